@@ -1,0 +1,53 @@
+# The libraries the system is built on. scripts/install-deps.sh installs all of them.
+
+find_package(Qt5 5.15 REQUIRED COMPONENTS
+    Core Gui Widgets Network Qml Quick QuickControls2 Svg Xml XmlPatterns QuickCompiler)
+find_package(Boost 1.74 REQUIRED COMPONENTS thread system date_time chrono random)
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+
+pkg_check_modules(JSONCPP REQUIRED IMPORTED_TARGET jsoncpp)
+pkg_check_modules(TINYXML REQUIRED IMPORTED_TARGET tinyxml)
+pkg_check_modules(LUA REQUIRED IMPORTED_TARGET lua5.1)
+pkg_check_modules(LUABITOP REQUIRED IMPORTED_TARGET lua5.1-bitop)
+
+if(OMBREL_BUILD_TESTS)
+    find_package(GTest REQUIRED)
+    find_package(Qt5 5.15 REQUIRED COMPONENTS Test QuickTest)
+endif()
+
+if(OMBREL_BUILD_BENCHMARKS)
+    find_package(benchmark REQUIRED)
+endif()
+
+# Adds a GoogleTest executable and registers its cases with CTest.
+#   ombrel_add_gtest(NAME <target> SOURCES ... LIBRARIES ... [QT])
+# QT gives the test a main that creates a Qt application (offscreen) and private
+# data, settings, documents and download folders.
+function(ombrel_add_gtest)
+    cmake_parse_arguments(ARG "QT" "NAME" "SOURCES;LIBRARIES" ${ARGN})
+    set(compiled ${ARG_SOURCES})
+    list(FILTER compiled INCLUDE REGEX "\\.cpp$")
+    if(NOT compiled)
+        return()
+    endif()
+    add_executable(${ARG_NAME} ${ARG_SOURCES})
+    if(ARG_QT)
+        target_link_libraries(${ARG_NAME} PRIVATE ombrel_testsupport_qt ${ARG_LIBRARIES})
+    else()
+        target_link_libraries(${ARG_NAME} PRIVATE ombrel_testsupport ${ARG_LIBRARIES})
+    endif()
+    gtest_discover_tests(${ARG_NAME}
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software")
+endfunction()
+
+# Adds a Google Benchmark program (built only with OMBREL_BUILD_BENCHMARKS).
+function(ombrel_add_benchmark)
+    cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBRARIES" ${ARGN})
+    if(NOT OMBREL_BUILD_BENCHMARKS)
+        return()
+    endif()
+    add_executable(${ARG_NAME} ${ARG_SOURCES})
+    target_link_libraries(${ARG_NAME} PRIVATE benchmark::benchmark ${ARG_LIBRARIES})
+endfunction()

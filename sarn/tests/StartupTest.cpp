@@ -1,0 +1,11 @@
+#include "sarn/core/Sarn.h"
+
+#include <gtest/gtest.h>
+
+TEST(SarnStartup, StartupAndShutdownCanRepeat)
+{
+    Sarn::startup();
+    Sarn::shutdown();
+    Sarn::startup();
+    Sarn::shutdown();
+}

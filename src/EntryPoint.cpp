@@ -1,0 +1,279 @@
+#include "EntryPoint.h"
+
+#include "AppAnalytics.h"
+#include "AppSettings.h"
+#include "ApplicationState.h"
+#include "ApplicationUpdater.h"
+#include "Configuration.h"
+#include "Locations.h"
+#include "LogMessageHandler.h"
+#include "Model/AuxSendsModel.h"
+#include "Model/DeviceBuilder.h"
+#include "Model/DeviceViewModel.h"
+#include "Model/DiscoveredDeviceListModel.h"
+#include "Model/FileService.h"
+#include "Model/GroupModel.h"
+#include "Model/InstrumentCluster.h"
+#include "Model/IoNexaDiscoveryThread.h"
+#include "Model/LobbyDeviceListModel.h"
+#include "Model/LobbySystemListModel.h"
+#include "Model/MasterAux.h"
+#include "Model/MediaPlayer.h"
+#include "Model/MixOutsModel.h"
+#include "Model/MixerModel.h"
+#include "Model/NetworkLatencyReporter.h"
+#include "Model/ServiceLocator.h"
+#include "Model/SpeakerListModel.h"
+#include "Model/SpeakersModeModel.h"
+#include "Model/TarnFirmware.h"
+#include "Model/TraveskInformation.h"
+#include "NotificationReceiver.h"
+#include "OnBoardingWizard.h"
+#include "QDebugStream.h"
+#include "QmlRegistration.h"
+#include "ScreenInfo.h"
+#include "ostrel3/bridge/Ostrel3GuiApplication.h"
+
+#include <QDir>
+#include <QFont>
+#include <QPixmap>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QScreen>
+#include <QSplashScreen>
+#include <QStyleHints>
+#include <QThread>
+#include <QWindow>
+
+#include <clocale>
+#include <iostream>
+#include <memory>
+
+namespace Nestra {
+
+namespace {
+
+void writeShuttingDown()
+{
+    std::cout << "Shutting down" << std::endl;
+}
+
+QRect availableDesktop()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+} // namespace
+
+int runApplication(int& argc, char** argv, const StartupOptions& options)
+{
+    // 1. The application object; its construction starts the device framework.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    Ostrel3::Ostrel3GuiApplication application(argc, argv, writeShuttingDown);
+    // Qt adopts the user's locale for the C library; numbers in texts, files and on the
+    // wire are always written and read the C way.
+    std::setlocale(LC_NUMERIC, "C");
+
+    // 2. Names that select the settings store.
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Configuration::OrganizationName));
+    QCoreApplication::setOrganizationDomain(QString::fromLatin1(Configuration::OrganizationDomain));
+    QCoreApplication::setApplicationName(QString::fromLatin1(Configuration::ApplicationName));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(Configuration::ApplicationVersion));
+
+    // 3. The splash screen at 70 %, centred on the available desktop (its origin not added).
+    QPixmap splashImage(QStringLiteral(":/Icons/Splashscreen.png"));
+    if (!splashImage.isNull()) {
+        splashImage = splashImage.scaled(static_cast<int>(splashImage.width() * 0.7),
+                                         static_cast<int>(splashImage.height() * 0.7), Qt::KeepAspectRatio,
+                                         Qt::SmoothTransformation);
+    }
+    QSplashScreen splash(splashImage);
+    const QRect desktop = availableDesktop();
+    splash.move(desktop.width() / 2 - splash.width() / 2, desktop.height() / 2 - splash.height() / 2);
+    splash.show();
+    QCoreApplication::processEvents();
+
+    // 4. Logging, and the standard text streams into the log.
+    qInstallMessageHandler(logMessageHandler);
+    QDebugStream outputRedirection(std::cout, QtInfoMsg);
+    QDebugStream errorRedirection(std::cerr, QtWarningMsg);
+
+    // 5. Folders.
+    createApplicationFolders();
+
+    // 6. The long-lived objects, in creation order; they are destroyed in reverse.
+    DeviceBuilder deviceBuilder;
+    TraveskInformation systemInformation(&deviceBuilder);
+    MixerModel mixerModel;
+    SpeakersModeModel speakers(&systemInformation);
+    FileService fileService(&speakers);
+    ApplicationState applicationState(&speakers, &fileService);
+    auto* serviceLocator =
+        new ServiceLocator(&mixerModel, &application, &speakers, &applicationState, &fileService);
+    LobbySystemListModel* systemsList = LobbySystemListModel::instance(&mixerModel, &speakers);
+    DeviceViewModel deviceView(&mixerModel);
+    AuxSendsModel auxSends(&mixerModel);
+    MediaPlayer mediaPlayer;
+    MasterAux masterAux(&mixerModel, &speakers);
+    MixOutsModel mixOuts(&mixerModel, &speakers);
+    NetworkLatencyReporter latencyReporter;
+    AppSettings appSettings;
+    ScreenInfo screenInfo;
+    InstrumentCluster instrumentCluster;
+    IoNexaDiscoveryThread ioNexaDiscovery(mixerModel, speakers);
+    DiscoveredDeviceListModel* discoveredDevices = DiscoveredDeviceListModel::instance(&application);
+    TarnFirmware firmware(&speakers, &fileService, &application);
+    LobbyDeviceListModel* lobbyDevices = LobbyDeviceListModel::instance(&application);
+    AppAnalytics* analytics = AppAnalytics::getInstance(&application);
+    analytics->setTrackingID(QString::fromLatin1(Configuration::AnalyticsTrackingId));
+    application.SetLatencyReporter(&latencyReporter);
+
+    // 7. Connections between them.
+    QObject::connect(&mixerModel, &MixerModel::selectedAuxIndexChanged, &mediaPlayer,
+                     &MediaPlayer::setSelectedAuxIndex);
+    QObject::connect(&fileService, &FileService::venueChanged, &speakers, &SpeakersModeModel::changedList);
+    QObject::connect(&speakers, &SpeakersModeModel::changedList, &speakers,
+                     &SpeakersModeModel::recheckAutomatch);
+    QObject::connect(&fileService, &FileService::venueChanged, &speakers,
+                     &SpeakersModeModel::recheckAutomatch);
+    QObject::connect(&application, &Ostrel3::Ostrel3GuiApplication::closingOstrel3, serviceLocator,
+                     &ServiceLocator::quitSlot);
+    QObject::connect(&application, &Ostrel3::Ostrel3GuiApplication::gotFirmwareUpdateInfo, &firmware,
+                     &TarnFirmware::updateFirmwareInfo);
+    QObject::connect(serviceLocator, &ServiceLocator::aboutToQuit, &firmware, &TarnFirmware::cancelled);
+    QObject::connect(&application, &Ostrel3::Ostrel3GuiApplication::stopFirmwareUpdate, &firmware,
+                     &TarnFirmware::cancelled);
+    QObject::connect(&application, &Ostrel3::Ostrel3GuiApplication::FWUPDTProgress, &firmware,
+                     &TarnFirmware::progress, Qt::QueuedConnection);
+    QObject::connect(&application, &Ostrel3::Ostrel3GuiApplication::FWUPDTCompleted, &firmware,
+                     &TarnFirmware::completed, Qt::QueuedConnection);
+    SpeakerListModel* venueSpeakers = speakers.venueSpeakers();
+    SpeakerListModel* foundSpeakers = speakers.foundSpeakers();
+    QObject::connect(venueSpeakers, &SpeakerListModel::NotifyListChanged, &applicationState,
+                     &ApplicationState::setModelDirty);
+    QObject::connect(venueSpeakers, &SpeakerListModel::NotifyModelChanged, &applicationState,
+                     &ApplicationState::setModelDirty);
+    for (SpeakerListModel* list : {venueSpeakers, foundSpeakers}) {
+        QObject::connect(list, &SpeakerListModel::NotifyModelChanged, &speakers,
+                         &SpeakersModeModel::recheckAutomatch);
+        QObject::connect(list, &SpeakerListModel::NotifyListChanged, &speakers,
+                         &SpeakersModeModel::recheckAutomatch);
+        QObject::connect(list, &SpeakerListModel::countChanged, &speakers,
+                         &SpeakersModeModel::recheckAutomatch);
+    }
+    QObject::connect(&ioNexaDiscovery, &IoNexaDiscoveryThread::updateSpeakerView, &speakers,
+                     &SpeakersModeModel::updateFromIoNexa);
+
+    // 8. and 9. The QML types and the engine.
+    registerQmlTypes();
+    QQmlApplicationEngine engine;
+    serviceLocator->setEngine(&engine);
+    OnBoardingWizard* onBoardingWizard = OnBoardingWizard::instance();
+
+    // 10. Context properties.
+    QQmlContext* context = engine.rootContext();
+    context->setContextProperty(QStringLiteral("desktopAvailableWidth"), desktop.width());
+    context->setContextProperty(QStringLiteral("desktopAvailableHeight"), desktop.height());
+    applicationState.setMixerModel(&mixerModel);
+    emit applicationState.mixerModelChanged();
+    ApplicationUpdater* updater =
+        ApplicationUpdater::instance(g_downloadLocation + QStringLiteral("/Updates"),
+                                     Configuration::testFeedUrl(), Configuration::releaseFeedUrl());
+    const QString appVersion =
+        QStringLiteral("Version: ") + QString::fromLatin1(Configuration::ApplicationVersion);
+    const QString buildVersion = QStringLiteral("Build: ") + QString::fromLatin1(Configuration::BuildNumber);
+    const bool showBuild = QString::fromLatin1(Configuration::ShowBuildFlag) != QLatin1String("0");
+    context->setContextProperty(QStringLiteral("applicationUpdater"), updater);
+    context->setContextProperty(QStringLiteral("screenInfo"), &screenInfo);
+    context->setContextProperty(QStringLiteral("appVersion"), appVersion);
+    context->setContextProperty(QStringLiteral("buildVersion"), buildVersion);
+    context->setContextProperty(QStringLiteral("showBuild"), showBuild);
+    context->setContextProperty(QStringLiteral("appState"), &applicationState);
+    context->setContextProperty(QStringLiteral("fileService"), &fileService);
+    context->setContextProperty(QStringLiteral("speakersModeModel"), &speakers);
+    context->setContextProperty(QStringLiteral("speakerProducts"), speakers.products());
+    context->setContextProperty(QStringLiteral("foundSpeakers"), foundSpeakers);
+    context->setContextProperty(QStringLiteral("venueDevices"), venueSpeakers);
+    context->setContextProperty(QStringLiteral("mainsLeftGroupModel"), speakers.mainsLeftGroup());
+    context->setContextProperty(QStringLiteral("mainsRightGroupModel"), speakers.mainsRightGroup());
+    context->setContextProperty(QStringLiteral("subsLeftGroupModel"), speakers.subsLeftGroup());
+    context->setContextProperty(QStringLiteral("subsRightGroupModel"), speakers.subsRightGroup());
+    context->setContextProperty(QStringLiteral("mixerModel"), &mixerModel);
+    context->setContextProperty(QStringLiteral("deviceViewModel"), &deviceView);
+    context->setContextProperty(QStringLiteral("auxSendModel"), &auxSends);
+    context->setContextProperty(QStringLiteral("speakersModel"), &speakers);
+    context->setContextProperty(QStringLiteral("traveskInfo"), &systemInformation);
+    context->setContextProperty(QStringLiteral("tarnFirmware"), &firmware);
+    context->setContextProperty(QStringLiteral("latencyReporter"), &latencyReporter);
+    context->setContextProperty(QStringLiteral("onBoardingWizard"), onBoardingWizard);
+    context->setContextProperty(QStringLiteral("discoveredDeviceListModel"), discoveredDevices);
+    context->setContextProperty(QStringLiteral("lobbyDeviceListModel"), lobbyDevices);
+    context->setContextProperty(QStringLiteral("appSettings"), &appSettings);
+    context->setContextProperty(QStringLiteral("instrumentCluster"), &instrumentCluster);
+    context->setContextProperty(QStringLiteral("mediaPlayer"), &mediaPlayer);
+    context->setContextProperty(QStringLiteral("masterAux"), &masterAux);
+    context->setContextProperty(QStringLiteral("mixOutModel"), &mixOuts);
+    context->setContextProperty(QStringLiteral("ioNexaDiscoveryThread"), &ioNexaDiscovery);
+    context->setContextProperty(QStringLiteral("lobbySystemListModel"), systemsList);
+    context->setContextProperty(QStringLiteral("appAnalytics"), analytics);
+    context->setContextProperty(QStringLiteral("showTestControls"), false);
+
+    // 11. Font.
+    QFont font = QGuiApplication::font();
+    font.setFamily(QStringLiteral("Helvetica"));
+    font.setStyle(QFont::StyleNormal);
+    QGuiApplication::setFont(font);
+
+    // 12. and 13. Settings, and the splash screen for the scene to close.
+    applicationState.readWapSettings();
+    applicationState.readSystemSettings();
+    context->setContextProperty(QStringLiteral("splash"), &splash);
+
+    // 14. The device definitions, behind the splash screen.
+    QThread::msleep(static_cast<unsigned long>(qMax(0, options.definitionsLoadPauseMs)));
+    systemInformation.initDevices();
+
+    // 15. The main scene. Without a root object the run ends here.
+    engine.load(options.mainScene);
+    if (engine.rootObjects().isEmpty()) {
+        return 0;
+    }
+
+    // 16. Connections to the scene.
+    if (auto* mainWindow = qobject_cast<QWindow*>(engine.rootObjects().constFirst())) {
+        QObject::connect(mainWindow, &QWindow::screenChanged, &screenInfo,
+                         &ScreenInfo::onCurrentScreenChanged);
+    }
+    QObject::connect(&applicationState, &ApplicationState::subscribeMetersChanged, &speakers,
+                     &SpeakersModeModel::toggleAllDeviceSubscriptions);
+    QObject::connect(&engine, &QQmlEngine::quit, &application, &QCoreApplication::quit);
+
+    // 17. to 21. Threads, networking, drag thresholds and the platform event.
+    ioNexaDiscovery.start(QThread::InheritPriority);
+    auto notificationReceiver = std::make_unique<NotificationReceiver>();
+    notificationReceiver->setGcmSenderId(QString::fromLatin1(Configuration::PushSenderId));
+    notificationReceiver->init();
+    application.StartNetworking(options.networkingStartDelayMs);
+    QGuiApplication::styleHints()->setStartDragDistance(1);
+    QGuiApplication::styleHints()->setStartDragTime(10);
+    analytics->setSendInterval(5000);
+    analytics->sendPlatformData();
+
+    if (options.sceneLoaded) {
+        options.sceneLoaded(engine);
+    }
+
+    // 22. The event loop.
+    const int status = QCoreApplication::exec();
+
+    // 23. Shutdown; what is left goes in reverse order of creation as the scope ends.
+    delete serviceLocator;
+    ioNexaDiscovery.setFinishedExecution(true);
+    ioNexaDiscovery.quit();
+    ioNexaDiscovery.wait();
+    notificationReceiver.reset();
+    return status;
+}
+
+} // namespace Nestra

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QUrl>
+
+#include <functional>
+
+class QQmlApplicationEngine;
+
+namespace Nestra {
+
+// What a run of the application may vary. The defaults are the product's; tests and tools
+// shorten the pauses, load another scene or act once the scene is up.
+struct StartupOptions
+{
+    QUrl mainScene{QStringLiteral("qrc:/qml/main.qml")};
+    // Pause on the GUI thread, behind the splash screen, before the device definitions load.
+    int definitionsLoadPauseMs = 2000;
+    // Networking starts this long after the event loop begins.
+    int networkingStartDelayMs = 2000;
+    // Called once the scene is loaded and start-up is complete, just before the event loop.
+    std::function<void(QQmlApplicationEngine&)> sceneLoaded;
+};
+
+// Builds the whole application, runs it and tears it down again. Returns the event loop's
+// result, or 0 when the main scene yields no root object.
+int runApplication(int& argc, char** argv, const StartupOptions& options = StartupOptions());
+
+} // namespace Nestra

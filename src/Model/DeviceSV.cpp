@@ -1,0 +1,9 @@
+#include "Model/DeviceSV.h"
+
+namespace Nestra {
+
+DeviceSV::DeviceSV(QObject* parent)
+    : QObject(parent)
+{}
+
+} // namespace Nestra

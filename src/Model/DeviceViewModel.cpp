@@ -1,0 +1,10 @@
+#include "Model/DeviceViewModel.h"
+
+namespace Nestra {
+
+DeviceViewModel::DeviceViewModel(MixerModel* mixerModel, QObject* parent)
+    : QObject(parent)
+    , m_mixerModel(mixerModel)
+{}
+
+} // namespace Nestra

@@ -1,0 +1,9 @@
+#include "Model/FXChannel.h"
+
+namespace Nestra {
+
+FXChannel::FXChannel(QObject* parent)
+    : QObject(parent)
+{}
+
+} // namespace Nestra

@@ -1,0 +1,9 @@
+#include "Model/FxModel.h"
+
+namespace Nestra {
+
+FxModel::FxModel(QObject* parent)
+    : QObject(parent)
+{}
+
+} // namespace Nestra

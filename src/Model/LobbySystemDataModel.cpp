@@ -1,0 +1,9 @@
+#include "Model/LobbySystemDataModel.h"
+
+namespace Nestra {
+
+LobbySystemDataModel::LobbySystemDataModel(QObject* parent)
+    : QObject(parent)
+{}
+
+} // namespace Nestra

@@ -1,0 +1,9 @@
+#include "Model/MasterChModel.h"
+
+namespace Nestra {
+
+MasterChModel::MasterChModel(QObject* parent)
+    : ChModel(parent)
+{}
+
+} // namespace Nestra

@@ -1,0 +1,9 @@
+#include "Model/MixerConnect.h"
+
+namespace Nestra {
+
+MixerConnect::MixerConnect(QObject* parent)
+    : QObject(parent)
+{}
+
+} // namespace Nestra

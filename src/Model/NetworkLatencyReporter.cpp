@@ -1,0 +1,9 @@
+#include "Model/NetworkLatencyReporter.h"
+
+namespace Nestra {
+
+NetworkLatencyReporter::NetworkLatencyReporter(QObject* parent)
+    : QObject(parent)
+{}
+
+} // namespace Nestra

@@ -1,0 +1,9 @@
+#include "Model/PresetFx.h"
+
+namespace Nestra {
+
+PresetFx::PresetFx(QObject* parent)
+    : QObject(parent)
+{}
+
+} // namespace Nestra

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+
+class QQmlEngine;
+
+namespace Ostrel3 {
+class Ostrel3GuiApplication;
+}
+
+namespace Nestra {
+
+class ApplicationState;
+class FileService;
+class MixerModel;
+class SpeakersModeModel;
+
+// The process-wide access point to the mixer model, the application object, the
+// loudspeaker system model, the application state, the file service and the QML engine.
+class ServiceLocator : public QObject
+{
+    Q_OBJECT
+
+public:
+    ServiceLocator(MixerModel* mixerModel, Ostrel3::Ostrel3GuiApplication* application,
+                   SpeakersModeModel* speakers, ApplicationState* applicationState, FileService* fileService);
+    // Runs the quit handling once more.
+    ~ServiceLocator() override;
+
+    static ServiceLocator* instance() { return _instance; }
+
+    void setEngine(QQmlEngine* engine) { m_engine = engine; }
+    QQmlEngine* engine() const { return m_engine; }
+
+    MixerModel* getMixerModel() const { return m_mixerModel; }
+    // The application object; may be null.
+    Ostrel3::Ostrel3GuiApplication* getAppSink() const { return m_application; }
+    SpeakersModeModel* getSpeakersModeModel() const { return m_speakers; }
+    ApplicationState* getApplicationState() const { return m_applicationState; }
+    FileService* getFileService() const { return m_fileService; }
+
+public slots:
+    // Saves what must survive the run, announces the quit and lets go of the models.
+    void quitSlot();
+
+signals:
+    void aboutToQuit();
+
+private:
+    static ServiceLocator* _instance;
+
+    MixerModel* m_mixerModel;
+    Ostrel3::Ostrel3GuiApplication* m_application;
+    SpeakersModeModel* m_speakers;
+    ApplicationState* m_applicationState;
+    FileService* m_fileService;
+    QQmlEngine* m_engine = nullptr;
+};
+
+} // namespace Nestra

@@ -1,0 +1,9 @@
+#include "Model/SpeakerDiagnostics.h"
+
+namespace Nestra {
+
+SpeakerDiagnostics::SpeakerDiagnostics(QObject* parent)
+    : QObject(parent)
+{}
+
+} // namespace Nestra

@@ -1,0 +1,30 @@
+#include "Model/SpeakersModeModel.h"
+
+#include "Model/GroupModel.h"
+#include "Model/SpeakerListModel.h"
+
+namespace Nestra {
+
+SpeakersModeModel::SpeakersModeModel(TraveskInformation* information, QObject* parent)
+    : QObject(parent)
+    , m_information(information)
+    , m_products(new SpeakerListModel(this))
+    , m_venueSpeakers(new SpeakerListModel(this))
+    , m_foundSpeakers(new SpeakerListModel(this))
+    , m_mainsLeft(new GroupModel(this))
+    , m_mainsRight(new GroupModel(this))
+    , m_subsLeft(new GroupModel(this))
+    , m_subsRight(new GroupModel(this))
+{}
+
+SpeakersModeModel::~SpeakersModeModel() = default;
+
+void SpeakersModeModel::recheckAutomatch() {}
+
+void SpeakersModeModel::updateFromIoNexa() {}
+
+void SpeakersModeModel::toggleAllDeviceSubscriptions() {}
+
+void SpeakersModeModel::stopDiags() {}
+
+} // namespace Nestra

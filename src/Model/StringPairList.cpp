@@ -1,0 +1,9 @@
+#include "Model/StringPairList.h"
+
+namespace Nestra {
+
+StringPairList::StringPairList(QObject* parent)
+    : QObject(parent)
+{}
+
+} // namespace Nestra

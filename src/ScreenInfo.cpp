@@ -1,0 +1,7 @@
+#include "ScreenInfo.h"
+
+ScreenInfo::ScreenInfo(QObject* parent)
+    : QObject(parent)
+{}
+
+void ScreenInfo::onCurrentScreenChanged(QScreen*) {}

@@ -1,0 +1,181 @@
+// Draws the application's stand-in artwork: flat shapes in the stated colours, each at its
+// stated size and written under its resource path. The table below is the one place where
+// images are added.
+
+#include <QColor>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+#include <cstdio>
+
+namespace {
+
+enum class Shape
+{
+    Splash,
+    Circle,
+    Ring,
+    Cross,
+    Check,
+    ChevronLeft,
+    ChevronRight,
+    ChevronUp,
+    ChevronDown,
+    Gear,
+    Rectangle,
+    RoundedRectangle
+};
+
+struct Artwork
+{
+    const char* path; // below resources/
+    int width;
+    int height;
+    Shape shape;
+    const char* foreground;
+    const char* background; // "transparent" for none
+};
+
+const Artwork artworks[] = {
+    {"Icons/Splashscreen.png", 1024, 768, Shape::Splash, "#4dc9ff", "#222222"},
+};
+
+void drawChevron(QPainter& painter, const QRectF& box, qreal angle)
+{
+    painter.save();
+    painter.translate(box.center());
+    painter.rotate(angle);
+    const qreal s = qMin(box.width(), box.height()) * 0.3;
+    QPainterPath path;
+    path.moveTo(-s * 0.5, -s);
+    path.lineTo(s * 0.5, 0);
+    path.lineTo(-s * 0.5, s);
+    painter.drawPath(path);
+    painter.restore();
+}
+
+void drawGear(QPainter& painter, const QRectF& box, const QColor& colour)
+{
+    const QPointF c = box.center();
+    const qreal outer = qMin(box.width(), box.height()) * 0.45;
+    const qreal inner = outer * 0.75;
+    QPainterPath path;
+    const int teeth = 8;
+    for (int i = 0; i < teeth * 2; ++i) {
+        const qreal r = (i % 2 == 0) ? outer : inner;
+        const qreal a0 = (i * M_PI) / teeth;
+        const qreal a1 = ((i + 1) * M_PI) / teeth;
+        const QPointF p0(c.x() + r * qCos(a0), c.y() + r * qSin(a0));
+        const QPointF p1(c.x() + r * qCos(a1), c.y() + r * qSin(a1));
+        if (i == 0) {
+            path.moveTo(p0);
+        } else {
+            path.lineTo(p0);
+        }
+        path.lineTo(p1);
+    }
+    path.closeSubpath();
+    path.addEllipse(c, outer * 0.3, outer * 0.3);
+    path.setFillRule(Qt::OddEvenFill);
+    painter.fillPath(path, colour);
+}
+
+void draw(QPainter& painter, const Artwork& art)
+{
+    const QColor fg(art.foreground);
+    const QRectF box(0, 0, art.width, art.height);
+    const qreal stroke = qMax<qreal>(1.0, qMin(art.width, art.height) / 10.0);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(fg, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF inset = box.adjusted(stroke, stroke, -stroke, -stroke);
+
+    switch (art.shape) {
+    case Shape::Splash: {
+        QFont font = painter.font();
+        font.setPixelSize(art.height / 8);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.drawText(box, Qt::AlignCenter, QStringLiteral("Ombrel"));
+        painter.setPen(QPen(fg, art.height / 150.0, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(art.width * 0.3, art.height * 0.62),
+                         QPointF(art.width * 0.7, art.height * 0.62));
+        break;
+    }
+    case Shape::Circle:
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fg);
+        painter.drawEllipse(box.adjusted(1, 1, -1, -1));
+        break;
+    case Shape::Ring:
+        painter.drawEllipse(inset);
+        break;
+    case Shape::Cross:
+        painter.drawLine(inset.topLeft(), inset.bottomRight());
+        painter.drawLine(inset.topRight(), inset.bottomLeft());
+        break;
+    case Shape::Check: {
+        QPainterPath path;
+        path.moveTo(inset.left(), inset.center().y());
+        path.lineTo(inset.left() + inset.width() * 0.4, inset.bottom());
+        path.lineTo(inset.right(), inset.top());
+        painter.drawPath(path);
+        break;
+    }
+    case Shape::ChevronRight:
+        drawChevron(painter, box, 0);
+        break;
+    case Shape::ChevronDown:
+        drawChevron(painter, box, 90);
+        break;
+    case Shape::ChevronLeft:
+        drawChevron(painter, box, 180);
+        break;
+    case Shape::ChevronUp:
+        drawChevron(painter, box, 270);
+        break;
+    case Shape::Gear:
+        drawGear(painter, box, fg);
+        break;
+    case Shape::Rectangle:
+        painter.fillRect(box, fg);
+        break;
+    case Shape::RoundedRectangle:
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fg);
+        painter.drawRoundedRect(box, art.height / 4.0, art.height / 4.0);
+        break;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <resources folder>\n", argv[0]);
+        return 2;
+    }
+    const QDir root(QString::fromLocal8Bit(argv[1]));
+    int failures = 0;
+    for (const Artwork& art : artworks) {
+        QImage image(art.width, art.height, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(art.background));
+        QPainter painter(&image);
+        draw(painter, art);
+        painter.end();
+        const QString target = root.filePath(QString::fromLatin1(art.path));
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        if (!image.save(target, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(target));
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
