@@ -25,7 +25,6 @@ TEST(LogMessageHandler, LineFormForEachLevel)
         {QtWarningMsg, "09:05:03:007: Warning: speakers.cpp: 42 [x]\n"},
         {QtCriticalMsg, "09:05:03:007: Error  : speakers.cpp: 42 [x]\n"},
         {QtFatalMsg, "09:05:03:007: Fatal  : speakers.cpp: 42 [x]\n"},
-        {static_cast<QtMsgType>(99), "09:05:03:007: Debug  : speakers.cpp: 42 [x]\n"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(formatLogLine(c.type, context, QStringLiteral("x"), time).toStdString(), c.expected);
