@@ -1,6 +1,6 @@
 #include "Model/IoNexaDiscoveryThread.h"
 
-#include <QMutexLocker>
+#include <chrono>
 
 namespace Nestra {
 
@@ -13,20 +13,24 @@ IoNexaDiscoveryThread::~IoNexaDiscoveryThread()
 {
     setFinishedExecution(true);
     wait();
+    // The loop's last unlock orders everything the thread did before this destruction.
+    std::lock_guard<std::mutex> lock(m_mutex);
 }
 
 void IoNexaDiscoveryThread::setFinishedExecution(bool finished)
 {
-    QMutexLocker lock(&m_mutex);
-    m_finished = finished;
-    m_wake.wakeAll();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_finished = finished;
+    }
+    m_wake.notify_all();
 }
 
 void IoNexaDiscoveryThread::run()
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_finished) {
-        m_wake.wait(&m_mutex, LoopIntervalMs);
+        m_wake.wait_for(lock, std::chrono::milliseconds(LoopIntervalMs));
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
+
+#include <condition_variable>
+#include <mutex>
 
 namespace Nestra {
 
@@ -33,8 +34,8 @@ private:
 
     MixerModel& m_mixerModel;
     SpeakersModeModel& m_speakers;
-    QMutex m_mutex;
-    QWaitCondition m_wake;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
     bool m_finished = false;
 };
 
