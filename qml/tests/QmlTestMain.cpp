@@ -1,22 +1,44 @@
-// Runs the tst_*.qml cases. Every engine gets the object layer's QML types.
+// Runs the tst_*.qml cases. Every engine gets the object layer's QML types; the cases put
+// themselves into the test host (host/TestHost.qml), which stands in for the main window.
+//
+// OMBREL_SCREENSHOT_DIR names the folder into which screenshot cases write their images;
+// they see it as the context property "screenshotDirectory" (empty when unset).
 
+#include "QmlColors.h"
 #include "QmlRegistration.h"
 #include "TestEnvironment.h"
 
+#include <QDir>
 #include <QObject>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QUrl>
 #include <QtQuickTest>
 
 #include <cstdlib>
-#include <memory>
 
 class QmlTestSetup : public QObject
 {
     Q_OBJECT
 
 public slots:
-    void applicationAvailable() { Nestra::registerQmlTypes(); }
-    void qmlEngineAvailable(QQmlEngine*) {}
+    void applicationAvailable()
+    {
+        // The palette's colours belong to the object layer; until it publishes them the
+        // cases use a stand-in with the same values. Registered first, it takes precedence.
+        if (Nestra::QmlColors::staticMetaObject.indexOfProperty("cyan") < 0) {
+            qmlRegisterSingletonType(QUrl::fromLocalFile(QStringLiteral(OMBREL_QML_TESTS_DIR "/host/PaletteStandIn.qml")),
+                                     "DvControls", 1, 0, "QmlColors");
+        }
+        Nestra::registerQmlTypes();
+    }
+
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        const QString directory = qEnvironmentVariable("OMBREL_SCREENSHOT_DIR");
+        engine->rootContext()->setContextProperty(QStringLiteral("screenshotDirectory"),
+                                                  directory.isEmpty() ? QString() : QDir(directory).absolutePath());
+    }
 };
 
 int main(int argc, char** argv)

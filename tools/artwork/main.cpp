@@ -43,6 +43,10 @@ struct Artwork
 
 const Artwork artworks[] = {
     {"Icons/Splashscreen.png", 1024, 768, Shape::Splash, "#4dc9ff", "#222222"},
+    // check marks of the check boxes
+    {"Icons/CheckMark_white.png", 32, 32, Shape::Check, "#ffffff", "transparent"},
+    {"Icons/CheckMark.png", 24, 24, Shape::Check, "#9b9b9b", "transparent"},
+    {"View/images/checkmark.png", 49, 45, Shape::Check, "#ffffff", "transparent"},
 };
 
 void drawChevron(QPainter& painter, const QRectF& box, qreal angle)
