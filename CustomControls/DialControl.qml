@@ -13,7 +13,9 @@ Dial {
 
     width: Math.max(implicitWidth, 30 * scaleFactor)
     height: width
-    enabled: mixerModel.pressedSlidersCount <= 0
+    // New presses only while nothing is held. The control that is held stays enabled, or it
+    // would stop receiving the moves and the release of its own press.
+    enabled: mousePressed || mixerModel.pressedSlidersCount <= 0
 
     onAngleChanged: dialCanvas.requestPaint()
 

@@ -21,7 +21,9 @@ Slider {
     padding: 0
     width: (zoom ? 129 : 75) * scaleFactor
     height: (zoom ? 70 : 52) * scaleFactor
-    enabled: mixerModel.pressedSlidersCount <= 0
+    // New presses only while nothing is held. The control that is held stays enabled, or it
+    // would stop receiving the moves and the release of its own press.
+    enabled: mousePressed || mixerModel.pressedSlidersCount <= 0
 
     background: Rectangle {
         id: sliderBackground
