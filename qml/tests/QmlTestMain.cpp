@@ -24,13 +24,14 @@ class QmlTestSetup : public QObject
 public slots:
     void applicationAvailable()
     {
+        Nestra::registerQmlTypes();
         // The palette's colours belong to the object layer; until it publishes them the
-        // cases use a stand-in with the same values. Registered first, it takes precedence.
+        // cases use a stand-in with the same values, which, registered later, takes
+        // precedence.
         if (Nestra::QmlColors::staticMetaObject.indexOfProperty("cyan") < 0) {
             qmlRegisterSingletonType(QUrl::fromLocalFile(QStringLiteral(OMBREL_QML_TESTS_DIR "/host/PaletteStandIn.qml")),
                                      "DvControls", 1, 0, "QmlColors");
         }
-        Nestra::registerQmlTypes();
     }
 
     void qmlEngineAvailable(QQmlEngine* engine)

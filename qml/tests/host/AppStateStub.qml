@@ -2,16 +2,24 @@ import QtQuick 2.6
 
 // The members of the application state that the controls use.
 QtObject {
+    id: stub
+
     // Side of the smallest square a finger hits reliably (13 mm diagonal), in pixels; set
     // on the first use of scaleMouseArea.
     property real minimumMouseSide: 0
+
+    // Kept outside the properties, so that a binding calling scaleMouseArea does not come
+    // to depend on minimumMouseSide, which the first call sets.
+    readonly property var computed: ({ side: 0 })
 
     // 0 for a length of (nearly) nothing, else the length but at least a fingertip.
     function scaleMouseArea(dimension) {
         if (Math.abs(dimension) <= 0.001)
             return 0
-        if (minimumMouseSide === 0)
-            minimumMouseSide = Qt.application.screens[0].pixelDensity * 13 / 1.414
-        return Math.max(dimension, minimumMouseSide)
+        if (computed.side === 0) {
+            computed.side = Qt.application.screens[0].pixelDensity * 13 / 1.414
+            stub.minimumMouseSide = computed.side
+        }
+        return Math.max(dimension, computed.side)
     }
 }
