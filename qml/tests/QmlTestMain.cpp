@@ -29,8 +29,9 @@ public slots:
         // cases use a stand-in with the same values, which, registered later, takes
         // precedence.
         if (Nestra::QmlColors::staticMetaObject.indexOfProperty("cyan") < 0) {
-            qmlRegisterSingletonType(QUrl::fromLocalFile(QStringLiteral(OMBREL_QML_TESTS_DIR "/host/PaletteStandIn.qml")),
-                                     "DvControls", 1, 0, "QmlColors");
+            qmlRegisterSingletonType(
+                QUrl::fromLocalFile(QStringLiteral(OMBREL_QML_TESTS_DIR "/host/PaletteStandIn.qml")),
+                "DvControls", 1, 0, "QmlColors");
         }
     }
 
@@ -38,7 +39,8 @@ public slots:
     {
         const QString directory = qEnvironmentVariable("OMBREL_SCREENSHOT_DIR");
         engine->rootContext()->setContextProperty(QStringLiteral("screenshotDirectory"),
-                                                  directory.isEmpty() ? QString() : QDir(directory).absolutePath());
+                                                  directory.isEmpty() ? QString()
+                                                                      : QDir(directory).absolutePath());
     }
 };
 
