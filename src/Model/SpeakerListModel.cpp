@@ -10,7 +10,7 @@ SpeakerListModel::SpeakerListModel(QObject* parent)
 
 int SpeakerListModel::rowCount(const QModelIndex&) const
 {
-    return 0;
+    return m_speakers.size();
 }
 
 QVariant SpeakerListModel::data(const QModelIndex&, int) const
@@ -18,9 +18,21 @@ QVariant SpeakerListModel::data(const QModelIndex&, int) const
     return {};
 }
 
-SpeakerModel* SpeakerListModel::deviceAt(int) const
+SpeakerModel* SpeakerListModel::deviceAt(int row) const
 {
-    return nullptr;
+    return row >= 0 && row < m_speakers.size() ? m_speakers.at(row) : nullptr;
+}
+
+void SpeakerListModel::add(SpeakerModel* speaker)
+{
+    if (m_speakers.contains(speaker)) {
+        return;
+    }
+    beginInsertRows(QModelIndex(), m_speakers.size(), m_speakers.size());
+    m_speakers.append(speaker);
+    endInsertRows();
+    emit NotifyListChanged();
+    emit countChanged();
 }
 
 } // namespace Nestra

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QList>
 
 namespace Nestra {
 
@@ -21,11 +22,16 @@ public:
     int count() const { return rowCount(); }
     // The loudspeaker at a row, or null outside the list.
     Q_INVOKABLE Nestra::SpeakerModel* deviceAt(int row) const;
+    // Appends a loudspeaker that is not listed yet.
+    Q_INVOKABLE void add(Nestra::SpeakerModel* speaker);
 
 signals:
     void NotifyListChanged();
     void NotifyModelChanged();
     void countChanged();
+
+private:
+    QList<SpeakerModel*> m_speakers;
 };
 
 } // namespace Nestra

@@ -6,4 +6,9 @@ SpeakerModel::SpeakerModel(QObject* parent)
     : QObject(parent)
 {}
 
+void SpeakerModel::setDevice(Sarn::Device* device, bool)
+{
+    m_device = device;
+}
+
 } // namespace Nestra

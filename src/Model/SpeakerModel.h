@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+
+namespace Sarn {
+class Device;
+}
 
 namespace Nestra {
 
@@ -11,6 +16,18 @@ class SpeakerModel : public QObject
 
 public:
     explicit SpeakerModel(QObject* parent = nullptr);
+
+    // The framework device this loudspeaker is bound to, or null (not owned).
+    Sarn::Device* device() const { return m_device; }
+    void setDevice(Sarn::Device* device, bool keepValue);
+
+    // The loudspeaker's display name.
+    QString name() const { return m_name; }
+    void setName(const QString& name) { m_name = name; }
+
+private:
+    Sarn::Device* m_device = nullptr;
+    QString m_name;
 };
 
 } // namespace Nestra

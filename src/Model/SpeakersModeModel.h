@@ -1,9 +1,13 @@
 #pragma once
 
+#include "QmlEnums.h"
+
 #include <QObject>
 
 namespace Nestra {
 
+class EqModel;
+class GroupDelayModel;
 class GroupModel;
 class SpeakerListModel;
 class TraveskInformation;
@@ -26,6 +30,18 @@ public:
     GroupModel* subsLeftGroup() const { return m_subsLeft; }
     GroupModel* subsRightGroup() const { return m_subsRight; }
 
+    QmlEnums::GroupTypes selectedGroupType() const { return m_selectedGroupType; }
+    // The delay models of the mains pair and of the subwoofer pair.
+    GroupDelayModel* mainsDelayModel() const { return m_mainsDelay; }
+    GroupDelayModel* subsDelayModel() const { return m_subsDelay; }
+    // The equaliser shown for the current loudspeaker selection, or null.
+    EqModel* eqModel() const;
+
+    // Selects a group type (0 selects none).
+    Q_INVOKABLE void setSelectedGroupType(int type);
+    // Selects no loudspeaker.
+    Q_INVOKABLE void unselectSpeaker();
+
 public slots:
     void recheckAutomatch();
     void updateFromIoNexa();
@@ -46,6 +62,9 @@ private:
     GroupModel* m_mainsRight;
     GroupModel* m_subsLeft;
     GroupModel* m_subsRight;
+    QmlEnums::GroupTypes m_selectedGroupType = QmlEnums::None;
+    GroupDelayModel* m_subsDelay;
+    GroupDelayModel* m_mainsDelay;
 };
 
 } // namespace Nestra
