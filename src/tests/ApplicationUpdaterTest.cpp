@@ -1,0 +1,453 @@
+#include "ApplicationUpdater.h"
+#include "LoopbackHttpServer.h"
+#include "QtTestHelpers.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using OmbrelTest::LoopbackHttpServer;
+using Response = LoopbackHttpServer::Response;
+
+const char* const ReleaseFeed = "/ombrel/update.xml";
+const char* const TestFeed = "/ombrel-test/update.xml";
+
+const QString NotFoundText =
+    QStringLiteral("The content requested was not found in the remote server. Please contact customer care.");
+const QString TimedOutText =
+    QStringLiteral("The connection timed out. Please check your internet connection and try again.");
+const QString ConnectFailedText = QStringLiteral(
+    "Failed to connect to update server. Please check your internet connection and try again.");
+const QString ServerBusyText = QStringLiteral(
+    "The server is temporarily unable to handle the request at this time. Please try again after sometime.");
+const QString CanceledText = QStringLiteral("The operation was canceled.");
+const QString WriteFailedText =
+    QStringLiteral("The update could not be saved. Please check the free disk space and try again.");
+const QString DamagedText =
+    QStringLiteral("The downloaded update is damaged. Please try again after sometime.");
+
+struct Revision
+{
+    QString platform;
+    QString version;
+    QString imageUrl;
+    QString digest; // empty: no SHA256 attribute
+};
+
+// An update feed with the product the scene asks for, a second product and a second family.
+QByteArray feed(const QList<Revision>& revisions, const QString& defaultNamespace = QString())
+{
+    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Config");
+    if (!defaultNamespace.isEmpty()) {
+        xml += QStringLiteral(" xmlns=\"%1\"").arg(defaultNamespace);
+    }
+    xml +=
+        QStringLiteral(">\n <Brand Name=\"Dorvic\">\n  <Family Name=\"Ombrel\">\n"
+                       "   <Product Name=\"Other\" ProductID=\"0x2\"><Revisions>"
+                       "<Revision Platform=\"Mac\" Version=\"9.0.0\" ImageUrl=\"http://127.0.0.1:1/x.dmg\"/>"
+                       "</Revisions></Product>\n"
+                       "   <Product Name=\"Ombrel\" ProductID=\"0x1\">\n    <Revisions>\n");
+    for (const Revision& r : revisions) {
+        xml += QStringLiteral("     <Revision Platform=\"%1\" Version=\"%2\" ImageUrl=\"%3\"")
+                   .arg(r.platform, r.version, r.imageUrl);
+        if (!r.digest.isEmpty()) {
+            xml += QStringLiteral(" SHA256=\"%1\"").arg(r.digest);
+        }
+        xml += QStringLiteral("/>\n");
+    }
+    xml += QStringLiteral("    </Revisions>\n   </Product>\n  </Family>\n </Brand>\n</Config>\n");
+    return xml.toUtf8();
+}
+
+QString sha256(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+class ApplicationUpdaterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_root.isValid());
+        m_folder = m_root.filePath(QStringLiteral("Updates"));
+        m_updater = std::make_unique<ApplicationUpdater>(m_folder, m_server.url(QLatin1String(TestFeed)),
+                                                         m_server.url(QLatin1String(ReleaseFeed)));
+        m_updater->setStallTimeout(300);
+        m_updater->setInstallSeam([this](const QString& path) { m_installed << path; });
+        m_image = QByteArray(200000, 'i') + "end of image";
+        m_server.serve("/images/1.2.0.dmg", LoopbackHttpServer::ok(m_image));
+    }
+
+    void serveFeed(const QList<Revision>& revisions, const QString& defaultNamespace = QString())
+    {
+        m_server.serve(ReleaseFeed, LoopbackHttpServer::ok(feed(revisions, defaultNamespace), "text/xml"));
+    }
+
+    Revision offer(const QString& version, const QString& path = QStringLiteral("/images/1.2.0.dmg"),
+                   const QString& digest = QString()) const
+    {
+        return {QStringLiteral("Mac"), version, m_server.url(path), digest};
+    }
+
+    // Runs a check to its end and returns the final state.
+    ApplicationUpdater::UpdateState check()
+    {
+        m_updater->checkForUpdate(QStringLiteral("Dorvic"), QStringLiteral("Ombrel"),
+                                  QStringLiteral("Ombrel"), QStringLiteral("0x1"));
+        settle();
+        return m_updater->updateState();
+    }
+
+    ApplicationUpdater::UpdateState download()
+    {
+        m_updater->downLoadUpdate();
+        settle();
+        return m_updater->updateState();
+    }
+
+    // Waits until the request in flight has ended and what it requested has run.
+    void settle()
+    {
+        EXPECT_TRUE(OmbrelTest::waitFor([this] { return m_updater->isIdle(); }));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+    void touch(const QString& name, const QByteArray& bytes = "image") const
+    {
+        QDir().mkpath(m_folder);
+        QFile file(m_folder + QLatin1Char('/') + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QStringList folderEntries() const
+    {
+        return QDir(m_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    QTemporaryDir m_root;
+    QString m_folder;
+    LoopbackHttpServer m_server;
+    std::unique_ptr<ApplicationUpdater> m_updater;
+    QByteArray m_image;
+    QStringList m_installed;
+};
+
+class ApplicationUpdaterFeedTest : public ApplicationUpdaterTest,
+                                   public ::testing::WithParamInterface<QString>
+{};
+
+TEST_P(ApplicationUpdaterFeedTest, OffersTheNewerVersionDownloadsItsImageAndInstallsIt)
+{
+    serveFeed({offer(QStringLiteral("1.1.3")),
+               offer(QStringLiteral("1.2.0"), "/images/1.2.0.dmg", sha256(m_image)),
+               {QStringLiteral("Win"), QStringLiteral("3.0.0"), m_server.url("/images/win.exe"), QString()}},
+              GetParam());
+    touch(QStringLiteral("1.1.9.dmg"));
+    QSignalSpy latest(m_updater.get(), &ApplicationUpdater::latestVersionWithUrl);
+
+    EXPECT_EQ(check(), ApplicationUpdater::DownloadUpdate);
+    ASSERT_EQ(latest.count(), 1);
+    EXPECT_EQ(latest.at(0).at(0).toString(), QStringLiteral("1.2.0"));
+    EXPECT_EQ(m_updater->latestVersion(), QStringLiteral("1.2.0"));
+
+    QSignalSpy downloaded(m_updater.get(), &ApplicationUpdater::updateDownloaded);
+    EXPECT_EQ(download(), ApplicationUpdater::InstallUpdate);
+    EXPECT_EQ(downloaded.count(), 1);
+    EXPECT_DOUBLE_EQ(m_updater->progress(), 1.0);
+    EXPECT_FALSE(m_updater->downloadInProgress());
+    ASSERT_EQ(folderEntries(), QStringList{QStringLiteral("1.2.0.dmg")});
+    QFile image(m_folder + QStringLiteral("/1.2.0.dmg"));
+    ASSERT_TRUE(image.open(QIODevice::ReadOnly));
+    EXPECT_EQ(image.readAll(), m_image);
+
+    m_updater->installUpdate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_installed, QStringList{QFileInfo(image).absoluteFilePath()});
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutDefaultNamespace, ApplicationUpdaterFeedTest,
+                         ::testing::Values(QString(), QStringLiteral("http://dorvic.com/update/1.0")));
+
+TEST_F(ApplicationUpdaterTest, PairsTheNewestVersionWithItsOwnImage)
+{
+    serveFeed({offer(QStringLiteral("1.3.0"), QStringLiteral("/images/1.3.0.dmg")),
+               offer(QStringLiteral("2.0-beta"), QStringLiteral("/images/beta.dmg")),
+               offer(QStringLiteral("../../1.9"), QStringLiteral("/images/escape.dmg")),
+               offer(QStringLiteral("1.2.5"), QStringLiteral("/images/1.2.5.dmg"))});
+
+    EXPECT_EQ(check(), ApplicationUpdater::DownloadUpdate);
+    EXPECT_EQ(m_updater->latestVersion(), QStringLiteral("1.3.0"));
+    EXPECT_EQ(m_updater->imageUrl(), m_server.url(QStringLiteral("/images/1.3.0.dmg")));
+}
+
+TEST_F(ApplicationUpdaterTest, NothingNewerEndsTheCheckWithNothingToOffer)
+{
+    serveFeed({offer(QStringLiteral("1.1.3")), offer(QStringLiteral("1.0.9"))});
+    QSignalSpy latest(m_updater.get(), &ApplicationUpdater::latestVersionChanged);
+
+    EXPECT_EQ(check(), ApplicationUpdater::CheckForUpdate);
+    EXPECT_EQ(latest.count(), 0);
+    EXPECT_TRUE(m_updater->imageUrl().isEmpty());
+}
+
+TEST_F(ApplicationUpdaterTest, ARepeatedCheckKeepsOfferingTheSameVersion)
+{
+    serveFeed({offer(QStringLiteral("1.2.0"))});
+    QSignalSpy latest(m_updater.get(), &ApplicationUpdater::latestVersionChanged);
+
+    EXPECT_EQ(check(), ApplicationUpdater::DownloadUpdate);
+    EXPECT_EQ(check(), ApplicationUpdater::DownloadUpdate);
+    EXPECT_EQ(latest.count(), 1);
+    EXPECT_EQ(download(), ApplicationUpdater::InstallUpdate);
+}
+
+TEST_F(ApplicationUpdaterTest, ACheckFindsTheImageAlreadyDownloaded)
+{
+    serveFeed({offer(QStringLiteral("1.2.0"))});
+    touch(QStringLiteral("1.2.0.dmg"));
+
+    EXPECT_EQ(check(), ApplicationUpdater::InstallUpdate);
+    EXPECT_EQ(m_server.requestsFor("/images/1.2.0.dmg"), 0);
+}
+
+TEST_F(ApplicationUpdaterTest, AFeedThatIsNoXmlIsReported)
+{
+    m_server.serve(ReleaseFeed, LoopbackHttpServer::ok("this is <not xml", "text/xml"));
+    QSignalSpy errors(m_updater.get(), &ApplicationUpdater::error);
+
+    EXPECT_EQ(check(), ApplicationUpdater::CheckForUpdate);
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_EQ(errors.at(0).at(0).toString(), QStringLiteral("Failed to parse the server xml file."));
+}
+
+struct FailedCheck
+{
+    const char* name;
+    Response response;
+    bool refused; // the feed address names a port nobody listens on
+    QString text;
+};
+
+class ApplicationUpdaterFailedCheckTest : public ApplicationUpdaterTest,
+                                          public ::testing::WithParamInterface<FailedCheck>
+{};
+
+TEST_P(ApplicationUpdaterFailedCheckTest, ReportsTheFailureAndEndsIdle)
+{
+    const FailedCheck& failure = GetParam();
+    if (failure.refused) {
+        QTcpServer closed;
+        ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+        const QString url = QStringLiteral("http://127.0.0.1:%1/update.xml").arg(closed.serverPort());
+        closed.close();
+        m_updater = std::make_unique<ApplicationUpdater>(m_folder, url, url);
+    } else {
+        m_server.serve(ReleaseFeed, failure.response);
+    }
+    m_updater->setStallTimeout(300);
+    QSignalSpy errors(m_updater.get(), &ApplicationUpdater::error);
+
+    EXPECT_EQ(check(), ApplicationUpdater::CheckForUpdate);
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_EQ(errors.at(0).at(0).toString(), failure.text);
+    EXPECT_TRUE(m_updater->isIdle());
+}
+
+Response neverAnswers()
+{
+    Response response;
+    response.mode = Response::Mode::NeverAnswer;
+    return response;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, ApplicationUpdaterFailedCheckTest,
+    ::testing::Values(FailedCheck{"NotFound", LoopbackHttpServer::status(404), false, NotFoundText},
+                      FailedCheck{"ServerError", LoopbackHttpServer::status(500), false, ServerBusyText},
+                      FailedCheck{"NeverAnswers", neverAnswers(), false, TimedOutText},
+                      FailedCheck{"Refused", {}, true, ConnectFailedText}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BrokenDownload
+{
+    const char* name;
+    Response::Mode mode;
+    int status;
+    bool wrongDigest;
+    const char* blockingEntry; // a folder in the way of the image file, or null
+    QString text;
+};
+
+class ApplicationUpdaterBrokenDownloadTest : public ApplicationUpdaterTest,
+                                             public ::testing::WithParamInterface<BrokenDownload>
+{};
+
+TEST_P(ApplicationUpdaterBrokenDownloadTest, NeverEndsInInstall)
+{
+    const BrokenDownload& broken = GetParam();
+    serveFeed({offer(QStringLiteral("1.2.0"), QStringLiteral("/images/1.2.0.dmg"),
+                     broken.wrongDigest ? sha256("other bytes") : sha256(m_image))});
+    Response response = LoopbackHttpServer::ok(m_image);
+    response.status = broken.status;
+    response.mode = broken.mode;
+    response.partBytes = m_image.size() / 2;
+    m_server.serve("/images/1.2.0.dmg", response);
+    if (broken.blockingEntry) {
+        QDir(m_folder).mkpath(QLatin1String(broken.blockingEntry) + QStringLiteral("/inside"));
+    }
+    ASSERT_EQ(check(), ApplicationUpdater::DownloadUpdate);
+    QSignalSpy errors(m_updater.get(), &ApplicationUpdater::error);
+    QSignalSpy states(m_updater.get(), &ApplicationUpdater::updateStateChanged);
+
+    EXPECT_EQ(download(), ApplicationUpdater::CheckForUpdate);
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_EQ(errors.at(0).at(0).toString(), broken.text);
+    for (const auto& state : states) {
+        EXPECT_NE(state.at(0).value<ApplicationUpdater::UpdateState>(), ApplicationUpdater::InstallUpdate);
+    }
+    EXPECT_FALSE(m_updater->downloadInProgress());
+    EXPECT_EQ(m_updater->progress(), 0.0);
+    const QStringList expected =
+        broken.blockingEntry ? QStringList{QLatin1String(broken.blockingEntry)} : QStringList{};
+    EXPECT_EQ(folderEntries(), expected);
+
+    m_updater->installUpdate();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_installed.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Downloads, ApplicationUpdaterBrokenDownloadTest,
+    ::testing::Values(
+        BrokenDownload{"Stalled", Response::Mode::Stall, 200, false, nullptr, TimedOutText},
+        BrokenDownload{"CutShort", Response::Mode::CutShort, 200, false, nullptr, ConnectFailedText},
+        BrokenDownload{"NotFound", Response::Mode::Complete, 404, false, nullptr, NotFoundText},
+        BrokenDownload{"WrongDigest", Response::Mode::Complete, 200, true, nullptr, DamagedText},
+        BrokenDownload{"CannotOpen", Response::Mode::Complete, 200, false, "1.2.0.dmg.tmp", WriteFailedText},
+        BrokenDownload{"CannotRename", Response::Mode::Complete, 200, false, "1.2.0.dmg", WriteFailedText}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ApplicationUpdaterTest, AFailedCheckFallsBackToTheNewestCompleteImage)
+{
+    for (const char* name :
+         {"1.0.0.dmg", "1.2.0.dmg", "1.10.0.dmg", "1.11.0.dmg.tmp", "zzz.dmg", "notes.txt"}) {
+        touch(QLatin1String(name));
+    }
+    m_server.serve(ReleaseFeed, LoopbackHttpServer::status(404));
+    QSignalSpy cached(m_updater.get(), &ApplicationUpdater::showCachedInfo);
+    QSignalSpy latest(m_updater.get(), &ApplicationUpdater::latestVersionChanged);
+
+    EXPECT_EQ(check(), ApplicationUpdater::InstallUpdate);
+    EXPECT_EQ(cached.count(), 1);
+    EXPECT_EQ(latest.count(), 0);
+    EXPECT_EQ(m_updater->latestVersion(), QStringLiteral("1.10.0"));
+    m_updater->installUpdate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_installed, QStringList{QDir(m_folder).absoluteFilePath(QStringLiteral("1.10.0.dmg"))});
+}
+
+TEST_F(ApplicationUpdaterTest, AFailedCheckIgnoresPartialAndOlderImages)
+{
+    touch(QStringLiteral("1.0.0.dmg"));
+    touch(QStringLiteral("1.5.0.dmg.tmp"));
+    m_server.serve(ReleaseFeed, LoopbackHttpServer::status(404));
+    QSignalSpy cached(m_updater.get(), &ApplicationUpdater::showCachedInfo);
+
+    EXPECT_EQ(check(), ApplicationUpdater::CheckForUpdate);
+    EXPECT_EQ(cached.count(), 0);
+}
+
+TEST_F(ApplicationUpdaterTest, CancellingRemovesThePartialImageAndLooksForNothing)
+{
+    serveFeed({offer(QStringLiteral("1.2.0"))});
+    Response stalled = LoopbackHttpServer::ok(m_image);
+    stalled.mode = Response::Mode::Stall;
+    stalled.partBytes = 1000;
+    m_server.serve("/images/1.2.0.dmg", stalled);
+    touch(QStringLiteral("1.5.0.dmg"));
+    ASSERT_EQ(check(), ApplicationUpdater::DownloadUpdate);
+    m_updater->setStallTimeout(60000);
+    QSignalSpy errors(m_updater.get(), &ApplicationUpdater::error);
+    QSignalSpy cached(m_updater.get(), &ApplicationUpdater::showCachedInfo);
+
+    m_updater->downLoadUpdate();
+    ASSERT_TRUE(OmbrelTest::waitFor([this] { return QFile::exists(m_folder + "/1.2.0.dmg.tmp"); }));
+    m_updater->cancelDownload();
+    settle();
+
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_EQ(errors.at(0).at(0).toString(), CanceledText);
+    EXPECT_EQ(cached.count(), 0);
+    EXPECT_EQ(m_updater->updateState(), ApplicationUpdater::CheckForUpdate);
+    EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("1.5.0.dmg")});
+}
+
+TEST_F(ApplicationUpdaterTest, ClearingTheCacheRemovesOnlyTheUpdatersFiles)
+{
+    for (const char* name : {"1.2.0.dmg", "1.3.0.dmg.tmp", "notes.txt", "holiday.dmg"}) {
+        touch(QLatin1String(name));
+    }
+    m_updater->clearCache();
+
+    EXPECT_EQ(folderEntries(), (QStringList{QStringLiteral("holiday.dmg"), QStringLiteral("notes.txt")}));
+    EXPECT_EQ(m_updater->updateState(), ApplicationUpdater::CheckForUpdate);
+}
+
+TEST_F(ApplicationUpdaterTest, ValidationModeChecksTheTestFeed)
+{
+    m_server.serve(TestFeed, LoopbackHttpServer::ok(feed({offer(QStringLiteral("1.2.0"))}), "text/xml"));
+    QSignalSpy modes(m_updater.get(), &ApplicationUpdater::validationModeChanged);
+
+    m_updater->setValidatationMode(true);
+    m_updater->setValidatationMode(true);
+    EXPECT_EQ(modes.count(), 1);
+    EXPECT_EQ(check(), ApplicationUpdater::DownloadUpdate);
+    EXPECT_EQ(m_server.requestsFor(TestFeed), 1);
+    EXPECT_EQ(m_server.requestsFor(ReleaseFeed), 0);
+}
+
+TEST_F(ApplicationUpdaterTest, ResetForgetsTheOfferWithoutAnySignal)
+{
+    serveFeed({offer(QStringLiteral("1.2.0"))});
+    ASSERT_EQ(check(), ApplicationUpdater::DownloadUpdate);
+    QSignalSpy latest(m_updater.get(), &ApplicationUpdater::latestVersionChanged);
+    QSignalSpy states(m_updater.get(), &ApplicationUpdater::updateStateChanged);
+
+    m_updater->reset();
+    EXPECT_EQ(latest.count() + states.count(), 0);
+    EXPECT_TRUE(m_updater->latestVersion().isEmpty());
+    EXPECT_EQ(m_updater->updateState(), ApplicationUpdater::CheckForUpdate);
+    // After a reset the same version is news again.
+    EXPECT_EQ(check(), ApplicationUpdater::DownloadUpdate);
+    EXPECT_EQ(latest.count(), 1);
+}
+
+TEST(ApplicationUpdaterVersions, CompareNumberByNumber)
+{
+    struct Case
+    {
+        const char* first;
+        const char* second;
+        bool greater;
+    };
+    for (const Case& c :
+         {Case{"1.10", "1.9", true}, Case{"1.2.0", "1.2", false}, Case{"1.2.1", "1.2", true},
+          Case{"1.2.a", "1.2.0", false}, Case{"1.2.0", "1.2.a", false}, Case{"1.1.3", "1.1.3", false},
+          Case{"2", "1.9.9", true}, Case{"1.2", "1.2.1", false}, Case{"0.9", "1.0", false}}) {
+        EXPECT_EQ(
+            ApplicationUpdater::isFirstGreaterThanSecond(QLatin1String(c.first), QLatin1String(c.second)),
+            c.greater)
+            << c.first << " > " << c.second;
+    }
+}
+
+} // namespace
