@@ -6,7 +6,8 @@ namespace Nestra::Configuration {
 
 namespace {
 constexpr char UpdateHost[] = "http://downloads.dorvic.com";
-}
+constexpr char AnalyticsCollector[] = "http://www.google-analytics.com/collect";
+} // namespace
 
 QString releaseFeedUrl()
 {
@@ -18,6 +19,12 @@ QString testFeedUrl()
 {
     return QString::fromStdString(Ombrel::NetworkTargets::text(
         Ombrel::NetworkTarget::UpdateTestFeedUrl, std::string(UpdateHost) + "/ombrel-test/update.xml"));
+}
+
+QString analyticsUrl()
+{
+    return QString::fromStdString(
+        Ombrel::NetworkTargets::text(Ombrel::NetworkTarget::AnalyticsUrl, AnalyticsCollector));
 }
 
 } // namespace Nestra::Configuration

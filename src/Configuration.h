@@ -23,4 +23,7 @@ inline constexpr char PushSenderId[] = "";
 QString releaseFeedUrl();
 QString testFeedUrl();
 
+// The collection endpoint of the usage statistics.
+QString analyticsUrl();
+
 } // namespace Nestra::Configuration

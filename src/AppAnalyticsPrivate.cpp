@@ -1,0 +1,318 @@
+#include "AppAnalyticsPrivate.h"
+
+#include "Configuration.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSaveFile>
+#include <QScreen>
+#include <QSettings>
+#include <QSysInfo>
+#include <QUrl>
+#include <QUuid>
+
+#include <cmath>
+
+namespace {
+
+const QString ClientIdKey = QStringLiteral("AppAnalytics-cid");
+const QString UserIdKey = QStringLiteral("AppAnalytics-uid");
+const QString QueueFileName = QStringLiteral("analyticsData.json");
+
+QString systemInformation()
+{
+    const QString type = QSysInfo::productType();
+    if (type.compare(QLatin1String("ios"), Qt::CaseInsensitive) == 0) {
+        return QStringLiteral("iPad; iOS 10.0");
+    }
+    if (type.compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0) {
+        return QStringLiteral("Windows; 7.0");
+    }
+    if (type.compare(QLatin1String("osx"), Qt::CaseInsensitive) == 0 ||
+        type.compare(QLatin1String("macos"), Qt::CaseInsensitive) == 0) {
+        return QStringLiteral("Macintosh; Mac OS 10.12");
+    }
+    return type + QStringLiteral("; ") + QSysInfo::productVersion();
+}
+
+QString screenResolution()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        return QStringLiteral("0x0");
+    }
+    const QSize size = screen->size();
+    const qreal ratio = screen->devicePixelRatio();
+    return QStringLiteral("%1x%2")
+        .arg(std::lround(size.width() * ratio))
+        .arg(std::lround(size.height() * ratio));
+}
+
+// Names and values percent-encoded, pairs joined by "&", a space as %20 and a plus sign as
+// %2B, so that the collector's form decoding gives back exactly the texts.
+QByteArray formBody(const QUrlQuery& query)
+{
+    return query.query(QUrl::FullyEncoded).toUtf8().replace("+", "%2B");
+}
+
+} // namespace
+
+std::mutex AppAnalytics::Private::s_fileMutex;
+
+AppAnalytics::Private::Private(AppAnalytics* owner)
+    : QObject(owner)
+    , m_owner(owner)
+    , m_request(QUrl(Nestra::Configuration::analyticsUrl()))
+    , m_appName(QString::fromLatin1(Nestra::Configuration::ApplicationName))
+    , m_appVersion(QString::fromLatin1(Nestra::Configuration::ApplicationVersion))
+    , m_language(QLocale::system().name().toLower().replace(QLatin1Char('_'), QLatin1Char('-')))
+    , m_screenResolution(screenResolution())
+{
+    QSettings settings;
+    m_clientId = settings.value(ClientIdKey).toString();
+    if (m_clientId.isEmpty()) {
+        m_clientId = QUuid::createUuid().toString();
+        settings.setValue(ClientIdKey, m_clientId);
+    }
+    m_userId = settings.value(UserIdKey).toString();
+
+    m_request.setHeader(QNetworkRequest::ContentTypeHeader,
+                        QStringLiteral("application/x-www-form-urlencoded"));
+    m_request.setHeader(QNetworkRequest::UserAgentHeader, userAgent());
+
+    connect(this, &Private::postNextMessage, this, &Private::postMessage, Qt::DirectConnection);
+    connect(&m_sendTimer, &QTimer::timeout, this, &Private::postMessage);
+    m_sendTimer.start(InitialSendIntervalMs);
+    m_postTimeout.setSingleShot(true);
+    m_postTimeout.setInterval(DefaultPostTimeoutMs);
+    connect(&m_postTimeout, &QTimer::timeout, this, &Private::abandonPost);
+    m_queue.reserve(MaxQueuedHits);
+
+    const QString folder = AppAnalytics::dataFolder();
+    if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+    }
+    if (qGuiApp) {
+        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+                &Private::onApplicationStateChanged);
+    }
+}
+
+AppAnalytics::Private::~Private()
+{
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_reply->deleteLater();
+    }
+    writeAnalyticsDataToFile();
+}
+
+QString AppAnalytics::Private::userAgent() const
+{
+    return QStringLiteral("%1/%2 (%3; %4) AppAnalytics/1.0 (Qt/%5)")
+        .arg(m_appName, m_appVersion, systemInformation(), QLocale::system().name(), QStringLiteral("5.9.1"));
+}
+
+QUrlQuery AppAnalytics::Private::buildStandardPostQuery(const QString& hitType) const
+{
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("v"), QStringLiteral("1"));
+    query.addQueryItem(QStringLiteral("tid"), m_trackingId);
+    query.addQueryItem(QStringLiteral("cid"), m_clientId);
+    if (!m_userId.isEmpty()) {
+        query.addQueryItem(QStringLiteral("uid"), m_userId);
+    }
+    query.addQueryItem(QStringLiteral("t"), hitType);
+    query.addQueryItem(QStringLiteral("ul"), m_language);
+    query.addQueryItem(QStringLiteral("vp"), m_viewportSize);
+    query.addQueryItem(QStringLiteral("sr"), m_screenResolution);
+    return query;
+}
+
+void AppAnalytics::Private::enqueQueryWithCurrentTime(const QUrlQuery& query)
+{
+    if (!m_owner->isAnalyticsAllowed()) {
+        return;
+    }
+    while (m_queue.size() >= MaxQueuedHits) {
+        m_queue.removeFirst();
+    }
+    m_queue.append({query, QDateTime::currentDateTime()});
+}
+
+void AppAnalytics::Private::setUserID(const QString& userId)
+{
+    m_userId = userId;
+    QSettings().setValue(UserIdKey, userId);
+}
+
+void AppAnalytics::Private::setSendInterval(int intervalMs)
+{
+    const bool active = m_sendTimer.isActive();
+    m_sendTimer.setInterval(intervalMs);
+    if (active) {
+        m_sendTimer.start();
+    }
+}
+
+void AppAnalytics::Private::setSending(bool sending)
+{
+    if (sending != m_sending) {
+        m_sending = sending;
+        emit m_owner->isSendingChanged(sending);
+    }
+}
+
+void AppAnalytics::Private::postMessage()
+{
+    if (!m_owner->isAnalyticsAllowed() || m_reply) {
+        return;
+    }
+    if (m_queue.isEmpty()) {
+        m_sendTimer.start();
+        setSending(false);
+        return;
+    }
+    m_sendTimer.stop();
+    setSending(true);
+
+    const QByteArray connection = m_queue.size() >= 2 ? "keep-alive" : "close";
+    QUrlQuery query = m_queue.first().query;
+    query.addQueryItem(QStringLiteral("qt"),
+                       QString::number(m_queue.first().queued.msecsTo(QDateTime::currentDateTime())));
+    const QByteArray body = formBody(query);
+
+    m_request.setRawHeader("Connection", connection);
+    m_request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    if (!m_manager) {
+        m_manager = new QNetworkAccessManager(this);
+    }
+    m_reply = m_manager->post(m_request, body);
+    connect(m_reply, &QNetworkReply::finished, this, &Private::postMessageFinished);
+    m_postTimeout.start();
+}
+
+void AppAnalytics::Private::abandonPost()
+{
+    if (m_reply) {
+        // The reply reports itself finished without a status: a failed post.
+        m_reply->abort();
+    }
+}
+
+void AppAnalytics::Private::postMessageFinished()
+{
+    auto* reply = qobject_cast<QNetworkReply*>(sender());
+    if (!reply) {
+        if (!m_queue.isEmpty()) {
+            m_queue.removeFirst();
+        }
+        emit postNextMessage();
+        return;
+    }
+    m_postTimeout.stop();
+    if (reply == m_reply) {
+        m_reply = nullptr;
+    }
+    reply->disconnect(this);
+    reply->deleteLater();
+
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status < 200 || status > 299) {
+        m_sendTimer.start();
+        setSending(false);
+        return;
+    }
+    if (!m_queue.isEmpty()) {
+        m_queue.removeFirst();
+    }
+    emit postNextMessage();
+}
+
+QString AppAnalytics::Private::queueFilePath() const
+{
+    const QString folder = AppAnalytics::dataFolder();
+    return folder.isEmpty() ? QString() : folder + QueueFileName;
+}
+
+void AppAnalytics::Private::onApplicationStateChanged(Qt::ApplicationState state)
+{
+    if (state != Qt::ApplicationActive) {
+        writeAnalyticsDataToFile();
+        return;
+    }
+    const QString path = queueFilePath();
+    if (path.isEmpty()) {
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(s_fileMutex);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return;
+        }
+        m_savedHits = QJsonDocument::fromJson(file.readAll()).array();
+        file.close();
+        file.remove();
+    }
+    if (m_owner->isAnalyticsAllowed()) {
+        enqueueAnalyticsDataFromJsonArray();
+    }
+    m_savedHits = QJsonArray();
+}
+
+void AppAnalytics::Private::writeAnalyticsDataToFile()
+{
+    if (m_queue.isEmpty()) {
+        return;
+    }
+    const QString path = queueFilePath();
+    if (m_owner->isAnalyticsAllowed() && !path.isEmpty()) {
+        QJsonArray saved = m_savedHits;
+        for (const QueuedHit& hit : qAsConst(m_queue)) {
+            saved.append(QJsonObject{{QStringLiteral("url"), hit.query.toString()},
+                                     {QStringLiteral("time"), hit.queued.toString(Qt::TextDate)}});
+        }
+        std::lock_guard<std::mutex> lock(s_fileMutex);
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(QJsonDocument(saved).toJson(QJsonDocument::Indented));
+            if (file.commit()) {
+                m_savedHits = saved;
+            }
+        }
+    }
+    m_queue.clear();
+}
+
+void AppAnalytics::Private::enqueueAnalyticsDataFromJsonArray()
+{
+    for (const QJsonValue& value : qAsConst(m_savedHits)) {
+        const QJsonObject hit = value.toObject();
+        m_queue.append({QUrlQuery(hit.value(QStringLiteral("url")).toString()),
+                        QDateTime::fromString(hit.value(QStringLiteral("time")).toString(), Qt::TextDate)});
+    }
+    m_savedHits = QJsonArray();
+    // The queue never holds more than its bound: the oldest go first.
+    while (m_queue.size() > MaxQueuedHits) {
+        m_queue.removeFirst();
+    }
+}
+
+void AppAnalytics::Private::discardHits()
+{
+    m_queue.clear();
+    m_savedHits = QJsonArray();
+    const QString path = queueFilePath();
+    if (!path.isEmpty()) {
+        std::lock_guard<std::mutex> lock(s_fileMutex);
+        QFile::remove(path);
+    }
+}

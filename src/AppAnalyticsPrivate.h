@@ -1,0 +1,109 @@
+#pragma once
+
+#include "AppAnalytics.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QList>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QUrlQuery>
+
+#include <mutex>
+
+class QNetworkReply;
+
+// The delivery side of the usage statistics: the values every hit carries, the bounded hit
+// queue, posting one hit at a time to the collection endpoint, and the queue file
+// "analyticsData.json" that holds unsent hits while the application is not active.
+//
+// A post is retried on a later tick of the send timer until the collector answers with a 2xx
+// status; a post that does not finish within the post time-out is abandoned and retried the
+// same way.
+class AppAnalytics::Private : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct QueuedHit
+    {
+        QUrlQuery query;
+        QDateTime queued;
+    };
+
+    static constexpr int MaxQueuedHits = 1000;
+    static constexpr int InitialSendIntervalMs = 20000;
+    static constexpr int DefaultPostTimeoutMs = 30000;
+
+    explicit Private(AppAnalytics* owner);
+    // Saves the queue once more.
+    ~Private() override;
+
+    // "v", "tid", "cid", "uid" (when set), "t", "ul", "vp", "sr", in that order.
+    QUrlQuery buildStandardPostQuery(const QString& hitType) const;
+    // Queues a hit, dropping the oldest beyond 1000; nothing while analytics is off.
+    void enqueQueryWithCurrentTime(const QUrlQuery& query);
+    // Moves the queue into the queue file (nothing while analytics is off).
+    void writeAnalyticsDataToFile();
+    // Moves the hits read from the queue file back into the queue.
+    void enqueueAnalyticsDataFromJsonArray();
+    // Drops every waiting hit, also those in the queue file.
+    void discardHits();
+
+    void setUserID(const QString& userId);
+    QString trackingId() const { return m_trackingId; }
+    void setTrackingId(const QString& trackingId) { m_trackingId = trackingId; }
+    QString clientId() const { return m_clientId; }
+    QString language() const { return m_language; }
+    void setLanguage(const QString& language) { m_language = language; }
+    QString viewportSize() const { return m_viewportSize; }
+    void setViewportSize(const QString& viewportSize) { m_viewportSize = viewportSize; }
+    QString userAgent() const;
+    int sendInterval() const { return m_sendTimer.interval(); }
+    void setSendInterval(int intervalMs);
+    bool isSending() const { return m_sending; }
+    QNetworkAccessManager* networkAccessManager() const { return m_manager; }
+    void setNetworkAccessManager(QNetworkAccessManager* manager) { m_manager = manager; }
+    // How long one post may take before it is abandoned.
+    void setPostTimeout(int timeoutMs) { m_postTimeout.setInterval(timeoutMs); }
+
+    const QList<QueuedHit>& queue() const { return m_queue; }
+    QString queueFilePath() const;
+
+public slots:
+    // Posts the oldest hit, or rearms the send timer when there is none.
+    void postMessage();
+    // Handles the end of a post.
+    void postMessageFinished();
+    // Saves the queue when the application stops being active, restores it when it is again.
+    void onApplicationStateChanged(Qt::ApplicationState state);
+
+signals:
+    void postNextMessage();
+
+private:
+    void setSending(bool sending);
+    void abandonPost();
+
+    static std::mutex s_fileMutex;
+
+    AppAnalytics* m_owner;
+    QNetworkAccessManager* m_manager = nullptr;
+    QList<QueuedHit> m_queue;
+    QTimer m_sendTimer;
+    QNetworkRequest m_request;
+    QString m_trackingId;
+    QString m_clientId;
+    QString m_userId;
+    QString m_appName;
+    QString m_appVersion;
+    QString m_language;
+    QString m_screenResolution;
+    QString m_viewportSize;
+    bool m_sending = false;
+    QJsonArray m_savedHits;
+    QPointer<QNetworkReply> m_reply;
+    QTimer m_postTimeout;
+};

@@ -1,0 +1,385 @@
+#include "AppAnalytics.h"
+#include "AppAnalyticsPrivate.h"
+#include "Locations.h"
+#include "LoopbackHttpServer.h"
+#include "QtTestHelpers.h"
+#include "common/NetworkTargets.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using OmbrelTest::LoopbackHttpServer;
+using Response = LoopbackHttpServer::Response;
+
+// A query's value, or "<absent>".
+QString item(const QUrlQuery& query, const QString& name)
+{
+    return query.hasQueryItem(name) ? query.queryItemValue(name, QUrl::FullyDecoded)
+                                    : QStringLiteral("<absent>");
+}
+
+// The names of a query, in order.
+QStringList names(const QUrlQuery& query)
+{
+    QStringList result;
+    for (const auto& pair : query.queryItems()) {
+        result << pair.first;
+    }
+    return result;
+}
+
+// A body as the collector reads it: form-decoded, "+" meaning a space.
+QUrlQuery formDecoded(QByteArray body)
+{
+    return QUrlQuery(QString::fromUtf8(body.replace('+', ' ')));
+}
+
+class AppAnalyticsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Dorvic"));
+        QCoreApplication::setApplicationName(QStringLiteral("Ombrel"));
+        Nestra::createApplicationFolders();
+        // Every case starts as a first run.
+        QSettings().clear();
+        QDir(AppAnalytics::dataFolder()).removeRecursively();
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::AnalyticsUrl,
+                                            m_collector.url(QStringLiteral("/collect")).toStdString());
+        start();
+    }
+
+    void TearDown() override
+    {
+        m_analytics.reset();
+        Ombrel::NetworkTargets::clearOverrides();
+    }
+
+    // A new service, as after a restart of the application.
+    void start()
+    {
+        m_analytics.reset();
+        m_analytics = std::make_unique<AppAnalytics>();
+        m_analytics->setTrackingID(QStringLiteral("UA-123-4"));
+        m_analytics->delivery()->setPostTimeout(300);
+    }
+
+    const QList<AppAnalytics::Private::QueuedHit>& queue() const { return m_analytics->delivery()->queue(); }
+    QUrlQuery lastHit() const { return queue().isEmpty() ? QUrlQuery() : queue().last().query; }
+
+    QString queueFile() const { return m_analytics->delivery()->queueFilePath(); }
+    QJsonArray savedHits() const
+    {
+        QFile file(queueFile());
+        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).array()
+                                              : QJsonArray();
+    }
+
+    void goInactive() { m_analytics->delivery()->onApplicationStateChanged(Qt::ApplicationInactive); }
+    void goActive() { m_analytics->delivery()->onApplicationStateChanged(Qt::ApplicationActive); }
+
+    LoopbackHttpServer m_collector;
+    std::unique_ptr<AppAnalytics> m_analytics;
+};
+
+TEST_F(AppAnalyticsTest, PostsAnEventWithTheStandardParameters)
+{
+    m_collector.setResponder([](const auto&) { return LoopbackHttpServer::status(204); });
+    m_analytics->sendEvent(QStringLiteral("c"), QStringLiteral("a"));
+    m_analytics->startSending();
+    ASSERT_TRUE(OmbrelTest::waitFor([this] { return queue().isEmpty() && !m_analytics->isSending(); }));
+
+    ASSERT_EQ(m_collector.requests().size(), 1);
+    const LoopbackHttpServer::Request& post = m_collector.requests().first();
+    EXPECT_EQ(post.method, "POST");
+    EXPECT_EQ(post.path, "/collect");
+    EXPECT_EQ(post.headers.value("content-type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(post.headers.value("connection"), "close");
+    EXPECT_TRUE(post.headers.value("user-agent").startsWith("Ombrel/1.1.3 ("));
+    EXPECT_TRUE(post.headers.value("user-agent").endsWith(") AppAnalytics/1.0 (Qt/5.9.1)"));
+
+    const QUrlQuery hit = formDecoded(post.body);
+    EXPECT_EQ(names(hit),
+              (QStringList{"v", "tid", "cid", "t", "ul", "vp", "sr", "an", "av", "ec", "ea", "qt"}));
+    EXPECT_EQ(item(hit, "v"), "1");
+    EXPECT_EQ(item(hit, "tid"), "UA-123-4");
+    EXPECT_EQ(item(hit, "cid").size(), 38);
+    EXPECT_EQ(item(hit, "cid"), QSettings().value("AppAnalytics-cid").toString());
+    EXPECT_EQ(item(hit, "t"), "event");
+    EXPECT_EQ(item(hit, "an"), "Ombrel");
+    EXPECT_EQ(item(hit, "av"), "1.1.3");
+    EXPECT_EQ(item(hit, "ec"), "c");
+    EXPECT_EQ(item(hit, "ea"), "a");
+    bool number = false;
+    EXPECT_GE(item(hit, "qt").toLongLong(&number), 0);
+    EXPECT_TRUE(number);
+    // The viewport size was never set: a bare name.
+    EXPECT_TRUE(post.body.contains("&vp&"));
+}
+
+TEST_F(AppAnalyticsTest, TextsReachTheCollectorUnchanged)
+{
+    m_collector.setResponder([](const auto&) { return LoopbackHttpServer::status(200); });
+    const QString label = QStringLiteral("C++ & more = 100% é");
+    m_analytics->sendEvent(QStringLiteral("menu choice"), QStringLiteral("open"), label);
+    m_analytics->startSending();
+    ASSERT_TRUE(OmbrelTest::waitFor([this] { return queue().isEmpty(); }));
+
+    const QUrlQuery hit = formDecoded(m_collector.requests().first().body);
+    EXPECT_EQ(item(hit, "ec"), "menu choice");
+    EXPECT_EQ(item(hit, "el"), label);
+}
+
+TEST_F(AppAnalyticsTest, AFailedPostKeepsTheHitUntilTheCollectorTakesIt)
+{
+    QList<int> answers{500, 204, 204};
+    m_collector.setResponder(
+        [&answers](const auto&) { return LoopbackHttpServer::status(answers.takeFirst()); });
+    m_analytics->sendEvent(QStringLiteral("c"), QStringLiteral("first"));
+    m_analytics->sendEvent(QStringLiteral("c"), QStringLiteral("second"));
+
+    m_analytics->startSending();
+    ASSERT_TRUE(OmbrelTest::waitFor(
+        [this] { return m_collector.requests().size() == 1 && !m_analytics->isSending(); }));
+    EXPECT_EQ(queue().size(), 2);
+    EXPECT_EQ(item(queue().first().query, "ea"), "first");
+
+    // The next tick of the send timer tries again.
+    m_analytics->setSendInterval(50);
+    ASSERT_TRUE(OmbrelTest::waitFor([this] { return queue().isEmpty(); }));
+    const QList<LoopbackHttpServer::Request>& posts = m_collector.requests();
+    ASSERT_EQ(posts.size(), 3);
+    EXPECT_EQ(item(formDecoded(posts.at(1).body), "ea"), "first");
+    EXPECT_EQ(posts.at(1).headers.value("connection"), "keep-alive");
+    EXPECT_EQ(item(formDecoded(posts.at(2).body), "ea"), "second");
+    EXPECT_EQ(posts.at(2).headers.value("connection"), "close");
+}
+
+TEST_F(AppAnalyticsTest, APostThatNeverCompletesTimesOutAndTheQueueGoesOn)
+{
+    int posts = 0;
+    m_collector.setResponder([&posts](const auto&) {
+        Response response = LoopbackHttpServer::status(204);
+        if (++posts == 1) {
+            response.mode = Response::Mode::NeverAnswer;
+        }
+        return response;
+    });
+    m_analytics->setSendInterval(50);
+    m_analytics->sendEvent(QStringLiteral("c"), QStringLiteral("a"));
+    m_analytics->startSending();
+
+    ASSERT_TRUE(OmbrelTest::waitFor([this] { return queue().isEmpty(); }));
+    EXPECT_EQ(posts, 2);
+}
+
+TEST_F(AppAnalyticsTest, TheQueueNeverHoldsMoreThanAThousandHits)
+{
+    const auto send = [this](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            m_analytics->sendEvent(QStringLiteral("c"), QStringLiteral("a"), QString::number(i));
+        }
+    };
+    send(0, 1001);
+    ASSERT_EQ(queue().size(), 1000);
+    EXPECT_EQ(item(queue().first().query, "el"), "1");
+    EXPECT_EQ(item(queue().last().query, "el"), "1000");
+
+    // Hits read back from the queue file keep the bound too: the oldest go.
+    goInactive();
+    send(1001, 1601);
+    goInactive();
+    goActive();
+    ASSERT_EQ(queue().size(), 1000);
+    EXPECT_EQ(item(queue().first().query, "el"), "601");
+    EXPECT_EQ(item(queue().last().query, "el"), "1600");
+}
+
+TEST_F(AppAnalyticsTest, SavesTheQueueWhenInactiveAndRestoresItWhenActive)
+{
+    for (const char* action : {"a1", "a2", "a3"}) {
+        m_analytics->sendEvent(QStringLiteral("c"), QLatin1String(action));
+    }
+    goInactive();
+    EXPECT_TRUE(queue().isEmpty());
+    EXPECT_EQ(savedHits().size(), 3);
+
+    goInactive();
+    EXPECT_EQ(savedHits().size(), 3);
+
+    for (const char* action : {"a4", "a5"}) {
+        m_analytics->sendEvent(QStringLiteral("c"), QLatin1String(action));
+    }
+    goInactive();
+    const QJsonObject first = savedHits().first().toObject();
+    EXPECT_TRUE(first.value("url").toString().contains("ea=a1"));
+    EXPECT_FALSE(first.value("time").toString().isEmpty());
+    EXPECT_EQ(savedHits().size(), 5);
+
+    goActive();
+    EXPECT_FALSE(QFile::exists(queueFile()));
+    ASSERT_EQ(queue().size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(item(queue().at(i).query, "ea"), QStringLiteral("a%1").arg(i + 1));
+        EXPECT_EQ(queue().at(i).queued.time().msec(), 0);
+        EXPECT_TRUE(queue().at(i).queued.isValid());
+    }
+}
+
+TEST_F(AppAnalyticsTest, UnsentHitsSurviveTheEndOfTheApplication)
+{
+    m_analytics->sendEvent(QStringLiteral("c"), QStringLiteral("left over"));
+    start();
+    goActive();
+    ASSERT_EQ(queue().size(), 1);
+    EXPECT_EQ(item(queue().first().query, "ea"), "left over");
+}
+
+TEST_F(AppAnalyticsTest, NothingIsQueuedPostedOrSavedWhileAnalyticsIsOff)
+{
+    m_collector.setResponder([](const auto&) { return LoopbackHttpServer::status(204); });
+    m_analytics->sendEvent(QStringLiteral("c"), QStringLiteral("before"));
+    goInactive();
+    m_analytics->sendEvent(QStringLiteral("c"), QStringLiteral("waiting"));
+    QSignalSpy allowed(m_analytics.get(), &AppAnalytics::isAnalyticsAllowedChanged);
+
+    m_analytics->setIsAnalyticsAllowed(false);
+    EXPECT_EQ(allowed.count(), 1);
+    EXPECT_TRUE(queue().isEmpty());
+    EXPECT_FALSE(QFile::exists(queueFile()));
+
+    m_analytics->sendEvent(QStringLiteral("c"), QStringLiteral("off"));
+    m_analytics->sendUniqueSpeakerEvents(QStringLiteral("TarnF1"), QStringLiteral("00:11"));
+    m_analytics->sendPlatformData();
+    m_analytics->sendKeepAliveEvent();
+    EXPECT_TRUE(queue().isEmpty());
+    m_analytics->startSending();
+    goInactive();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(QFile::exists(queueFile()));
+    EXPECT_TRUE(m_collector.requests().isEmpty());
+
+    // The choice is kept across a restart; switched on again, what happens now is reported.
+    start();
+    EXPECT_FALSE(m_analytics->isAnalyticsAllowed());
+    m_analytics->setIsAnalyticsAllowed(true);
+    m_analytics->sendUniqueSpeakerEvents(QStringLiteral("TarnF1"), QStringLiteral("00:11"));
+    m_analytics->sendPlatformData();
+    EXPECT_EQ(queue().size(), 2);
+}
+
+TEST_F(AppAnalyticsTest, BuildsEachKindOfHit)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(AppAnalytics&)> send;
+        QStringList extraNames; // after the standard parameters
+        QMap<QString, QString> values;
+    };
+    const QList<Case> cases{
+        {"event without label or value",
+         [](AppAnalytics& a) { a.sendEvent("c", "a"); },
+         {"an", "av", "ec", "ea"},
+         {{"t", "event"}}},
+        {"event with the value 0",
+         [](AppAnalytics& a) { a.sendEvent("c", "a", "l", QVariant(0)); },
+         {"an", "av", "ec", "ea", "el", "ev"},
+         {{"el", "l"}, {"ev", "0"}}},
+        {"event with custom values",
+         [](AppAnalytics& a) {
+             a.sendEvent("c", "a", QString(), QVariant(), {{"sc", "x"}, {"cd1", "y"}});
+         },
+         {"an", "av", "ec", "ea", "cd1", "sc"},
+         {{"cd1", "y"}, {"sc", "x"}}},
+        {"exception",
+         [](AppAnalytics& a) { a.sendException("boom"); },
+         {"an", "av", "exd", "exf"},
+         {{"t", "exception"}, {"exd", "boom"}, {"exf", "1"}}},
+        {"screen view",
+         [](AppAnalytics& a) { a.sendScreenView("Mixer"); },
+         {"cd", "an", "av"},
+         {{"t", "screenview"}, {"cd", "Mixer"}}},
+        {"session start",
+         [](AppAnalytics& a) { a.startSession(); },
+         {"an", "av", "ec", "ea", "sc"},
+         {{"ec", "Session"}, {"ea", "Start"}, {"sc", "start"}}},
+    };
+    const QStringList standard{"v", "tid", "cid", "t", "ul", "vp", "sr"};
+    for (const Case& c : cases) {
+        c.send(*m_analytics);
+        const QUrlQuery hit = lastHit();
+        EXPECT_EQ(names(hit), standard + c.extraNames) << c.name;
+        for (auto it = c.values.cbegin(); it != c.values.cend(); ++it) {
+            EXPECT_EQ(item(hit, it.key()), it.value()) << c.name << ": " << it.key().toStdString();
+        }
+    }
+}
+
+TEST_F(AppAnalyticsTest, ReportsEachDeviceMixerAndLoudspeakerOnlyOnce)
+{
+    const QStringList devices{"LUNET-001", "lunet-002", "Keyboard-7"};
+    m_analytics->sendUniqueDeviceEvents(devices);
+    m_analytics->sendUniqueDeviceEvents(devices);
+    ASSERT_EQ(queue().size(), 2);
+    for (const auto& hit : queue()) {
+        EXPECT_EQ(item(hit.query, "ec"), "ioNexaDevice");
+        EXPECT_EQ(item(hit.query, "ea"), "Mic_Lunet");
+    }
+
+    m_analytics->sendUniqueMixerEvents({{"SN2", "rivob"}, {"SN1", "rivoa"}});
+    m_analytics->sendUniqueMixerEvents({{"SN1", "rivoc"}});
+    ASSERT_EQ(queue().size(), 4);
+    EXPECT_EQ(item(queue().at(2).query, "el"), "SN1");
+    EXPECT_EQ(item(queue().at(2).query, "ea"), "rivoa");
+    EXPECT_EQ(item(queue().at(3).query, "el"), "SN2");
+
+    m_analytics->sendUniqueSpeakerEvents("TarnF1", "00:01");
+    m_analytics->sendUniqueSpeakerEvents("TarnF1", "00:02");
+    m_analytics->sendUniqueSpeakerEvents("TarnS1", "00:01");
+    ASSERT_EQ(queue().size(), 6);
+    EXPECT_EQ(item(queue().at(5).query, "el"), "00:02");
+
+    // What was reported stays reported after a restart; "Keyboard-7" was recorded too.
+    start();
+    goActive();
+    const int restored = queue().size();
+    m_analytics->sendUniqueDeviceEvents({"Keyboard-7", "Varet-9"});
+    m_analytics->sendUniqueMixerEvents({{"SN2", "rivob"}});
+    m_analytics->sendUniqueSpeakerEvents("TarnF1", "00:02");
+    ASSERT_EQ(queue().size(), restored + 1);
+    EXPECT_EQ(item(lastHit(), "ea"), "Mic_Varet");
+}
+
+TEST_F(AppAnalyticsTest, KeepAliveOnlyWhenNothingWaitsAndPlatformOncePerStore)
+{
+    m_analytics->sendKeepAliveEvent();
+    ASSERT_EQ(queue().size(), 1);
+    EXPECT_EQ(item(lastHit(), "ec"), "KeepAlive");
+    m_analytics->sendKeepAliveEvent();
+    EXPECT_EQ(queue().size(), 1);
+
+    m_analytics->sendPlatformData();
+    ASSERT_EQ(queue().size(), 2);
+    EXPECT_EQ(item(lastHit(), "ec"), "Platform");
+    EXPECT_TRUE(item(lastHit(), "ea").contains("; "));
+    start();
+    m_analytics->sendPlatformData();
+    EXPECT_TRUE(queue().isEmpty());
+}
+
+} // namespace
