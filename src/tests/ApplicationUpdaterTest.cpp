@@ -237,6 +237,11 @@ struct FailedCheck
     QString text;
 };
 
+void PrintTo(const FailedCheck& failure, std::ostream* os)
+{
+    *os << failure.name;
+}
+
 class ApplicationUpdaterFailedCheckTest : public ApplicationUpdaterTest,
                                           public ::testing::WithParamInterface<FailedCheck>
 {};
@@ -286,6 +291,11 @@ struct BrokenDownload
     const char* blockingEntry; // a folder in the way of the image file, or null
     QString text;
 };
+
+void PrintTo(const BrokenDownload& broken, std::ostream* os)
+{
+    *os << broken.name;
+}
 
 class ApplicationUpdaterBrokenDownloadTest : public ApplicationUpdaterTest,
                                              public ::testing::WithParamInterface<BrokenDownload>
