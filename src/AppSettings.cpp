@@ -1,9 +1,87 @@
 #include "AppSettings.h"
 
+#include "PrivateSettingsFile.h"
+
+#include <QSettings>
+
 namespace Nestra {
+
+const QString AppSettings::SsidKey = QStringLiteral("SSID");
+const QString AppSettings::PasswordKey = QStringLiteral("PASSWORD");
+const QString AppSettings::SecurityKey = QStringLiteral("SECURITYKEY");
+const QString AppSettings::MixerOnBoardingKey = QStringLiteral("MIXONBOARDING");
+const QString AppSettings::SpeakerOnBoardingKey = QStringLiteral("SPKONBOARDING");
+const QString AppSettings::SystemOnBoardingKey = QStringLiteral("SYSTEMONBOARDING");
+const QString AppSettings::FirmwareWarningKey = QStringLiteral("SPKFIRMWARNING");
 
 AppSettings::AppSettings(QObject* parent)
     : QObject(parent)
+    , m_ssid(read(SsidKey, QString()).toString())
+    , m_password(read(PasswordKey, QString()).toString())
+    , m_securityType(read(SecurityKey, 0).toInt())
+    , m_showMixerOnBoarding(read(MixerOnBoardingKey, true).toBool())
+    , m_showSpeakerOnBoarding(read(SpeakerOnBoardingKey, true).toBool())
+    , m_showSystemOnBoarding(read(SystemOnBoardingKey, true).toBool())
+    , m_showFirmwareWarning(read(FirmwareWarningKey, true).toBool())
 {}
+
+QVariant AppSettings::read(const QString& key, const QVariant& defaultValue)
+{
+    return QSettings().value(key, defaultValue);
+}
+
+void AppSettings::write(const QString& key, const QVariant& value)
+{
+    QSettings settings;
+    settings.setValue(key, value);
+    // The store holds the Wi-Fi pass phrase.
+    makeSettingsFilePrivate(settings);
+}
+
+template <typename T, typename Signal>
+void AppSettings::store(T& field, const T& value, const QString& key, Signal changed)
+{
+    if (field == value) {
+        return;
+    }
+    write(key, QVariant::fromValue(value));
+    field = value;
+    emit(this->*changed)(value);
+}
+
+void AppSettings::setSsid(const QString& ssid)
+{
+    store(m_ssid, ssid, SsidKey, &AppSettings::ssidChanged);
+}
+
+void AppSettings::setPassword(const QString& password)
+{
+    store(m_password, password, PasswordKey, &AppSettings::passwordChanged);
+}
+
+void AppSettings::setSecurityType(int securityType)
+{
+    store(m_securityType, securityType, SecurityKey, &AppSettings::securityTypeChanged);
+}
+
+void AppSettings::setShowMixerOnBoarding(bool show)
+{
+    store(m_showMixerOnBoarding, show, MixerOnBoardingKey, &AppSettings::showMixerOnBoardingChanged);
+}
+
+void AppSettings::setShowSpeakerOnBoarding(bool show)
+{
+    store(m_showSpeakerOnBoarding, show, SpeakerOnBoardingKey, &AppSettings::showSpeakerOnBoardingChanged);
+}
+
+void AppSettings::setShowSystemOnBoarding(bool show)
+{
+    store(m_showSystemOnBoarding, show, SystemOnBoardingKey, &AppSettings::showSystemOnBoardingChanged);
+}
+
+void AppSettings::setShowFirmwareWarning(bool show)
+{
+    store(m_showFirmwareWarning, show, FirmwareWarningKey, &AppSettings::showFirmwareWarningChanged);
+}
 
 } // namespace Nestra

@@ -1,17 +1,84 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <QVariant>
 
 namespace Nestra {
 
-// The application's own settings (Wi-Fi, onboarding flags, firmware warning), published to
-// the screens.
+// The user's own preferences that survive a restart: the Wi-Fi network last entered for the
+// loudspeakers and whether the onboarding tours and the loudspeaker firmware warning are still
+// to be shown. They live at the top level of the application's settings store (the one the
+// organisation and application names select); each read and write opens the store afresh.
 class AppSettings : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QString ssid READ ssid WRITE setSsid NOTIFY ssidChanged)
+    Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged)
+    Q_PROPERTY(int securityType READ securityType WRITE setSecurityType NOTIFY securityTypeChanged)
+    Q_PROPERTY(bool showMixerOnBoarding READ showMixerOnBoarding WRITE setShowMixerOnBoarding NOTIFY
+                   showMixerOnBoardingChanged)
+    Q_PROPERTY(bool showSpeakerOnBoarding READ showSpeakerOnBoarding WRITE setShowSpeakerOnBoarding NOTIFY
+                   showSpeakerOnBoardingChanged)
+    Q_PROPERTY(bool showSystemOnBoarding READ showSystemOnBoarding WRITE setShowSystemOnBoarding NOTIFY
+                   showSystemOnBoardingChanged)
+    Q_PROPERTY(bool showFirmwareWarning READ showFirmwareWarning WRITE setShowFirmwareWarning NOTIFY
+                   showFirmwareWarningChanged)
 
 public:
+    // The keys in the application's settings store.
+    static const QString SsidKey;              // "SSID"
+    static const QString PasswordKey;          // "PASSWORD"
+    static const QString SecurityKey;          // "SECURITYKEY"
+    static const QString MixerOnBoardingKey;   // "MIXONBOARDING"
+    static const QString SpeakerOnBoardingKey; // "SPKONBOARDING"
+    static const QString SystemOnBoardingKey;  // "SYSTEMONBOARDING"
+    static const QString FirmwareWarningKey;   // "SPKFIRMWARNING"
+
+    // Reads every key; a missing key gives its default (empty, 0, or true for the flags).
     explicit AppSettings(QObject* parent = nullptr);
+
+    QString ssid() const { return m_ssid; }
+    QString password() const { return m_password; }
+    int securityType() const { return m_securityType; }
+    bool showMixerOnBoarding() const { return m_showMixerOnBoarding; }
+    bool showSpeakerOnBoarding() const { return m_showSpeakerOnBoarding; }
+    bool showSystemOnBoarding() const { return m_showSystemOnBoarding; }
+    bool showFirmwareWarning() const { return m_showFirmwareWarning; }
+
+public slots:
+    // Each setter writes the store and signals only when the value changes.
+    void setSsid(const QString& ssid);
+    void setPassword(const QString& password);
+    void setSecurityType(int securityType);
+    void setShowMixerOnBoarding(bool show);
+    void setShowSpeakerOnBoarding(bool show);
+    void setShowSystemOnBoarding(bool show);
+    void setShowFirmwareWarning(bool show);
+
+signals:
+    void ssidChanged(const QString& ssid);
+    void passwordChanged(const QString& password);
+    void securityTypeChanged(int securityType);
+    void showMixerOnBoardingChanged(bool show);
+    void showSpeakerOnBoardingChanged(bool show);
+    void showSystemOnBoardingChanged(bool show);
+    void showFirmwareWarningChanged(bool show);
+
+private:
+    // Stores value under key and in field, then signals, unless the field already holds it.
+    template <typename T, typename Signal>
+    void store(T& field, const T& value, const QString& key, Signal changed);
+    static QVariant read(const QString& key, const QVariant& defaultValue);
+    static void write(const QString& key, const QVariant& value);
+
+    QString m_ssid;
+    QString m_password;
+    int m_securityType = 0;
+    bool m_showMixerOnBoarding = true;
+    bool m_showSpeakerOnBoarding = true;
+    bool m_showSystemOnBoarding = true;
+    bool m_showFirmwareWarning = true;
 };
 
 } // namespace Nestra

@@ -1,21 +1,670 @@
 #include "ApplicationState.h"
 
+#include "AppAnalytics.h"
+#include "Configuration.h"
+#include "Constants.h"
+#include "Model/FileService.h"
+#include "Model/SpeakerListModel.h"
+#include "Model/SpeakerModel.h"
+#include "Model/SpeakersModeModel.h"
+#include "PrivateSettingsFile.h"
+#include "ostrel3/bridge/Ostrel3GuiApplication.h"
+#include "ostrel3/core/IOstrelCommandResponse.h"
+#include "sarn/core/Device.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+
+#include <cmath>
+
 namespace Nestra {
+
+namespace {
+
+const QString WapGroup = QStringLiteral("WAP");
+const QString SystemGroup = QStringLiteral("System");
+const QString VenueGroup = QStringLiteral("Venue");
+
+// The process's application object, reached whenever it is asked for.
+class GuiApplicationLink : public IApplicationLink
+{
+public:
+    bool exists() const override { return application() != nullptr; }
+
+    Ostrel3::IOstrelCommandResponse* commandResponse() const override
+    {
+        auto* app = application();
+        return app ? app->GetCommandResponse() : nullptr;
+    }
+
+    Ostrel3::ConnectionHandle connectionOf(std::uint32_t deviceId) const override
+    {
+        auto* app = application();
+        return app ? app->getConnectionHandleByDeviceId(deviceId) : nullptr;
+    }
+
+    void stopNetworking() override
+    {
+        if (auto* app = application()) {
+            app->StopNetworking();
+        }
+    }
+
+    void startNetworking(int delayMs) override
+    {
+        if (auto* app = application()) {
+            app->StartNetworking(delayMs);
+        }
+    }
+
+private:
+    static Ostrel3::Ostrel3GuiApplication* application()
+    {
+        return qobject_cast<Ostrel3::Ostrel3GuiApplication*>(QCoreApplication::instance());
+    }
+};
+
+// Whole-number text; anything that is no number counts as 0.
+int wholeNumber(const QString& text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? value : 0;
+}
+
+// Rounds a non-zero value to a multiple of step: down, or up when the remainder reaches
+// threshold.
+QString roundedInterval(const QString& text, int step, int threshold)
+{
+    const int value = wholeNumber(text);
+    if (value == 0) {
+        return QStringLiteral("0");
+    }
+    return QString::number((value / step) * step + (value % step >= threshold ? step : 0));
+}
+
+QString durationClass(qint64 seconds)
+{
+    if (seconds <= 120) {
+        return QStringLiteral("0-120 seconds");
+    }
+    if (seconds <= 600) {
+        return QStringLiteral("2-10 minutes");
+    }
+    if (seconds <= 1800) {
+        return QStringLiteral("10-30 minutes");
+    }
+    if (seconds <= 3600) {
+        return QStringLiteral("30-60 minutes");
+    }
+    if (seconds <= 7200) {
+        return QStringLiteral("1-2 hours");
+    }
+    return QStringLiteral("More than 2 hours");
+}
+
+// The provisioning line joins its fields with "," inside a "^"-separated protocol line that
+// ends at a line break; none of these may appear in a field.
+bool fitsProvisioningLine(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c == QLatin1Char(',') || c == QLatin1Char('^') || c == QLatin1Char('\r') ||
+            c == QLatin1Char('\n')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 ApplicationState::ApplicationState(SpeakersModeModel* speakers, FileService* fileService, QObject* parent)
     : QObject(parent)
-    , m_speakers(speakers)
+    , m_speakersModeModel(speakers)
     , m_fileService(fileService)
-{}
+    , m_clock([] { return QDateTime::currentSecsSinceEpoch(); })
+    , m_link(std::make_unique<GuiApplicationLink>())
+{
+    qRegisterMetaType<ApplicationState::AppMode>("Nestra::ApplicationState::AppMode");
+    emit allowMixersChanged();
+    if (m_speakersModeModel) {
+        connect(m_speakersModeModel, &SpeakersModeModel::selectedGroupChanged, this,
+                &ApplicationState::setSelectedGroupDelayModel);
+        connect(m_speakersModeModel, &SpeakersModeModel::eqModelChanged, this, &ApplicationState::setEqModel,
+                Qt::DirectConnection);
+    }
+    m_modeStart = m_clock();
+}
 
-void ApplicationState::readWapSettings() {}
+ApplicationState::~ApplicationState() = default;
 
-void ApplicationState::readSystemSettings() {}
+void ApplicationState::setApplicationLink(std::unique_ptr<IApplicationLink> link)
+{
+    m_link = std::move(link);
+}
 
-void ApplicationState::setModelDirty() {}
+void ApplicationState::setClock(Clock clock)
+{
+    m_clock = std::move(clock);
+    m_modeStart = m_clock();
+}
 
-void ApplicationState::setAppOnline() {}
+void ApplicationState::setDevPanelState(DevicePanelState state)
+{
+    if (state == m_devPanelState) {
+        return;
+    }
+    if (m_speakersModeModel) {
+        m_speakersModeModel->unselectSpeaker();
+    }
+    m_devPanelState = state;
+    emit devPanelStateChanged();
+}
 
-void ApplicationState::setAppOffline() {}
+void ApplicationState::setOnlineState(OnlineState state)
+{
+    m_onlineState = state;
+    emit onlineStateChanged();
+}
+
+void ApplicationState::setMixerModelProperty(MixerModel* mixerModel)
+{
+    m_mixerModel = mixerModel;
+    emit mixerModelChanged();
+}
+
+void ApplicationState::setModelDirty()
+{
+    makeModelDirty(true);
+}
+
+void ApplicationState::clearModelDirty()
+{
+    makeModelDirty(false);
+}
+
+void ApplicationState::makeModelDirty(bool dirty)
+{
+    if (dirty == m_modelDirty) {
+        return;
+    }
+    m_modelDirty = dirty;
+    emit dirtyChanged();
+}
+
+void ApplicationState::setInMixerMode(bool on)
+{
+    if (on == m_inMixerMode) {
+        return;
+    }
+    m_inMixerMode = on;
+    emit inMixerModeChanged(on);
+}
+
+bool ApplicationState::inChannelControls() const
+{
+    return m_pageState >= ChInput && m_pageState <= SpeakerSetting;
+}
+
+bool ApplicationState::showLeftColumn() const
+{
+    if (!m_inMixerMode) {
+        return m_pageState != SpeakersLanding;
+    }
+    if (m_mixerModel) {
+        if (m_mixerModel->editMixer()) {
+            return true;
+        }
+        const MixerModel::MasterModes mode = m_mixerModel->mode();
+        if (mode == MixerModel::ModeAuxes || mode == MixerModel::ModeGroups) {
+            return false;
+        }
+    }
+    return inChannelControls();
+}
+
+QString ApplicationState::appVersion() const
+{
+    return QString::fromLatin1(Configuration::ApplicationVersion);
+}
+
+void ApplicationState::setDelayModel(GroupDelayModel* model)
+{
+    if (model == m_delayModel) {
+        return;
+    }
+    m_delayModel = model;
+    emit delayModelChanged();
+}
+
+void ApplicationState::setDynModel(CompressorModel* model)
+{
+    m_dynModel = model;
+    emit dynModelChanged();
+}
+
+void ApplicationState::setAllowMixers(bool allowed)
+{
+    m_allowMixers = allowed;
+    if (!allowed) {
+        if (m_inMixerMode) {
+            m_inMixerMode = false;
+            emit inMixerModeChanged(false);
+        }
+        if (m_pageState == MixerLanding || m_pageState == Mixer) {
+            m_pageState = Speakers;
+            signalPageChange();
+        }
+    }
+    emit allowMixersChanged();
+}
+
+void ApplicationState::setWapSSID(const QString& ssid)
+{
+    if (ssid != m_wapSSID) {
+        m_wapSSID = ssid;
+        emit wapSSIDChanged();
+    }
+}
+
+void ApplicationState::setWapPwd(const QString& pwd)
+{
+    if (pwd != m_wapPwd) {
+        m_wapPwd = pwd;
+        emit wapPwdChanged();
+    }
+}
+
+void ApplicationState::setShowPwd(bool show)
+{
+    if (show != m_showPwd) {
+        m_showPwd = show;
+        emit showPwdChanged();
+    }
+}
+
+void ApplicationState::setWapSecurity(int security)
+{
+    if (security != m_wapSecurity) {
+        m_wapSecurity = security;
+        emit wapSecurityChanged();
+    }
+}
+
+void ApplicationState::setBandName(const QString& name)
+{
+    if (name != m_bandName) {
+        m_bandName = name;
+        emit bandNameChanged();
+    }
+}
+
+QString ApplicationState::venueName() const
+{
+    return m_fileService ? m_fileService->fileName() : QString();
+}
+
+void ApplicationState::setVenueName(const QString& name)
+{
+    if (m_fileService) {
+        m_fileService->setFileName(name);
+    }
+    emit venueNameChanged();
+}
+
+void ApplicationState::setAudibleLocate(bool on)
+{
+    if (on != m_audibleLocate) {
+        m_audibleLocate = on;
+        emit audibleLocateChanged();
+    }
+}
+
+void ApplicationState::setSlowMeters(bool on)
+{
+    if (on != m_slowMeters) {
+        m_slowMeters = on;
+        emit slowMetersChanged();
+    }
+}
+
+void ApplicationState::setShowHelp(bool show)
+{
+    m_showHelp = show;
+    emit showHelpChanged();
+}
+
+void ApplicationState::setFaderUpdateInterval(const QString& interval)
+{
+    m_faderUpdateInterval = roundedInterval(interval, 50, 25);
+    emit faderUpdateIntervalChanged();
+}
+
+void ApplicationState::setMeterUpdateInterval(const QString& interval)
+{
+    m_meterUpdateInterval = roundedInterval(interval, 150, 75);
+    emit meterUpdateIntervalChanged();
+}
+
+void ApplicationState::setDiscoUpdateInterval(const QString& interval)
+{
+    m_discoUpdateInterval = interval;
+    adjustKeepAliveTimeout();
+    emit discoUpdateIntervalChanged();
+}
+
+void ApplicationState::setKeepAliveTimeoutInterval(const QString& interval)
+{
+    m_keepAliveTimeoutInterval = interval;
+    adjustKeepAliveTimeout();
+    emit keepAliveTimeoutIntervalChanged();
+}
+
+// The keep-alive time-out must exceed the discovery interval: at least twice of it.
+void ApplicationState::adjustKeepAliveTimeout()
+{
+    int discovery = wholeNumber(m_discoUpdateInterval);
+    if (discovery == 0) {
+        discovery = 10;
+    }
+    int keepAlive = wholeNumber(m_keepAliveTimeoutInterval);
+    if (keepAlive == 0) {
+        keepAlive = 60;
+    }
+    if (discovery >= keepAlive) {
+        m_keepAliveTimeoutInterval = QString::number(2 * discovery);
+        emit keepAliveTimeoutIntervalChanged();
+    }
+}
+
+void ApplicationState::setSubscribeMeters(bool on)
+{
+    if (on != m_subscribeMeters) {
+        m_subscribeMeters = on;
+        emit subscribeMetersChanged();
+    }
+}
+
+void ApplicationState::setMinimumMouseSide(double value)
+{
+    m_minimumMouseSide = value;
+    emit minimumMouseSideChanged();
+}
+
+double ApplicationState::scaleMouseArea(double dimension)
+{
+    if (m_minimumMouseSide == 0) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const double dotsPerMm = (screen ? screen->physicalDotsPerInch() : 96.0) / 25.4;
+        setMinimumMouseSide(dotsPerMm * 13 / 1.414);
+    }
+    if (std::abs(dimension) <= 0.001) {
+        return 0;
+    }
+    return std::max(m_minimumMouseSide, dimension);
+}
+
+void ApplicationState::setSelectedChannel(ChModel* val)
+{
+    if (m_mixerModel) {
+        const MixerModel::MasterModes mode = m_mixerModel->mode();
+        if (mode >= MixerModel::ModeAux1 && mode <= MixerModel::ModeAux4) {
+            return;
+        }
+        m_mixerModel->unSelectAllChannels();
+    }
+    m_selectedChannel = val;
+    if (val) {
+        val->setSelected(true);
+    }
+    emit selectedChannelChanged();
+}
+
+void ApplicationState::setSelectedMixerChannel(MixerChModel* val)
+{
+    m_selectedMixerChannel = val;
+    setSelectedChannel(val);
+}
+
+void ApplicationState::reset()
+{
+    if (m_speakersModeModel) {
+        m_speakersModeModel->setSelectedGroupType(QmlEnums::None);
+        m_speakersModeModel->unselectSpeaker();
+    }
+}
+
+void ApplicationState::clearInitialMixer()
+{
+    m_initialMixer = false;
+    emit initialMixerChanged();
+}
+
+void ApplicationState::setInitialMixer()
+{
+    m_initialMixer = true;
+}
+
+void ApplicationState::setPageState(PageState value)
+{
+    m_pageState = value;
+    switch (value) {
+    case ChDynamics:
+        if (m_selectedChannel) {
+            setDynModel(m_selectedChannel->dynModel());
+        }
+        break;
+    case ChEQ:
+    case GroupEQ:
+        setEqModel();
+        break;
+    case GroupDelay:
+        setSelectedGroupDelayModel();
+        break;
+    default:
+        break;
+    }
+    signalPageChange();
+}
+
+void ApplicationState::signalPageChange()
+{
+    emit pageStateChanged();
+    emit inChannelControlsChanged();
+    emit showLeftColumnChanged();
+}
+
+void ApplicationState::setAppOffline()
+{
+    setCurrentFile();
+    if (m_fileService) {
+        m_fileService->save();
+    }
+    setOnlineState(Offline);
+}
+
+void ApplicationState::setAppOnline()
+{
+    setOnlineState(Online);
+}
+
+void ApplicationState::findAPModeSpeaker(bool)
+{
+    // The protocol driver is told once the application object carries one; without a driver
+    // there is nobody to tell.
+}
+
+void ApplicationState::setWAP(bool group)
+{
+    SpeakerListModel* found = m_speakersModeModel ? m_speakersModeModel->foundSpeakers() : nullptr;
+    const int count = found ? found->rowCount() : 0;
+    if (count == 0) {
+        return;
+    }
+    if (!fitsProvisioningLine(m_wapSSID) || !fitsProvisioningLine(m_wapPwd)) {
+        emit wapProvisioningError(tr("The Wi-Fi network was not sent: its name and pass phrase must not "
+                                     "contain a comma, a caret (^) or a line break."));
+        return;
+    }
+
+    const QString security = m_wapSecurity == 0   ? QStringLiteral("open")
+                             : m_wapSecurity == 1 ? QStringLiteral("wep")
+                                                  : QStringLiteral("wpa");
+    const QByteArray plain = (m_wapSSID + QLatin1Char(',') + m_wapPwd + QLatin1Char(',') + security).toUtf8();
+    const QByteArray grouped = plain + ",1";
+
+    for (int row = 0; row < count; ++row) {
+        SpeakerModel* speaker = found->deviceAt(row);
+        Ostrel3::IOstrelCommandResponse* commands = m_link->exists() ? m_link->commandResponse() : nullptr;
+        Ostrel3::ConnectionHandle connection = nullptr;
+        if (commands && speaker && speaker->device()) {
+            connection = m_link->connectionOf(speaker->device()->getDeviceId());
+        }
+        if (!connection) {
+            QStringList missed;
+            for (int rest = row; rest < count; ++rest) {
+                SpeakerModel* other = found->deviceAt(rest);
+                const QString name = other ? other->name() : QString();
+                missed << (name.isEmpty() ? tr("loudspeaker %1").arg(rest + 1) : name);
+            }
+            emit wapProvisioningError(tr("The Wi-Fi network was not sent to: %1.").arg(missed.join(", ")));
+            return;
+        }
+        const QByteArray& text = row == 0 && group ? grouped : plain;
+        commands->SendSetValue(connection, WifiProvisioningPath, text.constData(), nullptr);
+    }
+    m_link->stopNetworking();
+    m_link->startNetworking(ProvisioningRestartDelayMs);
+}
+
+void ApplicationState::writeWapSettings(const QString& ssid, const QString& pwd)
+{
+    m_wapSSID = ssid;
+    m_wapPwd = pwd;
+    QSettings settings(speakerSettingsOrganization, speakerSettingsApplication);
+    settings.beginGroup(WapGroup);
+    settings.setValue(QStringLiteral("SSID"), m_wapSSID);
+    settings.setValue(QStringLiteral("Pwd"), m_wapPwd);
+    settings.setValue(QStringLiteral("Security"), m_wapSecurity);
+    settings.endGroup();
+    makeSettingsFilePrivate(settings);
+}
+
+void ApplicationState::readWapSettings()
+{
+    QSettings settings(speakerSettingsOrganization, speakerSettingsApplication);
+    settings.beginGroup(WapGroup);
+    m_wapSSID = settings.value(QStringLiteral("SSID")).toString();
+    m_wapPwd = settings.value(QStringLiteral("Pwd")).toString();
+    m_wapSecurity = settings.value(QStringLiteral("Security"), 0).toInt();
+}
+
+void ApplicationState::writeSystemSettings()
+{
+    QSettings settings(speakerSettingsOrganization, speakerSettingsApplication);
+    settings.beginGroup(SystemGroup);
+    settings.setValue(QStringLiteral("AudibleLocate"), m_audibleLocate);
+    settings.setValue(QStringLiteral("SlowMeters"), m_slowMeters);
+    settings.setValue(QStringLiteral("ShowHelp"), m_showHelp);
+    settings.setValue(QStringLiteral("FaderUpdateInterval"), m_faderUpdateInterval);
+    settings.setValue(QStringLiteral("MeterUpdateInterval"), m_meterUpdateInterval);
+    settings.setValue(QStringLiteral("DiscoUpdateInterval"), m_discoUpdateInterval);
+    settings.setValue(QStringLiteral("KeepAliveTimeoutInterval"), m_keepAliveTimeoutInterval);
+}
+
+void ApplicationState::readSystemSettings()
+{
+    QSettings settings(speakerSettingsOrganization, speakerSettingsApplication);
+    settings.beginGroup(SystemGroup);
+    m_audibleLocate = settings.value(QStringLiteral("AudibleLocate"), false).toBool();
+    m_slowMeters = settings.value(QStringLiteral("SlowMeters"), false).toBool();
+
+    const auto ifStored = [&settings](const char* key, auto apply) {
+        const QString name = QLatin1String(key);
+        if (settings.contains(name)) {
+            apply(settings.value(name));
+        }
+    };
+    ifStored("ShowHelp", [this](const QVariant& v) { setShowHelp(v.toBool()); });
+    ifStored("FaderUpdateInterval", [this](const QVariant& v) { setFaderUpdateInterval(v.toString()); });
+    ifStored("MeterUpdateInterval", [this](const QVariant& v) { setMeterUpdateInterval(v.toString()); });
+    ifStored("DiscoUpdateInterval", [this](const QVariant& v) { setDiscoUpdateInterval(v.toString()); });
+    ifStored("KeepAliveTimeoutInterval",
+             [this](const QVariant& v) { setKeepAliveTimeoutInterval(v.toString()); });
+}
+
+void ApplicationState::setCurrentFile()
+{
+    QSettings settings(speakerSettingsOrganization, speakerSettingsApplication);
+    settings.setValue(VenueGroup + QStringLiteral("/Filename"),
+                      m_fileService ? m_fileService->fileName() : QString());
+}
+
+void ApplicationState::readCurrentFile()
+{
+    QSettings settings(speakerSettingsOrganization, speakerSettingsApplication);
+    const QString name = settings.value(VenueGroup + QStringLiteral("/Filename")).toString();
+    if (m_fileService && !name.isEmpty() && QFileInfo::exists(m_fileService->fullFileName(name))) {
+        m_fileService->readVenue(name);
+    }
+}
+
+void ApplicationState::setSelectedGroupDelayModel()
+{
+    GroupDelayModel* model = nullptr;
+    if (m_speakersModeModel) {
+        switch (m_speakersModeModel->selectedGroupType()) {
+        case QmlEnums::MainsLR:
+            model = m_speakersModeModel->mainsDelayModel();
+            break;
+        case QmlEnums::SubsLR:
+            model = m_speakersModeModel->subsDelayModel();
+            break;
+        default:
+            break;
+        }
+    }
+    setDelayModel(model);
+}
+
+void ApplicationState::setEqModel()
+{
+    EqModel* model = nullptr;
+    if (m_inMixerMode) {
+        if (!m_selectedChannel) {
+            return;
+        }
+        model = m_selectedChannel->eqModel();
+    } else if (m_speakersModeModel) {
+        model = m_speakersModeModel->eqModel();
+    }
+    if (model != m_eqModel) {
+        m_eqModel = model;
+        emit eqModelChanged();
+    }
+}
+
+void ApplicationState::setAppMode(AppMode appMode)
+{
+    if (appMode == m_appMode) {
+        return;
+    }
+    const qint64 now = m_clock();
+    const qint64 seconds = now - m_modeStart;
+    const QString category =
+        m_appMode == GoLiveMode ? QStringLiteral("TimeSpentInGoLive") : QStringLiteral("TimeSpentInSetup");
+    AppAnalytics::getInstance()->sendEvent(category, durationClass(seconds),
+                                           QString::number(seconds) + QStringLiteral(" seconds"));
+
+    m_modeStart = now;
+    m_appMode = appMode;
+    emit appModeChanged(appMode);
+    if (appMode == GoLiveMode && m_mixerModel) {
+        m_mixerModel->sendDeviceListToAnalytics();
+    }
+}
 
 } // namespace Nestra

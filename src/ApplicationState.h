@@ -1,46 +1,314 @@
 #pragma once
 
+#include "IApplicationLink.h"
+#include "Model/ChModel.h"
+#include "Model/CompressorModel.h"
+#include "Model/EqModel.h"
+#include "Model/GroupDelayModel.h"
+#include "Model/MixerChModel.h"
+#include "Model/MixerModel.h"
+
 #include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
 
 namespace Nestra {
 
 class FileService;
-class MixerModel;
 class SpeakersModeModel;
 
-// Application-wide state published to the screens: pages, modes, selection, update
-// intervals, Wi-Fi and system settings.
+// Application-wide state published to the screens: which working mode and page are shown,
+// setup or go-live mode with the time spent in each, the selected mixer strip and the
+// equaliser, dynamics and delay models the panels edit, whether the loudspeaker system
+// changed since it was saved, the online state of the protocol side, the Wi-Fi network used
+// to provision the loudspeakers and the loudspeaker-side system settings.
+//
+// Settings live in the loudspeaker store (organisation "DorvicPro", application
+// "TarnConnect"), groups "WAP", "System" and "Venue"; each operation opens the store afresh.
 class ApplicationState : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(Nestra::MixerModel* mixerModel READ mixerModel WRITE setMixerModel NOTIFY mixerModelChanged)
+    Q_PROPERTY(
+        DevicePanelState devPanelState READ devPanelState WRITE setDevPanelState NOTIFY devPanelStateChanged)
+    Q_PROPERTY(OnlineState onlineState READ onlineState WRITE setOnlineState NOTIFY onlineStateChanged)
+    Q_PROPERTY(PageState pageState READ pageState WRITE setPageState NOTIFY pageStateChanged)
+    Q_PROPERTY(
+        Nestra::MixerModel* mixerModel READ mixerModel WRITE setMixerModelProperty NOTIFY mixerModelChanged)
+    Q_PROPERTY(bool modelDirty READ modelDirty NOTIFY dirtyChanged)
+    Q_PROPERTY(Nestra::ChModel* selectedChannel READ selectedChannel WRITE setSelectedChannel NOTIFY
+                   selectedChannelChanged)
+    Q_PROPERTY(Nestra::MixerChModel* selectedMixerChannel READ selectedMixerChannel WRITE
+                   setSelectedMixerChannel NOTIFY selectedChannelChanged)
+    Q_PROPERTY(double minimumMouseSide READ minimumMouseSide WRITE setMinimumMouseSide NOTIFY
+                   minimumMouseSideChanged)
+    Q_PROPERTY(bool initialMixer READ initialMixer NOTIFY initialMixerChanged)
+    Q_PROPERTY(bool inMixerMode READ inMixerMode WRITE setInMixerMode NOTIFY inMixerModeChanged)
+    Q_PROPERTY(bool inChannelControls READ inChannelControls NOTIFY inChannelControlsChanged)
+    Q_PROPERTY(QString appVersion READ appVersion CONSTANT)
+    Q_PROPERTY(bool showLeftColumn READ showLeftColumn NOTIFY showLeftColumnChanged)
+    Q_PROPERTY(Nestra::EqModel* eqModel READ eqModel NOTIFY eqModelChanged)
+    Q_PROPERTY(
+        Nestra::GroupDelayModel* delayModel READ delayModel WRITE setDelayModel NOTIFY delayModelChanged)
+    Q_PROPERTY(Nestra::CompressorModel* dynModel READ dynModel WRITE setDynModel NOTIFY dynModelChanged)
+    Q_PROPERTY(bool allowMixers READ allowMixers WRITE setAllowMixers NOTIFY allowMixersChanged)
+    Q_PROPERTY(QString wapSSID READ wapSSID WRITE setWapSSID NOTIFY wapSSIDChanged)
+    Q_PROPERTY(QString wapPwd READ wapPwd WRITE setWapPwd NOTIFY wapPwdChanged)
+    Q_PROPERTY(bool showPwd READ showPwd WRITE setShowPwd NOTIFY showPwdChanged)
+    Q_PROPERTY(int wapSecurity READ wapSecurity WRITE setWapSecurity NOTIFY wapSecurityChanged)
+    Q_PROPERTY(QString bandName READ bandName WRITE setBandName NOTIFY bandNameChanged)
+    Q_PROPERTY(QString venueName READ venueName WRITE setVenueName NOTIFY venueNameChanged)
+    Q_PROPERTY(bool audibleLocate READ audibleLocate WRITE setAudibleLocate NOTIFY audibleLocateChanged)
+    Q_PROPERTY(bool slowMeters READ slowMeters WRITE setSlowMeters NOTIFY slowMetersChanged)
+    Q_PROPERTY(bool showHelp READ showHelpVal WRITE setShowHelp NOTIFY showHelpChanged)
+    Q_PROPERTY(QString faderUpdateInterval READ faderUpdateInterval WRITE setFaderUpdateInterval NOTIFY
+                   faderUpdateIntervalChanged)
+    Q_PROPERTY(QString meterUpdateInterval READ meterUpdateInterval WRITE setMeterUpdateInterval NOTIFY
+                   meterUpdateIntervalChanged)
+    Q_PROPERTY(QString discoUpdateInterval READ discoUpdateInterval WRITE setDiscoUpdateInterval NOTIFY
+                   discoUpdateIntervalChanged)
+    Q_PROPERTY(QString keepAliveTimeoutInterval READ keepAliveTimeoutInterval WRITE
+                   setKeepAliveTimeoutInterval NOTIFY keepAliveTimeoutIntervalChanged)
+    Q_PROPERTY(
+        bool subscribeMeters READ subscribeMeters WRITE setSubscribeMeters NOTIFY subscribeMetersChanged)
+    Q_PROPERTY(AppMode appMode READ appMode WRITE setAppMode NOTIFY appModeChanged)
 
 public:
+    enum DevicePanelState
+    {
+        Products = 0,
+        Found = 1
+    };
+    Q_ENUM(DevicePanelState)
+
+    enum OnlineState
+    {
+        Initializing = 0,
+        Online = 1,
+        Offline = 2
+    };
+    Q_ENUM(OnlineState)
+
+    enum PageState
+    {
+        MixerLanding = 0,
+        SpeakersLanding = 1,
+        Mixer = 2,
+        Speakers = 3,
+        ChInput = 4,
+        ChFX = 5,
+        ChDynamics = 6,
+        ChEQ = 7,
+        ChGEQ = 8,
+        ChPan = 9,
+        ChREMBA = 10,
+        GroupEQ = 11,
+        GroupDelay = 12,
+        SpeakerSetting = 13
+    };
+    Q_ENUM(PageState)
+
+    enum AppMode
+    {
+        SetupMode = 0,
+        GoLiveMode = 1
+    };
+    Q_ENUM(AppMode)
+
+    // Seconds since the epoch; the measurement of the time spent in each mode reads it.
+    using Clock = std::function<qint64()>;
+
+    // The Wi-Fi provisioning line goes to this path of every found loudspeaker.
+    static constexpr const char* WifiProvisioningPath = "/Node/Back Panel/WiFiProvisioning";
+    // After provisioning, networking restarts this long after it was stopped.
+    static constexpr int ProvisioningRestartDelayMs = 20000;
+
     explicit ApplicationState(SpeakersModeModel* speakers = nullptr, FileService* fileService = nullptr,
                               QObject* parent = nullptr);
+    ~ApplicationState() override;
+
+    // Replaces the way to the application object (tests use a fake).
+    void setApplicationLink(std::unique_ptr<IApplicationLink> link);
+    // Replaces the clock and starts measuring the current mode from its present time.
+    void setClock(Clock clock);
+
+    DevicePanelState devPanelState() const { return m_devPanelState; }
+    void setDevPanelState(DevicePanelState state);
+    OnlineState onlineState() const { return m_onlineState; }
+    void setOnlineState(OnlineState state);
+    PageState pageState() const { return m_pageState; }
 
     MixerModel* mixerModel() const { return m_mixerModel; }
     // Stores the model; the caller announces the change.
     void setMixerModel(MixerModel* mixerModel) { m_mixerModel = mixerModel; }
+    // Stores the model and announces it.
+    void setMixerModelProperty(MixerModel* mixerModel);
 
-    // Reads the loudspeakers' Wi-Fi network from the loudspeaker settings store.
-    void readWapSettings();
-    // Reads the system settings (locate, meters, intervals) from the loudspeaker settings store.
-    void readSystemSettings();
+    bool modelDirty() const { return m_modelDirty; }
+    void clearModelDirty();
+    void makeModelDirty(bool dirty);
+
+    ChModel* selectedChannel() const { return m_selectedChannel; }
+    MixerChModel* selectedMixerChannel() const { return m_selectedMixerChannel; }
+    bool initialMixer() const { return m_initialMixer; }
+
+    bool inMixerMode() const { return m_inMixerMode; }
+    void setInMixerMode(bool on);
+    bool inChannelControls() const;
+    bool showLeftColumn() const;
+    QString appVersion() const;
+
+    EqModel* eqModel() const { return m_eqModel; }
+    GroupDelayModel* delayModel() const { return m_delayModel; }
+    void setDelayModel(GroupDelayModel* model);
+    CompressorModel* dynModel() const { return m_dynModel; }
+    void setDynModel(CompressorModel* model);
+
+    bool allowMixers() const { return m_allowMixers; }
+    void setAllowMixers(bool allowed);
+
+    QString wapSSID() const { return m_wapSSID; }
+    void setWapSSID(const QString& ssid);
+    QString wapPwd() const { return m_wapPwd; }
+    void setWapPwd(const QString& pwd);
+    void setShowPwd(bool show);
+    int wapSecurity() const { return m_wapSecurity; }
+    void setWapSecurity(int security);
+    QString bandName() const { return m_bandName; }
+    void setBandName(const QString& name);
+    QString venueName() const;
+    void setVenueName(const QString& name);
+
+    bool audibleLocate() const { return m_audibleLocate; }
+    void setAudibleLocate(bool on);
+    bool slowMeters() const { return m_slowMeters; }
+    void setSlowMeters(bool on);
+    void setShowHelp(bool show);
+
+    QString faderUpdateInterval() const { return m_faderUpdateInterval; }
+    void setFaderUpdateInterval(const QString& interval);
+    QString meterUpdateInterval() const { return m_meterUpdateInterval; }
+    void setMeterUpdateInterval(const QString& interval);
+    QString discoUpdateInterval() const { return m_discoUpdateInterval; }
+    void setDiscoUpdateInterval(const QString& interval);
+    QString keepAliveTimeoutInterval() const { return m_keepAliveTimeoutInterval; }
+    void setKeepAliveTimeoutInterval(const QString& interval);
+
+    bool subscribeMeters() const { return m_subscribeMeters; }
+    void setSubscribeMeters(bool on);
+
+    AppMode appMode() const { return m_appMode; }
 
 public slots:
+    double minimumMouseSide() const { return m_minimumMouseSide; }
+    void setMinimumMouseSide(double value);
+    // The side of a touch target for a dimension: never below a square whose diagonal is
+    // 13 mm on the primary screen; 0 for a dimension of (about) 0.
+    double scaleMouseArea(double dimension);
+    void setSelectedChannel(Nestra::ChModel* val);
+    void setSelectedMixerChannel(Nestra::MixerChModel* val);
+    void reset();
+    void clearInitialMixer();
+    void setInitialMixer();
+    void setPageState(Nestra::ApplicationState::PageState value);
     void setModelDirty();
-    void setAppOnline();
     void setAppOffline();
+    void setAppOnline();
+    // Tells the protocol driver whether the loudspeaker it talks to is in access-point mode;
+    // does nothing while the application object has no driver.
+    void findAPModeSpeaker(bool isAPMode);
+    // Sends the Wi-Fi network to every found loudspeaker (the first one marked as the group's
+    // when group is true), then restarts networking. Refuses a network name or pass phrase that
+    // cannot travel in the provisioning line and reports loudspeakers that were not reached.
+    void setWAP(bool group);
+    void writeWapSettings(const QString& ssid, const QString& pwd);
+    void readWapSettings();
+    void writeSystemSettings();
+    void readSystemSettings();
+    // Remembers the file service's current venue in the settings.
+    void setCurrentFile();
+    // Loads the remembered venue when its file still exists.
+    void readCurrentFile();
+    bool showHelpVal() const { return m_showHelp; }
+    void setSelectedGroupDelayModel();
+    void setEqModel();
+    bool showPwd() const { return m_showPwd; }
+    void setAppMode(Nestra::ApplicationState::AppMode appMode);
 
 signals:
+    void devPanelStateChanged();
+    void onlineStateChanged();
+    void pageStateChanged();
     void mixerModelChanged();
+    void dirtyChanged();
+    void selectedChannelChanged();
+    void minimumMouseSideChanged();
+    void initialMixerChanged();
+    void inMixerModeChanged(bool mixerMode);
+    void inChannelControlsChanged();
+    void showLeftColumnChanged();
+    void eqModelChanged();
+    void delayModelChanged();
+    void dynModelChanged();
+    void allowMixersChanged();
+    void wapSSIDChanged();
+    void wapPwdChanged();
+    void showPwdChanged();
+    void wapSecurityChanged();
+    void bandNameChanged();
+    void venueNameChanged();
+    void audibleLocateChanged();
+    void slowMetersChanged();
+    void showHelpChanged();
+    void faderUpdateIntervalChanged();
+    void meterUpdateIntervalChanged();
+    void discoUpdateIntervalChanged();
+    void keepAliveTimeoutIntervalChanged();
     void subscribeMetersChanged();
+    void appModeChanged(Nestra::ApplicationState::AppMode appMode);
+    // Wi-Fi provisioning was refused or did not reach every loudspeaker; the message says why
+    // and names the loudspeakers that did not get the network.
+    void wapProvisioningError(const QString& message);
 
 private:
-    SpeakersModeModel* m_speakers;
-    FileService* m_fileService;
+    void signalPageChange();
+    void adjustKeepAliveTimeout();
+
+    bool m_inMixerMode = true;
     MixerModel* m_mixerModel = nullptr;
+    DevicePanelState m_devPanelState = Products;
+    OnlineState m_onlineState = Initializing;
+    PageState m_pageState = Speakers;
+    bool m_modelDirty = false;
+    ChModel* m_selectedChannel = nullptr;
+    MixerChModel* m_selectedMixerChannel = nullptr;
+    double m_minimumMouseSide = 0;
+    bool m_initialMixer = true;
+    EqModel* m_eqModel = nullptr;
+    CompressorModel* m_dynModel = nullptr;
+    GroupDelayModel* m_delayModel = nullptr;
+    SpeakersModeModel* m_speakersModeModel;
+    FileService* m_fileService;
+    bool m_allowMixers = true;
+    QString m_wapSSID;
+    QString m_wapPwd;
+    int m_wapSecurity = 0;
+    bool m_audibleLocate = false;
+    bool m_slowMeters = false;
+    bool m_showHelp = true;
+    bool m_showPwd = false;
+    QString m_faderUpdateInterval;
+    QString m_meterUpdateInterval;
+    QString m_discoUpdateInterval;
+    QString m_keepAliveTimeoutInterval;
+    bool m_subscribeMeters = true;
+    QString m_bandName;
+    AppMode m_appMode = SetupMode;
+    qint64 m_modeStart = 0;
+
+    Clock m_clock;
+    std::unique_ptr<IApplicationLink> m_link;
 };
 
 } // namespace Nestra

@@ -8,5 +8,16 @@ void NotificationReceiver::init() {}
 
 void NotificationReceiver::setGcmSenderId(const QString& senderId)
 {
-    m_gcmSenderId = senderId;
+    if (senderId != m_gcmSenderId) {
+        m_gcmSenderId = senderId;
+        emit gcmSenderIdChanged(senderId);
+    }
+}
+
+void NotificationReceiver::setGcmRegistrationId(const QString& registrationId)
+{
+    if (registrationId != m_gcmRegistrationId) {
+        m_gcmRegistrationId = registrationId;
+        emit gcmRegistrationIdChanged(registrationId);
+    }
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ostrel3/core/ConnectionHandle.h"
+
+#include <cstdint>
+
+namespace Ostrel3 {
+class IOstrelCommandResponse;
+}
+
+namespace Nestra {
+
+// What the application state asks of the application object: its command interface, the
+// connection of a device and the start and stop of networking. The application state uses
+// the process's application object through it; tests put a fake in its place.
+class IApplicationLink
+{
+public:
+    virtual ~IApplicationLink() = default;
+
+    // False when there is no application object to talk to.
+    virtual bool exists() const = 0;
+    // The protocol library's command interface, or null while networking is stopped.
+    virtual Ostrel3::IOstrelCommandResponse* commandResponse() const = 0;
+    // The connection of a framework device's console, or null when it has none.
+    virtual Ostrel3::ConnectionHandle connectionOf(std::uint32_t deviceId) const = 0;
+    virtual void stopNetworking() = 0;
+    virtual void startNetworking(int delayMs) = 0;
+};
+
+} // namespace Nestra

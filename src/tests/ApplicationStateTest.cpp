@@ -1,0 +1,449 @@
+#include "ApplicationState.h"
+#include "AppAnalytics.h"
+#include "AppAnalyticsPrivate.h"
+#include "Constants.h"
+#include "Model/FileService.h"
+#include "Model/SpeakerListModel.h"
+#include "Model/SpeakerModel.h"
+#include "Model/SpeakersModeModel.h"
+#include "QtTestHelpers.h"
+#include "common/NetworkTargets.h"
+#include "ostrel3/core/IOstrelCommandResponse.h"
+#include "sarn/core/Device.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Nestra::ApplicationState;
+
+// Records every Set it is asked to send.
+class RecordingCommands : public Ostrel3::IOstrelCommandResponse
+{
+public:
+    struct Set
+    {
+        Ostrel3::ConnectionHandle connection;
+        std::string path;
+        std::string value;
+        bool hasFormat;
+    };
+
+    void SendSetValue(Ostrel3::ConnectionHandle connection, const char* path, const char* value,
+                      const char* format) override
+    {
+        sets.push_back({connection, path, value, format != nullptr});
+    }
+
+    std::vector<Set> sets;
+};
+
+// The application object as the application state sees it: devices with connections, and
+// what was asked of networking.
+class FakeApplication : public Nestra::IApplicationLink
+{
+public:
+    bool exists() const override { return present; }
+    Ostrel3::IOstrelCommandResponse* commandResponse() const override { return commands; }
+    Ostrel3::ConnectionHandle connectionOf(std::uint32_t deviceId) const override
+    {
+        const auto it = connections.find(deviceId);
+        return it == connections.end() ? nullptr : it->second;
+    }
+    void stopNetworking() override { networking.push_back("stop"); }
+    void startNetworking(int delayMs) override { networking.push_back("start " + std::to_string(delayMs)); }
+
+    bool present = true;
+    RecordingCommands* commands = nullptr;
+    std::map<std::uint32_t, Ostrel3::ConnectionHandle> connections;
+    std::vector<std::string> networking;
+};
+
+class ApplicationStateTest : public ::testing::Test
+{
+protected:
+    ApplicationStateTest()
+        : m_files(&m_speakers)
+        , m_state(&m_speakers, &m_files)
+    {
+        m_state.setMixerModel(&m_mixer);
+    }
+
+    void SetUp() override
+    {
+        QSettings(speakerSettingsOrganization, speakerSettingsApplication).clear();
+        // The time-spent events go to the process's analytics service; it posts nowhere but
+        // loopback, and not while the tests run.
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::AnalyticsUrl,
+                                            "http://127.0.0.1:9/collect");
+        AppAnalytics::getInstance()->setSendInterval(3600 * 1000);
+    }
+
+    static QSettings speakerStore()
+    {
+        return QSettings(speakerSettingsOrganization, speakerSettingsApplication);
+    }
+
+    Nestra::SpeakersModeModel m_speakers;
+    Nestra::FileService m_files;
+    ApplicationState m_state;
+    Nestra::MixerModel m_mixer;
+};
+
+// --- Update intervals ------------------------------------------------------------------
+
+TEST_F(ApplicationStateTest, UpdateIntervalsRoundToTheirStep)
+{
+    struct Case
+    {
+        const char* written;
+        const char* fader; // step 50
+        const char* meter; // step 150
+    };
+    for (const Case& c : {Case{"74", "50", "0"}, Case{"75", "100", "150"}, Case{"224", "200", "150"},
+                          Case{"225", "250", "300"}, Case{"0", "0", "0"}, Case{"abc", "0", "0"},
+                          Case{"-30", "0", "0"}, Case{"1000", "1000", "1050"}}) {
+        QSignalSpy faderChanged(&m_state, &ApplicationState::faderUpdateIntervalChanged);
+        m_state.setFaderUpdateInterval(QLatin1String(c.written));
+        m_state.setMeterUpdateInterval(QLatin1String(c.written));
+        EXPECT_EQ(m_state.faderUpdateInterval(), QLatin1String(c.fader)) << c.written;
+        EXPECT_EQ(m_state.meterUpdateInterval(), QLatin1String(c.meter)) << c.written;
+        EXPECT_EQ(faderChanged.count(), 1);
+    }
+}
+
+TEST_F(ApplicationStateTest, KeepAliveTimeoutStaysAboveTheDiscoveryInterval)
+{
+    struct Case
+    {
+        const char* discovery;
+        const char* keepAlive;
+        const char* stored;
+        int announcements;
+    };
+    for (const Case& c : {Case{"", "5", "20", 2}, Case{"", "10", "20", 2}, Case{"", "11", "11", 1},
+                          Case{"30", "45", "45", 1}, Case{"30", "30", "60", 2}, Case{"30", "", "", 1}}) {
+        ApplicationState state;
+        state.setDiscoUpdateInterval(QLatin1String(c.discovery));
+        QSignalSpy keepAliveChanged(&state, &ApplicationState::keepAliveTimeoutIntervalChanged);
+        state.setKeepAliveTimeoutInterval(QLatin1String(c.keepAlive));
+        EXPECT_EQ(state.keepAliveTimeoutInterval(), QLatin1String(c.stored))
+            << c.discovery << "/" << c.keepAlive;
+        EXPECT_EQ(keepAliveChanged.count(), c.announcements) << c.discovery << "/" << c.keepAlive;
+    }
+
+    // A discovery interval that reaches the time-out pushes it up.
+    ApplicationState state;
+    state.setKeepAliveTimeoutInterval(QStringLiteral("60"));
+    state.setDiscoUpdateInterval(QStringLiteral("70"));
+    EXPECT_EQ(state.keepAliveTimeoutInterval(), QStringLiteral("140"));
+}
+
+// --- Setup and go-live mode ------------------------------------------------------------
+
+TEST_F(ApplicationStateTest, LeavingAModeReportsTheTimeSpentInIt)
+{
+    struct Case
+    {
+        qint64 seconds;
+        const char* action;
+    };
+    qint64 now = 1000000;
+    m_state.setClock([&now] { return now; });
+    const auto& hits = AppAnalytics::getInstance()->delivery()->queue();
+    const auto lastHitItem = [&hits](const char* name) {
+        return hits.isEmpty() ? QString() : hits.last().query.queryItemValue(QLatin1String(name));
+    };
+
+    ApplicationState::AppMode mode = ApplicationState::SetupMode;
+    for (const Case& c : {Case{0, "0-120 seconds"}, Case{120, "0-120 seconds"}, Case{121, "2-10 minutes"},
+                          Case{600, "2-10 minutes"}, Case{1800, "10-30 minutes"}, Case{3600, "30-60 minutes"},
+                          Case{7200, "1-2 hours"}, Case{7201, "More than 2 hours"}}) {
+        const ApplicationState::AppMode next =
+            mode == ApplicationState::SetupMode ? ApplicationState::GoLiveMode : ApplicationState::SetupMode;
+        QSignalSpy modeChanged(&m_state, &ApplicationState::appModeChanged);
+        now += c.seconds;
+        m_state.setAppMode(next);
+
+        EXPECT_EQ(lastHitItem("ec"), mode == ApplicationState::SetupMode
+                                         ? QStringLiteral("TimeSpentInSetup")
+                                         : QStringLiteral("TimeSpentInGoLive"));
+        EXPECT_EQ(lastHitItem("ea"), QLatin1String(c.action)) << c.seconds;
+        EXPECT_EQ(lastHitItem("el"), QStringLiteral("%1 seconds").arg(c.seconds));
+        EXPECT_FALSE(hits.last().query.hasQueryItem(QStringLiteral("ev")));
+        ASSERT_EQ(modeChanged.count(), 1);
+        EXPECT_EQ(m_state.appMode(), next);
+        mode = next;
+    }
+
+    const int queued = hits.size();
+    QSignalSpy modeChanged(&m_state, &ApplicationState::appModeChanged);
+    m_state.setAppMode(mode);
+    EXPECT_EQ(hits.size(), queued);
+    EXPECT_EQ(modeChanged.count(), 0);
+}
+
+// --- Wi-Fi provisioning ----------------------------------------------------------------
+
+class ApplicationStateWifiTest : public ApplicationStateTest
+{
+protected:
+    void SetUp() override
+    {
+        ApplicationStateTest::SetUp();
+        for (std::uint32_t id : {11u, 12u, 13u}) {
+            m_devices.push_back(std::make_unique<Sarn::Device>(id));
+            auto* speaker = new Nestra::SpeakerModel(&m_speakers);
+            speaker->setDevice(m_devices.back().get(), false);
+            speaker->setName(QStringLiteral("Speaker %1").arg(id));
+            m_speakers.foundSpeakers()->add(speaker);
+            m_application->connections[id] = &m_connectionTargets[id - 11];
+        }
+        m_application->commands = &m_commands;
+        m_state.setApplicationLink(std::unique_ptr<Nestra::IApplicationLink>(m_application));
+        m_state.setWapSSID(QStringLiteral("Stage Net"));
+        m_state.setWapPwd(QStringLiteral("pässword"));
+    }
+
+    std::vector<std::string> sentValues() const
+    {
+        std::vector<std::string> values;
+        for (const auto& set : m_commands.sets) {
+            values.push_back(set.value);
+        }
+        return values;
+    }
+
+    std::vector<std::unique_ptr<Sarn::Device>> m_devices;
+    int m_connectionTargets[3] = {};
+    RecordingCommands m_commands;
+    FakeApplication* m_application = new FakeApplication;
+};
+
+TEST_F(ApplicationStateWifiTest, SendsTheNetworkToEveryFoundLoudspeakerThenRestartsNetworking)
+{
+    m_state.setWapSecurity(2);
+    m_state.setWAP(true);
+
+    const std::string plain = "Stage Net,p\xc3\xa4ssword,wpa";
+    EXPECT_EQ(sentValues(), (std::vector<std::string>{plain + ",1", plain, plain}));
+    for (std::size_t i = 0; i < m_commands.sets.size(); ++i) {
+        EXPECT_EQ(m_commands.sets[i].connection, &m_connectionTargets[i]);
+        EXPECT_EQ(m_commands.sets[i].path, "/Node/Back Panel/WiFiProvisioning");
+        EXPECT_FALSE(m_commands.sets[i].hasFormat);
+    }
+    EXPECT_EQ(m_application->networking, (std::vector<std::string>{"stop", "start 20000"}));
+
+    m_commands.sets.clear();
+    m_state.setWAP(false);
+    EXPECT_EQ(sentValues(), (std::vector<std::string>{plain, plain, plain}));
+}
+
+TEST_F(ApplicationStateWifiTest, SecurityWords)
+{
+    for (const auto& [security, word] : std::vector<std::pair<int, std::string>>{
+             {0, "open"}, {1, "wep"}, {2, "wpa"}, {3, "wpa"}, {-1, "wpa"}}) {
+        m_commands.sets.clear();
+        m_state.setWapSecurity(security);
+        m_state.setWAP(false);
+        ASSERT_FALSE(m_commands.sets.empty());
+        EXPECT_EQ(m_commands.sets.front().value, "Stage Net,p\xc3\xa4ssword," + word) << security;
+    }
+}
+
+TEST_F(ApplicationStateWifiTest, AnUnreachableLoudspeakerStopsProvisioningAndIsReported)
+{
+    m_application->connections.erase(12);
+    QSignalSpy errors(&m_state, &ApplicationState::wapProvisioningError);
+
+    m_state.setWAP(true);
+    EXPECT_EQ(m_commands.sets.size(), 1u);
+    EXPECT_TRUE(m_application->networking.empty());
+    ASSERT_EQ(errors.count(), 1);
+    const QString message = errors.at(0).at(0).toString();
+    EXPECT_FALSE(message.contains(QStringLiteral("Speaker 11")));
+    EXPECT_TRUE(message.contains(QStringLiteral("Speaker 12, Speaker 13"))) << message.toStdString();
+
+    // Without an application object nobody gets the network.
+    m_commands.sets.clear();
+    m_application->present = false;
+    m_state.setWAP(true);
+    EXPECT_TRUE(m_commands.sets.empty());
+    EXPECT_TRUE(
+        errors.last().at(0).toString().contains(QStringLiteral("Speaker 11, Speaker 12, Speaker 13")));
+}
+
+TEST_F(ApplicationStateWifiTest, RefusesNamesAndPassPhrasesThatWouldBreakTheProvisioningLine)
+{
+    QSignalSpy errors(&m_state, &ApplicationState::wapProvisioningError);
+    for (const char* bad : {"a,b", "a^b", "a\rb", "a\nb"}) {
+        for (bool inName : {true, false}) {
+            m_state.setWapSSID(inName ? QLatin1String(bad) : QLatin1String("Stage Net"));
+            m_state.setWapPwd(inName ? QLatin1String("secret") : QLatin1String(bad));
+            m_state.setWAP(false);
+        }
+    }
+    EXPECT_TRUE(m_commands.sets.empty());
+    EXPECT_TRUE(m_application->networking.empty());
+    EXPECT_EQ(errors.count(), 8);
+}
+
+// --- Pages, modes and selection --------------------------------------------------------
+
+TEST_F(ApplicationStateTest, EveryPageChangeIsAnnouncedEvenToTheSamePage)
+{
+    QSignalSpy page(&m_state, &ApplicationState::pageStateChanged);
+    QSignalSpy controls(&m_state, &ApplicationState::inChannelControlsChanged);
+    QSignalSpy column(&m_state, &ApplicationState::showLeftColumnChanged);
+
+    m_state.setPageState(ApplicationState::ChEQ);
+    m_state.setPageState(ApplicationState::ChEQ);
+    EXPECT_EQ(page.count(), 2);
+    EXPECT_EQ(controls.count(), 2);
+    EXPECT_EQ(column.count(), 2);
+    EXPECT_TRUE(m_state.inChannelControls());
+
+    m_state.setPageState(ApplicationState::Speakers);
+    EXPECT_FALSE(m_state.inChannelControls());
+    EXPECT_FALSE(m_state.showLeftColumn());
+    m_state.setInMixerMode(false);
+    EXPECT_TRUE(m_state.showLeftColumn());
+    m_state.setPageState(ApplicationState::SpeakersLanding);
+    EXPECT_FALSE(m_state.showLeftColumn());
+}
+
+TEST_F(ApplicationStateTest, ForbiddingMixersLeavesMixerModeAndItsPages)
+{
+    QSignalSpy mixerMode(&m_state, &ApplicationState::inMixerModeChanged);
+    m_state.setPageState(ApplicationState::Mixer);
+    m_state.setAllowMixers(false);
+    EXPECT_FALSE(m_state.inMixerMode());
+    EXPECT_EQ(mixerMode.count(), 1);
+    EXPECT_EQ(m_state.pageState(), ApplicationState::Speakers);
+
+    ApplicationState onEq(&m_speakers, &m_files);
+    onEq.setPageState(ApplicationState::ChEQ);
+    onEq.setAllowMixers(false);
+    EXPECT_FALSE(onEq.inMixerMode());
+    EXPECT_EQ(onEq.pageState(), ApplicationState::ChEQ);
+}
+
+TEST_F(ApplicationStateTest, PanelsEditTheModelsOfTheSelection)
+{
+    Nestra::ChModel strip;
+    m_state.setSelectedChannel(&strip);
+    EXPECT_TRUE(strip.selected());
+
+    QSignalSpy dynChanged(&m_state, &ApplicationState::dynModelChanged);
+    m_state.setPageState(ApplicationState::ChDynamics);
+    EXPECT_EQ(m_state.dynModel(), strip.dynModel());
+    m_state.setPageState(ApplicationState::ChDynamics);
+    EXPECT_EQ(dynChanged.count(), 2);
+
+    m_state.setPageState(ApplicationState::ChEQ);
+    EXPECT_EQ(m_state.eqModel(), strip.eqModel());
+
+    QSignalSpy delayChanged(&m_state, &ApplicationState::delayModelChanged);
+    m_speakers.setSelectedGroupType(Nestra::QmlEnums::MainsLR);
+    EXPECT_EQ(m_state.delayModel(), m_speakers.mainsDelayModel());
+    m_speakers.setSelectedGroupType(Nestra::QmlEnums::SubsLR);
+    EXPECT_EQ(m_state.delayModel(), m_speakers.subsDelayModel());
+    m_state.reset();
+    EXPECT_EQ(m_state.delayModel(), nullptr);
+    EXPECT_EQ(delayChanged.count(), 3);
+}
+
+TEST_F(ApplicationStateTest, TouchTargetsAreAtLeastThirteenMillimetresAcross)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const double side = screen->physicalDotsPerInch() / 25.4 * 13 / 1.414;
+    QSignalSpy computed(&m_state, &ApplicationState::minimumMouseSideChanged);
+
+    EXPECT_EQ(m_state.scaleMouseArea(0.0005), 0.0);
+    EXPECT_NEAR(m_state.scaleMouseArea(5), side, 1e-9);
+    EXPECT_EQ(m_state.scaleMouseArea(side + 10), side + 10);
+    EXPECT_EQ(computed.count(), 1);
+
+    // 132 physical dots per inch give about 47.78.
+    m_state.setMinimumMouseSide(132 / 25.4 * 13 / 1.414);
+    EXPECT_NEAR(m_state.scaleMouseArea(5), 47.78, 0.005);
+}
+
+// --- Settings --------------------------------------------------------------------------
+
+TEST_F(ApplicationStateTest, LoudspeakerSettingsSurviveARestart)
+{
+    // Nothing stored yet: the help flag and the intervals stay as they are.
+    QSignalSpy help(&m_state, &ApplicationState::showHelpChanged);
+    m_state.readSystemSettings();
+    m_state.readWapSettings();
+    EXPECT_EQ(help.count(), 0);
+    EXPECT_TRUE(m_state.showHelpVal());
+    EXPECT_TRUE(m_state.faderUpdateInterval().isEmpty());
+    EXPECT_TRUE(m_state.wapSSID().isEmpty());
+
+    m_state.setWapSecurity(1);
+    m_state.writeWapSettings(QStringLiteral("Hall"), QStringLiteral("pass phrase"));
+    m_state.setAudibleLocate(true);
+    m_state.setShowHelp(false);
+    m_state.setFaderUpdateInterval(QStringLiteral("100"));
+    m_state.setMeterUpdateInterval(QStringLiteral("300"));
+    m_state.setDiscoUpdateInterval(QStringLiteral("5"));
+    m_state.setKeepAliveTimeoutInterval(QStringLiteral("30"));
+    m_state.writeSystemSettings();
+
+    const QString storeFile = speakerStore().fileName();
+    EXPECT_TRUE(storeFile.endsWith(QStringLiteral("/DorvicPro/TarnConnect.conf"))) << storeFile.toStdString();
+    QFile file(storeFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    for (const char* expected : {"[WAP]", "SSID=Hall", "Security=1", "[System]", "AudibleLocate=true",
+                                 "FaderUpdateInterval=100", "KeepAliveTimeoutInterval=30"}) {
+        EXPECT_TRUE(text.contains(expected)) << expected;
+    }
+    EXPECT_EQ(file.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+              QFileDevice::Permissions());
+
+    ApplicationState restarted;
+    restarted.readWapSettings();
+    restarted.readSystemSettings();
+    EXPECT_EQ(restarted.wapSSID(), QStringLiteral("Hall"));
+    EXPECT_EQ(restarted.wapPwd(), QStringLiteral("pass phrase"));
+    EXPECT_EQ(restarted.wapSecurity(), 1);
+    EXPECT_TRUE(restarted.audibleLocate());
+    EXPECT_FALSE(restarted.slowMeters());
+    EXPECT_FALSE(restarted.showHelpVal());
+    EXPECT_EQ(restarted.faderUpdateInterval(), QStringLiteral("100"));
+    EXPECT_EQ(restarted.meterUpdateInterval(), QStringLiteral("300"));
+    EXPECT_EQ(restarted.discoUpdateInterval(), QStringLiteral("5"));
+    EXPECT_EQ(restarted.keepAliveTimeoutInterval(), QStringLiteral("30"));
+}
+
+TEST_F(ApplicationStateTest, GoingOfflineRemembersTheVenue)
+{
+    m_state.setVenueName(QStringLiteral("Club Night"));
+    QSignalSpy online(&m_state, &ApplicationState::onlineStateChanged);
+
+    m_state.setAppOffline();
+    EXPECT_EQ(m_state.onlineState(), ApplicationState::Offline);
+    EXPECT_EQ(online.count(), 1);
+    EXPECT_EQ(speakerStore().value(QStringLiteral("Venue/Filename")).toString(),
+              QStringLiteral("Club Night"));
+
+    m_state.setAppOnline();
+    EXPECT_EQ(m_state.onlineState(), ApplicationState::Online);
+}
+
+} // namespace
