@@ -66,6 +66,13 @@ QString operatingSystem()
     return type + QStringLiteral("; ") + version;
 }
 
+// Appends the application's name and version.
+void addApplication(QUrlQuery& query)
+{
+    query.addQueryItem(QStringLiteral("an"), QString::fromLatin1(Nestra::Configuration::ApplicationName));
+    query.addQueryItem(QStringLiteral("av"), QString::fromLatin1(Nestra::Configuration::ApplicationVersion));
+}
+
 // Appends each custom value, in ascending order of the names.
 void addCustomValues(QUrlQuery& query, const QVariantMap& customValues)
 {
@@ -209,8 +216,7 @@ void AppAnalytics::sendScreenView(const QString& screenName, const QVariantMap& 
 {
     QUrlQuery query = m_d->buildStandardPostQuery(QStringLiteral("screenview"));
     query.addQueryItem(QStringLiteral("cd"), screenName);
-    query.addQueryItem(QStringLiteral("an"), QString::fromLatin1(Nestra::Configuration::ApplicationName));
-    query.addQueryItem(QStringLiteral("av"), QString::fromLatin1(Nestra::Configuration::ApplicationVersion));
+    addApplication(query);
     addCustomValues(query, customValues);
     m_d->enqueQueryWithCurrentTime(query);
 }
@@ -219,8 +225,7 @@ void AppAnalytics::sendEvent(const QString& category, const QString& action, con
                              const QVariant& value, const QVariantMap& customValues)
 {
     QUrlQuery query = m_d->buildStandardPostQuery(QStringLiteral("event"));
-    query.addQueryItem(QStringLiteral("an"), QString::fromLatin1(Nestra::Configuration::ApplicationName));
-    query.addQueryItem(QStringLiteral("av"), QString::fromLatin1(Nestra::Configuration::ApplicationVersion));
+    addApplication(query);
     query.addQueryItem(QStringLiteral("ec"), category);
     query.addQueryItem(QStringLiteral("ea"), action);
     if (!label.isEmpty()) {
@@ -237,8 +242,7 @@ void AppAnalytics::sendException(const QString& exceptionDescription, bool excep
                                  const QVariantMap& customValues)
 {
     QUrlQuery query = m_d->buildStandardPostQuery(QStringLiteral("exception"));
-    query.addQueryItem(QStringLiteral("an"), QString::fromLatin1(Nestra::Configuration::ApplicationName));
-    query.addQueryItem(QStringLiteral("av"), QString::fromLatin1(Nestra::Configuration::ApplicationVersion));
+    addApplication(query);
     query.addQueryItem(QStringLiteral("exd"), exceptionDescription);
     query.addQueryItem(QStringLiteral("exf"), exceptionFatal ? QStringLiteral("1") : QStringLiteral("0"));
     addCustomValues(query, customValues);

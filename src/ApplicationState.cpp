@@ -141,6 +141,15 @@ ApplicationState::ApplicationState(SpeakersModeModel* speakers, FileService* fil
 
 ApplicationState::~ApplicationState() = default;
 
+template <typename T>
+void ApplicationState::assignAndAnnounce(T& field, const T& value, void (ApplicationState::*changed)())
+{
+    if (field != value) {
+        field = value;
+        emit(this->*changed)();
+    }
+}
+
 void ApplicationState::setApplicationLink(std::unique_ptr<IApplicationLink> link)
 {
     m_link = std::move(link);
@@ -188,11 +197,7 @@ void ApplicationState::clearModelDirty()
 
 void ApplicationState::makeModelDirty(bool dirty)
 {
-    if (dirty == m_modelDirty) {
-        return;
-    }
-    m_modelDirty = dirty;
-    emit dirtyChanged();
+    assignAndAnnounce(m_modelDirty, dirty, &ApplicationState::dirtyChanged);
 }
 
 void ApplicationState::setInMixerMode(bool on)
@@ -233,11 +238,7 @@ QString ApplicationState::appVersion() const
 
 void ApplicationState::setDelayModel(GroupDelayModel* model)
 {
-    if (model == m_delayModel) {
-        return;
-    }
-    m_delayModel = model;
-    emit delayModelChanged();
+    assignAndAnnounce(m_delayModel, model, &ApplicationState::delayModelChanged);
 }
 
 void ApplicationState::setDynModel(CompressorModel* model)
@@ -264,42 +265,27 @@ void ApplicationState::setAllowMixers(bool allowed)
 
 void ApplicationState::setWapSSID(const QString& ssid)
 {
-    if (ssid != m_wapSSID) {
-        m_wapSSID = ssid;
-        emit wapSSIDChanged();
-    }
+    assignAndAnnounce(m_wapSSID, ssid, &ApplicationState::wapSSIDChanged);
 }
 
 void ApplicationState::setWapPwd(const QString& pwd)
 {
-    if (pwd != m_wapPwd) {
-        m_wapPwd = pwd;
-        emit wapPwdChanged();
-    }
+    assignAndAnnounce(m_wapPwd, pwd, &ApplicationState::wapPwdChanged);
 }
 
 void ApplicationState::setShowPwd(bool show)
 {
-    if (show != m_showPwd) {
-        m_showPwd = show;
-        emit showPwdChanged();
-    }
+    assignAndAnnounce(m_showPwd, show, &ApplicationState::showPwdChanged);
 }
 
 void ApplicationState::setWapSecurity(int security)
 {
-    if (security != m_wapSecurity) {
-        m_wapSecurity = security;
-        emit wapSecurityChanged();
-    }
+    assignAndAnnounce(m_wapSecurity, security, &ApplicationState::wapSecurityChanged);
 }
 
 void ApplicationState::setBandName(const QString& name)
 {
-    if (name != m_bandName) {
-        m_bandName = name;
-        emit bandNameChanged();
-    }
+    assignAndAnnounce(m_bandName, name, &ApplicationState::bandNameChanged);
 }
 
 QString ApplicationState::venueName() const
@@ -317,18 +303,12 @@ void ApplicationState::setVenueName(const QString& name)
 
 void ApplicationState::setAudibleLocate(bool on)
 {
-    if (on != m_audibleLocate) {
-        m_audibleLocate = on;
-        emit audibleLocateChanged();
-    }
+    assignAndAnnounce(m_audibleLocate, on, &ApplicationState::audibleLocateChanged);
 }
 
 void ApplicationState::setSlowMeters(bool on)
 {
-    if (on != m_slowMeters) {
-        m_slowMeters = on;
-        emit slowMetersChanged();
-    }
+    assignAndAnnounce(m_slowMeters, on, &ApplicationState::slowMetersChanged);
 }
 
 void ApplicationState::setShowHelp(bool show)
@@ -382,10 +362,7 @@ void ApplicationState::adjustKeepAliveTimeout()
 
 void ApplicationState::setSubscribeMeters(bool on)
 {
-    if (on != m_subscribeMeters) {
-        m_subscribeMeters = on;
-        emit subscribeMetersChanged();
-    }
+    assignAndAnnounce(m_subscribeMeters, on, &ApplicationState::subscribeMetersChanged);
 }
 
 void ApplicationState::setMinimumMouseSide(double value)
@@ -641,10 +618,7 @@ void ApplicationState::setEqModel()
     } else if (m_speakersModeModel) {
         model = m_speakersModeModel->eqModel();
     }
-    if (model != m_eqModel) {
-        m_eqModel = model;
-        emit eqModelChanged();
-    }
+    assignAndAnnounce(m_eqModel, model, &ApplicationState::eqModelChanged);
 }
 
 void ApplicationState::setAppMode(AppMode appMode)

@@ -272,6 +272,9 @@ signals:
     void wapProvisioningError(const QString& message);
 
 private:
+    // Stores value and signals, unless field already holds it.
+    template <typename T>
+    void assignAndAnnounce(T& field, const T& value, void (ApplicationState::*changed)());
     void signalPageChange();
     void adjustKeepAliveTimeout();
 
