@@ -167,9 +167,10 @@ TEST_F(ApplicationStateTest, LeavingAModeReportsTheTimeSpentInIt)
     };
 
     ApplicationState::AppMode mode = ApplicationState::SetupMode;
-    for (const Case& c : {Case{0, "0-120 seconds"}, Case{120, "0-120 seconds"}, Case{121, "2-10 minutes"},
+    // The modes alternate, starting in setup mode: even rows leave setup, odd rows go-live.
+    for (const Case& c : {Case{120, "0-120 seconds"}, Case{0, "0-120 seconds"}, Case{121, "2-10 minutes"},
                           Case{600, "2-10 minutes"}, Case{1800, "10-30 minutes"}, Case{3600, "30-60 minutes"},
-                          Case{7200, "1-2 hours"}, Case{7201, "More than 2 hours"}}) {
+                          Case{7201, "More than 2 hours"}, Case{7200, "1-2 hours"}}) {
         const ApplicationState::AppMode next =
             mode == ApplicationState::SetupMode ? ApplicationState::GoLiveMode : ApplicationState::SetupMode;
         QSignalSpy modeChanged(&m_state, &ApplicationState::appModeChanged);
