@@ -103,9 +103,9 @@ bool ApplicationUpdater::isFirstGreaterThanSecond(const QString& first, const QS
 {
     const QStringList a = first.split(QLatin1Char('.'));
     const QStringList b = second.split(QLatin1Char('.'));
-    const auto value = [](const QString& piece) {
+    const auto value = [](const QString& part) {
         bool ok = false;
-        const qlonglong number = piece.toLongLong(&ok);
+        const qlonglong number = part.toLongLong(&ok);
         return ok ? number : 0;
     };
     int i = 0;
@@ -508,14 +508,14 @@ void ApplicationUpdater::chooseLatestVersion(const QStringList& results)
     QString url;
     QString digest;
     for (const QString& result : results) {
-        const QStringList pieces = result.split(QLatin1Char('|'));
-        if (pieces.size() < 2 || pieces.at(1).isEmpty() || !VersionPattern.match(pieces.at(0)).hasMatch()) {
+        const QStringList fields = result.split(QLatin1Char('|'));
+        if (fields.size() < 2 || fields.at(1).isEmpty() || !VersionPattern.match(fields.at(0)).hasMatch()) {
             continue;
         }
-        if (isFirstGreaterThanSecond(pieces.at(0), version)) {
-            version = pieces.at(0);
-            url = pieces.at(1);
-            digest = pieces.size() > 2 ? pieces.at(2).trimmed() : QString();
+        if (isFirstGreaterThanSecond(fields.at(0), version)) {
+            version = fields.at(0);
+            url = fields.at(1);
+            digest = fields.size() > 2 ? fields.at(2).trimmed() : QString();
         }
     }
     if (url.isEmpty()) {

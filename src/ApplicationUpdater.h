@@ -66,8 +66,8 @@ public:
                        QObject* parent = nullptr);
     ~ApplicationUpdater() override;
 
-    // Version comparison: dot-separated pieces compared as numbers (a piece that is no number
-    // counts as 0); extra trailing pieces count only when one of them is above 0.
+    // Version comparison: dot-separated parts compared as numbers (a part that is no number
+    // counts as 0); extra trailing parts count only when one of them is above 0.
     static bool isFirstGreaterThanSecond(const QString& first, const QString& second);
     // The text reported for a failed request.
     static QString errorText(QNetworkReply::NetworkError code);
