@@ -1,0 +1,132 @@
+#include "ostrellibrary/codec/STRING.h"
+
+#include "ostrellibrary/codec/Utf8.h"
+#include "ostrellibrary/codec/Wire.h"
+
+#include <cwchar>
+
+namespace ostrellibrary {
+
+namespace {
+
+constexpr std::uint32_t HighSurrogateFirst = 0xD800;
+constexpr std::uint32_t LowSurrogateFirst = 0xDC00;
+constexpr std::uint32_t SurrogateEnd = 0xE000;
+
+bool isHighSurrogate(std::uint32_t unit)
+{
+    return unit >= HighSurrogateFirst && unit < LowSurrogateFirst;
+}
+
+bool isLowSurrogate(std::uint32_t unit)
+{
+    return unit >= LowSurrogateFirst && unit < SurrogateEnd;
+}
+
+// Hands the 16-bit units of the wire form of a UTF-8 text to sink.
+template <class Sink>
+void forEachUnit(const std::string& text, Sink&& sink)
+{
+    decodeUTF8(text.data(), text.size(), [&sink](std::uint32_t c) {
+        if (c <= 0xFFFF) {
+            sink(static_cast<std::uint16_t>(c));
+        } else if (c <= 0x10FFFF) {
+            c -= 0x10000;
+            sink(static_cast<std::uint16_t>(HighSurrogateFirst + (c >> 10)));
+            sink(static_cast<std::uint16_t>(LowSurrogateFirst + (c & 0x3FF)));
+        } else {
+            sink(static_cast<std::uint16_t>(ReplacementMarker));
+        }
+    });
+}
+
+} // namespace
+
+STRING::STRING(const char* text)
+    : _text(text != nullptr ? text : "")
+{}
+
+STRING::STRING(const std::string& text)
+    : _text(text)
+{}
+
+STRING::STRING(const wchar_t* text)
+{
+    if (text != nullptr) {
+        toUTF8(text, std::wcslen(text), _text);
+    }
+}
+
+STRING::STRING(const std::wstring& text)
+    : _text(convertString(text))
+{}
+
+void STRING::toLower()
+{
+    for (char& c : _text) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+}
+
+void STRING::toUpper()
+{
+    for (char& c : _text) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+}
+
+std::size_t STRING::getUnitCount() const
+{
+    std::size_t units = 0;
+    forEachUnit(_text, [&units](std::uint16_t) { ++units; });
+    return units;
+}
+
+void STRING::encode(ByteVector& out) const
+{
+    const std::size_t units = getUnitCount();
+    if (units > MaxUnits) {
+        throw NetworkExceptionImpl(ErrorText::TextTooLong);
+    }
+    out.reserve(out.size() + 2 * units + 4);
+    Wire<std::uint16_t>::write(out, static_cast<std::uint16_t>(2 * units + 2));
+    forEachUnit(_text, [&out](std::uint16_t unit) { Wire<std::uint16_t>::write(out, unit); });
+    Wire<std::uint16_t>::write(out, 0);
+}
+
+void STRING::decode(const ByteVector& bytes, std::size_t& position)
+{
+    std::size_t at = position;
+    const auto length = readValue<std::uint16_t>(bytes, at);
+    // The unit count is worked out in 16 bits, so a length of 0 or 1 announces 65535 units.
+    const auto units = static_cast<std::uint16_t>((length & 0xFFFEu) / 2 - 1);
+    requireBytes(bytes, at, 2 * std::size_t{units} + 2);
+
+    std::string text;
+    text.reserve(units);
+    for (std::size_t i = 0; i < units; ++i) {
+        std::uint32_t unit = readValue<std::uint16_t>(bytes, at);
+        if (isHighSurrogate(unit) && i + 1 < units) {
+            std::size_t next = at;
+            const std::uint32_t low = readValue<std::uint16_t>(bytes, next);
+            if (isLowSurrogate(low)) {
+                unit = 0x10000 + ((unit - HighSurrogateFirst) << 10) + (low - LowSurrogateFirst);
+                at = next;
+                ++i;
+            }
+        }
+        if (unit >= HighSurrogateFirst && unit < SurrogateEnd) {
+            unit = ReplacementMarker;
+        }
+        toUTF8(unit, text);
+    }
+    at += 2; // the terminator, whatever its value
+    _text = std::move(text);
+    position = at;
+}
+
+} // namespace ostrellibrary

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "ostrellibrary/codec/ByteVector.h"
+#include "ostrellibrary/codec/Exception.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+namespace ostrellibrary {
+
+// The big-endian readers and writers of the wire format. Wire<T> has three operations:
+//   write(out, value)            appends the value's wire form to out;
+//   read(bytes, position, value) reads it at position and advances position past it;
+//   size(value)                  the number of bytes write appends.
+// Integers travel big-endian, floating-point values as the big-endian bytes of their IEEE-754
+// form, and classes (texts, blocks, addresses, records, lists) by their own encode, decode and
+// getSize. Every read tests the remaining length first and throws NetworkException
+// "Buffer too short for value" when the bytes end early, leaving position unchanged.
+
+// Throws the decode error unless count bytes remain from position on.
+inline void requireBytes(const ByteVector& bytes, std::size_t position, std::size_t count)
+{
+    if (position > bytes.size() || bytes.size() - position < count) {
+        throw NetworkExceptionImpl(ErrorText::BufferTooShort);
+    }
+}
+
+template <class T, class Enable = void>
+struct Wire;
+
+template <class T>
+struct Wire<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>>
+{
+    using Unsigned = std::make_unsigned_t<T>;
+    static constexpr std::size_t Width = sizeof(T);
+
+    static void write(ByteVector& out, T value)
+    {
+        const auto bits = static_cast<Unsigned>(value);
+        for (std::size_t i = Width; i-- > 0;) {
+            out.push_back(static_cast<unsigned char>(bits >> (8 * i)));
+        }
+    }
+    static void read(const ByteVector& bytes, std::size_t& position, T& value)
+    {
+        requireBytes(bytes, position, Width);
+        std::uint64_t bits = 0;
+        for (std::size_t i = 0; i < Width; ++i) {
+            bits = (bits << 8) | bytes[position + i];
+        }
+        value = static_cast<T>(static_cast<Unsigned>(bits));
+        position += Width;
+    }
+    static constexpr std::size_t size(T) { return Width; }
+};
+
+template <class T>
+struct Wire<T, std::enable_if_t<std::is_floating_point_v<T>>>
+{
+    static_assert(sizeof(T) == 4 || sizeof(T) == 8, "IEEE-754 single or double");
+    using Bits = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
+
+    static void write(ByteVector& out, T value)
+    {
+        Bits bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        Wire<Bits>::write(out, bits);
+    }
+    static void read(const ByteVector& bytes, std::size_t& position, T& value)
+    {
+        Bits bits = 0;
+        Wire<Bits>::read(bytes, position, bits);
+        std::memcpy(&value, &bits, sizeof bits);
+    }
+    static constexpr std::size_t size(T) { return sizeof(T); }
+};
+
+template <class T>
+struct Wire<T, std::enable_if_t<std::is_class_v<T>>>
+{
+    static void write(ByteVector& out, const T& value) { value.encode(out); }
+    static void read(const ByteVector& bytes, std::size_t& position, T& value)
+    {
+        value.decode(bytes, position);
+    }
+    static std::size_t size(const T& value) { return value.getSize(); }
+};
+
+// Shorthands that deduce the type.
+template <class T>
+void writeValue(ByteVector& out, const T& value)
+{
+    Wire<T>::write(out, value);
+}
+
+template <class T>
+T readValue(const ByteVector& bytes, std::size_t& position)
+{
+    T value{};
+    Wire<T>::read(bytes, position, value);
+    return value;
+}
+
+template <class T>
+std::size_t wireSize(const T& value)
+{
+    return Wire<T>::size(value);
+}
+
+} // namespace ostrellibrary
