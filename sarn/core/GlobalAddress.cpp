@@ -1,0 +1,27 @@
+#include "sarn/core/GlobalAddress.h"
+
+#include "sarn/runtime/OstStream.h"
+#include "sarn/runtime/OstStreamProperties.h"
+
+namespace Sarn {
+
+namespace {
+
+// The first stream version that carries the caller's session.
+constexpr unsigned SESSION_VERSION = 8;
+
+} // namespace
+
+void GlobalAddress::serialize(OstStream& stream) const
+{
+    m_session.serialize(stream);
+}
+
+void GlobalAddress::deserialize(OstStream& stream)
+{
+    if (stream.getProperty(OstStreamProperties::VERSION) >= SESSION_VERSION) {
+        m_session.deserialize(stream);
+    }
+}
+
+} // namespace Sarn

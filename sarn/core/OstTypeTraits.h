@@ -1,0 +1,216 @@
+#pragma once
+
+#include "sarn/core/OstBigBlock.h"
+#include "sarn/core/OstBlock.h"
+#include "sarn/core/OstDataType.h"
+#include "sarn/core/OstError.h"
+#include "sarn/core/OstPercent.h"
+#include "sarn/core/OstString.h"
+#include "sarn/core/OstUnits.h"
+#include "sarn/runtime/OstStream.h"
+
+#include <type_traits>
+
+namespace Sarn {
+
+// What the framework knows of each of the sixteen value types: its code, its name (the text the
+// type factories, the console and the definition readers use) and its stream item. Every typed
+// family (value entries, state variables, attributes, parameters, definitions) is one template
+// over these.
+template <typename T>
+struct OstTypeTraits
+{
+    static constexpr bool known = false;
+};
+
+// Types of 8 bytes or less live inside an OstValue; the others are allocated.
+template <typename T, OstDataType Code>
+struct OstTypeInfo
+{
+    static constexpr bool known = true;
+    static constexpr OstDataType code = Code;
+    static constexpr bool storedInline = sizeof(T) <= 8 && std::is_trivially_copyable_v<T>;
+};
+
+template <>
+struct OstTypeTraits<signed char> : OstTypeInfo<signed char, OstDataType::Byte>
+{
+    static constexpr const char* name = "Byte";
+    static void write(OstStream& s, signed char v) { s.writeOstByte(v); }
+    static void read(OstStream& s, signed char& v) { v = s.readOstByte(); }
+};
+
+template <>
+struct OstTypeTraits<unsigned char> : OstTypeInfo<unsigned char, OstDataType::UByte>
+{
+    static constexpr const char* name = "UByte";
+    static void write(OstStream& s, unsigned char v) { s.writeOstUByte(v); }
+    static void read(OstStream& s, unsigned char& v) { v = s.readOstUByte(); }
+};
+
+template <>
+struct OstTypeTraits<short> : OstTypeInfo<short, OstDataType::Word>
+{
+    static constexpr const char* name = "Word";
+    static void write(OstStream& s, short v) { s.writeOstWord(v); }
+    static void read(OstStream& s, short& v) { v = s.readOstWord(); }
+};
+
+template <>
+struct OstTypeTraits<unsigned short> : OstTypeInfo<unsigned short, OstDataType::UWord>
+{
+    static constexpr const char* name = "UWord";
+    static void write(OstStream& s, unsigned short v) { s.writeOstUWord(v); }
+    static void read(OstStream& s, unsigned short& v) { v = s.readOstUWord(); }
+};
+
+template <>
+struct OstTypeTraits<int> : OstTypeInfo<int, OstDataType::Long>
+{
+    static constexpr const char* name = "Long";
+    static void write(OstStream& s, int v) { s.writeOstLong(v); }
+    static void read(OstStream& s, int& v) { v = s.readOstLong(); }
+};
+
+template <>
+struct OstTypeTraits<unsigned int> : OstTypeInfo<unsigned int, OstDataType::ULong>
+{
+    static constexpr const char* name = "ULong";
+    static void write(OstStream& s, unsigned int v) { s.writeOstULong(v); }
+    static void read(OstStream& s, unsigned int& v) { v = s.readOstULong(); }
+};
+
+template <>
+struct OstTypeTraits<float> : OstTypeInfo<float, OstDataType::Float32>
+{
+    static constexpr const char* name = "Float32";
+    static void write(OstStream& s, float v) { s.writeOstFloat32(v); }
+    static void read(OstStream& s, float& v) { v = s.readOstFloat32(); }
+};
+
+template <>
+struct OstTypeTraits<double> : OstTypeInfo<double, OstDataType::Float64>
+{
+    static constexpr const char* name = "Float64";
+    static void write(OstStream& s, double v) { s.writeOstFloat64(v); }
+    static void read(OstStream& s, double& v) { v = s.readOstFloat64(); }
+};
+
+template <>
+struct OstTypeTraits<OstBlock> : OstTypeInfo<OstBlock, OstDataType::Block>
+{
+    static constexpr const char* name = "Block";
+    static void write(OstStream& s, const OstBlock& v) { s.writeOstBlock(v); }
+    static void read(OstStream& s, OstBlock& v) { s.readOstBlock(v); }
+};
+
+template <>
+struct OstTypeTraits<OstString> : OstTypeInfo<OstString, OstDataType::String>
+{
+    static constexpr const char* name = "String";
+    static void write(OstStream& s, const OstString& v) { s.writeOstString(v); }
+    static void read(OstStream& s, OstString& v) { s.readOstString(v); }
+};
+
+template <>
+struct OstTypeTraits<long long> : OstTypeInfo<long long, OstDataType::Long64>
+{
+    static constexpr const char* name = "Long64";
+    static void write(OstStream& s, long long v) { s.writeOstLong64(v); }
+    static void read(OstStream& s, long long& v) { v = s.readOstLong64(); }
+};
+
+template <>
+struct OstTypeTraits<unsigned long long> : OstTypeInfo<unsigned long long, OstDataType::ULong64>
+{
+    static constexpr const char* name = "ULong64";
+    static void write(OstStream& s, unsigned long long v) { s.writeOstULong64(v); }
+    static void read(OstStream& s, unsigned long long& v) { v = s.readOstULong64(); }
+};
+
+template <>
+struct OstTypeTraits<OstBigBlock> : OstTypeInfo<OstBigBlock, OstDataType::BigBlock>
+{
+    static constexpr const char* name = "BigBlock";
+    static void write(OstStream& s, const OstBigBlock& v) { s.writeOstBigBlock(v); }
+    static void read(OstStream& s, OstBigBlock& v) { s.readOstBigBlock(v); }
+};
+
+template <>
+struct OstTypeTraits<OstUnits> : OstTypeInfo<OstUnits, OstDataType::Units>
+{
+    static constexpr const char* name = "Units";
+    static void write(OstStream& s, const OstUnits& v) { s.writeOstFloat64(v.value); }
+    static void read(OstStream& s, OstUnits& v) { v.value = s.readOstFloat64(); }
+};
+
+template <>
+struct OstTypeTraits<OstPercent> : OstTypeInfo<OstPercent, OstDataType::Percent>
+{
+    static constexpr const char* name = "Percent";
+    static void write(OstStream& s, const OstPercent& v) { s.writeOstFloat64(v.value); }
+    static void read(OstStream& s, OstPercent& v) { v.value = s.readOstFloat64(); }
+};
+
+template <>
+struct OstTypeTraits<OstError> : OstTypeInfo<OstError, OstDataType::Error>
+{
+    static constexpr const char* name = "Error";
+    static void write(OstStream& s, const OstError& v) { s.writeOstULong(v.code); }
+    static void read(OstStream& s, OstError& v) { v.code = s.readOstULong(); }
+};
+
+// True for the sixteen value types (exactly; no conversions).
+template <typename T>
+inline constexpr bool isOstValueType = OstTypeTraits<T>::known;
+
+// Tag that carries one value type into a generic function.
+template <typename T>
+struct OstTypeTag
+{
+    using type = T;
+};
+
+// Calls f(OstTypeTag<T>{}) for the value type of code and returns its result. Callers check
+// isKnownDataType first; an unknown code calls onUnknown().
+template <typename F, typename U>
+decltype(auto) dispatchDataType(OstDataType code, F&& f, U&& onUnknown)
+{
+    switch (code) {
+    case OstDataType::Byte:
+        return f(OstTypeTag<signed char>{});
+    case OstDataType::UByte:
+        return f(OstTypeTag<unsigned char>{});
+    case OstDataType::Word:
+        return f(OstTypeTag<short>{});
+    case OstDataType::UWord:
+        return f(OstTypeTag<unsigned short>{});
+    case OstDataType::Long:
+        return f(OstTypeTag<int>{});
+    case OstDataType::ULong:
+        return f(OstTypeTag<unsigned int>{});
+    case OstDataType::Float32:
+        return f(OstTypeTag<float>{});
+    case OstDataType::Float64:
+        return f(OstTypeTag<double>{});
+    case OstDataType::Block:
+        return f(OstTypeTag<OstBlock>{});
+    case OstDataType::String:
+        return f(OstTypeTag<OstString>{});
+    case OstDataType::Long64:
+        return f(OstTypeTag<long long>{});
+    case OstDataType::ULong64:
+        return f(OstTypeTag<unsigned long long>{});
+    case OstDataType::BigBlock:
+        return f(OstTypeTag<OstBigBlock>{});
+    case OstDataType::Units:
+        return f(OstTypeTag<OstUnits>{});
+    case OstDataType::Percent:
+        return f(OstTypeTag<OstPercent>{});
+    case OstDataType::Error:
+        return f(OstTypeTag<OstError>{});
+    }
+    return onUnknown();
+}
+
+} // namespace Sarn

@@ -1,0 +1,235 @@
+#include "sarn/core/OstValue.h"
+
+#include "sarn/runtime/OstStream.h"
+
+#include <utility>
+
+namespace Sarn {
+
+OstValue::OstValue()
+{
+    install<unsigned long long>(0);
+}
+
+OstValue::OstValue(OstDataType code)
+{
+    dispatchDataType(
+        code, [this](auto tag) { install<typename decltype(tag)::type>({}); },
+        [] { throw OstValueTypeException(); });
+}
+
+OstValue::OstValue(ExternalEntry external) noexcept
+    : m_entry(external.entry)
+    , m_storage(Storage::External)
+{}
+
+OstValue::OstValue(const OstValue& other)
+{
+    replaceWithCopy(*other.m_entry);
+    copyDebugInfo(other);
+}
+
+OstValue::OstValue(OstValue&& other) noexcept
+    : m_debugInfo(std::move(other.m_debugInfo))
+{
+    takeEntry(other);
+}
+
+OstValue& OstValue::operator=(const OstValue& other)
+{
+    if (this == &other) {
+        return *this;
+    }
+    if (m_entry->getOstDataType() == other.m_entry->getOstDataType()) {
+        m_entry->assign(*other.m_entry);
+    } else {
+        replaceWithCopy(*other.m_entry);
+    }
+    copyDebugInfo(other);
+    return *this;
+}
+
+OstValue& OstValue::operator=(OstValue&& other) noexcept
+{
+    if (this == &other) {
+        return *this;
+    }
+    if (m_entry->getOstDataType() == other.m_entry->getOstDataType() && other.m_storage != Storage::Heap) {
+        m_entry->assign(*other.m_entry);
+    } else {
+        takeEntry(other);
+    }
+    m_debugInfo = std::move(other.m_debugInfo);
+    return *this;
+}
+
+OstValue::~OstValue()
+{
+    OstValue::destroyContents();
+}
+
+void OstValue::destroyContents()
+{
+    switch (m_storage) {
+    case Storage::Inline:
+        m_entry->~OstValueEntryBase();
+        break;
+    case Storage::Heap:
+        delete m_entry;
+        break;
+    case Storage::External:
+    case Storage::None:
+        break;
+    }
+    m_entry = nullptr;
+    m_storage = Storage::None;
+}
+
+void OstValue::replaceWithCopy(const OstValueEntryBase& other)
+{
+    dispatchDataType(
+        other.getOstDataType(),
+        [this, &other](auto tag) {
+            using T = typename decltype(tag)::type;
+            const T& value = static_cast<const OstValueEntry<T>&>(other).value;
+            if constexpr (OstTypeTraits<T>::storedInline) {
+                destroyContents();
+                install<T>(value);
+            } else {
+                // Copy first, so that a failing copy leaves this value as it was.
+                auto copy = std::make_unique<OstValueEntry<T>>(value);
+                destroyContents();
+                m_entry = copy.release();
+                m_storage = Storage::Heap;
+            }
+        },
+        [] { throw OstValueTypeException(); });
+}
+
+void OstValue::takeEntry(OstValue& source)
+{
+    if (source.m_storage == Storage::Heap) {
+        destroyContents();
+        m_entry = std::exchange(source.m_entry, nullptr);
+        m_storage = Storage::Heap;
+        source.m_storage = Storage::None;
+        source.install<unsigned long long>(0);
+    } else {
+        replaceWithCopy(*source.m_entry);
+    }
+}
+
+void OstValue::copyDebugInfo(const OstValue& other)
+{
+    if (other.m_debugInfo == nullptr) {
+        m_debugInfo.reset();
+    } else if (m_debugInfo == nullptr) {
+        m_debugInfo = std::make_unique<OstString>(*other.m_debugInfo);
+    } else {
+        *m_debugInfo = *other.m_debugInfo;
+    }
+}
+
+OstString OstValue::getDebugInfo() const
+{
+    return m_debugInfo == nullptr ? OstString() : *m_debugInfo;
+}
+
+void OstValue::setDebugInfo(const OstString& text)
+{
+    if (m_debugInfo == nullptr) {
+        m_debugInfo = std::make_unique<OstString>(text);
+    } else {
+        *m_debugInfo = text;
+    }
+}
+
+void OstValue::serialize(OstStream& stream) const
+{
+    stream.writeOstUByte(static_cast<unsigned char>(m_entry->getOstDataType()));
+    m_entry->serialize(stream);
+}
+
+void OstValue::deserialize(OstStream& stream)
+{
+    // The new value is read completely before the old one goes.
+    OstValue read;
+    try {
+        const auto code = static_cast<OstDataType>(stream.readOstUByte());
+        if (!isKnownDataType(code)) {
+            throw OstStreamReadException();
+        }
+        read = OstValue(code);
+        read.m_entry->deserialize(stream);
+    } catch (const SarnException&) {
+        throw OstStreamReadException();
+    }
+    takeEntry(read);
+}
+
+OstStream& operator<<(OstStream& stream, const OstValue& value)
+{
+    value.serialize(stream);
+    return stream;
+}
+
+OstStream& operator>>(OstStream& stream, OstValue& value)
+{
+    value.deserialize(stream);
+    return stream;
+}
+
+namespace {
+
+template <typename Container>
+void writeValues(OstStream& stream, const Container& values)
+{
+    if (values.size() > 0xFFFFFFFFu) {
+        throw OstStreamWriteException();
+    }
+    stream.writeOstULong(static_cast<unsigned>(values.size()));
+    for (const OstValue& value : values) {
+        value.serialize(stream);
+    }
+}
+
+template <typename Container>
+void readValues(OstStream& stream, Container& values)
+{
+    const unsigned count = stream.readOstULong();
+    stream.checkAvailable(count); // every value takes at least its type-code byte
+    Container result;
+    for (unsigned i = 0; i < count; ++i) {
+        result.emplace_back();
+        result.back().deserialize(stream);
+    }
+    values.swap(result);
+}
+
+} // namespace
+
+OstStream& operator<<(OstStream& stream, const std::vector<OstValue>& values)
+{
+    writeValues(stream, values);
+    return stream;
+}
+
+OstStream& operator<<(OstStream& stream, const std::list<OstValue>& values)
+{
+    writeValues(stream, values);
+    return stream;
+}
+
+OstStream& operator>>(OstStream& stream, std::vector<OstValue>& values)
+{
+    readValues(stream, values);
+    return stream;
+}
+
+OstStream& operator>>(OstStream& stream, std::list<OstValue>& values)
+{
+    readValues(stream, values);
+    return stream;
+}
+
+} // namespace Sarn

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "sarn/core/OstTypeTraits.h"
+#include "sarn/core/SarnException.h"
+#include "sarn/typed/OstValueEntry.h"
+
+#include <list>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace Sarn {
+
+// The framework's typed variant: one value of any of the sixteen value types, plus an optional
+// debug text (the definition file and line of the value, for error messages). State variables,
+// attributes, parameters, scenes, the console and the definition readers hand values to each
+// other as OstValue.
+//
+// Values of the numeric types (everything but String, Block and BigBlock) live inside the
+// OstValue and need no allocation. Values of different types are never equal and order by type
+// code, so a sorted collection groups values by type and orders each group by value.
+//
+// Stream form: the type code as a UByte, then the value in its type's stream form. The debug text
+// is not written.
+class OstValue
+{
+public:
+    // A ULong64 0.
+    OstValue();
+    // A value of exactly the argument's type (there is no constructor from bool or a character
+    // pointer): OstValue(5) is a Long, OstValue(5u) a ULong, OstValue(OstString("a")) a String.
+    template <typename T, EnableIfOstValueType<T> = 0>
+    OstValue(const T& value)
+    {
+        install<T>(value);
+    }
+    // The zero of the type: 0, 0.0, an empty string or block. OstValueTypeException for an
+    // unknown code.
+    explicit OstValue(OstDataType code);
+
+    OstValue(const OstValue& other);
+    OstValue(OstValue&& other) noexcept;
+    // The type, the value and the debug text (an absent debug text on the right removes it here).
+    OstValue& operator=(const OstValue& other);
+    OstValue& operator=(OstValue&& other) noexcept;
+    virtual ~OstValue();
+
+    OstDataType getOstDataType() const { return m_entry->getOstDataType(); }
+
+    bool operator==(const OstValue& other) const { return m_entry->equals(*other.m_entry); }
+    bool operator!=(const OstValue& other) const { return !(*this == other); }
+    bool operator<(const OstValue& other) const { return m_entry->lessThan(*other.m_entry); }
+    bool operator>(const OstValue& other) const { return m_entry->greaterThan(*other.m_entry); }
+
+    // The numeric rules of the held type (fromDouble keeps the type).
+    double toDouble() const { return m_entry->toDouble(); }
+    void fromDouble(double value) { m_entry->fromDouble(value); }
+    // The text under the default format, and back by the held type's rules (keeps the type).
+    OstString toString() const { return m_entry->toString(); }
+    void fromString(const OstString& text) { m_entry->fromString(text); }
+
+    // The held T; OstValueTypeException when the value holds another type (no conversion).
+    template <typename T>
+    const T& get() const
+    {
+        return typedEntry<T>().value;
+    }
+    template <typename T>
+    T& getRef()
+    {
+        return const_cast<OstValueEntry<T>&>(typedEntry<T>()).value;
+    }
+
+    // The debug text, or an empty text when none is set.
+    OstString getDebugInfo() const;
+    void setDebugInfo(const OstString& text);
+
+    // Destroys the held entry; the step before a new entry is installed.
+    virtual void destroyContents();
+
+    virtual void serialize(OstStream& stream) const;
+    // Reads a type code and a value of that type, then replaces the held value. An unknown code,
+    // or a framework exception while the value is read (a stream that ends early), gives
+    // OstStreamReadException "Stream read error", and the value keeps its old content.
+    virtual void deserialize(OstStream& stream);
+
+protected:
+    // For FastOstValue: starts with an entry that the derived value holds itself.
+    struct ExternalEntry
+    {
+        OstValueEntryBase* entry;
+    };
+    explicit OstValue(ExternalEntry external) noexcept;
+
+    bool holdsEntry(const OstValueEntryBase* entry) const { return m_entry == entry; }
+
+private:
+    enum class Storage : unsigned char
+    {
+        None,
+        Inline,
+        Heap,
+        External,
+    };
+
+    template <typename T>
+    const OstValueEntry<T>& typedEntry() const
+    {
+        if (m_entry->getOstDataType() != OstTypeTraits<T>::code) {
+            throw OstValueTypeException();
+        }
+        return static_cast<const OstValueEntry<T>&>(*m_entry);
+    }
+
+    template <typename T>
+    void install(const T& value)
+    {
+        if constexpr (OstTypeTraits<T>::storedInline) {
+            static_assert(sizeof(OstValueEntry<T>) <= sizeof(m_slot));
+            m_entry = new (m_slot) OstValueEntry<T>(value);
+            m_storage = Storage::Inline;
+        } else {
+            m_entry = new OstValueEntry<T>(value);
+            m_storage = Storage::Heap;
+        }
+    }
+
+    // Replaces the held entry by a copy of other (of any type).
+    void replaceWithCopy(const OstValueEntryBase& other);
+    // Replaces the held entry by source's, taking it over when it is allocated; source is left
+    // holding a ULong64 0 then.
+    void takeEntry(OstValue& source);
+    void copyDebugInfo(const OstValue& other);
+
+    OstValueEntryBase* m_entry = nullptr;
+    Storage m_storage = Storage::None;
+    std::unique_ptr<OstString> m_debugInfo;
+    alignas(OstValueEntry<double>) unsigned char m_slot[sizeof(OstValueEntry<double>)];
+};
+
+OstStream& operator<<(OstStream& stream, const OstValue& value);
+OstStream& operator>>(OstStream& stream, OstValue& value);
+
+// A ULong count, then the values. Reading replaces the collection's content in stream order; on
+// failure the collection is unchanged.
+OstStream& operator<<(OstStream& stream, const std::vector<OstValue>& values);
+OstStream& operator<<(OstStream& stream, const std::list<OstValue>& values);
+OstStream& operator>>(OstStream& stream, std::vector<OstValue>& values);
+OstStream& operator>>(OstStream& stream, std::list<OstValue>& values);
+
+} // namespace Sarn

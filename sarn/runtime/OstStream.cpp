@@ -1,0 +1,390 @@
+#include "sarn/runtime/OstStream.h"
+
+#include "sarn/core/OstBigBlock.h"
+#include "sarn/core/OstString.h"
+#include "sarn/core/SarnException.h"
+#include "sarn/runtime/ByteOrder.h"
+#include "sarn/runtime/OstStreamProperties.h"
+#include "sarn/runtime/Utf8.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Sarn {
+
+namespace {
+
+// Longest text that encoding 1 can carry: its UWord length counts 2c + 2 bytes.
+constexpr std::size_t MAX_WIDE_STRING_UNITS = 32766;
+constexpr std::size_t MAX_BLOCK_BYTES = 0xFFFF;
+constexpr std::size_t MAX_BIG_BLOCK_BYTES = 0xFFFFFFFF;
+// Reading from a stream that cannot tell how much it holds allocates at most this much ahead of
+// the bytes that actually arrived.
+constexpr std::uint32_t READ_CHUNK = 64 * 1024;
+
+template <typename U>
+void writeBigEndian(OstStream& stream, U value)
+{
+    unsigned char bytes[sizeof(U)];
+    storeBigEndian(value, bytes);
+    stream.write(bytes, sizeof(U));
+}
+
+template <typename U>
+U readBigEndian(OstStream& stream)
+{
+    unsigned char bytes[sizeof(U)] = {};
+    stream.read(bytes, sizeof(U));
+    return loadBigEndian<U>(bytes);
+}
+
+template <typename Container>
+void writeTexts(OstStream& stream, const Container& texts)
+{
+    if (texts.size() > 0xFFFFFFFFu) {
+        throw OstStreamWriteException();
+    }
+    stream.writeOstULong(static_cast<unsigned>(texts.size()));
+    for (const OstString& text : texts) {
+        stream.writeOstString(text);
+    }
+}
+
+template <typename Container>
+void readTexts(OstStream& stream, Container& texts)
+{
+    const unsigned count = stream.readOstULong();
+    if (stream.getProperty(OstStreamProperties::STRING_ENCODING) <= 2) {
+        stream.checkAvailable(count, 4); // the shortest String in encodings 0 to 2 takes 4 bytes
+    }
+    Container result;
+    for (unsigned i = 0; i < count; ++i) {
+        result.emplace_back();
+        stream.readOstString(result.back());
+    }
+    texts.swap(result);
+}
+
+} // namespace
+
+OstStream::~OstStream() = default;
+
+void OstStream::read(void*, unsigned length)
+{
+    m_readCounter += length;
+}
+
+void OstStream::write(const void*, unsigned length)
+{
+    m_writeCounter += length;
+}
+
+void OstStream::flush() {}
+
+unsigned OstStream::getProperty(unsigned key) const
+{
+    return OstStreamProperties::defaultValue(key);
+}
+
+void OstStream::discard(unsigned count)
+{
+    for (unsigned i = 0; i < count; ++i) {
+        readOstByte();
+    }
+}
+
+std::uint64_t OstStream::available() const
+{
+    return UNKNOWN_AVAILABLE;
+}
+
+void OstStream::checkAvailable(std::uint64_t count, std::uint64_t itemBytes) const
+{
+    const std::uint64_t supply = available();
+    if (supply == UNKNOWN_AVAILABLE || itemBytes == 0) {
+        return;
+    }
+    if (count > supply / itemBytes) {
+        throw OstStreamReadException();
+    }
+}
+
+unsigned OstStream::setReadCounter(unsigned value)
+{
+    return std::exchange(m_readCounter, value);
+}
+
+unsigned OstStream::setWriteCounter(unsigned value)
+{
+    return std::exchange(m_writeCounter, value);
+}
+
+signed char OstStream::readOstByte()
+{
+    return static_cast<signed char>(readBigEndian<std::uint8_t>(*this));
+}
+
+unsigned char OstStream::readOstUByte()
+{
+    return readBigEndian<std::uint8_t>(*this);
+}
+
+short OstStream::readOstWord()
+{
+    return static_cast<short>(readBigEndian<std::uint16_t>(*this));
+}
+
+unsigned short OstStream::readOstUWord()
+{
+    return readBigEndian<std::uint16_t>(*this);
+}
+
+int OstStream::readOstLong()
+{
+    return static_cast<int>(readBigEndian<std::uint32_t>(*this));
+}
+
+unsigned int OstStream::readOstULong()
+{
+    return readBigEndian<std::uint32_t>(*this);
+}
+
+long long OstStream::readOstLong64()
+{
+    return static_cast<long long>(readBigEndian<std::uint64_t>(*this));
+}
+
+unsigned long long OstStream::readOstULong64()
+{
+    return readBigEndian<std::uint64_t>(*this);
+}
+
+float OstStream::readOstFloat32()
+{
+    return floatFromBits(readOstULong());
+}
+
+double OstStream::readOstFloat64()
+{
+    return doubleFromBits(readOstULong64());
+}
+
+template <typename Bytes>
+void OstStream::readCounted(std::uint32_t count, Bytes& out)
+{
+    const std::uint64_t supply = available();
+    if (supply != UNKNOWN_AVAILABLE || count <= READ_CHUNK) {
+        checkAvailable(count);
+        out.resize(count);
+        if (count > 0) {
+            read(&out[0], count);
+        }
+        return;
+    }
+    // The stream cannot tell how much it holds: never allocate far ahead of what arrives.
+    std::uint32_t done = 0;
+    while (done < count) {
+        const std::uint32_t step = std::min(READ_CHUNK, count - done);
+        out.resize(done + step);
+        read(&out[done], step);
+        done += step;
+    }
+}
+
+void OstStream::readOstString(OstString& text)
+{
+    switch (getProperty(OstStreamProperties::STRING_ENCODING)) {
+    case 0:
+    case 2: {
+        OstString result;
+        readCounted(readOstULong(), result);
+        text.swap(result);
+        break;
+    }
+    case 1: {
+        const unsigned length = readOstUWord();
+        if (length < 2) {
+            throw OstStreamReadException(); // no writer gives a length without its terminator
+        }
+        const unsigned units = length / 2 - 1;
+        std::wstring codePoints(units, L'\0');
+        for (unsigned i = 0; i < units; ++i) {
+            codePoints[i] = static_cast<wchar_t>(readOstUWord());
+        }
+        if (readOstUWord() != 0) {
+            throw OstStreamReadException();
+        }
+        std::string result;
+        toUTF8(codePoints.data(), codePoints.size(), result);
+        text.assign(std::move(result));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void OstStream::readOstBlock(OstBlock& block)
+{
+    OstBlock result;
+    readCounted(readOstUWord(), result);
+    block.swap(result);
+}
+
+void OstStream::readOstBigBlock(OstBigBlock& block)
+{
+    OstBigBlock result;
+    readCounted(readOstULong(), result);
+    block.swap(result);
+}
+
+void OstStream::writeOstByte(signed char value)
+{
+    writeBigEndian(*this, static_cast<std::uint8_t>(value));
+}
+
+void OstStream::writeOstUByte(unsigned char value)
+{
+    writeBigEndian(*this, static_cast<std::uint8_t>(value));
+}
+
+void OstStream::writeOstWord(short value)
+{
+    writeBigEndian(*this, static_cast<std::uint16_t>(value));
+}
+
+void OstStream::writeOstUWord(unsigned short value)
+{
+    writeBigEndian(*this, static_cast<std::uint16_t>(value));
+}
+
+void OstStream::writeOstLong(int value)
+{
+    writeBigEndian(*this, static_cast<std::uint32_t>(value));
+}
+
+void OstStream::writeOstULong(unsigned int value)
+{
+    writeBigEndian(*this, static_cast<std::uint32_t>(value));
+}
+
+void OstStream::writeOstLong64(long long value)
+{
+    writeBigEndian(*this, static_cast<std::uint64_t>(value));
+}
+
+void OstStream::writeOstULong64(unsigned long long value)
+{
+    writeBigEndian(*this, static_cast<std::uint64_t>(value));
+}
+
+void OstStream::writeOstFloat32(float value)
+{
+    writeOstULong(floatBits(value));
+}
+
+void OstStream::writeOstFloat64(double value)
+{
+    writeOstULong64(doubleBits(value));
+}
+
+void OstStream::writeOstString(const OstString& text)
+{
+    switch (getProperty(OstStreamProperties::STRING_ENCODING)) {
+    case 0:
+        if (text.size() > MAX_BIG_BLOCK_BYTES) {
+            throw OstStreamWriteException();
+        }
+        writeOstULong(static_cast<unsigned>(text.size()));
+        write(text.data(), static_cast<unsigned>(text.size()));
+        break;
+    case 1: {
+        std::wstring codePoints;
+        fromUTF8(text.data(), text.size(), codePoints);
+        if (codePoints.size() > MAX_WIDE_STRING_UNITS) {
+            throw OstStreamWriteException();
+        }
+        writeOstUWord(static_cast<unsigned short>(2 * codePoints.size() + 2));
+        for (wchar_t codePoint : codePoints) {
+            writeOstUWord(static_cast<unsigned short>(static_cast<std::uint32_t>(codePoint) & 0xFFFFu));
+        }
+        writeOstUWord(0);
+        break;
+    }
+    case 2:
+        if (text.size() > MAX_BIG_BLOCK_BYTES) {
+            throw OstStreamWriteException();
+        }
+        writeOstULong(static_cast<unsigned>(text.size()));
+        for (char c : text) {
+            writeOstUByte(static_cast<unsigned char>(c));
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void OstStream::writeOstBlock(const OstBlock& block)
+{
+    if (block.size() > MAX_BLOCK_BYTES) {
+        throw OstStreamWriteException();
+    }
+    writeOstUWord(static_cast<unsigned short>(block.size()));
+    write(block.data(), static_cast<unsigned>(block.size()));
+}
+
+void OstStream::writeOstBigBlock(const OstBigBlock& block)
+{
+    if (block.size() > MAX_BIG_BLOCK_BYTES) {
+        throw OstStreamWriteException();
+    }
+    writeOstULong(static_cast<unsigned>(block.size()));
+    write(block.data(), static_cast<unsigned>(block.size()));
+}
+
+void OstStream::readLine(std::string& line, char terminator)
+{
+    constexpr unsigned CHUNK = 100;
+    line.clear();
+    char buffer[CHUNK];
+    unsigned used = 0;
+    for (;;) {
+        const char c = static_cast<char>(readOstUByte());
+        buffer[used++] = c;
+        if (used == CHUNK) {
+            line.append(buffer, used);
+            used = 0;
+        }
+        if (c == terminator) {
+            break;
+        }
+    }
+    line.append(buffer, used);
+}
+
+OstStream& operator<<(OstStream& stream, const std::vector<OstString>& texts)
+{
+    writeTexts(stream, texts);
+    return stream;
+}
+
+OstStream& operator<<(OstStream& stream, const std::list<OstString>& texts)
+{
+    writeTexts(stream, texts);
+    return stream;
+}
+
+OstStream& operator>>(OstStream& stream, std::vector<OstString>& texts)
+{
+    readTexts(stream, texts);
+    return stream;
+}
+
+OstStream& operator>>(OstStream& stream, std::list<OstString>& texts)
+{
+    readTexts(stream, texts);
+    return stream;
+}
+
+} // namespace Sarn

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
+
+namespace Sarn {
+
+class OstBigBlock;
+class OstBlock;
+class OstString;
+
+// The framework's big-endian binary stream. Every serialisable framework object writes itself as
+// an ordered sequence of the typed primitives below and reads itself back with the same sequence.
+//
+// OstStream itself is a null device: read and write only count bytes (a read leaves its
+// destination untouched, so its typed reads answer 0), flush does nothing and getProperty gives
+// the defaults. The concrete streams override read and write.
+//
+// Property 0 is the format version (11 for everything this system writes), property 1 the
+// string encoding:
+//   0  ULong byte count, then the UTF-8 bytes
+//   1  UWord 2c + 2, then c UWord code units (the low 16 bits of each code point), then UWord 0
+//   2  like 0, the bytes written one UByte at a time
+//   other: strings are neither written nor read.
+//
+// Lengths and counts read from a stream are checked against what the stream can still supply
+// before anything is allocated, and a string or block whose read fails leaves its target
+// unchanged. A string or block too long for its length field is refused with
+// OstStreamWriteException before anything is written.
+class OstStream
+{
+public:
+    // What available() answers when the stream cannot tell (a socket, the null device).
+    static constexpr std::uint64_t UNKNOWN_AVAILABLE = UINT64_MAX;
+
+    OstStream() = default;
+    OstStream(const OstStream&) = delete;
+    OstStream& operator=(const OstStream&) = delete;
+    virtual ~OstStream();
+
+    // Raw bytes. A read that cannot be satisfied throws OstStreamReadException.
+    virtual void read(void* data, unsigned length);
+    virtual void write(const void* data, unsigned length);
+    virtual void flush();
+    virtual unsigned getProperty(unsigned key) const;
+    // Consumes and drops count bytes; fails like a read at the end of the data.
+    virtual void discard(unsigned count);
+    // How many more bytes the stream can supply, or UNKNOWN_AVAILABLE.
+    virtual std::uint64_t available() const;
+
+    virtual signed char readOstByte();
+    virtual unsigned char readOstUByte();
+    virtual short readOstWord();
+    virtual unsigned short readOstUWord();
+    virtual int readOstLong();
+    virtual unsigned int readOstULong();
+    virtual long long readOstLong64();
+    virtual unsigned long long readOstULong64();
+    virtual float readOstFloat32();
+    virtual double readOstFloat64();
+    // These replace the content of the target; on failure the target is unchanged.
+    virtual void readOstString(OstString& text);
+    virtual void readOstBlock(OstBlock& block);
+    virtual void readOstBigBlock(OstBigBlock& block);
+
+    virtual void writeOstByte(signed char value);
+    virtual void writeOstUByte(unsigned char value);
+    virtual void writeOstWord(short value);
+    virtual void writeOstUWord(unsigned short value);
+    virtual void writeOstLong(int value);
+    virtual void writeOstULong(unsigned int value);
+    virtual void writeOstLong64(long long value);
+    virtual void writeOstULong64(unsigned long long value);
+    virtual void writeOstFloat32(float value);
+    virtual void writeOstFloat64(double value);
+    virtual void writeOstString(const OstString& text);
+    virtual void writeOstBlock(const OstBlock& block);
+    virtual void writeOstBigBlock(const OstBigBlock& block);
+
+    // Reads raw bytes up to and including the terminator into line (no length limit). When the
+    // data ends first, the read exception propagates.
+    virtual void readLine(std::string& line, char terminator);
+
+    // Throws OstStreamReadException ("Stream read error") when the stream can tell that it
+    // cannot supply count items of at least itemBytes bytes each. Readers of counted
+    // collections call it before they allocate anything.
+    void checkAvailable(std::uint64_t count, std::uint64_t itemBytes = 1) const;
+
+    unsigned getReadCounter() const { return m_readCounter; }
+    unsigned getWriteCounter() const { return m_writeCounter; }
+    // Set the counters and return the previous values.
+    unsigned setReadCounter(unsigned value);
+    unsigned setWriteCounter(unsigned value);
+
+protected:
+    unsigned m_readCounter = 0;
+    unsigned m_writeCounter = 0;
+
+private:
+    template <typename Bytes>
+    void readCounted(std::uint32_t count, Bytes& out);
+};
+
+// A ULong count, then each text as a String. The readers replace the container's content; on
+// failure it is unchanged.
+OstStream& operator<<(OstStream& stream, const std::vector<OstString>& texts);
+OstStream& operator<<(OstStream& stream, const std::list<OstString>& texts);
+OstStream& operator>>(OstStream& stream, std::vector<OstString>& texts);
+OstStream& operator>>(OstStream& stream, std::list<OstString>& texts);
+
+} // namespace Sarn

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "sarn/runtime/OstMemoryStream.h"
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace SarnTest {
+
+using Bytes = std::vector<unsigned char>;
+
+// "02 FF FE" -> {0x02, 0xFF, 0xFE}.
+inline Bytes hex(const std::string& text)
+{
+    Bytes bytes;
+    std::istringstream in(text);
+    std::string item;
+    while (in >> item) {
+        bytes.push_back(static_cast<unsigned char>(std::stoul(item, nullptr, 16)));
+    }
+    return bytes;
+}
+
+// The bytes as "02 FF FE", so a failing comparison reads like the expectation.
+inline std::string hexText(const Bytes& bytes)
+{
+    std::string text;
+    char item[4];
+    for (unsigned char byte : bytes) {
+        std::snprintf(item, sizeof item, "%02X", byte);
+        text += text.empty() ? "" : " ";
+        text += item;
+    }
+    return text;
+}
+
+inline Bytes bytesOf(const Sarn::OstMemoryStream& stream)
+{
+    return Bytes(stream.getData(), stream.getData() + stream.getSize());
+}
+
+// A memory stream holding the given bytes.
+inline void fill(Sarn::OstMemoryStream& stream, const Bytes& bytes)
+{
+    stream.write(bytes.data(), static_cast<unsigned>(bytes.size()));
+}
+
+// The bytes that write(stream) puts on a fresh memory stream.
+template <typename Write>
+std::string written(Write write)
+{
+    Sarn::OstMemoryStream stream;
+    write(stream);
+    return hexText(bytesOf(stream));
+}
+
+} // namespace SarnTest
