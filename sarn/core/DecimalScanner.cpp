@@ -6,6 +6,7 @@
 #include <limits>
 #include <locale.h>
 #include <string>
+#include <type_traits>
 
 namespace Sarn {
 
@@ -128,13 +129,19 @@ std::string_view DecimalScanner::scanFloatingPoint()
     return m_text.substr(start, m_position - start);
 }
 
-DecimalScanner::Result DecimalScanner::readFloatingPoint(double& value)
+template <typename Floating>
+DecimalScanner::Result DecimalScanner::readFloating(Floating& value)
 {
     const std::string_view number = scanFloatingPoint();
     if (number.empty()) {
         return Result::NoNumber;
     }
-    const double converted = convertToDouble(number);
+    Floating converted;
+    if constexpr (std::is_same_v<Floating, float>) {
+        converted = convertToFloat(number);
+    } else {
+        converted = convertToDouble(number);
+    }
     if (std::isinf(converted)) {
         return Result::Overflow;
     }
@@ -142,18 +149,14 @@ DecimalScanner::Result DecimalScanner::readFloatingPoint(double& value)
     return Result::Ok;
 }
 
+DecimalScanner::Result DecimalScanner::readFloatingPoint(double& value)
+{
+    return readFloating(value);
+}
+
 DecimalScanner::Result DecimalScanner::readFloatingPoint(float& value)
 {
-    const std::string_view number = scanFloatingPoint();
-    if (number.empty()) {
-        return Result::NoNumber;
-    }
-    const float converted = convertToFloat(number);
-    if (std::isinf(converted)) {
-        return Result::Overflow;
-    }
-    value = converted;
-    return Result::Ok;
+    return readFloating(value);
 }
 
 } // namespace Sarn

@@ -53,6 +53,8 @@ private:
                          unsigned long long negativeLimit);
     // Scans the characters of a floating-point number and returns them, or an empty view.
     std::string_view scanFloatingPoint();
+    template <typename Floating>
+    Result readFloating(Floating& value);
 
     std::string_view m_text;
     std::size_t m_position;

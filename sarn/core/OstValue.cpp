@@ -153,18 +153,21 @@ void OstValue::serialize(OstStream& stream) const
 void OstValue::deserialize(OstStream& stream)
 {
     // The new value is read completely before the old one goes.
-    OstValue read;
     try {
         const auto code = static_cast<OstDataType>(stream.readOstUByte());
         if (!isKnownDataType(code)) {
             throw OstStreamReadException();
         }
-        read = OstValue(code);
+        if (code == m_entry->getOstDataType()) {
+            m_entry->deserialize(stream); // an entry's read leaves it unchanged when it fails
+            return;
+        }
+        OstValue read(code);
         read.m_entry->deserialize(stream);
+        takeEntry(read);
     } catch (const SarnException&) {
         throw OstStreamReadException();
     }
-    takeEntry(read);
 }
 
 OstStream& operator<<(OstStream& stream, const OstValue& value)
@@ -181,54 +184,39 @@ OstStream& operator>>(OstStream& stream, OstValue& value)
 
 namespace {
 
-template <typename Container>
-void writeValues(OstStream& stream, const Container& values)
+void writeValue(OstStream& stream, const OstValue& value)
 {
-    if (values.size() > 0xFFFFFFFFu) {
-        throw OstStreamWriteException();
-    }
-    stream.writeOstULong(static_cast<unsigned>(values.size()));
-    for (const OstValue& value : values) {
-        value.serialize(stream);
-    }
+    value.serialize(stream);
 }
 
-template <typename Container>
-void readValues(OstStream& stream, Container& values)
+void readValue(OstStream& stream, OstValue& value)
 {
-    const unsigned count = stream.readOstULong();
-    stream.checkAvailable(count); // every value takes at least its type-code byte
-    Container result;
-    for (unsigned i = 0; i < count; ++i) {
-        result.emplace_back();
-        result.back().deserialize(stream);
-    }
-    values.swap(result);
+    value.deserialize(stream);
 }
 
 } // namespace
 
 OstStream& operator<<(OstStream& stream, const std::vector<OstValue>& values)
 {
-    writeValues(stream, values);
+    writeCollection(stream, values, writeValue);
     return stream;
 }
 
 OstStream& operator<<(OstStream& stream, const std::list<OstValue>& values)
 {
-    writeValues(stream, values);
+    writeCollection(stream, values, writeValue);
     return stream;
 }
 
 OstStream& operator>>(OstStream& stream, std::vector<OstValue>& values)
 {
-    readValues(stream, values);
+    readCollection(stream, values, 1, readValue); // a value takes at least its type-code byte
     return stream;
 }
 
 OstStream& operator>>(OstStream& stream, std::list<OstValue>& values)
 {
-    readValues(stream, values);
+    readCollection(stream, values, 1, readValue); // a value takes at least its type-code byte
     return stream;
 }
 

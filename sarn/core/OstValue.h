@@ -75,9 +75,6 @@ public:
     OstString getDebugInfo() const;
     void setDebugInfo(const OstString& text);
 
-    // Destroys the held entry; the step before a new entry is installed.
-    virtual void destroyContents();
-
     virtual void serialize(OstStream& stream) const;
     // Reads a type code and a value of that type, then replaces the held value. An unknown code,
     // or a framework exception while the value is read (a stream that ends early), gives
@@ -85,6 +82,10 @@ public:
     virtual void deserialize(OstStream& stream);
 
 protected:
+    // Destroys the held entry (an entry the derived value holds itself is only let go); the step
+    // before a new entry is installed.
+    virtual void destroyContents();
+
     // For FastOstValue: starts with an entry that the derived value holds itself.
     struct ExternalEntry
     {

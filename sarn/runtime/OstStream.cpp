@@ -38,31 +38,20 @@ U readBigEndian(OstStream& stream)
     return loadBigEndian<U>(bytes);
 }
 
-template <typename Container>
-void writeTexts(OstStream& stream, const Container& texts)
+void writeText(OstStream& stream, const OstString& text)
 {
-    if (texts.size() > 0xFFFFFFFFu) {
-        throw OstStreamWriteException();
-    }
-    stream.writeOstULong(static_cast<unsigned>(texts.size()));
-    for (const OstString& text : texts) {
-        stream.writeOstString(text);
-    }
+    stream.writeOstString(text);
 }
 
-template <typename Container>
-void readTexts(OstStream& stream, Container& texts)
+void readText(OstStream& stream, OstString& text)
 {
-    const unsigned count = stream.readOstULong();
-    if (stream.getProperty(OstStreamProperties::STRING_ENCODING) <= 2) {
-        stream.checkAvailable(count, 4); // the shortest String in encodings 0 to 2 takes 4 bytes
-    }
-    Container result;
-    for (unsigned i = 0; i < count; ++i) {
-        result.emplace_back();
-        stream.readOstString(result.back());
-    }
-    texts.swap(result);
+    stream.readOstString(text);
+}
+
+// The shortest String takes 4 bytes in encodings 0 to 2 and none in the others.
+std::uint64_t shortestString(const OstStream& stream)
+{
+    return stream.getProperty(OstStreamProperties::STRING_ENCODING) <= 2 ? 4 : 0;
 }
 
 } // namespace
@@ -365,25 +354,25 @@ void OstStream::readLine(std::string& line, char terminator)
 
 OstStream& operator<<(OstStream& stream, const std::vector<OstString>& texts)
 {
-    writeTexts(stream, texts);
+    writeCollection(stream, texts, writeText);
     return stream;
 }
 
 OstStream& operator<<(OstStream& stream, const std::list<OstString>& texts)
 {
-    writeTexts(stream, texts);
+    writeCollection(stream, texts, writeText);
     return stream;
 }
 
 OstStream& operator>>(OstStream& stream, std::vector<OstString>& texts)
 {
-    readTexts(stream, texts);
+    readCollection(stream, texts, shortestString(stream), readText);
     return stream;
 }
 
 OstStream& operator>>(OstStream& stream, std::list<OstString>& texts)
 {
-    readTexts(stream, texts);
+    readCollection(stream, texts, shortestString(stream), readText);
     return stream;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sarn/core/SarnException.h"
+
 #include <cstdint>
 #include <list>
 #include <string>
@@ -103,11 +105,46 @@ private:
     void readCounted(std::uint32_t count, Bytes& out);
 };
 
+// Counted collections: a ULong count, then each item. writeCollection writes items with
+// writeItem(stream, item). readCollection checks the count against what the stream can supply
+// (each item takes at least itemBytes bytes) before anything is allocated, reads that many items
+// with readItem(stream, item) into a fresh container and then replaces items with it, so that on
+// failure items is unchanged.
+template <typename Container, typename WriteItem>
+void writeCollection(OstStream& stream, const Container& items, WriteItem writeItem);
+template <typename Container, typename ReadItem>
+void readCollection(OstStream& stream, Container& items, std::uint64_t itemBytes, ReadItem readItem);
+
 // A ULong count, then each text as a String. The readers replace the container's content; on
 // failure it is unchanged.
 OstStream& operator<<(OstStream& stream, const std::vector<OstString>& texts);
 OstStream& operator<<(OstStream& stream, const std::list<OstString>& texts);
 OstStream& operator>>(OstStream& stream, std::vector<OstString>& texts);
 OstStream& operator>>(OstStream& stream, std::list<OstString>& texts);
+
+template <typename Container, typename WriteItem>
+void writeCollection(OstStream& stream, const Container& items, WriteItem writeItem)
+{
+    if (items.size() > 0xFFFFFFFFu) {
+        throw OstStreamWriteException();
+    }
+    stream.writeOstULong(static_cast<unsigned>(items.size()));
+    for (const auto& item : items) {
+        writeItem(stream, item);
+    }
+}
+
+template <typename Container, typename ReadItem>
+void readCollection(OstStream& stream, Container& items, std::uint64_t itemBytes, ReadItem readItem)
+{
+    const unsigned count = stream.readOstULong();
+    stream.checkAvailable(count, itemBytes);
+    Container result;
+    for (unsigned i = 0; i < count; ++i) {
+        result.emplace_back();
+        readItem(stream, result.back());
+    }
+    items.swap(result);
+}
 
 } // namespace Sarn

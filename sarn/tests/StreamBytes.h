@@ -3,6 +3,7 @@
 #include "sarn/runtime/OstMemoryStream.h"
 
 #include <cstdio>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 namespace SarnTest {
 
 using Bytes = std::vector<unsigned char>;
+using Properties = std::map<unsigned, unsigned>;
 
 // "02 FF FE" -> {0x02, 0xFF, 0xFE}.
 inline Bytes hex(const std::string& text)

@@ -1,0 +1,131 @@
+#include "StreamBytes.h"
+
+#include "sarn/core/SarnException.h"
+#include "sarn/runtime/OstMemoryPropertyStream.h"
+
+#include <gtest/gtest.h>
+
+using namespace Sarn;
+using SarnTest::hex;
+using SarnTest::hexText;
+
+namespace {
+
+// Runs read and expects the memory stream's read error with the given offset.
+template <typename Read>
+void expectReadErrorAt(Read read, int offset)
+{
+    try {
+        read();
+        ADD_FAILURE() << "no exception";
+    } catch (const OstStreamReadException& e) {
+        EXPECT_EQ(std::string(e.what()), "Stream read error at offset " + std::to_string(offset));
+    }
+}
+
+} // namespace
+
+TEST(OstMemoryStream, ReadingPastTheEndReportsTheOffset)
+{
+    OstMemoryStream stream;
+    stream.writeOstWord(0x0102);
+    EXPECT_EQ(stream.readOstUByte(), 0x01);
+    EXPECT_EQ(stream.readOstUByte(), 0x02);
+    expectReadErrorAt([&] { stream.readOstUByte(); }, 2);
+
+    // A wider read consumes what is left, then fails at the end; a one-byte read consumes nothing.
+    OstMemoryStream three;
+    SarnTest::fill(three, hex("01 02 03"));
+    expectReadErrorAt([&] { three.readOstULong(); }, 3);
+    EXPECT_EQ(three.getReadCounter(), 3u);
+    expectReadErrorAt([&] { three.readOstByte(); }, 3);
+    EXPECT_EQ(three.getReadCounter(), 3u);
+    three.read(nullptr, 0); // nothing asked, nothing wrong
+
+    OstMemoryStream twoLeft;
+    SarnTest::fill(twoLeft, hex("01 02"));
+    expectReadErrorAt([&] { twoLeft.discard(5); }, 2);
+    twoLeft.resetReadPosition();
+    twoLeft.discard(2);
+    EXPECT_EQ(twoLeft.available(), 0u);
+    EXPECT_EQ(twoLeft.getReadCounter(), 4u); // the counter goes on after a rewind
+}
+
+TEST(OstMemoryStream, WritesAppendWhileReadingGoesOn)
+{
+    OstMemoryStream stream;
+    SarnTest::fill(stream, hex("01 02 03"));
+    EXPECT_EQ(stream.readOstUByte(), 0x01);
+    stream.writeOstUByte(0x04);
+    EXPECT_EQ(stream.readOstUByte(), 0x02);
+    EXPECT_EQ(stream.getSize(), 4u);
+
+    OstMemoryStream copy;
+    stream.serialize(copy); // every byte, also those already read
+    EXPECT_EQ(hexText(SarnTest::bytesOf(copy)), "01 02 03 04");
+
+    stream.clear();
+    stream.writeOstUByte(0x09);
+    EXPECT_EQ(hexText(SarnTest::bytesOf(stream)), "09");
+    EXPECT_EQ(stream.getWriteCounter(), 5u);
+    EXPECT_EQ(stream.readOstUByte(), 0x09);
+
+    OstMemoryStream target;
+    target.deserialize(copy, 3);
+    EXPECT_EQ(hexText(SarnTest::bytesOf(target)), "01 02 03");
+    EXPECT_EQ(target.getWriteCounter(), 0u);
+    EXPECT_THROW(target.deserialize(copy, 2), OstStreamReadException); // only one byte left in copy
+    EXPECT_EQ(hexText(SarnTest::bytesOf(target)), "01 02 03");
+}
+
+TEST(OstStreamProperties, TheHeaderCarriesTheVersionAndTheProperties)
+{
+    const OstMemoryPropertyStream encoded(SarnTest::Properties{{1, 1}});
+    EXPECT_EQ(hexText(SarnTest::bytesOf(encoded)),
+              "00 00 00 01 00 00 00 02 00 00 00 00 00 00 00 0B 00 00 00 01 00 00 00 01");
+    EXPECT_EQ(encoded.getWriteCounter(), 24u);
+    EXPECT_EQ(encoded.getProperty(0), 11u);
+    EXPECT_EQ(encoded.getProperty(1), 1u);
+    EXPECT_EQ(encoded.getProperty(5), 0xFFFFFFFFu);
+
+    // Whatever version is given, version 11 is written.
+    const OstMemoryPropertyStream plain(SarnTest::Properties{{0, 3}});
+    EXPECT_EQ(hexText(SarnTest::bytesOf(plain)), "00 00 00 01 00 00 00 01 00 00 00 00 00 00 00 0B");
+}
+
+TEST(OstStreamProperties, ReadingAHeaderChecksTheVersion)
+{
+    const struct
+    {
+        const char* bytes;
+        const char* error; // nullptr: accepted
+        unsigned version;
+        unsigned encoding;
+    } cases[] = {
+        {"00 00 00 01 00 00 00 01 00 00 00 00 00 00 00 0B", nullptr, 11, 0},
+        {"00 00 00 01 00 00 00 01 00 00 00 00 00 00 00 00", nullptr, 0, 0},
+        {"00 00 00 01 00 00 00 03 00 00 00 00 00 00 00 05 00 00 00 01 00 00 00 01 00 00 00 01 00 00 00 02",
+         nullptr, 5, 2}, // key 1 twice: the later value
+        {"00 00 00 01 00 00 00 02 00 00 00 00 00 00 00 0B 00 00 00 01 FF FF FF FF", nullptr, 11, 0},
+        {"00 00 00 01 00 00 00 01 00 00 00 00 00 00 00 0C", "Incompatible stream version", 0, 0},
+        {"00 00 00 01 00 00 00 01 00 00 00 01 00 00 00 00", "Incompatible stream version", 0, 0}, // no key 0
+        {"00 00 00 00", "Incompatible stream version", 0, 0}, // flag 0 over an empty map
+        {"00 00 00 01 00 00", "Stream read error at offset 6", 0, 0},
+        {"00 00 00 01 7F FF FF FF 00 00 00 00", "Stream read error", 0, 0}, // a count the data cannot hold
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const SarnTest::Bytes bytes = hex(c.bytes);
+        try {
+            const OstMemoryPropertyStream stream(bytes.data(), static_cast<unsigned>(bytes.size()));
+            EXPECT_EQ(c.error, nullptr);
+            EXPECT_EQ(stream.getProperty(0), c.version);
+            EXPECT_EQ(stream.getProperty(1), c.encoding);
+            EXPECT_EQ(stream.available(), 0u);
+            EXPECT_EQ(stream.getWriteCounter(), bytes.size());
+        } catch (const SarnException& e) {
+            ASSERT_NE(c.error, nullptr) << e.what();
+            EXPECT_STREQ(e.what(), c.error);
+        }
+    }
+}
