@@ -8,6 +8,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <locale>
@@ -35,8 +36,10 @@ protected:
                                  "LC_MESSAGES\ncopy \"POSIX\"\nEND LC_MESSAGES\n";
         const std::string command =
             "localedef -c -f UTF-8 -i " + source + " " + home + "/locales/xx_COMMA.UTF-8 >/dev/null 2>&1";
-        std::system(("mkdir -p " + home + "/locales").c_str());
-        std::system(command.c_str());
+        std::filesystem::create_directories(home + "/locales");
+        if (std::system(command.c_str()) == -1) {
+            GTEST_SKIP() << "cannot run localedef";
+        }
         setenv("LOCPATH", (home + "/locales").c_str(), 1);
         if (std::setlocale(LC_ALL, "xx_COMMA.UTF-8") == nullptr) {
             GTEST_SKIP() << "cannot build a test locale here (localedef)";

@@ -17,14 +17,19 @@ using SarnTest::hexText;
 
 namespace {
 
-OstBlock block(std::initializer_list<unsigned char> bytes)
+template <typename Block = OstBlock>
+Block block(std::initializer_list<unsigned char> bytes)
 {
-    return OstBlock(bytes.begin(), bytes.end());
+    Block result; // built byte by byte: an empty list has no data pointer to copy from
+    for (unsigned char byte : bytes) {
+        result.push_back(byte);
+    }
+    return result;
 }
 
 OstBigBlock bigBlock(std::initializer_list<unsigned char> bytes)
 {
-    return OstBigBlock(bytes.begin(), bytes.end());
+    return block<OstBigBlock>(bytes);
 }
 
 struct StreamFormCase
