@@ -1,44 +1,33 @@
 #include "sarn/runtime/ObjectOutputHandler.h"
 
 #include <iostream>
+#include <iterator>
 
 namespace Sarn {
 
+namespace {
+
+struct Channel
+{
+    const char* prefix; // six characters, so the ids of the first four channels line up
+    bool withId;
+};
+
+constexpr Channel CHANNELS[] = {
+    {"Object", true},  {"SV    ", true},  {"CC    ", true},  {"DSP   ", true},
+    {"XML : ", false}, {"Lua : ", false}, {"App : ", false},
+};
+
+} // namespace
+
 void ObjectOutputHandler::handleText(ObjectOutputType type, unsigned id, const std::string& text)
 {
-    const char* prefix = nullptr;
-    bool withId = true;
-    switch (type) {
-    case ObjectOutputType::Object:
-        prefix = "Object";
-        break;
-    case ObjectOutputType::SV:
-        prefix = "SV    ";
-        break;
-    case ObjectOutputType::CC:
-        prefix = "CC    ";
-        break;
-    case ObjectOutputType::DSP:
-        prefix = "DSP   ";
-        break;
-    case ObjectOutputType::XML:
-        prefix = "XML : ";
-        withId = false;
-        break;
-    case ObjectOutputType::Lua:
-        prefix = "Lua : ";
-        withId = false;
-        break;
-    case ObjectOutputType::App:
-        prefix = "App : ";
-        withId = false;
-        break;
-    }
-    if (prefix == nullptr) {
+    const auto index = static_cast<unsigned>(type);
+    if (index >= std::size(CHANNELS)) {
         return;
     }
-    std::cout << prefix;
-    if (withId) {
+    std::cout << CHANNELS[index].prefix;
+    if (CHANNELS[index].withId) {
         std::cout << std::to_string(id) << " : ";
     }
     std::cout << text << std::endl;
