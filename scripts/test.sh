@@ -24,11 +24,6 @@ if [ "${OMBREL_TSAN:-0}" = 1 ]; then
   flags+=(-DOMBREL_TSAN=ON)
 fi
 
-# Sanitizer settings for the test programs, also when the build lists their cases.
-export LSAN_OPTIONS="suppressions=$PWD/testsupport/sanitizers/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export TSAN_OPTIONS="suppressions=$PWD/testsupport/sanitizers/tsan.supp:halt_on_error=1:second_deadlock_stack=1"
-
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}"
 cmake --build "$build" -j "$(nproc)"
 
