@@ -13,4 +13,31 @@ void ChModel::setSelected(bool selected)
     m_selected = selected;
 }
 
+void ChModel::setGain(double val, bool fromDevice, bool fromCache)
+{
+    if (update(m_gain, val, fromCache)) {
+        emit gainChanged(val, fromDevice);
+    }
+}
+
+void ChModel::setVuPre(double vuPre)
+{
+    m_vuPre = vuPre;
+    emit vuPreChanged();
+}
+
+void ChModel::setVuPost(double vuPost)
+{
+    m_vuPost = vuPost;
+    emit vuPostChanged(vuPost);
+}
+
+void ChModel::setVuPostFader(double vuPostFader)
+{
+    if (m_vuPostFader != vuPostFader) {
+        m_vuPostFader = vuPostFader;
+        emit vuPostFaderChanged(vuPostFader);
+    }
+}
+
 } // namespace Nestra

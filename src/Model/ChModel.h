@@ -5,6 +5,9 @@
 
 #include <QObject>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Nestra {
 
 // The base model of a mixer strip.
@@ -24,10 +27,60 @@ public:
     virtual void setSelected(bool selected);
     bool selected() const { return m_selected; }
 
+    // The strip's number in the mixer's "i." paths.
+    virtual void setChannelIndex(int index) { m_channelIndex = index; }
+    int channelIndex() const { return m_channelIndex; }
+
+    // Fader level. Values from the mixer come with fromDevice set.
+    virtual void setGain(double val, bool fromDevice = false, bool fromCache = false);
+    double gain() const { return m_gain; }
+
+    // Meters, written for every meter frame.
+    void setVuPre(double vuPre);
+    double vuPre() const { return m_vuPre; }
+    void setVuPost(double vuPost);
+    double vuPost() const { return m_vuPost; }
+    void setVuPostFader(double vuPostFader);
+    double vuPostFader() const { return m_vuPostFader; }
+
+signals:
+    void gainChanged(double gain, bool fromDevice);
+    void vuPreChanged();
+    void vuPostChanged(double vuPost);
+    void vuPostFaderChanged(double vuPostFader);
+
+protected:
+    // Strip values are equal when they differ by no more than a part in 10^12; a NaN
+    // equals nothing.
+    static bool sameValue(double stored, double value)
+    {
+        return std::abs(stored - value) * 1e12 <= std::min(std::abs(stored), std::abs(value));
+    }
+    template <typename T>
+    static bool sameValue(const T& stored, const T& value)
+    {
+        return stored == value;
+    }
+    // Stores value unless it equals the stored one and fromCache is false; true when stored.
+    template <typename T>
+    static bool update(T& stored, const T& value, bool fromCache)
+    {
+        if (!fromCache && sameValue(stored, value)) {
+            return false;
+        }
+        stored = value;
+        return true;
+    }
+
 private:
     CompressorModel* m_dynModel;
     EqModel* m_eqModel;
     bool m_selected = false;
+    int m_channelIndex = -1;
+    double m_gain = 0.0;
+    double m_vuPre = 0.0;
+    double m_vuPost = 0.0;
+    double m_vuPostFader = 0.0;
 };
 
 } // namespace Nestra

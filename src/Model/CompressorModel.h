@@ -11,6 +11,30 @@ class CompressorModel : public QObject
 
 public:
     explicit CompressorModel(QObject* parent = nullptr);
+
+    // Meters of the dynamics section, written for every meter frame: the gate's input
+    // level, the compressor's output level, its gain-reduction meter (1 for none) and
+    // whether the gate is closed.
+    void setVuGateIn(double vuGateIn);
+    double vuGateIn() const { return m_vuGateIn; }
+    void setVuCompOut(double vuCompOut);
+    double vuCompOut() const { return m_vuCompOut; }
+    void setVuCompMeter(double vuCompMeter);
+    double vuCompMeter() const { return m_vuCompMeter; }
+    void setGated(bool gated);
+    bool gated() const { return m_gated; }
+
+signals:
+    void vuGateInChanged();
+    void vuCompOutChanged();
+    void vuCompMeterChanged();
+    void gatedChanged();
+
+private:
+    double m_vuGateIn = 0.0;
+    double m_vuCompOut = 0.0;
+    double m_vuCompMeter = 1.0;
+    bool m_gated = false;
 };
 
 } // namespace Nestra

@@ -1,5 +1,7 @@
 #include "Model/DiscoveredDeviceListModel.h"
 
+#include "Model/Network.h"
+
 namespace Nestra {
 
 DiscoveredDeviceListModel* DiscoveredDeviceListModel::instance(QObject* parent)
@@ -10,7 +12,10 @@ DiscoveredDeviceListModel* DiscoveredDeviceListModel::instance(QObject* parent)
 
 DiscoveredDeviceListModel::DiscoveredDeviceListModel(QObject* parent)
     : QAbstractListModel(parent)
-{}
+    , m_network(new Network(this))
+{
+    connect(m_network, &Network::deviceList, this, &DiscoveredDeviceListModel::deviceList);
+}
 
 int DiscoveredDeviceListModel::rowCount(const QModelIndex&) const
 {

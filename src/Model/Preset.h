@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 namespace Nestra {
 
@@ -11,6 +12,16 @@ class Preset : public QObject
 
 public:
     explicit Preset(QObject* parent = nullptr);
+
+    // The preset kind on the wire ("ch", "fxrev", ...).
+    void setPresetKind(const QString& kind) { m_presetKind = kind; }
+    QString presetKind() const { return m_presetKind; }
+
+    // Asks the mixer for the names of this kind's presets.
+    void presetList();
+
+private:
+    QString m_presetKind;
 };
 
 } // namespace Nestra

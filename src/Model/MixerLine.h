@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace Nestra {
+
+// Builds the text commands of the mixer protocol. A command is one line of fields
+// separated by "^" (some fields hold further ","-separated items); the link adds the line
+// end. Texts that would break that framing are refused with a readable error instead of
+// being sent mangled: nothing is escaped, because the mixer knows no escapes.
+class MixerLine
+{
+public:
+    // The reason text cannot go into a field delimited by "^", "," and the line end, or
+    // an empty text when it can. what names the text in the message ("the SSID").
+    static QString fieldError(const QString& text, const QString& what);
+    // The same for a field that only "^" and the line end delimit (it may hold ",").
+    static QString lastFieldError(const QString& text, const QString& what);
+
+    // "SETD^" path "^" value, the value in the shortest form with six significant figures.
+    static QByteArray setNumber(const QByteArray& path, double value);
+    // "SETS^" path "^" text, or an empty array with *error set when the text is refused.
+    static QByteArray setText(const QByteArray& path, const QString& text, QString* error);
+    // "WRITEPRESET^" kind "^u:" name "^" json, or an empty array with *error set.
+    static QByteArray writeUserPreset(const QString& kind, const QString& name, const QByteArray& json,
+                                      QString* error);
+
+    // A real as the mixer reads it: 'g' format, precision 6, independent of the locale.
+    static QByteArray numberText(double value);
+};
+
+} // namespace Nestra

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Nestra {
+
+// Intervals and limits of the mixer link. The defaults are what the mixer expects; tests
+// shorten them so that no test waits out a protocol timer.
+struct MixerLinkTimings
+{
+    int keepAliveMs = 2000;         // "ALIVE" and "SNAPSHOTLIST^Default" while a session runs
+    int watchdogMs = 8000;          // silence after which the link is dropped
+    int reconnectPauseMs = 1000;    // pause after a drop before the next attempt
+    int sessionStartPauseMs = 1000; // pause when a reconnected mixer announces its model
+    int allCommandsWindowMs = 5000; // the mixer's state dump after a session start
+    int offlineTimeoutMs = 60000;   // a mixer back within this time continues its session
+    int presetReadTimeoutMs = 2000; // an unanswered preset read blocks the next one this long
+    int simulationSettleMs = 2000;  // offline: between the model line and the effects lines
+    int ioNexaPacingMsPerByte = 20; // pause after each I/O-device set-up line, per byte sent
+    int maxPendingBytes = 1 << 20;  // received text kept without a complete line or model line
+};
+
+} // namespace Nestra

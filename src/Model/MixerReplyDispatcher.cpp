@@ -1,0 +1,390 @@
+#include "Model/MixerReplyDispatcher.h"
+
+#include "Model/CompressorModel.h"
+#include "Model/MasterChModel.h"
+#include "Model/MixerChModel.h"
+#include "Model/MixerConnect.h"
+#include "Model/MixerModel.h"
+#include "Model/SafeFileName.h"
+
+#include <QMetaObject>
+#include <QtDebug>
+
+#include <map>
+#include <variant>
+
+namespace Nestra {
+
+namespace {
+
+using Param = MixerStripUpdate::Param;
+using Notice = MixerStripUpdate::Notice;
+using Record = MixerMeterFrame::Record;
+
+// The strip setters the mixer's values go to, by the kind of value they take.
+using RealSetter = void (MixerChModel::*)(double, bool, bool);
+using SwitchSetter = void (MixerChModel::*)(bool, bool, bool);
+using SlotRealSetter = void (MixerChModel::*)(int, double, bool, bool);
+using SlotSwitchSetter = void (MixerChModel::*)(int, bool, bool, bool);
+using Setter = std::variant<RealSetter, SwitchSetter, SlotRealSetter, SlotSwitchSetter>;
+
+const std::map<Param, Setter>& setters()
+{
+    static const std::map<Param, Setter> table = {
+        {Param::Gain, RealSetter(&MixerChModel::setGain)},
+        {Param::Pan, RealSetter(&MixerChModel::setPan)},
+        {Param::InputGain, RealSetter(&MixerChModel::setInputGain)},
+        {Param::Mute, SwitchSetter(&MixerChModel::setMute)},
+        {Param::Solo, SwitchSetter(&MixerChModel::setSolo)},
+        {Param::Phantom, SwitchSetter(&MixerChModel::setPhantom)},
+        {Param::AuxSendGain, SlotRealSetter(&MixerChModel::setAuxSendGain)},
+        {Param::AuxSendMute, SlotSwitchSetter(&MixerChModel::setAuxSendMute)},
+        {Param::AuxSendPrePost, SlotSwitchSetter(&MixerChModel::setAuxSendPrePost)},
+        {Param::EqBypass, SwitchSetter(&MixerChModel::setEqBypass)},
+        {Param::EqFreq, SlotRealSetter(&MixerChModel::setEqFreq)},
+        {Param::EqGain, SlotRealSetter(&MixerChModel::setEqGain)},
+        {Param::EqQ, SlotRealSetter(&MixerChModel::setEqQ)},
+        {Param::DynBypass, SwitchSetter(&MixerChModel::setDynBypass)},
+        {Param::DynThreshold, RealSetter(&MixerChModel::setDynThreshold)},
+        {Param::DynRatio, RealSetter(&MixerChModel::setDynRatio)},
+        {Param::DynAttack, RealSetter(&MixerChModel::setDynAttack)},
+        {Param::DynRelease, RealSetter(&MixerChModel::setDynRelease)},
+        {Param::DynGain, RealSetter(&MixerChModel::setDynGain)},
+        {Param::DynSoftKnee, SwitchSetter(&MixerChModel::setDynSoftKnee)},
+        {Param::GateBypass, SwitchSetter(&MixerChModel::setGateBypass)},
+        {Param::GateThreshold, RealSetter(&MixerChModel::setGateThreshold)},
+        {Param::GateAttack, RealSetter(&MixerChModel::setGateAttack)},
+        {Param::GateRelease, RealSetter(&MixerChModel::setGateRelease)},
+        {Param::GateHold, RealSetter(&MixerChModel::setGateHold)},
+        {Param::GateDepth, RealSetter(&MixerChModel::setGateDepth)},
+        {Param::DeEsserThreshold, RealSetter(&MixerChModel::setDSThreshold)},
+        {Param::DeEsserFreq, RealSetter(&MixerChModel::setDSFreq)},
+        {Param::DeEsserRatio, RealSetter(&MixerChModel::setDSRatio)},
+        {Param::DeEsserEnabled, SwitchSetter(&MixerChModel::setDSEnabled)},
+        {Param::FxReverb, RealSetter(&MixerChModel::setFxReverb)},
+        {Param::FxDelay, RealSetter(&MixerChModel::setFxDelay)},
+        {Param::FxChorus, RealSetter(&MixerChModel::setFxChorus)},
+        {Param::FxRoom, RealSetter(&MixerChModel::setFxRoom)},
+        {Param::FxReverbMute, SwitchSetter(&MixerChModel::setFxReverbMute)},
+        {Param::FxDelayMute, SwitchSetter(&MixerChModel::setFxDelayMute)},
+        {Param::FxChorusMute, SwitchSetter(&MixerChModel::setFxChorusMute)},
+        {Param::FxRoomMute, SwitchSetter(&MixerChModel::setFxRoomMute)},
+    };
+    return table;
+}
+
+// Calls the setter with fromDevice set and fromCache clear.
+struct Call
+{
+    MixerChModel& strip;
+    const MixerStripUpdate& u;
+
+    void operator()(RealSetter setter) const { (strip.*setter)(u.real, true, false); }
+    void operator()(SwitchSetter setter) const { (strip.*setter)(u.on, true, false); }
+    void operator()(SlotRealSetter setter) const { (strip.*setter)(u.slot, u.real, true, false); }
+    void operator()(SlotSwitchSetter setter) const { (strip.*setter)(u.slot, u.on, true, false); }
+};
+
+void set(MixerChModel& strip, const MixerStripUpdate& u)
+{
+    const auto entry = setters().find(u.param);
+    if (entry != setters().end()) {
+        std::visit(Call{strip, u}, entry->second);
+    } else if (u.param == Param::UserName) {
+        strip.setUserName(u.text, true, false);
+    } else if (u.param == Param::HiZ) {
+        strip.setHiZ(u.on, true);
+    } else if (u.param == Param::Invert) {
+        strip.setInvert(u.on, true);
+    } else if (u.param == Param::MuteGroup) {
+        strip.setMuteGroupVal(int(u.integer), true);
+    }
+}
+
+void announce(MixerConnect& engine, int channel, const MixerStripUpdate& u)
+{
+    switch (u.notice) {
+    case Notice::None:
+        break;
+    case Notice::EqParam:
+        emit engine.eqParamChanged(channel, u.noticeParam, u.noticeValue);
+        break;
+    case Notice::DynParam:
+        emit engine.dynParamChanged(channel, u.noticeParam, u.noticeValue);
+        break;
+    case Notice::GateParam:
+        emit engine.gateParamChanged(channel, u.noticeParam, u.noticeValue);
+        break;
+    case Notice::StereoIndex:
+        emit engine.stereoIndexCommandRecieved(channel, int(u.integer));
+        break;
+    case Notice::Vca:
+        emit engine.vcaCommandRecieved(channel, int(u.integer));
+        break;
+    case Notice::Instrument:
+        emit engine.setInstrumentTextFromDevice(channel, u.text);
+        break;
+    }
+}
+
+// Gate input, compressor output and the dynamics byte, from byte `first` of a record.
+void applyDynamics(CompressorModel& compressor, const Record& record, int first)
+{
+    if (const auto level = record.level(first)) {
+        compressor.setVuGateIn(*level);
+    }
+    if (const auto level = record.level(first + 1)) {
+        compressor.setVuCompOut(*level);
+    }
+    if (const auto dynamics = record.byte(first + 2)) {
+        compressor.setVuCompMeter(MixerMeterFrame::gainReduction(*dynamics));
+        compressor.setGated(MixerMeterFrame::gated(*dynamics));
+    }
+}
+
+template <typename Object>
+void applyLevel(Object& object, void (Object::*setter)(double), const Record& record, int byte)
+{
+    if (const auto level = record.level(byte)) {
+        (object.*setter)(*level);
+    }
+}
+
+} // namespace
+
+MixerReplyDispatcher::MixerReplyDispatcher(MixerConnect& engine, MixerModel& model)
+    : m_engine(engine)
+    , m_model(model)
+{}
+
+template <typename Function>
+void MixerReplyDispatcher::onModelThread(Function&& function)
+{
+    QMetaObject::invokeMethod(&m_model, std::forward<Function>(function), Qt::QueuedConnection);
+}
+
+void MixerReplyDispatcher::applyStrip(MixerModel& model, MixerConnect& engine, const MixerStripUpdate& update)
+{
+    MixerChModel* strip = update.strip == MixerStripUpdate::Strip::LineIn ? model.getLineInChannel()
+                                                                          : model.getChModel(update.index);
+    if (!strip) {
+        return;
+    }
+    set(*strip, update);
+    announce(engine, strip->channelIndex(), update);
+}
+
+void MixerReplyDispatcher::applyMeters(MixerModel& model, MixerConnect& engine, const MixerMeterFrame& frame)
+{
+    using Frame = MixerMeterFrame;
+
+    for (int i = 0; i < frame.count(Frame::Inputs); ++i) {
+        MixerChModel* strip = model.getChModel(i);
+        if (!strip) {
+            break;
+        }
+        const Record record = frame.record(Frame::Inputs, i);
+        applyLevel<ChModel>(*strip, &ChModel::setVuPre, record, 0);
+        applyLevel<ChModel>(*strip, &ChModel::setVuPost, record, 1);
+        applyLevel<ChModel>(*strip, &ChModel::setVuPostFader, record, 2);
+        CompressorModel* compressor = strip->compressorModel();
+        if (!compressor) {
+            break;
+        }
+        applyDynamics(*compressor, record, 3);
+    }
+
+    for (int j = 0; j < frame.count(Frame::Player); ++j) {
+        const Record record = frame.record(Frame::Player, j);
+        if (record.size() == Frame::recordSize(Frame::Player)) {
+            const quint8 dynamics = *record.byte(5);
+            emit engine.PlayerMetersUpdated(j, *record.level(0), *record.level(1), *record.level(2),
+                                            *record.level(3), *record.level(4),
+                                            Frame::gainReduction(dynamics), Frame::gated(dynamics));
+        }
+    }
+
+    emit engine.fxMeterCommands(frame.count(Frame::Effects), frame.block(Frame::Effects));
+    emit engine.auxMeterCommands(model.numAux(), frame.block(Frame::AuxMasters));
+
+    if (MasterChModel* master = model.masterChModel()) {
+        const Record left = frame.record(Frame::MainMaster, 0);
+        applyLevel(*master, &MasterChModel::setVuPostL, left, 0);
+        applyLevel(*master, &MasterChModel::setVuPostFaderL, left, 1);
+        if (CompressorModel* compressor = master->compressorModel()) {
+            applyDynamics(*compressor, left, 2);
+        }
+        const Record right = frame.record(Frame::MainMaster, 1);
+        applyLevel(*master, &MasterChModel::setVuPostR, right, 0);
+        applyLevel(*master, &MasterChModel::setVuPostFaderR, right, 1);
+    }
+
+    MixerChModel* lineIn = model.getLineInChannel();
+    if (!lineIn) {
+        return;
+    }
+    using Setter = void (MixerChModel::*)(double);
+    const Setter sides[2][3] = {
+        {&MixerChModel::setVuPreL, &MixerChModel::setVuPostL, &MixerChModel::setVuPostFaderL},
+        {&MixerChModel::setVuPreR, &MixerChModel::setVuPostR, &MixerChModel::setVuPostFaderR},
+    };
+    for (int side = 0; side < 2 && side < frame.count(Frame::LineIn); ++side) {
+        const Record record = frame.record(Frame::LineIn, side);
+        for (int byte = 0; byte < 3; ++byte) {
+            applyLevel(*lineIn, sides[side][byte], record, byte);
+        }
+        CompressorModel* compressor = lineIn->compressorModel();
+        if (!compressor) {
+            return;
+        }
+        applyDynamics(*compressor, record, 3);
+    }
+}
+
+void MixerReplyDispatcher::meterFrame(const QByteArray& base64)
+{
+    const MixerMeterFrame frame = MixerMeterFrame::decode(base64);
+    MixerModel& model = m_model;
+    MixerConnect& engine = m_engine;
+    onModelThread([&model, &engine, frame] { applyMeters(model, engine, frame); });
+}
+
+void MixerReplyDispatcher::strip(const MixerStripUpdate& update)
+{
+    MixerModel& model = m_model;
+    MixerConnect& engine = m_engine;
+    onModelThread([&model, &engine, update] { applyStrip(model, engine, update); });
+}
+
+void MixerReplyDispatcher::masterGain(double gain)
+{
+    MixerModel& model = m_model;
+    onModelThread([&model, gain] {
+        if (MasterChModel* master = model.masterChModel()) {
+            master->setGain(gain, true, false);
+        }
+    });
+}
+
+void MixerReplyDispatcher::masterMuteAll(quint64 mask)
+{
+    MixerModel& model = m_model;
+    onModelThread([&model, mask] {
+        if (MasterChModel* master = model.masterChModel()) {
+            master->setMuteAll(mask, true);
+        }
+    });
+}
+
+void MixerReplyDispatcher::ioNexaDevice(int channel, const QString& deviceId)
+{
+    // The id names the device's settings file later on.
+    if (!SafeFileName::isSafe(deviceId)) {
+        qWarning().noquote() << QStringLiteral(
+                                    "The mixer announced an I/O device on channel %1 with the id \"%2\", "
+                                    "which is not a plain name; ignored")
+                                    .arg(channel)
+                                    .arg(deviceId);
+        return;
+    }
+    MixerModel& model = m_model;
+    onModelThread([&model, channel, deviceId] { emit model.ioNexaDeviceAdded(channel, deviceId); });
+}
+
+void MixerReplyDispatcher::presetNameList(const QString& kind, const QStringList& names)
+{
+    emit m_engine.presetNameList(kind, names);
+}
+
+void MixerReplyDispatcher::presetData(PresetData kind, const QString& name, const QString& json, bool factory)
+{
+    switch (kind) {
+    case PresetData::Channel:
+        emit m_engine.chPresetData(name, json, factory);
+        break;
+    case PresetData::Equaliser:
+        emit m_engine.eqChPresetData(name, json, factory);
+        break;
+    case PresetData::Dynamics:
+        emit m_engine.dynChPresetData(name, json, factory);
+        break;
+    case PresetData::Gate:
+        emit m_engine.gateChPresetData(name, json, factory);
+        break;
+    case PresetData::Effects:
+        emit m_engine.fxPresetData(name, json, factory);
+        break;
+    }
+}
+
+void MixerReplyDispatcher::presetReadAnswered()
+{
+    m_engine.presetReadAnswered();
+}
+
+void MixerReplyDispatcher::tracks(const QStringList& fields)
+{
+    emit m_engine.TracksUpdated(fields);
+}
+
+void MixerReplyDispatcher::playLists(const QStringList& fields)
+{
+    emit m_engine.PlayListUpdated(fields);
+}
+
+void MixerReplyDispatcher::updatePlayList()
+{
+    emit m_engine.UpdatePlayList();
+}
+
+void MixerReplyDispatcher::usbMounted(const QByteArray& line)
+{
+    emit m_engine.usbMounted(line);
+}
+
+void MixerReplyDispatcher::usbUnmounted(const QByteArray& line)
+{
+    emit m_engine.usbUnMounted(line);
+}
+
+void MixerReplyDispatcher::usbMounts(const QByteArray& line)
+{
+    emit m_engine.usbMounts(line);
+}
+
+void MixerReplyDispatcher::varCommand(const QByteArray& line)
+{
+    emit m_engine.VarCmdReceived(line);
+}
+
+void MixerReplyDispatcher::playerCommand(const QByteArray& line)
+{
+    emit m_engine.playerCommandRecieved(line);
+}
+
+void MixerReplyDispatcher::fxChannelParams(int fxChannel, const QByteArray& line)
+{
+    emit m_engine.updateFxChannelParams(fxChannel, line);
+}
+
+void MixerReplyDispatcher::fxModel(int modelType, int index)
+{
+    emit m_engine.updateFxModel(modelType, index);
+}
+
+void MixerReplyDispatcher::fxParam(const QString& paramName, int index, double value)
+{
+    emit m_engine.updateFxParam(paramName, index, value);
+}
+
+void MixerReplyDispatcher::auxChannel(int aux, const QString& param, const QString& value)
+{
+    emit m_engine.auxChannelCommands(aux, param, value);
+}
+
+void MixerReplyDispatcher::firmwareWarning(const QString& version)
+{
+    emit m_engine.showFirmwareVersionWarning(version);
+}
+
+} // namespace Nestra

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QList>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+// An in-process mixer on 127.0.0.1 for the link tests. It accepts the application's
+// connection, answers the opening request with a scripted header and model line, records
+// every line it receives (with the time since the fake was made) and sends whatever the
+// test scripts. Lives on the test's thread; the test drives the event loop.
+class FakeMixer
+{
+public:
+    struct Line
+    {
+        QByteArray text; // without its line end
+        qint64 atMs;
+        int connection; // 1 for the first connection
+    };
+
+    explicit FakeMixer(QByteArray modelLine = "SETS^model^rivob\n")
+        : m_modelLine(std::move(modelLine))
+    {
+        m_clock.start();
+        m_server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] { accept(); });
+    }
+
+    quint16 port() const { return m_server.serverPort(); }
+
+    // What the fake answers to the opening request, and after how long.
+    QByteArray header = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n";
+    bool answerOpening = true;
+    int answerDelayMs = 0;
+    void setModelLine(const QByteArray& line) { m_modelLine = line; }
+
+    int connectionCount() const { return m_connections; }
+    bool clientConnected() const { return m_client && m_client->state() == QAbstractSocket::ConnectedState; }
+    // The first bytes the current connection received.
+    QByteArray opening() const { return m_opening; }
+    const QList<Line>& lines() const { return m_lines; }
+    QList<QByteArray> texts(int connection = 0) const
+    {
+        QList<QByteArray> result;
+        for (const Line& line : m_lines) {
+            if (connection == 0 || line.connection == connection) {
+                result.append(line.text);
+            }
+        }
+        return result;
+    }
+    // Lines that are not keep-alives or the opening.
+    QList<QByteArray> commands(int connection = 0) const
+    {
+        QList<QByteArray> result;
+        for (const QByteArray& text : texts(connection)) {
+            if (text != "ALIVE" && text != "SNAPSHOTLIST^Default" && !text.startsWith("GET ") &&
+                !text.isEmpty()) {
+                result.append(text);
+            }
+        }
+        return result;
+    }
+    bool received(const QByteArray& text) const { return texts().contains(text); }
+    // The time the model line was sent on the current connection.
+    qint64 modelLineSentAtMs() const { return m_modelLineSentAtMs; }
+    qint64 nowMs() const { return m_clock.elapsed(); }
+
+    void send(const QByteArray& bytes)
+    {
+        if (m_client) {
+            m_client->write(bytes);
+            m_client->flush();
+        }
+    }
+    void closeClient()
+    {
+        if (m_client) {
+            m_client->close();
+        }
+    }
+
+private:
+    void accept()
+    {
+        while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+            if (m_client) {
+                m_client->deleteLater();
+            }
+            m_client = socket;
+            ++m_connections;
+            m_opening.clear();
+            m_pending.clear();
+            m_answered = false;
+            const int connection = m_connections;
+            QObject::connect(socket, &QTcpSocket::readyRead, socket,
+                             [this, socket, connection] { read(socket, connection); });
+        }
+    }
+
+    void read(QTcpSocket* socket, int connection)
+    {
+        const QByteArray bytes = socket->readAll();
+        if (socket != m_client) {
+            return;
+        }
+        if (m_opening.size() < 64) {
+            m_opening.append(bytes);
+        }
+        m_pending.append(bytes);
+        for (int end = m_pending.indexOf('\n'); end >= 0; end = m_pending.indexOf('\n')) {
+            m_lines.append({m_pending.left(end), m_clock.elapsed(), connection});
+            m_pending.remove(0, end + 1);
+        }
+        if (!m_answered && answerOpening && m_opening.startsWith("GET /raw HTTP1.1\n\n")) {
+            m_answered = true;
+            QTimer::singleShot(answerDelayMs, socket, [this, socket] {
+                socket->write(header);
+                socket->write(m_modelLine);
+                socket->flush();
+                m_modelLineSentAtMs = m_clock.elapsed();
+            });
+        }
+    }
+
+    QByteArray m_modelLine;
+    QTcpServer m_server;
+    QTcpSocket* m_client = nullptr;
+    QElapsedTimer m_clock;
+    int m_connections = 0;
+    bool m_answered = false;
+    QByteArray m_opening;
+    QByteArray m_pending;
+    QList<Line> m_lines;
+    qint64 m_modelLineSentAtMs = -1;
+};

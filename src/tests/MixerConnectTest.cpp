@@ -1,0 +1,507 @@
+#include "Model/MixerConnect.h"
+#include "FakeMixer.h"
+#include "Locations.h"
+#include "LogCapture.h"
+#include "Model/MixerChModel.h"
+#include "Model/MixerModel.h"
+#include "QtTestHelpers.h"
+#include "common/NetworkTargets.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+using namespace Nestra;
+using OmbrelTest::waitFor;
+
+namespace {
+
+MixerLinkTimings fastTimings()
+{
+    MixerLinkTimings timings;
+    timings.keepAliveMs = 150;
+    timings.watchdogMs = 60000;
+    timings.reconnectPauseMs = 50;
+    timings.sessionStartPauseMs = 250;
+    timings.allCommandsWindowMs = 300;
+    timings.presetReadTimeoutMs = 400;
+    timings.simulationSettleMs = 50;
+    timings.ioNexaPacingMsPerByte = 1;
+    timings.maxPendingBytes = 4096;
+    return timings;
+}
+
+const QList<QByteArray> ConnectCommands = {"SETD^settings.ioNexa^1", "PRESETLIST^ch",    "PRESETLIST^fxcho",
+                                           "PRESETLIST^fxdel",       "PRESETLIST^fxrev", "PRESETLIST^fxroom"};
+
+} // namespace
+
+// A mixer model whose engine talks to a fake mixer on loopback.
+class MixerLinkTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
+    }
+    void TearDown() override
+    {
+        model.reset();
+        Ombrel::NetworkTargets::clearOverrides();
+    }
+
+    void start(const MixerLinkTimings& timings = fastTimings())
+    {
+        model = std::make_unique<MixerModel>(timings);
+    }
+    // Connects and waits until the six connect commands have reached the fake.
+    void startSession(const QString& token = QStringLiteral("rivob"))
+    {
+        if (!model) {
+            start();
+        }
+        model->connectToDevice(QStringLiteral("127.0.0.1"), token);
+        ASSERT_TRUE(waitFor([&] { return fake.received("PRESETLIST^fxroom"); }));
+    }
+    MixerChModel& strip(int index) { return *model->getChModel(index); }
+
+    FakeMixer fake;
+    std::unique_ptr<MixerModel> model;
+};
+
+TEST_F(MixerLinkTest, OpensTheSessionKeepsItAliveAndAsksForTheMixersState)
+{
+    start();
+    QSignalSpy models(model.get(), &MixerModel::rivoModelStringChanged);
+    model->connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
+
+    ASSERT_TRUE(waitFor([&] { return fake.commands().size() >= 6; }));
+    EXPECT_TRUE(fake.opening().startsWith("GET /raw HTTP1.1\n\n"));
+    EXPECT_EQ(fake.commands().mid(0, 6), ConnectCommands);
+
+    // The connect commands come after the pause that follows a model line.
+    const qint64 firstCommandAt = [&] {
+        for (const FakeMixer::Line& line : fake.lines()) {
+            if (line.text == ConnectCommands.first()) {
+                return line.atMs;
+            }
+        }
+        return qint64(-1);
+    }();
+    EXPECT_GE(firstCommandAt - fake.modelLineSentAtMs(), fastTimings().sessionStartPauseMs - 20);
+
+    // From the header on, each keep-alive is "ALIVE" followed by "SNAPSHOTLIST^Default".
+    ASSERT_TRUE(waitFor([&] { return fake.texts().count("SNAPSHOTLIST^Default") >= 3; }));
+    QList<QByteArray> keepAlive;
+    for (const QByteArray& text : fake.texts()) {
+        if (text == "ALIVE" || text == "SNAPSHOTLIST^Default") {
+            keepAlive.append(text);
+        }
+    }
+    for (int i = 0; i + 1 < keepAlive.size(); i += 2) {
+        EXPECT_EQ(keepAlive.at(i), "ALIVE");
+        EXPECT_EQ(keepAlive.at(i + 1), "SNAPSHOTLIST^Default");
+    }
+
+    EXPECT_FALSE(model->isDisconnected());
+    EXPECT_FALSE(model->inOfflineMode());
+    EXPECT_EQ(model->rivoModel(), MixerModel::RIVOB);
+    ASSERT_GE(models.count(), 1);
+    EXPECT_EQ(models.last().at(0).toString(), QStringLiteral("rivob"));
+}
+
+TEST_F(MixerLinkTest, AMixerOfAnotherModelIsDroppedAndRetried)
+{
+    fake.setModelLine("SETS^model^rivoa\n");
+    start();
+    model->connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
+    ASSERT_TRUE(waitFor([&] { return fake.connectionCount() >= 3; }));
+    EXPECT_FALSE(fake.received("SETD^settings.ioNexa^1"));
+    // Meanwhile the screens run on the simulation of the chosen model.
+    EXPECT_TRUE(model->inOfflineMode());
+    EXPECT_EQ(model->rivoModel(), MixerModel::RIVOB);
+}
+
+TEST_F(MixerLinkTest, APeerThatFallsSilentIsDroppedAfterTheWatchdogTime)
+{
+    MixerLinkTimings timings = fastTimings();
+    timings.watchdogMs = 400;
+    timings.keepAliveMs = 60000;
+    start(timings);
+
+    // The watchdog starts with the first received bytes: a peer that has said nothing
+    // yet is not dropped.
+    fake.answerOpening = false;
+    model->connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
+    ASSERT_TRUE(waitFor([&] { return fake.opening().size() > 0; }));
+    QThread::msleep(3 * timings.watchdogMs);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fake.connectionCount(), 1);
+    EXPECT_TRUE(fake.clientConnected());
+
+    // Once it has answered and falls silent, it is dropped after the watchdog time.
+    fake.answerOpening = true;
+    fake.send(fake.header + "SETS^model^rivob\n");
+    const qint64 answeredAt = fake.nowMs();
+    ASSERT_TRUE(waitFor([&] { return fake.connectionCount() >= 2; }));
+    EXPECT_GE(fake.nowMs() - answeredAt, timings.watchdogMs - 50);
+}
+
+TEST_F(MixerLinkTest, RepliesReachTheStripsOnTheirThreadInArrivalOrder)
+{
+    startSession();
+    QSignalSpy warnings(model.get(), &MixerModel::showFirmwareVersionWarningPopup);
+    QList<double> gains;
+    QList<QThread*> threads;
+    QObject::connect(&strip(3), &ChModel::gainChanged, &strip(3), [&](double gain, bool fromDevice) {
+        gains.append(gain);
+        threads.append(QThread::currentThread());
+        EXPECT_TRUE(fromDevice);
+    });
+
+    QByteArray burst;
+    for (int i = 1; i <= 9; ++i) {
+        burst += "SETD^i.3.mix^0." + QByteArray::number(i) + '\n';
+    }
+    fake.send(burst + "SETD^i.0.mute^1\nSETD^hw.2.gain^0.4\nSETD^i.5.gain^0.4\n"
+                      "SETS^firmware^1.0.6905-rivoc\nSETS^firmware^1.0.6904-rivoc\nSETD^i.1.mute^1\n");
+    ASSERT_TRUE(waitFor([&] { return strip(1).mute(); }));
+
+    EXPECT_EQ(gains, (QList<double>{0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9}));
+    for (QThread* thread : threads) {
+        EXPECT_EQ(thread, model->thread());
+    }
+    EXPECT_TRUE(strip(0).mute());
+    EXPECT_DOUBLE_EQ(strip(2).inputGain(), 0.4);
+    EXPECT_DOUBLE_EQ(strip(5).inputGain(), 0.4);
+    ASSERT_TRUE(waitFor([&] { return warnings.count() >= 1; }));
+    EXPECT_EQ(warnings.count(), 1);
+    EXPECT_EQ(warnings.at(0).at(0).toString(), QStringLiteral("1.0.6904"));
+
+    // "1.0" does not read as the integer 1: the channel is unmuted.
+    fake.send("SETD^i.0.mute^1.0\n");
+    EXPECT_TRUE(waitFor([&] { return !strip(0).mute(); }));
+}
+
+TEST_F(MixerLinkTest, OwnNumericCommandsComeBackAsIfTheMixerHadSentThem)
+{
+    startSession();
+    MixerConnect& engine = *model->mixerConnect();
+    QSignalSpy vca(&engine, &MixerConnect::vcaCommandRecieved);
+    QSignalSpy stereo(&engine, &MixerConnect::stereoIndexCommandRecieved);
+
+    model->appendCommand("SETD^i.3.vca^1");
+    model->appendCommand("SETD^l.1.stereoIndex^1");
+    model->appendCommand("SETS^i.2.name^Kick");
+    model->appendCommand("SETD^i.3.mix^0.25");
+    ASSERT_TRUE(waitFor([&] { return strip(3).gain() == 0.25; }));
+    EXPECT_TRUE(fake.received("SETD^i.3.mix^0.25"));
+    EXPECT_TRUE(fake.received("SETS^i.2.name^Kick"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(vca.count(), 0);
+    EXPECT_EQ(stereo.count(), 0);
+    EXPECT_TRUE(strip(2).userName().isEmpty());
+}
+
+TEST_F(MixerLinkTest, CommandsBeforeTheHeaderAreLostAndLineBreaksAreRefused)
+{
+    fake.answerOpening = false;
+    start();
+    LogCapture log;
+    model->connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
+    ASSERT_TRUE(waitFor([&] { return fake.opening().size() > 0; }));
+    model->appendCommand("SETD^i.0.mix^0.5");
+    QThread::msleep(100);
+    QCoreApplication::processEvents();
+    fake.send(fake.header + "SETS^model^rivob\n");
+    ASSERT_TRUE(waitFor([&] { return fake.received("PRESETLIST^fxroom"); }));
+
+    QSignalSpy refused(model->mixerConnect(), &MixerConnect::commandRefused);
+    model->appendCommand("SETS^i.0.name^A\nSETD^i.0.mute^1");
+    model->sendIoNexaMessage(QStringLiteral("x\ny"));
+    model->appendCommand("SETD^i.1.mix^0.5");
+    ASSERT_TRUE(waitFor([&] { return fake.received("SETD^i.1.mix^0.5"); }));
+    EXPECT_FALSE(fake.received("SETD^i.0.mix^0.5"));
+    EXPECT_FALSE(fake.received("SETD^i.0.mute^1"));
+    EXPECT_FALSE(fake.received("y"));
+    EXPECT_EQ(refused.count(), 2);
+    EXPECT_TRUE(log.contains(QStringLiteral("holds a line break")));
+}
+
+TEST_F(MixerLinkTest, OnlyOnePresetReadIsInFlight)
+{
+    startSession();
+    model->appendCommand("READPRESET^fxrev^f:Hall");
+    model->appendCommand("READPRESET^fxrev^f:Studio");
+    model->appendCommand("SETD^i.0.mix^0.1");
+    ASSERT_TRUE(waitFor([&] { return fake.received("SETD^i.0.mix^0.1"); }));
+    EXPECT_TRUE(fake.received("READPRESET^fxrev^f:Hall"));
+    EXPECT_FALSE(fake.received("READPRESET^fxrev^f:Studio")); // overtaken, still waiting
+
+    fake.send("READPRESET^fxrev^f:Hall^{}\n");
+    ASSERT_TRUE(waitFor([&] { return fake.received("READPRESET^fxrev^f:Studio"); }));
+
+    // An unanswered read blocks the next one only for the preset time-out.
+    LogCapture log;
+    model->appendCommand("READPRESET^ch^f:Piano");
+    const qint64 askedAt = fake.nowMs();
+    ASSERT_TRUE(waitFor([&] { return fake.received("READPRESET^ch^f:Piano"); }));
+    EXPECT_GE(fake.nowMs() - askedAt, fastTimings().presetReadTimeoutMs - 100);
+    EXPECT_TRUE(log.contains(QStringLiteral("Preset load timedout.")));
+}
+
+TEST_F(MixerLinkTest, APeerThatOverflowsTheReceiveBufferIsDropped)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray modelLine;
+        const char* log;
+    } cases[] = {
+        {"before the model line", "", "without announcing its model"},
+        {"within one line", "SETS^model^rivob\n", "without a line end"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeMixer peer(c.modelLine);
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(peer.port()));
+        MixerModel mixer(fastTimings());
+        LogCapture log;
+        mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
+        ASSERT_TRUE(waitFor([&] { return peer.modelLineSentAtMs() >= 0; }));
+        if (!c.modelLine.isEmpty()) {
+            ASSERT_TRUE(waitFor([&] { return !mixer.isDisconnected(); }));
+        }
+        // Lines without the model line, or one endless line.
+        const QByteArray chunk = c.modelLine.isEmpty() ? QByteArray(100, 'x') + '\n' : QByteArray(100, 'x');
+        for (int i = 0; i < 60; ++i) {
+            peer.send(chunk);
+        }
+        ASSERT_TRUE(waitFor([&] { return peer.connectionCount() >= 2; }));
+        EXPECT_TRUE(log.contains(QString::fromLatin1(c.log)));
+    }
+}
+
+TEST_F(MixerLinkTest, AMixerBackAfterTheOfflineTimeHasItsDumpFiltered)
+{
+    const struct
+    {
+        const char* name;
+        int offlineTimeoutMs;
+        bool keepMixerState;
+    } cases[] = {
+        {"back in time", 60000, true},
+        {"back too late", 100, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeMixer peer;
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(peer.port()));
+        MixerLinkTimings timings = fastTimings();
+        timings.offlineTimeoutMs = c.offlineTimeoutMs;
+        timings.allCommandsWindowMs = 3000;
+        MixerModel mixer(timings);
+        QSignalSpy receive(&mixer, &MixerModel::receiveFromMixer);
+        QSignalSpy lists(&mixer, &MixerModel::factoryPresetNameList);
+        mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
+        ASSERT_TRUE(waitFor([&] { return peer.received("PRESETLIST^fxroom"); }));
+
+        // The mixer goes away and answers its next connection only later.
+        peer.answerDelayMs = 400;
+        peer.closeClient();
+        ASSERT_TRUE(waitFor([&] { return receive.count() == 1; }));
+        EXPECT_EQ(receive.at(0).at(0).toBool(), c.keepMixerState);
+
+        // Its dump: kept in full when the session continues; otherwise only the
+        // replies of the selected commands pass during the all-commands window.
+        peer.send("SETD^i.0.mute^1\nPRESETLIST^ch^f:Hall\nSETD^i.1.mute^1\n");
+        ASSERT_TRUE(waitFor(
+            [&] { return !lists.isEmpty() && lists.last().at(1).toStringList() == QStringList{"Hall"}; }));
+        QThread::msleep(100);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(mixer.getChModel(1)->mute(), c.keepMixerState);
+        EXPECT_EQ(mixer.mixerConnect()->syncSend(), !c.keepMixerState);
+    }
+}
+
+TEST_F(MixerLinkTest, OfflineTheBuiltInPresetsAnswer)
+{
+    start();
+    MixerConnect& engine = *model->mixerConnect();
+    QSignalSpy factory(model.get(), &MixerModel::factoryPresetNameList);
+    // The engine raises these on its own thread; they are counted on this one.
+    QObject here;
+    int userLists = 0;
+    QList<QVariantList> presets;
+    QObject::connect(&engine, &MixerConnect::loadOfflineUserPresetList, &here, [&] { ++userLists; });
+    QObject::connect(&engine, &MixerConnect::fxPresetData, &here,
+                     [&](const QString& name, const QString& json, bool factoryPreset) {
+                         presets.append({name, json, factoryPreset});
+                     });
+    model->simulateRivoType(MixerConnect::SIMULATE_RIVOC);
+
+    // The simulated mixer connects, and the connect commands are answered offline.
+    ASSERT_TRUE(waitFor([&] { return factory.count() >= 5 && userLists >= 5; }));
+    EXPECT_TRUE(model->inOfflineMode());
+    EXPECT_FALSE(model->isDisconnected());
+    EXPECT_EQ(model->rivoModelString(), QStringLiteral("rivoc"));
+    QStringList reverbs;
+    for (const QList<QVariant>& list : factory) {
+        if (list.at(0).toString() == QLatin1String("fxrev")) {
+            reverbs = list.at(1).toStringList();
+        }
+    }
+    EXPECT_EQ(reverbs, (QStringList{"Cathedral", "Close Up", "Concrete Chamber", "Default Reverb",
+                                    "Large Hall", "Large Space", "Medium Hall", "Medium Studio", "Small Room",
+                                    "Small Stage", "Studio", "Taj Mahal", "Tight Ambience", "Warehouse"}));
+
+    LogCapture log;
+    model->appendCommand("READPRESET^fxrev^u:Mine");
+    model->appendCommand("READPRESET^fxrev^f:../ch/Piano");
+    model->appendCommand("READPRESET^fxrev^f:Cathedral");
+    model->appendCommand("SETD^i.1.mix^0.3");
+    ASSERT_TRUE(waitFor([&] { return strip(1).gain() == 0.3 && !presets.isEmpty(); }));
+    ASSERT_EQ(presets.size(), 1);
+    EXPECT_EQ(presets.at(0).at(0).toString(), QStringLiteral("Cathedral"));
+    EXPECT_TRUE(presets.at(0).at(1).toString().startsWith(QStringLiteral("{\".par1\":")));
+    EXPECT_TRUE(presets.at(0).at(2).toBool());
+    EXPECT_TRUE(log.contains(QStringLiteral("not a plain name")));
+}
+
+TEST_F(MixerLinkTest, ADropWithoutAChosenModelLeavesTheMixerDisconnected)
+{
+    start();
+    QSignalSpy offline(model.get(), &MixerModel::inOfflineModeChanged);
+    model->connectToDevice(QStringLiteral("127.0.0.1"), QString());
+    ASSERT_TRUE(waitFor([&] { return fake.connectionCount() >= 2; }));
+    EXPECT_TRUE(model->isDisconnected());
+    EXPECT_FALSE(model->inOfflineMode());
+    for (const QList<QVariant>& change : offline) {
+        EXPECT_FALSE(change.at(0).toBool());
+    }
+}
+
+TEST_F(MixerLinkTest, IoNexaSetUpGoesOutForEveryIndexWhileRunning)
+{
+    startSession();
+    MixerConnect& engine = *model->mixerConnect();
+    engine.setIoNexaContext({{QStringLiteral("net"), QStringLiteral("pw"), 2}, true});
+    model->setInDeviceView(true);
+
+    std::atomic<bool> running{true};
+    std::unique_ptr<QThread> series(QThread::create([&] { model->sendIoNexa(running); }));
+    series->start();
+    ASSERT_TRUE(waitFor([&] { return series->isFinished(); }));
+    QList<QByteArray> lines;
+    ASSERT_TRUE(waitFor([&] {
+        lines.clear();
+        for (const QByteArray& text : fake.commands()) {
+            if (text.startsWith("IONEXA^")) {
+                lines.append(text);
+            }
+        }
+        return lines.size() >= 6;
+    }));
+    EXPECT_EQ(lines.size(), 6); // a mixer with four aux buses: indices 0 to 5
+    EXPECT_EQ(lines.at(2), QByteArray("IONEXA^2:\xc2\x80rivob:2\xc2\x81net,pw,wpa"));
+    EXPECT_TRUE(lines.at(5).startsWith("IONEXA^5:"));
+}
+
+TEST_F(MixerLinkTest, IoNexaSeriesStopsWhenSwitchedOffOrOutsideTheDeviceView)
+{
+    MixerLinkTimings timings = fastTimings();
+    timings.ioNexaPacingMsPerByte = 10; // about 300 ms after each line
+    start(timings);
+    startSession();
+    MixerConnect& engine = *model->mixerConnect();
+    engine.setIoNexaContext({{QStringLiteral("net"), QStringLiteral("pw"), 2}, true});
+    const auto ioNexaLines = [&] {
+        int count = 0;
+        for (const QByteArray& text : fake.commands()) {
+            count += text.startsWith("IONEXA^") ? 1 : 0;
+        }
+        return count;
+    };
+
+    // In mixer mode outside the device view nothing is sent.
+    std::atomic<bool> running{true};
+    model->sendIoNexa(running);
+    QThread::msleep(100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ioNexaLines(), 0);
+
+    // Switching the series off during a wait ends it after that wait.
+    model->setInDeviceView(true);
+    std::unique_ptr<QThread> series(QThread::create([&] { model->sendIoNexa(running); }));
+    series->start();
+    ASSERT_TRUE(waitFor([&] { return ioNexaLines() == 1; }));
+    running = false;
+    ASSERT_TRUE(waitFor([&] { return series->isFinished(); }));
+    QThread::msleep(100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ioNexaLines(), 1);
+
+    // A network name the line cannot carry sends nothing.
+    LogCapture log;
+    running = true;
+    engine.setIoNexaContext({{QStringLiteral("a,b"), QStringLiteral("pw"), 2}, true});
+    EXPECT_EQ(engine.sendIoNexa(0), 0);
+    EXPECT_TRUE(log.contains(QStringLiteral("network name \"a,b\"")));
+}
+
+TEST_F(MixerLinkTest, StoredUserPresetsAreSentUnderTheirPlainName)
+{
+    QTemporaryDir documents;
+    ASSERT_TRUE(documents.isValid());
+    const QString previous = g_documentsLocation;
+    g_documentsLocation = documents.path();
+    const QString folder = documents.path() + QStringLiteral("/presets/rivob/ch");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto write = [&](const QString& name, const QByteArray& content) {
+        QFile file(folder + QLatin1Char('/') + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    write(QStringLiteral("My.Vocal.json"), "{ \"a\" : 1 }");
+    write(QStringLiteral("Bad^Name.json"), "{}");
+    write(QStringLiteral("Broken.json"), "{");
+    write(QStringLiteral("Notes.txt"), "{}");
+
+    startSession();
+    LogCapture log;
+    model->writeOfflinePresetsToMixer(QStringLiteral("ch"));
+    model->appendCommand("SETD^i.0.mix^0.5");
+    ASSERT_TRUE(waitFor([&] { return fake.received("SETD^i.0.mix^0.5"); }));
+    QList<QByteArray> written;
+    for (const QByteArray& text : fake.commands()) {
+        if (text.startsWith("WRITEPRESET^")) {
+            written.append(text);
+        }
+    }
+    EXPECT_EQ(written, QList<QByteArray>{"WRITEPRESET^ch^u:My^{\"a\":1}"});
+    EXPECT_TRUE(log.contains(QStringLiteral("The preset name \"Bad^Name\"")));
+    g_documentsLocation = previous;
+}
+
+TEST(MixerPresetListTest, NamesAreSplitIntoFactoryAndUserListsWithoutRepeats)
+{
+    MixerModel model;
+    QSignalSpy factory(&model, &MixerModel::factoryPresetNameList);
+    QSignalSpy user(&model, &MixerModel::userPresetNameList);
+    model.onPresetNameList(QStringLiteral("fxrev"),
+                           {"f:Hall", "u:Mine", "f:Hall", "u:Mine", "XYOther", "F:Big"});
+    ASSERT_EQ(factory.count(), 1);
+    EXPECT_EQ(factory.at(0).at(1).toStringList(), QStringList{"Hall"});
+    EXPECT_EQ(user.at(0).at(1).toStringList(), (QStringList{"Mine", "Other", "Big"}));
+
+    model.onPresetNameList(QStringLiteral("ch"), {});
+    EXPECT_EQ(factory.count(), 2);
+    EXPECT_EQ(user.count(), 2);
+}

@@ -1,0 +1,140 @@
+#include "Model/MixerReplyDispatcher.h"
+#include "Model/MixerChModel.h"
+#include "Model/MixerConnect.h"
+#include "Model/MixerModel.h"
+#include "Model/MixerReplyParser.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <functional>
+
+using namespace Nestra;
+
+namespace {
+
+// Applies the strip values of parsed lines at once, on this thread.
+class ApplyingSink : public IMixerReplySink
+{
+public:
+    ApplyingSink(MixerModel& model)
+        : m_model(model)
+    {}
+    void strip(const MixerStripUpdate& update) override
+    {
+        MixerReplyDispatcher::applyStrip(m_model, *m_model.mixerConnect(), update);
+    }
+    void meterFrame(const QByteArray&) override {}
+    void presetNameList(const QString&, const QStringList&) override {}
+    void presetData(PresetData, const QString&, const QString&, bool) override {}
+    void presetReadAnswered() override {}
+    void tracks(const QStringList&) override {}
+    void playLists(const QStringList&) override {}
+    void updatePlayList() override {}
+    void usbMounted(const QByteArray&) override {}
+    void usbUnmounted(const QByteArray&) override {}
+    void usbMounts(const QByteArray&) override {}
+    void ioNexaDevice(int, const QString&) override {}
+    void varCommand(const QByteArray&) override {}
+    void playerCommand(const QByteArray&) override {}
+    void masterGain(double) override {}
+    void masterMuteAll(quint64) override {}
+    void fxChannelParams(int, const QByteArray&) override {}
+    void fxModel(int, int) override {}
+    void fxParam(const QString&, int, double) override {}
+    void auxChannel(int, const QString&, const QString&) override {}
+    void firmwareWarning(const QString&) override {}
+
+private:
+    MixerModel& m_model;
+};
+
+} // namespace
+
+TEST(MixerReplyDispatcherTest, EachStripValueReachesItsOwnSetter)
+{
+    using Read = std::function<double(const MixerChModel&)>;
+    const struct
+    {
+        const char* path;
+        const char* value;
+        Read read;
+    } cases[] = {
+        {"name", "Kick",
+         [](const MixerChModel& s) { return s.userName() == QLatin1String("Kick") ? 1.0 : 0.0; }},
+        {"mix", "0.11", [](const MixerChModel& s) { return s.gain(); }},
+        {"mute", "1", [](const MixerChModel& s) { return double(s.mute()); }},
+        {"solo", "1", [](const MixerChModel& s) { return double(s.solo()); }},
+        {"gain", "0.12", [](const MixerChModel& s) { return s.inputGain(); }},
+        {"pan", "0.13", [](const MixerChModel& s) { return s.pan(); }},
+        {"hiz", "1", [](const MixerChModel& s) { return double(s.hiZ()); }},
+        {"phantom", "1", [](const MixerChModel& s) { return double(s.phantom()); }},
+        {"invert", "1", [](const MixerChModel& s) { return double(s.invert()); }},
+        {"mgmask", "9", [](const MixerChModel& s) { return double(s.muteGroupVal()); }},
+        {"aux.3.value", "0.14", [](const MixerChModel& s) { return s.auxSendGain(3); }},
+        {"aux.3.mute", "1", [](const MixerChModel& s) { return double(s.auxSendMute(3)); }},
+        {"aux.3.post", "1", [](const MixerChModel& s) { return double(s.auxSendPrePost(3)); }},
+        {"eq.bypass", "1", [](const MixerChModel& s) { return double(s.eqBypass()); }},
+        {"eq.b2.freq", "0.15", [](const MixerChModel& s) { return s.eqFreq(1); }},
+        {"eq.hpf.gain", "0.16", [](const MixerChModel& s) { return s.eqGain(4); }},
+        {"eq.b4.q", "0.17", [](const MixerChModel& s) { return s.eqQ(3); }},
+        {"dyn.bypass", "1", [](const MixerChModel& s) { return double(s.dynBypass()); }},
+        {"dyn.threshold", "0.18", [](const MixerChModel& s) { return s.dynThreshold(); }},
+        {"dyn.ratio", "0.19", [](const MixerChModel& s) { return s.dynRatio(); }},
+        {"dyn.attack", "0.21", [](const MixerChModel& s) { return s.dynAttack(); }},
+        {"dyn.release", "0.22", [](const MixerChModel& s) { return s.dynRelease(); }},
+        {"dyn.outgain", "0.23", [](const MixerChModel& s) { return s.dynGain(); }},
+        {"dyn.softknee", "1", [](const MixerChModel& s) { return double(s.dynSoftKnee()); }},
+        {"gate.bypass", "1", [](const MixerChModel& s) { return double(s.gateBypass()); }},
+        {"gate.thresh", "0.24", [](const MixerChModel& s) { return s.gateThreshold(); }},
+        {"gate.attack", "0.25", [](const MixerChModel& s) { return s.gateAttack(); }},
+        {"gate.release", "0.26", [](const MixerChModel& s) { return s.gateRelease(); }},
+        {"gate.hold", "0.27", [](const MixerChModel& s) { return s.gateHold(); }},
+        {"gate.depth", "0.28", [](const MixerChModel& s) { return s.gateDepth(); }},
+        {"deesser.threshold", "0.29", [](const MixerChModel& s) { return s.dsThreshold(); }},
+        {"deesser.freq", "0.31", [](const MixerChModel& s) { return s.dsFreq(); }},
+        {"deesser.ratio", "0.32", [](const MixerChModel& s) { return s.dsRatio(); }},
+        {"deesser.enabled", "1", [](const MixerChModel& s) { return double(s.dsEnabled()); }},
+        {"fx.0.value", "0.33", [](const MixerChModel& s) { return s.fxReverb(); }},
+        {"fx.1.value", "0.34", [](const MixerChModel& s) { return s.fxDelay(); }},
+        {"fx.2.value", "0.35", [](const MixerChModel& s) { return s.fxChorus(); }},
+        {"fx.3.value", "0.36", [](const MixerChModel& s) { return s.fxRoom(); }},
+        {"fx.0.mute", "1", [](const MixerChModel& s) { return double(s.fxReverbMute()); }},
+        {"fx.1.mute", "1", [](const MixerChModel& s) { return double(s.fxDelayMute()); }},
+        {"fx.2.mute", "1", [](const MixerChModel& s) { return double(s.fxChorusMute()); }},
+        {"fx.3.mute", "1", [](const MixerChModel& s) { return double(s.fxRoomMute()); }},
+    };
+    for (const auto& c : cases) {
+        // Each case on a fresh input strip, and the line-in strip through "l".
+        MixerModel model;
+        ApplyingSink sink(model);
+        MixerReplyParser::parse(QByteArray("SETD^i.7.") + c.path + '^' + c.value, sink);
+        MixerReplyParser::parse(QByteArray("SETD^l.0.") + c.path + '^' + c.value, sink);
+        // Switches read back as 1, texts as 1 when they arrived.
+        const double expected = c.path == QByteArray("name") ? 1.0 : QByteArray(c.value).toDouble();
+        EXPECT_DOUBLE_EQ(c.read(*model.getChModel(7)), expected) << c.path;
+        EXPECT_DOUBLE_EQ(c.read(*model.getLineInChannel()), expected) << c.path;
+        EXPECT_NE(c.read(*model.getChModel(6)), expected) << c.path;
+    }
+}
+
+TEST(MixerReplyDispatcherTest, NoticesCarryTheStripsChannelIndexAndMissingStripsAreSkipped)
+{
+    MixerModel model;
+    MixerConnect& engine = *model.mixerConnect();
+    ApplyingSink sink(model);
+    QSignalSpy eq(&engine, &MixerConnect::eqParamChanged);
+    QSignalSpy instrument(&engine, &MixerConnect::setInstrumentTextFromDevice);
+
+    MixerReplyParser::parse("SETD^i.4.eq.b1.gain^0.5", sink);
+    MixerReplyParser::parse("SETD^l.1.deesser.freq^0.2", sink);
+    MixerReplyParser::parse("SETS^i.6.instrument^Kick", sink);
+    MixerReplyParser::parse("SETD^i.99.eq.b1.gain^0.5", sink);
+    MixerReplyParser::parse("SETD^i.-1.mute^1", sink);
+
+    ASSERT_EQ(eq.count(), 2);
+    EXPECT_EQ(eq.at(0), (QVariantList{4, QStringLiteral(".eq.b1.gain"), QStringLiteral("0.5")}));
+    EXPECT_EQ(eq.at(1).at(0).toInt(), model.getLineInChannel()->channelIndex());
+    EXPECT_EQ(instrument.at(0), (QVariantList{6, QStringLiteral("Kick")}));
+}

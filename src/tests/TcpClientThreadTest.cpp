@@ -1,0 +1,114 @@
+#include "Model/TcpClientThread.h"
+#include "QtTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <QMetaObject>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+using namespace Nestra;
+using OmbrelTest::waitFor;
+
+namespace {
+
+// Records the link's signals on this thread.
+struct LinkEvents
+{
+    explicit LinkEvents(TcpClientThread& link)
+    {
+        QObject::connect(&link, &TcpClientThread::connected, &here, [this] { events.append("connected"); });
+        QObject::connect(&link, &TcpClientThread::disconnected, &here,
+                         [this] { events.append("disconnected"); });
+        QObject::connect(&link, &TcpClientThread::error, &here,
+                         [this](const QString& text) { events.append("error " + text.toUtf8()); });
+        QObject::connect(&link, &TcpClientThread::messageSent, &here,
+                         [this](const QByteArray& message) { events.append("sent " + message); });
+    }
+    int count(const QByteArray& prefix) const
+    {
+        return int(std::count_if(events.cbegin(), events.cend(),
+                                 [&](const QByteArray& event) { return event.startsWith(prefix); }));
+    }
+
+    QObject here;
+    QList<QByteArray> events;
+};
+
+template <typename Call>
+void onLink(TcpClientThread& link, Call call)
+{
+    QMetaObject::invokeMethod(&link, call, Qt::QueuedConnection);
+}
+
+} // namespace
+
+TEST(TcpClientThreadTest, ConnectsOnceSendsWholeMessagesAndIgnoresWhatItCannotDo)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress(QHostAddress::LocalHost), 0));
+    const quint16 port = server.serverPort();
+    MixerLinkTimings timings;
+    timings.keepAliveMs = 100;
+    TcpClientThread link(timings);
+    LinkEvents events(link);
+
+    // Not started yet: there is no socket (nothing else runs on the link yet).
+    link.connectToHost(QStringLiteral("127.0.0.1"), port);
+    ASSERT_EQ(events.events, QList<QByteArray>{"error Network thread is not initialized"});
+
+    link.start();
+    // Unconnected: a message is dropped without any signal.
+    onLink(link, [&] { link.sendMessage("lost\n"); });
+    onLink(link, [&] { link.connectToHost(QStringLiteral("127.0.0.1"), port); });
+    // Connecting or connected: a second request changes nothing, not even the host.
+    onLink(link, [&] { link.connectToHost(QStringLiteral("127.0.0.2"), port); });
+    ASSERT_TRUE(waitFor([&] { return events.count("connected") == 1 && server.hasPendingConnections(); }));
+    EXPECT_TRUE(link.isConnected());
+    EXPECT_EQ(link.hostAddress(), QStringLiteral("127.0.0.1"));
+    QTcpSocket* peer = server.nextPendingConnection();
+
+    onLink(link, [&] { link.sendMessage("hello\n"); });
+    ASSERT_TRUE(waitFor([&] { return events.count("sent hello\n") == 1 && peer->bytesAvailable() >= 6; }));
+    EXPECT_EQ(peer->readAll(), "hello\n");
+    EXPECT_EQ(events.count("sent lost"), 0);
+    EXPECT_EQ(events.count("error"), 1);
+
+    // The keep-alive runs only when asked for, and stops with the connection.
+    onLink(link, [&] { link.startKeepAliveTimer(); });
+    ASSERT_TRUE(waitFor([&] { return events.count("sent SNAPSHOTLIST^Default\n") >= 2; }));
+    peer->abort();
+    ASSERT_TRUE(waitFor([&] { return events.count("disconnected") >= 1; }));
+    EXPECT_FALSE(link.isConnected());
+
+    // Unconnected again, the same call connects again; the keep-alive stays off.
+    onLink(link, [&] { link.connectToHost(QStringLiteral("127.0.0.1"), port); });
+    ASSERT_TRUE(waitFor([&] { return events.count("connected") == 2; }));
+    const int keepAlives = events.count("sent ALIVE");
+    QThread::msleep(3 * timings.keepAliveMs);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(events.count("sent ALIVE"), keepAlives);
+
+    link.quit();
+    link.wait();
+    EXPECT_FALSE(link.isConnected());
+}
+
+TEST(TcpClientThreadTest, ARefusedConnectionReportsTheErrorAndTheDrop)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress(QHostAddress::LocalHost), 0));
+    const quint16 port = closed.serverPort();
+    closed.close();
+
+    TcpClientThread link;
+    LinkEvents events(link);
+    link.start();
+    onLink(link, [&] { link.connectToHost(QStringLiteral("127.0.0.1"), port); });
+    ASSERT_TRUE(waitFor([&] { return events.count("disconnected") >= 1; }));
+    ASSERT_GE(events.events.size(), 2);
+    EXPECT_TRUE(events.events.at(0).startsWith("error "));
+    EXPECT_EQ(link.socketError(), QAbstractSocket::ConnectionRefusedError);
+    link.quit();
+    link.wait();
+}
