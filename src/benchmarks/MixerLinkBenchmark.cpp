@@ -1,0 +1,206 @@
+// How fast the mixer link reads what a mixer sends: the state dump after a session start
+// (every parameter of every strip) mixed with meter frames, as lines per second.
+
+#include "Model/MixerConnect.h"
+#include "Model/MixerMeterFrame.h"
+#include "Model/MixerModel.h"
+#include "Model/MixerReplyDispatcher.h"
+#include "Model/MixerReplyParser.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+using namespace Nestra;
+
+namespace {
+
+// A meter frame of the largest mixer: 20 inputs, the player, 4 effects returns, 8 aux
+// masters, the main master and the line-in, both sides.
+QByteArray meterPayload()
+{
+    const int counts[7] = {20, 2, 0, 4, 8, 2, 2};
+    QByteArray bytes(8, '\0');
+    for (int i = 0; i < 7; ++i) {
+        bytes[i] = char(counts[i]);
+    }
+    const int sizes[7] = {6, 6, 7, 7, 5, 5, 6};
+    for (int block = 0; block < 7; ++block) {
+        for (int i = 0; i < counts[block] * sizes[block]; ++i) {
+            bytes.append(char((block * 37 + i * 11) % 240));
+        }
+    }
+    return bytes.toBase64();
+}
+
+// The lines of a mixer's state dump, one meter frame after every 20 lines.
+QList<QByteArray> stateDump()
+{
+    QList<QByteArray> lines;
+    const QByteArray meters = "VU2^" + meterPayload();
+    const auto add = [&](const QByteArray& line) {
+        lines.append(line);
+        if (lines.size() % 20 == 0) {
+            lines.append(meters);
+        }
+    };
+    for (int ch = 0; ch < 20; ++ch) {
+        const QByteArray i = "SETD^i." + QByteArray::number(ch) + '.';
+        add("SETS^i." + QByteArray::number(ch) + ".name^Channel " + QByteArray::number(ch + 1));
+        for (const char* key :
+             {"mix^0.7503", "mute^0", "solo^0", "pan^0.5", "gain^0.3125", "phantom^0", "hiz^0", "invert^0",
+              "mgmask^0", "eq.bypass^0", "dyn.bypass^1", "gate.bypass^1", "deesser.enabled^0"}) {
+            add(i + key);
+        }
+        for (const char* band : {"b1", "b2", "b3", "b4", "hpf", "lpf"}) {
+            for (const char* param : {"freq^0.4531", "gain^0.5", "q^0.3333"}) {
+                add(i + "eq." + band + '.' + param);
+            }
+        }
+        for (const char* key :
+             {"threshold^0.8", "ratio^0.25", "attack^0.1", "release^0.4", "outgain^0.5", "softknee^1"}) {
+            add(i + "dyn." + key);
+        }
+        for (const char* key :
+             {"thresh^0.1", "attack^0.05", "release^0.31507", "hold^0.30424", "depth^0.6"}) {
+            add(i + "gate." + key);
+        }
+        for (int aux = 0; aux < 8; ++aux) {
+            for (const char* param : {"value^0.6", "mute^0", "post^1"}) {
+                add(i + "aux." + QByteArray::number(aux) + '.' + param);
+            }
+        }
+        for (int fx = 0; fx < 4; ++fx) {
+            add(i + "fx." + QByteArray::number(fx) + ".value^0.2");
+            add(i + "fx." + QByteArray::number(fx) + ".mute^0");
+        }
+    }
+    for (int fx = 0; fx < 4; ++fx) {
+        add("SETD^f." + QByteArray::number(fx) + ".fxtype^" + QByteArray::number(fx));
+        for (int par = 1; par <= 5; ++par) {
+            add("SETD^f." + QByteArray::number(fx) + ".par" + QByteArray::number(par) + "^0.5");
+        }
+    }
+    for (int aux = 0; aux < 8; ++aux) {
+        add("SETD^a." + QByteArray::number(aux) + ".mix^0.7");
+    }
+    add("SETD^m.mix^0.75");
+    add("SETD^mgmask^0");
+    return lines;
+}
+
+// Counts what the parser reports; nothing is applied.
+class CountingSink : public IMixerReplySink
+{
+public:
+    long long reports = 0;
+
+    void meterFrame(const QByteArray& base64) override
+    {
+        const MixerMeterFrame frame = MixerMeterFrame::decode(base64);
+        reports += frame.count(MixerMeterFrame::Inputs);
+    }
+    void presetNameList(const QString&, const QStringList&) override { ++reports; }
+    void presetData(PresetData, const QString&, const QString&, bool) override { ++reports; }
+    void presetReadAnswered() override { ++reports; }
+    void tracks(const QStringList&) override { ++reports; }
+    void playLists(const QStringList&) override { ++reports; }
+    void updatePlayList() override { ++reports; }
+    void usbMounted(const QByteArray&) override { ++reports; }
+    void usbUnmounted(const QByteArray&) override { ++reports; }
+    void usbMounts(const QByteArray&) override { ++reports; }
+    void ioNexaDevice(int, const QString&) override { ++reports; }
+    void varCommand(const QByteArray&) override { ++reports; }
+    void playerCommand(const QByteArray&) override { ++reports; }
+    void strip(const MixerStripUpdate&) override { ++reports; }
+    void masterGain(double) override { ++reports; }
+    void masterMuteAll(quint64) override { ++reports; }
+    void fxChannelParams(int, const QByteArray&) override { ++reports; }
+    void fxModel(int, int) override { ++reports; }
+    void fxParam(const QString&, int, double) override { ++reports; }
+    void auxChannel(int, const QString&, const QString&) override { ++reports; }
+    void firmwareWarning(const QString&) override { ++reports; }
+};
+
+// Applies strip values and meter frames to the models at once, as the GUI thread does
+// with what the engine hands it.
+class ApplyingSink : public CountingSink
+{
+public:
+    explicit ApplyingSink(MixerModel& model)
+        : m_model(model)
+    {}
+    void strip(const MixerStripUpdate& update) override
+    {
+        MixerReplyDispatcher::applyStrip(m_model, *m_model.mixerConnect(), update);
+    }
+    void meterFrame(const QByteArray& base64) override
+    {
+        MixerReplyDispatcher::applyMeters(m_model, *m_model.mixerConnect(), MixerMeterFrame::decode(base64));
+    }
+
+private:
+    MixerModel& m_model;
+};
+
+void BM_ParseStateDump(benchmark::State& state)
+{
+    const QList<QByteArray> lines = stateDump();
+    CountingSink sink;
+    for (auto _ : state) {
+        for (const QByteArray& line : lines) {
+            MixerReplyParser::parse(line, sink);
+        }
+    }
+    benchmark::DoNotOptimize(sink.reports);
+    state.SetItemsProcessed(state.iterations() * lines.size());
+    state.counters["lines"] = lines.size();
+}
+BENCHMARK(BM_ParseStateDump);
+
+void BM_ParseAndApplyStateDump(benchmark::State& state)
+{
+    const QList<QByteArray> lines = stateDump();
+    MixerModel model;
+    ApplyingSink sink(model);
+    int round = 0;
+    for (auto _ : state) {
+        // Alternate the values so the setters store and announce every time.
+        const QByteArray from = round % 2 ? "^0.5" : "^0.25";
+        const QByteArray to = round % 2 ? "^0.25" : "^0.5";
+        ++round;
+        for (const QByteArray& line : lines) {
+            MixerReplyParser::parse(line.endsWith(from) ? line.left(line.size() - from.size()) + to : line,
+                                    sink);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * lines.size());
+}
+BENCHMARK(BM_ParseAndApplyStateDump);
+
+void BM_DecodeMeterFrame(benchmark::State& state)
+{
+    const QByteArray payload = meterPayload();
+    double sum = 0.0;
+    for (auto _ : state) {
+        const MixerMeterFrame frame = MixerMeterFrame::decode(payload);
+        for (int i = 0; i < frame.count(MixerMeterFrame::Inputs); ++i) {
+            const MixerMeterFrame::Record record = frame.record(MixerMeterFrame::Inputs, i);
+            sum += record.level(0).value_or(0) + MixerMeterFrame::gainReduction(record.byte(5).value_or(0));
+        }
+    }
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DecodeMeterFrame);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
