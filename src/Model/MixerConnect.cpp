@@ -70,6 +70,7 @@ MixerConnect::MixerConnect(const QString& host, MixerModel& model, const MixerLi
     : m_mixerModel(model)
     , m_timings(timings)
     , m_link(new TcpClientThread(timings))
+    , m_toModels(model)
     , m_dispatcher(std::make_unique<MixerReplyDispatcher>(*this, model))
     , m_host(host)
     , m_selectedCommands{"USBMOUNTS",       "SETD^var", "PLISTS^",     "PLIST_TRACKS^",
@@ -95,8 +96,11 @@ MixerConnect::MixerConnect(const QString& host, MixerModel& model, const MixerLi
     connect(this, &MixerConnect::requestAppendCommand, this, &MixerConnect::onRequestAppendCommand,
             Qt::QueuedConnection);
     connect(this, &MixerConnect::processQueue, this, &MixerConnect::onProcessQueue, Qt::QueuedConnection);
+    connect(this, &MixerConnect::requestConnectToDevice, this, &MixerConnect::connectOnEngineThread,
+            Qt::QueuedConnection);
+    connect(this, &MixerConnect::requestSimulation, this, &MixerConnect::onRequestSimulation,
+            Qt::QueuedConnection);
     qRegisterMetaType<SIMULATE_TYPE>("SIMULATE_TYPE");
-    connect(this, &MixerConnect::simulateTypeChanged, this, &MixerConnect::onSimulateTypeChanged);
 }
 
 MixerConnect::~MixerConnect()
@@ -104,13 +108,19 @@ MixerConnect::~MixerConnect()
     if (m_mixerConnect == this) {
         m_mixerConnect = nullptr;
     }
+    stop();
+    emit requestDisconnectFromHost();
+    m_link->stop();
+    disconnect();
+    delete m_link;
+}
+
+void MixerConnect::stop()
+{
     quit();
     wait();
-    emit requestDisconnectFromHost();
-    disconnect();
-    m_link->quit();
-    m_link->wait();
-    delete m_link;
+    // The thread's last unlock (onFinished) orders all it did before what follows here.
+    std::lock_guard<std::mutex> lock(m_lifeMutex);
 }
 
 void MixerConnect::appendToMixer(const QByteArray& cmd)
@@ -131,7 +141,7 @@ void MixerConnect::appendCommand(const QByteArray& cmd)
         const QString error = QStringLiteral("A mixer command holds a line break and was not sent: %1")
                                   .arg(QString::fromUtf8(cmd.left(80)).simplified());
         qWarning().noquote() << error;
-        emit commandRefused(error);
+        announce(&MixerConnect::commandRefused, error);
         return;
     }
     emit requestAppendCommand(cmd);
@@ -139,14 +149,20 @@ void MixerConnect::appendCommand(const QByteArray& cmd)
 
 void MixerConnect::connectToDevice(const QString& host, const QString& modelToken)
 {
-    QMetaObject::invokeMethod(
-        this, [this, host, modelToken] { connectOnEngineThread(host, modelToken); }, Qt::QueuedConnection);
+    emit requestConnectToDevice(host, modelToken);
 }
 
 void MixerConnect::setSimulateType(SIMULATE_TYPE type)
 {
     m_simulateType.store(type);
-    emit simulateTypeChanged(type);
+    emit requestSimulation();
+}
+
+void MixerConnect::onRequestSimulation()
+{
+    const SIMULATE_TYPE type = simulateType();
+    announce(&MixerConnect::simulateTypeChanged, type);
+    onSimulateTypeChanged(type);
 }
 
 void MixerConnect::setShouldSendCommand(bool shouldSend)
@@ -192,7 +208,7 @@ void MixerConnect::onStarted()
     m_presetReadTimer->setInterval(m_timings.presetReadTimeoutMs);
     connect(m_presetReadTimer, &QTimer::timeout, this, &MixerConnect::onPresetReadTimeout);
 
-    emit disconnectedChanged(m_disconnected.load());
+    announce(&MixerConnect::disconnectedChanged, m_disconnected.load());
 }
 
 void MixerConnect::onFinished()
@@ -202,6 +218,12 @@ void MixerConnect::onFinished()
         delete *timer;
         *timer = nullptr;
     }
+    std::lock_guard<std::mutex> lock(m_lifeMutex);
+}
+
+bool MixerConnect::onEngineThread() const
+{
+    return QThread::currentThread() == this;
 }
 
 void MixerConnect::requestConnect()
@@ -230,7 +252,7 @@ void MixerConnect::onConnected()
     m_disconnectHandled = false;
     m_simulateType.store(SIMULATE_NONE);
     m_offlineMode.store(false);
-    emit offlineModeChanged(false);
+    announce(&MixerConnect::offlineModeChanged, false);
 
     m_commandQueue.clear();
     m_buffer.clear();
@@ -334,19 +356,19 @@ bool MixerConnect::checkModelLine()
         if (m_offlineExpired) {
             m_syncSend.store(true);
             m_offlineExpired = false;
-            emit receiveFromMixer(false);
+            announce(&MixerConnect::receiveFromMixer, false);
         } else if (m_offlineTimer && m_offlineTimer->isActive()) {
             m_offlineTimer->stop();
             m_syncSend.store(false);
-            emit receiveFromMixer(true);
+            announce(&MixerConnect::receiveFromMixer, true);
         }
         pause(m_timings.sessionStartPauseMs);
     }
     m_sessionStarted = true;
     setDisconnected(false);
-    emit mixerRIVOTypeChanged(m_modelToken);
+    announce(&MixerConnect::mixerRIVOTypeChanged, m_modelToken);
     if (online) {
-        emit connectingToMixer(true);
+        announce(&MixerConnect::connectingToMixer, true);
         m_allCommandsTimer->start();
     }
     return true;
@@ -456,7 +478,7 @@ void MixerConnect::onError(const QString& errorString)
 
 void MixerConnect::onDisconnected()
 {
-    emit connectingToMixer(false);
+    announce(&MixerConnect::connectingToMixer, false);
     if (!m_disconnectHandled) {
         if (m_requestedDrop || m_offlineExpired) {
             m_offlineTimer->stop();
@@ -469,7 +491,8 @@ void MixerConnect::onDisconnected()
         m_allCommandsTimer->stop();
         const SIMULATE_TYPE type = simulateType(m_modelToken);
         m_simulateType.store(type);
-        emit simulateTypeChanged(type);
+        announce(&MixerConnect::simulateTypeChanged, type);
+        onSimulateTypeChanged(type);
         setDisconnected(m_modelToken.isEmpty());
     }
     pause(m_timings.reconnectPauseMs);
@@ -480,12 +503,16 @@ void MixerConnect::onDisconnected()
 
 void MixerConnect::setDisconnected(bool disconnected)
 {
+    if (!onEngineThread()) {
+        QMetaObject::invokeMethod(this, "setDisconnected", Qt::QueuedConnection, Q_ARG(bool, disconnected));
+        return;
+    }
     if (m_disconnected.load() == disconnected) {
         return;
     }
     qWarning() << "Mixer disconnected:" << disconnected;
     m_disconnected.store(disconnected);
-    emit disconnectedChanged(disconnected);
+    announce(&MixerConnect::disconnectedChanged, disconnected);
     if (!disconnected) {
         m_requestedDrop = false;
     }
@@ -498,9 +525,13 @@ void MixerConnect::setSyncSend(bool send)
 
 void MixerConnect::onOfflineTimerTimeout()
 {
+    if (!onEngineThread()) {
+        QMetaObject::invokeMethod(this, "onOfflineTimerTimeout", Qt::QueuedConnection);
+        return;
+    }
     if (m_allCommandsTimer && m_allCommandsTimer->isActive() && !m_offlineExpired) {
         m_syncSend.store(true);
-        emit receiveFromMixer(false);
+        announce(&MixerConnect::receiveFromMixer, false);
     } else {
         m_offlineExpired = true;
     }
@@ -508,15 +539,19 @@ void MixerConnect::onOfflineTimerTimeout()
 
 void MixerConnect::onAllCommandReceviedTimeout()
 {
-    emit connectingToMixer(false);
-    emit allCommandsReceived();
+    announce(&MixerConnect::connectingToMixer, false);
+    announce(&MixerConnect::allCommandsReceived);
 }
 
 void MixerConnect::setOfflineMode(bool offlineMode)
 {
+    if (!onEngineThread()) {
+        QMetaObject::invokeMethod(this, "setOfflineMode", Qt::QueuedConnection, Q_ARG(bool, offlineMode));
+        return;
+    }
     m_offlineMode.store(offlineMode);
     onOffliModeChanged(offlineMode);
-    emit offlineModeChanged(offlineMode);
+    announce(&MixerConnect::offlineModeChanged, offlineMode);
 }
 
 void MixerConnect::onSimulateTypeChanged(SIMULATE_TYPE type)
@@ -569,7 +604,7 @@ void MixerConnect::answerOffline(const QByteArray& cmd)
         } else {
             parseData(list + '\n');
         }
-        emit loadOfflineUserPresetList();
+        announce(&MixerConnect::loadOfflineUserPresetList);
     } else if (cmd.startsWith("READPRESET^") && cmd.contains("^f:")) {
         const QList<QByteArray> fields = cmd.split('^');
         if (fields.size() >= 3) {
@@ -583,7 +618,7 @@ void MixerConnect::answerOffline(const QByteArray& cmd)
             }
         }
     } else if (cmd.startsWith("WRITEPRESET^")) {
-        emit loadOfflineUserPresetList();
+        announce(&MixerConnect::loadOfflineUserPresetList);
     }
 }
 
@@ -606,7 +641,7 @@ int MixerConnect::sendIoNexa(int index)
     const QByteArray line = IoNexaSetup::line(index, m_mixerModel.rivoStringFromModel(), network, &error);
     if (line.isEmpty()) {
         qWarning().noquote() << error;
-        emit commandRefused(error);
+        announce(&MixerConnect::commandRefused, error);
         return 0;
     }
     appendCommand(line);

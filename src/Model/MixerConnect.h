@@ -2,6 +2,7 @@
 
 #include "Model/IoNexaSetup.h"
 #include "Model/MixerLinkTimings.h"
+#include "Model/QueuedCalls.h"
 
 #include <QByteArray>
 #include <QList>
@@ -64,6 +65,9 @@ public:
                  const MixerLinkTimings& timings = MixerLinkTimings());
     ~MixerConnect() override;
 
+    // Ends the engine thread and waits for it; afterwards everything it did is visible.
+    void stop();
+
     // Callable from any thread.
     // Queues one command (without line end) for the engine thread, in call order. Dropped
     // while sending is switched off; refused when it holds a line end.
@@ -94,6 +98,7 @@ public:
     void decodeVU2(const QByteArray& payload);
 
 public slots:
+    // Callable from any thread; they take effect on the engine thread.
     void setDisconnected(bool disconnected);
     void setOfflineMode(bool offlineMode);
     void setSyncSend(bool send);
@@ -120,6 +125,9 @@ signals:
     void lastCommandReceived();
     // A command or set-up line was not sent because a text would break the line.
     void commandRefused(const QString& error);
+    // connectToDevice and setSimulateType, on to the engine thread (internal).
+    void requestConnectToDevice(const QString& host, const QString& modelToken);
+    void requestSimulation();
 
     // Replies.
     void presetNameList(const QString& dir, const QStringList& presetNameList);
@@ -168,11 +176,23 @@ private slots:
     void onOffliModeChanged(bool offlineMode);
     void onAllCommandReceviedTimeout();
     void onPresetReadTimeout();
+    void connectOnEngineThread(const QString& host, const QString& modelToken);
+    void onRequestSimulation();
 
 private:
     friend class MixerReplyDispatcher;
 
-    void connectOnEngineThread(const QString& host, const QString& modelToken);
+    // Runs call on the models' thread after everything handed over before it.
+    void toModels(std::function<void()> call) { m_toModels.post(std::move(call)); }
+    // Raises signal with values on the models' thread, in the same order.
+    template <typename... Args, typename... Values>
+    void announce(void (MixerConnect::*signal)(Args...), Values... values)
+    {
+        toModels([this, signal, values...] { (this->*signal)(values...); });
+    }
+
+    // The engine's state is only touched on its thread; slots called elsewhere go there.
+    bool onEngineThread() const;
     bool checkModelLine();
     void applySyncSendFilter();
     bool dropWhenOverfull(int pendingBytes, const char* what);
@@ -184,6 +204,7 @@ private:
     MixerModel& m_mixerModel;
     const MixerLinkTimings m_timings;
     TcpClientThread* m_link;
+    QueuedCalls m_toModels;
     std::unique_ptr<MixerReplyDispatcher> m_dispatcher;
 
     // Engine thread only.
@@ -201,6 +222,8 @@ private:
     QTimer* m_allCommandsTimer = nullptr;
     QTimer* m_offlineTimer = nullptr;
     QTimer* m_presetReadTimer = nullptr;
+
+    std::mutex m_lifeMutex;
 
     // Read on other threads.
     std::atomic<bool> m_disconnected{true};

@@ -87,9 +87,7 @@ MixerModel::MixerModel(const MixerLinkTimings& timings, QObject* parent)
 
 MixerModel::~MixerModel()
 {
-    m_mixerConnect->disconnect();
-    m_mixerConnect->quit();
-    m_mixerConnect->wait();
+    // Stops the engine and link threads before their connections go.
     delete m_mixerConnect;
 }
 

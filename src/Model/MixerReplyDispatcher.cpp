@@ -7,7 +7,6 @@
 #include "Model/MixerModel.h"
 #include "Model/SafeFileName.h"
 
-#include <QMetaObject>
 #include <QtDebug>
 
 #include <map>
@@ -101,7 +100,7 @@ void set(MixerChModel& strip, const MixerStripUpdate& u)
     }
 }
 
-void announce(MixerConnect& engine, int channel, const MixerStripUpdate& u)
+void announceNotice(MixerConnect& engine, int channel, const MixerStripUpdate& u)
 {
     switch (u.notice) {
     case Notice::None:
@@ -157,12 +156,6 @@ MixerReplyDispatcher::MixerReplyDispatcher(MixerConnect& engine, MixerModel& mod
     , m_model(model)
 {}
 
-template <typename Function>
-void MixerReplyDispatcher::onModelThread(Function&& function)
-{
-    QMetaObject::invokeMethod(&m_model, std::forward<Function>(function), Qt::QueuedConnection);
-}
-
 void MixerReplyDispatcher::applyStrip(MixerModel& model, MixerConnect& engine, const MixerStripUpdate& update)
 {
     MixerChModel* strip = update.strip == MixerStripUpdate::Strip::LineIn ? model.getLineInChannel()
@@ -171,7 +164,7 @@ void MixerReplyDispatcher::applyStrip(MixerModel& model, MixerConnect& engine, c
         return;
     }
     set(*strip, update);
-    announce(engine, strip->channelIndex(), update);
+    announceNotice(engine, strip->channelIndex(), update);
 }
 
 void MixerReplyDispatcher::applyMeters(MixerModel& model, MixerConnect& engine, const MixerMeterFrame& frame)
@@ -246,20 +239,20 @@ void MixerReplyDispatcher::meterFrame(const QByteArray& base64)
     const MixerMeterFrame frame = MixerMeterFrame::decode(base64);
     MixerModel& model = m_model;
     MixerConnect& engine = m_engine;
-    onModelThread([&model, &engine, frame] { applyMeters(model, engine, frame); });
+    m_engine.toModels([&model, &engine, frame] { applyMeters(model, engine, frame); });
 }
 
 void MixerReplyDispatcher::strip(const MixerStripUpdate& update)
 {
     MixerModel& model = m_model;
     MixerConnect& engine = m_engine;
-    onModelThread([&model, &engine, update] { applyStrip(model, engine, update); });
+    m_engine.toModels([&model, &engine, update] { applyStrip(model, engine, update); });
 }
 
 void MixerReplyDispatcher::masterGain(double gain)
 {
     MixerModel& model = m_model;
-    onModelThread([&model, gain] {
+    m_engine.toModels([&model, gain] {
         if (MasterChModel* master = model.masterChModel()) {
             master->setGain(gain, true, false);
         }
@@ -269,7 +262,7 @@ void MixerReplyDispatcher::masterGain(double gain)
 void MixerReplyDispatcher::masterMuteAll(quint64 mask)
 {
     MixerModel& model = m_model;
-    onModelThread([&model, mask] {
+    m_engine.toModels([&model, mask] {
         if (MasterChModel* master = model.masterChModel()) {
             master->setMuteAll(mask, true);
         }
@@ -288,31 +281,31 @@ void MixerReplyDispatcher::ioNexaDevice(int channel, const QString& deviceId)
         return;
     }
     MixerModel& model = m_model;
-    onModelThread([&model, channel, deviceId] { emit model.ioNexaDeviceAdded(channel, deviceId); });
+    m_engine.toModels([&model, channel, deviceId] { emit model.ioNexaDeviceAdded(channel, deviceId); });
 }
 
 void MixerReplyDispatcher::presetNameList(const QString& kind, const QStringList& names)
 {
-    emit m_engine.presetNameList(kind, names);
+    m_engine.announce(&MixerConnect::presetNameList, kind, names);
 }
 
 void MixerReplyDispatcher::presetData(PresetData kind, const QString& name, const QString& json, bool factory)
 {
     switch (kind) {
     case PresetData::Channel:
-        emit m_engine.chPresetData(name, json, factory);
+        m_engine.announce(&MixerConnect::chPresetData, name, json, factory);
         break;
     case PresetData::Equaliser:
-        emit m_engine.eqChPresetData(name, json, factory);
+        m_engine.announce(&MixerConnect::eqChPresetData, name, json, factory);
         break;
     case PresetData::Dynamics:
-        emit m_engine.dynChPresetData(name, json, factory);
+        m_engine.announce(&MixerConnect::dynChPresetData, name, json, factory);
         break;
     case PresetData::Gate:
-        emit m_engine.gateChPresetData(name, json, factory);
+        m_engine.announce(&MixerConnect::gateChPresetData, name, json, factory);
         break;
     case PresetData::Effects:
-        emit m_engine.fxPresetData(name, json, factory);
+        m_engine.announce(&MixerConnect::fxPresetData, name, json, factory);
         break;
     }
 }
@@ -324,67 +317,67 @@ void MixerReplyDispatcher::presetReadAnswered()
 
 void MixerReplyDispatcher::tracks(const QStringList& fields)
 {
-    emit m_engine.TracksUpdated(fields);
+    m_engine.announce(&MixerConnect::TracksUpdated, fields);
 }
 
 void MixerReplyDispatcher::playLists(const QStringList& fields)
 {
-    emit m_engine.PlayListUpdated(fields);
+    m_engine.announce(&MixerConnect::PlayListUpdated, fields);
 }
 
 void MixerReplyDispatcher::updatePlayList()
 {
-    emit m_engine.UpdatePlayList();
+    m_engine.announce(&MixerConnect::UpdatePlayList);
 }
 
 void MixerReplyDispatcher::usbMounted(const QByteArray& line)
 {
-    emit m_engine.usbMounted(line);
+    m_engine.announce(&MixerConnect::usbMounted, line);
 }
 
 void MixerReplyDispatcher::usbUnmounted(const QByteArray& line)
 {
-    emit m_engine.usbUnMounted(line);
+    m_engine.announce(&MixerConnect::usbUnMounted, line);
 }
 
 void MixerReplyDispatcher::usbMounts(const QByteArray& line)
 {
-    emit m_engine.usbMounts(line);
+    m_engine.announce(&MixerConnect::usbMounts, line);
 }
 
 void MixerReplyDispatcher::varCommand(const QByteArray& line)
 {
-    emit m_engine.VarCmdReceived(line);
+    m_engine.announce(&MixerConnect::VarCmdReceived, line);
 }
 
 void MixerReplyDispatcher::playerCommand(const QByteArray& line)
 {
-    emit m_engine.playerCommandRecieved(line);
+    m_engine.announce(&MixerConnect::playerCommandRecieved, line);
 }
 
 void MixerReplyDispatcher::fxChannelParams(int fxChannel, const QByteArray& line)
 {
-    emit m_engine.updateFxChannelParams(fxChannel, line);
+    m_engine.announce(&MixerConnect::updateFxChannelParams, fxChannel, line);
 }
 
 void MixerReplyDispatcher::fxModel(int modelType, int index)
 {
-    emit m_engine.updateFxModel(modelType, index);
+    m_engine.announce(&MixerConnect::updateFxModel, modelType, index);
 }
 
 void MixerReplyDispatcher::fxParam(const QString& paramName, int index, double value)
 {
-    emit m_engine.updateFxParam(paramName, index, value);
+    m_engine.announce(&MixerConnect::updateFxParam, paramName, index, value);
 }
 
 void MixerReplyDispatcher::auxChannel(int aux, const QString& param, const QString& value)
 {
-    emit m_engine.auxChannelCommands(aux, param, value);
+    m_engine.announce(&MixerConnect::auxChannelCommands, aux, param, value);
 }
 
 void MixerReplyDispatcher::firmwareWarning(const QString& version)
 {
-    emit m_engine.showFirmwareVersionWarning(version);
+    m_engine.announce(&MixerConnect::showFirmwareVersionWarning, version);
 }
 
 } // namespace Nestra

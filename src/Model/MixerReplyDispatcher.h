@@ -45,9 +45,6 @@ public:
     static void applyMeters(MixerModel& model, MixerConnect& engine, const MixerMeterFrame& frame);
 
 private:
-    template <typename Function>
-    void onModelThread(Function&& function);
-
     MixerConnect& m_engine;
     MixerModel& m_model;
 };

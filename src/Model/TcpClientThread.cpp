@@ -16,8 +16,15 @@ TcpClientThread::TcpClientThread(const MixerLinkTimings& timings)
 
 TcpClientThread::~TcpClientThread()
 {
+    stop();
+}
+
+void TcpClientThread::stop()
+{
     quit();
     wait();
+    // The thread's last unlock (onFinished) orders all it did before what follows here.
+    std::lock_guard<std::mutex> lock(m_lifeMutex);
 }
 
 bool TcpClientThread::isConnected() const
@@ -66,6 +73,7 @@ void TcpClientThread::onStarted()
 void TcpClientThread::onFinished()
 {
     if (!m_socket) {
+        std::lock_guard<std::mutex> lock(m_lifeMutex);
         return;
     }
     for (QTimer* timer : {m_keepAliveTimer, m_watchdog}) {
@@ -80,6 +88,7 @@ void TcpClientThread::onFinished()
     delete m_socket;
     m_socket = nullptr;
     m_socketState.store(QAbstractSocket::UnconnectedState);
+    std::lock_guard<std::mutex> lock(m_lifeMutex);
 }
 
 void TcpClientThread::connectToHost(const QString& hostAddress, quint16 messagePort)

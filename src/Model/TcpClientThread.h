@@ -27,6 +27,9 @@ public:
     explicit TcpClientThread(const MixerLinkTimings& timings = MixerLinkTimings());
     ~TcpClientThread() override;
 
+    // Ends the thread and waits for it; afterwards everything the thread did is visible.
+    void stop();
+
     // Thread-safe readers of the link's state.
     bool isConnected() const;
     QString hostAddress() const;
@@ -68,6 +71,7 @@ private:
 
     std::atomic<int> m_socketState{QAbstractSocket::UnconnectedState};
     std::atomic<int> m_lastError{QAbstractSocket::UnknownSocketError};
+    std::mutex m_lifeMutex;
     mutable std::mutex m_hostMutex;
     QString m_host;
     quint16 m_port = 0;

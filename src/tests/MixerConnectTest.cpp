@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
 
 using namespace Nestra;
 using OmbrelTest::waitFor;
@@ -396,9 +397,14 @@ TEST_F(MixerLinkTest, IoNexaSetUpGoesOutForEveryIndexWhileRunning)
     model->setInDeviceView(true);
 
     std::atomic<bool> running{true};
-    std::unique_ptr<QThread> series(QThread::create([&] { model->sendIoNexa(running); }));
-    series->start();
-    ASSERT_TRUE(waitFor([&] { return series->isFinished(); }));
+    std::atomic<bool> done{false};
+    std::thread series([&] {
+        model->sendIoNexa(running);
+        done = true;
+    });
+    const bool finished = waitFor([&] { return done.load(); });
+    series.join();
+    ASSERT_TRUE(finished);
     QList<QByteArray> lines;
     ASSERT_TRUE(waitFor([&] {
         lines.clear();
@@ -439,11 +445,11 @@ TEST_F(MixerLinkTest, IoNexaSeriesStopsWhenSwitchedOffOrOutsideTheDeviceView)
 
     // Switching the series off during a wait ends it after that wait.
     model->setInDeviceView(true);
-    std::unique_ptr<QThread> series(QThread::create([&] { model->sendIoNexa(running); }));
-    series->start();
-    ASSERT_TRUE(waitFor([&] { return ioNexaLines() == 1; }));
+    std::thread series([&] { model->sendIoNexa(running); });
+    const bool firstLine = waitFor([&] { return ioNexaLines() == 1; });
     running = false;
-    ASSERT_TRUE(waitFor([&] { return series->isFinished(); }));
+    series.join();
+    ASSERT_TRUE(firstLine);
     QThread::msleep(100);
     QCoreApplication::processEvents();
     EXPECT_EQ(ioNexaLines(), 1);

@@ -35,10 +35,16 @@ struct LinkEvents
     QList<QByteArray> events;
 };
 
-template <typename Call>
-void onLink(TcpClientThread& link, Call call)
+// Queued calls of the link's slots, as the engine makes them.
+void connectLink(TcpClientThread& link, const QString& host, quint16 port)
 {
-    QMetaObject::invokeMethod(&link, call, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&link, "connectToHost", Qt::QueuedConnection, Q_ARG(QString, host),
+                              Q_ARG(quint16, port));
+}
+
+void sendOnLink(TcpClientThread& link, const QByteArray& message)
+{
+    QMetaObject::invokeMethod(&link, "sendMessage", Qt::QueuedConnection, Q_ARG(QByteArray, message));
 }
 
 } // namespace
@@ -59,38 +65,37 @@ TEST(TcpClientThreadTest, ConnectsOnceSendsWholeMessagesAndIgnoresWhatItCannotDo
 
     link.start();
     // Unconnected: a message is dropped without any signal.
-    onLink(link, [&] { link.sendMessage("lost\n"); });
-    onLink(link, [&] { link.connectToHost(QStringLiteral("127.0.0.1"), port); });
+    sendOnLink(link, "lost\n");
+    connectLink(link, QStringLiteral("127.0.0.1"), port);
     // Connecting or connected: a second request changes nothing, not even the host.
-    onLink(link, [&] { link.connectToHost(QStringLiteral("127.0.0.2"), port); });
+    connectLink(link, QStringLiteral("127.0.0.2"), port);
     ASSERT_TRUE(waitFor([&] { return events.count("connected") == 1 && server.hasPendingConnections(); }));
     EXPECT_TRUE(link.isConnected());
     EXPECT_EQ(link.hostAddress(), QStringLiteral("127.0.0.1"));
     QTcpSocket* peer = server.nextPendingConnection();
 
-    onLink(link, [&] { link.sendMessage("hello\n"); });
+    sendOnLink(link, "hello\n");
     ASSERT_TRUE(waitFor([&] { return events.count("sent hello\n") == 1 && peer->bytesAvailable() >= 6; }));
     EXPECT_EQ(peer->readAll(), "hello\n");
     EXPECT_EQ(events.count("sent lost"), 0);
     EXPECT_EQ(events.count("error"), 1);
 
     // The keep-alive runs only when asked for, and stops with the connection.
-    onLink(link, [&] { link.startKeepAliveTimer(); });
+    QMetaObject::invokeMethod(&link, "startKeepAliveTimer", Qt::QueuedConnection);
     ASSERT_TRUE(waitFor([&] { return events.count("sent SNAPSHOTLIST^Default\n") >= 2; }));
     peer->abort();
     ASSERT_TRUE(waitFor([&] { return events.count("disconnected") >= 1; }));
     EXPECT_FALSE(link.isConnected());
 
     // Unconnected again, the same call connects again; the keep-alive stays off.
-    onLink(link, [&] { link.connectToHost(QStringLiteral("127.0.0.1"), port); });
+    connectLink(link, QStringLiteral("127.0.0.1"), port);
     ASSERT_TRUE(waitFor([&] { return events.count("connected") == 2; }));
     const int keepAlives = events.count("sent ALIVE");
     QThread::msleep(3 * timings.keepAliveMs);
     QCoreApplication::processEvents();
     EXPECT_EQ(events.count("sent ALIVE"), keepAlives);
 
-    link.quit();
-    link.wait();
+    link.stop();
     EXPECT_FALSE(link.isConnected());
 }
 
@@ -104,11 +109,10 @@ TEST(TcpClientThreadTest, ARefusedConnectionReportsTheErrorAndTheDrop)
     TcpClientThread link;
     LinkEvents events(link);
     link.start();
-    onLink(link, [&] { link.connectToHost(QStringLiteral("127.0.0.1"), port); });
+    connectLink(link, QStringLiteral("127.0.0.1"), port);
     ASSERT_TRUE(waitFor([&] { return events.count("disconnected") >= 1; }));
     ASSERT_GE(events.events.size(), 2);
     EXPECT_TRUE(events.events.at(0).startsWith("error "));
     EXPECT_EQ(link.socketError(), QAbstractSocket::ConnectionRefusedError);
-    link.quit();
-    link.wait();
+    link.stop();
 }
