@@ -21,13 +21,29 @@ public:
     quint64 muteAll() const { return m_muteAll; }
 
     // Meters of the left and right sides, written for every meter frame.
-    void setVuPostL(double val);
+    void setVuPostL(double val)
+    {
+        m_vuPostL = val;
+        emit vuPostLChanged();
+    }
     double vuPostL() const { return m_vuPostL; }
-    void setVuPostFaderL(double val);
+    void setVuPostFaderL(double val)
+    {
+        m_vuPostFaderL = val;
+        emit vuPostFaderLChanged();
+    }
     double vuPostFaderL() const { return m_vuPostFaderL; }
-    void setVuPostR(double val);
+    void setVuPostR(double val)
+    {
+        m_vuPostR = val;
+        emit vuPostRChanged();
+    }
     double vuPostR() const { return m_vuPostR; }
-    void setVuPostFaderR(double val);
+    void setVuPostFaderR(double val)
+    {
+        m_vuPostFaderR = val;
+        emit vuPostFaderRChanged();
+    }
     double vuPostFaderR() const { return m_vuPostFaderR; }
 
 signals:
