@@ -628,6 +628,7 @@ void MixerConnect::setIoNexaContext(const IoNexaContext& context)
 {
     std::lock_guard<std::mutex> lock(m_ioNexaMutex);
     m_ioNexaContext = context;
+    m_ioNexaContextKnown = true;
 }
 
 int MixerConnect::sendIoNexa(int index)
@@ -655,12 +656,14 @@ void MixerConnect::sendIoNexaToAll(const std::atomic<bool>& running)
     }
     const int count = m_mixerModel.numAux() + 2;
     for (int index = 0; index < count; ++index) {
+        bool known = false;
         bool inMixerMode = true;
         {
             std::lock_guard<std::mutex> lock(m_ioNexaMutex);
+            known = m_ioNexaContextKnown;
             inMixerMode = m_ioNexaContext.inMixerMode;
         }
-        if (inMixerMode && !m_mixerModel.inDeviceView()) {
+        if (!known || (inMixerMode && !m_mixerModel.inDeviceView())) {
             return;
         }
         const int length = sendIoNexa(index);

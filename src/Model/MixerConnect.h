@@ -84,7 +84,8 @@ public:
     // Exact, case-sensitive: "rivoa", "rivob", "rivoc"; anything else SIMULATE_NONE.
     static SIMULATE_TYPE simulateType(const QString& modelToken);
 
-    // I/O-device set-up. The context is read when each line is built.
+    // I/O-device set-up. The context is read when each line is built; until one is given
+    // no series is sent.
     void setIoNexaContext(const IoNexaContext& context);
     // Queues the set-up line for index; returns its length in bytes (0 when refused).
     int sendIoNexa(int index);
@@ -233,6 +234,7 @@ private:
     std::atomic<bool> m_shouldSendCommand{true};
     mutable std::mutex m_ioNexaMutex;
     IoNexaContext m_ioNexaContext;
+    bool m_ioNexaContextKnown = false;
 };
 
 } // namespace Nestra

@@ -1,15 +1,18 @@
 #include "Model/MixerModel.h"
 
+#include "ApplicationState.h"
 #include "Locations.h"
 #include "Model/MasterChModel.h"
 #include "Model/MixerChModel.h"
 #include "Model/MixerConnect.h"
 #include "Model/MixerLine.h"
 #include "Model/Preset.h"
+#include "Model/ServiceLocator.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QMetaObject>
 #include <QtDebug>
 
 namespace Nestra {
@@ -155,7 +158,18 @@ void MixerModel::simulateRivoType(int type)
 
 void MixerModel::sendIoNexa(const std::atomic<bool>& running)
 {
+    QMetaObject::invokeMethod(this, "refreshIoNexaContext", Qt::QueuedConnection);
     m_mixerConnect->sendIoNexaToAll(running);
+}
+
+void MixerModel::refreshIoNexaContext()
+{
+    const ServiceLocator* locator = ServiceLocator::instance();
+    const ApplicationState* state = locator ? locator->getApplicationState() : nullptr;
+    if (state) {
+        m_mixerConnect->setIoNexaContext(
+            {{state->wapSSID(), state->wapPwd(), state->wapSecurity()}, state->inMixerMode()});
+    }
 }
 
 void MixerModel::appendCommand(const QByteArray& command)

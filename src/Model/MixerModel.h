@@ -98,7 +98,9 @@ public:
     Q_INVOKABLE void connectToDevice(const QString& ipAddress, const QString& rivoModel);
     // Starts simulating a mixer model (a MixerConnect::SIMULATE_TYPE value).
     void simulateRivoType(int type);
-    // Sends the I/O-device set-up for every index while running stays true.
+    // Sends the I/O-device set-up for every index while running stays true. Called on the
+    // I/O-device discovery thread; the Wi-Fi network and mode come from the application
+    // state, taken over on this model's thread before each series.
     void sendIoNexa(const std::atomic<bool>& running);
     Q_INVOKABLE void appendCommand(const QByteArray& command);
     // Sends an I/O-device command, with "IONEXA^" put in front when missing.
@@ -115,6 +117,8 @@ public:
     Q_INVOKABLE void sendDeviceListToAnalytics();
 
 public slots:
+    // Hands the application state's Wi-Fi network and mode to the engine.
+    void refreshIoNexaContext();
     void setIsDisconnected(bool isDisconnected);
     void setRivoModelString(const QString& token);
     void onPresetNameList(const QString& dir, const QStringList& presetNameList);

@@ -427,7 +427,6 @@ TEST_F(MixerLinkTest, IoNexaSeriesStopsWhenSwitchedOffOrOutsideTheDeviceView)
     start(timings);
     startSession();
     MixerConnect& engine = *model->mixerConnect();
-    engine.setIoNexaContext({{QStringLiteral("net"), QStringLiteral("pw"), 2}, true});
     const auto ioNexaLines = [&] {
         int count = 0;
         for (const QByteArray& text : fake.commands()) {
@@ -436,9 +435,14 @@ TEST_F(MixerLinkTest, IoNexaSeriesStopsWhenSwitchedOffOrOutsideTheDeviceView)
         return count;
     };
 
-    // In mixer mode outside the device view nothing is sent.
+    // Without the application's Wi-Fi network, and in mixer mode outside the device view,
+    // nothing is sent.
     std::atomic<bool> running{true};
-    model->sendIoNexa(running);
+    model->setInDeviceView(true);
+    engine.sendIoNexaToAll(running);
+    model->setInDeviceView(false);
+    engine.setIoNexaContext({{QStringLiteral("net"), QStringLiteral("pw"), 2}, true});
+    engine.sendIoNexaToAll(running);
     QThread::msleep(100);
     QCoreApplication::processEvents();
     EXPECT_EQ(ioNexaLines(), 0);
