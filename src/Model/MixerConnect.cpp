@@ -633,18 +633,22 @@ void MixerConnect::setIoNexaContext(const IoNexaContext& context)
 
 int MixerConnect::sendIoNexa(int index)
 {
-    IoNexaSetup::WifiNetwork network;
-    {
-        std::lock_guard<std::mutex> lock(m_ioNexaMutex);
-        network = m_ioNexaContext.network;
-    }
+    std::unique_lock<std::mutex> lock(m_ioNexaMutex);
     QString error;
-    const QByteArray line = IoNexaSetup::line(index, m_mixerModel.rivoStringFromModel(), network, &error);
+    const QByteArray line =
+        IoNexaSetup::line(index, m_mixerModel.rivoStringFromModel(), m_ioNexaContext.network, &error);
     if (line.isEmpty()) {
-        qWarning().noquote() << error;
-        announce(&MixerConnect::commandRefused, error);
+        // The series repeats several times a second: each refusal is reported once.
+        if (error != m_ioNexaRefusal) {
+            m_ioNexaRefusal = error;
+            lock.unlock();
+            qWarning().noquote() << error;
+            announce(&MixerConnect::commandRefused, error);
+        }
         return 0;
     }
+    m_ioNexaRefusal.clear();
+    lock.unlock();
     appendCommand(line);
     return line.size();
 }

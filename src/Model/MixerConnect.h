@@ -235,6 +235,7 @@ private:
     mutable std::mutex m_ioNexaMutex;
     IoNexaContext m_ioNexaContext;
     bool m_ioNexaContextKnown = false;
+    QString m_ioNexaRefusal;
 };
 
 } // namespace Nestra
