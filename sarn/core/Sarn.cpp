@@ -1,12 +1,19 @@
 #include "sarn/core/Sarn.h"
 
+#include "sarn/laws/ControlLawFactory.h"
+
 namespace Sarn {
 
 void startup()
 {
-    // The registries join here as they are built.
+    // The script manager, processing-object and VD factories join here, in the order of the
+    // header, as they are built.
+    ControlLawFactory::startup();
 }
 
-void shutdown() {}
+void shutdown()
+{
+    ControlLawFactory::shutdown();
+}
 
 } // namespace Sarn

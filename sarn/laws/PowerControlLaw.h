@@ -1,0 +1,31 @@
+#pragma once
+
+#include "sarn/laws/ControlLaw.h"
+
+namespace Sarn {
+
+// A control law whose position is the linear position raised to a power (a fader that spreads
+// its upper range): position = max(0, (u - ulo) / (uhi - ulo)) ^ power, with the bounds clamped
+// into the law's raw range first and the out values at positions 0 and 1; a value below the lower
+// bound sits at position 0. Back: u = ulo + (uhi - ulo) * position ^ (1 / power). Everything else
+// is the typed law's.
+template <typename T>
+class PowerControlLaw : public ControlLaw<T>
+{
+public:
+    PowerControlLaw(const UnitsFormatter& formatter, T min, T max, OutValue<T> minOut, OutValue<T> maxOut,
+                    double power);
+
+    double getPower() const { return m_power; }
+
+    double toNormalized(const T& value, const T& min, const T& max) const override;
+    // The fallback is not used.
+    T fromNormalized(double position, const T& min, const T& max, const T& fallback) const override;
+
+private:
+    double m_power;
+};
+
+extern template class PowerControlLaw<float>;
+
+} // namespace Sarn
