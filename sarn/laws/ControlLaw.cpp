@@ -169,14 +169,16 @@ double ControlLaw<T>::toNormalized(const T& value, const T& min, const T& max) c
     if constexpr (!NUMERIC) {
         return 0.0;
     } else {
-        double position = 0.0;
-        if (positionOfOutValue(value, position)) {
-            return position;
+        if (hasMinOut() && value == m_minOut.value) {
+            return 0.0;
         }
-        double unitsLo = 0.0;
-        double unitsHi = 0.0;
-        boundUnits(min, max, unitsLo, unitsHi);
-        return linearPosition(toUnits(value), unitsLo, unitsHi);
+        if (hasMaxOut() && value == m_maxOut.value) {
+            return 1.0;
+        }
+        T lo = min;
+        T hi = max;
+        clampBounds(lo, hi);
+        return scaleToPosition(toPositionScale(value), toPositionScale(lo), toPositionScale(hi));
     }
 }
 
@@ -211,14 +213,16 @@ T ControlLaw<T>::fromNormalized(double position, const T& min, const T& max, con
         return fallback;
     } else {
         position = rangeCheckNormalized(position);
-        T value{};
-        if (outValueAtPosition(position, value)) {
-            return value;
+        if (position == 0.0 && hasMinOut()) {
+            return m_minOut.value;
         }
-        double unitsLo = 0.0;
-        double unitsHi = 0.0;
-        boundUnits(min, max, unitsLo, unitsHi);
-        return fromUnits(linearUnits(position, unitsLo, unitsHi));
+        if (position == 1.0 && hasMaxOut()) {
+            return m_maxOut.value;
+        }
+        T lo = min;
+        T hi = max;
+        clampBounds(lo, hi);
+        return fromPositionScale(positionToScale(position, toPositionScale(lo), toPositionScale(hi)));
     }
 }
 
@@ -254,41 +258,15 @@ void ControlLaw<T>::clampBounds(T& min, T& max) const
 }
 
 template <typename T>
-void ControlLaw<T>::boundUnits(const T& min, const T& max, double& unitsLo, double& unitsHi) const
+double ControlLaw<T>::scaleToPosition(double number, double lo, double hi) const
 {
-    T lo = min;
-    T hi = max;
-    clampBounds(lo, hi);
-    unitsLo = toUnits(lo);
-    unitsHi = toUnits(hi);
+    return linearPosition(number, lo, hi);
 }
 
 template <typename T>
-bool ControlLaw<T>::positionOfOutValue(const T& value, double& position) const
+double ControlLaw<T>::positionToScale(double position, double lo, double hi) const
 {
-    if (hasMinOut() && value == m_minOut.value) {
-        position = 0.0;
-        return true;
-    }
-    if (hasMaxOut() && value == m_maxOut.value) {
-        position = 1.0;
-        return true;
-    }
-    return false;
-}
-
-template <typename T>
-bool ControlLaw<T>::outValueAtPosition(double position, T& value) const
-{
-    if (position == 0.0 && hasMinOut()) {
-        value = m_minOut.value;
-        return true;
-    }
-    if (position == 1.0 && hasMaxOut()) {
-        value = m_maxOut.value;
-        return true;
-    }
-    return false;
+    return linearUnits(position, lo, hi);
 }
 
 template <typename T>

@@ -132,12 +132,15 @@ public:
 protected:
     // Copies of the bounds clamped into the law's own raw range (rangeCheckValue, no out values).
     void clampBounds(T& min, T& max) const;
-    // The units of the bounds, each clamped into the law's own raw range first.
-    void boundUnits(const T& min, const T& max, double& unitsLo, double& unitsHi) const;
-    // Position 0 for the minimum out value and 1 for the maximum out value, when the law has them.
-    bool positionOfOutValue(const T& value, double& position) const;
-    // The out value that stands at position 0 or 1, when the law has one there.
-    bool outValueAtPosition(double position, T& value) const;
+
+    // How toNormalized and fromNormalized place values, for laws with another scale to replace:
+    // the number of a value on the scale of positions (its units value) and back (fromUnits), and
+    // the position of a number between the numbers of the two bounds (linear) and back. The bounds
+    // come clamped into the law's raw range; out values never reach these.
+    virtual double toPositionScale(const T& value) const { return toUnits(value); }
+    virtual T fromPositionScale(double number) const { return fromUnits(number); }
+    virtual double scaleToPosition(double number, double lo, double hi) const;
+    virtual double positionToScale(double position, double lo, double hi) const;
     // The out text when the value is at or beyond a bound whose out value is in use, else null.
     const OstString* outText(const T& value, const T& min, const T& max, bool useMinOut,
                              bool useMaxOut) const;

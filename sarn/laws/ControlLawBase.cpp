@@ -121,8 +121,8 @@ ControlLawBase::UnitsType ControlLawBase::chooseScale(double units, UnitsType re
     return UnitsType::Normal;
 }
 
-OstString ControlLawBase::formatUnits(double units, const ControlLawStringFormat& format, bool singlePrecision,
-                                      const OstString& prefix) const
+OstString ControlLawBase::formatUnits(double units, const ControlLawStringFormat& format,
+                                      bool singlePrecision, const OstString& prefix) const
 {
     const UnitsType scale = chooseScale(units, format.scale);
     const double shown = UnitsFormatter::toScale(units, scale);

@@ -5,30 +5,15 @@
 namespace Sarn {
 
 template <typename T>
-double LogControlLaw<T>::toNormalized(const T& value, const T& min, const T& max) const
+double LogControlLaw<T>::scaleToPosition(double units, double lo, double hi) const
 {
-    double position = 0.0;
-    if (this->positionOfOutValue(value, position)) {
-        return position;
-    }
-    double unitsLo = 0.0;
-    double unitsHi = 0.0;
-    this->boundUnits(min, max, unitsLo, unitsHi);
-    return logarithmicPosition(this->toUnits(value), unitsLo, unitsHi, this->getSmallestShownUnits());
+    return logarithmicPosition(units, lo, hi, this->getSmallestShownUnits());
 }
 
 template <typename T>
-T LogControlLaw<T>::fromNormalized(double position, const T& min, const T& max, const T&) const
+double LogControlLaw<T>::positionToScale(double position, double lo, double hi) const
 {
-    position = ControlLawBase::rangeCheckNormalized(position);
-    T value{};
-    if (this->outValueAtPosition(position, value)) {
-        return value;
-    }
-    double unitsLo = 0.0;
-    double unitsHi = 0.0;
-    this->boundUnits(min, max, unitsLo, unitsHi);
-    return this->fromUnits(logarithmicUnits(position, unitsLo, unitsHi, this->getSmallestShownUnits()));
+    return logarithmicUnits(position, lo, hi, this->getSmallestShownUnits());
 }
 
 template class LogControlLaw<float>;

@@ -15,9 +15,9 @@ class LogControlLaw : public ControlLaw<T>
 public:
     using ControlLaw<T>::ControlLaw;
 
-    double toNormalized(const T& value, const T& min, const T& max) const override;
-    // The fallback is not used.
-    T fromNormalized(double position, const T& min, const T& max, const T& fallback) const override;
+protected:
+    double scaleToPosition(double units, double lo, double hi) const override;
+    double positionToScale(double position, double lo, double hi) const override;
 };
 
 extern template class LogControlLaw<float>;

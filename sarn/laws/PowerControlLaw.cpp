@@ -14,16 +14,9 @@ PowerControlLaw<T>::PowerControlLaw(const UnitsFormatter& formatter, T min, T ma
 {}
 
 template <typename T>
-double PowerControlLaw<T>::toNormalized(const T& value, const T& min, const T& max) const
+double PowerControlLaw<T>::scaleToPosition(double units, double lo, double hi) const
 {
-    double position = 0.0;
-    if (this->positionOfOutValue(value, position)) {
-        return position;
-    }
-    double unitsLo = 0.0;
-    double unitsHi = 0.0;
-    this->boundUnits(min, max, unitsLo, unitsHi);
-    double ratio = linearPosition(this->toUnits(value), unitsLo, unitsHi);
+    double ratio = linearPosition(units, lo, hi);
     // Below the lower bound the ratio is negative, and an even power would fold it back up.
     if (ratio < 0.0) {
         ratio = 0.0;
@@ -32,17 +25,9 @@ double PowerControlLaw<T>::toNormalized(const T& value, const T& min, const T& m
 }
 
 template <typename T>
-T PowerControlLaw<T>::fromNormalized(double position, const T& min, const T& max, const T&) const
+double PowerControlLaw<T>::positionToScale(double position, double lo, double hi) const
 {
-    position = ControlLawBase::rangeCheckNormalized(position);
-    T value{};
-    if (this->outValueAtPosition(position, value)) {
-        return value;
-    }
-    double unitsLo = 0.0;
-    double unitsHi = 0.0;
-    this->boundUnits(min, max, unitsLo, unitsHi);
-    return this->fromUnits(linearUnits(std::pow(position, 1.0 / m_power), unitsLo, unitsHi));
+    return linearUnits(std::pow(position, 1.0 / m_power), lo, hi);
 }
 
 template class PowerControlLaw<float>;

@@ -18,9 +18,9 @@ public:
 
     double getPower() const { return m_power; }
 
-    double toNormalized(const T& value, const T& min, const T& max) const override;
-    // The fallback is not used.
-    T fromNormalized(double position, const T& min, const T& max, const T& fallback) const override;
+protected:
+    double scaleToPosition(double units, double lo, double hi) const override;
+    double positionToScale(double position, double lo, double hi) const override;
 
 private:
     double m_power;

@@ -140,26 +140,6 @@ OstString VomoMcControlLaw<T>::toString(const T& value, const T& min, const T& m
 }
 
 template <typename T>
-double VomoMcControlLaw<T>::toNormalized(const T& value, const T& min, const T& max) const
-{
-    double position = 0.0;
-    if (this->positionOfOutValue(value, position)) {
-        return position;
-    }
-    double lo = 0.0;
-    double hi = 0.0;
-    boundLawValues(min, max, lo, hi);
-    const double lawValue = static_cast<double>(toMcUnits(value));
-    if (m_logarithmic) {
-        return logarithmicPosition(lawValue, lo, hi, this->getSmallestShownUnits());
-    }
-    if (m_curve.empty()) {
-        return linearPosition(lawValue, lo, hi);
-    }
-    return curvePosition(lawValue);
-}
-
-template <typename T>
 T VomoMcControlLaw<T>::fromString(const OstString& text) const
 {
     OstString numberText(text);
@@ -176,46 +156,28 @@ T VomoMcControlLaw<T>::fromUnits(double units) const
 }
 
 template <typename T>
-T VomoMcControlLaw<T>::fromNormalized(double position, const T& min, const T& max, const T&) const
+double VomoMcControlLaw<T>::scaleToPosition(double lawValue, double lo, double hi) const
 {
-    position = ControlLawBase::rangeCheckNormalized(position);
-    T value{};
-    if (this->outValueAtPosition(position, value)) {
-        return value;
-    }
-    double lo = 0.0;
-    double hi = 0.0;
-    boundLawValues(min, max, lo, hi);
     if (m_logarithmic) {
-        return fromMcUnits(logarithmicUnits(position, lo, hi, this->getSmallestShownUnits()));
+        return logarithmicPosition(lawValue, lo, hi, this->getSmallestShownUnits());
     }
     if (m_curve.empty()) {
-        return fromMcUnits(linearUnits(position, lo, hi));
+        return linearPosition(lawValue, lo, hi);
     }
-    return fromMcUnits(curveLawValue(position));
-}
-
-template <typename T>
-void VomoMcControlLaw<T>::boundLawValues(const T& min, const T& max, double& lo, double& hi) const
-{
-    T clampedLo = min;
-    T clampedHi = max;
-    this->clampBounds(clampedLo, clampedHi);
-    lo = static_cast<double>(toMcUnits(clampedLo));
-    hi = static_cast<double>(toMcUnits(clampedHi));
-}
-
-template <typename T>
-double VomoMcControlLaw<T>::curvePosition(double lawValue) const
-{
     return interpolate(
         m_curve, lawValue, [](const CurvePoint& p) { return p.lawValue; },
         [](const CurvePoint& p) { return p.position; });
 }
 
 template <typename T>
-double VomoMcControlLaw<T>::curveLawValue(double position) const
+double VomoMcControlLaw<T>::positionToScale(double position, double lo, double hi) const
 {
+    if (m_logarithmic) {
+        return logarithmicUnits(position, lo, hi, this->getSmallestShownUnits());
+    }
+    if (m_curve.empty()) {
+        return linearUnits(position, lo, hi);
+    }
     return interpolate(
         m_curve, position, [](const CurvePoint& p) { return p.position; },
         [](const CurvePoint& p) { return p.lawValue; });

@@ -61,20 +61,20 @@ public:
     // As the typed law's text, from the law value, with the prefix before the number.
     OstString toString(const T& value, const T& min, const T& max, bool useMinOut, bool useMaxOut,
                        const ControlLawStringFormat& format) const override;
-    double toNormalized(const T& value, const T& min, const T& max) const override;
     // As the typed law's reader, after removing the prefix (from the start, when the text contains
     // it anywhere); an out value's text must match the whole text.
     T fromString(const OstString& text) const override;
     // The units value clamped into the units limits, then converted by the base mapping.
     T fromUnits(double units) const override;
-    T fromNormalized(double position, const T& min, const T& max, const T& fallback) const override;
+
+protected:
+    // Positions are placed on law values: logarithmically, through the curve, or linearly.
+    double toPositionScale(const T& value) const override { return static_cast<double>(toMcUnits(value)); }
+    T fromPositionScale(double lawValue) const override { return fromMcUnits(lawValue); }
+    double scaleToPosition(double lawValue, double lo, double hi) const override;
+    double positionToScale(double position, double lo, double hi) const override;
 
 private:
-    // The law values of the bounds, each clamped into the law's raw range first.
-    void boundLawValues(const T& min, const T& max, double& lo, double& hi) const;
-    double curvePosition(double lawValue) const;
-    double curveLawValue(double position) const;
-
     double m_stepSize = 1.0;
     double m_lawSlope = 1.0;
     double m_lawIntercept = 0.0;
