@@ -33,7 +33,10 @@ namespace Sarn {
 // them and the type's empty value between.
 //
 // toUnits, fromUnits, fromString, toString and rangeCheckValue are called through the virtual
-// table inside the other operations, so a derived law's replacement takes effect in them.
+// table inside the other operations, so a derived law's replacement takes effect in them. A
+// derived law that replaces one overload of toUnits or toString brings the other back with
+// "using ControlLaw<T>::toUnits;". A law with positions of another shape (logarithmic, a curve)
+// replaces the protected position hooks rather than toNormalized and fromNormalized.
 // No operation throws.
 template <typename T>
 class ControlLaw : public ControlLawBase
