@@ -23,6 +23,8 @@ inline constexpr const char* BlockTooLong = "Block too long for its length field
 inline constexpr const char* TooManyEntries = "Too many entries for their count field";
 // Encoding: the optional header fields do not fit the one-byte header length.
 inline constexpr const char* HeaderTooLong = "Header too long for its length byte";
+// A stream announces a message shorter than its header or longer than the receiver accepts.
+inline constexpr const char* MessageLengthOutOfRange = "Message length out of range";
 } // namespace ErrorText
 
 // Base of the library's exceptions.
