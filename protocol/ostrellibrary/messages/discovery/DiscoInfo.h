@@ -20,6 +20,8 @@ public:
     static constexpr unsigned char OwnCost = 1;
     static constexpr std::uint32_t OwnMaxMessageSize = 0x8000;
     static constexpr unsigned char OwnNetworkKind = 1;
+    // The keep-alive period the library announces, in ms.
+    static constexpr unsigned short OwnKeepAlivePeriod = 10000;
 
     // Carries the source's node, cost 1, maximum message size 0x8000 and network kind 1.
     DiscoInfo(const OstrelAddress& source, const OstrelAddress& destination, const BLOCK& serialNumber,
