@@ -3,18 +3,22 @@
 #include "ostrellibrary/diagnostics/DebugTrace.h"
 
 #include <cstdio>
+#include <mutex>
 #include <sstream>
 
 namespace OstrelTest {
 
 namespace {
 
+// The library traces from its I/O threads while a test reads what was captured.
+std::mutex captureMutex;
 std::vector<std::string> capturedPieces;
 
 void ignoreTrace(const char*, std::size_t) {}
 
 void captureTrace(const char* text, std::size_t length)
 {
+    const std::lock_guard<std::mutex> lock(captureMutex);
     capturedPieces.emplace_back(text, length);
 }
 
@@ -65,7 +69,10 @@ ostrellibrary::ByteVector encodedPayload(const ostrellibrary::OstrelMessage& mes
 TraceCapture::TraceCapture()
 {
     (void)traceSilenced;
-    capturedPieces.clear();
+    {
+        const std::lock_guard<std::mutex> lock(captureMutex);
+        capturedPieces.clear();
+    }
     ostrellibrary::setDebugTraceSink(&captureTrace);
 }
 
@@ -74,15 +81,16 @@ TraceCapture::~TraceCapture()
     ostrellibrary::setDebugTraceSink(&ignoreTrace);
 }
 
-const std::vector<std::string>& TraceCapture::pieces() const
+std::vector<std::string> TraceCapture::pieces() const
 {
+    const std::lock_guard<std::mutex> lock(captureMutex);
     return capturedPieces;
 }
 
 std::string TraceCapture::text() const
 {
     std::string all;
-    for (const std::string& piece : capturedPieces) {
+    for (const std::string& piece : pieces()) {
         all += piece;
     }
     return all;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace OstrelTest {
 
@@ -28,8 +29,8 @@ public:
     TraceCapture(const TraceCapture&) = delete;
     TraceCapture& operator=(const TraceCapture&) = delete;
 
-    // Every piece of trace text, in order.
-    const std::vector<std::string>& pieces() const;
+    // Every piece of trace text so far, in order (the library may trace from other threads).
+    std::vector<std::string> pieces() const;
     std::string text() const;
 };
 
