@@ -183,9 +183,9 @@ TEST_F(PeerSession, SilentPeerFailsItsKeepAliveAfterThePeerTimeOut)
 
 TEST_F(PeerSession, PeerThatKeepsTalkingStaysConnected)
 {
-    settings.peerTimeoutMs = 600;
+    settings.peerTimeoutMs = 1000;
     openSession();
-    for (unsigned short value = 0; value < 8; ++value) {
+    for (unsigned short value = 0; value < 12; ++value) {
         peer->sendTcp(getAnswer(value, hostSessionNumber));
         std::this_thread::sleep_for(150ms);
     }

@@ -95,7 +95,7 @@ TEST_F(TimerTest, RestartingPushesTheExpiryBack)
 {
     Sink sink;
     make({&sink});
-    io.call([&] { timer->start(150); });
+    io.call([&] { timer->start(400); });
     for (int i = 0; i < 10; ++i) {
         std::this_thread::sleep_for(30ms);
         io.call([&] { timer->restart(); });

@@ -71,6 +71,12 @@ public:
         const std::lock_guard<std::mutex> lock(_mutex);
         return _sockets.size();
     }
+    // Destroys the accepted sockets; on the I/O thread.
+    void releaseSockets()
+    {
+        const std::lock_guard<std::mutex> lock(_mutex);
+        _sockets.clear();
+    }
     // The last accepted socket; use it on the I/O thread only.
     TcpSocket& accepted()
     {
@@ -105,6 +111,7 @@ protected:
                 server.reset();
             }
             socket.reset();
+            sink.releaseSockets();
         });
     }
 
