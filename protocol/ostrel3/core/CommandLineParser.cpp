@@ -1,0 +1,21 @@
+#include "ostrel3/core/CommandLineParser.h"
+
+namespace Ostrel3 {
+
+std::string CommandLineParser::ProcessBackspace(const std::string& line)
+{
+    std::string result;
+    result.reserve(line.size());
+    for (const char c : line) {
+        if (c == '\b') {
+            if (!result.empty()) {
+                result.pop_back();
+            }
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+} // namespace Ostrel3

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ostrel3/core/MachineParser.h"
+
+namespace Ostrel3 {
+
+// The parser of every received line: a machine parser that first applies backspaces.
+class CommandLineParser : public MachineParser
+{
+public:
+    bool NeedsPreprocessing() const override { return true; }
+    std::string PreprocessingHook(const std::string& line) const override { return ProcessBackspace(line); }
+
+    // The line with each backspace (0x08) removing the character before it.
+    static std::string ProcessBackspace(const std::string& line);
+};
+
+} // namespace Ostrel3

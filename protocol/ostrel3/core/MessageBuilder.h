@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ostrel3/core/Formatter.h"
+#include "ostrel3/core/Message.h"
+
+#include <string>
+
+namespace Ostrel3 {
+
+// Builds the line of a message (without its line feed): the command word, then the values
+// by the rules of the message's kind; a reply starts with "@".
+class MessageBuilder
+{
+public:
+    explicit MessageBuilder(const Formatter& formatter);
+
+    std::string BuildMessage(const Message& message, bool isCommand) const;
+
+private:
+    const Formatter& m_formatter;
+};
+
+} // namespace Ostrel3

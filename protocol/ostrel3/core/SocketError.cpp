@@ -1,0 +1,34 @@
+#include "ostrel3/core/SocketError.h"
+
+#include <boost/exception/diagnostic_information.hpp>
+
+namespace Ostrel3 {
+
+SocketError::SocketError(const boost::system::error_code* errorCode, const std::exception* exception,
+                         const boost::exception* boostException)
+    : m_errorCode(errorCode)
+    , m_exception(exception)
+    , m_boostException(boostException)
+{}
+
+bool SocketError::IsError() const
+{
+    return m_errorCode || m_exception || m_boostException;
+}
+
+std::string SocketError::ToString() const
+{
+    std::string text;
+    if (m_errorCode) {
+        text += m_errorCode->message() + "\n";
+    }
+    if (m_exception) {
+        text += std::string(m_exception->what()) + "\n";
+    }
+    if (m_boostException) {
+        text += boost::diagnostic_information(*m_boostException) + "\n";
+    }
+    return text;
+}
+
+} // namespace Ostrel3
