@@ -1,0 +1,17 @@
+#include "ostrel3/core/ProtocolPorts.h"
+
+#include "common/NetworkTargets.h"
+
+namespace Ostrel3 {
+
+std::uint16_t DefaultControlPort()
+{
+    return Ombrel::NetworkTargets::port(Ombrel::NetworkTarget::ControlPort, 3804);
+}
+
+std::uint16_t DefaultConsolePort()
+{
+    return Ombrel::NetworkTargets::port(Ombrel::NetworkTarget::ConsolePort, 3806);
+}
+
+} // namespace Ostrel3

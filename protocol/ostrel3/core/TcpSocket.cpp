@@ -1,0 +1,299 @@
+#include "ostrel3/core/TcpSocket.h"
+
+#include "ostrel3/core/Log.h"
+#include "ostrel3/core/SocketError.h"
+#include "ostrel3/core/TcpSocketSink.h"
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/system/system_error.hpp>
+
+#include <algorithm>
+
+namespace Ostrel3 {
+
+namespace {
+
+void throwOnError(const boost::system::error_code& error, const char* step)
+{
+    if (error) {
+        throw boost::system::system_error(error, step);
+    }
+}
+
+} // namespace
+
+TcpSocket::TcpSocket(boost::asio::io_context& ioService)
+    : Socket(ioService)
+    , m_socket(ioService)
+    , m_receiveBuffer(ReceiveBufferSize, 0)
+{}
+
+TcpSocket::~TcpSocket()
+{
+    boost::system::error_code ignored;
+    m_socket.close(ignored);
+}
+
+void TcpSocket::Subscribe(TcpSocketSink* sink)
+{
+    InternalSubscribe(sink);
+}
+
+TcpSocketSink* TcpSocket::GetTcpSocketSink() const
+{
+    return static_cast<TcpSocketSink*>(GetSocketSink());
+}
+
+std::string TcpSocket::ToString() const
+{
+    return "TcpSocket:\n" + Socket::ToString();
+}
+
+std::uint32_t TcpSocket::GetRemoteIPAddress() const
+{
+    return m_open ? GetNetworkInfo().IPAddress() : 0;
+}
+
+void TcpSocket::SetSocketOptions()
+{
+    using boost::asio::ip::tcp;
+    boost::system::error_code error;
+    m_socket.set_option(tcp::socket::reuse_address(true), error);
+    throwOnError(error, "set_option");
+    m_socket.set_option(tcp::socket::keep_alive(true), error);
+    throwOnError(error, "set_option");
+    m_socket.set_option(tcp::no_delay(true), error);
+    throwOnError(error, "set_option");
+}
+
+void TcpSocket::Start(const NetworkInfo& remote)
+{
+    using namespace boost::asio::ip;
+    SetNetworkInfo(remote);
+    boost::system::error_code error;
+    if (!m_socket.is_open()) {
+        m_socket.open(tcp::v4(), error);
+        throwOnError(error, "open");
+    }
+    SetSocketOptions();
+    const tcp::endpoint endpoint(address_v4(remote.IPAddress()), remote.PortNo());
+    m_socket.async_connect(endpoint, [self = shared_from_this()](const boost::system::error_code& result) {
+        self->OnConnect(result);
+    });
+}
+
+void TcpSocket::OnConnect(const boost::system::error_code& error)
+{
+    if (m_closed) {
+        return; // closed while connecting; the close has been reported
+    }
+    TcpSocketSink* sink = GetTcpSocketSink();
+    if (error) {
+        if (sink) {
+            sink->SocketRejected(this, error);
+        }
+        return;
+    }
+    m_open = true;
+    if (sink) {
+        sink->SocketConnected(this);
+    }
+    Receive();
+}
+
+void TcpSocket::SetNetworkInfoOnAccept()
+{
+    boost::system::error_code error;
+    const auto remote = m_socket.remote_endpoint(error);
+    throwOnError(error, "remote_endpoint");
+    const auto local = m_socket.local_endpoint(error);
+    throwOnError(error, "local_endpoint");
+    if (!remote.address().is_v4() || !local.address().is_v4()) {
+        throw std::bad_cast();
+    }
+    SetNetworkInfo(NetworkInfo(remote.address().to_v4().to_uint(), remote.port()));
+    SetLocalInfo(NetworkInfo(local.address().to_v4().to_uint(), local.port()));
+}
+
+void TcpSocket::OnAccept()
+{
+    SetNetworkInfoOnAccept();
+    SetSocketOptions();
+    m_open = true;
+    Receive();
+}
+
+void TcpSocket::Receive()
+{
+    m_socket.async_read_some(
+        boost::asio::buffer(m_receiveBuffer),
+        [self = shared_from_this()](const boost::system::error_code& error, std::size_t count) {
+            self->OnReceive(error, count);
+        });
+}
+
+void TcpSocket::OnReceive(const boost::system::error_code& error, std::size_t count)
+{
+    if (m_closed || m_disconnectRequested) {
+        return;
+    }
+    if (error) {
+        // The peer's orderly close included.
+        const SocketError record(&error);
+        Close(&record);
+        return;
+    }
+    if (count == 0) {
+        Receive();
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_receiveMutex);
+        m_pending.insert(m_pending.end(), m_receiveBuffer.begin(),
+                         m_receiveBuffer.begin() + static_cast<std::ptrdiff_t>(count));
+    }
+    Receive();
+    ReadData();
+    if (m_disconnectRequested) {
+        Stop();
+    }
+}
+
+void TcpSocket::ReadData()
+{
+    std::size_t unconsumed = 0;
+    try {
+        std::lock_guard<std::mutex> lock(m_receiveMutex);
+        while (!m_pending.empty() && !m_closed) {
+            SocketSink* sink = GetSocketSink();
+            if (!sink) {
+                break;
+            }
+            const int consumed = sink->MessageReceived(this, m_pending);
+            if (consumed < 1 || m_disconnectRequested) {
+                break;
+            }
+            ProcessData(std::min(static_cast<std::size_t>(consumed), m_pending.size()));
+        }
+        unconsumed = m_pending.size();
+    } catch (const std::exception& exception) {
+        const SocketError record(nullptr, &exception);
+        Close(&record);
+        return;
+    }
+    if (unconsumed > MaxPendingBytes) {
+        Log::Warning("TCP peer sent " + std::to_string(unconsumed) +
+                     " bytes that nothing consumed; disconnecting");
+        Stop();
+    }
+}
+
+void TcpSocket::ProcessData(std::size_t count)
+{
+    m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+void TcpSocket::SendData(const ByteVector& bytes)
+{
+    bool startWrite = false;
+    {
+        std::lock_guard<std::mutex> lock(m_sendMutex);
+        if (m_closed) {
+            return;
+        }
+        m_sendList.push_back(bytes);
+        if (!m_writing) {
+            m_writing = true;
+            startWrite = true;
+        }
+    }
+    if (!startWrite) {
+        return;
+    }
+    if (OnIOThread()) {
+        StartWrite();
+    } else {
+        boost::asio::post(m_ioService, [self = shared_from_this()] { self->StartWrite(); });
+    }
+}
+
+void TcpSocket::StartWrite()
+{
+    std::lock_guard<std::mutex> lock(m_sendMutex);
+    if (m_closed || m_sendList.empty()) {
+        m_sendList.clear();
+        m_writing = false;
+        return;
+    }
+    boost::asio::async_write(m_socket, boost::asio::buffer(m_sendList.front()),
+                             [self = shared_from_this()](const boost::system::error_code& error,
+                                                         std::size_t) { self->WriteComplete(error); });
+}
+
+void TcpSocket::WriteComplete(const boost::system::error_code& error)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_sendMutex);
+        if (!error && !m_closed) {
+            m_sendList.pop_front();
+            if (m_sendList.empty()) {
+                m_writing = false;
+                return;
+            }
+            boost::asio::async_write(
+                m_socket, boost::asio::buffer(m_sendList.front()),
+                [self = shared_from_this()](const boost::system::error_code& result, std::size_t) {
+                    self->WriteComplete(result);
+                });
+            return;
+        }
+        // Part of the front buffer may be on the wire: sending anything more would corrupt
+        // the stream, so the connection ends here.
+        m_sendList.clear();
+        m_writing = false;
+    }
+    if (error) {
+        const SocketError record(&error);
+        Close(&record);
+    }
+}
+
+void TcpSocket::Close(const SocketError* error)
+{
+    if (m_closed.exchange(true)) {
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_sendMutex);
+        m_sendList.clear();
+    }
+    if (OnIOThread()) {
+        CloseSocket();
+        SocketClosed(error);
+        return;
+    }
+    // The socket object belongs to the I/O thread: it is closed there. The report runs there
+    // too, unless it carries an error record, whose references only live during this call.
+    if (error) {
+        boost::asio::post(m_ioService, [self = shared_from_this()] { self->CloseSocket(); });
+        SocketClosed(error);
+        return;
+    }
+    boost::asio::post(m_ioService, [self = shared_from_this()] {
+        self->CloseSocket();
+        self->SocketClosed(nullptr);
+    });
+}
+
+void TcpSocket::CloseSocket()
+{
+    m_open = false;
+    boost::system::error_code ignored;
+    if (m_socket.is_open()) {
+        m_socket.shutdown(boost::asio::ip::tcp::socket::shutdown_both, ignored);
+        m_socket.close(ignored);
+    }
+}
+
+} // namespace Ostrel3

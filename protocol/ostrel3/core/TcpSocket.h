@@ -1,0 +1,81 @@
+#pragma once
+
+#include "ostrel3/core/Socket.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/system/error_code.hpp>
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace Ostrel3 {
+
+class TcpSocketSink;
+
+// One TCP connection, outgoing (Start) or accepted (OnAccept). Received bytes are offered to
+// the sink until it consumes nothing; the rest waits for more data. Sends are queued and
+// written one after another, never interleaved. The socket is owned through shared
+// pointers, so that its pending completions keep it alive until they have run.
+class TcpSocket : public Socket, public std::enable_shared_from_this<TcpSocket>
+{
+public:
+    static constexpr std::size_t ReceiveBufferSize = 65535;
+    // Unconsumed bytes beyond this close the connection (no sink frames that much).
+    static constexpr std::size_t MaxPendingBytes = std::size_t(64) << 20;
+
+    explicit TcpSocket(boost::asio::io_context& ioService);
+    ~TcpSocket() override;
+
+    void Subscribe(TcpSocketSink* sink);
+    TcpSocketSink* GetTcpSocketSink() const;
+
+    // Outgoing: opens the socket and starts connecting to remote; set-up failures are raised
+    // as system errors naming the step ("open", "set_option"). The outcome goes to the sink.
+    void Start(const NetworkInfo& remote) override;
+    // Accepted (on the I/O thread): takes the endpoints, sets the options, starts receiving.
+    void OnAccept();
+    void Stop(const SocketError* error = nullptr) override { Close(error); }
+    // Queues a copy of the bytes; returns at once.
+    void SendData(const ByteVector& bytes) override;
+    bool IsReliableTransport() const override { return true; }
+    std::string ToString() const override;
+
+    // Closes the socket after the received data being handled.
+    void RequestDisconnect() { m_disconnectRequested = true; }
+    // The peer's address, 0 when the socket is not open.
+    std::uint32_t GetRemoteIPAddress() const;
+    boost::asio::ip::tcp::socket& GetBoostTcpSocket() { return m_socket; }
+
+protected:
+    // Runs once: closes the socket (on the I/O thread) and tells the sink.
+    void Close(const SocketError* error) override;
+
+private:
+    void SetSocketOptions();
+    void SetNetworkInfoOnAccept();
+    void OnConnect(const boost::system::error_code& error);
+    void Receive();
+    void OnReceive(const boost::system::error_code& error, std::size_t count);
+    void ReadData();
+    void ProcessData(std::size_t count);
+    void StartWrite();
+    void WriteComplete(const boost::system::error_code& error);
+    void CloseSocket();
+
+    boost::asio::ip::tcp::socket m_socket;
+    std::atomic<bool> m_closed{false};
+    std::atomic<bool> m_disconnectRequested{false};
+    std::atomic<bool> m_open{false};
+    std::vector<std::uint8_t> m_receiveBuffer;
+    ByteVector m_pending;
+
+    std::mutex m_sendMutex;
+    std::deque<ByteVector> m_sendList;
+    bool m_writing = false;
+};
+
+} // namespace Ostrel3

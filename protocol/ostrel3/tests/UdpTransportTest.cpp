@@ -1,0 +1,144 @@
+#include "LineService.h"
+#include "LogCapture.h"
+#include "LoopbackPeer.h"
+#include "TransportFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+using namespace Ostrel3;
+using namespace Ostrel3Test;
+
+namespace {
+
+// Records every datagram packet and consumes it.
+class DatagramRecorder : public ISignalObserver<IOstrelSignals::Packet>
+{
+public:
+    void SignalRaised(IOstrelSignals::Packet& packet) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_packets.emplace_back(std::string(packet.data.begin(), packet.data.end()), packet.reliable);
+        m_connection = packet.connection;
+    }
+
+    std::vector<std::pair<std::string, bool>> Packets() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_packets;
+    }
+
+    ConnectionHandle Connection() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_connection;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::pair<std::string, bool>> m_packets;
+    ConnectionHandle m_connection = nullptr;
+};
+
+// A library whose UDP socket is on 127.0.0.1:P (mask 255.255.255.0) and a peer on
+// 127.0.0.2:P: datagrams always go to the own port, so the peer shares it on its own address.
+class Datagrams : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (int attempt = 0; attempt < 5 && !library; ++attempt) {
+            peer = std::make_unique<LoopbackPeer>(LoopbackPeer::Datagram("127.0.0.2", 0));
+            LibraryPointer candidate(GetOstrelLibrary());
+            recorderAttachment = candidate->GetMessageReceivedSignal().Attach(&recorder);
+            const NetworkInfo info("127.0.0.1", peer->Port(), "255.255.255.0", "", false, nullptr);
+            if (candidate->Start(info, TRANSPORT_UDP)) {
+                library = std::move(candidate);
+            }
+        }
+        ASSERT_TRUE(library);
+    }
+
+    void TearDown() override
+    {
+        if (library) {
+            library->Stop();
+        }
+        service.reset();
+    }
+
+    bool SendToLibrary(const std::string& bytes, LoopbackPeer& from)
+    {
+        return from.SendTo(bytes, "127.0.0.1", peer->Port());
+    }
+
+    LogCapture log;
+    DatagramRecorder recorder;
+    std::unique_ptr<LoopbackPeer> peer;
+    LibraryPointer library;
+    Signal<IOstrelSignals::Packet>::Connection recorderAttachment;
+    std::unique_ptr<LineService> service;
+};
+
+TEST_F(Datagrams, ReplyMadeWhileHandlingGoesToTheSender)
+{
+    service = std::make_unique<LineService>(*library);
+    ASSERT_TRUE(SendToLibrary("Get^a\n", *peer));
+    std::string sender;
+    EXPECT_EQ(peer->ReceiveDatagram(&sender), "@Get^a^1\n");
+    EXPECT_EQ(sender, "127.0.0.1");
+    ASSERT_EQ(recorder.Packets().size(), 1u);
+    EXPECT_FALSE(recorder.Packets()[0].second);
+    EXPECT_FALSE(library->IsReliableTransport(recorder.Connection()));
+}
+
+TEST_F(Datagrams, EachDatagramIsOfferedWholeAndOnce)
+{
+    ASSERT_TRUE(SendToLibrary("Get^a\nGet^b", *peer));
+    ASSERT_TRUE(SendToLibrary("Get^c\n", *peer));
+    ASSERT_TRUE(WaitUntil([&] { return recorder.Packets().size() == 2; }));
+    EXPECT_EQ(recorder.Packets()[0].first, "Get^a\nGet^b");
+    EXPECT_EQ(recorder.Packets()[1].first, "Get^c\n");
+}
+
+TEST_F(Datagrams, EmptyAndForeignDatagramsAreDropped)
+{
+    LoopbackPeer foreign = LoopbackPeer::Datagram("127.0.1.2", 0);
+    ASSERT_TRUE(SendToLibrary("Get^foreign\n", foreign));
+    ASSERT_TRUE(SendToLibrary("", *peer));
+    ASSERT_TRUE(SendToLibrary("Get^local\n", *peer));
+    ASSERT_TRUE(WaitUntil([&] { return !recorder.Packets().empty(); }));
+    ASSERT_TRUE(SendToLibrary("Get^last\n", *peer));
+    ASSERT_TRUE(WaitUntil([&] { return recorder.Packets().size() == 2; }));
+    EXPECT_EQ(recorder.Packets()[0].first, "Get^local\n");
+    EXPECT_EQ(recorder.Packets()[1].first, "Get^last\n");
+}
+
+TEST_F(Datagrams, FrameToAnAddressFromAnotherThread)
+{
+    library->SendFrame(ToBytes("Disco^IP\n"), IPv4FromString("127.0.0.2"));
+    std::string sender;
+    EXPECT_EQ(peer->ReceiveDatagram(&sender), "Disco^IP\n");
+    EXPECT_EQ(sender, "127.0.0.1");
+}
+
+TEST_F(Datagrams, FailedSendIsDroppedAndLoggedOnce)
+{
+    const ByteVector tooLong(70000, 'x');
+    const std::uint32_t target = IPv4FromString("127.0.0.2");
+    library->SendFrame(tooLong, target);
+    library->SendFrame(tooLong, target);
+    library->SendFrame(ToBytes("ok\n"), target);
+    EXPECT_EQ(peer->ReceiveDatagram(), "ok\n"); // the failed datagrams are not retried first
+    EXPECT_EQ(log.CountContaining("UDP send to 127.0.0.2 failed"), 1u);
+
+    library->SendFrame(tooLong, target);
+    library->SendFrame(ToBytes("again\n"), target);
+    EXPECT_EQ(peer->ReceiveDatagram(), "again\n");
+    EXPECT_EQ(log.CountContaining("UDP send to 127.0.0.2 failed"), 2u);
+}
+
+} // namespace
