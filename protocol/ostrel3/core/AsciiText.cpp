@@ -36,6 +36,18 @@ bool EqualsIgnoreCase(const std::string& a, const std::string& b)
     return true;
 }
 
+bool EqualsIgnoreCase(const char* a, const char* b)
+{
+    a = a ? a : "";
+    b = b ? b : "";
+    for (; *a && *b; ++a, ++b) {
+        if (ToLower(*a) != ToLower(*b)) {
+            return false;
+        }
+    }
+    return *a == *b;
+}
+
 void TrimRight(std::string& text)
 {
     std::size_t end = text.size();

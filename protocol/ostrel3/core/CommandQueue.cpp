@@ -149,29 +149,29 @@ void CommandQueue::SetupTimer()
 {
     ReleasedTimer released;
     std::lock_guard<std::recursive_mutex> lock(shared().commandsMutex);
-    released.timer = std::move(shared().timer);
-    released.sink = std::move(shared().timerMessage);
-    if (!m_library) {
-        return;
-    }
-    shared().timerMessage = std::make_unique<MyTimerMessage>(this);
-    shared().timer = std::make_unique<Timer>(m_library->GetIOService());
-    shared().timer->Subscribe(shared().timerMessage.get());
+    ReplaceTimer(released.timer, released.sink);
 }
 
 void CommandQueue::StartFaderTimer()
 {
     ReleasedTimer released;
     std::lock_guard<std::recursive_mutex> lock(shared().commandsMutex);
-    released.timer = std::move(shared().timer);
-    released.sink = std::move(shared().timerMessage);
+    ReplaceTimer(released.timer, released.sink);
+    if (shared().timer) {
+        shared().timer->Start(std::max(FaderInterval(), 10));
+    }
+}
+
+void CommandQueue::ReplaceTimer(std::unique_ptr<Timer>& oldTimer, std::unique_ptr<TimerEventSink>& oldSink)
+{
+    oldTimer = std::move(shared().timer);
+    oldSink = std::move(shared().timerMessage);
     if (!m_library) {
         return;
     }
     shared().timerMessage = std::make_unique<MyTimerMessage>(this);
     shared().timer = std::make_unique<Timer>(m_library->GetIOService());
     shared().timer->Subscribe(shared().timerMessage.get());
-    shared().timer->Start(std::max(FaderInterval(), 10));
 }
 
 void CommandQueue::StopFaderTimer()

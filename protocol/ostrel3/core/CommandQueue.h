@@ -8,12 +8,14 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Ostrel3 {
 
 class IOstrelLibrary;
 class Timer;
+class TimerEventSink;
 
 // Paces the commands sent over each TCP connection: at most one is outstanding, and the
 // next goes out when the reply to it arrives (or, with a fader interval set, on the fader
@@ -91,6 +93,9 @@ private:
     static int FaderInterval();
 
     bool Tick();
+    // Under the lock: hands the current timer and sink over for destruction after the lock is
+    // released, and installs new ones bound to this queue.
+    void ReplaceTimer(std::unique_ptr<Timer>& oldTimer, std::unique_ptr<TimerEventSink>& oldSink);
     void Send(ConnectionInfo& info, const ByteVector& command, const boost::posix_time::ptime& now);
     void StartTimerIfIdle();
     static bool DecimateQueue(ConnectionInfo& info, const ByteVector& command);

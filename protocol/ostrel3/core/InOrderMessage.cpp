@@ -19,9 +19,8 @@ bool InOrderMessage::SetParameter(const char* name, const char* value)
 
 const char* InOrderMessage::GetParameter(const char* name) const
 {
-    const std::string wanted(name ? name : "");
     for (auto it = m_parameters.rbegin(); it != m_parameters.rend(); ++it) {
-        if (AsciiText::EqualsIgnoreCase(wanted, it->ParameterName())) {
+        if (AsciiText::EqualsIgnoreCase(name, it->ParameterName())) {
             return it->ParameterValue();
         }
     }
@@ -30,9 +29,8 @@ const char* InOrderMessage::GetParameter(const char* name) const
 
 void InOrderMessage::DeleteParameter(const char* name)
 {
-    const std::string wanted(name ? name : "");
     for (auto it = m_parameters.begin(); it != m_parameters.end(); ++it) {
-        if (AsciiText::EqualsIgnoreCase(wanted, it->ParameterName())) {
+        if (AsciiText::EqualsIgnoreCase(name, it->ParameterName())) {
             m_parameters.erase(it);
             return;
         }

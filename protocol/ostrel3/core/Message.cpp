@@ -22,9 +22,8 @@ bool Message::IsValidParameterName(const char* name) const
     if (!name) {
         return false;
     }
-    const std::string wanted(name);
     for (const char* const* entry = parameterNames; entry && *entry; ++entry) {
-        if (AsciiText::EqualsIgnoreCase(wanted, *entry)) {
+        if (AsciiText::EqualsIgnoreCase(name, *entry)) {
             return true;
         }
     }

@@ -201,7 +201,7 @@ bool OstrelLibraryImpl::SocketExists(ConnectionHandle connection) const
 
 void OstrelLibraryImpl::SendData(ConnectionHandle connection, const ByteVector& bytes)
 {
-    if (connection == static_cast<ConnectionHandle>(&m_udpSocket)) {
+    if (connection == HandleOf(&m_udpSocket)) {
         // A reply made while a datagram is handled goes to its sender; otherwise to everyone.
         std::uint32_t sender = 0;
         SendFrame(bytes, m_udpSocket.CurrentSender(sender) ? sender : UdpSocket::GlobalBroadcast);
@@ -224,11 +224,11 @@ ConnectionHandle OstrelLibraryImpl::Connect(const std::string& address, std::uin
     auto socket = std::make_shared<TcpSocket>(m_ioService);
     {
         StateLock lock(m_stateMutex);
-        m_connections[socket.get()] = socket;
+        m_connections[HandleOf(socket.get())] = socket;
     }
     socket->Subscribe(this);
     socket->Start(NetworkInfo(address, port, "", "", false, nullptr));
-    return socket.get();
+    return HandleOf(socket.get());
 }
 
 void OstrelLibraryImpl::Disconnect(ConnectionHandle connection)
@@ -289,7 +289,7 @@ IOstrelSignals::ConnectionResult OstrelLibraryImpl::PopulateConnectionResult(Soc
                                                                              const SocketError* error) const
 {
     ConnectionResult result;
-    result.connection = &socket;
+    result.connection = HandleOf(&socket);
     result.remoteInfo = socket.GetNetworkInfo();
     result.localInfo = socket.GetLocalInfo();
     result.error = error ? *error : SocketError();
@@ -313,7 +313,7 @@ void OstrelLibraryImpl::SocketAccepted(std::shared_ptr<TcpSocket> socket)
 {
     {
         StateLock lock(m_stateMutex);
-        m_connections[socket.get()] = socket;
+        m_connections[HandleOf(socket.get())] = socket;
     }
     socket->Subscribe(this);
     try {
@@ -322,7 +322,7 @@ void OstrelLibraryImpl::SocketAccepted(std::shared_ptr<TcpSocket> socket)
         // The peer is gone before it could be served (or is not IPv4); forget it quietly.
         Log::Warning(std::string("accepted connection dropped: ") + exception.what());
         StateLock lock(m_stateMutex);
-        m_connections.erase(socket.get());
+        m_connections.erase(HandleOf(socket.get()));
         return;
     }
     ConnectionResult result = PopulateConnectionResult(*socket, true, nullptr);
@@ -332,7 +332,7 @@ void OstrelLibraryImpl::SocketAccepted(std::shared_ptr<TcpSocket> socket)
 int OstrelLibraryImpl::MessageReceived(Socket* socket, ByteVector& bytes)
 {
     Packet packet;
-    packet.connection = socket;
+    packet.connection = HandleOf(socket);
     packet.reliable = socket->IsReliableTransport();
     packet.data = bytes;
     m_packetSignal.Raise(packet);
@@ -345,7 +345,7 @@ void OstrelLibraryImpl::SocketClosed(Socket* socket, const SocketError* error)
     RaiseConnectionResult(result);
     {
         StateLock lock(m_stateMutex);
-        m_deletionList.push_back(socket);
+        m_deletionList.push_back(HandleOf(socket));
     }
     boost::asio::post(m_ioService, [this] { DeleteClosedSockets(); });
 }
@@ -386,12 +386,12 @@ void OstrelLibraryImpl::SocketRejected(TcpSocket* socket, const boost::system::e
     std::shared_ptr<TcpSocket> rejected;
     {
         StateLock lock(m_stateMutex);
-        const auto found = m_connections.find(socket);
+        const auto found = m_connections.find(HandleOf(socket));
         if (found != m_connections.end()) {
             rejected = std::move(found->second);
             m_connections.erase(found);
         }
-        m_deletionList.erase(std::remove(m_deletionList.begin(), m_deletionList.end(), socket),
+        m_deletionList.erase(std::remove(m_deletionList.begin(), m_deletionList.end(), HandleOf(socket)),
                              m_deletionList.end());
     }
     m_stateCondition.notify_all();

@@ -58,6 +58,9 @@ public:
     // 0 lets the system choose. Set before Start.
     void SetConsolePort(std::uint16_t port);
 
+    // The handle of a socket: the address of its Socket part.
+    static ConnectionHandle HandleOf(Socket* socket) { return static_cast<ConnectionHandle>(socket); }
+
     // TcpServerEventSink and TcpSocketSink, on the I/O thread.
     void SocketAccepted(std::shared_ptr<TcpSocket> socket) override;
     int MessageReceived(Socket* socket, ByteVector& bytes) override;

@@ -1,6 +1,7 @@
 #include "ostrel3/core/SocketError.h"
 
 #include <boost/exception/diagnostic_information.hpp>
+#include <boost/system/system_error.hpp>
 
 namespace Ostrel3 {
 
@@ -29,6 +30,13 @@ std::string SocketError::ToString() const
         text += boost::diagnostic_information(*m_boostException) + "\n";
     }
     return text;
+}
+
+void ThrowOnError(const boost::system::error_code& error, const char* step)
+{
+    if (error) {
+        throw boost::system::system_error(error, step);
+    }
 }
 
 } // namespace Ostrel3

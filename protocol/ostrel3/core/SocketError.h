@@ -36,4 +36,8 @@ private:
     const boost::exception* m_boostException = nullptr;
 };
 
+// Raises a set-up failure of a socket as a system error whose text names the step
+// ("open", "set_option", "bind", "listen", ...); does nothing without an error.
+void ThrowOnError(const boost::system::error_code& error, const char* step);
+
 } // namespace Ostrel3

@@ -1,25 +1,14 @@
 #include "ostrel3/core/TcpServer.h"
 
+#include "ostrel3/core/SocketError.h"
 #include "ostrel3/core/TcpServerEventSink.h"
 #include "ostrel3/core/TcpSocket.h"
 
 #include <boost/asio/post.hpp>
-#include <boost/system/system_error.hpp>
 
 #include <chrono>
 
 namespace Ostrel3 {
-
-namespace {
-
-void throwOnError(const boost::system::error_code& error, const char* step)
-{
-    if (error) {
-        throw boost::system::system_error(error, step);
-    }
-}
-
-} // namespace
 
 TcpServer::TcpServer(boost::asio::io_context& ioService)
     : m_ioService(ioService)
@@ -45,17 +34,17 @@ void TcpServer::Start(TcpServerEventSink* sink, std::uint32_t address, std::uint
     }
     boost::system::error_code error;
     m_acceptor.open(tcp::v4(), error);
-    throwOnError(error, "open");
+    ThrowOnError(error, "open");
     m_acceptor.set_option(tcp::acceptor::reuse_address(true), error);
-    throwOnError(error, "set_option");
+    ThrowOnError(error, "set_option");
     m_acceptor.set_option(tcp::acceptor::keep_alive(true), error);
-    throwOnError(error, "set_option");
+    ThrowOnError(error, "set_option");
     m_acceptor.set_option(tcp::no_delay(true), error);
-    throwOnError(error, "set_option");
+    ThrowOnError(error, "set_option");
     m_acceptor.bind(tcp::endpoint(address_v4(address), port), error);
-    throwOnError(error, "bind");
+    ThrowOnError(error, "bind");
     m_acceptor.listen(128, error);
-    throwOnError(error, "listen");
+    ThrowOnError(error, "listen");
     m_port = m_acceptor.local_endpoint(error).port();
     setServerSocket();
 }

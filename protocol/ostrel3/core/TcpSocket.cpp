@@ -6,22 +6,10 @@
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
-#include <boost/system/system_error.hpp>
 
 #include <algorithm>
 
 namespace Ostrel3 {
-
-namespace {
-
-void throwOnError(const boost::system::error_code& error, const char* step)
-{
-    if (error) {
-        throw boost::system::system_error(error, step);
-    }
-}
-
-} // namespace
 
 TcpSocket::TcpSocket(boost::asio::io_context& ioService)
     : Socket(ioService)
@@ -60,11 +48,11 @@ void TcpSocket::SetSocketOptions()
     using boost::asio::ip::tcp;
     boost::system::error_code error;
     m_socket.set_option(tcp::socket::reuse_address(true), error);
-    throwOnError(error, "set_option");
+    ThrowOnError(error, "set_option");
     m_socket.set_option(tcp::socket::keep_alive(true), error);
-    throwOnError(error, "set_option");
+    ThrowOnError(error, "set_option");
     m_socket.set_option(tcp::no_delay(true), error);
-    throwOnError(error, "set_option");
+    ThrowOnError(error, "set_option");
 }
 
 void TcpSocket::Start(const NetworkInfo& remote)
@@ -74,7 +62,7 @@ void TcpSocket::Start(const NetworkInfo& remote)
     boost::system::error_code error;
     if (!m_socket.is_open()) {
         m_socket.open(tcp::v4(), error);
-        throwOnError(error, "open");
+        ThrowOnError(error, "open");
     }
     SetSocketOptions();
     const tcp::endpoint endpoint(address_v4(remote.IPAddress()), remote.PortNo());
@@ -106,9 +94,9 @@ void TcpSocket::SetNetworkInfoOnAccept()
 {
     boost::system::error_code error;
     const auto remote = m_socket.remote_endpoint(error);
-    throwOnError(error, "remote_endpoint");
+    ThrowOnError(error, "remote_endpoint");
     const auto local = m_socket.local_endpoint(error);
-    throwOnError(error, "local_endpoint");
+    ThrowOnError(error, "local_endpoint");
     if (!remote.address().is_v4() || !local.address().is_v4()) {
         throw std::bad_cast();
     }

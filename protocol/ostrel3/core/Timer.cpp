@@ -18,11 +18,12 @@ namespace Ostrel3 {
 
 namespace {
 
-// Guards every registry's list and every timer's link to its registry.
+// Guards every registry's list and every timer's link to its registry. Never destroyed:
+// timers held in statics are destroyed at exit, after this function's statics would be.
 std::mutex& registryMutex()
 {
-    static std::mutex mutex;
-    return mutex;
+    static std::mutex* const mutex = new std::mutex;
+    return *mutex;
 }
 
 } // namespace

@@ -6,18 +6,10 @@
 #include "ostrel3/core/SocketSink.h"
 
 #include <boost/asio/post.hpp>
-#include <boost/system/system_error.hpp>
 
 namespace Ostrel3 {
 
 namespace {
-
-void throwOnError(const boost::system::error_code& error, const char* step)
-{
-    if (error) {
-        throw boost::system::system_error(error, step);
-    }
-}
 
 // The refused-connection indication that some systems deliver on a datagram socket after
 // a port-unreachable answer; reception goes on.
@@ -62,15 +54,15 @@ void UdpSocket::PrepareSocket()
     using namespace boost::asio::ip;
     boost::system::error_code error;
     m_socket.open(udp::v4(), error);
-    throwOnError(error, "open");
+    ThrowOnError(error, "open");
     m_socket.bind(udp::endpoint(address_v4(m_address.load()), m_port.load()), error);
-    throwOnError(error, "bind");
+    ThrowOnError(error, "bind");
     m_port = m_socket.local_endpoint(error).port();
-    throwOnError(error, "local_endpoint");
+    ThrowOnError(error, "local_endpoint");
     m_socket.set_option(udp::socket::broadcast(true), error);
-    throwOnError(error, "set_option");
+    ThrowOnError(error, "set_option");
     m_socket.set_option(udp::socket::reuse_address(true), error);
-    throwOnError(error, "set_option");
+    ThrowOnError(error, "set_option");
 }
 
 void UdpSocket::Receive()
@@ -141,7 +133,8 @@ void UdpSocket::ProcessData()
 
 bool UdpSocket::CurrentSender(std::uint32_t& address) const
 {
-    if (!m_senderValid || !OnIOThread() || !m_sender.address().is_v4()) {
+    // The sender belongs to the I/O thread; other threads never see one.
+    if (!OnIOThread() || !m_senderValid || !m_sender.address().is_v4()) {
         return false;
     }
     address = m_sender.address().to_v4().to_uint();

@@ -3,7 +3,14 @@
 
 #include "ostrel3/core/StringProtocol.h"
 
+#include "TestMessages.h"
+
+#include "ostrel3/core/CommandLineParser.h"
+#include "ostrel3/core/MessageHandlerService.h"
+
 #include <gtest/gtest.h>
+
+#include <random>
 
 #include <string>
 #include <utility>
@@ -72,10 +79,10 @@ private:
     ByteVector m_pending;
 };
 
-void receiveDatagram(StringProtocol& protocol, const std::string& bytes)
+void receiveDatagram(StringProtocol& protocol, const std::string& bytes, ConnectionHandle connection = A)
 {
     IOstrelSignals::Packet packet;
-    packet.connection = A;
+    packet.connection = connection;
     packet.reliable = false;
     packet.data = ToBytes(bytes);
     protocol.ReceiveMessage(packet);
@@ -277,6 +284,55 @@ TEST_F(FramingLimitsTest, ClosedConnectionLosesItsDocument)
     TcpStream reused(protocol, A);
     reused.Receive("Get^x\n");
     EXPECT_EQ(protocol.received[A], Lines{"Get^x"});
+}
+
+// Arbitrary bytes, cut at arbitrary places, through framing and dispatch: nothing breaks,
+// and what the framing holds stays within its limits.
+TEST(StreamFraming, ArbitraryBytesStayWithinLimits)
+{
+    class Dispatching : public StringProtocol
+    {
+    public:
+        Dispatching()
+        {
+            map.SetMessageSignalFactory(MessageSignalFactory("Set", &signal, &SetValue::Create));
+            map.SetMessageSignalFactory(MessageSignalFactory("Disco", &signal, &Disco::Create));
+            map.SetMessageSignalFactory(MessageSignalFactory("Unrecognized", &signal, &Unrecognized::Create));
+        }
+        void MessageReceived(ConnectionHandle connection, bool reliable, const std::string& text) override
+        {
+            MessageHandlerArgs args(connection, reliable, text, parser);
+            MessageHandlerService(map, nullptr).RaiseSignal(args);
+            ++lines;
+        }
+        void BinaryReceived(ConnectionHandle, const ByteVector&) override {}
+
+        CommandLineParser parser;
+        MessageSignalMap map;
+        Signal<MessageSignalData> signal;
+        std::size_t lines = 0;
+    } protocol;
+    FramingLimits limits;
+    limits.maxLineBytes = 256;
+    limits.maxJSONDocumentBytes = 512;
+    protocol.SetFramingLimits(limits);
+    LogCapture log;
+
+    const std::string alphabet =
+        std::string("Set^Disco@ip\\\"{}[]\n\r\b \x80\xff", 24) + std::string(1, '\0');
+    std::mt19937 random(20240601);
+    TcpStream stream(protocol, A);
+    for (int chunk = 0; chunk < 3000; ++chunk) {
+        std::string bytes(random() % 64, ' ');
+        for (char& c : bytes) {
+            c = alphabet[random() % alphabet.size()];
+        }
+        stream.Receive(bytes);
+        receiveDatagram(protocol, bytes, B);
+        ASSERT_LE(stream.Pending().size(), limits.maxLineBytes);
+        ASSERT_LE(protocol.BufferedBytes(A), limits.maxJSONDocumentBytes);
+    }
+    EXPECT_GT(protocol.lines, 0u);
 }
 
 } // namespace

@@ -135,7 +135,7 @@ TEST_F(Transport, FailedWriteClosesTheConnection)
     std::atomic<bool> shut{false};
     boost::asio::post(library->GetIOService(), [&] {
         boost::system::error_code ignored;
-        static_cast<TcpSocket*>(connection)
+        static_cast<TcpSocket*>(static_cast<Socket*>(connection))
             ->GetBoostTcpSocket()
             .shutdown(boost::asio::socket_base::shutdown_send, ignored);
         shut = true;

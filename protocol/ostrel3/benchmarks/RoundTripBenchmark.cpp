@@ -1,0 +1,232 @@
+// One command and its reply over loopback: through the transport library and the command
+// queue (send, write on the I/O thread, framing and dispatch of the reply, the queue told),
+// beside a bare blocking Asio client of the same echoing peer.
+
+#include "ostrel3/core/CommandLineParser.h"
+#include "ostrel3/core/CommandQueue.h"
+#include "ostrel3/core/DeclaredMessage.h"
+#include "ostrel3/core/FixedOrderMessage.h"
+#include "ostrel3/core/IOstrelLibrary.h"
+#include "ostrel3/core/IPv4Address.h"
+#include "ostrel3/core/MessageHandlerService.h"
+#include "ostrel3/core/MessageSignalMap.h"
+#include "ostrel3/core/StringProtocol.h"
+
+#include <benchmark/benchmark.h>
+#include <boost/asio/buffer.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read_until.hpp>
+#include <boost/asio/streambuf.hpp>
+#include <boost/asio/write.hpp>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+using namespace Ostrel3;
+using boost::asio::ip::tcp;
+
+namespace {
+
+const std::string command = "Set^Node/Gain^-3.5\n";
+
+// The peer: a bare Asio server on 127.0.0.1 that answers every line with "@" and the line.
+class EchoPeer
+{
+public:
+    EchoPeer()
+        : m_acceptor(m_io, tcp::endpoint(boost::asio::ip::make_address_v4("127.0.0.1"), 0))
+    {
+        Accept();
+        m_thread = std::thread([this] { m_io.run(); });
+    }
+
+    ~EchoPeer()
+    {
+        m_io.stop();
+        m_thread.join();
+    }
+
+    std::uint16_t Port() const { return m_acceptor.local_endpoint().port(); }
+
+private:
+    struct Session : std::enable_shared_from_this<Session>
+    {
+        explicit Session(tcp::socket s)
+            : socket(std::move(s))
+        {
+            socket.set_option(tcp::no_delay(true));
+        }
+
+        void Read()
+        {
+            boost::asio::async_read_until(
+                socket, input, '\n',
+                [self = shared_from_this()](boost::system::error_code error, std::size_t n) {
+                    if (error) {
+                        return;
+                    }
+                    self->reply = "@";
+                    self->reply.append(boost::asio::buffers_begin(self->input.data()),
+                                       boost::asio::buffers_begin(self->input.data()) + n);
+                    self->input.consume(n);
+                    boost::asio::async_write(self->socket, boost::asio::buffer(self->reply),
+                                             [self](boost::system::error_code writeError, std::size_t) {
+                                                 if (!writeError) {
+                                                     self->Read();
+                                                 }
+                                             });
+                });
+        }
+
+        tcp::socket socket;
+        boost::asio::streambuf input;
+        std::string reply;
+    };
+
+    void Accept()
+    {
+        m_acceptor.async_accept([this](boost::system::error_code error, tcp::socket socket) {
+            if (!error) {
+                std::make_shared<Session>(std::move(socket))->Read();
+                Accept();
+            }
+        });
+    }
+
+    boost::asio::io_context m_io;
+    tcp::acceptor m_acceptor;
+    std::thread m_thread;
+};
+
+struct SetDeclaration
+{
+    static constexpr const char* commandWord = "Set";
+    static constexpr const char* parameterNames[] = {"Path", "Value", "Format", nullptr};
+};
+
+// The receiving side of the application: frames and dispatches every packet and tells the
+// command queue about each reply, as the runtime does.
+class ReplyReceiver : public StringProtocol,
+                      public ISignalObserver<IOstrelSignals::Packet>,
+                      public ISignalObserver<IOstrelSignals::ConnectionResult>,
+                      public ISignalObserver<MessageSignalData>
+{
+public:
+    ReplyReceiver(IOstrelLibrary& library, CommandQueue& queue)
+        : m_library(library)
+        , m_queue(queue)
+    {
+        m_map.SetMessageSignalFactory(
+            MessageSignalFactory("Set", &m_set, DeclaredMessage<FixedOrderMessage, SetDeclaration>::Create));
+        m_set.Attach(static_cast<ISignalObserver<MessageSignalData>*>(this));
+        m_packets = library.GetMessageReceivedSignal().Attach(this);
+        m_connections = library.GetConnectionSignal().Attach(this);
+    }
+
+    ~ReplyReceiver() override
+    {
+        m_library.GetMessageReceivedSignal().Detach(m_packets);
+        m_library.GetConnectionSignal().Detach(m_connections);
+    }
+
+    void SignalRaised(IOstrelSignals::Packet& packet) override { ReceiveMessage(packet); }
+
+    void SignalRaised(IOstrelSignals::ConnectionResult& result) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_connected = result.connected;
+        m_changed.notify_all();
+    }
+
+    void MessageReceived(ConnectionHandle connection, bool reliable, const std::string& text) override
+    {
+        MessageHandlerArgs args(connection, reliable, text, m_parser);
+        MessageHandlerService(m_map, nullptr).RaiseSignal(args);
+    }
+    void BinaryReceived(ConnectionHandle, const ByteVector&) override {}
+
+    void SignalRaised(MessageSignalData& data) override
+    {
+        if (!data.Command()->GetIsReply()) {
+            return;
+        }
+        m_queue.ReplyArrived(data.Source());
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_replies;
+        m_changed.notify_all();
+    }
+
+    void WaitConnected()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_connected; });
+    }
+
+    void WaitReplies(std::uint64_t count)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this, count] { return m_replies >= count; });
+    }
+
+private:
+    IOstrelLibrary& m_library;
+    CommandQueue& m_queue;
+    CommandLineParser m_parser;
+    MessageSignalMap m_map;
+    Signal<MessageSignalData> m_set;
+    Signal<IOstrelSignals::Packet>::Connection m_packets;
+    Signal<IOstrelSignals::ConnectionResult>::Connection m_connections;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_connected = false;
+    std::uint64_t m_replies = 0;
+};
+
+void BM_CommandQueueRoundTrip(benchmark::State& state)
+{
+    EchoPeer peer;
+    IOstrelLibrary* library = GetOstrelLibrary();
+    library->Start(NetworkInfo(IPv4FromString("127.0.0.1"), 0), TRANSPORT_TCP);
+    {
+        CommandQueue queue(library);
+        ReplyReceiver receiver(*library, queue);
+        const ConnectionHandle connection = library->Connect("127.0.0.1", peer.Port());
+        receiver.WaitConnected();
+        const ByteVector bytes(command.begin(), command.end());
+        std::uint64_t sent = 0;
+        for (auto _ : state) {
+            queue.SendReadyCommand(connection, bytes);
+            receiver.WaitReplies(++sent);
+        }
+        library->Stop();
+        queue.ConnectionClosed(connection);
+    }
+    library->Destroy();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CommandQueueRoundTrip)->UseRealTime();
+
+void BM_BareAsioEcho(benchmark::State& state)
+{
+    EchoPeer peer;
+    boost::asio::io_context io;
+    tcp::socket socket(io);
+    socket.connect(tcp::endpoint(boost::asio::ip::make_address_v4("127.0.0.1"), peer.Port()));
+    socket.set_option(tcp::no_delay(true));
+    boost::asio::streambuf input;
+    for (auto _ : state) {
+        boost::asio::write(socket, boost::asio::buffer(command));
+        const std::size_t n = boost::asio::read_until(socket, input, '\n');
+        input.consume(n);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BareAsioEcho)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();
