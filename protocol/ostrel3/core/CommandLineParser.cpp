@@ -4,6 +4,9 @@ namespace Ostrel3 {
 
 std::string CommandLineParser::ProcessBackspace(const std::string& line)
 {
+    if (line.find('\b') == std::string::npos) {
+        return line;
+    }
     std::string result;
     result.reserve(line.size());
     for (const char c : line) {

@@ -6,7 +6,11 @@ namespace Ostrel3 {
 
 void IParser::ParseLine(const std::string& line, std::vector<std::string>& tokens, std::int32_t maximum) const
 {
-    const std::string text = NeedsPreprocessing() ? PreprocessingHook(line) : line;
+    std::string preprocessed;
+    if (NeedsPreprocessing()) {
+        preprocessed = PreprocessingHook(line);
+    }
+    const std::string& text = NeedsPreprocessing() ? preprocessed : line;
     const char separator = Separator();
 
     std::string current;
