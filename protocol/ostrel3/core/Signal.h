@@ -36,8 +36,6 @@ public:
 
     void Raise(T& value) { m_signal(value); }
 
-    std::size_t ObserverCount() const { return m_signal.num_slots(); }
-
 private:
     boost::signals2::signal<void(T&)> m_signal;
     std::map<Connection, ISignalObserver<T>*> m_observers;
