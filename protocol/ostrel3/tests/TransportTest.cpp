@@ -101,8 +101,10 @@ TEST_F(Transport, RefusedConnectReportsTwoClosesAndIsForgotten)
     EXPECT_TRUE(events.WaitClosed(connection, 2));
     EXPECT_EQ(events.Count(true), 0u);
     EXPECT_TRUE(events.Events()[0].error);
-    EXPECT_FALSE(library->IsReliableTransport(connection));
+    // The second report comes from the close, just before the socket leaves the set.
+    EXPECT_TRUE(WaitUntil([&] { return !library->IsReliableTransport(connection); }));
     EXPECT_TRUE(library->GetRemoteNetInfo().empty());
+    EXPECT_EQ(events.Count(false), 2u);
 }
 
 TEST_F(Transport, SendsFromTwoThreadsNeverInterleave)
