@@ -125,8 +125,9 @@ TEST_F(MixerLinkTest, AMixerOfAnotherModelIsDroppedAndRetried)
     model->connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
     ASSERT_TRUE(waitFor([&] { return fake.connectionCount() >= 3; }));
     EXPECT_FALSE(fake.received("SETD^settings.ioNexa^1"));
-    // Meanwhile the screens run on the simulation of the chosen model.
-    EXPECT_TRUE(model->inOfflineMode());
+    // Between attempts the screens run on the simulation of the chosen model (each new
+    // connection leaves it until the peer has named its model).
+    EXPECT_TRUE(waitFor([&] { return model->inOfflineMode(); }));
     EXPECT_EQ(model->rivoModel(), MixerModel::RIVOB);
 }
 
