@@ -1,6 +1,8 @@
 #pragma once
 
 #include "sarn/core/Sarn.h"
+#include "sarn/families/BrimelControlLaws.h"
+#include "sarn/families/TesraControlLaws.h"
 #include "sarn/laws/ControlLawFactory.h"
 #include "sarn/laws/VomoControlLaws.h"
 
@@ -8,14 +10,17 @@
 
 namespace SarnTest {
 
-// The laws of a started framework: the generic ones and the signal-processing family's table,
-// as the application registers them; taken down again after each test.
+// The laws of a started framework: the generic ones and the device families' tables (amplifier,
+// signal-processor platform, signal-processing), in the order the application registers them;
+// taken down again after each test.
 class RegisteredLaws : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         Sarn::startup();
+        Sarn::addTesraControlLaws();
+        Sarn::addBrimelControlLaws();
         Sarn::add_VomoControlLaws();
     }
     void TearDown() override { Sarn::shutdown(); }

@@ -1,0 +1,11 @@
+#include "sarn/families/TesraGainReductionControlLaw.h"
+
+#include "sarn/laws/UnitsFormatters.h"
+
+namespace Sarn {
+
+TesraGainReductionControlLaw::TesraGainReductionControlLaw()
+    : TesraGainControlLaw(unitsDBFS())
+{}
+
+} // namespace Sarn
