@@ -43,9 +43,18 @@ protected:
     }
 };
 
-bool isBrimelId(unsigned id)
+// The registered ids in the platform's two ranges, 105 to 140 and 900 to 920.
+std::vector<unsigned short> brimelIds()
 {
-    return (id >= 105 && id <= 140) || (id >= 900 && id <= 920);
+    std::vector<unsigned short> ids;
+    for (const auto& [first, last] : {std::pair<unsigned short, unsigned short>{105, 140}, {900, 920}}) {
+        for (unsigned short id = first; id <= last; ++id) {
+            if (ControlLawFactory::hasControlLaw(id)) {
+                ids.push_back(id);
+            }
+        }
+    }
+    return ids;
 }
 
 } // namespace
@@ -57,21 +66,24 @@ TEST_F(BrimelControlLaws, EveryLawRoundTripsAndStepsAtItsEnds)
     const Expectation truncatingPositions{Back::Same, Back::WithinOne};
     // Laws whose texts are coarser than their raw values, or whose conversions truncate.
     const std::map<unsigned short, Expectation> expectations{
-        {106, {Back::SameText, Back::WithinOne}}, // gain: 0.01 dB; positions truncate
-        {107, shownAlike},                        // the fixed-point laws: 0.01 of 10000 raw units
+        // Texts show hundredths of a unit: 100 raw units of the fixed-point laws, 96 samples of
+        // the delay, and less than that of the logarithmic frequency and speed. The gain's
+        // positions truncate, and so do those of the unsigned laws.
+        {106, {Back::SameText, Back::WithinOne}},
+        {107, shownAlike},
         {109, shownAlike},
         {110, shownAlike},
-        {117, shownAlike}, // delay: 0.01 ms of 96 samples
+        {117, shownAlike},
         {118, shownAlike},
-        {119, {Back::SameText, Back::SameText}}, // ratio: the maximum goes to position 1, "inf"
-        {121, shownAlike},                       // frequency and speed: logarithmic units
+        {119, {Back::SameText, Back::SameText}}, // the ratio's maximum goes to position 1, "inf"
+        {121, shownAlike},
         {125, shownAlike},
         {126, shownAlike},
         {127, shownAlike},
         {131, shownAlike},
         {133, shownAlike},
         {134, {Back::WithinOne, Back::Same}}, // pan: texts are read by truncation, "Right" is 9999
-        {136, truncatingPositions},           // the unsigned laws: positions truncate
+        {136, truncatingPositions},
         {137, {Back::None, Back::WithinOne}}, // the date is not read back
         {901, truncatingPositions},
         {904, truncatingPositions},
@@ -91,19 +103,15 @@ TEST_F(BrimelControlLaws, EveryLawRoundTripsAndStepsAtItsEnds)
                                                                {138, {0, 10}}};
 
     std::set<unsigned short> registered;
-    for (unsigned id = 0; id <= USHRT_MAX; ++id) {
-        if (!isBrimelId(id) || !ControlLawFactory::hasControlLaw(static_cast<unsigned short>(id))) {
-            continue;
-        }
-        const auto shortId = static_cast<unsigned short>(id);
-        registered.insert(shortId);
-        const auto found = expectations.find(shortId);
+    for (const unsigned short id : brimelIds()) {
+        registered.insert(id);
+        const auto found = expectations.find(id);
         const Expectation expect = found == expectations.end() ? exact : found->second;
-        const auto range = ranges.find(shortId);
+        const auto range = ranges.find(id);
         if (range == ranges.end()) {
-            SarnTest::checkRegisteredLaw(shortId, expect);
+            SarnTest::checkRegisteredLaw(id, expect);
         } else {
-            SarnTest::FamilyLawCheck<int>(law(shortId), range->second.first, range->second.second, expect,
+            SarnTest::FamilyLawCheck<int>(law(id), range->second.first, range->second.second, expect,
                                           "law " + std::to_string(id))
                 .run();
         }
@@ -369,9 +377,6 @@ TEST_F(BrimelControlLaws, GainCodingIsLinearAboveMinus10dBAndLogarithmicBelow)
     EXPECT_DOUBLE_EQ(gain.toUnits(250000), 25.0);
     EXPECT_EQ(gain.fromUnits(-10.0), -100000);
     EXPECT_EQ(gain.fromUnits(-100.0), -300000);
-    EXPECT_EQ(gain.fromUnits(-std::numeric_limits<double>::infinity()), INT_MIN);
-    EXPECT_EQ(gain.fromUnits(1e12), INT_MAX);
-    EXPECT_EQ(gain.fromUnits(std::numeric_limits<double>::quiet_NaN()), 0);
     std::vector<int> marks;
     for (const OstValue& mark : gain.getSuggestedScaleMarks()) {
         marks.push_back(mark.get<int>());
@@ -392,6 +397,41 @@ TEST_F(BrimelControlLaws, GainCodingIsLinearAboveMinus10dBAndLogarithmicBelow)
     const BrimelTempControlLaw temperature;
     EXPECT_EQ(temperature.toString(2150, -100000, 100000, false, false, temperature.getFormat()), "21.5");
     EXPECT_EQ(temperature.fromString("-4.25"), -425);
+}
+
+TEST_F(BrimelControlLaws, UnitsBeyondTheRawRangeSaturate)
+{
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double INF = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        unsigned short id;
+        double units;
+        int raw;
+    } cases[] = {
+        // gain
+        {106, -INF, INT_MIN},
+        {106, 1e12, INT_MAX},
+        {106, NaN, 0},
+        // logarithmic frequency and speed
+        {121, NaN, INT_MIN},
+        {121, INF, INT_MAX},
+        {121, -1, INT_MIN},
+        {131, 0, INT_MIN},
+        {131, INF, INT_MAX},
+        // unsigned: 0 to 4294967295
+        {906, NaN, 0},
+        {906, -5, 0},
+        {906, 1e20, -1},
+        {906, 4294967295.9, -1},
+        // fixed point, and the template's rule
+        {107, 1e300, BrimelControlLaw::FULL_MAX},
+        {107, NaN, 0},
+        {105, -INF, BrimelControlLaw::FULL_MIN},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(law(c.id).fromUnits(c.units), c.raw) << c.id << " " << c.units;
+    }
 }
 
 namespace {
