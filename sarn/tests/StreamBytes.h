@@ -49,6 +49,23 @@ inline void fill(Sarn::OstMemoryStream& stream, const Bytes& bytes)
     stream.write(bytes.data(), static_cast<unsigned>(bytes.size()));
 }
 
+// A memory stream that answers a given format version (property 0), for the fields that older
+// versions lack.
+class VersionedStream : public Sarn::OstMemoryStream
+{
+public:
+    explicit VersionedStream(unsigned version)
+        : m_version(version)
+    {}
+    unsigned getProperty(unsigned key) const override
+    {
+        return key == 0 ? m_version : Sarn::OstMemoryStream::getProperty(key);
+    }
+
+private:
+    unsigned m_version;
+};
+
 // The bytes that write(stream) puts on a fresh memory stream.
 template <typename Write>
 std::string written(Write write)
