@@ -4,8 +4,13 @@
 
 namespace Sarn {
 
-// The root of one device model in memory: one loudspeaker, or the application's own node.
-// For now it carries only its identity.
+class OstObject;
+class SecurityManager;
+
+// The root of one device model in memory: one loudspeaker, or the application's own node. For now
+// it carries its identity, names the security manager that decides its users' rights and creates
+// the processing objects of its trees; its node, facade, device abstractions and listeners join as
+// they are built.
 class Device
 {
 public:
@@ -19,8 +24,19 @@ public:
 
     std::uint32_t getDeviceId() const { return m_deviceId; }
 
+    // The manager set for the device (not owned), or one process-wide default manager, made on
+    // first use and kept until the process ends.
+    SecurityManager& getSecurityManager() const;
+    void setSecurityManager(SecurityManager* manager) { m_securityManager = manager; }
+
+    // A new processing object of the class, owned by the caller (object-stream reading creates
+    // children this way). Until classes are registered with an object factory, a plain object of
+    // the class id.
+    virtual OstObject* createProcessingObject(unsigned short classId);
+
 private:
     std::uint32_t m_deviceId;
+    SecurityManager* m_securityManager = nullptr;
 };
 
 } // namespace Sarn

@@ -2,6 +2,8 @@
 
 #include "sarn/runtime/Session.h"
 
+#include <memory>
+
 namespace Sarn {
 
 class OstStream;
@@ -20,6 +22,8 @@ public:
     virtual ~GlobalAddress() = default;
 
     virtual unsigned getProtocol() const = 0;
+    // A copy of the same kind, session included (for a change announced later than it was made).
+    virtual std::unique_ptr<GlobalAddress> clone() const = 0;
     // True when both identities denote the same caller.
     virtual bool equals(const GlobalAddress& other) const = 0;
 

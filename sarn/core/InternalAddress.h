@@ -17,6 +17,7 @@ public:
     {}
 
     unsigned getProtocol() const override { return INTERNAL_PROTOCOL; }
+    std::unique_ptr<GlobalAddress> clone() const override { return std::make_unique<InternalAddress>(*this); }
     // True for any internal caller, whatever the user ids.
     bool equals(const GlobalAddress& other) const override
     {

@@ -24,6 +24,10 @@ public:
     NetObjectAddress(unsigned short node, unsigned int packed);
 
     unsigned getProtocol() const override { return NET_OBJECT_PROTOCOL; }
+    std::unique_ptr<GlobalAddress> clone() const override
+    {
+        return std::make_unique<NetObjectAddress>(*this);
+    }
     // The same node, VD and object, and another network address (sessions are not compared).
     bool equals(const GlobalAddress& other) const override;
 

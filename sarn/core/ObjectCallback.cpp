@@ -1,6 +1,15 @@
 #include "sarn/core/ObjectCallback.h"
 
+#include "sarn/core/OstObject.h"
+
 namespace Sarn {
+
+ObjectCallback::~ObjectCallback()
+{
+    if (m_object != nullptr) {
+        m_object->removeCallback(this);
+    }
+}
 
 void ObjectCallback::onSvChange(OstObject&, SVBase&, bool, const GlobalAddress&) {}
 
@@ -22,6 +31,9 @@ bool ObjectCallback::isLocked(OstObject&, SVBase&, const GlobalAddress&)
 void ObjectCallback::setEnabled(bool enabled)
 {
     m_enabled = enabled;
+    if (m_object != nullptr) {
+        m_object->onCallbackChange(this, enabled);
+    }
 }
 
 ObjectCallbackOwner* ObjectCallback::getOwner()

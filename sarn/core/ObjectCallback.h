@@ -18,15 +18,16 @@ class SVBase;
 // getType tells how the object files the callback: 0 under the object as a whole, 1 under the
 // single state variable that getSVId names.
 //
-// This is the callback as its subclasses see it; its registration on a processing object comes
-// with OstObject.
+// OstObject::addCallback registers a callback (it may be registered on one object at a time);
+// the object lets go of it with removeCallback or when the object is destroyed, which clears its
+// link to the object. A callback destroyed while registered removes itself.
 class ObjectCallback
 {
 public:
     ObjectCallback() = default;
     ObjectCallback(const ObjectCallback&) = delete;
     ObjectCallback& operator=(const ObjectCallback&) = delete;
-    virtual ~ObjectCallback() = default;
+    virtual ~ObjectCallback();
 
     virtual void onSvChange(OstObject& object, SVBase& sv, bool changed, const GlobalAddress& caller);
     // May rewrite the proposed value before it is stored.
@@ -37,6 +38,7 @@ public:
     virtual void onPortChange(OstObject& object, OstObjectPort& port, const GlobalAddress& caller);
     virtual void startSensorRead(OstObject& object, SVBase& sv);
     virtual bool isLocked(OstObject& object, SVBase& sv, const GlobalAddress& caller);
+    // Stores the flag and, when registered, tells the object (onCallbackChange).
     virtual void setEnabled(bool enabled);
     // The owner that created the callback and must destroy it, or none.
     virtual ObjectCallbackOwner* getOwner();

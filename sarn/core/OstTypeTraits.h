@@ -164,6 +164,26 @@ struct OstTypeTraits<OstError> : OstTypeInfo<OstError, OstDataType::Error>
 template <typename T>
 inline constexpr bool isOstValueType = OstTypeTraits<T>::known;
 
+// Calls MACRO(T) for each of the sixteen value types, in code order; for the explicit
+// instantiations of the typed families.
+#define SARN_FOR_EACH_OST_VALUE_TYPE(MACRO)                                                                  \
+    MACRO(signed char)                                                                                       \
+    MACRO(unsigned char)                                                                                     \
+    MACRO(short)                                                                                             \
+    MACRO(unsigned short)                                                                                    \
+    MACRO(int)                                                                                               \
+    MACRO(unsigned int)                                                                                      \
+    MACRO(float)                                                                                             \
+    MACRO(double)                                                                                            \
+    MACRO(::Sarn::OstBlock)                                                                                  \
+    MACRO(::Sarn::OstString)                                                                                 \
+    MACRO(long long)                                                                                         \
+    MACRO(unsigned long long)                                                                                \
+    MACRO(::Sarn::OstBigBlock)                                                                               \
+    MACRO(::Sarn::OstUnits)                                                                                  \
+    MACRO(::Sarn::OstPercent)                                                                                \
+    MACRO(::Sarn::OstError)
+
 // Tag that carries one value type into a generic function.
 template <typename T>
 struct OstTypeTag

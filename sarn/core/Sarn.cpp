@@ -1,6 +1,8 @@
 #include "sarn/core/Sarn.h"
 
+#include "sarn/core/OstTypeTraits.h"
 #include "sarn/laws/ControlLawFactory.h"
+#include "sarn/typed/OstTypeFactory.h"
 
 namespace Sarn {
 
@@ -14,6 +16,26 @@ void startup()
 void shutdown()
 {
     ControlLawFactory::shutdown();
+}
+
+const OstTypeFactoryBase& getTypeFactory(OstDataType code)
+{
+    return dispatchDataType(
+        code,
+        [](auto tag) -> const OstTypeFactoryBase& {
+            static const OstTypeFactory<typename decltype(tag)::type> factory;
+            return factory;
+        },
+        []() -> const OstTypeFactoryBase& { throw UnknownTypeException(); });
+}
+
+const char* getDataTypeName(OstDataType code)
+{
+    try {
+        return getTypeFactory(code).getTypeName();
+    } catch (const UnknownTypeException&) {
+        return "UNKNOWN";
+    }
 }
 
 } // namespace Sarn

@@ -1,0 +1,1180 @@
+#include "sarn/core/OstObject.h"
+
+#include "sarn/core/ChangeQueue.h"
+#include "sarn/core/Device.h"
+#include "sarn/core/InternalAddress.h"
+#include "sarn/core/LocalDeviceAbstractionAddress.h"
+#include "sarn/core/OstObjectSettings.h"
+#include "sarn/core/OstObjectStructure.h"
+#include "sarn/runtime/OstStreamProperties.h"
+#include "sarn/runtime/SVBinding.h"
+#include "sarn/runtime/SVBindingInfo.h"
+#include "sarn/runtime/SecurityManager.h"
+#include "sarn/typed/Attribute.h"
+#include "sarn/typed/SVBase.h"
+
+namespace Sarn {
+
+namespace {
+
+// The caller under which an object looks into itself: user 1, which holds every right.
+const InternalAddress& internalCaller()
+{
+    static const InternalAddress caller;
+    return caller;
+}
+
+// Stream versions from which the object record carries its later rows.
+constexpr unsigned PROPERTIES_VERSION = 4;
+constexpr unsigned WIRES_VERSION = 6;
+constexpr unsigned SECURITY_VERSION = 8;
+
+OstString lowerCase(OstString text)
+{
+    text.toLower();
+    return text;
+}
+
+// Device abstractions, bindings, ports and wires are read once their classes are built; until
+// then a record that holds one cannot be read.
+[[noreturn]] void cannotReadYet()
+{
+    throw OstStreamReadException();
+}
+
+} // namespace
+
+OstObject::OstObject(unsigned objectId, unsigned short classId, const OstString& name,
+                     const OstObjectStructure& structure)
+    : m_objectId(objectId)
+    , m_classId(classId)
+    , m_name(name)
+    , m_output(ObjectOutputType::Object, objectId)
+    , m_structure(structure.cloneStructure())
+    , m_callbacks(*this)
+    , m_svCache(m_svs.end())
+{}
+
+OstObject::OstObject(unsigned short classId)
+    : m_classId(classId)
+    , m_output(ObjectOutputType::Object, 0)
+    , m_callbacks(*this)
+    , m_svCache(m_svs.end())
+{}
+
+OstObject::~OstObject()
+{
+    deleteMembers();
+}
+
+void OstObject::deleteMembers()
+{
+    // Changes still waiting to be announced name this object or its members.
+    ChangeQueue::forget(this);
+    m_svNames.clear();
+    m_svs.clear();
+    resetSVCache();
+    deleteChildren();
+    m_attributeNames.clear();
+    m_attributes.clear();
+    m_structure.reset();
+    m_callbacks.releaseAll();
+}
+
+void OstObject::deleteChildren()
+{
+    std::map<unsigned, OstObject*> children;
+    children.swap(m_childrenById);
+    m_childrenByName.clear();
+    for (const auto& [id, child] : children) {
+        if (child != this) {
+            delete child;
+        }
+    }
+}
+
+template <typename F>
+void OstObject::forEachChild(F f) const
+{
+    for (const auto& [id, child] : m_childrenById) {
+        if (child != this) {
+            f(*child);
+        }
+    }
+}
+
+// --- script variables -------------------------------------------------------------------------
+
+OstValue OstObject::getVariable(const OstString& name)
+{
+    if (hasAttribute(name)) {
+        return findAttribute(findAttribute(name))->getValueAsOstValue();
+    }
+    if (hasSV(name, internalCaller(), true)) {
+        return findSV(findSV(name, internalCaller(), true), internalCaller())
+            ->getValueAsOstValue(internalCaller(), true);
+    }
+    return OstValue(OstString("Variable Not Found!"));
+}
+
+bool OstObject::hasVariable(const OstString& name)
+{
+    return hasAttribute(name) || hasSV(name, internalCaller(), true);
+}
+
+ScriptVariableContext* OstObject::getParentContext()
+{
+    return &parent();
+}
+
+// --- identity, addresses and paths ------------------------------------------------------------
+
+OstObject& OstObject::getParentObject() const
+{
+    if (m_parent == nullptr) {
+        throw ParentPoNotSetException();
+    }
+    return *m_parent;
+}
+
+void OstObject::addPath(OstStringOStream& path) const
+{
+    parent().addPath(path);
+    path << "\\" << m_name;
+}
+
+Device* OstObject::getDevice() const
+{
+    return parent().getDevice();
+}
+
+void OstObject::getNetAddress(NetObjectAddress& address) const
+{
+    parent().getNetAddress(address);
+    address.objectId = m_objectId;
+}
+
+LocalObjectAddress OstObject::getLocalAddress() const
+{
+    return m_myAddress.getLocalObjectAddress();
+}
+
+void OstObject::updateMyAddress()
+{
+    if (m_parent == nullptr) {
+        return;
+    }
+    getNetAddress(m_myAddress);
+    forEachChild([](OstObject& child) { child.updateMyAddress(); });
+}
+
+OstString OstObject::getPath() const
+{
+    OstStringOStream path;
+    addPath(path);
+    return path.text();
+}
+
+OstString OstObject::getSVPath(unsigned short svId) const
+{
+    return getPath() + "\\SV\\" + findSV(svId, internalCaller())->getName();
+}
+
+OstString OstObject::getAttributePath(unsigned short attributeId) const
+{
+    return getPath() + "\\AT\\" + findAttribute(attributeId)->getName();
+}
+
+void OstObject::setObjectName(const OstString& name)
+{
+    parent().changeObjectName(m_name, name);
+}
+
+void OstObject::setObjectId(unsigned objectId)
+{
+    parent().changeObjectId(m_objectId, objectId);
+}
+
+OstString OstObject::getTypeName() const
+{
+    for (const auto& [name, classId] : getNameMap()) {
+        if (classId == m_classId) {
+            return name;
+        }
+    }
+    return "Unknown";
+}
+
+const OstObject::ClassNameMap& OstObject::getNameMap() const
+{
+    // The object factory's map of class names takes its place once classes are registered there.
+    static const ClassNameMap none;
+    return none;
+}
+
+// --- children ---------------------------------------------------------------------------------
+
+void OstObject::addChildPO(OstObject* child)
+{
+    if (child != this && hasProcessingObject(child->m_objectId, internalCaller())) {
+        throw BadObjectException(static_cast<int>(child->m_objectId));
+    }
+    if (hasProcessingObject(child->m_name, internalCaller(), true)) {
+        throw BadObjectException(child->m_name);
+    }
+    // Checked before the child is entered anywhere, so a child is never owned twice.
+    if (child->m_parent != nullptr) {
+        throw ParentPoAlreadySetException();
+    }
+    m_childrenById[child->m_objectId] = child;
+    m_childrenByName[child->m_name] = child;
+    child->m_parent = this;
+    onChildObjectCreated(*child);
+    doCallbackOnPoChange(*this, *child, CHILD_ADDED);
+}
+
+void OstObject::setParentPO(OstObject* parentObject)
+{
+    if (m_parent != nullptr) {
+        throw ParentPoAlreadySetException();
+    }
+    m_parent = parentObject;
+}
+
+void OstObject::removeChildPO(unsigned objectId)
+{
+    if (!hasProcessingObject(objectId, internalCaller())) {
+        throw BadObjectException(static_cast<int>(objectId));
+    }
+    OstObject* child = m_childrenById[objectId];
+    m_childrenById.erase(objectId);
+    const auto named = m_childrenByName.find(child->m_name);
+    if (named != m_childrenByName.end() && named->second == child) {
+        m_childrenByName.erase(named);
+    }
+    if (child == this) {
+        return;
+    }
+    const std::unique_ptr<OstObject> removed(child);
+    onChildObjectDestroyed(*removed);
+}
+
+void OstObject::removeChildren()
+{
+    std::vector<std::unique_ptr<OstObject>> removed;
+    forEachChild([&removed](OstObject& child) { removed.emplace_back(&child); });
+    m_childrenById.clear();
+    m_childrenByName.clear();
+    // Each child is deleted after its announcement; a failing announcement leaves the rest to be
+    // deleted all the same.
+    for (auto& child : removed) {
+        child->removeChildren();
+        onChildObjectDestroyed(*child);
+        child.reset();
+    }
+}
+
+void OstObject::initChildren()
+{
+    forEachChild([](OstObject& child) {
+        child.init(OstObjectSettings());
+        child.initChildren();
+    });
+}
+
+void OstObject::changeObjectId(unsigned oldId, unsigned newId)
+{
+    OstObject* child = findChildObject(oldId, internalCaller());
+    if (hasProcessingObject(newId, internalCaller())) {
+        throw BadObjectException(static_cast<int>(newId));
+    }
+    m_childrenById.erase(oldId);
+    m_childrenById[newId] = child;
+    child->m_objectId = newId;
+    onChildObjectIdChanged(oldId, newId);
+}
+
+void OstObject::changeObjectName(const OstString& name, const OstString& newName)
+{
+    // The old name may be the child's own, which changes below.
+    const OstString oldName = name;
+    OstObject* child = findChildObject(oldName, internalCaller(), true);
+    if (hasProcessingObject(newName, internalCaller(), true)) {
+        throw BadObjectException(newName);
+    }
+    m_childrenByName.erase(oldName);
+    m_childrenByName[newName] = child;
+    child->m_name = newName;
+    updateMyAddress();
+    onChildObjectNameChanged(oldName, newName);
+}
+
+OstObject* OstObject::findChildObject(unsigned objectId, const GlobalAddress& caller) const
+{
+    if (checkPermissions(caller, REACH_OBJECT)) {
+        const auto found = m_childrenById.find(objectId);
+        if (found != m_childrenById.end() && found->second->checkPermissions(caller, REACH_OBJECT)) {
+            return found->second;
+        }
+    }
+    throw BadObjectException(static_cast<int>(objectId));
+}
+
+OstObject* OstObject::findChildIgnoringCase(const OstString& name) const
+{
+    const OstString wanted = lowerCase(name);
+    for (const auto& [childName, child] : m_childrenByName) {
+        if (lowerCase(childName) == wanted) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+OstObject* OstObject::findChildObject(const OstString& name, const GlobalAddress& caller, bool exact) const
+{
+    if (checkPermissions(caller, REACH_OBJECT)) {
+        if (exact) {
+            const auto found = m_childrenByName.find(name);
+            if (found != m_childrenByName.end()) {
+                return found->second;
+            }
+        } else if (OstObject* child = findChildIgnoringCase(name)) {
+            return child;
+        }
+    }
+    throw BadObjectException(name);
+}
+
+bool OstObject::hasProcessingObject(unsigned objectId, const GlobalAddress& caller) const
+{
+    if (!checkPermissions(caller, REACH_OBJECT)) {
+        return false;
+    }
+    const auto found = m_childrenById.find(objectId);
+    return found != m_childrenById.end() && found->second->checkPermissions(caller, REACH_OBJECT);
+}
+
+bool OstObject::hasProcessingObject(const OstString& name, const GlobalAddress& caller, bool exact) const
+{
+    if (!checkPermissions(caller, REACH_OBJECT)) {
+        return false;
+    }
+    if (exact) {
+        const auto found = m_childrenByName.find(name);
+        return found != m_childrenByName.end() && found->second != this;
+    }
+    return findChildIgnoringCase(name) != nullptr;
+}
+
+void OstObject::getObjectIds(std::vector<unsigned>& ids, const GlobalAddress& caller) const
+{
+    ids.clear();
+    for (const auto& [id, child] : m_childrenById) {
+        if (child->checkPermissions(caller, REACH_OBJECT)) {
+            ids.push_back(id);
+        }
+    }
+}
+
+void OstObject::onChildObjectIdChanged(unsigned oldId, unsigned newId)
+{
+    parent().onChildObjectIdChanged(oldId, newId);
+}
+
+void OstObject::onChildObjectNameChanged(const OstString& oldName, const OstString& newName)
+{
+    parent().onChildObjectNameChanged(oldName, newName);
+}
+
+void OstObject::onChildObjectCreated(OstObject& child)
+{
+    parent().onChildObjectCreated(child);
+}
+
+void OstObject::onChildObjectDestroyed(OstObject& child)
+{
+    parent().onChildObjectDestroyed(child);
+}
+
+void OstObject::timerTick(unsigned milliseconds)
+{
+    forEachChild([milliseconds](OstObject& child) { child.timerTick(milliseconds); });
+}
+
+// --- state variables --------------------------------------------------------------------------
+
+OstObject::SVMap::const_iterator OstObject::lookUpSV(unsigned short svId) const
+{
+    if (m_svCache == m_svs.end() || m_svCache->first != svId) {
+        m_svCache = m_svs.find(svId);
+    }
+    return m_svCache;
+}
+
+void OstObject::addSV(std::unique_ptr<SVBase> sv)
+{
+    const unsigned short svId = sv->getId();
+    if (m_svs.count(svId) != 0) {
+        throw DuplicateSVException(svId);
+    }
+    m_svs.emplace(svId, std::move(sv));
+    resetSVCache();
+}
+
+void OstObject::addSV(std::unique_ptr<SVBase> sv, const OstString& name)
+{
+    const unsigned short svId = sv->getId();
+    if (m_svs.count(svId) != 0) {
+        throw DuplicateSVException(svId);
+    }
+    if (m_svNames.count(name) != 0) {
+        throw DuplicateSVException(name);
+    }
+    m_svs.emplace(svId, std::move(sv));
+    m_svNames.emplace(name, svId);
+    resetSVCache();
+}
+
+void OstObject::addSVAlias(const SVBase& sv, const OstString& name)
+{
+    if (m_svNames.count(name) != 0) {
+        throw DuplicateSVException(name);
+    }
+    m_svNames.emplace(name, sv.getId());
+    resetSVCache();
+}
+
+SVBase* OstObject::findSV(unsigned short svId, const GlobalAddress& caller) const
+{
+    const auto found = lookUpSV(svId);
+    if (found != m_svs.end() && checkSVPermissions(caller, svId, SEE_SV)) {
+        return found->second.get();
+    }
+    throw BadSVException(svId);
+}
+
+bool OstObject::hasSV(unsigned short svId, const GlobalAddress& caller) const
+{
+    return lookUpSV(svId) != m_svs.end() && checkSVPermissions(caller, svId, SEE_SV);
+}
+
+bool OstObject::findSVByName(const OstString& name, const GlobalAddress& caller, bool exact,
+                             unsigned short& svId) const
+{
+    if (exact) {
+        const auto found = m_svNames.find(name);
+        if (found != m_svNames.end() && checkSVPermissions(caller, found->second, SEE_SV)) {
+            svId = found->second;
+            return true;
+        }
+        return false;
+    }
+    const OstString wanted = lowerCase(name);
+    for (const auto& [svName, id] : m_svNames) {
+        if (lowerCase(svName) == wanted && checkSVPermissions(caller, id, SEE_SV)) {
+            svId = id;
+            return true;
+        }
+    }
+    return false;
+}
+
+unsigned short OstObject::findSV(const OstString& name, const GlobalAddress& caller, bool exact) const
+{
+    unsigned short svId = 0;
+    if (findSVByName(name, caller, exact, svId)) {
+        return svId;
+    }
+    if (m_structure) {
+        return m_structure->findSV(name);
+    }
+    throw BadSVException(name);
+}
+
+bool OstObject::hasSV(const OstString& name, const GlobalAddress& caller, bool exact) const
+{
+    unsigned short svId = 0;
+    return findSVByName(name, caller, exact, svId) || (m_structure && m_structure->hasSV(name));
+}
+
+void OstObject::getSVName(unsigned short svId, OstString& name) const
+{
+    if (m_structure) {
+        m_structure->generateSVName(svId, name);
+    }
+}
+
+void OstObject::getSVIds(std::vector<unsigned short>& ids, const GlobalAddress& caller) const
+{
+    ids.clear();
+    for (const auto& [svId, sv] : m_svs) {
+        if (checkSVPermissions(caller, svId, SEE_SV)) {
+            ids.push_back(svId);
+        }
+    }
+}
+
+void OstObject::getSensorSVIds(std::vector<unsigned short>& ids, const GlobalAddress& caller) const
+{
+    ids.clear();
+    for (const auto& [svId, sv] : m_svs) {
+        if (sv->isSensor() && checkSVPermissions(caller, svId, SEE_SV)) {
+            ids.push_back(svId);
+        }
+    }
+}
+
+void OstObject::pushSVs(bool recursive)
+{
+    for (const auto& [svId, sv] : m_svs) {
+        if (!sv->isSensor() && !sv->noInitialSet()) {
+            onSVChange(*sv, true, internalCaller());
+        }
+    }
+    if (recursive) {
+        forEachChild([](OstObject& child) { child.pushSVs(true); });
+    }
+}
+
+void OstObject::enableSVs(bool enable, bool recursive)
+{
+    for (const auto& [svId, sv] : m_svs) {
+        sv->setEnabled(enable, internalCaller());
+    }
+    if (recursive) {
+        forEachChild([enable](OstObject& child) { child.enableSVs(enable, true); });
+    }
+}
+
+void OstObject::onSVRead(unsigned short, const SVBase&) {}
+
+void OstObject::startSensorRead(SVBase& sv)
+{
+    if (sv.isSensor() && sv.getSensorBinding() != nullptr) {
+        sv.getSensorBinding()->startSensorRead();
+    }
+}
+
+void OstObject::adjustSVFlags(const SVBase&, unsigned&) const {}
+
+void OstObject::enableValidation(bool enable)
+{
+    m_validationEnabled = enable;
+    forEachChild([enable](OstObject& child) { child.enableValidation(enable); });
+}
+
+// --- attributes -------------------------------------------------------------------------------
+
+void OstObject::addAttribute(std::unique_ptr<AttributeBase> attribute)
+{
+    const unsigned short attributeId = attribute->getId();
+    if (m_attributes.count(attributeId) != 0 || m_attributeNames.count(attribute->getName()) != 0) {
+        throw DuplicateAttributeException(attributeId);
+    }
+    m_attributeNames.emplace(attribute->getName(), attributeId);
+    m_attributes.emplace(attributeId, std::move(attribute));
+}
+
+void OstObject::addAttribute(std::unique_ptr<AttributeBase> attribute, const OstObjectSettings& settings)
+{
+    AttributeBase& added = *attribute;
+    addAttribute(std::move(attribute));
+    OstValue value;
+    if (settings.findAttributeValue(added.getId(), value) ||
+        settings.findAttributeValue(added.getName(), value)) {
+        added.setValueFromOstValue(value);
+    }
+}
+
+AttributeBase* OstObject::findAttribute(unsigned short attributeId) const
+{
+    const auto found = m_attributes.find(attributeId);
+    if (found == m_attributes.end()) {
+        throw BadAttributeException(attributeId);
+    }
+    return found->second.get();
+}
+
+unsigned short OstObject::findAttribute(const OstString& name) const
+{
+    const auto found = m_attributeNames.find(name);
+    if (found == m_attributeNames.end()) {
+        throw BadAttributeException(static_cast<unsigned short>(0));
+    }
+    return found->second;
+}
+
+bool OstObject::hasAttribute(unsigned short attributeId) const
+{
+    return m_attributes.count(attributeId) != 0;
+}
+
+bool OstObject::hasAttribute(const OstString& name) const
+{
+    return m_attributeNames.count(name) != 0;
+}
+
+void OstObject::getAttributeIds(std::vector<unsigned short>& ids, const GlobalAddress& caller) const
+{
+    if (!checkPermissions(caller, REACH_OBJECT)) {
+        return;
+    }
+    ids.clear();
+    for (const auto& [attributeId, attribute] : m_attributes) {
+        ids.push_back(attributeId);
+    }
+}
+
+AttributeBase& OstObject::changeableAttribute(unsigned short attributeId, const GlobalAddress& caller)
+{
+    if (!checkPermissions(caller, CHANGE_ATTRIBUTES)) {
+        throw SecurityException("User cannot change attribute");
+    }
+    return *findAttribute(attributeId);
+}
+
+void OstObject::setAttributeValueFromString(unsigned short attributeId, const OstString& text,
+                                            const GlobalAddress& caller)
+{
+    AttributeBase& attribute = changeableAttribute(attributeId, caller);
+    attribute.setValueFromString(text);
+    onAttributeChange(attributeId, attribute, caller);
+}
+
+void OstObject::setAttributeValueFromDouble(unsigned short attributeId, double value,
+                                            const GlobalAddress& caller)
+{
+    AttributeBase& attribute = changeableAttribute(attributeId, caller);
+    attribute.setValueFromDouble(value);
+    onAttributeChange(attributeId, attribute, caller);
+}
+
+void OstObject::setAttributeValueFromOstValue(unsigned short attributeId, const OstValue& value,
+                                              const GlobalAddress& caller)
+{
+    AttributeBase& attribute = changeableAttribute(attributeId, caller);
+    attribute.setValueFromOstValue(value);
+    onAttributeChange(attributeId, attribute, caller);
+}
+
+// --- properties -------------------------------------------------------------------------------
+
+void OstObject::setInstanceProperty(const OstString& name, const OstValue& value)
+{
+    m_instanceProperties.insert_or_assign(name, value);
+}
+
+OstValue OstObject::getProperty(const OstString& name, const OstValue& defaultValue) const
+{
+    const auto found = m_instanceProperties.find(name);
+    if (found != m_instanceProperties.end()) {
+        return found->second;
+    }
+    return m_structure ? m_structure->getProperty(name, defaultValue) : defaultValue;
+}
+
+void OstObject::getProperties(PropertyMap& properties) const
+{
+    if (m_structure) {
+        m_structure->StructureMember::getProperties(properties);
+    } else {
+        properties.clear();
+    }
+    // The object's own value wins, as in getProperty.
+    for (const auto& [name, value] : m_instanceProperties) {
+        properties.insert_or_assign(name, value);
+    }
+}
+
+// --- permissions ------------------------------------------------------------------------------
+
+bool OstObject::hasFullRights(const GlobalAddress& caller) const
+{
+    return caller.getUserId() == SecurityManager::ADMINISTRATOR_ID || caller.equals(m_myAddress);
+}
+
+unsigned OstObject::getPermissions(const GlobalAddress& caller) const
+{
+    return hasFullRights(caller) ? ALL_RIGHTS : m_security.getUserPermissions(caller.getUserId(), ALL_RIGHTS);
+}
+
+bool OstObject::checkPermissions(const GlobalAddress& caller, unsigned mask) const
+{
+    return hasFullRights(caller) || m_security.getUserPermissions(caller.getUserId(), mask) == mask;
+}
+
+unsigned OstObject::getSVPermissions(const GlobalAddress& caller, unsigned short svId) const
+{
+    return hasFullRights(caller)
+               ? ALL_RIGHTS
+               : m_security.getSVUserPermissions(caller.getUserId(), svId, SEE_SV | CHANGE_SV);
+}
+
+bool OstObject::checkSVPermissions(const GlobalAddress& caller, unsigned short svId, unsigned mask) const
+{
+    return hasFullRights(caller) || m_security.getSVUserPermissions(caller.getUserId(), svId, mask) == mask;
+}
+
+void OstObject::addInstancePermissions(const std::map<OstString, ObjectSecurityUserInstance>& permissions)
+{
+    Device* device = getDevice();
+    if (device == nullptr) {
+        return;
+    }
+    SecurityManager& users = device->getSecurityManager();
+    for (const auto& [userName, instance] : permissions) {
+        unsigned short userId = 0;
+        try {
+            userId = users.findUser(userName);
+        } catch (const UserNotFoundException&) {
+            continue;
+        }
+        m_security.setUserPermissions(userId, instance.objectPermissions);
+        for (const auto& [key, bits] : instance.svPermissions) {
+            unsigned short svId = static_cast<unsigned short>(key.id);
+            if (key.byName) {
+                try {
+                    svId = findSV(key.name, internalCaller(), true);
+                } catch (const BadSVException&) {
+                    continue;
+                }
+            }
+            m_security.setSVUserPermissions(userId, svId, bits);
+        }
+    }
+}
+
+// --- initialisation ---------------------------------------------------------------------------
+
+void OstObject::init(const OstObjectSettings& settings)
+{
+    updateMyAddress();
+    getDevice();
+    addAttribute(std::make_unique<Attribute<OstString>>(CLASS_NAME_ATTRIBUTE, "Class_Name", OstString(),
+                                                        OstString(), getTypeName(), nullptr),
+                 settings);
+    addAttribute(std::make_unique<Attribute<OstString>>(INSTANCE_NAME_ATTRIBUTE, "Instance_Name", OstString(),
+                                                        OstString(), m_name, nullptr),
+                 settings);
+    addAttribute(std::make_unique<Attribute<unsigned short>>(
+                     FLAGS_ATTRIBUTE, "Flags", static_cast<unsigned short>(0),
+                     static_cast<unsigned short>(65535), static_cast<unsigned short>(0), nullptr),
+                 settings);
+    m_instanceProperties.insert(settings.getProperties().begin(), settings.getProperties().end());
+    if (m_structure) {
+        m_structure->init(*this, getLocalAddress(), settings);
+    }
+    addInstancePermissions(settings.getUserPermissions());
+}
+
+void OstObject::reinit()
+{
+    updateMyAddress();
+    ChangeQueue::forget(this);
+    OstObjectSettings settings;
+    for (const auto& [svId, sv] : m_svs) {
+        settings.addSVValue(svId, sv->getValueAsOstValue(internalCaller(), true));
+    }
+    m_svNames.clear();
+    m_svs.clear();
+    resetSVCache();
+    for (const auto& [attributeId, attribute] : m_attributes) {
+        settings.addAttributeValue(attributeId, attribute->getValueAsOstValue());
+        m_output << "Deleting attribute" << std::endl;
+    }
+    m_attributeNames.clear();
+    m_attributes.clear();
+    init(settings);
+    forEachChild([](OstObject& child) { child.reinit(); });
+}
+
+void OstObject::getObjectSettings(OstObjectSettings& settings) const
+{
+    for (const auto& [svId, sv] : m_svs) {
+        settings.addSVValue(svId, sv->getValueAsOstValue(internalCaller(), true));
+    }
+    for (const auto& [attributeId, attribute] : m_attributes) {
+        settings.addAttributeValue(attributeId, attribute->getValueAsOstValue());
+    }
+}
+
+// --- change propagation -----------------------------------------------------------------------
+
+template <typename Deliver>
+void OstObject::announce(const GlobalAddress& caller, Deliver deliver)
+{
+    if (ChangeQueue::isDelivering()) {
+        std::shared_ptr<const GlobalAddress> copy = caller.clone();
+        ChangeQueue::enqueue(this, [deliver, copy] { deliver(*copy); });
+        return;
+    }
+    ChangeQueue::deliverNow([&deliver, &caller] { deliver(caller); });
+}
+
+void OstObject::onSVChange(SVBase& sv, bool changed, const GlobalAddress& caller)
+{
+    announce(caller,
+             [this, &sv, changed](const GlobalAddress& from) { propagateSVChange(sv, changed, from); });
+}
+
+void OstObject::propagateSVChange(SVBase& sv, bool changed, const GlobalAddress& caller)
+{
+    doCallbackOnSvChange(*this, sv, changed, caller);
+    if (!sv.isSensor()) {
+        parent().onChildPoSvChange(*this, sv, changed, caller);
+    }
+}
+
+void OstObject::validateSVChange(SVBase& sv, OstValue& value, const GlobalAddress& caller)
+{
+    doCallbackOnSvValidate(*this, sv, value, caller);
+    parent().onChildPoSvValidate(*this, sv, value, caller);
+}
+
+void OstObject::onAttributeChange(unsigned short attributeId, AttributeBase& attribute,
+                                  const GlobalAddress& caller)
+{
+    announce(caller, [this, attributeId, &attribute](const GlobalAddress& from) {
+        propagateAttributeChange(attributeId, attribute, from);
+    });
+}
+
+void OstObject::propagateAttributeChange(unsigned short attributeId, AttributeBase& attribute,
+                                         const GlobalAddress& caller)
+{
+    doCallbackOnAttributeChange(*this, attribute, caller);
+    parent().onChildPoAttributeChange(*this, attributeId, attribute, caller);
+}
+
+void OstObject::onSvAttributeChange(SVBase& sv, unsigned short attributeId, const GlobalAddress& caller)
+{
+    announce(caller, [this, &sv, attributeId](const GlobalAddress& from) {
+        propagateSvAttributeChange(sv, attributeId, from);
+    });
+}
+
+void OstObject::propagateSvAttributeChange(SVBase& sv, unsigned short attributeId,
+                                           const GlobalAddress& caller)
+{
+    doCallbackOnSvAttributeChange(*this, sv, attributeId, caller);
+    parent().onChildPoSvAttributeChange(*this, sv, attributeId, caller);
+}
+
+void OstObject::onPortChange(OstObjectPort& port, const GlobalAddress& caller)
+{
+    announce(caller, [this, &port](const GlobalAddress& from) { propagatePortChange(port, from); });
+}
+
+void OstObject::propagatePortChange(OstObjectPort& port, const GlobalAddress& caller)
+{
+    doCallbackOnPortChange(*this, port, caller);
+    parent().onChildPoPortChange(*this, port, caller);
+}
+
+void OstObject::onCallbackChange(ObjectCallback* callback, bool enabled)
+{
+    parent().onChildPoCallbackChange(*this, callback, enabled);
+}
+
+bool OstObject::isSVLocked(SVBase& sv, const GlobalAddress& caller)
+{
+    const bool locked = m_callbacks.bracket([&] {
+        auto asks = [&](ObjectCallback& callback) { return callback.isLocked(*this, sv, caller); };
+        // A disabled callback filed under the state variable still holds its lock.
+        return ObjectCallbackRegistry::walk(m_callbacks.getObjectRange(), true, asks) ||
+               ObjectCallbackRegistry::walk(m_callbacks.getSVRange(sv.getId()), false, asks);
+    });
+    return locked || parent().onChildPoIsSVLocked(*this, sv, caller);
+}
+
+bool OstObject::onChildPoIsSVLocked(OstObject& child, SVBase& sv, const GlobalAddress& caller)
+{
+    const bool locked = m_callbacks.bracket([&] {
+        return ObjectCallbackRegistry::walk(
+            m_callbacks.getObjectRange(), true,
+            [&](ObjectCallback& callback) { return callback.isLocked(child, sv, caller); });
+    });
+    return locked || parent().onChildPoIsSVLocked(child, sv, caller);
+}
+
+void OstObject::onChildPoSvChange(OstObject& child, SVBase& sv, bool changed, const GlobalAddress& caller)
+{
+    doCallbackOnSvChange(child, sv, changed, caller);
+    parent().onChildPoSvChange(child, sv, changed, caller);
+}
+
+void OstObject::onChildPoSvValidate(OstObject& child, SVBase& sv, OstValue& value,
+                                    const GlobalAddress& caller)
+{
+    doCallbackOnSvValidate(child, sv, value, caller);
+    parent().onChildPoSvValidate(child, sv, value, caller);
+}
+
+void OstObject::onChildPoAttributeChange(OstObject& child, unsigned short attributeId,
+                                         AttributeBase& attribute, const GlobalAddress& caller)
+{
+    doCallbackOnAttributeChange(child, attribute, caller);
+    parent().onChildPoAttributeChange(child, attributeId, attribute, caller);
+}
+
+void OstObject::onChildPoSvAttributeChange(OstObject& child, SVBase& sv, unsigned short attributeId,
+                                           const GlobalAddress& caller)
+{
+    doCallbackOnSvAttributeChange(child, sv, attributeId, caller);
+    parent().onChildPoSvAttributeChange(child, sv, attributeId, caller);
+}
+
+void OstObject::onChildPoPortChange(OstObject& child, OstObjectPort& port, const GlobalAddress& caller)
+{
+    doCallbackOnPortChange(child, port, caller);
+    parent().onChildPoPortChange(child, port, caller);
+}
+
+void OstObject::onChildPoCallbackChange(OstObject& child, ObjectCallback* callback, bool enabled)
+{
+    OstObject& next = parent();
+    if (next.getObjectId() == m_objectId) {
+        return;
+    }
+    next.onChildPoCallbackChange(child, callback, enabled);
+}
+
+// --- callbacks --------------------------------------------------------------------------------
+
+void OstObject::addCallback(ObjectCallback* callback)
+{
+    m_callbacks.add(callback);
+}
+
+void OstObject::removeCallback(ObjectCallback* callback)
+{
+    m_callbacks.remove(callback);
+}
+
+void OstObject::doCallbackOnSvChange(OstObject& object, SVBase& sv, bool changed, const GlobalAddress& caller)
+{
+    m_callbacks.bracket([&] {
+        auto tell = [&](ObjectCallback& callback) {
+            callback.onSvChange(object, sv, changed, caller);
+            return false;
+        };
+        ObjectCallbackRegistry::walk(m_callbacks.getObjectRange(), true, tell);
+        if (&object == this) {
+            ObjectCallbackRegistry::walk(m_callbacks.getSVRange(sv.getId()), true, tell);
+        }
+    });
+}
+
+void OstObject::doCallbackOnSvValidate(OstObject& object, SVBase& sv, OstValue& value,
+                                       const GlobalAddress& caller)
+{
+    m_callbacks.bracket([&] {
+        auto ask = [&](ObjectCallback& callback) {
+            callback.onSvValidate(object, sv, value, caller);
+            return false;
+        };
+        ObjectCallbackRegistry::walk(m_callbacks.getObjectRange(), true, ask);
+        if (&object == this) {
+            ObjectCallbackRegistry::walk(m_callbacks.getSVRange(sv.getId()), true, ask);
+        }
+    });
+}
+
+void OstObject::doCallbackOnAttributeChange(OstObject& object, AttributeBase& attribute,
+                                            const GlobalAddress& caller)
+{
+    m_callbacks.bracket([&] {
+        ObjectCallbackRegistry::walk(m_callbacks.getAll(), true, [&](ObjectCallback& callback) {
+            callback.onAttributeChange(object, attribute, caller);
+            return false;
+        });
+    });
+}
+
+void OstObject::doCallbackOnSvAttributeChange(OstObject& object, SVBase& sv, unsigned short attributeId,
+                                              const GlobalAddress& caller)
+{
+    m_callbacks.bracket([&] {
+        ObjectCallbackRegistry::walk(m_callbacks.getAll(), true, [&](ObjectCallback& callback) {
+            callback.onSvAttributeChange(object, sv, attributeId, caller);
+            return false;
+        });
+    });
+}
+
+void OstObject::doCallbackOnPortChange(OstObject& object, OstObjectPort& port, const GlobalAddress& caller)
+{
+    m_callbacks.bracket([&] {
+        ObjectCallbackRegistry::walk(m_callbacks.getAll(), true, [&](ObjectCallback& callback) {
+            callback.onPortChange(object, port, caller);
+            return false;
+        });
+    });
+}
+
+void OstObject::doCallbackOnPoChange(OstObject& object, OstObject& child, int kind)
+{
+    m_callbacks.bracket([&] {
+        ObjectCallbackRegistry::walk(m_callbacks.getAll(), true, [&](ObjectCallback& callback) {
+            callback.onPoChange(object, child, kind);
+            return false;
+        });
+    });
+}
+
+// --- streams ----------------------------------------------------------------------------------
+
+void OstObject::serialize(OstStream& stream) const
+{
+    stream.writeOstUWord(m_classId);
+    stream.writeOstULong(m_objectId);
+    stream.writeOstString(m_name);
+    const OstObjectStructure none;
+    const OstObjectStructure& structure = m_structure ? *m_structure : none;
+    structure.serializeStructure(stream);
+    writeCollection(stream, m_attributes, [&structure](OstStream& s, const auto& entry) {
+        structure.serializeAttribute(s, *entry.second);
+    });
+    writeCollection(stream, m_svs, [&structure](OstStream& s, const auto& entry) {
+        structure.serializeSV(s, *entry.second);
+    });
+    writeCollection(stream, m_svNames, [](OstStream& s, const auto& entry) {
+        s.writeOstString(entry.first);
+        s.writeOstUWord(entry.second);
+    });
+    stream.writeOstULong(0); // device-abstraction names
+    stream.writeOstULong(0); // referenced device abstractions
+    stream.writeOstULong(0); // owned device abstractions
+    stream.writeOstULong(0); // bindings
+    std::vector<const OstObject*> children;
+    forEachChild([&children](const OstObject& child) { children.push_back(&child); });
+    writeCollection(stream, children, [](OstStream& s, const OstObject* child) {
+        s.writeOstUWord(child->m_classId);
+        child->serialize(s);
+    });
+    stream.writeOstULong(0); // inputs
+    stream.writeOstULong(0); // outputs
+    stream << m_instanceProperties;
+    stream.writeOstULong(0); // wires
+    m_security.serialize(stream);
+    m_myAddress.serialize(stream);
+}
+
+void OstObject::deserialize(OstStream& stream)
+{
+    Device* device = getDevice();
+    if (device == nullptr) {
+        throw ParentPoNotSetException();
+    }
+    deserialize(stream, *device);
+}
+
+void OstObject::deserialize(OstStream& stream, Device& device)
+{
+    const unsigned version = stream.getProperty(OstStreamProperties::VERSION);
+    m_classId = stream.readOstUWord();
+    m_objectId = stream.readOstULong();
+    stream.readOstString(m_name);
+
+    // A class without a structure registered with the object factory reads into an empty one.
+    m_structure = std::make_unique<OstObjectStructure>();
+    m_structure->deserializeStructure(stream, *this);
+
+    unsigned count = stream.readOstULong();
+    stream.checkAvailable(count, 2);
+    for (unsigned i = 0; i < count; ++i) {
+        addAttribute(m_structure->deserializeAttribute(stream));
+    }
+    count = stream.readOstULong();
+    stream.checkAvailable(count, 6);
+    for (unsigned i = 0; i < count; ++i) {
+        std::unique_ptr<SVBase> sv = m_structure->deserializeSV(stream);
+        const unsigned short svId = sv->getId();
+        m_svs[svId] = std::move(sv);
+    }
+    resetSVCache();
+
+    count = stream.readOstULong();
+    stream.checkAvailable(count, 2);
+    std::map<OstString, unsigned short> svNames;
+    for (unsigned i = 0; i < count; ++i) {
+        OstString name;
+        stream.readOstString(name);
+        svNames[name] = stream.readOstUWord();
+    }
+    m_svNames.swap(svNames);
+
+    // Device-abstraction names and references: the object keeps no device abstractions yet, so
+    // every reference counts as one the device no longer has and is dropped.
+    count = stream.readOstULong();
+    stream.checkAvailable(count, 4);
+    for (unsigned i = 0; i < count; ++i) {
+        OstString name;
+        stream.readOstString(name);
+        stream.readOstULong();
+    }
+    count = stream.readOstULong();
+    stream.checkAvailable(count, 4);
+    for (unsigned i = 0; i < count; ++i) {
+        stream.readOstULong();
+        OstString name;
+        stream.readOstString(name);
+        LocalDeviceAbstractionAddress address;
+        address.deserialize(stream);
+    }
+    if (stream.readOstULong() != 0) {
+        cannotReadYet(); // owned device abstractions
+    }
+    // Bindings to device abstractions the object does not reference are dropped.
+    count = stream.readOstULong();
+    stream.checkAvailable(count, 2);
+    for (unsigned i = 0; i < count; ++i) {
+        SVBindingInfo info;
+        info.deserialize(stream);
+    }
+
+    count = stream.readOstULong();
+    stream.checkAvailable(count, 2);
+    for (unsigned i = 0; i < count; ++i) {
+        const unsigned short classId = stream.readOstUWord();
+        std::unique_ptr<OstObject> child(device.createProcessingObject(classId));
+        if (child->m_parent != nullptr) {
+            child.release();
+            throw ParentPoAlreadySetException();
+        }
+        child->m_parent = this;
+        child->deserialize(stream);
+        if (m_childrenById.count(child->m_objectId) != 0) {
+            throw BadObjectException(static_cast<int>(child->m_objectId));
+        }
+        OstObject& entered = *child;
+        m_childrenById[entered.m_objectId] = child.release();
+        m_childrenByName[entered.m_name] = &entered;
+        onChildObjectCreated(entered);
+    }
+
+    if (stream.readOstULong() != 0 || stream.readOstULong() != 0) {
+        cannotReadYet(); // inputs and outputs
+    }
+    if (version >= PROPERTIES_VERSION) {
+        stream >> m_instanceProperties;
+    }
+    if (version >= WIRES_VERSION && stream.readOstULong() != 0) {
+        cannotReadYet(); // wires
+    }
+    if (version >= SECURITY_VERSION) {
+        m_security.deserialize(stream);
+        m_myAddress.deserialize(stream);
+    }
+}
+
+void OstObject::deserialize(OstStream& stream, unsigned objectId, const OstString& name, Device& device)
+{
+    deserialize(stream, device);
+    m_objectId = objectId;
+    m_myAddress.objectId = objectId;
+    m_name = name;
+}
+
+} // namespace Sarn

@@ -1,0 +1,50 @@
+#include "sarn/typed/AttributeBase.h"
+
+#include "sarn/core/Sarn.h"
+#include "sarn/typed/OstTypeFactoryBase.h"
+
+namespace Sarn {
+
+AttributeBase::AttributeBase(unsigned short id, const OstString& name)
+    : m_id(id)
+    , m_name(name)
+{}
+
+AttributeBase::~AttributeBase() = default;
+
+void AttributeBase::setEnums(const std::vector<OstString>& texts)
+{
+    if (&texts != &m_enums) {
+        m_enums = texts;
+    }
+}
+
+OstString AttributeBase::getEnum(unsigned index) const
+{
+    return index < m_enums.size() ? m_enums[index] : OstString();
+}
+
+void AttributeBase::setIdentity(unsigned short id, const OstString& name)
+{
+    m_id = id;
+    m_name = name;
+}
+
+void AttributeBase::serializeAttribute(OstStream& stream, const AttributeBase& attribute)
+{
+    stream.writeOstUByte(static_cast<unsigned char>(attribute.getOstDataType()));
+    attribute.serialize(stream);
+}
+
+std::unique_ptr<AttributeBase> AttributeBase::deserializeAttribute(OstStream& stream)
+{
+    const auto code = static_cast<OstDataType>(stream.readOstUByte());
+    if (!isKnownDataType(code)) {
+        throw OstStreamReadException();
+    }
+    std::unique_ptr<AttributeBase> attribute = getTypeFactory(code).createAttribute();
+    attribute->deserialize(stream);
+    return attribute;
+}
+
+} // namespace Sarn

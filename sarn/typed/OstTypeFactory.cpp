@@ -1,0 +1,43 @@
+#include "sarn/typed/OstTypeFactory.h"
+
+#include "sarn/typed/Attribute.h"
+#include "sarn/typed/AttributeDefinition.h"
+#include "sarn/typed/OstValueEntry.h"
+#include "sarn/typed/SVDefinition.h"
+
+namespace Sarn {
+
+template <typename T>
+OstTypeFactory<T>::OstTypeFactory()
+    : OstTypeFactoryBase(OstTypeTraits<T>::name)
+{}
+
+template <typename T>
+std::unique_ptr<AttributeBase> OstTypeFactory<T>::createAttribute() const
+{
+    return std::make_unique<Attribute<T>>();
+}
+
+template <typename T>
+std::unique_ptr<OstValueEntryBase> OstTypeFactory<T>::createValueEntry() const
+{
+    return std::make_unique<OstValueEntry<T>>();
+}
+
+template <typename T>
+std::unique_ptr<AttributeDefinitionBase> OstTypeFactory<T>::createAttributeDefinition() const
+{
+    return std::make_unique<AttributeDefinition<T>>();
+}
+
+template <typename T>
+std::unique_ptr<SVDefinitionBase> OstTypeFactory<T>::createSVDefinition() const
+{
+    return std::make_unique<SVDefinition<T>>();
+}
+
+#define SARN_DEFINE_TYPE_FACTORY(T) template class OstTypeFactory<T>;
+SARN_FOR_EACH_OST_VALUE_TYPE(SARN_DEFINE_TYPE_FACTORY)
+#undef SARN_DEFINE_TYPE_FACTORY
+
+} // namespace Sarn

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "sarn/core/OstTypeTraits.h"
+#include "sarn/typed/OstTypeFactoryBase.h"
+
+namespace Sarn {
+
+// The factory of the value type T; one template for all sixteen types.
+template <typename T>
+class OstTypeFactory final : public OstTypeFactoryBase
+{
+    static_assert(isOstValueType<T>, "a type factory makes the members of one of the sixteen value types");
+
+public:
+    OstTypeFactory();
+
+    // An Attribute<T>.
+    std::unique_ptr<AttributeBase> createAttribute() const override;
+    // An OstValueEntry<T> holding T's zero (or empty value).
+    std::unique_ptr<OstValueEntryBase> createValueEntry() const override;
+    // An AttributeDefinition<T>.
+    std::unique_ptr<AttributeDefinitionBase> createAttributeDefinition() const override;
+    // An SVDefinition<T>: flags 0x10000, instance flags 7, no enumeration texts, no control law.
+    std::unique_ptr<SVDefinitionBase> createSVDefinition() const override;
+};
+
+#define SARN_DECLARE_TYPE_FACTORY(T) extern template class OstTypeFactory<T>;
+SARN_FOR_EACH_OST_VALUE_TYPE(SARN_DECLARE_TYPE_FACTORY)
+#undef SARN_DECLARE_TYPE_FACTORY
+
+} // namespace Sarn
