@@ -1,6 +1,5 @@
 #include "sarn/core/AttributeDefinitionBase.h"
 
-#include "sarn/core/Sarn.h"
 #include "sarn/runtime/OstStream.h"
 #include "sarn/typed/AttributeBase.h"
 #include "sarn/typed/OstTypeFactoryBase.h"
@@ -35,19 +34,12 @@ void AttributeDefinitionBase::deserializeDefinitionPart(OstStream& stream)
 void AttributeDefinitionBase::serializeDefinition(OstStream& stream,
                                                   const AttributeDefinitionBase& definition)
 {
-    stream.writeOstUByte(static_cast<unsigned char>(definition.getOstDataType()));
-    definition.serialize(stream);
+    writeTypedMember(stream, definition);
 }
 
 std::unique_ptr<AttributeDefinitionBase> AttributeDefinitionBase::deserializeDefinition(OstStream& stream)
 {
-    const auto code = static_cast<OstDataType>(stream.readOstUByte());
-    if (!isKnownDataType(code)) {
-        throw OstStreamReadException();
-    }
-    std::unique_ptr<AttributeDefinitionBase> definition = getTypeFactory(code).createAttributeDefinition();
-    definition->deserialize(stream);
-    return definition;
+    return readTypedMember(stream, &OstTypeFactoryBase::createAttributeDefinition);
 }
 
 } // namespace Sarn

@@ -89,11 +89,40 @@ public:
         return false;
     }
 
+    // Calls call(callback) on every enabled callback, in order, inside a bracket.
+    template <typename Call>
+    void tellAll(Call call)
+    {
+        bracket([&] { walk(getAll(), true, tellEach(call)); });
+    }
+
+    // The same for the enabled object-wide callbacks and then, when withSV is set, the enabled
+    // callbacks filed under the SV id.
+    template <typename Call>
+    void tellObjectWide(bool withSV, unsigned short svId, Call call)
+    {
+        bracket([&] {
+            walk(getObjectRange(), true, tellEach(call));
+            if (withSV) {
+                walk(getSVRange(svId), true, tellEach(call));
+            }
+        });
+    }
+
     // Lets go of every callback (the object is being destroyed): each link is cleared, and the
     // callbacks with an owner are handed to it to be destroyed.
     void releaseAll();
 
 private:
+    template <typename Call>
+    static auto tellEach(Call& call)
+    {
+        return [&call](ObjectCallback& callback) {
+            call(callback);
+            return false;
+        };
+    }
+
     void flush();
     bool holds(const ObjectCallback* callback) const;
     void lowerAfterFailure();

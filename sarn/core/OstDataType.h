@@ -26,6 +26,14 @@ enum class OstDataType : std::uint8_t
     Error = 127,
 };
 
+// The sixteen value types in code order.
+inline constexpr OstDataType ALL_OST_DATA_TYPES[] = {
+    OstDataType::Byte,     OstDataType::UByte,  OstDataType::Word,    OstDataType::UWord,
+    OstDataType::Long,     OstDataType::ULong,  OstDataType::Float32, OstDataType::Float64,
+    OstDataType::Block,    OstDataType::String, OstDataType::Long64,  OstDataType::ULong64,
+    OstDataType::BigBlock, OstDataType::Units,  OstDataType::Percent, OstDataType::Error,
+};
+
 // True for the sixteen assigned codes.
 constexpr bool isKnownDataType(unsigned code)
 {

@@ -954,73 +954,41 @@ void OstObject::removeCallback(ObjectCallback* callback)
 
 void OstObject::doCallbackOnSvChange(OstObject& object, SVBase& sv, bool changed, const GlobalAddress& caller)
 {
-    m_callbacks.bracket([&] {
-        auto tell = [&](ObjectCallback& callback) {
-            callback.onSvChange(object, sv, changed, caller);
-            return false;
-        };
-        ObjectCallbackRegistry::walk(m_callbacks.getObjectRange(), true, tell);
-        if (&object == this) {
-            ObjectCallbackRegistry::walk(m_callbacks.getSVRange(sv.getId()), true, tell);
-        }
+    m_callbacks.tellObjectWide(&object == this, sv.getId(), [&](ObjectCallback& callback) {
+        callback.onSvChange(object, sv, changed, caller);
     });
 }
 
 void OstObject::doCallbackOnSvValidate(OstObject& object, SVBase& sv, OstValue& value,
                                        const GlobalAddress& caller)
 {
-    m_callbacks.bracket([&] {
-        auto ask = [&](ObjectCallback& callback) {
-            callback.onSvValidate(object, sv, value, caller);
-            return false;
-        };
-        ObjectCallbackRegistry::walk(m_callbacks.getObjectRange(), true, ask);
-        if (&object == this) {
-            ObjectCallbackRegistry::walk(m_callbacks.getSVRange(sv.getId()), true, ask);
-        }
+    m_callbacks.tellObjectWide(&object == this, sv.getId(), [&](ObjectCallback& callback) {
+        callback.onSvValidate(object, sv, value, caller);
     });
 }
 
 void OstObject::doCallbackOnAttributeChange(OstObject& object, AttributeBase& attribute,
                                             const GlobalAddress& caller)
 {
-    m_callbacks.bracket([&] {
-        ObjectCallbackRegistry::walk(m_callbacks.getAll(), true, [&](ObjectCallback& callback) {
-            callback.onAttributeChange(object, attribute, caller);
-            return false;
-        });
-    });
+    m_callbacks.tellAll(
+        [&](ObjectCallback& callback) { callback.onAttributeChange(object, attribute, caller); });
 }
 
 void OstObject::doCallbackOnSvAttributeChange(OstObject& object, SVBase& sv, unsigned short attributeId,
                                               const GlobalAddress& caller)
 {
-    m_callbacks.bracket([&] {
-        ObjectCallbackRegistry::walk(m_callbacks.getAll(), true, [&](ObjectCallback& callback) {
-            callback.onSvAttributeChange(object, sv, attributeId, caller);
-            return false;
-        });
-    });
+    m_callbacks.tellAll(
+        [&](ObjectCallback& callback) { callback.onSvAttributeChange(object, sv, attributeId, caller); });
 }
 
 void OstObject::doCallbackOnPortChange(OstObject& object, OstObjectPort& port, const GlobalAddress& caller)
 {
-    m_callbacks.bracket([&] {
-        ObjectCallbackRegistry::walk(m_callbacks.getAll(), true, [&](ObjectCallback& callback) {
-            callback.onPortChange(object, port, caller);
-            return false;
-        });
-    });
+    m_callbacks.tellAll([&](ObjectCallback& callback) { callback.onPortChange(object, port, caller); });
 }
 
 void OstObject::doCallbackOnPoChange(OstObject& object, OstObject& child, int kind)
 {
-    m_callbacks.bracket([&] {
-        ObjectCallbackRegistry::walk(m_callbacks.getAll(), true, [&](ObjectCallback& callback) {
-            callback.onPoChange(object, child, kind);
-            return false;
-        });
-    });
+    m_callbacks.tellAll([&](ObjectCallback& callback) { callback.onPoChange(object, child, kind); });
 }
 
 // --- streams ----------------------------------------------------------------------------------

@@ -1,7 +1,6 @@
 #include "sarn/core/SVDefinitionBase.h"
 
 #include "sarn/core/MemberInfo.h"
-#include "sarn/core/Sarn.h"
 #include "sarn/laws/ControlLawFactory.h"
 #include "sarn/runtime/OstStream.h"
 #include "sarn/runtime/OstStreamProperties.h"
@@ -112,19 +111,12 @@ void SVDefinitionBase::deserializeDefinitionPart(OstStream& stream)
 
 void SVDefinitionBase::serializeDefinition(OstStream& stream, const SVDefinitionBase& definition)
 {
-    stream.writeOstUByte(static_cast<unsigned char>(definition.getOstDataType()));
-    definition.serialize(stream);
+    writeTypedMember(stream, definition);
 }
 
 std::unique_ptr<SVDefinitionBase> SVDefinitionBase::deserializeDefinition(OstStream& stream)
 {
-    const auto code = static_cast<OstDataType>(stream.readOstUByte());
-    if (!isKnownDataType(code)) {
-        throw OstStreamReadException();
-    }
-    std::unique_ptr<SVDefinitionBase> definition = getTypeFactory(code).createSVDefinition();
-    definition->deserialize(stream);
-    return definition;
+    return readTypedMember(stream, &OstTypeFactoryBase::createSVDefinition);
 }
 
 } // namespace Sarn

@@ -17,11 +17,6 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-const GlobalAddress& internal()
-{
-    return defaultInternalAddress();
-}
-
 // An owner that destroys the callbacks handed to it and counts them.
 class CountingOwner : public ObjectCallbackOwner
 {
@@ -49,13 +44,12 @@ private:
 
 // "Parent" (id 1) under the root with "Child" (id 2); each has "Level" (7, Long 0..100) and the
 // sensor "Meter" (8).
-class Callbacks : public RegisteredLaws
+class Callbacks : public RootedTree
 {
 protected:
     void SetUp() override
     {
-        RegisteredLaws::SetUp();
-        root = std::make_unique<TestRoot>(device);
+        RootedTree::SetUp();
         OstObjectStructure structure;
         structure.addMember(std::make_unique<SVDefinition<int>>(7, 1504, "Level", "", 0x10000, 7, 0, 100, 0));
         structure.addMember(std::make_unique<SVDefinition<int>>(8, 1504, "Meter", "", 0x10002, 7, 0, 100, 0));
@@ -67,17 +61,9 @@ protected:
         }
         root->events.clear();
     }
-    void TearDown() override
-    {
-        root.reset();
-        RegisteredLaws::TearDown();
-    }
-
     SV<int>& level(OstObject& object) { return static_cast<SV<int>&>(*object.findSV(7, internal())); }
     SV<int>& meter(OstObject& object) { return static_cast<SV<int>&>(*object.findSV(8, internal())); }
 
-    Device device{1};
-    std::unique_ptr<TestRoot> root;
     OstObject* parent = nullptr;
     OstObject* child = nullptr;
     Log log;

@@ -1,3 +1,4 @@
+#include "FailureText.h"
 #include "ObjectTree.h"
 #include "RegisteredLaws.h"
 #include "StreamBytes.h"
@@ -14,13 +15,6 @@ using namespace SarnTest;
 
 namespace {
 
-constexpr OstDataType ALL_TYPES[] = {
-    OstDataType::Byte,     OstDataType::UByte,  OstDataType::Word,    OstDataType::UWord,
-    OstDataType::Long,     OstDataType::ULong,  OstDataType::Float32, OstDataType::Float64,
-    OstDataType::Block,    OstDataType::String, OstDataType::Long64,  OstDataType::ULong64,
-    OstDataType::BigBlock, OstDataType::Units,  OstDataType::Percent, OstDataType::Error,
-};
-
 template <typename T>
 T valueOf(const char* text)
 {
@@ -29,11 +23,12 @@ T valueOf(const char* text)
     return value;
 }
 
-// The generic law of a type: 1500 + the code, 1513 to 1515 for Units, Percent and Error.
+// The generic law of a type, registered under the type's name in capitals ("FLOAT32").
 unsigned short dataTypeLaw(OstDataType type)
 {
-    const auto code = static_cast<unsigned short>(type);
-    return static_cast<unsigned short>(code < 125 ? 1500 + code : 1513 + (code - 125));
+    OstString name = getDataTypeName(type);
+    name.toUpper();
+    return ControlLawFactory::getSVClassID(name);
 }
 
 // A class with a state-variable definition (ids 1 to 16) and an attribute definition (ids 32769
@@ -42,7 +37,7 @@ std::unique_ptr<OstObjectStructure> everyTypeClass()
 {
     auto structure = std::make_unique<OstObjectStructure>();
     unsigned short id = 0;
-    for (OstDataType type : ALL_TYPES) {
+    for (OstDataType type : ALL_OST_DATA_TYPES) {
         ++id;
         dispatchDataType(
             type,
@@ -197,18 +192,10 @@ TEST_F(ObjectStream, AMissingDefinitionIsASerializationError)
     OstObject& object = addObject(*original, 1, "Object", *everyTypeClass());
     OstMemoryStream svRecord;
     fill(svRecord, hex("00 00 00 63 00 01"));
-    try {
-        object.getStructure()->deserializeSV(svRecord);
-        ADD_FAILURE() << "read";
-    } catch (const SarnException& e) {
-        EXPECT_STREQ(e.what(), "Serialization error : SV definition not found.");
-    }
+    EXPECT_EQ(failureOf([&] { object.getStructure()->deserializeSV(svRecord); }),
+              "Serialization error : SV definition not found.");
     OstMemoryStream attributeRecord;
     fill(attributeRecord, hex("01 00 00 00 01 80 01"));
-    try {
-        object.getStructure()->deserializeAttribute(attributeRecord);
-        ADD_FAILURE() << "read";
-    } catch (const SarnException& e) {
-        EXPECT_STREQ(e.what(), "Serialization error : Attribute definition not found.");
-    }
+    EXPECT_EQ(failureOf([&] { object.getStructure()->deserializeAttribute(attributeRecord); }),
+              "Serialization error : Attribute definition not found.");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RegisteredLaws.h"
+
 #include "sarn/core/Device.h"
 #include "sarn/core/ObjectCallback.h"
 #include "sarn/core/OstObject.h"
@@ -165,6 +167,12 @@ private:
     unsigned short m_svId;
 };
 
+// The caller the framework uses for itself, which holds every right.
+inline const Sarn::GlobalAddress& internal()
+{
+    return Sarn::defaultInternalAddress();
+}
+
 // A new object of the class with a copy of the structure, added to the parent and initialised.
 inline Sarn::OstObject& addObject(Sarn::OstObject& parent, unsigned objectId, const Sarn::OstString& name,
                                   const Sarn::OstObjectStructure& structure,
@@ -191,5 +199,24 @@ inline Sarn::SVBase& addSV(Sarn::OstObject& object, unsigned number, unsigned sh
     object.addSV(svDefinition(object, number).createSV(svId, name, ""), name);
     return *object.findSV(svId, Sarn::defaultInternalAddress());
 }
+
+// A started framework and the root of one device's tree; the tree goes before the laws do.
+class RootedTree : public RegisteredLaws
+{
+protected:
+    void SetUp() override
+    {
+        RegisteredLaws::SetUp();
+        root = std::make_unique<TestRoot>(device);
+    }
+    void TearDown() override
+    {
+        root.reset();
+        RegisteredLaws::TearDown();
+    }
+
+    Sarn::Device device{1};
+    std::unique_ptr<TestRoot> root;
+};
 
 } // namespace SarnTest

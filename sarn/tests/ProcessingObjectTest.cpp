@@ -6,6 +6,7 @@
 #include "sarn/typed/Attribute.h"
 #include "sarn/typed/SVDefinition.h"
 
+#include "FailureText.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,22 +16,6 @@ using namespace Sarn;
 using namespace SarnTest;
 
 namespace {
-
-template <typename Call>
-std::string failureOf(Call call)
-{
-    try {
-        call();
-    } catch (const SarnException& e) {
-        return e.what();
-    }
-    return "no exception";
-}
-
-const GlobalAddress& internal()
-{
-    return defaultInternalAddress();
-}
 
 // A class with two Long state-variable definitions ("Level" 0..100 and "Mute" 0..1) and a
 // class property.
@@ -44,20 +29,9 @@ std::unique_ptr<OstObjectStructure> levelClass()
     return structure;
 }
 
-class ProcessingObject : public RegisteredLaws
+class ProcessingObject : public RootedTree
 {
 protected:
-    void SetUp() override
-    {
-        RegisteredLaws::SetUp();
-        root = std::make_unique<TestRoot>(device);
-    }
-    void TearDown() override
-    {
-        root.reset();
-        RegisteredLaws::TearDown();
-    }
-
     // "Parent" (id 1) under the root and "Child" (id 2) under it, each with "Level" (7) and the
     // sensor "Mute" (8).
     void buildTree()
@@ -72,8 +46,6 @@ protected:
         root->events.clear();
     }
 
-    Device device{1};
-    std::unique_ptr<TestRoot> root;
     OstObject* parent = nullptr;
     OstObject* child = nullptr;
 };

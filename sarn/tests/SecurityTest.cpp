@@ -5,27 +5,13 @@
 #include "sarn/runtime/SecurityManager.h"
 #include "sarn/runtime/SecuritySettings.h"
 
+#include "FailureText.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 using namespace Sarn;
 using namespace SarnTest;
-
-namespace {
-
-template <typename Call>
-std::string failureOf(Call call)
-{
-    try {
-        call();
-    } catch (const SarnException& e) {
-        return e.what();
-    }
-    return "no exception";
-}
-
-} // namespace
 
 TEST(SecurityManager, TheAdministratorLogsInWithTheBuiltInPasswordOnly)
 {

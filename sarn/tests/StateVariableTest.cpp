@@ -8,6 +8,7 @@
 #include "sarn/typed/SV.h"
 #include "sarn/typed/SVDefinition.h"
 
+#include "FailureText.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,38 +22,11 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-template <typename Call>
-std::string failureOf(Call call)
-{
-    try {
-        call();
-    } catch (const SarnException& e) {
-        return e.what();
-    }
-    return "no exception";
-}
-
-const GlobalAddress& internal()
-{
-    return defaultInternalAddress();
-}
-
 // State variables of one definition each, on objects under a root, with the generic and the
 // signal-processing laws registered.
-class StateVariable : public RegisteredLaws
+class StateVariable : public RootedTree
 {
 protected:
-    void SetUp() override
-    {
-        RegisteredLaws::SetUp();
-        root = std::make_unique<TestRoot>(device);
-    }
-    void TearDown() override
-    {
-        root.reset();
-        RegisteredLaws::TearDown();
-    }
-
     // A new object "Obj" whose class has the one definition, with the state variable of id 3
     // made from it; it replaces the object made before.
     template <typename T>
@@ -88,8 +62,6 @@ protected:
         return sv;
     }
 
-    Device device{1};
-    std::unique_ptr<TestRoot> root;
     OstObject* object = nullptr;
     unsigned lastId = 0;
     Log log;

@@ -13,13 +13,6 @@ using namespace Sarn;
 
 namespace {
 
-constexpr OstDataType ALL_TYPES[] = {
-    OstDataType::Byte,     OstDataType::UByte,  OstDataType::Word,    OstDataType::UWord,
-    OstDataType::Long,     OstDataType::ULong,  OstDataType::Float32, OstDataType::Float64,
-    OstDataType::Block,    OstDataType::String, OstDataType::Long64,  OstDataType::ULong64,
-    OstDataType::BigBlock, OstDataType::Units,  OstDataType::Percent, OstDataType::Error,
-};
-
 OstDataType code(unsigned value)
 {
     return static_cast<OstDataType>(value);
@@ -47,7 +40,7 @@ TEST(TypeFactory, NamesEveryTypeAndRefusesUnknownCodes)
 
 TEST(TypeFactory, EveryCreatorMakesABlankMemberOfItsType)
 {
-    for (OstDataType type : ALL_TYPES) {
+    for (OstDataType type : ALL_OST_DATA_TYPES) {
         SCOPED_TRACE(getDataTypeName(type));
         const OstTypeFactoryBase& factory = getTypeFactory(type);
 

@@ -255,8 +255,8 @@ TEST_F(VomoControlLaws, StepsMoveBandByBand)
         float stepped;
     } cases[] = {
         {"VomoDelay", 100.0f, 1, 102.08333f}, // one sample more: 100 still belongs to the first band
-        {"VomoDelay", 1000.0f, 1, 1025.0f}, // from 10 ms on, twelve samples
-        {"VomoDelay", 999.0f, 1, 1006.25f}, // three samples, rounded to whole steps of three
+        {"VomoDelay", 1000.0f, 1, 1025.0f},   // from 10 ms on, twelve samples
+        {"VomoDelay", 999.0f, 1, 1006.25f},   // three samples, rounded to whole steps of three
         {"VomoDelay", 1000.0f, -1, 993.75f},
         {"VomoDelay", 0.0f, -1, 0.0f},   // the first threshold holds
         {"VomoRatio", 50.0f, 1, 100.0f}, // the midpoint row is skipped; 120 is beyond the maximum

@@ -1,6 +1,5 @@
 #include "sarn/typed/AttributeBase.h"
 
-#include "sarn/core/Sarn.h"
 #include "sarn/typed/OstTypeFactoryBase.h"
 
 namespace Sarn {
@@ -32,19 +31,12 @@ void AttributeBase::setIdentity(unsigned short id, const OstString& name)
 
 void AttributeBase::serializeAttribute(OstStream& stream, const AttributeBase& attribute)
 {
-    stream.writeOstUByte(static_cast<unsigned char>(attribute.getOstDataType()));
-    attribute.serialize(stream);
+    writeTypedMember(stream, attribute);
 }
 
 std::unique_ptr<AttributeBase> AttributeBase::deserializeAttribute(OstStream& stream)
 {
-    const auto code = static_cast<OstDataType>(stream.readOstUByte());
-    if (!isKnownDataType(code)) {
-        throw OstStreamReadException();
-    }
-    std::unique_ptr<AttributeBase> attribute = getTypeFactory(code).createAttribute();
-    attribute->deserialize(stream);
-    return attribute;
+    return readTypedMember(stream, &OstTypeFactoryBase::createAttribute);
 }
 
 } // namespace Sarn

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "sarn/core/OstDataType.h"
+#include "sarn/core/Sarn.h"
+#include "sarn/core/SarnException.h"
+#include "sarn/runtime/OstStream.h"
+
 #include <memory>
 
 namespace Sarn {
@@ -41,5 +46,30 @@ protected:
 private:
     const char* m_name;
 };
+
+// The stream form of a member of a typed family whose type a reader does not know: the type code
+// as a UByte, then the member's own form.
+template <typename Member>
+void writeTypedMember(OstStream& stream, const Member& member)
+{
+    stream.writeOstUByte(static_cast<unsigned char>(member.getOstDataType()));
+    member.serialize(stream);
+}
+
+// Reads what writeTypedMember writes: create (one of the factory's creators) makes the blank
+// member of the type read, which then reads itself. A type code outside the sixteen gives
+// OstStreamReadException "Stream read error".
+template <typename Member>
+std::unique_ptr<Member> readTypedMember(OstStream& stream,
+                                        std::unique_ptr<Member> (OstTypeFactoryBase::*create)() const)
+{
+    const auto code = static_cast<OstDataType>(stream.readOstUByte());
+    if (!isKnownDataType(code)) {
+        throw OstStreamReadException();
+    }
+    std::unique_ptr<Member> member = (getTypeFactory(code).*create)();
+    member->deserialize(stream);
+    return member;
+}
 
 } // namespace Sarn

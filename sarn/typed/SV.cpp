@@ -89,11 +89,7 @@ void SV<T>::setValue(const T& value, const GlobalAddress& caller, bool notify)
         throw OstValueTypeException();
     }
     T& proposed = candidate.template getRef<T>();
-    const ControlLaw<T>& law = getControlLaw();
-    const T min = getMinValue();
-    const T max = getMaxValue();
-    law.rangeCheckValue(min, max, usesMinOut(), usesMaxOut(), proposed);
-    law.validateValue(min, max, usesMinOut(), usesMaxOut(), proposed);
+    applyLaw(proposed);
     // IEEE inequality for the floating-point types: a NaN always counts as a change.
     const bool changed = !(m_value == proposed);
     m_value = std::move(proposed);
@@ -114,14 +110,7 @@ void SV<T>::validateValue(T& value, const GlobalAddress& caller)
         return;
     }
     FastOstValue<T> candidate(value);
-    {
-        T& proposed = candidate.template getRef<T>();
-        const ControlLaw<T>& law = getControlLaw();
-        const T min = getMinValue();
-        const T max = getMaxValue();
-        law.rangeCheckValue(min, max, usesMinOut(), usesMaxOut(), proposed);
-        law.validateValue(min, max, usesMinOut(), usesMaxOut(), proposed);
-    }
+    applyLaw(candidate.template getRef<T>());
     if (validating) {
         owner.validateSVChange(*this, candidate, caller);
     }
@@ -505,15 +494,21 @@ OstValue SV<T>::getOstValueFromString(const OstString& text) const
 }
 
 template <typename T>
-void SV<T>::revalidate(const GlobalAddress& caller)
+bool SV<T>::applyLaw(T& value) const
 {
-    T checked = m_value;
     const ControlLaw<T>& law = getControlLaw();
     const T min = getMinValue();
     const T max = getMaxValue();
-    const bool clamped = law.rangeCheckValue(min, max, usesMinOut(), usesMaxOut(), checked);
-    const bool validated = law.validateValue(min, max, usesMinOut(), usesMaxOut(), checked);
-    if (clamped || validated) {
+    const bool clamped = law.rangeCheckValue(min, max, usesMinOut(), usesMaxOut(), value);
+    const bool validated = law.validateValue(min, max, usesMinOut(), usesMaxOut(), value);
+    return clamped || validated;
+}
+
+template <typename T>
+void SV<T>::revalidate(const GlobalAddress& caller)
+{
+    T checked = m_value;
+    if (applyLaw(checked)) {
         setValue(checked, caller, true);
     }
 }

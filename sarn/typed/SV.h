@@ -135,6 +135,9 @@ public:
 
 private:
     SVOverride<T>& ensureOverride();
+    // The law's range check, then its validator, with the limits and out flags in force; true
+    // when either changed the value.
+    bool applyLaw(T& value) const;
     // The index of the enumeration text shown for a units value, or the texts' count when none.
     static std::size_t enumIndex(double units, std::size_t count);
     // The index of the enumeration text equal to the text, or the texts' count.

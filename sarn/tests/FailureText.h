@@ -1,0 +1,21 @@
+#pragma once
+
+#include "sarn/core/SarnException.h"
+
+#include <string>
+
+namespace SarnTest {
+
+// The text of the framework exception that call throws, or "no exception".
+template <typename Call>
+std::string failureOf(Call call)
+{
+    try {
+        call();
+    } catch (const Sarn::SarnException& e) {
+        return e.what();
+    }
+    return "no exception";
+}
+
+} // namespace SarnTest
