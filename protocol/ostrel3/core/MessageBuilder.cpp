@@ -21,4 +21,10 @@ std::string MessageBuilder::BuildMessage(const Message& message, bool isCommand)
     return line;
 }
 
+std::string BuildLine(const Message& message, bool isCommand, const IParser& parser)
+{
+    const Formatter formatter(parser);
+    return MessageBuilder(formatter).BuildMessage(message, isCommand);
+}
+
 } // namespace Ostrel3

@@ -20,4 +20,7 @@ private:
     const Formatter& m_formatter;
 };
 
+// The line of a message built with a message builder over a formatter over the parser.
+std::string BuildLine(const Message& message, bool isCommand, const IParser& parser);
+
 } // namespace Ostrel3

@@ -14,4 +14,9 @@ std::uint16_t DefaultConsolePort()
     return Ombrel::NetworkTargets::port(Ombrel::NetworkTarget::ConsolePort, 3806);
 }
 
+std::uint16_t DefaultFirmwarePort()
+{
+    return Ombrel::NetworkTargets::port(Ombrel::NetworkTarget::FirmwarePort, 1216);
+}
+
 } // namespace Ostrel3

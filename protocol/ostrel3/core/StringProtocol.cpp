@@ -57,7 +57,8 @@ bool StringProtocol::IsInRawTextMode(ConnectionHandle connection) const
 
 bool StringProtocol::IsInLineMode(ConnectionHandle connection) const
 {
-    return !m_queryConnection || m_queryConnection->GetTextMode(connection);
+    return !m_queryConnection ||
+           (m_queryConnection->GetTextMode(connection) && !m_queryConnection->GetBinaryMode(connection));
 }
 
 void StringProtocol::AttachTransport(IOstrelLibrary* library)
@@ -76,6 +77,10 @@ void StringProtocol::ReceiveMessage(IOstrelSignals::Packet& packet)
         return;
     }
     const ConnectionHandle connection = packet.connection;
+    if (m_queryConnection && m_queryConnection->GetBinaryMode(connection)) {
+        // A binary block's bytes are the owner's; none is framed.
+        return;
+    }
     auto child = m_jsonChildren.find(connection);
     if (child == m_jsonChildren.end()) {
         const std::uint8_t first = packet.data.front();
@@ -129,6 +134,11 @@ void StringProtocol::FrameLines(IOstrelSignals::Packet& packet)
         AsciiText::TrimRight(line);
         if (!line.empty()) {
             MessageReceived(packet.connection, packet.reliable, line);
+            if (packet.reliable && !IsInLineMode(packet.connection)) {
+                // The line announced a block: the transport offers the rest again, and the
+                // block's data is taken as raw data.
+                return;
+            }
         }
     }
     if (size - position > m_limits.maxLineBytes) {
@@ -141,7 +151,9 @@ void StringProtocol::FrameLines(IOstrelSignals::Packet& packet)
 void StringProtocol::FrameRawText(IOstrelSignals::Packet& packet)
 {
     const ByteVector& data = packet.data;
-    const auto zero = std::find(data.begin(), data.end(), std::uint8_t(0));
+    const std::uint64_t remaining = m_queryConnection->GetRawTextRemaining(packet.connection);
+    const auto limit = data.begin() + static_cast<std::ptrdiff_t>(std::min<std::uint64_t>(remaining, data.size()));
+    const auto zero = std::find(data.begin(), limit, std::uint8_t(0));
     const std::string text(data.begin(), zero);
     // A zero byte ends the text; it is used up with it so that the rest is framed next.
     packet.consumed = static_cast<std::int32_t>(text.size() + (zero != data.end() ? 1 : 0));
