@@ -8,7 +8,7 @@
 #include "Model/SpeakersModeModel.h"
 #include "QtTestHelpers.h"
 #include "common/NetworkTargets.h"
-#include "ostrel3/core/IOstrelCommandResponse.h"
+#include "ostrel3/core/NullCommandResponse.h"
 #include "sarn/core/Device.h"
 
 #include <QFile>
@@ -29,7 +29,7 @@ namespace {
 using Nestra::ApplicationState;
 
 // Records every Set it is asked to send.
-class RecordingCommands : public Ostrel3::IOstrelCommandResponse
+class RecordingCommands : public Ostrel3::NullCommandResponse
 {
 public:
     struct Set

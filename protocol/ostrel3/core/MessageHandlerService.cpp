@@ -1,5 +1,7 @@
 #include "ostrel3/core/MessageHandlerService.h"
 
+#include "ostrel3/core/Log.h"
+
 #include "ostrel3/core/VarArgsMessage.h"
 
 namespace Ostrel3 {
@@ -35,8 +37,12 @@ void MessageHandlerService::RaiseSignal(MessageHandlerArgs& args) const
         signal->Raise(data);
         args.rawTextSize = data.GetRawTextSize();
         args.rawBinarySize = data.GetRawBinarySize();
-    } catch (...) {
+    } catch (const std::exception& exception) {
         // A failing observer ends this raise only; the next line is dispatched as usual.
+        // Only the command word is logged: values may be secrets (Wi-Fi provisioning).
+        Log::Warning("handling a \"" + tokens.front() + "\" message failed: " + exception.what());
+    } catch (...) {
+        Log::Warning("handling a \"" + tokens.front() + "\" message failed");
     }
 }
 

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "LoopbackPeer.h"
+#include "TransportFixture.h"
+
+#include "ostrel3/core/COstrel3DLL.h"
+#include "ostrel3/core/IPv4Address.h"
+#include "ostrel3/core/OstrelLibraryImpl.h"
+#include "ostrel3/services/IAppDiscoInfoProvider.h"
+
+#include <boost/uuid/string_generator.hpp>
+
+#include <memory>
+#include <string>
+
+namespace Ostrel3Test {
+
+// The identity a test node announces.
+class TestIdentity : public Ostrel3::IAppDiscoInfoProvider
+{
+public:
+    const std::string& DiscoInfoClassName() const override { return m_className; }
+    const std::string& DiscoInfoInstanceName() const override { return m_instanceName; }
+    const std::string& DiscoInfoNode() const override { return m_node; }
+    const std::string& DiscoInfoDeviceState() const override { return m_state; }
+    const boost::uuids::uuid& DiscoInfoGUID() const override { return m_guid; }
+    const std::string& DiscoInfoFirmwareVersion() const override { return m_firmware; }
+
+private:
+    std::string m_className = "TestHost";
+    std::string m_instanceName = "Test host";
+    std::string m_node = "1";
+    std::string m_state = "";
+    std::string m_firmware = "1.0";
+    boost::uuids::uuid m_guid = boost::uuids::string_generator()("5f0c6a3e-2b7d-4c1e-9a40-3d2e1f0a9b8c");
+};
+
+// Timings for tests: a 5 ms tick and a 20 ms "second" (keep-alive checks every 200 ms,
+// silent nodes dropped after 500 ms; broadcast bursts 60 ms apart).
+inline Ostrel3::ProtocolTimings ShortTimings()
+{
+    Ostrel3::ProtocolTimings timings;
+    timings.tick = std::chrono::milliseconds(5);
+    timings.second = std::chrono::milliseconds(20);
+    return timings;
+}
+
+// A driver built like the application's, running on 127.0.0.1 with ports the system
+// chooses (the protocol port unless one is given, and the console port).
+class RunningDriver
+{
+public:
+    explicit RunningDriver(std::uint16_t port = 0, Ostrel3::ISETGUIDConnection* producerConsumer = nullptr,
+                           Ostrel3::IModifyStorage* storage = nullptr)
+        : driver(std::make_unique<Ostrel3::COstrel3DLL>(nullptr, std::vector<Ostrel3::ICommandInterface*>(),
+                                                        nullptr, nullptr, &identity, producerConsumer))
+    {
+        driver->SetTimings(ShortTimings());
+        driver->SetLibraryFactory([] {
+            auto* library = new Ostrel3::OstrelLibraryImpl();
+            library->SetConsolePort(0);
+            return library;
+        });
+        driver->AddEndpoint(Ostrel3::IPv4FromString("127.0.0.1"), port, Ostrel3::IPv4FromString("255.0.0.0"));
+        started = driver->RunDriver(true, storage, nullptr, nullptr);
+    }
+
+    std::uint16_t ControlPort() const
+    {
+        return driver->GetLibrary()->GetListeningPort(Ostrel3::TRANSPORT_TCP);
+    }
+    std::uint16_t ConsolePort() const
+    {
+        return driver->GetLibrary()->GetListeningPort(Ostrel3::TRANSPORT_TELNET);
+    }
+
+    TestIdentity identity;
+    std::unique_ptr<Ostrel3::COstrel3DLL> driver;
+    bool started = false;
+};
+
+} // namespace Ostrel3Test

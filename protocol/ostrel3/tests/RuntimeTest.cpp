@@ -1,0 +1,164 @@
+#include "DriverFixture.h"
+#include "LogCapture.h"
+
+#include "ostrel3/core/RunOstrel3.h"
+#include "ostrel3/services/Disco.h"
+#include "ostrel3/services/IModifyStorage.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/uuid/string_generator.hpp>
+
+#include <chrono>
+#include <stdexcept>
+
+using namespace Ostrel3Test;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+const std::string peerQuery = "Disco^IP^Port^SubnetMask^Gateway^Dhcp^Guid^Classname^Node\n";
+
+// Reads lines until one equals the expected line; false when it does not come.
+bool ReceivesLine(LoopbackPeer& peer, const std::string& line)
+{
+    std::string received;
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (Clock::now() < deadline) {
+        received += peer.ReadLines(1, std::chrono::milliseconds(200));
+        if (received.find(line) != std::string::npos) {
+            return true;
+        }
+    }
+    ADD_FAILURE() << "received instead: " << received;
+    return false;
+}
+
+} // namespace
+
+// Both the protocol port and the console port speak the protocol: a node that connects is
+// asked who it is, an unknown command word comes back as "Unrecognized" with the whole
+// line, and "Goodbye" closes the connection.
+TEST(RuntimeTest, ProtocolAndConsolePortsAnswerAndCloseOnGoodbye)
+{
+    RunningDriver node;
+    ASSERT_TRUE(node.started);
+    for (const std::uint16_t port : {node.ControlPort(), node.ConsolePort()}) {
+        SCOPED_TRACE(port);
+        ASSERT_NE(port, 0);
+        LoopbackPeer peer = LoopbackPeer::Connect(port);
+        EXPECT_EQ(peer.ReadLines(1), peerQuery);
+        ASSERT_TRUE(peer.Send("Foo^1\n"));
+        EXPECT_EQ(peer.ReadLines(1), "@Unrecognized^Foo^1\n");
+        ASSERT_TRUE(peer.Send("Goodbye^Shutdown\n"));
+        EXPECT_TRUE(peer.WaitClosed());
+    }
+}
+
+// Stopping says goodbye on every open connection, then closes it, and always returns.
+TEST(RuntimeTest, StopSaysGoodbyeOnEveryConnection)
+{
+    auto node = std::make_unique<RunningDriver>();
+    ASSERT_TRUE(node->started);
+    LoopbackPeer control = LoopbackPeer::Connect(node->ControlPort());
+    LoopbackPeer console = LoopbackPeer::Connect(node->ConsolePort());
+    EXPECT_EQ(control.ReadLines(1), peerQuery);
+    EXPECT_EQ(console.ReadLines(1), peerQuery);
+
+    const auto before = Clock::now();
+    node.reset();
+    EXPECT_LT(Clock::now() - before, std::chrono::seconds(5));
+    for (LoopbackPeer* peer : {&control, &console}) {
+        EXPECT_EQ(peer->ReadLines(1), "Goodbye^Shutdown\n");
+        EXPECT_TRUE(peer->WaitClosed());
+    }
+}
+
+// A node this side connected to is asked who it is once it has been silent for the check
+// interval, and dropped on the first check after the time-out (25 "seconds" by default);
+// a node that connected on its own is neither asked nor dropped.
+TEST(RuntimeTest, SilentNodeIsQueriedThenDropped)
+{
+    RunningDriver node;
+    ASSERT_TRUE(node.started);
+    LoopbackPeer visitor = LoopbackPeer::Connect(node.ControlPort());
+    EXPECT_EQ(visitor.ReadLines(1), peerQuery);
+
+    LoopbackPeer loudspeaker = LoopbackPeer::Listen();
+    Ostrel3::Disco reply;
+    reply.SetIsReply(true);
+    reply.SetParameter("IP", "127.0.0.1");
+    reply.SetParameter("Port", std::to_string(loudspeaker.Port()).c_str());
+    reply.SetParameter("Guid", "0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d");
+    const auto uuid = boost::uuids::string_generator()("0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d");
+    ASSERT_NE(node.driver->MakeConnection(uuid, reply), nullptr);
+    ASSERT_TRUE(loudspeaker.Accept());
+    const auto connected = Clock::now();
+    EXPECT_TRUE(WaitUntil([&] { return node.driver->GetConnectionByUuid(uuid).connected; }));
+
+    EXPECT_EQ(loudspeaker.ReadLines(1), "Disco^Classname^IP\n");
+    EXPECT_TRUE(loudspeaker.WaitClosed(std::chrono::seconds(10)));
+    const auto silence = Clock::now() - connected;
+    const auto second = ShortTimings().second;
+    EXPECT_GE(silence, second * 24);
+    EXPECT_LT(silence, second * 35 + std::chrono::seconds(2));
+    EXPECT_TRUE(WaitUntil(
+        [&] { return &node.driver->GetConnectionByUuid(uuid) == &Ostrel3::ConnectionContext::Empty; }));
+
+    // The visitor heard nothing more and is still connected.
+    EXPECT_EQ(visitor.ReadAvailable(), "");
+    ASSERT_TRUE(visitor.Send("Foo^2\n"));
+    EXPECT_EQ(visitor.ReadLines(1), "@Unrecognized^Foo^2\n");
+}
+
+// A request handler that throws costs that request only: the I/O thread goes on serving.
+TEST(RuntimeTest, HandlerExceptionLeavesTheConnectionServed)
+{
+    struct ThrowingStorage : Ostrel3::IModifyStorage
+    {
+        void ProcessGetSetValue(Ostrel3::MessageSignalData&) override
+        {
+            throw std::runtime_error("storage broke");
+        }
+        void ProcessAddAttribute(Ostrel3::MessageSignalData&) override {}
+        void ProcessRemoveAttribute(Ostrel3::MessageSignalData&) override {}
+    } storage;
+    LogCapture log;
+    RunningDriver node(0, nullptr, &storage);
+    ASSERT_TRUE(node.started);
+    LoopbackPeer peer = LoopbackPeer::Connect(node.ControlPort());
+    EXPECT_EQ(peer.ReadLines(1), peerQuery);
+    ASSERT_TRUE(peer.Send("Set^Gain^1\nFoo^3\n"));
+    EXPECT_TRUE(ReceivesLine(peer, "@Unrecognized^Foo^3\n"));
+    EXPECT_GE(log.CountContaining("storage broke"), 1u);
+}
+
+// A start that fails (the port is taken) releases everything it made: the port it bound
+// is free again and no runtime is left.
+TEST(RuntimeTest, FailedStartReleasesWhatItMade)
+{
+    LoopbackPeer taken = LoopbackPeer::Listen();
+    const std::uint16_t port = taken.Port();
+    LogCapture log;
+    RunningDriver node(port);
+    EXPECT_FALSE(node.started);
+    EXPECT_EQ(node.driver->GetDriver(), nullptr);
+    EXPECT_EQ(node.driver->GetLibrary(), nullptr);
+    EXPECT_NO_THROW(LoopbackPeer::Datagram("127.0.0.1", port));
+}
+
+// Meters are polled every ceil(interval / tick) ticks; 0 or less selects 150 ms.
+TEST(RuntimeTest, MeterPollingPeriodRoundsUpToWholeTicks)
+{
+    struct Case
+    {
+        int interval;
+        int tick;
+        unsigned long long every;
+    };
+    for (const Case& c : {Case{150, 50, 3}, Case{200, 50, 4}, Case{120, 50, 3}, Case{0, 50, 3},
+                          Case{-10, 50, 3}, Case{10, 50, 1}, Case{151, 50, 4}}) {
+        EXPECT_EQ(Ostrel3::RunOstrel3::MeterPollTicks(c.interval, std::chrono::milliseconds(c.tick)), c.every)
+            << c.interval << " ms";
+    }
+}
