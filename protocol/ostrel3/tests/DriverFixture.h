@@ -45,29 +45,43 @@ inline Ostrel3::ProtocolTimings ShortTimings()
     return timings;
 }
 
+// How a test driver is built.
+struct DriverOptions
+{
+    std::uint16_t port = 0;
+    Ostrel3::ISETGUIDConnection* producerConsumer = nullptr;
+    Ostrel3::IModifyStorage* storage = nullptr;
+    std::vector<Ostrel3::ICommandInterface*> commandInterfaces;
+    Ostrel3::ProtocolTimings timings = ShortTimings();
+};
+
 // A driver built like the application's, running on 127.0.0.1 with ports the system
 // chooses (the protocol port unless one is given, and the console port).
 class RunningDriver
 {
 public:
-    explicit RunningDriver(std::uint16_t port = 0, Ostrel3::ISETGUIDConnection* producerConsumer = nullptr,
-                           Ostrel3::IModifyStorage* storage = nullptr)
-        : driver(std::make_unique<Ostrel3::COstrel3DLL>(nullptr, std::vector<Ostrel3::ICommandInterface*>(),
-                                                        nullptr, nullptr, &identity, producerConsumer))
+    explicit RunningDriver(const DriverOptions& options = DriverOptions())
+        : driver(std::make_unique<Ostrel3::COstrel3DLL>(nullptr, options.commandInterfaces, nullptr, nullptr,
+                                                        &identity, options.producerConsumer))
     {
-        driver->SetTimings(ShortTimings());
+        driver->SetTimings(options.timings);
         driver->SetLibraryFactory([] {
             auto* library = new Ostrel3::OstrelLibraryImpl();
             library->SetConsolePort(0);
             return library;
         });
-        driver->AddEndpoint(Ostrel3::IPv4FromString("127.0.0.1"), port, Ostrel3::IPv4FromString("255.0.0.0"));
-        started = driver->RunDriver(true, storage, nullptr, nullptr);
+        driver->AddEndpoint(Ostrel3::IPv4FromString("127.0.0.1"), options.port,
+                            Ostrel3::IPv4FromString("255.0.0.0"));
+        started = driver->RunDriver(true, options.storage, nullptr, nullptr);
     }
 
     std::uint16_t ControlPort() const
     {
         return driver->GetLibrary()->GetListeningPort(Ostrel3::TRANSPORT_TCP);
+    }
+    std::uint16_t DatagramPort() const
+    {
+        return driver->GetLibrary()->GetListeningPort(Ostrel3::TRANSPORT_UDP);
     }
     std::uint16_t ConsolePort() const
     {

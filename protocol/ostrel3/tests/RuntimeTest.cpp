@@ -3,6 +3,7 @@
 
 #include "ostrel3/core/RunOstrel3.h"
 #include "ostrel3/services/Disco.h"
+#include "ostrel3/services/ICommandInterface.h"
 #include "ostrel3/services/IModifyStorage.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <thread>
 
 using namespace Ostrel3Test;
 using Clock = std::chrono::steady_clock;
@@ -124,7 +126,9 @@ TEST(RuntimeTest, HandlerExceptionLeavesTheConnectionServed)
         void ProcessRemoveAttribute(Ostrel3::MessageSignalData&) override {}
     } storage;
     LogCapture log;
-    RunningDriver node(0, nullptr, &storage);
+    DriverOptions options;
+    options.storage = &storage;
+    RunningDriver node(options);
     ASSERT_TRUE(node.started);
     LoopbackPeer peer = LoopbackPeer::Connect(node.ControlPort());
     EXPECT_EQ(peer.ReadLines(1), peerQuery);
@@ -140,7 +144,9 @@ TEST(RuntimeTest, FailedStartReleasesWhatItMade)
     LoopbackPeer taken = LoopbackPeer::Listen();
     const std::uint16_t port = taken.Port();
     LogCapture log;
-    RunningDriver node(port);
+    DriverOptions options;
+    options.port = port;
+    RunningDriver node(options);
     EXPECT_FALSE(node.started);
     EXPECT_EQ(node.driver->GetDriver(), nullptr);
     EXPECT_EQ(node.driver->GetLibrary(), nullptr);
@@ -161,4 +167,84 @@ TEST(RuntimeTest, MeterPollingPeriodRoundsUpToWholeTicks)
         EXPECT_EQ(Ostrel3::RunOstrel3::MeterPollTicks(c.interval, std::chrono::milliseconds(c.tick)), c.every)
             << c.interval << " ms";
     }
+}
+
+// A grouped answer keeps its frame: the batch's opening and closing markers go out on the
+// same path as its members, in order, even while a command to the peer is outstanding.
+TEST(RuntimeTest, BatchMarkersFrameTheirMembers)
+{
+    struct Interface : Ostrel3::ICommandInterface
+    {
+        explicit Interface(std::string name)
+            : name(std::move(name))
+        {}
+        std::string Name() const override { return name; }
+        std::string Version() const override { return "1.0"; }
+        void Execute(const std::vector<Ostrel3::MessageParameter>&) override {}
+        std::string name;
+    } echo("Echo"), mute("Mute");
+    DriverOptions options;
+    options.commandInterfaces = {&echo, &mute};
+    RunningDriver node(options);
+    ASSERT_TRUE(node.started);
+    LoopbackPeer peer = LoopbackPeer::Connect(node.ControlPort());
+    EXPECT_EQ(peer.ReadLines(1), peerQuery); // left unanswered: the query stays outstanding
+    ASSERT_TRUE(peer.Send("List^Interfaces\n"));
+    const std::string answer = peer.ReadLines(4);
+    const std::size_t begin = answer.find("^Begin\n");
+    ASSERT_NE(begin, std::string::npos) << answer;
+    const std::string header = answer.substr(0, begin); // "Batch^" and the batch's id
+    EXPECT_EQ(header.rfind("Batch^", 0), 0u) << answer;
+    EXPECT_EQ(answer,
+              header + "^Begin\n@List^Interfaces^Echo^1.0\n@List^Interfaces^Mute^1.0\n" + header + "^End\n");
+}
+
+// A connection that closes in the middle of a text block leaves no block behind: later
+// connections (whose handles may be the same) are read as lines.
+TEST(RuntimeTest, BlockOfAClosedConnectionIsForgotten)
+{
+    RunningDriver node;
+    ASSERT_TRUE(node.started);
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        LoopbackPeer peer = LoopbackPeer::Connect(node.ControlPort());
+        EXPECT_EQ(peer.ReadLines(1), peerQuery);
+        ASSERT_TRUE(peer.Send("TextBlock^Begin^100\npartial"));
+        ASSERT_TRUE(peer.Send("Foo^1\n"));
+        EXPECT_EQ(peer.ReadLines(1, std::chrono::milliseconds(100)), "");
+        peer.Close();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        LoopbackPeer next = LoopbackPeer::Connect(node.ControlPort());
+        EXPECT_EQ(next.ReadLines(1), peerQuery);
+        ASSERT_TRUE(next.Send("Foo^2\n"));
+        EXPECT_EQ(next.ReadLines(1), "@Unrecognized^Foo^2\n");
+    }
+}
+
+// Lookups of connections the runtime does not know answer the one empty context; only known
+// connections take an acknowledgement setting.
+TEST(RuntimeTest, UnknownConnectionsGetTheEmptyContext)
+{
+    RunningDriver node;
+    ASSERT_TRUE(node.started);
+    Ostrel3::RunOstrel3& runtime = *node.driver->GetDriver();
+    int other = 0;
+    const Ostrel3::ConnectionHandle unknown = &other;
+    EXPECT_EQ(&runtime.GetConnectionContext(unknown), &Ostrel3::ConnectionContext::Empty);
+    EXPECT_EQ(&node.driver->GetConnectionByHandle(nullptr), &Ostrel3::ConnectionContext::Empty);
+    EXPECT_TRUE(Ostrel3::ConnectionContext::Empty.isAckRequired);
+    EXPECT_EQ(Ostrel3::ConnectionContext::Empty.connection, nullptr);
+    EXPECT_FALSE(runtime.GetIsAckRequired(unknown));
+    EXPECT_FALSE(runtime.SetIsAckRequired(unknown, false));
+
+    LoopbackPeer peer = LoopbackPeer::Connect(node.ControlPort());
+    EXPECT_EQ(peer.ReadLines(1), peerQuery);
+    const std::vector<Ostrel3::ConnectionContext> contexts = runtime.GetOstrelRemoteInfo();
+    ASSERT_EQ(contexts.size(), 1u);
+    const Ostrel3::ConnectionHandle known = contexts.front().connection;
+    EXPECT_FALSE(contexts.front().isClient);
+    EXPECT_TRUE(runtime.GetIsAckRequired(known));
+    EXPECT_TRUE(runtime.SetIsAckRequired(known, false));
+    EXPECT_FALSE(runtime.GetIsAckRequired(known));
+    EXPECT_FALSE(runtime.SetCurrentFolder(known, nullptr));
 }
