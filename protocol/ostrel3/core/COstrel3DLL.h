@@ -13,6 +13,7 @@
 
 namespace Ostrel3 {
 
+class Attribute;
 class DiscoveryBroadcaster;
 class IAppDiscoInfoProvider;
 class IAttributeChangeSink;
@@ -24,6 +25,7 @@ class IOstrelLibrary;
 class ISETGUIDConnection;
 class IStorageElementFactory;
 class ISubscriptionServiceSignals;
+class RunFolderNavigator;
 class RunOstrel3;
 
 // The driver through which a host starts and stops the text protocol stack: it keeps the
@@ -65,6 +67,8 @@ public:
 
     // The protocol runtime; null in navigator mode and outside a run.
     RunOstrel3* GetDriver() const { return m_runtime.get(); }
+    // The folder-navigator runtime; null in runtime mode and outside a run.
+    RunFolderNavigator* GetFolderNavigatorRuntime() const { return m_navigator.get(); }
     // The transport of the current run, null outside one.
     IOstrelLibrary* GetLibrary() const { return m_libraries.empty() ? nullptr : m_libraries.back(); }
 
@@ -92,12 +96,34 @@ public:
     void RemoveMeter(const boost::uuids::uuid& uuid, const char* path) override;
     void PauseBroadcasting(bool pause) override;
 
+    // Navigator mode: the item at an address. Texts are new (free them with delete[]); null
+    // without a folder-navigator runtime or when the address names nothing.
+    char* GetPath(const SV_ADDR& address) const;
+    char* GetName(const SV_ADDR& address) const;
+    char* GetClassname(const SV_ADDR& address) const;
+    char* GetValue(const SV_ADDR& address, const char* format) const;
+    void SetValue(const SV_ADDR& address, const char* value, const char* format, bool notify);
+    // Adds a folder (kind 3), a parameter, sensor or logic value (kind 2, named by the host
+    // through its describe callback) or an attribute (kind 1) below the address's owner.
+    void AddValue(const SV_ADDR& address, const char* text, const char* unused, bool flag);
+    // The folders node/0/0 with attribute 0 the class name and attribute 1 the name.
+    void AddNode(std::uint16_t node, const char* className, const char* name);
+    void AddVDObject(std::uint16_t node, std::uint8_t virtualDevice, std::uint32_t object);
+
 private:
     bool Run(bool runtimeMode, IModifyStorage* storage, ISubscriptionServiceSignals* subscriptionSignals,
              IGiveMessageMapToMessageReceiver* messageMapReceiver);
     // Takes the stack down: broadcast thread, timers, goodbyes, runtimes, transports.
     void Shutdown();
+    bool StartRuntime(IOstrelLibrary* library, const std::string& address, std::uint16_t port,
+                      IModifyStorage* storage, ISubscriptionServiceSignals* subscriptionSignals,
+                      IGiveMessageMapToMessageReceiver* messageMapReceiver);
+    bool StartNavigator(IOstrelLibrary* library, const std::string& address, std::uint16_t port);
     bool Fail(const char* text);
+    // The element an address names in navigator mode, or null.
+    Attribute* Resolve(const SV_ADDR& address) const;
+    // The value of attribute number of the element an address names (kind 1, owner kind as given).
+    char* AttributeValue(const SV_ADDR& address, std::uint16_t number) const;
 
     DELEGATE_STRUCT m_callbacks;
     IAttributeChangeSink* m_changeSink = nullptr;
@@ -109,6 +135,7 @@ private:
 
     std::vector<Endpoint> m_endpoints;
     std::vector<IOstrelLibrary*> m_libraries;
+    std::unique_ptr<RunFolderNavigator> m_navigator;
     std::unique_ptr<RunOstrel3> m_runtime;
     std::unique_ptr<DiscoveryBroadcaster> m_broadcaster;
     bool m_runtimeMode = false;
