@@ -9,6 +9,7 @@
 #include "ostrel3/core/OstrelCommandResponse.h"
 #include "ostrel3/core/OstrelMessageSignals.h"
 #include "ostrel3/core/ProtocolPorts.h"
+#include "ostrel3/core/RuntimeObservers.h"
 #include "ostrel3/core/TextBlock.h"
 #include "ostrel3/core/UuidText.h"
 #include "ostrel3/core/VersionedInterfaceKey.h"
@@ -198,42 +199,10 @@ bool RunFolderNavigator::AttachCallbacks()
     m_producer = std::make_unique<OstrelCommandResponse>(
         *m_deviceState, *m_folderModification, *m_folderModification, *m_folderNavigator, *m_owner, *m_events,
         *m_subscriptions, *m_commandInterfaceService, *m_listDiscovered);
-    auto* messages = static_cast<ISignalObserver<MessageSignalData>*>(this);
-    OstrelMessageSignals& consumer = *m_consumer;
-    for (Signal<MessageSignalData>* signal :
-         {&consumer.DiscoSignal(), &consumer.GoodbyeSignal(), &consumer.NavigateFolderSignal(),
-          &consumer.ListFolderSignal(), &consumer.RecurseFolderSignal(), &consumer.UnrecognizedSignal(),
-          &consumer.BatchSignal(), &consumer.SubscribeSignal(), &consumer.UnsubscribeSignal(),
-          &consumer.PublishSignal(), &consumer.ListPublishersSignal()}) {
-        m_attachments.Attach(*signal, messages);
-    }
-    m_attachments.Attach(consumer.GetConnectionSignal(),
-                         static_cast<ISignalObserver<IOstrelSignals::ConnectionResult>*>(this));
-    for (Signal<MessageSignalData>* signal : {&consumer.GetValueSignal(),
-                                              &consumer.SetValueSignal(),
-                                              &consumer.MultiGetValueSignal(),
-                                              &consumer.RecursiveMultiGetSignal(),
-                                              &consumer.AddAttributeSignal(),
-                                              &consumer.RemoveAttributeSignal(),
-                                              &consumer.RawTextSignal(),
-                                              &consumer.RawBinarySignal(),
-                                              &consumer.AddAliasSignal(),
-                                              &consumer.RemoveAliasSignal(),
-                                              &consumer.ExecuteAliasSignal(),
-                                              &consumer.ListAliasesSignal(),
-                                              &consumer.ListInterfacesSignal(),
-                                              &m_listRouter->ListCommandSignal(),
-                                              &consumer.AckSignal(),
-                                              &consumer.GetDeviceStateSignal(),
-                                              &consumer.SetMuteSignal(),
-                                              &consumer.SetLocateSignal(),
-                                              &consumer.StorePresetSignal(),
-                                              &consumer.RecallPresetSignal(),
-                                              &consumer.GetPresetSignal(),
-                                              &consumer.ListPresetsSignal()}) {
-        m_attachments.Attach(*signal, messages);
-    }
-    return m_attachments.AllConnected();
+    return AttachRuntimeObservers(m_attachments, *m_consumer, m_listRouter->ListCommandSignal(),
+                                  static_cast<ISignalObserver<MessageSignalData>*>(this),
+                                  static_cast<ISignalObserver<IOstrelSignals::ConnectionResult>*>(this),
+                                  false);
 }
 
 bool RunFolderNavigator::DetachCallbacks()
@@ -316,25 +285,25 @@ void RunFolderNavigator::SignalRaised(IOstrelSignals::ConnectionResult& result)
     const ConnectionHandle connection = result.connection;
     bool requestNetInfo = false;
     {
-        Lock lock(m_contextMutex);
-        const auto found = m_contexts.find(connection);
+        Lock lock(m_table.Mutex());
+        const auto found = m_table.Contexts().find(connection);
         if (!result.connected) {
-            if (found != m_contexts.end()) {
+            if (found != m_table.Contexts().end()) {
                 if (!found->second.uuid.is_nil()) {
                     const auto user = m_uuids.find(found->second.uuid);
                     if (user != m_uuids.end() && user->second == connection) {
                         m_uuids.erase(user);
                     }
                 }
-                m_contexts.erase(found);
+                m_table.Contexts().erase(found);
             }
-        } else if (found == m_contexts.end()) {
+        } else if (found == m_table.Contexts().end()) {
             ConnectionContext context(result);
             context.isClient = false;
             context.currentFolder = m_model ? &m_model->GetRootFolder() : nullptr;
             context.isAckRequired = true;
             context.Heard();
-            m_contexts[connection] = context;
+            m_table.Contexts()[connection] = context;
             requestNetInfo = true;
         } else {
             found->second.localInfo = result.localInfo;
@@ -374,9 +343,9 @@ void RunFolderNavigator::SignalRaised(MessageSignalData& data)
     std::string listing;
     std::string prompt;
     {
-        Lock lock(m_contextMutex);
-        const auto found = m_contexts.find(connection);
-        if (found == m_contexts.end()) {
+        Lock lock(m_table.Mutex());
+        const auto found = m_table.Contexts().find(connection);
+        if (found == m_table.Contexts().end()) {
             return;
         }
         ConnectionContext& context = found->second;
@@ -464,70 +433,48 @@ ConnectionHandle RunFolderNavigator::MakeConnection(const boost::uuids::uuid& uu
     if (!ip || !port) {
         return nullptr;
     }
-    Lock lock(m_contextMutex);
+    Lock lock(m_table.Mutex());
     const ConnectionHandle connection = m_library->Connect(ip, readPort(port));
     ConnectionContext context = PopulateConnectionResult(connection, disco);
     context.uuid = uuid;
-    m_contexts[connection] = context;
+    m_table.Contexts()[connection] = context;
     m_uuids[uuid] = connection;
     return connection;
 }
 
 const ConnectionContext& RunFolderNavigator::GetConnectionByUuid(const boost::uuids::uuid& uuid) const
 {
-    Lock lock(m_contextMutex);
+    Lock lock(m_table.Mutex());
     const auto user = m_uuids.find(uuid);
     if (user == m_uuids.end()) {
         return ConnectionContext::Empty;
     }
-    const auto found = m_contexts.find(user->second);
-    return found == m_contexts.end() ? ConnectionContext::Empty : found->second;
+    return m_table.Get(user->second);
 }
 
 const ConnectionContext& RunFolderNavigator::GetConnectionContext(ConnectionHandle connection) const
 {
-    Lock lock(m_contextMutex);
-    const auto found = m_contexts.find(connection);
-    return found == m_contexts.end() ? ConnectionContext::Empty : found->second;
+    return m_table.Get(connection);
 }
 
 std::vector<ConnectionContext> RunFolderNavigator::GetOstrelRemoteInfo() const
 {
-    Lock lock(m_contextMutex);
-    std::vector<ConnectionContext> contexts;
-    for (const auto& entry : m_contexts) {
-        contexts.push_back(entry.second);
-    }
-    return contexts;
+    return m_table.Copies();
 }
 
 bool RunFolderNavigator::SetCurrentFolder(ConnectionHandle connection, Folder* folder)
 {
-    Lock lock(m_contextMutex);
-    const auto found = m_contexts.find(connection);
-    if (found == m_contexts.end()) {
-        return false;
-    }
-    found->second.currentFolder = folder;
-    return true;
+    return m_table.SetCurrentFolder(connection, folder);
 }
 
 bool RunFolderNavigator::SetIsAckRequired(ConnectionHandle connection, bool required)
 {
-    Lock lock(m_contextMutex);
-    const auto found = m_contexts.find(connection);
-    if (found == m_contexts.end()) {
-        return false;
-    }
-    found->second.isAckRequired = required;
-    return true;
+    return m_table.SetAckRequired(connection, required);
 }
 
 bool RunFolderNavigator::GetIsAckRequired(ConnectionHandle connection) const
 {
-    Lock lock(m_contextMutex);
-    const auto found = m_contexts.find(connection);
-    return found != m_contexts.end() && found->second.isAckRequired;
+    return m_table.GetAckRequired(connection);
 }
 
 void RunFolderNavigator::Execute(const std::vector<MessageParameter>& parameters)

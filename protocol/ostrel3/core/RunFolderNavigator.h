@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ostrel3/core/ConnectionContext.h"
+#include "ostrel3/core/ConnectionContextTable.h"
 #include "ostrel3/core/DELEGATE_STRUCT.h"
 #include "ostrel3/core/IConnectionContextProvider.h"
 #include "ostrel3/core/ISignalObserver.h"
@@ -184,8 +185,7 @@ private:
     std::unique_ptr<OstrelCommandResponse> m_producer;
     SignalAttachments m_attachments;
 
-    mutable std::recursive_mutex m_contextMutex;
-    std::map<ConnectionHandle, ConnectionContext> m_contexts;
+    ConnectionContextTable m_table;
     std::map<boost::uuids::uuid, ConnectionHandle> m_uuids;
     boost::uuids::uuid m_localGuid;
     bool m_ping = false;

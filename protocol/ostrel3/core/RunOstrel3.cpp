@@ -11,6 +11,7 @@
 #include "ostrel3/core/OstrelCommandResponse.h"
 #include "ostrel3/core/OstrelMessageSignals.h"
 #include "ostrel3/core/ProtocolPorts.h"
+#include "ostrel3/core/RuntimeObservers.h"
 #include "ostrel3/core/Timer.h"
 #include "ostrel3/core/UuidText.h"
 #include "ostrel3/core/VersionedInterfaceKey.h"
@@ -151,46 +152,10 @@ bool RunOstrel3::AttachCallbacks(IProducerConsumer* producerConsumer)
         producerConsumer->SetProducer(m_producer.get());
         producerConsumer->AttachSignals();
     }
-    auto* messages = static_cast<ISignalObserver<MessageSignalData>*>(this);
-    OstrelMessageSignals& consumer = *m_consumer;
-    for (Signal<MessageSignalData>* signal :
-         {&consumer.DiscoSignal(), &consumer.GoodbyeSignal(), &consumer.NavigateFolderSignal(),
-          &consumer.ListFolderSignal(), &consumer.RecurseFolderSignal(), &consumer.UnrecognizedSignal(),
-          &consumer.BatchSignal(), &consumer.SubscribeSignal(), &consumer.UnsubscribeSignal(),
-          &consumer.PublishSignal(), &consumer.ListPublishersSignal()}) {
-        m_attachments.Attach(*signal, messages);
-    }
-    m_attachments.Attach(consumer.GetConnectionSignal(),
-                         static_cast<ISignalObserver<IOstrelSignals::ConnectionResult>*>(this));
-    for (Signal<MessageSignalData>* signal : {&consumer.GetValueSignal(),
-                                              &consumer.SetValueSignal(),
-                                              &consumer.MultiGetValueSignal(),
-                                              &consumer.RecursiveMultiGetSignal(),
-                                              &consumer.AddAttributeSignal(),
-                                              &consumer.RemoveAttributeSignal(),
-                                              &consumer.RawTextSignal(),
-                                              &consumer.RawBinarySignal(),
-                                              &consumer.AddAliasSignal(),
-                                              &consumer.RemoveAliasSignal(),
-                                              &consumer.ExecuteAliasSignal(),
-                                              &consumer.ListAliasesSignal(),
-                                              &consumer.ListInterfacesSignal(),
-                                              &m_listRouter->ListCommandSignal(),
-                                              &consumer.AckSignal(),
-                                              &consumer.GetDeviceStateSignal(),
-                                              &consumer.SetMuteSignal(),
-                                              &consumer.SetLocateSignal(),
-                                              &consumer.StorePresetSignal(),
-                                              &consumer.RecallPresetSignal(),
-                                              &consumer.GetPresetSignal(),
-                                              &consumer.ListPresetsSignal(),
-                                              &consumer.ErrorReplySignal(),
-                                              &consumer.GetMetersSignal(),
-                                              &consumer.JSONSyncSignal(),
-                                              &consumer.FirmwareUpdateModeSignal()}) {
-        m_attachments.Attach(*signal, messages);
-    }
-    return m_attachments.AllConnected();
+    return AttachRuntimeObservers(m_attachments, *m_consumer, m_listRouter->ListCommandSignal(),
+                                  static_cast<ISignalObserver<MessageSignalData>*>(this),
+                                  static_cast<ISignalObserver<IOstrelSignals::ConnectionResult>*>(this),
+                                  true);
 }
 
 bool RunOstrel3::DetachCallbacks()
@@ -300,10 +265,7 @@ void RunOstrel3::PauseMetersAndKeepalives(bool pause)
         m_paused = pause;
     }
     if (resumed) {
-        ContextLock lock(m_contextMutex);
-        for (auto& entry : m_contexts) {
-            entry.second.Heard();
-        }
+        m_table.HeardAll();
     }
 }
 
@@ -340,8 +302,8 @@ void RunOstrel3::CheckKeepAlives()
     std::vector<ConnectionHandle> silent;
     std::vector<ConnectionHandle> gone;
     {
-        ContextLock lock(m_contextMutex);
-        for (const auto& entry : m_contexts) {
+        ContextLock lock(m_table.Mutex());
+        for (const auto& entry : m_table.Contexts()) {
             const ConnectionContext& context = entry.second;
             if (!context.connected || !context.isClient) {
                 continue;
@@ -407,42 +369,27 @@ unsigned long long RunOstrel3::MeterPollTicks(int intervalMS, std::chrono::milli
 
 const ConnectionContext& RunOstrel3::GetConnectionContext(ConnectionHandle connection) const
 {
-    ContextLock lock(m_contextMutex);
-    const auto found = m_contexts.find(connection);
-    return found == m_contexts.end() ? ConnectionContext::Empty : found->second;
+    return m_table.Get(connection);
 }
 
 std::vector<ConnectionContext> RunOstrel3::GetOstrelRemoteInfo() const
 {
-    ContextLock lock(m_contextMutex);
-    std::vector<ConnectionContext> contexts;
-    for (const auto& entry : m_contexts) {
-        contexts.push_back(entry.second);
-    }
-    return contexts;
+    return m_table.Copies();
 }
 
 bool RunOstrel3::SetIsAckRequired(ConnectionHandle connection, bool required)
 {
-    ContextLock lock(m_contextMutex);
-    const auto found = m_contexts.find(connection);
-    if (found == m_contexts.end()) {
-        return false;
-    }
-    found->second.isAckRequired = required;
-    return true;
+    return m_table.SetAckRequired(connection, required);
 }
 
 bool RunOstrel3::GetIsAckRequired(ConnectionHandle connection) const
 {
-    ContextLock lock(m_contextMutex);
-    const auto found = m_contexts.find(connection);
-    return found != m_contexts.end() && found->second.isAckRequired;
+    return m_table.GetAckRequired(connection);
 }
 
 const ConnectionContext& RunOstrel3::GetConnectionByUuid(const boost::uuids::uuid& uuid) const
 {
-    ContextLock lock(m_contextMutex);
+    ContextLock lock(m_table.Mutex());
     const auto user = m_userContexts.find(UuidToText(uuid));
     if (user != m_userContexts.end()) {
         for (ConnectionContext* context : user->second.GetConnectionContext()) {
@@ -507,7 +454,7 @@ ConnectionHandle RunOstrel3::MakeConnection(const boost::uuids::uuid& uuid, cons
     if (port == 0) {
         port = DefaultControlPort();
     }
-    ContextLock lock(m_contextMutex);
+    ContextLock lock(m_table.Mutex());
     ConnectionHandle connection = nullptr;
     try {
         connection = m_library->Connect(ip, port);
@@ -517,7 +464,7 @@ ConnectionHandle RunOstrel3::MakeConnection(const boost::uuids::uuid& uuid, cons
     }
     ConnectionContext context = PopulateConnectionResult(connection, discoReply);
     context.uuid = uuid;
-    ConnectionContext& stored = m_contexts[connection] = context;
+    ConnectionContext& stored = m_table.Contexts()[connection] = context;
     RegisterUser(stored);
     return connection;
 }
@@ -530,7 +477,7 @@ void RunOstrel3::ProcessDisco(ConnectionContext& context, const Message& message
             return;
         }
         context.uuid = uuid;
-        ContextLock lock(m_contextMutex);
+        ContextLock lock(m_table.Mutex());
         if (m_userContexts.count(UuidToText(uuid)) == 0) {
             RegisterUser(context);
         }
@@ -569,16 +516,16 @@ void RunOstrel3::SignalRaised(IOstrelSignals::ConnectionResult& result)
     bool requestNetInfo = false;
     std::string closedUser;
     {
-        ContextLock lock(m_contextMutex);
-        const auto found = m_contexts.find(connection);
+        ContextLock lock(m_table.Mutex());
+        const auto found = m_table.Contexts().find(connection);
         if (result.connected) {
-            if (found == m_contexts.end()) {
+            if (found == m_table.Contexts().end()) {
                 ConnectionContext context(result);
                 context.isClient = false;
                 context.lastMessageId = 0;
                 context.isAckRequired = true;
                 context.Heard();
-                m_contexts[connection] = context;
+                m_table.Contexts()[connection] = context;
                 requestNetInfo = true;
             } else {
                 found->second.localInfo = result.localInfo;
@@ -586,7 +533,7 @@ void RunOstrel3::SignalRaised(IOstrelSignals::ConnectionResult& result)
                 found->second.Heard();
             }
         } else {
-            if (found != m_contexts.end()) {
+            if (found != m_table.Contexts().end()) {
                 boost::uuids::uuid uuid = found->second.uuid;
                 const auto handle = m_handles.find(connection);
                 if (handle != m_handles.end()) {
@@ -605,7 +552,7 @@ void RunOstrel3::SignalRaised(IOstrelSignals::ConnectionResult& result)
                         }
                     }
                 }
-                m_contexts.erase(found);
+                m_table.Contexts().erase(found);
             }
         }
     }
@@ -634,9 +581,9 @@ void RunOstrel3::SignalRaised(MessageSignalData& data)
     bool replyArrived = false;
     std::string prompt;
     {
-        ContextLock lock(m_contextMutex);
-        const auto found = m_contexts.find(connection);
-        if (found == m_contexts.end()) {
+        ContextLock lock(m_table.Mutex());
+        const auto found = m_table.Contexts().find(connection);
+        if (found == m_table.Contexts().end()) {
             return;
         }
         ConnectionContext& context = found->second;
@@ -699,9 +646,9 @@ std::map<std::string, std::vector<std::string>> RunOstrel3::MeterTable() const
 std::string RunOstrel3::SpillContextInfo() const
 {
     static const std::string separator = "\n---------------------------------------------------\n";
-    ContextLock lock(m_contextMutex);
+    ContextLock lock(m_table.Mutex());
     std::string text = separator;
-    for (const auto& entry : m_contexts) {
+    for (const auto& entry : m_table.Contexts()) {
         const ConnectionContext& context = entry.second;
         text += "User: " + pointerText(entry.first) + " UUID: " + UuidToText(context.uuid) +
                 " IPAddr: " + IPv4ToString(context.remoteInfo.IPAddress()) +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ostrel3/core/ConnectionContext.h"
+#include "ostrel3/core/ConnectionContextTable.h"
 #include "ostrel3/core/DELEGATE_STRUCT.h"
 #include "ostrel3/core/IConnectionContextProvider.h"
 #include "ostrel3/core/IReportInterface.h"
@@ -185,8 +186,7 @@ private:
     SignalAttachments m_attachments;
     bool m_stopped = false;
 
-    mutable std::recursive_mutex m_contextMutex;
-    std::map<ConnectionHandle, ConnectionContext> m_contexts;
+    ConnectionContextTable m_table;
     std::map<std::string, UserContext> m_userContexts;
     std::map<ConnectionHandle, UserContext*> m_handles;
 
