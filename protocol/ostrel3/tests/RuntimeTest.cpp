@@ -36,6 +36,23 @@ bool ReceivesLine(LoopbackPeer& peer, const std::string& line)
     return false;
 }
 
+const char* const speakerGuid = "0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d";
+
+// A loudspeaker the node connects to, as it does after the loudspeaker's Disco reply.
+LoopbackPeer ConnectTo(RunningDriver& node, const boost::uuids::uuid& uuid)
+{
+    LoopbackPeer loudspeaker = LoopbackPeer::Listen();
+    Ostrel3::Disco reply;
+    reply.SetIsReply(true);
+    reply.SetParameter("IP", "127.0.0.1");
+    reply.SetParameter("Port", std::to_string(loudspeaker.Port()).c_str());
+    reply.SetParameter("Guid", speakerGuid);
+    EXPECT_NE(node.driver->MakeConnection(uuid, reply), nullptr);
+    EXPECT_TRUE(loudspeaker.Accept());
+    EXPECT_TRUE(WaitUntil([&] { return node.driver->GetConnectionByUuid(uuid).connected; }));
+    return loudspeaker;
+}
+
 } // namespace
 
 // Both the protocol port and the console port speak the protocol: a node that connects is
@@ -86,17 +103,9 @@ TEST(RuntimeTest, SilentNodeIsQueriedThenDropped)
     LoopbackPeer visitor = LoopbackPeer::Connect(node.ControlPort());
     EXPECT_EQ(visitor.ReadLines(1), peerQuery);
 
-    LoopbackPeer loudspeaker = LoopbackPeer::Listen();
-    Ostrel3::Disco reply;
-    reply.SetIsReply(true);
-    reply.SetParameter("IP", "127.0.0.1");
-    reply.SetParameter("Port", std::to_string(loudspeaker.Port()).c_str());
-    reply.SetParameter("Guid", "0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d");
-    const auto uuid = boost::uuids::string_generator()("0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d");
-    ASSERT_NE(node.driver->MakeConnection(uuid, reply), nullptr);
-    ASSERT_TRUE(loudspeaker.Accept());
+    const auto uuid = boost::uuids::string_generator()(speakerGuid);
+    LoopbackPeer loudspeaker = ConnectTo(node, uuid);
     const auto connected = Clock::now();
-    EXPECT_TRUE(WaitUntil([&] { return node.driver->GetConnectionByUuid(uuid).connected; }));
 
     EXPECT_EQ(loudspeaker.ReadLines(1), "Disco^Classname^IP\n");
     EXPECT_TRUE(loudspeaker.WaitClosed(std::chrono::seconds(10)));
@@ -111,6 +120,30 @@ TEST(RuntimeTest, SilentNodeIsQueriedThenDropped)
     EXPECT_EQ(visitor.ReadAvailable(), "");
     ASSERT_TRUE(visitor.Send("Foo^2\n"));
     EXPECT_EQ(visitor.ReadLines(1), "@Unrecognized^Foo^2\n");
+}
+
+// While paused the runtime neither queries nor drops anyone; on resume the silence starts
+// anew. Stopping a paused runtime still returns.
+TEST(RuntimeTest, PauseHoldsKeepAlives)
+{
+    auto node = std::make_unique<RunningDriver>();
+    ASSERT_TRUE(node->started);
+    const auto uuid = boost::uuids::string_generator()(speakerGuid);
+    LoopbackPeer loudspeaker = ConnectTo(*node, uuid);
+    const auto second = ShortTimings().second;
+    node->driver->GetDriver()->PauseMetersAndKeepalives(true);
+    EXPECT_FALSE(loudspeaker.WaitClosed(second * 40));
+    EXPECT_EQ(loudspeaker.ReadAvailable(), "");
+
+    node->driver->GetDriver()->PauseMetersAndKeepalives(false);
+    const auto resumed = Clock::now();
+    EXPECT_TRUE(loudspeaker.WaitClosed(std::chrono::seconds(10)));
+    EXPECT_GE(Clock::now() - resumed, second * 24);
+
+    node->driver->GetDriver()->PauseMetersAndKeepalives(true);
+    const auto before = Clock::now();
+    node.reset();
+    EXPECT_LT(Clock::now() - before, std::chrono::seconds(5));
 }
 
 // A request handler that throws costs that request only: the I/O thread goes on serving.
