@@ -38,7 +38,7 @@ public:
 namespace NetworkTarget {
 inline constexpr const char* Adapter = "ADAPTER";                    // adapter name or IPv4 address
 inline constexpr const char* BroadcastAddress = "BROADCAST_ADDRESS"; // discovery broadcast destination
-inline constexpr const char* AllHostsAddress = "ALL_HOSTS_ADDRESS";  // discovery broadcast to all hosts
+inline constexpr const char* AllHostsAddress = "ALL_HOSTS_ADDRESS";  // text protocol datagrams to all hosts
 inline constexpr const char* AccessPointAddress = "AP_ADDRESS";      // loudspeaker in access-point mode
 inline constexpr const char* ControlPort = "CONTROL_PORT";           // text protocol, TCP and UDP
 inline constexpr const char* ConsolePort = "CONSOLE_PORT";           // text console

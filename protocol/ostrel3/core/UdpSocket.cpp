@@ -1,5 +1,6 @@
 #include "ostrel3/core/UdpSocket.h"
 
+#include "ostrel3/core/DiscoveryTargets.h"
 #include "ostrel3/core/IPv4Address.h"
 #include "ostrel3/core/Log.h"
 #include "ostrel3/core/SocketError.h"
@@ -44,6 +45,7 @@ void UdpSocket::Start(const NetworkInfo& info)
     m_mask = info.SubnetMask();
     m_port = info.PortNo();
     m_subnetBroadcast = SubnetBroadcast(info.IPAddress(), info.SubnetMask());
+    m_allHosts = DiscoveryTargets::FromNetworkTargets().allHosts;
     PrepareSocket();
     m_open = true;
     Receive();
@@ -165,8 +167,12 @@ void UdpSocket::SendNow(const ByteVector& bytes, std::uint32_t destination)
         return;
     }
     using namespace boost::asio::ip;
-    const std::uint32_t address =
-        destination == SubnetBroadcastDestination ? m_subnetBroadcast.load() : destination;
+    std::uint32_t address = destination;
+    if (destination == SubnetBroadcastDestination) {
+        address = m_subnetBroadcast;
+    } else if (destination == GlobalBroadcast) {
+        address = m_allHosts;
+    }
     const udp::endpoint endpoint(address_v4(address), m_port);
     boost::system::error_code error;
     m_socket.send_to(boost::asio::buffer(bytes), endpoint, 0, error);

@@ -16,8 +16,9 @@ class SocketSink;
 // The transport's one datagram socket, bound to the start address and port. Each datagram
 // from the own subnet is offered to the sink whole and once, while its sender is known
 // (CurrentSender). Datagrams go out at the own port to one address, the subnet broadcast or
-// the global broadcast. Sends run at once on the I/O thread and are handed to it from other
-// threads; a send that fails is dropped and logged (once for a run of failures).
+// the global broadcast (the network target ALL_HOSTS_ADDRESS when set). Sends run at once on the I/O thread
+// and are handed to it from other threads; a send that fails is dropped and logged (once for a run of
+// failures).
 class UdpSocket : public Socket
 {
 public:
@@ -71,6 +72,8 @@ private:
     std::atomic<std::uint32_t> m_address{0};
     std::atomic<std::uint32_t> m_mask{0};
     std::atomic<std::uint32_t> m_subnetBroadcast{GlobalBroadcast};
+    // Where datagrams to all hosts go: 255.255.255.255 unless ALL_HOSTS_ADDRESS says otherwise.
+    std::atomic<std::uint32_t> m_allHosts{GlobalBroadcast};
     bool m_sendFailing = false;
 };
 

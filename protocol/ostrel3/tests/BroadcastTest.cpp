@@ -189,4 +189,14 @@ TEST(BroadcastTest, DriverBroadcastsTheDiscoLineToTheTargets)
     EXPECT_EQ(allHostsPeer.ReceiveDatagram(), discoQuery);
     node.driver->SetIsUnicastAPModeSpeaker(true);
     EXPECT_EQ(accessPointPeer.ReceiveDatagram(), discoQuery);
+
+    // Every datagram of the transport to all hosts (the discovery responder's replies) goes
+    // to the same target.
+    node.driver->PauseBroadcasting(true);
+    node.driver->GetLibrary()->SendFrame(Ostrel3::ToBytes("@Disco^ip^127.0.0.1\n"), 0xFFFFFFFFu);
+    std::string received;
+    do {
+        received = allHostsPeer.ReceiveDatagram();
+    } while (received == discoQuery);
+    EXPECT_EQ(received, "@Disco^ip^127.0.0.1\n");
 }

@@ -3,6 +3,7 @@
 #include "LoopbackPeer.h"
 #include "TransportFixture.h"
 
+#include "common/NetworkTargets.h"
 #include "ostrel3/core/COstrel3DLL.h"
 #include "ostrel3/core/IPv4Address.h"
 #include "ostrel3/core/OstrelLibraryImpl.h"
@@ -44,6 +45,35 @@ inline Ostrel3::ProtocolTimings ShortTimings()
     timings.second = std::chrono::milliseconds(20);
     return timings;
 }
+
+// Keeps a test node's datagrams on loopback even when the tests run outside a private
+// namespace: broadcasts to all hosts and to the access point go to 127.0.0.9 unless the test
+// has pointed them elsewhere.
+class LoopbackTargets
+{
+public:
+    LoopbackTargets()
+    {
+        for (const char* key :
+             {Ombrel::NetworkTarget::AllHostsAddress, Ombrel::NetworkTarget::AccessPointAddress}) {
+            if (Ombrel::NetworkTargets::text(key, std::string()).empty()) {
+                Ombrel::NetworkTargets::setOverride(key, "127.0.0.9");
+                m_set.push_back(key);
+            }
+        }
+    }
+    ~LoopbackTargets()
+    {
+        for (const char* key : m_set) {
+            Ombrel::NetworkTargets::clearOverride(key);
+        }
+    }
+    LoopbackTargets(const LoopbackTargets&) = delete;
+    LoopbackTargets& operator=(const LoopbackTargets&) = delete;
+
+private:
+    std::vector<const char*> m_set;
+};
 
 // How a test driver is built.
 struct DriverOptions
@@ -88,6 +118,7 @@ public:
         return driver->GetLibrary()->GetListeningPort(Ostrel3::TRANSPORT_TELNET);
     }
 
+    LoopbackTargets targets;
     TestIdentity identity;
     std::unique_ptr<Ostrel3::COstrel3DLL> driver;
     bool started = false;

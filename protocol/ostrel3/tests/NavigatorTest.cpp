@@ -119,6 +119,7 @@ struct NavigatorNode : ::testing::Test
         return peer;
     }
 
+    LoopbackTargets targets;
     Ostrel3::COstrel3DLL* driver = nullptr;
 };
 
