@@ -154,3 +154,33 @@ TEST_F(ConnectedSpeaker, ConsumerSignalsAreTheirSources)
     EXPECT_EQ(&consumer->BatchSignal(), &owner->BatchSignal());
     EXPECT_EQ(&consumer->GetConnectionSignal(), &node->driver->GetLibrary()->GetConnectionSignal());
 }
+
+// A loudspeaker that connected on its own is asked who it is; its answer registers it under
+// its UUID, and since this side has no connection of its own to it yet, one is opened.
+TEST(ProducerConsumerTest, NodeThatConnectedItselfIsConnectedToAgain)
+{
+    RecordingProducerConsumer producerConsumer;
+    DriverOptions options;
+    options.producerConsumer = &producerConsumer;
+    options.timings.second = std::chrono::seconds(60);
+    RunningDriver node(options);
+    ASSERT_TRUE(node.started);
+    LoopbackPeer speaker = LoopbackPeer::Listen();
+    LoopbackPeer visit = LoopbackPeer::Connect(node.ControlPort());
+    EXPECT_EQ(visit.ReadLines(1), "Disco^IP^Port^SubnetMask^Gateway^Dhcp^Guid^Classname^Node\n");
+    ASSERT_TRUE(visit.Send("@Disco^ip^127.0.0.1^port^" + std::to_string(speaker.Port()) +
+                           "^subnetmask^255.0.0.0^gateway^0.0.0.0^dhcp^Static^guid^" + speakerGuid +
+                           "^classname^VelkTarnF1^node^1\n"));
+    EXPECT_TRUE(speaker.Accept());
+    EXPECT_EQ(producerConsumer.Started(), std::vector<std::string>{speakerGuid});
+    const auto uuid = boost::uuids::string_generator()(speakerGuid);
+    EXPECT_TRUE(WaitUntil([&] { return node.driver->GetConnectionByUuid(uuid).connected; }));
+
+    // The visit is registered too, with what the answer said about the node.
+    const auto contexts = node.driver->GetDriver()->GetOstrelRemoteInfo();
+    ASSERT_EQ(contexts.size(), 2u);
+    for (const Ostrel3::ConnectionContext& context : contexts) {
+        EXPECT_EQ(context.uuid, uuid);
+        EXPECT_EQ(context.remoteInfo.PortNo(), speaker.Port());
+    }
+}
