@@ -57,7 +57,7 @@ class Timer;
 //
 // Observers, the tick and the connection results run on the transport's I/O thread; the
 // lookups, MakeConnection, AddMeter, RemoveMeter, the setters and pausing are also called
-// from the host's threads. No two locks are ever held at once.
+// from the host's threads. The runtime never holds its context lock and its meter lock at once.
 class RunOstrel3 : public ISignalObserver<IOstrelSignals::ConnectionResult>,
                    public ISignalObserver<MessageSignalData>,
                    public IConnectionContextProvider,
