@@ -7,6 +7,7 @@
 #include "ostrel3/core/COstrel3DLL.h"
 #include "ostrel3/core/IPv4Address.h"
 #include "ostrel3/core/OstrelLibraryImpl.h"
+#include "ostrel3/core/RunOstrel3.h"
 #include "ostrel3/services/IAppDiscoInfoProvider.h"
 
 #include <boost/uuid/string_generator.hpp>
@@ -103,6 +104,18 @@ public:
         driver->AddEndpoint(Ostrel3::IPv4FromString("127.0.0.1"), options.port,
                             Ostrel3::IPv4FromString("255.0.0.0"));
         started = driver->RunDriver(true, options.storage, nullptr, nullptr);
+    }
+
+    // Whether this side's connection to the node is made; read from copies taken under the
+    // runtime's lock (a context reference is only for the I/O thread).
+    bool ConnectedTo(const boost::uuids::uuid& uuid) const
+    {
+        for (const Ostrel3::ConnectionContext& context : driver->GetDriver()->GetOstrelRemoteInfo()) {
+            if (context.uuid == uuid && context.isClient && context.connected) {
+                return true;
+            }
+        }
+        return false;
     }
 
     std::uint16_t ControlPort() const

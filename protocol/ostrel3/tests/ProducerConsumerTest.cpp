@@ -172,9 +172,10 @@ TEST(ProducerConsumerTest, NodeThatConnectedItselfIsConnectedToAgain)
                            "^subnetmask^255.0.0.0^gateway^0.0.0.0^dhcp^Static^guid^" + speakerGuid +
                            "^classname^VelkTarnF1^node^1\n"));
     EXPECT_TRUE(speaker.Accept());
+    EXPECT_TRUE(WaitUntil([&] { return !producerConsumer.Started().empty(); }));
     EXPECT_EQ(producerConsumer.Started(), std::vector<std::string>{speakerGuid});
     const auto uuid = boost::uuids::string_generator()(speakerGuid);
-    EXPECT_TRUE(WaitUntil([&] { return node.driver->GetConnectionByUuid(uuid).connected; }));
+    EXPECT_TRUE(WaitUntil([&] { return node.ConnectedTo(uuid); }));
 
     // The visit is registered too, with what the answer said about the node.
     const auto contexts = node.driver->GetDriver()->GetOstrelRemoteInfo();

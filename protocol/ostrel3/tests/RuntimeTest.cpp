@@ -49,7 +49,7 @@ LoopbackPeer ConnectTo(RunningDriver& node, const boost::uuids::uuid& uuid)
     reply.SetParameter("Guid", speakerGuid);
     EXPECT_NE(node.driver->MakeConnection(uuid, reply), nullptr);
     EXPECT_TRUE(loudspeaker.Accept());
-    EXPECT_TRUE(WaitUntil([&] { return node.driver->GetConnectionByUuid(uuid).connected; }));
+    EXPECT_TRUE(WaitUntil([&] { return node.ConnectedTo(uuid); }));
     return loudspeaker;
 }
 
