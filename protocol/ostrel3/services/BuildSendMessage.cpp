@@ -11,9 +11,16 @@ BuildSendMessage::BuildSendMessage(IOstrelLibrary* library)
     , m_library(library)
 {}
 
-void BuildSendMessage::BuildAndSendMessage(ConnectionHandle connection, const Message& message, bool isCommand)
+void BuildSendMessage::BuildAndSendMessage(ConnectionHandle connection, const Message& message,
+                                           bool isCommand)
 {
-    const ByteVector bytes = ToBytes(BuildLine(message, isCommand, MachineParser()) + "\n");
+    BuildAndSendMessage(connection, message, isCommand, MachineParser());
+}
+
+void BuildSendMessage::BuildAndSendMessage(ConnectionHandle connection, const Message& message,
+                                           bool isCommand, const IParser& parser)
+{
+    const ByteVector bytes = ToBytes(BuildLine(message, isCommand, parser) + "\n");
     if (isCommand) {
         SendReadyCommand(connection, bytes);
     } else if (m_library) {

@@ -6,6 +6,7 @@
 namespace Ostrel3 {
 
 class IOstrelLibrary;
+class IParser;
 
 // The sending base of the event and device-state services.
 class BuildSendMessage : public IBuildSendMessage, public CommandQueue
@@ -14,6 +15,9 @@ public:
     explicit BuildSendMessage(IOstrelLibrary* library);
 
     void BuildAndSendMessage(ConnectionHandle connection, const Message& message, bool isCommand) override;
+    // The same with another parser (the error parser writes "Error" replies unquoted).
+    void BuildAndSendMessage(ConnectionHandle connection, const Message& message, bool isCommand,
+                             const IParser& parser);
     // Writes the line at once, beside the command queue (the markers of a group of replies).
     void SendUnqueued(ConnectionHandle connection, const Message& message, bool isCommand);
 

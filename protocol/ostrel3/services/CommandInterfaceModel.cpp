@@ -48,6 +48,7 @@ void CommandInterfaceModel::RemoveInterface(ICommandInterface* commandInterface)
     if (!commandInterface) {
         return;
     }
+    ICommandInterface* stored = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         const auto found = m_interfaces.find(Key(commandInterface->Name(), commandInterface->Version()));
@@ -55,9 +56,15 @@ void CommandInterfaceModel::RemoveInterface(ICommandInterface* commandInterface)
             !AsciiText::EqualsIgnoreCase(found->second->Name(), commandInterface->Name())) {
             return;
         }
+        stored = found->second;
         m_interfaces.erase(found);
     }
+    // The aliases of the registration that goes, which may be another object under the same
+    // key: none may keep pointing at an interface the host no longer offers.
     RemoveAliasesForInterface(commandInterface);
+    if (stored != commandInterface) {
+        RemoveAliasesForInterface(stored);
+    }
 }
 
 void CommandInterfaceModel::RemoveAliasesForInterface(ICommandInterface* commandInterface)
@@ -78,6 +85,18 @@ void CommandInterfaceModel::RemoveAliasesForInterfaceContainer(ICommandInterface
     }
 }
 
+bool CommandInterfaceModel::IsAliasInUse(const std::string& aliasName) const
+{
+    const std::string key = AsciiText::ToLower(aliasName);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const auto& container : m_aliases) {
+        if (container.second.Aliases().count(key) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 ICommandInterface* CommandInterfaceModel::LookupInterface(const char* name, const char* version) const
 {
     if (!name || !version) {
@@ -92,8 +111,9 @@ ICommandInterface* CommandInterfaceModel::LookupInterface(const char* name, cons
     return Key(found->second->Name(), found->second->Version()) == key ? found->second : nullptr;
 }
 
-bool CommandInterfaceModel::AddAlias(ConnectionHandle connection, const char* aliasName, const char* defaultArgs,
-                                     const char* interfaceName, const char* interfaceVersion)
+bool CommandInterfaceModel::AddAlias(ConnectionHandle connection, const char* aliasName,
+                                     const char* defaultArgs, const char* interfaceName,
+                                     const char* interfaceVersion)
 {
     if (!aliasName || !interfaceName) {
         return false;
@@ -110,7 +130,7 @@ bool CommandInterfaceModel::AddAlias(ConnectionHandle connection, const char* al
         container = m_aliases.emplace(connection, AliasContainer(connection)).first;
     }
     container->second.Aliases()[AsciiText::ToLower(aliasName)] = {aliasName, defaultArgs ? defaultArgs : "",
-                                                                   commandInterface};
+                                                                  commandInterface};
     return true;
 }
 

@@ -33,11 +33,14 @@ public:
     bool AddAlias(ConnectionHandle connection, const char* aliasName, const char* defaultArgs,
                   const char* interfaceName, const char* interfaceVersion);
     // Sets commandInterface to the removed alias's interface (null when none was removed).
-    void RemoveAlias(ConnectionHandle connection, const char* aliasName, ICommandInterface*& commandInterface);
+    void RemoveAlias(ConnectionHandle connection, const char* aliasName,
+                     ICommandInterface*& commandInterface);
     // The connection's alias of that name (case ignored), or an empty entry.
     AliasContainer::Entry LookupInterface(ConnectionHandle connection, const std::string& aliasName) const;
     // Drops every alias of the connection.
     void RemoveAlias(ConnectionHandle connection);
+    // True when some connection holds an alias of that name (case ignored).
+    bool IsAliasInUse(const std::string& aliasName) const;
 
     std::vector<ICommandInterface*> GetInterfaceList() const;
     void GetAliasesForConnection(ConnectionHandle connection, std::vector<BatchListAliasItem>& aliases) const;
@@ -47,7 +50,8 @@ public:
     static bool IsInterfaceFirst(const ICommandInterface* first, const ICommandInterface* second);
 
 private:
-    static void RemoveAliasesForInterfaceContainer(ICommandInterface* commandInterface, AliasContainer& container);
+    static void RemoveAliasesForInterfaceContainer(ICommandInterface* commandInterface,
+                                                   AliasContainer& container);
     std::vector<ICommandInterface*> GetInterfaceListInner() const;
 
     static IInterfaceKeyProvider* _keyProvider;

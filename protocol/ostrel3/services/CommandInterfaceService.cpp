@@ -31,7 +31,8 @@ bool is(const Message& message, const char* word)
 CommandInterfaceService::CommandInterfaceService(FolderModel* model, IOstrelLibrary* library,
                                                  IConnectionContextProvider* provider,
                                                  ISignalObserver<MessageSignalData>* replyObserver,
-                                                 IInterfaceKeyProvider* keyProvider, IMessageMapLocator* locator)
+                                                 IInterfaceKeyProvider* keyProvider,
+                                                 IMessageMapLocator* locator)
     : FolderLookup(model, library, provider)
     , m_model(keyProvider)
     , m_locator(locator)
@@ -40,9 +41,11 @@ CommandInterfaceService::CommandInterfaceService(FolderModel* model, IOstrelLibr
     AttachSignals();
 }
 
-CommandInterfaceService::CommandInterfaceService(IOstrelLibrary* library, IConnectionContextProvider* provider,
+CommandInterfaceService::CommandInterfaceService(IOstrelLibrary* library,
+                                                 IConnectionContextProvider* provider,
                                                  ISignalObserver<MessageSignalData>* replyObserver,
-                                                 IInterfaceKeyProvider* keyProvider, IMessageMapLocator* locator)
+                                                 IInterfaceKeyProvider* keyProvider,
+                                                 IMessageMapLocator* locator)
     : CommandInterfaceService(nullptr, library, provider, replyObserver, keyProvider, locator)
 {}
 
@@ -55,7 +58,8 @@ void CommandInterfaceService::AttachSignals()
                              static_cast<ISignalObserver<IOstrelSignals::ConnectionResult>*>(this));
     }
     m_map.SetMessageSignalFactory(MessageSignalFactory("AddAlias", &m_addAliasSignal, &AddAlias::Create));
-    m_map.SetMessageSignalFactory(MessageSignalFactory("RemoveAlias", &m_removeAliasSignal, &RemoveAlias::Create));
+    m_map.SetMessageSignalFactory(
+        MessageSignalFactory("RemoveAlias", &m_removeAliasSignal, &RemoveAlias::Create));
     m_map.SetMessageSignalFactory(MessageSignalFactory("Call", &m_executeAliasSignal, &ExecuteAlias::Create));
     for (Signal<MessageSignalData>* signal : {&m_addAliasSignal, &m_removeAliasSignal, &m_executeAliasSignal,
                                               &m_listAliasesSignal, &m_listInterfacesSignal}) {
@@ -153,7 +157,8 @@ void CommandInterfaceService::ProcessAddAlias(MessageSignalData& data)
     if (ICombineMessageSignalMaps* map = m_locator ? m_locator->GetMessageMap() : nullptr) {
         const std::string word = AsciiText::ToLower(aliasName);
         if (!map->HasMessageSignalFactory(word)) {
-            map->SetMessageSignalFactory(MessageSignalFactory(word, &m_executeAliasSignal, &ExecuteAlias::Create));
+            map->SetMessageSignalFactory(
+                MessageSignalFactory(word, &m_executeAliasSignal, &ExecuteAlias::Create));
             m_aliasWords.insert(word);
         }
     }
@@ -172,8 +177,10 @@ void CommandInterfaceService::ProcessRemoveAlias(MessageSignalData& data)
     ICommandInterface* removed = nullptr;
     m_model.RemoveAlias(data.Source(), reply.GetParameter("AliasName"), removed);
     const std::string word = AsciiText::ToLower(reply.GetParameter("AliasName"));
+    // The word goes only when this peer really dropped an alias of that name, no other
+    // connection still holds one, and this service registered the word itself.
     ICombineMessageSignalMaps* map = m_locator ? m_locator->GetMessageMap() : nullptr;
-    if (map && m_aliasWords.erase(word) != 0) {
+    if (map && removed && !m_model.IsAliasInUse(word) && m_aliasWords.erase(word) != 0) {
         map->RemoveMessageSignalFactory(word);
     }
     SendReply(data, reply);

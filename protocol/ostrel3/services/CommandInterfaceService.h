@@ -25,7 +25,9 @@ class IMessageMapLocator;
 //
 // Only the command words this service itself registered for aliases are ever removed from
 // the node's message map: an alias named like a word of another service ("Set", say) is
-// stored, but the word keeps reaching its own service and is never removed.
+// stored, but the word keeps reaching its own service and is never removed. A peer's
+// "RemoveAlias" takes the word away only when it removed an alias of its own and no other
+// connection still holds an alias of that name.
 class CommandInterfaceService : public ISignalObserver<IOstrelSignals::ConnectionResult>,
                                 public ISignalObserver<MessageSignalData>,
                                 public ICommandInterfaceSignals,
@@ -40,11 +42,11 @@ public:
 
     // Throws MyException when the key provider is null.
     CommandInterfaceService(FolderModel* model, IOstrelLibrary* library, IConnectionContextProvider* provider,
-                            ISignalObserver<MessageSignalData>* replyObserver, IInterfaceKeyProvider* keyProvider,
-                            IMessageMapLocator* locator);
+                            ISignalObserver<MessageSignalData>* replyObserver,
+                            IInterfaceKeyProvider* keyProvider, IMessageMapLocator* locator);
     CommandInterfaceService(IOstrelLibrary* library, IConnectionContextProvider* provider,
-                            ISignalObserver<MessageSignalData>* replyObserver, IInterfaceKeyProvider* keyProvider,
-                            IMessageMapLocator* locator);
+                            ISignalObserver<MessageSignalData>* replyObserver,
+                            IInterfaceKeyProvider* keyProvider, IMessageMapLocator* locator);
     ~CommandInterfaceService() override;
 
     void AddInterface(ICommandInterface* commandInterface) { m_model.AddInterface(commandInterface); }

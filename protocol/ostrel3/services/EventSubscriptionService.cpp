@@ -1,6 +1,7 @@
 #include "ostrel3/services/EventSubscriptionService.h"
 
 #include "ostrel3/core/AsciiText.h"
+#include "ostrel3/core/ErrorParser.h"
 #include "ostrel3/core/IOstrelLibrary.h"
 #include "ostrel3/services/EventMessages.h"
 #include "ostrel3/services/ICombineMessageSignalMaps.h"
@@ -29,7 +30,8 @@ EventSubscriptionService::EventSubscriptionService(IOstrelLibrary* library)
         MessageSignalFactory("SubscribeEvent", &m_subscribeEventSignal, &SubscribeEvent::Create));
     m_map.SetMessageSignalFactory(
         MessageSignalFactory("UnsubscribeEvent", &m_unsubscribeEventSignal, &UnsubscribeEvent::Create));
-    for (Signal<MessageSignalData>* signal : {&m_eventSignal, &m_subscribeEventSignal, &m_unsubscribeEventSignal}) {
+    for (Signal<MessageSignalData>* signal :
+         {&m_eventSignal, &m_subscribeEventSignal, &m_unsubscribeEventSignal}) {
         m_attachments.Attach(*signal, static_cast<ISignalObserver<MessageSignalData>*>(this));
     }
 }
@@ -79,7 +81,7 @@ void EventSubscriptionService::SignalRaised(MessageSignalData& data)
             ErrorReply error;
             error.SetParameter("ErrorMessage", EventNameNotFound);
             error.SetParameter("OriginalMessage", data.Text().c_str());
-            BuildAndSendMessage(connection, error, false);
+            BuildAndSendMessage(connection, error, false, ErrorParser());
             return;
         }
         SubscribeEvent reply;

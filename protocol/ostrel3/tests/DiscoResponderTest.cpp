@@ -1,0 +1,197 @@
+#include "ServicesFixture.h"
+#include "TransportFixture.h"
+
+#include "ostrel3/core/UuidText.h"
+#include "ostrel3/services/DiscoResponder.h"
+#include "ostrel3/services/IAppDiscoInfoProvider.h"
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/uuid/random_generator.hpp>
+
+#include <chrono>
+#include <map>
+#include <thread>
+
+using namespace Ostrel3;
+using namespace Ostrel3Test;
+using ::testing::ElementsAre;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+class Identity : public IAppDiscoInfoProvider
+{
+public:
+    const std::string& DiscoInfoClassName() const override { return m_className; }
+    const std::string& DiscoInfoInstanceName() const override { return m_name; }
+    const std::string& DiscoInfoNode() const override { return m_node; }
+    const std::string& DiscoInfoDeviceState() const override { return m_state; }
+    const boost::uuids::uuid& DiscoInfoGUID() const override { return m_guid; }
+    const std::string& DiscoInfoFirmwareVersion() const override { return m_firmware; }
+
+private:
+    std::string m_className = "Console";
+    std::string m_name = "Desk";
+    std::string m_node = "12";
+    std::string m_state = "Running";
+    boost::uuids::uuid m_guid = boost::uuids::random_generator()();
+    std::string m_firmware = "1.1.3";
+};
+
+// A transport that notes when each send was made, with its I/O service running.
+class TimedLibrary : public FakeLibrary
+{
+public:
+    TimedLibrary()
+        : m_work(boost::asio::make_work_guard(GetIOService()))
+        , m_thread([this] { GetIOService().run(); })
+    {}
+    ~TimedLibrary() override
+    {
+        m_work.reset();
+        GetIOService().stop();
+        m_thread.join();
+    }
+
+    void SendData(ConnectionHandle connection, const ByteVector& bytes) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_timesMutex);
+            m_times[connection].push_back(Clock::now());
+        }
+        FakeLibrary::SendData(connection, bytes);
+    }
+
+    std::vector<Clock::time_point> Times(ConnectionHandle connection) const
+    {
+        std::lock_guard<std::mutex> lock(m_timesMutex);
+        const auto found = m_times.find(connection);
+        return found == m_times.end() ? std::vector<Clock::time_point>() : found->second;
+    }
+
+private:
+    boost::asio::executor_work_guard<boost::asio::io_context::executor_type> m_work;
+    std::thread m_thread;
+    mutable std::mutex m_timesMutex;
+    std::map<ConnectionHandle, std::vector<Clock::time_point>> m_times;
+};
+
+class DiscoResponding : public ::testing::Test
+{
+protected:
+    DiscoResponding()
+        : tcp(library.AddConnection())
+        , responder(library, signal, NetworkInfo("192.168.5.20", 3804, "255.255.255.0", "", false, nullptr),
+                    identity)
+    {}
+
+    void Query(ConnectionHandle connection, bool reliable, const std::string& line, bool reply = false)
+    {
+        auto query = std::make_unique<Disco>();
+        std::vector<std::string> tokens;
+        MachineParser().ParseLine(line, tokens);
+        for (std::size_t i = 1; i < tokens.size(); ++i) {
+            query->SetParameter(tokens[i].c_str(), tokens[i].c_str());
+        }
+        query->SetIsReply(reply);
+        MessageSignalData data(connection, reliable, line, std::move(query), nullptr);
+        signal.Raise(data);
+    }
+
+    std::string Guid() const { return UuidToText(identity.DiscoInfoGUID()); }
+
+    Identity identity;
+    TimedLibrary library;
+    Signal<MessageSignalData> signal;
+    ConnectionHandle tcp;
+    ConnectionHandle udp = reinterpret_cast<ConnectionHandle>(0x42);
+    DiscoResponder responder;
+};
+
+TEST_F(DiscoResponding, AnswersTheItemsAskedForInTheirOrder)
+{
+    Query(tcp, true, "Disco^IP^Guid");
+    Query(tcp, true, "Disco^guid^ip");
+    Query(tcp, true, "DISCO^FIRMWAREVERSION^Bogus");
+    Query(tcp, true, "Disco^Bogus");
+    Query(tcp, true, "Disco^IP", true);
+    EXPECT_THAT(library.Sent(tcp), ElementsAre("@Disco^ip^192.168.5.20^guid^" + Guid() + "\n",
+                                               "@Disco^guid^" + Guid() + "^ip^192.168.5.20\n",
+                                               "@Disco^firmwareversion^1.1.3\n", "@Disco\n"));
+}
+
+TEST_F(DiscoResponding, AnswersEveryItem)
+{
+    Query(tcp, true,
+          "Disco^OstrelVersion^FirmwareVersion^IP^Port^Name^MAC^Classname^Node^SubnetMask^Gateway^Dhcp^"
+          "DeviceState^Guid");
+    EXPECT_THAT(
+        library.Sent(tcp),
+        ElementsAre("@Disco^ostrelversion^03.00.00^firmwareversion^1.1.3^ip^192.168.5.20^port^3804^name^Desk^"
+                    "mac^{00:00:00:00:00:00}^classname^Console^node^12^subnetmask^255.255.255.0^"
+                    "gateway^0.0.0.0^dhcp^Static^devicestate^Running^guid^" +
+                    Guid() + "\n"));
+    // A random (version 4) uuid, written as 36 characters.
+    ASSERT_EQ(Guid().size(), 36u);
+    EXPECT_EQ(Guid()[14], '4');
+}
+
+// Datagram queries are answered by broadcasts: the first after the random delay, each
+// further one a spacing later; meanwhile a TCP query is answered at once.
+TEST_F(DiscoResponding, SpacesDatagramRepliesAndAnswersTCPAtOnce)
+{
+    const auto spacing = std::chrono::milliseconds(40);
+    responder.SetReplyTimings(1, static_cast<int>(spacing.count()));
+    const auto start = Clock::now();
+    for (int i = 0; i < 3; ++i) {
+        Query(udp, false, "Disco^IP^Guid");
+    }
+    ASSERT_TRUE(WaitUntil([&] { return library.Sent(udp).size() == 1; }));
+    Query(tcp, true, "Disco^Name");
+    EXPECT_EQ(library.Sent(tcp).size(), 1u);
+    EXPECT_LT(library.Sent(udp).size(), 3u);
+
+    ASSERT_TRUE(WaitUntil([&] { return library.Sent(udp).size() == 3; }));
+    const std::vector<Clock::time_point> times = library.Times(udp);
+    ASSERT_EQ(times.size(), 3u);
+    EXPECT_GE(times[1] - times[0], spacing - std::chrono::milliseconds(2));
+    EXPECT_GE(times[2] - times[1], spacing - std::chrono::milliseconds(2));
+    EXPECT_LT(times[0] - start, std::chrono::milliseconds(1000));
+    for (const std::string& reply : library.Sent(udp)) {
+        EXPECT_EQ(reply, "@Disco^ip^192.168.5.20^guid^" + Guid() + "\n");
+    }
+
+    // Once drained, a new query starts over with its own delay.
+    std::this_thread::sleep_for(spacing * 2);
+    Query(udp, false, "Disco^Guid");
+    EXPECT_TRUE(WaitUntil([&] { return library.Sent(udp).size() == 4; }));
+}
+
+TEST_F(DiscoResponding, FirstDatagramReplyWaitsLessThanTheDelayRange)
+{
+    responder.SetReplyTimings(60, 10);
+    const auto start = Clock::now();
+    Query(udp, false, "Disco^IP");
+    ASSERT_TRUE(WaitUntil([&] { return library.Sent(udp).size() == 1; }));
+    EXPECT_LT(library.Times(udp)[0] - start,
+              std::chrono::milliseconds(60 + 500)); // slack for a loaded machine
+}
+
+TEST_F(DiscoResponding, DestroyingDropsQueuedReplies)
+{
+    Signal<MessageSignalData> own;
+    {
+        DiscoResponder second(library, own, NetworkInfo(), identity);
+        second.SetReplyTimings(1, 1000);
+        for (int i = 0; i < 2; ++i) {
+            MessageSignalData data(udp, false, "Disco^IP", std::make_unique<Disco>(), nullptr);
+            data.GetCommand()->SetParameter("IP", "IP");
+            own.Raise(data);
+        }
+        ASSERT_TRUE(WaitUntil([&] { return library.Sent(udp).size() == 1; }));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(library.Sent(udp).size(), 1u);
+}
+
+} // namespace
