@@ -8,11 +8,12 @@
 #include "ostrel3/core/TextBlock.h"
 #include "ostrel3/services/FolderModel.h"
 #include "ostrel3/services/FolderModificationMessages.h"
-#include "ostrel3/services/ICombineMessageSignalMaps.h"
 #include "ostrel3/services/IAttributeChangeSink.h"
+#include "ostrel3/services/ICombineMessageSignalMaps.h"
 #include "ostrel3/services/LibraryOwnerMessages.h"
 #include "ostrel3/services/Sensor.h"
 
+#include <cctype>
 #include <locale>
 #include <memory>
 #include <sstream>
@@ -39,10 +40,12 @@ const char* typeText(IFolderModificationService::VALUE_TYPE type)
 // A "Size" as an unsigned decimal number; 0 when it does not read as one.
 std::uint64_t readSize(const char* text)
 {
+    // Digits only: stream extraction would take "-5" as a huge unsigned number.
     std::istringstream stream(text ? text : "");
     stream.imbue(std::locale::classic());
+    stream >> std::ws;
     std::uint64_t size = 0;
-    if (!(stream >> size) || (text && text[0] == '-')) {
+    if (!std::isdigit(stream.peek()) || !(stream >> size)) {
         return 0;
     }
     return size;
@@ -63,18 +66,22 @@ FolderModificationService::FolderModificationService(FolderModel* model, IOstrel
 {
     m_map.SetMessageSignalFactory(MessageSignalFactory("Get", &m_getValueSignal, &GetValue::Create));
     m_map.SetMessageSignalFactory(MessageSignalFactory("Set", &m_setValueSignal, &SetValue::Create));
-    m_map.SetMessageSignalFactory(MessageSignalFactory("MGet", &m_multiGetValueSignal, &MultiGetValue::Create));
+    m_map.SetMessageSignalFactory(
+        MessageSignalFactory("MGet", &m_multiGetValueSignal, &MultiGetValue::Create));
     m_map.SetMessageSignalFactory(
         MessageSignalFactory("RMGet", &m_recursiveMultiGetSignal, &RecursiveMultiGet::Create));
     m_map.SetMessageSignalFactory(MessageSignalFactory("Add", &m_addAttributeSignal, &AddAttribute::Create));
-    m_map.SetMessageSignalFactory(MessageSignalFactory("Remove", &m_removeAttributeSignal, &RemoveAttribute::Create));
+    m_map.SetMessageSignalFactory(
+        MessageSignalFactory("Remove", &m_removeAttributeSignal, &RemoveAttribute::Create));
     m_map.SetMessageSignalFactory(MessageSignalFactory("TextBlock", &m_textBlockSignal, &TextBlock::Create));
-    m_map.SetMessageSignalFactory(MessageSignalFactory("BinaryBlock", &m_binaryBlockSignal, &BinaryBlock::Create));
+    m_map.SetMessageSignalFactory(
+        MessageSignalFactory("BinaryBlock", &m_binaryBlockSignal, &BinaryBlock::Create));
     m_map.SetMessageSignalFactory(MessageSignalFactory("RawText", &m_rawTextSignal, &RawText::Create));
     AttachSignals();
 }
 
-FolderModificationService::FolderModificationService(IOstrelLibrary* library, IConnectionContextProvider* provider,
+FolderModificationService::FolderModificationService(IOstrelLibrary* library,
+                                                     IConnectionContextProvider* provider,
                                                      ISignalObserver<MessageSignalData>* replyObserver)
     : FolderModificationService(nullptr, library, provider, replyObserver)
 {}
@@ -152,6 +159,17 @@ void FolderModificationService::SendErrorReply(MessageSignalData& data, Message&
 {
     error.SetParameter("OriginalMessage", data.Text().c_str());
     BuildAndSendMessage(data.Source(), error, false, ErrorParser(), data.GetSender());
+}
+
+bool FolderModificationService::HasTree(MessageSignalData& data)
+{
+    if (GetFolderModel() && GetProvider()) {
+        return true;
+    }
+    ErrorReply error;
+    error.SetParameter("ErrorMessage", FolderNotFound);
+    SendErrorReply(data, error);
+    return false;
 }
 
 bool FolderModificationService::ValidateParams(MessageSignalData& data)
@@ -259,8 +277,8 @@ void FolderModificationService::SetParams(Message& message, const Attribute& ele
     message.SetParameter("Type", type.c_str());
 }
 
-void FolderModificationService::SendMultiGet(MessageSignalData& data, Message& reply, const Attribute& element,
-                                             bool recursive)
+void FolderModificationService::SendMultiGet(MessageSignalData& data, Message& reply,
+                                             const Attribute& element, bool recursive)
 {
     const ConnectionHandle connection = data.Source();
     BatchService& batches = GetBatchService();
@@ -296,6 +314,9 @@ void FolderModificationService::ProcessAddAttribute(MessageSignalData& data)
     if (!ValidateAddParams(data)) {
         return;
     }
+    if (!HasTree(data)) {
+        return;
+    }
     const Message& request = *data.Command();
     AddAttribute reply;
     ErrorReply error;
@@ -305,7 +326,8 @@ void FolderModificationService::ProcessAddAttribute(MessageSignalData& data)
         return;
     }
     const std::string requestedPath = request.GetParameter("Path");
-    std::string path = CalculateFullPath(requestedPath.c_str(), GetProvider()->GetConnectionContext(data.Source()));
+    std::string path =
+        CalculateFullPath(requestedPath.c_str(), GetProvider()->GetConnectionContext(data.Source()));
     AttributeContainer* container = LookupParent(error, data, path);
     if (!container) {
         SendErrorReply(data, error);
@@ -313,7 +335,8 @@ void FolderModificationService::ProcessAddAttribute(MessageSignalData& data)
     }
     const std::size_t slash = requestedPath.rfind('/');
     const std::string name = slash == std::string::npos ? requestedPath : requestedPath.substr(slash + 1);
-    Attribute* added = AddElement(data, *container, request.GetParameter("Type"), name, request.GetParameter("Value"));
+    Attribute* added =
+        AddElement(data, *container, request.GetParameter("Type"), name, request.GetParameter("Value"));
     if (!added) {
         return;
     }
@@ -325,14 +348,16 @@ void FolderModificationService::ProcessAddAttribute(MessageSignalData& data)
 }
 
 Attribute* FolderModificationService::AddElement(MessageSignalData& data, AttributeContainer& container,
-                                                 const std::string& type, const std::string& name, const char* value)
+                                                 const std::string& type, const std::string& name,
+                                                 const char* value)
 {
     IAttributeChangeSink* sink = GetFolderModel()->GetRootFolder().GetSink();
     const char* parentKind = container.GetType() == IAttribute::ParameterKind ? "Parameter." : "Attribute.";
     auto* folder = dynamic_cast<Folder*>(&container);
     if (AsciiText::EqualsIgnoreCase(type, "Object")) {
         if (!folder) {
-            BuildAndSendErrorMessage(data.Source(), std::string("Attempt to add Object to ") + parentKind, data.Text());
+            BuildAndSendErrorMessage(data.Source(), std::string("Attempt to add Object to ") + parentKind,
+                                     data.Text());
             return nullptr;
         }
         Folder added(sink, name, value, folder->GetStorageElementFactory(), true);
@@ -348,9 +373,11 @@ Attribute* FolderModificationService::AddElement(MessageSignalData& data, Attrib
         }
         std::unique_ptr<Parameter> added;
         if (AsciiText::EqualsIgnoreCase(type, "Sensor")) {
-            added = std::make_unique<Sensor>(folder, sink, name, value, folder->GetStorageElementFactory(), false);
+            added = std::make_unique<Sensor>(folder, sink, name, value, folder->GetStorageElementFactory(),
+                                             false);
         } else {
-            added = std::make_unique<Parameter>(folder, sink, name, value, folder->GetStorageElementFactory(), false);
+            added = std::make_unique<Parameter>(folder, sink, name, value, folder->GetStorageElementFactory(),
+                                                false);
         }
         folder->SetParameter(*added);
         added->SetSink(nullptr);
@@ -364,7 +391,7 @@ Attribute* FolderModificationService::AddElement(MessageSignalData& data, Attrib
 
 void FolderModificationService::ProcessRemoveAttribute(MessageSignalData& data)
 {
-    if (!ValidateRemoveParams(data)) {
+    if (!ValidateRemoveParams(data) || !HasTree(data)) {
         return;
     }
     RemoveAttribute reply;
@@ -380,8 +407,8 @@ void FolderModificationService::ProcessRemoveAttribute(MessageSignalData& data)
         SendErrorReply(data, error);
         return;
     }
-    std::string path =
-        CalculateFullPath(data.Command()->GetParameter("Path"), GetProvider()->GetConnectionContext(data.Source()));
+    std::string path = CalculateFullPath(data.Command()->GetParameter("Path"),
+                                         GetProvider()->GetConnectionContext(data.Source()));
     AttributeContainer* container = LookupParent(error, data, path);
     if (!container) {
         SendErrorReply(data, error);
@@ -483,7 +510,8 @@ void FolderModificationService::RawBinaryReceived(ConnectionHandle connection, c
     m_pendingBytes[connection] = bytes;
 }
 
-void FolderModificationService::SendPathCommand(ConnectionHandle connection, Message& message, const char* path)
+void FolderModificationService::SendPathCommand(ConnectionHandle connection, Message& message,
+                                                const char* path)
 {
     if (!path) {
         return;
@@ -512,7 +540,8 @@ void FolderModificationService::RemoveValue(ConnectionHandle connection, const c
     SendPathCommand(connection, message, path);
 }
 
-void FolderModificationService::SendGetValue(ConnectionHandle connection, const char* path, const char* format)
+void FolderModificationService::SendGetValue(ConnectionHandle connection, const char* path,
+                                             const char* format)
 {
     GetValue message;
     message.SetParameter("Format", format);
@@ -543,8 +572,8 @@ void FolderModificationService::SendRecursiveMultiGetValue(ConnectionHandle conn
     SendPathCommand(connection, message, path);
 }
 
-void FolderModificationService::SendBlock(ConnectionHandle connection, Message& marker, const ByteVector& data,
-                                          bool lineFeed)
+void FolderModificationService::SendBlock(ConnectionHandle connection, Message& marker,
+                                          const ByteVector& data, bool lineFeed)
 {
     if (!GetLibrary()) {
         return;

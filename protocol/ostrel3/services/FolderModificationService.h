@@ -37,7 +37,8 @@ class FolderModificationService : public IFolderModificationService,
                                   public FolderLookup
 {
 public:
-    FolderModificationService(FolderModel* model, IOstrelLibrary* library, IConnectionContextProvider* provider,
+    FolderModificationService(FolderModel* model, IOstrelLibrary* library,
+                              IConnectionContextProvider* provider,
                               ISignalObserver<MessageSignalData>* replyObserver);
     FolderModificationService(IOstrelLibrary* library, IConnectionContextProvider* provider,
                               ISignalObserver<MessageSignalData>* replyObserver);
@@ -47,7 +48,8 @@ public:
                   const char* format) override;
     void RemoveValue(ConnectionHandle connection, const char* path) override;
     void SendGetValue(ConnectionHandle connection, const char* path, const char* format) override;
-    void SendSetValue(ConnectionHandle connection, const char* path, const char* value, const char* format) override;
+    void SendSetValue(ConnectionHandle connection, const char* path, const char* value,
+                      const char* format) override;
     void SendMultiGetValue(ConnectionHandle connection, const char* path) override;
     void SendRecursiveMultiGetValue(ConnectionHandle connection, const char* path) override;
     void SendRawText(ConnectionHandle connection, const char* text) override;
@@ -97,8 +99,11 @@ private:
     bool ValidateAddParams(MessageSignalData& data);
     void SendErrorReply(MessageSignalData& data, Message& error);
     void SendMultiGet(MessageSignalData& data, Message& reply, const Attribute& element, bool recursive);
-    void SendChildrenRecursively(ConnectionHandle connection, Message& reply, const Attribute& element, Batch& batch);
+    void SendChildrenRecursively(ConnectionHandle connection, Message& reply, const Attribute& element,
+                                 Batch& batch);
     void ProcessBlock(MessageSignalData& data, bool binary);
+    // False, with the folder-not-found reply sent, for a service built without a tree.
+    bool HasTree(MessageSignalData& data);
     void SendBlock(ConnectionHandle connection, Message& marker, const ByteVector& data, bool lineFeed);
     void SendPathCommand(ConnectionHandle connection, Message& message, const char* path);
     void MoveCurrentFoldersOutOf(const Attribute& element);

@@ -195,7 +195,24 @@ TEST_F(Modification, WithoutModelEveryLookupFailsAndRepliesAreForwarded)
     MessageSignalData request(peer, true, "Get^/Amp", std::make_unique<GetValue>(), nullptr);
     request.GetCommand()->SetParameter("Path", "/Amp");
     get.Raise(request);
-    EXPECT_THAT(Lines(peer), ElementsAre("@Error^Get^/Amp^\"Folder not found.\""));
+    for (const char* line : {"Add^Parameter^/Amp/New^1", "Remove^/Amp/Gain"}) {
+        MessageSignalData change(peer, true, line, std::make_unique<AddAttribute>(), nullptr);
+        std::vector<std::string> tokens;
+        MachineParser().ParseLine(line, tokens);
+        if (tokens[0] == "Remove") {
+            change.ReplaceCommand(std::make_unique<RemoveAttribute>());
+            change.GetCommand()->SetParameter("Path", tokens[1].c_str());
+            bare.RemoveAttributeSignal().Raise(change);
+        } else {
+            change.GetCommand()->SetParameter("Type", tokens[1].c_str());
+            change.GetCommand()->SetParameter("Path", tokens[2].c_str());
+            change.GetCommand()->SetParameter("Value", tokens[3].c_str());
+            bare.AddAttributeSignal().Raise(change);
+        }
+    }
+    EXPECT_THAT(Lines(peer), ElementsAre("@Error^Get^/Amp^\"Folder not found.\"",
+                                         "@Error^Add^Parameter^/Amp/New^1^\"Folder not found.\"",
+                                         "@Error^Remove^/Amp/Gain^\"Folder not found.\""));
 
     Deliver(peer, "@Get^/Amp/Gain^^7\n");
     ASSERT_EQ(replies.All().size(), 1u);

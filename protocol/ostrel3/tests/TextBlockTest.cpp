@@ -95,8 +95,9 @@ TEST_F(Blocks, MarkerEdgeCases)
     EXPECT_TRUE(Lines(peer).empty());
     EXPECT_TRUE(texts.All().empty());
 
-    // A size that does not read announces an empty block; "begin" in small letters counts.
-    Deliver(peer, "TextBlock^Begin^x12\nFoo\n");
+    // A size that does not read as a number of bytes announces an empty block; "begin" in small
+    // letters counts.
+    Deliver(peer, "TextBlock^Begin^x12\nTextBlock^Begin^-5\nFoo\n");
     EXPECT_THAT(Lines(peer), ElementsAre("@Unrecognized^Foo"));
     Deliver(peer, "textblock^begin^2\nok\ntextblock^end\n");
     ASSERT_EQ(texts.All().size(), 1u);
