@@ -1,12 +1,21 @@
 #include "ServicesFixture.h"
 #include "TransportFixture.h"
 
+#include "LoopbackPeer.h"
+
 #include "ostrel3/core/UuidText.h"
 #include "ostrel3/services/DiscoResponder.h"
 #include "ostrel3/services/IAppDiscoInfoProvider.h"
+#include "ostrel3/services/OstrelLibraryOwner.h"
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/uuid/random_generator.hpp>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <map>
@@ -192,6 +201,81 @@ TEST_F(DiscoResponding, DestroyingDropsQueuedReplies)
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(library.Sent(udp).size(), 1u);
+}
+
+// A UDP socket that shares a port with the library (as every node on a segment listens on
+// the protocol port) and so receives the broadcasts sent to it.
+class BroadcastListener
+{
+public:
+    explicit BroadcastListener(std::uint16_t port)
+        : m_descriptor(::socket(AF_INET, SOCK_DGRAM, 0))
+    {
+        const int on = 1;
+        ::setsockopt(m_descriptor, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        local.sin_port = htons(port);
+        local.sin_addr.s_addr = htonl(INADDR_ANY);
+        m_bound = ::bind(m_descriptor, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0;
+    }
+    ~BroadcastListener() { ::close(m_descriptor); }
+
+    bool Bound() const { return m_bound; }
+
+    // One datagram, or an empty text when none arrives in time.
+    std::string Receive(std::chrono::milliseconds wait = std::chrono::milliseconds(5000))
+    {
+        pollfd entry{m_descriptor, POLLIN, 0};
+        if (::poll(&entry, 1, static_cast<int>(wait.count())) != 1) {
+            return std::string();
+        }
+        char buffer[2048];
+        const ssize_t count = ::recv(m_descriptor, buffer, sizeof buffer, 0);
+        return count > 0 ? std::string(buffer, static_cast<std::size_t>(count)) : std::string();
+    }
+
+private:
+    int m_descriptor;
+    bool m_bound = false;
+};
+
+// The whole road on loopback: a datagram query reaches the library's UDP socket, the owner
+// dispatches it, and the responder's replies leave as broadcasts at the protocol port.
+TEST(DiscoOverLoopback, DatagramQueriesAreAnsweredByBroadcasts)
+{
+    Identity identity;
+    LibraryPointer library;
+    std::uint16_t port = 0;
+    for (int attempt = 0; attempt < 5 && !library; ++attempt) {
+        port = LoopbackPeer::Datagram("127.0.0.2", 0).Port();
+        LibraryPointer candidate(GetOstrelLibrary());
+        if (candidate->Start(Loopback(port), TRANSPORT_UDP)) {
+            library = std::move(candidate);
+        }
+    }
+    ASSERT_TRUE(library);
+    BroadcastListener listener(port);
+    ASSERT_TRUE(listener.Bound());
+    auto owner = std::make_unique<OstrelLibraryOwner>(nullptr, nullptr);
+    owner->Start(Loopback(port), library.get(), "");
+    {
+        DiscoResponder responder(*library, owner->DiscoSignal(), Loopback(port), identity);
+        responder.SetReplyTimings(20, 10);
+
+        LoopbackPeer querier = LoopbackPeer::Datagram("127.0.0.2", 0);
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(querier.SendTo("Disco^IP^Guid\n", "127.0.0.1", port));
+        }
+        const std::string expected =
+            "@Disco^ip^127.0.0.1^guid^" + UuidToText(identity.DiscoInfoGUID()) + "\n";
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(listener.Receive(), expected);
+        }
+        EXPECT_EQ(listener.Receive(std::chrono::milliseconds(100)), "");
+        library->Stop(); // no tick after this point: the responder may go
+    }
+    owner->Stop();
 }
 
 } // namespace

@@ -1,8 +1,11 @@
+#include "LoopbackPeer.h"
 #include "ServicesFixture.h"
+#include "TransportFixture.h"
 
 #include "ostrel3/services/CommandInterfaceService.h"
 #include "ostrel3/services/FolderModificationMessages.h"
 #include "ostrel3/services/FolderModificationService.h"
+#include "ostrel3/services/ListCommandRouter.h"
 #include "ostrel3/services/Ostrel3ToJSONConverter.h"
 #include "ostrel3/services/TextBlockReceiver.h"
 
@@ -159,6 +162,46 @@ TEST_F(LibraryOwner, RepliesToJSONRPCRequestsAsJSONRPC)
         Lines(peer),
         ElementsAre(R"({"id":"7","jsonrpc":"2.0","method":"@AddAlias","params":["Echo","1.0","e","x"]})",
                     "@e^x^1"));
+}
+
+// The services as a protocol stack combines them, on a TCP connection over loopback: the
+// owner frames and dispatches, the services answer on the same connection.
+TEST(ServicesOverLoopback, AnswerPeersOnTheirConnection)
+{
+    LibraryPointer library(GetOstrelLibrary());
+    ASSERT_TRUE(library->Start(Loopback(), TRANSPORT_TCP));
+    FakeContexts contexts;
+    SlashKeys keys;
+    RecordingInterface echo("Echo", "1.0");
+    auto owner = std::make_unique<OstrelLibraryOwner>(nullptr, nullptr);
+    OwnerMapLocator locator(owner.get());
+    {
+        FolderModificationService modification(library.get(), &contexts, nullptr);
+        CommandInterfaceService aliases(library.get(), &contexts, nullptr, &keys, &locator);
+        ListCommandRouter router(library.get(), &contexts, &aliases, nullptr, nullptr, nullptr);
+        modification.GiveMessageMapToMessageReceiver(*owner);
+        aliases.GiveMessageMapToMessageReceiver(*owner);
+        router.GiveMessageMapToMessageReceiver(*owner);
+        owner->Start(Loopback(), library.get(), "");
+
+        LoopbackPeer peer = LoopbackPeer::Connect(library->GetListeningPort(TRANSPORT_TCP));
+        ASSERT_TRUE(peer.Send("TextBlock^Middle^3\nList\nList^Foo\nAddAlias^Echo^1.0^e^x\nFoo^1\n"));
+        EXPECT_EQ(peer.ReadLines(5), "@Error^TextBlock^Middle^3^\"Bad parameter.\"\n"
+                                     "@Error^List^ListParam missing.\n"
+                                     "@Error^List^Foo^Unrecognized list option.\n"
+                                     "@Error^AddAlias^Echo^1.0^e^x^\"Interface not found.\"\n"
+                                     "@Unrecognized^Foo^1\n");
+
+        aliases.AddInterface(&echo);
+        ASSERT_TRUE(
+            peer.Send(R"({"jsonrpc":"2.0","method":"AddAlias","params":["Echo","1.0","e","x"],"id":7})"));
+        ASSERT_TRUE(peer.Send("e^1\n"));
+        EXPECT_EQ(peer.ReadLines(2),
+                  R"({"id":"7","jsonrpc":"2.0","method":"@AddAlias","params":["Echo","1.0","e","x"]})"
+                  "\n@e^x^1\n");
+        library->Stop(); // nothing more is dispatched to the services that go now
+    }
+    owner->Stop();
 }
 
 } // namespace
