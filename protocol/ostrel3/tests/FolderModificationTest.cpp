@@ -3,6 +3,8 @@
 #include "ostrel3/services/FolderModificationMessages.h"
 #include "ostrel3/services/FolderModificationService.h"
 #include "ostrel3/services/IAttributeChangeSink.h"
+#include "ostrel3/services/IStorageElementFactory.h"
+#include "ostrel3/services/Ostrel3StorageElement.h"
 
 using namespace Ostrel3;
 using namespace Ostrel3Test;
@@ -100,6 +102,40 @@ TEST(ParameterTree, ChangeNotificationsAndVetoes)
     EXPECT_THAT(sink.notes, ElementsAre("removed X", "removed Sub"));
     EXPECT_NE(amp->ToString(1, false).find("<Sensor> \"Level\" \"-10\"\n"), std::string::npos);
     EXPECT_NE(amp->ToString(1, false).find("<Parameter> \"Mute\" \"0\"\n"), std::string::npos);
+}
+
+// Gives every parameter an in-memory storage element.
+class MemoryStorage : public IStorageElementFactory
+{
+public:
+    IStorageElement* MakeStorageElement(Attribute& attribute) override
+    {
+        ++made;
+        return new Ostrel3StorageElement(&attribute);
+    }
+    int made = 0;
+};
+
+TEST(ParameterTree, ValuesInStorageElements)
+{
+    MemoryStorage storage;
+    NotingSink sink;
+    FolderModel model("Root", "", &storage);
+    model.AddFolder("Amp", "");
+    Folder* amp = model.GetFolder("Amp");
+    amp->SetParameter(Parameter(amp, nullptr, "Gain", "7", nullptr, false)); // its factory: the folder's
+    amp->SetAttribute(Attribute(nullptr, nullptr, "Color", "red", nullptr, true), nullptr);
+    model.SetSink(&sink);
+    Parameter* gain = amp->GetParameter("Gain");
+    EXPECT_EQ(storage.made, 1); // attributes keep their value inside
+    EXPECT_FALSE(gain->IsValueStoredInternally());
+    EXPECT_EQ(gain->GetValue(nullptr), "7");
+
+    // An equal value still goes through the storage and its notifications.
+    gain->SetValue("7", nullptr, true);
+    amp->GetAttribute("Color")->SetValue("red", nullptr, true);
+    EXPECT_THAT(sink.notes, ElementsAre("changing Gain 7", "changed Gain 7>7"));
+    model.SetSink(nullptr);
 }
 
 class Modification : public ServicesFixture

@@ -1,7 +1,9 @@
 #include "ServicesFixture.h"
 
+#include "ostrel3/services/BatchService.h"
 #include "ostrel3/services/FolderModificationService.h"
 #include "ostrel3/services/ListCommandRouter.h"
+#include "ostrel3/services/PublishService.h"
 #include "ostrel3/services/SubscriptionModel.h"
 #include "ostrel3/services/SubscriptionService.h"
 
@@ -65,6 +67,34 @@ TEST(SubscriptionModelTest, RecordsSubscriptionsUnderConnectionAndObject)
     model.RemoveSubscription(units);
     EXPECT_THAT(model.GetSubscribers(units), IsEmpty());
     EXPECT_THAT(model.GetPublishers(Handle(2)), IsEmpty());
+}
+
+TEST(BatchIds, ConsecutiveBatchesCountUp)
+{
+    const Batch first = BatchService::CreateBatchHeader();
+    const Batch second = BatchService::CreateBatchHeader();
+    EXPECT_EQ(std::stoll(second.GetParameter("BatchID")), std::stoll(first.GetParameter("BatchID")) + 1);
+    EXPECT_STREQ(first.GetParameter("Marker"), "Begin");
+}
+
+// Without a subscription service nothing is held for acknowledgements, whatever the
+// connection asked for.
+TEST_F(ServicesFixture, PublishesGoAtOnceWithoutASubscriptionService)
+{
+    FolderModel tree("Root", "", nullptr);
+    Folder* amp = BuildAmpTree(tree);
+    FolderModificationService sender(&tree, &library, &contexts, nullptr);
+    PublishService publishes(&contexts, sender, &tree);
+    ASSERT_TRUE(contexts.GetIsAckRequired(peer));
+    for (const char* value : {"1", "2"}) {
+        Publish publish;
+        publish.SetParameter("Change", "Modify");
+        publish.SetParameter("Path", "/Amp/Gain/");
+        publish.SetParameter("Value", value);
+        publishes.PublishSend(peer, MessageItem<Publish>(publish, ""), *amp->GetParameter("Gain"));
+        sender.ReplyArrived(peer);
+    }
+    EXPECT_THAT(Lines(peer), ElementsAre("Publish^Modify^/Amp/Gain/^1", "Publish^Modify^/Amp/Gain/^2"));
 }
 
 // The runner's set-up: a tree whose change sink is the subscription service, the folder
