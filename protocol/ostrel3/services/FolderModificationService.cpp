@@ -17,6 +17,7 @@
 #include <locale>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 namespace Ostrel3 {
 
@@ -328,13 +329,15 @@ void FolderModificationService::ProcessAddAttribute(MessageSignalData& data)
     const std::string requestedPath = request.GetParameter("Path");
     std::string path =
         CalculateFullPath(requestedPath.c_str(), GetProvider()->GetConnectionContext(data.Source()));
+    // The name is the last piece of the path as the lookup read it, so that "New/." adds New
+    // and no element is ever called "." or "..".
+    const std::vector<std::string> pieces = Folder::NormalizedParts(path);
+    const std::string name = pieces.empty() ? std::string() : pieces.back();
     AttributeContainer* container = LookupParent(error, data, path);
     if (!container) {
         SendErrorReply(data, error);
         return;
     }
-    const std::size_t slash = requestedPath.rfind('/');
-    const std::string name = slash == std::string::npos ? requestedPath : requestedPath.substr(slash + 1);
     Attribute* added =
         AddElement(data, *container, request.GetParameter("Type"), name, request.GetParameter("Value"));
     if (!added) {

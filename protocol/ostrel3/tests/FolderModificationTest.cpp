@@ -214,6 +214,13 @@ TEST_F(Modification, AddAndRemoveElements)
     EXPECT_EQ(amp->GetParameter("Gain")->GetAttribute("max")->GetValue(nullptr), "10");
     EXPECT_THAT(sink.notes, ElementsAre("added /Amp/Temp/", "added /Amp/Gain/Max/", "added /Amp/Out/"));
     Forget(peer);
+
+    // A name is read the way the lookup reads the path: "Out/." names Out, never ".".
+    Deliver(peer, "Add^Object^/Amp/Out/.^p\nAdd^Object^/Amp/Out/In/.^i\n");
+    EXPECT_THAT(Lines(peer),
+                ElementsAre("@Error^Add^Object^/Amp/Out/.^p^\"Already exists.\"", "@Add^Object^In^i"));
+    EXPECT_NE(amp->GetFolder("Out")->GetFolder("In"), nullptr);
+    Forget(peer);
     sink.notes.clear();
 
     // Removing the requesting connection's current folder moves it to the parent.
