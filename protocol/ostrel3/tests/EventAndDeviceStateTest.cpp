@@ -87,7 +87,9 @@ TEST_F(Events, ClientSide)
     EXPECT_THAT(Lines(peer), ElementsAre("SubscribeEvent^Remote", "UnsubscribeEvent", "@Event^Remote"));
 }
 
-TEST_F(ServicesFixture, DeviceStateServiceSendsAndLeavesRequestsUnanswered)
+using DeviceState = ServicesFixture;
+
+TEST_F(DeviceState, SendsRepliesAndLeavesRequestsUnanswered)
 {
     DeviceStateService state(&library);
     state.GiveMessageMapToMessageReceiver(*owner);
@@ -113,8 +115,10 @@ TEST_F(ServicesFixture, DeviceStateServiceSendsAndLeavesRequestsUnanswered)
     EXPECT_EQ(lines[4].substr(0, lines[4].rfind('^')), lines[7].substr(0, lines[7].rfind('^')));
 }
 
+using Navigation = ServicesFixture;
+
 // Navigation commands leave at once, ahead of commands waiting in the command queue.
-TEST_F(ServicesFixture, FolderNavigatorWritesAtOnceAndRaisesWhatArrives)
+TEST_F(Navigation, WritesAtOnceAndRaisesWhatArrives)
 {
     FolderNavigator navigator(&library);
     navigator.GiveMessageMapToMessageReceiver(*owner);

@@ -79,7 +79,9 @@ TEST(BatchIds, ConsecutiveBatchesCountUp)
 
 // Without a subscription service nothing is held for acknowledgements, whatever the
 // connection asked for.
-TEST_F(ServicesFixture, PublishesGoAtOnceWithoutASubscriptionService)
+using Publishing = ServicesFixture;
+
+TEST_F(Publishing, GoesAtOnceWithoutASubscriptionService)
 {
     FolderModel tree("Root", "", nullptr);
     Folder* amp = BuildAmpTree(tree);
