@@ -8,6 +8,8 @@
 
 #include <json/reader.h>
 
+#include <exception>
+
 namespace Ostrel3 {
 
 namespace {
@@ -37,8 +39,14 @@ bool parseStrictly(const std::string& document, Json::Value& root, std::string& 
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #endif
     Json::Reader reader(Json::Features::strictMode());
-    if (reader.parse(document, root, false)) {
-        return true;
+    try {
+        if (reader.parse(document, root, false)) {
+            return true;
+        }
+    } catch (const std::exception& exception) {
+        // The reader gives up on documents nested too deeply by throwing.
+        message = exception.what();
+        return false;
     }
     const auto errors = reader.getStructuredErrors();
 #if defined(__GNUC__)
@@ -83,7 +91,8 @@ void JSONToOstrel3Converter::ExtractMethods(ConnectionHandle connection, const J
             line = ConvertJSONRPC(connection, value, type, info);
         } catch (const Json::Exception& exception) {
             // One object with an element that has no text form; the others still go.
-            SendErrorResponse(connection, InvalidParamsCode, exception.what(), value.get("id", Json::Value()));
+            SendErrorResponse(connection, InvalidParamsCode, exception.what(),
+                              value.get("id", Json::Value()));
             return;
         }
         if (!line.empty()) {
@@ -127,8 +136,8 @@ bool JSONToOstrel3Converter::isJSONRPC(const std::vector<std::string>& memberNam
     return isRPC;
 }
 
-std::string JSONToOstrel3Converter::ConvertJSONRPC(ConnectionHandle, const Json::Value& object, JSONRPC_TYPE type,
-                                                   IJSONMessageInfo& info)
+std::string JSONToOstrel3Converter::ConvertJSONRPC(ConnectionHandle, const Json::Value& object,
+                                                   JSONRPC_TYPE type, IJSONMessageInfo& info)
 {
     std::string line;
     switch (type) {
@@ -188,8 +197,8 @@ std::string JSONToOstrel3Converter::ConvertResponseToError(const JSONRPCResponse
     return line;
 }
 
-void JSONToOstrel3Converter::SendErrorResponse(ConnectionHandle connection, int code, const std::string& message,
-                                               const Json::Value& id)
+void JSONToOstrel3Converter::SendErrorResponse(ConnectionHandle connection, int code,
+                                               const std::string& message, const Json::Value& id)
 {
     Json::Value error(Json::objectValue);
     error["code"] = code;

@@ -39,12 +39,14 @@ const char* goodbyeReasonText(IOstrelLibraryOwnerService::GOODBYE_REASON reason)
 
 } // namespace
 
-OstrelLibraryOwner::OstrelLibraryOwner(ISignalObserver<MessageSignalData>* replyObserver, CommandQueue* commandQueue)
+OstrelLibraryOwner::OstrelLibraryOwner(ISignalObserver<MessageSignalData>* replyObserver,
+                                       CommandQueue* commandQueue)
     : m_commandQueue(commandQueue)
     , m_replyObserver(replyObserver)
 {
     m_map.SetMessageSignalFactory(MessageSignalFactory("Batch", &m_batchSignal, &Batch::Create));
-    m_map.SetMessageSignalFactory(MessageSignalFactory("Unrecognized", &m_unrecognizedSignal, &Unrecognized::Create));
+    m_map.SetMessageSignalFactory(
+        MessageSignalFactory("Unrecognized", &m_unrecognizedSignal, &Unrecognized::Create));
     m_map.SetMessageSignalFactory(MessageSignalFactory("Error", &m_errorReplySignal, &ErrorReply::Create));
     m_map.SetMessageSignalFactory(MessageSignalFactory("Reboot", &m_rebootSignal, &Reboot::Create));
     m_map.SetMessageSignalFactory(MessageSignalFactory("SetIP", &m_setIPSignal, &SetIP::Create));
@@ -129,7 +131,8 @@ void OstrelLibraryOwner::SetRawBinarySink(IRawBinarySink* sink)
     m_rawBinarySink = sink;
 }
 
-void OstrelLibraryOwner::SetReplyHandler(const std::string& command, ISignalObserver<MessageSignalData>* handler)
+void OstrelLibraryOwner::SetReplyHandler(const std::string& command,
+                                         ISignalObserver<MessageSignalData>* handler)
 {
     m_map.SetReplyHandler(command, handler);
 }
@@ -197,7 +200,8 @@ std::string OstrelLibraryOwner::BuildMessage(const Message& message, bool isComm
 void OstrelLibraryOwner::Respond(ResponseSignalData& response)
 {
     if (m_library) {
-        m_library->SendData(response.Source().Source(), ToBytes(BuildMessage(response.Response(), false) + "\n"));
+        m_library->SendData(response.Source().Source(),
+                            ToBytes(BuildMessage(response.Response(), false) + "\n"));
     }
 }
 
@@ -241,7 +245,8 @@ void OstrelLibraryOwner::SignalRaised(IOstrelSignals::Packet& packet)
     if (remaining > 0) {
         packet.consumed = 0;
         if (!packet.data.empty()) {
-            const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(remaining, packet.data.size()));
+            const std::size_t count =
+                static_cast<std::size_t>(std::min<std::uint64_t>(remaining, packet.data.size()));
             BinaryReceived(packet.connection, ByteVector(packet.data.begin(), packet.data.begin() + count));
             packet.consumed = static_cast<std::int32_t>(count);
         }
@@ -267,8 +272,8 @@ void OstrelLibraryOwner::MessageReceived(ConnectionHandle connection, bool relia
     Dispatch(connection, reliable, text, entry);
 }
 
-void OstrelLibraryOwner::CollectRawText(const std::shared_ptr<TextBlockReceiver>& entry, ConnectionHandle connection,
-                                        bool reliable, const std::string& text)
+void OstrelLibraryOwner::CollectRawText(const std::shared_ptr<TextBlockReceiver>& entry,
+                                        ConnectionHandle connection, bool reliable, const std::string& text)
 {
     std::string& block = entry->GetTextBlock();
     block += text;
@@ -283,17 +288,28 @@ void OstrelLibraryOwner::CollectRawText(const std::shared_ptr<TextBlockReceiver>
     if (sink) {
         sink->RawTextReceived(connection, block);
     } else {
-        Log::Warning("text block of " + std::to_string(block.size()) + " bytes dropped: nobody collects text blocks");
+        Log::Warning("text block of " + std::to_string(block.size()) +
+                     " bytes dropped: nobody collects text blocks");
     }
+    // The block is done however its dispatch ends, an exception of a handler included.
+    struct Finish
+    {
+        OstrelLibraryOwner& owner;
+        ConnectionHandle connection;
+        const std::shared_ptr<TextBlockReceiver>& entry;
+        ~Finish()
+        {
+            entry->SetIsJSON(false);
+            std::lock_guard<std::mutex> lock(owner.m_blockMutex);
+            const auto found = owner.m_textBlocks.find(connection);
+            if (found != owner.m_textBlocks.end() && found->second == entry) {
+                owner.m_textBlocks.erase(found);
+            }
+        }
+    } finish{*this, connection, entry};
     if (!block.empty() && (block.front() == '{' || block.front() == '[')) {
         entry->SetIsJSON(true);
         JSONToOstrel3Converter(*this, m_library, reliable).ParseAndConvertJSONRPC(connection, block, *entry);
-        entry->SetIsJSON(false);
-    }
-    std::lock_guard<std::mutex> lock(m_blockMutex);
-    const auto found = m_textBlocks.find(connection);
-    if (found != m_textBlocks.end() && found->second == entry) {
-        m_textBlocks.erase(found);
     }
 }
 
@@ -333,7 +349,8 @@ void OstrelLibraryOwner::EnterBlockMode(ConnectionHandle connection, bool reliab
     }
     if (binarySize > GetFramingLimits().maxTextBlockBytes) {
         FramingLimitExceeded(connection, reliable,
-                             "binary block of " + std::to_string(binarySize) + " bytes announced, more than " +
+                             "binary block of " + std::to_string(binarySize) +
+                                 " bytes announced, more than " +
                                  std::to_string(GetFramingLimits().maxTextBlockBytes));
         return;
     }
@@ -364,7 +381,8 @@ void OstrelLibraryOwner::BinaryReceived(ConnectionHandle connection, const ByteV
     if (sink) {
         sink->RawBinaryReceived(connection, block);
     } else {
-        Log::Warning("binary block of " + std::to_string(block.size()) + " bytes dropped: nobody collects them");
+        Log::Warning("binary block of " + std::to_string(block.size()) +
+                     " bytes dropped: nobody collects them");
     }
 }
 

@@ -114,6 +114,20 @@ TEST_F(LibraryOwner, AnswersUnparsableJSONWithParseError)
     EXPECT_TRUE(gets.All().empty());
 }
 
+// The JSON reader gives up on deep nesting by throwing; the peer gets the parse error and the
+// connection goes on in line mode.
+TEST_F(LibraryOwner, DeeplyNestedDocumentsGetTheParseError)
+{
+    Deliver(peer, std::string(3000, '[') + std::string(3000, ']') + "Foo\n");
+    const std::vector<std::string> lines = Lines(peer);
+    ASSERT_EQ(lines.size(), 2u);
+    Json::Value answer;
+    ASSERT_TRUE(Json::Reader().parse(lines[0], answer));
+    EXPECT_EQ(answer["error"]["code"].asInt(), -32700);
+    EXPECT_EQ(lines[1], "@Unrecognized^Foo");
+    EXPECT_TRUE(owner->GetTextMode(peer));
+}
+
 TEST_F(LibraryOwner, NestedArraysInParamsAreRefusedNotThrown)
 {
     Deliver(peer, R"({"jsonrpc":"2.0","method":"Get","params":[["x"]],"id":"q"})");
