@@ -1,6 +1,7 @@
 #include "ServicesFixture.h"
 #include "TransportFixture.h"
 
+#include "DriverFixture.h"
 #include "LoopbackPeer.h"
 
 #include "ostrel3/core/UuidText.h"
@@ -9,7 +10,6 @@
 #include "ostrel3/services/OstrelLibraryOwner.h"
 
 #include <boost/asio/executor_work_guard.hpp>
-#include <boost/uuid/random_generator.hpp>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -27,25 +27,6 @@ using ::testing::ElementsAre;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-class Identity : public IAppDiscoInfoProvider
-{
-public:
-    const std::string& DiscoInfoClassName() const override { return m_className; }
-    const std::string& DiscoInfoInstanceName() const override { return m_name; }
-    const std::string& DiscoInfoNode() const override { return m_node; }
-    const std::string& DiscoInfoDeviceState() const override { return m_state; }
-    const boost::uuids::uuid& DiscoInfoGUID() const override { return m_guid; }
-    const std::string& DiscoInfoFirmwareVersion() const override { return m_firmware; }
-
-private:
-    std::string m_className = "Console";
-    std::string m_name = "Desk";
-    std::string m_node = "12";
-    std::string m_state = "Running";
-    boost::uuids::uuid m_guid = boost::uuids::random_generator()();
-    std::string m_firmware = "1.1.3";
-};
 
 // A transport that notes when each send was made, with its I/O service running.
 class TimedLibrary : public FakeLibrary
@@ -109,7 +90,7 @@ protected:
 
     std::string Guid() const { return UuidToText(identity.DiscoInfoGUID()); }
 
-    Identity identity;
+    TestIdentity identity;
     TimedLibrary library;
     Signal<MessageSignalData> signal;
     ConnectionHandle tcp;
@@ -126,7 +107,7 @@ TEST_F(DiscoResponding, AnswersTheItemsAskedForInTheirOrder)
     Query(tcp, true, "Disco^IP", true);
     EXPECT_THAT(library.Sent(tcp), ElementsAre("@Disco^ip^192.168.5.20^guid^" + Guid() + "\n",
                                                "@Disco^guid^" + Guid() + "^ip^192.168.5.20\n",
-                                               "@Disco^firmwareversion^1.1.3\n", "@Disco\n"));
+                                               "@Disco^firmwareversion^1.0\n", "@Disco\n"));
 }
 
 TEST_F(DiscoResponding, AnswersEveryItem)
@@ -136,13 +117,10 @@ TEST_F(DiscoResponding, AnswersEveryItem)
           "DeviceState^Guid");
     EXPECT_THAT(
         library.Sent(tcp),
-        ElementsAre("@Disco^ostrelversion^03.00.00^firmwareversion^1.1.3^ip^192.168.5.20^port^3804^name^Desk^"
-                    "mac^{00:00:00:00:00:00}^classname^Console^node^12^subnetmask^255.255.255.0^"
-                    "gateway^0.0.0.0^dhcp^Static^devicestate^Running^guid^" +
-                    Guid() + "\n"));
-    // A random (version 4) uuid, written as 36 characters.
-    ASSERT_EQ(Guid().size(), 36u);
-    EXPECT_EQ(Guid()[14], '4');
+        ElementsAre(
+            "@Disco^ostrelversion^03.00.00^firmwareversion^1.0^ip^192.168.5.20^port^3804^name^Test host^"
+            "mac^{00:00:00:00:00:00}^classname^TestHost^node^1^subnetmask^255.255.255.0^"
+            "gateway^0.0.0.0^dhcp^Static^devicestate^^guid^5f0c6a3e-2b7d-4c1e-9a40-3d2e1f0a9b8c\n"));
 }
 
 // Datagram queries are answered by broadcasts: the first after the random delay, each
@@ -203,12 +181,12 @@ TEST_F(DiscoResponding, DestroyingDropsQueuedReplies)
     EXPECT_EQ(library.Sent(udp).size(), 1u);
 }
 
-// A UDP socket that shares a port with the library (as every node on a segment listens on
-// the protocol port) and so receives the broadcasts sent to it.
+// A UDP socket on the address datagrams to all hosts go to, sharing the protocol port with
+// the library (as every node on a segment listens on it).
 class BroadcastListener
 {
 public:
-    explicit BroadcastListener(std::uint16_t port)
+    BroadcastListener(const std::string& address, std::uint16_t port)
         : m_descriptor(::socket(AF_INET, SOCK_DGRAM, 0))
     {
         const int on = 1;
@@ -216,8 +194,9 @@ public:
         sockaddr_in local{};
         local.sin_family = AF_INET;
         local.sin_port = htons(port);
-        local.sin_addr.s_addr = htonl(INADDR_ANY);
-        m_bound = ::bind(m_descriptor, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0;
+        m_bound = ::inet_pton(AF_INET, address.c_str(), &local.sin_addr) == 1;
+        m_bound =
+            m_bound && ::bind(m_descriptor, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0;
     }
     ~BroadcastListener() { ::close(m_descriptor); }
 
@@ -244,7 +223,8 @@ private:
 // dispatches it, and the responder's replies leave as broadcasts at the protocol port.
 TEST(DiscoOverLoopback, DatagramQueriesAreAnsweredByBroadcasts)
 {
-    Identity identity;
+    LoopbackTargets targets; // all hosts: 127.0.0.9 unless the environment names a target
+    TestIdentity identity;
     LibraryPointer library;
     std::uint16_t port = 0;
     for (int attempt = 0; attempt < 5 && !library; ++attempt) {
@@ -255,7 +235,8 @@ TEST(DiscoOverLoopback, DatagramQueriesAreAnsweredByBroadcasts)
         }
     }
     ASSERT_TRUE(library);
-    BroadcastListener listener(port);
+    BroadcastListener listener(Ombrel::NetworkTargets::text(Ombrel::NetworkTarget::AllHostsAddress, ""),
+                               port);
     ASSERT_TRUE(listener.Bound());
     auto owner = std::make_unique<OstrelLibraryOwner>(nullptr, nullptr);
     owner->Start(Loopback(port), library.get(), "");
