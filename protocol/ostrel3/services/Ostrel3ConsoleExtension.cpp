@@ -1,0 +1,54 @@
+#include "ostrel3/services/Ostrel3ConsoleExtension.h"
+
+namespace Ostrel3 {
+
+void Ostrel3ConsoleExtension::AddConsole(std::uint32_t deviceID, Sarn::Console* console)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_byDeviceID[deviceID] = std::make_unique<ConsoleInfo>(console);
+}
+
+void Ostrel3ConsoleExtension::ConsoleCreated(std::uint32_t deviceID, const boost::uuids::uuid& uuid,
+                                             const Disco& disco, ConnectionHandle source)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_byDeviceID.find(deviceID);
+    if (found != m_byDeviceID.end()) {
+        found->second->SetDisco(disco, uuid, source);
+    }
+}
+
+void Ostrel3ConsoleExtension::RemoveConsole(std::uint32_t deviceID)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_byDeviceID.erase(deviceID);
+}
+
+ConsoleInfo* Ostrel3ConsoleExtension::GetConsoleByDeviceID(std::uint32_t deviceID) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_byDeviceID.find(deviceID);
+    return found == m_byDeviceID.end() ? nullptr : found->second.get();
+}
+
+std::optional<Disco> Ostrel3ConsoleExtension::GetDiscoByDeviceID(std::uint32_t deviceID) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_byDeviceID.find(deviceID);
+    if (found == m_byDeviceID.end()) {
+        return std::nullopt;
+    }
+    return found->second->GetDisco();
+}
+
+Ostrel3ConsoleExtension::DiscoList Ostrel3ConsoleExtension::GetConsoleDiscos() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    DiscoList discos;
+    for (const auto& entry : m_byDeviceID) {
+        discos.emplace_back(entry.first, entry.second->GetDisco());
+    }
+    return discos;
+}
+
+} // namespace Ostrel3
