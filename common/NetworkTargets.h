@@ -52,6 +52,8 @@ inline constexpr const char* UpdateFeedUrl = "UPDATE_FEED_URL";                 
 inline constexpr const char* UpdateTestFeedUrl = "UPDATE_TEST_FEED_URL";            // validation update feed
 inline constexpr const char* FirmwareStoreUrl = "FIRMWARE_STORE_URL"; // loudspeaker firmware store
 inline constexpr const char* AnalyticsUrl = "ANALYTICS_URL";          // usage statistics collector
+// address prefix by which the adapter scan picks an adapter when given no name
+inline constexpr const char* AdapterAutoPrefix = "ADAPTER_AUTO_PREFIX";
 } // namespace NetworkTarget
 
 } // namespace Ombrel

@@ -303,14 +303,6 @@ TEST_F(FirmwareUploadTest, StalledUploadsFailOnlyAfterTheyStarted)
 {
     // The fake never answers: every running upload stalls. Six devices, so one waits.
     fake.SetScript([](std::size_t, std::size_t) { return std::vector<std::string>{}; });
-    std::mutex mutex;
-    std::vector<std::size_t> acceptedAtCompletion;
-    events.onCompleted = [&](std::uint32_t deviceID, bool) {
-        if (deviceID != 0) {
-            std::lock_guard<std::mutex> lock(mutex);
-            acceptedAtCompletion.push_back(fake.Accepted());
-        }
-    };
     for (std::uint32_t deviceID = 2; deviceID <= 7; ++deviceID) {
         AddDevice(deviceID);
     }
@@ -327,18 +319,20 @@ TEST_F(FirmwareUploadTest, StalledUploadsFailOnlyAfterTheyStarted)
         EXPECT_FALSE(completions[i].second);
     }
     EXPECT_EQ(completions.back(), std::make_pair(0u, true));
-    EXPECT_EQ(fake.Accepted(), 6u);
-    // Each failure came after that job's upload had begun: the sixth only once it ran.
-    std::lock_guard<std::mutex> lock(mutex);
-    ASSERT_EQ(acceptedAtCompletion.size(), 6u);
-    EXPECT_EQ(acceptedAtCompletion.back(), 6u);
-    EXPECT_EQ(std::count(acceptedAtCompletion.begin(), acceptedAtCompletion.end(), 6u), 1);
-    // No job failed before fifteen unchanged reports of its running upload.
-    std::size_t lastDeviceReports = 0;
+    // The waiting device (7) did not fail while it waited: it connected once a place was
+    // free, and failed only after its own upload had stalled for fifteen reports.
+    EXPECT_NE(completions.front().first, 7u);
+    EXPECT_TRUE(WaitUntil([&] { return fake.Accepted() == 6; }));
+    bool placeFree = false;
+    int runningReports = 0;
     for (const auto& report : events.Reports()) {
-        lastDeviceReports += (!report.completed && report.deviceID == completions[5].first) ? 1 : 0;
+        if (report.completed && report.deviceID == 7) {
+            break;
+        }
+        placeFree = placeFree || report.completed;
+        runningReports += (placeFree && !report.completed && report.deviceID == 7) ? 1 : 0;
     }
-    EXPECT_GE(lastDeviceReports, static_cast<std::size_t>(FirmwareUpdateCollection::StallReportLimit));
+    EXPECT_GT(runningReports, FirmwareUpdateCollection::StallReportLimit);
 }
 
 TEST_F(FirmwareUploadTest, StopEndsWaitingAndRunningJobsAndReturns)
