@@ -121,23 +121,30 @@ int FirmwareUpdateCollection::RunningCount() const
     return running;
 }
 
+template <typename Call>
+void FirmwareUpdateCollection::ForEachJob(Call call)
+{
+    std::vector<std::uint32_t> deviceIDs;
+    for (const auto& entry : m_jobs) {
+        deviceIDs.push_back(entry.first);
+    }
+    // A call may end its job (and others with it): each is looked up afresh.
+    for (const std::uint32_t deviceID : deviceIDs) {
+        const auto found = m_jobs.find(deviceID);
+        if (found != m_jobs.end()) {
+            QaraEFirmwareUpdate* const job = found->second.job.get();
+            call(*job);
+        }
+    }
+}
+
 void FirmwareUpdateCollection::Stop()
 {
     Lock lock(m_mutex);
     m_stopped = true;
     m_timer->Stop();
     m_startQueue.clear();
-    std::vector<std::uint32_t> deviceIDs;
-    for (const auto& entry : m_jobs) {
-        deviceIDs.push_back(entry.first);
-    }
-    for (const std::uint32_t deviceID : deviceIDs) {
-        const auto found = m_jobs.find(deviceID);
-        if (found != m_jobs.end()) {
-            QaraEFirmwareUpdate* const job = found->second.job.get();
-            job->Stop();
-        }
-    }
+    ForEachJob([](QaraEFirmwareUpdate& job) { job.Stop(); });
     // The closes are reported on the I/O thread, which cannot report while it waits here.
     if (!m_library->GetIOService().get_executor().running_in_this_thread()) {
         m_jobEnded.wait_for(lock, std::chrono::milliseconds(StopWaitMilliseconds),
@@ -170,18 +177,7 @@ bool FirmwareUpdateCollection::ProgressTicker::OnTimeout(Timer& timer)
 void FirmwareUpdateCollection::OnProgressTick(Timer& timer)
 {
     Lock lock(m_mutex);
-    std::vector<std::uint32_t> deviceIDs;
-    for (const auto& entry : m_jobs) {
-        deviceIDs.push_back(entry.first);
-    }
-    // A report may end its job (and others may end meanwhile): each is looked up afresh.
-    for (const std::uint32_t deviceID : deviceIDs) {
-        const auto found = m_jobs.find(deviceID);
-        if (found != m_jobs.end()) {
-            QaraEFirmwareUpdate* const job = found->second.job.get();
-            job->OnTimeout(timer);
-        }
-    }
+    ForEachJob([&timer](QaraEFirmwareUpdate& job) { job.OnTimeout(timer); });
 }
 
 void FirmwareUpdateCollection::Progress(std::uint32_t deviceID, double fraction)

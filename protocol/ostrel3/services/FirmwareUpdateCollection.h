@@ -92,6 +92,9 @@ private:
     using Lock = std::unique_lock<std::recursive_mutex>;
 
     void OnProgressTick(Timer& timer);
+    // Calls call for every job in ascending device id; under the lock.
+    template <typename Call>
+    void ForEachJob(Call call);
     void RunStartLoop();
     int RunningCount() const;
     // Takes an ended job out of the map; under the lock.
