@@ -11,8 +11,11 @@
 
 namespace Ostrel3 {
 
-// Holds the job's lock for one call; the outermost section hands the reports made during
-// the call to the sink after the lock is released, without touching the job again.
+// Holds the job's lock for one call. The outermost section, once the lock is released,
+// hands the reports made during the call to the sink and then closes the connection if the
+// call asked for it, using copies of what it needs: neither the sink nor the transport is
+// ever called with a job's lock held (a close made on the I/O thread is reported at once, to
+// every job), and the job may be gone once its end has been reported.
 class QaraEFirmwareUpdate::Section
 {
 public:
@@ -26,14 +29,23 @@ public:
     ~Section()
     {
         std::vector<Report> reports;
+        ConnectionHandle disconnect = nullptr;
         if (--m_job.m_depth == 0) {
             reports.swap(m_job.m_pending);
+            if (m_job.m_disconnectRequested) {
+                m_job.m_disconnectRequested = false;
+                disconnect = m_job.m_connection;
+            }
         }
         IFWUPDTEventSink* const sink = m_job.m_sink;
+        IOstrelLibrary* const library = m_job.m_library;
         const std::uint32_t deviceID = m_job.m_deviceID;
         m_job.m_mutex.unlock();
         for (const Report& report : reports) {
             Deliver(sink, deviceID, report);
+        }
+        if (disconnect) {
+            library->Disconnect(disconnect);
         }
     }
 
@@ -156,9 +168,7 @@ void QaraEFirmwareUpdate::End(bool ok)
 
 void QaraEFirmwareUpdate::Disconnect()
 {
-    if (m_connection) {
-        m_library->Disconnect(m_connection);
-    }
+    m_disconnectRequested = m_connection != nullptr;
 }
 
 void QaraEFirmwareUpdate::SignalRaised(IOstrelSignals::ConnectionResult& result)

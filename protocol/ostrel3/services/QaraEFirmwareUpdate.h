@@ -26,8 +26,8 @@ class IOstrelLibrary;
 // closes the connection.
 //
 // The job reports its progress (on each OnTimeout) and, exactly once, its end to the event
-// sink. Reports are made with the job's lock released, so the sink may call back into the
-// job. The job must be destroyed neither inside one of its own calls nor while the
+// sink. Reports and closes are made with the job's lock released, so the sink may call back
+// into the job. The job must be destroyed neither inside one of its own calls nor while the
 // library's I/O thread may still raise a signal to it (the firmware update collection
 // takes care of both).
 class QaraEFirmwareUpdate : public ISignalObserver<IOstrelSignals::ConnectionResult>,
@@ -80,6 +80,7 @@ private:
     void SendHeader();
     void SendNextChunk();
     void End(bool ok);
+    // Asks for the connection to close when the current call has released the lock.
     void Disconnect();
 
     IOstrelLibrary* m_library;
@@ -89,13 +90,13 @@ private:
     std::unique_ptr<std::istream> m_image;
     IFWUPDTEventSink* m_sink;
 
-    // Guards everything below; taken again by nested calls (a close on the I/O thread reports
-    // its connection result inside the call that closed).
+    // Guards everything below.
     mutable std::recursive_mutex m_mutex;
     int m_depth = 0;
     std::vector<Report> m_pending;
 
     ConnectionHandle m_connection = nullptr;
+    bool m_disconnectRequested = false;
     bool m_connected = false;
     bool m_ended = false;
     std::uint32_t m_length = 0;
