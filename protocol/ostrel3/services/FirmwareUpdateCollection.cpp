@@ -32,6 +32,12 @@ FirmwareUpdateCollection::FirmwareUpdateCollection(const Ostrel3ConsoleExtension
 
 FirmwareUpdateCollection::~FirmwareUpdateCollection()
 {
+    {
+        // No job starts any more, also not in place of one whose close is reported below.
+        Lock lock(m_mutex);
+        m_stopped = true;
+        m_startQueue.clear();
+    }
     m_timer->Stop();
     // Ends the I/O thread; the closes of running jobs are reported (as failures) meanwhile.
     m_library->Stop();

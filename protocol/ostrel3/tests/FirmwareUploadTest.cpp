@@ -373,6 +373,24 @@ TEST_F(FirmwareUploadTest, StopEndsWaitingAndRunningJobsAndReturns)
         EXPECT_EQ(completions.back(), std::make_pair(0u, true));
         EXPECT_EQ(fake.Accepted(), 5u);
     }
+    {
+        SCOPED_TRACE("destroyed while five run and one waits");
+        const std::size_t acceptedBefore = fake.Accepted();
+        RecordingSink run;
+        {
+            FirmwareUpdateCollection collection(&registry, &run);
+            for (std::uint32_t deviceID = 2; deviceID <= 7; ++deviceID) {
+                ASSERT_TRUE(collection.AddFirmwareUpdate(deviceID, Stream(Image(300))));
+            }
+            collection.Start();
+            ASSERT_TRUE(WaitUntil([&] { return fake.Accepted() == acceptedBefore + 5; }));
+        }
+        for (const auto& completion : run.Completions()) {
+            EXPECT_FALSE(completion.second && completion.first != 0);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(fake.Accepted(), acceptedBefore + 5);
+    }
 }
 
 TEST_F(FirmwareUploadTest, AddRefusesWhatCannotBeUploaded)
