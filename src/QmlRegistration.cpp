@@ -29,7 +29,7 @@
 #include "Model/PairModel.h"
 #include "Model/Preset.h"
 #include "Model/PresetFx.h"
-#include "Model/SpeakerDiagnostics.h"
+#include "SpeakerDiagnostics.h"
 #include "Model/SpeakerListModel.h"
 #include "Model/SpeakerModel.h"
 #include "Model/SpeakersModeModel.h"
