@@ -3,12 +3,13 @@
 #include "AppAnalytics.h"
 #include "Configuration.h"
 #include "Constants.h"
+#include "GuiApplicationLink.h"
 #include "Model/FileService.h"
 #include "Model/SpeakerListModel.h"
 #include "Model/SpeakerModel.h"
 #include "Model/SpeakersModeModel.h"
 #include "PrivateSettingsFile.h"
-#include "ostrel3/bridge/Ostrel3GuiApplication.h"
+#include "ostrel3/core/COstrel3DLL.h"
 #include "ostrel3/core/IOstrelCommandResponse.h"
 #include "sarn/core/Device.h"
 
@@ -27,45 +28,6 @@ namespace {
 const QString WapGroup = QStringLiteral("WAP");
 const QString SystemGroup = QStringLiteral("System");
 const QString VenueGroup = QStringLiteral("Venue");
-
-// The process's application object, reached whenever it is asked for.
-class GuiApplicationLink : public IApplicationLink
-{
-public:
-    bool exists() const override { return application() != nullptr; }
-
-    Ostrel3::IOstrelCommandResponse* commandResponse() const override
-    {
-        auto* app = application();
-        return app ? app->GetCommandResponse() : nullptr;
-    }
-
-    Ostrel3::ConnectionHandle connectionOf(std::uint32_t deviceId) const override
-    {
-        auto* app = application();
-        return app ? app->getConnectionHandleByDeviceId(deviceId) : nullptr;
-    }
-
-    void stopNetworking() override
-    {
-        if (auto* app = application()) {
-            app->StopNetworking();
-        }
-    }
-
-    void startNetworking(int delayMs) override
-    {
-        if (auto* app = application()) {
-            app->StartNetworking(delayMs);
-        }
-    }
-
-private:
-    static Ostrel3::Ostrel3GuiApplication* application()
-    {
-        return qobject_cast<Ostrel3::Ostrel3GuiApplication*>(QCoreApplication::instance());
-    }
-};
 
 // Whole-number text; anything that is no number counts as 0.
 int wholeNumber(const QString& text)
@@ -468,10 +430,11 @@ void ApplicationState::setAppOnline()
     setOnlineState(Online);
 }
 
-void ApplicationState::findAPModeSpeaker(bool)
+void ApplicationState::findAPModeSpeaker(bool isAPMode)
 {
-    // The protocol driver is told once the application object carries one; without a driver
-    // there is nobody to tell.
+    if (Ostrel3::COstrel3DLL* driver = m_link->driver()) {
+        driver->SetIsUnicastAPModeSpeaker(isAPMode);
+    }
 }
 
 void ApplicationState::setWAP(bool group)

@@ -5,14 +5,15 @@
 #include <cstdint>
 
 namespace Ostrel3 {
+class COstrel3DLL;
 class IOstrelCommandResponse;
-}
+} // namespace Ostrel3
 
 namespace Nestra {
 
-// What the application state asks of the application object: its command interface, the
-// connection of a device and the start and stop of networking. The application state uses
-// the process's application object through it; tests put a fake in its place.
+// What the frame services ask of the application object: its command interface, the
+// connection of a device and the start and stop of networking. They use the
+// process's application object through it (GuiApplicationLink); tests put a fake in its place.
 class IApplicationLink
 {
 public:
@@ -24,6 +25,8 @@ public:
     virtual Ostrel3::IOstrelCommandResponse* commandResponse() const = 0;
     // The connection of a framework device's console, or null when it has none.
     virtual Ostrel3::ConnectionHandle connectionOf(std::uint32_t deviceId) const = 0;
+    // The protocol driver while networking runs, or null.
+    virtual Ostrel3::COstrel3DLL* driver() const = 0;
     virtual void stopNetworking() = 0;
     virtual void startNetworking(int delayMs) = 0;
 };

@@ -2,6 +2,7 @@
 #include "AppAnalytics.h"
 #include "AppAnalyticsPrivate.h"
 #include "Constants.h"
+#include "DriverFixture.h"
 #include "Model/FileService.h"
 #include "Model/SpeakerListModel.h"
 #include "Model/SpeakerModel.h"
@@ -61,10 +62,12 @@ public:
         const auto it = connections.find(deviceId);
         return it == connections.end() ? nullptr : it->second;
     }
+    Ostrel3::COstrel3DLL* driver() const override { return protocolDriver; }
     void stopNetworking() override { networking.push_back("stop"); }
     void startNetworking(int delayMs) override { networking.push_back("start " + std::to_string(delayMs)); }
 
     bool present = true;
+    Ostrel3::COstrel3DLL* protocolDriver = nullptr;
     RecordingCommands* commands = nullptr;
     std::map<std::uint32_t, Ostrel3::ConnectionHandle> connections;
     std::vector<std::string> networking;
@@ -249,6 +252,31 @@ TEST_F(ApplicationStateWifiTest, SendsTheNetworkToEveryFoundLoudspeakerThenResta
     m_commands.sets.clear();
     m_state.setWAP(false);
     EXPECT_EQ(sentValues(), (std::vector<std::string>{plain, plain, plain}));
+}
+
+// A loudspeaker in access-point mode is looked for at the access point's fixed address:
+// the driver is told, and its discovery then goes there too. Without a driver nothing happens.
+TEST_F(ApplicationStateWifiTest, AnAccessPointModeLoudspeakerIsLookedForAtTheAccessPoint)
+{
+    m_state.findAPModeSpeaker(true);
+
+    Ostrel3Test::LoopbackPeer accessPoint = Ostrel3Test::LoopbackPeer::Datagram("127.0.0.4", 0);
+    Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::AccessPointAddress, "127.0.0.4");
+    Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::BroadcastAddress, "127.0.0.5");
+    Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::AllHostsAddress, "127.0.0.5");
+    Ostrel3Test::DriverOptions options;
+    options.port = accessPoint.Port();
+    Ostrel3Test::RunningDriver node(options);
+    ASSERT_TRUE(node.started);
+    m_application->protocolDriver = node.driver.get();
+
+    m_state.findAPModeSpeaker(true);
+    EXPECT_EQ(accessPoint.ReceiveDatagram().rfind("Disco^", 0), 0u);
+    for (const char* key :
+         {Ombrel::NetworkTarget::AccessPointAddress, Ombrel::NetworkTarget::BroadcastAddress,
+          Ombrel::NetworkTarget::AllHostsAddress}) {
+        Ombrel::NetworkTargets::clearOverride(key);
+    }
 }
 
 TEST_F(ApplicationStateWifiTest, SecurityWords)

@@ -14,6 +14,7 @@ class NetworkLatencyReporter;
 
 namespace Ostrel3 {
 
+class COstrel3DLL;
 class IOstrelCommandResponse;
 
 // The process's one GUI application object and the bridge between the text protocol
@@ -37,6 +38,8 @@ public:
 
     // The command interface of the running protocol stack, or null while networking is stopped.
     IOstrelCommandResponse* GetCommandResponse() const;
+    // The protocol driver while networking runs, or null.
+    COstrel3DLL* GetProtocolDriver() const { return m_driver; }
     // The connection of the console registered under a framework device id, or null.
     ConnectionHandle getConnectionHandleByDeviceId(std::uint32_t deviceId) const;
 
@@ -62,6 +65,8 @@ private:
     QTimer m_startTimer;
     QTimer m_stopTimer;
     Nestra::NetworkLatencyReporter* m_latencyReporter = nullptr;
+    // Made when networking starts and deleted when it stops, by the protocol bridge.
+    COstrel3DLL* m_driver = nullptr;
     bool m_running = false;
 };
 

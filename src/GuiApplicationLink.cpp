@@ -1,0 +1,55 @@
+#include "GuiApplicationLink.h"
+
+#include "ostrel3/bridge/Ostrel3GuiApplication.h"
+
+#include <QCoreApplication>
+
+namespace Nestra {
+
+namespace {
+
+Ostrel3::Ostrel3GuiApplication* application()
+{
+    return qobject_cast<Ostrel3::Ostrel3GuiApplication*>(QCoreApplication::instance());
+}
+
+} // namespace
+
+bool GuiApplicationLink::exists() const
+{
+    return application() != nullptr;
+}
+
+Ostrel3::IOstrelCommandResponse* GuiApplicationLink::commandResponse() const
+{
+    auto* app = application();
+    return app ? app->GetCommandResponse() : nullptr;
+}
+
+Ostrel3::ConnectionHandle GuiApplicationLink::connectionOf(std::uint32_t deviceId) const
+{
+    auto* app = application();
+    return app ? app->getConnectionHandleByDeviceId(deviceId) : nullptr;
+}
+
+Ostrel3::COstrel3DLL* GuiApplicationLink::driver() const
+{
+    auto* app = application();
+    return app ? app->GetProtocolDriver() : nullptr;
+}
+
+void GuiApplicationLink::stopNetworking()
+{
+    if (auto* app = application()) {
+        app->StopNetworking();
+    }
+}
+
+void GuiApplicationLink::startNetworking(int delayMs)
+{
+    if (auto* app = application()) {
+        app->StartNetworking(delayMs);
+    }
+}
+
+} // namespace Nestra

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "IApplicationLink.h"
+
+namespace Nestra {
+
+// The process's application object, looked up whenever it is asked for; everything answers
+// "none" when the process runs without one.
+class GuiApplicationLink : public IApplicationLink
+{
+public:
+    bool exists() const override;
+    Ostrel3::IOstrelCommandResponse* commandResponse() const override;
+    Ostrel3::ConnectionHandle connectionOf(std::uint32_t deviceId) const override;
+    Ostrel3::COstrel3DLL* driver() const override;
+    void stopNetworking() override;
+    void startNetworking(int delayMs) override;
+};
+
+} // namespace Nestra
