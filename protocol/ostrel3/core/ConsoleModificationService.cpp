@@ -2,7 +2,8 @@
 
 namespace Ostrel3 {
 
-ConsoleModificationService::ConsoleModificationService(IOstrelLibrary* library, IConnectionContextProvider* provider,
+ConsoleModificationService::ConsoleModificationService(IOstrelLibrary* library,
+                                                       IConnectionContextProvider* provider,
                                                        ISignalObserver<MessageSignalData>* replyObserver,
                                                        IModifyStorage& storage)
     : FolderModificationService(library, provider, replyObserver)

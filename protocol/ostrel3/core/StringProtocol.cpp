@@ -152,7 +152,8 @@ void StringProtocol::FrameRawText(IOstrelSignals::Packet& packet)
 {
     const ByteVector& data = packet.data;
     const std::uint64_t remaining = m_queryConnection->GetRawTextRemaining(packet.connection);
-    const auto limit = data.begin() + static_cast<std::ptrdiff_t>(std::min<std::uint64_t>(remaining, data.size()));
+    const auto limit =
+        data.begin() + static_cast<std::ptrdiff_t>(std::min<std::uint64_t>(remaining, data.size()));
     const auto zero = std::find(data.begin(), limit, std::uint8_t(0));
     const std::string text(data.begin(), zero);
     // A zero byte ends the text; it is used up with it so that the rest is framed next.

@@ -62,7 +62,8 @@ public:
         const std::string key = GetKey(*data.Command());
         if (key.empty()) {
             ErrorReply error;
-            const std::string text = std::string(data.Command()->CommandWord()) + " reply is missing the key.";
+            const std::string text =
+                std::string(data.Command()->CommandWord()) + " reply is missing the key.";
             error.SetParameter("ErrorMessage", text.c_str());
             error.SetParameter("OriginalMessage", data.Text().c_str());
             m_sender.BuildAndSendMessage(connection, error, false, ErrorParser(), data.GetSender());
@@ -156,7 +157,8 @@ protected:
             return;
         }
         if (RepopulateMessage(connection, queue.front())) {
-            m_sender.BuildAndSendMessage(connection, queue.front().GetMessage(), true, MachineParser(), nullptr);
+            m_sender.BuildAndSendMessage(connection, queue.front().GetMessage(), true, MachineParser(),
+                                         nullptr);
         }
         queue.pop_front();
     }

@@ -7,8 +7,8 @@
 
 namespace Ostrel3 {
 
-Attribute::Attribute(AttributeContainer* parent, IAttributeChangeSink* sink, const std::string& name, const char* value,
-                     IStorageElementFactory* factory, bool valueStoredInternally)
+Attribute::Attribute(AttributeContainer* parent, IAttributeChangeSink* sink, const std::string& name,
+                     const char* value, IStorageElementFactory* factory, bool valueStoredInternally)
     : m_parent(parent)
     , m_sink(sink)
     , m_name(name)
@@ -86,7 +86,8 @@ std::string Attribute::CurrentValue() const
 void Attribute::SetValue(const char* value, const char* format, bool flag)
 {
     const std::string oldValue = CurrentValue();
-    const std::string newValue = m_storage ? m_storage->NormalizeValue(value, format) : std::string(value ? value : "");
+    const std::string newValue =
+        m_storage ? m_storage->NormalizeValue(value, format) : std::string(value ? value : "");
     if (oldValue == newValue && !m_storage) {
         return;
     }

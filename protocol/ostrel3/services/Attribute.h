@@ -16,8 +16,8 @@ class Attribute : public IAttribute
 {
 public:
     // A null value means the element holds no text of its own.
-    Attribute(AttributeContainer* parent, IAttributeChangeSink* sink, const std::string& name, const char* value,
-              IStorageElementFactory* factory, bool valueStoredInternally);
+    Attribute(AttributeContainer* parent, IAttributeChangeSink* sink, const std::string& name,
+              const char* value, IStorageElementFactory* factory, bool valueStoredInternally);
     // Tells the sink Removed, then releases the storage.
     ~Attribute() override;
 

@@ -5,9 +5,9 @@
 
 namespace Ostrel3 {
 
-AttributeContainer::AttributeContainer(AttributeContainer* parent, IAttributeChangeSink* sink, const std::string& name,
-                                       const char* value, IStorageElementFactory* factory,
-                                       bool valueStoredInternally)
+AttributeContainer::AttributeContainer(AttributeContainer* parent, IAttributeChangeSink* sink,
+                                       const std::string& name, const char* value,
+                                       IStorageElementFactory* factory, bool valueStoredInternally)
     : Attribute(parent, sink, name, value, factory, valueStoredInternally)
 {}
 
@@ -54,7 +54,8 @@ void AttributeContainer::SetAttribute(const Attribute& source, IStorageElementFa
     const std::string key = Key(source.GetName());
     m_attributes.erase(key);
     const std::string value = source.GetValue(nullptr);
-    auto copy = std::make_unique<Attribute>(this, source.GetSink(), source.GetName(), value.c_str(), factory, true);
+    auto copy =
+        std::make_unique<Attribute>(this, source.GetSink(), source.GetName(), value.c_str(), factory, true);
     std::size_t length = 0;
     const std::uint8_t* tag = source.GetTag(length);
     Attribute& stored = *copy;

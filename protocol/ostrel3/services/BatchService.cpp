@@ -5,7 +5,8 @@ namespace Ostrel3 {
 std::int64_t BatchService::_batchID = 0;
 std::mutex BatchService::_batchIDMutex;
 
-BatchService::BatchService(IConnectionContextProvider* provider, IBuildSendMessages& sender, ILookupObjects* lookup)
+BatchService::BatchService(IConnectionContextProvider* provider, IBuildSendMessages& sender,
+                           ILookupObjects* lookup)
     : AckService<Batch>(provider, sender, lookup)
 {}
 

@@ -10,8 +10,8 @@ namespace Ostrel3 {
 struct AddAliasDeclaration
 {
     static constexpr const char* commandWord = "AddAlias";
-    static constexpr const char* parameterNames[] = {"InterfaceName", "InterfaceVersion", "AliasName", "DefaultArgs",
-                                                     nullptr};
+    static constexpr const char* parameterNames[] = {"InterfaceName", "InterfaceVersion", "AliasName",
+                                                     "DefaultArgs", nullptr};
 };
 using AddAlias = DeclaredMessage<FixedOrderMessage, AddAliasDeclaration>;
 
@@ -25,15 +25,16 @@ using RemoveAlias = DeclaredMessage<FixedOrderMessage, RemoveAliasDeclaration>;
 struct ListAliasesDeclaration
 {
     static constexpr const char* commandWord = "List";
-    static constexpr const char* parameterNames[] = {"ListParam", "Name", "InterfaceName", "InterfaceVersion",
-                                                     "DefaultArgs", nullptr};
+    static constexpr const char* parameterNames[] = {"ListParam",        "Name",        "InterfaceName",
+                                                     "InterfaceVersion", "DefaultArgs", nullptr};
 };
 using ListAliases = DeclaredMessage<FixedOrderMessage, ListAliasesDeclaration>;
 
 struct ListInterfacesDeclaration
 {
     static constexpr const char* commandWord = "List";
-    static constexpr const char* parameterNames[] = {"ListParam", "InterfaceName", "InterfaceVersion", nullptr};
+    static constexpr const char* parameterNames[] = {"ListParam", "InterfaceName", "InterfaceVersion",
+                                                     nullptr};
 };
 using ListInterfaces = DeclaredMessage<FixedOrderMessage, ListInterfacesDeclaration>;
 

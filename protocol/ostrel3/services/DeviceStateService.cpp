@@ -43,13 +43,16 @@ DeviceStateService::DeviceStateService(IOstrelLibrary* library)
         MessageSignalFactory("GetDeviceState", &m_getDeviceStateSignal, &GetDeviceState::Create));
     m_map.SetMessageSignalFactory(MessageSignalFactory("Mute", &m_setMuteSignal, &SetMute::Create));
     m_map.SetMessageSignalFactory(MessageSignalFactory("Locate", &m_setLocateSignal, &SetLocate::Create));
-    m_map.SetMessageSignalFactory(MessageSignalFactory("StorePreset", &m_storePresetSignal, &StorePreset::Create));
-    m_map.SetMessageSignalFactory(MessageSignalFactory("RecallPreset", &m_recallPresetSignal, &RecallPreset::Create));
+    m_map.SetMessageSignalFactory(
+        MessageSignalFactory("StorePreset", &m_storePresetSignal, &StorePreset::Create));
+    m_map.SetMessageSignalFactory(
+        MessageSignalFactory("RecallPreset", &m_recallPresetSignal, &RecallPreset::Create));
     m_map.SetMessageSignalFactory(MessageSignalFactory("GetPreset", &m_getPresetSignal, &GetPreset::Create));
-    m_map.SetMessageSignalFactory(MessageSignalFactory("ClearPreset", &m_clearPresetSignal, &ClearPreset::Create));
+    m_map.SetMessageSignalFactory(
+        MessageSignalFactory("ClearPreset", &m_clearPresetSignal, &ClearPreset::Create));
     for (Signal<MessageSignalData>* signal :
-         {&m_getDeviceStateSignal, &m_setMuteSignal, &m_setLocateSignal, &m_storePresetSignal, &m_recallPresetSignal,
-          &m_getPresetSignal, &m_listPresetsSignal, &m_clearPresetSignal}) {
+         {&m_getDeviceStateSignal, &m_setMuteSignal, &m_setLocateSignal, &m_storePresetSignal,
+          &m_recallPresetSignal, &m_getPresetSignal, &m_listPresetsSignal, &m_clearPresetSignal}) {
         m_attachments.Attach(*signal, static_cast<ISignalObserver<MessageSignalData>*>(this));
     }
 }
@@ -93,16 +96,18 @@ void DeviceStateService::SendSetLocate(ConnectionHandle connection, bool locate)
     BuildAndSendMessage(connection, withParameters<SetLocate>({{"LocateState", locateState(locate)}}), true);
 }
 
-void DeviceStateService::SendStorePreset(ConnectionHandle connection, const char* key, const char* description)
+void DeviceStateService::SendStorePreset(ConnectionHandle connection, const char* key,
+                                         const char* description)
 {
-    BuildAndSendMessage(connection, withParameters<StorePreset>({{"PresetKey", key}, {"PresetDesc", description}}),
-                        true);
+    BuildAndSendMessage(connection,
+                        withParameters<StorePreset>({{"PresetKey", key}, {"PresetDesc", description}}), true);
 }
 
-void DeviceStateService::ReplyStorePreset(ConnectionHandle connection, const char* key, const char* description)
+void DeviceStateService::ReplyStorePreset(ConnectionHandle connection, const char* key,
+                                          const char* description)
 {
-    BuildAndSendMessage(connection, withParameters<StorePreset>({{"PresetKey", key}, {"PresetDesc", description}}),
-                        false);
+    BuildAndSendMessage(
+        connection, withParameters<StorePreset>({{"PresetKey", key}, {"PresetDesc", description}}), false);
 }
 
 void DeviceStateService::SendRecallPreset(ConnectionHandle connection, const char* key)
@@ -123,10 +128,10 @@ void DeviceStateService::SendGetPreset(ConnectionHandle connection)
 void DeviceStateService::ReplyGetPreset(ConnectionHandle connection, const char* key, const char* description,
                                         bool dirty)
 {
-    BuildAndSendMessage(
-        connection,
-        withParameters<GetPreset>({{"PresetKey", key}, {"PresetDesc", description}, {"Dirty", trueFalse(dirty)}}),
-        false);
+    BuildAndSendMessage(connection,
+                        withParameters<GetPreset>(
+                            {{"PresetKey", key}, {"PresetDesc", description}, {"Dirty", trueFalse(dirty)}}),
+                        false);
 }
 
 void DeviceStateService::SendListPresets(ConnectionHandle connection)
@@ -134,7 +139,8 @@ void DeviceStateService::SendListPresets(ConnectionHandle connection)
     BuildAndSendMessage(connection, withParameters<ListPresets>({{"ListParam", "Presets"}}), true);
 }
 
-void DeviceStateService::ReplyListPresets(ConnectionHandle connection, const std::vector<ListPresetsStruct>& presets)
+void DeviceStateService::ReplyListPresets(ConnectionHandle connection,
+                                          const std::vector<ListPresetsStruct>& presets)
 {
     Batch header = BatchService::CreateBatchHeader();
     SendUnqueued(connection, header, true);

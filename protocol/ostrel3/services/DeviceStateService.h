@@ -47,9 +47,11 @@ public:
     void SendRecallPreset(ConnectionHandle connection, const char* key) override;
     void ReplyRecallPreset(ConnectionHandle connection, const char* key) override;
     void SendGetPreset(ConnectionHandle connection) override;
-    void ReplyGetPreset(ConnectionHandle connection, const char* key, const char* description, bool dirty) override;
+    void ReplyGetPreset(ConnectionHandle connection, const char* key, const char* description,
+                        bool dirty) override;
     void SendListPresets(ConnectionHandle connection) override;
-    void ReplyListPresets(ConnectionHandle connection, const std::vector<ListPresetsStruct>& presets) override;
+    void ReplyListPresets(ConnectionHandle connection,
+                          const std::vector<ListPresetsStruct>& presets) override;
     void SendClearPreset(ConnectionHandle connection, const char* key) override;
     void ReplyClearPreset(ConnectionHandle connection, const char* key) override;
 

@@ -12,7 +12,7 @@ struct DiscoDeclaration
 {
     static constexpr const char* commandWord = "Disco";
     static constexpr const char* parameterNames[] = {
-        "OstrelVersion", "FirmwareVersion", "IP", "Port",    "Name",        "MAC",  "Classname",
+        "OstrelVersion", "FirmwareVersion", "IP",      "Port", "Name",        "MAC",  "Classname",
         "Node",          "SubnetMask",      "Gateway", "Dhcp", "DeviceState", "Guid", nullptr};
 };
 using Disco = DeclaredMessage<InOrderMessage, DiscoDeclaration>;

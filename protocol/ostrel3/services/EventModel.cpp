@@ -72,7 +72,8 @@ std::set<ConnectionHandle> EventModel::GetSubscribers(const std::string& name) c
     return event == m_events.end() ? std::set<ConnectionHandle>() : event->second;
 }
 
-std::pair<std::string, std::string> EventModel::GetPendingEvent(ConnectionHandle connection, const std::string& name)
+std::pair<std::string, std::string> EventModel::GetPendingEvent(ConnectionHandle connection,
+                                                                const std::string& name)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto pending = m_pending.find(connection);

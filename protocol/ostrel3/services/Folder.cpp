@@ -5,8 +5,8 @@
 
 namespace Ostrel3 {
 
-Folder::Folder(IAttributeChangeSink* sink, const std::string& name, const char* value, IStorageElementFactory* factory,
-               bool valueStoredInternally)
+Folder::Folder(IAttributeChangeSink* sink, const std::string& name, const char* value,
+               IStorageElementFactory* factory, bool valueStoredInternally)
     : AttributeContainer(nullptr, sink, name, value, factory, valueStoredInternally)
     , m_ownFactory(factory)
 {}
@@ -81,11 +81,14 @@ void Folder::SetParameter(const Parameter& source, IStorageElementFactory* facto
     const std::string value = source.GetValue(nullptr);
     std::unique_ptr<Parameter> copy;
     if (source.IsSensor()) {
-        copy = std::make_unique<Sensor>(this, source.GetSink(), source.GetName(), value.c_str(), factory, false);
+        copy =
+            std::make_unique<Sensor>(this, source.GetSink(), source.GetName(), value.c_str(), factory, false);
     } else if (source.IsLogic()) {
-        copy = std::make_unique<Logic>(this, source.GetSink(), source.GetName(), value.c_str(), factory, false);
+        copy =
+            std::make_unique<Logic>(this, source.GetSink(), source.GetName(), value.c_str(), factory, false);
     } else {
-        copy = std::make_unique<Parameter>(this, source.GetSink(), source.GetName(), value.c_str(), factory, false);
+        copy = std::make_unique<Parameter>(this, source.GetSink(), source.GetName(), value.c_str(), factory,
+                                           false);
     }
     Parameter& stored = *copy;
     m_parameters[key] = std::move(copy);

@@ -23,8 +23,8 @@ class Folder : public AttributeContainer
 public:
     using Status = ILookupObjects::FIND_PUBLISHER_STATUS;
 
-    Folder(IAttributeChangeSink* sink, const std::string& name, const char* value, IStorageElementFactory* factory,
-           bool valueStoredInternally);
+    Folder(IAttributeChangeSink* sink, const std::string& name, const char* value,
+           IStorageElementFactory* factory, bool valueStoredInternally);
     // Deletes the parameters, then the child folders, then the attributes.
     ~Folder() override;
 
@@ -50,7 +50,8 @@ public:
     void DeleteFolders();
 
     // Resolves a normalised absolute path from this folder.
-    Status FindPublisher(const std::string& path, Folder*& folder, Parameter*& parameter, Attribute*& attribute);
+    Status FindPublisher(const std::string& path, Folder*& folder, Parameter*& parameter,
+                         Attribute*& attribute);
     // True when the element is this folder or one of its ancestors.
     bool IsInPath(const Attribute* element) const;
 

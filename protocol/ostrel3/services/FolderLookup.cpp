@@ -104,12 +104,13 @@ Attribute* FolderLookup::LookupPublisher(Message& reply, Message& errorReply, co
     Parameter* parameter = nullptr;
     Attribute* attribute = nullptr;
     Folder* folder = nullptr;
-    const auto status =
-        m_model->LookupFolderOrAttribute(path, *m_provider, data.Source(), fullPath, parameter, attribute, folder);
+    const auto status = m_model->LookupFolderOrAttribute(path, *m_provider, data.Source(), fullPath,
+                                                         parameter, attribute, folder);
     return CheckPublisherStatus(status, errorReply, parameter, attribute, folder);
 }
 
-AttributeContainer* FolderLookup::LookupParent(Message& errorReply, const MessageSignalData& data, std::string& path)
+AttributeContainer* FolderLookup::LookupParent(Message& errorReply, const MessageSignalData& data,
+                                               std::string& path)
 {
     if (!m_model || !m_provider) {
         errorReply.SetParameter("ErrorMessage", FolderNotFound);
@@ -126,8 +127,8 @@ AttributeContainer* FolderLookup::LookupParent(Message& errorReply, const Messag
     Parameter* parameter = nullptr;
     Attribute* attribute = nullptr;
     Folder* folder = nullptr;
-    const auto status =
-        m_model->LookupFolderOrAttribute(parent.c_str(), *m_provider, data.Source(), path, parameter, attribute, folder);
+    const auto status = m_model->LookupFolderOrAttribute(parent.c_str(), *m_provider, data.Source(), path,
+                                                         parameter, attribute, folder);
     switch (status) {
     case ILookupObjects::FoundFolder:
         return folder;

@@ -56,8 +56,8 @@ std::string FolderModel::FullPath(const char* path, const Folder* currentFolder)
 
 ILookupObjects::FIND_PUBLISHER_STATUS
 FolderModel::LookupFolderOrAttribute(const char* path, const IConnectionContextProvider& provider,
-                                     ConnectionHandle connection, std::string& fullPath, Parameter*& parameter,
-                                     Attribute*& attribute, Folder*& folder)
+                                     ConnectionHandle connection, std::string& fullPath,
+                                     Parameter*& parameter, Attribute*& attribute, Folder*& folder)
 {
     const std::string requested = path ? path : "";
     const Folder* current = nullptr;

@@ -23,7 +23,8 @@ public:
     Folder* GetFolder(const std::string& name, Folder* parent = nullptr);
     Folder& GetRootFolder() { return m_root; }
 
-    FIND_PUBLISHER_STATUS LookupFolderOrAttribute(const char* path, const IConnectionContextProvider& provider,
+    FIND_PUBLISHER_STATUS LookupFolderOrAttribute(const char* path,
+                                                  const IConnectionContextProvider& provider,
                                                   ConnectionHandle connection, std::string& fullPath,
                                                   Parameter*& parameter, Attribute*& attribute,
                                                   Folder*& folder) override;

@@ -10,9 +10,11 @@ namespace Ostrel3 {
 FolderNavigator::FolderNavigator(IOstrelLibrary* library)
     : m_library(library)
 {
-    m_map.SetMessageSignalFactory(MessageSignalFactory("cd", &m_navigateFolderSignal, &NavigateFolder::Create));
+    m_map.SetMessageSignalFactory(
+        MessageSignalFactory("cd", &m_navigateFolderSignal, &NavigateFolder::Create));
     m_map.SetMessageSignalFactory(MessageSignalFactory("ls", &m_listFolderSignal, &ListFolder::Create));
-    m_map.SetMessageSignalFactory(MessageSignalFactory("rls", &m_recurseFolderSignal, &RecurseFolder::Create));
+    m_map.SetMessageSignalFactory(
+        MessageSignalFactory("rls", &m_recurseFolderSignal, &RecurseFolder::Create));
 }
 
 void FolderNavigator::GiveMessageMapToMessageReceiver(ICombineMessageSignalMaps& receiver)

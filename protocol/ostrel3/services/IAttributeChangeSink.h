@@ -13,7 +13,8 @@ public:
     virtual ~IAttributeChangeSink() = default;
 
     // Before a value changes; false cancels the change.
-    virtual bool ValueChanging(Attribute& attribute, const std::string& name, const std::string& newValue) = 0;
+    virtual bool ValueChanging(Attribute& attribute, const std::string& name,
+                               const std::string& newValue) = 0;
     virtual void ValueChanged(Attribute& attribute, const std::string& oldValue, const std::string& newValue,
                               bool flag) = 0;
     // After the modification service added the element.

@@ -14,8 +14,9 @@ public:
     virtual ~ICommandInterfaceService() = default;
 
     // Sent only with interface name, version and alias name; default arguments optional.
-    virtual void SendAddAlias(ConnectionHandle connection, const char* interfaceName, const char* interfaceVersion,
-                              const char* aliasName, const char* defaultArgs) = 0;
+    virtual void SendAddAlias(ConnectionHandle connection, const char* interfaceName,
+                              const char* interfaceVersion, const char* aliasName,
+                              const char* defaultArgs) = 0;
     virtual void SendRemoveAlias(ConnectionHandle connection, const char* aliasName) = 0;
     // Sent only with an alias name (an empty one sends "Call").
     virtual void SendExecuteAlias(ConnectionHandle connection, const char* aliasName,

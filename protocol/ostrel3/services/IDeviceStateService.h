@@ -28,7 +28,8 @@ public:
     virtual void ReplyGetPreset(ConnectionHandle connection, const char* key, const char* description,
                                 bool dirty) = 0;
     virtual void SendListPresets(ConnectionHandle connection) = 0;
-    virtual void ReplyListPresets(ConnectionHandle connection, const std::vector<ListPresetsStruct>& presets) = 0;
+    virtual void ReplyListPresets(ConnectionHandle connection,
+                                  const std::vector<ListPresetsStruct>& presets) = 0;
     virtual void SendClearPreset(ConnectionHandle connection, const char* key) = 0;
     virtual void ReplyClearPreset(ConnectionHandle connection, const char* key) = 0;
 };

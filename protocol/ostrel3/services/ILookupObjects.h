@@ -29,7 +29,8 @@ public:
     virtual ~ILookupObjects() = default;
 
     // Sets fullPath to the absolute, normalised path that was resolved.
-    virtual FIND_PUBLISHER_STATUS LookupFolderOrAttribute(const char* path, const IConnectionContextProvider& provider,
+    virtual FIND_PUBLISHER_STATUS LookupFolderOrAttribute(const char* path,
+                                                          const IConnectionContextProvider& provider,
                                                           ConnectionHandle connection, std::string& fullPath,
                                                           Parameter*& parameter, Attribute*& attribute,
                                                           Folder*& folder) = 0;

@@ -40,7 +40,8 @@ public:
     // A document that does not parse is answered with a -32700 error response; an object
     // whose method, params or result element is an array or an object is not dispatched and
     // is answered with a -32602 error response.
-    void ParseAndConvertJSONRPC(ConnectionHandle connection, const std::string& document, IJSONMessageInfo& info);
+    void ParseAndConvertJSONRPC(ConnectionHandle connection, const std::string& document,
+                                IJSONMessageInfo& info);
 
     void ExtractMethods(ConnectionHandle connection, const Json::Value& value, IJSONMessageInfo& info);
     void ExtractInner(ConnectionHandle connection, const Json::Value& value, IJSONMessageInfo& info);
@@ -57,7 +58,8 @@ public:
     static std::string ConvertResponseToError(const JSONRPCResponse& response);
 
 private:
-    void SendErrorResponse(ConnectionHandle connection, int code, const std::string& message, const Json::Value& id);
+    void SendErrorResponse(ConnectionHandle connection, int code, const std::string& message,
+                           const Json::Value& id);
 
     IProtocol& m_protocol;
     IOstrelLibrary* m_library;

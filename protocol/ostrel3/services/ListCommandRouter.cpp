@@ -11,7 +11,8 @@
 
 namespace Ostrel3 {
 
-ListCommandRouter::ListCommandRouter(FolderModel* model, IOstrelLibrary* library, IConnectionContextProvider* provider,
+ListCommandRouter::ListCommandRouter(FolderModel* model, IOstrelLibrary* library,
+                                     IConnectionContextProvider* provider,
                                      ISignalObserver<MessageSignalData>* aliasReceiver,
                                      ISignalObserver<MessageSignalData>* discoveredReceiver,
                                      ISignalObserver<MessageSignalData>* publisherReceiver,
@@ -33,8 +34,8 @@ ListCommandRouter::ListCommandRouter(IOstrelLibrary* library, IConnectionContext
                                      ISignalObserver<MessageSignalData>* discoveredReceiver,
                                      ISignalObserver<MessageSignalData>* presetReceiver,
                                      ISignalObserver<MessageSignalData>* replyReceiver)
-    : ListCommandRouter(nullptr, library, provider, aliasReceiver, discoveredReceiver, nullptr, presetReceiver,
-                        replyReceiver)
+    : ListCommandRouter(nullptr, library, provider, aliasReceiver, discoveredReceiver, nullptr,
+                        presetReceiver, replyReceiver)
 {}
 
 ListCommandRouter::~ListCommandRouter() = default;

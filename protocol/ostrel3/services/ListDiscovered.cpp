@@ -11,8 +11,9 @@
 
 namespace Ostrel3 {
 
-ListDiscovered::ListDiscovered(FolderModel* model, IOstrelLibrary* library, IConnectionContextProvider* provider,
-                               DiscoveredListCallback listCallback, ReleaseCallback releaseCallback)
+ListDiscovered::ListDiscovered(FolderModel* model, IOstrelLibrary* library,
+                               IConnectionContextProvider* provider, DiscoveredListCallback listCallback,
+                               ReleaseCallback releaseCallback)
     : FolderLookup(model, library, provider)
     , m_listCallback(listCallback)
     , m_releaseCallback(releaseCallback)
@@ -60,7 +61,8 @@ void ListDiscovered::SignalRaised(MessageSignalData& data)
             disco.SetParameter("MAC", record.mac ? record.mac : "");
             disco.SetParameter("IP", IPv4ToString(boost::endian::big_to_native(record.ip)).c_str());
             disco.SetParameter("Port", NumberToString(record.port).c_str());
-            disco.SetParameter("SubnetMask", IPv4ToString(boost::endian::big_to_native(record.subnetMask)).c_str());
+            disco.SetParameter("SubnetMask",
+                               IPv4ToString(boost::endian::big_to_native(record.subnetMask)).c_str());
             disco.SetParameter("Gateway", IPv4ToString(boost::endian::big_to_native(record.gateway)).c_str());
             disco.SetParameter("Dhcp", record.dhcp != 0 ? "Dhcp" : "Static");
             disco.SetParameter("Node", NumberToString(record.node).c_str());

@@ -33,7 +33,8 @@ using ListPublishers = DeclaredMessage<FixedOrderMessage, ListPublishersDeclarat
 struct ListPresetsDeclaration
 {
     static constexpr const char* commandWord = "List";
-    static constexpr const char* parameterNames[] = {"ListParam", "PresetKey", "PresetDesc", "Dirty", nullptr};
+    static constexpr const char* parameterNames[] = {"ListParam", "PresetKey", "PresetDesc", "Dirty",
+                                                     nullptr};
 };
 using ListPresets = DeclaredMessage<FixedOrderMessage, ListPresetsDeclaration>;
 

@@ -92,9 +92,10 @@ public:
 private:
     void Dispatch(ConnectionHandle connection, bool reliable, const std::string& text,
                   const std::shared_ptr<TextBlockReceiver>& jsonEntry);
-    void CollectRawText(const std::shared_ptr<TextBlockReceiver>& entry, ConnectionHandle connection, bool reliable,
-                        const std::string& text);
-    void EnterBlockMode(ConnectionHandle connection, bool reliable, std::uint64_t textSize, std::uint64_t binarySize);
+    void CollectRawText(const std::shared_ptr<TextBlockReceiver>& entry, ConnectionHandle connection,
+                        bool reliable, const std::string& text);
+    void EnterBlockMode(ConnectionHandle connection, bool reliable, std::uint64_t textSize,
+                        std::uint64_t binarySize);
     void Detach();
 
     IOstrelLibrary* m_library = nullptr;

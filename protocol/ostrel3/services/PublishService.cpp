@@ -11,7 +11,8 @@ PublishService::PublishService(IConnectionContextProvider* provider, IBuildSendM
     : AckService<Publish>(provider, sender, lookup)
 {}
 
-void PublishService::PublishSend(ConnectionHandle connection, MessageItem<Publish> item, const Attribute& object)
+void PublishService::PublishSend(ConnectionHandle connection, MessageItem<Publish> item,
+                                 const Attribute& object)
 {
     if (!IsPosting(connection)) {
         m_sender.BuildAndSendMessage(connection, item.GetMessage(), true, MachineParser(), nullptr);
@@ -44,10 +45,11 @@ bool PublishService::RepopulateMessage(ConnectionHandle connection, MessageItem<
     Parameter* parameter = nullptr;
     Attribute* attribute = nullptr;
     Folder* folder = nullptr;
-    const auto status =
-        m_lookup->LookupFolderOrAttribute(key.c_str(), *m_provider, connection, fullPath, parameter, attribute, folder);
-    const Attribute* object = status == ILookupObjects::FoundFolder      ? static_cast<const Attribute*>(folder)
-                              : status == ILookupObjects::FoundParameter ? static_cast<const Attribute*>(parameter)
+    const auto status = m_lookup->LookupFolderOrAttribute(key.c_str(), *m_provider, connection, fullPath,
+                                                          parameter, attribute, folder);
+    const Attribute* object = status == ILookupObjects::FoundFolder ? static_cast<const Attribute*>(folder)
+                              : status == ILookupObjects::FoundParameter
+                                  ? static_cast<const Attribute*>(parameter)
                               : status == ILookupObjects::FoundAttribute ? attribute
                                                                          : nullptr;
     if (!object) {

@@ -6,7 +6,8 @@
 
 namespace Ostrel3 {
 
-void SubscriptionModel::AddSubscription(ConnectionHandle connection, const Attribute* attribute, const char* format)
+void SubscriptionModel::AddSubscription(ConnectionHandle connection, const Attribute* attribute,
+                                        const char* format)
 {
     if (!attribute) {
         return;
@@ -81,8 +82,9 @@ void SubscriptionModel::RemovePublisherEntry(ConnectionHandle connection, const 
         return;
     }
     auto& list = found->second;
-    const auto first = std::find_if(list.begin(), list.end(),
-                                    [connection](const Subscription& entry) { return entry.connection == connection; });
+    const auto first = std::find_if(list.begin(), list.end(), [connection](const Subscription& entry) {
+        return entry.connection == connection;
+    });
     if (first != list.end()) {
         list.erase(first);
     }
@@ -98,8 +100,9 @@ void SubscriptionModel::RemoveSubscriberEntry(ConnectionHandle connection, const
         return;
     }
     auto& list = found->second;
-    const auto first = std::find_if(list.begin(), list.end(),
-                                    [attribute](const Subscription& entry) { return entry.attribute == attribute; });
+    const auto first = std::find_if(list.begin(), list.end(), [attribute](const Subscription& entry) {
+        return entry.attribute == attribute;
+    });
     if (first != list.end()) {
         list.erase(first);
     }
@@ -114,7 +117,8 @@ void SubscriptionModel::RemoveEntries(ConnectionHandle connection, const Attribu
     RemoveSubscriberEntry(connection, attribute);
 }
 
-void SubscriptionModel::RemoveChildPublishersForSubscriber(ConnectionHandle connection, const Attribute* attribute)
+void SubscriptionModel::RemoveChildPublishersForSubscriber(ConnectionHandle connection,
+                                                           const Attribute* attribute)
 {
     if (m_subscribers.count(connection) == 0) {
         return;

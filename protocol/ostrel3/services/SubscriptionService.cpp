@@ -45,16 +45,20 @@ SubscriptionService::SubscriptionService(FolderModel* model, IOstrelLibrary* lib
     , m_requests(*this, this)
 {
     m_map.SetMessageSignalFactory(MessageSignalFactory("Subscribe", &m_subscribeSignal, &Subscribe::Create));
-    m_map.SetMessageSignalFactory(MessageSignalFactory("Unsubscribe", &m_unsubscribeSignal, &Unsubscribe::Create));
-    m_map.SetMessageSignalFactory(MessageSignalFactory("Publish", &m_publishSignal, &Ostrel3::Publish::Create));
+    m_map.SetMessageSignalFactory(
+        MessageSignalFactory("Unsubscribe", &m_unsubscribeSignal, &Unsubscribe::Create));
+    m_map.SetMessageSignalFactory(
+        MessageSignalFactory("Publish", &m_publishSignal, &Ostrel3::Publish::Create));
     m_map.SetMessageSignalFactory(MessageSignalFactory("Ack", &m_ackSignal, &Ack::Create));
-    m_map.SetMessageSignalFactory(MessageSignalFactory("ParamSync", &m_parameterSyncSignal, &ParameterSync::Create));
+    m_map.SetMessageSignalFactory(
+        MessageSignalFactory("ParamSync", &m_parameterSyncSignal, &ParameterSync::Create));
     if (library) {
         m_attachments.Attach(library->GetConnectionSignal(),
                              static_cast<ISignalObserver<IOstrelSignals::ConnectionResult>*>(this));
     }
-    for (Signal<MessageSignalData>* signal : {&m_subscribeSignal, &m_unsubscribeSignal, &m_listPublishersSignal,
-                                              &m_publishSignal, &m_ackSignal, &m_parameterSyncSignal}) {
+    for (Signal<MessageSignalData>* signal :
+         {&m_subscribeSignal, &m_unsubscribeSignal, &m_listPublishersSignal, &m_publishSignal, &m_ackSignal,
+          &m_parameterSyncSignal}) {
         m_attachments.Attach(*signal, static_cast<ISignalObserver<MessageSignalData>*>(this));
     }
     AckService<Ostrel3::Publish>::SetRunning(true);
@@ -243,7 +247,8 @@ void SubscriptionService::ProcessParameterSync(MessageSignalData& data)
     SendReply(data, reply);
 }
 
-bool SubscriptionService::ValueChanging(Attribute& attribute, const std::string& name, const std::string& newValue)
+bool SubscriptionService::ValueChanging(Attribute& attribute, const std::string& name,
+                                        const std::string& newValue)
 {
     return m_nextSink ? m_nextSink->ValueChanging(attribute, name, newValue) : true;
 }
@@ -257,13 +262,13 @@ void SubscriptionService::Publish(const Attribute& attribute, const char* change
         publish.SetParameter("Format", subscription.format.c_str());
         publish.SetParameter("Change", change);
         publish.SetParameter("Value", attribute.GetValue(subscription.format.c_str()).c_str());
-        m_publishService.PublishSend(subscription.connection, MessageItem<Ostrel3::Publish>(publish, subscription.format),
-                                     attribute);
+        m_publishService.PublishSend(subscription.connection,
+                                     MessageItem<Ostrel3::Publish>(publish, subscription.format), attribute);
     }
 }
 
-void SubscriptionService::ValueChanged(Attribute& attribute, const std::string& oldValue, const std::string& newValue,
-                                       bool flag)
+void SubscriptionService::ValueChanged(Attribute& attribute, const std::string& oldValue,
+                                       const std::string& newValue, bool flag)
 {
     if (!attribute.IsSensor()) {
         Publish(attribute, "Modify");

@@ -35,7 +35,10 @@ public:
     ~SubscriptionService() override;
 
     // Receives the recursive value dump that "ParamSync" asks for.
-    void SetParameterSyncHandler(ISignalObserver<MessageSignalData>* handler) { m_parameterSyncHandler = handler; }
+    void SetParameterSyncHandler(ISignalObserver<MessageSignalData>* handler)
+    {
+        m_parameterSyncHandler = handler;
+    }
     SubscriptionModel& GetModel() { return m_model; }
 
     bool ValueChanging(Attribute& attribute, const std::string& name, const std::string& newValue) override;
