@@ -291,6 +291,7 @@ void OstObject::changeObjectId(unsigned oldId, unsigned newId)
     m_childrenById.erase(oldId);
     m_childrenById[newId] = child;
     child->m_objectId = newId;
+    child->updateMyAddress();
     onChildObjectIdChanged(oldId, newId);
 }
 
@@ -773,14 +774,11 @@ void OstObject::reinit()
     updateMyAddress();
     ChangeQueue::forget(this);
     OstObjectSettings settings;
-    for (const auto& [svId, sv] : m_svs) {
-        settings.addSVValue(svId, sv->getValueAsOstValue(internalCaller(), true));
-    }
+    getObjectSettings(settings);
     m_svNames.clear();
     m_svs.clear();
     resetSVCache();
-    for (const auto& [attributeId, attribute] : m_attributes) {
-        settings.addAttributeValue(attributeId, attribute->getValueAsOstValue());
+    for (std::size_t i = 0; i < m_attributes.size(); ++i) {
         m_output << "Deleting attribute" << std::endl;
     }
     m_attributeNames.clear();

@@ -124,8 +124,10 @@ unsigned short OstObjectStructure::findSV(const OstString& name)
 
 bool OstObjectStructure::hasSV(const OstString& name)
 {
+    // Agrees with findSV: a generated name counts only when the object has that variable.
     unsigned svId = 0;
-    return m_dynamicSvNames && decodeName(name, svId);
+    return m_dynamicSvNames && decodeName(name, svId) &&
+           getParentObject().hasSV(static_cast<unsigned short>(svId), InternalAddress());
 }
 
 void OstObjectStructure::serializeSV(OstStream& stream, const SVBase& sv) const

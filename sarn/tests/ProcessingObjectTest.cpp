@@ -83,6 +83,7 @@ TEST_F(ProcessingObject, RenamingAndRenumberingGoThroughTheParent)
     EXPECT_EQ(parent->findChildObject("Renamed", internal(), true), child);
     EXPECT_EQ(parent->findChildObject(5, internal()), child);
     EXPECT_EQ(child->getObjectId(), 5u);
+    EXPECT_EQ(child->getLocalAddress().objectId, 5u);
     EXPECT_EQ(failureOf([&] { parent->changeObjectId(5, 5); }), "Object not found. Object id = 5");
     EXPECT_EQ(root->events, (std::vector<std::string>{"renamed Child Renamed", "renumbered 2 5"}));
 

@@ -13,10 +13,6 @@ namespace Sarn {
 
 namespace {
 
-// The rights a state variable asks its owner for.
-constexpr unsigned SEE_SV = 0x10000;
-constexpr unsigned CHANGE_SV = 0x20000;
-
 // The first stream version whose state variables carry the override flag.
 constexpr unsigned OVERRIDE_VERSION = 10;
 
@@ -74,7 +70,7 @@ template <typename T>
 void SV<T>::setValue(const T& value, const GlobalAddress& caller, bool notify)
 {
     OstObject& owner = getParentObject();
-    if (!owner.checkSVPermissions(caller, getId(), CHANGE_SV)) {
+    if (!owner.checkSVPermissions(caller, getId(), OstObject::CHANGE_SV)) {
         throw SecurityException("user cannot set sv");
     }
     const bool validating = owner.isValidationEnabled();
@@ -102,7 +98,7 @@ template <typename T>
 void SV<T>::validateValue(T& value, const GlobalAddress& caller)
 {
     OstObject& owner = getParentObject();
-    if (!owner.checkSVPermissions(caller, getId(), SEE_SV)) {
+    if (!owner.checkSVPermissions(caller, getId(), OstObject::SEE_SV)) {
         return;
     }
     const bool validating = owner.isValidationEnabled();
@@ -124,7 +120,7 @@ template <typename T>
 T SV<T>::getValue(const GlobalAddress& caller, bool notify) const
 {
     OstObject& owner = getParentObject();
-    if (!owner.checkSVPermissions(caller, getId(), SEE_SV)) {
+    if (!owner.checkSVPermissions(caller, getId(), OstObject::SEE_SV)) {
         throw SecurityException("user cannot read sv");
     }
     if (notify) {

@@ -192,11 +192,14 @@ void COstrel3DLL::Shutdown()
     if (m_runtime) {
         m_runtime->StopTimers();
     }
+    // Each connection hears the goodbye through this driver's own runtime, even when another
+    // driver shuts down at the same moment; the class-wide pointer serves host programs.
     shuttingDown = this;
     for (IOstrelLibrary* library : m_libraries) {
-        library->Stop(&COstrel3DLL::SendGoodbyeStatic);
+        library->Stop([this](ConnectionHandle connection) { SendGoodbye(connection); });
     }
-    shuttingDown = nullptr;
+    COstrel3DLL* self = this;
+    shuttingDown.compare_exchange_strong(self, nullptr);
     if (m_producerConsumer) {
         m_producerConsumer->DetachSignals();
     }

@@ -149,7 +149,6 @@ TEST_F(ConnectedSpeaker, ConsumerSignalsAreTheirSources)
     Ostrel3::RunOstrel3* runtime = node->driver->GetDriver();
     Ostrel3::IOstrelMessageSignals* consumer = producerConsumer.GetConsumer();
     ASSERT_NE(consumer, nullptr);
-    EXPECT_EQ(&consumer->BatchSignal(), &consumer->BatchSignal());
     auto* owner = static_cast<Ostrel3::OstrelLibraryOwner*>(runtime->GetMessageMap());
     EXPECT_EQ(&consumer->BatchSignal(), &owner->BatchSignal());
     EXPECT_EQ(&consumer->GetConnectionSignal(), &node->driver->GetLibrary()->GetConnectionSignal());
