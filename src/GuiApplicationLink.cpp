@@ -6,14 +6,10 @@
 
 namespace Nestra {
 
-namespace {
-
-Ostrel3::Ostrel3GuiApplication* application()
+Ostrel3::Ostrel3GuiApplication* GuiApplicationLink::application()
 {
     return qobject_cast<Ostrel3::Ostrel3GuiApplication*>(QCoreApplication::instance());
 }
-
-} // namespace
 
 bool GuiApplicationLink::exists() const
 {

@@ -2,6 +2,10 @@
 
 #include "IApplicationLink.h"
 
+namespace Ostrel3 {
+class Ostrel3GuiApplication;
+}
+
 namespace Nestra {
 
 // The process's application object, looked up whenever it is asked for; everything answers
@@ -15,6 +19,9 @@ public:
     Ostrel3::COstrel3DLL* driver() const override;
     void stopNetworking() override;
     void startNetworking(int delayMs) override;
+
+    // The process's application object, or null when it runs without one.
+    static Ostrel3::Ostrel3GuiApplication* application();
 };
 
 } // namespace Nestra

@@ -10,18 +10,11 @@
 #include "ostrel3/core/RunOstrel3.h"
 #include "sarn/core/Device.h"
 
-#include <QCoreApplication>
-
 #include <strings.h>
 
 namespace Nestra {
 
 namespace {
-
-Ostrel3::Ostrel3GuiApplication* application()
-{
-    return qobject_cast<Ostrel3::Ostrel3GuiApplication*>(QCoreApplication::instance());
-}
 
 bool isMeterReply(const Ostrel3::Message* message)
 {
@@ -44,7 +37,7 @@ NetworkLatencyTester::NetworkLatencyTester(Ostrel3::IReplyArrived* replyStatisti
 {
     m_statsTimer.setInterval(ReportIntervalMs);
     connect(&m_statsTimer, &QTimer::timeout, this, &NetworkLatencyTester::UpdateStatsHandler);
-    if (auto* app = application()) {
+    if (auto* app = GuiApplicationLink::application()) {
         m_closingNetworking = connect(app, &Ostrel3::Ostrel3GuiApplication::closingNetworking, this,
                                       &NetworkLatencyTester::StopReporting);
     }
@@ -53,7 +46,12 @@ NetworkLatencyTester::NetworkLatencyTester(Ostrel3::IReplyArrived* replyStatisti
 NetworkLatencyTester::~NetworkLatencyTester()
 {
     disconnect(m_closingNetworking);
-    // Observers must not reach a destroyed tester: detach them first.
+    // A tester let go while measuring resumes what it paused; in any case its observers must
+    // not reach a destroyed tester. (Once networking has stopped the timer is idle and the
+    // runtime may be gone, so nothing else is touched then.)
+    if (m_statsTimer.isActive()) {
+        StopReporting();
+    }
     detachObservers();
 }
 

@@ -258,25 +258,37 @@ TEST_F(ApplicationStateWifiTest, SendsTheNetworkToEveryFoundLoudspeakerThenResta
 // the driver is told, and its discovery then goes there too. Without a driver nothing happens.
 TEST_F(ApplicationStateWifiTest, AnAccessPointModeLoudspeakerIsLookedForAtTheAccessPoint)
 {
-    m_state.findAPModeSpeaker(true);
-
+    // Restores the targets however the test ends.
+    struct Targets
+    {
+        Targets()
+        {
+            Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::AccessPointAddress, "127.0.0.4");
+            Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::BroadcastAddress, "127.0.0.5");
+            Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::AllHostsAddress, "127.0.0.5");
+        }
+        ~Targets()
+        {
+            for (const char* key :
+                 {Ombrel::NetworkTarget::AccessPointAddress, Ombrel::NetworkTarget::BroadcastAddress,
+                  Ombrel::NetworkTarget::AllHostsAddress}) {
+                Ombrel::NetworkTargets::clearOverride(key);
+            }
+        }
+    } targets;
     Ostrel3Test::LoopbackPeer accessPoint = Ostrel3Test::LoopbackPeer::Datagram("127.0.0.4", 0);
-    Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::AccessPointAddress, "127.0.0.4");
-    Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::BroadcastAddress, "127.0.0.5");
-    Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::AllHostsAddress, "127.0.0.5");
     Ostrel3Test::DriverOptions options;
     options.port = accessPoint.Port();
     Ostrel3Test::RunningDriver node(options);
     ASSERT_TRUE(node.started);
-    m_application->protocolDriver = node.driver.get();
 
+    // The application object has no driver yet: nobody is told.
+    m_state.findAPModeSpeaker(true);
+    EXPECT_EQ(accessPoint.ReceiveDatagram(nullptr, std::chrono::milliseconds(300)), "");
+
+    m_application->protocolDriver = node.driver.get();
     m_state.findAPModeSpeaker(true);
     EXPECT_EQ(accessPoint.ReceiveDatagram().rfind("Disco^", 0), 0u);
-    for (const char* key :
-         {Ombrel::NetworkTarget::AccessPointAddress, Ombrel::NetworkTarget::BroadcastAddress,
-          Ombrel::NetworkTarget::AllHostsAddress}) {
-        Ombrel::NetworkTargets::clearOverride(key);
-    }
 }
 
 TEST_F(ApplicationStateWifiTest, SecurityWords)

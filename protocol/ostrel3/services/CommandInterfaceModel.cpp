@@ -7,27 +7,26 @@
 
 namespace Ostrel3 {
 
-IInterfaceKeyProvider* CommandInterfaceModel::_keyProvider = nullptr;
-
 bool IsAliasFirst(const BatchListAliasItem& first, const BatchListAliasItem& second)
 {
     return AsciiText::ToLower(first.aliasName) < AsciiText::ToLower(second.aliasName);
 }
 
 CommandInterfaceModel::CommandInterfaceModel(IInterfaceKeyProvider* keyProvider)
+    : m_keyProvider(keyProvider)
 {
     if (!keyProvider) {
         throw MyException("CommandInterfaceModel: No key provider.");
     }
-    _keyProvider = keyProvider;
 }
 
-std::string CommandInterfaceModel::Key(const std::string& name, const std::string& version)
+std::string CommandInterfaceModel::Key(const std::string& name, const std::string& version) const
 {
-    return _keyProvider ? _keyProvider->Key(name.c_str(), version.c_str()) : name + ":" + version;
+    return m_keyProvider->Key(name.c_str(), version.c_str());
 }
 
-bool CommandInterfaceModel::IsInterfaceFirst(const ICommandInterface* first, const ICommandInterface* second)
+bool CommandInterfaceModel::IsInterfaceFirst(const ICommandInterface* first,
+                                             const ICommandInterface* second) const
 {
     return AsciiText::ToLower(Key(first->Name(), first->Version())) <
            AsciiText::ToLower(Key(second->Name(), second->Version()));

@@ -45,16 +45,17 @@ public:
     std::vector<ICommandInterface*> GetInterfaceList() const;
     void GetAliasesForConnection(ConnectionHandle connection, std::vector<BatchListAliasItem>& aliases) const;
 
-    static std::string Key(const std::string& name, const std::string& version);
+    std::string Key(const std::string& name, const std::string& version) const;
     // True when the first interface's key sorts before the second's, case ignored.
-    static bool IsInterfaceFirst(const ICommandInterface* first, const ICommandInterface* second);
+    bool IsInterfaceFirst(const ICommandInterface* first, const ICommandInterface* second) const;
 
 private:
     static void RemoveAliasesForInterfaceContainer(ICommandInterface* commandInterface,
                                                    AliasContainer& container);
     std::vector<ICommandInterface*> GetInterfaceListInner() const;
 
-    static IInterfaceKeyProvider* _keyProvider;
+    // Not owned; each model keys with its own runtime's provider.
+    IInterfaceKeyProvider* m_keyProvider;
 
     mutable std::mutex m_mutex;
     std::map<std::string, ICommandInterface*> m_interfaces;

@@ -265,7 +265,10 @@ void CommandInterfaceService::ProcessList(MessageSignalData& data)
             SendReply(data, list);
             return;
         }
-        std::sort(interfaces.begin(), interfaces.end(), &CommandInterfaceModel::IsInterfaceFirst);
+        std::sort(interfaces.begin(), interfaces.end(),
+                  [this](const ICommandInterface* first, const ICommandInterface* second) {
+                      return m_model.IsInterfaceFirst(first, second);
+                  });
         Batch batch = GetBatchService().BatchHeader(connection);
         for (ICommandInterface* commandInterface : interfaces) {
             list.SetParameter("InterfaceName", commandInterface->Name().c_str());

@@ -299,8 +299,8 @@ void OstrelLibraryOwner::CollectRawText(const std::shared_ptr<TextBlockReceiver>
         const std::shared_ptr<TextBlockReceiver>& entry;
         ~Finish()
         {
-            entry->SetIsJSON(false);
             std::lock_guard<std::mutex> lock(owner.m_blockMutex);
+            entry->SetIsJSON(false);
             const auto found = owner.m_textBlocks.find(connection);
             if (found != owner.m_textBlocks.end() && found->second == entry) {
                 owner.m_textBlocks.erase(found);
@@ -308,7 +308,11 @@ void OstrelLibraryOwner::CollectRawText(const std::shared_ptr<TextBlockReceiver>
         }
     } finish{*this, connection, entry};
     if (!block.empty() && (block.front() == '{' || block.front() == '[')) {
-        entry->SetIsJSON(true);
+        {
+            // Senders on other threads read the mode under the same lock.
+            std::lock_guard<std::mutex> lock(m_blockMutex);
+            entry->SetIsJSON(true);
+        }
         JSONToOstrel3Converter(*this, m_library, reliable).ParseAndConvertJSONRPC(connection, block, *entry);
     }
 }

@@ -352,6 +352,8 @@ TEST_F(FirmwareUploadTest, StopEndsWaitingAndRunningJobsAndReturns)
         EXPECT_EQ(run.Completions(),
                   (std::vector<std::pair<std::uint32_t, bool>>{{2, false}, {3, false}, {0, true}}));
         collection.Start();
+        // Connecting is asynchronous: give a wrongly started job time to arrive.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
         EXPECT_EQ(fake.Accepted(), 0u);
     }
     {

@@ -1,4 +1,5 @@
 #include "ostrellibrary/adapters/DiscoLayer.h"
+#include "ostrellibrary/transport/Ipv4.h"
 
 #include "common/NetworkTargets.h"
 
@@ -13,18 +14,6 @@ namespace {
 
 constexpr const char* AutomaticPrefix = "10.";
 constexpr const char* NoGateway = "0.0.0.0";
-
-Sarn::OstString dotted(std::uint32_t address)
-{
-    std::string text;
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        text += std::to_string((address >> shift) & 0xFFu);
-        if (shift > 0) {
-            text += '.';
-        }
-    }
-    return text;
-}
 
 } // namespace
 
@@ -48,7 +37,8 @@ void DiscoLayer::scanAdaptors()
             entry.maskFamily != InterfaceAddress::Family::IPv4 || entry.address == 0) {
             continue;
         }
-        m_adaptors.emplace_back(entry.name, NoGateway, dotted(entry.address), dotted(entry.mask), hardware,
+        m_adaptors.emplace_back(entry.name, NoGateway, ipv4ToText(entry.address).c_str(),
+                                ipv4ToText(entry.mask).c_str(), hardware,
                                 static_cast<std::uint8_t>(sizeof hardware));
     }
 }
