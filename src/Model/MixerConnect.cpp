@@ -296,7 +296,8 @@ void MixerConnect::parseData(QByteArray chunk)
     if (m_headerPending) {
         const int end = m_buffer.indexOf("\n\n");
         if (end < 0) {
-            m_buffer.clear();
+            // Only the last byte can begin the header's closing blank line.
+            m_buffer = m_buffer.right(1);
             return;
         }
         m_buffer.remove(0, end + 2);

@@ -237,6 +237,20 @@ TEST_F(MixerLinkTest, CommandsBeforeTheHeaderAreLostAndLineBreaksAreRefused)
     EXPECT_TRUE(log.contains(QStringLiteral("holds a line break")));
 }
 
+// The blank line that ends the mixer's header may arrive split over two reads.
+TEST_F(MixerLinkTest, AHeaderWhoseEndArrivesInTwoPartsStillOpensTheSession)
+{
+    fake.answerOpening = false;
+    start();
+    model->connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
+    ASSERT_TRUE(waitFor([&] { return fake.opening().size() > 0; }));
+    fake.send("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r");
+    QThread::msleep(100);
+    QCoreApplication::processEvents();
+    fake.send("\nSETS^model^rivob\n");
+    EXPECT_TRUE(waitFor([&] { return fake.received("PRESETLIST^fxroom"); }));
+}
+
 TEST_F(MixerLinkTest, OnlyOnePresetReadIsInFlight)
 {
     startSession();
