@@ -4,6 +4,7 @@
 #   OMBREL_SANITIZE=1  build and test with AddressSanitizer + UndefinedBehaviorSanitizer
 #   OMBREL_TSAN=1      build and test with ThreadSanitizer
 #   OMBREL_TEST_JOBS=N run N tests at once (default: the number of processors)
+#   OMBREL_BUILD_JOBS=N compile N files at once (default: the number of processors)
 #   Arguments are passed to ctest (for example -R Entry to run matching tests only).
 #
 # The tests run inside a private network namespace with only loopback, so none of them can
@@ -25,7 +26,7 @@ if [ "${OMBREL_TSAN:-0}" = 1 ]; then
 fi
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}"
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${OMBREL_BUILD_JOBS:-$(nproc)}"
 
 jobs="${OMBREL_TEST_JOBS:-$(nproc)}"
 ctest_command=(ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" "$@")
