@@ -28,7 +28,12 @@ enum class Shape
     ChevronDown,
     Gear,
     Rectangle,
-    RoundedRectangle
+    RoundedRectangle,
+    Bars,
+    Faders,
+    Speaker,
+    Frame,
+    CircledCross
 };
 
 struct Artwork
@@ -47,6 +52,28 @@ const Artwork artworks[] = {
     {"Icons/CheckMark_white.png", 32, 32, Shape::Check, "#ffffff", "transparent"},
     {"Icons/CheckMark.png", 24, 24, Shape::Check, "#9b9b9b", "transparent"},
     {"View/images/checkmark.png", 49, 45, Shape::Check, "#ffffff", "transparent"},
+    // main window and top menu bar
+    {"Icons/Background.png", 64, 48, Shape::Rectangle, "#0a2240", "transparent"},
+    {"Icons/MenuIcon.png", 63, 63, Shape::Bars, "#ffffff", "transparent"},
+    {"Icons/Icon_Mixer-Active.png", 66, 66, Shape::Faders, "#50e3c2", "transparent"},
+    {"Icons/Icon_FOH-Active.png", 66, 66, Shape::Speaker, "#50e3c2", "transparent"},
+    {"Icons/UpArrow.png", 19, 10, Shape::ChevronUp, "#ffffff", "transparent"},
+    {"Icons/DownArrow.png", 19, 10, Shape::ChevronDown, "#ffffff", "transparent"},
+    {"Icons/Ico_OnlineActive.png", 62, 62, Shape::Ring, "#50e3c2", "transparent"},
+    {"Icons/Ico_OnlineInActive.png", 62, 62, Shape::Ring, "#657280", "transparent"},
+    {"Icons/Icon_Discovered.png", 37, 37, Shape::Circle, "#50e3c2", "transparent"},
+    {"Icons/Icon_MaxView.png", 52, 52, Shape::Frame, "#ffffff", "transparent"},
+    {"Icons/Icon_MiniView.png", 52, 52, Shape::Faders, "#ffffff", "transparent"},
+    {"Icons/Icon_Cancel.png", 68, 68, Shape::CircledCross, "#ffffff", "transparent"},
+    // multi-select bar and drag-and-drop popup
+    {"Icons/Icon_Selected.png", 40, 40, Shape::Circle, "#33b5e5", "transparent"},
+    {"Icons/Icon_UnSelected.png", 40, 40, Shape::Ring, "#657280", "transparent"},
+    {"Icons/Delete.png", 45, 45, Shape::Cross, "#ffffff", "transparent"},
+    {"Icons/Icon_GroupSmall.png", 45, 45, Shape::Bars, "#4fdfbf", "transparent"},
+    {"Icons/Pair.png", 45, 45, Shape::Faders, "#4fdfbf", "transparent"},
+    {"Icons/Icon_Group.png", 60, 60, Shape::Bars, "#4fdfbf", "transparent"},
+    {"Icons/Icon_Pair_popup.png", 60, 60, Shape::Faders, "#4fdfbf", "transparent"},
+    {"Icons/Icon_ReplaceChannel.png", 60, 60, Shape::ChevronRight, "#4fdfbf", "transparent"},
 };
 
 void drawChevron(QPainter& painter, const QRectF& box, qreal angle)
@@ -154,6 +181,36 @@ void draw(QPainter& painter, const Artwork& art)
         painter.setBrush(fg);
         painter.drawRoundedRect(box, art.height / 4.0, art.height / 4.0);
         break;
+    case Shape::Bars:
+        for (int i = 1; i <= 3; ++i) {
+            const qreal y = art.height * i / 4.0;
+            painter.drawLine(QPointF(inset.left(), y), QPointF(inset.right(), y));
+        }
+        break;
+    case Shape::Faders:
+        for (int i = 1; i <= 3; ++i) {
+            const qreal x = art.width * i / 4.0;
+            const qreal knob = inset.top() + inset.height() * (i % 2 == 0 ? 0.3 : 0.65);
+            painter.drawLine(QPointF(x, inset.top()), QPointF(x, inset.bottom()));
+            painter.fillRect(QRectF(x - stroke * 1.5, knob - stroke, stroke * 3, stroke * 2), fg);
+        }
+        break;
+    case Shape::Speaker:
+        painter.drawRoundedRect(inset.adjusted(art.width * 0.15, 0, -art.width * 0.15, 0), stroke, stroke);
+        painter.drawEllipse(QPointF(box.center().x(), art.height * 0.62), art.width * 0.17, art.width * 0.17);
+        painter.drawEllipse(QPointF(box.center().x(), art.height * 0.27), art.width * 0.06, art.width * 0.06);
+        break;
+    case Shape::Frame:
+        painter.drawRect(inset);
+        break;
+    case Shape::CircledCross: {
+        painter.drawEllipse(inset);
+        const QRectF cross = inset.adjusted(inset.width() * 0.3, inset.height() * 0.3, -inset.width() * 0.3,
+                                            -inset.height() * 0.3);
+        painter.drawLine(cross.topLeft(), cross.bottomRight());
+        painter.drawLine(cross.topRight(), cross.bottomLeft());
+        break;
+    }
     }
 }
 
