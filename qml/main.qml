@@ -69,6 +69,10 @@ ApplicationWindow {
 
     x: 0
     y: 0
+    // Without a window manager the platform cannot make the window full screen; it then
+    // opens at the size of the screen instead of the toolkit's default.
+    width: Screen.width
+    height: Screen.height
     color: "#071c35"
     title: qsTr("Ombrel")
     visible: true
