@@ -23,11 +23,13 @@ Rectangle {
 
     signal switchToMixerFromSpeakerOnly()
 
-    // Places the new-devices notice under the discovery indicator, in scene coordinates.
+    // Places the new-devices notice under the discovery indicator. The notice is positioned
+    // within toolBarRect, so the indicator's origin is taken in that rectangle's coordinates
+    // (taken in the scene's, the notice would land a bar's inset too far right).
     function setPosition() {
         if (discoImage === undefined)
             return
-        var origin = discoImage.mapToItem(null, 0, 0)
+        var origin = discoImage.mapToItem(toolBarRect, 0, 0)
         _internals.xPos = origin.x + discoImage.width - newDevicesFoundPopup.width
         _internals.yPos = origin.y + discoImage.height + 5 * scaleFactor
         _internals.xPos = Math.abs(_internals.xPos)

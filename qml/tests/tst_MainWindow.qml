@@ -558,5 +558,222 @@ MainWindowHost {
             compare(drag.imgSource, "qrc:///Icons/CheckMark.png")
             compare(drag.z, 10000)
         }
+        function test_pressesAreSeenAndReachTheControlBelow() {
+            open()
+            var spy = createTemporaryQmlObject("import QtTest 1.2; SignalSpy { signalName: 'mainMouseClick' }", testCase)
+            spy.target = window
+            clickAt(item("hbMenuBtn"))
+            compare(spy.count, 1)
+            tryCompare(item("hmDrawer"), "visible", true)
+        }
+
+        function test_validationShortcut_data() {
+            return [
+                { tag: "desktop", desktop: true, mode: true, calls: 2 },
+                { tag: "other platforms", desktop: false, mode: false, calls: 0 },
+            ]
+        }
+
+        function test_validationShortcut(data) {
+            applicationUpdater.validationMode = true
+            open({ isDesktopPlatform: data.desktop })
+            applicationUpdater.validationMode = false
+            applicationUpdater.calls = []
+            window.requestActivate()
+            tryCompare(window, "active", true)
+            keyClick(Qt.Key_V, Qt.ControlModifier | Qt.AltModifier)
+            keyClick(Qt.Key_M, Qt.ControlModifier | Qt.AltModifier)
+            compare(applicationUpdater.validationMode, data.mode)
+            compare(applicationUpdater.calls.length, data.calls ? 1 : 0)
+            applicationUpdater.validationMode = false
+        }
+
+        function test_systemLoaded_data() {
+            return [
+                { tag: "loudspeakers only", type: "Velk Tarn SPEAKERS ONLY", mixer: false, speakerPages: true,
+                  mixerPage: false, systemsOpen: false, systemOnBoarding: true },
+                { tag: "mixer system", type: "RivoB", mixer: true, speakerPages: false, mixerPage: true,
+                  systemsOpen: false, systemOnBoarding: false },
+                { tag: "no type", type: "", mixer: true, speakerPages: false, mixerPage: false,
+                  systemsOpen: true, systemOnBoarding: true },
+            ]
+        }
+
+        function test_systemLoaded(data) {
+            appSettings.showSpeakerOnBoarding = true
+            appSettings.showMixerOnBoarding = true
+            open()
+            appSettings.showSystemOnBoarding = true
+            appState.inMixerMode = true
+            mixerModel.multiSelectMode = true
+            item("mySytemOverlay").open()
+            tryCompare(item("mySytemOverlay"), "opened", true)
+            item("mySystem").systemLoaded(data.type)
+            compare(window.loadedSystemType, data.type)
+            compare(mixerModel.multiSelectMode, false)
+            compare(appState.inMixerMode, data.mixer)
+            tryCompare(item("onBoardingSpeakerOverlay"), "visible", data.speakerPages)
+            compare(item("speakerOnBoardingDiag1").visible, data.speakerPages)
+            tryCompare(item("onBoardingMixerOverlay"), "visible", data.mixerPage)
+            tryCompare(item("mySytemOverlay"), "visible", data.systemsOpen)
+            compare(appSettings.showSystemOnBoarding, data.systemOnBoarding)
+            compare(item("masterContent").visible, data.mixer)
+            appSettings.showSpeakerOnBoarding = false
+            appSettings.showMixerOnBoarding = false
+        }
+
+        function test_speakerExplanationPages() {
+            open()
+            var pages = item("speakerOnBoardingDiag1")
+            compare(pages.state, "Page1")
+            var expected = ["Page2", "Page3", "Page4"]
+            for (var i = 0; i < expected.length; ++i) {
+                pages.nextBtnClicked()
+                compare(pages.state, expected[i])
+            }
+            pages.previousBTnClicked()
+            compare(pages.state, "Page3")
+            pages.nextBtnClicked()
+            item("onBoardingSpeakerOverlay").open()
+            pages.visible = true
+            pages.nextBtnClicked()
+            compare(pages.state, "Page4", "Next on the last page leaves the page as it is")
+            tryCompare(item("wapOverlay"), "opened", true)
+            compare(item("wapDialog").visible, true)
+            compare(pages.visible, false)
+            fuzzyCompare(item("wapOverlay").height, 600 * window.scaleFactor, 1e-6)
+            item("wapDialog").visible = false
+            item("wapDialog3").visible = true
+            fuzzyCompare(item("wapOverlay").height, 700 * window.scaleFactor, 1e-6)
+            item("wapDialog3").visible = false
+            compare(item("wapOverlay").height, 0)
+            pages.skipBtnClicked()
+            compare(pages.state, "Page1")
+        }
+
+        function test_closingTheFirmwareNotice_data() {
+            return [
+                { tag: "one system", stored: 1, speaker: false, mixer: true, lobby: true, flag: false },
+                { tag: "two systems", stored: 2, speaker: false, mixer: true, lobby: false, flag: false },
+                { tag: "both explanations due", stored: 2, speaker: true, mixer: true, lobby: false, flag: true },
+            ]
+        }
+
+        function test_closingTheFirmwareNotice(data) {
+            appSettings.showSystemOnBoarding = true
+            appSettings.showSpeakerOnBoarding = data.speaker
+            appSettings.showMixerOnBoarding = data.mixer
+            lobbySystemListModel.storedSystems = data.stored
+            open()
+            var notice = item("tarnFirmwareInstructionOverlay")
+            verify(notice.visible)
+            notice.close()
+            tryCompare(notice, "visible", false)
+            compare(item("lobbyOverlay").visible, data.lobby)
+            compare(lobbySystemListModel.calls.length, data.lobby ? 1 : 0)
+            compare(appSettings.showSystemOnBoarding, data.flag)
+            appSettings.showSpeakerOnBoarding = false
+        }
+
+        function test_offlineWarningAndGoOffline() {
+            mixerModel.isDisconnected = false
+            open()
+            appState.inMixerMode = true
+            var goOffline = item("goOfflineButton")
+            verify(goOffline.visible)
+            clickAt(goOffline)
+            tryCompare(item("disconnectingFromMixer"), "opened", true)
+            compare(mixerModel.calls, ["connectToDevice(,RivoB)"])
+
+            var warning = item("mixerOfflinePopup")
+            item("masterPanel").expanded = true
+            mixerModel.isDisconnected = true
+            tryCompare(item("disconnectingFromMixer"), "visible", false)
+            mixerModel.showHideMixerOfflineWarning()
+            tryCompare(warning, "opened", true)
+            compare(item("masterPanel").expanded, false)
+            compare(item("masterContent").visible, false)
+            verify(!findChild(warning.background, "cancelBtn").visible, "OK alone")
+            mixerModel.isDisconnected = false
+            compare(item("masterContent").visible, true)
+            mixerModel.showHideMixerOfflineWarning()
+            tryCompare(warning, "visible", false)
+        }
+
+        function test_contentAreaPages_data() {
+            return [
+                { tag: "disconnected", connected: false, aux: false, deviceView: false, live: false, page: 0, cluster: true },
+                { tag: "channels", connected: true, aux: false, deviceView: false, live: false, page: 2, cluster: true },
+                { tag: "aux sends", connected: true, aux: true, deviceView: false, live: false, page: 1, cluster: true },
+                { tag: "device view", connected: true, aux: false, deviceView: true, live: false, page: 0, cluster: false },
+                { tag: "live", connected: true, aux: false, deviceView: false, live: true, page: 2, cluster: false },
+            ]
+        }
+
+        function test_contentAreaPages(data) {
+            mixerModel.isDisconnected = !data.connected
+            open()
+            appState.inMixerMode = true
+            mixerModel.auxSendMode = data.aux
+            mixerModel.inDeviceView = data.deviceView
+            appState.appMode = data.live ? AppState.GoLiveMode : AppState.SetupMode
+            mixerModel.inDeviceView = data.deviceView
+            compare(item("stripStack").currentIndex, data.page)
+            var cluster = item("instClusterRect")
+            compare(cluster.visible, data.cluster)
+            compare(cluster.width > 0, data.cluster)
+            fuzzyCompare(item("stripStack").x, cluster.width + 52 * window.scaleFactor, 1e-6)
+            mixerModel.pressedSlidersCount = 1
+            compare(item("chList").interactive, false, "a held fader keeps the row still")
+            mixerModel.pressedSlidersCount = 0
+            compare(item("chList").interactive, true)
+            mixerModel.auxSendMode = false
+        }
+
+        function test_resumeTipsOffer() {
+            open()
+            var button = item("resumeTipsBtn")
+            onBoardingWizard.stepID = "OB_EQ"
+            onBoardingWizard.resumeVisible = true
+            compare(button.visible, false, "offered half a second later")
+            tryCompare(button, "visible", true)
+            clickAt(button)
+            compare(onBoardingWizard.calls, ["setShown(OB_EQ,true)", "resume()"])
+            compare(button.visible, false)
+            onBoardingWizard.resumeVisible = true
+            appState.inMixerMode = !appState.inMixerMode
+            compare(onBoardingWizard.resumeVisible, false, "a change of side withdraws the offer")
+            wait(600)
+            compare(button.visible, false)
+        }
+
+        function test_newDevicesNoticeFollowsTheIndicatorAfterAResize() {
+            open()
+            var notice = item("newDevicesFoundPopup")
+            var indicator = item("discoImage")
+            var bar = item("toolBarRect")
+            notice.open()
+            tryCompare(notice, "opened", true)
+            window.width = 1280
+            tryCompare(window.contentItem, "width", 1280)
+            var origin = indicator.mapToItem(bar, 0, 0)
+            tryVerify(function() { return Math.abs(notice.x - (origin.x + indicator.width - notice.width)) < 1 },
+                      1000, "the notice's right edge on the indicator's")
+            fuzzyCompare(notice.y, origin.y + indicator.height + 5 * window.scaleFactor, 1)
+        }
+
+        function test_notificationShowsItsMessage() {
+            open()
+            var note = item("ioNexaNotification")
+            compare(note.notificationMessgae, "Notification")
+            note.open()
+            tryCompare(note, "opened", true)
+            fuzzyCompare(note.width, window.width * 0.5, 1e-6)
+            compare(note.height, 150)
+            fuzzyCompare(note.x, window.width * 0.25, 1e-6)
+            fuzzyCompare(note.y, window.contentItem.height - 150, 1e-6)
+            mouseClick(window.contentItem, window.width / 2, window.height / 3)
+            tryCompare(note, "visible", false, 1000, "a press outside closes it")
+        }
     }
 }
