@@ -43,6 +43,7 @@ MainWindowHost {
             onBoardingWizard.shownSteps = []
             onBoardingWizard.stepID = ""
             onBoardingWizard.seriesID = ""
+            onBoardingWizard.resumeVisible = false
             splash.closeCount = 0
         }
 
@@ -774,6 +775,159 @@ MainWindowHost {
             fuzzyCompare(note.y, window.contentItem.height - 150, 1e-6)
             mouseClick(window.contentItem, window.width / 2, window.height / 3)
             tryCompare(note, "visible", false, 1000, "a press outside closes it")
+        }
+        function test_firmwareWarningLeadsToDiscovery_data() {
+            return [
+                { tag: "mixer disconnected", disconnected: true, explain: true, ssid: "",
+                  wifi: false, explanation: false, discovery: false },
+                { tag: "no Wi-Fi stored", disconnected: false, explain: true, ssid: "",
+                  wifi: true, explanation: false, discovery: false },
+                { tag: "Wi-Fi stored", disconnected: false, explain: true, ssid: "Stage",
+                  wifi: false, explanation: true, discovery: false },
+                { tag: "explanation turned off", disconnected: false, explain: false, ssid: "Stage",
+                  wifi: false, explanation: false, discovery: true },
+            ]
+        }
+
+        function test_firmwareWarningLeadsToDiscovery(data) {
+            mixerModel.isDisconnected = data.disconnected
+            appSettings.ssid = data.ssid
+            open()
+            var bar = item("topMenubar")
+            bar.showIoNexaPopup = data.explain
+            var warning = bar.spkFirmwareUpdateWarningPopup
+            warning.open()
+            tryCompare(warning, "opened", true)
+            compare(warning.chkBtn.isChecked, !appSettings.showFirmwareWarning)
+            warning.okBtnClicked()
+            tryCompare(warning, "visible", false)
+            tryCompare(item("wapOverlay"), "visible", data.wifi)
+            compare(bar.runIoNexaOnWap, data.wifi)
+            tryCompare(bar.ioNexaDiscoveryPopup, "visible", data.explanation)
+            compare(ioNexaDiscoveryThread.startDiscovery, data.discovery)
+            appSettings.ssid = ""
+            ioNexaDiscoveryThread.startDiscovery = false
+        }
+
+        function test_discoveryExplanationAnswers_data() {
+            return [
+                { tag: "ok", ok: true, discovery: true, explain: false, event: "ioNexa/ioNexaDiscoveryStarted" },
+                { tag: "cancel", ok: false, discovery: false, explain: true, event: "ioNexa/ioNexaDiscoveryCancelled" },
+            ]
+        }
+
+        function test_discoveryExplanationAnswers(data) {
+            mixerModel.isDisconnected = false
+            appSettings.ssid = "Stage"
+            appSettings.password = "secret"
+            appSettings.securityType = 2
+            open()
+            var bar = item("topMenubar")
+            var explanation = bar.ioNexaDiscoveryPopup
+            explanation.open()
+            tryCompare(explanation, "opened", true)
+            explanation.chkBtn.checkClicked()
+            compare(bar.showIoNexaPopup, false, "the box shows the negation of the choice")
+            compare(explanation.chkBtn.isChecked, true)
+            if (data.ok)
+                explanation.okBtnClicked()
+            else
+                explanation.cancelBtnClicked()
+            tryCompare(explanation, "visible", false)
+            compare(ioNexaDiscoveryThread.startDiscovery, data.discovery)
+            compare(bar.showIoNexaPopup, data.explain)
+            compare(appAnalytics.calls, [data.event])
+            compare(appState.wapSSID, data.ok ? "Stage" : "")
+            compare(appState.wapSecurity, data.ok ? 2 : 0)
+            appSettings.ssid = ""
+            appState.wapSSID = ""
+            appState.wapSecurity = 0
+            ioNexaDiscoveryThread.startDiscovery = false
+        }
+
+        function test_leavingTheMixerWithDiscoveryOnWarnsFirst() {
+            mixerModel.isDisconnected = false
+            open()
+            appState.inMixerMode = true
+            appState.appMode = AppState.GoLiveMode
+            ioNexaDiscoveryThread.startDiscovery = true
+            appState.inMixerMode = false
+            compare(ioNexaDiscoveryThread.startDiscovery, false)
+            tryCompare(item("topMenubar").spkFirmwareUpdateWarningPopup, "opened", true)
+            compare(appState.appMode, AppState.SetupMode, "nothing placed to operate")
+            compare(speakersModel.calls, ["turnOffLocates()"], "leaving the mixer while live")
+            compare(item("goLiveToggleButton").enabled, false)
+        }
+
+        function test_discoveryIndicator() {
+            open()
+            var indicator = item("discoImage")
+            var list = item("devicesDiscoveredListPopup")
+            clickAt(indicator)
+            compare(onBoardingWizard.calls, ["show(OB_DEVICE_DISCOVERY)"], "the tip comes first")
+            compare(list.visible, false)
+            onBoardingWizard.doneButtonPressed("OB_EQ")
+            compare(list.visible, false)
+            onBoardingWizard.doneButtonPressed("OB_DEVICE_DISCOVERY")
+            tryCompare(list, "opened", true)
+            list.close()
+            tryCompare(list, "visible", false)
+            onBoardingWizard.shownSteps = ["OB_DEVICE_DISCOVERY"]
+            clickAt(indicator)
+            tryCompare(list, "opened", true)
+        }
+
+        function test_channelReplaceAnswers_data() {
+            return [
+                { tag: "yes", button: "okButton", calls: ["addInstrumentAtChannelSlot(2,7,3)"] },
+                { tag: "no", button: "cancelButton", calls: [] },
+            ]
+        }
+
+        function test_channelReplaceAnswers(data) {
+            open()
+            var popup = item("channelReplacePopup")
+            popup.instrumentType = 3
+            popup.instrument = 7
+            popup.channelIndex = 2
+            popup.open()
+            tryCompare(popup, "opened", true)
+            compare(popup.text, "Do you want to replace the Channel?")
+            clickAt(popup[data.button])
+            tryCompare(popup, "visible", false)
+            compare(mixerModel.calls, data.calls)
+        }
+
+        function test_groupingFromTheBar() {
+            open()
+            appState.inMixerMode = true
+            mixerModel.groupingMode = true
+            mixerModel.multiSelectMode = true
+            var group = item("groupButton")
+            tryVerify(function() { return group.visible && group.width > 0 })
+            mixerModel.selectedChannelCount = 1
+            clickAt(group)
+            tryCompare(item("multiSelectPopup"), "opened", true)
+            compare(item("multiSelectPopup").text, "Please select two or more channels to group.")
+            compare(item("pairButton").opacity, 0.5)
+            clickAt(findChild(item("multiSelectPopup"), "okButton"))
+            tryCompare(item("multiSelectPopup"), "visible", false)
+
+            onBoardingWizard.resumeVisible = true
+            onBoardingWizard.calls = []
+            mixerModel.selectedChannelCount = 3
+            clickAt(group)
+            // Withdrawing the resume offer marks the current tip as shown, too.
+            compare(onBoardingWizard.calls, ["setShown(OB_GROUPING_BUTTON,true)", "setShown(OB_GROUPING_DONE,true)",
+                                             "setShown(,true)"])
+            compare(onBoardingWizard.resumeVisible, false)
+            compare(mixerModel.calls, ["group()"])
+            compare(item("pairButton").enabled, false, "three ticked strips cannot be paired")
+
+            clickAt(item("removeChannelCancelBtn"))
+            compare(mixerModel.groupingMode, false)
+            compare(mixerModel.multiSelectMode, false)
+            mixerModel.groupingMode = false
         }
     }
 }
