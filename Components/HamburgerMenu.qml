@@ -77,7 +77,7 @@ Item {
             id: hmListView
             objectName: "hmListView"
             anchors.fill: parent
-            anchors.margins: 2
+            anchors.margins: 2 * scaleFactor
             clip: true
             interactive: false
             boundsBehavior: Flickable.StopAtBounds

@@ -244,7 +244,6 @@ ApplicationWindow {
         states: [
             State {
                 name: "speaker"
-                when: !appState.inMixerMode
                 AnchorChanges {
                     target: masterPanel
                     anchors.left: masterPanel.parent.left
@@ -252,7 +251,6 @@ ApplicationWindow {
             },
             State {
                 name: "mixer"
-                when: appState.inMixerMode
                 AnchorChanges {
                     target: masterPanel
                     anchors.right: masterPanel.parent.right

@@ -27,6 +27,7 @@ MainWindowHost {
             mixerModel.selectedChannelCount = 0
             mixerModel.calls = []
             speakersModel.droppedDevicesCount = 0
+            foundSpeakers.count = 0
             speakersModel.selectedSpeaker = null
             speakersModel.calls = []
             appSettings.showSystemOnBoarding = false
@@ -928,6 +929,38 @@ MainWindowHost {
             compare(mixerModel.groupingMode, false)
             compare(mixerModel.multiSelectMode, false)
             mixerModel.groupingMode = false
+        }
+        function test_foundLoudspeakersSwitchTheSidePanel() {
+            open()
+            foundSpeakers.count = 1
+            compare(appState.devPanelState, AppState.Found)
+            compare(window.showingFound, true)
+            foundSpeakers.count = 0
+            compare(appState.devPanelState, AppState.Products)
+        }
+
+        function test_modeChangeClosesTheViewsUnlessATipWaits_data() {
+            return [
+                { tag: "no tip", step: "", shown: [], deviceView: false, miniMode: false },
+                { tag: "device view tip due", step: "OB_DEVICE_VIEW", shown: [], deviceView: true, miniMode: false },
+                { tag: "device view tip shown", step: "OB_DEVICE_VIEW", shown: ["OB_DEVICE_VIEW"], deviceView: false, miniMode: false },
+                { tag: "mini mode tip due", step: "OB_MINI_CHANNEL", shown: [], deviceView: false, miniMode: true },
+            ]
+        }
+
+        function test_modeChangeClosesTheViewsUnlessATipWaits(data) {
+            mixerModel.isDisconnected = false
+            open()
+            appState.inMixerMode = true
+            // Tips already seen open nothing of their own on the way.
+            onBoardingWizard.shownSteps = ["OB_DEVICE_VIEW", "OB_MINI_CHANNEL", "OB_SETUP_GOLIVE"]
+            mixerModel.inDeviceView = true
+            mixerModel.miniModeView = true
+            onBoardingWizard.shownSteps = data.shown.concat(["OB_SETUP_GOLIVE"])
+            onBoardingWizard.stepID = data.step
+            appState.appMode = AppState.GoLiveMode
+            compare(mixerModel.inDeviceView, data.deviceView)
+            compare(mixerModel.miniModeView, data.miniMode)
         }
     }
 }
