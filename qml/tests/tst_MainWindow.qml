@@ -239,6 +239,10 @@ MainWindowHost {
             verify(connecting.visible)
             mixerModel.connectingToMixer(false)
             tryCompare(connecting, "visible", false)
+            mixerModel.connectingToMixer(true)
+            tryCompare(connecting, "opened", true)
+            keyClick(Qt.Key_Escape)
+            tryCompare(connecting, "visible", false, 1000, "Escape dismisses a busy popup")
 
             mixerModel.loadingSystem(true)
             tryCompare(item("loadingSystem"), "opened", true)
@@ -528,6 +532,7 @@ MainWindowHost {
                 { tag: "group", tile: "groupTile", call: "group(3,0)", resumeHidden: true },
                 { tag: "pair", tile: "pairTile", call: "pair(3,0)", resumeHidden: true },
                 { tag: "replace", tile: "replaceTile", call: "moveChannel(3,0)", resumeHidden: false },
+                { tag: "press outside", tile: "", call: "", resumeHidden: false },
             ]
         }
 
@@ -540,9 +545,12 @@ MainWindowHost {
             popup.channel2 = 0
             popup.open()
             tryCompare(popup, "opened", true)
-            clickAt(findChild(popup.contentItem, data.tile))
+            if (data.tile === "")
+                mouseClick(window.contentItem, window.width / 2, window.height - 20)
+            else
+                clickAt(findChild(popup.contentItem, data.tile))
             tryCompare(popup, "visible", false)
-            compare(mixerModel.calls, [data.call])
+            compare(mixerModel.calls, data.call === "" ? [] : [data.call])
             compare(onBoardingWizard.resumeVisible, !data.resumeHidden)
         }
 
@@ -669,6 +677,8 @@ MainWindowHost {
             open()
             var notice = item("tarnFirmwareInstructionOverlay")
             verify(notice.visible)
+            keyClick(Qt.Key_Escape)
+            verify(notice.visible, "Escape closes no page overlay")
             notice.close()
             tryCompare(notice, "visible", false)
             compare(item("lobbyOverlay").visible, data.lobby)
