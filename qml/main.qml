@@ -1,18 +1,966 @@
-import QtQuick 2.15
-import QtQuick.Window 2.15
+import QtQuick 2.7
+import QtQuick.Controls 2.0
+import QtQuick.Layouts 1.3
+import QtQuick.Window 2.2
+import "qrc:///qml"
+import "qrc:///qml/panels"
+import "qrc:///Components"
+import "qrc:///CustomControls"
+import "qrc:///Popups"
+import ApplicationUpdater 1.0
+import LobbyDeviceListModel 1.0
+import DvControls 1.0
+import LobbySystemListModel 1.0
+import "qrc:///qml/ObjectLayer.js" as ObjectLayer
 
-// The main window. It closes the splash screen once it is up.
-Window {
+// The application's only window and the root of the scene. Every component below it reaches
+// the window's properties and the ids declared here by plain name.
+ApplicationWindow {
     id: rootWindow
 
-    visible: true
-    width: 1024
-    height: 768
-    title: qsTr("Ombrel")
-    color: "#222222"
+    // Scene units: design sizes are multiplied by scaleFactor, font sizes by fontFactor.
+    property real scaleFactor: screenInfo.scaleFactor
+    property real fontFactor: screenInfo.fontFactor
+    property bool showBusyIndicator: false
+    property string loadedSystemType: ObjectLayer.read(lobbySystemListModel, "currentSystemType", "")
+    property string loadedSystemName: ObjectLayer.read(lobbySystemListModel, "currentSystemName", "")
+    property MouseArea dragMouseArea: null
+    property bool workOffline: appState.inMixerMode ? mixerModel.editMixer === true
+                                                    : speakersModel.editSpeakers === true
+    property bool lookLocate: appState.appMode !== AppState.GoLiveMode && !appState.inMixerMode
+    property real delBtnSize: loaderItem.width * 0.03
+    property color hoverColor: "#804DC9FF"
+    property real selectedBorderWidth: qResolution.visibleRatio * 3
+    property bool showingFound: appState.devPanelState === AppState.Found
+    property bool haveFoundSpeakers: foundSpeakers.count > 0
+    property int zmuting: 3
+    property int zselection: 8
+    // The desktop platforms open maximised with a minimum size, close the splash screen and
+    // look for updates; every other platform opens full screen.
+    property bool isDesktopPlatform: Qt.platform.os === "osx" || Qt.platform.os === "windows"
+    // The text of the loading popup, which its opener sets.
+    property alias loadingPopupText: loadingSystem.label
 
-    Component.onCompleted: {
+    signal mainMouseClick(var mouse)
+
+    // The steps of the first show run once, whatever the window's visibility does later.
+    function firstShow() {
         if (typeof splash !== "undefined" && splash)
             splash.close()
+        if (isDesktopPlatform)
+            applicationUpdater.checkForUpdate("Dorvic", "Ombrel", "Ombrel", "0x1")
+        if (appSettings.showSystemOnBoarding) {
+            tarnFirmwareInstructionOverlay.open()
+        } else if (ObjectLayer.call(lobbySystemListModel, "rowCount") <= 1) {
+            ObjectLayer.call(lobbySystemListModel, "createNewSystem",
+                             ObjectLayer.read(lobbySystemListModel, "lobbySystemDefaultName", "New System 1"))
+            lobbyOverlay.open()
+        }
+    }
+
+    onHaveFoundSpeakersChanged: appState.devPanelState = haveFoundSpeakers ? AppState.Found : AppState.Products
+
+    onVisibleChanged: {
+        if (visible && !windowState.shown) {
+            windowState.shown = true
+            firstShow()
+        }
+    }
+
+    x: 0
+    y: 0
+    // Without a window manager the platform cannot make the window full screen; it then
+    // opens at the size of the screen instead of the toolkit's default.
+    width: Screen.width
+    height: Screen.height
+    color: "#071c35"
+    title: qsTr("Ombrel")
+    visible: true
+    visibility: isDesktopPlatform ? Window.Maximized : Window.FullScreen
+
+    Component.onCompleted: {
+        if (Qt.platform.os === "osx")
+            ObjectLayer.call(lobbySystemListModel, "onApplicationStateChanged", Qt.ApplicationActive)
+        if (isDesktopPlatform) {
+            minimumWidth = 1024
+            minimumHeight = 768
+            rootWindow.visible = true
+        }
+    }
+
+    QtObject {
+        id: windowState
+        property bool shown: false
+    }
+
+    Shortcut {
+        sequence: "Ctrl+Alt+V,Ctrl+Alt+M"
+        onActivated: {
+            if (isDesktopPlatform) {
+                console.log("Validationmode toggled")
+                applicationUpdater.validationMode = !applicationUpdater.validationMode
+                applicationUpdater.checkForUpdate("Dorvic", "Ombrel", "Ombrel", "0x1")
+            } else {
+                applicationUpdater.validationMode = false
+            }
+        }
+    }
+
+    ApplicationUpdaterPrompt {
+        id: applicationUpdaterPrompt
+        objectName: "applicationUpdaterPrompt"
+        width: 830 * scaleFactor
+        height: 210 * scaleFactor
+        x: (parent.width - width) * 0.5
+        y: (parent.height - height) * 0.5
+        cancelText: "Cancel"
+        okButtonEnabled: applicationUpdater.isIdle
+        cancelButtonEnabled: applicationUpdater.isIdle
+        cancelButtonVisible: applicationUpdater.isIdle
+        progressBarValue: applicationUpdater.progress
+
+        onOkButtonClicked: {
+            if (applicationUpdater.updateState === ApplicationUpdater.DownloadUpdate)
+                applicationUpdater.downLoadUpdate()
+            else if (applicationUpdater.updateState === ApplicationUpdater.InstallUpdate)
+                applicationUpdater.installUpdate()
+        }
+        onCancelButtonClicked: {
+            close()
+            applicationUpdater.reset()
+        }
+        Component.onCompleted: visibleChanged.connect(topMenubar.showOrHideDevicesFoundPopup)
+    }
+
+    Connections {
+        target: applicationUpdater
+        ignoreUnknownSignals: true
+        function onLatestVersionChanged() {
+            console.log("New version: " + applicationUpdater.latestVersion)
+            applicationUpdaterPrompt.open()
+        }
+        function onShowCachedInfo() { applicationUpdaterPrompt.open() }
+        function onUpdateStateChanged() {
+            // The updater stores its state before it reports the change.
+            if (applicationUpdater.updateState === ApplicationUpdater.DownloadUpdate) {
+                applicationUpdaterPrompt.titleString = "A new version of Ombrel (" + applicationUpdater.latestVersion
+                        + ") is available. Would you like to download it now?"
+                applicationUpdaterPrompt.okText = "Download"
+            } else if (applicationUpdater.updateState === ApplicationUpdater.InstallUpdate) {
+                applicationUpdaterPrompt.titleString = "Download complete. Click 'Install' to exit and update the application."
+                applicationUpdaterPrompt.okText = "Install"
+            }
+        }
+    }
+
+    // The image that follows a channel or instrument drag across the whole window.
+    Item {
+        id: dragItem
+        objectName: "dragItem"
+
+        property string imgSource: ""
+        property int instrumentType: -1
+        property int instrument: -1
+        property int channelIndex: -1
+
+        function reset() {
+            instrument = -1
+            instrumentType = -1
+            channelIndex = -1
+        }
+
+        z: 10000
+        width: 50 * scaleFactor
+        height: width
+        visible: Drag.active
+        Drag.active: rootWindow.dragMouseArea ? rootWindow.dragMouseArea.drag.active : false
+        Drag.dragType: Drag.None
+
+        Image {
+            anchors.fill: parent
+            source: dragItem.imgSource
+            fillMode: Image.PreserveAspectFit
+        }
+    }
+
+    DragDropActionPopup {
+        id: dragDropActionPopup
+        objectName: "dragDropActionPopup"
+        x: parent.width * 0.5 - width * 0.5
+        y: parent.height * 0.5 - height * 0.5
+    }
+
+    Image {
+        id: appBackgroundImage
+        objectName: "appBackgroundImage"
+        anchors.fill: parent
+        source: "qrc:///Icons/Background.png"
+        fillMode: Image.Stretch
+    }
+
+    TopMenuBar {
+        id: topMenubar
+        objectName: "topMenubar"
+        anchors.top: parent.top
+        Component.onCompleted: switchToMixerFromSpeakerOnly.connect(mySystem.editLoadedSpeakerOnlySystem)
+    }
+
+    // The page stack: the mixer's channel area in mixer mode, the loudspeaker panel otherwise.
+    Item {
+        id: loaderItem
+        objectName: "loaderItem"
+        anchors.top: topMenubar.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: appState.inMixerMode ? masterPanel.left : parent.right
+
+        StackLayout {
+            id: pageStack
+            anchors.fill: parent
+            currentIndex: appState.inMixerMode ? 0 : 1
+
+            ContentArea {
+                id: contentArea
+                objectName: "contentArea"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+            MainPanelController {
+                id: mainPanel
+                objectName: "MainPanel"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+        }
+    }
+
+    MasterPanel {
+        id: masterPanel
+        objectName: "masterPanel"
+        anchors.top: topMenubar.bottom
+        anchors.bottom: parent.bottom
+        z: deviceViewItem.z + 100
+        state: appState.inMixerMode ? "mixer" : "speaker"
+        states: [
+            State {
+                name: "speaker"
+                AnchorChanges {
+                    target: masterPanel
+                    anchors.left: masterPanel.parent.left
+                }
+            },
+            State {
+                name: "mixer"
+                AnchorChanges {
+                    target: masterPanel
+                    anchors.right: masterPanel.parent.right
+                }
+            }
+        ]
+    }
+
+    Connections {
+        target: appState
+        ignoreUnknownSignals: true
+        function onAppModeChanged() {
+            ObjectLayer.assign(mixerModel, "inDeviceView",
+                               !ObjectLayer.call(onBoardingWizard, "isStepShown", "OB_DEVICE_VIEW")
+                               && onBoardingWizard.stepID === "OB_DEVICE_VIEW")
+            ObjectLayer.assign(mixerModel, "miniModeView",
+                               !ObjectLayer.call(onBoardingWizard, "isStepShown", "OB_MINI_CHANNEL")
+                               && onBoardingWizard.stepID === "OB_MINI_CHANNEL")
+        }
+        function onInMixerModeChanged() {
+            if (!appState.inMixerMode && appState.appMode === AppState.GoLiveMode) {
+                ObjectLayer.call(speakersModel, "turnOffLocates")
+                ObjectLayer.assign(speakersModel, "selectedSpeaker", null)
+                ObjectLayer.assign(speakersModel, "editSpeakers", false)
+                ObjectLayer.assign(speakersModel, "selectedGroupType", QmlEnums.SystemGroup)
+            }
+            ObjectLayer.assign(mixerModel, "miniModeView", false)
+        }
+    }
+
+    Connections {
+        target: mixerModel
+        ignoreUnknownSignals: true
+        function onIsDisconnectedChanged() {
+            if (mixerModel.isDisconnected) {
+                mixerModel.inDeviceView = false
+                masterPanel.masterContent.visible = false
+                ObjectLayer.assign(mixerModel, "miniModeView", false)
+                disconnectingFromMixer.close()
+            } else {
+                masterPanel.masterContent.visible = true
+                if (mixerModel.inOfflineMode)
+                    disconnectingFromMixer.close()
+            }
+        }
+        function onInOfflineModeChanged() {
+            if (mixerModel.inOfflineMode)
+                disconnectingFromMixer.close()
+        }
+        function onNoGroupSlotsAvailable() {
+            nogrppopup.text = "Maximum of 6 groups can be created."
+            nogrppopup.open()
+        }
+        function onGroupChannelLimitExceeded() {
+            nogrppopup.text = "Maximum of 5 Channels can be added to a group."
+            nogrppopup.open()
+        }
+        function onShowFirmwareVersionWarningPopup(firmwareVersion) {
+            firmwareWarningPopup.currentFirmwareVersion = firmwareVersion
+            firmwareWarningPopup.open()
+        }
+        function onConnectingToMixer(connecting) {
+            if (connecting)
+                connectingToMixer.open()
+            else
+                connectingToMixer.close()
+        }
+        function onSendingToMixer(sending) {
+            if (sending)
+                sendingToMixer.open()
+            else
+                sendingToMixer.close()
+        }
+        function onLoadingSystem(loading) {
+            if (loading) {
+                ObjectLayer.assign(onBoardingWizard, "resumeVisible", false)
+                loadingPopupText.text = "Loading..."
+                loadingSystem.open()
+            } else {
+                loadingSystem.close()
+                if (appState.inMixerMode && ObjectLayer.call(onBoardingWizard, "isStepShown", "OB_ADD_INSTRUMENT") === false
+                        && !appSettings.showMixerOnBoarding)
+                    ObjectLayer.call(onBoardingWizard, "show", "OB_ADD_INSTRUMENT")
+            }
+        }
+        function onShowHideMixerOfflineWarning() {
+            if (mixerModel.isDisconnected) {
+                masterPanel.expanded = false
+                masterPanel.masterContent.visible = false
+                mixerOfflinePopup.open()
+            } else {
+                mixerOfflinePopup.close()
+            }
+        }
+    }
+
+    Connections {
+        target: lobbySystemListModel
+        ignoreUnknownSignals: true
+        function onPromptSendReceive() { sendReceivePrompt.open() }
+    }
+
+    SendReceivePrompt {
+        id: sendReceivePrompt
+        objectName: "sendReceivePrompt"
+        width: 660 * scaleFactor
+        height: 400 * scaleFactor
+        x: (parent.width - width) * 0.5
+        y: (parent.height - height) * 0.5
+        onReceiving: receivingFromMixer.open()
+    }
+
+    DeviceView {
+        id: deviceViewItem
+        objectName: "deviceViewItem"
+        visible: mixerModel.inDeviceView === true
+        anchors.topMargin: 85 * scaleFactor
+        anchors.rightMargin: appState.inMixerMode ? 70 * scaleFactor : 0
+        anchors.leftMargin: 20 * scaleFactor
+        anchors.bottomMargin: 20 * scaleFactor
+        onVisibleChanged: {
+            if (visible) {
+                if (!ObjectLayer.call(onBoardingWizard, "isStepShown", "OB_DEVICE_VIEW"))
+                    ObjectLayer.call(onBoardingWizard, "show", "OB_DEVICE_VIEW", true)
+                appAnalytics.sendScreenView("DeviceViewScreen")
+            }
+        }
+    }
+
+    MiniModeView {
+        id: miniModeViewItem
+        objectName: "miniModeViewItem"
+        visible: mixerModel.miniModeView === true
+        anchors.topMargin: 75 * scaleFactor
+        anchors.bottomMargin: 10 * scaleFactor
+        anchors.rightMargin: masterPanel.width + 10 * scaleFactor
+        anchors.leftMargin: deviceViewButton.width + 5 * scaleFactor
+        onVisibleChanged: {
+            if (visible) {
+                if (!ObjectLayer.call(onBoardingWizard, "isStepShown", "OB_MINI_CHANNEL"))
+                    ObjectLayer.call(onBoardingWizard, "show", "OB_MINI_CHANNEL", true)
+                appAnalytics.sendScreenView("GoLiveMiniMeterScreen")
+            }
+        }
+    }
+
+    Connections {
+        target: onBoardingWizard
+        ignoreUnknownSignals: true
+        function onCurrentStepChanged(currentStep) {
+            if (currentStep === "OB_DEVICE_VIEW_BUTTON" || currentStep === "OB_MINI_CHANNEL_BUTTON")
+                onboardingBase.hilitItem = deviceViewButton
+            if (currentStep === "OB_MINI_CHANNEL") {
+                ObjectLayer.assign(mixerModel, "miniModeView", true)
+                onboardingBase.offsetX = 100 * scaleFactor
+                onboardingBase.hilitItem = miniModeViewItem
+            } else {
+                ObjectLayer.assign(mixerModel, "miniModeView", false)
+            }
+        }
+    }
+
+    ImageButton {
+        id: deviceViewButton
+        objectName: "deviceViewButton"
+        height: 52 * scaleFactor
+        width: height
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        visible: ObjectLayer.read(lobbySystemListModel, "currentSystemTypeIndex", 0) !== 0
+        backgroundImage.source: mixerModel.inDeviceView === true || mixerModel.miniModeView === true
+                                ? "qrc:///Icons/Icon_MiniView.png" : "qrc:///Icons/Icon_MaxView.png"
+        onClicked: {
+            if (appState.appMode === AppState.SetupMode) {
+                ObjectLayer.assign(mixerModel, "miniModeView", false)
+                mixerModel.inDeviceView = !mixerModel.inDeviceView
+            } else if (appState.appMode === AppState.GoLiveMode && appState.inMixerMode) {
+                mixerModel.inDeviceView = false
+                ObjectLayer.assign(mixerModel, "miniModeView", !mixerModel.miniModeView)
+            }
+        }
+    }
+
+    MultiSelectActionBar {
+        id: multiSelectActionBar
+        objectName: "multiSelectActionBar"
+        width: parent.width
+        anchors.bottom: parent.bottom
+        visible: mixerModel.multiSelectMode === true
+        z: masterPanel.z + 1
+    }
+
+    OnBoardingPopupBase {
+        id: onboardingBase
+        objectName: "onboardingBase"
+        Component.onCompleted: visibleChanged.connect(topMenubar.showOrHideDevicesFoundPopup)
+    }
+
+    NoGroupAvailablePopup {
+        id: nogrppopup
+        objectName: "nogrppopup"
+        x: parent.width * 0.5 - width * 0.5
+        y: parent.height * 0.5 - height * 0.5
+    }
+
+    MultiSelectPopup {
+        id: multiSelectPopup
+        objectName: "multiSelectPopup"
+    }
+
+    ChannelReplacePopup {
+        id: channelReplacePopup
+        objectName: "channelReplacePopup"
+        x: parent.width * 0.5 - width * 0.5
+        y: parent.height * 0.5 - height * 0.5
+    }
+
+    Notification {
+        id: ioNexaNotification
+        objectName: "ioNexaNotification"
+        width: rootWindow.width * 0.5
+        height: 150
+        x: rootWindow.width * 0.25
+        y: parent.height - height
+    }
+
+    // Sees every press in the window and lets it through to the item below.
+    MouseArea {
+        id: mainMouse
+        objectName: "mainMouse"
+        anchors.fill: parent
+        propagateComposedEvents: true
+        onPressed: {
+            mouse.accepted = false
+            rootWindow.mainMouseClick(mouse)
+        }
+    }
+
+    // The scene's second unit, from the window's size in either orientation.
+    Item {
+        id: qResolution
+        objectName: "qResolution"
+
+        property int refWidth: 1024
+        property int refHeight: 768
+        property real heightRatio: Math.min(rootWindow.width, rootWindow.height) / refHeight
+        property real widthRatio: Math.max(rootWindow.width, rootWindow.height) / refWidth
+        property real visibleRatio: Math.min(heightRatio, widthRatio)
+        property real pixelDensityRatio: Screen.pixelDensity / Screen.devicePixelRatio
+        property real pointsToMmRatio: 25.4 / 72
+        property real pointToPixelRatio: pixelDensityRatio * pointsToMmRatio
+    }
+
+    ActionPromptPopup {
+        id: channelRemovePopup
+        objectName: "channelRemovePopup"
+
+        property string channelTypeName: ""
+        property int channelIndex: -1
+        property bool removeSelectedChannels: false
+
+        height: 200 * scaleFactor
+        width: 800 * scaleFactor
+        x: (parent.width - width) * 0.5
+        y: (parent.height - height) * 0.5
+        visible: false
+        dim: false
+        actionString: "Yes"
+        cancelString: "No"
+        titleString: removeSelectedChannels ? "Do you want to remove the selected Channel(s)?"
+                                            : "Do you want to remove the '" + channelTypeName
+                                              + "' Instrument from Channel " + (channelIndex + 1) + "?"
+
+        onActionBtnClicked: {
+            if (removeSelectedChannels) {
+                var first = ObjectLayer.call(mixerModel, "channelAt", 0)
+                if (first && first.selectedforGrouping)
+                    ObjectLayer.assign(onBoardingWizard, "resumeVisible", false)
+                ObjectLayer.call(mixerModel, "deleteSelectedChannels")
+                mixerModel.unSelectAllChannels()
+                close()
+            } else {
+                if (channelIndex === 0)
+                    ObjectLayer.assign(onBoardingWizard, "resumeVisible", false)
+                ObjectLayer.call(mixerModel, "removeAt", channelIndex)
+                close()
+            }
+            removeSelectedChannels = false
+        }
+        onCancelBTnClicked: {
+            removeSelectedChannels = false
+            mixerModel.unSelectAllChannels()
+            close()
+            multiSelectActionBar.selectAllCheckMark.checked = false
+        }
+    }
+
+    SettingsPopup {
+        id: settingsPopup
+        objectName: "settingsPopup"
+        width: 550 * scaleFactor
+        height: 250 * scaleFactor
+        x: (parent.width - width) * 0.5
+        y: (parent.height - height) * 0.5
+    }
+
+    ActionPromptPopup {
+        id: omblDiscoveryGoLivePopup
+        objectName: "omblDiscoveryGoLivePopup"
+        height: 200 * scaleFactor
+        width: 800 * scaleFactor
+        x: (parent.width - width) * 0.5
+        y: (parent.height - height) * 0.5
+        actionString: "OK"
+        titleString: "Ombrel Discovery is not available in Go Live mode. Go back to Setup mode to activate Discovery."
+        onActionBtnClicked: close()
+    }
+
+    BusyPopup {
+        id: connectingToMixer
+        objectName: "connectingToMixer"
+        text: "Connecting..."
+    }
+
+    BusyPopup {
+        id: disconnectingFromMixer
+        objectName: "disconnectingFromMixer"
+        text: "Disconnecting..."
+        visible: showBusyIndicator
+    }
+
+    BusyPopup {
+        id: sendingToMixer
+        objectName: "sendingToMixer"
+        text: "Sending..."
+        visible: showBusyIndicator
+    }
+
+    BusyPopup {
+        id: receivingFromMixer
+        objectName: "receivingFromMixer"
+        text: "Receiving..."
+        visible: showBusyIndicator
+        onOpened: closeTimer.start()
+
+        Timer {
+            id: closeTimer
+            interval: 5000
+            repeat: false
+            running: false
+            onTriggered: receivingFromMixer.close()
+        }
+    }
+
+    BusyPopup {
+        id: loadingSystem
+        objectName: "loadingSystem"
+        text: "Loading..."
+        visible: showBusyIndicator
+    }
+    Popup {
+        id: loadingMasterMixAux
+        objectName: "loadingMasterMixAux"
+        x: 0
+        y: 0
+        width: parent.width
+        height: parent.height
+        padding: 0
+        modal: true
+        focus: true
+        dim: false
+        background: Rectangle {
+            color: "black"
+            opacity: 0.5
+        }
+        contentItem: Item {
+            AnimatedImage {
+                x: 0
+                y: 0
+                width: loadingMasterMixAux.width
+                height: loadingMasterMixAux.height
+                source: "qrc:///Icons/DiscoveryAnimation.gif"
+            }
+            Rectangle {
+                anchors.fill: parent
+                color: "transparent"
+                Text {
+                    id: loadingMixAuxPopupText
+                    anchors.fill: parent
+                    // A top margin of 0.6 times the text's own height, which fills the rest:
+                    // h = H - 0.6 h gives a margin of 0.375 H.
+                    anchors.topMargin: parent.height * 0.375
+                    text: "Loading..."
+                    color: "white"
+                    font.pixelSize: 30 * fontFactor
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignTop
+                }
+            }
+        }
+    }
+
+    Timer {
+        id: loadingTimer
+        objectName: "loadingTimer"
+        interval: 1500
+        repeat: false
+        running: false
+        onTriggered: loadingMasterMixAux.close()
+    }
+
+    Drawer {
+        id: hmDrawer
+        objectName: "hmDrawer"
+        dim: false
+        width: 300 * scaleFactor
+        topMargin: topMenubar.height
+        height: parent.height - topMenubar.height
+        background: HamburgerMenu {
+            id: hamburgerMenu
+            objectName: "hamburgerMenu"
+            backgroundColor: "transparent"
+        }
+    }
+
+    DevicesDiscoveredListPopup {
+        id: devicesDiscoveredListPopup
+        objectName: "devicesDiscoveredListPopup"
+        width: 900 * scaleFactor
+        height: 600 * scaleFactor
+        x: (parent.width - width) * 0.5
+        y: (parent.height - height) * 0.5
+        padding: 0
+        modal: true
+        focus: true
+        closePolicy: Popup.NoAutoClose
+    }
+
+    PageOverlay {
+        id: mySytemOverlay
+        objectName: "mySytemOverlay"
+        width: parent.width
+        height: parent.height
+        onClosed: {
+            if (mixerModel.isDisconnected && appState.inMixerMode)
+                ObjectLayer.call(onBoardingWizard, "show", "OB_DEVICE_DISCOVERY")
+        }
+        Component.onCompleted: {
+            visibleChanged.connect(topMenubar.showOrHideDevicesFoundPopup)
+            if (lobbySystemListModel.currentLobbySystemChanged)
+                lobbySystemListModel.currentLobbySystemChanged.connect(mySytemOverlay.close)
+        }
+
+        MySystem {
+            id: mySystem
+            objectName: "mySystem"
+            anchors.fill: parent
+            onSystemLoaded: {
+                rootWindow.loadedSystemType = systemType
+                ObjectLayer.assign(mixerModel, "multiSelectMode", false)
+                console.log("system type is: " + systemType)
+                if (systemType === "Velk Tarn SPEAKERS ONLY") {
+                    appState.inMixerMode = false
+                    masterPanel.masterContent.visible = false
+                    masterPanel.expandAnimation = false
+                    masterPanel.expanded = false
+                    if (appSettings.showSpeakerOnBoarding) {
+                        mySytemOverlay.close()
+                        onBoardingSpeakerOverlay.open()
+                        speakerOnBoardingDiag1.visible = true
+                    }
+                } else if (systemType !== "") {
+                    if (appSettings.showMixerOnBoarding && !tarnFirmwareInstruction.visible) {
+                        onBoardingMixerOverlay.open()
+                        appSettings.showSystemOnBoarding = false
+                    }
+                    appState.inMixerMode = true
+                    masterPanel.masterContent.visible = true
+                    mySytemOverlay.close()
+                }
+            }
+        }
+    }
+
+    PageOverlay {
+        id: lobbyOverlay
+        objectName: "lobbyOverlay"
+
+        property alias index: lobbyPage.index
+
+        width: parent.width
+        height: parent.height
+        Component.onCompleted: visibleChanged.connect(topMenubar.showOrHideDevicesFoundPopup)
+
+        LobbyPage {
+            id: lobbyPage
+            objectName: "lobbyPage"
+            anchors.fill: parent
+            onSaveClicked: lobbyOverlay.close()
+            onCancelClicked: lobbyOverlay.close()
+            onCreateSystemClicked: {
+                lobbyOverlay.close()
+                if (systemType === "Velk Tarn SPEAKERS ONLY") {
+                    if (appSettings.showSystemOnBoarding) {
+                        mySytemOverlay.close()
+                        onBoardingSpeakerOverlay.open()
+                        speakerOnBoardingDiag1.visible = true
+                    }
+                } else if (appSettings.showMixerOnBoarding) {
+                    onBoardingMixerOverlay.open()
+                }
+                appSettings.showSystemOnBoarding = false
+            }
+        }
+    }
+
+    PageOverlay {
+        id: onBoardingMixerOverlay
+        objectName: "onBoardingMixerOverlay"
+        width: parent.width
+        height: parent.height
+
+        MixerOnBoardingDiag1 {
+            id: mixerOnBoardingDiag1
+            objectName: "mixerOnBoardingDiag1"
+            contentString: "Go to your device Wi-Fi Setup and choose a Wi-Fi network labelled \"Belvane Rivo_XX\" and connect. The default setting requires no password. Once you are connected, return to this application."
+            contentString2: "If you want to use an external Wi-Fi network or a stand-alone access point, look for Advanced Ombrel setup here:\n https://video.dorvic.example/ombrel-setup"
+            onOkBtnClicked: {
+                onBoardingMixerOverlay.close()
+                appSettings.showMixerOnBoarding = false
+                ObjectLayer.call(onBoardingWizard, "show",
+                                 mixerModel.isDisconnected ? "OB_DEVICE_DISCOVERY" : "OB_ADD_INSTRUMENT")
+            }
+            Component.onCompleted: visibleChanged.connect(topMenubar.showOrHideDevicesFoundPopup)
+        }
+    }
+
+    PageOverlay {
+        id: onBoardingSpeakerOverlay
+        objectName: "onBoardingSpeakerOverlay"
+        width: 900 * scaleFactor
+        height: 600 * scaleFactor
+        x: (parent.width - width) * 0.5
+        y: (parent.height - height) * 0.5
+
+        SpeakerOnBoardingDiag1 {
+            id: speakerOnBoardingDiag1
+            objectName: "speakerOnBoardingDiag1"
+            visible: false
+
+            function closeIntoWifiSettings() {
+                onBoardingSpeakerOverlay.close()
+                speakerOnBoardingDiag1.visible = false
+                wapOverlay.open()
+                wapDialog.visible = true
+            }
+
+            onNextBtnClicked: {
+                if (state === "Page4")
+                    closeIntoWifiSettings()
+                if (state === "Page3")
+                    state = "Page4"
+                else if (state === "Page2")
+                    state = "Page3"
+                else if (state === "Page1")
+                    state = "Page2"
+            }
+            onPreviousBTnClicked: {
+                if (state === "Page2")
+                    state = "Page1"
+                else if (state === "Page3")
+                    state = "Page2"
+                else if (state === "Page4")
+                    state = "Page3"
+            }
+            onSkipBtnClicked: {
+                state = "Page1"
+                closeIntoWifiSettings()
+            }
+            Component.onCompleted: visibleChanged.connect(topMenubar.showOrHideDevicesFoundPopup)
+        }
+    }
+
+    PageOverlay {
+        id: tarnFirmwareInstructionOverlay
+        objectName: "tarnFirmwareInstructionOverlay"
+        width: 820 * scaleFactor
+        height: 260 * scaleFactor
+        x: (parent.width - width) * 0.5
+        y: (parent.height - height) * 0.5
+        onClosed: {
+            if (ObjectLayer.call(lobbySystemListModel, "rowCount") <= 1) {
+                ObjectLayer.call(lobbySystemListModel, "createNewSystem",
+                                 ObjectLayer.read(lobbySystemListModel, "lobbySystemDefaultName", "New System 1"))
+                lobbyOverlay.open()
+            }
+            if (!(appSettings.showSpeakerOnBoarding && appSettings.showMixerOnBoarding))
+                appSettings.showSystemOnBoarding = false
+        }
+        Component.onCompleted: visibleChanged.connect(topMenubar.showOrHideDevicesFoundPopup)
+
+        TarnFirmwareInstruction {
+            id: tarnFirmwareInstruction
+            objectName: "tarnFirmwareInstruction"
+            anchors.fill: parent
+        }
+    }
+
+    PageOverlay {
+        id: wapOverlay
+        objectName: "wapOverlay"
+        width: 900 * scaleFactor
+        height: wapDialog.visible ? 600 * scaleFactor : (wapDialog3.visible ? 700 * scaleFactor : 0)
+        x: (parent.width - width) * 0.5
+        y: (parent.height - height) * 0.5
+
+        WAPDialog {
+            id: wapDialog
+            objectName: "wapDialog"
+            visible: false
+        }
+        WAPDialog3 {
+            id: wapDialog3
+            objectName: "wapDialog3"
+            visible: false
+        }
+    }
+
+    PageOverlay {
+        id: wifiDiagOverlay
+        objectName: "wifiDiagOverlay"
+        width: 900 * scaleFactor
+        height: 600 * scaleFactor
+        x: (parent.width - width) * 0.5
+        y: (parent.height - height) * 0.5
+
+        DiagDlg {
+            id: diagdlg
+            objectName: "diagdlg"
+            anchors.fill: parent
+        }
+    }
+
+    PageOverlay {
+        id: spkFirmwareOverlay
+        objectName: "spkFirmwareOverlay"
+        width: 1100 * scaleFactor
+        height: 760 * scaleFactor
+        x: (parent.width - width) * 0.5
+        y: (parent.height - height) * 0.5
+
+        FirmwareSpkDiag {
+            id: firmwareDialog
+            objectName: "firmwareDialog"
+            visible: false
+        }
+    }
+
+    FirmwareVersionWarningPopup {
+        id: firmwareWarningPopup
+        objectName: "firmwareWarningPopup"
+        width: 850 * scaleFactor
+        height: 300 * scaleFactor
+        x: (parent.width - width) * 0.5
+        y: (parent.height - height) * 0.5
+    }
+
+    // Raised behind a dialog: darkens the window and swallows every press.
+    Rectangle {
+        id: disableMask
+        objectName: "disableMask"
+        anchors.fill: parent
+        color: "black"
+        opacity: 0.6
+        visible: false
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: mouse.accepted = true
+        }
+    }
+
+    ActionPromptPopup {
+        id: mixerOfflinePopup
+        objectName: "mixerOfflinePopup"
+        height: 200 * scaleFactor
+        width: 600 * scaleFactor
+        x: (parent.width - width) * 0.5
+        y: (parent.height - height) * 0.5
+        visible: false
+        dim: false
+        titleString: "Mixer is disconnected. Reconnect to Mixer."
+        actionString: "OK"
+        onActionBtnClicked: close()
+    }
+
+    YesNoDlg {
+        id: yesnoDlg
+        objectName: "yesnoDlg"
+
+        property var callback
+
+        width: parent.width * 0.5
+        height: parent.height * 0.4
+        anchors.centerIn: parent
+        visible: false
+        onYesnoClick: {
+            visible = false
+            if (callback)
+                callback(yes)
+        }
     }
 }

@@ -1,11 +1,15 @@
 // Runs the tst_*.qml cases. Every engine gets the object layer's QML types; the cases put
 // themselves into the test host (host/TestHost.qml), which stands in for the main window.
 //
+// The main window's tests get the real screen information as "screenInfo"; the other context
+// objects are stand-ins declared in QML (host/MainWindowHost.qml).
+//
 // OMBREL_SCREENSHOT_DIR names the folder into which screenshot cases write their images;
 // they see it as the context property "screenshotDirectory" (empty when unset).
 
 #include "QmlColors.h"
 #include "QmlRegistration.h"
+#include "ScreenInfo.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
@@ -16,6 +20,7 @@
 #include <QtQuickTest>
 
 #include <cstdlib>
+#include <memory>
 
 class QmlTestSetup : public QObject
 {
@@ -25,6 +30,7 @@ public slots:
     void applicationAvailable()
     {
         Nestra::registerQmlTypes();
+        m_screenInfo = std::make_unique<ScreenInfo>();
         // The palette's colours belong to the object layer; until it publishes them the
         // cases use a stand-in with the same values, which, registered later, takes
         // precedence.
@@ -38,10 +44,14 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         const QString directory = qEnvironmentVariable("OMBREL_SCREENSHOT_DIR");
+        engine->rootContext()->setContextProperty(QStringLiteral("screenInfo"), m_screenInfo.get());
         engine->rootContext()->setContextProperty(QStringLiteral("screenshotDirectory"),
                                                   directory.isEmpty() ? QString()
                                                                       : QDir(directory).absolutePath());
     }
+
+private:
+    std::unique_ptr<ScreenInfo> m_screenInfo;
 };
 
 int main(int argc, char** argv)

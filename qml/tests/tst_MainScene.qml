@@ -1,15 +1,20 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
+import "host"
 
-TestCase {
-    name: "MainScene"
+MainWindowHost {
+    id: host
 
-    function test_compiledSceneLoadsAsAWindow() {
-        var component = Qt.createComponent("qrc:/qml/main.qml")
-        compare(component.status, Component.Ready, component.errorString())
-        var window = component.createObject(null, { visible: false })
-        verify(window !== null)
-        compare(window.title, "Ombrel")
-        window.destroy()
+    TestCase {
+        name: "MainScene"
+
+        function test_compiledSceneLoadsAsAWindow() {
+            var window = host.createWindow({ visible: false, visibility: Window.Hidden })
+            verify(window !== null)
+            compare(window.title, "Ombrel")
+            verify(window.contentItem !== null)
+            window.destroy()
+        }
     }
 }

@@ -2,8 +2,10 @@
 // stated size and written under its resource path. The table below is the one place where
 // images are added.
 
+#include <QByteArray>
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -12,6 +14,9 @@
 #include <QtMath>
 
 #include <cstdio>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -28,7 +33,12 @@ enum class Shape
     ChevronDown,
     Gear,
     Rectangle,
-    RoundedRectangle
+    RoundedRectangle,
+    Bars,
+    Faders,
+    Speaker,
+    Frame,
+    CircledCross
 };
 
 struct Artwork
@@ -47,6 +57,28 @@ const Artwork artworks[] = {
     {"Icons/CheckMark_white.png", 32, 32, Shape::Check, "#ffffff", "transparent"},
     {"Icons/CheckMark.png", 24, 24, Shape::Check, "#9b9b9b", "transparent"},
     {"View/images/checkmark.png", 49, 45, Shape::Check, "#ffffff", "transparent"},
+    // main window and top menu bar
+    {"Icons/Background.png", 64, 48, Shape::Rectangle, "#0a2240", "transparent"},
+    {"Icons/MenuIcon.png", 63, 63, Shape::Bars, "#ffffff", "transparent"},
+    {"Icons/Icon_Mixer-Active.png", 66, 66, Shape::Faders, "#50e3c2", "transparent"},
+    {"Icons/Icon_FOH-Active.png", 66, 66, Shape::Speaker, "#50e3c2", "transparent"},
+    {"Icons/UpArrow.png", 19, 10, Shape::ChevronUp, "#ffffff", "transparent"},
+    {"Icons/DownArrow.png", 19, 10, Shape::ChevronDown, "#ffffff", "transparent"},
+    {"Icons/Ico_OnlineActive.png", 62, 62, Shape::Ring, "#50e3c2", "transparent"},
+    {"Icons/Ico_OnlineInActive.png", 62, 62, Shape::Ring, "#657280", "transparent"},
+    {"Icons/Icon_Discovered.png", 37, 37, Shape::Circle, "#50e3c2", "transparent"},
+    {"Icons/Icon_MaxView.png", 52, 52, Shape::Frame, "#ffffff", "transparent"},
+    {"Icons/Icon_MiniView.png", 52, 52, Shape::Faders, "#ffffff", "transparent"},
+    {"Icons/Icon_Cancel.png", 68, 68, Shape::CircledCross, "#ffffff", "transparent"},
+    // multi-select bar and drag-and-drop popup
+    {"Icons/Icon_Selected.png", 40, 40, Shape::Circle, "#33b5e5", "transparent"},
+    {"Icons/Icon_UnSelected.png", 40, 40, Shape::Ring, "#657280", "transparent"},
+    {"Icons/Delete.png", 45, 45, Shape::Cross, "#ffffff", "transparent"},
+    {"Icons/Icon_GroupSmall.png", 45, 45, Shape::Bars, "#4fdfbf", "transparent"},
+    {"Icons/Pair.png", 45, 45, Shape::Faders, "#4fdfbf", "transparent"},
+    {"Icons/Icon_Group.png", 60, 60, Shape::Bars, "#4fdfbf", "transparent"},
+    {"Icons/Icon_Pair_popup.png", 60, 60, Shape::Faders, "#4fdfbf", "transparent"},
+    {"Icons/Icon_ReplaceChannel.png", 60, 60, Shape::ChevronRight, "#4fdfbf", "transparent"},
 };
 
 void drawChevron(QPainter& painter, const QRectF& box, qreal angle)
@@ -154,7 +186,185 @@ void draw(QPainter& painter, const Artwork& art)
         painter.setBrush(fg);
         painter.drawRoundedRect(box, art.height / 4.0, art.height / 4.0);
         break;
+    case Shape::Bars:
+        for (int i = 1; i <= 3; ++i) {
+            const qreal y = art.height * i / 4.0;
+            painter.drawLine(QPointF(inset.left(), y), QPointF(inset.right(), y));
+        }
+        break;
+    case Shape::Faders:
+        for (int i = 1; i <= 3; ++i) {
+            const qreal x = art.width * i / 4.0;
+            const qreal knob = inset.top() + inset.height() * (i % 2 == 0 ? 0.3 : 0.65);
+            painter.drawLine(QPointF(x, inset.top()), QPointF(x, inset.bottom()));
+            painter.fillRect(QRectF(x - stroke * 1.5, knob - stroke, stroke * 3, stroke * 2), fg);
+        }
+        break;
+    case Shape::Speaker:
+        painter.drawRoundedRect(inset.adjusted(art.width * 0.15, 0, -art.width * 0.15, 0), stroke, stroke);
+        painter.drawEllipse(QPointF(box.center().x(), art.height * 0.62), art.width * 0.17, art.width * 0.17);
+        painter.drawEllipse(QPointF(box.center().x(), art.height * 0.27), art.width * 0.06, art.width * 0.06);
+        break;
+    case Shape::Frame:
+        painter.drawRect(inset);
+        break;
+    case Shape::CircledCross: {
+        painter.drawEllipse(inset);
+        const QRectF cross = inset.adjusted(inset.width() * 0.3, inset.height() * 0.3, -inset.width() * 0.3,
+                                            -inset.height() * 0.3);
+        painter.drawLine(cross.topLeft(), cross.bottomRight());
+        painter.drawLine(cross.topRight(), cross.bottomLeft());
+        break;
     }
+    }
+}
+
+// The busy animation: a ring of dots above the middle of a transparent 1024 x 768 canvas with
+// one bright dot going round, as a looping GIF (the image format cannot write GIF, so the
+// few bytes are put together here).
+class GifWriter
+{
+public:
+    GifWriter(int width, int height, const std::vector<QColor>& palette)
+    {
+        m_bytes.append("GIF89a");
+        put16(width);
+        put16(height);
+        m_bytes.append(char(0xF0 | (PaletteBits - 1))); // global colour table of 2^PaletteBits entries
+        m_bytes.append(char(0));                        // background index
+        m_bytes.append(char(0));                        // square pixels
+        for (int i = 0; i < (1 << PaletteBits); ++i) {
+            const QColor colour = i < int(palette.size()) ? palette[i] : QColor(Qt::black);
+            m_bytes.append(char(colour.red())).append(char(colour.green())).append(char(colour.blue()));
+        }
+        // Loop for ever.
+        m_bytes.append("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+    }
+
+    // One frame: the indexed pixels of `area`, shown for `delay` hundredths of a second;
+    // index 0 is transparent.
+    void addFrame(const std::vector<quint8>& pixels, const QRect& area, int delay)
+    {
+        m_bytes.append("\x21\xF9\x04", 3);
+        m_bytes.append(char((1 << 2) | 1)); // keep the frame, index 0 transparent
+        put16(delay);
+        m_bytes.append(char(0));
+        m_bytes.append(char(0));
+        m_bytes.append(char(0x2C));
+        put16(area.x());
+        put16(area.y());
+        put16(area.width());
+        put16(area.height());
+        m_bytes.append(char(0));
+        m_bytes.append(char(PaletteBits));
+        const QByteArray data = compress(pixels);
+        for (int i = 0; i < data.size(); i += 255) {
+            const QByteArray block = data.mid(i, 255);
+            m_bytes.append(char(block.size())).append(block);
+        }
+        m_bytes.append(char(0));
+    }
+
+    QByteArray finish()
+    {
+        m_bytes.append(char(0x3B));
+        return m_bytes;
+    }
+
+private:
+    static constexpr int PaletteBits = 2;
+
+    void put16(int value) { m_bytes.append(char(value & 0xFF)).append(char((value >> 8) & 0xFF)); }
+
+    // Variable-width LZW as GIF uses it, codes packed from the lowest bit.
+    static QByteArray compress(const std::vector<quint8>& pixels)
+    {
+        QByteArray out;
+        quint32 bits = 0;
+        int bitCount = 0;
+        auto write = [&](int code, int size) {
+            bits |= quint32(code) << bitCount;
+            bitCount += size;
+            while (bitCount >= 8) {
+                out.append(char(bits & 0xFF));
+                bits >>= 8;
+                bitCount -= 8;
+            }
+        };
+        const int clearCode = 1 << PaletteBits;
+        int codeSize = PaletteBits + 1;
+        int maxCode = clearCode + 1;
+        std::map<std::pair<int, int>, int> table;
+        write(clearCode, codeSize);
+        int current = -1;
+        for (const quint8 pixel : pixels) {
+            if (current < 0) {
+                current = pixel;
+                continue;
+            }
+            const auto found = table.find({current, pixel});
+            if (found != table.end()) {
+                current = found->second;
+                continue;
+            }
+            write(current, codeSize);
+            table[{current, pixel}] = ++maxCode;
+            if (maxCode >= (1 << codeSize)) {
+                ++codeSize;
+            }
+            if (maxCode == 4095) {
+                write(clearCode, codeSize);
+                table.clear();
+                codeSize = PaletteBits + 1;
+                maxCode = clearCode + 1;
+            }
+            current = pixel;
+        }
+        write(current, codeSize);
+        write(clearCode, codeSize);
+        write(clearCode + 1, PaletteBits + 1);
+        if (bitCount > 0) {
+            out.append(char(bits & 0xFF));
+        }
+        return out;
+    }
+
+    QByteArray m_bytes;
+};
+
+bool writeBusyAnimation(const QString& target)
+{
+    const int width = 1024;
+    const int height = 768;
+    const int dots = 12;
+    const QPointF centre(width / 2.0, height / 2.0 - 40);
+    const QRect area(int(centre.x()) - 70, int(centre.y()) - 70, 140, 140);
+    GifWriter gif(width, height, {QColor(Qt::black), QColor("#33b5e5"), QColor("#1d5f7a")});
+    gif.addFrame(std::vector<quint8>(size_t(width) * height, 0), QRect(0, 0, width, height), 0);
+    for (int frame = 0; frame < dots; ++frame) {
+        QImage image(area.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setPen(Qt::NoPen);
+        for (int dot = 0; dot < dots; ++dot) {
+            const qreal angle = 2 * M_PI * dot / dots;
+            const QPointF at = centre - area.topLeft() + QPointF(50 * qCos(angle), 50 * qSin(angle));
+            painter.setBrush(QColor(dot == frame ? "#33b5e5" : "#1d5f7a"));
+            painter.drawEllipse(at, 7, 7);
+        }
+        painter.end();
+        std::vector<quint8> pixels;
+        pixels.reserve(size_t(area.width()) * area.height());
+        for (int y = 0; y < area.height(); ++y) {
+            for (int x = 0; x < area.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                pixels.push_back(qAlpha(pixel) < 128 ? 0 : (qBlue(pixel) > 0xA0 ? 1 : 2));
+            }
+        }
+        gif.addFrame(pixels, area, 8);
+    }
+    QFile file(target);
+    return file.open(QIODevice::WriteOnly) && file.write(gif.finish()) > 0;
 }
 
 } // namespace
@@ -180,6 +390,10 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "cannot write %s\n", qPrintable(target));
             ++failures;
         }
+    }
+    if (!writeBusyAnimation(root.filePath(QStringLiteral("Icons/DiscoveryAnimation.gif")))) {
+        std::fprintf(stderr, "cannot write the busy animation\n");
+        ++failures;
     }
     return failures == 0 ? 0 : 1;
 }

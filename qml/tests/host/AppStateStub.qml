@@ -1,6 +1,6 @@
 import QtQuick 2.6
 
-// The members of the application state that the controls use.
+// The members of the application state that the controls and the main window use.
 QtObject {
     id: stub
 
@@ -11,6 +11,15 @@ QtObject {
     // Kept outside the properties, so that a binding calling scaleMouseArea does not come
     // to depend on minimumMouseSide, which the first call sets.
     readonly property var computed: ({ side: 0 })
+
+    // Working mode (0 Setup, 1 Go Live), the side shown and the loudspeaker side panel's list.
+    property int appMode: 0
+    property bool inMixerMode: false
+    property int devPanelState: 0
+    property bool audibleLocate: false
+    property string wapSSID: ""
+    property string wapPwd: ""
+    property int wapSecurity: 0
 
     // 0 for a length of (nearly) nothing, else the length but at least a fingertip.
     function scaleMouseArea(dimension) {

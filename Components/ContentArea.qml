@@ -1,0 +1,85 @@
+import QtQuick 2.6
+import QtQuick.Controls 2.0
+import QtQuick.Dialogs 1.2
+import QtQuick.Layouts 1.3
+import DvControls 1.0
+import "qrc:///CustomControls"
+import "qrc:///Components"
+import "qrc:///Popups"
+
+// The mixer's working surface: the instrument cluster at the left while setting up, and a
+// scrolling row of channel strips (or of aux-send strips), or nothing while the mixer cannot
+// be used. The row does not scroll while a fader is held.
+Item {
+    id: contentAreaItem
+
+    property bool shouldVisible: mixerModel.isDisconnected ? false
+                                 : mixerModel.inDeviceView ? false
+                                 : mixerModel.miniModeView ? false
+                                 : appState.inMixerMode
+
+    Item {
+        id: instClusterRect
+        objectName: "instClusterRect"
+        width: visible ? instCluster.width : 0
+        height: parent.height
+        clip: true
+        visible: !mixerModel.inDeviceView && appState.appMode === AppState.SetupMode
+
+        InstrumentCluster {
+            id: instCluster
+            height: parent.height
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+
+    ChannelFailedPopup {
+        id: errPopup
+        x: (parent.width - width) * 0.5
+        y: (parent.height - height) * 0.5
+    }
+
+    Connections {
+        target: mixerModel
+        ignoreUnknownSignals: true
+        function onChannelStripCreationFailed() { errPopup.open() }
+    }
+
+    Connections {
+        target: onBoardingWizard
+        ignoreUnknownSignals: true
+        function onCurrentStepChanged(currentStep) {
+            var stripSteps = ["OB_CHANNEL_STRIP", "OB_CHANNEL_MENU", "OB_EDIT_ACTION", "OB_DELETE_ACTION",
+                              "OB_GROUP_ACTION", "OB_PAIR_ACTION", "OB_DYNAMICS_ACTION"]
+            if (stripSteps.indexOf(String(currentStep)) >= 0)
+                chListView.positionViewAtIndex(0, ListView.Beginning)
+        }
+    }
+
+    StackLayout {
+        id: stackLayout
+        objectName: "stripStack"
+        anchors.left: instClusterRect.right
+        anchors.leftMargin: 52 * scaleFactor
+        anchors.top: parent.top
+        anchors.topMargin: 20
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        anchors.rightMargin: 10 * scaleFactor
+        currentIndex: !contentAreaItem.shouldVisible ? 0 : (mixerModel.auxSendMode ? 1 : 2)
+
+        Item {}
+
+        StripRow {
+            objectName: "chList1"
+            model: auxSendModel
+        }
+
+        StripRow {
+            id: chListView
+            objectName: "chList"
+            model: mixerModel
+        }
+    }
+}

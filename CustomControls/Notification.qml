@@ -1,0 +1,44 @@
+import QtQuick 2.6
+import QtQuick.Controls 2.0
+
+// A passing message on a translucent dark-blue panel. It closes by itself 5 seconds after
+// it was opened or after its message last changed.
+Popup {
+    id: notificationroot
+
+    property string notificationMessgae: "Notification"
+
+    modal: true
+    dim: false
+
+    onOpened: notificationTimer.start()
+    onClosed: notificationTimer.stop()
+    onNotificationMessgaeChanged: notificationTimer.restart()
+
+    background: Item {}
+
+    contentItem: Rectangle {
+        color: "#0c2c40"
+        radius: 10
+        opacity: 0.8
+
+        Text {
+            objectName: "notificationText"
+            width: parent.width
+            anchors.centerIn: parent
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            color: "White"
+            font.pointSize: 12
+            text: notificationroot.notificationMessgae
+        }
+    }
+
+    Timer {
+        id: notificationTimer
+        interval: 5000
+        repeat: false
+        running: true
+        onTriggered: notificationroot.close()
+    }
+}

@@ -1,0 +1,52 @@
+import QtQuick 2.7
+import QtQuick.Controls 2.0
+
+// Blocks the whole window while the mixer link or a system is busy: the window darkened, the
+// discovery animation and a line of text 65 units below the middle.
+Popup {
+    id: busyPopup
+
+    property alias text: busyText.text
+    property alias label: busyText
+
+    x: 0
+    y: 0
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+    padding: 0
+    modal: true
+    focus: true
+    dim: false
+
+    background: Rectangle {
+        color: "black"
+        opacity: 0.5
+    }
+
+    contentItem: Item {
+        Rectangle {
+            color: "transparent"
+            width: animation.width
+            height: animation.height
+            anchors.centerIn: parent
+
+            AnimatedImage {
+                id: animation
+                anchors.centerIn: parent
+                source: "qrc:///Icons/DiscoveryAnimation.gif"
+            }
+
+            Text {
+                id: busyText
+                objectName: "busyText"
+                color: "white"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: 30 * fontFactor
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.top: parent.verticalCenter
+                anchors.topMargin: 65 * scaleFactor
+            }
+        }
+    }
+}

@@ -1,0 +1,11 @@
+import QtQuick 2.6
+import QtQuick.Controls 2.0
+import "qrc:///CustomControls"
+
+// Says that no channel strip could be created because no input channel is free.
+PopupBase {
+    id: errPopup
+
+    text: qsTr("Channel strip not created!. No Slots available.")
+    cancelButton.visible: false
+}

@@ -1,0 +1,12 @@
+import QtQuick 2.6
+import QtQuick.Controls 2.0
+import "qrc:///CustomControls"
+
+// Says that no further group can be created; its owner sets the reason before opening it.
+PopupBase {
+    id: nogrpAvailablepopup
+
+    text: "Maximum of 6 groups can be created."
+    cancelButton.visible: false
+    okButton.onClicked: nogrpAvailablepopup.close()
+}

@@ -1,0 +1,13 @@
+import QtQuick 2.7
+import QtQuick.Controls 2.0
+
+// A modal frame around a large page of the application: it paints nothing itself, and
+// neither Escape nor a press outside closes it; only the page and its openers do.
+Popup {
+    padding: 0
+    modal: true
+    focus: true
+    dim: false
+    closePolicy: Popup.NoAutoClose
+    background: Item {}
+}

@@ -1,0 +1,43 @@
+import QtQuick 2.6
+import QtQuick.Window 2.2
+
+// Stands in for the start-up code in the tests of the main window: it publishes stand-ins
+// for the object layer's context objects (the real screen information comes from the test
+// runner) and creates the window from the compiled scene, which finds them by name.
+Item {
+    id: host
+
+    property QtObject appState: AppStateStub {}
+    property QtObject mixerModel: MixerModelStub {}
+    property QtObject speakersModel: SpeakersModelStub {}
+    property QtObject speakersModeModel: speakersModel
+    property QtObject foundSpeakers: QtObject { property int count: 0 }
+    property QtObject appSettings: AppSettingsStub {}
+    property QtObject applicationUpdater: UpdaterStub {}
+    property QtObject appAnalytics: AnalyticsStub {}
+    property QtObject lobbySystemListModel: LobbySystemsStub {}
+    property QtObject onBoardingWizard: OnBoardingWizardStub {}
+    property QtObject ioNexaDiscoveryThread: QtObject { property bool startDiscovery: false }
+    property ListModel discoveredDeviceListModel: ListModel {}
+    property ListModel auxSendModel: ListModel {}
+    property QtObject splash: QtObject {
+        property int closeCount: 0
+        function close() { ++closeCount }
+    }
+    property string appVersion: "Version: 1.1.3"
+    property string buildVersion: "Build: 1"
+    property bool showBuild: false
+
+    // A new main window, shown windowed at the given size unless `properties` say otherwise.
+    function createWindow(properties) {
+        var component = Qt.createComponent("qrc:/qml/main.qml")
+        if (component.status !== Component.Ready) {
+            console.warn(component.errorString())
+            return null
+        }
+        var initial = { visibility: Window.Windowed, width: 1024, height: 768 }
+        for (var key in properties)
+            initial[key] = properties[key]
+        return component.createObject(null, initial)
+    }
+}

@@ -1,0 +1,12 @@
+import QtQuick 2.6
+
+// The members of the loudspeaker system model that the main window uses.
+ServicesStub {
+    property var selectedSpeaker: null
+    property int selectedGroupType: 0
+    property bool editSpeakers: false
+    property int droppedDevicesCount: 0
+
+    function turnOffLocates() { record("turnOffLocates()") }
+    function clearLocates() { record("clearLocates()") }
+}

@@ -1,0 +1,321 @@
+// Starts the whole application, as the product starts, on a virtual X server and photographs
+// its main window: as it opens on a first run (the loudspeaker firmware notice over the
+// window), the lobby that follows, the main screen, and the main screen with the hamburger
+// menu, the settings popup and the yes/no dialog open. Each picture is checked for what it
+// must show (items open and where they belong, their colours at sample points) and written
+// as app-<name>.png into the folder OMBREL_SCREENSHOT_DIR names. The exit status is the
+// number of failed checks.
+
+#include "EntryPoint.h"
+#include "TestEnvironment.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+class ScreenshotRun
+{
+public:
+    explicit ScreenshotRun(QQuickWindow* window)
+        : m_window(window)
+        , m_folder(qEnvironmentVariable("OMBREL_SCREENSHOT_DIR"))
+    {}
+
+    int failures() const { return m_failures; }
+
+    void run()
+    {
+        check(!m_folder.isEmpty(), "OMBREL_SCREENSHOT_DIR names the output folder");
+        check(QTest::qWaitForWindowExposed(m_window, 10000), "the main window is shown");
+        settle();
+        check(m_window->width() > 0 && m_window->height() > 0, "the window has a size");
+
+        // A first run: the firmware notice over the main window.
+        const QPointF barPoint = centreOf(item("discoveredDeviceTextRect"));
+        const QImage start = shoot("start");
+        check(isVisible("tarnFirmwareInstructionOverlay"), "start: the firmware notice is open");
+        checkColour(start, barPoint, QColor("#0C2C40"), "start: the top bar is drawn");
+        const QRectF notice = sceneRect(item("tarnFirmwareInstruction"));
+        checkColour(start, notice.bottomLeft() + QPointF(20, -20), Qt::black, "start: the notice's panel");
+
+        // Its OK leads into the lobby with a new system.
+        click(child(item("tarnFirmwareInstruction"), "pageAction"));
+        waitFor([this] { return isVisible("lobbyOverlay"); });
+        const QImage lobby = shoot("lobby");
+        check(isVisible("lobbyOverlay"), "lobby: the lobby is open");
+        check(!isVisible("tarnFirmwareInstructionOverlay"), "lobby: the firmware notice is closed");
+        check(child(item("lobbyPage"), "pageTitle")->property("text").toString() ==
+                  QLatin1String("Create System"),
+              "lobby: the lobby page's title");
+        checkColour(lobby, barPoint, Qt::black, "lobby: the page covers the window");
+
+        // Cancel shows the main screen: the mixer side, which the application opens with, and
+        // no mixer connected.
+        click(child(item("lobbyPage"), "pageCancel"));
+        waitFor([this] { return !isVisible("lobbyOverlay"); });
+        const QImage main = shoot("main");
+        checkColour(main, barPoint, QColor("#0C2C40"), "main: the top bar is drawn");
+        check(item("modeText")->property("text").toString() == QLatin1String("Mixer"),
+              "main: the mode switch reads Mixer");
+        check(item("systemText")->property("text").toString() == QLatin1String("No System Loaded"),
+              "main: no system is loaded");
+        check(item("offlineLabel")->isVisible() && !item("goOfflineButton")->isVisible(),
+              "main: without a mixer the bar reads Offline");
+        check(item("offlineLabel")->property("text").toString() == QLatin1String("   Offline"),
+              "main: the Offline label's text");
+        check(countNear(main, sceneRect(item("offlineLabel")), QColor("darkorange")) > 20,
+              "main: the Offline label is drawn in orange");
+        check(item("goLiveToggleButton")->property("checked").toBool(), "main: the toggle stands on Setup");
+        check(item("contentArea")->isVisible() && !item("MainPanel")->isVisible(),
+              "main: the mixer page is shown");
+        check(qAbs(sceneRect(item("masterPanel")).right() - m_window->width()) < 1,
+              "main: the master panel lies at the right edge");
+
+        // The hamburger button slides the menu in below the bar.
+        click(item("hbMenuBtn"));
+        QObject* drawer = m_window->findChild<QObject*>(QStringLiteral("hmDrawer"));
+        waitFor([drawer] { return drawer->property("position").toReal() >= 1.0; });
+        const QImage menu = shoot("menu");
+        const QRectF menuRect = sceneRect(item("hamburgerMenu"));
+        check(menuRect.left() == 0 && menuRect.top() >= sceneRect(item("topMenubar")).bottom() - 1,
+              "menu: the menu lies at the left edge below the bar");
+        checkColour(menu, QPointF(menuRect.right() - 20, menuRect.center().y() + 60), QColor("#01070b"),
+                    "menu: the menu's background");
+        for (int row = 0; row < 6; ++row) {
+            // Without a mixer the Wi-Fi and firmware entries are greyed out on the mixer side.
+            const QColor colour(row >= 1 && row <= 3 ? "#475660" : "#f1f1f1");
+            const QByteArray name = "menuRow" + QByteArray::number(row);
+            check(countNear(menu, sceneRect(child(item("hmListView"), name.constData())), colour, 30) > 20,
+                  row >= 1 && row <= 3 ? "menu: a greyed entry" : "menu: an entry in white");
+        }
+        checkColour(menu, barPoint, QColor("#0C2C40"), "menu: the bar stays uncovered");
+
+        // Its "Settings" entry opens the settings popup and closes the menu.
+        click(child(item("hmListView"), "menuRow5"));
+        waitFor([this] { return item("settingsPopup") && isOpened("settingsPopup"); });
+        waitFor([drawer] { return !drawer->property("visible").toBool(); });
+        const QImage settings = shoot("settings");
+        check(isOpened("settingsPopup"), "settings: the popup is open");
+        const QRectF panel = sceneRect(item("settingsPanel"));
+        checkColour(settings, QPointF(panel.left() + 10, panel.center().y()), Qt::black,
+                    "settings: the panel");
+        checkColour(settings, knobSample("speakerLocateRect"), QColor("#FF776C"),
+                    "settings: audible locate is off (red knob)");
+        checkColour(settings, knobSample("onboardingRect"), QColor("#6EA62A"),
+                    "settings: analytics are shared (green knob)");
+        check(sceneRect(child(item("onboardingRect"), "knob")).right() ==
+                  sceneRect(child(item("onboardingRect"), "track")).right(),
+              "settings: the analytics knob stands at the right");
+        click(item("closeButton"));
+        waitFor([this] { return !isVisible("settingsPopup"); });
+
+        // A screen's question through the shared yes/no dialog.
+        QQuickItem* dialog = item("yesnoDlg");
+        dialog->setProperty("title", QStringLiteral("WARNING!"));
+        dialog->setProperty("msg", QStringLiteral("Switching the input mode changes the levels."));
+        dialog->setProperty("visible", true);
+        const QImage question = shoot("yesno");
+        check(item("disableMask")->isVisible(), "yes/no: the mask is up");
+        const QRectF box = sceneRect(dialog);
+        check(qAbs(box.center().x() - m_window->width() / 2.0) < 2 &&
+                  qAbs(box.width() - m_window->width() / 2.0) < 2,
+              "yes/no: half the window's width, centred");
+        checkColour(question, QPointF(box.left() + box.width() * 0.3, box.top() + box.height() * 0.3),
+                    QColor(45, 45, 45), "yes/no: the dialog's face");
+        const QColor barUnderMask = question.pixelColor(barPoint.toPoint());
+        check(barUnderMask.lightness() < QColor("#0C2C40").lightness() * 0.6,
+              "yes/no: the mask darkens the window");
+        check(countNear(question, sceneRect(child(dialog, "titleTxt")), Qt::white, 60) > 10,
+              "yes/no: the title is written");
+        click(child(dialog, "yesBtn"));
+        check(!dialog->isVisible() && !item("disableMask")->isVisible(),
+              "yes/no: the answer hides dialog and mask");
+    }
+
+private:
+    void check(bool ok, const char* what)
+    {
+        if (!ok) {
+            ++m_failures;
+        }
+        qInfo("screenshots: %s %s", ok ? "PASS" : "FAIL", what);
+    }
+
+    static bool near(const QColor& a, const QColor& b, int tolerance)
+    {
+        return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
+               qAbs(a.blue() - b.blue()) <= tolerance;
+    }
+
+    void checkColour(const QImage& image, const QPointF& at, const QColor& expected, const char* what)
+    {
+        const QPoint p = at.toPoint();
+        const bool inside = image.rect().contains(p);
+        const QColor actual = inside ? image.pixelColor(p) : QColor();
+        if (inside && !near(actual, expected, 24)) {
+            qInfo("screenshots: at %d,%d found %s, expected %s", p.x(), p.y(), qPrintable(actual.name()),
+                  qPrintable(expected.name()));
+        }
+        check(inside && near(actual, expected, 24), what);
+    }
+
+    static int countNear(const QImage& image, const QRectF& area, const QColor& colour, int tolerance = 40)
+    {
+        int count = 0;
+        const QRect box = area.toRect().intersected(image.rect());
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                count += near(image.pixelColor(x, y), colour, tolerance) ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+    QQuickItem* item(const char* name) const
+    {
+        auto* found = m_window->findChild<QQuickItem*>(QLatin1String(name));
+        if (!found) {
+            found = visualChild(m_window->contentItem(), QLatin1String(name));
+        }
+        if (!found) {
+            // Popups are not items; their visual item stands for them.
+            if (auto* object = m_window->findChild<QObject*>(QLatin1String(name))) {
+                found = qvariant_cast<QQuickItem*>(object->property("background"));
+                if (found) {
+                    found = found->parentItem();
+                }
+            }
+        }
+        if (!found) {
+            qFatal("screenshots: the window holds no %s", name);
+        }
+        return found;
+    }
+
+    // Delegates and the items of open popups are found by the visual tree only.
+    static QQuickItem* visualChild(QQuickItem* parent, const QString& name)
+    {
+        for (QQuickItem* item : parent->childItems()) {
+            if (item->objectName() == name) {
+                return item;
+            }
+            if (QQuickItem* found = visualChild(item, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    static QQuickItem* child(QQuickItem* parent, const char* name)
+    {
+        auto* found = visualChild(parent, QLatin1String(name));
+        if (!found) {
+            found = parent->findChild<QQuickItem*>(QLatin1String(name));
+        }
+        if (!found) {
+            qFatal("screenshots: %s holds no %s", qPrintable(parent->objectName()), name);
+        }
+        return found;
+    }
+
+    bool isVisible(const char* name) const
+    {
+        return m_window->findChild<QObject*>(QLatin1String(name))->property("visible").toBool();
+    }
+
+    bool isOpened(const char* name) const
+    {
+        return m_window->findChild<QObject*>(QLatin1String(name))->property("opened").toBool();
+    }
+
+    static QRectF sceneRect(QQuickItem* item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+
+    static QPointF centreOf(QQuickItem* item) { return sceneRect(item).center(); }
+
+    // A point of a switch's knob above its ON/OFF text.
+    QPointF knobSample(const char* row) const
+    {
+        const QRectF knob = sceneRect(child(item(row), "knobCircle"));
+        return QPointF(knob.center().x(), knob.top() + knob.height() * 0.18);
+    }
+
+    void click(QQuickItem* target)
+    {
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(target).toPoint());
+        settle();
+    }
+
+    void waitFor(const std::function<bool()>& condition)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!condition() && timer.elapsed() < 5000) {
+            QTest::qWait(20);
+        }
+        settle();
+    }
+
+    // Lets animations end and the scene render.
+    void settle() { QTest::qWait(400); }
+
+    QImage shoot(const char* name)
+    {
+        settle();
+        const QImage image = m_window->grabWindow();
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 7) {
+            for (int x = 0; x < image.width(); x += 7) {
+                colours.insert(image.pixel(x, y));
+            }
+        }
+        check(!image.isNull() && colours.size() > 8, "the picture is not empty");
+        const QString path = QDir(m_folder).filePath(QStringLiteral("app-%1.png").arg(QLatin1String(name)));
+        check(image.save(path), "the picture is written");
+        qInfo("screenshots: %s", qPrintable(path));
+        return image;
+    }
+
+    QQuickWindow* m_window;
+    QString m_folder;
+    int m_failures = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    OmbrelTest::TestEnvironment environment;
+    int failures = 0;
+    Nestra::StartupOptions options;
+    options.definitionsLoadPauseMs = 0;
+    options.networkingStartDelayMs = 60 * 60 * 1000;
+    options.sceneLoaded = [&failures](QQmlApplicationEngine& engine) {
+        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+        if (!window) {
+            failures = 1;
+        } else {
+            ScreenshotRun run(window);
+            run.run();
+            failures = run.failures();
+        }
+        QTimer::singleShot(0, [&failures] { QCoreApplication::exit(failures == 0 ? 0 : 1); });
+    };
+    const int status = Nestra::runApplication(argc, argv, options);
+    return failures != 0 ? 1 : status;
+}

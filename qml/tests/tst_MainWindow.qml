@@ -1,0 +1,976 @@
+import QtQuick 2.6
+import QtQuick.Window 2.2
+import QtTest 1.2
+import DvControls 1.0
+import ApplicationUpdater 1.0
+import "host"
+
+MainWindowHost {
+    id: host
+
+    TestCase {
+        id: testCase
+        name: "MainWindow"
+        when: windowShown
+
+        property var window: null
+
+        function resetStandIns() {
+            appState.appMode = AppState.SetupMode
+            appState.inMixerMode = false
+            appState.audibleLocate = false
+            mixerModel.isDisconnected = true
+            mixerModel.inOfflineMode = false
+            mixerModel.inDeviceView = false
+            mixerModel.miniModeView = false
+            mixerModel.multiSelectMode = false
+            mixerModel.selectedChannelCount = 0
+            mixerModel.calls = []
+            speakersModel.droppedDevicesCount = 0
+            foundSpeakers.count = 0
+            speakersModel.selectedSpeaker = null
+            speakersModel.calls = []
+            appSettings.showSystemOnBoarding = false
+            appSettings.showMixerOnBoarding = false
+            applicationUpdater.calls = []
+            applicationUpdater.updateState = ApplicationUpdater.CheckForUpdate
+            applicationUpdater.isIdle = true
+            appAnalytics.calls = []
+            appAnalytics.isAnalyticsAllowed = true
+            lobbySystemListModel.calls = []
+            lobbySystemListModel.storedSystems = 2
+            lobbySystemListModel.currentSystemTypeIndex = 1
+            onBoardingWizard.calls = []
+            onBoardingWizard.shownSteps = []
+            onBoardingWizard.stepID = ""
+            onBoardingWizard.seriesID = ""
+            onBoardingWizard.resumeVisible = false
+            splash.closeCount = 0
+        }
+
+        function init() {
+            resetStandIns()
+        }
+
+        function cleanup() {
+            if (window) {
+                window.destroy()
+                window = null
+            }
+        }
+
+        function open(properties) {
+            window = host.createWindow(properties || {})
+            verify(window !== null, "the compiled scene loads")
+            tryCompare(window, "visible", true)
+            waitForRendering(window.contentItem)
+            return window
+        }
+
+        function item(name) {
+            var found = findChild(window, name)
+            verify(found, "the window holds " + name)
+            return found
+        }
+
+        function clickAt(target) {
+            var p = target.mapToItem(window.contentItem, target.width / 2, target.height / 2)
+            mouseClick(window.contentItem, p.x, p.y)
+        }
+
+        function menuRow(index) {
+            return findChild(item("hmListView"), "menuRow" + index)
+        }
+
+        function test_scaleUnits_data() {
+            return [
+                { tag: "reference", width: 1024, height: 768, visibleRatio: 1, border: 3 },
+                { tag: "wide and high", width: 2048, height: 1152, visibleRatio: 1.5, border: 4.5 },
+                { tag: "portrait", width: 768, height: 1024, visibleRatio: 1, border: 3 },
+            ]
+        }
+
+        function test_scaleUnits(data) {
+            open({ width: 1024, height: 768 })
+            var ratios = item("qResolution")
+            window.width = data.width
+            window.height = data.height
+            // The platform reports the new size a turn of the event loop later.
+            tryCompare(window.contentItem, "width", data.width)
+            tryCompare(window.contentItem, "height", data.height)
+            fuzzyCompare(ratios.visibleRatio, data.visibleRatio, 1e-9)
+            fuzzyCompare(window.selectedBorderWidth, data.border, 1e-9)
+            // The size unit belongs to the screen information, not to the window's size.
+            fuzzyCompare(window.scaleFactor, 0.749634, 1e-6)
+            fuzzyCompare(screenInfo.scaleFactor, 0.749634, 1e-6)
+            fuzzyCompare(window.fontFactor, 1.15 * window.scaleFactor, 1e-9)
+        }
+
+        function test_menuRowsFollowTheMixerLink_data() {
+            return [
+                { tag: "mixer disconnected", mixer: true, disconnected: true, offline: false,
+                  disabled: [1, 2, 3], offlineLabel: true },
+                { tag: "mixer offline", mixer: true, disconnected: false, offline: true,
+                  disabled: [1, 2, 3], offlineLabel: true },
+                { tag: "mixer online", mixer: true, disconnected: false, offline: false,
+                  disabled: [2, 3], offlineLabel: false },
+                { tag: "loudspeakers", mixer: false, disconnected: true, offline: false,
+                  disabled: [], offlineLabel: true },
+            ]
+        }
+
+        function test_menuRowsFollowTheMixerLink(data) {
+            mixerModel.isDisconnected = data.disconnected
+            mixerModel.inOfflineMode = data.offline
+            open()
+            appState.appMode = AppState.GoLiveMode
+            appState.inMixerMode = data.mixer
+            if (data.offlineLabel && data.mixer)
+                compare(appState.appMode, AppState.SetupMode, "a mixer that is not online forces Setup")
+
+            var offlineLabel = item("offlineLabel")
+            compare(offlineLabel.visible, data.offlineLabel)
+            compare(offlineLabel.text, "   Offline")
+            compare(item("goOfflineButton").visible, data.mixer && !data.offlineLabel)
+
+            var drawer = item("hmDrawer")
+            drawer.open()
+            tryCompare(drawer, "position", 1)
+            for (var row = 0; row < 6; ++row) {
+                var disabled = data.disabled.indexOf(row) >= 0
+                var text = findChild(menuRow(row), "hbMenuListTxt")
+                compare(Qt.colorEqual(text.color, disabled ? "#475660" : "#f1f1f1"), true, "row " + row)
+                compare(menuRow(row).enabled, !disabled, "row " + row)
+            }
+            for (var i = 0; i < data.disabled.length; ++i)
+                clickAt(menuRow(data.disabled[i]))
+            compare(appAnalytics.calls, [], "disabled rows take no clicks")
+            verify(drawer.visible)
+            verify(!item("wapOverlay").visible && !item("wifiDiagOverlay").visible && !item("spkFirmwareOverlay").visible)
+        }
+
+        function test_firstShowRunsOnce_data() {
+            return [
+                { tag: "no system", stored: 0, firmwareNotice: false, lobby: true },
+                { tag: "one system", stored: 1, firmwareNotice: false, lobby: true },
+                { tag: "two systems", stored: 2, firmwareNotice: false, lobby: false },
+                { tag: "first run", stored: 0, firmwareNotice: true, lobby: false },
+            ]
+        }
+
+        function test_firstShowRunsOnce(data) {
+            lobbySystemListModel.storedSystems = data.stored
+            appSettings.showSystemOnBoarding = data.firmwareNotice
+            open()
+            compare(splash.closeCount, 1, "the splash screen closes on every platform")
+            compare(item("lobbyOverlay").visible, data.lobby)
+            compare(item("tarnFirmwareInstructionOverlay").visible, data.firmwareNotice)
+            compare(lobbySystemListModel.calls, data.lobby ? ["createNewSystem(New System 1)"] : [])
+            compare(applicationUpdater.calls, [], "no update check off the desktop platforms")
+
+            if (data.lobby)
+                item("lobbyOverlay").close()
+            window.visible = false
+            window.visible = true
+            tryCompare(window, "visible", true)
+            compare(splash.closeCount, 1)
+            compare(item("lobbyOverlay").visible, false, "showing the window again does not start over")
+            compare(lobbySystemListModel.calls.length, data.lobby ? 1 : 0)
+        }
+
+        function test_desktopPlatformChecksForUpdatesAndHasAMinimumSize() {
+            open({ isDesktopPlatform: true })
+            compare(applicationUpdater.calls, ["checkForUpdate(Dorvic,Ombrel,Ombrel,0x1)"])
+            compare(window.minimumWidth, 1024)
+            compare(window.minimumHeight, 768)
+        }
+
+        function test_modeSwitchesThePageAndDocksTheMasterPanel() {
+            open()
+            var panel = item("masterPanel")
+            var pages = item("loaderItem")
+            compare(item("MainPanel").visible, true)
+            compare(panel.x, 0, "the master panel lies at the left edge over the loudspeaker panel")
+            compare(pages.width, window.width)
+
+            appState.inMixerMode = true
+            tryCompare(panel, "x", window.width - panel.width)
+            compare(pages.width, panel.x, "the pages end at the master panel")
+            compare(item("MainPanel").visible, false)
+            verify(item("contentArea").visible)
+            verify(item("topMenubar").height > 0)
+            fuzzyCompare(item("topMenubar").height, 66 * window.scaleFactor, 1e-6)
+            compare(pages.y, item("topMenubar").height)
+        }
+
+        function test_deviceViewButton_data() {
+            return [
+                { tag: "setup", mode: AppState.SetupMode, mixer: true, deviceView: true, miniMode: false },
+                { tag: "live mixer", mode: AppState.GoLiveMode, mixer: true, deviceView: false, miniMode: true },
+                { tag: "live loudspeakers", mode: AppState.GoLiveMode, mixer: false, deviceView: false, miniMode: false },
+            ]
+        }
+
+        function test_deviceViewButton(data) {
+            mixerModel.isDisconnected = false
+            speakersModel.droppedDevicesCount = 1
+            open()
+            appState.inMixerMode = data.mixer
+            appState.appMode = data.mode
+            var button = item("deviceViewButton")
+            verify(button.visible, "a system with a mixer is loaded")
+            clickAt(button)
+            compare(mixerModel.inDeviceView, data.deviceView)
+            compare(mixerModel.miniModeView, data.miniMode)
+            clickAt(button)
+            compare(mixerModel.inDeviceView, false)
+            compare(mixerModel.miniModeView, false)
+
+            lobbySystemListModel.currentSystemTypeIndex = 0
+            compare(button.visible, false, "hidden while a loudspeaker-only system is loaded")
+        }
+
+        function test_busyPopupsFollowTheMixerModel() {
+            open()
+            var connecting = item("connectingToMixer")
+            mixerModel.connectingToMixer(true)
+            tryCompare(connecting, "opened", true)
+            mixerModel.connectingToMixer(true)
+            verify(connecting.visible)
+            mixerModel.connectingToMixer(false)
+            tryCompare(connecting, "visible", false)
+            mixerModel.connectingToMixer(true)
+            tryCompare(connecting, "opened", true)
+            keyClick(Qt.Key_Escape)
+            tryCompare(connecting, "visible", false, 1000, "Escape dismisses a busy popup")
+
+            mixerModel.loadingSystem(true)
+            tryCompare(item("loadingSystem"), "opened", true)
+            compare(findChild(item("loadingSystem"), "busyText").text, "Loading...")
+            appState.inMixerMode = true
+            mixerModel.loadingSystem(false)
+            tryCompare(item("loadingSystem"), "visible", false)
+            compare(onBoardingWizard.calls, ["show(OB_ADD_INSTRUMENT)"])
+
+            compare(item("receivingFromMixer").visible, false)
+            lobbySystemListModel.promptSendReceive()
+            tryCompare(item("sendReceivePrompt"), "opened", true)
+        }
+
+        function test_groupFailuresAndFirmwareWarning() {
+            open()
+            var popup = item("nogrppopup")
+            mixerModel.groupChannelLimitExceeded()
+            tryCompare(popup, "opened", true)
+            compare(popup.text, "Maximum of 5 Channels can be added to a group.")
+            popup.close()
+            tryCompare(popup, "visible", false)
+            mixerModel.noGroupSlotsAvailable()
+            tryCompare(popup, "opened", true)
+            compare(popup.text, "Maximum of 6 groups can be created.")
+
+            mixerModel.showFirmwareVersionWarningPopup("1.0.4")
+            tryCompare(item("firmwareWarningPopup"), "opened", true)
+            compare(item("firmwareWarningPopup").currentFirmwareVersion, "1.0.4")
+        }
+
+        function test_channelRemovePrompt_data() {
+            return [
+                { tag: "single channel, yes", selected: false, index: 4, yes: true,
+                  title: "Do you want to remove the 'Vocal' Instrument from Channel 5?",
+                  calls: ["removeAt(4)"], resumeHidden: false },
+                { tag: "first channel, yes", selected: false, index: 0, yes: true,
+                  title: "Do you want to remove the 'Vocal' Instrument from Channel 1?",
+                  calls: ["removeAt(0)"], resumeHidden: true },
+                { tag: "selection, yes", selected: true, index: 4, yes: true,
+                  title: "Do you want to remove the selected Channel(s)?",
+                  calls: ["deleteSelectedChannels()", "unSelectAllChannels()"], resumeHidden: false },
+                { tag: "single channel, no", selected: false, index: 4, yes: false,
+                  title: "Do you want to remove the 'Vocal' Instrument from Channel 5?",
+                  // Unticking the select-all mark unticks every strip once more.
+                  calls: ["unSelectAllChannels()", "unSelectAllChannels()"], resumeHidden: false },
+            ]
+        }
+
+        function test_channelRemovePrompt(data) {
+            open()
+            onBoardingWizard.resumeVisible = true
+            var bar = item("multiSelectActionBar")
+            bar.selectAllCheckMark.checked = true
+            mixerModel.calls = []
+            var prompt = item("channelRemovePopup")
+            prompt.channelTypeName = "Vocal"
+            prompt.channelIndex = data.index
+            prompt.removeSelectedChannels = data.selected
+            prompt.open()
+            tryCompare(prompt, "opened", true)
+            compare(prompt.titleString, data.title)
+            clickAt(findChild(prompt.background, data.yes ? "actionBtn" : "cancelBtn"))
+            tryCompare(prompt, "visible", false)
+            compare(mixerModel.calls, data.calls)
+            compare(prompt.removeSelectedChannels, false)
+            compare(onBoardingWizard.resumeVisible, !data.resumeHidden)
+            compare(bar.selectAllCheckMark.checked, data.yes, "No unticks the select-all mark")
+        }
+
+        function test_yesNoDialogRaisesTheMaskAndCallsBack_data() {
+            return [
+                { tag: "yes", button: "yesBtn", answer: true },
+                { tag: "no", button: "noBtn", answer: false },
+            ]
+        }
+
+        function test_yesNoDialogRaisesTheMaskAndCallsBack(data) {
+            open()
+            var dialog = item("yesnoDlg")
+            var mask = item("disableMask")
+            var answers = []
+            dialog.title = "WARNING!"
+            dialog.msg = "Switching the mode changes the inputs."
+            dialog.visible = true
+            dialog.callback = function(yes) { answers.push(yes) }
+            verify(mask.visible)
+            fuzzyCompare(dialog.width, window.width * 0.5, 1e-6)
+            fuzzyCompare(dialog.height, window.height * 0.4, 1e-6)
+            fuzzyCompare(dialog.x, (window.width - dialog.width) / 2, 1)
+
+            var button = findChild(dialog, data.button)
+            clickAt(button)
+            compare(answers, [data.answer])
+            compare(dialog.visible, false)
+            compare(mask.visible, false)
+            compare(button.buttonUp, false, "the answer keeps its active look")
+
+            // Without a callback the answer only hides the dialog.
+            dialog.callback = undefined
+            dialog.visible = true
+            clickAt(button)
+            compare(dialog.visible, false)
+            compare(answers.length, 1)
+        }
+
+        function test_maskSwallowsPresses() {
+            open()
+            appState.inMixerMode = true
+            item("disableMask").visible = true
+            clickAt(item("hbMenuBtn"))
+            compare(item("hmDrawer").visible, false, "the press never reaches the menu button")
+        }
+
+        function test_menuEntries_data() {
+            return [
+                { tag: "settings", row: 5, mixer: false, typeIndex: 1, opens: "settingsPopup",
+                  event: "HamburgerMenu/Settings", wizard: [] },
+                { tag: "my systems", row: 0, mixer: false, typeIndex: 1, opens: "mySytemOverlay",
+                  event: "HamburgerMenu/MySystems", wizard: [] },
+                { tag: "tips in mixer mode", row: 4, mixer: true, typeIndex: 1, opens: "",
+                  event: "HamburgerMenu/Tips", wizard: ["reset()", "show(OB_ADD_INSTRUMENT)"] },
+                { tag: "tips with loudspeakers only", row: 4, mixer: true, typeIndex: 0, opens: "",
+                  event: "HamburgerMenu/Tips", wizard: ["reset()", "show(OB_DISCOVERED_SPEAKERS,true)"] },
+                { tag: "wi-fi with loudspeakers only", row: 1, mixer: false, typeIndex: 0,
+                  opens: "onBoardingSpeakerOverlay", event: "HamburgerMenu/Wi-FiSettings", wizard: [] },
+            ]
+        }
+
+        function test_menuEntries(data) {
+            lobbySystemListModel.currentSystemTypeIndex = data.typeIndex
+            open()
+            appState.inMixerMode = data.mixer
+            var drawer = item("hmDrawer")
+            clickAt(item("hbMenuBtn"))
+            tryCompare(drawer, "position", 1)
+            fuzzyCompare(drawer.height, window.height - item("topMenubar").height, 1e-6)
+            onBoardingWizard.calls = []
+            clickAt(menuRow(data.row))
+            compare(appAnalytics.calls, [data.event])
+            compare(onBoardingWizard.calls, data.wizard)
+            if (data.opens !== "")
+                tryCompare(item(data.opens), "opened", true)
+            tryCompare(drawer, "visible", false)
+            compare(item("hmListView").currentIndex, -1)
+        }
+
+        function test_settingsSwitches() {
+            open()
+            var popup = item("settingsPopup")
+            popup.open()
+            tryCompare(popup, "opened", true)
+            var locate = findChild(item("speakerLocateRect"), "track")
+            var analytics = findChild(item("onboardingRect"), "track")
+            var knob = findChild(item("speakerLocateRect"), "knob")
+            compare(knob.x, 0, "off: the knob stands at the left")
+
+            speakersModel.selectedSpeaker = { locateCalls: [], setLocateOn: function(on) { this.locateCalls.push(on) } }
+            clickAt(locate)
+            compare(appState.audibleLocate, true)
+            compare(speakersModel.selectedSpeaker.locateCalls, [true])
+            tryCompare(knob, "x", locate.width - knob.width)
+            verify(Qt.colorEqual(findChild(knob, "knobCircle").color, "#6EA62A"))
+            clickAt(locate)
+            compare(appState.audibleLocate, false)
+            compare(speakersModel.calls, ["clearLocates()"])
+
+            clickAt(analytics)
+            compare(appAnalytics.calls, ["setIsAnalyticsAllowed(false)"])
+            keyClick(Qt.Key_Escape)
+            mouseClick(window.contentItem, 3, window.height - 3)
+            verify(popup.visible, "only the close button closes it")
+            clickAt(findChild(popup.background, "closeButton"))
+            tryCompare(popup, "visible", false)
+        }
+
+        function test_updatePrompt() {
+            open()
+            var prompt = item("applicationUpdaterPrompt")
+            applicationUpdater.latestVersion = "1.2.0"
+            tryCompare(prompt, "opened", true)
+            applicationUpdater.updateState = ApplicationUpdater.DownloadUpdate
+            compare(prompt.titleString, "A new version of Ombrel (1.2.0) is available. Would you like to download it now?")
+            compare(prompt.okText, "Download")
+            applicationUpdater.updateState = ApplicationUpdater.CheckingForUpdate
+            compare(prompt.okText, "Download", "other states leave the texts")
+            applicationUpdater.updateState = ApplicationUpdater.DownloadUpdate
+
+            var ok = findChild(prompt.background, "okButton")
+            var cancel = findChild(prompt.background, "cancelButton")
+            clickAt(ok)
+            compare(applicationUpdater.calls, ["downLoadUpdate()"])
+            applicationUpdater.isIdle = false
+            compare(ok.enabled, false)
+            compare(cancel.visible, false)
+            clickAt(ok)
+            compare(applicationUpdater.calls.length, 1, "a disabled OK takes no click")
+
+            applicationUpdater.isIdle = true
+            applicationUpdater.updateState = ApplicationUpdater.InstallUpdate
+            compare(prompt.okText, "Install")
+            clickAt(ok)
+            clickAt(cancel)
+            tryCompare(prompt, "visible", false)
+            compare(applicationUpdater.calls, ["downLoadUpdate()", "installUpdate()", "reset()"])
+        }
+
+        function test_topBarFollowsStepsAndTheLink() {
+            mixerModel.isDisconnected = false
+            open()
+            appState.inMixerMode = true
+            onBoardingWizard.show("OB_SETUP_GOLIVE", true)
+            compare(appState.appMode, AppState.GoLiveMode)
+            compare(item("onboardingBase").hilitItem, item("goLiveToggleButton"))
+            compare(item("goLiveToggleButton").checked, false)
+            onBoardingWizard.show("OB_DEVICE_DISCOVERY")
+            compare(appState.appMode, AppState.SetupMode)
+            compare(item("onboardingBase").hilitItem, item("discoImage"))
+
+            appState.appMode = AppState.GoLiveMode
+            ioNexaDiscoveryThread.startDiscovery = true
+            onBoardingWizard.resumeVisible = true
+            mixerModel.isDisconnected = true
+            compare(appState.appMode, AppState.SetupMode)
+            compare(ioNexaDiscoveryThread.startDiscovery, false)
+            compare(onBoardingWizard.resumeVisible, false)
+            compare(item("goLiveToggleButton").checked, true)
+        }
+
+        function test_ioDeviceFoundNotice_data() {
+            return [
+                { tag: "with a user name", user: "Stage left", text: "DISCOVERED: Stage left, Bx8, ID#12AB on CH 1" },
+                { tag: "without a user name", user: "", text: "DISCOVERED: Bx8, ID#12AB on CH 1" },
+            ]
+        }
+
+        function test_ioDeviceFoundNotice(data) {
+            open()
+            mixerModel.ioNexaInputFound(0, "  12AB ", data.user, "Bx8")
+            compare(item("discoveredDeviceText").text, data.text)
+            verify(item("discoveredDeviceTextRect").visible)
+        }
+
+        function test_newDevicesNoticeWaitsForTheLobby() {
+            lobbySystemListModel.storedSystems = 0
+            open()
+            var notice = item("newDevicesFoundPopup")
+            verify(item("lobbyOverlay").visible)
+            discoveredDeviceListModel.append({ ipAddress: "127.0.0.2", modelName: "RivoB", serialNumber: "1" })
+            wait(50)
+            compare(notice.visible, false)
+            compare(notice.showNewDevicesFoundPopupLater, true)
+            item("lobbyOverlay").close()
+            tryCompare(notice, "visible", true)
+            discoveredDeviceListModel.clear()
+        }
+
+        function test_multiSelectBarMessages() {
+            open()
+            appState.inMixerMode = true
+            mixerModel.multiSelectMode = true
+            var bar = item("multiSelectActionBar")
+            tryCompare(bar, "height", 80 * window.scaleFactor)
+            var message = item("multiSelectPopup")
+            clickAt(item("deleteButton"))
+            tryCompare(message, "opened", true)
+            compare(message.text, "Please select a channel to delete.")
+            compare(item("channelRemovePopup").visible, false)
+            clickAt(findChild(message, "okButton"))
+            tryCompare(message, "visible", false)
+
+            mixerModel.pairingError()
+            tryCompare(message, "opened", true)
+            compare(message.text, "Please select two Consecutive channels to Pair.")
+            clickAt(findChild(message, "okButton"))
+            tryCompare(message, "visible", false)
+
+            mixerModel.selectedChannelCount = 2
+            clickAt(item("pairButton"))
+            compare(mixerModel.calls, ["pair()"])
+            appState.appMode = AppState.GoLiveMode
+            compare(mixerModel.multiSelectMode, false, "live mode ends multi-select")
+        }
+
+        function test_dragDropTiles_data() {
+            return [
+                { tag: "group", tile: "groupTile", call: "group(3,0)", resumeHidden: true },
+                { tag: "pair", tile: "pairTile", call: "pair(3,0)", resumeHidden: true },
+                { tag: "replace", tile: "replaceTile", call: "moveChannel(3,0)", resumeHidden: false },
+                { tag: "press outside", tile: "", call: "", resumeHidden: false },
+            ]
+        }
+
+        function test_dragDropTiles(data) {
+            open()
+            onBoardingWizard.seriesID = "SERIES_CHANNEL"
+            onBoardingWizard.resumeVisible = true
+            var popup = item("dragDropActionPopup")
+            popup.channel1 = 3
+            popup.channel2 = 0
+            popup.open()
+            tryCompare(popup, "opened", true)
+            if (data.tile === "")
+                mouseClick(window.contentItem, window.width / 2, window.height - 20)
+            else
+                clickAt(findChild(popup.contentItem, data.tile))
+            tryCompare(popup, "visible", false)
+            compare(mixerModel.calls, data.call === "" ? [] : [data.call])
+            compare(onBoardingWizard.resumeVisible, !data.resumeHidden)
+        }
+
+        function test_dragItemFollowsItsSource() {
+            open()
+            var drag = item("dragItem")
+            compare(window.dragMouseArea, null)
+            compare(drag.visible, false)
+            drag.channelIndex = 2
+            drag.instrument = 5
+            drag.instrumentType = 1
+            drag.imgSource = "qrc:///Icons/CheckMark.png"
+            drag.reset()
+            compare([drag.channelIndex, drag.instrument, drag.instrumentType], [-1, -1, -1])
+            compare(drag.imgSource, "qrc:///Icons/CheckMark.png")
+            compare(drag.z, 10000)
+        }
+        function test_pressesAreSeenAndReachTheControlBelow() {
+            open()
+            var spy = createTemporaryQmlObject("import QtTest 1.2; SignalSpy { signalName: 'mainMouseClick' }", testCase)
+            spy.target = window
+            clickAt(item("hbMenuBtn"))
+            compare(spy.count, 1)
+            tryCompare(item("hmDrawer"), "visible", true)
+        }
+
+        function test_validationShortcut_data() {
+            return [
+                { tag: "desktop", desktop: true, mode: true, calls: 2 },
+                { tag: "other platforms", desktop: false, mode: false, calls: 0 },
+            ]
+        }
+
+        function test_validationShortcut(data) {
+            applicationUpdater.validationMode = true
+            open({ isDesktopPlatform: data.desktop })
+            applicationUpdater.validationMode = false
+            applicationUpdater.calls = []
+            window.requestActivate()
+            tryCompare(window, "active", true)
+            keyClick(Qt.Key_V, Qt.ControlModifier | Qt.AltModifier)
+            keyClick(Qt.Key_M, Qt.ControlModifier | Qt.AltModifier)
+            compare(applicationUpdater.validationMode, data.mode)
+            compare(applicationUpdater.calls.length, data.calls ? 1 : 0)
+            applicationUpdater.validationMode = false
+        }
+
+        function test_systemLoaded_data() {
+            return [
+                { tag: "loudspeakers only", type: "Velk Tarn SPEAKERS ONLY", mixer: false, speakerPages: true,
+                  mixerPage: false, systemsOpen: false, systemOnBoarding: true },
+                { tag: "mixer system", type: "RivoB", mixer: true, speakerPages: false, mixerPage: true,
+                  systemsOpen: false, systemOnBoarding: false },
+                { tag: "no type", type: "", mixer: true, speakerPages: false, mixerPage: false,
+                  systemsOpen: true, systemOnBoarding: true },
+            ]
+        }
+
+        function test_systemLoaded(data) {
+            appSettings.showSpeakerOnBoarding = true
+            appSettings.showMixerOnBoarding = true
+            open()
+            appSettings.showSystemOnBoarding = true
+            appState.inMixerMode = true
+            mixerModel.multiSelectMode = true
+            item("mySytemOverlay").open()
+            tryCompare(item("mySytemOverlay"), "opened", true)
+            item("mySystem").systemLoaded(data.type)
+            compare(window.loadedSystemType, data.type)
+            compare(mixerModel.multiSelectMode, false)
+            compare(appState.inMixerMode, data.mixer)
+            tryCompare(item("onBoardingSpeakerOverlay"), "visible", data.speakerPages)
+            compare(item("speakerOnBoardingDiag1").visible, data.speakerPages)
+            tryCompare(item("onBoardingMixerOverlay"), "visible", data.mixerPage)
+            tryCompare(item("mySytemOverlay"), "visible", data.systemsOpen)
+            compare(appSettings.showSystemOnBoarding, data.systemOnBoarding)
+            compare(item("masterContent").visible, data.mixer)
+            appSettings.showSpeakerOnBoarding = false
+            appSettings.showMixerOnBoarding = false
+        }
+
+        function test_speakerExplanationPages() {
+            open()
+            var pages = item("speakerOnBoardingDiag1")
+            compare(pages.state, "Page1")
+            var expected = ["Page2", "Page3", "Page4"]
+            for (var i = 0; i < expected.length; ++i) {
+                pages.nextBtnClicked()
+                compare(pages.state, expected[i])
+            }
+            pages.previousBTnClicked()
+            compare(pages.state, "Page3")
+            pages.nextBtnClicked()
+            item("onBoardingSpeakerOverlay").open()
+            pages.visible = true
+            pages.nextBtnClicked()
+            compare(pages.state, "Page4", "Next on the last page leaves the page as it is")
+            tryCompare(item("wapOverlay"), "opened", true)
+            compare(item("wapDialog").visible, true)
+            compare(pages.visible, false)
+            fuzzyCompare(item("wapOverlay").height, 600 * window.scaleFactor, 1e-6)
+            item("wapDialog").visible = false
+            item("wapDialog3").visible = true
+            fuzzyCompare(item("wapOverlay").height, 700 * window.scaleFactor, 1e-6)
+            item("wapDialog3").visible = false
+            compare(item("wapOverlay").height, 0)
+            pages.skipBtnClicked()
+            compare(pages.state, "Page1")
+        }
+
+        function test_closingTheFirmwareNotice_data() {
+            return [
+                { tag: "one system", stored: 1, speaker: false, mixer: true, lobby: true, flag: false },
+                { tag: "two systems", stored: 2, speaker: false, mixer: true, lobby: false, flag: false },
+                { tag: "both explanations due", stored: 2, speaker: true, mixer: true, lobby: false, flag: true },
+            ]
+        }
+
+        function test_closingTheFirmwareNotice(data) {
+            appSettings.showSystemOnBoarding = true
+            appSettings.showSpeakerOnBoarding = data.speaker
+            appSettings.showMixerOnBoarding = data.mixer
+            lobbySystemListModel.storedSystems = data.stored
+            open()
+            var notice = item("tarnFirmwareInstructionOverlay")
+            verify(notice.visible)
+            keyClick(Qt.Key_Escape)
+            verify(notice.visible, "Escape closes no page overlay")
+            notice.close()
+            tryCompare(notice, "visible", false)
+            compare(item("lobbyOverlay").visible, data.lobby)
+            compare(lobbySystemListModel.calls.length, data.lobby ? 1 : 0)
+            compare(appSettings.showSystemOnBoarding, data.flag)
+            appSettings.showSpeakerOnBoarding = false
+        }
+
+        function test_offlineWarningAndGoOffline() {
+            mixerModel.isDisconnected = false
+            open()
+            appState.inMixerMode = true
+            var goOffline = item("goOfflineButton")
+            verify(goOffline.visible)
+            clickAt(goOffline)
+            tryCompare(item("disconnectingFromMixer"), "opened", true)
+            compare(mixerModel.calls, ["connectToDevice(,RivoB)"])
+
+            var warning = item("mixerOfflinePopup")
+            item("masterPanel").expanded = true
+            mixerModel.isDisconnected = true
+            tryCompare(item("disconnectingFromMixer"), "visible", false)
+            mixerModel.showHideMixerOfflineWarning()
+            tryCompare(warning, "opened", true)
+            compare(item("masterPanel").expanded, false)
+            compare(item("masterContent").visible, false)
+            verify(!findChild(warning.background, "cancelBtn").visible, "OK alone")
+            mixerModel.isDisconnected = false
+            compare(item("masterContent").visible, true)
+            mixerModel.showHideMixerOfflineWarning()
+            tryCompare(warning, "visible", false)
+        }
+
+        function test_contentAreaPages_data() {
+            return [
+                { tag: "disconnected", connected: false, aux: false, deviceView: false, live: false, page: 0, cluster: true },
+                { tag: "channels", connected: true, aux: false, deviceView: false, live: false, page: 2, cluster: true },
+                { tag: "aux sends", connected: true, aux: true, deviceView: false, live: false, page: 1, cluster: true },
+                { tag: "device view", connected: true, aux: false, deviceView: true, live: false, page: 0, cluster: false },
+                { tag: "live", connected: true, aux: false, deviceView: false, live: true, page: 2, cluster: false },
+            ]
+        }
+
+        function test_contentAreaPages(data) {
+            mixerModel.isDisconnected = !data.connected
+            open()
+            appState.inMixerMode = true
+            mixerModel.auxSendMode = data.aux
+            mixerModel.inDeviceView = data.deviceView
+            appState.appMode = data.live ? AppState.GoLiveMode : AppState.SetupMode
+            mixerModel.inDeviceView = data.deviceView
+            compare(item("stripStack").currentIndex, data.page)
+            var cluster = item("instClusterRect")
+            compare(cluster.visible, data.cluster)
+            compare(cluster.width > 0, data.cluster)
+            fuzzyCompare(item("stripStack").x, cluster.width + 52 * window.scaleFactor, 1e-6)
+            mixerModel.pressedSlidersCount = 1
+            compare(item("chList").interactive, false, "a held fader keeps the row still")
+            mixerModel.pressedSlidersCount = 0
+            compare(item("chList").interactive, true)
+            mixerModel.auxSendMode = false
+        }
+
+        function test_resumeTipsOffer() {
+            open()
+            var button = item("resumeTipsBtn")
+            onBoardingWizard.stepID = "OB_EQ"
+            onBoardingWizard.resumeVisible = true
+            compare(button.visible, false, "offered half a second later")
+            tryCompare(button, "visible", true)
+            clickAt(button)
+            compare(onBoardingWizard.calls, ["setShown(OB_EQ,true)", "resume()"])
+            compare(button.visible, false)
+            onBoardingWizard.resumeVisible = true
+            appState.inMixerMode = !appState.inMixerMode
+            compare(onBoardingWizard.resumeVisible, false, "a change of side withdraws the offer")
+            wait(600)
+            compare(button.visible, false)
+        }
+
+        function test_newDevicesNoticeFollowsTheIndicatorAfterAResize() {
+            open()
+            var notice = item("newDevicesFoundPopup")
+            var indicator = item("discoImage")
+            var bar = item("toolBarRect")
+            notice.open()
+            tryCompare(notice, "opened", true)
+            window.width = 1280
+            tryCompare(window.contentItem, "width", 1280)
+            var origin = indicator.mapToItem(bar, 0, 0)
+            tryVerify(function() { return Math.abs(notice.x - (origin.x + indicator.width - notice.width)) < 1 },
+                      1000, "the notice's right edge on the indicator's")
+            fuzzyCompare(notice.y, origin.y + indicator.height + 5 * window.scaleFactor, 1)
+        }
+
+        function test_notificationShowsItsMessage() {
+            open()
+            var note = item("ioNexaNotification")
+            compare(note.notificationMessgae, "Notification")
+            note.open()
+            tryCompare(note, "opened", true)
+            fuzzyCompare(note.width, window.width * 0.5, 1e-6)
+            compare(note.height, 150)
+            fuzzyCompare(note.x, window.width * 0.25, 1e-6)
+            fuzzyCompare(note.y, window.contentItem.height - 150, 1e-6)
+            mouseClick(window.contentItem, window.width / 2, window.height / 3)
+            tryCompare(note, "visible", false, 1000, "a press outside closes it")
+        }
+        function test_firmwareWarningLeadsToDiscovery_data() {
+            return [
+                { tag: "mixer disconnected", disconnected: true, explain: true, ssid: "",
+                  wifi: false, explanation: false, discovery: false },
+                { tag: "no Wi-Fi stored", disconnected: false, explain: true, ssid: "",
+                  wifi: true, explanation: false, discovery: false },
+                { tag: "Wi-Fi stored", disconnected: false, explain: true, ssid: "Stage",
+                  wifi: false, explanation: true, discovery: false },
+                { tag: "explanation turned off", disconnected: false, explain: false, ssid: "Stage",
+                  wifi: false, explanation: false, discovery: true },
+            ]
+        }
+
+        function test_firmwareWarningLeadsToDiscovery(data) {
+            mixerModel.isDisconnected = data.disconnected
+            appSettings.ssid = data.ssid
+            open()
+            var bar = item("topMenubar")
+            bar.showIoNexaPopup = data.explain
+            var warning = bar.spkFirmwareUpdateWarningPopup
+            warning.open()
+            tryCompare(warning, "opened", true)
+            compare(warning.chkBtn.isChecked, !appSettings.showFirmwareWarning)
+            warning.okBtnClicked()
+            tryCompare(warning, "visible", false)
+            tryCompare(item("wapOverlay"), "visible", data.wifi)
+            compare(bar.runIoNexaOnWap, data.wifi)
+            tryCompare(bar.ioNexaDiscoveryPopup, "visible", data.explanation)
+            compare(ioNexaDiscoveryThread.startDiscovery, data.discovery)
+            appSettings.ssid = ""
+            ioNexaDiscoveryThread.startDiscovery = false
+        }
+
+        function test_discoveryExplanationAnswers_data() {
+            return [
+                { tag: "ok", ok: true, discovery: true, explain: false, event: "ioNexa/ioNexaDiscoveryStarted" },
+                { tag: "cancel", ok: false, discovery: false, explain: true, event: "ioNexa/ioNexaDiscoveryCancelled" },
+            ]
+        }
+
+        function test_discoveryExplanationAnswers(data) {
+            mixerModel.isDisconnected = false
+            appSettings.ssid = "Stage"
+            appSettings.password = "secret"
+            appSettings.securityType = 2
+            open()
+            var bar = item("topMenubar")
+            var explanation = bar.ioNexaDiscoveryPopup
+            explanation.open()
+            tryCompare(explanation, "opened", true)
+            explanation.chkBtn.checkClicked()
+            compare(bar.showIoNexaPopup, false, "the box shows the negation of the choice")
+            compare(explanation.chkBtn.isChecked, true)
+            if (data.ok)
+                explanation.okBtnClicked()
+            else
+                explanation.cancelBtnClicked()
+            tryCompare(explanation, "visible", false)
+            compare(ioNexaDiscoveryThread.startDiscovery, data.discovery)
+            compare(bar.showIoNexaPopup, data.explain)
+            compare(appAnalytics.calls, [data.event])
+            compare(appState.wapSSID, data.ok ? "Stage" : "")
+            compare(appState.wapSecurity, data.ok ? 2 : 0)
+            appSettings.ssid = ""
+            appState.wapSSID = ""
+            appState.wapSecurity = 0
+            ioNexaDiscoveryThread.startDiscovery = false
+        }
+
+        function test_leavingTheMixerWithDiscoveryOnWarnsFirst() {
+            mixerModel.isDisconnected = false
+            open()
+            appState.inMixerMode = true
+            appState.appMode = AppState.GoLiveMode
+            ioNexaDiscoveryThread.startDiscovery = true
+            appState.inMixerMode = false
+            compare(ioNexaDiscoveryThread.startDiscovery, false)
+            tryCompare(item("topMenubar").spkFirmwareUpdateWarningPopup, "opened", true)
+            compare(appState.appMode, AppState.SetupMode, "nothing placed to operate")
+            compare(speakersModel.calls, ["turnOffLocates()"], "leaving the mixer while live")
+            compare(item("goLiveToggleButton").enabled, false)
+        }
+
+        function test_discoveryIndicator() {
+            open()
+            var indicator = item("discoImage")
+            var list = item("devicesDiscoveredListPopup")
+            clickAt(indicator)
+            compare(onBoardingWizard.calls, ["show(OB_DEVICE_DISCOVERY)"], "the tip comes first")
+            compare(list.visible, false)
+            onBoardingWizard.doneButtonPressed("OB_EQ")
+            compare(list.visible, false)
+            onBoardingWizard.doneButtonPressed("OB_DEVICE_DISCOVERY")
+            tryCompare(list, "opened", true)
+            list.close()
+            tryCompare(list, "visible", false)
+            onBoardingWizard.shownSteps = ["OB_DEVICE_DISCOVERY"]
+            clickAt(indicator)
+            tryCompare(list, "opened", true)
+        }
+
+        function test_channelReplaceAnswers_data() {
+            return [
+                { tag: "yes", button: "okButton", calls: ["addInstrumentAtChannelSlot(2,7,3)"] },
+                { tag: "no", button: "cancelButton", calls: [] },
+            ]
+        }
+
+        function test_channelReplaceAnswers(data) {
+            open()
+            var popup = item("channelReplacePopup")
+            popup.instrumentType = 3
+            popup.instrument = 7
+            popup.channelIndex = 2
+            popup.open()
+            tryCompare(popup, "opened", true)
+            compare(popup.text, "Do you want to replace the Channel?")
+            clickAt(popup[data.button])
+            tryCompare(popup, "visible", false)
+            compare(mixerModel.calls, data.calls)
+        }
+
+        function test_groupingFromTheBar() {
+            open()
+            appState.inMixerMode = true
+            mixerModel.groupingMode = true
+            mixerModel.multiSelectMode = true
+            var group = item("groupButton")
+            tryVerify(function() { return group.visible && group.width > 0 })
+            mixerModel.selectedChannelCount = 1
+            clickAt(group)
+            tryCompare(item("multiSelectPopup"), "opened", true)
+            compare(item("multiSelectPopup").text, "Please select two or more channels to group.")
+            compare(item("pairButton").opacity, 0.5)
+            clickAt(findChild(item("multiSelectPopup"), "okButton"))
+            tryCompare(item("multiSelectPopup"), "visible", false)
+
+            onBoardingWizard.resumeVisible = true
+            onBoardingWizard.calls = []
+            mixerModel.selectedChannelCount = 3
+            clickAt(group)
+            // Withdrawing the resume offer marks the current tip as shown, too.
+            compare(onBoardingWizard.calls, ["setShown(OB_GROUPING_BUTTON,true)", "setShown(OB_GROUPING_DONE,true)",
+                                             "setShown(,true)"])
+            compare(onBoardingWizard.resumeVisible, false)
+            compare(mixerModel.calls, ["group()"])
+            compare(item("pairButton").enabled, false, "three ticked strips cannot be paired")
+
+            clickAt(item("removeChannelCancelBtn"))
+            compare(mixerModel.groupingMode, false)
+            compare(mixerModel.multiSelectMode, false)
+            mixerModel.groupingMode = false
+        }
+        function test_foundLoudspeakersSwitchTheSidePanel() {
+            open()
+            foundSpeakers.count = 1
+            compare(appState.devPanelState, AppState.Found)
+            compare(window.showingFound, true)
+            foundSpeakers.count = 0
+            compare(appState.devPanelState, AppState.Products)
+        }
+
+        function test_modeChangeClosesTheViewsUnlessATipWaits_data() {
+            return [
+                { tag: "no tip", step: "", shown: [], deviceView: false, miniMode: false },
+                { tag: "device view tip due", step: "OB_DEVICE_VIEW", shown: [], deviceView: true, miniMode: false },
+                { tag: "device view tip shown", step: "OB_DEVICE_VIEW", shown: ["OB_DEVICE_VIEW"], deviceView: false, miniMode: false },
+                { tag: "mini mode tip due", step: "OB_MINI_CHANNEL", shown: [], deviceView: false, miniMode: true },
+            ]
+        }
+
+        function test_modeChangeClosesTheViewsUnlessATipWaits(data) {
+            mixerModel.isDisconnected = false
+            open()
+            appState.inMixerMode = true
+            // Tips already seen open nothing of their own on the way.
+            onBoardingWizard.shownSteps = ["OB_DEVICE_VIEW", "OB_MINI_CHANNEL", "OB_SETUP_GOLIVE"]
+            mixerModel.inDeviceView = true
+            mixerModel.miniModeView = true
+            onBoardingWizard.shownSteps = data.shown.concat(["OB_SETUP_GOLIVE"])
+            onBoardingWizard.stepID = data.step
+            appState.appMode = AppState.GoLiveMode
+            compare(mixerModel.inDeviceView, data.deviceView)
+            compare(mixerModel.miniModeView, data.miniMode)
+        }
+    }
+}
