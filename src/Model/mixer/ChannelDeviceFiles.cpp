@@ -1,0 +1,266 @@
+#include "Model/mixer/ChannelDeviceFiles.h"
+
+#include "Locations.h"
+#include "Model/MixerChModel.h"
+#include "Model/MixerModel.h"
+#include "Model/Preset.h"
+#include "Model/SafeFileName.h"
+#include "Model/mixer/JsonFile.h"
+
+#include <QFile>
+#include <QtDebug>
+
+namespace Nestra {
+
+std::mutex ChannelDeviceFiles::s_lock;
+
+namespace {
+
+struct Field
+{
+    const char* key;
+    QJsonValue (*read)(const MixerChModel&);
+    // Applies a stored value: sent to the mixer, not recorded again.
+    void (*apply)(MixerChModel&, const QJsonValue&);
+};
+
+// In the order they are applied.
+const Field Fields[] = {
+    {"preamp", [](const MixerChModel& s) { return QJsonValue(s.inputGain()); },
+     [](MixerChModel& s, const QJsonValue& v) { s.setInputGain(v.toDouble(), false, true); }},
+    {"phantom", [](const MixerChModel& s) { return QJsonValue(s.phantom()); },
+     [](MixerChModel& s, const QJsonValue& v) { s.setPhantom(v.toBool(), false, true); }},
+    {"gain", [](const MixerChModel& s) { return QJsonValue(s.gain()); },
+     [](MixerChModel& s, const QJsonValue& v) { s.setGain(v.toDouble(), false, true); }},
+    {"mute", [](const MixerChModel& s) { return QJsonValue(s.mute()); },
+     [](MixerChModel& s, const QJsonValue& v) { s.setMute(v.toBool(), false, true); }},
+    {"solo", [](const MixerChModel& s) { return QJsonValue(s.solo()); },
+     [](MixerChModel& s, const QJsonValue& v) { s.setSolo(v.toBool(), false, true); }},
+    {"pan", [](const MixerChModel& s) { return QJsonValue(s.pan()); },
+     [](MixerChModel& s, const QJsonValue& v) { s.setPan(v.toDouble(), false, true); }},
+    {"presetName", [](const MixerChModel& s) { return QJsonValue(s.presetName()); },
+     [](MixerChModel& s, const QJsonValue& v) { s.setPresetName(v.toString(), true); }},
+    {"isFactoryPreset", [](const MixerChModel& s) { return QJsonValue(s.isFactoryPreset()); },
+     [](MixerChModel& s, const QJsonValue& v) { s.setIsFactoryPreset(v.toBool(), true); }},
+    {"selectedPresetIndex", [](const MixerChModel& s) { return QJsonValue(s.selectedPresetIndex()); },
+     [](MixerChModel& s, const QJsonValue& v) { s.setSelectedPresetIndex(v.toInt(), true); }},
+    {"inputName", [](const MixerChModel& s) { return QJsonValue(s.inputName()); },
+     [](MixerChModel& s, const QJsonValue& v) { s.setInputName(v.toString(), false, true); }},
+    {"userName", [](const MixerChModel& s) { return QJsonValue(s.userName()); },
+     [](MixerChModel& s, const QJsonValue& v) { s.setUserName(v.toString(), false, true); }},
+    {"fxReverb", [](const MixerChModel& s) { return QJsonValue(s.fxReverb()); },
+     [](MixerChModel& s, const QJsonValue& v) { s.setFxReverb(v.toDouble(), false, true); }},
+    {"fxReverbMute", [](const MixerChModel& s) { return QJsonValue(s.fxReverbMute()); },
+     [](MixerChModel& s, const QJsonValue& v) { s.setFxReverbMute(v.toBool(), false, true); }},
+    {"fxDelay", [](const MixerChModel& s) { return QJsonValue(s.fxDelay()); },
+     [](MixerChModel& s, const QJsonValue& v) { s.setFxDelay(v.toDouble(), false, true); }},
+    {"fxDelayMute", [](const MixerChModel& s) { return QJsonValue(s.fxDelayMute()); },
+     [](MixerChModel& s, const QJsonValue& v) { s.setFxDelayMute(v.toBool(), false, true); }},
+    {"fxChorus", [](const MixerChModel& s) { return QJsonValue(s.fxChorus()); },
+     [](MixerChModel& s, const QJsonValue& v) { s.setFxChorus(v.toDouble(), false, true); }},
+    {"fxChorusMute", [](const MixerChModel& s) { return QJsonValue(s.fxChorusMute()); },
+     [](MixerChModel& s, const QJsonValue& v) { s.setFxChorusMute(v.toBool(), false, true); }},
+    {"fxRoom", [](const MixerChModel& s) { return QJsonValue(s.fxRoom()); },
+     [](MixerChModel& s, const QJsonValue& v) { s.setFxRoom(v.toDouble(), false, true); }},
+    {"fxRoomMute", [](const MixerChModel& s) { return QJsonValue(s.fxRoomMute()); },
+     [](MixerChModel& s, const QJsonValue& v) { s.setFxRoomMute(v.toBool(), false, true); }},
+};
+
+QString dataFile(const QString& deviceId)
+{
+    return ChannelDeviceFiles::folder() + QLatin1Char('/') + deviceId + QStringLiteral(".json");
+}
+
+QString presetFileName(const QString& deviceId)
+{
+    return deviceId + QStringLiteral(".preset");
+}
+
+void warnUnopened(const QString& path)
+{
+    qWarning().noquote() << "Couldn't open file:" << path;
+}
+
+void warnUnparsed(const QString& path, const QString& error)
+{
+    qWarning().noquote() << "Couldn't parse file:" << path << error;
+}
+
+} // namespace
+
+ChannelDeviceFiles::ChannelDeviceFiles(MixerModel& model)
+    : m_model(model)
+{}
+
+QString ChannelDeviceFiles::folder()
+{
+    return g_genericDataLocation + QStringLiteral("/ioNexa");
+}
+
+QJsonObject ChannelDeviceFiles::channelData(const MixerChModel& strip)
+{
+    QJsonObject data;
+    for (const Field& field : Fields) {
+        data.insert(QLatin1String(field.key), field.read(strip));
+    }
+    return data;
+}
+
+void ChannelDeviceFiles::applyChannelData(MixerChModel& strip, const QJsonObject& data)
+{
+    for (const Field& field : Fields) {
+        field.apply(strip, data.value(QLatin1String(field.key)));
+    }
+}
+
+MixerChModel* ChannelDeviceFiles::deviceChannel(int channel, QString* deviceId) const
+{
+    MixerChModel* strip = m_model.getChModel(channel);
+    if (!strip || strip->deviceId().isEmpty()) {
+        return nullptr;
+    }
+    if (!SafeFileName::isSafe(strip->deviceId())) {
+        qWarning().noquote() << QStringLiteral(
+                                    "Channel %1: the I/O-device id \"%2\" is not a plain file name; "
+                                    "its settings are not stored")
+                                    .arg(channel)
+                                    .arg(strip->deviceId());
+        return nullptr;
+    }
+    *deviceId = strip->deviceId();
+    return strip;
+}
+
+void ChannelDeviceFiles::readAndSetChannelData(int channel)
+{
+    QString deviceId;
+    MixerChModel* strip = deviceChannel(channel, &deviceId);
+    if (!strip) {
+        return;
+    }
+    const QString path = dataFile(deviceId);
+    const JsonFile::Read read = JsonFile::read(path);
+    switch (read.status) {
+    case JsonFile::Read::Missing:
+        writeDataUnlocked(*strip, path);
+        return;
+    case JsonFile::Read::Unreadable:
+        return;
+    case JsonFile::Read::Invalid:
+        warnUnparsed(path, read.error);
+        writeDataUnlocked(*strip, path);
+        return;
+    case JsonFile::Read::Ok:
+        applyChannelData(*strip, read.object);
+        return;
+    }
+}
+
+void ChannelDeviceFiles::writeChannelData(int channel)
+{
+    QString deviceId;
+    if (MixerChModel* strip = deviceChannel(channel, &deviceId)) {
+        writeDataUnlocked(*strip, dataFile(deviceId));
+    }
+}
+
+void ChannelDeviceFiles::writeDataUnlocked(MixerChModel& strip, const QString& path)
+{
+    const QJsonObject data = channelData(strip);
+    const JsonFile::Read stored = JsonFile::read(path);
+    if (stored.status == JsonFile::Read::Unreadable) {
+        warnUnopened(path);
+        return;
+    }
+    if (stored.status == JsonFile::Read::Ok && stored.object == data) {
+        return;
+    }
+    QString error;
+    if (!JsonFile::write(path, data, QJsonDocument::Compact, &error)) {
+        qWarning().noquote() << "Couldn't open file:" << error;
+    }
+}
+
+void ChannelDeviceFiles::writeChannelProperty(int channel, const QString& prop, const QVariant& val)
+{
+    QString deviceId;
+    MixerChModel* strip = deviceChannel(channel, &deviceId);
+    if (!strip) {
+        return;
+    }
+    const QString path = dataFile(deviceId);
+    if (!QFile::exists(path)) {
+        writeDataUnlocked(*strip, path);
+        return;
+    }
+    std::lock_guard<std::mutex> lock(s_lock);
+    const JsonFile::Read read = JsonFile::read(path);
+    if (read.status == JsonFile::Read::Unreadable) {
+        warnUnopened(path);
+        return;
+    }
+    if (read.status != JsonFile::Read::Ok) {
+        // The channel already holds the new value: a whole, valid file replaces the bad one.
+        warnUnparsed(path, read.error);
+        writeDataUnlocked(*strip, path);
+        return;
+    }
+    QJsonObject data = read.object;
+    data.insert(prop, QJsonValue::fromVariant(val));
+    QString error;
+    if (!JsonFile::write(path, data, QJsonDocument::Compact, &error)) {
+        qWarning().noquote() << "Couldn't open file:" << error;
+    }
+}
+
+void ChannelDeviceFiles::readAndSetChannelPresetData(int channel)
+{
+    QString deviceId;
+    MixerChModel* strip = deviceChannel(channel, &deviceId);
+    if (!strip) {
+        return;
+    }
+    if (!QFile::exists(folder() + QLatin1Char('/') + presetFileName(deviceId))) {
+        writeChannelPresetData(channel);
+        return;
+    }
+    if (Preset* preset = strip->preset()) {
+        preset->loadPresetFromFileLocation(folder(), presetFileName(deviceId), strip->presetName());
+    }
+}
+
+void ChannelDeviceFiles::writeChannelPresetData(int channel)
+{
+    QString deviceId;
+    MixerChModel* strip = deviceChannel(channel, &deviceId);
+    if (!strip) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(s_lock);
+    Preset* preset = strip->preset();
+    if (!preset) {
+        return;
+    }
+    const QString path = folder() + QLatin1Char('/') + presetFileName(deviceId);
+    const JsonFile::Read read = JsonFile::read(path);
+    switch (read.status) {
+    case JsonFile::Read::Missing:
+        break;
+    case JsonFile::Read::Unreadable:
+        warnUnopened(path);
+        return;
+    case JsonFile::Read::Invalid:
+        warnUnparsed(path, read.error);
+        return;
+    case JsonFile::Read::Ok:
+        if (read.object == preset->presetJsonData()) {
+            return;
+        }
+        break;
+    }
+    if (!preset->savePresetToFileLocation(folder(), presetFileName(deviceId))) {
+        warnUnopened(path);
+    }
+}
+
+} // namespace Nestra
