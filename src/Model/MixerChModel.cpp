@@ -7,6 +7,7 @@
 #include "Model/Preset.h"
 #include "Model/ServiceLocator.h"
 
+#include <QThread>
 #include <QtDebug>
 
 namespace Nestra {
@@ -45,6 +46,8 @@ MixerChModel::MixerChModel(const QUuid& key, MixerModel* model)
 
 void MixerChModel::appendCommand(const QByteArray& command)
 {
+    // Strips live on their model's thread; other threads reach them by queued calls.
+    Q_ASSERT(QThread::currentThread() == thread());
     if (m_model) {
         m_model->appendCommand(command);
     }

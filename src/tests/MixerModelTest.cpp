@@ -3,6 +3,7 @@
 #include "Locations.h"
 #include "Model/DelayFxModel.h"
 #include "Model/GlobalFXModel.h"
+#include "Model/InstrumentBase.h"
 #include "Model/IoNexaDiscoveryThread.h"
 #include "Model/MixerChModel.h"
 #include "Model/MixerConnect.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
@@ -500,4 +502,129 @@ TEST_F(MixerModelTest, ARestoreWithoutBackupAnnouncesNothing)
     EXPECT_EQ(restored.count(), 0);
     model->unsetIoNexaMode();
     EXPECT_FALSE(model->inIoNexaMode());
+}
+
+// ---- System data files --------------------------------------------------------------------
+
+TEST_F(MixerModelTest, ASavedSystemComesBackToTheMixer)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    model->addInstrument(InstrumentBase::Male, InstrumentBase::Vocal);
+    strip(0).setGain(0.3);
+    strip(0).setUserName(QStringLiteral("Lead"));
+    model->pair(4, 5);
+    select({7, 8});
+    ASSERT_NE(model->group(), nullptr);
+    model->saveSystemData();
+
+    const QString folder = systemFolder();
+    for (const char* name :
+         {"ch0", "ch4", "ch5", "ch7", "ch8", "groupAndPair", "auxAndMaster", "lineInData"}) {
+        const QJsonObject file = QJsonDocument::fromJson(readFile(folder + QLatin1Char('/') + name)).object();
+        EXPECT_EQ(file.value(QStringLiteral("appVersion")).toString(), QStringLiteral("1.1.3")) << name;
+    }
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/ch1")));
+    const QJsonObject ch0 = QJsonDocument::fromJson(readFile(folder + QStringLiteral("/ch0"))).object();
+    EXPECT_EQ(ch0.value(QStringLiteral("instrument")).toInt(), int(InstrumentBase::Male));
+    EXPECT_EQ(ch0.value(QStringLiteral("auxSendsValues")).toArray().size(), 4);
+
+    // A fresh model loads the folder and pushes it to the mixer.
+    model.reset();
+    model = std::make_unique<MixerModel>(fastTimings());
+    fake = std::make_unique<FakeMixer>();
+    Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake->port()));
+    connectAs("rivob", MixerModel::RIVOB);
+    const int before = fake->texts().size();
+    model->loadSystemData(folder);
+    EXPECT_TRUE(receivedInOrder({"SETS^i.0.instrument^Vocal:Male", "SETD^i.0.mix^0.3", "SETS^i.0.name^Lead"},
+                                before));
+    EXPECT_EQ(strip(0).instrument(), int(InstrumentBase::Male));
+    ASSERT_EQ(model->pairs().size(), 1);
+    EXPECT_EQ(model->pairs().first()->pairId(), 504);
+    EXPECT_EQ(model->groupModel(0)->channelIndices(), (QList<int>{7, 8}));
+    EXPECT_EQ(model->rowCount(), 18 - 1 - 1);
+}
+
+TEST_F(MixerModelTest, EmptyChannelFilesGoAndInvalidOnesStay)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    const QString empty = systemFolder() + QStringLiteral("/ch1");
+    const QString invalid = systemFolder() + QStringLiteral("/ch2");
+    writeFile(empty, "{}");
+    writeFile(invalid, "{\"gain\": ");
+    model->loadSystemData(systemFolder());
+    EXPECT_FALSE(QFile::exists(empty));
+    EXPECT_EQ(readFile(invalid), "{\"gain\": ");
+    EXPECT_TRUE(strip(1).isEmpty());
+    EXPECT_DOUBLE_EQ(strip(2).gain(), 0.0);
+}
+
+TEST_F(MixerModelTest, SendingHoldsTheFilesUntilTheCommandsHadTheirTime)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    QSignalSpy sending(model.get(), &MixerModel::sendingToMixer);
+    QSignalSpy sent(model.get(), &MixerModel::dataSent);
+    model->addInstrument(InstrumentBase::Piano, InstrumentBase::Keyboard);
+    model->sendSystemData(systemFolder());
+    ASSERT_EQ(sending.count(), 1);
+    EXPECT_TRUE(sending.first().at(0).toBool());
+    model->saveSystemData();
+    EXPECT_FALSE(QFile::exists(systemFolder() + QStringLiteral("/ch0")));
+    ASSERT_TRUE(waitFor([&] { return sent.count() == 1; }, 5000));
+    EXPECT_FALSE(sending.last().at(0).toBool());
+    model->saveSystemData();
+    EXPECT_TRUE(QFile::exists(systemFolder() + QStringLiteral("/ch0")));
+}
+
+// ---- Connection state, instruments and selection ------------------------------------------
+
+TEST_F(MixerModelTest, DroppingTheMixerSavesLeavesSelectionAndForgetsTheModel)
+{
+    connectAs("rivoa", MixerModel::RIVOA);
+    model->addInstrument(InstrumentBase::Kick, InstrumentBase::Drums);
+    model->setMultiSelectMode(true);
+    select({1, 2, 3});
+    ASSERT_EQ(model->selectedChannelCount(), 3);
+
+    QStringList order;
+    QObject::connect(model.get(), &MixerModel::selectedChannelCountChanged,
+                     [&](int n) { order << QStringLiteral("count %1").arg(n); });
+    QObject::connect(model.get(), &MixerModel::multiSelectModeChanged,
+                     [&](bool on) { order << QStringLiteral("multi %1").arg(on); });
+    QObject::connect(model.get(), &MixerModel::rivoModelStringChanged,
+                     [&](const QString& t) { order << "token " + t; });
+    QObject::connect(model.get(), &MixerModel::rivoModelChanged,
+                     [&](int m) { order << QStringLiteral("model %1").arg(m); });
+    QObject::connect(model.get(), &MixerModel::isDisconnectedChanged,
+                     [&](bool d) { order << QStringLiteral("disconnected %1").arg(d); });
+
+    model->setIsDisconnected(true);
+    // The count falls as each channel is deselected.
+    EXPECT_EQ(order, (QStringList{"count 2", "count 1", "count 0", "multi 0", "token ", "model 0",
+                                  "disconnected 1"}));
+    EXPECT_TRUE(QFile::exists(systemFolder() + QStringLiteral("/ch0")));
+    EXPECT_EQ(model->numInputs(), 0);
+    model->setIsDisconnected(true);
+    EXPECT_EQ(order.size(), 7);
+}
+
+TEST_F(MixerModelTest, InstrumentsTakeTheFirstFreeChannelUntilNoneIsLeft)
+{
+    QSignalSpy failed(model.get(), &MixerModel::channelStripCreationFailed);
+    model->addInstrument(InstrumentBase::Male, InstrumentBase::Vocal);
+    EXPECT_EQ(failed.count(), 1);
+
+    connectAs("rivoa", MixerModel::RIVOA);
+    model->pair(0, 1);
+    for (int i = 0; i < 6; ++i) {
+        model->addInstrument(InstrumentBase::Male, InstrumentBase::Vocal);
+    }
+    EXPECT_EQ(failed.count(), 1);
+    for (int channel = 2; channel < 8; ++channel) {
+        EXPECT_EQ(strip(channel).instrument(), int(InstrumentBase::Male)) << channel;
+    }
+    model->addInstrument(InstrumentBase::Male, InstrumentBase::Vocal);
+    EXPECT_EQ(failed.count(), 2);
+    EXPECT_TRUE(fake->received("SETS^i.7.instrument^Vocal:Male") ||
+                waitFor([&] { return fake->received("SETS^i.7.instrument^Vocal:Male"); }));
 }
