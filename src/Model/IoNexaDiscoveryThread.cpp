@@ -40,8 +40,10 @@ void IoNexaDiscoveryThread::setFinishedExecution(bool finished)
 
 void IoNexaDiscoveryThread::setDiscoveryOn(bool on)
 {
-    m_discoveryOn.store(on);
-    m_wake.notify_all();
+    if (m_discoveryOn.exchange(on) != on) {
+        m_wake.notify_all();
+        emit discoveryOnChanged(on);
+    }
 }
 
 bool IoNexaDiscoveryThread::pause(std::unique_lock<std::mutex>& lock, int ms)

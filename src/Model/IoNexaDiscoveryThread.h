@@ -25,6 +25,7 @@ class SpeakersModeModel;
 class IoNexaDiscoveryThread : public QThread
 {
     Q_OBJECT
+    Q_PROPERTY(bool discoveryOn READ discoveryOn WRITE setDiscoveryOn NOTIFY discoveryOnChanged)
 
 public:
     struct Timings
@@ -46,6 +47,7 @@ public:
 
 signals:
     void updateSpeakerView();
+    void discoveryOnChanged(bool discoveryOn);
 
 protected:
     void run() override;

@@ -11,6 +11,7 @@
 #include "Model/ReverbFxModel.h"
 #include "Model/SpeakersModeModel.h"
 #include "Model/ViewGroupModel.h"
+#include "OnBoardingWizard.h"
 #include "QtTestHelpers.h"
 #include "common/NetworkTargets.h"
 
@@ -627,4 +628,113 @@ TEST_F(MixerModelTest, InstrumentsTakeTheFirstFreeChannelUntilNoneIsLeft)
     EXPECT_EQ(failed.count(), 2);
     EXPECT_TRUE(fake->received("SETS^i.7.instrument^Vocal:Male") ||
                 waitFor([&] { return fake->received("SETS^i.7.instrument^Vocal:Male"); }));
+}
+
+// ---- I/O devices on inputs, stereo reports, moves and onboarding --------------------------
+
+TEST_F(MixerModelTest, AReportedDeviceTakesItsChannelAndIsNamedByItsId)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    struct Case
+    {
+        QString id;
+        int instrument;
+        QString text;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Varet-0042"), InstrumentBase::Mic, QStringLiteral("Varex Mic")},
+        {QStringLiteral("  lunet 7"), InstrumentBase::Mic, QStringLiteral("Lunex Mic")},
+        {QStringLiteral("EBRIN1"), InstrumentBase::Ebrin, QStringLiteral("Ebrin Mic")},
+        {QStringLiteral("vomo_di_3"), InstrumentBase::DI, QStringLiteral("Vomo nesko")},
+        {QStringLiteral("Stagebox"), InstrumentBase::UnKnown, QString()},
+    };
+    QSignalSpy found(model.get(), &MixerModel::ioNexaInputFound);
+    int channel = 0;
+    for (const Case& c : cases) {
+        model->addInputChannel(channel, c.id);
+        ASSERT_EQ(found.count(), channel + 1) << c.id.toStdString();
+        EXPECT_EQ(found.last().at(3).toString(), c.text) << c.id.toStdString();
+        EXPECT_EQ(strip(channel).instrument(), c.instrument) << c.id.toStdString();
+        EXPECT_TRUE(strip(channel).ioNexaDevice());
+        EXPECT_TRUE(QFile::exists(deviceFile(c.id + QStringLiteral(".json"))));
+        ++channel;
+    }
+    // The same device again on its channel changes nothing; on another it moves there.
+    model->addInputChannel(0, QStringLiteral("Varet-0042"));
+    EXPECT_EQ(found.count(), channel);
+    model->addInputChannel(9, QStringLiteral("Varet-0042"));
+    EXPECT_TRUE(strip(0).deviceId().isEmpty());
+    EXPECT_TRUE(strip(0).isEmpty());
+    EXPECT_EQ(strip(9).deviceId(), QStringLiteral("Varet-0042"));
+}
+
+TEST_F(MixerModelTest, TheMixersStereoReportsPairAndUnpair)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    fake->send("SETD^i.3.stereoIndex^0\n");
+    ASSERT_TRUE(waitFor([&] { return model->pairs().size() == 1; }));
+    EXPECT_EQ(model->pairs().first()->pairId(), 403);
+    fake->send("SETD^i.3.stereoIndex^-1\n");
+    ASSERT_TRUE(waitFor([&] { return model->pairs().isEmpty(); }));
+    EXPECT_TRUE(rowIndices().contains(3));
+    EXPECT_TRUE(rowIndices().contains(4));
+    // Outside the inputs of the model nothing happens.
+    model->handleStereoCommand(12, 0);
+    EXPECT_TRUE(model->pairs().isEmpty());
+}
+
+TEST_F(MixerModelTest, MovingAChannelMovesItsFile)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    model->addInstrumentAtChannelSlot(2, InstrumentBase::Piano, InstrumentBase::Keyboard);
+    strip(2).setGain(0.4);
+    model->moveChannel(2, 5);
+    EXPECT_FALSE(QFile::exists(systemFolder() + QStringLiteral("/ch2")));
+    EXPECT_TRUE(QFile::exists(systemFolder() + QStringLiteral("/ch5")));
+    EXPECT_TRUE(strip(2).isEmpty());
+    EXPECT_EQ(strip(5).instrument(), int(InstrumentBase::Piano));
+    EXPECT_DOUBLE_EQ(strip(5).gain(), 0.4);
+}
+
+TEST_F(MixerModelTest, RememberedMixerIsReconnectedOnceForItsModel)
+{
+    writeFile(g_genericDataLocation + QStringLiteral("/lastMixerIPAndTypeFile.json"),
+              R"({"ipAddress": "127.0.0.1", "rivoModel": "rivob"})");
+    model.reset();
+    model = std::make_unique<MixerModel>(fastTimings());
+    model->finishLoading(systemFolder(), MixerModel::RIVOC);
+    model->connectToLastDeviceConnected();
+    EXPECT_EQ(model->lastMixerIp(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(fake->connectionCount(), 0);
+
+    QSignalSpy address(model.get(), &MixerModel::ipAddressChanged);
+    model->finishLoading(systemFolder(), MixerModel::RIVOB);
+    model->connectToLastDeviceConnected();
+    EXPECT_EQ(address.count(), 1);
+    EXPECT_TRUE(model->lastMixerIp().isEmpty());
+    ASSERT_TRUE(waitFor([&] { return fake->received("PRESETLIST^fxroom"); }));
+    model->connectToLastDeviceConnected();
+    EXPECT_EQ(address.count(), 1);
+}
+
+TEST_F(MixerModelTest, OnboardingPutsTheChosenInstrumentTypeOnTheFirstChannel)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    model->setSelectedInstrumentTypeIndex(InstrumentBase::Vocal);
+    model->setAuxSendMode(true);
+    model->handleOnboardingStep(QStringLiteral("OB_CHANNEL_STRIP"));
+    EXPECT_FALSE(model->auxSendMode());
+    EXPECT_EQ(strip(0).instrument(), int(InstrumentBase::Speech));
+
+    // With the first channel paired the tour moves on to the master instead.
+    model->pair(0, 1);
+    model->setSelectedInstrumentTypeIndex(InstrumentBase::Drums);
+    QSignalSpy steps(OnBoardingWizard::instance(), &OnBoardingWizard::currentStepChanged);
+    model->handleOnboardingStep(QStringLiteral("OB_CHANNEL_STRIP"));
+    EXPECT_NE(strip(0).instrument(), int(InstrumentBase::Overhead));
+    ASSERT_GE(steps.count(), 1);
+    EXPECT_EQ(steps.first().at(0).toString(), QStringLiteral("OB_MASTER_BUTTON"));
+    model->sendIoNexaMessage(QStringLiteral("IONEXA^scan"));
+    model->sendIoNexaMessage(QStringLiteral("ionexa^scan"));
+    EXPECT_TRUE(receivedInOrder({"IONEXA^scan", "IONEXA^ionexa^scan"}));
 }
