@@ -796,55 +796,29 @@ void MixerModel::sendDeviceListToAnalytics()
 
 void MixerModel::setFxModel(int slot, FxModel* model)
 {
+    static constexpr void (MixerModel::*Changed[FxChannelCount])() = {
+        &MixerModel::fxModel1Changed, &MixerModel::fxModel2Changed, &MixerModel::fxModel3Changed,
+        &MixerModel::fxModel4Changed};
     FxModel* old = m_fxModels[slot];
     if (model == old) {
         return;
     }
     m_fxModels[slot] = model;
-    emitFxModelChanged(slot);
+    emit(this->*Changed[slot])();
     // The screens let go of the old model when they hear of the new one.
     if (old) {
         old->deleteLater();
     }
 }
 
-void MixerModel::emitFxModelChanged(int slot)
-{
-    switch (slot) {
-    case 0:
-        emit fxModel1Changed();
-        break;
-    case 1:
-        emit fxModel2Changed();
-        break;
-    case 2:
-        emit fxModel3Changed();
-        break;
-    default:
-        emit fxModel4Changed();
-        break;
-    }
-}
-
 void MixerModel::setFxPresetName(int slot, const QString& name)
 {
-    if (name == m_fxPresetNames[slot]) {
-        return;
-    }
-    m_fxPresetNames[slot] = name;
-    switch (slot) {
-    case 0:
-        emit fxPresetName1Changed(name);
-        break;
-    case 1:
-        emit fxPresetName2Changed(name);
-        break;
-    case 2:
-        emit fxPresetName3Changed(name);
-        break;
-    default:
-        emit fxPresetName4Changed(name);
-        break;
+    static constexpr void (MixerModel::*Changed[FxChannelCount])(const QString&) = {
+        &MixerModel::fxPresetName1Changed, &MixerModel::fxPresetName2Changed,
+        &MixerModel::fxPresetName3Changed, &MixerModel::fxPresetName4Changed};
+    if (name != m_fxPresetNames[slot]) {
+        m_fxPresetNames[slot] = name;
+        emit(this->*Changed[slot])(name);
     }
 }
 

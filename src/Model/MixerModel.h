@@ -426,7 +426,6 @@ private:
     void saveIPAddressAndRivoTypeToFile();
     void setFxModel(int slot, FxModel* model);
     void setFxPresetName(int slot, const QString& name);
-    void emitFxModelChanged(int slot);
     // Leaves multi-select: nothing selected, the count 0, multiSelectModeChanged(false).
     void leaveMultiSelect();
     void clearGroupingSelection();

@@ -34,18 +34,14 @@ using OmbrelTest::waitFor;
 
 namespace {
 
+// Short link intervals, and I/O-device set-up lines without pauses.
 MixerLinkTimings fastTimings()
 {
     MixerLinkTimings timings;
-    timings.keepAliveMs = 150;
-    timings.watchdogMs = 60000;
     timings.reconnectPauseMs = 50;
     timings.sessionStartPauseMs = 50;
     timings.allCommandsWindowMs = 300;
-    timings.presetReadTimeoutMs = 400;
-    timings.simulationSettleMs = 50;
     timings.ioNexaPacingMsPerByte = 0;
-    timings.maxPendingBytes = 1 << 20;
     return timings;
 }
 

@@ -32,9 +32,6 @@ public:
     // Writes the preset file when the channel preset's data differs from it.
     void writeChannelPresetData(int channel);
 
-    // The nineteen settings of a channel.
-    static QJsonObject channelData(const MixerChModel& strip);
-    static void applyChannelData(MixerChModel& strip, const QJsonObject& data);
     static QString folder();
 
 private:

@@ -9,6 +9,7 @@
 #include "Model/PairModel.h"
 #include "Model/Preset.h"
 #include "Model/ViewGroupModel.h"
+#include "Model/mixer/ChannelSettings.h"
 #include "Model/mixer/JsonFile.h"
 
 #include <QFile>
@@ -106,30 +107,11 @@ void SystemDataFiles::saveChannel(int channel)
         return;
     }
     std::lock_guard<std::mutex> lock(s_lock);
-    QJsonObject json;
+    QJsonObject json = ChannelSettings::read(*strip);
     json.insert(QStringLiteral("preset"), strip->preset()->presetJsonData());
     json.insert(QStringLiteral("instrument"), strip->instrument());
     json.insert(QStringLiteral("instrumentType"), strip->getInstrumentType());
     json.insert(QStringLiteral("deviceID"), strip->deviceId());
-    json.insert(QStringLiteral("preamp"), strip->inputGain());
-    json.insert(QStringLiteral("phantom"), strip->phantom());
-    json.insert(QStringLiteral("gain"), strip->gain());
-    json.insert(QStringLiteral("mute"), strip->mute());
-    json.insert(QStringLiteral("solo"), strip->solo());
-    json.insert(QStringLiteral("pan"), strip->pan());
-    json.insert(QStringLiteral("presetName"), strip->presetName());
-    json.insert(QStringLiteral("isFactoryPreset"), strip->isFactoryPreset());
-    json.insert(QStringLiteral("selectedPresetIndex"), strip->selectedPresetIndex());
-    json.insert(QStringLiteral("inputName"), strip->inputName());
-    json.insert(QStringLiteral("userName"), strip->userName());
-    json.insert(QStringLiteral("fxReverb"), strip->fxReverb());
-    json.insert(QStringLiteral("fxReverbMute"), strip->fxReverbMute());
-    json.insert(QStringLiteral("fxDelay"), strip->fxDelay());
-    json.insert(QStringLiteral("fxDelayMute"), strip->fxDelayMute());
-    json.insert(QStringLiteral("fxChorus"), strip->fxChorus());
-    json.insert(QStringLiteral("fxChorusMute"), strip->fxChorusMute());
-    json.insert(QStringLiteral("fxRoom"), strip->fxRoom());
-    json.insert(QStringLiteral("fxRoomMute"), strip->fxRoomMute());
     json.insert(QStringLiteral("gateThreshold"), strip->gateThreshold());
     json.insert(QStringLiteral("groupID"), strip->group());
     json.insert(QStringLiteral("pairID"), strip->getPairId());
@@ -273,25 +255,7 @@ void SystemDataFiles::loadChannel(int channel)
         strip->setDeviceId(deviceId);
         strip->setIoNexaDevice(true);
     }
-    strip->setInputGain(number("preamp"), false, true);
-    strip->setPhantom(flag("phantom"), false, true);
-    strip->setGain(number("gain"), false, true);
-    strip->setMute(flag("mute"), false, true);
-    strip->setSolo(flag("solo"), false, true);
-    strip->setPan(number("pan"), false, true);
-    strip->setPresetName(text("presetName"), true);
-    strip->setIsFactoryPreset(flag("isFactoryPreset"), true);
-    strip->setSelectedPresetIndex(integer("selectedPresetIndex", 0), true);
-    strip->setInputName(text("inputName"), false, true);
-    strip->setUserName(text("userName"), false, true);
-    strip->setFxReverb(number("fxReverb"), false, true);
-    strip->setFxReverbMute(flag("fxReverbMute"), false, true);
-    strip->setFxDelay(number("fxDelay"), false, true);
-    strip->setFxDelayMute(flag("fxDelayMute"), false, true);
-    strip->setFxChorus(number("fxChorus"), false, true);
-    strip->setFxChorusMute(flag("fxChorusMute"), false, true);
-    strip->setFxRoom(number("fxRoom"), false, true);
-    strip->setFxRoomMute(flag("fxRoomMute"), false, true);
+    ChannelSettings::apply(*strip, json);
     strip->setGateThreshold(number("gateThreshold"), false, true);
     strip->setGroup(integer("groupID", -1), false, true);
     strip->setPairId(integer("pairID", -1), false);
