@@ -1752,14 +1752,28 @@ void MixerModel::finishLoading(const QString& systemPath, int rivoModel, bool re
 
 // ---- Serialisation ------------------------------------------------------------------------
 
+namespace {
+
+// Properties a snapshot holds: the stored, writable ones that are plain values. The link's
+// state and the effects engines (objects the model replaces) are not restored.
+bool inSnapshot(const QMetaProperty& property)
+{
+    static const QStringList Excluded = {QStringLiteral("objectName"), QStringLiteral("isDisconnected"),
+                                         QStringLiteral("rivoModelString")};
+    return property.isReadable() && property.isWritable() && property.isStored() &&
+           !QByteArray(property.typeName()).endsWith('*') &&
+           !Excluded.contains(QLatin1String(property.name()));
+}
+
+} // namespace
+
 QVariant MixerModel::serialize() const
 {
     QVariantMap map;
     const QMetaObject* meta = metaObject();
     for (int i = 0; i < meta->propertyCount(); ++i) {
         const QMetaProperty property = meta->property(i);
-        if (property.isReadable() && property.isWritable() && property.isStored() &&
-            QLatin1String(property.name()) != QLatin1String("objectName")) {
+        if (inSnapshot(property)) {
             map.insert(QString::fromLatin1(property.name()), property.read(this));
         }
     }
@@ -1788,8 +1802,7 @@ void MixerModel::deserialize(const QVariant& value)
     const QMetaObject* meta = metaObject();
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
         const int index = meta->indexOfProperty(it.key().toLatin1().constData());
-        if (index >= 0 && it.key() != QLatin1String("objectName") && meta->property(index).isWritable() &&
-            it.value() != QVariant(QString())) {
+        if (index >= 0 && inSnapshot(meta->property(index)) && it.value() != QVariant(QString())) {
             meta->property(index).write(this, it.value());
         }
     }

@@ -256,6 +256,8 @@ public:
 
     // System data files.
     QString channelFilePath(int channel) const;
+    // How long sending a system lets its commands drain before it reports the end (2000 ms).
+    void setSendDrainMs(int ms) { m_sendTimer.setInterval(ms); }
 
     // Serialisation of the model's properties and shown strips.
     QVariant serialize() const;

@@ -562,6 +562,7 @@ TEST_F(MixerModelTest, SendingHoldsTheFilesUntilTheCommandsHadTheirTime)
     QSignalSpy sending(model.get(), &MixerModel::sendingToMixer);
     QSignalSpy sent(model.get(), &MixerModel::dataSent);
     model->addInstrument(InstrumentBase::Piano, InstrumentBase::Keyboard);
+    model->setSendDrainMs(200);
     model->sendSystemData(systemFolder());
     ASSERT_EQ(sending.count(), 1);
     EXPECT_TRUE(sending.first().at(0).toBool());
@@ -733,4 +734,25 @@ TEST_F(MixerModelTest, OnboardingPutsTheChosenInstrumentTypeOnTheFirstChannel)
     model->sendIoNexaMessage(QStringLiteral("IONEXA^scan"));
     model->sendIoNexaMessage(QStringLiteral("ionexa^scan"));
     EXPECT_TRUE(receivedInOrder({"IONEXA^scan", "IONEXA^ionexa^scan"}));
+}
+
+TEST_F(MixerModelTest, ARestoredSnapshotLandsOnTheStripsTheModelOwns)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    strip(1).setUserName(QStringLiteral("Keys"));
+    model->setMode(MixerModel::ModeGroups);
+    model->onUpdateFxModel(0, 0);
+    const QVariant snapshot = model->serialize();
+    EXPECT_FALSE(snapshot.toMap().contains(QStringLiteral("fxModel1")));
+    model->onUpdateFxModel(1, 0);
+    QPointer<FxModel> engine = model->fxModel1();
+    const int children = model->findChildren<MixerChModel*>().size();
+
+    strip(1).setUserName(QString());
+    model->deserialize(snapshot);
+    EXPECT_EQ(strip(1).userName(), QStringLiteral("Keys"));
+    EXPECT_EQ(model->findChildren<MixerChModel*>().size(), children);
+    EXPECT_EQ(model->fxModel1(), engine.data());
+    EXPECT_EQ(model->mode(), MixerModel::ModeMainLR);
+    EXPECT_TRUE(model->editMixer());
 }
