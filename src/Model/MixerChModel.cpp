@@ -293,7 +293,8 @@ void MixerChModel::setInstrument(int instrument, int instrumentType, bool fromDe
 {
     m_instrument = instrument;
     m_instrumentType = instrumentType;
-    setTypeName(InstrumentBase::instrumentKey(instrument));
+    setTypeName(instrument == InstrumentBase::UnKnown ? QString()
+                                                      : InstrumentBase::instrumentKey(instrument));
     if (!fromDevice) {
         QString error;
         const QByteArray command =
@@ -323,7 +324,9 @@ void MixerChModel::setGroup(int val, bool, bool fromCache)
     }
     m_group = val;
     emit groupChanged();
-    if (val != -1 && m_instrument == InstrumentBase::UnKnown) {
+    // A channel without an instrument that joins a group becomes a line input; the
+    // group's own master strip stands for no input of the mixer.
+    if (val != -1 && m_instrument == InstrumentBase::UnKnown && channelState() != ChannelInfo::GroupMaster) {
         setInstrument(InstrumentBase::LineIN, InstrumentBase::Others);
     }
 }

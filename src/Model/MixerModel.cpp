@@ -1050,9 +1050,9 @@ ViewGroupModel* MixerModel::group(int groupIndex, bool fromDevice, bool fromCach
     });
     if (!hasMaster && target->count() > 0) {
         MixerChModel* master = createMasterStrip();
-        master->setGroup(id, true, false);
-        master->setChannelIndex(target->channelIndices().constFirst());
         master->setChannelState(ChannelInfo::GroupMaster);
+        master->setChannelIndex(target->channelIndices().constFirst());
+        master->setGroup(id, true, false);
         insert(master);
     }
     leaveMultiSelect();

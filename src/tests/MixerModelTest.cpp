@@ -756,3 +756,24 @@ TEST_F(MixerModelTest, ARestoredSnapshotLandsOnTheStripsTheModelOwns)
     EXPECT_EQ(model->mode(), MixerModel::ModeMainLR);
     EXPECT_TRUE(model->editMixer());
 }
+
+TEST_F(MixerModelTest, MasterStripsSendNothingForTheChannelsTheyStandFor)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    model->addInstrumentAtChannelSlot(2, InstrumentBase::Piano, InstrumentBase::Keyboard);
+    model->addInstrumentAtChannelSlot(3, InstrumentBase::Organ, InstrumentBase::Keyboard);
+    ASSERT_TRUE(waitFor([&] { return fake->received("SETS^i.3.instrument^Keyboard:Organ"); }));
+    const int before = fake->texts().size();
+    select({2, 3});
+    model->group();
+    model->pair(5, 6);
+    model->unPair(605);
+    model->unGroup(2);
+    strip(1).setGain(0.125); // a marker: everything before it has reached the fake
+    ASSERT_TRUE(waitFor([&] { return fake->received("SETD^i.1.mix^0.125"); }));
+    for (const QByteArray& text : fake->texts().mid(before)) {
+        EXPECT_FALSE(text.startsWith("SETS^i.2.instrument") || text.startsWith("SETS^i.3.instrument") ||
+                     text.contains("i.-1."))
+            << text.constData();
+    }
+}
