@@ -90,7 +90,11 @@ void IoNexaDiscoveryThread::run()
             emit updateSpeakerView();
             lock.lock();
         } else if (started) {
+            // Leaving the device view, a dropped or offline mixer end the discovery.
             started = false;
+            if (m_discoveryOn.exchange(false)) {
+                emit discoveryOnChanged(false);
+            }
             post("startStopIoNexaDiscovery", false);
             if (!pause(lock, m_timings.stopDelayMs)) {
                 break;

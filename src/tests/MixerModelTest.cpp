@@ -8,6 +8,7 @@
 #include "Model/MixerChModel.h"
 #include "Model/MixerConnect.h"
 #include "Model/PairModel.h"
+#include "Model/Preset.h"
 #include "Model/ReverbFxModel.h"
 #include "Model/SpeakersModeModel.h"
 #include "Model/ViewGroupModel.h"
@@ -26,6 +27,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <memory>
 
@@ -458,6 +460,14 @@ TEST_F(MixerModelTest, DiscoveryMakesEveryInputSafeAndRestoresItAfterwards)
     timings.settleMs = 300;
     timings.stopDelayMs = 100;
     IoNexaDiscoveryThread discovery(*model, speakers, timings);
+    // The model's operations run on its own thread, whoever drives them.
+    int onModelThread = 0;
+    const auto checkThread = [&] {
+        EXPECT_EQ(QThread::currentThread(), model->thread());
+        ++onModelThread;
+    };
+    QObject::connect(model.get(), &MixerModel::saveStateAndMuteAllAux, checkThread);
+    QObject::connect(model.get(), &MixerModel::restoreMutesForAllAux, checkThread);
     discovery.start();
     discovery.setDiscoveryOn(true);
 
@@ -488,8 +498,16 @@ TEST_F(MixerModelTest, DiscoveryMakesEveryInputSafeAndRestoresItAfterwards)
                                  "SETD^i.2.phantom^0", "SETD^i.3.phantom^1", "SETD^hw.3.phantom^1"},
                                 stoppedAt));
     ASSERT_TRUE(waitFor([&] { return !model->inIoNexaMode(); }));
+    EXPECT_EQ(onModelThread, 2);
     EXPECT_DOUBLE_EQ(strip(3).inputGain(), 0.25);
     EXPECT_TRUE(strip(3).phantom());
+
+    // Leaving the device view ends a discovery and switches it off.
+    discovery.setDiscoveryOn(true);
+    ASSERT_TRUE(waitFor([&] { return model->inIoNexaMode(); }));
+    model->setInDeviceView(false);
+    ASSERT_TRUE(waitFor([&] { return !model->inIoNexaMode(); }));
+    EXPECT_FALSE(discovery.discoveryOn());
 }
 
 TEST_F(MixerModelTest, ARestoreWithoutBackupAnnouncesNothing)
@@ -776,4 +794,51 @@ TEST_F(MixerModelTest, MasterStripsSendNothingForTheChannelsTheyStandFor)
                      text.contains("i.-1."))
             << text.constData();
     }
+}
+
+TEST_F(MixerModelTest, APresetFileIsWrittenOnlyWhenItsDataChanges)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    const QString presetFile = deviceFile(QStringLiteral("DEV3.preset"));
+    strip(6).setDeviceId(QStringLiteral("DEV3"));
+    strip(6).preset()->loadPresetFromJsonData(QStringLiteral("Warm"), R"({".eq.b1.gain": 0.5})", false);
+    model->writeChannelPresetData(6);
+    ASSERT_EQ(QJsonDocument::fromJson(readFile(presetFile)).object(), strip(6).preset()->presetJsonData());
+
+    // Unchanged data leaves the file alone; a file that does not parse is never overwritten.
+    writeFile(presetFile, R"({ ".eq.b1.gain" : 0.5 })");
+    model->writeChannelPresetData(6);
+    EXPECT_EQ(readFile(presetFile), R"({ ".eq.b1.gain" : 0.5 })");
+    writeFile(presetFile, "{ broken");
+    model->writeChannelPresetData(6);
+    EXPECT_EQ(readFile(presetFile), "{ broken");
+
+    // Reading it back makes it the channel's preset under the channel's preset name.
+    writeFile(presetFile, R"({".eq.b1.gain": 0.75})");
+    strip(6).setPresetName(QStringLiteral("Stored"), true);
+    model->readAndSetChannelPresetData(6);
+    EXPECT_EQ(strip(6).preset()->presetName(), QStringLiteral("Stored"));
+    EXPECT_DOUBLE_EQ(strip(6).preset()->presetJsonData().value(QStringLiteral(".eq.b1.gain")).toDouble(),
+                     0.75);
+}
+
+TEST_F(MixerModelTest, TheVenueChoosesTheReverbPreset)
+{
+    model->onUpdateFxModel(FXChannel::FXReverb, 0);
+    model->onUpdateFxModel(FXChannel::FXDelay, 1);
+    struct Case
+    {
+        int venue;
+        const char* preset;
+    };
+    for (const Case& c : {Case{2, "Medium Hall"}, Case{3, "Small Room"}, Case{0, "Default Reverb"},
+                          Case{9, "Default Reverb"}}) {
+        model->setFxVenueType(c.venue);
+        EXPECT_EQ(model->fxModel1()->presetFx()->presetName(), QLatin1String(c.preset)) << c.venue;
+        EXPECT_TRUE(model->fxModel2()->presetFx()->presetName().isEmpty());
+    }
+    model->onUpdateFxModel(FXChannel::FXReverb, 1);
+    QCoreApplication::processEvents();
+    model->setFxVenueType(3);
+    EXPECT_EQ(model->fxModel2()->presetFx()->presetName(), QStringLiteral("Small Room"));
 }
