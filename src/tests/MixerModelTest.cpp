@@ -398,6 +398,7 @@ TEST_F(MixerModelTest, AnInvalidDeviceFileIsRewrittenWholeCompactAndSorted)
         QStringList keys = object.keys();
         EXPECT_TRUE(text.startsWith("{\"fxChorus\":")) << text.constData();
         EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+        EXPECT_EQ(readFile(deviceFile(QStringLiteral("DEV2.json.invalid"))), bad);
     }
     // A property write on an invalid file also ends with the whole file.
     writeFile(deviceFile(QStringLiteral("DEV2.json")), "not json");
@@ -841,4 +842,21 @@ TEST_F(MixerModelTest, TheVenueChoosesTheReverbPreset)
     QCoreApplication::processEvents();
     model->setFxVenueType(3);
     EXPECT_EQ(model->fxModel2()->presetFx()->presetName(), QStringLiteral("Small Room"));
+}
+
+TEST_F(MixerModelTest, SettingsOfTheWrongTypeApplyTheirDefaults)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    strip(7).setGain(0.8);
+    strip(7).setMute(true);
+    writeFile(deviceFile(QStringLiteral("DEV4.json")),
+              R"({"gain":"loud","mute":"yes","userName":5,"preamp":null,"selectedPresetIndex":1e300,)"
+              R"("pan":[0.1],"inputName":{"a":1},"fxReverb":-1e308})");
+    strip(7).setDeviceId(QStringLiteral("DEV4"));
+    model->readAndSetChannelData(7);
+    EXPECT_DOUBLE_EQ(strip(7).gain(), 0.0);
+    EXPECT_FALSE(strip(7).mute());
+    EXPECT_TRUE(strip(7).userName().isEmpty());
+    EXPECT_DOUBLE_EQ(strip(7).pan(), 0.0);
+    EXPECT_TRUE(receivedInOrder({"SETD^i.7.mix^0", "SETD^i.7.mute^0"}));
 }

@@ -37,6 +37,16 @@ void warnUnparsed(const QString& path, const QString& error)
     qWarning().noquote() << "Couldn't parse file:" << path << error;
 }
 
+// A device file that does not parse is replaced whole; its old text is kept beside it.
+void keepAside(const QString& path)
+{
+    const QString aside = path + QStringLiteral(".invalid");
+    QFile::remove(aside);
+    if (QFile::copy(path, aside)) {
+        qWarning().noquote() << "The unreadable settings were kept as" << aside;
+    }
+}
+
 } // namespace
 
 ChannelDeviceFiles::ChannelDeviceFiles(MixerModel& model)
@@ -83,6 +93,7 @@ void ChannelDeviceFiles::readAndSetChannelData(int channel)
         return;
     case JsonFile::Read::Invalid:
         warnUnparsed(path, read.error);
+        keepAside(path);
         writeDataUnlocked(*strip, path);
         return;
     case JsonFile::Read::Ok:
@@ -137,6 +148,7 @@ void ChannelDeviceFiles::writeChannelProperty(int channel, const QString& prop, 
     if (read.status != JsonFile::Read::Ok) {
         // The channel already holds the new value: a whole, valid file replaces the bad one.
         warnUnparsed(path, read.error);
+        keepAside(path);
         writeDataUnlocked(*strip, path);
         return;
     }

@@ -14,7 +14,8 @@ class MixerModel;
 // The settings each networked I/O device carries from channel to channel and from run to
 // run: "<data folder>/ioNexa/<device id>.json" (the channel's nineteen settings, compact,
 // keys sorted) and "<device id>.preset" (its channel preset's data). A device id that is
-// not a plain file name names no file: nothing is read or written for it.
+// not a plain file name names no file: nothing is read or written for it. A settings file
+// that does not parse is rewritten from the channel, its old text kept as "<name>.invalid".
 class ChannelDeviceFiles
 {
 public:
