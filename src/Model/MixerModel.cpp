@@ -28,7 +28,6 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
-#include <QMetaEnum>
 #include <QMetaObject>
 #include <QMetaProperty>
 #include <QtDebug>
