@@ -1,10 +1,12 @@
 #include "Model/MixerModel.h"
 #include "FakeMixer.h"
 #include "Locations.h"
+#include "Model/AuxMasterModel.h"
 #include "Model/DelayFxModel.h"
 #include "Model/GlobalFXModel.h"
 #include "Model/InstrumentBase.h"
 #include "Model/IoNexaDiscoveryThread.h"
+#include "Model/MasterChModel.h"
 #include "Model/MixerChModel.h"
 #include "Model/MixerConnect.h"
 #include "Model/PairModel.h"
@@ -859,4 +861,41 @@ TEST_F(MixerModelTest, SettingsOfTheWrongTypeApplyTheirDefaults)
     EXPECT_TRUE(strip(7).userName().isEmpty());
     EXPECT_DOUBLE_EQ(strip(7).pan(), 0.0);
     EXPECT_TRUE(receivedInOrder({"SETD^i.7.mix^0", "SETD^i.7.mute^0"}));
+}
+
+TEST_F(MixerModelTest, MastersAndEffectsPresetsInTheSavedSystem)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    QList<AuxMasterModel*> auxMasters;
+    for (int k = 0; k < 8; ++k) {
+        auxMasters.append(new AuxMasterModel(model.get()));
+        auxMasters.last()->setAuxIndex(k);
+    }
+    model->setAuxMasterModels(auxMasters);
+    auxMasters.at(1)->setGain(0.6);
+    auxMasters.at(2)->setMute(true);
+    model->masterChModel()->setGain(0.5);
+    model->onUpdateFxModel(FXChannel::FXReverb, 0);
+    model->onUpdateFxModel(FXChannel::FXDelay, 1);
+    model->fxModel1()->presetFx()->loadPresetFromJsonData(QStringLiteral("Plate"), R"({"par1":0.3})", true);
+    model->saveSystemData();
+
+    const QJsonObject masters = QJsonDocument::fromJson(readFile(systemFolder() + "/auxAndMaster")).object();
+    EXPECT_DOUBLE_EQ(masters.value(QStringLiteral("masterChannelGain")).toDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(masters.value(QStringLiteral("auxMasterGain1")).toDouble(), 0.6);
+    EXPECT_TRUE(masters.value(QStringLiteral("auxMasterMute2")).toBool());
+    EXPECT_FALSE(masters.contains(QStringLiteral("auxMasterGain4"))); // a RivoB has four aux buses
+    const QJsonObject presets = QJsonDocument::fromJson(readFile(systemFolder() + "/fxPreset")).object();
+    EXPECT_EQ(presets.value(QStringLiteral("fxPreset1Name")).toString(), QStringLiteral("Plate"));
+    EXPECT_TRUE(presets.value(QStringLiteral("fxPreset1IsFactoryPreset")).toBool());
+    EXPECT_FALSE(presets.contains(QStringLiteral("fxPreset2"))); // the second engine is a delay
+    const QJsonObject returns = QJsonDocument::fromJson(readFile(systemFolder() + "/fxChannelData")).object();
+    EXPECT_EQ(returns.value(QStringLiteral("Fx1")).toObject().value(QStringLiteral("fxType")).toInt(), 1);
+
+    // A missing master gain loads as 0; aux values of the wrong type are skipped.
+    writeFile(systemFolder() + "/auxAndMaster", R"({"auxMasterGain1":"high","auxMasterMute2":false})");
+    model->loadSystemData(systemFolder());
+    EXPECT_DOUBLE_EQ(model->masterChModel()->gain(), 0.0);
+    EXPECT_FALSE(auxMasters.at(2)->mute());
+    EXPECT_DOUBLE_EQ(auxMasters.at(1)->gain(), 0.7647058824); // the reset value stays
 }
