@@ -13,11 +13,46 @@ void ChModel::setSelected(bool selected)
     m_selected = selected;
 }
 
+void ChModel::setChannelType(ChannelInfo::ChannelType type)
+{
+    if (m_channelType != type) {
+        m_channelType = type;
+        emit channelTypeChanged();
+    }
+}
+
+void ChModel::setChannelState(ChannelInfo::ChannelState state)
+{
+    if (m_channelState != state) {
+        m_channelState = state;
+        emit channelStateChanged();
+    }
+}
+
+void ChModel::setChannelView(ChannelInfo::ChannelView view)
+{
+    if (m_channelView == view) {
+        return;
+    }
+    const bool wasEmpty = isEmpty();
+    m_channelView = view;
+    emit channelViewChanged();
+    if (wasEmpty != isEmpty()) {
+        emit isEmptyChanged();
+    }
+}
+
 void ChModel::setGain(double val, bool fromDevice, bool fromCache)
 {
     if (update(m_gain, val, fromCache)) {
         emit gainChanged(val, fromDevice);
     }
+}
+
+void ChModel::storeGain(double val, bool fromDevice)
+{
+    m_gain = val;
+    emit gainChanged(val, fromDevice);
 }
 
 void ChModel::setVuPre(double vuPre)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChannelInfo.h"
 #include "Model/CompressorModel.h"
 #include "Model/EqModel.h"
 
@@ -17,6 +18,10 @@ class ChModel : public QObject
     // The strip's own compressor and equaliser models, children of the strip.
     Q_PROPERTY(Nestra::CompressorModel* dynModel READ dynModel CONSTANT)
     Q_PROPERTY(Nestra::EqModel* eqModel READ eqModel CONSTANT)
+    Q_PROPERTY(Nestra::ChannelInfo::ChannelType channelType READ channelType NOTIFY channelTypeChanged)
+    Q_PROPERTY(Nestra::ChannelInfo::ChannelState channelState READ channelState NOTIFY channelStateChanged)
+    Q_PROPERTY(Nestra::ChannelInfo::ChannelView channelView READ channelView NOTIFY channelViewChanged)
+    Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY isEmptyChanged)
 
 public:
     explicit ChModel(QObject* parent = nullptr);
@@ -30,6 +35,16 @@ public:
     // The strip's number in the mixer's "i." paths.
     virtual void setChannelIndex(int index) { m_channelIndex = index; }
     int channelIndex() const { return m_channelIndex; }
+
+    // What kind of strip this is, how it stands in a group or pair and how it is shown.
+    // A strip is empty while it shows EmptyView.
+    void setChannelType(ChannelInfo::ChannelType type);
+    ChannelInfo::ChannelType channelType() const { return m_channelType; }
+    void setChannelState(ChannelInfo::ChannelState state);
+    ChannelInfo::ChannelState channelState() const { return m_channelState; }
+    void setChannelView(ChannelInfo::ChannelView view);
+    ChannelInfo::ChannelView channelView() const { return m_channelView; }
+    bool isEmpty() const { return m_channelView == ChannelInfo::EmptyView; }
 
     // Fader level. Values from the mixer come with fromDevice set.
     virtual void setGain(double val, bool fromDevice = false, bool fromCache = false);
@@ -48,8 +63,17 @@ signals:
     void vuPreChanged();
     void vuPostChanged(double vuPost);
     void vuPostFaderChanged(double vuPostFader);
+    void channelTypeChanged();
+    void channelStateChanged();
+    void channelViewChanged();
+    void isEmptyChanged();
+    void userNameVisibleChanged();
+    void auxVisibleChanged();
 
 protected:
+    // Stores the fader level and announces it; the concrete strips send it first.
+    void storeGain(double val, bool fromDevice);
+
     // Strip values are equal when they differ by no more than a part in 10^12; a NaN
     // equals nothing.
     static bool sameValue(double stored, double value)
@@ -77,6 +101,9 @@ private:
     EqModel* m_eqModel;
     bool m_selected = false;
     int m_channelIndex = -1;
+    ChannelInfo::ChannelType m_channelType = ChannelInfo::InputChannel;
+    ChannelInfo::ChannelState m_channelState = ChannelInfo::Normal;
+    ChannelInfo::ChannelView m_channelView = ChannelInfo::EmptyView;
     double m_gain = 0.0;
     double m_vuPre = 0.0;
     double m_vuPost = 0.0;

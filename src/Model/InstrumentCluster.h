@@ -11,6 +11,10 @@ class InstrumentCluster : public QObject
 
 public:
     explicit InstrumentCluster(QObject* parent = nullptr);
+
+    // The first catalogue entry of an instrument type (an InstrumentBase::Instrument), or
+    // UnKnown for InstrNone and values outside the enumeration.
+    static int getFirstInstrument(int instrumentType);
 };
 
 } // namespace Nestra

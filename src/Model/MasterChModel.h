@@ -20,6 +20,13 @@ public:
     void setMuteAll(quint64 mask, bool fromDevice = false);
     quint64 muteAll() const { return m_muteAll; }
 
+    // Fader level, sent as "m.mix" unless fromDevice.
+    void setGain(double val, bool fromDevice = false, bool fromCache = false) override;
+    // The main mute: bit MainMuteBit of the mute-group mask; the other bits are kept.
+    static constexpr quint64 MainMuteBit = 0x800000;
+    void setMute(bool val, bool fromDevice = false, bool fromCache = false);
+    bool mute() const { return (m_muteAll & MainMuteBit) != 0; }
+
     // Meters of the left and right sides, written for every meter frame.
     void setVuPostL(double val)
     {
@@ -47,6 +54,7 @@ public:
     double vuPostFaderR() const { return m_vuPostFaderR; }
 
 signals:
+    void muteChanged(bool mute);
     void vuPostLChanged();
     void vuPostFaderLChanged();
     void vuPostRChanged();

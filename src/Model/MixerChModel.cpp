@@ -1,17 +1,107 @@
 #include "Model/MixerChModel.h"
 
 #include "Model/CompressorModel.h"
-#include "Model/MixerConnect.h"
+#include "Model/InstrumentBase.h"
 #include "Model/MixerLine.h"
+#include "Model/MixerModel.h"
+#include "Model/Preset.h"
+#include "Model/ServiceLocator.h"
 
+#include <QThread>
 #include <QtDebug>
 
 namespace Nestra {
 
-MixerChModel::MixerChModel(QObject* parent)
-    : ChModel(parent)
-    , m_compressor(new CompressorModel(this))
+namespace {
+
+MixerModel* locatorMixerModel()
+{
+    const ServiceLocator* locator = ServiceLocator::instance();
+    return locator ? locator->getMixerModel() : nullptr;
+}
+
+} // namespace
+
+MixerChModel::MixerChModel(QObject*)
+    : MixerChModel(QUuid::createUuid(), locatorMixerModel())
 {}
+
+MixerChModel::MixerChModel(MixerModel& model)
+    : MixerChModel(QUuid::createUuid(), &model)
+{}
+
+MixerChModel::MixerChModel(const QUuid& key, MixerModel& model)
+    : MixerChModel(key, &model)
+{}
+
+MixerChModel::MixerChModel(const QUuid& key, MixerModel* model)
+    : ChModel(model)
+    , m_model(model)
+    , m_key(key)
+    , m_compressor(new CompressorModel(this))
+    , m_preset(new Preset(this))
+{
+    m_preset->setPresetKind(QStringLiteral("ch"));
+}
+
+void MixerChModel::appendCommand(const QByteArray& command)
+{
+    // Strips live on their model's thread; other threads reach them by queued calls.
+    Q_ASSERT(QThread::currentThread() == thread());
+    if (m_model) {
+        m_model->appendCommand(command);
+    }
+}
+
+QByteArray MixerChModel::pathPrefix() const
+{
+    return "i." + QByteArray::number(channelIndex());
+}
+
+void MixerChModel::sendNumber(const QByteArray& word, double value)
+{
+    appendCommand(MixerLine::setNumber(pathPrefix() + '.' + word, value));
+}
+
+void MixerChModel::record(bool fromCache, const char* key, const QVariant& value)
+{
+    if (!fromCache && m_model) {
+        m_model->writeChannelProperty(channelIndex(), QString::fromLatin1(key), value);
+    }
+}
+
+template <typename T>
+bool MixerChModel::change(T& stored, T val, bool fromDevice, bool fromCache, const QByteArray& word)
+{
+    if (!fromCache && sameValue(stored, val)) {
+        return false;
+    }
+    if (!fromDevice) {
+        sendNumber(word, double(val));
+    }
+    stored = val;
+    return true;
+}
+
+void MixerChModel::setChannelIndex(int index)
+{
+    ChModel::setChannelIndex(index);
+    if (index >= 0) {
+        m_preset->setSelectedChannelIndex(index);
+    }
+}
+
+void MixerChModel::setGain(double val, bool fromDevice, bool fromCache)
+{
+    if (!fromCache && sameValue(gain(), val)) {
+        return;
+    }
+    if (!fromDevice) {
+        sendNumber("mix", val);
+    }
+    storeGain(val, fromDevice);
+    record(fromCache, "gain", val);
+}
 
 void MixerChModel::setUserName(const QString& val, bool fromDevice, bool fromCache)
 {
@@ -20,47 +110,120 @@ void MixerChModel::setUserName(const QString& val, bool fromDevice, bool fromCac
     }
     if (!fromDevice) {
         QString error;
-        const QByteArray command =
-            MixerLine::setText("i." + QByteArray::number(channelIndex()) + ".name", val, &error);
+        const QByteArray command = MixerLine::setText(pathPrefix() + ".name", val, &error);
         if (command.isEmpty()) {
             qWarning().noquote() << error;
             return;
         }
-        MixerConnect::appendToMixer(command);
+        appendCommand(command);
     }
     m_userName = val;
     emit userNameChanged();
+    record(fromCache, "userName", val);
 }
 
-void MixerChModel::setMute(bool val, bool, bool fromCache)
+void MixerChModel::setInputName(const QString& val, bool fromDevice, bool fromCache)
 {
-    if (update(m_mute, val, fromCache)) {
+    if (!fromCache && val == m_inputName) {
+        return;
+    }
+    if (!fromDevice) {
+        const QString error = MixerLine::lastFieldError(val, QStringLiteral("the input name"));
+        if (!error.isEmpty()) {
+            qWarning().noquote() << error;
+            return;
+        }
+        appendCommand("SETD^" + pathPrefix() + ".input^" + val.toUtf8());
+    }
+    m_inputName = val;
+    emit inputNameChanged(val);
+    record(fromCache, "inputName", val);
+}
+
+void MixerChModel::setMute(bool val, bool fromDevice, bool fromCache)
+{
+    if (change(m_mute, val, fromDevice, fromCache, "mute")) {
         emit muteChanged(val);
+        record(fromCache, "mute", val);
     }
 }
 
-void MixerChModel::setSolo(bool val, bool, bool fromCache)
+void MixerChModel::setSolo(bool val, bool fromDevice, bool fromCache)
 {
-    if (update(m_solo, val, fromCache)) {
+    if (change(m_solo, val, fromDevice, fromCache, "solo")) {
         emit soloChanged(val);
+        record(fromCache, "solo", val);
     }
 }
 
-void MixerChModel::setPan(double val, bool, bool fromCache)
+void MixerChModel::setPan(double val, bool fromDevice, bool fromCache)
 {
-    if (update(m_pan, val, fromCache)) {
+    if (change(m_pan, val, fromDevice, fromCache, "pan")) {
         emit panChanged();
+        record(fromCache, "pan", val);
     }
 }
 
-void MixerChModel::setInputGain(double val, bool, bool fromCache)
+void MixerChModel::sendPreamp(const QByteArray& word, double value)
 {
-    update(m_inputGain, val, fromCache);
+    const QByteArray index = QByteArray::number(channelIndex());
+    appendCommand(MixerLine::setNumber("i." + index + '.' + word, value));
+    appendCommand(MixerLine::setNumber("hw." + index + '.' + word, value));
 }
 
-void MixerChModel::setPhantom(bool val, bool, bool fromCache)
+// In I/O-device discovery mode the preamps belong to the discovery: a change is stored
+// and shown but not sent, and a device-fed channel's own setting is recorded for its
+// device at once.
+void MixerChModel::setInputGain(double val, bool fromDevice, bool fromCache)
 {
-    update(m_phantom, val, fromCache);
+    if (!fromCache && sameValue(m_inputGain, val)) {
+        return;
+    }
+    const bool ioNexaMode = m_model && m_model->inIoNexaMode();
+    const bool fedByDevice = !m_deviceId.isEmpty();
+    if (!fromDevice && !fromCache && ioNexaMode && fedByDevice) {
+        record(false, "preamp", val);
+    }
+    if (!ioNexaMode && !fromDevice) {
+        sendPreamp("gain", val);
+    }
+    m_inputGain = val;
+    emit inputGainChanged();
+    if (ioNexaMode && fedByDevice) {
+        return;
+    }
+    record(fromCache, "preamp", val);
+}
+
+void MixerChModel::setPhantom(bool val, bool fromDevice, bool fromCache)
+{
+    if (!fromCache && val == m_phantom) {
+        return;
+    }
+    const bool ioNexaMode = m_model && m_model->inIoNexaMode();
+    const bool fedByDevice = !m_deviceId.isEmpty();
+    if (!fromDevice && !fromCache && ioNexaMode && fedByDevice) {
+        record(false, "phantom", val);
+    }
+    if (!ioNexaMode && !fromDevice) {
+        sendPreamp("phantom", val ? 1 : 0);
+    }
+    m_phantom = val;
+    emit phantomChanged();
+    if (ioNexaMode && fedByDevice) {
+        return;
+    }
+    record(fromCache, "phantom", val);
+}
+
+void MixerChModel::setIoNexaInputGain(double val)
+{
+    sendPreamp("gain", val);
+}
+
+void MixerChModel::setIoNexaPhantom(bool val)
+{
+    sendPreamp("phantom", val ? 1 : 0);
 }
 
 void MixerChModel::setHiZ(bool val, bool)
@@ -78,19 +241,193 @@ void MixerChModel::setMuteGroupVal(int val, bool)
     m_muteGroupVal = val;
 }
 
-void MixerChModel::setAuxSendGain(int aux, double val, bool, bool fromCache)
+// The per-aux forms store only what the mixer reports (the link echoes what is sent).
+void MixerChModel::setAuxSendGain(int aux, double val, bool fromDevice, bool fromCache)
 {
-    update(m_auxSendGain[aux], val, fromCache);
+    if (fromDevice && !fromCache) {
+        if (update(m_auxSendGain[aux], val, false)) {
+            emit auxSendGainChanged(aux, val);
+        }
+        return;
+    }
+    if (aux >= 0) {
+        sendNumber("aux." + QByteArray::number(aux) + ".value", val);
+    }
 }
 
-void MixerChModel::setAuxSendMute(int aux, bool val, bool, bool fromCache)
+void MixerChModel::setAuxSendMute(int aux, bool val, bool fromDevice, bool fromCache)
 {
-    update(m_auxSendMute[aux], val, fromCache);
+    if (fromDevice && !fromCache) {
+        if (update(m_auxSendMute[aux], val, false)) {
+            emit auxSendMuteChanged(aux, val);
+        }
+        return;
+    }
+    if (aux >= 0) {
+        sendNumber("aux." + QByteArray::number(aux) + ".mute", val ? 1 : 0);
+    }
 }
 
-void MixerChModel::setAuxSendPrePost(int aux, bool val, bool, bool fromCache)
+void MixerChModel::setAuxSendPrePost(int aux, bool val, bool fromDevice, bool fromCache)
 {
-    update(m_auxSendPrePost[aux], val, fromCache);
+    if (fromDevice && !fromCache) {
+        if (update(m_auxSendPrePost[aux], val, false)) {
+            emit auxSendPrePostChanged(aux, val);
+        }
+        return;
+    }
+    if (aux >= 0) {
+        sendNumber("aux." + QByteArray::number(aux) + ".post", val ? 1 : 0);
+    }
+}
+
+void MixerChModel::setTypeName(const QString& name)
+{
+    if (m_typeName != name) {
+        m_typeName = name;
+        emit typeNameChanged();
+    }
+}
+
+void MixerChModel::setInstrument(int instrument, int instrumentType, bool fromDevice, bool)
+{
+    m_instrument = instrument;
+    m_instrumentType = instrumentType;
+    setTypeName(instrument == InstrumentBase::UnKnown ? QString()
+                                                      : InstrumentBase::instrumentKey(instrument));
+    if (!fromDevice) {
+        QString error;
+        const QByteArray command =
+            MixerLine::setText(pathPrefix() + ".instrument",
+                               InstrumentBase::typeKey(instrumentType) + QLatin1Char(':') +
+                                   InstrumentBase::instrumentKey(instrument),
+                               &error);
+        if (!command.isEmpty()) {
+            appendCommand(command);
+        }
+    }
+    if (instrument != InstrumentBase::UnKnown) {
+        setChannelView(ChannelInfo::NormalView);
+    }
+    emit instrumentChanged();
+}
+
+void MixerChModel::resetInstrumentInDevice()
+{
+    appendCommand("SETS^" + pathPrefix() + ".instrument^");
+}
+
+void MixerChModel::setGroup(int val, bool, bool fromCache)
+{
+    if (!fromCache && val == m_group) {
+        return;
+    }
+    m_group = val;
+    emit groupChanged();
+    // A channel without an instrument that joins a group becomes a line input; the
+    // group's own master strip stands for no input of the mixer.
+    if (val != -1 && m_instrument == InstrumentBase::UnKnown && channelState() != ChannelInfo::GroupMaster) {
+        setInstrument(InstrumentBase::LineIN, InstrumentBase::Others);
+    }
+}
+
+void MixerChModel::setStereoIndex(int val, bool fromDevice, bool fromCache)
+{
+    if (change(m_stereoIndex, val, fromDevice, fromCache, "stereoIndex")) {
+        emit stereoIndexChanged(val);
+    }
+}
+
+void MixerChModel::setPairId(int pairID, bool isPairMaster)
+{
+    m_pairId = pairID;
+    if (pairID != -1 && !isPairMaster && m_instrument == InstrumentBase::UnKnown) {
+        setInstrument(InstrumentBase::LineIN, InstrumentBase::Others);
+    }
+}
+
+void MixerChModel::setDeviceId(const QString& deviceId)
+{
+    if (deviceId != m_deviceId) {
+        m_deviceId = deviceId;
+        emit deviceIdChanged(deviceId);
+    }
+}
+
+void MixerChModel::setIoNexaDevice(bool ioNexaDevice)
+{
+    if (ioNexaDevice != m_ioNexaDevice) {
+        m_ioNexaDevice = ioNexaDevice;
+        emit ioNexaDeviceChanged(ioNexaDevice);
+    }
+}
+
+void MixerChModel::setSelectedforGrouping(bool selected)
+{
+    if (selected == m_selectedforGrouping) {
+        return;
+    }
+    m_selectedforGrouping = selected;
+    if (m_model) {
+        m_model->changeSelectedChannelCount(selected ? 1 : -1);
+    }
+    emit selectedforGroupingChanged(selected);
+}
+
+void MixerChModel::setPresetName(const QString& val, bool fromCache)
+{
+    m_presetName = val;
+    emit presetNameChanged(val);
+    record(fromCache, "presetName", val);
+}
+
+void MixerChModel::setIsFactoryPreset(bool val, bool fromCache)
+{
+    m_isFactoryPreset = val;
+    emit isFactoryPresetChanged(val);
+    record(fromCache, "isFactoryPreset", val);
+}
+
+void MixerChModel::setSelectedPresetIndex(int val, bool fromCache)
+{
+    m_selectedPresetIndex = val;
+    emit selectedPresetIndexChanged(val);
+    record(fromCache, "selectedPresetIndex", val);
+}
+
+void MixerChModel::clearSelectionAndGroup()
+{
+    setSelectedforGrouping(false);
+    setIoNexaDevice(false);
+    setGroup(-1);
+}
+
+void MixerChModel::deleteChannel(bool removeChannelPreset, bool removeChannelInstrument)
+{
+    m_instrument = InstrumentBase::UnKnown;
+    setDeviceId(QString());
+    setChannelView(ChannelInfo::EmptyView);
+    setUserName(QString());
+    setTypeName(QString());
+    clearSelectionAndGroup();
+    if (removeChannelInstrument) {
+        resetInstrumentInDevice();
+    }
+    if (removeChannelPreset && m_model) {
+        m_model->removeChannelInstrumentPresetData(channelIndex());
+    }
+}
+
+void MixerChModel::initChannel()
+{
+    setDeviceId(QString());
+    setChannelView(ChannelInfo::EmptyView);
+    setChannelType(ChannelInfo::InputChannel);
+    setChannelState(ChannelInfo::Normal);
+    setTypeName(QString());
+    clearSelectionAndGroup();
+    m_pairId = -1;
+    setStereoIndex(-1);
 }
 
 void MixerChModel::setEqBypass(bool val, bool, bool fromCache)
@@ -179,9 +516,9 @@ void MixerChModel::setGateBypass(bool val, bool, bool fromCache)
     update(m_gate.bypass, val, fromCache);
 }
 
-void MixerChModel::setGateThreshold(double val, bool, bool fromCache)
+void MixerChModel::setGateThreshold(double val, bool fromDevice, bool fromCache)
 {
-    update(m_gate.threshold, val, fromCache);
+    change(m_gate.threshold, val, fromDevice, fromCache, "gate.thresh");
 }
 
 void MixerChModel::setGateAttack(double val, bool, bool fromCache)
@@ -224,44 +561,70 @@ void MixerChModel::setDSEnabled(bool val, bool, bool fromCache)
     update(m_deEsser.enabled, val, fromCache);
 }
 
-void MixerChModel::setFxReverb(double val, bool, bool fromCache)
+namespace {
+
+// The four effects sends: reverb, delay, chorus and room.
+const char* const FxSendLevelKeys[4] = {"fxReverb", "fxDelay", "fxChorus", "fxRoom"};
+const char* const FxSendMuteKeys[4] = {"fxReverbMute", "fxDelayMute", "fxChorusMute", "fxRoomMute"};
+
+} // namespace
+
+void MixerChModel::setFxSend(int engine, double val, bool fromDevice, bool fromCache)
 {
-    update(m_fxLevel[0], val, fromCache);
+    const std::size_t e = std::size_t(engine);
+    if (change(m_fxLevel[e], val, fromDevice, fromCache, "fx." + QByteArray::number(engine) + ".value")) {
+        emit fxSendChanged();
+        record(fromCache, FxSendLevelKeys[e], val);
+    }
 }
 
-void MixerChModel::setFxDelay(double val, bool, bool fromCache)
+void MixerChModel::setFxSendMute(int engine, bool val, bool fromDevice, bool fromCache)
 {
-    update(m_fxLevel[1], val, fromCache);
+    const std::size_t e = std::size_t(engine);
+    if (change(m_fxMute[e], val, fromDevice, fromCache, "fx." + QByteArray::number(engine) + ".mute")) {
+        emit fxSendChanged();
+        record(fromCache, FxSendMuteKeys[e], val);
+    }
 }
 
-void MixerChModel::setFxChorus(double val, bool, bool fromCache)
+void MixerChModel::setFxReverb(double val, bool fromDevice, bool fromCache)
 {
-    update(m_fxLevel[2], val, fromCache);
+    setFxSend(0, val, fromDevice, fromCache);
 }
 
-void MixerChModel::setFxRoom(double val, bool, bool fromCache)
+void MixerChModel::setFxDelay(double val, bool fromDevice, bool fromCache)
 {
-    update(m_fxLevel[3], val, fromCache);
+    setFxSend(1, val, fromDevice, fromCache);
 }
 
-void MixerChModel::setFxReverbMute(bool val, bool, bool fromCache)
+void MixerChModel::setFxChorus(double val, bool fromDevice, bool fromCache)
 {
-    update(m_fxMute[0], val, fromCache);
+    setFxSend(2, val, fromDevice, fromCache);
 }
 
-void MixerChModel::setFxDelayMute(bool val, bool, bool fromCache)
+void MixerChModel::setFxRoom(double val, bool fromDevice, bool fromCache)
 {
-    update(m_fxMute[1], val, fromCache);
+    setFxSend(3, val, fromDevice, fromCache);
 }
 
-void MixerChModel::setFxChorusMute(bool val, bool, bool fromCache)
+void MixerChModel::setFxReverbMute(bool val, bool fromDevice, bool fromCache)
 {
-    update(m_fxMute[2], val, fromCache);
+    setFxSendMute(0, val, fromDevice, fromCache);
 }
 
-void MixerChModel::setFxRoomMute(bool val, bool, bool fromCache)
+void MixerChModel::setFxDelayMute(bool val, bool fromDevice, bool fromCache)
 {
-    update(m_fxMute[3], val, fromCache);
+    setFxSendMute(1, val, fromDevice, fromCache);
+}
+
+void MixerChModel::setFxChorusMute(bool val, bool fromDevice, bool fromCache)
+{
+    setFxSendMute(2, val, fromDevice, fromCache);
+}
+
+void MixerChModel::setFxRoomMute(bool val, bool fromDevice, bool fromCache)
+{
+    setFxSendMute(3, val, fromDevice, fromCache);
 }
 
 } // namespace Nestra

@@ -4,28 +4,115 @@
 
 #include <QMap>
 #include <QString>
+#include <QUuid>
+#include <QVariant>
 
 #include <array>
 
 namespace Nestra {
 
 class CompressorModel;
+class MixerModel;
 class Preset;
 
-// The model of a mixer input channel (also the line-in strip). The mixer's values arrive
-// through the setters with fromDevice set; an unchanged value is ignored unless fromCache.
+// The model of a mixer input channel (also the line-in strip, the media player and the
+// base of the effects return). The strip belongs to its mixer model, which is its parent.
+// Setters take (value, fromDevice, fromCache): unless fromDevice the value is sent to the
+// mixer; unless fromCache a stored setting is recorded for the channel's I/O device; an
+// unchanged value is ignored unless fromCache.
 class MixerChModel : public ChModel
 {
     Q_OBJECT
+    Q_PROPERTY(int instrument READ instrument NOTIFY instrumentChanged)
+    Q_PROPERTY(QString userName READ userName NOTIFY userNameChanged)
+    Q_PROPERTY(QString typeName READ typeName NOTIFY typeNameChanged)
+    Q_PROPERTY(int group READ group NOTIFY groupChanged)
+    Q_PROPERTY(int stereoIndex READ stereoIndex NOTIFY stereoIndexChanged)
+    Q_PROPERTY(double inputGain READ inputGain NOTIFY inputGainChanged)
+    Q_PROPERTY(bool phantom READ phantom NOTIFY phantomChanged)
+    Q_PROPERTY(bool mute READ mute NOTIFY muteChanged)
+    Q_PROPERTY(bool solo READ solo NOTIFY soloChanged)
+    Q_PROPERTY(double pan READ pan NOTIFY panChanged)
+    Q_PROPERTY(QString deviceId READ deviceId NOTIFY deviceIdChanged)
+    Q_PROPERTY(QString inputName READ inputName NOTIFY inputNameChanged)
+    Q_PROPERTY(QString presetName READ presetName NOTIFY presetNameChanged)
+    Q_PROPERTY(bool selectedforGrouping READ selectedforGrouping WRITE setSelectedforGrouping NOTIFY
+                   selectedforGroupingChanged)
+    Q_PROPERTY(bool ioNexaDevice READ ioNexaDevice WRITE setIoNexaDevice NOTIFY ioNexaDeviceChanged)
 
 public:
+    // A strip of the mixer model the service locator holds (the scene creates strips this
+    // way); without one the strip sends and records nothing.
     explicit MixerChModel(QObject* parent = nullptr);
+    // A strip with a new random key.
+    explicit MixerChModel(MixerModel& model);
+    // A strip with the given key (restored snapshots).
+    MixerChModel(const QUuid& key, MixerModel& model);
+
+    MixerModel* mixerModel() const { return m_model; }
+    // The strip's identity, and that of the drum-kit strip it is a part of (null if none).
+    QUuid key() const { return m_key; }
+    QUuid parentKey() const { return m_parentKey; }
+    void setParentKey(const QUuid& key) { m_parentKey = key; }
+
+    // What is plugged into the input (InstrumentBase values). A change that is not from
+    // the mixer is sent as "SETS^i.<n>.instrument^<type>:<instrument>".
+    virtual void setInstrument(int instrument, int instrumentType, bool fromDevice = false,
+                               bool fromCache = false);
+    int instrument() const { return m_instrument; }
+    int getInstrumentType() const { return m_instrumentType; }
+    QString typeName() const { return m_typeName; }
+    // Clears the instrument on the mixer; the strip keeps its own.
+    void resetInstrumentInDevice();
+
+    // View group (-1 none). The mixer hears of groups through its own reports only.
+    void setGroup(int val, bool fromDevice = false, bool fromCache = false);
+    int group() const { return m_group; }
+    // Side of a stereo pair: 0 first, 1 second, -1 unpaired.
+    void setStereoIndex(int val, bool fromDevice = false, bool fromCache = false);
+    int stereoIndex() const { return m_stereoIndex; }
+    bool isPaired() const { return m_stereoIndex != -1; }
+    void setPairId(int pairID, bool isPairMaster);
+    int getPairId() const { return m_pairId; }
+
+    // The networked I/O device feeding the input; empty when none.
+    void setDeviceId(const QString& deviceId);
+    QString deviceId() const { return m_deviceId; }
+    void setIoNexaDevice(bool ioNexaDevice);
+    bool ioNexaDevice() const { return m_ioNexaDevice; }
+    // Preamp and phantom power for the channel and its I/O-device input, sent on every
+    // call; the strip's own values stay as they are.
+    void setIoNexaInputGain(double val);
+    void setIoNexaPhantom(bool val);
+
+    // Selection for grouping and pairing; the mixer model keeps the count.
+    void setSelectedforGrouping(bool selected);
+    bool selectedforGrouping() const { return m_selectedforGrouping; }
+
+    // The loaded channel preset.
+    void setPresetName(const QString& val, bool fromCache = false);
+    QString presetName() const { return m_presetName.isEmpty() ? QStringLiteral("No Preset") : m_presetName; }
+    void setIsFactoryPreset(bool val, bool fromCache = false);
+    bool isFactoryPreset() const { return m_isFactoryPreset; }
+    void setSelectedPresetIndex(int val, bool fromCache = false);
+    int selectedPresetIndex() const { return m_selectedPresetIndex; }
+    // The physical input's label, sent as "SETD^i.<n>.input^<text>".
+    void setInputName(const QString& val, bool fromDevice = false, bool fromCache = false);
+    QString inputName() const { return m_inputName.isEmpty() ? QStringLiteral("None") : m_inputName; }
+
+    // Empties the strip; optionally clears its instrument on the mixer and removes its
+    // file in the current system.
+    void deleteChannel(bool removeChannelPreset, bool removeChannelInstrument);
+    // Back to the empty input strip.
+    void initChannel();
+
+    void setChannelIndex(int index) override;
+    void setGain(double val, bool fromDevice = false, bool fromCache = false) override;
 
     // The channel's compressor, whose meters the meter frames write.
     CompressorModel* compressorModel() const { return m_compressor; }
-    // The channel preset object; may be null.
+    // The channel preset object, owned by the strip.
     Preset* preset() const { return m_preset; }
-    void setPreset(Preset* preset) { m_preset = preset; }
 
     // The user's name for the channel. A change that is not from the mixer is sent as
     // "SETS^i.<index>.name^<name>"; a name the line cannot carry is refused and logged.
@@ -146,6 +233,31 @@ signals:
     void muteChanged(bool mute);
     void soloChanged(bool solo);
     void panChanged();
+    void instrumentChanged();
+    void typeNameChanged();
+    void groupChanged();
+    void stereoIndexChanged(int stereoIndex);
+    void inputGainChanged();
+    void phantomChanged();
+    void deviceIdChanged(const QString& deviceId);
+    void ioNexaDeviceChanged(bool ioNexaDevice);
+    void selectedforGroupingChanged(bool selectedforGrouping);
+    void presetNameChanged(const QString& presetName);
+    void isFactoryPresetChanged(bool isFactoryPreset);
+    void selectedPresetIndexChanged(int selectedPresetIndex);
+    void inputNameChanged(const QString& inputName);
+    void auxSendGainChanged(int aux, double gain);
+    void auxSendMuteChanged(int aux, bool mute);
+    void auxSendPrePostChanged(int aux, bool prePost);
+    void fxSendChanged();
+
+protected:
+    // The strip's parameter path: "i.<index>"; an effects return answers "f.<index>".
+    virtual QByteArray pathPrefix() const;
+    // "SETD^<prefix>.<word>^<value>" to the mixer.
+    void sendNumber(const QByteArray& word, double value);
+    // Records one setting for the channel's I/O device unless fromCache.
+    void record(bool fromCache, const char* key, const QVariant& value);
 
 private:
     struct EqBand
@@ -184,8 +296,35 @@ private:
     // The band's values, or null for a band outside 0-5.
     EqBand* band(int band);
 
+    MixerChModel(const QUuid& key, MixerModel* model);
+    void appendCommand(const QByteArray& command);
+    // Test, send and store of a switch or level; true when stored.
+    template <typename T>
+    bool change(T& stored, T val, bool fromDevice, bool fromCache, const QByteArray& word);
+    void setFxSend(int engine, double val, bool fromDevice, bool fromCache);
+    void setFxSendMute(int engine, bool val, bool fromDevice, bool fromCache);
+    void sendPreamp(const QByteArray& word, double value);
+    void setTypeName(const QString& name);
+    void clearSelectionAndGroup();
+
+    MixerModel* m_model;
+    QUuid m_key;
+    QUuid m_parentKey;
     CompressorModel* m_compressor;
-    Preset* m_preset = nullptr;
+    Preset* m_preset;
+    int m_instrument = 0;
+    int m_instrumentType = 0;
+    QString m_typeName;
+    int m_group = -1;
+    int m_stereoIndex = -1;
+    int m_pairId = -1;
+    QString m_deviceId;
+    bool m_ioNexaDevice = false;
+    bool m_selectedforGrouping = false;
+    QString m_presetName;
+    bool m_isFactoryPreset = false;
+    int m_selectedPresetIndex = -1;
+    QString m_inputName;
     QString m_userName;
     bool m_mute = false;
     bool m_solo = false;

@@ -80,6 +80,9 @@ protected:
         : m_files(&m_speakers)
         , m_state(&m_speakers, &m_files)
     {
+        // The mixer starts in edit mode, which always shows the left column; these tests
+        // look at the column outside it.
+        m_mixer.setEditMixer(false);
         m_state.setMixerModel(&m_mixer);
     }
 

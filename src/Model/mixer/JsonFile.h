@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+
+namespace Nestra {
+
+// The mixer model's small JSON documents on disk: one object per file, read whole and
+// written atomically (the old file stays whole until the new one is complete).
+class JsonFile
+{
+public:
+    struct Read
+    {
+        enum Status
+        {
+            Missing,    // no such file
+            Unreadable, // exists but does not open, or is too large to be one of ours
+            Invalid,    // not a JSON object; error says why and where
+            Ok
+        };
+        Status status = Missing;
+        QJsonObject object;
+        QString error;
+    };
+
+    // Larger files are not ours and are not read.
+    static constexpr qint64 MaxSize = 16 * 1024 * 1024;
+
+    static Read read(const QString& path);
+    // False, with *error naming the file and the reason, when the file could not be
+    // written; the previous content is then left as it was.
+    static bool write(const QString& path, const QJsonObject& object, QJsonDocument::JsonFormat format,
+                      QString* error = nullptr);
+};
+
+} // namespace Nestra

@@ -1,0 +1,901 @@
+#include "Model/MixerModel.h"
+#include "FakeMixer.h"
+#include "Locations.h"
+#include "Model/AuxMasterModel.h"
+#include "Model/DelayFxModel.h"
+#include "Model/GlobalFXModel.h"
+#include "Model/InstrumentBase.h"
+#include "Model/IoNexaDiscoveryThread.h"
+#include "Model/MasterChModel.h"
+#include "Model/MixerChModel.h"
+#include "Model/MixerConnect.h"
+#include "Model/PairModel.h"
+#include "Model/Preset.h"
+#include "Model/ReverbFxModel.h"
+#include "Model/SpeakersModeModel.h"
+#include "Model/ViewGroupModel.h"
+#include "OnBoardingWizard.h"
+#include "QtTestHelpers.h"
+#include "common/NetworkTargets.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <memory>
+
+using namespace Nestra;
+using OmbrelTest::waitFor;
+
+namespace {
+
+// Short link intervals, and I/O-device set-up lines without pauses.
+MixerLinkTimings fastTimings()
+{
+    MixerLinkTimings timings;
+    timings.reconnectPauseMs = 50;
+    timings.sessionStartPauseMs = 50;
+    timings.allCommandsWindowMs = 300;
+    timings.ioNexaPacingMsPerByte = 0;
+    return timings;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+// A mixer model in a private data folder whose engine talks to a fake mixer on loopback.
+class MixerModelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dataFolder.isValid());
+        savedDataLocation = g_genericDataLocation;
+        g_genericDataLocation = dataFolder.path() + QStringLiteral("/Ombrel");
+        QDir().mkpath(g_genericDataLocation + QStringLiteral("/ioNexa"));
+        QDir().mkpath(systemFolder());
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake->port()));
+        model = std::make_unique<MixerModel>(fastTimings());
+    }
+    void TearDown() override
+    {
+        model.reset();
+        fake.reset();
+        Ombrel::NetworkTargets::clearOverrides();
+        g_genericDataLocation = savedDataLocation;
+    }
+
+    QString systemFolder() const { return dataFolder.path() + QStringLiteral("/MySystems/default"); }
+    QString deviceFile(const QString& name) const
+    {
+        return g_genericDataLocation + QStringLiteral("/ioNexa/") + name;
+    }
+
+    // Connects to the fake as a mixer of this model and shows that model's strips.
+    void connectAs(const QByteArray& token, MixerModel::RIVOModel model_)
+    {
+        fake->setModelLine("SETS^model^" + token + "\n");
+        model->connectToDevice(QStringLiteral("127.0.0.1"), QString::fromLatin1(token));
+        ASSERT_TRUE(waitFor([&] { return fake->received("PRESETLIST^fxroom"); }));
+        ASSERT_TRUE(waitFor([&] { return model->rivoModel() == model_; }));
+        model->finishLoading(systemFolder(), model_);
+    }
+    // Waits until the fake has received these lines, in this order (others between), from
+    // its line number `from` on.
+    bool receivedInOrder(const QList<QByteArray>& expected, int from = 0)
+    {
+        return waitFor([&] {
+            int next = 0;
+            for (const QByteArray& text : fake->texts().mid(from)) {
+                if (next < expected.size() && text == expected.at(next)) {
+                    ++next;
+                }
+            }
+            return next == expected.size();
+        });
+    }
+    MixerChModel& strip(int index) { return *model->getChModel(index); }
+    QList<int> rowIndices() const
+    {
+        QList<int> indices;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            indices.append(model->rowAt(row)->channelIndex());
+        }
+        return indices;
+    }
+    void select(std::initializer_list<int> channels)
+    {
+        for (int channel : channels) {
+            strip(channel).setSelectedforGrouping(true);
+        }
+    }
+
+    QTemporaryDir dataFolder;
+    QString savedDataLocation;
+    std::unique_ptr<FakeMixer> fake = std::make_unique<FakeMixer>();
+    std::unique_ptr<MixerModel> model;
+};
+
+// ---- Construction, rows and modes ---------------------------------------------------------
+
+TEST_F(MixerModelTest, StartsEmptyWithEveryStripOwnedOnce)
+{
+    EXPECT_EQ(model->rowCount(), 0);
+    EXPECT_EQ(model->count(), 0);
+    EXPECT_TRUE(model->isDisconnected());
+    EXPECT_TRUE(model->editMixer());
+    EXPECT_EQ(model->fxPresetName1(), QStringLiteral("No Preset"));
+    ASSERT_EQ(model->channelModelCount(), 24);
+    for (int i = 0; i < 24; ++i) {
+        EXPECT_EQ(strip(i).channelIndex(), i);
+        EXPECT_EQ(strip(i).parent(), model.get());
+    }
+    EXPECT_EQ(model->getFxChannelByIndex(3), model->getChModel(23));
+    EXPECT_EQ(model->getFxChannelByIndex(4), nullptr);
+    EXPECT_EQ(model->getFxChannelByIndex(-1), nullptr);
+    EXPECT_EQ(MixerModel::rivoModelFromString(QStringLiteral("RIVOA")), MixerModel::RIVONone);
+    EXPECT_EQ(MixerModel::rivoModelFromString(QStringLiteral("rivob ")), MixerModel::RIVONone);
+}
+
+TEST_F(MixerModelTest, ResetModelShapesTheRowsForEachMixerModel)
+{
+    struct Case
+    {
+        MixerModel::RIVOModel model;
+        int rows;
+    };
+    // Growing and shrinking from one model to the next, as systems are loaded.
+    for (const Case& c :
+         {Case{MixerModel::RIVOC, 26}, Case{MixerModel::RIVOA, 13}, Case{MixerModel::RIVOB, 18},
+          Case{MixerModel::RIVOC, 26}, Case{MixerModel::RIVOB, 18}}) {
+        model->finishLoading(systemFolder(), c.model);
+        ASSERT_EQ(model->rowCount(), c.rows) << c.model;
+        const int inputs = model->numInputs();
+        for (int row = 0; row < c.rows; ++row) {
+            // The inputs in channel order, then line input, media player and effects returns
+            // numbered by their row.
+            EXPECT_EQ(model->rowAt(row)->channelIndex(), row) << c.model << " row " << row;
+        }
+        EXPECT_EQ(model->rowAt(inputs), model->getLineInChannel());
+        EXPECT_EQ(model->rowAt(inputs + 1), model->getMediaPlayerChannel());
+        EXPECT_EQ(model->channelAt(inputs), nullptr);
+    }
+}
+
+TEST_F(MixerModelTest, ModesAndLeavingEditModeOnlyStoreTheFlag)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    MixerConnect* engine = model->mixerConnect();
+    QSignalSpy edit(model.get(), &MixerModel::editMixerChanged);
+
+    model->setMode(MixerModel::ModeAux2);
+    EXPECT_EQ(model->modeStr(), QStringLiteral("AUX 2"));
+    EXPECT_TRUE(model->showPrePost());
+    model->setEditMixer(false);
+    EXPECT_FALSE(model->editMixer());
+    EXPECT_EQ(model->mode(), MixerModel::ModeMainLR);
+    EXPECT_EQ(edit.count(), 1);
+
+    // The link stays the one it was, still connected to the same mixer.
+    EXPECT_EQ(model->mixerConnect(), engine);
+    strip(1).setGain(0.25);
+    ASSERT_TRUE(waitFor([&] { return fake->received("SETD^i.1.mix^0.25"); }));
+    EXPECT_EQ(fake->connectionCount(), 1);
+    EXPECT_FALSE(model->isDisconnected());
+}
+
+// ---- Grouping and pairing -----------------------------------------------------------------
+
+TEST_F(MixerModelTest, PairingNeighboursOnlyUnlessFromCache)
+{
+    connectAs("rivoc", MixerModel::RIVOC);
+    QSignalSpy errors(model.get(), &MixerModel::pairingError);
+
+    PairModel* pair = model->pair(4, 5);
+    ASSERT_NE(pair, nullptr);
+    EXPECT_EQ(pair->pairId(), 504);
+    EXPECT_FALSE(rowIndices().contains(5));
+    const MixerChModel* master = model->rowAt(4);
+    EXPECT_EQ(master->channelState(), ChannelInfo::Paired);
+    EXPECT_EQ(master->getPairId(), 504);
+    EXPECT_NE(master, model->getChModel(4));
+    EXPECT_EQ(model->data(model->index(4), MixerModel::PairModelRole).value<PairModel*>(), pair);
+    EXPECT_TRUE(receivedInOrder({"SETD^i.4.stereoIndex^0", "SETD^i.5.stereoIndex^1"}));
+
+    EXPECT_EQ(model->pair(6, 8), nullptr);
+    EXPECT_EQ(errors.count(), 1);
+    EXPECT_TRUE(rowIndices().contains(6));
+    EXPECT_EQ(model->selectedChannelCount(), 0);
+
+    PairModel* cached = model->pair(6, 8, true);
+    ASSERT_NE(cached, nullptr);
+    EXPECT_EQ(cached->pairId(), 806);
+    EXPECT_EQ(errors.count(), 1);
+
+    // Dissolving a pair deletes its master strip and shows both channels again.
+    QPointer<MixerChModel> pairMaster = model->rowAt(4);
+    model->unPair(504);
+    EXPECT_TRUE(pairMaster.isNull());
+    EXPECT_TRUE(rowIndices().contains(4));
+    EXPECT_TRUE(rowIndices().contains(5));
+    EXPECT_EQ(strip(5).stereoIndex(), -1);
+}
+
+TEST_F(MixerModelTest, PairingFourAndSixFailsUnlessFromCache)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    QSignalSpy errors(model.get(), &MixerModel::pairingError);
+    EXPECT_EQ(model->pair(4, 6), nullptr);
+    EXPECT_EQ(errors.count(), 1);
+    PairModel* pair = model->pair(4, 6, true);
+    ASSERT_NE(pair, nullptr);
+    EXPECT_EQ(pair->pairId(), 604);
+}
+
+TEST_F(MixerModelTest, GroupingLimitsAndSlots)
+{
+    connectAs("rivoc", MixerModel::RIVOC);
+    QSignalSpy limit(model.get(), &MixerModel::groupChannelLimitExceeded);
+    QSignalSpy noSlot(model.get(), &MixerModel::noGroupSlotsAvailable);
+    const int rowsBefore = model->rowCount();
+
+    select({0, 1, 2, 3, 4, 5});
+    EXPECT_EQ(model->group(), nullptr);
+    EXPECT_EQ(limit.count(), 1);
+    EXPECT_EQ(model->rowCount(), rowsBefore);
+    EXPECT_EQ(model->selectedChannelCount(), 0);
+
+    for (int index : {6, -2}) {
+        select({0, 1});
+        EXPECT_EQ(model->group(index), nullptr) << index;
+        EXPECT_EQ(strip(0).group(), -1);
+    }
+    EXPECT_EQ(noSlot.count(), 2);
+
+    // Five go into the first free group behind one master strip at the first member's place.
+    select({2, 3, 4, 5, 6});
+    ViewGroupModel* group = model->group();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->groupId(), 0);
+    EXPECT_EQ(group->channelIndices(), (QList<int>{2, 3, 4, 5, 6}));
+    EXPECT_EQ(model->rowCount(), rowsBefore - 4);
+    EXPECT_EQ(model->rowAt(2)->channelState(), ChannelInfo::GroupMaster);
+    EXPECT_EQ(model->data(model->index(2), MixerModel::GroupModelRole).value<ViewGroupModel*>(), group);
+
+    // Taking members out dissolves the group when fewer than two are left.
+    model->unGroup(2);
+    EXPECT_EQ(model->rowAt(2), &strip(2));
+    EXPECT_EQ(model->rowAt(3)->channelState(), ChannelInfo::GroupMaster);
+    for (int channel : {3, 4, 5}) {
+        model->unGroup(channel);
+    }
+    EXPECT_EQ(group->count(), 0);
+    EXPECT_EQ(model->rowCount(), rowsBefore);
+    EXPECT_EQ(strip(6).group(), -1);
+}
+
+TEST_F(MixerModelTest, GroupingWithNothingSelectedChangesNothing)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    const QList<int> before = rowIndices();
+    ViewGroupModel* group = model->group();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->count(), 0);
+    EXPECT_EQ(rowIndices(), before);
+    // The slot stays free for the next grouping.
+    select({7, 8});
+    EXPECT_EQ(model->group(), group);
+    EXPECT_EQ(group->count(), 2);
+}
+
+// ---- Effects engines ----------------------------------------------------------------------
+
+TEST_F(MixerModelTest, ReportedTempoIsTruncatedAndAnnouncedAsReported)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    QSignalSpy params(model.get(), &MixerModel::fxParamChanged);
+    QSignalSpy slot2(model.get(), &MixerModel::fxModel2Changed);
+
+    // A value reported before the engine's kind reaches the engine when it is made.
+    fake->send("SETD^f.1.par3^0.4\nSETD^f.1.fxtype^1\nSETD^f.1.bpm^120.7\n");
+    ASSERT_TRUE(waitFor([&] {
+        auto* delay = qobject_cast<DelayFxModel*>(model->fxModel2());
+        return delay && delay->delayBPM() == 120;
+    }));
+    auto* delay = qobject_cast<DelayFxModel*>(model->fxModel2());
+    EXPECT_DOUBLE_EQ(delay->delayFback(), 0.4);
+    EXPECT_EQ(delay->name(), QStringLiteral("Delay"));
+    EXPECT_EQ(model->getFxChannelByIndex(1)->fxType(), FXChannel::FXDelay);
+    EXPECT_GE(slot2.count(), 1);
+    const QList<QVariant> last = params.last();
+    EXPECT_EQ(last.at(0).toInt(), 1);
+    EXPECT_EQ(last.at(1).toString(), QStringLiteral("bpm"));
+    EXPECT_EQ(last.at(2).toString(), QStringLiteral("120.7"));
+
+    // A parameter the kind does not take changes nothing.
+    const int before = params.count();
+    model->onUpdateFxParam(QStringLiteral("par5"), 1, 0.9);
+    model->onUpdateFxModel(0, 2);
+    model->onUpdateFxParam(QStringLiteral("bpm"), 2, 99);
+    EXPECT_EQ(params.count(), before);
+    EXPECT_NE(qobject_cast<ReverbFxModel*>(model->fxModel3()), nullptr);
+}
+
+TEST_F(MixerModelTest, EffectsSlotsOutsideTheFourAreRefused)
+{
+    QSignalSpy slot1(model.get(), &MixerModel::fxModel1Changed);
+    for (int index : {-1, 4, 7}) {
+        model->onUpdateFxModel(0, index);
+        model->onUpdateFxParam(QStringLiteral("par1"), index, 0.5);
+    }
+    model->onUpdateFxModel(7, 0);
+    EXPECT_EQ(slot1.count(), 0);
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_EQ(model->fxModel(slot), nullptr);
+    }
+    // The same object again is no change.
+    model->onUpdateFxModel(1, 0);
+    FxModel* engine = model->fxModel1();
+    model->setFxModel1(engine);
+    EXPECT_EQ(slot1.count(), 1);
+}
+
+// ---- I/O-device files ---------------------------------------------------------------------
+
+TEST_F(MixerModelTest, ADevicesStoredSettingsReachTheMixerWhenItIsReported)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    writeFile(deviceFile(QStringLiteral("DEV1.json")), R"({"gain":0.5})");
+
+    fake->send("MSG^[IONEXA].2:DEV1\n");
+    EXPECT_TRUE(receivedInOrder({"SETD^i.2.mix^0.5", "SETD^i.2.mute^0"}));
+    EXPECT_EQ(strip(2).deviceId(), QStringLiteral("DEV1"));
+    EXPECT_DOUBLE_EQ(strip(2).gain(), 0.5);
+    // Applying a stored value does not record it again.
+    EXPECT_EQ(readFile(deviceFile(QStringLiteral("DEV1.json"))), R"({"gain":0.5})");
+    // Its preset file is made from the channel preset's data.
+    EXPECT_TRUE(QFile::exists(deviceFile(QStringLiteral("DEV1.preset"))));
+
+    // A user's change is recorded for the device.
+    strip(2).setMute(true);
+    const QJsonObject stored =
+        QJsonDocument::fromJson(readFile(deviceFile(QStringLiteral("DEV1.json")))).object();
+    EXPECT_TRUE(stored.value(QStringLiteral("mute")).toBool());
+    EXPECT_DOUBLE_EQ(stored.value(QStringLiteral("gain")).toDouble(), 0.5);
+}
+
+TEST_F(MixerModelTest, AnInvalidDeviceFileIsRewrittenWholeCompactAndSorted)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    for (const QByteArray& bad : {QByteArray("{\"gain\": 0.5"), QByteArray("[1, 2]")}) {
+        writeFile(deviceFile(QStringLiteral("DEV2.json")), bad);
+        strip(3).setDeviceId(QStringLiteral("DEV2"));
+        model->readAndSetChannelData(3);
+
+        const QByteArray text = readFile(deviceFile(QStringLiteral("DEV2.json")));
+        const QJsonObject object = QJsonDocument::fromJson(text).object();
+        EXPECT_EQ(object.size(), 19) << bad.constData();
+        EXPECT_FALSE(text.contains('\n') || text.contains("\": ") || text.contains(", ")) << text.constData();
+        QStringList keys = object.keys();
+        EXPECT_TRUE(text.startsWith("{\"fxChorus\":")) << text.constData();
+        EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+        EXPECT_EQ(readFile(deviceFile(QStringLiteral("DEV2.json.invalid"))), bad);
+    }
+    // A property write on an invalid file also ends with the whole file.
+    writeFile(deviceFile(QStringLiteral("DEV2.json")), "not json");
+    strip(3).setPan(0.25);
+    const QJsonObject object =
+        QJsonDocument::fromJson(readFile(deviceFile(QStringLiteral("DEV2.json")))).object();
+    EXPECT_EQ(object.size(), 19);
+    EXPECT_DOUBLE_EQ(object.value(QStringLiteral("pan")).toDouble(), 0.25);
+}
+
+TEST_F(MixerModelTest, DeviceIdsThatAreNotPlainNamesNameNoFile)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    const QString outside = dataFolder.path() + QStringLiteral("/Ombrel/x.json");
+    for (const QString& id : {QStringLiteral("../x"), QStringLiteral(".."), QStringLiteral("a/b"),
+                              QStringLiteral("..\\x"), QStringLiteral("/tmp/x")}) {
+        strip(4).setDeviceId(id);
+        model->readAndSetChannelData(4);
+        model->writeChannelData(4);
+        strip(4).setGain(strip(4).gain() + 0.1);
+        model->writeChannelPresetData(4);
+    }
+    EXPECT_FALSE(QFile::exists(outside));
+    QDirIterator files(dataFolder.path(), QDir::Files, QDirIterator::Subdirectories);
+    QStringList written;
+    while (files.hasNext()) {
+        written.append(files.next());
+    }
+    EXPECT_TRUE(written.filter(QStringLiteral("ioNexa")).isEmpty())
+        << written.join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(MixerModelTest, ConnectingRemembersTheMixerForTheNextRun)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    const QJsonObject last = QJsonDocument::fromJson(readFile(g_genericDataLocation +
+                                                              QStringLiteral("/lastMixerIPAndTypeFile.json")))
+                                 .object();
+    EXPECT_EQ(last.value(QStringLiteral("ipAddress")).toString(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(last.value(QStringLiteral("rivoModel")).toString(), QStringLiteral("rivob"));
+
+    model.reset();
+    MixerModel next(fastTimings());
+    EXPECT_EQ(next.lastMixerIp(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(next.lastMixerModel(), QStringLiteral("rivob"));
+}
+
+// ---- I/O-device discovery mode ------------------------------------------------------------
+
+TEST_F(MixerModelTest, DiscoveryMakesEveryInputSafeAndRestoresItAfterwards)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    strip(3).setInputGain(0.25);
+    strip(3).setPhantom(true);
+    model->mixerConnect()->setIoNexaContext({{QStringLiteral("stage"), QStringLiteral("secret"), 2}, true});
+    model->setInDeviceView(true);
+    SpeakersModeModel speakers;
+    IoNexaDiscoveryThread::Timings timings;
+    timings.loopMs = 20;
+    timings.settleMs = 300;
+    timings.stopDelayMs = 100;
+    IoNexaDiscoveryThread discovery(*model, speakers, timings);
+    // The model's operations run on its own thread, whoever drives them.
+    int onModelThread = 0;
+    const auto checkThread = [&] {
+        EXPECT_EQ(QThread::currentThread(), model->thread());
+        ++onModelThread;
+    };
+    QObject::connect(model.get(), &MixerModel::saveStateAndMuteAllAux, checkThread);
+    QObject::connect(model.get(), &MixerModel::restoreMutesForAllAux, checkThread);
+    discovery.start();
+    discovery.setDiscoveryOn(true);
+
+    QList<QByteArray> safe;
+    for (int n = 0; n < 12; ++n) {
+        safe << "SETD^i." + QByteArray::number(n) + ".phantom^0"
+             << "SETD^hw." + QByteArray::number(n) + ".phantom^0";
+    }
+    for (int n = 0; n < 12; ++n) {
+        safe << "SETD^i." + QByteArray::number(n) + ".gain^0.572152"
+             << "SETD^hw." + QByteArray::number(n) + ".gain^0.572152";
+    }
+    for (int n = 0; n < 12; ++n) {
+        safe << "SETD^i." + QByteArray::number(n) + ".phantom^1";
+    }
+    ASSERT_TRUE(receivedInOrder(safe));
+    EXPECT_FALSE(fake->received("SETD^i.12.phantom^0"));
+    ASSERT_TRUE(waitFor([&] {
+        const QList<QByteArray> texts = fake->texts();
+        return std::any_of(texts.cbegin(), texts.cend(),
+                           [](const QByteArray& text) { return text.startsWith("IONEXA^0:"); });
+    }));
+    EXPECT_TRUE(model->inIoNexaMode());
+
+    const int stoppedAt = fake->texts().size();
+    discovery.setDiscoveryOn(false);
+    EXPECT_TRUE(receivedInOrder({"SETD^i.2.gain^0", "SETD^i.3.gain^0.25", "SETD^hw.3.gain^0.25",
+                                 "SETD^i.2.phantom^0", "SETD^i.3.phantom^1", "SETD^hw.3.phantom^1"},
+                                stoppedAt));
+    ASSERT_TRUE(waitFor([&] { return !model->inIoNexaMode(); }));
+    EXPECT_EQ(onModelThread, 2);
+    EXPECT_DOUBLE_EQ(strip(3).inputGain(), 0.25);
+    EXPECT_TRUE(strip(3).phantom());
+
+    // Leaving the device view ends a discovery and switches it off.
+    discovery.setDiscoveryOn(true);
+    ASSERT_TRUE(waitFor([&] { return model->inIoNexaMode(); }));
+    model->setInDeviceView(false);
+    ASSERT_TRUE(waitFor([&] { return !model->inIoNexaMode(); }));
+    EXPECT_FALSE(discovery.discoveryOn());
+}
+
+TEST_F(MixerModelTest, ARestoreWithoutBackupAnnouncesNothing)
+{
+    QSignalSpy restored(model.get(), &MixerModel::restoreMutesForAllAux);
+    model->restorePreampAndPhantom();
+    EXPECT_EQ(restored.count(), 0);
+    model->unsetIoNexaMode();
+    EXPECT_FALSE(model->inIoNexaMode());
+}
+
+// ---- System data files --------------------------------------------------------------------
+
+TEST_F(MixerModelTest, ASavedSystemComesBackToTheMixer)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    model->addInstrument(InstrumentBase::Male, InstrumentBase::Vocal);
+    strip(0).setGain(0.3);
+    strip(0).setUserName(QStringLiteral("Lead"));
+    model->pair(4, 5);
+    select({7, 8});
+    ASSERT_NE(model->group(), nullptr);
+    model->saveSystemData();
+
+    const QString folder = systemFolder();
+    for (const char* name :
+         {"ch0", "ch4", "ch5", "ch7", "ch8", "groupAndPair", "auxAndMaster", "lineInData"}) {
+        const QJsonObject file = QJsonDocument::fromJson(readFile(folder + QLatin1Char('/') + name)).object();
+        EXPECT_EQ(file.value(QStringLiteral("appVersion")).toString(), QStringLiteral("1.1.3")) << name;
+    }
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/ch1")));
+    const QJsonObject ch0 = QJsonDocument::fromJson(readFile(folder + QStringLiteral("/ch0"))).object();
+    EXPECT_EQ(ch0.value(QStringLiteral("instrument")).toInt(), int(InstrumentBase::Male));
+    EXPECT_EQ(ch0.value(QStringLiteral("auxSendsValues")).toArray().size(), 4);
+
+    // A fresh model loads the folder and pushes it to the mixer.
+    model.reset();
+    model = std::make_unique<MixerModel>(fastTimings());
+    fake = std::make_unique<FakeMixer>();
+    Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake->port()));
+    connectAs("rivob", MixerModel::RIVOB);
+    const int before = fake->texts().size();
+    model->loadSystemData(folder);
+    EXPECT_TRUE(receivedInOrder({"SETS^i.0.instrument^Vocal:Male", "SETD^i.0.mix^0.3", "SETS^i.0.name^Lead"},
+                                before));
+    EXPECT_EQ(strip(0).instrument(), int(InstrumentBase::Male));
+    ASSERT_EQ(model->pairs().size(), 1);
+    EXPECT_EQ(model->pairs().first()->pairId(), 504);
+    EXPECT_EQ(model->groupModel(0)->channelIndices(), (QList<int>{7, 8}));
+    EXPECT_EQ(model->rowCount(), 18 - 1 - 1);
+}
+
+TEST_F(MixerModelTest, EmptyChannelFilesGoAndInvalidOnesStay)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    const QString empty = systemFolder() + QStringLiteral("/ch1");
+    const QString invalid = systemFolder() + QStringLiteral("/ch2");
+    writeFile(empty, "{}");
+    writeFile(invalid, "{\"gain\": ");
+    model->loadSystemData(systemFolder());
+    EXPECT_FALSE(QFile::exists(empty));
+    EXPECT_EQ(readFile(invalid), "{\"gain\": ");
+    EXPECT_TRUE(strip(1).isEmpty());
+    EXPECT_DOUBLE_EQ(strip(2).gain(), 0.0);
+}
+
+TEST_F(MixerModelTest, SendingHoldsTheFilesUntilTheCommandsHadTheirTime)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    QSignalSpy sending(model.get(), &MixerModel::sendingToMixer);
+    QSignalSpy sent(model.get(), &MixerModel::dataSent);
+    model->addInstrument(InstrumentBase::Piano, InstrumentBase::Keyboard);
+    model->setSendDrainMs(200);
+    model->sendSystemData(systemFolder());
+    ASSERT_EQ(sending.count(), 1);
+    EXPECT_TRUE(sending.first().at(0).toBool());
+    model->saveSystemData();
+    EXPECT_FALSE(QFile::exists(systemFolder() + QStringLiteral("/ch0")));
+    ASSERT_TRUE(waitFor([&] { return sent.count() == 1; }, 5000));
+    EXPECT_FALSE(sending.last().at(0).toBool());
+    model->saveSystemData();
+    EXPECT_TRUE(QFile::exists(systemFolder() + QStringLiteral("/ch0")));
+}
+
+// ---- Connection state, instruments and selection ------------------------------------------
+
+TEST_F(MixerModelTest, DroppingTheMixerSavesLeavesSelectionAndForgetsTheModel)
+{
+    connectAs("rivoa", MixerModel::RIVOA);
+    model->addInstrument(InstrumentBase::Kick, InstrumentBase::Drums);
+    model->setMultiSelectMode(true);
+    select({1, 2, 3});
+    ASSERT_EQ(model->selectedChannelCount(), 3);
+
+    QStringList order;
+    QObject::connect(model.get(), &MixerModel::selectedChannelCountChanged,
+                     [&](int n) { order << QStringLiteral("count %1").arg(n); });
+    QObject::connect(model.get(), &MixerModel::multiSelectModeChanged,
+                     [&](bool on) { order << QStringLiteral("multi %1").arg(on); });
+    QObject::connect(model.get(), &MixerModel::rivoModelStringChanged,
+                     [&](const QString& t) { order << "token " + t; });
+    QObject::connect(model.get(), &MixerModel::rivoModelChanged,
+                     [&](int m) { order << QStringLiteral("model %1").arg(m); });
+    QObject::connect(model.get(), &MixerModel::isDisconnectedChanged,
+                     [&](bool d) { order << QStringLiteral("disconnected %1").arg(d); });
+
+    model->setIsDisconnected(true);
+    // The count falls as each channel is deselected.
+    EXPECT_EQ(order, (QStringList{"count 2", "count 1", "count 0", "multi 0", "token ", "model 0",
+                                  "disconnected 1"}));
+    EXPECT_TRUE(QFile::exists(systemFolder() + QStringLiteral("/ch0")));
+    EXPECT_EQ(model->numInputs(), 0);
+    model->setIsDisconnected(true);
+    EXPECT_EQ(order.size(), 7);
+}
+
+TEST_F(MixerModelTest, InstrumentsTakeTheFirstFreeChannelUntilNoneIsLeft)
+{
+    QSignalSpy failed(model.get(), &MixerModel::channelStripCreationFailed);
+    model->addInstrument(InstrumentBase::Male, InstrumentBase::Vocal);
+    EXPECT_EQ(failed.count(), 1);
+
+    connectAs("rivoa", MixerModel::RIVOA);
+    model->pair(0, 1);
+    for (int i = 0; i < 6; ++i) {
+        model->addInstrument(InstrumentBase::Male, InstrumentBase::Vocal);
+    }
+    EXPECT_EQ(failed.count(), 1);
+    for (int channel = 2; channel < 8; ++channel) {
+        EXPECT_EQ(strip(channel).instrument(), int(InstrumentBase::Male)) << channel;
+    }
+    model->addInstrument(InstrumentBase::Male, InstrumentBase::Vocal);
+    EXPECT_EQ(failed.count(), 2);
+    EXPECT_TRUE(fake->received("SETS^i.7.instrument^Vocal:Male") ||
+                waitFor([&] { return fake->received("SETS^i.7.instrument^Vocal:Male"); }));
+}
+
+// ---- I/O devices on inputs, stereo reports, moves and onboarding --------------------------
+
+TEST_F(MixerModelTest, AReportedDeviceTakesItsChannelAndIsNamedByItsId)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    struct Case
+    {
+        QString id;
+        int instrument;
+        QString text;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Varet-0042"), InstrumentBase::Mic, QStringLiteral("Varex Mic")},
+        {QStringLiteral("  lunet 7"), InstrumentBase::Mic, QStringLiteral("Lunex Mic")},
+        {QStringLiteral("EBRIN1"), InstrumentBase::Ebrin, QStringLiteral("Ebrin Mic")},
+        {QStringLiteral("vomo_di_3"), InstrumentBase::DI, QStringLiteral("Vomo nesko")},
+        {QStringLiteral("Stagebox"), InstrumentBase::UnKnown, QString()},
+    };
+    QSignalSpy found(model.get(), &MixerModel::ioNexaInputFound);
+    int channel = 0;
+    for (const Case& c : cases) {
+        model->addInputChannel(channel, c.id);
+        ASSERT_EQ(found.count(), channel + 1) << c.id.toStdString();
+        EXPECT_EQ(found.last().at(3).toString(), c.text) << c.id.toStdString();
+        EXPECT_EQ(strip(channel).instrument(), c.instrument) << c.id.toStdString();
+        EXPECT_TRUE(strip(channel).ioNexaDevice());
+        EXPECT_TRUE(QFile::exists(deviceFile(c.id + QStringLiteral(".json"))));
+        ++channel;
+    }
+    // The same device again on its channel changes nothing; on another it moves there.
+    model->addInputChannel(0, QStringLiteral("Varet-0042"));
+    EXPECT_EQ(found.count(), channel);
+    model->addInputChannel(9, QStringLiteral("Varet-0042"));
+    EXPECT_TRUE(strip(0).deviceId().isEmpty());
+    EXPECT_TRUE(strip(0).isEmpty());
+    EXPECT_EQ(strip(9).deviceId(), QStringLiteral("Varet-0042"));
+}
+
+TEST_F(MixerModelTest, TheMixersStereoReportsPairAndUnpair)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    fake->send("SETD^i.3.stereoIndex^0\n");
+    ASSERT_TRUE(waitFor([&] { return model->pairs().size() == 1; }));
+    EXPECT_EQ(model->pairs().first()->pairId(), 403);
+    fake->send("SETD^i.3.stereoIndex^-1\n");
+    ASSERT_TRUE(waitFor([&] { return model->pairs().isEmpty(); }));
+    EXPECT_TRUE(rowIndices().contains(3));
+    EXPECT_TRUE(rowIndices().contains(4));
+    // Outside the inputs of the model nothing happens.
+    model->handleStereoCommand(12, 0);
+    EXPECT_TRUE(model->pairs().isEmpty());
+}
+
+TEST_F(MixerModelTest, MovingAChannelMovesItsFile)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    model->addInstrumentAtChannelSlot(2, InstrumentBase::Piano, InstrumentBase::Keyboard);
+    strip(2).setGain(0.4);
+    model->moveChannel(2, 5);
+    EXPECT_FALSE(QFile::exists(systemFolder() + QStringLiteral("/ch2")));
+    EXPECT_TRUE(QFile::exists(systemFolder() + QStringLiteral("/ch5")));
+    EXPECT_TRUE(strip(2).isEmpty());
+    EXPECT_EQ(strip(5).instrument(), int(InstrumentBase::Piano));
+    EXPECT_DOUBLE_EQ(strip(5).gain(), 0.4);
+}
+
+TEST_F(MixerModelTest, RememberedMixerIsReconnectedOnceForItsModel)
+{
+    writeFile(g_genericDataLocation + QStringLiteral("/lastMixerIPAndTypeFile.json"),
+              R"({"ipAddress": "127.0.0.1", "rivoModel": "rivob"})");
+    model.reset();
+    model = std::make_unique<MixerModel>(fastTimings());
+    model->finishLoading(systemFolder(), MixerModel::RIVOC);
+    model->connectToLastDeviceConnected();
+    EXPECT_EQ(model->lastMixerIp(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(fake->connectionCount(), 0);
+
+    QSignalSpy address(model.get(), &MixerModel::ipAddressChanged);
+    model->finishLoading(systemFolder(), MixerModel::RIVOB);
+    model->connectToLastDeviceConnected();
+    EXPECT_EQ(address.count(), 1);
+    EXPECT_TRUE(model->lastMixerIp().isEmpty());
+    ASSERT_TRUE(waitFor([&] { return fake->received("PRESETLIST^fxroom"); }));
+    model->connectToLastDeviceConnected();
+    EXPECT_EQ(address.count(), 1);
+}
+
+TEST_F(MixerModelTest, OnboardingPutsTheChosenInstrumentTypeOnTheFirstChannel)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    model->setSelectedInstrumentTypeIndex(InstrumentBase::Vocal);
+    model->setAuxSendMode(true);
+    model->handleOnboardingStep(QStringLiteral("OB_CHANNEL_STRIP"));
+    EXPECT_FALSE(model->auxSendMode());
+    EXPECT_EQ(strip(0).instrument(), int(InstrumentBase::Speech));
+
+    // With the first channel paired the tour moves on to the master instead.
+    model->pair(0, 1);
+    model->setSelectedInstrumentTypeIndex(InstrumentBase::Drums);
+    QSignalSpy steps(OnBoardingWizard::instance(), &OnBoardingWizard::currentStepChanged);
+    model->handleOnboardingStep(QStringLiteral("OB_CHANNEL_STRIP"));
+    EXPECT_NE(strip(0).instrument(), int(InstrumentBase::Overhead));
+    ASSERT_GE(steps.count(), 1);
+    EXPECT_EQ(steps.first().at(0).toString(), QStringLiteral("OB_MASTER_BUTTON"));
+    model->sendIoNexaMessage(QStringLiteral("IONEXA^scan"));
+    model->sendIoNexaMessage(QStringLiteral("ionexa^scan"));
+    EXPECT_TRUE(receivedInOrder({"IONEXA^scan", "IONEXA^ionexa^scan"}));
+}
+
+TEST_F(MixerModelTest, ARestoredSnapshotLandsOnTheStripsTheModelOwns)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    strip(1).setUserName(QStringLiteral("Keys"));
+    model->setMode(MixerModel::ModeGroups);
+    model->onUpdateFxModel(0, 0);
+    const QVariant snapshot = model->serialize();
+    EXPECT_FALSE(snapshot.toMap().contains(QStringLiteral("fxModel1")));
+    model->onUpdateFxModel(1, 0);
+    QPointer<FxModel> engine = model->fxModel1();
+    const int children = model->findChildren<MixerChModel*>().size();
+
+    strip(1).setUserName(QString());
+    model->deserialize(snapshot);
+    EXPECT_EQ(strip(1).userName(), QStringLiteral("Keys"));
+    EXPECT_EQ(model->findChildren<MixerChModel*>().size(), children);
+    EXPECT_EQ(model->fxModel1(), engine.data());
+    EXPECT_EQ(model->mode(), MixerModel::ModeMainLR);
+    EXPECT_TRUE(model->editMixer());
+}
+
+TEST_F(MixerModelTest, MasterStripsSendNothingForTheChannelsTheyStandFor)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    model->addInstrumentAtChannelSlot(2, InstrumentBase::Piano, InstrumentBase::Keyboard);
+    model->addInstrumentAtChannelSlot(3, InstrumentBase::Organ, InstrumentBase::Keyboard);
+    ASSERT_TRUE(waitFor([&] { return fake->received("SETS^i.3.instrument^Keyboard:Organ"); }));
+    const int before = fake->texts().size();
+    select({2, 3});
+    model->group();
+    model->pair(5, 6);
+    model->unPair(605);
+    model->unGroup(2);
+    strip(1).setGain(0.125); // a marker: everything before it has reached the fake
+    ASSERT_TRUE(waitFor([&] { return fake->received("SETD^i.1.mix^0.125"); }));
+    for (const QByteArray& text : fake->texts().mid(before)) {
+        EXPECT_FALSE(text.startsWith("SETS^i.2.instrument") || text.startsWith("SETS^i.3.instrument") ||
+                     text.contains("i.-1."))
+            << text.constData();
+    }
+}
+
+TEST_F(MixerModelTest, APresetFileIsWrittenOnlyWhenItsDataChanges)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    const QString presetFile = deviceFile(QStringLiteral("DEV3.preset"));
+    strip(6).setDeviceId(QStringLiteral("DEV3"));
+    strip(6).preset()->loadPresetFromJsonData(QStringLiteral("Warm"), R"({".eq.b1.gain": 0.5})", false);
+    model->writeChannelPresetData(6);
+    ASSERT_EQ(QJsonDocument::fromJson(readFile(presetFile)).object(), strip(6).preset()->presetJsonData());
+
+    // Unchanged data leaves the file alone; a file that does not parse is never overwritten.
+    writeFile(presetFile, R"({ ".eq.b1.gain" : 0.5 })");
+    model->writeChannelPresetData(6);
+    EXPECT_EQ(readFile(presetFile), R"({ ".eq.b1.gain" : 0.5 })");
+    writeFile(presetFile, "{ broken");
+    model->writeChannelPresetData(6);
+    EXPECT_EQ(readFile(presetFile), "{ broken");
+
+    // Reading it back makes it the channel's preset under the channel's preset name.
+    writeFile(presetFile, R"({".eq.b1.gain": 0.75})");
+    strip(6).setPresetName(QStringLiteral("Stored"), true);
+    model->readAndSetChannelPresetData(6);
+    EXPECT_EQ(strip(6).preset()->presetName(), QStringLiteral("Stored"));
+    EXPECT_DOUBLE_EQ(strip(6).preset()->presetJsonData().value(QStringLiteral(".eq.b1.gain")).toDouble(),
+                     0.75);
+}
+
+TEST_F(MixerModelTest, TheVenueChoosesTheReverbPreset)
+{
+    model->onUpdateFxModel(FXChannel::FXReverb, 0);
+    model->onUpdateFxModel(FXChannel::FXDelay, 1);
+    struct Case
+    {
+        int venue;
+        const char* preset;
+    };
+    for (const Case& c : {Case{2, "Medium Hall"}, Case{3, "Small Room"}, Case{0, "Default Reverb"},
+                          Case{9, "Default Reverb"}}) {
+        model->setFxVenueType(c.venue);
+        EXPECT_EQ(model->fxModel1()->presetFx()->presetName(), QLatin1String(c.preset)) << c.venue;
+        EXPECT_TRUE(model->fxModel2()->presetFx()->presetName().isEmpty());
+    }
+    model->onUpdateFxModel(FXChannel::FXReverb, 1);
+    QCoreApplication::processEvents();
+    model->setFxVenueType(3);
+    EXPECT_EQ(model->fxModel2()->presetFx()->presetName(), QStringLiteral("Small Room"));
+}
+
+TEST_F(MixerModelTest, SettingsOfTheWrongTypeApplyTheirDefaults)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    strip(7).setGain(0.8);
+    strip(7).setMute(true);
+    writeFile(deviceFile(QStringLiteral("DEV4.json")),
+              R"({"gain":"loud","mute":"yes","userName":5,"preamp":null,"selectedPresetIndex":1e300,)"
+              R"("pan":[0.1],"inputName":{"a":1},"fxReverb":-1e308})");
+    strip(7).setDeviceId(QStringLiteral("DEV4"));
+    model->readAndSetChannelData(7);
+    EXPECT_DOUBLE_EQ(strip(7).gain(), 0.0);
+    EXPECT_FALSE(strip(7).mute());
+    EXPECT_TRUE(strip(7).userName().isEmpty());
+    EXPECT_DOUBLE_EQ(strip(7).pan(), 0.0);
+    EXPECT_TRUE(receivedInOrder({"SETD^i.7.mix^0", "SETD^i.7.mute^0"}));
+}
+
+TEST_F(MixerModelTest, MastersAndEffectsPresetsInTheSavedSystem)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    QList<AuxMasterModel*> auxMasters;
+    for (int k = 0; k < 8; ++k) {
+        auxMasters.append(new AuxMasterModel(model.get()));
+        auxMasters.last()->setAuxIndex(k);
+    }
+    model->setAuxMasterModels(auxMasters);
+    auxMasters.at(1)->setGain(0.6);
+    auxMasters.at(2)->setMute(true);
+    model->masterChModel()->setGain(0.5);
+    model->onUpdateFxModel(FXChannel::FXReverb, 0);
+    model->onUpdateFxModel(FXChannel::FXDelay, 1);
+    model->fxModel1()->presetFx()->loadPresetFromJsonData(QStringLiteral("Plate"), R"({"par1":0.3})", true);
+    model->saveSystemData();
+
+    const QJsonObject masters = QJsonDocument::fromJson(readFile(systemFolder() + "/auxAndMaster")).object();
+    EXPECT_DOUBLE_EQ(masters.value(QStringLiteral("masterChannelGain")).toDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(masters.value(QStringLiteral("auxMasterGain1")).toDouble(), 0.6);
+    EXPECT_TRUE(masters.value(QStringLiteral("auxMasterMute2")).toBool());
+    EXPECT_FALSE(masters.contains(QStringLiteral("auxMasterGain4"))); // a RivoB has four aux buses
+    const QJsonObject presets = QJsonDocument::fromJson(readFile(systemFolder() + "/fxPreset")).object();
+    EXPECT_EQ(presets.value(QStringLiteral("fxPreset1Name")).toString(), QStringLiteral("Plate"));
+    EXPECT_TRUE(presets.value(QStringLiteral("fxPreset1IsFactoryPreset")).toBool());
+    EXPECT_FALSE(presets.contains(QStringLiteral("fxPreset2"))); // the second engine is a delay
+    const QJsonObject returns = QJsonDocument::fromJson(readFile(systemFolder() + "/fxChannelData")).object();
+    EXPECT_EQ(returns.value(QStringLiteral("Fx1")).toObject().value(QStringLiteral("fxType")).toInt(), 1);
+
+    // A missing master gain loads as 0; aux values of the wrong type are skipped.
+    writeFile(systemFolder() + "/auxAndMaster", R"({"auxMasterGain1":"high","auxMasterMute2":false})");
+    model->loadSystemData(systemFolder());
+    EXPECT_DOUBLE_EQ(model->masterChModel()->gain(), 0.0);
+    EXPECT_FALSE(auxMasters.at(2)->mute());
+    EXPECT_DOUBLE_EQ(auxMasters.at(1)->gain(), 0.7647058824); // the reset value stays
+}
