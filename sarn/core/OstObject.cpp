@@ -10,6 +10,7 @@
 #include "sarn/runtime/SVBinding.h"
 #include "sarn/runtime/SVBindingInfo.h"
 #include "sarn/runtime/Scene.h"
+#include "sarn/runtime/ScriptManager.h"
 #include "sarn/runtime/SecurityManager.h"
 #include "sarn/typed/Attribute.h"
 #include "sarn/typed/SVBase.h"
@@ -65,6 +66,7 @@ OstObject::OstObject(unsigned short classId)
 
 OstObject::~OstObject()
 {
+    ScriptManager::forgetObject(this);
     deleteMembers();
 }
 
