@@ -1,5 +1,6 @@
 #include "sarn/core/Sarn.h"
 
+#include "sarn/core/OstObjectFactory.h"
 #include "sarn/core/OstTypeTraits.h"
 #include "sarn/laws/ControlLawFactory.h"
 #include "sarn/typed/OstTypeFactory.h"
@@ -11,11 +12,13 @@ void startup()
     // The script manager, processing-object and VD factories join here, in the order of the
     // header, as they are built.
     ControlLawFactory::startup();
+    OstObjectFactory::startup();
 }
 
 void shutdown()
 {
     ControlLawFactory::shutdown();
+    OstObjectFactory::shutdown();
 }
 
 const OstTypeFactoryBase& getTypeFactory(OstDataType code)
