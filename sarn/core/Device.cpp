@@ -1,9 +1,35 @@
 #include "sarn/core/Device.h"
 
+#include "sarn/core/DeviceAbstraction.h"
 #include "sarn/core/OstObject.h"
+#include "sarn/core/OstObjectFactory.h"
 #include "sarn/runtime/SecurityManager.h"
 
+#include <set>
+
 namespace Sarn {
+
+Device::Device(std::uint32_t deviceId, const OstString& name)
+    : m_deviceId(deviceId)
+    , m_name(name)
+{}
+
+Device::~Device()
+{
+    deleteDeviceAbstractions();
+}
+
+void Device::deleteDeviceAbstractions()
+{
+    std::set<DeviceAbstraction*> distinct;
+    for (const auto& [address, da] : m_deviceAbstractions) {
+        distinct.insert(da);
+    }
+    m_deviceAbstractions.clear();
+    for (DeviceAbstraction* da : distinct) {
+        delete da;
+    }
+}
 
 SecurityManager& Device::getSecurityManager() const
 {
@@ -14,9 +40,23 @@ SecurityManager& Device::getSecurityManager() const
     return defaultManager;
 }
 
+void Device::setDeviceAbstractions(const DeviceAbstractionTable& table, DeviceAbstractionFactory* factory)
+{
+    m_deviceAbstractions = table;
+    m_factory = factory;
+}
+
+DeviceAbstractionFactory& Device::getDeviceAbstractionFactory() const
+{
+    if (m_factory == nullptr) {
+        throw NoDAFactoryException();
+    }
+    return *m_factory;
+}
+
 OstObject* Device::createProcessingObject(unsigned short classId)
 {
-    return new OstObject(classId);
+    return OstObjectFactory::createProcessingObject(m_useDumbObjects ? 0 : classId);
 }
 
 void Device::onSvChange(VD&, OstObject&, SVBase&, bool, const GlobalAddress&) {}

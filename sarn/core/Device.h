@@ -1,11 +1,17 @@
 #pragma once
 
+#include "sarn/core/DeviceAbstractionFactory.h"
+#include "sarn/core/LocalDeviceAbstractionAddress.h"
+#include "sarn/core/OstString.h"
+
 #include <cstdint>
+#include <map>
 
 namespace Sarn {
 
 class AttributeBase;
 class DAParameterBase;
+class DeviceAbstraction;
 class GlobalAddress;
 class ObjectCallback;
 class OstObject;
@@ -15,32 +21,44 @@ class SVBase;
 class VD;
 struct DAParameterIndex;
 
-// The root of one device model in memory: one loudspeaker, or the application's own node. For now
-// it carries its identity, names the security manager that decides its users' rights and creates
-// the processing objects of its trees; its node, facade, device abstractions and listeners join as
-// they are built.
+// The root of one device model in memory: one loudspeaker, or the application's own node. It
+// carries its identity, names the security manager that decides its users' rights, keeps the
+// table of device abstractions supplied from outside (owned; one may be filed under several
+// addresses) and the device-abstraction factory in use (its own, which knows the system
+// interfaces, until another is set), and creates the processing objects of its trees.
 class Device
 {
 public:
-    explicit Device(std::uint32_t deviceId)
-        : m_deviceId(deviceId)
-    {}
-    virtual ~Device() = default;
+    using DeviceAbstractionTable = std::map<LocalDeviceAbstractionAddress, DeviceAbstraction*>;
+
+    explicit Device(std::uint32_t deviceId, const OstString& name = OstString());
+    // Deletes each device abstraction of the table once.
+    virtual ~Device();
 
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
 
     std::uint32_t getDeviceId() const { return m_deviceId; }
+    const OstString& getName() const { return m_name; }
 
     // The manager set for the device (not owned), or one process-wide default manager, made on
     // first use and kept until the process ends.
     SecurityManager& getSecurityManager() const;
     void setSecurityManager(SecurityManager* manager) { m_securityManager = manager; }
 
+    // The table itself; a caller may add to it (the device then owns what it adds).
+    DeviceAbstractionTable& getDeviceAbstractions() { return m_deviceAbstractions; }
+    // Replaces the table and sets the factory in use.
+    void setDeviceAbstractions(const DeviceAbstractionTable& table, DeviceAbstractionFactory* factory);
+    // NoDAFactoryException when none is set.
+    DeviceAbstractionFactory& getDeviceAbstractionFactory() const;
+    // Not owned; the device's own factory stays alive.
+    void setDeviceAbstractionFactory(DeviceAbstractionFactory* factory) { m_factory = factory; }
+
     // A new processing object of the class, owned by the caller (object-stream reading creates
-    // children this way). Until classes are registered with an object factory, a plain object of
-    // the class id.
+    // children this way); with dumb objects, one of class 0.
     virtual OstObject* createProcessingObject(unsigned short classId);
+    void setUseDumbPOs(bool use) { m_useDumbObjects = use; }
 
     // What the device's node passes on from its virtual devices; nothing happens here.
     virtual void onSvChange(VD& vd, OstObject& object, SVBase& sv, bool changed, const GlobalAddress& caller);
@@ -57,8 +75,15 @@ public:
     virtual void onVenueTableChange();
 
 private:
+    void deleteDeviceAbstractions();
+
     std::uint32_t m_deviceId;
+    OstString m_name;
     SecurityManager* m_securityManager = nullptr;
+    DeviceAbstractionTable m_deviceAbstractions;
+    DeviceAbstractionFactory m_ownFactory;
+    DeviceAbstractionFactory* m_factory = &m_ownFactory;
+    bool m_useDumbObjects = false;
 };
 
 } // namespace Sarn

@@ -60,6 +60,10 @@ public:
     // for a number no attribute definition carries.
     std::unique_ptr<AttributeBase> deserializeAttribute(OstStream& stream);
 
+    // Numbers the definitions again for the object (when an object takes over a structure read for
+    // another).
+    void setOwner(OstObject& parent) { numberDefinitions(parent); }
+
     // The instance settings while init runs, else none.
     const OstObjectSettings* getSettings() const { return m_settings; }
 

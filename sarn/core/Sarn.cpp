@@ -1,5 +1,6 @@
 #include "sarn/core/Sarn.h"
 
+#include "sarn/core/OstObjectFactory.h"
 #include "sarn/core/OstTypeTraits.h"
 #include "sarn/laws/ControlLawFactory.h"
 #include "sarn/runtime/ScriptManager.h"
@@ -12,12 +13,14 @@ void startup()
 {
     ScriptManager::getScriptManager()->startup();
     ControlLawFactory::startup();
+    OstObjectFactory::startup();
     VDFactory::startup();
 }
 
 void shutdown()
 {
     ControlLawFactory::shutdown();
+    OstObjectFactory::shutdown();
     VDFactory::shutdown();
     ScriptManager::getScriptManager()->shutdown();
 }

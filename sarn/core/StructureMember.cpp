@@ -2,7 +2,13 @@
 
 #include "sarn/core/AttributeDefinitionBase.h"
 #include "sarn/core/DefinitionBase.h"
+#include "sarn/core/DeviceAbstractionDefinition.h"
+#include "sarn/core/FromDADefinition.h"
+#include "sarn/core/FromInputDefinition.h"
+#include "sarn/core/LayoutDADefinition.h"
 #include "sarn/core/SVDefinitionBase.h"
+#include "sarn/core/ToDADefinition.h"
+#include "sarn/core/ToOutputDefinition.h"
 #include "sarn/runtime/OstStream.h"
 #include "sarn/runtime/OstStreamProperties.h"
 
@@ -12,6 +18,14 @@ namespace {
 
 // The first stream version whose members carry their debug info.
 constexpr unsigned DEBUG_INFO_VERSION = 3;
+
+template <typename Member>
+std::unique_ptr<StructureMember> readMember(OstStream& stream)
+{
+    auto member = std::make_unique<Member>();
+    member->deserialize(stream);
+    return member;
+}
 
 } // namespace
 
@@ -153,6 +167,18 @@ std::unique_ptr<StructureMember> StructureMember::deserializeMember(OstStream& s
         return SVDefinitionBase::deserializeDefinition(stream);
     case ATTRIBUTE_DEFINITION:
         return AttributeDefinitionBase::deserializeDefinition(stream);
+    case DEVICE_ABSTRACTION_DEFINITION:
+        return readMember<DeviceAbstractionDefinition>(stream);
+    case FROM_INPUT_DEFINITION:
+        return readMember<FromInputDefinition>(stream);
+    case TO_OUTPUT_DEFINITION:
+        return readMember<ToOutputDefinition>(stream);
+    case LAYOUT_DA_DEFINITION:
+        return readMember<LayoutDADefinition>(stream);
+    case TO_DA_DEFINITION:
+        return readMember<ToDADefinition>(stream);
+    case FROM_DA_DEFINITION:
+        return readMember<FromDADefinition>(stream);
     default:
         // A structure never nests in another; the other member classes join here as they are
         // built, and until then a stream that holds one cannot be read.

@@ -84,6 +84,12 @@ public:
     {
         record("callback " + child.getName() + (enabled ? " enabled" : " disabled"));
     }
+    void onChildPoParameterChange(Sarn::OstObject& child, unsigned daId, unsigned parameterId,
+                                  const Sarn::DAParameterIndex& index, Sarn::DAParameterBase&) override
+    {
+        record("parameter " + child.getName() + " " + std::to_string(daId) + " " +
+               std::to_string(parameterId) + " " + std::to_string(index.x) + "," + std::to_string(index.y));
+    }
     // Its own enabled object-wide callbacks answer; otherwise nothing is locked.
     bool onChildPoIsSVLocked(Sarn::OstObject& child, Sarn::SVBase& sv,
                              const Sarn::GlobalAddress& caller) override

@@ -2,6 +2,8 @@
 
 #include "sarn/typed/Attribute.h"
 #include "sarn/typed/AttributeDefinition.h"
+#include "sarn/typed/DAParameter.h"
+#include "sarn/typed/DAParameterDefinition.h"
 #include "sarn/typed/OstValueEntry.h"
 #include "sarn/typed/SVDefinition.h"
 
@@ -34,6 +36,18 @@ template <typename T>
 std::unique_ptr<SVDefinitionBase> OstTypeFactory<T>::createSVDefinition() const
 {
     return std::make_unique<SVDefinition<T>>();
+}
+
+template <typename T>
+std::unique_ptr<DAParameterBase> OstTypeFactory<T>::createDAParameter() const
+{
+    return std::make_unique<DAParameter<T>>();
+}
+
+template <typename T>
+std::unique_ptr<DAParameterDefinitionBase> OstTypeFactory<T>::createDAParameterDefinition() const
+{
+    return std::make_unique<DAParameterDefinition<T>>();
 }
 
 #define SARN_DEFINE_TYPE_FACTORY(T) template class OstTypeFactory<T>;

@@ -22,6 +22,10 @@ public:
     std::unique_ptr<AttributeDefinitionBase> createAttributeDefinition() const override;
     // An SVDefinition<T>: flags 0x10000, instance flags 7, no enumeration texts, no control law.
     std::unique_ptr<SVDefinitionBase> createSVDefinition() const override;
+    // A 1 x 1 DAParameter<T>.
+    std::unique_ptr<DAParameterBase> createDAParameter() const override;
+    // An empty DAParameterDefinition<T>.
+    std::unique_ptr<DAParameterDefinitionBase> createDAParameterDefinition() const override;
 };
 
 #define SARN_DECLARE_TYPE_FACTORY(T) extern template class OstTypeFactory<T>;

@@ -11,6 +11,8 @@ namespace Sarn {
 
 class AttributeBase;
 class AttributeDefinitionBase;
+class DAParameterBase;
+class DAParameterDefinitionBase;
 class OstValueEntryBase;
 class SVDefinitionBase;
 
@@ -18,8 +20,6 @@ class SVDefinitionBase;
 // reader that knows the type only by its code (getTypeFactory), and names the type. Factories
 // hold nothing but their name, are made on first use and live until the process ends.
 //
-// The device-abstraction parameter, parameter-definition, parameter-value and property-instance
-// families join here as they are built.
 class OstTypeFactoryBase
 {
 public:
@@ -32,6 +32,8 @@ public:
     virtual std::unique_ptr<OstValueEntryBase> createValueEntry() const = 0;
     virtual std::unique_ptr<AttributeDefinitionBase> createAttributeDefinition() const = 0;
     virtual std::unique_ptr<SVDefinitionBase> createSVDefinition() const = 0;
+    virtual std::unique_ptr<DAParameterBase> createDAParameter() const = 0;
+    virtual std::unique_ptr<DAParameterDefinitionBase> createDAParameterDefinition() const = 0;
 
     // "Byte" ... "Error".
     const char* getTypeName() const { return m_name; }
