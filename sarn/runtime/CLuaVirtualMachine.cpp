@@ -4,6 +4,7 @@
 #include "sarn/runtime/LuaHostFunction.h"
 
 #include <cstdio>
+#include <iostream>
 
 namespace Sarn {
 
@@ -21,8 +22,7 @@ int trace(lua_State* state)
         source = where.short_src;
         line = where.currentline;
     }
-    std::printf("SCRIPT: %s -- at %s line %d\n", message, source, line);
-    std::fflush(stdout);
+    std::cout << "SCRIPT: " << message << " -- at " << source << " line " << line << std::endl;
     return 0;
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 
 namespace Sarn {
@@ -63,8 +64,7 @@ void ScriptedProcessingObjectFactory::addFile(unsigned short classId, const char
 {
     std::ifstream file(path, std::ios::binary);
     if (!file.is_open()) {
-        std::printf("Unable to open file %s\n", path);
-        std::fflush(stdout);
+        std::cout << "Unable to open file " << path << std::endl;
         return;
     }
     std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

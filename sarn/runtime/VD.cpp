@@ -219,6 +219,12 @@ void VD::onChildPoPortChange(OstObject& object, OstObjectPort& port, const Globa
     getParentNode().onVdPoPortChange(*this, object, port, caller);
 }
 
+void VD::onChildPoParameterChange(OstObject& object, unsigned daId, unsigned parameterId,
+                                  const DAParameterIndex& index, DAParameterBase& parameter)
+{
+    getParentNode().onVdPoParameterChange(*this, object, daId, parameterId, index, parameter);
+}
+
 void VD::onChildPoCallbackChange(OstObject& object, ObjectCallback* callback, bool added)
 {
     getParentNode().onVdPoCallbackChange(*this, object, callback, added);
