@@ -47,7 +47,66 @@ void writeCount(OstStream& stream, std::size_t count)
     stream.writeOstULong(static_cast<unsigned>(count));
 }
 
+// The instance's start line, its SV values one tab deeper, its children, and the end line.
+void writeElement(OstStringOStream& out, const OstString& indent, const char* element,
+                  const ConfigObjectInstance& instance, unsigned id)
+{
+    out << indent << "<" << element << " Name='" << escapeXmlText(instance.name) << "' ID='" << id
+        << "' ClassID='" << instance.classId << "'>" << std::endl;
+    for (const auto& [key, value] : instance.settings.getSVValues()) {
+        out << indent << "\t<SvValue ";
+        if (key.byName) {
+            out << "Name='" << escapeXmlText(key.name) << "'>";
+        } else {
+            out << "ID='" << key.id << "'>";
+        }
+        out << escapeXmlText(value.toString()) << "</SvValue>" << std::endl;
+    }
+    for (const ConfigObjectInstance& child : instance.children) {
+        child.toXML(out, indent + "\t");
+    }
+    out << indent << "</" << element << ">" << std::endl;
+}
+
 } // namespace
+
+OstString escapeXmlText(const OstString& text)
+{
+    OstString escaped;
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '\'':
+            escaped += "&apos;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        default:
+            escaped += c;
+            break;
+        }
+    }
+    return escaped;
+}
+
+void ConfigObjectInstance::toXML(OstStringOStream& out, const OstString& indent) const
+{
+    writeElement(out, indent, "ProcessingObjectInstance", *this, objectId);
+}
+
+void ConfigVDInstance::toXML(OstStringOStream& out, const OstString& indent) const
+{
+    writeElement(out, indent, "VirtualDeviceInstance", *this, vdId);
+}
 
 ConfigObjectInstance::ConfigObjectInstance(unsigned objectId, unsigned short classId, const OstString& name,
                                            const OstObjectSettings& settings)

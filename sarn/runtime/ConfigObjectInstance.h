@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sarn/core/OstObjectSettings.h"
+#include "sarn/core/OstStringOStream.h"
 #include "sarn/runtime/Wire.h"
 
 #include <list>
@@ -26,6 +27,10 @@ struct ConfigObjectInstance
     ConfigObjectInstance(const ConfigObjectInstance&) = default;
     ConfigObjectInstance& operator=(const ConfigObjectInstance&) = default;
 
+    // The design form: a ProcessingObjectInstance element with the SV values and the children,
+    // each line starting with the indent (the contents one tab deeper).
+    void toXML(OstStringOStream& out, const OstString& indent) const;
+
     unsigned objectId = 0;
     unsigned short classId = 0;
     OstString name;
@@ -42,8 +47,14 @@ struct ConfigVDInstance : ConfigObjectInstance
     ConfigVDInstance(unsigned char vdId, unsigned short classId, const OstString& name,
                      const OstObjectSettings& settings);
 
+    // A VirtualDeviceInstance element, as the object form.
+    void toXML(OstStringOStream& out, const OstString& indent) const;
+
     unsigned char vdId = 0;
 };
+
+// The text with the characters that end an XML attribute value or start markup as references.
+OstString escapeXmlText(const OstString& text);
 
 OstStream& operator<<(OstStream& stream, const ConfigObjectInstance& instance);
 // Every list read replaces the previous one; the nesting of children is bounded.

@@ -166,6 +166,17 @@ void Configuration::addChildObject(OstObject& parent, const ConfigObjectInstance
     }
 }
 
+void Configuration::toXML(OstStringOStream& out) const
+{
+    out << "<Design Version='1'>" << std::endl;
+    out << "\t<Device Name='" << escapeXmlText(name) << "'>" << std::endl;
+    for (const ConfigVDInstance& instance : vdInstances) {
+        instance.toXML(out, "\t");
+    }
+    out << "\t</Device>" << std::endl;
+    out << "</Design>" << std::endl;
+}
+
 void Configuration::serialize(OstStream& stream) const
 {
     writeCount(stream, vdInstances.size());

@@ -39,6 +39,11 @@ public:
     // Realises one object instance and its subtree under the parent object of the node.
     void addChildObject(OstObject& parent, const ConfigObjectInstance& instance, Node& node);
 
+    // The design form (Design, Device, the VD instances with their SV values and objects); classes,
+    // attributes, properties, permissions, wires and the node address are not written. Texts are
+    // escaped for XML.
+    void toXML(OstStringOStream& out) const;
+
     void serialize(OstStream& stream) const;
     // On failure the configuration is unchanged.
     void deserialize(OstStream& stream);

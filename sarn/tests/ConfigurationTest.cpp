@@ -194,3 +194,24 @@ TEST_F(ConfigurationTest, StreamsEveryLevelAndReadsItBack)
     EXPECT_NE(failureOf([&] { read.deserialize(damaged); }), "no exception");
     EXPECT_EQ(bytes(read), bytes(config));
 }
+
+TEST(Configuration, WritesItsDesignForm)
+{
+    Configuration configuration(7, "Box");
+    OstObjectSettings values;
+    values.addSVValue(3, OstValue(12));
+    configuration.vdInstances.emplace_back(0, 1191, "A", values);
+    configuration.vdInstances.front().children.emplace_back(111, 1855, "G<'x'>", OstObjectSettings());
+    OstStringOStream out;
+    configuration.toXML(out);
+    EXPECT_EQ(out.text(),
+              "<Design Version='1'>\n"
+              "\t<Device Name='Box'>\n"
+              "\t<VirtualDeviceInstance Name='A' ID='0' ClassID='1191'>\n"
+              "\t\t<SvValue ID='3'>12</SvValue>\n"
+              "\t\t<ProcessingObjectInstance Name='G&lt;&apos;x&apos;&gt;' ID='111' ClassID='1855'>\n"
+              "\t\t</ProcessingObjectInstance>\n"
+              "\t</VirtualDeviceInstance>\n"
+              "\t</Device>\n"
+              "</Design>\n");
+}
