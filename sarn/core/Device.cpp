@@ -59,4 +59,19 @@ OstObject* Device::createProcessingObject(unsigned short classId)
     return OstObjectFactory::createProcessingObject(m_useDumbObjects ? 0 : classId);
 }
 
+void Device::onSvChange(VD&, OstObject&, SVBase&, bool, const GlobalAddress&) {}
+
+void Device::onAttributeChange(VD&, OstObject&, unsigned short, AttributeBase&, const GlobalAddress&) {}
+
+void Device::onSvAttributeChange(VD&, OstObject&, SVBase&, unsigned short, const GlobalAddress&) {}
+
+void Device::onParameterChange(VD&, OstObject&, unsigned, unsigned, const DAParameterIndex&, DAParameterBase&)
+{}
+
+void Device::onPortChange(VD&, OstObject&, OstObjectPort&, const GlobalAddress&) {}
+
+void Device::onCallbackChange(VD&, OstObject&, ObjectCallback*, bool, unsigned) {}
+
+void Device::onVenueTableChange() {}
+
 } // namespace Sarn

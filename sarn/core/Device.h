@@ -9,9 +9,17 @@
 
 namespace Sarn {
 
+class AttributeBase;
 class DeviceAbstraction;
+class DAParameterBase;
+class GlobalAddress;
+class ObjectCallback;
 class OstObject;
+class OstObjectPort;
 class SecurityManager;
+class SVBase;
+class VD;
+struct DAParameterIndex;
 
 // The root of one device model in memory: one loudspeaker, or the application's own node. It
 // carries its identity, names the security manager that decides its users' rights, keeps the
@@ -51,6 +59,20 @@ public:
     // children this way); with dumb objects, one of class 0.
     virtual OstObject* createProcessingObject(unsigned short classId);
     void setUseDumbPOs(bool use) { m_useDumbObjects = use; }
+
+    // What the device's node passes on from its virtual devices; nothing happens here.
+    virtual void onSvChange(VD& vd, OstObject& object, SVBase& sv, bool changed, const GlobalAddress& caller);
+    virtual void onAttributeChange(VD& vd, OstObject& object, unsigned short attributeId,
+                                   AttributeBase& attribute, const GlobalAddress& caller);
+    virtual void onSvAttributeChange(VD& vd, OstObject& object, SVBase& sv, unsigned short attributeId,
+                                     const GlobalAddress& caller);
+    virtual void onParameterChange(VD& vd, OstObject& object, unsigned daId, unsigned parameterId,
+                                   const DAParameterIndex& index, DAParameterBase& parameter);
+    virtual void onPortChange(VD& vd, OstObject& object, OstObjectPort& port, const GlobalAddress& caller);
+    // enabledCount: the enabled callbacks of the callback's kind on the object.
+    virtual void onCallbackChange(VD& vd, OstObject& object, ObjectCallback* callback, bool added,
+                                  unsigned enabledCount);
+    virtual void onVenueTableChange();
 
 private:
     void deleteDeviceAbstractions();

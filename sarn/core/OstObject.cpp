@@ -14,6 +14,8 @@
 #include "sarn/runtime/OstStreamProperties.h"
 #include "sarn/runtime/SVBinding.h"
 #include "sarn/runtime/SVBindingInfo.h"
+#include "sarn/runtime/Scene.h"
+#include "sarn/runtime/ScriptManager.h"
 #include "sarn/runtime/SecurityManager.h"
 #include "sarn/typed/Attribute.h"
 #include "sarn/typed/SVBase.h"
@@ -64,6 +66,7 @@ OstObject::OstObject(unsigned short classId)
 
 OstObject::~OstObject()
 {
+    ScriptManager::forgetObject(this);
     deleteMembers();
 }
 
@@ -548,6 +551,14 @@ void OstObject::enableSVs(bool enable, bool recursive)
     if (recursive) {
         forEachChild([enable](OstObject& child) { child.enableSVs(enable, true); });
     }
+}
+
+void OstObject::addToScene(Scene& scene)
+{
+    for (const auto& [svId, sv] : m_svs) {
+        scene.addSV(*sv);
+    }
+    forEachChild([&scene](OstObject& child) { child.addToScene(scene); });
 }
 
 void OstObject::onSVRead(unsigned short, const SVBase&) {}

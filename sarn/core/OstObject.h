@@ -27,6 +27,7 @@ class Device;
 class GlobalAddress;
 class OstObjectSettings;
 class OstObjectStructure;
+class Scene;
 class SVBase;
 
 // A processing object: one node of a device's object tree. It owns its state variables, its
@@ -251,6 +252,8 @@ public:
     // Announces every state variable that is neither a sensor nor marked no-initial-set.
     void pushSVs(bool recursive);
     void enableSVs(bool enable, bool recursive);
+    // Offers each state variable to the scene, then does the same for the children.
+    void addToScene(Scene& scene);
 
     // addAttribute, then the settings' value for the attribute's id, else for its name.
     void addAttribute(std::unique_ptr<AttributeBase> attribute, const OstObjectSettings& settings);

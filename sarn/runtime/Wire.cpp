@@ -38,16 +38,22 @@ void Wire::serialize(OstStream& stream) const
 
 void Wire::deserialize(OstStream& stream)
 {
-    Wire read;
-    stream.readOstString(read.m_startObject);
-    read.m_startOutput = stream.readOstUByte() != 0;
-    stream.readOstString(read.m_startPort);
-    read.m_startPortIndex = stream.readOstULong();
-    stream.readOstString(read.m_endObject);
-    read.m_endOutput = stream.readOstUByte() != 0;
-    stream.readOstString(read.m_endPort);
-    read.m_endPortIndex = stream.readOstULong();
-    *this = read;
+    stream.readOstString(m_startObject);
+    m_startOutput = stream.readOstUByte() != 0;
+    stream.readOstString(m_startPort);
+    m_startPortIndex = stream.readOstULong();
+    stream.readOstString(m_endObject);
+    m_endOutput = stream.readOstUByte() != 0;
+    stream.readOstString(m_endPort);
+    m_endPortIndex = stream.readOstULong();
+}
+
+bool Wire::operator==(const Wire& other) const
+{
+    return m_startObject == other.m_startObject && m_startOutput == other.m_startOutput &&
+           m_startPort == other.m_startPort && m_startPortIndex == other.m_startPortIndex &&
+           m_endObject == other.m_endObject && m_endOutput == other.m_endOutput &&
+           m_endPort == other.m_endPort && m_endPortIndex == other.m_endPortIndex;
 }
 
 OstStream& operator<<(OstStream& stream, const Wire& wire)

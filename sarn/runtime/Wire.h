@@ -6,12 +6,12 @@ namespace Sarn {
 
 class OstStream;
 
-// A connection between two ports inside one containing object: from a port of a child (named by
-// its object name) or of the containing object itself (empty name) to another. A port is named,
+// A connection between two ports inside one containing object: from a port of a child object (or
+// of the containing object itself, when the object name is empty) to another. A port is named,
 // or given by its index among the inputs or outputs when its name is empty.
 //
-// Stream form: String start object, UByte start output, String start port, ULong start port
-// index, then the same four for the end (a flag byte other than 0 reads as true).
+// Stream form: start object (String), start output (UByte 1/0), start port (String), start port
+// index (ULong), then the same four for the end; a flag byte other than 0 reads as true.
 class Wire
 {
 public:
@@ -25,10 +25,6 @@ public:
     Wire(const Wire&) = default;
     Wire& operator=(const Wire&) = default;
 
-    virtual void serialize(OstStream& stream) const;
-    // On failure the wire is unchanged.
-    virtual void deserialize(OstStream& stream);
-
     const OstString& getStartObject() const { return m_startObject; }
     const OstString& getStartPort() const { return m_startPort; }
     unsigned getStartPortIndex() const { return m_startPortIndex; }
@@ -37,6 +33,12 @@ public:
     const OstString& getEndPort() const { return m_endPort; }
     unsigned getEndPortIndex() const { return m_endPortIndex; }
     bool isEndOutput() const { return m_endOutput; }
+
+    virtual void serialize(OstStream& stream) const;
+    virtual void deserialize(OstStream& stream);
+
+    bool operator==(const Wire& other) const;
+    bool operator!=(const Wire& other) const { return !(*this == other); }
 
 private:
     OstString m_startObject;
