@@ -197,6 +197,12 @@ void VD::onChildPoSvAttributeChange(OstObject& object, SVBase& sv, unsigned shor
     getParentNode().onVdPoSvAttributeChange(*this, object, sv, attributeId, caller);
 }
 
+void VD::onChildPoParameterChange(OstObject& object, unsigned daId, unsigned parameterId,
+                                  const DAParameterIndex& index, DAParameterBase& parameter)
+{
+    getParentNode().onVdPoParameterChange(*this, object, daId, parameterId, index, parameter);
+}
+
 void VD::onChildPoPortChange(OstObject& object, OstObjectPort& port, const GlobalAddress& caller)
 {
     if (&object != this) {

@@ -56,6 +56,8 @@ public:
     void onChildPoSvAttributeChange(OstObject& object, SVBase& sv, unsigned short attributeId,
                                     const GlobalAddress& caller) override;
     void onChildPoPortChange(OstObject& object, OstObjectPort& port, const GlobalAddress& caller) override;
+    void onChildPoParameterChange(OstObject& object, unsigned daId, unsigned parameterId,
+                                  const DAParameterIndex& index, DAParameterBase& parameter) override;
     void onChildPoCallbackChange(OstObject& object, ObjectCallback* callback, bool added) override;
 
 private:
