@@ -1,22 +1,51 @@
 #include "sarn/core/Device.h"
 
 #include "sarn/core/DeviceAbstraction.h"
+#include "sarn/core/OstInterface.h"
 #include "sarn/core/OstObject.h"
 #include "sarn/core/OstObjectFactory.h"
+#include "sarn/runtime/Node.h"
 #include "sarn/runtime/SecurityManager.h"
+
+#include <algorithm>
 
 #include <set>
 
 namespace Sarn {
 
-Device::Device(std::uint32_t deviceId, const OstString& name)
+Device::Device(std::uint32_t deviceId, unsigned short nodeAddress, unsigned short nodeValue,
+               const OstString& name)
     : m_deviceId(deviceId)
     , m_name(name)
-{}
+    , m_node(std::make_unique<Node>(nodeAddress, nodeValue))
+    , m_facade(std::make_unique<OstInterface>(*this, nullptr))
+{
+    m_node->setDevice(this);
+}
 
 Device::~Device()
 {
+    m_facade.reset();
+    m_node.reset();
     deleteDeviceAbstractions();
+    m_listeners.clear();
+}
+
+void Device::timerTick(unsigned milliseconds)
+{
+    m_node->timerTick(milliseconds);
+}
+
+void Device::addListener(DeviceListener* listener)
+{
+    if (std::find(m_listeners.begin(), m_listeners.end(), listener) == m_listeners.end()) {
+        m_listeners.push_back(listener);
+    }
+}
+
+void Device::removeListener(DeviceListener* listener)
+{
+    m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), listener), m_listeners.end());
 }
 
 void Device::deleteDeviceAbstractions()
@@ -59,7 +88,13 @@ OstObject* Device::createProcessingObject(unsigned short classId)
     return OstObjectFactory::createProcessingObject(m_useDumbObjects ? 0 : classId);
 }
 
-void Device::onSvChange(VD&, OstObject&, SVBase&, bool, const GlobalAddress&) {}
+void Device::onSvChange(VD& vd, OstObject& object, SVBase& sv, bool changed, const GlobalAddress& caller)
+{
+    const std::vector<DeviceListener*> listeners = m_listeners;
+    for (DeviceListener* listener : listeners) {
+        listener->onSvChange(*this, vd, object, sv, changed, caller);
+    }
+}
 
 void Device::onAttributeChange(VD&, OstObject&, unsigned short, AttributeBase&, const GlobalAddress&) {}
 

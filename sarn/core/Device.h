@@ -6,10 +6,16 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace Sarn {
 
 class AttributeBase;
+class DeviceAbstraction;
+class Device;
+class Node;
+class OstInterface;
 class DAParameterBase;
 class DeviceAbstraction;
 class GlobalAddress;
@@ -21,18 +27,32 @@ class SVBase;
 class VD;
 struct DAParameterIndex;
 
+// Hears of every state-variable change of a device.
+class DeviceListener
+{
+public:
+    virtual ~DeviceListener() = default;
+    virtual void onSvChange(Device& device, VD& vd, OstObject& object, SVBase& sv, bool changed,
+                            const GlobalAddress& caller) = 0;
+};
+
 // The root of one device model in memory: one loudspeaker, or the application's own node. It
 // carries its identity, names the security manager that decides its users' rights, keeps the
 // table of device abstractions supplied from outside (owned; one may be filed under several
 // addresses) and the device-abstraction factory in use (its own, which knows the system
-// interfaces, until another is set), and creates the processing objects of its trees.
+// interfaces, until another is set), and creates the processing objects of its trees. It owns
+// its node (which holds the virtual devices and their object trees) and its facade, and is the
+// last stop of the changes that travel up the trees; state-variable changes go on to its
+// listeners (not owned, each held once).
 class Device
 {
 public:
     using DeviceAbstractionTable = std::map<LocalDeviceAbstractionAddress, DeviceAbstraction*>;
 
-    explicit Device(std::uint32_t deviceId, const OstString& name = OstString());
-    // Deletes each device abstraction of the table once.
+    // The node gets the node address and the second node value as they are.
+    explicit Device(std::uint32_t deviceId, unsigned short nodeAddress = 0, unsigned short nodeValue = 0,
+                    const OstString& name = OstString());
+    // Deletes the facade, the node, and each device abstraction of the table once.
     virtual ~Device();
 
     Device(const Device&) = delete;
@@ -40,6 +60,12 @@ public:
 
     std::uint32_t getDeviceId() const { return m_deviceId; }
     const OstString& getName() const { return m_name; }
+    Node& getNode() const { return *m_node; }
+    OstInterface& getOstInterface() const { return *m_facade; }
+    // Passed to the node.
+    void timerTick(unsigned milliseconds);
+    void addListener(DeviceListener* listener);
+    void removeListener(DeviceListener* listener);
 
     // The manager set for the device (not owned), or one process-wide default manager, made on
     // first use and kept until the process ends.
@@ -60,7 +86,8 @@ public:
     virtual OstObject* createProcessingObject(unsigned short classId);
     void setUseDumbPOs(bool use) { m_useDumbObjects = use; }
 
-    // What the device's node passes on from its virtual devices; nothing happens here.
+    // What the device's node passes on from its virtual devices: a state-variable change goes to
+    // every listener in order; nothing else happens here.
     virtual void onSvChange(VD& vd, OstObject& object, SVBase& sv, bool changed, const GlobalAddress& caller);
     virtual void onAttributeChange(VD& vd, OstObject& object, unsigned short attributeId,
                                    AttributeBase& attribute, const GlobalAddress& caller);
@@ -79,6 +106,9 @@ private:
 
     std::uint32_t m_deviceId;
     OstString m_name;
+    std::unique_ptr<Node> m_node;
+    std::unique_ptr<OstInterface> m_facade;
+    std::vector<DeviceListener*> m_listeners;
     SecurityManager* m_securityManager = nullptr;
     DeviceAbstractionTable m_deviceAbstractions;
     DeviceAbstractionFactory m_ownFactory;

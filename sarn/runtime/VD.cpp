@@ -211,18 +211,18 @@ void VD::onChildPoSvAttributeChange(OstObject& object, SVBase& sv, unsigned shor
     getParentNode().onVdPoSvAttributeChange(*this, object, sv, attributeId, caller);
 }
 
+void VD::onChildPoParameterChange(OstObject& object, unsigned daId, unsigned parameterId,
+                                  const DAParameterIndex& index, DAParameterBase& parameter)
+{
+    getParentNode().onVdPoParameterChange(*this, object, daId, parameterId, index, parameter);
+}
+
 void VD::onChildPoPortChange(OstObject& object, OstObjectPort& port, const GlobalAddress& caller)
 {
     if (&object != this) {
         doCallbackOnPortChange(object, port, caller);
     }
     getParentNode().onVdPoPortChange(*this, object, port, caller);
-}
-
-void VD::onChildPoParameterChange(OstObject& object, unsigned daId, unsigned parameterId,
-                                  const DAParameterIndex& index, DAParameterBase& parameter)
-{
-    getParentNode().onVdPoParameterChange(*this, object, daId, parameterId, index, parameter);
 }
 
 void VD::onChildPoCallbackChange(OstObject& object, ObjectCallback* callback, bool added)

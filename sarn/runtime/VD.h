@@ -56,10 +56,9 @@ public:
     void onChildPoSvAttributeChange(OstObject& object, SVBase& sv, unsigned short attributeId,
                                     const GlobalAddress& caller) override;
     void onChildPoPortChange(OstObject& object, OstObjectPort& port, const GlobalAddress& caller) override;
-    void onChildPoCallbackChange(OstObject& object, ObjectCallback* callback, bool added) override;
-    // Straight to the node; the VD's callbacks do not hear of parameters.
     void onChildPoParameterChange(OstObject& object, unsigned daId, unsigned parameterId,
                                   const DAParameterIndex& index, DAParameterBase& parameter) override;
+    void onChildPoCallbackChange(OstObject& object, ObjectCallback* callback, bool added) override;
 
 private:
     using ObjectMap = std::map<unsigned, OstObject*>;
