@@ -777,7 +777,11 @@ void OstObject::init(const OstObjectSettings& settings)
                  settings);
     m_instanceProperties.insert(settings.getProperties().begin(), settings.getProperties().end());
     if (m_structure) {
-        m_structure->init(*this, getLocalAddress(), settings);
+        Device* device = getDevice();
+        DeviceAbstractionFactory* factory =
+            device != nullptr ? &device->getDeviceAbstractionFactory() : nullptr;
+        m_structure->init(*this, factory, getLocalAddress(), settings,
+                          device != nullptr ? &device->getDeviceAbstractions() : nullptr);
     }
     addInstancePermissions(settings.getUserPermissions());
 }

@@ -3,9 +3,9 @@
 #include "RegisteredLaws.h"
 #include "StreamBytes.h"
 
+#include "sarn/core/DAParameterBase.h"
 #include "sarn/core/DeviceAbstraction.h"
 #include "sarn/core/DeviceAbstractionDefinition.h"
-#include "sarn/core/FromInputDefinition.h"
 #include "sarn/core/Sarn.h"
 #include "sarn/typed/AttributeDefinition.h"
 #include "sarn/typed/SV.h"
@@ -210,17 +210,12 @@ TEST_F(ObjectStream, DeviceAbstractionsPortsWiresAndBindingsRoundTripAndDamageCh
     auto daDefinition = std::make_unique<DeviceAbstractionDefinition>(3, 65001, "da_Sinks");
     daDefinition->addProperty("channels", OstValue(2u));
     structure->addMember(std::move(daDefinition));
-    structure->addMember(std::make_unique<FromInputDefinition>("in", 1));
     OstObject& parent = addObject(*original, 1, "Parent", *structure);
     OstObject& child = addObject(parent, 2, "Child", *structure);
     for (OstObject* object : {&parent, &child}) {
         fill(*object);
-        auto& definition =
-            static_cast<DeviceAbstractionDefinition&>(*object->getStructure()->getDefinition(33));
-        auto da = device.getDeviceAbstractionFactory().CreateDeviceAbstraction(65001, 3, "da_Sinks",
-                                                                               &definition, object, {});
-        da->optionsInit();
-        object->addDeviceAbstractionReference(3, "da_Sinks", std::move(da));
+        // The class's device abstraction comes from the expansion, sized by its "channels".
+        ASSERT_EQ(object->findDeviceAbstraction(3).findParameter(0xFDE90002).getWidth(), 2u);
         object->findDeviceAbstraction(3).setParameterFromString(0xFDE90002, "left", DAParameterIndex(1, 0));
         object->bind(9, 3, "p_from", "", false, true, DAParameterIndex(1, 0));
         OstObjectPort in("in", 1, nullptr);
