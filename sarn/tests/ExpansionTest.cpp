@@ -198,9 +198,9 @@ TEST_F(Expansion, DeviceAbstractionsValuesPropertiesBindingsPortsAndLayouts)
     layout->addMember(std::make_unique<LayoutDADefinition>("gain", "", "", 0, 0, "", ""));
     layout->addMember(std::make_unique<ToOutputDefinition>("out", 1));
     structure.addMember(std::move(layout));
-    OstObjectFactory::addStructure(100, "Plain", OstObjectStructure());
-    structure.addMember(std::make_unique<OstObjectDefinition>(100, "Child"));
-    structure.addMember(std::make_unique<OstObjectDefinition>(100, "Second"));
+    OstObjectFactory::addStructure(4242, "Plain", OstObjectStructure());
+    structure.addMember(std::make_unique<OstObjectDefinition>(4242, "Child"));
+    structure.addMember(std::make_unique<OstObjectDefinition>(4242, "Second"));
 
     OstObject& object = build(structure);
     DeviceAbstraction& da = object.findDeviceAbstraction("gain");
@@ -216,6 +216,8 @@ TEST_F(Expansion, DeviceAbstractionsValuesPropertiesBindingsPortsAndLayouts)
     EXPECT_EQ(wiring.size(), 2u);
     EXPECT_TRUE(vd->hasProcessingObject(6, InternalAddress()));
     EXPECT_EQ(object.findChildObject(7, InternalAddress())->getName(), "Second");
+    EXPECT_EQ(object.findChildObject(7, InternalAddress())->getTypeName(), "Plain");
+    OstObjectFactory::removeStructure(4242);
 
     // A preset of another type is refused with the parameter's id and the member's position.
     OstObjectStructure wrongType;
