@@ -266,3 +266,22 @@ TEST_F(Expansion, EveryMemberKindRoundTripsThroughAStream)
               std::vector<unsigned char>(first.getData(), first.getData() + first.getSize()));
     EXPECT_STREQ(LayoutDefinition::getTypeName(5), "Unknown");
 }
+
+TEST_F(Expansion, ReinitRebuildsFromTheClassAndKeepsTheValues)
+{
+    OstObjectStructure structure;
+    structure.addMember(longSV(1, "Level"));
+    auto gain = std::make_unique<DeviceAbstractionDefinition>(7, 121, "gain");
+    structure.addMember(std::move(gain));
+    structure.addMember(std::make_unique<BindingDefinition>("Level", "gain", "p_level", false, false,
+                                                            DAParameterIndex(), ""));
+    structure.addMember(std::make_unique<InputDefinition>("in", 1));
+
+    OstObject& object = build(structure);
+    object.findSV(1, InternalAddress())->setValueFromUnits(33, InternalAddress(), true);
+    object.reinit();
+    EXPECT_EQ(object.findSV(1, InternalAddress())->getValueAsUnits(InternalAddress(), false), 33.0);
+    EXPECT_EQ(object.getBindings().size(), 1u);
+    EXPECT_EQ(object.getInputs().size(), 1u);
+    EXPECT_TRUE(object.hasDeviceAbstraction("gain"));
+}
