@@ -17,6 +17,7 @@ class Device;
 class Node;
 class OstInterface;
 class DAParameterBase;
+class DeviceAbstraction;
 class GlobalAddress;
 class ObjectCallback;
 class OstObject;

@@ -1138,9 +1138,9 @@ void OstObject::bind(unsigned short svId, unsigned daId, unsigned parameterId, c
                      bool rawCopy, bool onChange, const DAParameterIndex& index)
 {
     SVBase* sv = findSV(svId, internalCaller());
-    findDeviceAbstraction(daId, parameterId >> 16);
+    DeviceAbstraction& da = findDeviceAbstraction(daId, parameterId >> 16);
     auto binding = std::make_unique<BindingCallback>(
-        SVBindingInfo(svId, daId, parameterId, script, rawCopy, onChange, index));
+        this, *sv, da, SVBindingInfo(svId, daId, parameterId, script, rawCopy, onChange, index));
     BindingCallback& entered = *binding;
     m_bindings.push_back(std::move(binding));
     if (sv->isSensor()) {

@@ -4,6 +4,7 @@
 #include "sarn/runtime/LuaState.h"
 
 #include <cstdio>
+#include <iostream>
 
 namespace Sarn {
 
@@ -13,21 +14,23 @@ void hook(lua_State* state, lua_Debug* event)
 {
     switch (event->event) {
     case LUA_HOOKCALL: {
-        std::printf("---- Call Stack ----\n");
+        std::cout << "---- Call Stack ----\n";
         lua_Debug level{};
         for (int i = 0; lua_getstack(state, i, &level) != 0 && lua_getinfo(state, "Snlu", &level) != 0; ++i) {
-            std::printf("\tLevel %d : name='%s' (%s), UPs=%d,    LINE %d, SRC='%s'\n", i,
-                        level.name != nullptr ? level.name : "", level.namewhat, level.nups,
-                        level.linedefined, level.short_src);
+            char line[512];
+            std::snprintf(line, sizeof line, "\tLevel %d : name='%s' (%s), UPs=%d,    LINE %d, SRC='%s'\n", i,
+                          level.name != nullptr ? level.name : "", level.namewhat, level.nups,
+                          level.linedefined, level.short_src);
+            std::cout << line;
         }
-        std::printf("---------------------\n\n");
+        std::cout << "---------------------\n" << std::endl;
         break;
     }
     case LUA_HOOKLINE:
     case LUA_HOOKCOUNT: {
         lua_Debug here{};
         if (lua_getstack(state, 0, &here) != 0 && lua_getinfo(state, "Sl", &here) != 0) {
-            std::printf("exe %s on line %d\n", here.short_src, here.currentline);
+            std::cout << "exe " << here.short_src << " on line " << here.currentline << std::endl;
         }
         break;
     }

@@ -4,6 +4,7 @@
 #include "sarn/runtime/LuaHostFunction.h"
 
 #include <cstdio>
+#include <iostream>
 
 namespace Sarn {
 
@@ -21,8 +22,7 @@ int trace(lua_State* state)
         source = where.short_src;
         line = where.currentline;
     }
-    std::printf("SCRIPT: %s -- at %s line %d\n", message, source, line);
-    std::fflush(stdout);
+    std::cout << "SCRIPT: " << message << " -- at " << source << " line " << line << std::endl;
     return 0;
 }
 
@@ -69,15 +69,9 @@ void CLuaVirtualMachine::tellDebugger(int status)
     }
 }
 
-bool CLuaVirtualMachine::fRunFile(const char* path)
+bool CLuaVirtualMachine::runLoaded(int loadStatus)
 {
-    if (!m_open) {
-        return false;
-    }
-    int status = luaL_loadfile(m_state, path);
-    if (status == 0) {
-        status = lua_pcall(m_state, 0, LUA_MULTRET, 0);
-    }
+    const int status = loadStatus == 0 ? lua_pcall(m_state, 0, LUA_MULTRET, 0) : loadStatus;
     if (status != 0) {
         tellDebugger(status);
         return false;
@@ -85,21 +79,15 @@ bool CLuaVirtualMachine::fRunFile(const char* path)
     return true;
 }
 
+bool CLuaVirtualMachine::fRunFile(const char* path)
+{
+    return m_open && runLoaded(luaL_loadfile(m_state, path));
+}
+
 bool CLuaVirtualMachine::fRunBuffer(const unsigned char* text, unsigned long length, const char* chunkName)
 {
-    if (!m_open) {
-        return false;
-    }
-    int status = luaL_loadbuffer(m_state, reinterpret_cast<const char*>(text), length,
-                                 chunkName != nullptr ? chunkName : "Temp");
-    if (status == 0) {
-        status = lua_pcall(m_state, 0, LUA_MULTRET, 0);
-    }
-    if (status != 0) {
-        tellDebugger(status);
-        return false;
-    }
-    return true;
+    return m_open && runLoaded(luaL_loadbuffer(m_state, reinterpret_cast<const char*>(text), length,
+                                               chunkName != nullptr ? chunkName : "Temp"));
 }
 
 bool CLuaVirtualMachine::fCallFunction(int argumentCount, int resultCount)

@@ -39,6 +39,8 @@ public:
 
 private:
     void tellDebugger(int status);
+    // Runs the chunk a load left on the stack (when it loaded).
+    bool runLoaded(int loadStatus);
 
     lua_State* m_state = nullptr;
     bool m_open = false;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 
 namespace Sarn {
 
@@ -16,8 +17,7 @@ thread_local char failureText[512];
 
 void LuaHostFunction::report(const SarnException& e)
 {
-    std::printf("Open architecture exception! %s\n", e.what());
-    std::fflush(stdout);
+    std::cout << "Open architecture exception! " << e.what() << std::endl;
 }
 
 void LuaHostFunction::keepFailure(const char* text) noexcept

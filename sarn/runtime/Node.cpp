@@ -2,6 +2,7 @@
 
 #include "sarn/core/Device.h"
 #include "sarn/core/LocalAttributeAddress.h"
+#include "sarn/core/LocalDeviceAbstractionAddress.h"
 #include "sarn/core/LocalSVAddress.h"
 #include "sarn/core/NetObjectAddress.h"
 #include "sarn/core/ObjectCallback.h"
@@ -204,7 +205,7 @@ void Node::reinit()
 
 void Node::initDeviceAbstractions()
 {
-    // The VDs' device abstractions join with the device-abstraction classes.
+    forEachVD([](VD& vd) { vd.initDeviceAbstractions(true); });
 }
 
 void Node::destroy()
@@ -354,6 +355,17 @@ bool Node::attributeExists(const LocalAttributeAddress& address) const
 {
     return poExists(address.getObjectAddress(), internalCaller()) &&
            findObject(address.getObjectAddress(), internalCaller()).hasAttribute(address.attributeId);
+}
+
+DeviceAbstraction& Node::findDA(const LocalDeviceAbstractionAddress& address) const
+{
+    return findObject(address.getObjectAddress(), internalCaller()).findDeviceAbstraction(address.daId);
+}
+
+bool Node::daExists(const LocalDeviceAbstractionAddress& address) const
+{
+    return poExists(address.getObjectAddress(), internalCaller()) &&
+           findObject(address.getObjectAddress(), internalCaller()).hasDeviceAbstraction(address.daId);
 }
 
 // --- tree-wide operations ---------------------------------------------------------------------

@@ -24,6 +24,7 @@ class SVBase;
 class VD;
 struct DAParameterIndex;
 struct LocalAttributeAddress;
+struct LocalDeviceAbstractionAddress;
 struct LocalObjectAddress;
 struct LocalSVAddress;
 struct NetObjectAddress;
@@ -89,6 +90,9 @@ public:
     bool poExists(const LocalObjectAddress& address, const GlobalAddress& caller) const;
     bool svExists(const LocalSVAddress& address, const GlobalAddress& caller) const;
     bool attributeExists(const LocalAttributeAddress& address) const;
+    // For the internal caller.
+    DeviceAbstraction& findDA(const LocalDeviceAbstractionAddress& address) const;
+    bool daExists(const LocalDeviceAbstractionAddress& address) const;
 
     void pushSVs();
     void enableSVs(bool enable, bool recursive);

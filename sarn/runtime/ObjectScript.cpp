@@ -1,5 +1,7 @@
 #include "sarn/runtime/ObjectScript.h"
 
+#include "sarn/core/DAParameterIndex.h"
+#include "sarn/core/DeviceAbstraction.h"
 #include "sarn/core/OstObject.h"
 #include "sarn/core/SarnException.h"
 #include "sarn/laws/DefaultInternalAddress.h"
@@ -44,13 +46,6 @@ SVBase* svArgument(OstObject& object, lua_State* state, int index)
 double handleOf(ScriptedProcessingObject* object)
 {
     return ScriptManager::getScriptManager()->handleOf(object);
-}
-
-// Device abstractions of objects are not reachable from scripts yet; every address of one fails
-// as an unknown one.
-[[noreturn]] void noDeviceAbstraction(unsigned daId)
-{
-    throw SarnException("Device abstraction not found. Id = " + std::to_string(daId));
 }
 
 } // namespace
@@ -209,21 +204,42 @@ int ObjectScript::LuaGetSV(lua_State* state)
 int ObjectScript::LuaSetParameter(lua_State* state)
 {
     const auto daId = static_cast<unsigned>(LuaArguments::id(state, 2, 0xFFFFFFFFu, "Device abstraction id"));
-    LuaArguments::id(state, 3, 0xFFFFFFFFu, "Parameter id");
-    if (getObjectFromStack(state) == nullptr) {
+    const auto parameterId = static_cast<unsigned>(LuaArguments::id(state, 3, 0xFFFFFFFFu, "Parameter id"));
+    if (!LuaArguments::isNumber(state, 4)) {
         return 0;
     }
-    noDeviceAbstraction(daId);
+    const double value = lua_tonumber(state, 4);
+    OstObject* object = getObjectFromStack(state);
+    if (object != nullptr) {
+        object->findDeviceAbstraction(daId).setParameterFromDouble(parameterId, value,
+                                                                   DAParameterIndex(0, 0));
+    }
+    return 0;
 }
 
 int ObjectScript::LuaGetParameter(lua_State* state)
 {
-    return LuaSetParameter(state);
+    const auto daId = static_cast<unsigned>(LuaArguments::id(state, 2, 0xFFFFFFFFu, "Device abstraction id"));
+    const auto parameterId = static_cast<unsigned>(LuaArguments::id(state, 3, 0xFFFFFFFFu, "Parameter id"));
+    OstObject* object = getObjectFromStack(state);
+    if (object == nullptr) {
+        return 0;
+    }
+    const double value =
+        object->findDeviceAbstraction(daId).getParameterAsDouble(parameterId, DAParameterIndex(0, 0));
+    lua_pushnumber(state, value);
+    return 1;
 }
 
 int ObjectScript::LuaStartSensorParameterRead(lua_State* state)
 {
-    return LuaSetParameter(state);
+    const auto daId = static_cast<unsigned>(LuaArguments::id(state, 2, 0xFFFFFFFFu, "Device abstraction id"));
+    const auto parameterId = static_cast<unsigned>(LuaArguments::id(state, 3, 0xFFFFFFFFu, "Parameter id"));
+    OstObject* object = getObjectFromStack(state);
+    if (object != nullptr) {
+        object->startSensorRead(daId, parameterId, DAParameterIndex(0, 0));
+    }
+    return 0;
 }
 
 int ObjectScript::LuaBind(lua_State* state)
@@ -232,9 +248,21 @@ int ObjectScript::LuaBind(lua_State* state)
     if (object == nullptr) {
         return 0;
     }
-    if (LuaArguments::isNumber(state, 3)) {
-        noDeviceAbstraction(
-            static_cast<unsigned>(LuaArguments::id(state, 3, 0xFFFFFFFFu, "Device abstraction id")));
+    const OstString script =
+        lua_type(state, 5) == LUA_TSTRING ? OstString(LuaArguments::text(state, 5)) : OstString();
+    const DAParameterIndex first(0, 0);
+    if (lua_type(state, 2) == LUA_TNUMBER && lua_type(state, 3) == LUA_TNUMBER &&
+        lua_type(state, 4) == LUA_TNUMBER) {
+        const auto svId = static_cast<unsigned short>(LuaArguments::id(state, 2, 0xFFFF, "SV id"));
+        const auto daId =
+            static_cast<unsigned>(LuaArguments::id(state, 3, 0xFFFFFFFFu, "Device abstraction id"));
+        const auto parameterId =
+            static_cast<unsigned>(LuaArguments::id(state, 4, 0xFFFFFFFFu, "Parameter id"));
+        object->bind(svId, daId, parameterId, script, false, false, first);
+    } else if (LuaArguments::isText(state, 2) && LuaArguments::isText(state, 3) &&
+               LuaArguments::isText(state, 4)) {
+        object->bind(OstString(LuaArguments::text(state, 2)), OstString(LuaArguments::text(state, 3)),
+                     OstString(LuaArguments::text(state, 4)), script, false, false, first);
     }
     return 0;
 }

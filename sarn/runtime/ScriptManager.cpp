@@ -14,6 +14,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <iostream>
 
 namespace Sarn {
 
@@ -248,8 +249,9 @@ void ScriptManager::startup()
     const std::string script = _global_script;
     if (m_vm.fRunBuffer(reinterpret_cast<const unsigned char*>(script.data()), script.size(),
                         "GlobalScript.lua")) {
-        std::printf("Global script compiled ok! \n");
-        std::fflush(stdout);
+        // The diagnostic stream: the framework starts before an application's log takes its
+        // standard output over.
+        std::clog << "Global script compiled ok! " << std::endl;
     }
     lua_settop(state, 0);
     setNode(nullptr);

@@ -108,12 +108,26 @@ void VD::onChildObjectCreated(OstObject& object)
 
 void VD::onChildObjectDestroyed(OstObject& object)
 {
+    forgetTree(object);
+    resetCache();
+}
+
+void VD::forgetTree(OstObject& object)
+{
     const auto found = m_objects.find(object.getObjectId());
     // A later object may have taken the id; only the object's own entry goes.
     if (found != m_objects.end() && found->second == &object) {
         m_objects.erase(found);
     }
-    resetCache();
+    // The objects below go with it.
+    std::vector<unsigned> ids;
+    object.getObjectIds(ids, defaultInternalAddress());
+    for (unsigned id : ids) {
+        OstObject* child = object.findChildObject(id, defaultInternalAddress());
+        if (child != &object) {
+            forgetTree(*child);
+        }
+    }
 }
 
 VD::ObjectMap::const_iterator VD::lookUp(unsigned objectId) const

@@ -66,6 +66,8 @@ private:
     // The entry of the id, through the cache; end() when absent.
     ObjectMap::const_iterator lookUp(unsigned objectId) const;
     void resetCache() const { m_cache = m_objects.end(); }
+    // Drops the entries of the object and of every object below it.
+    void forgetTree(OstObject& object);
 
     unsigned char m_vdId = 0;
     Node* m_parentNode = nullptr;

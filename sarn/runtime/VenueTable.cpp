@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iostream>
 
 namespace Sarn {
 
@@ -120,21 +121,21 @@ bool VenueTable::validate() const
 void VenueTable::vPrintVenueTable() const
 {
     const std::string rule(55, '-');
-    std::printf("%s\n", rule.c_str());
-    std::printf("Number of Venue Ids = %d\n", static_cast<int>(m_venueRecallMap.size()));
+    std::cout << rule << "\n";
+    std::cout << "Number of Venue Ids = " << m_venueRecallMap.size() << "\n";
     for (const auto& [id, actions] : m_venueRecallMap) {
-        std::printf("Venue Recall Id %d\n", id);
+        std::cout << "Venue Recall Id " << id << "\n";
         for (const LocalAction& action : actions) {
             if (m_recallDataType == OstDataType::UWord) {
-                std::printf("\tLocal Recall Id = %d\n", action.localRecallId);
+                std::cout << "\tLocal Recall Id = " << action.localRecallId << "\n";
             } else {
-                std::printf("\tLocal Recall String = '%s'\n", action.recallText.c_str());
+                std::cout << "\tLocal Recall String = '" << action.recallText << "'\n";
             }
-            std::printf("\tVD Id = %d\n", action.vdId);
-            std::printf("\tLocal Action = %s\n", LocalAction::actionText(action.action));
+            std::cout << "\tVD Id = " << static_cast<int>(action.vdId) << "\n";
+            std::cout << "\tLocal Action = " << LocalAction::actionText(action.action) << "\n";
         }
     }
-    std::printf("%s\n", rule.c_str());
+    std::cout << rule << std::endl;
 }
 
 void VenueTable::serialize(OstStream& stream) const

@@ -38,14 +38,16 @@ void Wire::serialize(OstStream& stream) const
 
 void Wire::deserialize(OstStream& stream)
 {
-    stream.readOstString(m_startObject);
-    m_startOutput = stream.readOstUByte() != 0;
-    stream.readOstString(m_startPort);
-    m_startPortIndex = stream.readOstULong();
-    stream.readOstString(m_endObject);
-    m_endOutput = stream.readOstUByte() != 0;
-    stream.readOstString(m_endPort);
-    m_endPortIndex = stream.readOstULong();
+    Wire read;
+    stream.readOstString(read.m_startObject);
+    read.m_startOutput = stream.readOstUByte() != 0;
+    stream.readOstString(read.m_startPort);
+    read.m_startPortIndex = stream.readOstULong();
+    stream.readOstString(read.m_endObject);
+    read.m_endOutput = stream.readOstUByte() != 0;
+    stream.readOstString(read.m_endPort);
+    read.m_endPortIndex = stream.readOstULong();
+    *this = read;
 }
 
 bool Wire::operator==(const Wire& other) const

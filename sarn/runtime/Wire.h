@@ -35,6 +35,7 @@ public:
     bool isEndOutput() const { return m_endOutput; }
 
     virtual void serialize(OstStream& stream) const;
+    // On failure the wire is unchanged.
     virtual void deserialize(OstStream& stream);
 
     bool operator==(const Wire& other) const;

@@ -189,6 +189,12 @@ TEST_F(NodeTest, AVDFindsTheObjectsOfItsTreeById)
     EXPECT_EQ(failureOf([&] { parent.setObjectId(10); }), "Object not found. Object id = 10");
     parent.removeChildPO(11);
     EXPECT_EQ(failureOf([&] { vd.findChildObject(11, internal()); }), "Object not found. Object id = 11");
+
+    // Removing an object takes the objects below it out of the index too.
+    addObject(parent, 12, "Grandchild", OstObjectStructure());
+    vd.removeChildPO(10);
+    EXPECT_FALSE(vd.hasProcessingObject(12, internal()));
+    EXPECT_EQ(failureOf([&] { vd.findChildObject(12, internal()); }), "Object not found. Object id = 12");
     EXPECT_FALSE(vd.hasProcessingObject(0, guest));
     EXPECT_EQ(failureOf([&] { vd.findChildObject(0, guest); }), "Object not found. Object id = 0");
 }

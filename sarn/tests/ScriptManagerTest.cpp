@@ -6,6 +6,7 @@
 #include "sarn/runtime/ObjectScript.h"
 #include "sarn/runtime/ScriptManager.h"
 #include "sarn/runtime/ScriptedProcessingObject.h"
+#include "sarn/runtime/ScriptedProcessingObjectFactory.h"
 #include "sarn/runtime/VD.h"
 #include "sarn/runtime/VDFactory.h"
 #include "sarn/typed/SVDefinition.h"
@@ -248,4 +249,43 @@ TEST_F(ScriptedObject, InitRunsTheClassInitAndAFailingClassTextChangesNothing)
     EXPECT_EQ(number("initialised"), scripts().handleOf(&object));
     script->compileScript("this is not lua");
     EXPECT_TRUE(script->hasInit());
+}
+
+TEST_F(ScriptedObject, TheFactoryBuildsClassTextsAndCreatesScriptedObjects)
+{
+    ScriptedProcessingObjectFactory factory(false);
+    factory.addObjectScripts(7, "", "");
+    EXPECT_EQ(OstObjectFactory::getCreatorsMap().count(7), 0u);
+    EXPECT_EQ(factory.getScript(7), nullptr);
+
+    factory.addObjectScripts(7, "", "function(self, sv, value) first = value end");
+    ObjectScript* script = factory.getScript(7);
+    ASSERT_NE(script, nullptr);
+    EXPECT_FALSE(script->hasInit());
+    EXPECT_TRUE(script->hasOnSvChange());
+    EXPECT_EQ(OstObjectFactory::getCreatorsMap().at(7), &factory);
+
+    factory.addObjectScripts(7, "function(self) initialised = self.id end",
+                             "function(self, sv, value) second = value end");
+    EXPECT_EQ(factory.getScript(7), script);
+    EXPECT_TRUE(script->hasInit());
+    EXPECT_EQ(number("Talvo.NumObjectClasses"), 1);
+
+    std::unique_ptr<OstObject> made(
+        OstObjectFactory::createProcessingObject(12, 7, "Made", OstObjectStructure()));
+    auto* scripted = dynamic_cast<ScriptedProcessingObject*>(made.get());
+    ASSERT_NE(scripted, nullptr);
+    root->addChildPO(made.release());
+    scripted->init(OstObjectSettings());
+    EXPECT_EQ(number("initialised"), scripts().handleOf(scripted));
+    EXPECT_EQ(failureOf([&] { factory.create(8); }), "Unknown processing object type = 8");
+
+    testing::internal::CaptureStdout();
+    factory.addFile(9, "/nonexistent/class.lua");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Unable to open file /nonexistent/class.lua\n");
+    EXPECT_EQ(factory.getScript(9), nullptr);
+
+    factory.removeScript(7);
+    EXPECT_EQ(OstObjectFactory::getCreatorsMap().count(7), 0u);
+    EXPECT_EQ(factory.getScript(7), nullptr);
 }
