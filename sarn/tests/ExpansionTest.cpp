@@ -1,6 +1,7 @@
 #include "FailureText.h"
 #include "ObjectTree.h"
 
+#include "sarn/core/AttributeValueDefinition.h"
 #include "sarn/core/BindingDefinition.h"
 #include "sarn/core/DAParameterBase.h"
 #include "sarn/core/DeviceAbstraction.h"
@@ -33,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace Sarn;
 using namespace SarnTest;
 
@@ -41,6 +44,14 @@ namespace {
 std::unique_ptr<SVDefinitionBase> longSV(unsigned short id, const char* name, const char* alias = "")
 {
     return std::make_unique<SVDefinition<int>>(id, 0, name, alias, 0x10000, 7, 0, 100, 0);
+}
+
+// What a property instance of T with that script gives.
+template <typename T>
+OstValue evaluated(const char* script)
+{
+    PropertyInstanceDefinition<T> definition("p", true, script);
+    return OstValue(definition.evaluate());
 }
 
 std::vector<std::string> svNames(OstObject& object)
@@ -284,4 +295,48 @@ TEST_F(Expansion, ReinitRebuildsFromTheClassAndKeepsTheValues)
     EXPECT_EQ(object.getBindings().size(), 1u);
     EXPECT_EQ(object.getInputs().size(), 1u);
     EXPECT_TRUE(object.hasDeviceAbstraction("gain"));
+}
+
+TEST_F(Expansion, DeviceAbstractionsAreAdoptedOrReferredToAndValuesReachAttributes)
+{
+    // The device supplies the gain of object 5; a child's "ref" setting borrows it by name.
+    auto* supplied =
+        new DeviceAbstraction(7, "old", device->getDeviceAbstractionFactory().getInterface(121), nullptr);
+    device->getDeviceAbstractions()[LocalDeviceAbstractionAddress(1, 5, 7)] = supplied;
+    OstObjectStructure structure;
+    structure.addMember(std::make_unique<DeviceAbstractionDefinition>(7, 121, "gain"));
+    auto level = longSV(1, "Level");
+    level->addMember(std::make_unique<AttributeValueDefinition>("Max", "40 + 2"));
+    level->addMember(std::make_unique<AttributeValueDefinition>("Nothing", "1"));
+    structure.addMember(std::move(level));
+    structure.addMember(std::make_unique<AttributeValueDefinition>("Max", "7"));
+
+    OstObject& object = build(structure);
+    EXPECT_EQ(&object.findDeviceAbstraction("gain"), supplied);
+    EXPECT_EQ(supplied->getName(), "gain");
+    EXPECT_EQ(object.findSV(1, InternalAddress())->getAttributeAsOstValue("Max"), OstValue(42));
+
+    OstObjectSettings borrow;
+    borrow.addDAProperties("gain", PropertyMap{{"ref", OstValue(OstString("gain"))}});
+    OstObject& child = buildObject(object, 6, "Child", structure, borrow);
+    EXPECT_EQ(&child.findDeviceAbstraction("gain"), supplied);
+    std::vector<unsigned> ids;
+    child.getDeviceAbstractionIds(ids);
+    EXPECT_EQ(ids, std::vector<unsigned>{7});
+}
+
+TEST_F(Expansion, PropertyInstancesConvertTheScriptsResultByType)
+{
+    const std::vector<std::tuple<const char*, OstValue, OstValue>> cases{
+        {"3 * 4", evaluated<int>("3 * 4"), OstValue(12)},
+        {"257 as UByte", evaluated<unsigned char>("257"), OstValue(static_cast<unsigned char>(1))},
+        {"-2.5 as Word", evaluated<short>("-2.5"), OstValue(short(-3))},
+        {"3.7 as Error", evaluated<OstError>("3.7"), OstValue(OstError{3})},
+        {"a text as Float64", evaluated<double>("'abc'"), OstValue(0.0)},
+        {"a failing script", evaluated<int>("nil + 1"), OstValue(0)},
+        {"2^53 + 1 as Long64", evaluated<long long>("'9007199254740993'"), OstValue(9007199254740993LL)},
+    };
+    for (const auto& [what, value, expected] : cases) {
+        EXPECT_EQ(value, expected) << what;
+    }
 }
