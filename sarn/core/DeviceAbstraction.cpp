@@ -10,6 +10,8 @@
 #include "sarn/typed/DAParameter.h"
 #include "sarn/typed/OstTypeFactoryBase.h"
 
+#include <cmath>
+
 namespace Sarn {
 
 namespace {

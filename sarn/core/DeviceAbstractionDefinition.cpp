@@ -1,5 +1,7 @@
 #include "sarn/core/DeviceAbstractionDefinition.h"
 
+#include "sarn/core/MemberInfo.h"
+#include "sarn/core/OstObjectStructure.h"
 #include "sarn/core/OstValue.h"
 #include "sarn/runtime/OstStream.h"
 
@@ -33,6 +35,22 @@ OstValue DeviceAbstractionDefinition::getVariable(const OstString& name)
 bool DeviceAbstractionDefinition::hasVariable(const OstString& name)
 {
     return name == idString;
+}
+
+void DeviceAbstractionDefinition::expand(OstObjectStructure& structure, ExpandInfo info,
+                                         MemberInfo& memberInfo, bool reevaluate)
+{
+    if (skipped(structure, 1, reevaluate)) {
+        return;
+    }
+    memberInfo.setName(MemberInfo::MEMBER, m_name);
+    OstString name;
+    memberInfo.getFullName(name);
+    const unsigned id = m_id + info.da;
+    structure.onDA(true, id, name, this);
+    MemberInfo own = memberInfo;
+    expandChildren(structure, info, own);
+    structure.onDA(false, id, name, this);
 }
 
 void DeviceAbstractionDefinition::serialize(OstStream& stream) const

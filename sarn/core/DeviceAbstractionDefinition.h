@@ -22,6 +22,10 @@ public:
 
     OstValue getVariable(const OstString& name) override;
     bool hasVariable(const OstString& name) override;
+    // Skipped by exclusion bit 1: onDA on entry, the members (parameter values, properties), onDA
+    // on exit, with the decorated name and the id plus the running offset.
+    void expand(OstObjectStructure& structure, ExpandInfo info, MemberInfo& memberInfo,
+                bool reevaluate) override;
     unsigned getMemberType() const override { return DEVICE_ABSTRACTION_DEFINITION; }
     void serialize(OstStream& stream) const override;
     void deserialize(OstStream& stream) override;

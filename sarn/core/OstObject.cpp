@@ -72,7 +72,9 @@ OstObject::~OstObject()
 
 void OstObject::deleteMembers()
 {
-    // Changes still waiting to be announced name this object or its members.
+    // No script may reach the object any longer; changes still waiting to be announced name this
+    // object or its members.
+    ScriptManager::getScriptManager()->objectDestroyed(this);
     ChangeQueue::forget(this);
     m_bindings.clear();
     m_svNames.clear();
@@ -777,7 +779,11 @@ void OstObject::init(const OstObjectSettings& settings)
                  settings);
     m_instanceProperties.insert(settings.getProperties().begin(), settings.getProperties().end());
     if (m_structure) {
-        m_structure->init(*this, getLocalAddress(), settings);
+        Device* device = getDevice();
+        DeviceAbstractionFactory* factory =
+            device != nullptr ? &device->getDeviceAbstractionFactory() : nullptr;
+        m_structure->init(*this, factory, getLocalAddress(), settings,
+                          device != nullptr ? &device->getDeviceAbstractions() : nullptr);
     }
     addInstancePermissions(settings.getUserPermissions());
 }
@@ -786,6 +792,11 @@ void OstObject::reinit()
 {
     updateMyAddress();
     ChangeQueue::forget(this);
+    m_bindings.clear();
+    m_inputs.clear();
+    m_outputs.clear();
+    m_wiring.clear();
+    m_wires.clear();
     OstObjectSettings settings;
     getObjectSettings(settings);
     m_svNames.clear();
@@ -796,7 +807,14 @@ void OstObject::reinit()
     }
     m_attributeNames.clear();
     m_attributes.clear();
+    m_deviceAbstractions.clear();
+    m_deviceAbstractionNames.clear();
+    for (std::size_t i = 0; i < m_ownedDeviceAbstractions.size(); ++i) {
+        m_output << "Deleting da" << std::endl;
+    }
+    m_ownedDeviceAbstractions.clear();
     init(settings);
+    initDeviceAbstractions(false);
     forEachChild([](OstObject& child) { child.reinit(); });
 }
 

@@ -1,8 +1,13 @@
 #include "sarn/core/PathDADefinition.h"
 
 #include "sarn/core/DAParameterIndex.h"
+#include "sarn/core/MemberInfo.h"
+#include "sarn/core/OstObjectStructure.h"
+#include "sarn/runtime/ScriptManager.h"
+
 #include "sarn/runtime/OstStream.h"
 #include "sarn/runtime/OstStreamProperties.h"
+#include <cmath>
 
 namespace Sarn {
 
@@ -29,6 +34,33 @@ PathDADefinition::PathDADefinition(unsigned ports, const OstString& name, const 
 std::string PathDADefinition::indexText(const DAParameterIndex& index, const char* separator)
 {
     return "[" + std::to_string(index.x) + separator + std::to_string(index.y) + "]";
+}
+
+void PathDADefinition::expand(OstObjectStructure& structure, ExpandInfo info, MemberInfo& memberInfo,
+                              bool reevaluate)
+{
+    const unsigned type = getMemberType();
+    const unsigned bit = type == LAYOUT_DA_DEFINITION ? 11 : type == TO_DA_DEFINITION ? 12 : 13;
+    if (skipped(structure, bit, reevaluate)) {
+        return;
+    }
+    OstString name;
+    memberInfo.getFullName(name, m_name);
+    const auto scripted = [this](const OstString& script, unsigned running) {
+        if (script.empty()) {
+            return running;
+        }
+        const double value = ScriptManager::getScriptManager()->evaluate(script, this, 0.0);
+        return std::isfinite(value) ? static_cast<unsigned>(static_cast<long long>(std::trunc(value))) : 0u;
+    };
+    const DAParameterIndex index(scripted(m_xScript, info.x), scripted(m_yScript, info.y));
+    if (type == LAYOUT_DA_DEFINITION) {
+        structure.onLayoutDA(name, this, index);
+    } else if (type == TO_DA_DEFINITION) {
+        structure.onToDA(name, this, index);
+    } else {
+        structure.onFromDA(name, this, index);
+    }
 }
 
 void PathDADefinition::serialize(OstStream& stream) const

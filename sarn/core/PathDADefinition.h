@@ -27,6 +27,11 @@ public:
     const OstString& getXScript() const { return m_xScript; }
     const OstString& getYScript() const { return m_yScript; }
 
+    // Skipped by exclusion bit 11 (via), 12 (to) or 13 (from); else the element goes to the
+    // structure's layout under its decorated name, at the running index or where the scripts
+    // say (truncated; a failing script gives 0).
+    void expand(OstObjectStructure& structure, ExpandInfo info, MemberInfo& memberInfo,
+                bool reevaluate) override;
     void serialize(OstStream& stream) const override;
     void deserialize(OstStream& stream) override;
 

@@ -15,6 +15,10 @@ public:
     const OstString& getName() const { return m_name; }
     unsigned getPortType() const { return m_portType; }
 
+    // Skipped by exclusion bit 9 (from input) or 10 (to output); else the element goes to the
+    // structure's layout under its decorated name.
+    void expand(OstObjectStructure& structure, ExpandInfo info, MemberInfo& memberInfo,
+                bool reevaluate) override;
     // label, the name, " Type : " and the port type.
     OstString toString(const OstString& name, const DAParameterIndex& index) const override;
     void serialize(OstStream& stream) const override;

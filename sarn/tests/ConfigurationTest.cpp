@@ -20,16 +20,11 @@ constexpr unsigned short GAIN_CLASS = 300;
 constexpr unsigned short OTHER_CLASS = 301;
 constexpr unsigned short MAIN_CLASS = 2000;
 
-// Objects of the gain class carry "Level" (3) once initialised.
+// Objects of the gain class carry "Level" (3) once initialised: their class expands into it.
 class LevelObject : public OstObject
 {
 public:
     using OstObject::OstObject;
-    void init(const OstObjectSettings& settings) override
-    {
-        OstObject::init(settings);
-        addSV(svDefinition(*this, 1).createSV(3, "Level", ""), "Level");
-    }
 };
 
 class LevelFactory : public OstObjectFactory

@@ -3,11 +3,14 @@
 #include "RegisteredLaws.h"
 #include "StreamBytes.h"
 
+#include "sarn/core/DAParameterBase.h"
 #include "sarn/core/DeviceAbstraction.h"
 #include "sarn/core/DeviceAbstractionDefinition.h"
-#include "sarn/core/FromInputDefinition.h"
+#include "sarn/core/DeviceAbstractionFactory.h"
+#include "sarn/core/DeviceAbstractionInterface.h"
 #include "sarn/core/Sarn.h"
 #include "sarn/typed/AttributeDefinition.h"
+#include "sarn/typed/DAParameterDefinition.h"
 #include "sarn/typed/SV.h"
 #include "sarn/typed/SVDefinition.h"
 
@@ -210,19 +213,35 @@ TEST_F(ObjectStream, DeviceAbstractionsPortsWiresAndBindingsRoundTripAndDamageCh
     auto daDefinition = std::make_unique<DeviceAbstractionDefinition>(3, 65001, "da_Sinks");
     daDefinition->addProperty("channels", OstValue(2u));
     structure->addMember(std::move(daDefinition));
-    structure->addMember(std::make_unique<FromInputDefinition>("in", 1));
+    // A device abstraction with a 2 x 1 parameter of every type (ids 500 * 0x10000 + 1 ...).
+    auto everyType = std::make_unique<DeviceAbstractionInterface>(500, "EveryType");
+    unsigned number = 0;
+    for (OstDataType type : ALL_OST_DATA_TYPES) {
+        ++number;
+        dispatchDataType(
+            type,
+            [&](auto tag) {
+                using T = typename decltype(tag)::type;
+                everyType->addParameterDefinition(std::make_unique<DAParameterDefinition<T>>(
+                    500 * 0x10000 + number, "p" + std::to_string(number), 0, valueOf<T>("0"),
+                    valueOf<T>("100"), valueOf<T>("5"), 2, 1, "", ""));
+            },
+            [] {});
+    }
+    device.getDeviceAbstractionFactory().addInterface(std::move(everyType));
+    structure->addMember(std::make_unique<DeviceAbstractionDefinition>(4, 500, "da_Every"));
     OstObject& parent = addObject(*original, 1, "Parent", *structure);
     OstObject& child = addObject(parent, 2, "Child", *structure);
     for (OstObject* object : {&parent, &child}) {
         fill(*object);
-        auto& definition =
-            static_cast<DeviceAbstractionDefinition&>(*object->getStructure()->getDefinition(33));
-        auto da = device.getDeviceAbstractionFactory().CreateDeviceAbstraction(65001, 3, "da_Sinks",
-                                                                               &definition, object, {});
-        da->optionsInit();
-        object->addDeviceAbstractionReference(3, "da_Sinks", std::move(da));
+        // The class's device abstraction comes from the expansion, sized by its "channels".
+        ASSERT_EQ(object->findDeviceAbstraction(3).findParameter(0xFDE90002).getWidth(), 2u);
         object->findDeviceAbstraction(3).setParameterFromString(0xFDE90002, "left", DAParameterIndex(1, 0));
         object->bind(9, 3, "p_from", "", false, true, DAParameterIndex(1, 0));
+        for (unsigned id = 1; id <= 16; ++id) {
+            object->findDeviceAbstraction(4).setParameterFromString(500 * 0x10000 + id, "7",
+                                                                    DAParameterIndex(1, 0));
+        }
         OstObjectPort in("in", 1, nullptr);
         in.addSV(5, 17);
         in.setDisplayName("Input");
@@ -249,6 +268,12 @@ TEST_F(ObjectStream, DeviceAbstractionsPortsWiresAndBindingsRoundTripAndDamageCh
     EXPECT_EQ(&da.getParentObject(), &readChild);
     EXPECT_EQ(da.getParameterAsString(0xFDE90002, DAParameterIndex(1, 0)), "left");
     EXPECT_EQ(da.getDefinition(), readChild.getStructure()->getDefinition(33));
+    for (unsigned id = 1; id <= 16; ++id) {
+        EXPECT_EQ(
+            readChild.findDeviceAbstraction(4).getParameterAsString(500 * 0x10000 + id,
+                                                                    DAParameterIndex(1, 0)),
+            child.findDeviceAbstraction(4).getParameterAsString(500 * 0x10000 + id, DAParameterIndex(1, 0)));
+    }
     EXPECT_EQ(readChild.getBindings().size(), 1u);
     EXPECT_EQ(readChild.getInputs().at(0).getDisplayName(), "Input");
     EXPECT_EQ(readChild.getInputs().at(0).findSV(17), 5);

@@ -34,14 +34,15 @@ protected:
         script = std::make_unique<ObjectScript>(600, *ScriptManager::getScriptManager()->getVm());
         script->compileScript("Talvo.AddObjectClass(600)");
         OstObjectStructure structure;
-        structure.addMember(std::make_unique<SVDefinition<int>>(1, 1504, "Level", "", 0x10000, 7, 0, 100, 0));
-        structure.addMember(std::make_unique<SVDefinition<int>>(2, 1504, "Meter", "",
+        structure.addMember(std::make_unique<SVDefinition<int>>(3, 1504, "Level", "", 0x10000, 7, 0, 100, 0));
+        structure.addMember(std::make_unique<SVDefinition<int>>(4, 1504, "Meter", "",
                                                                 0x10000 | SVBase::SENSOR, 7, 0, 100, 0));
         object = new ScriptedProcessingObject(10, 600, "Obj", structure, script.get());
         root->addChildPO(object);
+        // The class's state variables come from its expansion.
         object->init(OstObjectSettings());
-        level = &addSV(*object, 1, 3, "Level");
-        meter = &addSV(*object, 2, 4, "Meter");
+        level = object->findSV(3, internal());
+        meter = object->findSV(4, internal());
         auto da = std::make_unique<DeviceAbstraction>();
         da->addParameter(std::make_unique<DAParameter<float>>(OUT_PARAMETER, "p_out", 0, 0, -1000.0f, 1000.0f,
                                                               0.0f, 1, 1, "", ""));

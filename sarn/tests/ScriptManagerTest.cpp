@@ -56,14 +56,14 @@ protected:
         script = std::make_unique<ObjectScript>(500, *scripts().getVm());
         script->compileScript("Talvo.AddObjectClass(500)\r\n" + classText);
         OstObjectStructure structure;
-        structure.addMember(std::make_unique<SVDefinition<int>>(1, 1504, "Level", "", 0x10000, 7, 0, 100, 0));
+        structure.addMember(std::make_unique<SVDefinition<int>>(3, 1504, "Level", "", 0x10000, 7, 0, 100, 0));
         structure.addMember(
-            std::make_unique<SVDefinition<int>>(2, 1504, "floor", "", 0x10000, 7, 0, 100, 42));
+            std::make_unique<SVDefinition<int>>(4, 1504, "floor", "", 0x10000, 7, 0, 100, 42));
         auto* object = new ScriptedProcessingObject(10, 500, "Obj", structure, script.get());
         root->addChildPO(object);
+        // The class's state variables come from its expansion.
         object->init(OstObjectSettings());
-        level = &addSV(*object, 1, 3, "Level");
-        addSV(*object, 2, 4, "floor");
+        level = object->findSV(3, internal());
         return *object;
     }
 

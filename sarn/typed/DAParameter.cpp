@@ -1,5 +1,7 @@
 #include "sarn/typed/DAParameter.h"
 
+#include "sarn/typed/DAParameterLimits.h"
+
 #include "sarn/core/OstValue.h"
 #include "sarn/core/SarnException.h"
 #include "sarn/core/ValueText.h"
@@ -148,9 +150,7 @@ template <typename T>
 void DAParameter<T>::serializeParameter(OstStream& stream) const
 {
     serialize(stream);
-    OstTypeTraits<T>::write(stream, m_min);
-    OstTypeTraits<T>::write(stream, m_max);
-    OstTypeTraits<T>::write(stream, m_default);
+    DAParameterLimits<T>{m_min, m_max, m_default}.write(stream);
     stream.writeOstULong(static_cast<unsigned>(m_elements.size()));
     for (const T& element : m_elements) {
         OstTypeTraits<T>::write(stream, element);
@@ -161,12 +161,7 @@ template <typename T>
 void DAParameter<T>::deserializeParameter(OstStream& stream)
 {
     BaseRecord base = readBase(stream);
-    T min{};
-    T max{};
-    T defaultValue{};
-    OstTypeTraits<T>::read(stream, min);
-    OstTypeTraits<T>::read(stream, max);
-    OstTypeTraits<T>::read(stream, defaultValue);
+    DAParameterLimits<T> limits = DAParameterLimits<T>::read(stream);
     // The elements must fill the array exactly: the index check relies on it.
     const unsigned count = stream.readOstULong();
     if (count != base.count) {
@@ -178,9 +173,9 @@ void DAParameter<T>::deserializeParameter(OstStream& stream)
         OstTypeTraits<T>::read(stream, element);
     }
     commitBase(std::move(base));
-    m_min = std::move(min);
-    m_max = std::move(max);
-    m_default = std::move(defaultValue);
+    m_min = std::move(limits.min);
+    m_max = std::move(limits.max);
+    m_default = std::move(limits.defaultValue);
     m_elements.swap(elements);
 }
 

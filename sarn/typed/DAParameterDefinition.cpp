@@ -1,5 +1,7 @@
 #include "sarn/typed/DAParameterDefinition.h"
 
+#include "sarn/typed/DAParameterLimits.h"
+
 #include "sarn/typed/DAParameter.h"
 
 namespace Sarn {
@@ -33,25 +35,18 @@ template <typename T>
 void DAParameterDefinition<T>::serialize(OstStream& stream) const
 {
     DAParameterDefinitionBase::serialize(stream);
-    OstTypeTraits<T>::write(stream, m_min);
-    OstTypeTraits<T>::write(stream, m_max);
-    OstTypeTraits<T>::write(stream, m_default);
+    DAParameterLimits<T>{m_min, m_max, m_default}.write(stream);
 }
 
 template <typename T>
 void DAParameterDefinition<T>::deserialize(OstStream& stream)
 {
     BaseRecord base = readBase(stream);
-    T min{};
-    T max{};
-    T defaultValue{};
-    OstTypeTraits<T>::read(stream, min);
-    OstTypeTraits<T>::read(stream, max);
-    OstTypeTraits<T>::read(stream, defaultValue);
+    DAParameterLimits<T> limits = DAParameterLimits<T>::read(stream);
     commitBase(std::move(base));
-    m_min = std::move(min);
-    m_max = std::move(max);
-    m_default = std::move(defaultValue);
+    m_min = std::move(limits.min);
+    m_max = std::move(limits.max);
+    m_default = std::move(limits.defaultValue);
 }
 
 #define SARN_DEFINE_DA_PARAMETER_DEFINITION(T) template class DAParameterDefinition<T>;

@@ -4,7 +4,9 @@
 #include "sarn/typed/AttributeDefinition.h"
 #include "sarn/typed/DAParameter.h"
 #include "sarn/typed/DAParameterDefinition.h"
+#include "sarn/typed/DAParameterValueDefinition.h"
 #include "sarn/typed/OstValueEntry.h"
+#include "sarn/typed/PropertyInstanceDefinition.h"
 #include "sarn/typed/SVDefinition.h"
 
 namespace Sarn {
@@ -48,6 +50,18 @@ template <typename T>
 std::unique_ptr<DAParameterDefinitionBase> OstTypeFactory<T>::createDAParameterDefinition() const
 {
     return std::make_unique<DAParameterDefinition<T>>();
+}
+
+template <typename T>
+std::unique_ptr<DAParameterValueDefinitionBase> OstTypeFactory<T>::createDAParameterValueDefinition() const
+{
+    return std::make_unique<DAParameterValueDefinition<T>>();
+}
+
+template <typename T>
+std::unique_ptr<PropertyInstanceDefinitionBase> OstTypeFactory<T>::createPropertyInstanceDefinition() const
+{
+    return std::make_unique<PropertyInstanceDefinition<T>>();
 }
 
 #define SARN_DEFINE_TYPE_FACTORY(T) template class OstTypeFactory<T>;

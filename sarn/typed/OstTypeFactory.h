@@ -26,6 +26,9 @@ public:
     std::unique_ptr<DAParameterBase> createDAParameter() const override;
     // An empty DAParameterDefinition<T>.
     std::unique_ptr<DAParameterDefinitionBase> createDAParameterDefinition() const override;
+    // Empty members of the class structure: a parameter value and a property instance of T.
+    std::unique_ptr<DAParameterValueDefinitionBase> createDAParameterValueDefinition() const override;
+    std::unique_ptr<PropertyInstanceDefinitionBase> createPropertyInstanceDefinition() const override;
 };
 
 #define SARN_DECLARE_TYPE_FACTORY(T) extern template class OstTypeFactory<T>;

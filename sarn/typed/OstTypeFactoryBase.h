@@ -13,6 +13,8 @@ class AttributeBase;
 class AttributeDefinitionBase;
 class DAParameterBase;
 class DAParameterDefinitionBase;
+class DAParameterValueDefinitionBase;
+class PropertyInstanceDefinitionBase;
 class OstValueEntryBase;
 class SVDefinitionBase;
 
@@ -34,6 +36,8 @@ public:
     virtual std::unique_ptr<SVDefinitionBase> createSVDefinition() const = 0;
     virtual std::unique_ptr<DAParameterBase> createDAParameter() const = 0;
     virtual std::unique_ptr<DAParameterDefinitionBase> createDAParameterDefinition() const = 0;
+    virtual std::unique_ptr<DAParameterValueDefinitionBase> createDAParameterValueDefinition() const = 0;
+    virtual std::unique_ptr<PropertyInstanceDefinitionBase> createPropertyInstanceDefinition() const = 0;
 
     // "Byte" ... "Error".
     const char* getTypeName() const { return m_name; }
