@@ -1,5 +1,8 @@
 #include "sarn/core/AttributeDefinitionBase.h"
 
+#include "sarn/core/MemberInfo.h"
+#include "sarn/core/OstObjectStructure.h"
+
 #include "sarn/runtime/OstStream.h"
 #include "sarn/typed/AttributeBase.h"
 #include "sarn/typed/OstTypeFactoryBase.h"
@@ -40,6 +43,21 @@ void AttributeDefinitionBase::serializeDefinition(OstStream& stream,
 std::unique_ptr<AttributeDefinitionBase> AttributeDefinitionBase::deserializeDefinition(OstStream& stream)
 {
     return readTypedMember(stream, &OstTypeFactoryBase::createAttributeDefinition);
+}
+
+void AttributeDefinitionBase::expand(OstObjectStructure& structure, ExpandInfo info, MemberInfo& memberInfo,
+                                     bool reevaluate)
+{
+    if (skipped(structure, 15, reevaluate)) {
+        return;
+    }
+    memberInfo.setName(MemberInfo::MEMBER, m_name);
+    OstString name;
+    memberInfo.getFullName(name);
+    const auto id = static_cast<unsigned short>(m_id + info.sv);
+    structure.onAttribute(true, id, name, this);
+    expandChildren(structure, info, memberInfo);
+    structure.onAttribute(false, id, name, this);
 }
 
 } // namespace Sarn

@@ -19,6 +19,10 @@ public:
     AttributeDefinitionBase(unsigned short id, const OstString& name);
     ~AttributeDefinitionBase() override;
 
+    // Skipped by its exclusion bit: the structure's handler on entry and on exit, with the
+    // decorated name and the id plus the running SV offset; the members in between.
+    void expand(OstObjectStructure& structure, ExpandInfo info, MemberInfo& memberInfo,
+                bool reevaluate) override;
     unsigned getMemberType() const override { return ATTRIBUTE_DEFINITION; }
 
     // A new attribute of the type with the definition's limits and default, linked to the

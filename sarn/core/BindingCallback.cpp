@@ -8,6 +8,11 @@ BindingCallback::BindingCallback(const SVBindingInfo& info)
     : m_binding(info)
 {}
 
+BindingCallback::BindingCallback(ScriptVariableContext* parent, SVBase& sv, DeviceAbstraction& da,
+                                 const SVBindingInfo& info)
+    : m_binding(parent, sv, da, info)
+{}
+
 void BindingCallback::onSvChange(OstObject&, SVBase& sv, bool changed, const GlobalAddress&)
 {
     m_binding.copyFromSV(sv, changed);

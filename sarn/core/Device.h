@@ -1,42 +1,119 @@
 #pragma once
 
+#include "sarn/core/DeviceAbstractionFactory.h"
+#include "sarn/core/LocalDeviceAbstractionAddress.h"
+#include "sarn/core/OstString.h"
+
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
 
 namespace Sarn {
 
+class AttributeBase;
+class DeviceAbstraction;
+class Device;
+class Node;
+class OstInterface;
+class DAParameterBase;
+class DeviceAbstraction;
+class GlobalAddress;
+class ObjectCallback;
 class OstObject;
+class OstObjectPort;
 class SecurityManager;
+class SVBase;
+class VD;
+struct DAParameterIndex;
 
-// The root of one device model in memory: one loudspeaker, or the application's own node. For now
-// it carries its identity, names the security manager that decides its users' rights and creates
-// the processing objects of its trees; its node, facade, device abstractions and listeners join as
-// they are built.
+// Hears of every state-variable change of a device.
+class DeviceListener
+{
+public:
+    virtual ~DeviceListener() = default;
+    virtual void onSvChange(Device& device, VD& vd, OstObject& object, SVBase& sv, bool changed,
+                            const GlobalAddress& caller) = 0;
+};
+
+// The root of one device model in memory: one loudspeaker, or the application's own node. It
+// carries its identity, names the security manager that decides its users' rights, keeps the
+// table of device abstractions supplied from outside (owned; one may be filed under several
+// addresses) and the device-abstraction factory in use (its own, which knows the system
+// interfaces, until another is set), and creates the processing objects of its trees. It owns
+// its node (which holds the virtual devices and their object trees) and its facade, and is the
+// last stop of the changes that travel up the trees; state-variable changes go on to its
+// listeners (not owned, each held once).
 class Device
 {
 public:
-    explicit Device(std::uint32_t deviceId)
-        : m_deviceId(deviceId)
-    {}
-    virtual ~Device() = default;
+    using DeviceAbstractionTable = std::map<LocalDeviceAbstractionAddress, DeviceAbstraction*>;
+
+    // The node gets the node address and the second node value as they are.
+    explicit Device(std::uint32_t deviceId, unsigned short nodeAddress = 0, unsigned short nodeValue = 0,
+                    const OstString& name = OstString());
+    // Deletes the facade, the node, and each device abstraction of the table once.
+    virtual ~Device();
 
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
 
     std::uint32_t getDeviceId() const { return m_deviceId; }
+    const OstString& getName() const { return m_name; }
+    Node& getNode() const { return *m_node; }
+    OstInterface& getOstInterface() const { return *m_facade; }
+    // Passed to the node.
+    void timerTick(unsigned milliseconds);
+    void addListener(DeviceListener* listener);
+    void removeListener(DeviceListener* listener);
 
     // The manager set for the device (not owned), or one process-wide default manager, made on
     // first use and kept until the process ends.
     SecurityManager& getSecurityManager() const;
     void setSecurityManager(SecurityManager* manager) { m_securityManager = manager; }
 
+    // The table itself; a caller may add to it (the device then owns what it adds).
+    DeviceAbstractionTable& getDeviceAbstractions() { return m_deviceAbstractions; }
+    // Replaces the table and sets the factory in use.
+    void setDeviceAbstractions(const DeviceAbstractionTable& table, DeviceAbstractionFactory* factory);
+    // NoDAFactoryException when none is set.
+    DeviceAbstractionFactory& getDeviceAbstractionFactory() const;
+    // Not owned; the device's own factory stays alive.
+    void setDeviceAbstractionFactory(DeviceAbstractionFactory* factory) { m_factory = factory; }
+
     // A new processing object of the class, owned by the caller (object-stream reading creates
-    // children this way). Until classes are registered with an object factory, a plain object of
-    // the class id.
+    // children this way); with dumb objects, one of class 0.
     virtual OstObject* createProcessingObject(unsigned short classId);
+    void setUseDumbPOs(bool use) { m_useDumbObjects = use; }
+
+    // What the device's node passes on from its virtual devices: a state-variable change goes to
+    // every listener in order; nothing else happens here.
+    virtual void onSvChange(VD& vd, OstObject& object, SVBase& sv, bool changed, const GlobalAddress& caller);
+    virtual void onAttributeChange(VD& vd, OstObject& object, unsigned short attributeId,
+                                   AttributeBase& attribute, const GlobalAddress& caller);
+    virtual void onSvAttributeChange(VD& vd, OstObject& object, SVBase& sv, unsigned short attributeId,
+                                     const GlobalAddress& caller);
+    virtual void onParameterChange(VD& vd, OstObject& object, unsigned daId, unsigned parameterId,
+                                   const DAParameterIndex& index, DAParameterBase& parameter);
+    virtual void onPortChange(VD& vd, OstObject& object, OstObjectPort& port, const GlobalAddress& caller);
+    // enabledCount: the enabled callbacks of the callback's kind on the object.
+    virtual void onCallbackChange(VD& vd, OstObject& object, ObjectCallback* callback, bool added,
+                                  unsigned enabledCount);
+    virtual void onVenueTableChange();
 
 private:
+    void deleteDeviceAbstractions();
+
     std::uint32_t m_deviceId;
+    OstString m_name;
+    std::unique_ptr<Node> m_node;
+    std::unique_ptr<OstInterface> m_facade;
+    std::vector<DeviceListener*> m_listeners;
     SecurityManager* m_securityManager = nullptr;
+    DeviceAbstractionTable m_deviceAbstractions;
+    DeviceAbstractionFactory m_ownFactory;
+    DeviceAbstractionFactory* m_factory = &m_ownFactory;
+    bool m_useDumbObjects = false;
 };
 
 } // namespace Sarn

@@ -1,5 +1,7 @@
 #include "sarn/core/MemberInfo.h"
 
+#include "sarn/core/SarnException.h"
+
 #include <string>
 
 namespace Sarn {
@@ -67,23 +69,35 @@ void MemberInfo::setValue(unsigned level, unsigned index, unsigned startNumber)
 
 void MemberInfo::getFullName(OstString& name) const
 {
-    OstString prefix;
-    OstString suffix;
-    for (unsigned level = CHANNEL; level <= LOOP; ++level) {
-        if (m_names[level].empty()) {
-            continue;
-        }
-        const bool hasEnums = !m_enums[level].empty();
-        if (hasEnums || level == LOOP) {
-            if (!hasEnums || !m_valueTexts[level].empty()) {
-                // Outer levels end up outermost: each suffix goes in front of the inner ones.
-                suffix = m_spaces[level] + m_valueTexts[level] + suffix;
-            }
-        } else {
-            prefix += m_valueTexts[level] + m_delimiters[level];
-        }
+    name = decorate(m_names[MEMBER], [this](unsigned level) { return !m_names[level].empty(); });
+}
+
+void MemberInfo::getFullName(OstString& name, const OstString& pattern) const
+{
+    const std::size_t scope = pattern.rfind("::");
+    if (scope == OstString::npos) {
+        name = decorate(pattern, [this](unsigned level) { return !m_names[level].empty(); });
+        return;
     }
-    name = prefix + m_names[MEMBER] + suffix;
+    static const char* const selectors[] = {"channel::", "band::", "slot::", "number::"};
+    name = decorate(OstString(pattern.substr(scope + 2)),
+                    [&pattern](unsigned level) { return pattern.find(selectors[level]) != OstString::npos; });
+}
+
+const OstString& MemberInfo::getGroupName(unsigned level) const
+{
+    if (level > MEMBER) {
+        throw SarnException("Unknown group type in structure");
+    }
+    return m_names[level];
+}
+
+unsigned MemberInfo::getGroupValue(unsigned level) const
+{
+    if (level > MEMBER) {
+        throw SarnException("Unknown group type in structure");
+    }
+    return m_values[level];
 }
 
 } // namespace Sarn

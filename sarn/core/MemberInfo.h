@@ -46,8 +46,40 @@ public:
     // texts; a loop level, and a level with a non-empty enumeration text, add the space string and
     // the value text behind (innermost first).
     void getFullName(OstString& name) const;
+    // The decorated name of another item named by a pattern: without "::" the pattern decorated
+    // as above; with it, the text after the last "::" decorated by the levels the pattern selects
+    // ("channel::", "band::", "slot::", "number::"), active or not.
+    void getFullName(OstString& name, const OstString& pattern) const;
+
+    // SarnException "Unknown group type in structure" above level 4.
+    const OstString& getGroupName(unsigned level) const;
+    unsigned getGroupValue(unsigned level) const;
 
 private:
+    // prefix(channel) prefix(band) prefix(slot) base suffix(loop) suffix(slot) suffix(band)
+    // suffix(channel), for the levels takesPart(level) selects.
+    template <typename TakesPart>
+    OstString decorate(const OstString& base, TakesPart takesPart) const
+    {
+        OstString prefix;
+        OstString suffix;
+        for (unsigned level = CHANNEL; level <= LOOP; ++level) {
+            if (!takesPart(level)) {
+                continue;
+            }
+            const bool hasEnums = !m_enums[level].empty();
+            if (hasEnums || level == LOOP) {
+                if (!hasEnums || !m_valueTexts[level].empty()) {
+                    // Outer levels end up outermost: each suffix goes in front of the inner ones.
+                    suffix = m_spaces[level] + m_valueTexts[level] + suffix;
+                }
+            } else {
+                prefix += m_valueTexts[level] + m_delimiters[level];
+            }
+        }
+        return OstString(prefix + base + suffix);
+    }
+
     std::array<OstString, LEVELS> m_names;
     std::array<OstString, LEVELS> m_valueTexts;
     std::array<unsigned, LEVELS> m_values{};

@@ -1,14 +1,21 @@
 #include "sarn/core/OstObject.h"
 
+#include "sarn/core/BindingCallback.h"
 #include "sarn/core/ChangeQueue.h"
+#include "sarn/core/DAParameterBase.h"
 #include "sarn/core/Device.h"
+#include "sarn/core/DeviceAbstraction.h"
+#include "sarn/core/DeviceAbstractionDefinition.h"
 #include "sarn/core/InternalAddress.h"
 #include "sarn/core/LocalDeviceAbstractionAddress.h"
+#include "sarn/core/OstObjectFactory.h"
 #include "sarn/core/OstObjectSettings.h"
 #include "sarn/core/OstObjectStructure.h"
 #include "sarn/runtime/OstStreamProperties.h"
 #include "sarn/runtime/SVBinding.h"
 #include "sarn/runtime/SVBindingInfo.h"
+#include "sarn/runtime/Scene.h"
+#include "sarn/runtime/ScriptManager.h"
 #include "sarn/runtime/SecurityManager.h"
 #include "sarn/typed/Attribute.h"
 #include "sarn/typed/SVBase.h"
@@ -37,11 +44,6 @@ OstString lowerCase(OstString text)
 
 // Device abstractions, bindings, ports and wires are read once their classes are built; until
 // then a record that holds one cannot be read.
-[[noreturn]] void cannotReadYet()
-{
-    throw OstStreamReadException();
-}
-
 } // namespace
 
 OstObject::OstObject(unsigned objectId, unsigned short classId, const OstString& name,
@@ -64,19 +66,26 @@ OstObject::OstObject(unsigned short classId)
 
 OstObject::~OstObject()
 {
+    ScriptManager::forgetObject(this);
     deleteMembers();
 }
 
 void OstObject::deleteMembers()
 {
-    // Changes still waiting to be announced name this object or its members.
+    // No script may reach the object any longer; changes still waiting to be announced name this
+    // object or its members.
+    ScriptManager::getScriptManager()->objectDestroyed(this);
     ChangeQueue::forget(this);
+    m_bindings.clear();
     m_svNames.clear();
     m_svs.clear();
     resetSVCache();
     deleteChildren();
     m_attributeNames.clear();
     m_attributes.clear();
+    m_deviceAbstractions.clear();
+    m_deviceAbstractionNames.clear();
+    m_ownedDeviceAbstractions.clear();
     m_structure.reset();
     m_callbacks.releaseAll();
 }
@@ -207,9 +216,7 @@ OstString OstObject::getTypeName() const
 
 const OstObject::ClassNameMap& OstObject::getNameMap() const
 {
-    // The object factory's map of class names takes its place once classes are registered there.
-    static const ClassNameMap none;
-    return none;
+    return OstObjectFactory::getNameMap();
 }
 
 // --- children ---------------------------------------------------------------------------------
@@ -548,6 +555,14 @@ void OstObject::enableSVs(bool enable, bool recursive)
     }
 }
 
+void OstObject::addToScene(Scene& scene)
+{
+    for (const auto& [svId, sv] : m_svs) {
+        scene.addSV(*sv);
+    }
+    forEachChild([&scene](OstObject& child) { child.addToScene(scene); });
+}
+
 void OstObject::onSVRead(unsigned short, const SVBase&) {}
 
 void OstObject::startSensorRead(SVBase& sv)
@@ -764,7 +779,11 @@ void OstObject::init(const OstObjectSettings& settings)
                  settings);
     m_instanceProperties.insert(settings.getProperties().begin(), settings.getProperties().end());
     if (m_structure) {
-        m_structure->init(*this, getLocalAddress(), settings);
+        Device* device = getDevice();
+        DeviceAbstractionFactory* factory =
+            device != nullptr ? &device->getDeviceAbstractionFactory() : nullptr;
+        m_structure->init(*this, factory, getLocalAddress(), settings,
+                          device != nullptr ? &device->getDeviceAbstractions() : nullptr);
     }
     addInstancePermissions(settings.getUserPermissions());
 }
@@ -773,6 +792,11 @@ void OstObject::reinit()
 {
     updateMyAddress();
     ChangeQueue::forget(this);
+    m_bindings.clear();
+    m_inputs.clear();
+    m_outputs.clear();
+    m_wiring.clear();
+    m_wires.clear();
     OstObjectSettings settings;
     getObjectSettings(settings);
     m_svNames.clear();
@@ -783,7 +807,14 @@ void OstObject::reinit()
     }
     m_attributeNames.clear();
     m_attributes.clear();
+    m_deviceAbstractions.clear();
+    m_deviceAbstractionNames.clear();
+    for (std::size_t i = 0; i < m_ownedDeviceAbstractions.size(); ++i) {
+        m_output << "Deleting da" << std::endl;
+    }
+    m_ownedDeviceAbstractions.clear();
     init(settings);
+    initDeviceAbstractions(false);
     forEachChild([](OstObject& child) { child.reinit(); });
 }
 
@@ -989,6 +1020,221 @@ void OstObject::doCallbackOnPoChange(OstObject& object, OstObject& child, int ki
     m_callbacks.tellAll([&](ObjectCallback& callback) { callback.onPoChange(object, child, kind); });
 }
 
+// --- device abstractions, bindings, ports --------------------------------------------------------
+
+void OstObject::onParameterChange(unsigned daId, unsigned parameterId, const DAParameterIndex& index,
+                                  DAParameterBase& parameter)
+{
+    if (!parameter.isSensor()) {
+        onChildPoParameterChange(*this, daId, parameterId, index, parameter);
+    }
+}
+
+void OstObject::onChildPoParameterChange(OstObject& child, unsigned daId, unsigned parameterId,
+                                         const DAParameterIndex& index, DAParameterBase& parameter)
+{
+    parent().onChildPoParameterChange(child, daId, parameterId, index, parameter);
+}
+
+void OstObject::initDeviceAbstractions(bool recursive)
+{
+    for (const auto& [id, da] : m_deviceAbstractions) {
+        if (da->hasParent() && &da->getParentObject() == this) {
+            da->init();
+        }
+    }
+    if (recursive) {
+        forEachChild([](OstObject& child) { child.initDeviceAbstractions(true); });
+    }
+}
+
+void OstObject::addDeviceAbstractionReference(unsigned daId, const OstString& name, DeviceAbstraction* da,
+                                              bool owned)
+{
+    if (m_deviceAbstractions.count(daId) != 0) {
+        throw DuplicateDeviceAbstractionException(daId);
+    }
+    if (owned) {
+        m_ownedDeviceAbstractions.emplace_back(da);
+        da->setParentPO(this);
+    }
+    m_deviceAbstractions[daId] = da;
+    m_deviceAbstractionNames[name] = daId;
+}
+
+void OstObject::addDeviceAbstractionReference(unsigned daId, const OstString& name,
+                                              std::unique_ptr<DeviceAbstraction> da)
+{
+    if (m_deviceAbstractions.count(daId) != 0) {
+        throw DuplicateDeviceAbstractionException(daId);
+    }
+    addDeviceAbstractionReference(daId, name, da.release(), true);
+}
+
+unsigned OstObject::findDeviceAbstractionId(const OstString& name) const
+{
+    const auto found = m_deviceAbstractionNames.find(name);
+    if (found == m_deviceAbstractionNames.end() || m_deviceAbstractions.count(found->second) == 0) {
+        throw BadDeviceAbstractionException(0, 0, 0);
+    }
+    return found->second;
+}
+
+DeviceAbstraction& OstObject::findDeviceAbstraction(unsigned daId) const
+{
+    const auto found = m_deviceAbstractions.find(daId);
+    if (found == m_deviceAbstractions.end()) {
+        throw BadDeviceAbstractionException(daId, 0, 0);
+    }
+    return *found->second;
+}
+
+DeviceAbstraction& OstObject::findDeviceAbstraction(const OstString& name) const
+{
+    return findDeviceAbstraction(findDeviceAbstractionId(name));
+}
+
+DeviceAbstraction& OstObject::findDeviceAbstraction(unsigned daId, unsigned type) const
+{
+    DeviceAbstraction& da = findDeviceAbstraction(daId);
+    if (da.getType() != type) {
+        throw BadDeviceAbstractionException(daId, type, da.getType());
+    }
+    return da;
+}
+
+bool OstObject::hasDeviceAbstraction(unsigned daId) const
+{
+    return m_deviceAbstractions.count(daId) != 0;
+}
+
+bool OstObject::hasDeviceAbstraction(const OstString& name) const
+{
+    const auto found = m_deviceAbstractionNames.find(name);
+    return found != m_deviceAbstractionNames.end() && hasDeviceAbstraction(found->second);
+}
+
+void OstObject::getDeviceAbstractionIds(std::vector<unsigned>& ids) const
+{
+    ids.clear();
+    for (const auto& [id, da] : m_deviceAbstractions) {
+        ids.push_back(id);
+    }
+}
+
+void OstObject::startSensorRead(unsigned daId, unsigned parameterId, const DAParameterIndex& index)
+{
+    findDeviceAbstraction(daId).startSensorRead(parameterId, index);
+}
+
+void OstObject::startSensorRead(const OstString& daName, const OstString& parameterName,
+                                const DAParameterIndex& index)
+{
+    DeviceAbstraction& da = findDeviceAbstraction(daName);
+    da.startSensorRead(da.findParameter(parameterName), index);
+}
+
+void OstObject::bind(unsigned short svId, unsigned daId, unsigned parameterId, const OstString& script,
+                     bool rawCopy, bool onChange, const DAParameterIndex& index)
+{
+    SVBase* sv = findSV(svId, internalCaller());
+    DeviceAbstraction& da = findDeviceAbstraction(daId, parameterId >> 16);
+    auto binding = std::make_unique<BindingCallback>(
+        this, *sv, da, SVBindingInfo(svId, daId, parameterId, script, rawCopy, onChange, index));
+    BindingCallback& entered = *binding;
+    m_bindings.push_back(std::move(binding));
+    if (sv->isSensor()) {
+        sv->setSensorBinding(const_cast<SVBinding*>(&entered.getBinding()));
+    } else {
+        addCallback(&entered);
+    }
+}
+
+void OstObject::bind(unsigned short svId, unsigned daId, const OstString& parameterName,
+                     const OstString& script, bool rawCopy, bool onChange, const DAParameterIndex& index)
+{
+    bind(svId, daId, findDeviceAbstraction(daId).findParameter(parameterName), script, rawCopy, onChange,
+         index);
+}
+
+void OstObject::bind(const OstString& svName, const OstString& daName, const OstString& parameterName,
+                     const OstString& script, bool rawCopy, bool onChange, const DAParameterIndex& index)
+{
+    const OstObject& owner = m_structure ? m_structure->getParentObject() : *this;
+    const unsigned daId = owner.findDeviceAbstractionId(daName);
+    const unsigned short svId = findSV(svName, internalCaller(), true);
+    bind(svId, daId, parameterName, script, rawCopy, onChange, index);
+}
+
+namespace {
+
+unsigned portIndex(const std::vector<OstObjectPort>& ports, const OstString& name, const char* what)
+{
+    for (std::size_t i = 0; i < ports.size(); ++i) {
+        if (ports[i].getName() == name) {
+            return static_cast<unsigned>(i);
+        }
+    }
+    throw SarnException(std::string(what) + " port not found " + name);
+}
+
+} // namespace
+
+unsigned OstObject::getInputIndex(const OstString& name) const
+{
+    return portIndex(m_inputs, name, "Input");
+}
+
+unsigned OstObject::getOutputIndex(const OstString& name) const
+{
+    return portIndex(m_outputs, name, "Output");
+}
+
+unsigned OstObject::wirePort(const OstObject& object, bool output, const OstString& name,
+                             unsigned index) const
+{
+    if (!name.empty()) {
+        return output ? object.getOutputIndex(name) : object.getInputIndex(name);
+    }
+    const std::size_t count = output ? object.m_outputs.size() : object.m_inputs.size();
+    if (index >= count) {
+        throw SarnException(output ? "Output port not found" : "Input port not found");
+    }
+    return index;
+}
+
+void OstObject::getInternalWiring(DALayout::WiringMap& map)
+{
+    for (const DALayout& layout : m_wiring) {
+        layout.addInternalWires(*this, map);
+    }
+    const auto end = [this](const OstString& objectName) -> OstObject& {
+        if (hasProcessingObject(objectName, internalCaller(), true)) {
+            return *findChildObject(objectName, internalCaller(), true);
+        }
+        return *this;
+    };
+    for (const Wire& wire : m_wires) {
+        OstObject& start = end(wire.getStartObject());
+        OstObject& finish = end(wire.getEndObject());
+        const unsigned startPort =
+            wirePort(start, wire.isStartOutput(), wire.getStartPort(), wire.getStartPortIndex());
+        const unsigned endPort =
+            wirePort(finish, wire.isEndOutput(), wire.getEndPort(), wire.getEndPortIndex());
+        const OstObjectPort& startSide =
+            wire.isStartOutput() ? start.m_outputs[startPort] : start.m_inputs[startPort];
+        const OstObjectPort& endSide =
+            wire.isEndOutput() ? finish.m_outputs[endPort] : finish.m_inputs[endPort];
+        const unsigned mask = startSide.getSupportedTypes() & endSide.getSupportedTypes();
+        const WireEnd from(wire.isStartOutput() ? WireEnd::OUTPUT : WireEnd::INPUT, start.getLocalAddress(),
+                           0, 0, DAParameterIndex(), startPort, mask);
+        const WireEnd to(wire.isEndOutput() ? WireEnd::OUTPUT : WireEnd::INPUT, finish.getLocalAddress(), 0,
+                         0, DAParameterIndex(), endPort, mask);
+        map[to] = from;
+    }
+    forEachChild([&map](OstObject& child) { child.getInternalWiring(map); });
+}
+
 // --- streams ----------------------------------------------------------------------------------
 
 void OstObject::serialize(OstStream& stream) const
@@ -1009,20 +1255,44 @@ void OstObject::serialize(OstStream& stream) const
         s.writeOstString(entry.first);
         s.writeOstUWord(entry.second);
     });
-    stream.writeOstULong(0); // device-abstraction names
-    stream.writeOstULong(0); // referenced device abstractions
-    stream.writeOstULong(0); // owned device abstractions
-    stream.writeOstULong(0); // bindings
+    writeCollection(stream, m_deviceAbstractionNames, [](OstStream& s, const auto& entry) {
+        s.writeOstString(entry.first);
+        s.writeOstULong(entry.second);
+    });
+    writeCollection(stream, m_deviceAbstractions, [](OstStream& s, const auto& entry) {
+        s.writeOstULong(entry.first);
+        s.writeOstString(entry.second->getName());
+        entry.second->getAddress().serialize(s);
+    });
+    std::vector<std::pair<unsigned, const DeviceAbstraction*>> owned;
+    for (const auto& [id, da] : m_deviceAbstractions) {
+        if (da->hasParent() && &da->getParentObject() == this) {
+            owned.emplace_back(id, da);
+        }
+    }
+    writeCollection(stream, owned, [](OstStream& s, const auto& entry) {
+        s.writeOstULong(entry.first);
+        const DeviceAbstractionDefinition* definition = entry.second->getDefinition();
+        s.writeOstUByte(definition != nullptr ? 1 : 0);
+        if (definition != nullptr) {
+            s.writeOstULong(definition->getDefinitionNumber());
+        }
+        entry.second->serialize(s);
+    });
+    writeCollection(stream, m_bindings, [](OstStream& s, const std::unique_ptr<BindingCallback>& binding) {
+        binding->getBinding().getInfo().serialize(s);
+    });
     std::vector<const OstObject*> children;
     forEachChild([&children](const OstObject& child) { children.push_back(&child); });
     writeCollection(stream, children, [](OstStream& s, const OstObject* child) {
         s.writeOstUWord(child->m_classId);
         child->serialize(s);
     });
-    stream.writeOstULong(0); // inputs
-    stream.writeOstULong(0); // outputs
+    const auto writePort = [](OstStream& s, const OstObjectPort& port) { port.serialize(s); };
+    writeCollection(stream, m_inputs, writePort);
+    writeCollection(stream, m_outputs, writePort);
     stream << m_instanceProperties;
-    stream.writeOstULong(0); // wires
+    writeCollection(stream, m_wires, [](OstStream& s, const Wire& wire) { wire.serialize(s); });
     m_security.serialize(stream);
     m_myAddress.serialize(stream);
 }
@@ -1037,6 +1307,19 @@ void OstObject::deserialize(OstStream& stream)
 }
 
 void OstObject::deserialize(OstStream& stream, Device& device)
+{
+    // The record is read into a fresh object first, so that a record that cannot be read leaves
+    // this one as it was.
+    OstObject read(m_classId);
+    read.m_parent = m_parent;
+    read.m_objectId = m_objectId;
+    read.m_myAddress = m_myAddress;
+    read.m_security = m_security;
+    read.readRecord(stream, device);
+    adoptRecord(read);
+}
+
+void OstObject::readRecord(OstStream& stream, Device& device)
 {
     const unsigned version = stream.getProperty(OstStreamProperties::VERSION);
     m_classId = stream.readOstUWord();
@@ -1062,35 +1345,52 @@ void OstObject::deserialize(OstStream& stream, Device& device)
     resetSVCache();
 
     count = stream.readOstULong();
-    stream.checkAvailable(count, 2);
-    std::map<OstString, unsigned short> svNames;
+    stream.checkAvailable(count, 6);
     for (unsigned i = 0; i < count; ++i) {
         OstString name;
         stream.readOstString(name);
-        svNames[name] = stream.readOstUWord();
+        m_svNames[name] = stream.readOstUWord();
     }
-    m_svNames.swap(svNames);
+    count = stream.readOstULong();
+    stream.checkAvailable(count, 8);
+    for (unsigned i = 0; i < count; ++i) {
+        OstString name;
+        stream.readOstString(name);
+        m_deviceAbstractionNames[name] = stream.readOstULong();
+    }
 
-    // Device-abstraction names and references: the object keeps no device abstractions yet, so
-    // every reference counts as one the device no longer has and is dropped.
+    // References to device abstractions the device no longer has are dropped.
     count = stream.readOstULong();
-    stream.checkAvailable(count, 4);
+    stream.checkAvailable(count, 17);
     for (unsigned i = 0; i < count; ++i) {
-        OstString name;
-        stream.readOstString(name);
-        stream.readOstULong();
-    }
-    count = stream.readOstULong();
-    stream.checkAvailable(count, 4);
-    for (unsigned i = 0; i < count; ++i) {
-        stream.readOstULong();
+        const unsigned id = stream.readOstULong();
         OstString name;
         stream.readOstString(name);
         LocalDeviceAbstractionAddress address;
         address.deserialize(stream);
+        const auto& table = device.getDeviceAbstractions();
+        const auto found = table.find(address);
+        if (found != table.end()) {
+            addDeviceAbstractionReference(id, found->second->getName(), found->second, false);
+        }
     }
-    if (stream.readOstULong() != 0) {
-        cannotReadYet(); // owned device abstractions
+    count = stream.readOstULong();
+    stream.checkAvailable(count, 5);
+    for (unsigned i = 0; i < count; ++i) {
+        const unsigned id = stream.readOstULong();
+        const DeviceAbstractionDefinition* definition = nullptr;
+        if (stream.readOstUByte() == 1) {
+            definition = dynamic_cast<const DeviceAbstractionDefinition*>(
+                m_structure->getDefinition(stream.readOstULong()));
+            if (definition == nullptr) {
+                throw SarnException("Serialization error : DA definition not found.");
+            }
+        }
+        auto da = std::make_unique<DeviceAbstraction>(definition);
+        da->deserialize(stream);
+        da->setId(id);
+        DeviceAbstraction& entered = *da;
+        addDeviceAbstractionReference(id, entered.getName(), std::move(da));
     }
     // Bindings to device abstractions the object does not reference are dropped.
     count = stream.readOstULong();
@@ -1098,6 +1398,12 @@ void OstObject::deserialize(OstStream& stream, Device& device)
     for (unsigned i = 0; i < count; ++i) {
         SVBindingInfo info;
         info.deserialize(stream);
+        if (hasDeviceAbstraction(info.getDAId())) {
+            // Checked now, bound once the record is taken over.
+            findSV(info.getSVId(), internalCaller());
+            findDeviceAbstraction(info.getDAId(), info.getParameterId() >> 16);
+            m_pendingBindings.push_back(info);
+        }
     }
 
     count = stream.readOstULong();
@@ -1110,29 +1416,93 @@ void OstObject::deserialize(OstStream& stream, Device& device)
             throw ParentPoAlreadySetException();
         }
         child->m_parent = this;
-        child->deserialize(stream);
+        child->deserialize(stream, device);
         if (m_childrenById.count(child->m_objectId) != 0) {
             throw BadObjectException(static_cast<int>(child->m_objectId));
         }
         OstObject& entered = *child;
         m_childrenById[entered.m_objectId] = child.release();
         m_childrenByName[entered.m_name] = &entered;
-        onChildObjectCreated(entered);
     }
+    initDeviceAbstractions(false);
 
-    if (stream.readOstULong() != 0 || stream.readOstULong() != 0) {
-        cannotReadYet(); // inputs and outputs
-    }
+    const auto readPort = [this](OstStream& s, OstObjectPort& port) {
+        port.deserialize(s, m_structure.get());
+    };
+    readCollection(stream, m_inputs, 10, readPort);
+    readCollection(stream, m_outputs, 10, readPort);
     if (version >= PROPERTIES_VERSION) {
         stream >> m_instanceProperties;
     }
-    if (version >= WIRES_VERSION && stream.readOstULong() != 0) {
-        cannotReadYet(); // wires
+    if (version >= WIRES_VERSION) {
+        std::vector<Wire> wires;
+        readCollection(stream, wires, 18, [](OstStream& s, Wire& wire) { wire.deserialize(s); });
+        addWires(wires);
     }
     if (version >= SECURITY_VERSION) {
         m_security.deserialize(stream);
         m_myAddress.deserialize(stream);
     }
+}
+
+void OstObject::adoptRecord(OstObject& read)
+{
+    // What this object held goes to the read object and is destroyed with it; an entry that is
+    // the object itself (a virtual device is its own child) stays.
+    ChangeQueue::forget(this);
+    const auto self = m_childrenById.find(m_objectId);
+    const bool ownChild = self != m_childrenById.end() && self->second == this;
+    if (ownChild) {
+        m_childrenById.erase(self);
+        m_childrenByName.erase(m_name);
+    }
+    std::swap(m_classId, read.m_classId);
+    std::swap(m_objectId, read.m_objectId);
+    m_name.swap(read.m_name);
+    m_svs.swap(read.m_svs);
+    m_svNames.swap(read.m_svNames);
+    m_attributes.swap(read.m_attributes);
+    m_attributeNames.swap(read.m_attributeNames);
+    m_childrenById.swap(read.m_childrenById);
+    m_childrenByName.swap(read.m_childrenByName);
+    m_structure.swap(read.m_structure);
+    m_instanceProperties.swap(read.m_instanceProperties);
+    std::swap(m_security, read.m_security);
+    std::swap(m_myAddress, read.m_myAddress);
+    m_deviceAbstractions.swap(read.m_deviceAbstractions);
+    m_ownedDeviceAbstractions.swap(read.m_ownedDeviceAbstractions);
+    m_deviceAbstractionNames.swap(read.m_deviceAbstractionNames);
+    m_inputs.swap(read.m_inputs);
+    m_outputs.swap(read.m_outputs);
+    m_wiring.swap(read.m_wiring);
+    m_wires.swap(read.m_wires);
+    m_bindings.swap(read.m_bindings);
+    resetSVCache();
+    read.resetSVCache();
+    if (ownChild) {
+        m_childrenById[m_objectId] = this;
+        m_childrenByName[m_name] = this;
+    }
+
+    // Re-point what refers to its object.
+    for (OstObject* owner : {this, &read}) {
+        owner->forEachChild([owner](OstObject& child) { child.m_parent = owner; });
+        for (auto& da : owner->m_ownedDeviceAbstractions) {
+            da->setParentPO(owner);
+        }
+        if (owner->m_structure) {
+            owner->m_structure->setOwner(*owner);
+        }
+    }
+    // The bindings the old members had go with them; the record's are made here.
+    read.m_bindings.clear();
+    std::vector<SVBindingInfo> pending;
+    pending.swap(read.m_pendingBindings);
+    for (const SVBindingInfo& info : pending) {
+        bind(info.getSVId(), info.getDAId(), info.getParameterId(), info.getScript(), info.isRawCopy(),
+             info.isOnChange(), info.getIndex());
+    }
+    forEachChild([this](OstObject& child) { onChildObjectCreated(child); });
 }
 
 void OstObject::deserialize(OstStream& stream, unsigned objectId, const OstString& name, Device& device)

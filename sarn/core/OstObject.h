@@ -1,12 +1,16 @@
 #pragma once
 
+#include "sarn/core/DALayout.h"
 #include "sarn/core/NetObjectAddress.h"
 #include "sarn/core/ObjectCallbackRegistry.h"
+#include "sarn/core/OstObjectPort.h"
 #include "sarn/core/OstStringOStream.h"
 #include "sarn/runtime/ObjectOutput.h"
 #include "sarn/runtime/ObjectSecurity.h"
 #include "sarn/runtime/ObjectSecurityUserInstance.h"
+#include "sarn/runtime/SVBindingInfo.h"
 #include "sarn/runtime/ScriptVariableContext.h"
+#include "sarn/runtime/Wire.h"
 #include "sarn/typed/PropertyMap.h"
 
 #include <map>
@@ -16,11 +20,14 @@
 namespace Sarn {
 
 class AttributeBase;
+class BindingCallback;
+class DAParameterBase;
+class DeviceAbstraction;
 class Device;
 class GlobalAddress;
-class OstObjectPort;
 class OstObjectSettings;
 class OstObjectStructure;
+class Scene;
 class SVBase;
 
 // A processing object: one node of a device's object tree. It owns its state variables, its
@@ -43,7 +50,19 @@ class SVBase;
 // callbacks make are delivered). Changes of sensor state variables stop at the object's own
 // callbacks.
 //
-// Device abstractions, bindings, ports and wires of the object join with their classes.
+// Device abstractions: the object references device abstractions by id and name; those it created
+// (its own, whose parent it is) it owns, those the device supplied it only uses. Bindings tie its
+// state variables to parameter elements. Its ports are held by value in two sequences (a port's
+// index is its position), its layouts and the wires between its children's ports make its internal
+// wiring.
+//
+// Stream form (serialize): UWord class id, ULong object id, String name, the structure, the
+// attributes, the state variables, the SV-name table, the device-abstraction names, the
+// references (ULong id, String name, address), the owned device abstractions (ULong id, UByte 1
+// and ULong definition number or UByte 0, the record), the bindings, the children (UWord class id
+// and the record each), the inputs, the outputs, then the instance properties (from version 4),
+// the wires (from version 6), the permissions and the own address (from version 8); every count a
+// ULong. A record that cannot be read leaves the object as it was.
 class OstObject : public ScriptVariableContext
 {
 public:
@@ -164,6 +183,15 @@ public:
     // The structure's properties and the instance properties; where both have a name, the
     // instance value (as getProperty answers).
     virtual void getProperties(PropertyMap& properties) const;
+    // A parameter of one of the device abstractions changed: nothing for a sensor; else
+    // onChildPoParameterChange (this, ...), which travels up the tree.
+    virtual void onParameterChange(unsigned daId, unsigned parameterId, const DAParameterIndex& index,
+                                   DAParameterBase& parameter);
+    virtual void onChildPoParameterChange(OstObject& child, unsigned daId, unsigned parameterId,
+                                          const DAParameterIndex& index, DAParameterBase& parameter);
+    // init of every device abstraction this object is the parent of, in id order; then, when
+    // recursive, the children's.
+    virtual void initDeviceAbstractions(bool recursive);
     // The object record with its whole subtree.
     virtual void serialize(OstStream& stream) const;
     // deserialize(stream, *getDevice()).
@@ -224,6 +252,8 @@ public:
     // Announces every state variable that is neither a sensor nor marked no-initial-set.
     void pushSVs(bool recursive);
     void enableSVs(bool enable, bool recursive);
+    // Offers each state variable to the scene, then does the same for the children.
+    void addToScene(Scene& scene);
 
     // addAttribute, then the settings' value for the attribute's id, else for its name.
     void addAttribute(std::unique_ptr<AttributeBase> attribute, const OstObjectSettings& settings);
@@ -272,6 +302,57 @@ public:
     void doCallbackOnPortChange(OstObject& object, OstObjectPort& port, const GlobalAddress& caller);
     void doCallbackOnPoChange(OstObject& object, OstObject& child, int kind);
 
+    // Device abstractions. DuplicateDeviceAbstractionException for a taken id; the name is
+    // (re)filed with the id; owned ones the object deletes and is the parent of.
+    void addDeviceAbstractionReference(unsigned daId, const OstString& name, DeviceAbstraction* da,
+                                       bool owned);
+    void addDeviceAbstractionReference(unsigned daId, const OstString& name,
+                                       std::unique_ptr<DeviceAbstraction> da);
+    // BadDeviceAbstractionException (0, 0, 0) for a name, (id, 0, 0) for an id, (id, type, actual)
+    // for a device abstraction of another type.
+    unsigned findDeviceAbstractionId(const OstString& name) const;
+    DeviceAbstraction& findDeviceAbstraction(unsigned daId) const;
+    DeviceAbstraction& findDeviceAbstraction(const OstString& name) const;
+    DeviceAbstraction& findDeviceAbstraction(unsigned daId, unsigned type) const;
+    bool hasDeviceAbstraction(unsigned daId) const;
+    bool hasDeviceAbstraction(const OstString& name) const;
+    void getDeviceAbstractionIds(std::vector<unsigned>& ids) const;
+    void startSensorRead(unsigned daId, unsigned parameterId, const DAParameterIndex& index);
+    void startSensorRead(const OstString& daName, const OstString& parameterName,
+                         const DAParameterIndex& index);
+
+    // Bindings: a binding callback joining the state variable and the parameter element; a
+    // sensor reads through it, any other state variable has it registered as callback.
+    void bind(unsigned short svId, unsigned daId, unsigned parameterId, const OstString& script, bool rawCopy,
+              bool onChange, const DAParameterIndex& index);
+    void bind(unsigned short svId, unsigned daId, const OstString& parameterName, const OstString& script,
+              bool rawCopy, bool onChange, const DAParameterIndex& index);
+    void bind(const OstString& svName, const OstString& daName, const OstString& parameterName,
+              const OstString& script, bool rawCopy, bool onChange, const DAParameterIndex& index);
+    const std::vector<std::unique_ptr<BindingCallback>>& getBindings() const { return m_bindings; }
+
+    // Ports: appended copies; lookups by exact name, SarnException "Input port not found " (or
+    // "Output port not found ") and the name otherwise.
+    void addInput(const OstObjectPort& port) { m_inputs.push_back(port); }
+    void addOutput(const OstObjectPort& port) { m_outputs.push_back(port); }
+    const std::vector<OstObjectPort>& getInputs() const { return m_inputs; }
+    const std::vector<OstObjectPort>& getOutputs() const { return m_outputs; }
+    unsigned getInputIndex(const OstString& name) const;
+    unsigned getOutputIndex(const OstString& name) const;
+    OstObjectPort& getInput(const OstString& name) { return m_inputs[getInputIndex(name)]; }
+    OstObjectPort& getOutput(const OstString& name) { return m_outputs[getOutputIndex(name)]; }
+    void addWiring(const DALayout& layout) { m_wiring.push_back(layout); }
+    const std::vector<DALayout>& getWiring() const { return m_wiring; }
+    void addWire(const Wire& wire) { m_wires.push_back(wire); }
+    void addWires(const std::vector<Wire>& wires)
+    {
+        m_wires.insert(m_wires.end(), wires.begin(), wires.end());
+    }
+    const std::vector<Wire>& getWires() const { return m_wires; }
+    // The layouts, then the wires between children's ports, then the children's, receiving end
+    // -> feeding end.
+    void getInternalWiring(DALayout::WiringMap& map);
+
     // deserialize(stream, device), then the given id (also in the own address) and name.
     void deserialize(OstStream& stream, unsigned objectId, const OstString& name, Device& device);
 
@@ -303,6 +384,15 @@ private:
     void forEachChild(F f) const;
     void deleteChildren();
     void deleteMembers();
+    // Reads the record into this fresh object (see deserialize).
+    void readRecord(OstStream& stream, Device& device);
+    // Takes every member of a freshly read object over, leaving the callbacks as they are.
+    void adoptRecord(OstObject& read);
+    // The port of a wire end: by name, else by index.
+    unsigned wirePort(const OstObject& object, bool output, const OstString& name, unsigned index) const;
+    std::unique_ptr<BindingCallback> makeBinding(unsigned short svId, unsigned daId, unsigned parameterId,
+                                                 const OstString& script, bool rawCopy, bool onChange,
+                                                 const DAParameterIndex& index);
 
     unsigned m_objectId = 0;
     unsigned short m_classId;
@@ -322,6 +412,16 @@ private:
     PropertyMap m_instanceProperties;
     ObjectSecurity m_security;
     NetObjectAddress m_myAddress;
+    std::map<unsigned, DeviceAbstraction*> m_deviceAbstractions;
+    std::vector<std::unique_ptr<DeviceAbstraction>> m_ownedDeviceAbstractions;
+    std::map<OstString, unsigned> m_deviceAbstractionNames;
+    std::vector<std::unique_ptr<BindingCallback>> m_bindings;
+    // Bindings read from a record, made once the record is taken over.
+    std::vector<SVBindingInfo> m_pendingBindings;
+    std::vector<OstObjectPort> m_inputs;
+    std::vector<OstObjectPort> m_outputs;
+    std::vector<DALayout> m_wiring;
+    std::vector<Wire> m_wires;
     // The state variable found by id last (or the end).
     mutable SVMap::const_iterator m_svCache;
 };

@@ -49,6 +49,7 @@ OstObjectSettings::OstObjectSettings(const OstObjectSettings& other)
     , m_properties(other.m_properties)
     , m_userPermissions(other.m_userPermissions)
     , m_memberExclusionMask(other.m_memberExclusionMask)
+    , m_applyFlags(other.m_applyFlags)
     , m_structure(other.m_structure ? other.m_structure->cloneStructure() : nullptr)
 {}
 
@@ -65,6 +66,7 @@ OstObjectSettings& OstObjectSettings::operator=(const OstObjectSettings& other)
     m_properties = other.m_properties;
     m_userPermissions = other.m_userPermissions;
     m_memberExclusionMask = other.m_memberExclusionMask;
+    m_applyFlags = other.m_applyFlags;
     if (structure) {
         m_structure = std::move(structure);
     }

@@ -4,6 +4,7 @@
 #include "sarn/runtime/ObjectSecurityUserInstance.h"
 #include "sarn/typed/PropertyMap.h"
 
+#include <bitset>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -54,6 +55,8 @@ public:
     void addDAProperties(const OstString& daName, const PropertyMap& properties);
     // The stored map, or an empty map.
     const PropertyMap& getDAProperties(const OstString& daName) const;
+    // Every device abstraction's properties, by name or id.
+    const DAPropertyMap& getAllDAProperties() const { return m_daProperties; }
 
     void addProperty(const OstString& name, const OstValue& value);
     // Adds the properties whose names are not present yet.
@@ -66,6 +69,12 @@ public:
     void addSVUserPermissions(const OstString& userName, unsigned short svId, unsigned bits);
     void addSVUserPermissions(const OstString& userName, const OstString& svName, unsigned bits);
     const UserPermissions& getUserPermissions() const { return m_userPermissions; }
+
+    // The apply flags of a configured instance (all clear unless set; copied, never streamed);
+    // nothing in the framework gives a flag a meaning.
+    using ApplyFlags = std::bitset<18>;
+    const ApplyFlags& getApplyFlags() const { return m_applyFlags; }
+    void setApplyFlags(const ApplyFlags& flags) { m_applyFlags = flags; }
 
     std::uint64_t getMemberExclusionMask() const { return m_memberExclusionMask; }
     void setMemberExclusionMask(std::uint64_t mask) { m_memberExclusionMask = mask; }
@@ -87,6 +96,7 @@ private:
     PropertyMap m_properties;
     UserPermissions m_userPermissions;
     std::uint64_t m_memberExclusionMask = 0;
+    ApplyFlags m_applyFlags;
     std::unique_ptr<OstObjectStructure> m_structure;
 };
 

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "sarn/core/LocalDeviceAbstractionAddress.h"
 #include "sarn/core/LocalObjectAddress.h"
 #include "sarn/core/OstString.h"
 
+#include <map>
 #include <memory>
 
 namespace Sarn {
 
+class DeviceAbstraction;
+class DeviceAbstractionFactory;
 class OstObject;
 class OstObjectSettings;
 class OstStream;
@@ -25,10 +29,13 @@ public:
 
     // A copy without parent object.
     virtual std::unique_ptr<OstObjectStructureBase> clone() const = 0;
+    using DeviceAbstractionMap = std::map<LocalDeviceAbstractionAddress, DeviceAbstraction*>;
+
     // Numbers the definitions for the object and builds the object's members from them with the
-    // instance settings.
-    virtual void init(OstObject& parent, const LocalObjectAddress& address,
-                      const OstObjectSettings& settings) = 0;
+    // instance settings; device abstractions come from the factory (none without one), or are the
+    // device's own ones at their address.
+    virtual void init(OstObject& parent, DeviceAbstractionFactory* factory, const LocalObjectAddress& address,
+                      const OstObjectSettings& settings, const DeviceAbstractionMap* existing) = 0;
     // With generated names, the name of an SV id (empty for an unknown id); otherwise the output
     // is left as it is.
     virtual void generateSVName(unsigned short svId, OstString& name) = 0;

@@ -1,6 +1,9 @@
 #include "sarn/core/SVDefinitionBase.h"
 
 #include "sarn/core/MemberInfo.h"
+#include "sarn/core/OstObjectStructure.h"
+
+#include "sarn/core/MemberInfo.h"
 #include "sarn/laws/ControlLawFactory.h"
 #include "sarn/runtime/OstStream.h"
 #include "sarn/runtime/OstStreamProperties.h"
@@ -117,6 +120,27 @@ void SVDefinitionBase::serializeDefinition(OstStream& stream, const SVDefinition
 std::unique_ptr<SVDefinitionBase> SVDefinitionBase::deserializeDefinition(OstStream& stream)
 {
     return readTypedMember(stream, &OstTypeFactoryBase::createSVDefinition);
+}
+
+void SVDefinitionBase::expand(OstObjectStructure& structure, ExpandInfo info, MemberInfo& memberInfo,
+                              bool reevaluate)
+{
+    if (skipped(structure, 0, reevaluate)) {
+        return;
+    }
+    const auto id = static_cast<unsigned short>(m_id + info.sv);
+    memberInfo.setName(MemberInfo::MEMBER, m_name);
+    OstString name;
+    memberInfo.getFullName(name);
+    OstString alias;
+    memberInfo.setName(MemberInfo::MEMBER, m_alias);
+    if (!m_alias.empty()) {
+        memberInfo.getFullName(alias);
+    }
+    structure.onSV(true, id, name, alias, this, memberInfo);
+    MemberInfo own = memberInfo;
+    expandChildren(structure, info, own);
+    structure.onSV(false, id, name, alias, this, memberInfo);
 }
 
 } // namespace Sarn

@@ -40,6 +40,10 @@ public:
     bool calculateSvInfo(unsigned short svId, MemberInfo& info) override;
     // True, with the SV id, when the name contains the definition's name (or that is empty).
     bool decodeName(const OstString& name, unsigned& svId) override;
+    // Skipped by its exclusion bit: the structure's handler on entry and on exit, with the
+    // decorated name and the id plus the running SV offset; the members in between.
+    void expand(OstObjectStructure& structure, ExpandInfo info, MemberInfo& memberInfo,
+                bool reevaluate) override;
     unsigned getMemberType() const override { return SV_DEFINITION; }
 
     // A new state variable of the type, named (or unnamed, to take its name from its object),

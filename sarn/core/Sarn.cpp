@@ -1,21 +1,28 @@
 #include "sarn/core/Sarn.h"
 
+#include "sarn/core/OstObjectFactory.h"
 #include "sarn/core/OstTypeTraits.h"
 #include "sarn/laws/ControlLawFactory.h"
+#include "sarn/runtime/ScriptManager.h"
+#include "sarn/runtime/VDFactory.h"
 #include "sarn/typed/OstTypeFactory.h"
 
 namespace Sarn {
 
 void startup()
 {
-    // The script manager, processing-object and VD factories join here, in the order of the
-    // header, as they are built.
+    ScriptManager::getScriptManager()->startup();
     ControlLawFactory::startup();
+    OstObjectFactory::startup();
+    VDFactory::startup();
 }
 
 void shutdown()
 {
     ControlLawFactory::shutdown();
+    OstObjectFactory::shutdown();
+    VDFactory::shutdown();
+    ScriptManager::getScriptManager()->shutdown();
 }
 
 const OstTypeFactoryBase& getTypeFactory(OstDataType code)

@@ -127,6 +127,10 @@ BadDAParameterIndexException::BadDAParameterIndexException(unsigned int paramete
                            "Index = " + std::to_string(x) + ", " + std::to_string(y))
 {}
 
+DAParameterSizeException::DAParameterSizeException(unsigned int parameterId)
+    : DAParameterException("Control size out of range. Control ID = " + std::to_string(parameterId))
+{}
+
 BadAttributeException::BadAttributeException(unsigned short attributeId)
     : AttributeException("Attribute not found. Attrib id = " + std::to_string(attributeId))
 {}

@@ -195,6 +195,14 @@ public:
     BadDAParameterIndexException(unsigned int parameterId, unsigned int x, unsigned int y);
 };
 
+// "Control size out of range. Control ID = " and the id: a width x height that does not fit
+// 32 bits.
+class DAParameterSizeException : public DAParameterException
+{
+public:
+    explicit DAParameterSizeException(unsigned int parameterId);
+};
+
 // Family of the attribute failures; nothing throws it directly.
 class AttributeException : public SarnException
 {

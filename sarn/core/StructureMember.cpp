@@ -1,10 +1,33 @@
 #include "sarn/core/StructureMember.h"
 
 #include "sarn/core/AttributeDefinitionBase.h"
+#include "sarn/core/AttributeValueDefinition.h"
+#include "sarn/core/BindingDefinition.h"
+#include "sarn/core/DAParameterValueDefinitionBase.h"
+#include "sarn/core/DAReferenceDefinition.h"
 #include "sarn/core/DefinitionBase.h"
+#include "sarn/core/DeviceAbstractionDefinition.h"
+#include "sarn/core/EnumDefinition.h"
+#include "sarn/core/ExpandInfoMember.h"
+#include "sarn/core/FromDADefinition.h"
+#include "sarn/core/FromInputDefinition.h"
+#include "sarn/core/IfDefinition.h"
+#include "sarn/core/InputDefinition.h"
+#include "sarn/core/LayoutDADefinition.h"
+#include "sarn/core/LayoutDefinition.h"
+#include "sarn/core/MemberGroup.h"
+#include "sarn/core/MemberInfo.h"
+#include "sarn/core/OstObjectDefinition.h"
+#include "sarn/core/OstObjectSettings.h"
+#include "sarn/core/OstObjectStructure.h"
+#include "sarn/core/OutputDefinition.h"
+#include "sarn/core/PropertyInstanceDefinitionBase.h"
 #include "sarn/core/SVDefinitionBase.h"
+#include "sarn/core/ToDADefinition.h"
+#include "sarn/core/ToOutputDefinition.h"
 #include "sarn/runtime/OstStream.h"
 #include "sarn/runtime/OstStreamProperties.h"
+#include "sarn/runtime/ScriptManager.h"
 
 namespace Sarn {
 
@@ -12,6 +35,14 @@ namespace {
 
 // The first stream version whose members carry their debug info.
 constexpr unsigned DEBUG_INFO_VERSION = 3;
+
+template <typename Member>
+std::unique_ptr<StructureMember> readMember(OstStream& stream)
+{
+    auto member = std::make_unique<Member>();
+    member->deserialize(stream);
+    return member;
+}
 
 } // namespace
 
@@ -42,6 +73,62 @@ bool StructureMember::calculateSvInfo(unsigned short, MemberInfo&)
 bool StructureMember::decodeName(const OstString&, unsigned&)
 {
     return false;
+}
+
+void StructureMember::preExpand(ExpandInfo&) {}
+
+void StructureMember::expand(OstObjectStructure&, ExpandInfo, MemberInfo&, bool) {}
+
+bool StructureMember::isMemberOfGroup(unsigned groupId) const
+{
+    for (const StructureMember* member = m_parent; member != nullptr; member = member->m_parent) {
+        if (member->getMemberType() == MEMBER_GROUP &&
+            static_cast<const MemberGroup*>(member)->getGroupId() == groupId) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool StructureMember::evaluateCondition(bool reevaluate)
+{
+    if (!reevaluate) {
+        return m_conditionResult;
+    }
+    m_conditionResult = true;
+    if (!m_condition.empty()) {
+        const double result = ScriptManager::getScriptManager()->evaluate(m_condition, this, 1.0);
+        m_conditionResult = result != 0.0;
+    }
+    return m_conditionResult;
+}
+
+bool StructureMember::skipped(const OstObjectStructure& structure, unsigned exclusionBit, bool reevaluate)
+{
+    const OstObjectSettings* settings = structure.getSettings();
+    if (settings != nullptr && (settings->getMemberExclusionMask() >> exclusionBit & 1u) != 0) {
+        return true;
+    }
+    return !evaluateCondition(reevaluate);
+}
+
+void StructureMember::expandChild(StructureMember& child, OstObjectStructure& structure,
+                                  const ExpandInfo& info, MemberInfo& memberInfo)
+{
+    try {
+        child.expand(structure, info, memberInfo, true);
+    } catch (SarnException& e) {
+        e.addText(child.getDebugInfo());
+        throw;
+    }
+}
+
+void StructureMember::expandChildren(OstObjectStructure& structure, const ExpandInfo& info,
+                                     MemberInfo& memberInfo)
+{
+    for (const auto& child : m_children) {
+        expandChild(*child, structure, info, memberInfo);
+    }
 }
 
 void StructureMember::initializeDefinitions(OstObject* owner, unsigned& counter)
@@ -137,6 +224,14 @@ void StructureMember::serializeMember(OstStream& stream, const StructureMember& 
         AttributeDefinitionBase::serializeDefinition(stream,
                                                      static_cast<const AttributeDefinitionBase&>(member));
         break;
+    case DA_PARAMETER_VALUE_DEFINITION:
+        DAParameterValueDefinitionBase::serializeDefinition(
+            stream, static_cast<const DAParameterValueDefinitionBase&>(member));
+        break;
+    case PROPERTY_INSTANCE_DEFINITION:
+        PropertyInstanceDefinitionBase::serializeDefinition(
+            stream, static_cast<const PropertyInstanceDefinitionBase&>(member));
+        break;
     default:
         if (kind <= EXPAND_INFO_MEMBER) {
             member.serialize(stream);
@@ -153,6 +248,44 @@ std::unique_ptr<StructureMember> StructureMember::deserializeMember(OstStream& s
         return SVDefinitionBase::deserializeDefinition(stream);
     case ATTRIBUTE_DEFINITION:
         return AttributeDefinitionBase::deserializeDefinition(stream);
+    case MEMBER_GROUP:
+        return readMember<MemberGroup>(stream);
+    case IF_DEFINITION:
+        return readMember<IfDefinition>(stream);
+    case DEVICE_ABSTRACTION_DEFINITION:
+        return readMember<DeviceAbstractionDefinition>(stream);
+    case DA_REFERENCE_DEFINITION:
+        return readMember<DAReferenceDefinition>(stream);
+    case OBJECT_DEFINITION:
+        return readMember<OstObjectDefinition>(stream);
+    case BINDING_DEFINITION:
+        return readMember<BindingDefinition>(stream);
+    case INPUT_DEFINITION:
+        return readMember<InputDefinition>(stream);
+    case OUTPUT_DEFINITION:
+        return readMember<OutputDefinition>(stream);
+    case LAYOUT_DEFINITION:
+        return readMember<LayoutDefinition>(stream);
+    case ENUM_DEFINITION:
+        return readMember<EnumDefinition>(stream);
+    case ATTRIBUTE_VALUE_DEFINITION:
+        return readMember<AttributeValueDefinition>(stream);
+    case DA_PARAMETER_VALUE_DEFINITION:
+        return DAParameterValueDefinitionBase::deserializeDefinition(stream);
+    case PROPERTY_INSTANCE_DEFINITION:
+        return PropertyInstanceDefinitionBase::deserializeDefinition(stream);
+    case EXPAND_INFO_MEMBER:
+        return readMember<ExpandInfoMember>(stream);
+    case FROM_INPUT_DEFINITION:
+        return readMember<FromInputDefinition>(stream);
+    case TO_OUTPUT_DEFINITION:
+        return readMember<ToOutputDefinition>(stream);
+    case LAYOUT_DA_DEFINITION:
+        return readMember<LayoutDADefinition>(stream);
+    case TO_DA_DEFINITION:
+        return readMember<ToDADefinition>(stream);
+    case FROM_DA_DEFINITION:
+        return readMember<FromDADefinition>(stream);
     default:
         // A structure never nests in another; the other member classes join here as they are
         // built, and until then a stream that holds one cannot be read.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sarn/core/ExpandInfo.h"
 #include "sarn/runtime/ScriptVariableContext.h"
 #include "sarn/typed/PropertyMap.h"
 
@@ -11,8 +12,10 @@ namespace Sarn {
 class DefinitionBase;
 class MemberInfo;
 class OstObject;
+class OstObjectStructure;
 class OstStream;
 struct DAParameterIndex;
+struct ExpandInfo;
 
 // One node of a class structure: the tree of definition members that describes a processing-
 // object class. A member has class-level properties, an owned list of child members, a condition
@@ -68,6 +71,12 @@ public:
     virtual bool calculateSvInfo(unsigned short svId, MemberInfo& info);
     // The id of a generated state-variable name; false when no member here decodes it.
     virtual bool decodeName(const OstString& name, unsigned& svId);
+    // Lets the member change the running offsets the members after it see; nothing here.
+    virtual void preExpand(ExpandInfo& info);
+    // Builds what the member describes into the structure's object, through the structure's
+    // handlers; nothing here. reevaluate: evaluate the conditions again.
+    virtual void expand(OstObjectStructure& structure, ExpandInfo info, MemberInfo& memberInfo,
+                        bool reevaluate);
     // Numbers the definitions below, depth first, from counter on, and gives them the owner.
     virtual void initializeDefinitions(OstObject* owner, unsigned& counter);
     virtual unsigned getMemberType() const = 0;
@@ -75,6 +84,8 @@ public:
     virtual DefinitionBase* getDefinition(unsigned number);
     // The name as the member shows it with a parameter index; the name itself here.
     virtual OstString toString(const OstString& name, const DAParameterIndex& index) const;
+    // True when a member group of that id encloses the member.
+    virtual bool isMemberOfGroup(unsigned groupId) const;
     virtual void serialize(OstStream& stream) const = 0;
     virtual void deserialize(OstStream& stream) = 0;
 
@@ -86,6 +97,9 @@ public:
 
     void setCondition(const OstString& condition) { m_condition = condition; }
     const OstString& getCondition() const { return m_condition; }
+    // With reevaluate the condition is evaluated (an empty one holds; a failing one holds too)
+    // and the result kept; without, the kept result (false before any evaluation).
+    bool evaluateCondition(bool reevaluate);
 
     void setProperties(const PropertyMap& properties) { m_properties = properties; }
     // Copies the member's properties into the map (replacing its content).
@@ -105,6 +119,21 @@ public:
     static std::unique_ptr<StructureMember> deserializeMember(OstStream& stream);
 
 protected:
+    // True when the instance settings exclude the member kind of that bit (see
+    // OstObjectStructure), or the condition does not hold.
+    bool skipped(const OstObjectStructure& structure, unsigned exclusionBit, bool reevaluate);
+    // Expands every child with the offsets as given and the naming state given (the containing
+    // definitions' walk; no offsets move).
+    void expandChildren(OstObjectStructure& structure, const ExpandInfo& info, MemberInfo& memberInfo);
+    // Expands every child, each first given the running offsets to change (preExpand); offsets
+    // turns the running offsets into the ones a child gets.
+    template <typename Offsets>
+    void walkChildren(OstObjectStructure& structure, ExpandInfo& running, MemberInfo& memberInfo,
+                      Offsets offsets);
+    // Expands one child; a framework failure gains the child's position text.
+    static void expandChild(StructureMember& child, OstObjectStructure& structure, const ExpandInfo& info,
+                            MemberInfo& memberInfo);
+
     // The common part of the stream form, which every member writes first.
     void serializeMemberPart(OstStream& stream) const;
     // Reads the common part: the properties, condition and debug info replace the member's; the
@@ -116,7 +145,18 @@ private:
     StructureMember* m_parent = nullptr;
     std::vector<std::unique_ptr<StructureMember>> m_children;
     OstString m_condition;
+    bool m_conditionResult = false;
     OstString m_debugInfo;
 };
+
+template <typename Offsets>
+void StructureMember::walkChildren(OstObjectStructure& structure, ExpandInfo& running, MemberInfo& memberInfo,
+                                   Offsets offsets)
+{
+    for (const auto& child : m_children) {
+        child->preExpand(running);
+        expandChild(*child, structure, offsets(running), memberInfo);
+    }
+}
 
 } // namespace Sarn

@@ -49,8 +49,18 @@ User& SecurityManager::findUser(unsigned short userId)
 
 void SecurityManager::addUser(const User& user)
 {
-    const auto newId = static_cast<unsigned short>(m_users.rbegin()->first + 1);
-    m_users[newId] = user;
+    unsigned newId = m_users.rbegin()->first + 1u;
+    if (newId > 0xFFFF) {
+        // The largest id is taken: the lowest free one from 2 on, never 0 (nobody) or a user's.
+        newId = 2;
+        while (newId <= 0xFFFF && m_users.count(static_cast<unsigned short>(newId)) != 0) {
+            ++newId;
+        }
+        if (newId > 0xFFFF) {
+            throw SarnException("No free user id");
+        }
+    }
+    m_users[static_cast<unsigned short>(newId)] = user;
 }
 
 void SecurityManager::deleteUser(unsigned short userId)

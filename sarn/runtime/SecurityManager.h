@@ -34,8 +34,9 @@ public:
     // UserNotFoundException "User not found" for an unknown id.
     User& findUser(unsigned short userId);
 
-    // Enters a copy of the user under one more than the largest id in use (wrapping to 0, which it
-    // then replaces, after 65535). Names are not checked for uniqueness.
+    // Enters a copy of the user under one more than the largest id in use; when 65535 is taken,
+    // under the lowest free id from 2 on (SarnException "No free user id" when there is none). An
+    // existing user is never replaced. Names are not checked for uniqueness.
     void addUser(const User& user);
     // Removes the user; the administrator and unknown ids are ignored.
     void deleteUser(unsigned short userId);

@@ -3,8 +3,14 @@
 #include "RegisteredLaws.h"
 #include "StreamBytes.h"
 
+#include "sarn/core/DAParameterBase.h"
+#include "sarn/core/DeviceAbstraction.h"
+#include "sarn/core/DeviceAbstractionDefinition.h"
+#include "sarn/core/DeviceAbstractionFactory.h"
+#include "sarn/core/DeviceAbstractionInterface.h"
 #include "sarn/core/Sarn.h"
 #include "sarn/typed/AttributeDefinition.h"
+#include "sarn/typed/DAParameterDefinition.h"
 #include "sarn/typed/SV.h"
 #include "sarn/typed/SVDefinition.h"
 
@@ -198,4 +204,91 @@ TEST_F(ObjectStream, AMissingDefinitionIsASerializationError)
     fill(attributeRecord, hex("01 00 00 00 01 80 01"));
     EXPECT_EQ(failureOf([&] { object.getStructure()->deserializeAttribute(attributeRecord); }),
               "Serialization error : Attribute definition not found.");
+}
+
+TEST_F(ObjectStream, DeviceAbstractionsPortsWiresAndBindingsRoundTripAndDamageChangesNothing)
+{
+    original = std::make_unique<TestRoot>(device);
+    const auto structure = everyTypeClass();
+    auto daDefinition = std::make_unique<DeviceAbstractionDefinition>(3, 65001, "da_Sinks");
+    daDefinition->addProperty("channels", OstValue(2u));
+    structure->addMember(std::move(daDefinition));
+    // A device abstraction with a 2 x 1 parameter of every type (ids 500 * 0x10000 + 1 ...).
+    auto everyType = std::make_unique<DeviceAbstractionInterface>(500, "EveryType");
+    unsigned number = 0;
+    for (OstDataType type : ALL_OST_DATA_TYPES) {
+        ++number;
+        dispatchDataType(
+            type,
+            [&](auto tag) {
+                using T = typename decltype(tag)::type;
+                everyType->addParameterDefinition(std::make_unique<DAParameterDefinition<T>>(
+                    500 * 0x10000 + number, "p" + std::to_string(number), 0, valueOf<T>("0"),
+                    valueOf<T>("100"), valueOf<T>("5"), 2, 1, "", ""));
+            },
+            [] {});
+    }
+    device.getDeviceAbstractionFactory().addInterface(std::move(everyType));
+    structure->addMember(std::make_unique<DeviceAbstractionDefinition>(4, 500, "da_Every"));
+    OstObject& parent = addObject(*original, 1, "Parent", *structure);
+    OstObject& child = addObject(parent, 2, "Child", *structure);
+    for (OstObject* object : {&parent, &child}) {
+        fill(*object);
+        // The class's device abstraction comes from the expansion, sized by its "channels".
+        ASSERT_EQ(object->findDeviceAbstraction(3).findParameter(0xFDE90002).getWidth(), 2u);
+        object->findDeviceAbstraction(3).setParameterFromString(0xFDE90002, "left", DAParameterIndex(1, 0));
+        object->bind(9, 3, "p_from", "", false, true, DAParameterIndex(1, 0));
+        for (unsigned id = 1; id <= 16; ++id) {
+            object->findDeviceAbstraction(4).setParameterFromString(500 * 0x10000 + id, "7",
+                                                                    DAParameterIndex(1, 0));
+        }
+        OstObjectPort in("in", 1, nullptr);
+        in.addSV(5, 17);
+        in.setDisplayName("Input");
+        object->addInput(in);
+        object->addOutput(OstObjectPort("out", 3, nullptr));
+    }
+    parent.addWire(Wire("", "in", false, "Child", "in", false));
+    parent.addWire(Wire("Child", 0u, true, "", 0u, true));
+
+    OstMemoryStream stream;
+    parent.serialize(stream);
+    const Bytes bytes = bytesOf(stream);
+
+    copy = std::make_unique<TestRoot>(device);
+    OstObject& read = addObject(*copy, 1, "Parent", OstObjectStructure());
+    read.deserialize(stream, device);
+    EXPECT_EQ(stream.available(), 0u);
+    OstMemoryStream again;
+    read.serialize(again);
+    EXPECT_EQ(hexText(bytesOf(again)), hexText(bytes));
+
+    const OstObject& readChild = *read.findChildObject(2, defaultInternalAddress());
+    DeviceAbstraction& da = readChild.findDeviceAbstraction("da_Sinks");
+    EXPECT_EQ(&da.getParentObject(), &readChild);
+    EXPECT_EQ(da.getParameterAsString(0xFDE90002, DAParameterIndex(1, 0)), "left");
+    EXPECT_EQ(da.getDefinition(), readChild.getStructure()->getDefinition(33));
+    for (unsigned id = 1; id <= 16; ++id) {
+        EXPECT_EQ(
+            readChild.findDeviceAbstraction(4).getParameterAsString(500 * 0x10000 + id,
+                                                                    DAParameterIndex(1, 0)),
+            child.findDeviceAbstraction(4).getParameterAsString(500 * 0x10000 + id, DAParameterIndex(1, 0)));
+    }
+    EXPECT_EQ(readChild.getBindings().size(), 1u);
+    EXPECT_EQ(readChild.getInputs().at(0).getDisplayName(), "Input");
+    EXPECT_EQ(readChild.getInputs().at(0).findSV(17), 5);
+    DALayout::WiringMap wiring;
+    read.getInternalWiring(wiring);
+    EXPECT_EQ(wiring.size(), 2u);
+
+    // Every cut fails as a read error and leaves the object as it was.
+    for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+        OstMemoryStream part;
+        SarnTest::fill(part, Bytes(bytes.begin(), bytes.begin() + static_cast<long>(cut)));
+        ASSERT_EQ(failureOf([&] { read.deserialize(part, device); }).substr(0, 17), "Stream read error")
+            << cut;
+    }
+    OstMemoryStream unchanged;
+    read.serialize(unchanged);
+    EXPECT_EQ(hexText(bytesOf(unchanged)), hexText(bytes));
 }

@@ -84,6 +84,12 @@ public:
     {
         record("callback " + child.getName() + (enabled ? " enabled" : " disabled"));
     }
+    void onChildPoParameterChange(Sarn::OstObject& child, unsigned daId, unsigned parameterId,
+                                  const Sarn::DAParameterIndex& index, Sarn::DAParameterBase&) override
+    {
+        record("parameter " + child.getName() + " " + std::to_string(daId) + " " +
+               std::to_string(parameterId) + " " + std::to_string(index.x) + "," + std::to_string(index.y));
+    }
     // Its own enabled object-wide callbacks answer; otherwise nothing is locked.
     bool onChildPoIsSVLocked(Sarn::OstObject& child, Sarn::SVBase& sv,
                              const Sarn::GlobalAddress& caller) override
@@ -173,16 +179,29 @@ inline const Sarn::GlobalAddress& internal()
     return Sarn::defaultInternalAddress();
 }
 
-// A new object of the class with a copy of the structure, added to the parent and initialised.
-inline Sarn::OstObject& addObject(Sarn::OstObject& parent, unsigned objectId, const Sarn::OstString& name,
-                                  const Sarn::OstObjectStructure& structure,
-                                  const Sarn::OstObjectSettings& settings = Sarn::OstObjectSettings(),
-                                  unsigned short classId = 100)
+// A new object of the class with a copy of the structure, added to the parent and initialised
+// with the settings as they are: the class's members are expanded into it.
+inline Sarn::OstObject& buildObject(Sarn::OstObject& parent, unsigned objectId, const Sarn::OstString& name,
+                                    const Sarn::OstObjectStructure& structure,
+                                    const Sarn::OstObjectSettings& settings = Sarn::OstObjectSettings(),
+                                    unsigned short classId = 100)
 {
     auto* object = new Sarn::OstObject(objectId, classId, name, structure);
     parent.addChildPO(object);
     object->init(settings);
     return *object;
+}
+
+// As buildObject, but the class's state variables and attributes are left out of the expansion
+// (member exclusion bits 0 and 15): the tests that use it add their own.
+inline Sarn::OstObject& addObject(Sarn::OstObject& parent, unsigned objectId, const Sarn::OstString& name,
+                                  const Sarn::OstObjectStructure& structure,
+                                  const Sarn::OstObjectSettings& settings = Sarn::OstObjectSettings(),
+                                  unsigned short classId = 100)
+{
+    Sarn::OstObjectSettings bare(settings);
+    bare.setMemberExclusionMask(settings.getMemberExclusionMask() | 0x1u | 0x8000u);
+    return buildObject(parent, objectId, name, structure, bare, classId);
 }
 
 // The object's state-variable definition of that number (definitions are numbered in tree order

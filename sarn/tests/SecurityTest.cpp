@@ -74,6 +74,20 @@ TEST(SecurityManager, NewUsersTakeOneMoreThanTheLargestId)
     EXPECT_EQ(users.findUser("administrator"), 1);
 }
 
+TEST(SecurityManager, NewUserIdsNeverWrapOntoExistingUsers)
+{
+    SecurityManager users;
+    for (unsigned id = 2; id <= 65535; ++id) {
+        users.addUser(User("u", "", 1));
+    }
+    users.deleteUser(7);
+    users.addUser(User("late", "", 1));
+    EXPECT_EQ(users.findUser("late"), 7);
+    EXPECT_EQ(failureOf([&] { users.addUser(User("none", "", 1)); }), "No free user id");
+    EXPECT_EQ(users.findUser(1).getName(), "administrator");
+    EXPECT_EQ(failureOf([&] { users.findUser(0); }), "User not found");
+}
+
 TEST(ObjectSecurity, AnswersWithTheObjectBitsAndThePerSVBits)
 {
     ObjectSecurity security;

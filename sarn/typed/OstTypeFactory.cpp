@@ -2,7 +2,11 @@
 
 #include "sarn/typed/Attribute.h"
 #include "sarn/typed/AttributeDefinition.h"
+#include "sarn/typed/DAParameter.h"
+#include "sarn/typed/DAParameterDefinition.h"
+#include "sarn/typed/DAParameterValueDefinition.h"
 #include "sarn/typed/OstValueEntry.h"
+#include "sarn/typed/PropertyInstanceDefinition.h"
 #include "sarn/typed/SVDefinition.h"
 
 namespace Sarn {
@@ -34,6 +38,30 @@ template <typename T>
 std::unique_ptr<SVDefinitionBase> OstTypeFactory<T>::createSVDefinition() const
 {
     return std::make_unique<SVDefinition<T>>();
+}
+
+template <typename T>
+std::unique_ptr<DAParameterBase> OstTypeFactory<T>::createDAParameter() const
+{
+    return std::make_unique<DAParameter<T>>();
+}
+
+template <typename T>
+std::unique_ptr<DAParameterDefinitionBase> OstTypeFactory<T>::createDAParameterDefinition() const
+{
+    return std::make_unique<DAParameterDefinition<T>>();
+}
+
+template <typename T>
+std::unique_ptr<DAParameterValueDefinitionBase> OstTypeFactory<T>::createDAParameterValueDefinition() const
+{
+    return std::make_unique<DAParameterValueDefinition<T>>();
+}
+
+template <typename T>
+std::unique_ptr<PropertyInstanceDefinitionBase> OstTypeFactory<T>::createPropertyInstanceDefinition() const
+{
+    return std::make_unique<PropertyInstanceDefinition<T>>();
 }
 
 #define SARN_DEFINE_TYPE_FACTORY(T) template class OstTypeFactory<T>;

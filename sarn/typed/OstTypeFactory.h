@@ -22,6 +22,13 @@ public:
     std::unique_ptr<AttributeDefinitionBase> createAttributeDefinition() const override;
     // An SVDefinition<T>: flags 0x10000, instance flags 7, no enumeration texts, no control law.
     std::unique_ptr<SVDefinitionBase> createSVDefinition() const override;
+    // A 1 x 1 DAParameter<T>.
+    std::unique_ptr<DAParameterBase> createDAParameter() const override;
+    // An empty DAParameterDefinition<T>.
+    std::unique_ptr<DAParameterDefinitionBase> createDAParameterDefinition() const override;
+    // Empty members of the class structure: a parameter value and a property instance of T.
+    std::unique_ptr<DAParameterValueDefinitionBase> createDAParameterValueDefinition() const override;
+    std::unique_ptr<PropertyInstanceDefinitionBase> createPropertyInstanceDefinition() const override;
 };
 
 #define SARN_DECLARE_TYPE_FACTORY(T) extern template class OstTypeFactory<T>;

@@ -11,6 +11,10 @@ namespace Sarn {
 
 class AttributeBase;
 class AttributeDefinitionBase;
+class DAParameterBase;
+class DAParameterDefinitionBase;
+class DAParameterValueDefinitionBase;
+class PropertyInstanceDefinitionBase;
 class OstValueEntryBase;
 class SVDefinitionBase;
 
@@ -18,8 +22,6 @@ class SVDefinitionBase;
 // reader that knows the type only by its code (getTypeFactory), and names the type. Factories
 // hold nothing but their name, are made on first use and live until the process ends.
 //
-// The device-abstraction parameter, parameter-definition, parameter-value and property-instance
-// families join here as they are built.
 class OstTypeFactoryBase
 {
 public:
@@ -32,6 +34,10 @@ public:
     virtual std::unique_ptr<OstValueEntryBase> createValueEntry() const = 0;
     virtual std::unique_ptr<AttributeDefinitionBase> createAttributeDefinition() const = 0;
     virtual std::unique_ptr<SVDefinitionBase> createSVDefinition() const = 0;
+    virtual std::unique_ptr<DAParameterBase> createDAParameter() const = 0;
+    virtual std::unique_ptr<DAParameterDefinitionBase> createDAParameterDefinition() const = 0;
+    virtual std::unique_ptr<DAParameterValueDefinitionBase> createDAParameterValueDefinition() const = 0;
+    virtual std::unique_ptr<PropertyInstanceDefinitionBase> createPropertyInstanceDefinition() const = 0;
 
     // "Byte" ... "Error".
     const char* getTypeName() const { return m_name; }

@@ -153,6 +153,15 @@ public:
     // internal caller and report attribute 0xFFFF for the caller.
     void setInstanceFlags(unsigned short mask, const GlobalAddress& caller);
     void clearInstanceFlags(unsigned short mask, const GlobalAddress& caller);
+    // The 0-based instance indices of the enclosing channel, band, slot and loop groups.
+    void setGroupIndices(unsigned channel, unsigned band, unsigned slot, unsigned number)
+    {
+        m_reserved[0] = channel;
+        m_reserved[1] = band;
+        m_reserved[2] = slot;
+        m_reserved[3] = number;
+    }
+    unsigned getGroupIndex(unsigned level) const { return level < 4 ? m_reserved[level] : 0; }
     // Asks the owning object to start a sensor read of this state variable.
     void startSensorRead();
 

@@ -1,0 +1,47 @@
+#include "sarn/core/AttributeValueDefinition.h"
+
+#include "sarn/core/OstObjectStructure.h"
+#include "sarn/runtime/OstStream.h"
+#include "sarn/runtime/ScriptManager.h"
+
+namespace Sarn {
+
+namespace {
+
+constexpr unsigned EXCLUSION_BIT = 16;
+
+} // namespace
+
+void AttributeValueDefinition::expand(OstObjectStructure& structure, ExpandInfo, MemberInfo&, bool reevaluate)
+{
+    if (skipped(structure, EXCLUSION_BIT, reevaluate)) {
+        return;
+    }
+    OstString text;
+    double number = 0.0;
+    if (ScriptManager::getScriptManager()->evaluate(m_value, this, text, number)) {
+        structure.onAttributeValue(number, this);
+    } else {
+        structure.onAttributeValue(text, this);
+    }
+}
+
+void AttributeValueDefinition::serialize(OstStream& stream) const
+{
+    serializeMemberPart(stream);
+    stream.writeOstString(m_name);
+    stream.writeOstString(m_value);
+}
+
+void AttributeValueDefinition::deserialize(OstStream& stream)
+{
+    deserializeMemberPart(stream);
+    OstString name;
+    OstString value;
+    stream.readOstString(name);
+    stream.readOstString(value);
+    m_name = std::move(name);
+    m_value = std::move(value);
+}
+
+} // namespace Sarn

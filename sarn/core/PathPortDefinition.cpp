@@ -1,0 +1,46 @@
+#include "sarn/core/PathPortDefinition.h"
+
+#include "sarn/core/MemberInfo.h"
+#include "sarn/core/OstObjectStructure.h"
+#include "sarn/runtime/OstStream.h"
+
+namespace Sarn {
+
+OstString PathPortDefinition::toString(const OstString& name, const DAParameterIndex&) const
+{
+    return OstString(m_label + name + " Type : " + std::to_string(m_portType));
+}
+
+void PathPortDefinition::expand(OstObjectStructure& structure, ExpandInfo, MemberInfo& memberInfo,
+                                bool reevaluate)
+{
+    const bool fromInput = getMemberType() == FROM_INPUT_DEFINITION;
+    if (skipped(structure, fromInput ? 9 : 10, reevaluate)) {
+        return;
+    }
+    OstString name;
+    memberInfo.getFullName(name, m_name);
+    if (fromInput) {
+        structure.onFromInput(name, this);
+    } else {
+        structure.onToOutput(name, this);
+    }
+}
+
+void PathPortDefinition::serialize(OstStream& stream) const
+{
+    serializeMemberPart(stream);
+    stream.writeOstString(m_name);
+    stream.writeOstULong(m_portType);
+}
+
+void PathPortDefinition::deserialize(OstStream& stream)
+{
+    deserializeMemberPart(stream);
+    OstString name;
+    stream.readOstString(name);
+    m_portType = stream.readOstULong();
+    m_name = std::move(name);
+}
+
+} // namespace Sarn
