@@ -147,7 +147,7 @@ QString ApplicationUpdater::errorText(QNetworkReply::NetworkError code)
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::ProtocolUnknownError:
     case QNetworkReply::ProtocolInvalidOperationError:
-    case QNetworkReply::UnknownContentError:
+    case QNetworkReply::ProtocolFailure:
     case QNetworkReply::InternalServerError:
     case QNetworkReply::OperationNotImplementedError:
     case QNetworkReply::ServiceUnavailableError:

@@ -5,10 +5,13 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QMetaEnum>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -27,6 +30,10 @@ const QString ConnectFailedText = QStringLiteral(
 const QString ServerBusyText = QStringLiteral(
     "The server is temporarily unable to handle the request at this time. Please try again after sometime.");
 const QString CanceledText = QStringLiteral("The operation was canceled.");
+const QString ProxyAuthenticationText =
+    QStringLiteral("Proxy authentication failed. Please disable the firewall or connect to an open network.");
+const QString UnknownText =
+    QStringLiteral("Unknown network error. Please check your internet connection and try again.");
 const QString WriteFailedText =
     QStringLiteral("The update could not be saved. Please check the free disk space and try again.");
 const QString DamagedText =
@@ -276,10 +283,23 @@ Response neverAnswers()
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, ApplicationUpdaterFailedCheckTest,
-    ::testing::Values(FailedCheck{"NotFound", LoopbackHttpServer::status(404), false, NotFoundText},
-                      FailedCheck{"ServerError", LoopbackHttpServer::status(500), false, ServerBusyText},
-                      FailedCheck{"NeverAnswers", neverAnswers(), false, TimedOutText},
-                      FailedCheck{"Refused", {}, true, ConnectFailedText}),
+    ::testing::Values(
+        FailedCheck{"NotFound", LoopbackHttpServer::status(404), false, NotFoundText},
+        FailedCheck{"ServerError", LoopbackHttpServer::status(500), false, ServerBusyText},
+        // HTTP statuses land on the network layer's codes, and those on their texts.
+        FailedCheck{"BadRequest", LoopbackHttpServer::status(400), false, ServerBusyText},
+        FailedCheck{"Unauthorized", LoopbackHttpServer::status(401), false, ProxyAuthenticationText},
+        FailedCheck{"PaymentRequired", LoopbackHttpServer::status(402), false, UnknownText},
+        FailedCheck{"Forbidden", LoopbackHttpServer::status(403), false, ProxyAuthenticationText},
+        FailedCheck{"RequestTimeout", LoopbackHttpServer::status(408), false, UnknownText},
+        FailedCheck{"Gone", LoopbackHttpServer::status(410), false, NotFoundText},
+        FailedCheck{"Unprocessable", LoopbackHttpServer::status(422), false, UnknownText},
+        FailedCheck{"TooManyRequests", LoopbackHttpServer::status(429), false, UnknownText},
+        FailedCheck{"NotImplemented", LoopbackHttpServer::status(501), false, ServerBusyText},
+        FailedCheck{"BadGateway", LoopbackHttpServer::status(502), false, UnknownText},
+        FailedCheck{"Unavailable", LoopbackHttpServer::status(503), false, ServerBusyText},
+        FailedCheck{"NeverAnswers", neverAnswers(), false, TimedOutText},
+        FailedCheck{"Refused", {}, true, ConnectFailedText}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BrokenDownload
@@ -439,6 +459,43 @@ TEST_F(ApplicationUpdaterTest, ResetForgetsTheOfferWithoutAnySignal)
     // After a reset the same version is news again.
     EXPECT_EQ(check(), ApplicationUpdater::DownloadUpdate);
     EXPECT_EQ(latest.count(), 1);
+}
+
+// Each row of the error-text table, by the network layer's error code; every code the
+// table does not name (0 and 400 among them) reads as an unknown network error.
+TEST(ApplicationUpdaterErrorTexts, EveryCodeHasTheTextOfItsRow)
+{
+    const struct
+    {
+        QList<int> codes;
+        QString text;
+    } rows[] = {
+        {{1, 2, 3, 6, 8, 9, 101, 102, 103}, ConnectFailedText},
+        {{4, 104}, TimedOutText},
+        {{5}, CanceledText},
+        {{7, 301, 302, 399, 401, 402, 403}, ServerBusyText},
+        {{105, 201, 202, 204}, ProxyAuthenticationText},
+        {{203, 205, 206, 207}, NotFoundText},
+    };
+    QMap<int, QString> expected;
+    for (const auto& row : rows) {
+        for (int code : row.codes) {
+            expected.insert(code, row.text);
+        }
+    }
+    std::set<int> codes{0, 400};
+    const QMetaEnum errors = QMetaEnum::fromType<QNetworkReply::NetworkError>();
+    for (int i = 0; i < errors.keyCount(); ++i) {
+        codes.insert(errors.value(i));
+    }
+    for (int code : expected.keys()) {
+        codes.insert(code);
+    }
+    for (int code : codes) {
+        EXPECT_EQ(ApplicationUpdater::errorText(static_cast<QNetworkReply::NetworkError>(code)),
+                  expected.value(code, UnknownText))
+            << "code " << code;
+    }
 }
 
 TEST(ApplicationUpdaterVersions, CompareNumberByNumber)
