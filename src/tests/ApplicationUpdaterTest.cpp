@@ -1,4 +1,5 @@
 #include "ApplicationUpdater.h"
+#include "LogCapture.h"
 #include "LoopbackHttpServer.h"
 #include "QtTestHelpers.h"
 
@@ -8,10 +9,13 @@
 #include <QMetaEnum>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
+#include <unistd.h>
 
 namespace {
 
@@ -52,7 +56,7 @@ QByteArray feed(const QList<Revision>& revisions, const QString& defaultNamespac
 {
     QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Config");
     if (!defaultNamespace.isEmpty()) {
-        xml += QStringLiteral(" xmlns=\"%1\"").arg(defaultNamespace);
+        xml += QStringLiteral(" xmlns=\"%1\"").arg(defaultNamespace.toHtmlEscaped());
     }
     xml +=
         QStringLiteral(">\n <Brand Name=\"Dorvic\">\n  <Family Name=\"Ombrel\">\n"
@@ -181,8 +185,11 @@ TEST_P(ApplicationUpdaterFeedTest, OffersTheNewerVersionDownloadsItsImageAndInst
     EXPECT_EQ(m_installed, QStringList{QFileInfo(image).absoluteFilePath()});
 }
 
+// The namespace is the feed's own text: quotes in it neither break nor change the query.
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutDefaultNamespace, ApplicationUpdaterFeedTest,
-                         ::testing::Values(QString(), QStringLiteral("http://dorvic.com/update/1.0")));
+                         ::testing::Values(QString(), QStringLiteral("http://dorvic.com/update/1.0"),
+                                           QStringLiteral("urn:feed\"quoted'"),
+                                           QStringLiteral("urn:x\"; declare variable $v := \"")));
 
 TEST_F(ApplicationUpdaterTest, PairsTheNewestVersionWithItsOwnImage)
 {
@@ -226,14 +233,55 @@ TEST_F(ApplicationUpdaterTest, ACheckFindsTheImageAlreadyDownloaded)
     EXPECT_EQ(m_server.requestsFor("/images/1.2.0.dmg"), 0);
 }
 
-TEST_F(ApplicationUpdaterTest, AFeedThatIsNoXmlIsReported)
+// Collects what is written to the standard error file handle while it exists.
+class StandardErrorCapture
+{
+public:
+    StandardErrorCapture()
+    {
+        m_file.open();
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        ::dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~StandardErrorCapture() { restore(); }
+
+    QString text()
+    {
+        restore();
+        m_file.seek(0);
+        return QString::fromLocal8Bit(m_file.readAll());
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved >= 0) {
+            std::fflush(stderr);
+            ::dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+            m_saved = -1;
+        }
+    }
+
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
+TEST_F(ApplicationUpdaterTest, AFeedThatIsNoXmlIsReportedInTheLogAlone)
 {
     m_server.serve(ReleaseFeed, LoopbackHttpServer::ok("this is <not xml", "text/xml"));
     QSignalSpy errors(m_updater.get(), &ApplicationUpdater::error);
+    LogCapture log;
+    StandardErrorCapture standardError;
 
     EXPECT_EQ(check(), ApplicationUpdater::CheckForUpdate);
+    EXPECT_EQ(standardError.text(), QString());
     ASSERT_EQ(errors.count(), 1);
     EXPECT_EQ(errors.at(0).at(0).toString(), QStringLiteral("Failed to parse the server xml file."));
+    // The query library's own account of the fault, as one plain text.
+    EXPECT_TRUE(log.contains(QStringLiteral("Start tag expected.")));
+    EXPECT_FALSE(log.contains(QStringLiteral("<p>")));
 }
 
 struct FailedCheck
