@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace Nestra {
 
@@ -64,6 +65,14 @@ QuitOnSignal::QuitOnSignal(QObject* parent)
     action.sa_flags = SA_RESTART;
     m_installed = ::sigaction(SIGTERM, &action, &m_previousTerminate) == 0;
     m_installed = ::sigaction(SIGINT, &action, &m_previousInterrupt) == 0 && m_installed;
+    // A signal the process was started to ignore (SIGINT of a background job) stays ignored.
+    for (const auto& [number, previous] :
+         {std::pair<int, const struct sigaction*>{SIGTERM, &m_previousTerminate},
+          {SIGINT, &m_previousInterrupt}}) {
+        if (previous->sa_handler == SIG_IGN) {
+            ::sigaction(number, previous, nullptr);
+        }
+    }
 }
 
 QuitOnSignal::~QuitOnSignal()
