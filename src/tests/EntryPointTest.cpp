@@ -57,6 +57,10 @@ AppRun runApplication(const QTemporaryDir& home, const QStringList& arguments = 
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
     environment.insert(extraEnvironment);
+    // Under the leak checker, its table of suppressions would be the only text on standard error.
+    const QString leakOptions = environment.value(QStringLiteral("LSAN_OPTIONS"));
+    environment.insert(QStringLiteral("LSAN_OPTIONS"), leakOptions + (leakOptions.isEmpty() ? "" : ":") +
+                                                           QStringLiteral("print_suppressions=0"));
 
     QProcess process;
     process.setProcessEnvironment(environment);
