@@ -2,6 +2,7 @@
 
 #include "Configuration.h"
 
+#include <QAbstractMessageHandler>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -11,8 +12,11 @@
 #include <QNetworkProxyFactory>
 #include <QNetworkRequest>
 #include <QRegularExpression>
+#include <QSourceLocation>
+#include <QTextDocumentFragment>
 #include <QUrl>
 #include <QXmlQuery>
+#include <QtDebug>
 
 namespace {
 
@@ -33,6 +37,35 @@ const QString DamagedImageText =
 // Write-only for everybody, so that a file whose permissions would keep it can be removed.
 constexpr QFileDevice::Permissions RemovablePermissions =
     QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+
+// The feed query: the revisions of one product for one platform, each as
+// "version|image address|digest". Every outside text (the feed's namespace and the product
+// the scene names) is a bound variable, never part of the query text. The namespace is the
+// root element's; an element matches in that namespace only, as with a default namespace.
+const QString FeedQuery =
+    QStringLiteral("/*:Config[namespace-uri() eq $ns]"
+                   "/*:Brand[namespace-uri() eq $ns][@Name eq $brand]"
+                   "/*:Family[namespace-uri() eq $ns][@Name eq $family]"
+                   "/*:Product[namespace-uri() eq $ns][@Name eq $product and @ProductID eq $productId]"
+                   "/*:Revisions[namespace-uri() eq $ns]"
+                   "/*:Revision[namespace-uri() eq $ns][@Platform eq $platform]"
+                   "/string(concat(@Version,\"|\",@ImageUrl,\"|\",@SHA256))");
+
+// The query library writes its messages to standard error unless given a handler: they go
+// to the log instead, as plain text (the library words them as XHTML).
+class FeedQueryMessages : public QAbstractMessageHandler
+{
+protected:
+    void handleMessage(QtMsgType, const QString& description, const QUrl& identifier,
+                       const QSourceLocation& sourceLocation) override
+    {
+        qWarning().noquote() << QStringLiteral("Update feed query: %1 (%2, line %3, column %4)")
+                                    .arg(QTextDocumentFragment::fromHtml(description).toPlainText().trimmed(),
+                                         identifier.fragment())
+                                    .arg(sourceLocation.line())
+                                    .arg(sourceLocation.column());
+    }
+};
 
 void defaultInstall(const QString& imagePath)
 {
@@ -147,7 +180,7 @@ QString ApplicationUpdater::errorText(QNetworkReply::NetworkError code)
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::ProtocolUnknownError:
     case QNetworkReply::ProtocolInvalidOperationError:
-    case QNetworkReply::UnknownContentError:
+    case QNetworkReply::ProtocolFailure:
     case QNetworkReply::InternalServerError:
     case QNetworkReply::OperationNotImplementedError:
     case QNetworkReply::ServiceUnavailableError:
@@ -468,24 +501,29 @@ void ApplicationUpdater::endCheck()
     document.setContent(feedText, true);
     const QString feedNamespace = document.documentElement().namespaceURI();
 
-    QString queryText;
-    if (!feedNamespace.isEmpty()) {
-        queryText = QStringLiteral("declare default element namespace \"%1\";").arg(feedNamespace);
-    }
-    queryText +=
-        QStringLiteral("/Config/Brand[@Name='%1']/Family[@Name='%2']/Product[@Name='%3' and @ProductID='%4']"
-                       "/Revisions/Revision[@Platform='%5']"
-                       "/string(concat(@Version,\"|\",@ImageUrl,\"|\",@SHA256))")
-            .arg(m_brand, m_family, m_product, m_productId, QLatin1String(Platform));
-
+    // The query library fails on a null text where it takes an empty one.
+    const auto text = [](const QString& value) {
+        return QXmlItem(QVariant(value.isNull() ? QString(QLatin1String("")) : value));
+    };
+    FeedQueryMessages messages;
     QXmlQuery query;
-    query.setFocus(feedText);
-    query.setQuery(queryText);
+    query.setMessageHandler(&messages);
+    query.bindVariable(QStringLiteral("ns"), text(feedNamespace));
+    query.bindVariable(QStringLiteral("brand"), text(m_brand));
+    query.bindVariable(QStringLiteral("family"), text(m_family));
+    query.bindVariable(QStringLiteral("product"), text(m_product));
+    query.bindVariable(QStringLiteral("productId"), text(m_productId));
+    query.bindVariable(QStringLiteral("platform"), text(QLatin1String(Platform)));
     QStringList results;
-    if (!query.isValid() || !query.evaluateTo(&results)) {
-        emit error(QStringLiteral("Failed to parse the server xml file."));
-    } else {
+    bool parsed = query.setFocus(feedText);
+    if (parsed) {
+        query.setQuery(FeedQuery);
+        parsed = query.isValid() && query.evaluateTo(&results);
+    }
+    if (parsed) {
         chooseLatestVersion(results);
+    } else {
+        emit error(QStringLiteral("Failed to parse the server xml file."));
     }
 
     const QString imagePath = m_updateFolder + QLatin1Char('/') + m_latestVersion + ImageSuffix;

@@ -31,6 +31,7 @@
 #include "OnBoardingWizard.h"
 #include "QDebugStream.h"
 #include "QmlRegistration.h"
+#include "QuitOnSignal.h"
 #include "ScreenInfo.h"
 #include "ostrel3/bridge/Ostrel3GuiApplication.h"
 
@@ -94,10 +95,12 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
     splash.show();
     QCoreApplication::processEvents();
 
-    // 4. Logging, and the standard text streams into the log.
+    // 4. Logging, and the standard text streams into the log. From here on SIGTERM and
+    // SIGINT end the run through the shutdown below.
     qInstallMessageHandler(logMessageHandler);
     QDebugStream outputRedirection(std::cout, QtInfoMsg);
     QDebugStream errorRedirection(std::cerr, QtWarningMsg);
+    QuitOnSignal quitOnSignal;
 
     // 5. Folders.
     createApplicationFolders();
@@ -264,7 +267,11 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
         options.sceneLoaded(engine);
     }
 
-    // 22. The event loop.
+    // 22. The event loop. Asked to end during start-up, it runs only to shut down.
+    if (quitOnSignal.received()) {
+        QMetaObject::invokeMethod(
+            &application, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+    }
     const int status = QCoreApplication::exec();
 
     // 23. Shutdown; what is left goes in reverse order of creation as the scope ends.

@@ -479,6 +479,12 @@ void MixerConnect::onError(const QString& errorString)
 
 void MixerConnect::onDisconnected()
 {
+    // A drop reported while an earlier one is still being handled (the simulation waits
+    // with the event loop running) needs nothing more: that handling ends with a new attempt.
+    if (m_handlingDrop) {
+        return;
+    }
+    m_handlingDrop = true;
     announce(&MixerConnect::connectingToMixer, false);
     if (!m_disconnectHandled) {
         if (m_requestedDrop || m_offlineExpired) {
@@ -494,9 +500,13 @@ void MixerConnect::onDisconnected()
         m_simulateType.store(type);
         announce(&MixerConnect::simulateTypeChanged, type);
         onSimulateTypeChanged(type);
-        setDisconnected(m_modelToken.isEmpty());
+        // Unless a connection made during the simulation has taken over.
+        if (m_disconnectHandled) {
+            setDisconnected(m_modelToken.isEmpty());
+        }
     }
     pause(m_timings.reconnectPauseMs);
+    m_handlingDrop = false;
     if (!m_host.isEmpty()) {
         requestConnect();
     }
@@ -552,7 +562,10 @@ void MixerConnect::setOfflineMode(bool offlineMode)
     }
     m_offlineMode.store(offlineMode);
     onOffliModeChanged(offlineMode);
-    announce(&MixerConnect::offlineModeChanged, offlineMode);
+    // A connection made while the simulation waited has already announced the mode it left.
+    if (m_offlineMode.load() == offlineMode) {
+        announce(&MixerConnect::offlineModeChanged, offlineMode);
+    }
 }
 
 void MixerConnect::onSimulateTypeChanged(SIMULATE_TYPE type)
@@ -581,10 +594,11 @@ void MixerConnect::onOffliModeChanged(bool offlineMode)
             settle.exec();
         }
         // A connection made meanwhile ended the simulation.
-        if (m_offlineMode.load() && simulateType() == type) {
-            for (const QByteArray& line : effects) {
-                parseData(line);
-            }
+        if (!m_offlineMode.load() || simulateType() != type) {
+            return;
+        }
+        for (const QByteArray& line : effects) {
+            parseData(line);
         }
     }
     setDisconnected(m_modelToken.isEmpty());

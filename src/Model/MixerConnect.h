@@ -218,6 +218,8 @@ private:
     bool m_sessionStarted = false;
     bool m_presetPending = false;
     bool m_disconnectHandled = true;
+    // A drop is being handled: simulation, pause, then the next attempt.
+    bool m_handlingDrop = false;
     bool m_requestedDrop = false;
     bool m_offlineExpired = false;
     QTimer* m_allCommandsTimer = nullptr;

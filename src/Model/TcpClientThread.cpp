@@ -49,8 +49,9 @@ void TcpClientThread::onStarted()
     m_socket = new QTcpSocket(this);
     connect(m_socket, &QTcpSocket::connected, this, &TcpClientThread::onConnected);
     connect(m_socket, &QTcpSocket::connected, this, &TcpClientThread::connected);
+    // The socket's own disconnected() is one of several signs of a loss; onDisconnected
+    // reports the loss once, whichever sign comes first.
     connect(m_socket, &QTcpSocket::disconnected, this, &TcpClientThread::onDisconnected);
-    connect(m_socket, &QTcpSocket::disconnected, this, &TcpClientThread::disconnected);
     connect(m_socket, &QTcpSocket::readyRead, this, &TcpClientThread::onMessageReceived);
     connect(m_socket, &QAbstractSocket::errorOccurred, this, &TcpClientThread::onError);
     connect(m_socket, &QAbstractSocket::stateChanged, this,
@@ -105,6 +106,7 @@ void TcpClientThread::connectToHost(const QString& hostAddress, quint16 messageP
         m_host = hostAddress;
         m_port = messagePort;
     }
+    m_dropReported = false;
     m_socket->connectToHost(hostAddress, messagePort, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
 }
 
@@ -154,8 +156,7 @@ void TcpClientThread::onKeepAliveTimerTimeout()
 void TcpClientThread::onWatchdogTimeout()
 {
     qWarning() << "Mixer link: nothing received for" << m_timings.watchdogMs << "ms; dropping the connection";
-    onDisconnected();
-    emit disconnected();
+    dropConnection();
 }
 
 void TcpClientThread::onError(QAbstractSocket::SocketError socketError)
@@ -164,23 +165,35 @@ void TcpClientThread::onError(QAbstractSocket::SocketError socketError)
     qWarning() << "Mixer link: socket error" << socketError << m_socket->errorString();
     emit error(m_socket->errorString());
     if (socketError != QAbstractSocket::OperationError) {
-        m_socket->abort();
-        emit disconnected();
+        dropConnection();
     }
 }
 
 void TcpClientThread::disconnectFromHost()
 {
     if (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState) {
-        m_socket->abort();
-        emit disconnected();
+        dropConnection();
     }
 }
 
 void TcpClientThread::onDisconnected()
 {
+    dropConnection();
+}
+
+void TcpClientThread::dropConnection()
+{
+    // Aborting may raise the socket's disconnected() again, which lands back here: the loss
+    // counts as reported before the abort.
+    const bool report = !m_dropReported;
+    m_dropReported = true;
     if (m_socket) {
         m_socket->abort();
+    }
+    m_keepAliveTimer->stop();
+    m_watchdog->stop();
+    if (report) {
+        emit disconnected();
     }
 }
 

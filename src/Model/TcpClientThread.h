@@ -47,7 +47,8 @@ public slots:
 
 signals:
     void connected();
-    // Raised for every sign of a lost connection; one loss may raise it more than once.
+    // Raised once for each connection, or attempt to connect, that ends: the peer closed it,
+    // the socket failed, the watchdog expired or the caller dropped it.
     void disconnected();
     void error(const QString& errorString);
     void messageSent(const QByteArray& message);
@@ -64,10 +65,15 @@ private slots:
     void onWatchdogTimeout();
 
 private:
+    // Aborts the socket and, the first time for this connection, raises disconnected().
+    void dropConnection();
+
     MixerLinkTimings m_timings;
     QTcpSocket* m_socket = nullptr;
     QTimer* m_keepAliveTimer = nullptr;
     QTimer* m_watchdog = nullptr;
+    // The end of the current connection has been reported (or no connection was made yet).
+    bool m_dropReported = true;
 
     std::atomic<int> m_socketState{QAbstractSocket::UnconnectedState};
     std::atomic<int> m_lastError{QAbstractSocket::UnknownSocketError};

@@ -1,14 +1,21 @@
 #include "ApplicationUpdater.h"
+#include "LogCapture.h"
 #include "LoopbackHttpServer.h"
 #include "QtTestHelpers.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QMetaEnum>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <unistd.h>
 
 namespace {
 
@@ -27,6 +34,10 @@ const QString ConnectFailedText = QStringLiteral(
 const QString ServerBusyText = QStringLiteral(
     "The server is temporarily unable to handle the request at this time. Please try again after sometime.");
 const QString CanceledText = QStringLiteral("The operation was canceled.");
+const QString ProxyAuthenticationText =
+    QStringLiteral("Proxy authentication failed. Please disable the firewall or connect to an open network.");
+const QString UnknownText =
+    QStringLiteral("Unknown network error. Please check your internet connection and try again.");
 const QString WriteFailedText =
     QStringLiteral("The update could not be saved. Please check the free disk space and try again.");
 const QString DamagedText =
@@ -45,7 +56,7 @@ QByteArray feed(const QList<Revision>& revisions, const QString& defaultNamespac
 {
     QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Config");
     if (!defaultNamespace.isEmpty()) {
-        xml += QStringLiteral(" xmlns=\"%1\"").arg(defaultNamespace);
+        xml += QStringLiteral(" xmlns=\"%1\"").arg(defaultNamespace.toHtmlEscaped());
     }
     xml +=
         QStringLiteral(">\n <Brand Name=\"Dorvic\">\n  <Family Name=\"Ombrel\">\n"
@@ -174,8 +185,11 @@ TEST_P(ApplicationUpdaterFeedTest, OffersTheNewerVersionDownloadsItsImageAndInst
     EXPECT_EQ(m_installed, QStringList{QFileInfo(image).absoluteFilePath()});
 }
 
+// The namespace is the feed's own text: quotes in it neither break nor change the query.
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutDefaultNamespace, ApplicationUpdaterFeedTest,
-                         ::testing::Values(QString(), QStringLiteral("http://dorvic.com/update/1.0")));
+                         ::testing::Values(QString(), QStringLiteral("http://dorvic.com/update/1.0"),
+                                           QStringLiteral("urn:feed\"quoted'"),
+                                           QStringLiteral("urn:x\"; declare variable $v := \"")));
 
 TEST_F(ApplicationUpdaterTest, PairsTheNewestVersionWithItsOwnImage)
 {
@@ -219,14 +233,55 @@ TEST_F(ApplicationUpdaterTest, ACheckFindsTheImageAlreadyDownloaded)
     EXPECT_EQ(m_server.requestsFor("/images/1.2.0.dmg"), 0);
 }
 
-TEST_F(ApplicationUpdaterTest, AFeedThatIsNoXmlIsReported)
+// Collects what is written to the standard error file handle while it exists.
+class StandardErrorCapture
+{
+public:
+    StandardErrorCapture()
+    {
+        m_file.open();
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        ::dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~StandardErrorCapture() { restore(); }
+
+    QString text()
+    {
+        restore();
+        m_file.seek(0);
+        return QString::fromLocal8Bit(m_file.readAll());
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved >= 0) {
+            std::fflush(stderr);
+            ::dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+            m_saved = -1;
+        }
+    }
+
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
+TEST_F(ApplicationUpdaterTest, AFeedThatIsNoXmlIsReportedInTheLogAlone)
 {
     m_server.serve(ReleaseFeed, LoopbackHttpServer::ok("this is <not xml", "text/xml"));
     QSignalSpy errors(m_updater.get(), &ApplicationUpdater::error);
+    LogCapture log;
+    StandardErrorCapture standardError;
 
     EXPECT_EQ(check(), ApplicationUpdater::CheckForUpdate);
+    EXPECT_EQ(standardError.text(), QString());
     ASSERT_EQ(errors.count(), 1);
     EXPECT_EQ(errors.at(0).at(0).toString(), QStringLiteral("Failed to parse the server xml file."));
+    // The query library's own account of the fault, as one plain text.
+    EXPECT_TRUE(log.contains(QStringLiteral("Start tag expected.")));
+    EXPECT_FALSE(log.contains(QStringLiteral("<p>")));
 }
 
 struct FailedCheck
@@ -276,10 +331,23 @@ Response neverAnswers()
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, ApplicationUpdaterFailedCheckTest,
-    ::testing::Values(FailedCheck{"NotFound", LoopbackHttpServer::status(404), false, NotFoundText},
-                      FailedCheck{"ServerError", LoopbackHttpServer::status(500), false, ServerBusyText},
-                      FailedCheck{"NeverAnswers", neverAnswers(), false, TimedOutText},
-                      FailedCheck{"Refused", {}, true, ConnectFailedText}),
+    ::testing::Values(
+        FailedCheck{"NotFound", LoopbackHttpServer::status(404), false, NotFoundText},
+        FailedCheck{"ServerError", LoopbackHttpServer::status(500), false, ServerBusyText},
+        // HTTP statuses land on the network layer's codes, and those on their texts.
+        FailedCheck{"BadRequest", LoopbackHttpServer::status(400), false, ServerBusyText},
+        FailedCheck{"Unauthorized", LoopbackHttpServer::status(401), false, ProxyAuthenticationText},
+        FailedCheck{"PaymentRequired", LoopbackHttpServer::status(402), false, UnknownText},
+        FailedCheck{"Forbidden", LoopbackHttpServer::status(403), false, ProxyAuthenticationText},
+        FailedCheck{"RequestTimeout", LoopbackHttpServer::status(408), false, UnknownText},
+        FailedCheck{"Gone", LoopbackHttpServer::status(410), false, NotFoundText},
+        FailedCheck{"Unprocessable", LoopbackHttpServer::status(422), false, UnknownText},
+        FailedCheck{"TooManyRequests", LoopbackHttpServer::status(429), false, UnknownText},
+        FailedCheck{"NotImplemented", LoopbackHttpServer::status(501), false, ServerBusyText},
+        FailedCheck{"BadGateway", LoopbackHttpServer::status(502), false, UnknownText},
+        FailedCheck{"Unavailable", LoopbackHttpServer::status(503), false, ServerBusyText},
+        FailedCheck{"NeverAnswers", neverAnswers(), false, TimedOutText},
+        FailedCheck{"Refused", {}, true, ConnectFailedText}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BrokenDownload
@@ -439,6 +507,43 @@ TEST_F(ApplicationUpdaterTest, ResetForgetsTheOfferWithoutAnySignal)
     // After a reset the same version is news again.
     EXPECT_EQ(check(), ApplicationUpdater::DownloadUpdate);
     EXPECT_EQ(latest.count(), 1);
+}
+
+// Each row of the error-text table, by the network layer's error code; every code the
+// table does not name (0 and 400 among them) reads as an unknown network error.
+TEST(ApplicationUpdaterErrorTexts, EveryCodeHasTheTextOfItsRow)
+{
+    const struct
+    {
+        QList<int> codes;
+        QString text;
+    } rows[] = {
+        {{1, 2, 3, 6, 8, 9, 101, 102, 103}, ConnectFailedText},
+        {{4, 104}, TimedOutText},
+        {{5}, CanceledText},
+        {{7, 301, 302, 399, 401, 402, 403}, ServerBusyText},
+        {{105, 201, 202, 204}, ProxyAuthenticationText},
+        {{203, 205, 206, 207}, NotFoundText},
+    };
+    QMap<int, QString> expected;
+    for (const auto& row : rows) {
+        for (int code : row.codes) {
+            expected.insert(code, row.text);
+        }
+    }
+    std::set<int> codes{0, 400};
+    const QMetaEnum errors = QMetaEnum::fromType<QNetworkReply::NetworkError>();
+    for (int i = 0; i < errors.keyCount(); ++i) {
+        codes.insert(errors.value(i));
+    }
+    for (int code : expected.keys()) {
+        codes.insert(code);
+    }
+    for (int code : codes) {
+        EXPECT_EQ(ApplicationUpdater::errorText(static_cast<QNetworkReply::NetworkError>(code)),
+                  expected.value(code, UnknownText))
+            << "code " << code;
+    }
 }
 
 TEST(ApplicationUpdaterVersions, CompareNumberByNumber)

@@ -3,7 +3,11 @@
 // "runner: <key> <value>" lines, and "runner: destroyed <name>" as each published object
 // goes away during shutdown.
 //
-//   ombrel_entry_runner [missing-scene] [other arguments...]
+//   ombrel_entry_runner [missing-scene | stay | drive] [other arguments...]
+//
+// "stay" keeps running until the process is asked to end. "drive" does too, starts
+// networking at the product's delay and does what a user would: it checks for an update and
+// connects to the mixer at 127.0.0.1 (a "rivob"), with the targets the environment gives.
 
 #include "EntryPoint.h"
 
@@ -55,11 +59,33 @@ int main(int argc, char** argv)
     Nestra::StartupOptions options;
     options.definitionsLoadPauseMs = 0;
     options.networkingStartDelayMs = 60 * 60 * 1000;
-    if (argc > 1 && std::strcmp(argv[1], "missing-scene") == 0) {
+    const auto mode = [&](const char* name) { return argc > 1 && std::strcmp(argv[1], name) == 0; };
+    if (mode("missing-scene")) {
         options.mainScene = QUrl(QStringLiteral("qrc:/qml/no-such-scene.qml"));
     }
-    options.sceneLoaded = [](QQmlApplicationEngine& engine) {
+    const bool drive = mode("drive");
+    const bool stay = drive || mode("stay");
+    if (drive) {
+        options.networkingStartDelayMs = Nestra::StartupOptions().networkingStartDelayMs;
+    }
+    options.sceneLoaded = [stay, drive](QQmlApplicationEngine& engine) {
         report(engine);
+        if (drive) {
+            QQmlContext* context = engine.rootContext();
+            QObject* updater =
+                context->contextProperty(QStringLiteral("applicationUpdater")).value<QObject*>();
+            QObject* mixer = context->contextProperty(QStringLiteral("mixerModel")).value<QObject*>();
+            QMetaObject::invokeMethod(updater, "checkForUpdate", Q_ARG(QString, QStringLiteral("Dorvic")),
+                                      Q_ARG(QString, QStringLiteral("Ombrel")),
+                                      Q_ARG(QString, QStringLiteral("Ombrel")),
+                                      Q_ARG(QString, QStringLiteral("0x1")));
+            QMetaObject::invokeMethod(mixer, "connectToDevice", Q_ARG(QString, QStringLiteral("127.0.0.1")),
+                                      Q_ARG(QString, QStringLiteral("rivob")));
+        }
+        if (stay) {
+            qInfo("runner: running");
+            return;
+        }
         QTimer::singleShot(200, &engine, [&engine] {
             if (auto* window = qobject_cast<QWindow*>(engine.rootObjects().constFirst())) {
                 window->close();

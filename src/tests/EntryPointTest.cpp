@@ -1,11 +1,20 @@
+#include "FakeMixer.h"
 #include "QtTestHelpers.h"
 
 #include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <signal.h>
 
 namespace {
 
@@ -14,6 +23,7 @@ struct AppRun
     int exitCode = -1;
     QProcess::ExitStatus exitStatus = QProcess::CrashExit;
     QStringList lines;
+    QString errorOutput; // what reached standard error instead of the log
     QString root;
 
     QStringList runnerReports() const
@@ -30,8 +40,14 @@ struct AppRun
     }
 };
 
-// Starts the application in a fresh home of its own, offscreen, and collects its log.
-AppRun runApplication(const QTemporaryDir& home, const QStringList& arguments = {})
+// What a test does while the application runs: its process and the log written so far.
+using WhileRunning = std::function<void(QProcess&, const QByteArray& output)>;
+
+// Starts the application in a fresh home of its own, offscreen, and collects its log. The
+// environment adds to (or replaces) the test's own.
+AppRun runApplication(const QTemporaryDir& home, const QStringList& arguments = {},
+                      const WhileRunning& whileRunning = {},
+                      const QProcessEnvironment& extraEnvironment = QProcessEnvironment())
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
@@ -40,27 +56,86 @@ AppRun runApplication(const QTemporaryDir& home, const QStringList& arguments = 
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    environment.insert(extraEnvironment);
+    // Under the leak checker, its table of suppressions would be the only text on standard error.
+    const QString leakOptions = environment.value(QStringLiteral("LSAN_OPTIONS"));
+    environment.insert(QStringLiteral("LSAN_OPTIONS"), leakOptions + (leakOptions.isEmpty() ? "" : ":") +
+                                                           QStringLiteral("print_suppressions=0"));
 
     QProcess process;
     process.setProcessEnvironment(environment);
+    QByteArray output;
+    QObject::connect(&process, &QProcess::readyReadStandardOutput,
+                     [&] { output += process.readAllStandardOutput(); });
     process.start(QStringLiteral(OMBREL_ENTRY_RUNNER), arguments);
     AppRun run;
-    if (!process.waitForFinished(60000)) {
+    if (!process.waitForStarted(10000)) {
+        ADD_FAILURE() << "the application did not start";
+        return run;
+    }
+    if (whileRunning) {
+        whileRunning(process, output);
+    }
+    if (!OmbrelTest::waitFor([&] { return process.state() == QProcess::NotRunning; }, 60000)) {
         process.kill();
         process.waitForFinished();
         ADD_FAILURE() << "the application did not end";
         return run;
     }
+    output += process.readAllStandardOutput();
     run.exitCode = process.exitCode();
     run.exitStatus = process.exitStatus();
-    const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.lines = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    run.lines = QString::fromLocal8Bit(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    run.errorOutput = QString::fromLocal8Bit(process.readAllStandardError());
     run.root = home.path();
     return run;
 }
 
 const QRegularExpression logLine(QStringLiteral(
     "^\\d\\d:\\d\\d:\\d\\d:\\d\\d\\d: (Debug  |Info   |Warning|Error  |Fatal  ): [^\\n]*: \\d+ \\[.*\\]$"));
+
+bool logged(const AppRun& run, const QString& level, const QString& text)
+{
+    return std::any_of(run.lines.begin(), run.lines.end(), [&](const QString& line) {
+        return line.contains(QStringLiteral(": ") + level + QStringLiteral(": ")) &&
+               line.endsWith(QStringLiteral("[") + text + QStringLiteral("]"));
+    });
+}
+
+void expectOnlyLogLines(const AppRun& run)
+{
+    ASSERT_FALSE(run.lines.isEmpty());
+    for (const QString& line : run.lines) {
+        EXPECT_TRUE(logLine.match(line).hasMatch()) << line.toStdString();
+    }
+    EXPECT_EQ(run.errorOutput, QString());
+}
+
+QStringList destroyedObjects(const AppRun& run)
+{
+    QStringList destroyed;
+    for (const QString& report : run.runnerReports()) {
+        if (report.startsWith(QStringLiteral("destroyed "))) {
+            destroyed << report.mid(10);
+        }
+    }
+    return destroyed;
+}
+
+const QStringList DestructionOrder{
+    "tarnFirmware", "ioNexaDiscoveryThread", "instrumentCluster", "screenInfo",
+    "appSettings",  "latencyReporter",       "mixOutModel",       "masterAux",
+    "mediaPlayer",  "auxSendModel",          "deviceViewModel",   "appState",
+    "fileService",  "speakersModeModel",     "mixerModel",        "traveskInfo"};
+
+// Sends signalNumber once the application reports that its scene is up.
+WhileRunning signalOnceRunning(int signalNumber)
+{
+    return [signalNumber](QProcess& process, const QByteArray& output) {
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return output.contains("[runner: running]"); }, 30000));
+        ::kill(static_cast<pid_t>(process.processId()), signalNumber);
+    };
+}
 
 TEST(EntryPoint, StartsCreatesItsFoldersAndShutsDownInOrder)
 {
@@ -70,10 +145,7 @@ TEST(EntryPoint, StartsCreatesItsFoldersAndShutsDownInOrder)
 
     EXPECT_EQ(run.exitStatus, QProcess::NormalExit);
     EXPECT_EQ(run.exitCode, 0);
-    ASSERT_FALSE(run.lines.isEmpty());
-    for (const QString& line : run.lines) {
-        EXPECT_TRUE(logLine.match(line).hasMatch()) << line.toStdString();
-    }
+    expectOnlyLogLines(run);
 
     const QDir data(home.filePath(QStringLiteral("data/Ombrel")));
     for (const char* folder : {"MySystems/default", "ioNexa", "Logs"}) {
@@ -90,24 +162,87 @@ TEST(EntryPoint, StartsCreatesItsFoldersAndShutsDownInOrder)
 
     // "Shutting down" is written to the standard output stream while quitting and arrives in
     // the log through the redirection.
-    const bool shuttingDownLogged = std::any_of(run.lines.begin(), run.lines.end(), [](const QString& line) {
-        return line.contains(QStringLiteral(": Info   : ")) &&
-               line.endsWith(QStringLiteral(": 0 [Shutting down]"));
-    });
-    EXPECT_TRUE(shuttingDownLogged);
+    EXPECT_TRUE(logged(run, QStringLiteral("Info   "), QStringLiteral("Shutting down")));
+    EXPECT_EQ(destroyedObjects(run), DestructionOrder);
+}
 
-    QStringList destroyed;
-    for (const QString& report : reports) {
-        if (report.startsWith(QStringLiteral("destroyed "))) {
-            destroyed << report.mid(10);
-        }
-    }
-    const QStringList expectedOrder{
-        "tarnFirmware", "ioNexaDiscoveryThread", "instrumentCluster", "screenInfo",
-        "appSettings",  "latencyReporter",       "mixOutModel",       "masterAux",
-        "mediaPlayer",  "auxSendModel",          "deviceViewModel",   "appState",
-        "fileService",  "speakersModeModel",     "mixerModel",        "traveskInfo"};
-    EXPECT_EQ(destroyed, expectedOrder);
+// Asked to end by a signal, the application shuts down as when its window closes.
+class EntryPointSignalTest : public ::testing::TestWithParam<int>
+{};
+
+TEST_P(EntryPointSignalTest, ASignalToEndRunsTheShutdown)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const int signalNumber = GetParam();
+    const AppRun run = runApplication(home, {QStringLiteral("stay")}, signalOnceRunning(signalNumber));
+
+    EXPECT_EQ(run.exitStatus, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, 0);
+    expectOnlyLogLines(run);
+    EXPECT_TRUE(logged(run, QStringLiteral("Warning"),
+                       QStringLiteral("Received %1; shutting down")
+                           .arg(QLatin1String(signalNumber == SIGTERM ? "SIGTERM" : "SIGINT"))));
+    EXPECT_TRUE(logged(run, QStringLiteral("Info   "), QStringLiteral("Shutting down")));
+    EXPECT_EQ(destroyedObjects(run), DestructionOrder);
+}
+
+INSTANTIATE_TEST_SUITE_P(TermAndInt, EntryPointSignalTest, ::testing::Values(SIGTERM, SIGINT),
+                         [](const auto& info) {
+                             return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT");
+                         });
+
+// The whole application against peers on loopback: an update feed nobody serves and a mixer
+// that drops its connection and comes back, at the product's own timings; then SIGTERM.
+TEST(EntryPoint, ARunWithAFailingFeedAndADroppingMixerEndsCleanlyOnSigterm)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    const QString nowhere = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
+    closed.close();
+    FakeMixer mixer;
+    mixer.answerKeepAlive = true;
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("OMBREL_MIXER_PORT"), QString::number(mixer.port()));
+    environment.insert(QStringLiteral("OMBREL_UPDATE_FEED_URL"),
+                       nowhere + QStringLiteral("/ombrel/update.xml"));
+    environment.insert(QStringLiteral("OMBREL_UPDATE_TEST_FEED_URL"),
+                       nowhere + QStringLiteral("/ombrel-test/update.xml"));
+    environment.insert(QStringLiteral("OMBREL_ANALYTICS_URL"), nowhere + QStringLiteral("/collect"));
+    environment.insert(QStringLiteral("OMBREL_FIRMWARE_STORE_URL"), nowhere);
+    environment.insert(QStringLiteral("OMBREL_MIXER_DISCOVERY_ADDRESSES"), QStringLiteral("127.0.0.1"));
+    environment.insert(QStringLiteral("OMBREL_BROADCAST_ADDRESS"), QStringLiteral("127.255.255.255"));
+    environment.insert(QStringLiteral("OMBREL_ALL_HOSTS_ADDRESS"), QStringLiteral("127.255.255.255"));
+    environment.insert(QStringLiteral("OMBREL_BINARY_BROADCAST_ADDRESS"), QStringLiteral("127.255.255.255"));
+
+    const auto session = [&](int connection) {
+        return mixer.connectionCount() == connection && mixer.texts(connection).contains("ALIVE");
+    };
+    const AppRun run = runApplication(
+        home, {QStringLiteral("drive")},
+        [&](QProcess& process, const QByteArray&) {
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return session(1); }, 30000));
+            mixer.closeClient();
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return session(2); }, 15000));
+            // Longer than the simulation that the drop started: nothing more follows.
+            OmbrelTest::waitFor([] { return false; }, 3000);
+            EXPECT_EQ(mixer.connectionCount(), 2);
+            ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+        },
+        environment);
+
+    EXPECT_EQ(run.exitStatus, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, 0);
+    expectOnlyLogLines(run);
+    EXPECT_EQ(mixer.connectionCount(), 2);
+    // The usage statistics the collector never took are kept for the next run.
+    QFile queue(home.filePath(QStringLiteral("data/Ombrel/appanalytics/analyticsData.json")));
+    ASSERT_TRUE(queue.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(QJsonDocument::fromJson(queue.readAll()).array().isEmpty());
+    EXPECT_TRUE(logged(run, QStringLiteral("Info   "), QStringLiteral("Shutting down")));
+    EXPECT_EQ(destroyedObjects(run), DestructionOrder);
 }
 
 TEST(EntryPoint, SplashIsSeventyPercentAndPlacedFromTheAvailableSizeAlone)

@@ -11,7 +11,8 @@
 // An in-process mixer on 127.0.0.1 for the link tests. It accepts the application's
 // connection, answers the opening request with a scripted header and model line, records
 // every line it receives (with the time since the fake was made) and sends whatever the
-// test scripts. Lives on the test's thread; the test drives the event loop.
+// test scripts. Like a real mixer it can answer each keep-alive; left silent, it is a mixer
+// that has stalled. Lives on the test's thread; the test drives the event loop.
 class FakeMixer
 {
 public:
@@ -22,6 +23,14 @@ public:
         int connection; // 1 for the first connection
     };
 
+    // One connection the application made, with the fake's clock.
+    struct Connection
+    {
+        qint64 openedAtMs = -1;
+        qint64 modelLineSentAtMs = -1;
+        qint64 closedAtMs = -1; // -1 while open
+    };
+
     explicit FakeMixer(QByteArray modelLine = "SETS^model^rivob\n")
         : m_modelLine(std::move(modelLine))
     {
@@ -30,15 +39,26 @@ public:
         QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] { accept(); });
     }
 
+    ~FakeMixer()
+    {
+        // The connections' own signals must not reach this object while it goes.
+        for (QTcpSocket* socket : m_server.findChildren<QTcpSocket*>()) {
+            socket->disconnect();
+        }
+    }
+
     quint16 port() const { return m_server.serverPort(); }
 
     // What the fake answers to the opening request, and after how long.
     QByteArray header = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n";
     bool answerOpening = true;
     int answerDelayMs = 0;
+    // Answers every "SNAPSHOTLIST^Default" with a line of its own, as a live mixer does.
+    bool answerKeepAlive = false;
     void setModelLine(const QByteArray& line) { m_modelLine = line; }
 
     int connectionCount() const { return m_connections; }
+    const QList<Connection>& connections() const { return m_connectionLog; }
     bool clientConnected() const { return m_client && m_client->state() == QAbstractSocket::ConnectedState; }
     // The first bytes the current connection received.
     QByteArray opening() const { return m_opening; }
@@ -97,8 +117,12 @@ private:
             m_pending.clear();
             m_answered = false;
             const int connection = m_connections;
+            m_connectionLog.append({m_clock.elapsed(), -1, -1});
             QObject::connect(socket, &QTcpSocket::readyRead, socket,
                              [this, socket, connection] { read(socket, connection); });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, connection] {
+                m_connectionLog[connection - 1].closedAtMs = m_clock.elapsed();
+            });
         }
     }
 
@@ -113,16 +137,21 @@ private:
         }
         m_pending.append(bytes);
         for (int end = m_pending.indexOf('\n'); end >= 0; end = m_pending.indexOf('\n')) {
-            m_lines.append({m_pending.left(end), m_clock.elapsed(), connection});
+            const QByteArray line = m_pending.left(end);
+            m_lines.append({line, m_clock.elapsed(), connection});
             m_pending.remove(0, end + 1);
+            if (answerKeepAlive && line == "SNAPSHOTLIST^Default") {
+                socket->write("SNAPSHOTLIST^Default^1\n");
+            }
         }
         if (!m_answered && answerOpening && m_opening.startsWith("GET /raw HTTP1.1\n\n")) {
             m_answered = true;
-            QTimer::singleShot(answerDelayMs, socket, [this, socket] {
+            QTimer::singleShot(answerDelayMs, socket, [this, socket, connection] {
                 socket->write(header);
                 socket->write(m_modelLine);
                 socket->flush();
                 m_modelLineSentAtMs = m_clock.elapsed();
+                m_connectionLog[connection - 1].modelLineSentAtMs = m_modelLineSentAtMs;
             });
         }
     }
@@ -136,5 +165,6 @@ private:
     QByteArray m_opening;
     QByteArray m_pending;
     QList<Line> m_lines;
+    QList<Connection> m_connectionLog;
     qint64 m_modelLineSentAtMs = -1;
 };

@@ -39,6 +39,12 @@ MixerLinkTimings fastTimings()
     return timings;
 }
 
+// Lets the fake and the models work for a while.
+void runEventsFor(int ms)
+{
+    waitFor([] { return false; }, ms);
+}
+
 const QList<QByteArray> ConnectCommands = {"SETD^settings.ioNexa^1", "PRESETLIST^ch",    "PRESETLIST^fxcho",
                                            "PRESETLIST^fxdel",       "PRESETLIST^fxrev", "PRESETLIST^fxroom"};
 
@@ -403,6 +409,147 @@ TEST_F(MixerLinkTest, ADropWithoutAChosenModelLeavesTheMixerDisconnected)
         EXPECT_FALSE(change.at(0).toBool());
     }
 }
+
+// A mixer that is back while the simulation that its drop started still waits: the late end
+// of that simulation neither puts the screens offline again nor starts another connection.
+TEST_F(MixerLinkTest, AMixerBackDuringTheSimulationStaysOnline)
+{
+    MixerLinkTimings timings = fastTimings();
+    timings.simulationSettleMs = 1000;
+    start(timings);
+    startSession();
+    QSignalSpy offline(model.get(), &MixerModel::inOfflineModeChanged);
+
+    fake.closeClient();
+    ASSERT_TRUE(waitFor([&] { return model->inOfflineMode(); }));
+    model->connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
+    // The header was read: the keep-alive runs on the new connection.
+    ASSERT_TRUE(waitFor([&] { return fake.texts(2).contains("ALIVE"); }));
+    ASSERT_TRUE(waitFor([&] { return !model->inOfflineMode(); }));
+
+    runEventsFor(timings.simulationSettleMs + 300);
+    EXPECT_FALSE(model->inOfflineMode());
+    ASSERT_FALSE(offline.isEmpty());
+    EXPECT_FALSE(offline.last().at(0).toBool());
+    EXPECT_EQ(fake.connectionCount(), 2);
+    EXPECT_TRUE(fake.clientConnected());
+}
+
+// The drop handling at the product's own timings (keep-alive 2000 ms, watchdog 8000 ms, a
+// pause of 1000 ms before each attempt, 2000 ms of simulation), where repeated reports of
+// one drop used to stack their waits. Each case takes some ten seconds.
+enum class MixerTrouble
+{
+    Drops,
+    Stalls,
+    WrongModel
+};
+
+struct ProductTimingsCase
+{
+    const char* name;
+    MixerTrouble trouble;
+};
+
+void PrintTo(const ProductTimingsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MixerLinkAtProductTimingsTest : public MixerLinkTest,
+                                      public ::testing::WithParamInterface<ProductTimingsCase>
+{
+protected:
+    // From a drop to the next attempt: the simulation's wait, then the pause.
+    static qint64 retryMs() { return product.simulationSettleMs + product.reconnectPauseMs; }
+    // What a loaded machine may add to a wait.
+    static constexpr qint64 SlackMs = 1500;
+
+    // The mixer is back: its session stays up, online, and nobody connects again.
+    void expectSteadySession(const QSignalSpy& offline, const QSignalSpy& receive)
+    {
+        const int connections = fake.connectionCount();
+        // The session continues, and the keep-alive runs on the new connection.
+        ASSERT_TRUE(waitFor([&] { return receive.count() == 1; }, 5000));
+        EXPECT_TRUE(receive.at(0).at(0).toBool());
+        ASSERT_TRUE(waitFor([&] { return fake.texts(connections).contains("ALIVE"); }, 5000));
+        runEventsFor(product.simulationSettleMs + 500);
+        EXPECT_EQ(fake.connectionCount(), connections);
+        EXPECT_EQ(fake.connections().last().closedAtMs, -1);
+        EXPECT_FALSE(model->inOfflineMode());
+        ASSERT_FALSE(offline.isEmpty());
+        EXPECT_FALSE(offline.last().at(0).toBool());
+    }
+
+    static inline const MixerLinkTimings product{};
+};
+
+TEST_P(MixerLinkAtProductTimingsTest, OneDropOneReconnection)
+{
+    const ProductTimingsCase& c = GetParam();
+    start(product);
+    QSignalSpy offline(model.get(), &MixerModel::inOfflineModeChanged);
+    QSignalSpy receive(model.get(), &MixerModel::receiveFromMixer);
+
+    switch (c.trouble) {
+    case MixerTrouble::Drops: {
+        fake.answerKeepAlive = true;
+        startSession();
+        fake.closeClient();
+        const qint64 droppedAt = fake.nowMs();
+        ASSERT_TRUE(waitFor([&] { return fake.connectionCount() >= 2; }, 10000));
+        const qint64 retry = fake.connections().at(1).openedAtMs - droppedAt;
+        EXPECT_GE(retry, retryMs() - 100);
+        EXPECT_LE(retry, retryMs() + SlackMs);
+        expectSteadySession(offline, receive);
+        break;
+    }
+    case MixerTrouble::Stalls: {
+        // Answers the opening and then says nothing: the watchdog ends the connection.
+        startSession();
+        ASSERT_TRUE(waitFor([&] { return fake.connections().at(0).closedAtMs >= 0; }, 15000));
+        const FakeMixer::Connection first = fake.connections().at(0);
+        EXPECT_GE(first.closedAtMs - first.modelLineSentAtMs, product.watchdogMs - 100);
+        EXPECT_LE(first.closedAtMs - first.modelLineSentAtMs, product.watchdogMs + SlackMs);
+        EXPECT_GE(fake.texts(1).count("ALIVE"), 2);
+        fake.answerKeepAlive = true;
+        ASSERT_TRUE(waitFor([&] { return fake.connectionCount() >= 2; }, 10000));
+        const qint64 retry = fake.connections().at(1).openedAtMs - first.closedAtMs;
+        EXPECT_GE(retry, retryMs() - 100);
+        EXPECT_LE(retry, retryMs() + SlackMs);
+        expectSteadySession(offline, receive);
+        break;
+    }
+    case MixerTrouble::WrongModel: {
+        fake.setModelLine("SETS^model^rivoa\n");
+        model->connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
+        ASSERT_TRUE(waitFor([&] { return fake.connectionCount() >= 4; }, int(4 * (retryMs() + SlackMs))));
+        const QList<FakeMixer::Connection> connections = fake.connections();
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i + 1);
+            // Dropped at its model line, before any keep-alive; the next attempt follows
+            // after one simulation and one pause.
+            ASSERT_GE(connections.at(i).modelLineSentAtMs, 0);
+            ASSERT_GE(connections.at(i).closedAtMs, 0);
+            EXPECT_LE(connections.at(i).closedAtMs - connections.at(i).modelLineSentAtMs, 500);
+            EXPECT_FALSE(fake.texts(i + 1).contains("ALIVE"));
+            const qint64 retry = connections.at(i + 1).openedAtMs - connections.at(i).closedAtMs;
+            EXPECT_GE(retry, retryMs() - 100);
+            EXPECT_LE(retry, retryMs() + SlackMs);
+        }
+        EXPECT_FALSE(fake.received("SETD^settings.ioNexa^1"));
+        EXPECT_TRUE(waitFor([&] { return model->inOfflineMode(); }));
+        EXPECT_EQ(model->rivoModel(), MixerModel::RIVOB);
+        break;
+    }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Mixer, MixerLinkAtProductTimingsTest,
+                         ::testing::Values(ProductTimingsCase{"Drops", MixerTrouble::Drops},
+                                           ProductTimingsCase{"Stalls", MixerTrouble::Stalls},
+                                           ProductTimingsCase{"WrongModel", MixerTrouble::WrongModel}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MixerLinkTest, IoNexaSetUpGoesOutForEveryIndexWhileRunning)
 {

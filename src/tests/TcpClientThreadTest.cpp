@@ -116,3 +116,75 @@ TEST(TcpClientThreadTest, ARefusedConnectionReportsTheErrorAndTheDrop)
     EXPECT_EQ(link.socketError(), QAbstractSocket::ConnectionRefusedError);
     link.stop();
 }
+
+// However a connection ends, the link reports its loss once: the engine starts one round of
+// offline simulation, pause and reconnection per report.
+TEST(TcpClientThreadTest, EachLostConnectionIsReportedOnce)
+{
+    enum class End
+    {
+        PeerCloses,
+        FallsSilent,
+        DroppedOnRequest,
+        Refused
+    };
+    const struct
+    {
+        const char* name;
+        End end;
+    } cases[] = {{"the peer closes", End::PeerCloses},
+                 {"the peer falls silent", End::FallsSilent},
+                 {"dropped on request", End::DroppedOnRequest},
+                 {"refused", End::Refused}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTcpServer server;
+        ASSERT_TRUE(server.listen(QHostAddress(QHostAddress::LocalHost), 0));
+        const quint16 port = server.serverPort();
+        if (c.end == End::Refused) {
+            server.close();
+        }
+        MixerLinkTimings timings;
+        timings.watchdogMs = 100;
+        TcpClientThread link(timings);
+        LinkEvents events(link);
+        link.start();
+        connectLink(link, QStringLiteral("127.0.0.1"), port);
+        if (c.end != End::Refused) {
+            ASSERT_TRUE(
+                waitFor([&] { return events.count("connected") == 1 && server.hasPendingConnections(); }));
+            QTcpSocket* peer = server.nextPendingConnection();
+            switch (c.end) {
+            case End::PeerCloses:
+                peer->close();
+                break;
+            case End::FallsSilent:
+                // The watchdog runs from the first bytes received.
+                peer->write("hello\n");
+                peer->flush();
+                break;
+            case End::DroppedOnRequest:
+                QMetaObject::invokeMethod(&link, "disconnectFromHost", Qt::QueuedConnection);
+                break;
+            case End::Refused:
+                break;
+            }
+        }
+        ASSERT_TRUE(waitFor([&] { return events.count("disconnected") >= 1; }));
+        // Time for any late repeat of the same loss to arrive.
+        QThread::msleep(300);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(events.count("disconnected"), 1);
+        EXPECT_FALSE(link.isConnected());
+
+        // The next connection's loss is reported again.
+        if (c.end == End::DroppedOnRequest) {
+            connectLink(link, QStringLiteral("127.0.0.1"), port);
+            ASSERT_TRUE(
+                waitFor([&] { return events.count("connected") == 2 && server.hasPendingConnections(); }));
+            server.nextPendingConnection()->close();
+            ASSERT_TRUE(waitFor([&] { return events.count("disconnected") == 2; }));
+        }
+        link.stop();
+    }
+}
