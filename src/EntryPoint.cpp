@@ -69,6 +69,12 @@ QRect availableDesktop()
 
 int runApplication(int& argc, char** argv, const StartupOptions& options)
 {
+    // Logging and the standard text streams into the log come first: the application
+    // object starts the device framework, which already writes to standard output.
+    qInstallMessageHandler(logMessageHandler);
+    QDebugStream outputRedirection(std::cout, QtInfoMsg);
+    QDebugStream errorRedirection(std::cerr, QtWarningMsg);
+
     // 1. The application object; its construction starts the device framework.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     Ostrel3::Ostrel3GuiApplication application(argc, argv, writeShuttingDown);
@@ -95,11 +101,7 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
     splash.show();
     QCoreApplication::processEvents();
 
-    // 4. Logging, and the standard text streams into the log. From here on SIGTERM and
-    // SIGINT end the run through the shutdown below.
-    qInstallMessageHandler(logMessageHandler);
-    QDebugStream outputRedirection(std::cout, QtInfoMsg);
-    QDebugStream errorRedirection(std::cerr, QtWarningMsg);
+    // 4. From here on SIGTERM and SIGINT end the run through the shutdown below.
     QuitOnSignal quitOnSignal;
 
     // 5. Folders.

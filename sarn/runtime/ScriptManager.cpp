@@ -249,9 +249,7 @@ void ScriptManager::startup()
     const std::string script = _global_script;
     if (m_vm.fRunBuffer(reinterpret_cast<const unsigned char*>(script.data()), script.size(),
                         "GlobalScript.lua")) {
-        // The diagnostic stream: the framework starts before an application's log takes its
-        // standard output over.
-        std::clog << "Global script compiled ok! " << std::endl;
+        std::cout << "Global script compiled ok! " << std::endl;
     }
     lua_settop(state, 0);
     setNode(nullptr);
