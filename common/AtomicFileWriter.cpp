@@ -140,7 +140,8 @@ bool AtomicFileWriter::writeThrough(const char* data, std::size_t size)
     std::size_t allowed = size;
     int injected = 0;
     if (const auto fault = faultFor(m_path, Step::Write)) {
-        const std::uint64_t room = fault->atByte > m_written ? fault->atByte - m_written : 0;
+        const std::uint64_t atByte = fault->step == Step::Any ? 0 : fault->atByte;
+        const std::uint64_t room = atByte > m_written ? atByte - m_written : 0;
         if (room < size) {
             allowed = static_cast<std::size_t>(room);
             injected = fault->error;
@@ -239,6 +240,20 @@ bool AtomicFileWriter::writeFile(const std::string& path, const std::string& byt
         *errorString = writer.errorString();
     }
     return saved;
+}
+
+bool AtomicFileWriter::removeFile(const std::string& path, std::string* errorString)
+{
+    int error = 0;
+    if (const auto fault = faultFor(path, Step::Remove)) {
+        error = fault->error;
+    } else if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        error = errno;
+    }
+    if (error != 0 && errorString != nullptr) {
+        *errorString = "Cannot remove " + path + ": " + std::strerror(error);
+    }
+    return error == 0;
 }
 
 void AtomicFileWriter::injectFault(const Fault& fault)

@@ -59,14 +59,19 @@ public:
     // Writes the whole file at once.
     static bool writeFile(const std::string& path, const std::string& bytes, Access access,
                           std::string* errorString = nullptr);
+    // Removes a file (a missing one counts as removed); "Cannot remove <path>: <why>" on failure.
+    static bool removeFile(const std::string& path, std::string* errorString = nullptr);
 
-    // Test support: makes the writes to one target fail as a full or broken disk would.
+    // Test support: makes the writes to one target fail as a full or broken disk would. Any
+    // makes every step, and removing, fail (a read-only disk).
     enum class Step
     {
         Create,
         Write,
         Sync,
-        Rename
+        Rename,
+        Remove,
+        Any
     };
     struct Fault
     {

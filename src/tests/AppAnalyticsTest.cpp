@@ -240,13 +240,17 @@ TEST_F(AppAnalyticsTest, SavesTheQueueWhenInactiveAndRestoresItWhenActive)
     }
 }
 
+// Restored at start-up, also where the platform never reports the application active, and
+// only once where it does.
 TEST_F(AppAnalyticsTest, UnsentHitsSurviveTheEndOfTheApplication)
 {
     m_analytics->sendEvent(QStringLiteral("c"), QStringLiteral("left over"));
     start();
-    goActive();
     ASSERT_EQ(queue().size(), 1);
     EXPECT_EQ(item(queue().first().query, "ea"), "left over");
+    EXPECT_FALSE(QFile::exists(queueFile()));
+    goActive();
+    EXPECT_EQ(queue().size(), 1);
 }
 
 TEST_F(AppAnalyticsTest, NothingIsQueuedPostedOrSavedWhileAnalyticsIsOff)
@@ -378,8 +382,9 @@ TEST_F(AppAnalyticsTest, KeepAliveOnlyWhenNothingWaitsAndPlatformOncePerStore)
     EXPECT_EQ(item(lastHit(), "ec"), "Platform");
     EXPECT_TRUE(item(lastHit(), "ea").contains("; "));
     start();
+    ASSERT_EQ(queue().size(), 2); // the two unsent hits of the first run
     m_analytics->sendPlatformData();
-    EXPECT_TRUE(queue().isEmpty());
+    EXPECT_EQ(queue().size(), 2);
 }
 
 } // namespace
