@@ -51,7 +51,7 @@ std::optional<AtomicFileWriter::Fault> faultFor(const std::string& path, AtomicF
 {
     TestHooks& h = hooks();
     std::lock_guard<std::mutex> lock(h.mutex);
-    if (!h.fault || h.fault->step != step ||
+    if (!h.fault || (h.fault->step != step && h.fault->step != AtomicFileWriter::Step::Any) ||
         (!h.fault->fileName.empty() && h.fault->fileName != fileNameOf(path))) {
         return std::nullopt;
     }

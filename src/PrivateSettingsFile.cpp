@@ -129,7 +129,8 @@ bool PrivateSettingsFile::commit()
             expectedKeys.append(key);
         }
         edit.sync();
-        if (edit.status() != QSettings::NoError) {
+        // A format error comes from reading a damaged store, which was kept above.
+        if (edit.status() == QSettings::AccessError) {
             return failWith(QStringLiteral("the settings could not be written"));
         }
     }
