@@ -507,8 +507,19 @@ bool ApplicationState::writeWapSettings(const QString& ssid, const QString& pwd)
     return true;
 }
 
+void ApplicationState::reportStoreDamage()
+{
+    const QString damage = PrivateSettingsFile::damage(
+        PrivateSettingsFile::storeOf(speakerSettingsOrganization, speakerSettingsApplication));
+    if (!damage.isEmpty()) {
+        m_settingsError = damage;
+        emit settingsErrorChanged();
+    }
+}
+
 void ApplicationState::readWapSettings()
 {
+    reportStoreDamage();
     QSettings settings(speakerSettingsOrganization, speakerSettingsApplication);
     settings.beginGroup(WapGroup);
     m_wapSSID = settings.value(QStringLiteral("SSID")).toString();
@@ -530,6 +541,7 @@ bool ApplicationState::writeSystemSettings()
 
 void ApplicationState::readSystemSettings()
 {
+    reportStoreDamage();
     QSettings settings(speakerSettingsOrganization, speakerSettingsApplication);
     settings.beginGroup(SystemGroup);
     m_audibleLocate = settings.value(QStringLiteral("AudibleLocate"), false).toBool();

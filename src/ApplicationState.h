@@ -179,7 +179,7 @@ public:
     void setWapPwd(const QString& pwd);
     void setShowPwd(bool show);
     int wapSecurity() const { return m_wapSecurity; }
-    // Why the last write of the store failed; empty when it succeeded.
+    // Why the last write of the store failed, or what is wrong with it as read; empty when all is well.
     QString settingsError() const { return m_settingsError; }
     void setWapSecurity(int security);
     QString bandName() const { return m_bandName; }
@@ -285,6 +285,8 @@ signals:
 private:
     // Writes one group of the store; false, with settingsError set, when it failed.
     bool writeSettings(const QString& group, const QList<QPair<QString, QVariant>>& values);
+    // Sets settingsError when the store reads as damaged (it is kept aside before the next write).
+    void reportStoreDamage();
 
     // Stores value and signals, unless field already holds it.
     template <typename T>

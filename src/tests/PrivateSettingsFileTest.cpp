@@ -213,6 +213,13 @@ TEST_F(PrivateSettingsFileTest, ADamagedStoreIsReportedAndKeptBeforeItIsRewritte
     EXPECT_TRUE(settings.settingsError().isEmpty()) << settings.settingsError().toStdString();
     EXPECT_EQ(contents(store + QStringLiteral(".damaged")), damaged);
     EXPECT_EQ(Nestra::AppSettings().ssid(), QStringLiteral("Club"));
+
+    put(speakerStore(), damaged);
+    Nestra::ApplicationState state;
+    state.readWapSettings();
+    EXPECT_TRUE(state.settingsError().contains(speakerStore())) << state.settingsError().toStdString();
+    EXPECT_TRUE(state.writeWapSettings(QStringLiteral("Club"), QStringLiteral("phrase")));
+    EXPECT_EQ(contents(speakerStore() + QStringLiteral(".damaged")), damaged);
 }
 
 } // namespace
