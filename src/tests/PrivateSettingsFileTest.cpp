@@ -14,13 +14,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -49,6 +57,11 @@ void put(const QString& path, const QByteArray& bytes)
     file.write(bytes);
     file.close();
     ::chmod(QFile::encodeName(path).constData(), 0644);
+}
+
+QString speakerStore()
+{
+    return PrivateSettingsFile::storeOf(speakerSettingsOrganization, speakerSettingsApplication);
 }
 
 // What a write did: whether it reports the value saved, the error it shows, and whether the
@@ -82,11 +95,6 @@ protected:
         AtomicFileWriter::setTemporaryFileObserver(nullptr);
         AtomicFileWriter::clearFault();
         Ombrel::NetworkTargets::clearOverrides();
-    }
-
-    static QString speakerStore()
-    {
-        return PrivateSettingsFile::storeOf(speakerSettingsOrganization, speakerSettingsApplication);
     }
 
     QList<mode_t> m_modesWhileWriting;
@@ -127,18 +135,18 @@ TEST_F(PrivateSettingsFileTest, EveryWriteOfTheStoresIsPrivateAndSafeOnAFullDisk
              return Outcome{settings.showMixerOnBoarding() == value, settings.settingsError(),
                             changed.count() > 0 || settings.showMixerOnBoarding() == value};
          }},
-        {"Wi-Fi network", &PrivateSettingsFileTest::speakerStore,
+        {"Wi-Fi network", &speakerStore,
          [&] {
              const QString value = QStringLiteral("pass phrase %1").arg(++round);
              const bool saved = state.writeWapSettings(QStringLiteral("Hall"), value);
              return Outcome{saved, state.settingsError(), state.wapPwd() == value};
          }},
-        {"system settings", &PrivateSettingsFileTest::speakerStore,
+        {"system settings", &speakerStore,
          [&] {
              state.setFaderUpdateInterval(QString::number(50 * ++round));
              return Outcome{state.writeSystemSettings(), state.settingsError(), false};
          }},
-        {"current venue", &PrivateSettingsFileTest::speakerStore,
+        {"current venue", &speakerStore,
          [&] {
              state.setVenueName(QStringLiteral("Venue %1").arg(++round));
              return Outcome{state.setCurrentFile(), state.settingsError(), false};
@@ -223,3 +231,106 @@ TEST_F(PrivateSettingsFileTest, ADamagedStoreIsReportedAndKeptBeforeItIsRewritte
 }
 
 } // namespace
+
+// --- A real full disk -------------------------------------------------------------------
+//
+// The parent runs this program once more in a private mount namespace, on a 1 MiB tmpfs that
+// holds the child's whole test folder; the child fills the disk and then writes the stores
+// and the analytics queue. Runs where the test may create mount namespaces (as root).
+
+const char* const FullDiskVariable = "OMBREL_FULL_DISK_CHILD";
+
+// Fills the disk holding folder until only about `room` bytes are left.
+void fillDisk(const QString& folder, qint64 room)
+{
+    QFile filler(folder + QStringLiteral("/filler"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const QByteArray page(4096, 'x');
+    while (filler.write(page) == page.size() && filler.flush()) {
+    }
+    filler.close();
+    filler.resize(std::max<qint64>(0, filler.size() - room));
+}
+
+TEST(FullDisk, Child)
+{
+    if (!qEnvironmentVariableIsSet(FullDiskVariable)) {
+        GTEST_SKIP() << "runs inside FullDisk.StoresAndQueueKeepTheirContent";
+    }
+    QCoreApplication::setOrganizationName(QStringLiteral("Dorvic"));
+    QCoreApplication::setApplicationName(QStringLiteral("Ombrel"));
+    Nestra::createApplicationFolders();
+    Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::AnalyticsUrl, "http://127.0.0.1:9/collect");
+    const QString disk = qEnvironmentVariable("TMPDIR");
+
+    // Room left on the disk, and the length of the value that no longer fits. A short value with
+    // one page left gets past the copy of the store and fails inside the settings writer.
+    const std::pair<qint64, int> cases[] = {{0, 8000}, {4096, 100}, {4096, 8000}, {6000, 8000}};
+    for (const auto& [room, length] : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 bytes left, %2 to write").arg(room).arg(length).toStdString());
+        QFile::remove(disk + QStringLiteral("/filler"));
+        Nestra::AppSettings settings;
+        settings.setPassword(QString(500, QLatin1Char('a')) + QString::number(room));
+        ASSERT_TRUE(settings.settingsError().isEmpty()) << settings.settingsError().toStdString();
+        Nestra::ApplicationState state;
+        ASSERT_TRUE(state.writeWapSettings(QStringLiteral("Hall"), QString(500, QLatin1Char('b'))));
+        auto analytics = std::make_unique<AppAnalytics>();
+        for (int i = 0; i < 3; ++i) {
+            analytics->sendEvent(QStringLiteral("c"), QStringLiteral("saved %1").arg(i));
+        }
+        analytics->delivery()->onApplicationStateChanged(Qt::ApplicationInactive);
+        const QString queueFile = analytics->delivery()->queueFilePath();
+        const QByteArray store = contents(PrivateSettingsFile::applicationStore());
+        const QByteArray speakers = contents(speakerStore());
+        const QByteArray queue = contents(queueFile);
+        ASSERT_FALSE(queue.isEmpty());
+
+        fillDisk(disk, room);
+        settings.setPassword(QString(length, QLatin1Char('c')));
+        EXPECT_TRUE(settings.password().startsWith(QLatin1Char('a')));
+        EXPECT_TRUE(settings.settingsError().contains(PrivateSettingsFile::applicationStore()));
+        EXPECT_EQ(contents(PrivateSettingsFile::applicationStore()), store);
+
+        EXPECT_FALSE(state.writeWapSettings(QStringLiteral("Hall"), QString(length, QLatin1Char('d'))));
+        EXPECT_TRUE(state.wapPwd().startsWith(QLatin1Char('b')));
+        EXPECT_EQ(contents(speakerStore()), speakers);
+
+        for (int i = 0; i < 300; ++i) {
+            analytics->sendEvent(QStringLiteral("c"), QStringLiteral("unsaved %1").arg(i));
+        }
+        analytics->delivery()->onApplicationStateChanged(Qt::ApplicationInactive);
+        EXPECT_EQ(analytics->delivery()->queue().size(), 300);
+        EXPECT_FALSE(analytics->fileError().isEmpty());
+        EXPECT_EQ(contents(queueFile), queue);
+
+        QFile::remove(disk + QStringLiteral("/filler"));
+        analytics.reset();
+        EXPECT_EQ(QJsonDocument::fromJson(contents(queueFile)).array().size(), 303);
+        QFile::remove(queueFile);
+    }
+}
+
+TEST(FullDisk, StoresAndQueueKeepTheirContent)
+{
+    if (qEnvironmentVariableIsSet(FullDiskVariable) || ::geteuid() != 0 ||
+        QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("true")}) != 0) {
+        GTEST_SKIP() << "needs a private mount namespace";
+    }
+    QTemporaryDir disk;
+    ASSERT_TRUE(disk.isValid());
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(FullDiskVariable), QStringLiteral("1"));
+    environment.insert(QStringLiteral("TMPDIR"), disk.path());
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("unshare"),
+                {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                 QStringLiteral(
+                     "mount -t tmpfs -o size=1m tmpfs \"$0\" && exec \"$1\" --gtest_filter=FullDisk.Child"),
+                 disk.path(), QCoreApplication::applicationFilePath()});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+}
