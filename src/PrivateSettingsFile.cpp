@@ -71,8 +71,9 @@ QString PrivateSettingsFile::damage(const QString& storePath)
         return QStringLiteral("%1 is not a settings file").arg(storePath);
     }
     file.close();
-    // A path never read before in this process, so the settings reader parses the bytes anew.
-    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/ombrel-settings-check-XXXXXX.conf"));
+    // A path never read before in this process, so the settings reader parses the bytes anew;
+    // beside the store (and like it, readable by the user alone), as it holds its secrets.
+    QTemporaryFile copy(QFileInfo(storePath).absolutePath() + QStringLiteral("/.check-XXXXXX.conf"));
     if (!copy.open() || !file.open(QIODevice::ReadOnly) || copy.write(file.readAll()) < 0 || !copy.flush()) {
         return QString();
     }

@@ -211,7 +211,8 @@ TEST_F(PrivateSettingsFileTest, EveryWriteOfTheStoresIsPrivateAndSafeOnAFullDisk
 TEST_F(PrivateSettingsFileTest, ADamagedStoreIsReportedAndKeptBeforeItIsRewritten)
 {
     const QString store = PrivateSettingsFile::applicationStore();
-    const QByteArray damaged = QByteArray("[WAP\nSSID=Hall\n\0\x01\xff", 20);
+    static const char bytes[] = "[WAP\nSSID=Hall\n\0\x01\xff";
+    const QByteArray damaged(bytes, sizeof bytes - 1);
     put(store, damaged);
     Nestra::AppSettings settings;
     EXPECT_TRUE(settings.settingsError().contains(store)) << settings.settingsError().toStdString();
