@@ -4,15 +4,16 @@
 #include "Configuration.h"
 #include "Locations.h"
 #include "Model/DiscoveredDeviceListModel.h"
+#include "PrivateSettingsFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QQmlEngine>
-#include <QSaveFile>
 #include <QSettings>
 #include <QSysInfo>
+#include <QtDebug>
 
 #include <utility>
 
@@ -22,30 +23,10 @@ const QString DevicesFile = QStringLiteral("uniqueDevices.json");
 const QString MixersFile = QStringLiteral("uniqueMixers.json");
 const QString SpeakersFile = QStringLiteral("uniqueSpeakers.json");
 
-QJsonArray readList(const QString& fileName)
+QString listPath(const QString& fileName)
 {
     const QString folder = AppAnalytics::dataFolder();
-    if (folder.isEmpty()) {
-        return {};
-    }
-    QFile file(folder + fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    return QJsonDocument::fromJson(file.readAll()).array();
-}
-
-void writeList(const QString& fileName, const QJsonArray& list)
-{
-    const QString folder = AppAnalytics::dataFolder();
-    if (folder.isEmpty() || list.isEmpty()) {
-        return;
-    }
-    QSaveFile file(folder + fileName);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(QJsonDocument(list).toJson(QJsonDocument::Indented));
-        file.commit();
-    }
+    return folder.isEmpty() ? QString() : folder + fileName;
 }
 
 // The operating-system text of the platform event.
@@ -108,10 +89,22 @@ AppAnalytics::AppAnalytics(QObject* parent)
 {
     connect(Nestra::DiscoveredDeviceListModel::instance(QCoreApplication::instance()),
             &Nestra::DiscoveredDeviceListModel::mixerListChanged, this, &AppAnalytics::sendUniqueMixerEvents);
-    m_reportedDevices = readList(DevicesFile);
-    m_reportedMixers = readList(MixersFile);
-    m_reportedSpeakers = readList(SpeakersFile);
+    for (auto [list, name] :
+         {std::pair(&m_reportedDevices, DevicesFile), std::pair(&m_reportedMixers, MixersFile),
+          std::pair(&m_reportedSpeakers, SpeakersFile)}) {
+        const QString path = listPath(name);
+        QString error;
+        if (!path.isEmpty()) {
+            *list = Private::readArrayFile(path, &error);
+        }
+        if (!error.isEmpty()) {
+            qWarning().noquote() << error;
+            setFileError(error);
+        }
+    }
     m_isAnalyticsAllowed = QSettings().value(EnabledKey, true).toBool();
+    // Hits an earlier run saved, whether or not this platform ever reports the application active.
+    m_d->restoreSavedHits();
 
     connect(&m_keepAliveTimer, &QTimer::timeout, this, &AppAnalytics::sendKeepAliveEvent);
     m_keepAliveTimer.start(KeepAliveIntervalMs);
@@ -119,9 +112,17 @@ AppAnalytics::AppAnalytics(QObject* parent)
 
 AppAnalytics::~AppAnalytics()
 {
-    writeList(DevicesFile, m_reportedDevices);
-    writeList(MixersFile, m_reportedMixers);
-    writeList(SpeakersFile, m_reportedSpeakers);
+    // A list that cannot be saved keeps its old file; its new entries are reported again in the
+    // next run.
+    for (auto [list, name] :
+         {std::pair(&m_reportedDevices, DevicesFile), std::pair(&m_reportedMixers, MixersFile),
+          std::pair(&m_reportedSpeakers, SpeakersFile)}) {
+        const QString path = listPath(name);
+        QString error;
+        if (!path.isEmpty() && !list->isEmpty() && !Private::writeArrayFile(path, *list, &error)) {
+            qWarning().noquote() << error;
+        }
+    }
     // The delivery part saves the queue and reads this service's choice while doing so.
     delete m_d;
 }
@@ -309,22 +310,41 @@ void AppAnalytics::sendKeepAliveEvent()
 
 void AppAnalytics::sendPlatformData()
 {
-    QSettings settings;
-    if (!m_isAnalyticsAllowed || settings.contains(PlatformKey)) {
+    if (!m_isAnalyticsAllowed || QSettings().contains(PlatformKey)) {
         return;
     }
-    settings.setValue(PlatformKey, true);
-    sendEvent(QStringLiteral("Platform"), operatingSystem());
+    // Queued only once the store remembers it, so that no later run reports the platform again.
+    Nestra::PrivateSettingsFile store(Nestra::PrivateSettingsFile::applicationStore());
+    store.setValue(PlatformKey, true);
+    const bool saved = store.commit();
+    setFileError(store.errorString());
+    if (saved) {
+        sendEvent(QStringLiteral("Platform"), operatingSystem());
+    }
 }
 
 void AppAnalytics::setIsAnalyticsAllowed(bool allowed)
 {
-    m_isAnalyticsAllowed = allowed;
-    QSettings().setValue(EnabledKey, allowed);
-    if (!allowed) {
+    Nestra::PrivateSettingsFile store(Nestra::PrivateSettingsFile::applicationStore());
+    store.setValue(EnabledKey, allowed);
+    const bool saved = store.commit();
+    setFileError(store.errorString());
+    // The user's refusal holds for this run even when the store did not take it.
+    if (saved || !allowed) {
+        m_isAnalyticsAllowed = allowed;
+    }
+    if (!m_isAnalyticsAllowed) {
         m_d->discardHits();
     }
-    emit isAnalyticsAllowedChanged(allowed);
+    emit isAnalyticsAllowedChanged(m_isAnalyticsAllowed);
+}
+
+void AppAnalytics::setFileError(const QString& error)
+{
+    if (!error.isEmpty() || error != m_fileError) {
+        m_fileError = error;
+        emit fileErrorChanged();
+    }
 }
 
 void AppAnalytics::startSending()

@@ -24,7 +24,8 @@ class QNetworkAccessManager;
 // Files, in "/appanalytics/" below the application's data folder: "uniqueDevices.json",
 // "uniqueMixers.json" and "uniqueSpeakers.json" (what was already reported; read at
 // construction, written at destruction) and the hit queue of the delivery part. Without a data
-// folder (before the entry point has set it) no file is read or written.
+// folder (before the entry point has set it) no file is read or written. Every file is replaced
+// atomically; a file that could not be written or read sets fileError, which names it.
 class AppAnalytics : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -36,6 +37,7 @@ class AppAnalytics : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool isSending READ isSending NOTIFY isSendingChanged)
     Q_PROPERTY(bool isAnalyticsAllowed READ isAnalyticsAllowed WRITE setIsAnalyticsAllowed NOTIFY
                    isAnalyticsAllowedChanged)
+    Q_PROPERTY(QString fileError READ fileError NOTIFY fileErrorChanged)
 
 public:
     class Private;
@@ -68,6 +70,8 @@ public:
     void setSendInterval(int intervalMs);
     bool isSending() const;
     bool isAnalyticsAllowed() const { return m_isAnalyticsAllowed; }
+    // Why the last write or read of an analytics file or setting failed; empty when it worked.
+    QString fileError() const { return m_fileError; }
 
     QNetworkAccessManager* networkAccessManager() const;
     // Posts through another manager; a manager this service made is released.
@@ -97,7 +101,8 @@ public slots:
     void sendKeepAliveEvent();
     // Queues the platform event once per settings store.
     void sendPlatformData();
-    // Stores the user's choice; switching off also drops the hits that wait.
+    // Stores the user's choice; switching off also drops the hits that wait. Switching off takes
+    // effect also when the store does not take it; switching on only when it does.
     void setIsAnalyticsAllowed(bool allowed);
     // Posts the oldest hit now unless a post is under way.
     void startSending();
@@ -109,12 +114,17 @@ signals:
     void sendIntervalChanged();
     void isSendingChanged(bool isSending);
     void isAnalyticsAllowedChanged(bool isAnalyticsAllowed);
+    // Raised after every failure (also with the same text) and when a write succeeds again.
+    void fileErrorChanged();
 
 private:
+    void setFileError(const QString& error);
+
     Private* m_d;
     QJsonArray m_reportedDevices;
     QJsonArray m_reportedMixers;
     QJsonArray m_reportedSpeakers;
     bool m_isAnalyticsAllowed = true;
+    QString m_fileError;
     QTimer m_keepAliveTimer;
 };

@@ -1,6 +1,8 @@
 #include "AppAnalyticsPrivate.h"
 
 #include "Configuration.h"
+#include "PrivateSettingsFile.h"
+#include "common/AtomicFileWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,12 +12,12 @@
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
 #include <QSysInfo>
 #include <QUrl>
 #include <QUuid>
+#include <QtDebug>
 
 #include <cmath>
 
@@ -77,8 +79,11 @@ AppAnalytics::Private::Private(AppAnalytics* owner)
     QSettings settings;
     m_clientId = settings.value(ClientIdKey).toString();
     if (m_clientId.isEmpty()) {
+        // An id that cannot be stored still serves this run; the store's error is logged.
         m_clientId = QUuid::createUuid().toString();
-        settings.setValue(ClientIdKey, m_clientId);
+        Nestra::PrivateSettingsFile store(settings.fileName());
+        store.setValue(ClientIdKey, m_clientId);
+        store.commit();
     }
     m_userId = settings.value(UserIdKey).toString();
 
@@ -149,8 +154,17 @@ void AppAnalytics::Private::enqueQueryWithCurrentTime(const QUrlQuery& query)
 
 void AppAnalytics::Private::setUserID(const QString& userId)
 {
-    m_userId = userId;
-    QSettings().setValue(UserIdKey, userId);
+    Nestra::PrivateSettingsFile store(Nestra::PrivateSettingsFile::applicationStore());
+    store.setValue(UserIdKey, userId);
+    if (store.commit()) {
+        m_userId = userId;
+    }
+    reportFileError(store.errorString());
+}
+
+void AppAnalytics::Private::reportFileError(const QString& error)
+{
+    m_owner->setFileError(error);
 }
 
 void AppAnalytics::Private::setSendInterval(int intervalMs)
@@ -244,23 +258,81 @@ QString AppAnalytics::Private::queueFilePath() const
 
 void AppAnalytics::Private::onApplicationStateChanged(Qt::ApplicationState state)
 {
-    if (state != Qt::ApplicationActive) {
+    if (state == Qt::ApplicationActive) {
+        restoreSavedHits();
+    } else {
         writeAnalyticsDataToFile();
-        return;
     }
+}
+
+QJsonArray AppAnalytics::Private::readArrayFile(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        return {};
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
+        return {};
+    }
+    QJsonParseError parse;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parse);
+    file.close();
+    if (document.isArray()) {
+        return document.array();
+    }
+    const QString why = parse.error != QJsonParseError::NoError
+                            ? QStringLiteral("%1 at offset %2").arg(parse.errorString()).arg(parse.offset)
+                            : QStringLiteral("not a list");
+    const QString aside = path + QStringLiteral(".damaged");
+    QFile::remove(aside);
+    *error = QFile::rename(path, aside)
+                 ? QStringLiteral("%1 is damaged (%2); it was kept as %3").arg(path, why, aside)
+                 : QStringLiteral("%1 is damaged (%2)").arg(path, why);
+    return {};
+}
+
+bool AppAnalytics::Private::writeArrayFile(const QString& path, const QJsonArray& array, QString* error)
+{
+    std::string message;
+    if (Ombrel::AtomicFileWriter::writeFile(
+            QFile::encodeName(path).toStdString(),
+            QJsonDocument(array).toJson(QJsonDocument::Indented).toStdString(),
+            Ombrel::AtomicFileWriter::Access::Shared, &message)) {
+        return true;
+    }
+    *error = QString::fromLocal8Bit(message.c_str());
+    return false;
+}
+
+void AppAnalytics::Private::restoreSavedHits()
+{
     const QString path = queueFilePath();
     if (path.isEmpty()) {
         return;
     }
+    QString error;
+    bool kept = false;
     {
         std::lock_guard<std::mutex> lock(s_fileMutex);
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            return;
+        m_savedHits = readArrayFile(path, &error);
+        // A file that could not be read, or whose hits cannot be removed from the disk, keeps
+        // them for a later run: sent now, they would come back then.
+        std::string removeError;
+        kept = QFile::exists(path) &&
+               (!error.isEmpty() ||
+                !Ombrel::AtomicFileWriter::removeFile(QFile::encodeName(path).toStdString(), &removeError));
+        if (kept && error.isEmpty()) {
+            error = QString::fromLocal8Bit(removeError.c_str()) +
+                    QStringLiteral("; its hits wait there for a later run");
         }
-        m_savedHits = QJsonDocument::fromJson(file.readAll()).array();
-        file.close();
-        file.remove();
+    }
+    if (!error.isEmpty()) {
+        qWarning().noquote() << error;
+        reportFileError(error);
+    }
+    if (kept) {
+        return;
     }
     if (m_owner->isAnalyticsAllowed()) {
         enqueueAnalyticsDataFromJsonArray();
@@ -268,10 +340,10 @@ void AppAnalytics::Private::onApplicationStateChanged(Qt::ApplicationState state
     m_savedHits = QJsonArray();
 }
 
-void AppAnalytics::Private::writeAnalyticsDataToFile()
+bool AppAnalytics::Private::writeAnalyticsDataToFile()
 {
     if (m_queue.isEmpty()) {
-        return;
+        return true;
     }
     const QString path = queueFilePath();
     if (m_owner->isAnalyticsAllowed() && !path.isEmpty()) {
@@ -280,16 +352,22 @@ void AppAnalytics::Private::writeAnalyticsDataToFile()
             saved.append(QJsonObject{{QStringLiteral("url"), hit.query.toString()},
                                      {QStringLiteral("time"), hit.queued.toString(Qt::TextDate)}});
         }
-        std::lock_guard<std::mutex> lock(s_fileMutex);
-        QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(QJsonDocument(saved).toJson(QJsonDocument::Indented));
-            if (file.commit()) {
-                m_savedHits = saved;
-            }
+        QString error;
+        bool written = false;
+        {
+            std::lock_guard<std::mutex> lock(s_fileMutex);
+            written = writeArrayFile(path, saved, &error);
         }
+        reportFileError(error);
+        if (!written) {
+            // The hits stay queued: they are posted from memory or saved by a later attempt.
+            qWarning().noquote() << error;
+            return false;
+        }
+        m_savedHits = saved;
     }
     m_queue.clear();
+    return true;
 }
 
 void AppAnalytics::Private::enqueueAnalyticsDataFromJsonArray()

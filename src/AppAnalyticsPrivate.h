@@ -22,6 +22,11 @@ class QNetworkReply;
 // A post is retried on a later tick of the send timer until the collector answers with a 2xx
 // status; a post that does not finish within the post time-out is abandoned and retried the
 // same way.
+//
+// The queue file is read back once at start-up (restoreSavedHits, called by the service) and
+// whenever the application becomes active again. Hits stay in memory until a save succeeded;
+// hits read back from a file that cannot be removed stay in the file (and out of the queue), so
+// they are neither sent twice nor lost.
 class AppAnalytics::Private : public QObject
 {
     Q_OBJECT
@@ -45,10 +50,20 @@ public:
     QUrlQuery buildStandardPostQuery(const QString& hitType) const;
     // Queues a hit, dropping the oldest beyond 1000; nothing while analytics is off.
     void enqueQueryWithCurrentTime(const QUrlQuery& query);
-    // Moves the queue into the queue file (nothing while analytics is off).
-    void writeAnalyticsDataToFile();
+    // Moves the queue into the queue file (nothing while analytics is off). False, with the
+    // queue kept, when the file could not be written.
+    bool writeAnalyticsDataToFile();
+    // Reads the queue file, removes it and moves its hits to the end of the queue.
+    void restoreSavedHits();
     // Moves the hits read from the queue file back into the queue.
     void enqueueAnalyticsDataFromJsonArray();
+
+    // The JSON array in a file of the analytics folder; empty when the file is missing. A file
+    // that does not hold an array is reported in error and moved aside to "<name>.damaged", so
+    // that the next save does not destroy what it held.
+    static QJsonArray readArrayFile(const QString& path, QString* error);
+    // Writes an array atomically; false, with a message naming the file, when that failed.
+    static bool writeArrayFile(const QString& path, const QJsonArray& array, QString* error);
     // Drops every waiting hit, also those in the queue file.
     void discardHits();
 
@@ -85,6 +100,7 @@ signals:
 
 private:
     void setSending(bool sending);
+    void reportFileError(const QString& error);
     void abandonPost();
 
     static std::mutex s_fileMutex;

@@ -23,6 +23,7 @@ AppSettings::AppSettings(QObject* parent)
     , m_showSpeakerOnBoarding(read(SpeakerOnBoardingKey, true).toBool())
     , m_showSystemOnBoarding(read(SystemOnBoardingKey, true).toBool())
     , m_showFirmwareWarning(read(FirmwareWarningKey, true).toBool())
+    , m_settingsError(PrivateSettingsFile::damage(PrivateSettingsFile::applicationStore()))
 {}
 
 QVariant AppSettings::read(const QString& key, const QVariant& defaultValue)
@@ -30,12 +31,22 @@ QVariant AppSettings::read(const QString& key, const QVariant& defaultValue)
     return QSettings().value(key, defaultValue);
 }
 
-void AppSettings::write(const QString& key, const QVariant& value)
+bool AppSettings::write(const QString& key, const QVariant& value)
 {
-    QSettings settings;
-    settings.setValue(key, value);
     // The store holds the Wi-Fi pass phrase.
-    makeSettingsFilePrivate(settings);
+    PrivateSettingsFile store(PrivateSettingsFile::applicationStore());
+    store.setValue(key, value);
+    const bool saved = store.commit();
+    setSettingsError(store.errorString());
+    return saved;
+}
+
+void AppSettings::setSettingsError(const QString& error)
+{
+    if (!error.isEmpty() || error != m_settingsError) {
+        m_settingsError = error;
+        emit settingsErrorChanged();
+    }
 }
 
 template <typename T, typename Signal>
@@ -44,7 +55,9 @@ void AppSettings::store(T& field, const T& value, const QString& key, Signal cha
     if (field == value) {
         return;
     }
-    write(key, QVariant::fromValue(value));
+    if (!write(key, QVariant::fromValue(value))) {
+        return;
+    }
     field = value;
     emit(this->*changed)(value);
 }

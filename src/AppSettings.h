@@ -10,6 +10,10 @@ namespace Nestra {
 // loudspeakers and whether the onboarding tours and the loudspeaker firmware warning are still
 // to be shown. They live at the top level of the application's settings store (the one the
 // organisation and application names select); each read and write opens the store afresh.
+//
+// The store is kept readable by the user alone. A value the store did not take (a full or
+// read-only disk) is neither kept nor announced: the property keeps its old value and
+// settingsError names the file and the reason, for the screens to show.
 class AppSettings : public QObject
 {
     Q_OBJECT
@@ -24,6 +28,7 @@ class AppSettings : public QObject
                    showSystemOnBoardingChanged)
     Q_PROPERTY(bool showFirmwareWarning READ showFirmwareWarning WRITE setShowFirmwareWarning NOTIFY
                    showFirmwareWarningChanged)
+    Q_PROPERTY(QString settingsError READ settingsError NOTIFY settingsErrorChanged)
 
 public:
     // The keys in the application's settings store.
@@ -45,6 +50,8 @@ public:
     bool showSpeakerOnBoarding() const { return m_showSpeakerOnBoarding; }
     bool showSystemOnBoarding() const { return m_showSystemOnBoarding; }
     bool showFirmwareWarning() const { return m_showFirmwareWarning; }
+    // Why the last write failed, or what is wrong with the store as read; empty when all is well.
+    QString settingsError() const { return m_settingsError; }
 
 public slots:
     // Each setter writes the store and signals only when the value changes.
@@ -64,13 +71,17 @@ signals:
     void showSpeakerOnBoardingChanged(bool show);
     void showSystemOnBoardingChanged(bool show);
     void showFirmwareWarningChanged(bool show);
+    // Also raised when a write fails again with the same text.
+    void settingsErrorChanged();
 
 private:
     // Stores value under key and in field, then signals, unless the field already holds it.
     template <typename T, typename Signal>
     void store(T& field, const T& value, const QString& key, Signal changed);
     static QVariant read(const QString& key, const QVariant& defaultValue);
-    static void write(const QString& key, const QVariant& value);
+    // Writes value under key; false, with settingsError set, when the store did not take it.
+    bool write(const QString& key, const QVariant& value);
+    void setSettingsError(const QString& error);
 
     QString m_ssid;
     QString m_password;
@@ -79,6 +90,7 @@ private:
     bool m_showSpeakerOnBoarding = true;
     bool m_showSystemOnBoarding = true;
     bool m_showFirmwareWarning = true;
+    QString m_settingsError;
 };
 
 } // namespace Nestra

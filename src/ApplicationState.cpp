@@ -480,21 +480,46 @@ void ApplicationState::setWAP(bool group)
     m_link->startNetworking(ProvisioningRestartDelayMs);
 }
 
-void ApplicationState::writeWapSettings(const QString& ssid, const QString& pwd)
+bool ApplicationState::writeSettings(const QString& group, const QList<QPair<QString, QVariant>>& values)
 {
+    PrivateSettingsFile store(
+        PrivateSettingsFile::storeOf(speakerSettingsOrganization, speakerSettingsApplication));
+    for (const auto& [key, value] : values) {
+        store.setValue(group + QLatin1Char('/') + key, value);
+    }
+    const bool saved = store.commit();
+    if (!saved || !m_settingsError.isEmpty()) {
+        m_settingsError = store.errorString();
+        emit settingsErrorChanged();
+    }
+    return saved;
+}
+
+bool ApplicationState::writeWapSettings(const QString& ssid, const QString& pwd)
+{
+    if (!writeSettings(WapGroup, {{QStringLiteral("SSID"), ssid},
+                                  {QStringLiteral("Pwd"), pwd},
+                                  {QStringLiteral("Security"), m_wapSecurity}})) {
+        return false;
+    }
     m_wapSSID = ssid;
     m_wapPwd = pwd;
-    QSettings settings(speakerSettingsOrganization, speakerSettingsApplication);
-    settings.beginGroup(WapGroup);
-    settings.setValue(QStringLiteral("SSID"), m_wapSSID);
-    settings.setValue(QStringLiteral("Pwd"), m_wapPwd);
-    settings.setValue(QStringLiteral("Security"), m_wapSecurity);
-    settings.endGroup();
-    makeSettingsFilePrivate(settings);
+    return true;
+}
+
+void ApplicationState::reportStoreDamage()
+{
+    const QString damage = PrivateSettingsFile::damage(
+        PrivateSettingsFile::storeOf(speakerSettingsOrganization, speakerSettingsApplication));
+    if (!damage.isEmpty()) {
+        m_settingsError = damage;
+        emit settingsErrorChanged();
+    }
 }
 
 void ApplicationState::readWapSettings()
 {
+    reportStoreDamage();
     QSettings settings(speakerSettingsOrganization, speakerSettingsApplication);
     settings.beginGroup(WapGroup);
     m_wapSSID = settings.value(QStringLiteral("SSID")).toString();
@@ -502,21 +527,21 @@ void ApplicationState::readWapSettings()
     m_wapSecurity = settings.value(QStringLiteral("Security"), 0).toInt();
 }
 
-void ApplicationState::writeSystemSettings()
+bool ApplicationState::writeSystemSettings()
 {
-    QSettings settings(speakerSettingsOrganization, speakerSettingsApplication);
-    settings.beginGroup(SystemGroup);
-    settings.setValue(QStringLiteral("AudibleLocate"), m_audibleLocate);
-    settings.setValue(QStringLiteral("SlowMeters"), m_slowMeters);
-    settings.setValue(QStringLiteral("ShowHelp"), m_showHelp);
-    settings.setValue(QStringLiteral("FaderUpdateInterval"), m_faderUpdateInterval);
-    settings.setValue(QStringLiteral("MeterUpdateInterval"), m_meterUpdateInterval);
-    settings.setValue(QStringLiteral("DiscoUpdateInterval"), m_discoUpdateInterval);
-    settings.setValue(QStringLiteral("KeepAliveTimeoutInterval"), m_keepAliveTimeoutInterval);
+    return writeSettings(SystemGroup,
+                         {{QStringLiteral("AudibleLocate"), m_audibleLocate},
+                          {QStringLiteral("SlowMeters"), m_slowMeters},
+                          {QStringLiteral("ShowHelp"), m_showHelp},
+                          {QStringLiteral("FaderUpdateInterval"), m_faderUpdateInterval},
+                          {QStringLiteral("MeterUpdateInterval"), m_meterUpdateInterval},
+                          {QStringLiteral("DiscoUpdateInterval"), m_discoUpdateInterval},
+                          {QStringLiteral("KeepAliveTimeoutInterval"), m_keepAliveTimeoutInterval}});
 }
 
 void ApplicationState::readSystemSettings()
 {
+    reportStoreDamage();
     QSettings settings(speakerSettingsOrganization, speakerSettingsApplication);
     settings.beginGroup(SystemGroup);
     m_audibleLocate = settings.value(QStringLiteral("AudibleLocate"), false).toBool();
@@ -536,11 +561,10 @@ void ApplicationState::readSystemSettings()
              [this](const QVariant& v) { setKeepAliveTimeoutInterval(v.toString()); });
 }
 
-void ApplicationState::setCurrentFile()
+bool ApplicationState::setCurrentFile()
 {
-    QSettings settings(speakerSettingsOrganization, speakerSettingsApplication);
-    settings.setValue(VenueGroup + QStringLiteral("/Filename"),
-                      m_fileService ? m_fileService->fileName() : QString());
+    return writeSettings(
+        VenueGroup, {{QStringLiteral("Filename"), m_fileService ? m_fileService->fileName() : QString()}});
 }
 
 void ApplicationState::readCurrentFile()

@@ -9,7 +9,9 @@
 #include "Model/MixerModel.h"
 
 #include <QObject>
+#include <QPair>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -27,6 +29,8 @@ class SpeakersModeModel;
 //
 // Settings live in the loudspeaker store (organisation "DorvicPro", application
 // "TarnConnect"), groups "WAP", "System" and "Venue"; each operation opens the store afresh.
+// The store is kept readable by the user alone (it holds the Wi-Fi pass phrase); a write the
+// store did not take sets settingsError, which names the file and the reason.
 class ApplicationState : public QObject
 {
     Q_OBJECT
@@ -73,6 +77,7 @@ class ApplicationState : public QObject
     Q_PROPERTY(
         bool subscribeMeters READ subscribeMeters WRITE setSubscribeMeters NOTIFY subscribeMetersChanged)
     Q_PROPERTY(AppMode appMode READ appMode WRITE setAppMode NOTIFY appModeChanged)
+    Q_PROPERTY(QString settingsError READ settingsError NOTIFY settingsErrorChanged)
 
 public:
     enum DevicePanelState
@@ -174,6 +179,8 @@ public:
     void setWapPwd(const QString& pwd);
     void setShowPwd(bool show);
     int wapSecurity() const { return m_wapSecurity; }
+    // Why the last write of the store failed, or what is wrong with it as read; empty when all is well.
+    QString settingsError() const { return m_settingsError; }
     void setWapSecurity(int security);
     QString bandName() const { return m_bandName; }
     void setBandName(const QString& name);
@@ -222,12 +229,13 @@ public slots:
     // when group is true), then restarts networking. Refuses a network name or pass phrase that
     // cannot travel in the provisioning line and reports loudspeakers that were not reached.
     void setWAP(bool group);
-    void writeWapSettings(const QString& ssid, const QString& pwd);
+    // Keeps the network name and pass phrase only when the store took them.
+    bool writeWapSettings(const QString& ssid, const QString& pwd);
     void readWapSettings();
-    void writeSystemSettings();
+    bool writeSystemSettings();
     void readSystemSettings();
     // Remembers the file service's current venue in the settings.
-    void setCurrentFile();
+    bool setCurrentFile();
     // Loads the remembered venue when its file still exists.
     void readCurrentFile();
     bool showHelpVal() const { return m_showHelp; }
@@ -270,8 +278,16 @@ signals:
     // Wi-Fi provisioning was refused or did not reach every loudspeaker; the message says why
     // and names the loudspeakers that did not get the network.
     void wapProvisioningError(const QString& message);
+    // Raised after every failed write of the store (also with the same text) and when a write
+    // succeeds again.
+    void settingsErrorChanged();
 
 private:
+    // Writes one group of the store; false, with settingsError set, when it failed.
+    bool writeSettings(const QString& group, const QList<QPair<QString, QVariant>>& values);
+    // Sets settingsError when the store reads as damaged (it is kept aside before the next write).
+    void reportStoreDamage();
+
     // Stores value and signals, unless field already holds it.
     template <typename T>
     void assignAndAnnounce(T& field, const T& value, void (ApplicationState::*changed)());
@@ -297,6 +313,7 @@ private:
     QString m_wapSSID;
     QString m_wapPwd;
     int m_wapSecurity = 0;
+    QString m_settingsError;
     bool m_audibleLocate = false;
     bool m_slowMeters = false;
     bool m_showHelp = true;

@@ -1,17 +1,180 @@
 #include "PrivateSettingsFile.h"
 
+#include "common/AtomicFileWriter.h"
+
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryFile>
+#include <QtDebug>
+
+#include <sys/stat.h>
 
 namespace Nestra {
 
-void makeSettingsFilePrivate(QSettings& settings)
+namespace {
+
+// Sets a file's modification time to the given moment (milliseconds since the epoch).
+void setModificationTime(const QString& path, qint64 msecs)
 {
-    settings.sync();
-    const QString path = settings.fileName();
-    if (QFile::exists(path)) {
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile file(path);
+    if (file.open(QIODevice::ReadWrite)) {
+        file.setFileTime(QDateTime::fromMSecsSinceEpoch(msecs), QFileDevice::FileModificationTime);
     }
+}
+
+bool sameValue(const QVariant& stored, const QVariant& wanted)
+{
+    return stored == wanted || stored.toString() == wanted.toString();
+}
+
+} // namespace
+
+PrivateSettingsFile::PrivateSettingsFile(QString storePath)
+    : m_storePath(std::move(storePath))
+{}
+
+QString PrivateSettingsFile::applicationStore()
+{
+    return QSettings().fileName();
+}
+
+QString PrivateSettingsFile::storeOf(const QString& organization, const QString& application)
+{
+    return QSettings(organization, application).fileName();
+}
+
+void PrivateSettingsFile::setValue(const QString& key, const QVariant& value)
+{
+    m_values.append({key, value});
+}
+
+bool PrivateSettingsFile::failWith(const QString& reason)
+{
+    m_error = QStringLiteral("Cannot save %1: %2").arg(m_storePath, reason);
+    qWarning().noquote() << m_error;
+    return false;
+}
+
+QString PrivateSettingsFile::damage(const QString& storePath)
+{
+    QFile file(storePath);
+    if (!file.exists()) {
+        return QString();
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QStringLiteral("%1 cannot be read: %2").arg(storePath, file.errorString());
+    }
+    if (file.readAll().contains('\0')) {
+        return QStringLiteral("%1 is not a settings file").arg(storePath);
+    }
+    file.close();
+    // A path never read before in this process, so the settings reader parses the bytes anew;
+    // beside the store (and like it, readable by the user alone), as it holds its secrets.
+    QTemporaryFile copy(QFileInfo(storePath).absolutePath() + QStringLiteral("/.check-XXXXXX.conf"));
+    if (!copy.open() || !file.open(QIODevice::ReadOnly) || copy.write(file.readAll()) < 0 || !copy.flush()) {
+        return QString();
+    }
+    if (QSettings(copy.fileName(), QSettings::IniFormat).status() == QSettings::FormatError) {
+        return QStringLiteral("%1 is damaged: some of its lines are not settings").arg(storePath);
+    }
+    return QString();
+}
+
+bool PrivateSettingsFile::commit()
+{
+    m_error.clear();
+    const QFileInfo store(m_storePath);
+    if (!QDir().mkpath(store.absolutePath())) {
+        return failWith(QStringLiteral("its folder cannot be created"));
+    }
+    QByteArray current;
+    if (store.exists()) {
+        QFile file(m_storePath);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return failWith(file.errorString());
+        }
+        current = file.readAll();
+        const QString damaged = damage(m_storePath);
+        if (!damaged.isEmpty()) {
+            const QString kept = m_storePath + QStringLiteral(".damaged");
+            std::string error;
+            if (!Ombrel::AtomicFileWriter::writeFile(QFile::encodeName(kept).toStdString(),
+                                                     current.toStdString(),
+                                                     Ombrel::AtomicFileWriter::Access::Private, &error)) {
+                return failWith(damaged + QStringLiteral("; keeping a copy failed: ") +
+                                QString::fromLocal8Bit(error.c_str()));
+            }
+            qWarning().noquote() << damaged << "- kept as" << kept;
+        }
+    }
+
+    // The scratch copy is created 0600 and lives beside the store, on the same disk.
+    QTemporaryFile scratch(store.absolutePath() + QStringLiteral("/.") + store.fileName() +
+                           QStringLiteral(".XXXXXX"));
+    if (!scratch.open()) {
+        return failWith(scratch.errorString());
+    }
+    if (scratch.write(current) != current.size() || !scratch.flush()) {
+        return failWith(scratch.errorString());
+    }
+    scratch.close();
+    QStringList expectedKeys;
+    {
+        QSettings edit(scratch.fileName(), QSettings::IniFormat);
+        expectedKeys = edit.allKeys();
+        for (const auto& [key, value] : qAsConst(m_values)) {
+            edit.setValue(key, value);
+            expectedKeys.append(key);
+        }
+        edit.sync();
+        // A format error comes from reading a damaged store, which was kept above.
+        if (edit.status() == QSettings::AccessError) {
+            return failWith(QStringLiteral("the settings could not be written"));
+        }
+    }
+
+    // The settings writer can report success after the disk refused some bytes: read the copy
+    // back (a modification time of its own makes the reader parse the file again) and compare.
+    setModificationTime(scratch.fileName(), 1000);
+    {
+        QSettings check(scratch.fileName(), QSettings::IniFormat);
+        const QStringList keys = check.allKeys();
+        for (const QString& key : qAsConst(expectedKeys)) {
+            if (!keys.contains(key)) {
+                return failWith(QStringLiteral("the disk did not keep every setting"));
+            }
+        }
+        for (const auto& [key, value] : qAsConst(m_values)) {
+            if (!sameValue(check.value(key), value)) {
+                return failWith(QStringLiteral("the disk did not keep every setting"));
+            }
+        }
+    }
+    QFile written(scratch.fileName());
+    if (!written.open(QIODevice::ReadOnly)) {
+        return failWith(written.errorString());
+    }
+    const QByteArray bytes = written.readAll();
+
+    const QDateTime before = store.exists() ? store.lastModified() : QDateTime();
+    std::string error;
+    if (!Ombrel::AtomicFileWriter::writeFile(QFile::encodeName(m_storePath).toStdString(),
+                                             bytes.toStdString(), Ombrel::AtomicFileWriter::Access::Private,
+                                             &error)) {
+        m_error = QString::fromLocal8Bit(error.c_str());
+        qWarning().noquote() << m_error;
+        return false;
+    }
+    // Settings objects of this process notice a changed store by its time and size: a store
+    // rewritten within the same millisecond gets a time of its own.
+    if (before.isValid() && QFileInfo(m_storePath).lastModified() == before) {
+        setModificationTime(m_storePath, before.toMSecsSinceEpoch() + 1);
+    }
+    m_values.clear();
+    return true;
 }
 
 } // namespace Nestra

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/AtomicFileWriter.h"
 #include "sarn/runtime/OstStream.h"
 #include "sarn/runtime/OstStreamProperties.h"
 
-#include <cstdio>
 #include <map>
 #include <string>
 
@@ -12,10 +12,10 @@ namespace Sarn {
 // A file written in binary, beginning with a header built from the given properties.
 //
 // The file is replaced atomically: the bytes go to a temporary file beside it, which close()
-// renames onto the file's name, so a write that fails half-way never destroys the file that was
-// there before. Destroying the stream without close() does the same, unless an exception is
-// unwinding through the writer or a write failed: then the temporary file is removed and the
-// old file stays as it was.
+// syncs and renames onto the file's name, so a write that fails half-way never destroys the file
+// that was there before. Destroying the stream without close() does the same, unless an
+// exception is unwinding through the writer or a write failed: then the temporary file is
+// removed and the old file stays as it was.
 //
 // A file that cannot be created prints "Can't open file for output " + name + " " + the system's
 // description on standard output and throws OstStreamWriteException. Reading always throws
@@ -33,16 +33,17 @@ public:
     unsigned getProperty(unsigned key) const override;
 
     // Finishes the file. A failure (also closing twice) prints "Can't close file " and the
-    // system's description on standard output; no exception leaves close().
-    virtual void close();
+    // system's description on standard output; no exception leaves close(). The result says
+    // whether the file now holds what was written: a caller that reports the file as saved
+    // checks it (or saved()) first.
+    virtual bool close();
+
+    // True once close() has put the new file in place.
+    bool saved() const { return m_writer.committed(); }
 
 private:
-    void abandon();
-
-    std::string m_fileName;
-    std::string m_temporaryName;
-    std::FILE* m_file = nullptr;
-    bool m_failed = false;
+    Ombrel::AtomicFileWriter m_writer;
+    bool m_closed = false;
     int m_exceptionsAtStart = 0;
     OstStreamProperties m_properties;
 };

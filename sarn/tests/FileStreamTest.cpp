@@ -5,8 +5,12 @@
 #include "sarn/runtime/OstFileInputStream.h"
 #include "sarn/runtime/OstFileOutputStream.h"
 
+#include "common/AtomicFileWriter.h"
+
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -124,4 +128,42 @@ TEST(OstFileStreams, AFileIsReplacedOnlyWhenItsWriterFinishes)
     for (const auto& entry : std::filesystem::directory_iterator(std::getenv("HOME"))) {
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
     }
+}
+
+// A disk that fails at any step of finishing the file: close() says so, the old file stays and
+// the stream does not count as saved.
+TEST(OstFileStreams, AFailedCloseIsReportedAndKeepsTheOldFile)
+{
+    using Ombrel::AtomicFileWriter;
+    struct Case
+    {
+        AtomicFileWriter::Step step;
+        std::uint64_t atByte;
+    };
+    // The header is 16 bytes: the four bytes after it stay in the buffer until close().
+    const Case cases[] = {{AtomicFileWriter::Step::Write, 18},
+                          {AtomicFileWriter::Step::Sync, 0},
+                          {AtomicFileWriter::Step::Rename, 0}};
+    const std::string path = pathFor("full.bin");
+    for (const Case& c : cases) {
+        writeFile(path, SarnTest::hex("01 02 03"));
+        AtomicFileWriter::injectFault({"full.bin", c.step, c.atByte, ENOSPC});
+        OstFileOutputStream out(path.c_str(), {});
+        out.writeOstULong(42);
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(out.close());
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can't close file No space left on device\n");
+        AtomicFileWriter::clearFault();
+        EXPECT_FALSE(out.saved());
+        EXPECT_EQ(hexText(fileBytes(path)), "01 02 03");
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(std::getenv("HOME"))) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    }
+
+    OstFileOutputStream out(path.c_str(), {});
+    out.writeOstULong(42);
+    EXPECT_TRUE(out.close());
+    EXPECT_TRUE(out.saved());
+    EXPECT_EQ(fileBytes(path).size(), 20u);
 }

@@ -3,6 +3,7 @@
 #include "Locations.h"
 #include "LoopbackHttpServer.h"
 #include "QtTestHelpers.h"
+#include "common/AtomicFileWriter.h"
 #include "common/NetworkTargets.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -65,6 +68,7 @@ protected:
 
     void TearDown() override
     {
+        Ombrel::AtomicFileWriter::clearFault();
         m_analytics.reset();
         Ombrel::NetworkTargets::clearOverrides();
     }
@@ -87,6 +91,28 @@ protected:
         QFile file(queueFile());
         return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).array()
                                               : QJsonArray();
+    }
+
+    static QByteArray bytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QStringList queuedActions() const
+    {
+        QStringList actions;
+        for (const auto& hit : queue()) {
+            actions << item(hit.query, QStringLiteral("ea"));
+        }
+        return actions;
+    }
+
+    void send(std::initializer_list<const char*> actions)
+    {
+        for (const char* action : actions) {
+            m_analytics->sendEvent(QStringLiteral("c"), QLatin1String(action));
+        }
     }
 
     void goInactive() { m_analytics->delivery()->onApplicationStateChanged(Qt::ApplicationInactive); }
@@ -240,13 +266,117 @@ TEST_F(AppAnalyticsTest, SavesTheQueueWhenInactiveAndRestoresItWhenActive)
     }
 }
 
+// Restored at start-up, also where the platform never reports the application active, and
+// only once where it does.
 TEST_F(AppAnalyticsTest, UnsentHitsSurviveTheEndOfTheApplication)
 {
     m_analytics->sendEvent(QStringLiteral("c"), QStringLiteral("left over"));
     start();
-    goActive();
     ASSERT_EQ(queue().size(), 1);
     EXPECT_EQ(item(queue().first().query, "ea"), "left over");
+    EXPECT_FALSE(QFile::exists(queueFile()));
+    goActive();
+    EXPECT_EQ(queue().size(), 1);
+}
+
+// A run that never became active (and was never told so) adds its hits to those saved before.
+TEST_F(AppAnalyticsTest, ARunThatNeverBecameActiveAddsToTheSavedQueue)
+{
+    send({"a1", "a2", "a3"});
+    goInactive();
+    start();
+    send({"a4", "a5"});
+    goInactive();
+    EXPECT_EQ(savedHits().size(), 5);
+}
+
+// The disk fills up while the queue is saved: the file keeps what it held, the hits stay queued
+// and the error names the file; the next save that works writes them all.
+TEST_F(AppAnalyticsTest, AFullDiskKeepsTheSavedQueueAndTheQueuedHits)
+{
+    send({"a1", "a2", "a3"});
+    goInactive();
+    const QByteArray before = bytes(queueFile());
+    send({"a4", "a5"});
+
+    Ombrel::AtomicFileWriter::injectFault({"analyticsData.json", Ombrel::AtomicFileWriter::Step::Write, 100});
+    goInactive();
+    Ombrel::AtomicFileWriter::clearFault();
+    EXPECT_EQ(bytes(queueFile()), before);
+    EXPECT_EQ(queuedActions(), QStringList({"a4", "a5"}));
+    EXPECT_TRUE(m_analytics->fileError().contains(queueFile())) << m_analytics->fileError().toStdString();
+    EXPECT_TRUE(m_analytics->fileError().contains("No space left on device"));
+
+    goInactive();
+    EXPECT_EQ(savedHits().size(), 5);
+    EXPECT_TRUE(queue().isEmpty());
+    EXPECT_TRUE(m_analytics->fileError().isEmpty());
+}
+
+// On a read-only disk the saved hits cannot be removed once read: they stay in the file and out
+// of the queue, so they are sent once, after the disk can be written again, and never twice.
+TEST_F(AppAnalyticsTest, OnAReadOnlyDiskSavedHitsAreNeitherSentTwiceNorLost)
+{
+    send({"a1", "a2", "a3"});
+    goInactive();
+    const QByteArray saved = bytes(queueFile());
+
+    Ombrel::AtomicFileWriter::injectFault(
+        {"analyticsData.json", Ombrel::AtomicFileWriter::Step::Any, 0, EROFS});
+    start();
+    EXPECT_TRUE(queue().isEmpty());
+    EXPECT_TRUE(m_analytics->fileError().contains("Read-only file system"))
+        << m_analytics->fileError().toStdString();
+    send({"b1", "b2"});
+    goInactive();
+    goActive();
+    EXPECT_EQ(queuedActions(), QStringList({"b1", "b2"}));
+    EXPECT_EQ(bytes(queueFile()), saved);
+
+    Ombrel::AtomicFileWriter::clearFault();
+    start();
+    EXPECT_EQ(queuedActions(), QStringList({"a1", "a2", "a3", "b1", "b2"}));
+}
+
+// A damaged file is reported and kept aside, so the next save does not destroy what it held.
+TEST_F(AppAnalyticsTest, ADamagedFileIsReportedAndKeptAside)
+{
+    for (const char* name : {"analyticsData.json", "uniqueSpeakers.json"}) {
+        SCOPED_TRACE(name);
+        const QString path = AppAnalytics::dataFolder() + QLatin1String(name);
+        const QByteArray truncated =
+            "[\n    {\n        \"time\": \"Mon Dec 14 10:00:00 2026\",\n        \"url\": \"v=1&t=ev";
+        m_analytics.reset();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(truncated);
+        file.close();
+
+        start();
+        EXPECT_TRUE(m_analytics->fileError().contains(path)) << m_analytics->fileError().toStdString();
+        EXPECT_TRUE(m_analytics->fileError().contains("damaged"));
+        m_analytics->sendUniqueSpeakerEvents(QStringLiteral("TarnF1"), QStringLiteral("00:11"));
+        goInactive();
+        m_analytics.reset();
+        EXPECT_EQ(bytes(path + QStringLiteral(".damaged")), truncated);
+        EXPECT_TRUE(QJsonDocument::fromJson(bytes(path)).isArray());
+    }
+}
+
+// The lists of what was reported keep their old file when the new one cannot be written.
+TEST_F(AppAnalyticsTest, AListThatCannotBeSavedKeepsItsOldFile)
+{
+    const QString path = AppAnalytics::dataFolder() + QStringLiteral("uniqueSpeakers.json");
+    m_analytics->sendUniqueSpeakerEvents(QStringLiteral("TarnF1"), QStringLiteral("00:01"));
+    start();
+    const QByteArray before = bytes(path);
+    ASSERT_TRUE(before.contains("00:01"));
+
+    m_analytics->sendUniqueSpeakerEvents(QStringLiteral("TarnF1"), QStringLiteral("00:02"));
+    Ombrel::AtomicFileWriter::injectFault({"uniqueSpeakers.json", Ombrel::AtomicFileWriter::Step::Write, 10});
+    m_analytics.reset();
+    Ombrel::AtomicFileWriter::clearFault();
+    EXPECT_EQ(bytes(path), before);
 }
 
 TEST_F(AppAnalyticsTest, NothingIsQueuedPostedOrSavedWhileAnalyticsIsOff)
@@ -378,8 +508,9 @@ TEST_F(AppAnalyticsTest, KeepAliveOnlyWhenNothingWaitsAndPlatformOncePerStore)
     EXPECT_EQ(item(lastHit(), "ec"), "Platform");
     EXPECT_TRUE(item(lastHit(), "ea").contains("; "));
     start();
+    ASSERT_EQ(queue().size(), 2); // the two unsent hits of the first run
     m_analytics->sendPlatformData();
-    EXPECT_TRUE(queue().isEmpty());
+    EXPECT_EQ(queue().size(), 2);
 }
 
 } // namespace

@@ -279,11 +279,11 @@ TEST_F(ApplicationStateWifiTest, AnAccessPointModeLoudspeakerIsLookedForAtTheAcc
             }
         }
     } targets;
-    Ostrel3Test::LoopbackPeer accessPoint = Ostrel3Test::LoopbackPeer::Datagram("127.0.0.4", 0);
-    Ostrel3Test::DriverOptions options;
-    options.port = accessPoint.Port();
-    Ostrel3Test::RunningDriver node(options);
+    // The driver takes a port the system gives it (on 127.0.0.1) and sends to that port.
+    Ostrel3Test::RunningDriver node;
     ASSERT_TRUE(node.started);
+    Ostrel3Test::LoopbackPeer accessPoint =
+        Ostrel3Test::LoopbackPeer::Datagram("127.0.0.4", node.DatagramPort());
 
     // The application object has no driver yet: nobody is told.
     m_state.findAPModeSpeaker(true);

@@ -174,17 +174,18 @@ TEST(BroadcastTest, PauseHoldsBurstsAndAccessPointModeSendsThereFirst)
 // addresses of the test's own namespace.
 TEST(BroadcastTest, DriverBroadcastsTheDiscoLineToTheTargets)
 {
-    LoopbackPeer subnetPeer = LoopbackPeer::Datagram("127.0.0.2", 0);
-    const std::uint16_t port = subnetPeer.Port();
-    LoopbackPeer allHostsPeer = LoopbackPeer::Datagram("127.0.0.3", port);
-    LoopbackPeer accessPointPeer = LoopbackPeer::Datagram("127.0.0.4", port);
     const ScopedTarget subnetTarget(Ombrel::NetworkTarget::BroadcastAddress, "127.0.0.2");
     const ScopedTarget allHostsTarget(Ombrel::NetworkTarget::AllHostsAddress, "127.0.0.3");
     const ScopedTarget accessPointTarget(Ombrel::NetworkTarget::AccessPointAddress, "127.0.0.4");
-    DriverOptions options;
-    options.port = port;
-    RunningDriver node(options);
+    // The driver takes a port the system gives it and sends to that port; the peers listen on
+    // it at their own addresses (the bursts repeat, so one sent before they listen is no loss).
+    RunningDriver node;
     ASSERT_TRUE(node.started);
+    const std::uint16_t port = node.DatagramPort();
+    ASSERT_NE(port, 0);
+    LoopbackPeer subnetPeer = LoopbackPeer::Datagram("127.0.0.2", port);
+    LoopbackPeer allHostsPeer = LoopbackPeer::Datagram("127.0.0.3", port);
+    LoopbackPeer accessPointPeer = LoopbackPeer::Datagram("127.0.0.4", port);
     EXPECT_EQ(subnetPeer.ReceiveDatagram(), discoQuery);
     EXPECT_EQ(allHostsPeer.ReceiveDatagram(), discoQuery);
     node.driver->SetIsUnicastAPModeSpeaker(true);

@@ -96,9 +96,9 @@ TEST_F(TimerOnLibrary, ThrowingSinkDoesNotStopTheTimer)
     Timer timer(library->GetIOService());
     timer.Subscribe(&thrower);
     timer.Start(1);
-    EXPECT_TRUE(WaitUntil([&] { return thrower.count >= 3; }));
+    // The sink counts before it throws, so the log is what shows each failure was handled.
+    EXPECT_TRUE(WaitUntil([&] { return log.CountContaining("timer sink failed: sink failed") >= 3; }));
     timer.Stop();
-    EXPECT_GE(log.CountContaining("timer sink failed: sink failed"), 3u);
 }
 
 TEST_F(TimerOnLibrary, DestroyingWaitsForTheSinkInProgress)

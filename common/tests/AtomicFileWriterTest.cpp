@@ -1,0 +1,134 @@
+#include "common/AtomicFileWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/stat.h>
+
+using Ombrel::AtomicFileWriter;
+
+namespace {
+
+std::string pathFor(const std::string& name)
+{
+    return std::string(std::getenv("HOME")) + "/" + name;
+}
+
+std::string contents(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void put(const std::string& path, const std::string& bytes, mode_t mode)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    ::chmod(path.c_str(), mode);
+}
+
+mode_t modeOf(const std::string& path)
+{
+    struct stat info = {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+bool strayTemporaryFiles()
+{
+    for (const auto& entry : std::filesystem::directory_iterator(std::getenv("HOME"))) {
+        if (entry.path().filename().string().find(".tmp") != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct ScopedFault
+{
+    explicit ScopedFault(const AtomicFileWriter::Fault& fault) { AtomicFileWriter::injectFault(fault); }
+    ~ScopedFault() { AtomicFileWriter::clearFault(); }
+};
+
+} // namespace
+
+// Whatever step the disk fails at, the old file stays whole and the error names the file.
+TEST(AtomicFileWriter, AFailureAtAnyStepKeepsTheOldFile)
+{
+    const std::string path = pathFor("list.json");
+    const std::string large(200000, 'n'); // larger than the writer's buffer
+    const struct
+    {
+        AtomicFileWriter::Step step;
+        std::uint64_t atByte;
+        int error;
+    } cases[] = {
+        {AtomicFileWriter::Step::Create, 0, EROFS},    {AtomicFileWriter::Step::Write, 0, ENOSPC},
+        {AtomicFileWriter::Step::Write, 4096, ENOSPC}, {AtomicFileWriter::Step::Write, 199999, ENOSPC},
+        {AtomicFileWriter::Step::Sync, 0, EIO},        {AtomicFileWriter::Step::Rename, 0, EXDEV}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.step) * 1000000 + c.atByte);
+        put(path, "old", 0644);
+        ScopedFault fault({"list.json", c.step, c.atByte, c.error});
+        std::string error;
+        EXPECT_FALSE(AtomicFileWriter::writeFile(path, large, AtomicFileWriter::Access::Shared, &error));
+        EXPECT_EQ(error, "Cannot save " + path + ": " + std::strerror(c.error));
+        EXPECT_EQ(contents(path), "old");
+        EXPECT_FALSE(strayTemporaryFiles());
+    }
+
+    // A fault for another file changes nothing here.
+    ScopedFault other({"other.json", AtomicFileWriter::Step::Write, 0, ENOSPC});
+    EXPECT_TRUE(AtomicFileWriter::writeFile(path, large, AtomicFileWriter::Access::Shared));
+    EXPECT_EQ(contents(path), large);
+}
+
+// A private file is 0600 before its first byte and after the rename, whatever the old file's mode
+// or the umask; a shared file keeps the old file's mode.
+TEST(AtomicFileWriter, PrivateFilesAreNeverReadableByOthers)
+{
+    const std::string path = pathFor("secrets.conf");
+    put(path, "old", 0644);
+    const mode_t oldMask = ::umask(0);
+    mode_t modeWhileWriting = 0;
+    AtomicFileWriter::setTemporaryFileObserver(
+        [&](const std::string& temporary) { modeWhileWriting = modeOf(temporary); });
+    EXPECT_TRUE(AtomicFileWriter::writeFile(path, "Pwd=secret\n", AtomicFileWriter::Access::Private));
+    EXPECT_EQ(modeWhileWriting, 0600u);
+    EXPECT_EQ(modeOf(path), 0600u);
+    EXPECT_EQ(contents(path), "Pwd=secret\n");
+
+    const std::string shared = pathFor("shared.json");
+    put(shared, "old", 0640);
+    EXPECT_TRUE(AtomicFileWriter::writeFile(shared, "new", AtomicFileWriter::Access::Shared));
+    EXPECT_EQ(modeWhileWriting, 0640u);
+    EXPECT_EQ(modeOf(shared), 0640u);
+    AtomicFileWriter::setTemporaryFileObserver(nullptr);
+    ::umask(oldMask);
+}
+
+TEST(AtomicFileWriter, AnUncommittedWriteLeavesNothingBehind)
+{
+    const std::string path = pathFor("dropped.json");
+    put(path, "old", 0644);
+    {
+        AtomicFileWriter writer(path);
+        ASSERT_TRUE(writer.open());
+        ASSERT_TRUE(writer.write("new", 3));
+        ASSERT_TRUE(writer.flush());
+    }
+    EXPECT_EQ(contents(path), "old");
+    EXPECT_FALSE(strayTemporaryFiles());
+
+    const std::string folder = pathFor("a-folder");
+    std::filesystem::create_directory(folder);
+    std::string error;
+    EXPECT_FALSE(AtomicFileWriter::writeFile(folder, "x", AtomicFileWriter::Access::Shared, &error));
+    EXPECT_EQ(error, "Cannot save " + folder + ": " + std::strerror(EISDIR));
+}
