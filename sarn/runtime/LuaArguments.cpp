@@ -20,16 +20,18 @@ std::string LuaArguments::text(lua_State* state, int index)
     return bytes != nullptr ? std::string(bytes, length) : std::string();
 }
 
-unsigned long long LuaArguments::id(lua_State* state, int index, unsigned long long maximum, const char* what)
+long long LuaArguments::wholeNumber(lua_State* state, int index, const char* what)
 {
-    const double value = isNumber(state, index) ? lua_tonumber(state, index) : -1.0;
-    if (!(value >= 0.0) || value > static_cast<double>(maximum) || std::floor(value) != value) {
+    if (!isNumber(state, index)) {
+        throw SarnException(std::string(what) + " out of range: not a number");
+    }
+    const double value = lua_tonumber(state, index);
+    if (!(std::fabs(value) <= 4611686018427387904.0) || std::floor(value) != value) {
         char shown[64];
         std::snprintf(shown, sizeof shown, "%.14g", value);
-        throw SarnException(std::string(what) + " out of range: " +
-                            (isNumber(state, index) ? std::string(shown) : std::string("not a number")));
+        throw SarnException(std::string(what) + " out of range: " + shown);
     }
-    return static_cast<unsigned long long>(value);
+    return static_cast<long long>(value);
 }
 
 int LuaArguments::handle(lua_State* state, int index)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sarn/core/IdRange.h"
 #include "sarn/runtime/LuaState.h"
 
 #include <cstddef>
@@ -20,9 +21,15 @@ public:
     // A string or a number (which Lua converts to its text).
     static bool isText(lua_State* state, int index);
     static std::string text(lua_State* state, int index);
-    // The argument as an id of at most maximum; SarnException "<what> out of range: <value>" for
-    // a number that is not a whole number within 0 and maximum, or for no number at all.
-    static unsigned long long id(lua_State* state, int index, unsigned long long maximum, const char* what);
+    // The argument as an id of type Id; SarnException "<what> out of range: <value>" for a number
+    // that is not a whole number that fits, or for no number at all.
+    template <typename Id>
+    static Id id(lua_State* state, int index, const char* what)
+    {
+        return narrowId<Id>(wholeNumber(state, index, what), what);
+    }
+    // The argument as a whole number; the same failure for anything else.
+    static long long wholeNumber(lua_State* state, int index, const char* what);
     // Field "id" of the table at index, read raw; 0 when there is none or the argument is no table.
     static int handle(lua_State* state, int index);
 };

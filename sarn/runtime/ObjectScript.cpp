@@ -34,7 +34,7 @@ SVBase* svArgument(OstObject& object, lua_State* state, int index)
 {
     unsigned short svId = 0;
     if (LuaArguments::isNumber(state, index)) {
-        svId = static_cast<unsigned short>(LuaArguments::id(state, index, 0xFFFF, "SV id"));
+        svId = LuaArguments::id<unsigned short>(state, index, "SV id");
     } else if (lua_type(state, index) == LUA_TSTRING) {
         svId = object.findSV(LuaArguments::text(state, index), internalCaller(), true);
     } else {
@@ -203,8 +203,8 @@ int ObjectScript::LuaGetSV(lua_State* state)
 
 int ObjectScript::LuaSetParameter(lua_State* state)
 {
-    const auto daId = static_cast<unsigned>(LuaArguments::id(state, 2, 0xFFFFFFFFu, "Device abstraction id"));
-    const auto parameterId = static_cast<unsigned>(LuaArguments::id(state, 3, 0xFFFFFFFFu, "Parameter id"));
+    const auto daId = LuaArguments::id<unsigned>(state, 2, "Device abstraction id");
+    const auto parameterId = LuaArguments::id<unsigned>(state, 3, "Parameter id");
     if (!LuaArguments::isNumber(state, 4)) {
         return 0;
     }
@@ -219,8 +219,8 @@ int ObjectScript::LuaSetParameter(lua_State* state)
 
 int ObjectScript::LuaGetParameter(lua_State* state)
 {
-    const auto daId = static_cast<unsigned>(LuaArguments::id(state, 2, 0xFFFFFFFFu, "Device abstraction id"));
-    const auto parameterId = static_cast<unsigned>(LuaArguments::id(state, 3, 0xFFFFFFFFu, "Parameter id"));
+    const auto daId = LuaArguments::id<unsigned>(state, 2, "Device abstraction id");
+    const auto parameterId = LuaArguments::id<unsigned>(state, 3, "Parameter id");
     OstObject* object = getObjectFromStack(state);
     if (object == nullptr) {
         return 0;
@@ -233,8 +233,8 @@ int ObjectScript::LuaGetParameter(lua_State* state)
 
 int ObjectScript::LuaStartSensorParameterRead(lua_State* state)
 {
-    const auto daId = static_cast<unsigned>(LuaArguments::id(state, 2, 0xFFFFFFFFu, "Device abstraction id"));
-    const auto parameterId = static_cast<unsigned>(LuaArguments::id(state, 3, 0xFFFFFFFFu, "Parameter id"));
+    const auto daId = LuaArguments::id<unsigned>(state, 2, "Device abstraction id");
+    const auto parameterId = LuaArguments::id<unsigned>(state, 3, "Parameter id");
     OstObject* object = getObjectFromStack(state);
     if (object != nullptr) {
         object->startSensorRead(daId, parameterId, DAParameterIndex(0, 0));
@@ -253,11 +253,9 @@ int ObjectScript::LuaBind(lua_State* state)
     const DAParameterIndex first(0, 0);
     if (lua_type(state, 2) == LUA_TNUMBER && lua_type(state, 3) == LUA_TNUMBER &&
         lua_type(state, 4) == LUA_TNUMBER) {
-        const auto svId = static_cast<unsigned short>(LuaArguments::id(state, 2, 0xFFFF, "SV id"));
-        const auto daId =
-            static_cast<unsigned>(LuaArguments::id(state, 3, 0xFFFFFFFFu, "Device abstraction id"));
-        const auto parameterId =
-            static_cast<unsigned>(LuaArguments::id(state, 4, 0xFFFFFFFFu, "Parameter id"));
+        const auto svId = LuaArguments::id<unsigned short>(state, 2, "SV id");
+        const auto daId = LuaArguments::id<unsigned>(state, 3, "Device abstraction id");
+        const auto parameterId = LuaArguments::id<unsigned>(state, 4, "Parameter id");
         object->bind(svId, daId, parameterId, script, false, false, first);
     } else if (LuaArguments::isText(state, 2) && LuaArguments::isText(state, 3) &&
                LuaArguments::isText(state, 4)) {

@@ -464,8 +464,8 @@ int ScriptManager::LuaFindPO(lua_State* state)
     if (node == nullptr) {
         return 0;
     }
-    const auto vdId = static_cast<unsigned char>(LuaArguments::id(state, 1, 0xFF, "VD id"));
-    const auto objectId = static_cast<unsigned>(LuaArguments::id(state, 2, 0xFFFFFFFFu, "Object id"));
+    const auto vdId = LuaArguments::id<unsigned char>(state, 1, "VD id");
+    const auto objectId = LuaArguments::id<unsigned>(state, 2, "Object id");
     OstObject* object =
         node->findVD(vdId, defaultInternalAddress()).findChildObject(objectId, defaultInternalAddress());
     const int handle = getScriptManager()->handleOf(object);

@@ -1,6 +1,7 @@
 #include "FailureText.h"
 #include "ObjectTree.h"
 
+#include "sarn/core/IdRange.h"
 #include "sarn/core/InternalAddress.h"
 #include "sarn/core/LocalAttributeAddress.h"
 #include "sarn/core/OstBlock.h"
@@ -276,4 +277,14 @@ TEST(VDFactory, KeepsOneStructureAndOneNamePerClass)
     EXPECT_EQ(vd->getClassId(), 1191);
     VDFactory::removeStructure(1192);
     VDFactory::getNameMap().clear();
+}
+
+TEST(IdRange, WideNumbersBecomeIdsOnlyWhenTheyFit)
+{
+    EXPECT_EQ(narrowId<unsigned char>(255, "VD id"), 255);
+    EXPECT_EQ(failureOf([] { narrowId<unsigned char>(256, "VD id"); }), "VD id out of range: 256");
+    EXPECT_EQ(narrowId<unsigned short>(65535, "Node address"), 65535);
+    EXPECT_EQ(failureOf([] { narrowId<unsigned short>(65537, "Node address"); }),
+              "Node address out of range: 65537");
+    EXPECT_EQ(failureOf([] { narrowId<unsigned>(-1, "Object id"); }), "Object id out of range: -1");
 }

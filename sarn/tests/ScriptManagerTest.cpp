@@ -1,6 +1,7 @@
 #include "FailureText.h"
 #include "ObjectTree.h"
 
+#include "sarn/runtime/CLuaDebugger.h"
 #include "sarn/runtime/LuaHostFunction.h"
 #include "sarn/runtime/Node.h"
 #include "sarn/runtime/ObjectScript.h"
@@ -288,4 +289,20 @@ TEST_F(ScriptedObject, TheFactoryBuildsClassTextsAndCreatesScriptedObjects)
     factory.removeScript(7);
     EXPECT_EQ(OstObjectFactory::getCreatorsMap().count(7), 0u);
     EXPECT_EQ(factory.getScript(7), nullptr);
+}
+
+TEST_F(ScriptedObject, TraceAndTheDebugHookWriteWhereTheScriptRuns)
+{
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(run("trace('hello')"));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "SCRIPT: hello -- at [string \"test\"] line 1\n");
+
+    CLuaDebugger* debugger = scripts().getVm()->getDebugger();
+    ASSERT_NE(debugger, nullptr);
+    debugger->vSetHooksFlag(LUA_MASKLINE);
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(run("x = 1"));
+    debugger->vSetHooksFlag(0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "exe [string \"test\"] on line 1\n");
+    EXPECT_FALSE(run("x = = 1"));
 }
