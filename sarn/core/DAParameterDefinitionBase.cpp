@@ -2,6 +2,8 @@
 
 #include "sarn/typed/OstTypeFactoryBase.h"
 
+#include <cstdint>
+
 namespace Sarn {
 
 DAParameterDefinitionBase::DAParameterDefinitionBase() = default;
@@ -45,6 +47,11 @@ DAParameterDefinitionBase::BaseRecord DAParameterDefinitionBase::readBase(OstStr
     stream.readOstString(record.name);
     record.width = stream.readOstULong();
     record.height = stream.readOstULong();
+    // A size no parameter can have is a damaged record.
+    if (std::uint64_t(record.width == 0 ? 1 : record.width) * (record.height == 0 ? 1 : record.height) >
+        UINT32_MAX) {
+        throw OstStreamReadException();
+    }
     record.flags = stream.readOstULong();
     stream.readOstString(record.widthOption);
     stream.readOstString(record.heightOption);

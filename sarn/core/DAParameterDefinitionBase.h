@@ -29,7 +29,8 @@ public:
     virtual std::unique_ptr<DAParameterBase> createParameter() const = 0;
     virtual OstDataType getOstDataType() const = 0;
     virtual void serialize(OstStream& stream) const;
-    // On failure the definition is unchanged.
+    // On failure the definition is unchanged; a width x height beyond 32 bits is refused
+    // (OstStreamReadException).
     virtual void deserialize(OstStream& stream);
 
     unsigned getId() const { return m_id; }

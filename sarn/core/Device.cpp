@@ -6,6 +6,8 @@
 #include "sarn/core/OstObjectFactory.h"
 #include "sarn/runtime/Node.h"
 #include "sarn/runtime/SecurityManager.h"
+#include "sarn/runtime/VD.h"
+#include "sarn/runtime/VDFactory.h"
 
 #include <algorithm>
 
@@ -94,6 +96,11 @@ void Device::onSvChange(VD& vd, OstObject& object, SVBase& sv, bool changed, con
     for (DeviceListener* listener : listeners) {
         listener->onSvChange(*this, vd, object, sv, changed, caller);
     }
+}
+
+VD* Device::createVD(unsigned short classId)
+{
+    return VDFactory::createVD(m_useDumbObjects ? 0 : classId);
 }
 
 void Device::onAttributeChange(VD&, OstObject&, unsigned short, AttributeBase&, const GlobalAddress&) {}

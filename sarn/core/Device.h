@@ -84,6 +84,8 @@ public:
     // A new processing object of the class, owned by the caller (object-stream reading creates
     // children this way); with dumb objects, one of class 0.
     virtual OstObject* createProcessingObject(unsigned short classId);
+    // A new virtual device of the class (of class 0 with dumb objects), owned by the caller.
+    virtual VD* createVD(unsigned short classId);
     void setUseDumbPOs(bool use) { m_useDumbObjects = use; }
 
     // What the device's node passes on from its virtual devices: a state-variable change goes to

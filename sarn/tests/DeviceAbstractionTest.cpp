@@ -287,3 +287,34 @@ TEST_F(DeviceAbstractions, LayoutsTurnPathsIntoWiring)
     object->getInternalWiring(wiring);
     EXPECT_EQ(wiring.at(output), input);
 }
+
+TEST_F(DeviceAbstractions, ASensorReadIsAskedForOnceAndPushedParametersReachTheTree)
+{
+    class ReadingDA : public DeviceAbstraction
+    {
+    public:
+        using DeviceAbstraction::DeviceAbstraction;
+        void readSensor(unsigned parameterId, const DAParameterIndex& index) override
+        {
+            reads.push_back(std::to_string(parameterId) + " " + std::to_string(index.x));
+        }
+        std::vector<std::string> reads;
+    };
+    DA_HalvenmooSensorInterface sensors;
+    auto owned = std::make_unique<ReadingDA>(2, "da_Meter", sensors, nullptr);
+    ReadingDA& da = *owned;
+    object->addDeviceAbstractionReference(2, "da_Meter", std::move(owned));
+    da.setInstanceProperty("width", OstValue(2));
+    da.optionsInit();
+
+    da.getParameterAsDouble(0x03E90065, DAParameterIndex(1, 0));
+    object->startSensorRead("da_Meter", "p_param", DAParameterIndex(1, 0));
+    da.timerTick(10);
+    da.timerTick(10);
+    EXPECT_EQ(da.reads, (std::vector<std::string>{"65601637 1"}));
+
+    root->events.clear();
+    da.pushParameters();
+    // The sensor's changes stop at the object; the lock parameter is announced.
+    EXPECT_EQ(root->events, (std::vector<std::string>{"parameter Object 2 4294967295 0,0"}));
+}
