@@ -144,8 +144,8 @@ MixerModel::MixerModel(const MixerLinkTimings& timings, QObject* parent)
 MixerModel::~MixerModel()
 {
     saveSystemData();
-    m_mixerConnect->disconnect();
-    // Stops the engine and link threads before their connections go.
+    // Stops the engine and link threads before their connections go; every member is still
+    // alive for what the engine reports while it stops.
     delete m_mixerConnect;
     m_mixerConnect = nullptr;
 }
