@@ -64,7 +64,7 @@ const std::vector<std::string> mix = {
 class Counter : public ISignalObserver<MessageSignalData>
 {
 public:
-    void SignalRaised(MessageSignalData& data) override { count += data.Command()->GetParameters().size(); }
+    void SignalRaised(MessageSignalData& data) override { count += data.Command()->ParameterCount(); }
     std::size_t count = 0;
 };
 

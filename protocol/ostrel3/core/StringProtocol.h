@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 namespace Ostrel3 {
 
@@ -75,6 +76,7 @@ private:
     std::unique_ptr<ClosedConnectionObserver> m_closedObserver;
     FramingLimits m_limits;
     std::map<ConnectionHandle, std::unique_ptr<JSONProtocol>> m_jsonChildren;
+    std::string m_lineBuffer; // reused for each framed line
 };
 
 } // namespace Ostrel3
