@@ -36,35 +36,41 @@ void LineTokens::Split(std::string_view text, char separator, std::int32_t maxim
 
     const std::size_t limit =
         maximum == NoMaximum ? std::numeric_limits<std::size_t>::max() : static_cast<std::size_t>(maximum);
-    bool skipping = true;
-    bool escaped = false;
     const char* c = text.data();
     const char* const end = c + text.size();
-    for (; c < end; ++c) {
+    for (;;) {
         if (counted + m_spans.size() >= limit) {
+            // The rest is one token, taken as it is.
             std::memcpy(out, c, static_cast<std::size_t>(end - c));
             out += end - c;
             break;
         }
-        const char character = *c;
-        if (AsciiText::IsSpace(character)) {
-            if (skipping) {
+        while (c < end && AsciiText::IsSpace(*c)) {
+            ++c; // leading white space of a token
+        }
+        bool separated = false;
+        while (c < end) {
+            while (c < end && *c != separator && *c != '\\') {
+                *out++ = *c++;
+            }
+            if (c == end) {
+                break;
+            }
+            if (*c == '\\') {
+                // The escaped character is taken as it is; a last backslash is dropped.
+                if (++c < end) {
+                    *out++ = *c++;
+                }
                 continue;
             }
-        } else {
-            skipping = false;
+            ++c; // the separator
+            separated = true;
+            break;
         }
-        if (escaped) {
-            *out++ = character;
-            escaped = false;
-        } else if (character == '\\') {
-            escaped = true;
-        } else if (character == separator) {
-            finishToken();
-            skipping = true;
-        } else {
-            *out++ = character;
+        if (!separated) {
+            break;
         }
+        finishToken();
     }
     finishToken();
 }

@@ -130,8 +130,7 @@ void StringProtocol::FrameLines(IOstrelSignals::Packet& packet)
         // The line's text reuses the buffer of the line before (a line that a handler frames
         // meanwhile takes a fresh one).
         std::string line = std::move(m_lineBuffer);
-        line.assign(data.begin() + static_cast<std::ptrdiff_t>(position),
-                    data.begin() + static_cast<std::ptrdiff_t>(end));
+        line.assign(reinterpret_cast<const char*>(data.data()) + position, end - position);
         packet.consumed = static_cast<std::int32_t>(end + 1);
         position = end + 1;
         AsciiText::TrimRight(line);
