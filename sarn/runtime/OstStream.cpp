@@ -206,7 +206,7 @@ void OstStream::readOstString(OstString& text)
     switch (getProperty(OstStreamProperties::STRING_ENCODING)) {
     case 0:
     case 2: {
-        const unsigned count = readOstULong();
+        const unsigned count = getOstULong();
         if (const unsigned char* bytes = takeFromGetArea(count)) {
             text.assign(reinterpret_cast<const char*>(bytes), count); // leaves text as it was if it fails
             break;
@@ -241,7 +241,7 @@ void OstStream::readOstString(OstString& text)
 
 void OstStream::readOstBlock(OstBlock& block)
 {
-    const unsigned count = readOstUWord();
+    const unsigned count = getOstUWord();
     if (const unsigned char* bytes = takeFromGetArea(count)) {
         block.assign(bytes, count); // leaves block as it was if it fails
         return;
@@ -315,7 +315,7 @@ void OstStream::writeOstString(const OstString& text)
         if (text.size() > MAX_BIG_BLOCK_BYTES) {
             throw OstStreamWriteException();
         }
-        writeOstULong(static_cast<unsigned>(text.size()));
+        putOstULong(static_cast<unsigned>(text.size()));
         putBytes(text.data(), static_cast<unsigned>(text.size()));
         break;
     case 1: {
@@ -350,7 +350,7 @@ void OstStream::writeOstBlock(const OstBlock& block)
     if (block.size() > MAX_BLOCK_BYTES) {
         throw OstStreamWriteException();
     }
-    writeOstUWord(static_cast<unsigned short>(block.size()));
+    putOstUWord(static_cast<unsigned short>(block.size()));
     putBytes(block.data(), static_cast<unsigned>(block.size()));
 }
 
