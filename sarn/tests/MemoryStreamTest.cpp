@@ -79,9 +79,9 @@ TEST(OstMemoryStream, WritesAppendWhileReadingGoesOn)
     EXPECT_EQ(hexText(SarnTest::bytesOf(target)), "01 02 03");
 }
 
-// The inline forms write into and read out of the stream's own buffer: the same bytes and
-// counters as the virtual forms, while the buffer grows under reads in progress.
-TEST(OstMemoryStream, InlineFormsMatchTheVirtualOnesWhileTheBufferGrows)
+// The inline forms write into and read out of the stream's own buffer, in the stream's byte
+// form and with its counters, while the buffer grows under reads in progress.
+TEST(OstMemoryStream, InlineFormsWhileTheBufferGrows)
 {
     OstMemoryStream inlined(1);
     inlined.putOstUByte(0x01);
@@ -92,16 +92,10 @@ TEST(OstMemoryStream, InlineFormsMatchTheVirtualOnesWhileTheBufferGrows)
     inlined.writeOstString(OstString("abc"));
     inlined.putOstFloat64(-0.25);
 
-    OstMemoryStream virtualForms;
-    virtualForms.writeOstUByte(0x01);
-    virtualForms.writeOstWord(-2);
-    virtualForms.writeOstULong(0x03040506);
-    virtualForms.writeOstFloat32(1.5f);
-    virtualForms.writeOstLong64(-5);
-    virtualForms.writeOstString(OstString("abc"));
-    virtualForms.writeOstFloat64(-0.25);
-    EXPECT_EQ(hexText(SarnTest::bytesOf(inlined)), hexText(SarnTest::bytesOf(virtualForms)));
-    EXPECT_EQ(inlined.getWriteCounter(), virtualForms.getWriteCounter());
+    EXPECT_EQ(hexText(SarnTest::bytesOf(inlined)),
+              "01 FF FE 03 04 05 06 3F C0 00 00 FF FF FF FF FF FF FF FB 00 00 00 "
+              "03 61 62 63 BF D0 00 00 00 00 00 00");
+    EXPECT_EQ(inlined.getWriteCounter(), 34u);
 
     EXPECT_EQ(inlined.getOstUByte(), 0x01);
     for (int i = 0; i < 64; ++i) {
