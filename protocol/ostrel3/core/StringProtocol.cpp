@@ -127,16 +127,13 @@ void StringProtocol::FrameLines(IOstrelSignals::Packet& packet)
         if (end - position > m_limits.maxLineBytes) {
             break;
         }
-        // The line's text reuses the buffer of the line before (a line that a handler frames
-        // meanwhile takes a fresh one).
-        std::string line = std::move(m_lineBuffer);
-        line.assign(reinterpret_cast<const char*>(data.data()) + position, end - position);
+        std::string line(data.begin() + static_cast<std::ptrdiff_t>(position),
+                         data.begin() + static_cast<std::ptrdiff_t>(end));
         packet.consumed = static_cast<std::int32_t>(end + 1);
         position = end + 1;
         AsciiText::TrimRight(line);
         if (!line.empty()) {
             MessageReceived(packet.connection, packet.reliable, line);
-            m_lineBuffer = std::move(line);
             if (packet.reliable && !IsInLineMode(packet.connection)) {
                 // The line announced a block: the transport offers the rest again, and the
                 // block's data is taken as raw data.

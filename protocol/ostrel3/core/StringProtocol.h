@@ -6,7 +6,6 @@
 
 #include <map>
 #include <memory>
-#include <string>
 
 namespace Ostrel3 {
 
@@ -76,7 +75,6 @@ private:
     std::unique_ptr<ClosedConnectionObserver> m_closedObserver;
     FramingLimits m_limits;
     std::map<ConnectionHandle, std::unique_ptr<JSONProtocol>> m_jsonChildren;
-    std::string m_lineBuffer; // reused for each framed line
 };
 
 } // namespace Ostrel3

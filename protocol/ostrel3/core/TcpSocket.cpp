@@ -143,14 +143,11 @@ void TcpSocket::OnReceive(const boost::system::error_code& error, std::size_t co
         m_pending.insert(m_pending.end(), m_receiveBuffer.begin(),
                          m_receiveBuffer.begin() + static_cast<std::ptrdiff_t>(count));
     }
-    // The received bytes are handled before the next read starts: starting it tries a read
-    // at once, which would delay the dispatch of what arrived by a system call.
+    Receive();
     ReadData();
     if (m_disconnectRequested) {
         Stop();
-        return;
     }
-    Receive();
 }
 
 void TcpSocket::ReadData()

@@ -17,20 +17,20 @@ namespace Ostrel3 {
 class TcpSocketSink;
 
 // One TCP connection, outgoing (Start) or accepted (OnAccept). Received bytes are offered to
-// the sink until it consumes nothing; the rest waits for more data. A send with nothing
-// queued before it is written at once from the calling thread (non-blocking, under the send
-// lock); what the socket does not take at once is queued and written from the I/O thread,
-// one send after another, never interleaved. The socket is owned through shared pointers,
-// so that its pending completions keep it alive until they have run.
-//
-// Lock order: the receive lock (held while the sink consumes received bytes), then the send
-// lock. The send lock is the innermost lock of the library: nothing is locked under it.
+// the sink until it consumes nothing; the rest waits for more data. Sends are queued and
+// written one after another, never interleaved. The socket is owned through shared
+// pointers, so that its pending completions keep it alive until they have run.
 class TcpSocket : public Socket, public std::enable_shared_from_this<TcpSocket>
 {
 public:
     static constexpr std::size_t ReceiveBufferSize = 65535;
     // Unconsumed bytes beyond this close the connection (no sink frames that much).
     static constexpr std::size_t MaxPendingBytes = std::size_t(64) << 20;
+
+    // A send with nothing queued before it is written at once from the calling thread
+    // (non-blocking, under the send lock); only what the socket does not take then is queued
+    // and written by the I/O thread. Lock order: the receive lock (held while the sink
+    // consumes received bytes), then the send lock, the innermost lock of the library.
 
     explicit TcpSocket(boost::asio::io_context& ioService);
     ~TcpSocket() override;
@@ -44,8 +44,7 @@ public:
     // Accepted (on the I/O thread): takes the endpoints, sets the options, starts receiving.
     void OnAccept();
     void Stop(const SocketError* error = nullptr) override { Close(error); }
-    // Writes the bytes now when nothing is queued and the socket takes them without
-    // blocking; queues a copy of the rest. Returns at once.
+    // Queues a copy of the bytes; returns at once.
     void SendData(const ByteVector& bytes) override;
     bool IsReliableTransport() const override { return true; }
     std::string ToString() const override;
@@ -68,13 +67,13 @@ private:
     void OnReceive(const boost::system::error_code& error, std::size_t count);
     void ReadData();
     void ProcessData(std::size_t count);
+    void StartWrite();
+    void WriteComplete(const boost::system::error_code& error);
+    void CloseSocket();
     // Under the send lock: a non-blocking write of the bytes; the count written.
     std::size_t WriteNowLocked(const std::uint8_t* data, std::size_t size);
     // Under the send lock: the one place where bytes join the send queue.
     void QueueLocked(const std::uint8_t* data, std::size_t size);
-    void StartWrite();
-    void WriteComplete(const boost::system::error_code& error);
-    void CloseSocket();
 
     boost::asio::ip::tcp::socket m_socket;
     std::atomic<bool> m_closed{false};
