@@ -5,7 +5,6 @@
 #include <memory>
 #include <new>
 #include <utility>
-#include <vector>
 
 namespace ostrellibrary {
 
@@ -19,9 +18,28 @@ public:
     explicit RecordPool(std::size_t expectedRecords = 16)
         : m_nextBlockBytes(std::max<std::size_t>(expectedRecords, 4) * 64)
     {}
+    ~RecordPool() { release(); }
 
     RecordPool(const RecordPool&) = delete;
     RecordPool& operator=(const RecordPool&) = delete;
+    // The blocks move with the pool: the records in them stay where they are.
+    RecordPool(RecordPool&& other) noexcept
+        : m_last(std::exchange(other.m_last, nullptr))
+        , m_blockSize(other.m_blockSize)
+        , m_used(other.m_used)
+        , m_nextBlockBytes(other.m_nextBlockBytes)
+    {}
+    RecordPool& operator=(RecordPool&& other) noexcept
+    {
+        if (this != &other) {
+            release();
+            m_last = std::exchange(other.m_last, nullptr);
+            m_blockSize = other.m_blockSize;
+            m_used = other.m_used;
+            m_nextBlockBytes = other.m_nextBlockBytes;
+        }
+        return *this;
+    }
 
     template <class Record, class... Arguments>
     Record* make(Arguments&&... arguments)
@@ -31,22 +49,40 @@ public:
     }
 
 private:
+    // Each block starts with the link to the block before it.
+    struct Block
+    {
+        Block* previous;
+    };
+    static constexpr std::size_t Header = (sizeof(Block) + alignof(std::max_align_t) - 1) /
+                                          alignof(std::max_align_t) * alignof(std::max_align_t);
+
     void* allocate(std::size_t size, std::size_t alignment)
     {
         std::size_t offset = (m_used + alignment - 1) / alignment * alignment;
-        if (m_blocks.empty() || offset + size > m_blockSize) {
-            m_blockSize = std::max(m_nextBlockBytes, size + alignment);
+        if (!m_last || offset + size > m_blockSize) {
+            const std::size_t bytes = std::max(m_nextBlockBytes, size + alignment);
+            auto* block = static_cast<Block*>(::operator new(Header + bytes));
+            block->previous = m_last;
+            m_last = block;
+            m_blockSize = bytes;
             m_nextBlockBytes *= 2;
-            m_blocks.emplace_back(new std::max_align_t[(m_blockSize + sizeof(std::max_align_t) - 1) /
-                                                       sizeof(std::max_align_t)]);
-            m_used = 0;
             offset = 0;
         }
         m_used = offset + size;
-        return reinterpret_cast<unsigned char*>(m_blocks.back().get()) + offset;
+        return reinterpret_cast<unsigned char*>(m_last) + Header + offset;
     }
 
-    std::vector<std::unique_ptr<std::max_align_t[]>> m_blocks;
+    void release() noexcept
+    {
+        while (m_last) {
+            Block* previous = m_last->previous;
+            ::operator delete(m_last);
+            m_last = previous;
+        }
+    }
+
+    Block* m_last = nullptr;
     std::size_t m_blockSize = 0;
     std::size_t m_used = 0;
     std::size_t m_nextBlockBytes;

@@ -79,7 +79,7 @@ public:
     void clear()
     {
         _elements.clear();
-        _pool.reset();
+        _pool = RecordPool();
     }
 
     void encode(ByteVector& out) const override
@@ -104,12 +104,12 @@ public:
         // Each record takes at least one byte: what is reserved stays in proportion to the bytes.
         const std::size_t bounded =
             std::min<std::size_t>(count, bytes.size() - std::min(position, bytes.size()));
-        if (!_pool) {
-            _pool = std::make_unique<RecordPool>(bounded);
+        if (_elements.empty()) {
+            _pool = RecordPool(bounded);
         }
         _elements.reserve(_elements.size() + bounded);
         for (std::size_t i = 0; i < count; ++i) {
-            if (auto element = read(bytes, position, *_pool)) {
+            if (auto element = read(bytes, position, _pool)) {
                 _elements.push_back(std::move(element));
             }
         }
@@ -139,7 +139,7 @@ private:
         return std::unique_ptr<T>(static_cast<T*>(copy.release()));
     }
 
-    std::unique_ptr<RecordPool> _pool; // declared first: it outlives the records
+    RecordPool _pool; // declared first: it outlives the records
     std::vector<Record> _elements;
 };
 
