@@ -2,7 +2,8 @@
 
 // The main of a benchmark program that reports each measured path beside its baseline from
 // the same run: every benchmark is repeated (5 times unless --benchmark_repetitions says
-// otherwise), and each path's median time is divided by its baseline's median time. The
+// otherwise, the repetitions of all benchmarks in a random order), and each path's median time
+// is divided by its baseline's median time. The
 // machine's load average is printed with the ratios: the figures of a loaded machine are
 // only comparable with the baseline measured beside them.
 //
@@ -71,12 +72,18 @@ inline int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios
 {
     static char repetitions[] = "--benchmark_repetitions=5";
     static char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+    // The repetitions of all benchmarks run in a random order, so that a change of the
+    // machine's load falls on paths and baselines alike.
+    static char interleaved[] = "--benchmark_enable_random_interleaving=true";
     std::vector<char*> arguments(argv, argv + argc);
     if (!hasArgument(argc, argv, "--benchmark_repetitions")) {
         arguments.push_back(repetitions);
     }
     if (!hasArgument(argc, argv, "--benchmark_report_aggregates_only")) {
         arguments.push_back(aggregatesOnly);
+    }
+    if (!hasArgument(argc, argv, "--benchmark_enable_random_interleaving")) {
+        arguments.push_back(interleaved);
     }
     int count = static_cast<int>(arguments.size());
     arguments.push_back(nullptr);
