@@ -50,4 +50,6 @@ function(ombrel_add_benchmark)
     endif()
     add_executable(${ARG_NAME} ${ARG_SOURCES})
     target_link_libraries(${ARG_NAME} PRIVATE benchmark::benchmark ${ARG_LIBRARIES})
+    # The ratio-reporting main (testsupport/benchmark/BaselineRatios.h).
+    target_include_directories(${ARG_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/testsupport)
 endfunction()

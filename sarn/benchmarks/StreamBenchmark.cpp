@@ -5,6 +5,8 @@
 #include "sarn/core/OstValue.h"
 #include "sarn/runtime/OstMemoryStream.h"
 
+#include "benchmark/BaselineRatios.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -99,4 +101,4 @@ BENCHMARK(encodeRecord);
 BENCHMARK(decodeRecord);
 BENCHMARK(memcpyRecord);
 
-BENCHMARK_MAIN();
+OMBREL_BENCHMARK_MAIN({"encodeRecord", "memcpyRecord", 15.0}, {"decodeRecord", "memcpyRecord", 15.0})

@@ -26,9 +26,9 @@ struct LocalItemAddress : LocalObjectAddress
     {
         const Id id = Address::itemId(static_cast<const Address&>(*this));
         if constexpr (sizeof(Id) == 2) {
-            stream.writeOstUWord(id);
+            stream.putOstUWord(id);
         } else {
-            stream.writeOstULong(id);
+            stream.putOstULong(id);
         }
         LocalObjectAddress::serialize(stream);
     }
@@ -37,9 +37,9 @@ struct LocalItemAddress : LocalObjectAddress
     {
         Id id;
         if constexpr (sizeof(Id) == 2) {
-            id = stream.readOstUWord();
+            id = stream.getOstUWord();
         } else {
-            id = stream.readOstULong();
+            id = stream.getOstULong();
         }
         LocalObjectAddress object;
         object.deserialize(stream);

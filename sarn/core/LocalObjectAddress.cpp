@@ -6,14 +6,14 @@ namespace Sarn {
 
 void LocalObjectAddress::serialize(OstStream& stream) const
 {
-    stream.writeOstUByte(vdId);
-    stream.writeOstULong(objectId);
+    stream.putOstUByte(vdId);
+    stream.putOstULong(objectId);
 }
 
 void LocalObjectAddress::deserialize(OstStream& stream)
 {
-    const unsigned char vd = stream.readOstUByte();
-    const unsigned int object = stream.readOstULong();
+    const unsigned char vd = stream.getOstUByte();
+    const unsigned int object = stream.getOstULong();
     *this = LocalObjectAddress(vd, object);
 }
 

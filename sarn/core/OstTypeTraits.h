@@ -36,64 +36,64 @@ template <>
 struct OstTypeTraits<signed char> : OstTypeInfo<signed char, OstDataType::Byte>
 {
     static constexpr const char* name = "Byte";
-    static void write(OstStream& s, signed char v) { s.writeOstByte(v); }
-    static void read(OstStream& s, signed char& v) { v = s.readOstByte(); }
+    static void write(OstStream& s, signed char v) { s.putOstByte(v); }
+    static void read(OstStream& s, signed char& v) { v = s.getOstByte(); }
 };
 
 template <>
 struct OstTypeTraits<unsigned char> : OstTypeInfo<unsigned char, OstDataType::UByte>
 {
     static constexpr const char* name = "UByte";
-    static void write(OstStream& s, unsigned char v) { s.writeOstUByte(v); }
-    static void read(OstStream& s, unsigned char& v) { v = s.readOstUByte(); }
+    static void write(OstStream& s, unsigned char v) { s.putOstUByte(v); }
+    static void read(OstStream& s, unsigned char& v) { v = s.getOstUByte(); }
 };
 
 template <>
 struct OstTypeTraits<short> : OstTypeInfo<short, OstDataType::Word>
 {
     static constexpr const char* name = "Word";
-    static void write(OstStream& s, short v) { s.writeOstWord(v); }
-    static void read(OstStream& s, short& v) { v = s.readOstWord(); }
+    static void write(OstStream& s, short v) { s.putOstWord(v); }
+    static void read(OstStream& s, short& v) { v = s.getOstWord(); }
 };
 
 template <>
 struct OstTypeTraits<unsigned short> : OstTypeInfo<unsigned short, OstDataType::UWord>
 {
     static constexpr const char* name = "UWord";
-    static void write(OstStream& s, unsigned short v) { s.writeOstUWord(v); }
-    static void read(OstStream& s, unsigned short& v) { v = s.readOstUWord(); }
+    static void write(OstStream& s, unsigned short v) { s.putOstUWord(v); }
+    static void read(OstStream& s, unsigned short& v) { v = s.getOstUWord(); }
 };
 
 template <>
 struct OstTypeTraits<int> : OstTypeInfo<int, OstDataType::Long>
 {
     static constexpr const char* name = "Long";
-    static void write(OstStream& s, int v) { s.writeOstLong(v); }
-    static void read(OstStream& s, int& v) { v = s.readOstLong(); }
+    static void write(OstStream& s, int v) { s.putOstLong(v); }
+    static void read(OstStream& s, int& v) { v = s.getOstLong(); }
 };
 
 template <>
 struct OstTypeTraits<unsigned int> : OstTypeInfo<unsigned int, OstDataType::ULong>
 {
     static constexpr const char* name = "ULong";
-    static void write(OstStream& s, unsigned int v) { s.writeOstULong(v); }
-    static void read(OstStream& s, unsigned int& v) { v = s.readOstULong(); }
+    static void write(OstStream& s, unsigned int v) { s.putOstULong(v); }
+    static void read(OstStream& s, unsigned int& v) { v = s.getOstULong(); }
 };
 
 template <>
 struct OstTypeTraits<float> : OstTypeInfo<float, OstDataType::Float32>
 {
     static constexpr const char* name = "Float32";
-    static void write(OstStream& s, float v) { s.writeOstFloat32(v); }
-    static void read(OstStream& s, float& v) { v = s.readOstFloat32(); }
+    static void write(OstStream& s, float v) { s.putOstFloat32(v); }
+    static void read(OstStream& s, float& v) { v = s.getOstFloat32(); }
 };
 
 template <>
 struct OstTypeTraits<double> : OstTypeInfo<double, OstDataType::Float64>
 {
     static constexpr const char* name = "Float64";
-    static void write(OstStream& s, double v) { s.writeOstFloat64(v); }
-    static void read(OstStream& s, double& v) { v = s.readOstFloat64(); }
+    static void write(OstStream& s, double v) { s.putOstFloat64(v); }
+    static void read(OstStream& s, double& v) { v = s.getOstFloat64(); }
 };
 
 template <>
@@ -116,16 +116,16 @@ template <>
 struct OstTypeTraits<long long> : OstTypeInfo<long long, OstDataType::Long64>
 {
     static constexpr const char* name = "Long64";
-    static void write(OstStream& s, long long v) { s.writeOstLong64(v); }
-    static void read(OstStream& s, long long& v) { v = s.readOstLong64(); }
+    static void write(OstStream& s, long long v) { s.putOstLong64(v); }
+    static void read(OstStream& s, long long& v) { v = s.getOstLong64(); }
 };
 
 template <>
 struct OstTypeTraits<unsigned long long> : OstTypeInfo<unsigned long long, OstDataType::ULong64>
 {
     static constexpr const char* name = "ULong64";
-    static void write(OstStream& s, unsigned long long v) { s.writeOstULong64(v); }
-    static void read(OstStream& s, unsigned long long& v) { v = s.readOstULong64(); }
+    static void write(OstStream& s, unsigned long long v) { s.putOstULong64(v); }
+    static void read(OstStream& s, unsigned long long& v) { v = s.getOstULong64(); }
 };
 
 template <>
@@ -140,24 +140,24 @@ template <>
 struct OstTypeTraits<OstUnits> : OstTypeInfo<OstUnits, OstDataType::Units>
 {
     static constexpr const char* name = "Units";
-    static void write(OstStream& s, const OstUnits& v) { s.writeOstFloat64(v.value); }
-    static void read(OstStream& s, OstUnits& v) { v.value = s.readOstFloat64(); }
+    static void write(OstStream& s, const OstUnits& v) { s.putOstFloat64(v.value); }
+    static void read(OstStream& s, OstUnits& v) { v.value = s.getOstFloat64(); }
 };
 
 template <>
 struct OstTypeTraits<OstPercent> : OstTypeInfo<OstPercent, OstDataType::Percent>
 {
     static constexpr const char* name = "Percent";
-    static void write(OstStream& s, const OstPercent& v) { s.writeOstFloat64(v.value); }
-    static void read(OstStream& s, OstPercent& v) { v.value = s.readOstFloat64(); }
+    static void write(OstStream& s, const OstPercent& v) { s.putOstFloat64(v.value); }
+    static void read(OstStream& s, OstPercent& v) { v.value = s.getOstFloat64(); }
 };
 
 template <>
 struct OstTypeTraits<OstError> : OstTypeInfo<OstError, OstDataType::Error>
 {
     static constexpr const char* name = "Error";
-    static void write(OstStream& s, const OstError& v) { s.writeOstULong(v.code); }
-    static void read(OstStream& s, OstError& v) { v.code = s.readOstULong(); }
+    static void write(OstStream& s, const OstError& v) { s.putOstULong(v.code); }
+    static void read(OstStream& s, OstError& v) { v.code = s.getOstULong(); }
 };
 
 // True for the sixteen value types (exactly; no conversions).

@@ -146,7 +146,7 @@ void OstValue::setDebugInfo(const OstString& text)
 
 void OstValue::serialize(OstStream& stream) const
 {
-    stream.writeOstUByte(static_cast<unsigned char>(m_entry->getOstDataType()));
+    stream.putOstUByte(static_cast<unsigned char>(m_entry->getOstDataType()));
     m_entry->serialize(stream);
 }
 
@@ -154,7 +154,7 @@ void OstValue::deserialize(OstStream& stream)
 {
     // The new value is read completely before the old one goes.
     try {
-        const auto code = static_cast<OstDataType>(stream.readOstUByte());
+        const auto code = static_cast<OstDataType>(stream.getOstUByte());
         if (!isKnownDataType(code)) {
             throw OstStreamReadException();
         }

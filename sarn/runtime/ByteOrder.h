@@ -26,22 +26,37 @@ constexpr std::uint64_t sarnswap64(std::uint64_t v)
 
 // Big-endian bytes of an unsigned integer of 1, 2, 4 or 8 bytes, and back.
 template <typename U>
+inline U toBigEndian(U value)
+{
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    return value;
+#else
+    if constexpr (sizeof(U) == 1) {
+        return value;
+    } else if constexpr (sizeof(U) == 2) {
+        return static_cast<U>(sarnswap16(static_cast<std::uint16_t>(value)));
+    } else if constexpr (sizeof(U) == 4) {
+        return static_cast<U>(sarnswap32(static_cast<std::uint32_t>(value)));
+    } else {
+        static_assert(sizeof(U) == 8, "1, 2, 4 or 8 bytes");
+        return static_cast<U>(sarnswap64(static_cast<std::uint64_t>(value)));
+    }
+#endif
+}
+
+template <typename U>
 inline void storeBigEndian(U value, unsigned char* out)
 {
-    for (int i = static_cast<int>(sizeof(U)) - 1; i >= 0; --i) {
-        out[i] = static_cast<unsigned char>(value & 0xFFu);
-        value = static_cast<U>(value >> 4 >> 4);
-    }
+    const U ordered = toBigEndian(value);
+    std::memcpy(out, &ordered, sizeof(U));
 }
 
 template <typename U>
 inline U loadBigEndian(const unsigned char* in)
 {
-    U value = 0;
-    for (std::size_t i = 0; i < sizeof(U); ++i) {
-        value = static_cast<U>((value << 4 << 4) | in[i]);
-    }
-    return value;
+    U ordered;
+    std::memcpy(&ordered, in, sizeof(U));
+    return toBigEndian(ordered);
 }
 
 // The IEEE bit patterns of the floating-point values, and back.

@@ -3,27 +3,47 @@
 #include "sarn/core/SarnException.h"
 #include "sarn/runtime/ByteOrder.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Sarn {
 
 OstMemoryStream::OstMemoryStream(unsigned capacity)
+    : m_bytes(capacity)
 {
-    m_bytes.reserve(capacity);
+    m_put = m_bytes.data();
+    m_putEnd = m_put + m_bytes.size();
+    m_get = m_put;
+    m_getEnd = m_put;
 }
 
 OstMemoryStream::~OstMemoryStream() = default;
 
+void OstMemoryStream::reserveRoom(unsigned length)
+{
+    if (static_cast<std::size_t>(m_putEnd - m_put) >= length) {
+        return;
+    }
+    const std::size_t size = getSize();
+    const std::size_t read = readPosition();
+    const std::size_t capacity = std::max<std::size_t>({2 * m_bytes.size(), size + length, 64});
+    m_bytes.resize(capacity);
+    m_put = m_bytes.data() + size;
+    m_putEnd = m_bytes.data() + capacity;
+    m_get = m_bytes.data() + read;
+    m_getEnd = m_put;
+}
+
 void OstMemoryStream::failAtEnd()
 {
     m_readCounter += remaining();
-    m_readPosition = static_cast<unsigned>(m_bytes.size());
+    m_get = m_put;
     failHere();
 }
 
 void OstMemoryStream::failHere() const
 {
-    throw OstStreamReadException(static_cast<int>(m_readPosition));
+    throw OstStreamReadException(static_cast<int>(readPosition()));
 }
 
 const unsigned char* OstMemoryStream::take(unsigned width)
@@ -31,8 +51,8 @@ const unsigned char* OstMemoryStream::take(unsigned width)
     if (remaining() < width) {
         failAtEnd();
     }
-    const unsigned char* bytes = m_bytes.data() + m_readPosition;
-    m_readPosition += width;
+    const unsigned char* bytes = m_get;
+    m_get += width;
     m_readCounter += width;
     return bytes;
 }
@@ -42,11 +62,11 @@ void OstMemoryStream::read(void* data, unsigned length)
     if (length == 0) {
         return;
     }
-    const unsigned count = remaining() < length ? remaining() : length;
+    const unsigned count = std::min(remaining(), length);
     if (count > 0) {
-        std::memcpy(data, m_bytes.data() + m_readPosition, count);
+        std::memcpy(data, m_get, count);
     }
-    m_readPosition += count;
+    m_get += count;
     m_readCounter += count;
     if (count < length) {
         failHere();
@@ -55,8 +75,12 @@ void OstMemoryStream::read(void* data, unsigned length)
 
 void OstMemoryStream::write(const void* data, unsigned length)
 {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    m_bytes.insert(m_bytes.end(), bytes, bytes + length);
+    reserveRoom(length);
+    if (length > 0) {
+        std::memcpy(m_put, data, length);
+    }
+    m_put += length;
+    m_getEnd = m_put;
     m_writeCounter += length;
 }
 
@@ -67,7 +91,7 @@ void OstMemoryStream::discard(unsigned count)
 
 std::uint64_t OstMemoryStream::available() const
 {
-    return remaining();
+    return static_cast<std::uint64_t>(m_put - m_get);
 }
 
 signed char OstMemoryStream::readOstByte()
@@ -81,7 +105,7 @@ unsigned char OstMemoryStream::readOstUByte()
         failHere();
     }
     ++m_readCounter;
-    return m_bytes[m_readPosition++];
+    return *m_get++;
 }
 
 short OstMemoryStream::readOstWord()
@@ -106,13 +130,14 @@ unsigned int OstMemoryStream::readOstULong()
 
 void OstMemoryStream::clear()
 {
-    m_bytes.clear();
-    m_readPosition = 0;
+    m_put = m_bytes.data();
+    m_get = m_put;
+    m_getEnd = m_put;
 }
 
 void OstMemoryStream::serialize(OstStream& target) const
 {
-    target.write(m_bytes.data(), static_cast<unsigned>(m_bytes.size()));
+    target.write(m_bytes.data(), getSize());
 }
 
 void OstMemoryStream::deserialize(OstStream& source, unsigned size)
@@ -124,7 +149,10 @@ void OstMemoryStream::deserialize(OstStream& source, unsigned size)
         bytes.push_back(source.readOstUByte());
     }
     m_bytes.swap(bytes);
-    m_readPosition = 0;
+    m_put = m_bytes.data() + m_bytes.size();
+    m_putEnd = m_put;
+    m_get = m_bytes.data();
+    m_getEnd = m_put;
 }
 
 } // namespace Sarn

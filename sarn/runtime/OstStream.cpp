@@ -8,6 +8,7 @@
 #include "sarn/runtime/Utf8.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace Sarn {
@@ -21,22 +22,6 @@ constexpr std::size_t MAX_BIG_BLOCK_BYTES = 0xFFFFFFFF;
 // Reading from a stream that cannot tell how much it holds allocates at most this much ahead of
 // the bytes that actually arrived.
 constexpr std::uint32_t READ_CHUNK = 64 * 1024;
-
-template <typename U>
-void writeBigEndian(OstStream& stream, U value)
-{
-    unsigned char bytes[sizeof(U)];
-    storeBigEndian(value, bytes);
-    stream.write(bytes, sizeof(U));
-}
-
-template <typename U>
-U readBigEndian(OstStream& stream)
-{
-    unsigned char bytes[sizeof(U)] = {};
-    stream.read(bytes, sizeof(U));
-    return loadBigEndian<U>(bytes);
-}
 
 void writeText(OstStream& stream, const OstString& text)
 {
@@ -57,6 +42,38 @@ std::uint64_t shortestString(const OstStream& stream)
 } // namespace
 
 OstStream::~OstStream() = default;
+
+template <typename U>
+void OstStream::writeBits(U value)
+{
+    unsigned char bytes[sizeof(U)];
+    storeBigEndian(value, bytes);
+    putBytes(bytes, sizeof(U));
+}
+
+template <typename U>
+U OstStream::readBits()
+{
+    if (const unsigned char* bytes = takeFromGetArea(sizeof(U))) {
+        return loadBigEndian<U>(bytes);
+    }
+    unsigned char bytes[sizeof(U)] = {};
+    read(bytes, sizeof(U));
+    return loadBigEndian<U>(bytes);
+}
+
+void OstStream::putBytes(const void* data, unsigned length)
+{
+    if (static_cast<std::size_t>(m_putEnd - m_put) >= length) {
+        if (length > 0) {
+            std::memcpy(m_put, data, length);
+        }
+        m_put += length;
+        m_writeCounter += length;
+        return;
+    }
+    write(data, length);
+}
 
 void OstStream::read(void*, unsigned length)
 {
@@ -110,42 +127,42 @@ unsigned OstStream::setWriteCounter(unsigned value)
 
 signed char OstStream::readOstByte()
 {
-    return static_cast<signed char>(readBigEndian<std::uint8_t>(*this));
+    return static_cast<signed char>(readBits<std::uint8_t>());
 }
 
 unsigned char OstStream::readOstUByte()
 {
-    return readBigEndian<std::uint8_t>(*this);
+    return readBits<std::uint8_t>();
 }
 
 short OstStream::readOstWord()
 {
-    return static_cast<short>(readBigEndian<std::uint16_t>(*this));
+    return static_cast<short>(readBits<std::uint16_t>());
 }
 
 unsigned short OstStream::readOstUWord()
 {
-    return readBigEndian<std::uint16_t>(*this);
+    return readBits<std::uint16_t>();
 }
 
 int OstStream::readOstLong()
 {
-    return static_cast<int>(readBigEndian<std::uint32_t>(*this));
+    return static_cast<int>(readBits<std::uint32_t>());
 }
 
 unsigned int OstStream::readOstULong()
 {
-    return readBigEndian<std::uint32_t>(*this);
+    return readBits<std::uint32_t>();
 }
 
 long long OstStream::readOstLong64()
 {
-    return static_cast<long long>(readBigEndian<std::uint64_t>(*this));
+    return static_cast<long long>(readBits<std::uint64_t>());
 }
 
 unsigned long long OstStream::readOstULong64()
 {
-    return readBigEndian<std::uint64_t>(*this);
+    return readBits<std::uint64_t>();
 }
 
 float OstStream::readOstFloat32()
@@ -161,6 +178,10 @@ double OstStream::readOstFloat64()
 template <typename Bytes>
 void OstStream::readCounted(std::uint32_t count, Bytes& out)
 {
+    if (const unsigned char* bytes = takeFromGetArea(count)) {
+        out.assign(reinterpret_cast<const typename Bytes::value_type*>(bytes), count);
+        return;
+    }
     const std::uint64_t supply = available();
     if (supply != UNKNOWN_AVAILABLE || count <= READ_CHUNK) {
         checkAvailable(count);
@@ -185,8 +206,13 @@ void OstStream::readOstString(OstString& text)
     switch (getProperty(OstStreamProperties::STRING_ENCODING)) {
     case 0:
     case 2: {
+        const unsigned count = getOstULong();
+        if (const unsigned char* bytes = takeFromGetArea(count)) {
+            text.assign(reinterpret_cast<const char*>(bytes), count); // leaves text as it was if it fails
+            break;
+        }
         OstString result;
-        readCounted(readOstULong(), result);
+        readCounted(count, result);
         text.swap(result);
         break;
     }
@@ -215,8 +241,13 @@ void OstStream::readOstString(OstString& text)
 
 void OstStream::readOstBlock(OstBlock& block)
 {
+    const unsigned count = getOstUWord();
+    if (const unsigned char* bytes = takeFromGetArea(count)) {
+        block.assign(bytes, count); // leaves block as it was if it fails
+        return;
+    }
     OstBlock result;
-    readCounted(readOstUWord(), result);
+    readCounted(count, result);
     block.swap(result);
 }
 
@@ -229,42 +260,42 @@ void OstStream::readOstBigBlock(OstBigBlock& block)
 
 void OstStream::writeOstByte(signed char value)
 {
-    writeBigEndian(*this, static_cast<std::uint8_t>(value));
+    writeBits(static_cast<std::uint8_t>(value));
 }
 
 void OstStream::writeOstUByte(unsigned char value)
 {
-    writeBigEndian(*this, static_cast<std::uint8_t>(value));
+    writeBits(static_cast<std::uint8_t>(value));
 }
 
 void OstStream::writeOstWord(short value)
 {
-    writeBigEndian(*this, static_cast<std::uint16_t>(value));
+    writeBits(static_cast<std::uint16_t>(value));
 }
 
 void OstStream::writeOstUWord(unsigned short value)
 {
-    writeBigEndian(*this, static_cast<std::uint16_t>(value));
+    writeBits(static_cast<std::uint16_t>(value));
 }
 
 void OstStream::writeOstLong(int value)
 {
-    writeBigEndian(*this, static_cast<std::uint32_t>(value));
+    writeBits(static_cast<std::uint32_t>(value));
 }
 
 void OstStream::writeOstULong(unsigned int value)
 {
-    writeBigEndian(*this, static_cast<std::uint32_t>(value));
+    writeBits(static_cast<std::uint32_t>(value));
 }
 
 void OstStream::writeOstLong64(long long value)
 {
-    writeBigEndian(*this, static_cast<std::uint64_t>(value));
+    writeBits(static_cast<std::uint64_t>(value));
 }
 
 void OstStream::writeOstULong64(unsigned long long value)
 {
-    writeBigEndian(*this, static_cast<std::uint64_t>(value));
+    writeBits(static_cast<std::uint64_t>(value));
 }
 
 void OstStream::writeOstFloat32(float value)
@@ -284,8 +315,8 @@ void OstStream::writeOstString(const OstString& text)
         if (text.size() > MAX_BIG_BLOCK_BYTES) {
             throw OstStreamWriteException();
         }
-        writeOstULong(static_cast<unsigned>(text.size()));
-        write(text.data(), static_cast<unsigned>(text.size()));
+        putOstULong(static_cast<unsigned>(text.size()));
+        putBytes(text.data(), static_cast<unsigned>(text.size()));
         break;
     case 1: {
         std::wstring codePoints;
@@ -319,8 +350,8 @@ void OstStream::writeOstBlock(const OstBlock& block)
     if (block.size() > MAX_BLOCK_BYTES) {
         throw OstStreamWriteException();
     }
-    writeOstUWord(static_cast<unsigned short>(block.size()));
-    write(block.data(), static_cast<unsigned>(block.size()));
+    putOstUWord(static_cast<unsigned short>(block.size()));
+    putBytes(block.data(), static_cast<unsigned>(block.size()));
 }
 
 void OstStream::writeOstBigBlock(const OstBigBlock& block)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "sarn/core/SarnException.h"
+#include "sarn/runtime/ByteOrder.h"
 
 #include <cstdint>
 #include <list>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Sarn {
@@ -90,6 +92,53 @@ public:
     // collections call it before they allocate anything.
     void checkAvailable(std::uint64_t count, std::uint64_t itemBytes = 1) const;
 
+    // Inline forms of the fixed-size writers and readers, for the framework's value codecs:
+    // straight into or out of the stream's own bytes when it keeps them in memory (it offers
+    // a put or get area), else through the virtual writer or reader of the same type. The
+    // bytes and counters are those of the virtual forms.
+    void putOstByte(signed char v) { putInline(static_cast<std::uint8_t>(v), v, &OstStream::writeOstByte); }
+    void putOstUByte(unsigned char v)
+    {
+        putInline(static_cast<std::uint8_t>(v), v, &OstStream::writeOstUByte);
+    }
+    void putOstWord(short v) { putInline(static_cast<std::uint16_t>(v), v, &OstStream::writeOstWord); }
+    void putOstUWord(unsigned short v)
+    {
+        putInline(static_cast<std::uint16_t>(v), v, &OstStream::writeOstUWord);
+    }
+    void putOstLong(int v) { putInline(static_cast<std::uint32_t>(v), v, &OstStream::writeOstLong); }
+    void putOstULong(unsigned int v)
+    {
+        putInline(static_cast<std::uint32_t>(v), v, &OstStream::writeOstULong);
+    }
+    void putOstLong64(long long v)
+    {
+        putInline(static_cast<std::uint64_t>(v), v, &OstStream::writeOstLong64);
+    }
+    void putOstULong64(unsigned long long v)
+    {
+        putInline(static_cast<std::uint64_t>(v), v, &OstStream::writeOstULong64);
+    }
+    void putOstFloat32(float v) { putInline(floatBits(v), v, &OstStream::writeOstFloat32); }
+    void putOstFloat64(double v) { putInline(doubleBits(v), v, &OstStream::writeOstFloat64); }
+
+    signed char getOstByte()
+    {
+        return static_cast<signed char>(getInline<std::uint8_t>(&OstStream::readOstByte));
+    }
+    unsigned char getOstUByte() { return getInline<std::uint8_t>(&OstStream::readOstUByte); }
+    short getOstWord() { return static_cast<short>(getInline<std::uint16_t>(&OstStream::readOstWord)); }
+    unsigned short getOstUWord() { return getInline<std::uint16_t>(&OstStream::readOstUWord); }
+    int getOstLong() { return static_cast<int>(getInline<std::uint32_t>(&OstStream::readOstLong)); }
+    unsigned int getOstULong() { return getInline<std::uint32_t>(&OstStream::readOstULong); }
+    long long getOstLong64()
+    {
+        return static_cast<long long>(getInline<std::uint64_t>(&OstStream::readOstLong64));
+    }
+    unsigned long long getOstULong64() { return getInline<std::uint64_t>(&OstStream::readOstULong64); }
+    float getOstFloat32() { return floatFromBits(getInline<std::uint32_t>(&OstStream::readOstFloat32)); }
+    double getOstFloat64() { return doubleFromBits(getInline<std::uint64_t>(&OstStream::readOstFloat64)); }
+
     unsigned getReadCounter() const { return m_readCounter; }
     unsigned getWriteCounter() const { return m_writeCounter; }
     // Set the counters and return the previous values.
@@ -97,10 +146,74 @@ public:
     unsigned setWriteCounter(unsigned value);
 
 protected:
+    // Raw bytes through the put and get areas when they hold enough, else write and read.
+    void putBytes(const void* data, unsigned length);
+    // The next length bytes of the get area, consumed, or null when it holds fewer.
+    const unsigned char* takeFromGetArea(unsigned length)
+    {
+        if (static_cast<std::size_t>(m_getEnd - m_get) < length) {
+            return nullptr;
+        }
+        const unsigned char* bytes = m_get;
+        m_get += length;
+        m_readCounter += length;
+        return bytes;
+    }
+
     unsigned m_readCounter = 0;
     unsigned m_writeCounter = 0;
+    // A stream that keeps its bytes in memory offers room for the next writes [m_put,
+    // m_putEnd) and the bytes to read next [m_get, m_getEnd), and keeps the fixed-size writers
+    // and readers of this class. An area may be smaller than what the stream could take or
+    // supply (the virtual write and read then decide); it is never larger.
+    unsigned char* m_put = nullptr;
+    unsigned char* m_putEnd = nullptr;
+    const unsigned char* m_get = nullptr;
+    const unsigned char* m_getEnd = nullptr;
 
 private:
+    // The big-endian bytes of a fixed-size value, through the areas or write and read.
+    template <typename U>
+    void writeBits(U value);
+    template <typename U>
+    U readBits();
+
+    template <typename Bits, typename T>
+    void putInline(Bits bits, T value, void (OstStream::*writer)(T))
+    {
+        if (static_cast<std::size_t>(m_putEnd - m_put) >= sizeof(Bits)) {
+            storeBigEndian(bits, m_put);
+            m_put += sizeof(Bits);
+            m_writeCounter += sizeof(Bits);
+        } else {
+            (this->*writer)(value);
+        }
+    }
+
+    template <typename Bits, typename T>
+    Bits getInline(T (OstStream::*reader)())
+    {
+        if (static_cast<std::size_t>(m_getEnd - m_get) >= sizeof(Bits)) {
+            const Bits bits = loadBigEndian<Bits>(m_get);
+            m_get += sizeof(Bits);
+            m_readCounter += sizeof(Bits);
+            return bits;
+        }
+        return toBits<Bits>((this->*reader)());
+    }
+
+    template <typename Bits, typename T>
+    static Bits toBits(T value)
+    {
+        if constexpr (std::is_same_v<T, float>) {
+            return floatBits(value);
+        } else if constexpr (std::is_same_v<T, double>) {
+            return doubleBits(value);
+        } else {
+            return static_cast<Bits>(value);
+        }
+    }
+
     template <typename Bytes>
     void readCounted(std::uint32_t count, Bytes& out);
 };

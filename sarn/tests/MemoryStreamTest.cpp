@@ -1,5 +1,6 @@
 #include "StreamBytes.h"
 
+#include "sarn/core/OstString.h"
 #include "sarn/core/SarnException.h"
 #include "sarn/runtime/OstMemoryPropertyStream.h"
 
@@ -76,6 +77,52 @@ TEST(OstMemoryStream, WritesAppendWhileReadingGoesOn)
     EXPECT_EQ(target.getWriteCounter(), 0u);
     EXPECT_THROW(target.deserialize(copy, 2), OstStreamReadException); // only one byte left in copy
     EXPECT_EQ(hexText(SarnTest::bytesOf(target)), "01 02 03");
+}
+
+// The inline forms write into and read out of the stream's own buffer, in the stream's byte
+// form and with its counters, while the buffer grows under reads in progress.
+TEST(OstMemoryStream, InlineFormsWhileTheBufferGrows)
+{
+    OstMemoryStream inlined(1);
+    inlined.putOstUByte(0x01);
+    inlined.putOstWord(-2);
+    inlined.putOstULong(0x03040506);
+    inlined.putOstFloat32(1.5f);
+    inlined.putOstLong64(-5);
+    inlined.writeOstString(OstString("abc"));
+    inlined.putOstFloat64(-0.25);
+
+    EXPECT_EQ(hexText(SarnTest::bytesOf(inlined)),
+              "01 FF FE 03 04 05 06 3F C0 00 00 FF FF FF FF FF FF FF FB 00 00 00 "
+              "03 61 62 63 BF D0 00 00 00 00 00 00");
+    EXPECT_EQ(inlined.getWriteCounter(), 34u);
+
+    EXPECT_EQ(inlined.getOstUByte(), 0x01);
+    for (int i = 0; i < 64; ++i) {
+        inlined.putOstULong(0xA0B0C0D0u + static_cast<unsigned>(i)); // moves the buffer under the read
+    }
+    EXPECT_EQ(inlined.getOstWord(), -2);
+    EXPECT_EQ(inlined.getOstULong(), 0x03040506u);
+    EXPECT_EQ(inlined.getOstFloat32(), 1.5f);
+    EXPECT_EQ(inlined.getOstLong64(), -5);
+    OstString text;
+    inlined.readOstString(text);
+    EXPECT_EQ(text, OstString("abc"));
+    EXPECT_EQ(inlined.getOstFloat64(), -0.25);
+    for (int i = 0; i < 64; ++i) {
+        EXPECT_EQ(inlined.getOstULong(), 0xA0B0C0D0u + static_cast<unsigned>(i));
+    }
+    const unsigned end = inlined.getSize();
+    EXPECT_EQ(inlined.getReadCounter(), end);
+    expectReadErrorAt([&] { inlined.getOstUWord(); }, static_cast<int>(end));
+
+    // A short string leaves its target as it was.
+    OstMemoryStream shortText;
+    shortText.putOstULong(5);
+    shortText.write("ab", 2);
+    text = OstString("kept");
+    EXPECT_THROW(shortText.readOstString(text), OstStreamReadException);
+    EXPECT_EQ(text, OstString("kept"));
 }
 
 TEST(OstStreamProperties, TheHeaderCarriesTheVersionAndTheProperties)

@@ -66,12 +66,9 @@ public:
 
     void serialize(OstStream& stream) const override { OstTypeTraits<T>::write(stream, value); }
 
-    void deserialize(OstStream& stream) override
-    {
-        T read{};
-        OstTypeTraits<T>::read(stream, read);
-        value = std::move(read);
-    }
+    // Every type's stream read leaves its target unchanged when it fails, so the value is
+    // read in place.
+    void deserialize(OstStream& stream) override { OstTypeTraits<T>::read(stream, value); }
 
     T value{};
 };

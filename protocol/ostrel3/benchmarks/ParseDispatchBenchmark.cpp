@@ -10,6 +10,8 @@
 #include "ostrel3/core/StringProtocol.h"
 #include "ostrel3/core/SubscriptionMessages.h"
 
+#include "benchmark/BaselineRatios.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -64,7 +66,7 @@ const std::vector<std::string> mix = {
 class Counter : public ISignalObserver<MessageSignalData>
 {
 public:
-    void SignalRaised(MessageSignalData& data) override { count += data.Command()->GetParameters().size(); }
+    void SignalRaised(MessageSignalData& data) override { count += data.Command()->ParameterCount(); }
     std::size_t count = 0;
 };
 
@@ -180,4 +182,4 @@ BENCHMARK(BM_BareSplit);
 
 } // namespace
 
-BENCHMARK_MAIN();
+OMBREL_BENCHMARK_MAIN({"BM_FrameParseDispatch", "BM_BareSplit", 2.0})

@@ -12,6 +12,8 @@
 #include "ostrel3/core/MessageSignalMap.h"
 #include "ostrel3/core/StringProtocol.h"
 
+#include "benchmark/BaselineRatios.h"
+
 #include <benchmark/benchmark.h>
 #include <boost/asio/buffer.hpp>
 #include <boost/asio/io_context.hpp>
@@ -20,6 +22,7 @@
 #include <boost/asio/streambuf.hpp>
 #include <boost/asio/write.hpp>
 
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -155,9 +158,13 @@ public:
             return;
         }
         m_queue.ReplyArrived(data.Source());
-        std::lock_guard<std::mutex> lock(m_mutex);
-        ++m_replies;
-        m_changed.notify_all();
+        const auto now = std::chrono::steady_clock::now();
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_lastDispatch = now;
+            ++m_replies;
+        }
+        m_changed.notify_all(); // unlocked: the woken caller does not wait for the lock
     }
 
     void WaitConnected()
@@ -166,10 +173,12 @@ public:
         m_changed.wait(lock, [this] { return m_connected; });
     }
 
-    void WaitReplies(std::uint64_t count)
+    // Returns when count replies have been dispatched, with the time the last one was.
+    std::chrono::steady_clock::time_point WaitReplies(std::uint64_t count)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         m_changed.wait(lock, [this, count] { return m_replies >= count; });
+        return m_lastDispatch;
     }
 
 private:
@@ -184,9 +193,12 @@ private:
     std::condition_variable m_changed;
     bool m_connected = false;
     std::uint64_t m_replies = 0;
+    std::chrono::steady_clock::time_point m_lastDispatch;
 };
 
-void BM_CommandQueueRoundTrip(benchmark::State& state)
+// Through the command queue: the time until the caller holds the reply (manual time
+// false), or from the send until the reply is dispatched on the I/O thread (true).
+void commandQueueRoundTrip(benchmark::State& state, bool untilDispatch)
 {
     EchoPeer peer;
     IOstrelLibrary* library = GetOstrelLibrary();
@@ -199,8 +211,12 @@ void BM_CommandQueueRoundTrip(benchmark::State& state)
         const ByteVector bytes(command.begin(), command.end());
         std::uint64_t sent = 0;
         for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
             queue.SendReadyCommand(connection, bytes);
-            receiver.WaitReplies(++sent);
+            const auto dispatched = receiver.WaitReplies(++sent);
+            if (untilDispatch) {
+                state.SetIterationTime(std::chrono::duration<double>(dispatched - start).count());
+            }
         }
         library->Stop();
         queue.ConnectionClosed(connection);
@@ -208,7 +224,17 @@ void BM_CommandQueueRoundTrip(benchmark::State& state)
     library->Destroy();
     state.SetItemsProcessed(state.iterations());
 }
+void BM_CommandQueueRoundTrip(benchmark::State& state)
+{
+    commandQueueRoundTrip(state, false);
+}
 BENCHMARK(BM_CommandQueueRoundTrip)->UseRealTime();
+
+void BM_CommandQueueSendToDispatch(benchmark::State& state)
+{
+    commandQueueRoundTrip(state, true);
+}
+BENCHMARK(BM_CommandQueueSendToDispatch)->UseManualTime();
 
 void BM_BareAsioEcho(benchmark::State& state)
 {
@@ -229,4 +255,5 @@ BENCHMARK(BM_BareAsioEcho)->UseRealTime();
 
 } // namespace
 
-BENCHMARK_MAIN();
+OMBREL_BENCHMARK_MAIN({"BM_CommandQueueRoundTrip", "BM_BareAsioEcho", 1.5},
+                      {"BM_CommandQueueSendToDispatch", "BM_BareAsioEcho", 1.3})

@@ -5,16 +5,6 @@
 namespace Ostrel3 {
 namespace AsciiText {
 
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-char ToLower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 std::string ToLower(std::string text)
 {
     for (char& c : text) {
@@ -34,18 +24,6 @@ bool EqualsIgnoreCase(const std::string& a, const std::string& b)
         }
     }
     return true;
-}
-
-bool EqualsIgnoreCase(const char* a, const char* b)
-{
-    a = a ? a : "";
-    b = b ? b : "";
-    for (; *a && *b; ++a, ++b) {
-        if (ToLower(*a) != ToLower(*b)) {
-            return false;
-        }
-    }
-    return *a == *b;
 }
 
 void TrimRight(std::string& text)

@@ -7,6 +7,7 @@
 #include <boost/date_time/posix_time/posix_time.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <deque>
 #include <limits>
@@ -114,7 +115,14 @@ CommandQueue::Shared& CommandQueue::shared()
 ptime CommandQueue::Now()
 {
     const Clock& clock = shared().clock;
-    return clock ? clock() : boost::posix_time::microsec_clock::universal_time();
+    if (clock) {
+        return clock();
+    }
+    // UTC from the system clock's count since the epoch: no calendar conversion on the way.
+    static const ptime epoch(boost::gregorian::date(1970, 1, 1));
+    const auto sinceEpoch = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    return epoch + boost::posix_time::microseconds(sinceEpoch.count());
 }
 
 void CommandQueue::SetClock(Clock clock)

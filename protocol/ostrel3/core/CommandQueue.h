@@ -25,7 +25,10 @@ class TimerEventSink;
 //
 // All queue state is class-wide: every CommandQueue works on one table under one lock.
 // Commands are sent while that lock is held; lock order: the queue's lock, then the
-// transport's state lock, then a socket's send lock.
+// transport's state lock, then a socket's send lock. A command with nothing queued before it
+// on its socket is written by the sending thread itself, under the send lock, so a round trip
+// hands over between threads only at the peer and when the reply is dispatched; the I/O
+// thread writes only what the socket does not take at once.
 class CommandQueue : public IReplyArrived
 {
 public:

@@ -1,57 +1,64 @@
 #include "ostrel3/core/FixedOrderMessage.h"
 
-#include "ostrel3/core/AsciiText.h"
+#include "ostrel3/core/LineTokens.h"
 
 namespace Ostrel3 {
 
 FixedOrderMessage::FixedOrderMessage(const char* const* names)
     : Message(names)
+    , m_values(TableSize())
 {}
+
+ParameterValue* FixedOrderMessage::FindValue(const char* name)
+{
+    const int index = TableIndex(name);
+    return index < 0 ? nullptr : &m_values[static_cast<std::size_t>(index)];
+}
 
 bool FixedOrderMessage::SetParameter(const char* name, const char* value)
 {
-    if (!IsValidParameterName(name)) {
+    ParameterValue* found = FindValue(name);
+    if (!found) {
         return false;
     }
-    const std::string lowerName = AsciiText::ToLower(name);
-    if (!value) {
-        m_parameters.erase(lowerName);
-    } else {
-        StoreParameter(lowerName, value);
-    }
+    found->Assign(value);
     return true;
 }
 
 const char* FixedOrderMessage::GetParameter(const char* name) const
 {
-    const auto found = m_parameters.find(AsciiText::ToLower(name ? name : ""));
-    return found == m_parameters.end() ? nullptr : found->second.ParameterValue();
+    const ParameterValue* found = FindValue(name);
+    return found ? found->Get() : nullptr;
 }
 
 void FixedOrderMessage::DeleteParameter(const char* name)
 {
-    m_parameters.erase(AsciiText::ToLower(name ? name : ""));
+    if (ParameterValue* found = FindValue(name)) {
+        found->Clear();
+    }
 }
 
-std::vector<MessageParameter> FixedOrderMessage::GetParameters() const
+void FixedOrderMessage::VisitParameters(const ParameterVisitor& visit) const
 {
-    std::vector<MessageParameter> parameters;
-    for (const char* const* name = parameterNames; name && *name; ++name) {
-        if (const char* value = GetParameter(*name)) {
-            parameters.emplace_back(*name, value);
+    for (std::size_t i = 0; i < m_values.size(); ++i) {
+        if (const char* value = m_values[i].Get()) {
+            visit(parameterNames[i], value);
         }
     }
-    return parameters;
 }
 
-void FixedOrderMessage::StoreParameter(const std::string& lowerName, const char* value)
+std::size_t FixedOrderMessage::AssignTableTokens(const LineTokens& tokens)
 {
-    m_parameters[lowerName] = MessageParameter(lowerName.c_str(), value);
+    std::size_t token = 1;
+    for (std::size_t i = 0; i < m_values.size() && token < tokens.Count(); ++i, ++token) {
+        m_values[i].Refer(tokens.Text(token));
+    }
+    return token;
 }
 
-bool FixedOrderMessage::HasStoredParameter(const std::string& lowerName) const
+void FixedOrderMessage::AssignReceived(const LineTokens& tokens)
 {
-    return m_parameters.count(lowerName) != 0;
+    AssignTableTokens(tokens);
 }
 
 } // namespace Ostrel3

@@ -8,6 +8,21 @@ Message::Message(const char* const* names)
     : parameterNames(names)
 {}
 
+std::vector<MessageParameter> Message::GetParameters() const
+{
+    std::vector<MessageParameter> parameters;
+    VisitParameters(
+        [&parameters](const char* name, const char* value) { parameters.emplace_back(name, value); });
+    return parameters;
+}
+
+std::size_t Message::ParameterCount() const
+{
+    std::size_t count = 0;
+    VisitParameters([&count](const char*, const char*) { ++count; });
+    return count;
+}
+
 std::vector<std::string> Message::AllParameterNames() const
 {
     std::vector<std::string> names;
@@ -19,15 +34,29 @@ std::vector<std::string> Message::AllParameterNames() const
 
 bool Message::IsValidParameterName(const char* name) const
 {
-    if (!name) {
-        return false;
+    return name && TableIndex(name) >= 0;
+}
+
+int Message::TableIndex(const char* name) const
+{
+    if (!name || !parameterNames) {
+        return -1;
     }
-    for (const char* const* entry = parameterNames; entry && *entry; ++entry) {
-        if (AsciiText::EqualsIgnoreCase(name, *entry)) {
-            return true;
+    for (int index = 0; parameterNames[index]; ++index) {
+        if (AsciiText::EqualsIgnoreCase(name, parameterNames[index])) {
+            return index;
         }
     }
-    return false;
+    return -1;
+}
+
+std::size_t Message::TableSize() const
+{
+    std::size_t size = 0;
+    while (parameterNames && parameterNames[size]) {
+        ++size;
+    }
+    return size;
 }
 
 } // namespace Ostrel3

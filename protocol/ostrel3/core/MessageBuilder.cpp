@@ -11,12 +11,12 @@ std::string MessageBuilder::BuildMessage(const Message& message, bool isCommand)
     std::string line = isCommand ? "" : "@";
     std::vector<std::string> tokens{message.CommandWord()};
     const bool writeNames = !isCommand && message.MessageType() == Message::InOrderKind;
-    for (const MessageParameter& parameter : message.GetParameters()) {
+    message.VisitParameters([&tokens, writeNames](const char* name, const char* value) {
         if (writeNames) {
-            tokens.emplace_back(parameter.ParameterName());
+            tokens.emplace_back(name);
         }
-        tokens.emplace_back(parameter.ParameterValue());
-    }
+        tokens.emplace_back(value);
+    });
     line += m_formatter.WrapAndSeparateParams(tokens);
     return line;
 }

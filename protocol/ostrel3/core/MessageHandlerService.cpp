@@ -2,6 +2,7 @@
 
 #include "ostrel3/core/Log.h"
 
+#include "ostrel3/core/LineTokens.h"
 #include "ostrel3/core/VarArgsMessage.h"
 
 namespace Ostrel3 {
@@ -11,28 +12,74 @@ MessageHandlerService::MessageHandlerService(const MessageSignalMap& map, const 
     , m_sender(sender)
 {}
 
+namespace {
+
+// The token buffers of the dispatches running on this thread: a dispatch that an observer
+// starts from within a raise (an embedded line) takes a buffer of its own.
+class DispatchTokens
+{
+public:
+    DispatchTokens()
+    {
+        std::vector<std::unique_ptr<LineTokens>>& free = freeBuffers();
+        if (free.empty()) {
+            m_tokens = std::make_unique<LineTokens>();
+        } else {
+            m_tokens = std::move(free.back());
+            free.pop_back();
+        }
+    }
+    ~DispatchTokens() { freeBuffers().push_back(std::move(m_tokens)); }
+
+    DispatchTokens(const DispatchTokens&) = delete;
+    DispatchTokens& operator=(const DispatchTokens&) = delete;
+
+    LineTokens& operator*() { return *m_tokens; }
+
+private:
+    static std::vector<std::unique_ptr<LineTokens>>& freeBuffers()
+    {
+        thread_local std::vector<std::unique_ptr<LineTokens>> buffers;
+        return buffers;
+    }
+
+    std::unique_ptr<LineTokens> m_tokens;
+};
+
+} // namespace
+
 void MessageHandlerService::RaiseSignal(MessageHandlerArgs& args) const
 {
-    std::vector<std::string> tokens;
-    args.parser.ParseLine(args.line, tokens, IParser::NoMaximum);
-    if (tokens.empty() || tokens.front().empty()) {
+    DispatchTokens buffer;
+    LineTokens& tokens = *buffer;
+    args.parser.Tokenise(args.line, tokens, IParser::NoMaximum);
+    if (tokens.Empty() || tokens.View(0).empty()) {
         return;
     }
-    MessageSignalFactory factory;
-    std::unique_ptr<Message> message = ConstructMessage(tokens.front(), factory);
-    if (!message) {
-        tokens = {"Unrecognized", args.line};
-        message = ConstructMessage(tokens.front(), factory);
-        if (!message) {
+    const MessageSignalFactory* factory = m_map.FindMessageSignalFactory(tokens.View(0));
+    bool reply = tokens.View(0)[0] == '@';
+    if (!factory || !factory->MessageFactory()) {
+        tokens.Assign({"Unrecognized", args.line});
+        factory = m_map.FindMessageSignalFactory(tokens.View(0));
+        reply = false;
+        if (!factory || !factory->MessageFactory()) {
             return;
         }
     }
-    PopulateParams(*message, tokens);
-    Signal<MessageSignalData>* signal = factory.MessageSignal();
+    std::unique_ptr<Message> message = factory->MessageFactory()();
+    if (!message) {
+        return;
+    }
+    if (reply) {
+        message->SetIsReply(true);
+    }
+    message->AssignReceived(tokens);
+    Signal<MessageSignalData>* signal = factory->MessageSignal();
     if (!signal) {
         return;
     }
-    MessageSignalData data(args.connection, args.reliable, args.line, std::move(message), m_sender);
+    MessageSignalData data(MessageSignalData::ReferToText(), args.connection, args.reliable, args.line,
+                           std::move(message), m_sender);
     try {
         signal->Raise(data);
         args.rawTextSize = data.GetRawTextSize();
@@ -40,9 +87,10 @@ void MessageHandlerService::RaiseSignal(MessageHandlerArgs& args) const
     } catch (const std::exception& exception) {
         // A failing observer ends this raise only; the next line is dispatched as usual.
         // Only the command word is logged: values may be secrets (Wi-Fi provisioning).
-        Log::Warning("handling a \"" + tokens.front() + "\" message failed: " + exception.what());
+        Log::Warning("handling a \"" + std::string(tokens.View(0)) +
+                     "\" message failed: " + exception.what());
     } catch (...) {
-        Log::Warning("handling a \"" + tokens.front() + "\" message failed");
+        Log::Warning("handling a \"" + std::string(tokens.View(0)) + "\" message failed");
     }
 }
 

@@ -9,7 +9,20 @@ MessageSignalData::MessageSignalData(ConnectionHandle source, bool reliable, con
     : m_source(source)
     , m_reliable(reliable)
     , m_command(std::move(command))
-    , m_text(text)
+    , m_ownText(text)
+    , m_text(&m_ownText)
+    , m_sender(sender)
+{
+    ++_messageID;
+}
+
+MessageSignalData::MessageSignalData(ReferToText, ConnectionHandle source, bool reliable,
+                                     const std::string& text, std::unique_ptr<Message> command,
+                                     const IReportInterface* sender)
+    : m_source(source)
+    , m_reliable(reliable)
+    , m_command(std::move(command))
+    , m_text(&text)
     , m_sender(sender)
 {
     ++_messageID;

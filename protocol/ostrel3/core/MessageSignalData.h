@@ -18,12 +18,21 @@ class IReportInterface;
 class MessageSignalData
 {
 public:
+    // Keeps a copy of text.
     MessageSignalData(ConnectionHandle source, bool reliable, const std::string& text,
                       std::unique_ptr<Message> command, const IReportInterface* sender);
+    // Refers to text, which outlives the data (the dispatcher's line).
+    struct ReferToText
+    {};
+    MessageSignalData(ReferToText, ConnectionHandle source, bool reliable, const std::string& text,
+                      std::unique_ptr<Message> command, const IReportInterface* sender);
+
+    MessageSignalData(const MessageSignalData&) = delete;
+    MessageSignalData& operator=(const MessageSignalData&) = delete;
 
     ConnectionHandle Source() const { return m_source; }
     bool IsReliableTransport() const { return m_reliable; }
-    const std::string& Text() const { return m_text; }
+    const std::string& Text() const { return *m_text; }
 
     const Message* Command() const { return m_command.get(); }
     Message* GetCommand() { return m_command.get(); }
@@ -52,7 +61,8 @@ private:
     ConnectionHandle m_source;
     bool m_reliable;
     std::unique_ptr<Message> m_command;
-    std::string m_text;
+    std::string m_ownText;
+    const std::string* m_text;
     const ByteVector* m_rawBinary = nullptr;
     const IReportInterface* m_sender;
     const IReportInterface* m_pushedSender = nullptr;

@@ -23,8 +23,30 @@ void MessageSignalMap::RemoveMessageSignalFactory(const std::string& command)
 
 MessageSignalFactory MessageSignalMap::GetMessageSignalFactory(const std::string& command) const
 {
-    const auto found = m_factories.find(Key(command));
-    return found == m_factories.end() ? MessageSignalFactory() : found->second;
+    const MessageSignalFactory* found = FindMessageSignalFactory(command);
+    return found ? *found : MessageSignalFactory();
+}
+
+const MessageSignalFactory* MessageSignalMap::FindMessageSignalFactory(std::string_view command) const
+{
+    if (!command.empty() && command[0] == '@') {
+        command.remove_prefix(1);
+    }
+    // Command words are short: lower-cased on the stack when they fit.
+    char buffer[64];
+    std::string longKey;
+    std::string_view key;
+    if (command.size() <= sizeof buffer) {
+        for (std::size_t i = 0; i < command.size(); ++i) {
+            buffer[i] = AsciiText::ToLower(command[i]);
+        }
+        key = std::string_view(buffer, command.size());
+    } else {
+        longKey = AsciiText::ToLower(std::string(command));
+        key = longKey;
+    }
+    const auto found = m_factories.find(key);
+    return found == m_factories.end() ? nullptr : &found->second;
 }
 
 std::vector<MessageSignalFactory> MessageSignalMap::GetMessageSignals() const

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Ostrel3 {
@@ -21,6 +22,8 @@ public:
     void RemoveMessageSignalFactory(const std::string& command);
     // A copy of the entry, or an empty factory.
     MessageSignalFactory GetMessageSignalFactory(const std::string& command) const;
+    // The entry itself, or null; valid until the map changes.
+    const MessageSignalFactory* FindMessageSignalFactory(std::string_view command) const;
     // Copies of all entries, in byte order of their words.
     std::vector<MessageSignalFactory> GetMessageSignals() const;
     // Sets the reply handler of a registered word; other words are ignored.
@@ -31,7 +34,7 @@ public:
 private:
     static std::string Key(const std::string& command);
 
-    std::map<std::string, MessageSignalFactory> m_factories;
+    std::map<std::string, MessageSignalFactory, std::less<>> m_factories;
 };
 
 } // namespace Ostrel3

@@ -53,7 +53,7 @@ public:
     std::size_t Count() const { return m_attachments.size(); }
 
 private:
-    std::vector<std::pair<boost::signals2::connection, std::function<void()>>> m_attachments;
+    std::vector<std::pair<SignalConnection, std::function<void()>>> m_attachments;
 };
 
 } // namespace Ostrel3

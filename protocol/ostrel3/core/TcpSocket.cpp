@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include <sys/socket.h>
+
 namespace Ostrel3 {
 
 TcpSocket::TcpSocket(boost::asio::io_context& ioService)
@@ -184,26 +186,46 @@ void TcpSocket::ProcessData(std::size_t count)
 
 void TcpSocket::SendData(const ByteVector& bytes)
 {
-    bool startWrite = false;
     {
         std::lock_guard<std::mutex> lock(m_sendMutex);
         if (m_closed) {
             return;
         }
-        m_sendList.push_back(bytes);
-        if (!m_writing) {
-            m_writing = true;
-            startWrite = true;
+        if (m_writing) {
+            // Behind bytes already queued: they go out first, from the I/O thread.
+            QueueLocked(bytes.data(), bytes.size());
+            return;
         }
-    }
-    if (!startWrite) {
-        return;
+        const std::size_t written = WriteNowLocked(bytes.data(), bytes.size());
+        if (written == bytes.size()) {
+            return;
+        }
+        QueueLocked(bytes.data() + written, bytes.size() - written);
+        m_writing = true;
     }
     if (OnIOThread()) {
         StartWrite();
     } else {
         boost::asio::post(m_ioService, [self = shared_from_this()] { self->StartWrite(); });
     }
+}
+
+std::size_t TcpSocket::WriteNowLocked(const std::uint8_t* data, std::size_t size)
+{
+    if (!m_open || size == 0) {
+        return 0;
+    }
+    // The descriptor is closed only under the send lock (CloseSocket), so it is this
+    // connection's while the lock is held.
+    const ssize_t written = ::send(m_socket.native_handle(), data, size, MSG_DONTWAIT | MSG_NOSIGNAL);
+    // Would-block, a partial write and errors alike leave the rest to the I/O thread, whose
+    // write reports a broken connection the usual way.
+    return written > 0 ? static_cast<std::size_t>(written) : 0;
+}
+
+void TcpSocket::QueueLocked(const std::uint8_t* data, std::size_t size)
+{
+    m_sendList.emplace_back(data, data + size);
 }
 
 void TcpSocket::StartWrite()
@@ -276,6 +298,7 @@ void TcpSocket::Close(const SocketError* error)
 
 void TcpSocket::CloseSocket()
 {
+    std::lock_guard<std::mutex> lock(m_sendMutex);
     m_open = false;
     boost::system::error_code ignored;
     if (m_socket.is_open()) {

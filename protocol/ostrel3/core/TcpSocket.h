@@ -27,6 +27,11 @@ public:
     // Unconsumed bytes beyond this close the connection (no sink frames that much).
     static constexpr std::size_t MaxPendingBytes = std::size_t(64) << 20;
 
+    // A send with nothing queued before it is written at once from the calling thread
+    // (non-blocking, under the send lock); only what the socket does not take then is queued
+    // and written by the I/O thread. Lock order: the receive lock (held while the sink
+    // consumes received bytes), then the send lock, the innermost lock of the library.
+
     explicit TcpSocket(boost::asio::io_context& ioService);
     ~TcpSocket() override;
 
@@ -65,6 +70,10 @@ private:
     void StartWrite();
     void WriteComplete(const boost::system::error_code& error);
     void CloseSocket();
+    // Under the send lock: a non-blocking write of the bytes; the count written.
+    std::size_t WriteNowLocked(const std::uint8_t* data, std::size_t size);
+    // Under the send lock: the one place where bytes join the send queue.
+    void QueueLocked(const std::uint8_t* data, std::size_t size);
 
     boost::asio::ip::tcp::socket m_socket;
     std::atomic<bool> m_closed{false};

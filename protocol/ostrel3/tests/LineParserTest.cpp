@@ -2,6 +2,7 @@
 #include "ostrel3/core/CommandLineParser.h"
 #include "ostrel3/core/ErrorParser.h"
 #include "ostrel3/core/Formatter.h"
+#include "ostrel3/core/LineTokens.h"
 #include "ostrel3/core/MachineParser.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,17 @@ TEST_P(LineParsing, SplitsIntoTokens)
     Tokens tokens;
     CommandLineParser().ParseLine(c.line, tokens, c.maximum);
     EXPECT_EQ(tokens, c.expected);
+
+    // The dispatch's cut gives the same tokens, in a buffer a longer line used before.
+    LineTokens cut;
+    CommandLineParser().Tokenise("Set^A much longer line than any case^with^many^tokens^in^it", cut);
+    CommandLineParser().Tokenise(c.line, cut, c.maximum);
+    Tokens viewed;
+    for (std::size_t i = 0; i < cut.Count(); ++i) {
+        viewed.emplace_back(cut.View(i));
+        EXPECT_EQ(std::string(cut.Text(i)), viewed.back()); // zero-terminated where it ends
+    }
+    EXPECT_EQ(viewed, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

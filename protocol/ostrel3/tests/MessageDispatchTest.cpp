@@ -219,6 +219,38 @@ TEST_F(Dispatch, MapAsObserverUnpacksBatchDataAndRoutesReplies)
     EXPECT_EQ(observer.seen.size(), 4u);
 }
 
+// Received values refer to the dispatch's token buffer: they hold for the whole raise, also
+// across a nested dispatch, and a message copied out owns its values.
+TEST_F(Dispatch, ReceivedValuesHoldForTheRaiseAndCopiesOwnThem)
+{
+    std::string batchIdAfterNested;
+    struct AfterMap : ISignalObserver<MessageSignalData>
+    {
+        std::string* read;
+        void SignalRaised(MessageSignalData& data) override
+        {
+            *read = data.Command()->GetParameter("BatchID");
+        }
+    } afterMap;
+    afterMap.read = &batchIdAfterNested;
+    batch.Attach(&map);
+    batch.Attach(&afterMap);
+    dispatch("Batch^12^Data^Set^a/b^1");
+    EXPECT_EQ(batchIdAfterNested, "12");
+
+    std::unique_ptr<SetValue> kept;
+    observer.action = [&kept](MessageSignalData& data) {
+        if (!kept) {
+            kept = std::make_unique<SetValue>(*static_cast<const SetValue*>(data.Command()));
+        }
+    };
+    dispatch("Set^Output/EQ/Band1/Gain^2.5");
+    dispatch("Set^Input/Gain^-3.5^Long format name that reuses the buffer");
+    ASSERT_TRUE(kept);
+    EXPECT_STREQ(kept->GetParameter("Path"), "Output/EQ/Band1/Gain");
+    EXPECT_STREQ(kept->GetParameter("Value"), "2.5");
+}
+
 TEST(MessageSignalMap, LookupIgnoresCaseAndReplyMarker)
 {
     Signal<MessageSignalData> signal;

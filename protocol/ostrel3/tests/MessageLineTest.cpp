@@ -161,6 +161,14 @@ TEST(VarArgsMessage, AutomaticParametersAreNumberedOnce)
     EXPECT_FALSE(message.IsValidParameterName("p1"));
     EXPECT_EQ(build(message, true), "Meters^a^c");
     EXPECT_EQ(message.MessageType(), Message::VarArgsKind);
+
+    // A removed number stays removed; names are "p" and the number as written.
+    EXPECT_FALSE(message.SetParameter("p1", "b"));
+    EXPECT_TRUE(message.SetParameter("P0", "A"));
+    EXPECT_EQ(message.GetParameter("p00"), nullptr);
+    EXPECT_EQ(message.GetParameter("p3"), nullptr);
+    EXPECT_EQ(message.ParameterCount(), 2u);
+    EXPECT_EQ(build(message, false), "@Meters^A^c");
 }
 
 } // namespace

@@ -11,8 +11,10 @@
 
 #include <atomic>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 using namespace Ostrel3;
 using namespace Ostrel3Test;
@@ -123,6 +125,59 @@ TEST_F(Transport, SendsFromTwoThreadsNeverInterleave)
     const std::string as(size, 'A');
     const std::string bs(size, 'B');
     EXPECT_TRUE(received == as + bs || received == bs + as);
+}
+
+// Sends written at once from the callers' threads and sends queued behind a large one (written
+// by the I/O thread) mix: every line arrives whole, each thread's lines in their order.
+TEST_F(Transport, DirectAndQueuedSendsKeepEachSendersOrder)
+{
+    ASSERT_TRUE(StartTcp());
+    LoopbackPeer peer = LoopbackPeer::Connect(TcpPort());
+    const ConnectionHandle connection = events.WaitConnected();
+    constexpr int Threads = 4;
+    constexpr int Lines = 300;
+    const std::size_t blob = 1 << 20;
+    std::vector<std::thread> senders;
+    for (int t = 0; t < Threads; ++t) {
+        senders.emplace_back([&, t] {
+            for (int n = 0; n < Lines; ++n) {
+                if (t == 0 && n == Lines / 2) {
+                    ByteVector filler(blob, 'x'); // more than the socket takes at once
+                    filler.back() = '\n';
+                    library->SendData(connection, filler);
+                }
+                const std::string line = std::to_string(t) + " " + std::to_string(n) + "\n";
+                library->SendData(connection, ByteVector(line.begin(), line.end()));
+            }
+        });
+    }
+    for (std::thread& sender : senders) {
+        sender.join();
+    }
+
+    std::size_t expected = blob;
+    for (int t = 0; t < Threads; ++t) {
+        for (int n = 0; n < Lines; ++n) {
+            expected += std::to_string(t).size() + 1 + std::to_string(n).size() + 1;
+        }
+    }
+    const std::string received = peer.ReadBytes(expected);
+    ASSERT_EQ(received.size(), expected);
+    std::vector<int> next(Threads, 0);
+    std::istringstream lines(received);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == 'x') {
+            continue;
+        }
+        const auto space = line.find(' ');
+        ASSERT_NE(space, std::string::npos) << line;
+        const int t = std::stoi(line.substr(0, space));
+        ASSERT_GE(t, 0);
+        ASSERT_LT(t, Threads);
+        EXPECT_EQ(std::stoi(line.substr(space + 1)), next[t]++) << "thread " << t;
+    }
+    EXPECT_EQ(next, std::vector<int>(Threads, Lines));
 }
 
 TEST_F(Transport, FailedWriteClosesTheConnection)

@@ -4,7 +4,11 @@
 #include "ostrellibrary/messages/values/MultiObjectSVSet.h"
 #include "ostrellibrary/messages/values/PackMultiObjectSVSet.h"
 
+#include "benchmark/BaselineRatios.h"
+
 #include <benchmark/benchmark.h>
+
+#include <cstring>
 
 using namespace ostrellibrary;
 
@@ -77,10 +81,26 @@ void BM_Decode(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 
-} // namespace
-
 BENCHMARK(BM_PackAndEncode);
 BENCHMARK(BM_Encode);
 BENCHMARK(BM_Decode);
 
-BENCHMARK_MAIN();
+// The least a codec of the same bytes does: copy them.
+void BM_Memcpy(benchmark::State& state)
+{
+    ByteVector bytes;
+    MultiObjectSVSetInformation(source, destination, hundredValues()).encode(bytes);
+    ByteVector target(bytes.size());
+    for (auto _ : state) {
+        std::memcpy(target.data(), bytes.data(), bytes.size());
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+
+} // namespace
+
+BENCHMARK(BM_Memcpy);
+
+OMBREL_BENCHMARK_MAIN({"BM_Encode", "BM_Memcpy", 25.0}, {"BM_Decode", "BM_Memcpy", 25.0})

@@ -106,16 +106,25 @@ void STRING::decode(const ByteVector& bytes, std::size_t& position)
     const auto units = static_cast<std::uint16_t>((length & 0xFFFEu) / 2 - 1);
     requireBytes(bytes, at, 2 * std::size_t{units} + 2);
 
+    // Every unit is there (checked above): they are read in place.
+    const unsigned char* const data = bytes.data();
+    const auto unitAt = [data](std::size_t offset) {
+        return static_cast<std::uint32_t>((data[offset] << 8) | data[offset + 1]);
+    };
     std::string text;
     text.reserve(units);
     for (std::size_t i = 0; i < units; ++i) {
-        std::uint32_t unit = readValue<std::uint16_t>(bytes, at);
+        std::uint32_t unit = unitAt(at);
+        at += 2;
+        if (unit < 0x80) {
+            text += static_cast<char>(unit);
+            continue;
+        }
         if (isHighSurrogate(unit) && i + 1 < units) {
-            std::size_t next = at;
-            const std::uint32_t low = readValue<std::uint16_t>(bytes, next);
+            const std::uint32_t low = unitAt(at);
             if (isLowSurrogate(low)) {
                 unit = 0x10000 + ((unit - HighSurrogateFirst) << 10) + (low - LowSurrogateFirst);
-                at = next;
+                at += 2;
                 ++i;
             }
         }

@@ -46,14 +46,35 @@ struct Wire<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool
     static void read(const ByteVector& bytes, std::size_t& position, T& value)
     {
         requireBytes(bytes, position, Width);
-        std::uint64_t bits = 0;
-        for (std::size_t i = 0; i < Width; ++i) {
-            bits = (bits << 8) | bytes[position + i];
-        }
-        value = static_cast<T>(static_cast<Unsigned>(bits));
+        value = static_cast<T>(fromBigEndian(bytes.data() + position));
         position += Width;
     }
-    static constexpr std::size_t size(T) { return Width; }
+    // The value of the Width bytes at data, most significant first.
+    static Unsigned fromBigEndian(const unsigned char* data)
+    {
+        Unsigned bits;
+        std::memcpy(&bits, data, Width);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        if constexpr (Width == 2) {
+            bits = __builtin_bswap16(bits);
+        } else if constexpr (Width == 4) {
+            bits = __builtin_bswap32(bits);
+        } else if constexpr (Width == 8) {
+            bits = __builtin_bswap64(bits);
+        }
+#elif !defined(__BYTE_ORDER__)
+        std::uint64_t ordered = 0;
+        for (std::size_t i = 0; i < Width; ++i) {
+            ordered = (ordered << 8) | data[i];
+        }
+        bits = static_cast<Unsigned>(ordered);
+#endif
+        return bits;
+    }
+    static constexpr std::size_t size(T)
+    {
+        return Width;
+    }
 };
 
 template <class T>

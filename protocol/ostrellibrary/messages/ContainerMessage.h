@@ -7,6 +7,10 @@ namespace ostrellibrary {
 // A message whose payload is one counted list or keyed collection of entries. The request and the
 // information form of a family share the id and the container type and differ in how they read
 // the entries (ContainerMessageForm).
+//
+// A message built to be sent refers to the caller's entries, which must stay unchanged while the
+// message is used (messages are built, encoded and dropped in one go); entries handed over as a
+// temporary, entries decoded from bytes and the entries of a copied message are the message's own.
 template <unsigned short Id, class Container>
 class ContainerMessage : public OstrelMessage
 {
@@ -17,39 +21,72 @@ public:
     static constexpr unsigned short MessageId = Id;
 
     // The number of entries (the items of a collection), modulo 65536.
-    unsigned short getEntryCount() const { return static_cast<unsigned short>(_entries.size()); }
+    unsigned short getEntryCount() const { return static_cast<unsigned short>(_entries->size()); }
     // The entry at index; std::out_of_range past the end.
-    const Entry& getEntryAt(unsigned short index) const { return _entries.at(index); }
-    const Container& getValueGroups() const { return _entries; }
+    const Entry& getEntryAt(unsigned short index) const { return _entries->at(index); }
+    const Container& getValueGroups() const { return *_entries; }
 
-    void encodePayload(ByteVector& out) const override { _entries.encode(out); }
-    std::size_t calculatePayloadLength() const override { return _entries.getSize(); }
+    void encodePayload(ByteVector& out) const override { _entries->encode(out); }
+    std::size_t calculatePayloadLength() const override { return _entries->getSize(); }
 
 protected:
-    // Builds the header with flags and keeps a deep copy of the entries.
+    // Builds the header with flags and refers to the entries.
     ContainerMessage(const OstrelAddress& source, const OstrelAddress& destination, const Container& entries,
                      Flags flags)
         : OstrelMessage(MessageHeader(Id, source, destination))
-        , _entries(entries)
+        , _entries(&entries)
+    {
+        setUp(flags);
+    }
+    // The same with entries that become the message's own.
+    ContainerMessage(const OstrelAddress& source, const OstrelAddress& destination, Container&& entries,
+                     Flags flags)
+        : OstrelMessage(MessageHeader(Id, source, destination))
+        , _ownEntries(std::move(entries))
+    {
+        setUp(flags);
+    }
+    // The header only; the form decodes the entries.
+    explicit ContainerMessage(const ByteVector& bytes)
+        : OstrelMessage(MessageHeader(bytes))
+    {}
+    // A copy owns a copy of the entries.
+    ContainerMessage(const ContainerMessage& other)
+        : OstrelMessage(other)
+        , _ownEntries(*other._entries)
+    {}
+    ContainerMessage& operator=(const ContainerMessage& other)
+    {
+        if (this != &other) {
+            Container copy(*other._entries);
+            OstrelMessage::operator=(other);
+            _ownEntries = std::move(copy);
+            _entries = &_ownEntries;
+        }
+        return *this;
+    }
+
+    // Appends the entries read from the payload of bytes, each read by read.
+    void decodeEntries(const ByteVector& bytes, EntryReader read)
+    {
+        std::size_t position = payloadOffset();
+        _ownEntries.decode(bytes, position, read);
+        _entries = &_ownEntries;
+    }
+
+    const Container& entries() const { return *_entries; }
+
+private:
+    void setUp(Flags flags)
     {
         if (flags != 0) {
             _header.setFlags(flags);
         }
         updateMessageLength();
     }
-    // The header only; the form decodes the entries.
-    explicit ContainerMessage(const ByteVector& bytes)
-        : OstrelMessage(MessageHeader(bytes))
-    {}
 
-    // Appends the entries read from the payload of bytes, each read by read.
-    void decodeEntries(const ByteVector& bytes, EntryReader read)
-    {
-        std::size_t position = payloadOffset();
-        _entries.decode(bytes, position, read);
-    }
-
-    Container _entries;
+    Container _ownEntries;
+    const Container* _entries = &_ownEntries;
 };
 
 // The request or information form of a container message family: Flags are the header flags its
@@ -61,6 +98,10 @@ public:
     ContainerMessageForm(const OstrelAddress& source, const OstrelAddress& destination,
                          const typename Base::ContainerType& entries)
         : Base(source, destination, entries, FormFlags)
+    {}
+    ContainerMessageForm(const OstrelAddress& source, const OstrelAddress& destination,
+                         typename Base::ContainerType&& entries)
+        : Base(source, destination, std::move(entries), FormFlags)
     {}
     explicit ContainerMessageForm(const ByteVector& bytes)
         : Base(bytes)

@@ -1,10 +1,14 @@
 #include "ostrellibrary/messages/OstrelMessage.h"
 
+#include <algorithm>
+
 namespace ostrellibrary {
 
 void OstrelMessage::encode(ByteVector& out) const
 {
     const std::size_t start = out.size();
+    // Room for the whole message at once; a length read from a peer counts only up to a bound.
+    out.reserve(start + std::min<std::size_t>(_header.getMessageLength(), std::size_t(1) << 20));
     try {
         _header.encode(out);
         encodePayload(out);

@@ -119,6 +119,32 @@ TEST(MessageGolden, DecodedFieldsReadBack)
     EXPECT_EQ(recall.getTrailingByte(), 4);
 }
 
+// A message to be sent refers to the caller's entries; a copy of it, and a message given its
+// entries as a temporary, own theirs.
+TEST(MessageGolden, MessagesReferToEntriesAndCopiesOwnThem)
+{
+    const OstrelAddressImpl source(0x0001);
+    const OstrelAddressImpl destination(0x0002, 1);
+    SVValueList values;
+    values.emplace<SVInfo<int>>(5, Long, 1234);
+    const MultiSVSet referring(source, destination, values);
+    // The payloads (each message's header carries a number of its own).
+    const auto payload = [](const OstrelMessage& message) {
+        const ByteVector bytes = encoded(message);
+        return ByteVector(bytes.begin() + message.getHeader().getHeaderLength(), bytes.end());
+    };
+    const ByteVector expected = payload(referring);
+
+    const MultiSVSet copy(referring);
+    SVValueList moved = values;
+    const MultiSVSet owning(source, destination, std::move(moved));
+    values.clear();
+    moved.clear();
+    EXPECT_EQ(payload(copy), expected);
+    EXPECT_EQ(payload(owning), expected);
+    EXPECT_EQ(copy.getEntryCount(), 1);
+}
+
 TEST(MessageGolden, VenueTableAccessors)
 {
     const auto reply = GetVenueTableInformation(

@@ -12,44 +12,46 @@ namespace ostrellibrary::EntryReaders {
 namespace {
 
 template <template <class> class Record>
-std::unique_ptr<BaseValueGroup> readTyped(const ByteVector& bytes, std::size_t& position)
+PooledRecord<BaseValueGroup> readTyped(const ByteVector& bytes, std::size_t& position, RecordPool& pool)
 {
     const auto id = readValue<unsigned short>(bytes, position);
     const auto dataType = readValue<unsigned char>(bytes, position);
-    std::unique_ptr<BaseValueGroup> entry;
+    PooledRecord<BaseValueGroup> entry;
     visitDataType(dataType, [&](auto tag) {
         using T = typename decltype(tag)::type;
-        entry = std::make_unique<Record<T>>(id, dataType, readValue<T>(bytes, position));
+        entry = makePooled<BaseValueGroup, Record<T>>(pool, id, dataType, readValue<T>(bytes, position));
     });
     return entry;
 }
 
 } // namespace
 
-std::unique_ptr<BaseValueGroup> readId(const ByteVector& bytes, std::size_t& position)
+PooledRecord<BaseValueGroup> readId(const ByteVector& bytes, std::size_t& position, RecordPool& pool)
 {
-    return std::make_unique<BaseValueGroup>(readValue<unsigned short>(bytes, position));
+    return makePooled<BaseValueGroup, BaseValueGroup>(pool, readValue<unsigned short>(bytes, position));
 }
 
-std::unique_ptr<BaseValueGroup> readSVIDValue(const ByteVector& bytes, std::size_t& position)
+PooledRecord<BaseValueGroup> readSVIDValue(const ByteVector& bytes, std::size_t& position, RecordPool& pool)
 {
     const auto svId = readValue<unsigned short>(bytes, position);
-    return std::make_unique<SVIDValue>(svId, readValue<unsigned short>(bytes, position));
+    return makePooled<BaseValueGroup, SVIDValue>(pool, svId, readValue<unsigned short>(bytes, position));
 }
 
-std::unique_ptr<BaseValueGroup> readSVInfo(const ByteVector& bytes, std::size_t& position)
+PooledRecord<BaseValueGroup> readSVInfo(const ByteVector& bytes, std::size_t& position, RecordPool& pool)
 {
-    return readTyped<SVInfo>(bytes, position);
+    return readTyped<SVInfo>(bytes, position, pool);
 }
 
-std::unique_ptr<BaseValueGroup> readAttributeInfo(const ByteVector& bytes, std::size_t& position)
+PooledRecord<BaseValueGroup> readAttributeInfo(const ByteVector& bytes, std::size_t& position,
+                                               RecordPool& pool)
 {
-    return readTyped<AttributeInfo>(bytes, position);
+    return readTyped<AttributeInfo>(bytes, position, pool);
 }
 
-std::unique_ptr<SVIDValueString> readValueStringRequest(const ByteVector& bytes, std::size_t& position)
+PooledRecord<SVIDValueString> readValueStringRequest(const ByteVector& bytes, std::size_t& position,
+                                                     RecordPool& pool)
 {
-    return std::make_unique<SVIDValueString>(readValue<unsigned short>(bytes, position));
+    return makePooled<SVIDValueString, SVIDValueString>(pool, readValue<unsigned short>(bytes, position));
 }
 
 } // namespace ostrellibrary::EntryReaders

@@ -2,6 +2,7 @@
 
 #include "ostrellibrary/codec/Wire.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -88,6 +89,10 @@ public:
     void decode(const ByteVector& bytes, std::size_t& position, EntryReader read)
     {
         const auto count = readValue<unsigned short>(bytes, position);
+        // Each item takes at least its key: what is reserved stays in proportion to the bytes.
+        _items.reserve(
+            _items.size() +
+            std::min<std::size_t>(count, (bytes.size() - std::min(position, bytes.size())) / sizeof(K)));
         for (std::size_t i = 0; i < count; ++i) {
             const auto key = readValue<K>(bytes, position);
             V valueGroups;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ostrellibrary/codec/Wire.h"
+#include "ostrellibrary/values/RecordPool.h"
 #include "ostrellibrary/values/ValueGroups.h"
 
 #include <limits>
@@ -14,14 +15,16 @@ namespace ostrellibrary {
 // CountType width on the wire (UWord or UByte), followed by every record's own encoding.
 // Copies are deep. A list with more records than the count field counts is refused when it is
 // written; decoding takes a record only when its bytes are there, so what it builds stays in
-// proportion to the bytes it was given.
+// proportion to the bytes it was given. Decoded records are placed in the list's record pool.
 template <class T, class CountType>
 class ValueGroupsImpl : public ValueGroups
 {
 public:
     using value_type = T;
-    // Reads one record at position; null drops it (a record of a kind the reader skips).
-    using EntryReader = std::unique_ptr<T> (*)(const ByteVector& bytes, std::size_t& position);
+    using Record = PooledRecord<T>;
+    // Reads one record at position, made in the pool; null drops it (a record of a kind the
+    // reader skips).
+    using EntryReader = Record (*)(const ByteVector& bytes, std::size_t& position, RecordPool& pool);
     static constexpr std::size_t MaxCount = std::numeric_limits<CountType>::max();
 
     ValueGroupsImpl() = default;
@@ -35,7 +38,16 @@ public:
         return *this;
     }
     ValueGroupsImpl(ValueGroupsImpl&&) noexcept = default;
-    ValueGroupsImpl& operator=(ValueGroupsImpl&&) noexcept = default;
+    ValueGroupsImpl& operator=(ValueGroupsImpl&& other) noexcept
+    {
+        if (this != &other) {
+            _elements.clear(); // the records go before the pool that may hold them
+            _elements = std::move(other._elements);
+            _pool = std::move(other._pool);
+        }
+        return *this;
+    }
+    ~ValueGroupsImpl() override { _elements.clear(); }
 
     // The number of records, and the count as the wire carries it.
     std::size_t size() const { return _elements.size(); }
@@ -47,13 +59,13 @@ public:
     T& at(std::size_t index) { return *_elements.at(index); }
 
     // Takes ownership of the record.
-    void add(std::unique_ptr<T> element) { _elements.push_back(std::move(element)); }
-    template <class Record, class... Arguments>
-    Record& emplace(Arguments&&... arguments)
+    void add(std::unique_ptr<T> element) { _elements.emplace_back(element.release()); }
+    template <class Made, class... Arguments>
+    Made& emplace(Arguments&&... arguments)
     {
-        auto element = std::make_unique<Record>(std::forward<Arguments>(arguments)...);
-        Record& added = *element;
-        _elements.push_back(std::move(element));
+        auto element = std::make_unique<Made>(std::forward<Arguments>(arguments)...);
+        Made& added = *element;
+        _elements.emplace_back(element.release());
         return added;
     }
     // Adds a copy of every record of other, in order.
@@ -61,10 +73,14 @@ public:
     {
         _elements.reserve(_elements.size() + other._elements.size());
         for (const auto& element : other._elements) {
-            _elements.push_back(cloneElement(*element));
+            _elements.emplace_back(cloneElement(*element).release());
         }
     }
-    void clear() { _elements.clear(); }
+    void clear()
+    {
+        _elements.clear();
+        _pool = RecordPool();
+    }
 
     void encode(ByteVector& out) const override
     {
@@ -85,8 +101,15 @@ public:
     void decode(const ByteVector& bytes, std::size_t& position, EntryReader read)
     {
         const auto count = readValue<CountType>(bytes, position);
+        // Each record takes at least one byte: what is reserved stays in proportion to the bytes.
+        const std::size_t bounded =
+            std::min<std::size_t>(count, bytes.size() - std::min(position, bytes.size()));
+        if (_elements.empty()) {
+            _pool = RecordPool(bounded);
+        }
+        _elements.reserve(_elements.size() + bounded);
         for (std::size_t i = 0; i < count; ++i) {
-            if (auto element = read(bytes, position)) {
+            if (auto element = read(bytes, position, _pool)) {
                 _elements.push_back(std::move(element));
             }
         }
@@ -100,9 +123,9 @@ public:
         return size;
     }
 
-    static std::unique_ptr<T> readOwnForm(const ByteVector& bytes, std::size_t& position)
+    static Record readOwnForm(const ByteVector& bytes, std::size_t& position, RecordPool& pool)
     {
-        auto element = std::make_unique<T>();
+        Record element = makePooled<T, T>(pool);
         element->decode(bytes, position);
         return element;
     }
@@ -116,7 +139,8 @@ private:
         return std::unique_ptr<T>(static_cast<T*>(copy.release()));
     }
 
-    std::vector<std::unique_ptr<T>> _elements;
+    RecordPool _pool; // declared first: it outlives the records
+    std::vector<Record> _elements;
 };
 
 } // namespace ostrellibrary

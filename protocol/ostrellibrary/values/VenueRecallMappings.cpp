@@ -7,9 +7,9 @@ namespace ostrellibrary {
 namespace {
 
 template <class T>
-std::unique_ptr<BaseDataTypeValue> readAction(const ByteVector& bytes, std::size_t& position)
+PooledRecord<BaseDataTypeValue> readAction(const ByteVector& bytes, std::size_t& position, RecordPool& pool)
 {
-    auto action = std::make_unique<VenueRecallAction<T>>();
+    auto action = makePooled<BaseDataTypeValue, VenueRecallAction<T>>(pool);
     action->decode(bytes, position);
     return action;
 }

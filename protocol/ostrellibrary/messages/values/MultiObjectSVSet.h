@@ -17,12 +17,12 @@ public:
     // These take an object index; std::out_of_range past the end.
     unsigned short getObjectEntryCount(unsigned short object) const
     {
-        return _entries.at(object).getValueGroups().getCount();
+        return entries().at(object).getValueGroups().getCount();
     }
-    unsigned int getObjectAddress(unsigned short object) const { return _entries.at(object).getKey(); }
+    unsigned int getObjectAddress(unsigned short object) const { return entries().at(object).getKey(); }
     const BaseValueGroup& getEntryAt(unsigned short object, unsigned short entry) const
     {
-        return _entries.at(object).getValueGroups().at(entry);
+        return entries().at(object).getValueGroups().at(entry);
     }
     using ContainerMessage::getEntryAt;
 

@@ -15,12 +15,12 @@ MultiSVGetValueString::MultiSVGetValueString(const ByteVector& bytes)
 
 void MultiSVGetValueString::encodePayload(ByteVector& out) const
 {
-    if (_entries.size() > ValueStringList::MaxCount) {
+    if (entries().size() > ValueStringList::MaxCount) {
         throw NetworkExceptionImpl(ErrorText::TooManyEntries);
     }
-    writeValue(out, _entries.getCount());
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
-        writeValue(out, _entries.at(i).getId());
+    writeValue(out, entries().getCount());
+    for (std::size_t i = 0; i < entries().size(); ++i) {
+        writeValue(out, entries().at(i).getId());
     }
 }
 

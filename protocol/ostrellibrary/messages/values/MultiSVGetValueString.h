@@ -25,7 +25,7 @@ public:
     explicit MultiSVGetValueString(const ByteVector& bytes);
 
     void encodePayload(ByteVector& out) const override;
-    std::size_t calculatePayloadLength() const override { return 2 + 2 * _entries.size(); }
+    std::size_t calculatePayloadLength() const override { return 2 + 2 * entries().size(); }
 };
 
 // The texts asked for: each entry an SV id (UWord) and its text (STRING).
