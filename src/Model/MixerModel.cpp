@@ -8,6 +8,7 @@
 #include "Model/DelayFxModel.h"
 #include "Model/GlobalFXModel.h"
 #include "Model/GraphicEQModel.h"
+#include "Model/GroupsModel.h"
 #include "Model/InstrumentBase.h"
 #include "Model/InstrumentCluster.h"
 #include "Model/MasterChModel.h"
@@ -213,6 +214,8 @@ void MixerModel::initChannels()
         m_fxChannels.append(fxReturn);
         m_channelModels.append(fxReturn);
         fxReturn->setChannelIndex(m_channelModels.size() - 1);
+        fxReturn->resetEq();
+        fxReturn->resetDynamics();
     }
 }
 
@@ -1268,13 +1271,13 @@ void MixerModel::moveChannel(int srcChIndex, int destChIndex)
             destination->setDeviceId(QString());
             source->deleteChannel(true, true);
         }
-        m_systemFiles->loadChannel(destChIndex);
+        loadChannelInstrumentPresetData(destChIndex);
         return;
     }
     if (QFile::rename(sourcePath, destinationPath)) {
         source->deleteChannel(true, true);
     }
-    m_systemFiles->loadChannel(destChIndex);
+    loadChannelInstrumentPresetData(destChIndex);
 }
 
 void MixerModel::dropChannel(int, int) {}
@@ -1290,6 +1293,10 @@ void MixerModel::remove(MixerChModel* pmodel)
         if (!pmodel->key().isNull() && m_rows.at(row)->parentKey() == pmodel->key()) {
             removeRows(row, 1);
         }
+    }
+    // The kit's parts go with it; nothing else shows them.
+    if (!pmodel->key().isNull()) {
+        deleteDrumKitParts(pmodel->key());
     }
     const int row = rowOf(pmodel);
     if (row >= 0) {
@@ -1360,6 +1367,82 @@ void MixerModel::addInstrument(int instrument, int instrumentType)
     emit channelStripCreationFailed();
 }
 
+void MixerModel::addInstrument(InstrumentBase::Instrument instrument)
+{
+    if (instrument < 0) {
+        return;
+    }
+    if (rivoModel() == RIVONone) {
+        emit channelStripCreationFailed();
+        return;
+    }
+    for (int i = 0; i < numInputs() && i < m_channelModels.size(); ++i) {
+        MixerChModel* strip = m_channelModels.at(i);
+        if (strip && strip->group() < 0 && strip->channelView() == ChannelInfo::EmptyView) {
+            strip->setInstrument(instrument, InstrumentBase::InstrNone, false, false);
+            return;
+        }
+    }
+    emit channelStripCreationFailed();
+}
+
+void MixerModel::addDrumKitParts(MixerChModel* drumKit)
+{
+    if (!drumKit || drumKit->key().isNull() || m_drumKitParts.contains(drumKit)) {
+        return;
+    }
+    static constexpr InstrumentBase::Instrument Parts[] = {
+        InstrumentBase::Kick, InstrumentBase::Snare,    InstrumentBase::Tom,  InstrumentBase::Tom,
+        InstrumentBase::Tom,  InstrumentBase::Overhead, InstrumentBase::HiHat};
+    // A kit gets its parts once; asking again replaces them.
+    deleteDrumKitParts(drumKit->key());
+    int row = rowOf(drumKit);
+    for (InstrumentBase::Instrument instrument : Parts) {
+        auto* part = new MixerChModel(*this);
+        part->setParentKey(drumKit->key());
+        part->setChannelIndex(1);
+        // Every part would otherwise name the instrument of mixer channel 1.
+        part->setInstrument(instrument, InstrumentBase::InstrNone, true, false);
+        m_drumKitParts.append(part);
+        if (row >= 0) {
+            ++row;
+            beginInsertRows(QModelIndex(), row, row);
+            m_rows.insert(row, part);
+            endInsertRows();
+        }
+    }
+    if (row >= 0) {
+        emit countChanged();
+    }
+}
+
+void MixerModel::deleteDrumKitParts(const QUuid& kitKey)
+{
+    const QList<MixerChModel*> parts = m_drumKitParts;
+    for (MixerChModel* part : parts) {
+        if (!kitKey.isNull() && part->parentKey() != kitKey) {
+            continue;
+        }
+        m_drumKitParts.removeOne(part);
+        removeRow(rowOf(part));
+        part->disconnect();
+        delete part;
+    }
+}
+
+void MixerModel::loadEqPreset(int channelIndex, const QString& presetName)
+{
+    MixerChModel* strip = getChModel(channelIndex);
+    Preset* preset = strip ? strip->eqPreset() : nullptr;
+    if (!preset || presetName.isEmpty()) {
+        return;
+    }
+    preset->setSelectedChannelIndex(channelIndex);
+    preset->loadPreset(presetName, false);
+}
+
+void MixerModel::loadPreset(int, int) {}
+
 void MixerModel::addInstrumentAtChannelSlot(int channelSlotNumber, int instrument, int instrumentType)
 {
     MixerChModel* strip = getChModel(channelSlotNumber);
@@ -1380,6 +1463,7 @@ void MixerModel::addInstrumentAtChannelSlot(int channelSlotNumber, int instrumen
 void MixerModel::resetModel()
 {
     m_mixerConnect->setShouldSendCommand(false);
+    deleteDrumKitParts(QUuid());
     const QString systemPath = m_systemPath;
     m_systemPath.clear();
 
@@ -1592,6 +1676,10 @@ void MixerModel::removeChannelInstrumentPresetData(int channel)
     }
 }
 
+void MixerModel::savePlayerData() {}
+
+void MixerModel::loadPlayerData() {}
+
 QString MixerModel::channelFilePath(int channel) const
 {
     return m_systemPath + QStringLiteral("/ch") + QString::number(channel);
@@ -1672,12 +1760,62 @@ void MixerModel::unsetIoNexaMode()
 void MixerModel::saveSystemData()
 {
     for (int i = 0; i < numInputs(); ++i) {
-        m_systemFiles->saveChannel(i);
+        saveChannelInstrumentPresetData(i);
     }
+    saveLineInData();
+    saveGroupAndPairData();
+    saveAuxAndMasterData();
+    saveFxPresetData();
+}
+
+void MixerModel::saveChannelInstrumentPresetData(int channel)
+{
+    m_systemFiles->saveChannel(channel);
+}
+
+void MixerModel::saveLineInData()
+{
     m_systemFiles->saveLineIn();
+}
+
+void MixerModel::saveGroupAndPairData()
+{
     m_systemFiles->saveGroupAndPair();
+}
+
+void MixerModel::saveAuxAndMasterData()
+{
     m_systemFiles->saveAuxAndMaster();
+}
+
+void MixerModel::saveFxPresetData()
+{
     m_systemFiles->saveFx();
+}
+
+void MixerModel::loadChannelInstrumentPresetData(int channel)
+{
+    m_systemFiles->loadChannel(channel);
+}
+
+void MixerModel::loadLineInData()
+{
+    m_systemFiles->loadLineIn();
+}
+
+void MixerModel::loadGroupAndPairData()
+{
+    m_systemFiles->loadGroupAndPair();
+}
+
+void MixerModel::loadAuxAndMasterData()
+{
+    m_systemFiles->loadAuxAndMaster();
+}
+
+void MixerModel::loadFxPresetData()
+{
+    m_systemFiles->loadFx();
 }
 
 void MixerModel::loadSystemData(const QString& systemPath)
@@ -1704,12 +1842,12 @@ void MixerModel::loadSystemData()
         writeOfflinePresetsToMixer(QString::fromLatin1(kind));
     }
     for (int i = 0; i < numInputs(); ++i) {
-        m_systemFiles->loadChannel(i);
+        loadChannelInstrumentPresetData(i);
     }
-    m_systemFiles->loadLineIn();
-    m_systemFiles->loadGroupAndPair();
-    m_systemFiles->loadAuxAndMaster();
-    m_systemFiles->loadFx();
+    loadLineInData();
+    loadGroupAndPairData();
+    loadAuxAndMasterData();
+    loadFxPresetData();
     leaveMultiSelect();
     connectToLastDeviceConnected();
 }
