@@ -23,6 +23,7 @@
 #include "Model/ViewGroupModel.h"
 #include "Model/mixer/ChannelDeviceFiles.h"
 #include "Model/mixer/JsonFile.h"
+#include "Model/mixer/LastMixerFile.h"
 #include "Model/mixer/SystemDataFiles.h"
 #include "OnBoardingWizard.h"
 
@@ -67,8 +68,6 @@ const char* const ConnectCommands[] = {
 
 const char* const ModeTexts[] = {"MAIN L/R",   "AUX 1",      "AUX 2",       "AUX 3",      "AUX 4",
                                  "AUX MASTER", "SUB GROUPS", "GROUP SETUP", "DEVICE VIEW"};
-
-const QString LastMixerFileName = QStringLiteral("lastMixerIPAndTypeFile.json");
 
 // I/O devices the mixer reports, by the start of their id: the instrument they are and
 // the text the screens show.
@@ -624,11 +623,9 @@ void MixerModel::connectToLastDeviceConnected()
 
 void MixerModel::readLastMixerFile()
 {
-    const JsonFile::Read read = JsonFile::read(g_genericDataLocation + QLatin1Char('/') + LastMixerFileName);
-    if (read.status == JsonFile::Read::Ok) {
-        m_lastMixerIp = read.object.value(QStringLiteral("ipAddress")).toString();
-        m_lastMixerModel = read.object.value(QStringLiteral("rivoModel")).toString();
-    }
+    const LastMixerFile::Mixer last = LastMixerFile::read(LastMixerFile::path());
+    m_lastMixerIp = last.ipAddress;
+    m_lastMixerModel = last.rivoModel;
 }
 
 void MixerModel::saveIPAddressAndRivoTypeToFile()
@@ -636,12 +633,8 @@ void MixerModel::saveIPAddressAndRivoTypeToFile()
     if (g_genericDataLocation.isEmpty()) {
         return;
     }
-    QJsonObject json;
-    json.insert(QStringLiteral("ipAddress"), m_ipAddress);
-    json.insert(QStringLiteral("rivoModel"), m_modelToken);
     QString error;
-    if (!JsonFile::write(g_genericDataLocation + QLatin1Char('/') + LastMixerFileName, json,
-                         QJsonDocument::Indented, &error)) {
+    if (!LastMixerFile::write(LastMixerFile::path(), {m_ipAddress, m_modelToken}, &error)) {
         qWarning().noquote() << "The last mixer could not be remembered:" << error;
     }
 }
