@@ -109,24 +109,11 @@ std::string MixerFileFuzzer::check(const std::uint8_t* data, std::size_t size)
         break;
     }
     case MixerFile::LineIn:
-        writeInput(m_systemFolder + QStringLiteral("/lineInData"), bytes);
-        m_model->loadLineInData();
-        break;
     case MixerFile::GroupAndPair:
-        writeInput(m_systemFolder + QStringLiteral("/groupAndPair"), bytes);
-        m_model->loadGroupAndPairData();
-        break;
     case MixerFile::AuxAndMaster:
-        writeInput(m_systemFolder + QStringLiteral("/auxAndMaster"), bytes);
-        m_model->loadAuxAndMasterData();
-        break;
     case MixerFile::FxPreset:
-        writeInput(m_systemFolder + QStringLiteral("/fxPreset"), bytes);
-        m_model->loadFxPresetData();
-        break;
     case MixerFile::FxChannels:
-        writeInput(m_systemFolder + QStringLiteral("/fxChannelData"), bytes);
-        m_model->loadFxPresetData();
+        readSystemFile(kind, bytes);
         break;
     case MixerFile::LastMixer:
         violation = readLastMixer(bytes);
@@ -139,6 +126,29 @@ std::string MixerFileFuzzer::check(const std::uint8_t* data, std::size_t size)
     }
     m_model->saveSystemData();
     return checkModel();
+}
+
+void MixerFileFuzzer::readSystemFile(MixerFile kind, const QByteArray& bytes)
+{
+    struct SystemFile
+    {
+        MixerFile kind;
+        const char* name;
+        void (MixerModel::*load)();
+    };
+    static const SystemFile Files[] = {
+        {MixerFile::LineIn, "lineInData", &MixerModel::loadLineInData},
+        {MixerFile::GroupAndPair, "groupAndPair", &MixerModel::loadGroupAndPairData},
+        {MixerFile::AuxAndMaster, "auxAndMaster", &MixerModel::loadAuxAndMasterData},
+        {MixerFile::FxPreset, "fxPreset", &MixerModel::loadFxPresetData},
+        {MixerFile::FxChannels, "fxChannelData", &MixerModel::loadFxPresetData},
+    };
+    for (const SystemFile& file : Files) {
+        if (file.kind == kind) {
+            writeInput(m_systemFolder + QLatin1Char('/') + QLatin1String(file.name), bytes);
+            (m_model.get()->*file.load)();
+        }
+    }
 }
 
 std::string MixerFileFuzzer::readDeviceSettings(const QByteArray& bytes)

@@ -45,6 +45,8 @@ public:
 private:
     void reset();
     void writeInput(const QString& path, const QByteArray& bytes) const;
+    // One of the system files that are read whole by one load operation.
+    void readSystemFile(MixerFile kind, const QByteArray& bytes);
     std::string readDeviceSettings(const QByteArray& bytes);
     std::string readDevicePreset(const QByteArray& bytes);
     std::string readLastMixer(const QByteArray& bytes) const;
