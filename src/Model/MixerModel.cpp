@@ -11,6 +11,7 @@
 #include "Model/GroupsModel.h"
 #include "Model/InstrumentBase.h"
 #include "Model/InstrumentCluster.h"
+#include "Model/LineInChannel.h"
 #include "Model/MasterChModel.h"
 #include "Model/MixerChModel.h"
 #include "Model/MixerConnect.h"
@@ -191,7 +192,7 @@ void MixerModel::initChannels()
         group->setGroupId(id);
         m_groups.append(group);
     }
-    m_lineIn = new MixerChModel(*this);
+    m_lineIn = new LineInChannel(this, this);
     m_lineIn->setChannelState(ChannelInfo::Normal);
     m_lineIn->setChannelType(ChannelInfo::LineInput);
     m_lineIn->setChannelView(ChannelInfo::NormalView);
@@ -1574,7 +1575,7 @@ void MixerModel::resetOuputAndSpecialChannelParams()
             aux->setMute(false, false, true);
         }
     }
-    for (MixerChModel* strip : {m_mediaPlayer, m_lineIn}) {
+    for (MixerChModel* strip : {m_mediaPlayer, static_cast<MixerChModel*>(m_lineIn)}) {
         strip->setGain(0.0, false, true);
         strip->setPan(0.0, false, true);
         strip->setMute(false, false, true);

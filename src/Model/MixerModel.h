@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Model/InstrumentBase.h"
+#include "Model/LineInChannel.h"
 #include "Model/MixerLinkTimings.h"
 
 #include <QAbstractListModel>
@@ -186,7 +187,7 @@ public:
     // The strip with channel index `index` (inputs 0-19, effects returns 20-23), or null.
     MixerChModel* getChModel(int index) const;
     int channelModelCount() const { return m_channelModels.size(); }
-    MixerChModel* getLineInChannel() const { return m_lineIn; }
+    LineInChannel* getLineInChannel() const { return m_lineIn; }
     MixerChModel* getMediaPlayerChannel() const { return m_mediaPlayer; }
     MasterChModel* masterChModel() const { return m_master; }
     GraphicEQModel* geqModel() const { return m_geq.get(); }
@@ -514,7 +515,7 @@ private:
     QList<AuxMasterModel*> m_auxMasterModels;
     QList<GroupsModel*> m_groupChannels;
     QList<MixerChModel*> m_drumKitParts;
-    MixerChModel* m_lineIn = nullptr;
+    LineInChannel* m_lineIn = nullptr;
     MixerChModel* m_mediaPlayer = nullptr;
     MixerConnect* m_mixerConnect;
     std::unique_ptr<ChannelDeviceFiles> m_deviceFiles;

@@ -609,9 +609,15 @@ TEST_F(MixerModelTest, ASavedSystemComesBackToTheMixer)
     model->pair(4, 5);
     select({7, 8});
     ASSERT_NE(model->group(), nullptr);
+    model->getLineInChannel()->setGain(0.6);
+    model->getLineInChannel()->setUserName(QStringLiteral("Phone"));
     model->saveSystemData();
 
     const QString folder = systemFolder();
+    const QJsonObject lineIn =
+        QJsonDocument::fromJson(readFile(folder + QStringLiteral("/lineInData"))).object();
+    EXPECT_EQ(lineIn.keys(), (QStringList{"appVersion", "gain", "isFactoryPreset", "mute", "pan", "preset",
+                                          "presetName", "solo", "userName"}));
     for (const char* name :
          {"ch0", "ch4", "ch5", "ch7", "ch8", "groupAndPair", "auxAndMaster", "lineInData"}) {
         const QJsonObject file = QJsonDocument::fromJson(readFile(folder + QLatin1Char('/') + name)).object();
@@ -637,6 +643,8 @@ TEST_F(MixerModelTest, ASavedSystemComesBackToTheMixer)
     EXPECT_EQ(model->pairs().first()->pairId(), 504);
     EXPECT_EQ(model->groupModel(0)->channelIndices(), (QList<int>{7, 8}));
     EXPECT_EQ(model->rowCount(), 18 - 1 - 1);
+    EXPECT_DOUBLE_EQ(model->getLineInChannel()->gain(), 0.6);
+    EXPECT_EQ(model->getLineInChannel()->userName(), QStringLiteral("Phone"));
 }
 
 TEST_F(MixerModelTest, EmptyChannelFilesGoAndInvalidOnesStay)
