@@ -68,7 +68,11 @@ QJsonObject GlobalFXModel::toJsonObject() const
 
 void GlobalFXModel::fromJsonObject(const QJsonObject& json)
 {
-    setFxType(static_cast<FXChannel::FXChType>(json.value(QStringLiteral("fxType")).toInt(m_fxType)));
+    // A saved type outside the four effects is no effect type at all; the return keeps its own.
+    const int type = json.value(QStringLiteral("fxType")).toInt(m_fxType);
+    if (type >= FXChannel::FXReverb && type <= FXChannel::FXRoom) {
+        setFxType(static_cast<FXChannel::FXChType>(type));
+    }
     setPan(json.value(QStringLiteral("pan")).toDouble(0.5), false, true);
     setGain(json.value(QStringLiteral("gain")).toDouble(0.0), false, true);
     setMute(json.value(QStringLiteral("mute")).toBool(), false, true);

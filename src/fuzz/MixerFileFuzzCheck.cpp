@@ -125,6 +125,8 @@ std::string MixerFileFuzzer::check(const std::uint8_t* data, std::size_t size)
         return violation;
     }
     m_model->saveSystemData();
+    // What the link and the model queued for the GUI thread runs, as the event loop would.
+    QCoreApplication::sendPostedEvents();
     return checkModel();
 }
 
