@@ -260,8 +260,10 @@ std::string MixerFileFuzzer::checkModel() const
 
 std::string checkMixerFileBytes(const std::uint8_t* data, std::size_t size)
 {
-    static MixerFileFuzzer fuzzer;
-    return fuzzer.check(data, size);
+    // Lives as long as the process: the model's threads and queued events are never torn
+    // down behind the fuzzer's back, and nothing it holds counts as leaked at exit.
+    static MixerFileFuzzer* const fuzzer = new MixerFileFuzzer;
+    return fuzzer->check(data, size);
 }
 
 } // namespace MixerFuzz
