@@ -18,11 +18,7 @@ LineInChannel::LineInChannel(MixerModel* model, QObject* parent)
 QJsonObject LineInChannel::toJsonObject() const
 {
     QJsonObject json;
-    json.insert(QStringLiteral("pan"), pan());
-    json.insert(QStringLiteral("gain"), gain());
-    json.insert(QStringLiteral("mute"), mute());
-    json.insert(QStringLiteral("solo"), solo());
-    json.insert(QStringLiteral("userName"), userName());
+    writeLevels(json);
     json.insert(QStringLiteral("presetName"), preset()->presetName());
     json.insert(QStringLiteral("isFactoryPreset"), preset()->isFactoryPreset(preset()->presetName()));
     json.insert(QStringLiteral("preset"), preset()->presetJsonData());
@@ -32,11 +28,7 @@ QJsonObject LineInChannel::toJsonObject() const
 
 void LineInChannel::fromJsonObject(const QJsonObject& json)
 {
-    setPan(json.value(QStringLiteral("pan")).toDouble(0.0), false, true);
-    setGain(json.value(QStringLiteral("gain")).toDouble(0.0), false, true);
-    setMute(json.value(QStringLiteral("mute")).toBool(), false, true);
-    setSolo(json.value(QStringLiteral("solo")).toBool(), false, true);
-    setUserName(json.value(QStringLiteral("userName")).toString(), false, true);
+    applyLevels(json, 0.0);
     const QString presetName = json.value(QStringLiteral("presetName")).toString();
     if (!presetName.isEmpty()) {
         preset()->loadPresetFromJsonData(

@@ -72,6 +72,24 @@ void MixerChModel::record(bool fromCache, const char* key, const QVariant& value
     }
 }
 
+void MixerChModel::writeLevels(QJsonObject& json) const
+{
+    json.insert(QStringLiteral("pan"), pan());
+    json.insert(QStringLiteral("gain"), gain());
+    json.insert(QStringLiteral("mute"), mute());
+    json.insert(QStringLiteral("solo"), solo());
+    json.insert(QStringLiteral("userName"), userName());
+}
+
+void MixerChModel::applyLevels(const QJsonObject& json, double defaultPan)
+{
+    setPan(json.value(QStringLiteral("pan")).toDouble(defaultPan), false, true);
+    setGain(json.value(QStringLiteral("gain")).toDouble(0.0), false, true);
+    setMute(json.value(QStringLiteral("mute")).toBool(), false, true);
+    setSolo(json.value(QStringLiteral("solo")).toBool(), false, true);
+    setUserName(json.value(QStringLiteral("userName")).toString(), false, true);
+}
+
 template <typename T>
 bool MixerChModel::change(T& stored, T val, bool fromDevice, bool fromCache, const QByteArray& word)
 {

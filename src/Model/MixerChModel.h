@@ -3,6 +3,7 @@
 #include "Model/ChModel.h"
 #include "Model/Preset.h"
 
+#include <QJsonObject>
 #include <QMap>
 #include <QString>
 #include <QUuid>
@@ -269,6 +270,11 @@ protected:
     void sendNumber(const QByteArray& word, double value);
     // Records one setting for the channel's I/O device unless fromCache.
     void record(bool fromCache, const char* key, const QVariant& value);
+    // The fader, pan, mute, solo and user name of a saved strip record ("gain", "pan",
+    // "mute", "solo", "userName"), and their restore, sent to the mixer; a missing or
+    // mistyped value restores its default.
+    void writeLevels(QJsonObject& json) const;
+    void applyLevels(const QJsonObject& json, double defaultPan);
 
 private:
     struct EqBand

@@ -153,13 +153,19 @@ void MixerFileFuzzer::readSystemFile(MixerFile kind, const QByteArray& bytes)
     }
 }
 
-std::string MixerFileFuzzer::readDeviceSettings(const QByteArray& bytes)
+QString MixerFileFuzzer::writeDeviceFile(const QString& suffix, const QByteArray& bytes)
 {
     MixerChModel* strip = m_model->getChModel(DeviceChannel);
     strip->setDeviceId(DeviceId);
     strip->setIoNexaDevice(true);
-    const QString path = m_deviceFolder + QLatin1Char('/') + DeviceId + QStringLiteral(".json");
+    const QString path = m_deviceFolder + QLatin1Char('/') + DeviceId + suffix;
     writeInput(path, bytes);
+    return path;
+}
+
+std::string MixerFileFuzzer::readDeviceSettings(const QByteArray& bytes)
+{
+    const QString path = writeDeviceFile(QStringLiteral(".json"), bytes);
     m_model->readAndSetChannelData(DeviceChannel);
 
     const QByteArray after = readAll(path);
@@ -179,11 +185,7 @@ std::string MixerFileFuzzer::readDeviceSettings(const QByteArray& bytes)
 
 std::string MixerFileFuzzer::readDevicePreset(const QByteArray& bytes)
 {
-    MixerChModel* strip = m_model->getChModel(DeviceChannel);
-    strip->setDeviceId(DeviceId);
-    strip->setIoNexaDevice(true);
-    const QString path = m_deviceFolder + QLatin1Char('/') + DeviceId + QStringLiteral(".preset");
-    writeInput(path, bytes);
+    const QString path = writeDeviceFile(QStringLiteral(".preset"), bytes);
     m_model->readAndSetChannelPresetData(DeviceChannel);
     m_model->writeChannelPresetData(DeviceChannel);
 

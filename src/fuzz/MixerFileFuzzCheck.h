@@ -47,6 +47,8 @@ private:
     void writeInput(const QString& path, const QByteArray& bytes) const;
     // One of the system files that are read whole by one load operation.
     void readSystemFile(MixerFile kind, const QByteArray& bytes);
+    // Feeds channel 0 from the device "DEV" and writes its file with this suffix.
+    QString writeDeviceFile(const QString& suffix, const QByteArray& bytes);
     std::string readDeviceSettings(const QByteArray& bytes);
     std::string readDevicePreset(const QByteArray& bytes);
     std::string readLastMixer(const QByteArray& bytes) const;
