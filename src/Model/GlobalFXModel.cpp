@@ -52,11 +52,7 @@ QJsonObject GlobalFXModel::toJsonObject() const
 {
     QJsonObject json;
     json.insert(QStringLiteral("fxType"), int(m_fxType));
-    json.insert(QStringLiteral("pan"), pan());
-    json.insert(QStringLiteral("gain"), gain());
-    json.insert(QStringLiteral("mute"), mute());
-    json.insert(QStringLiteral("solo"), solo());
-    json.insert(QStringLiteral("userName"), userName());
+    writeLevels(json);
     json.insert(QStringLiteral("channelPresetName"), preset()->presetName());
     json.insert(QStringLiteral("isChannelFactoryPreset"), preset()->isFactoryPreset(preset()->presetName()));
     json.insert(QStringLiteral("presetChannel"), preset()->presetJsonData());
@@ -68,12 +64,12 @@ QJsonObject GlobalFXModel::toJsonObject() const
 
 void GlobalFXModel::fromJsonObject(const QJsonObject& json)
 {
-    setFxType(static_cast<FXChannel::FXChType>(json.value(QStringLiteral("fxType")).toInt(m_fxType)));
-    setPan(json.value(QStringLiteral("pan")).toDouble(0.5), false, true);
-    setGain(json.value(QStringLiteral("gain")).toDouble(0.0), false, true);
-    setMute(json.value(QStringLiteral("mute")).toBool(), false, true);
-    setSolo(json.value(QStringLiteral("solo")).toBool(), false, true);
-    setUserName(json.value(QStringLiteral("userName")).toString(), false, true);
+    // A saved type outside the four effects is no effect type at all; the return keeps its own.
+    const int type = json.value(QStringLiteral("fxType")).toInt(m_fxType);
+    if (type >= FXChannel::FXReverb && type <= FXChannel::FXRoom) {
+        setFxType(static_cast<FXChannel::FXChType>(type));
+    }
+    applyLevels(json, 0.5);
     const QString channelPreset = json.value(QStringLiteral("channelPresetName")).toString();
     if (!channelPreset.isEmpty()) {
         preset()->loadPresetFromJsonData(channelPreset,

@@ -5,6 +5,7 @@
 #include "Model/MixerLine.h"
 #include "Model/MixerModel.h"
 #include "Model/Preset.h"
+#include "Model/PresetEqCh.h"
 #include "Model/ServiceLocator.h"
 
 #include <QThread>
@@ -40,6 +41,7 @@ MixerChModel::MixerChModel(const QUuid& key, MixerModel* model)
     , m_key(key)
     , m_compressor(new CompressorModel(this))
     , m_preset(new Preset(this))
+    , m_eqPreset(new PresetEqCh(model, this))
 {
     m_preset->setPresetKind(QStringLiteral("ch"));
 }
@@ -68,6 +70,24 @@ void MixerChModel::record(bool fromCache, const char* key, const QVariant& value
     if (!fromCache && m_model) {
         m_model->writeChannelProperty(channelIndex(), QString::fromLatin1(key), value);
     }
+}
+
+void MixerChModel::writeLevels(QJsonObject& json) const
+{
+    json.insert(QStringLiteral("pan"), pan());
+    json.insert(QStringLiteral("gain"), gain());
+    json.insert(QStringLiteral("mute"), mute());
+    json.insert(QStringLiteral("solo"), solo());
+    json.insert(QStringLiteral("userName"), userName());
+}
+
+void MixerChModel::applyLevels(const QJsonObject& json, double defaultPan)
+{
+    setPan(json.value(QStringLiteral("pan")).toDouble(defaultPan), false, true);
+    setGain(json.value(QStringLiteral("gain")).toDouble(0.0), false, true);
+    setMute(json.value(QStringLiteral("mute")).toBool(), false, true);
+    setSolo(json.value(QStringLiteral("solo")).toBool(), false, true);
+    setUserName(json.value(QStringLiteral("userName")).toString(), false, true);
 }
 
 template <typename T>
@@ -474,6 +494,47 @@ double MixerChModel::eqGain(int b) const
 double MixerChModel::eqQ(int b) const
 {
     return b >= 0 && b < EqBandCount ? m_eqBands[std::size_t(b)].q : 0.0;
+}
+
+void MixerChModel::resetEq()
+{
+    // Band positions on the screens' frequency scale: 200 Hz, 1 kHz, 4 kHz and 10 kHz.
+    static constexpr double BandFreqs[] = {0.328690190172717, 0.5584347738229478, 0.7563259868679201,
+                                           0.8871249639956648};
+    static constexpr double BandQ = 0.5252185346943057;
+    static constexpr double FlatGain = 0.5;
+    static constexpr int HighPass = 4;
+    static constexpr int LowPass = 5;
+
+    setEqBypass(false);
+    for (int band = 0; band < 4; ++band) {
+        setEqFreq(band, BandFreqs[band]);
+    }
+    setEqFreq(HighPass, 0.0);
+    if (m_model && m_model->rivoModel() == MixerModel::RIVOC &&
+        channelType() != ChannelInfo::FxRetunsChannel) {
+        setEqFreq(LowPass, 1.0);
+    }
+    for (int band = 0; band < 4; ++band) {
+        setEqQ(band, BandQ);
+        setEqGain(band, FlatGain);
+    }
+}
+
+void MixerChModel::resetDynamics()
+{
+    setGateThreshold(0.0);
+    setGateAttack(0.0);
+    setGateHold(0.30424);
+    setGateRelease(0.31507);
+    setGateDepth(0.0);
+    setGateBypass(false);
+    setDynThreshold(0.875);
+    setDynRatio(1.0);
+    setDynGain(0.3333);
+    setDynAttack(0.34375);
+    setDynRelease(0.48876);
+    setDynSoftKnee(false);
 }
 
 void MixerChModel::setDynBypass(bool val, bool, bool fromCache)

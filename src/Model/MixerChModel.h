@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Model/ChModel.h"
+#include "Model/Preset.h"
 
+#include <QJsonObject>
 #include <QMap>
 #include <QString>
 #include <QUuid>
@@ -13,7 +15,6 @@ namespace Nestra {
 
 class CompressorModel;
 class MixerModel;
-class Preset;
 
 // The model of a mixer input channel (also the line-in strip, the media player and the
 // base of the effects return). The strip belongs to its mixer model, which is its parent.
@@ -39,6 +40,7 @@ class MixerChModel : public ChModel
     Q_PROPERTY(bool selectedforGrouping READ selectedforGrouping WRITE setSelectedforGrouping NOTIFY
                    selectedforGroupingChanged)
     Q_PROPERTY(bool ioNexaDevice READ ioNexaDevice WRITE setIoNexaDevice NOTIFY ioNexaDeviceChanged)
+    Q_PROPERTY(Nestra::Preset* eqPreset READ eqPreset NOTIFY eqPresetChanged)
 
 public:
     // A strip of the mixer model the service locator holds (the scene creates strips this
@@ -113,6 +115,8 @@ public:
     CompressorModel* compressorModel() const { return m_compressor; }
     // The channel preset object, owned by the strip.
     Preset* preset() const { return m_preset; }
+    // The equaliser preset object, owned by the strip.
+    Preset* eqPreset() const { return m_eqPreset; }
 
     // The user's name for the channel. A change that is not from the mixer is sent as
     // "SETS^i.<index>.name^<name>"; a name the line cannot carry is refused and logged.
@@ -196,6 +200,13 @@ public:
     void setDSEnabled(bool val, bool fromDevice = false, bool fromCache = false);
     bool dsEnabled() const { return m_deEsser.enabled; }
 
+    // Back to the default equaliser: bypass off, the four bands at 200 Hz, 1 kHz, 4 kHz and
+    // 10 kHz with a middle Q and 0 dB, the high-pass at the bottom; on a RivoC an input's
+    // low-pass goes to the top.
+    Q_INVOKABLE void resetEq();
+    // Back to the default gate and compressor; the compressor's bypass stays as it is.
+    Q_INVOKABLE void resetDynamics();
+
     // Effects sends: reverb, delay, chorus and room.
     void setFxReverb(double val, bool fromDevice = false, bool fromCache = false);
     double fxReverb() const { return m_fxLevel[0]; }
@@ -250,6 +261,7 @@ signals:
     void auxSendMuteChanged(int aux, bool mute);
     void auxSendPrePostChanged(int aux, bool prePost);
     void fxSendChanged();
+    void eqPresetChanged();
 
 protected:
     // The strip's parameter path: "i.<index>"; an effects return answers "f.<index>".
@@ -258,6 +270,11 @@ protected:
     void sendNumber(const QByteArray& word, double value);
     // Records one setting for the channel's I/O device unless fromCache.
     void record(bool fromCache, const char* key, const QVariant& value);
+    // The fader, pan, mute, solo and user name of a saved strip record ("gain", "pan",
+    // "mute", "solo", "userName"), and their restore, sent to the mixer; a missing or
+    // mistyped value restores its default.
+    void writeLevels(QJsonObject& json) const;
+    void applyLevels(const QJsonObject& json, double defaultPan);
 
 private:
     struct EqBand
@@ -312,6 +329,7 @@ private:
     QUuid m_parentKey;
     CompressorModel* m_compressor;
     Preset* m_preset;
+    Preset* m_eqPreset;
     int m_instrument = 0;
     int m_instrumentType = 0;
     QString m_typeName;

@@ -8,8 +8,10 @@
 #include "Model/DelayFxModel.h"
 #include "Model/GlobalFXModel.h"
 #include "Model/GraphicEQModel.h"
+#include "Model/GroupsModel.h"
 #include "Model/InstrumentBase.h"
 #include "Model/InstrumentCluster.h"
+#include "Model/LineInChannel.h"
 #include "Model/MasterChModel.h"
 #include "Model/MixerChModel.h"
 #include "Model/MixerConnect.h"
@@ -22,6 +24,7 @@
 #include "Model/ViewGroupModel.h"
 #include "Model/mixer/ChannelDeviceFiles.h"
 #include "Model/mixer/JsonFile.h"
+#include "Model/mixer/LastMixerFile.h"
 #include "Model/mixer/SystemDataFiles.h"
 #include "OnBoardingWizard.h"
 
@@ -66,8 +69,6 @@ const char* const ConnectCommands[] = {
 
 const char* const ModeTexts[] = {"MAIN L/R",   "AUX 1",      "AUX 2",       "AUX 3",      "AUX 4",
                                  "AUX MASTER", "SUB GROUPS", "GROUP SETUP", "DEVICE VIEW"};
-
-const QString LastMixerFileName = QStringLiteral("lastMixerIPAndTypeFile.json");
 
 // I/O devices the mixer reports, by the start of their id: the instrument they are and
 // the text the screens show.
@@ -191,7 +192,7 @@ void MixerModel::initChannels()
         group->setGroupId(id);
         m_groups.append(group);
     }
-    m_lineIn = new MixerChModel(*this);
+    m_lineIn = new LineInChannel(this, this);
     m_lineIn->setChannelState(ChannelInfo::Normal);
     m_lineIn->setChannelType(ChannelInfo::LineInput);
     m_lineIn->setChannelView(ChannelInfo::NormalView);
@@ -213,6 +214,8 @@ void MixerModel::initChannels()
         m_fxChannels.append(fxReturn);
         m_channelModels.append(fxReturn);
         fxReturn->setChannelIndex(m_channelModels.size() - 1);
+        fxReturn->resetEq();
+        fxReturn->resetDynamics();
     }
 }
 
@@ -621,11 +624,9 @@ void MixerModel::connectToLastDeviceConnected()
 
 void MixerModel::readLastMixerFile()
 {
-    const JsonFile::Read read = JsonFile::read(g_genericDataLocation + QLatin1Char('/') + LastMixerFileName);
-    if (read.status == JsonFile::Read::Ok) {
-        m_lastMixerIp = read.object.value(QStringLiteral("ipAddress")).toString();
-        m_lastMixerModel = read.object.value(QStringLiteral("rivoModel")).toString();
-    }
+    const LastMixerFile::Mixer last = LastMixerFile::read(LastMixerFile::path());
+    m_lastMixerIp = last.ipAddress;
+    m_lastMixerModel = last.rivoModel;
 }
 
 void MixerModel::saveIPAddressAndRivoTypeToFile()
@@ -633,12 +634,8 @@ void MixerModel::saveIPAddressAndRivoTypeToFile()
     if (g_genericDataLocation.isEmpty()) {
         return;
     }
-    QJsonObject json;
-    json.insert(QStringLiteral("ipAddress"), m_ipAddress);
-    json.insert(QStringLiteral("rivoModel"), m_modelToken);
     QString error;
-    if (!JsonFile::write(g_genericDataLocation + QLatin1Char('/') + LastMixerFileName, json,
-                         QJsonDocument::Indented, &error)) {
+    if (!LastMixerFile::write(LastMixerFile::path(), {m_ipAddress, m_modelToken}, &error)) {
         qWarning().noquote() << "The last mixer could not be remembered:" << error;
     }
 }
@@ -1268,13 +1265,13 @@ void MixerModel::moveChannel(int srcChIndex, int destChIndex)
             destination->setDeviceId(QString());
             source->deleteChannel(true, true);
         }
-        m_systemFiles->loadChannel(destChIndex);
+        loadChannelInstrumentPresetData(destChIndex);
         return;
     }
     if (QFile::rename(sourcePath, destinationPath)) {
         source->deleteChannel(true, true);
     }
-    m_systemFiles->loadChannel(destChIndex);
+    loadChannelInstrumentPresetData(destChIndex);
 }
 
 void MixerModel::dropChannel(int, int) {}
@@ -1290,6 +1287,10 @@ void MixerModel::remove(MixerChModel* pmodel)
         if (!pmodel->key().isNull() && m_rows.at(row)->parentKey() == pmodel->key()) {
             removeRows(row, 1);
         }
+    }
+    // The kit's parts go with it; nothing else shows them.
+    if (!pmodel->key().isNull()) {
+        deleteDrumKitParts(pmodel->key());
     }
     const int row = rowOf(pmodel);
     if (row >= 0) {
@@ -1360,6 +1361,82 @@ void MixerModel::addInstrument(int instrument, int instrumentType)
     emit channelStripCreationFailed();
 }
 
+void MixerModel::addInstrument(InstrumentBase::Instrument instrument)
+{
+    if (instrument < 0) {
+        return;
+    }
+    if (rivoModel() == RIVONone) {
+        emit channelStripCreationFailed();
+        return;
+    }
+    for (int i = 0; i < numInputs() && i < m_channelModels.size(); ++i) {
+        MixerChModel* strip = m_channelModels.at(i);
+        if (strip && strip->group() < 0 && strip->channelView() == ChannelInfo::EmptyView) {
+            strip->setInstrument(instrument, InstrumentBase::InstrNone, false, false);
+            return;
+        }
+    }
+    emit channelStripCreationFailed();
+}
+
+void MixerModel::addDrumKitParts(MixerChModel* drumKit)
+{
+    if (!drumKit || drumKit->key().isNull() || m_drumKitParts.contains(drumKit)) {
+        return;
+    }
+    static constexpr InstrumentBase::Instrument Parts[] = {
+        InstrumentBase::Kick, InstrumentBase::Snare,    InstrumentBase::Tom,  InstrumentBase::Tom,
+        InstrumentBase::Tom,  InstrumentBase::Overhead, InstrumentBase::HiHat};
+    // A kit gets its parts once; asking again replaces them.
+    deleteDrumKitParts(drumKit->key());
+    int row = rowOf(drumKit);
+    for (InstrumentBase::Instrument instrument : Parts) {
+        auto* part = new MixerChModel(*this);
+        part->setParentKey(drumKit->key());
+        part->setChannelIndex(1);
+        // Every part would otherwise name the instrument of mixer channel 1.
+        part->setInstrument(instrument, InstrumentBase::InstrNone, true, false);
+        m_drumKitParts.append(part);
+        if (row >= 0) {
+            ++row;
+            beginInsertRows(QModelIndex(), row, row);
+            m_rows.insert(row, part);
+            endInsertRows();
+        }
+    }
+    if (row >= 0) {
+        emit countChanged();
+    }
+}
+
+void MixerModel::deleteDrumKitParts(const QUuid& kitKey)
+{
+    const QList<MixerChModel*> parts = m_drumKitParts;
+    for (MixerChModel* part : parts) {
+        if (!kitKey.isNull() && part->parentKey() != kitKey) {
+            continue;
+        }
+        m_drumKitParts.removeOne(part);
+        removeRow(rowOf(part));
+        part->disconnect();
+        delete part;
+    }
+}
+
+void MixerModel::loadEqPreset(int channelIndex, const QString& presetName)
+{
+    MixerChModel* strip = getChModel(channelIndex);
+    Preset* preset = strip ? strip->eqPreset() : nullptr;
+    if (!preset || presetName.isEmpty()) {
+        return;
+    }
+    preset->setSelectedChannelIndex(channelIndex);
+    preset->loadPreset(presetName, false);
+}
+
+void MixerModel::loadPreset(int, int) {}
+
 void MixerModel::addInstrumentAtChannelSlot(int channelSlotNumber, int instrument, int instrumentType)
 {
     MixerChModel* strip = getChModel(channelSlotNumber);
@@ -1380,6 +1457,7 @@ void MixerModel::addInstrumentAtChannelSlot(int channelSlotNumber, int instrumen
 void MixerModel::resetModel()
 {
     m_mixerConnect->setShouldSendCommand(false);
+    deleteDrumKitParts(QUuid());
     const QString systemPath = m_systemPath;
     m_systemPath.clear();
 
@@ -1497,7 +1575,7 @@ void MixerModel::resetOuputAndSpecialChannelParams()
             aux->setMute(false, false, true);
         }
     }
-    for (MixerChModel* strip : {m_mediaPlayer, m_lineIn}) {
+    for (MixerChModel* strip : {m_mediaPlayer, static_cast<MixerChModel*>(m_lineIn)}) {
         strip->setGain(0.0, false, true);
         strip->setPan(0.0, false, true);
         strip->setMute(false, false, true);
@@ -1592,6 +1670,10 @@ void MixerModel::removeChannelInstrumentPresetData(int channel)
     }
 }
 
+void MixerModel::savePlayerData() {}
+
+void MixerModel::loadPlayerData() {}
+
 QString MixerModel::channelFilePath(int channel) const
 {
     return m_systemPath + QStringLiteral("/ch") + QString::number(channel);
@@ -1672,12 +1754,62 @@ void MixerModel::unsetIoNexaMode()
 void MixerModel::saveSystemData()
 {
     for (int i = 0; i < numInputs(); ++i) {
-        m_systemFiles->saveChannel(i);
+        saveChannelInstrumentPresetData(i);
     }
+    saveLineInData();
+    saveGroupAndPairData();
+    saveAuxAndMasterData();
+    saveFxPresetData();
+}
+
+void MixerModel::saveChannelInstrumentPresetData(int channel)
+{
+    m_systemFiles->saveChannel(channel);
+}
+
+void MixerModel::saveLineInData()
+{
     m_systemFiles->saveLineIn();
+}
+
+void MixerModel::saveGroupAndPairData()
+{
     m_systemFiles->saveGroupAndPair();
+}
+
+void MixerModel::saveAuxAndMasterData()
+{
     m_systemFiles->saveAuxAndMaster();
+}
+
+void MixerModel::saveFxPresetData()
+{
     m_systemFiles->saveFx();
+}
+
+void MixerModel::loadChannelInstrumentPresetData(int channel)
+{
+    m_systemFiles->loadChannel(channel);
+}
+
+void MixerModel::loadLineInData()
+{
+    m_systemFiles->loadLineIn();
+}
+
+void MixerModel::loadGroupAndPairData()
+{
+    m_systemFiles->loadGroupAndPair();
+}
+
+void MixerModel::loadAuxAndMasterData()
+{
+    m_systemFiles->loadAuxAndMaster();
+}
+
+void MixerModel::loadFxPresetData()
+{
+    m_systemFiles->loadFx();
 }
 
 void MixerModel::loadSystemData(const QString& systemPath)
@@ -1704,12 +1836,12 @@ void MixerModel::loadSystemData()
         writeOfflinePresetsToMixer(QString::fromLatin1(kind));
     }
     for (int i = 0; i < numInputs(); ++i) {
-        m_systemFiles->loadChannel(i);
+        loadChannelInstrumentPresetData(i);
     }
-    m_systemFiles->loadLineIn();
-    m_systemFiles->loadGroupAndPair();
-    m_systemFiles->loadAuxAndMaster();
-    m_systemFiles->loadFx();
+    loadLineInData();
+    loadGroupAndPairData();
+    loadAuxAndMasterData();
+    loadFxPresetData();
     leaveMultiSelect();
     connectToLastDeviceConnected();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Model/InstrumentBase.h"
+#include "Model/LineInChannel.h"
 #include "Model/MixerLinkTimings.h"
 
 #include <QAbstractListModel>
@@ -22,6 +24,7 @@ class ChannelDeviceFiles;
 class FxModel;
 class GlobalFXModel;
 class GraphicEQModel;
+class GroupsModel;
 class MasterChModel;
 class MixerChModel;
 class MixerConnect;
@@ -39,7 +42,6 @@ class MixerModel : public QAbstractListModel
 {
     Q_OBJECT
     Q_PROPERTY(MasterModes mode READ mode WRITE setMode NOTIFY modeChanged)
-    Q_PROPERTY(QString modeStr READ modeStr NOTIFY modeChanged)
     Q_PROPERTY(bool showProcessors READ showProcessors NOTIFY modeChanged)
     Q_PROPERTY(bool showPrePost READ showPrePost NOTIFY showPrePostChanged)
     Q_PROPERTY(bool inMainLRMode READ showProcessors NOTIFY modeChanged)
@@ -62,6 +64,7 @@ class MixerModel : public QAbstractListModel
     Q_PROPERTY(bool isDisconnected READ isDisconnected WRITE setIsDisconnected NOTIFY isDisconnectedChanged)
     Q_PROPERTY(bool inOfflineMode READ inOfflineMode NOTIFY inOfflineModeChanged)
     Q_PROPERTY(QString systemName READ systemName WRITE setSystemName NOTIFY systemNameChanged)
+    Q_PROPERTY(QString lastConnectedMixerAddr READ lastConnectedMixerAddr)
     Q_PROPERTY(
         bool multiSelectMode READ multiSelectMode WRITE setMultiSelectMode NOTIFY multiSelectModeChanged)
     Q_PROPERTY(int selectedChannelCount READ selectedChannelCount WRITE setSelectedChannelCount NOTIFY
@@ -154,7 +157,7 @@ public:
     int count() const { return numInputs(); }
 
     MasterModes mode() const { return m_mode; }
-    QString modeStr() const;
+    Q_INVOKABLE QString modeStr() const;
     bool showProcessors() const { return m_mode == ModeMainLR; }
     bool showPrePost() const { return m_mode >= ModeAux1 && m_mode <= ModeAux4; }
     bool inAuxMasterMode() const { return m_mode == ModeAuxes; }
@@ -184,7 +187,7 @@ public:
     // The strip with channel index `index` (inputs 0-19, effects returns 20-23), or null.
     MixerChModel* getChModel(int index) const;
     int channelModelCount() const { return m_channelModels.size(); }
-    MixerChModel* getLineInChannel() const { return m_lineIn; }
+    LineInChannel* getLineInChannel() const { return m_lineIn; }
     MixerChModel* getMediaPlayerChannel() const { return m_mediaPlayer; }
     MasterChModel* masterChModel() const { return m_master; }
     GraphicEQModel* geqModel() const { return m_geq.get(); }
@@ -194,6 +197,10 @@ public:
     const QList<PairModel*>& pairs() const { return m_pairs; }
     QList<QObject*> auxMasters() const;
     QList<AuxMasterModel*> auxMasterModels() const { return m_auxMasterModels; }
+    // The sub-group strips; no mixer has them yet, so the list stays empty.
+    QList<GroupsModel*> groupChannels() const { return m_groupChannels; }
+    // The part strips of drum kits (addDrumKitParts), owned by this model.
+    const QList<MixerChModel*>& drumKitParts() const { return m_drumKitParts; }
     Q_INVOKABLE QObject* auxMaster(int val) const;
 
     QString ipAddress() const { return m_ipAddress; }
@@ -327,6 +334,15 @@ public slots:
 
     // Instruments, selection and resets.
     void addInstrument(int instrument, int instrumentType);
+    // The older form: the first input in no group that shows no instrument, type none.
+    void addInstrument(Nestra::InstrumentBase::Instrument instrument);
+    // Shows the parts of a drum kit (kick, snare, three toms, overhead, hi-hat) behind its
+    // strip. The parts stand for no channel of their own and are not sent to the mixer.
+    void addDrumKitParts(Nestra::MixerChModel* drumKit);
+    // Makes a preset current in the equaliser preset of channel channelIndex.
+    void loadEqPreset(int channelIndex, const QString& presetName);
+    // Channel presets are loaded through the channel's own preset; nothing to do here.
+    void loadPreset(int channelIndex, int presetIndex);
     void addInstrumentAtChannelSlot(int channelSlotNumber, int instrument, int instrumentType);
     void selectAllChannels();
     void unSelectAllChannels();
@@ -345,6 +361,9 @@ public slots:
     void readAndSetChannelPresetData(int channel);
     void writeChannelPresetData(int channel);
     void removeChannelInstrumentPresetData(int channel);
+    // The media player keeps nothing of its own in a system.
+    void savePlayerData();
+    void loadPlayerData();
 
     // I/O-device discovery mode.
     void startStopIoNexaDiscovery(bool startDiscovery);
@@ -356,6 +375,16 @@ public slots:
 
     // System data files.
     void saveSystemData();
+    void saveChannelInstrumentPresetData(int channel);
+    void saveLineInData();
+    void saveGroupAndPairData();
+    void saveAuxAndMasterData();
+    void saveFxPresetData();
+    void loadChannelInstrumentPresetData(int channel);
+    void loadLineInData();
+    void loadGroupAndPairData();
+    void loadAuxAndMasterData();
+    void loadFxPresetData();
     void loadSystemData(const QString& systemPath);
     void loadSystemData();
     void loadSystemDataAsync();
@@ -436,6 +465,9 @@ private:
     MixerChModel* createMasterStrip();
     void deleteMasterStrip(MixerChModel* strip);
     bool isFree(const MixerChModel* strip) const;
+    // Takes the part strips of one drum kit (all kits for a null key) out of the rows and
+    // deletes them.
+    void deleteDrumKitParts(const QUuid& kitKey);
     // The input strips that exist for the connected model, in channel order.
     QList<MixerChModel*> inputStrips() const;
 
@@ -481,7 +513,9 @@ private:
     QList<PairModel*> m_pairs;
     QList<MixerChModel*> m_rows;
     QList<AuxMasterModel*> m_auxMasterModels;
-    MixerChModel* m_lineIn = nullptr;
+    QList<GroupsModel*> m_groupChannels;
+    QList<MixerChModel*> m_drumKitParts;
+    LineInChannel* m_lineIn = nullptr;
     MixerChModel* m_mediaPlayer = nullptr;
     MixerConnect* m_mixerConnect;
     std::unique_ptr<ChannelDeviceFiles> m_deviceFiles;

@@ -98,8 +98,12 @@ PairModel* PairModel::fromJsonObject(MixerModel* model, const QJsonObject& json)
     if (!model) {
         return nullptr;
     }
+    // Only the mixer's input channels are grouped and paired; a saved record naming any
+    // other strip (an effects return, a channel the mixer does not have) skips it.
     for (const QJsonValue& index : json.value(QStringLiteral("indices")).toArray()) {
-        if (MixerChModel* channel = model->getChModel(index.toInt(-1))) {
+        MixerChModel* channel = model->getChModel(index.toInt(-1));
+        if (channel && channel->channelIndex() < model->numInputs() &&
+            channel->channelType() == ChannelInfo::InputChannel) {
             channel->setSelectedforGrouping(true);
         }
     }

@@ -102,8 +102,12 @@ ViewGroupModel* ViewGroupModel::fromJsonObject(MixerModel* model, const QJsonObj
     if (!model) {
         return nullptr;
     }
+    // Only the mixer's input channels are grouped and paired; a saved record naming any
+    // other strip (an effects return, a channel the mixer does not have) skips it.
     for (const QJsonValue& index : json.value(QStringLiteral("indices")).toArray()) {
-        if (MixerChModel* channel = model->getChModel(index.toInt(-1))) {
+        MixerChModel* channel = model->getChModel(index.toInt(-1));
+        if (channel && channel->channelIndex() < model->numInputs() &&
+            channel->channelType() == ChannelInfo::InputChannel) {
             channel->setSelectedforGrouping(true);
         }
     }

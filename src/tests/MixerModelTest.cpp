@@ -158,6 +158,82 @@ TEST_F(MixerModelTest, StartsEmptyWithEveryStripOwnedOnce)
     EXPECT_EQ(MixerModel::rivoModelFromString(QStringLiteral("rivob ")), MixerModel::RIVONone);
 }
 
+TEST_F(MixerModelTest, EffectsReturnsStartWithTheDefaultEqualiserAndDynamics)
+{
+    for (GlobalFXModel* fxReturn : model->getFxChannels()) {
+        SCOPED_TRACE(fxReturn->fxChannelIndex());
+        EXPECT_FALSE(fxReturn->eqBypass());
+        EXPECT_DOUBLE_EQ(fxReturn->eqFreq(0), 0.328690190172717);
+        EXPECT_DOUBLE_EQ(fxReturn->eqFreq(3), 0.8871249639956648);
+        EXPECT_DOUBLE_EQ(fxReturn->eqQ(2), 0.5252185346943057);
+        EXPECT_DOUBLE_EQ(fxReturn->eqGain(1), 0.5);
+        EXPECT_DOUBLE_EQ(fxReturn->dynThreshold(), 0.875);
+        EXPECT_DOUBLE_EQ(fxReturn->dynRatio(), 1.0);
+        EXPECT_DOUBLE_EQ(fxReturn->dynGain(), 0.3333);
+        EXPECT_DOUBLE_EQ(fxReturn->dynAttack(), 0.34375);
+        EXPECT_DOUBLE_EQ(fxReturn->dynRelease(), 0.48876);
+        EXPECT_DOUBLE_EQ(fxReturn->gateHold(), 0.30424);
+        EXPECT_DOUBLE_EQ(fxReturn->gateRelease(), 0.31507);
+    }
+    // Only an input of a RivoC has its low-pass opened; an effects return never.
+    connectAs("rivoc", MixerModel::RIVOC);
+    strip(0).resetEq();
+    model->getFxChannelByIndex(1)->resetEq();
+    EXPECT_DOUBLE_EQ(strip(0).eqFreq(5), 1.0);
+    EXPECT_DOUBLE_EQ(model->getFxChannelByIndex(1)->eqFreq(5), 0.0);
+}
+
+TEST_F(MixerModelTest, TheScreensReachTheMembersByName)
+{
+    const QMetaObject* meta = model->metaObject();
+    for (const char* method : {"channelAt",
+                               "remove",
+                               "expand",
+                               "setMode",
+                               "modeStr",
+                               "inputLabel",
+                               "moveChannel",
+                               "dropChannel",
+                               "addInstrument",
+                               "addInstrumentAtChannelSlot",
+                               "pair",
+                               "group",
+                               "unPair",
+                               "unGroup",
+                               "selectAllChannels",
+                               "unSelectAllChannels",
+                               "deleteSelectedChannels",
+                               "sendSystemData",
+                               "sendIoNexaMessage",
+                               "appendCommand",
+                               "connectToDevice",
+                               "setSelectedInstrumentTypeIndex",
+                               "fetchPresetList",
+                               "loadEqPreset",
+                               "loadPreset",
+                               "savePlayerData",
+                               "loadPlayerData",
+                               "auxMaster",
+                               "readAndSetChannelData",
+                               "writeChannelProperty",
+                               "removeChannelInstrumentPresetData",
+                               "saveChannelInstrumentPresetData",
+                               "loadFxPresetData",
+                               "setFxVenueType",
+                               "simulateRivoType"}) {
+        bool found = false;
+        for (int i = 0; i < meta->methodCount() && !found; ++i) {
+            found = meta->method(i).name() == method;
+        }
+        EXPECT_TRUE(found) << method;
+    }
+    EXPECT_GE(meta->indexOfProperty("lastConnectedMixerAddr"), 0);
+    QString mode;
+    ASSERT_TRUE(QMetaObject::invokeMethod(model.get(), "modeStr", Q_RETURN_ARG(QString, mode)));
+    EXPECT_EQ(mode, QStringLiteral("MAIN L/R"));
+    EXPECT_TRUE(model->groupChannels().isEmpty());
+}
+
 TEST_F(MixerModelTest, ResetModelShapesTheRowsForEachMixerModel)
 {
     struct Case
@@ -533,9 +609,15 @@ TEST_F(MixerModelTest, ASavedSystemComesBackToTheMixer)
     model->pair(4, 5);
     select({7, 8});
     ASSERT_NE(model->group(), nullptr);
+    model->getLineInChannel()->setGain(0.6);
+    model->getLineInChannel()->setUserName(QStringLiteral("Phone"));
     model->saveSystemData();
 
     const QString folder = systemFolder();
+    const QJsonObject lineIn =
+        QJsonDocument::fromJson(readFile(folder + QStringLiteral("/lineInData"))).object();
+    EXPECT_EQ(lineIn.keys(), (QStringList{"appVersion", "gain", "isFactoryPreset", "mute", "pan", "preset",
+                                          "presetName", "solo", "userName"}));
     for (const char* name :
          {"ch0", "ch4", "ch5", "ch7", "ch8", "groupAndPair", "auxAndMaster", "lineInData"}) {
         const QJsonObject file = QJsonDocument::fromJson(readFile(folder + QLatin1Char('/') + name)).object();
@@ -561,6 +643,8 @@ TEST_F(MixerModelTest, ASavedSystemComesBackToTheMixer)
     EXPECT_EQ(model->pairs().first()->pairId(), 504);
     EXPECT_EQ(model->groupModel(0)->channelIndices(), (QList<int>{7, 8}));
     EXPECT_EQ(model->rowCount(), 18 - 1 - 1);
+    EXPECT_DOUBLE_EQ(model->getLineInChannel()->gain(), 0.6);
+    EXPECT_EQ(model->getLineInChannel()->userName(), QStringLiteral("Phone"));
 }
 
 TEST_F(MixerModelTest, EmptyChannelFilesGoAndInvalidOnesStay)
@@ -646,6 +730,87 @@ TEST_F(MixerModelTest, InstrumentsTakeTheFirstFreeChannelUntilNoneIsLeft)
     EXPECT_EQ(failed.count(), 2);
     EXPECT_TRUE(fake->received("SETS^i.7.instrument^Vocal:Male") ||
                 waitFor([&] { return fake->received("SETS^i.7.instrument^Vocal:Male"); }));
+}
+
+TEST_F(MixerModelTest, TheOlderInstrumentFormTakesTheFirstEmptyChannelWithoutAType)
+{
+    QSignalSpy failed(model.get(), &MixerModel::channelStripCreationFailed);
+    model->addInstrument(InstrumentBase::Kick);
+    EXPECT_EQ(failed.count(), 1);
+
+    connectAs("rivoa", MixerModel::RIVOA);
+    model->addInstrument(static_cast<InstrumentBase::Instrument>(-1));
+    EXPECT_EQ(failed.count(), 1);
+    model->addInstrument(InstrumentBase::Male, InstrumentBase::Vocal);
+    model->addInstrument(InstrumentBase::Kick);
+    EXPECT_EQ(strip(1).instrument(), int(InstrumentBase::Kick));
+    EXPECT_EQ(strip(1).getInstrumentType(), int(InstrumentBase::InstrNone));
+    EXPECT_TRUE(receivedInOrder({"SETS^i.1.instrument^InstrNone:Kick"}));
+    for (int i = 2; i < 8; ++i) {
+        model->addInstrument(InstrumentBase::Snare);
+    }
+    EXPECT_EQ(failed.count(), 1);
+    model->addInstrument(InstrumentBase::Snare);
+    EXPECT_EQ(failed.count(), 2);
+}
+
+TEST_F(MixerModelTest, DrumKitPartsShowBehindTheirKitAndGoWithIt)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    model->addInstrumentAtChannelSlot(3, InstrumentBase::Kick, InstrumentBase::Drums);
+    MixerChModel* kit = &strip(3);
+    const int kitRow = model->rowOf(kit);
+    model->addDrumKitParts(kit);
+    model->addDrumKitParts(kit);
+
+    const QList<int> expected = {InstrumentBase::Kick, InstrumentBase::Snare, InstrumentBase::Tom,
+                                 InstrumentBase::Tom,  InstrumentBase::Tom,   InstrumentBase::Overhead,
+                                 InstrumentBase::HiHat};
+    ASSERT_EQ(model->drumKitParts().size(), expected.size());
+    QList<QPointer<MixerChModel>> parts;
+    for (int i = 0; i < expected.size(); ++i) {
+        MixerChModel* part = model->rowAt(kitRow + 1 + i);
+        ASSERT_NE(part, nullptr);
+        EXPECT_EQ(part->instrument(), expected.at(i)) << i;
+        EXPECT_EQ(part->parentKey(), kit->key());
+        EXPECT_EQ(part->channelIndex(), 1);
+        parts.append(part);
+    }
+    // The parts name no mixer channel: the marker arrives, no part's instrument before it.
+    model->appendCommand("SETD^i.0.mix^0.25");
+    ASSERT_TRUE(receivedInOrder({"SETD^i.0.mix^0.25"}));
+    for (const QByteArray& line : fake->texts()) {
+        EXPECT_FALSE(line.startsWith("SETS^i.1.instrument")) << line.constData();
+    }
+
+    model->remove(kit);
+    EXPECT_EQ(model->rowOf(kit), -1);
+    EXPECT_TRUE(model->drumKitParts().isEmpty());
+    for (const QPointer<MixerChModel>& part : parts) {
+        EXPECT_TRUE(part.isNull());
+    }
+}
+
+TEST_F(MixerModelTest, AnEqualiserPresetIsLoadedOnlyForAChannelAndAName)
+{
+    struct Case
+    {
+        int channel;
+        QString name;
+        bool loads;
+    };
+    const Case cases[] = {
+        {2, QStringLiteral("Warm Vocal"), true}, {21, QStringLiteral("Bright"), true},  {2, QString(), false},
+        {24, QStringLiteral("Bright"), false},   {-1, QStringLiteral("Bright"), false},
+    };
+    for (const Case& c : cases) {
+        model->loadEqPreset(c.channel, c.name);
+    }
+    EXPECT_EQ(strip(2).eqPreset()->presetName(), QStringLiteral("Warm Vocal"));
+    EXPECT_EQ(strip(2).eqPreset()->selectedChannelIndex(), 2);
+    EXPECT_EQ(strip(2).eqPreset()->presetKind(), QStringLiteral("eqch"));
+    EXPECT_EQ(strip(21).eqPreset()->presetName(), QStringLiteral("Bright"));
+    EXPECT_TRUE(strip(3).eqPreset()->presetName().isEmpty());
 }
 
 // ---- I/O devices on inputs, stereo reports, moves and onboarding --------------------------

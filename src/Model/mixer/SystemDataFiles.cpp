@@ -3,6 +3,7 @@
 #include "Model/AuxMasterModel.h"
 #include "Model/FxModel.h"
 #include "Model/GlobalFXModel.h"
+#include "Model/LineInChannel.h"
 #include "Model/MasterChModel.h"
 #include "Model/MixerChModel.h"
 #include "Model/MixerModel.h"
@@ -130,22 +131,12 @@ void SystemDataFiles::saveChannel(int channel)
 
 void SystemDataFiles::saveLineIn()
 {
-    const MixerChModel* lineIn = m_model.getLineInChannel();
+    const LineInChannel* lineIn = m_model.getLineInChannel();
     if (!mayWrite() || !lineIn) {
         return;
     }
     std::lock_guard<std::mutex> lock(s_lock);
-    QJsonObject json;
-    json.insert(QStringLiteral("pan"), lineIn->pan());
-    json.insert(QStringLiteral("gain"), lineIn->gain());
-    json.insert(QStringLiteral("mute"), lineIn->mute());
-    json.insert(QStringLiteral("solo"), lineIn->solo());
-    json.insert(QStringLiteral("userName"), lineIn->userName());
-    json.insert(QStringLiteral("presetName"), lineIn->preset()->presetName());
-    json.insert(QStringLiteral("isFactoryPreset"),
-                lineIn->preset()->isFactoryPreset(lineIn->preset()->presetName()));
-    json.insert(QStringLiteral("preset"), lineIn->preset()->presetJsonData());
-    store(QStringLiteral("lineInData"), json, false);
+    store(QStringLiteral("lineInData"), lineIn->toJsonObject(), false);
 }
 
 void SystemDataFiles::saveGroupAndPair()
@@ -271,24 +262,14 @@ void SystemDataFiles::loadChannel(int channel)
 
 void SystemDataFiles::loadLineIn()
 {
-    MixerChModel* lineIn = m_model.getLineInChannel();
+    LineInChannel* lineIn = m_model.getLineInChannel();
     if (!lineIn) {
         return;
     }
     std::lock_guard<std::mutex> lock(s_lock);
     QJsonObject json;
     readSystemFile(path(QStringLiteral("lineInData")), &json);
-    lineIn->setPan(json.value(QStringLiteral("pan")).toDouble(0.0), false, true);
-    lineIn->setGain(json.value(QStringLiteral("gain")).toDouble(0.0), false, true);
-    lineIn->setMute(json.value(QStringLiteral("mute")).toBool(), false, true);
-    lineIn->setSolo(json.value(QStringLiteral("solo")).toBool(), false, true);
-    lineIn->setUserName(json.value(QStringLiteral("userName")).toString(), false, true);
-    const QString presetName = json.value(QStringLiteral("presetName")).toString();
-    if (!presetName.isEmpty()) {
-        lineIn->preset()->loadPresetFromJsonData(
-            presetName, indentedText(json.value(QStringLiteral("preset")).toObject()),
-            json.value(QStringLiteral("isFactoryPreset")).toBool());
-    }
+    lineIn->fromJsonObject(json);
 }
 
 void SystemDataFiles::loadGroupAndPair()

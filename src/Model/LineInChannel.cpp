@@ -1,0 +1,42 @@
+#include "Model/LineInChannel.h"
+
+#include "Model/Preset.h"
+#include "Model/mixer/SystemDataFiles.h"
+
+#include <QJsonDocument>
+
+namespace Nestra {
+
+LineInChannel::LineInChannel(MixerModel* model, QObject* parent)
+    : MixerChModel(*model)
+{
+    if (parent) {
+        setParent(parent);
+    }
+}
+
+QJsonObject LineInChannel::toJsonObject() const
+{
+    QJsonObject json;
+    writeLevels(json);
+    json.insert(QStringLiteral("presetName"), preset()->presetName());
+    json.insert(QStringLiteral("isFactoryPreset"), preset()->isFactoryPreset(preset()->presetName()));
+    json.insert(QStringLiteral("preset"), preset()->presetJsonData());
+    json.insert(QStringLiteral("appVersion"), QLatin1String(SystemDataFiles::AppVersion));
+    return json;
+}
+
+void LineInChannel::fromJsonObject(const QJsonObject& json)
+{
+    applyLevels(json, 0.0);
+    const QString presetName = json.value(QStringLiteral("presetName")).toString();
+    if (!presetName.isEmpty()) {
+        preset()->loadPresetFromJsonData(
+            presetName,
+            QString::fromUtf8(QJsonDocument(json.value(QStringLiteral("preset")).toObject())
+                                  .toJson(QJsonDocument::Indented)),
+            json.value(QStringLiteral("isFactoryPreset")).toBool());
+    }
+}
+
+} // namespace Nestra
