@@ -1,5 +1,6 @@
 #include "ostrel3/core/TcpSocket.h"
 
+#include "ostrel3/core/IPv4Address.h"
 #include "ostrel3/core/Log.h"
 #include "ostrel3/core/SocketError.h"
 #include "ostrel3/core/TcpSocketSink.h"
@@ -11,10 +12,20 @@
 
 namespace Ostrel3 {
 
+namespace {
+
+std::string peerName(const NetworkInfo& remote)
+{
+    return IPv4ToString(remote.IPAddress()) + ":" + std::to_string(remote.PortNo());
+}
+
+} // namespace
+
 TcpSocket::TcpSocket(boost::asio::io_context& ioService)
     : Socket(ioService)
     , m_socket(ioService)
     , m_receiveBuffer(ReceiveBufferSize, 0)
+    , m_idleTimer(ioService)
 {}
 
 TcpSocket::~TcpSocket()
@@ -141,11 +152,55 @@ void TcpSocket::OnReceive(const boost::system::error_code& error, std::size_t co
         m_pending.insert(m_pending.end(), m_receiveBuffer.begin(),
                          m_receiveBuffer.begin() + static_cast<std::ptrdiff_t>(count));
     }
+    m_lastReceived = std::chrono::steady_clock::now();
     Receive();
     ReadData();
     if (m_disconnectRequested) {
         Stop();
+        return;
     }
+    WatchUnfinishedInput();
+}
+
+void TcpSocket::WatchUnfinishedInput()
+{
+    if (m_idleTimerArmed || m_closed || m_limits.unfinishedInputTimeout.count() <= 0) {
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_receiveMutex);
+        if (m_pending.empty()) {
+            return;
+        }
+    }
+    m_idleTimerArmed = true;
+    m_idleTimer.expires_at(m_lastReceived + m_limits.unfinishedInputTimeout);
+    m_idleTimer.async_wait(
+        [self = shared_from_this()](const boost::system::error_code& error) { self->OnIdleTimer(error); });
+}
+
+void TcpSocket::OnIdleTimer(const boost::system::error_code& error)
+{
+    m_idleTimerArmed = false;
+    if (error || m_closed) {
+        return;
+    }
+    std::size_t unfinished = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_receiveMutex);
+        unfinished = m_pending.size();
+    }
+    if (unfinished == 0) {
+        return;
+    }
+    if (std::chrono::steady_clock::now() - m_lastReceived < m_limits.unfinishedInputTimeout) {
+        WatchUnfinishedInput(); // bytes came meanwhile: the watch starts from them
+        return;
+    }
+    Log::Warning("TCP peer " + peerName(GetNetworkInfo()) + " left " + std::to_string(unfinished) +
+                 " bytes of unfinished input for " + std::to_string(m_limits.unfinishedInputTimeout.count()) +
+                 " ms; disconnecting");
+    Stop();
 }
 
 void TcpSocket::ReadData()
@@ -159,7 +214,11 @@ void TcpSocket::ReadData()
                 break;
             }
             const int consumed = sink->MessageReceived(this, m_pending);
-            if (consumed < 1 || m_disconnectRequested) {
+            if (consumed < 1) {
+                m_offeredBefore = m_pending.size();
+                break;
+            }
+            if (m_disconnectRequested) {
                 break;
             }
             ProcessData(std::min(static_cast<std::size_t>(consumed), m_pending.size()));
@@ -180,21 +239,43 @@ void TcpSocket::ReadData()
 void TcpSocket::ProcessData(std::size_t count)
 {
     m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(count));
+    m_offeredBefore = 0;
+}
+
+std::size_t TcpSocket::QueuedBytes() const
+{
+    std::lock_guard<std::mutex> lock(m_sendMutex);
+    return m_queuedBytes;
 }
 
 void TcpSocket::SendData(const ByteVector& bytes)
 {
     bool startWrite = false;
+    std::size_t queued = 0;
     {
         std::lock_guard<std::mutex> lock(m_sendMutex);
         if (m_closed) {
             return;
         }
-        m_sendList.push_back(bytes);
-        if (!m_writing) {
-            m_writing = true;
-            startWrite = true;
+        queued = m_queuedBytes;
+        if (queued == 0 ||
+            bytes.size() <= m_limits.maxQueuedSendBytes - std::min(queued, m_limits.maxQueuedSendBytes)) {
+            m_sendList.push_back(bytes);
+            m_queuedBytes += bytes.size();
+            queued = 0;
+            if (!m_writing) {
+                m_writing = true;
+                startWrite = true;
+            }
         }
+    }
+    if (queued > 0) {
+        Log::Warning("TCP peer " + peerName(GetNetworkInfo()) + " does not read: " + std::to_string(queued) +
+                     " bytes wait to be sent and " + std::to_string(bytes.size()) +
+                     " more would pass the limit of " + std::to_string(m_limits.maxQueuedSendBytes) +
+                     "; disconnecting");
+        Stop();
+        return;
     }
     if (!startWrite) {
         return;
@@ -211,6 +292,7 @@ void TcpSocket::StartWrite()
     std::lock_guard<std::mutex> lock(m_sendMutex);
     if (m_closed || m_sendList.empty()) {
         m_sendList.clear();
+        m_queuedBytes = 0;
         m_writing = false;
         return;
     }
@@ -224,6 +306,7 @@ void TcpSocket::WriteComplete(const boost::system::error_code& error)
     {
         std::lock_guard<std::mutex> lock(m_sendMutex);
         if (!error && !m_closed) {
+            m_queuedBytes -= m_sendList.front().size();
             m_sendList.pop_front();
             if (m_sendList.empty()) {
                 m_writing = false;
@@ -239,6 +322,7 @@ void TcpSocket::WriteComplete(const boost::system::error_code& error)
         // Part of the front buffer may be on the wire: sending anything more would corrupt
         // the stream, so the connection ends here.
         m_sendList.clear();
+        m_queuedBytes = 0;
         m_writing = false;
     }
     if (error) {
@@ -255,6 +339,7 @@ void TcpSocket::Close(const SocketError* error)
     {
         std::lock_guard<std::mutex> lock(m_sendMutex);
         m_sendList.clear();
+        m_queuedBytes = 0;
     }
     if (OnIOThread()) {
         CloseSocket();
@@ -277,6 +362,7 @@ void TcpSocket::Close(const SocketError* error)
 void TcpSocket::CloseSocket()
 {
     m_open = false;
+    m_idleTimer.cancel();
     boost::system::error_code ignored;
     if (m_socket.is_open()) {
         m_socket.shutdown(boost::asio::ip::tcp::socket::shutdown_both, ignored);
