@@ -33,6 +33,10 @@ public:
         // TCP: how many bytes at the front of data were offered before and left unconsumed
         // (a line framing found no line end in them); 0 for datagrams.
         std::size_t offeredBefore = 0;
+        // Set by an observer that, after this packet, holds part of something of the
+        // connection (a JSON document, a text or binary block): the connection's input is
+        // unfinished although every byte was consumed.
+        bool unfinished = false;
     };
 
     // A connection opened, failed or closed.

@@ -353,6 +353,7 @@ int OstrelLibraryImpl::MessageReceived(Socket* socket, ByteVector& bytes)
     } giveBack{bytes, packet.data};
     packet.data.swap(bytes);
     m_packetSignal.Raise(packet);
+    socket->SetSinkHoldsUnfinishedInput(packet.unfinished);
     return packet.consumed;
 }
 

@@ -86,6 +86,16 @@ void StringProtocol::AttachTransport(IOstrelLibrary* library)
 
 void StringProtocol::ReceiveMessage(IOstrelSignals::Packet& packet)
 {
+    Frame(packet);
+    // A JSON document or a block in part is unfinished input, however many bytes were consumed.
+    if (packet.reliable &&
+        (m_jsonChildren.count(packet.connection) != 0 || !IsInLineMode(packet.connection))) {
+        packet.unfinished = true;
+    }
+}
+
+void StringProtocol::Frame(IOstrelSignals::Packet& packet)
+{
     packet.consumed = 0;
     if (packet.data.empty()) {
         return;

@@ -36,6 +36,8 @@ public:
     // True when a query connection is set and says the connection collects raw text.
     bool IsInRawTextMode(ConnectionHandle connection) const;
 
+    // Frames the packet; marks it unfinished while a JSON document or a block of its connection
+    // is collected.
     void ReceiveMessage(IOstrelSignals::Packet& packet) override;
 
     // Ends the connection's JSON document: its framing is back in line mode.
@@ -67,6 +69,7 @@ private:
     class ClosedConnectionObserver;
 
     bool IsInLineMode(ConnectionHandle connection) const;
+    void Frame(IOstrelSignals::Packet& packet);
     void FrameLines(IOstrelSignals::Packet& packet);
     void FrameRawText(IOstrelSignals::Packet& packet);
     // Called by a JSON child whose document grew too long: drops it and the packet.

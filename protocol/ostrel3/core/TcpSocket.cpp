@@ -167,16 +167,19 @@ void TcpSocket::WatchUnfinishedInput()
     if (m_idleTimerArmed || m_closed || m_limits.unfinishedInputTimeout.count() <= 0) {
         return;
     }
-    {
-        std::lock_guard<std::mutex> lock(m_receiveMutex);
-        if (m_pending.empty()) {
-            return;
-        }
+    if (UnfinishedInput() == 0) {
+        return;
     }
     m_idleTimerArmed = true;
     m_idleTimer.expires_at(m_lastReceived + m_limits.unfinishedInputTimeout);
     m_idleTimer.async_wait(
         [self = shared_from_this()](const boost::system::error_code& error) { self->OnIdleTimer(error); });
+}
+
+std::size_t TcpSocket::UnfinishedInput()
+{
+    std::lock_guard<std::mutex> lock(m_receiveMutex);
+    return m_pending.size() + (m_sinkHoldsUnfinished ? 1 : 0);
 }
 
 void TcpSocket::OnIdleTimer(const boost::system::error_code& error)
@@ -185,11 +188,7 @@ void TcpSocket::OnIdleTimer(const boost::system::error_code& error)
     if (error || m_closed) {
         return;
     }
-    std::size_t unfinished = 0;
-    {
-        std::lock_guard<std::mutex> lock(m_receiveMutex);
-        unfinished = m_pending.size();
-    }
+    const std::size_t unfinished = UnfinishedInput();
     if (unfinished == 0) {
         return;
     }
@@ -197,9 +196,8 @@ void TcpSocket::OnIdleTimer(const boost::system::error_code& error)
         WatchUnfinishedInput(); // bytes came meanwhile: the watch starts from them
         return;
     }
-    Log::Warning("TCP peer " + peerName(GetNetworkInfo()) + " left " + std::to_string(unfinished) +
-                 " bytes of unfinished input for " + std::to_string(m_limits.unfinishedInputTimeout.count()) +
-                 " ms; disconnecting");
+    Log::Warning("TCP peer " + peerName(GetNetworkInfo()) + " left its input unfinished for " +
+                 std::to_string(m_limits.unfinishedInputTimeout.count()) + " ms; disconnecting");
     Stop();
 }
 

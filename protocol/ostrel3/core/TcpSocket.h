@@ -21,9 +21,10 @@ class TcpSocketSink;
 
 // One TCP connection, outgoing (Start) or accepted (OnAccept). Received bytes are offered to
 // the sink until it consumes nothing; the rest waits for more data, and the next offer tells
-// the sink how many of its bytes it has seen already (OfferedBefore). Unconsumed bytes to which
-// nothing is added within the limits' time-out close the connection. Sends are queued and
-// written one after another, never interleaved; a peer for which more than the limits allow
+// the sink how many of its bytes it has seen already (OfferedBefore). Unfinished input (bytes
+// left unconsumed, or a document or block the sink holds in part) to which nothing is added
+// within the limits' time-out closes the connection. Sends are queued and written one after
+// another, never interleaved; a peer for which more than the limits allow
 // waits is dropped. The socket is owned through shared pointers, so that its pending
 // completions keep it alive until they have run.
 class TcpSocket : public Socket, public std::enable_shared_from_this<TcpSocket>
@@ -73,6 +74,8 @@ private:
     void OnReceive(const boost::system::error_code& error, std::size_t count);
     void ReadData();
     void ProcessData(std::size_t count);
+    // Not zero while received bytes wait unconsumed or the sink holds part of the input.
+    std::size_t UnfinishedInput();
     void WatchUnfinishedInput();
     void OnIdleTimer(const boost::system::error_code& error);
     void StartWrite();

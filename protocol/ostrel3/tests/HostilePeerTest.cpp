@@ -75,8 +75,9 @@ double processSeconds()
 
 } // namespace
 
-// Peers that send half a line and stop are closed once their bytes have waited the idle
-// time-out; peers with nothing unfinished stay, and are answered at once throughout.
+// Peers that send half a line, half a JSON document or half a block and stop are closed once
+// their input has waited the idle time-out; peers with nothing unfinished stay, and are
+// answered at once throughout.
 TEST(HostilePeers, StalledConnectionsCloseAfterTheIdleTimeOut)
 {
     DriverOptions options;
@@ -87,17 +88,19 @@ TEST(HostilePeers, StalledConnectionsCloseAfterTheIdleTimeOut)
     LoopbackPeer quiet = LoopbackPeer::Connect(node.ControlPort());
     EXPECT_EQ(quiet.ReadLines(1), peerQuery);
 
+    const char* const halves[] = {"Get^half a li", "{\"jsonrpc\": \"2.0\", \"meth",
+                                  "TextBlock^Begin^100\nhalf a bl", "BinaryBlock^Begin^100\nhalf a bl"};
     std::vector<LoopbackPeer> stalled;
     for (int i = 0; i < 100; ++i) {
         stalled.push_back(LoopbackPeer::Connect(node.ControlPort()));
-        ASSERT_TRUE(stalled.back().Send("Get^half a li"));
+        ASSERT_TRUE(stalled.back().Send(halves[i % 4]));
     }
     const auto sent = Clock::now();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     ASSERT_TRUE(stalled.front().Send("ne that never ends")); // more bytes: its wait starts anew
     const auto extended = Clock::now();
     for (std::size_t i = 1; i < stalled.size(); ++i) {
-        EXPECT_TRUE(stalled[i].WaitClosed(std::chrono::milliseconds(3000))) << i;
+        EXPECT_TRUE(stalled[i].WaitClosed(std::chrono::milliseconds(3000))) << halves[i % 4];
     }
     EXPECT_GE(Clock::now() - sent, std::chrono::milliseconds(300));
     EXPECT_TRUE(stalled.front().WaitClosed(std::chrono::milliseconds(3000)));
