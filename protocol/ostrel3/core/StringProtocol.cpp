@@ -100,6 +100,11 @@ void StringProtocol::Frame(IOstrelSignals::Packet& packet)
     if (packet.data.empty()) {
         return;
     }
+    if (IsDropped(packet.connection)) {
+        // Asked to be disconnected: nothing more of the peer is handled.
+        packet.consumed = static_cast<std::int32_t>(packet.data.size());
+        return;
+    }
     const ConnectionHandle connection = packet.connection;
     if (m_queryConnection && m_queryConnection->GetBinaryMode(connection)) {
         // A binary block's bytes are the owner's; none is framed.
@@ -153,6 +158,10 @@ void StringProtocol::FrameLines(IOstrelSignals::Packet& packet)
         AsciiText::TrimRight(line);
         if (!line.empty()) {
             MessageReceived(packet.connection, packet.reliable, line);
+            if (packet.reliable && IsDropped(packet.connection)) {
+                packet.consumed = static_cast<std::int32_t>(size);
+                return;
+            }
             if (packet.reliable && !IsInLineMode(packet.connection)) {
                 // The line announced a block: the transport offers the rest again, and the
                 // block's data is taken as raw data.
@@ -162,8 +171,8 @@ void StringProtocol::FrameLines(IOstrelSignals::Packet& packet)
     }
     if (size - position > m_limits.maxLineBytes) {
         packet.consumed = static_cast<std::int32_t>(size);
-        FramingLimitExceeded(packet.connection, packet.reliable,
-                             "line longer than " + std::to_string(m_limits.maxLineBytes) + " bytes");
+        LimitExceeded(packet.connection, packet.reliable,
+                      "line longer than " + std::to_string(m_limits.maxLineBytes) + " bytes");
     }
 }
 
@@ -192,9 +201,8 @@ void StringProtocol::JSONDocumentTooLong(IOstrelSignals::Packet& packet)
 {
     packet.consumed = static_cast<std::int32_t>(packet.data.size());
     ForgetConnection(packet.connection);
-    FramingLimitExceeded(packet.connection, packet.reliable,
-                         "JSON document longer than " + std::to_string(m_limits.maxJSONDocumentBytes) +
-                             " bytes");
+    LimitExceeded(packet.connection, packet.reliable,
+                  "JSON document longer than " + std::to_string(m_limits.maxJSONDocumentBytes) + " bytes");
 }
 
 bool StringProtocol::AcceptTextBlockSize(ConnectionHandle connection, bool reliable, std::uint64_t size)
@@ -202,15 +210,29 @@ bool StringProtocol::AcceptTextBlockSize(ConnectionHandle connection, bool relia
     if (size <= m_limits.maxTextBlockBytes) {
         return true;
     }
-    FramingLimitExceeded(connection, reliable,
-                         "text block of " + std::to_string(size) + " bytes announced, more than " +
-                             std::to_string(m_limits.maxTextBlockBytes));
+    LimitExceeded(connection, reliable,
+                  "text block of " + std::to_string(size) + " bytes announced, more than " +
+                      std::to_string(m_limits.maxTextBlockBytes));
     return false;
 }
 
 void StringProtocol::ForgetConnection(ConnectionHandle connection)
 {
     m_jsonChildren.erase(connection);
+    m_dropped.erase(connection);
+}
+
+bool StringProtocol::IsDropped(ConnectionHandle connection) const
+{
+    return m_dropped.count(connection) != 0;
+}
+
+void StringProtocol::LimitExceeded(ConnectionHandle connection, bool reliable, const std::string& what)
+{
+    if (reliable) {
+        m_dropped.insert(connection);
+    }
+    FramingLimitExceeded(connection, reliable, what);
 }
 
 std::size_t StringProtocol::BufferedBytes(ConnectionHandle connection) const

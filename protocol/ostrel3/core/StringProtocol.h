@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 namespace Ostrel3 {
 
@@ -74,12 +75,16 @@ private:
     void FrameRawText(IOstrelSignals::Packet& packet);
     // Called by a JSON child whose document grew too long: drops it and the packet.
     void JSONDocumentTooLong(IOstrelSignals::Packet& packet);
+    // A TCP peer over a limit is dropped: nothing more it sent is framed until its close.
+    void LimitExceeded(ConnectionHandle connection, bool reliable, const std::string& what);
+    bool IsDropped(ConnectionHandle connection) const;
 
     IQueryConnection* m_queryConnection = nullptr;
     IOstrelLibrary* m_library = nullptr;
     std::unique_ptr<ClosedConnectionObserver> m_closedObserver;
     FramingLimits m_limits;
     std::map<ConnectionHandle, std::unique_ptr<JSONProtocol>> m_jsonChildren;
+    std::set<ConnectionHandle> m_dropped;
 };
 
 } // namespace Ostrel3

@@ -260,6 +260,8 @@ TEST_F(FramingLimitsTest, OverlongDatagramIsDroppedWithoutDisconnect)
     EXPECT_EQ(log.CountContaining("datagram dropped"), 1u);
 }
 
+// A peer over a limit is done: nothing more it sent is framed, in the same packet or later,
+// until its connection closes.
 TEST_F(FramingLimitsTest, AnnouncedTextBlockSize)
 {
     EXPECT_TRUE(protocol.AcceptTextBlockSize(A, true, 64));
@@ -267,6 +269,15 @@ TEST_F(FramingLimitsTest, AnnouncedTextBlockSize)
     EXPECT_FALSE(protocol.AcceptTextBlockSize(A, true, 65));
     EXPECT_EQ(library.DisconnectRequests(), std::vector<ConnectionHandle>{A});
     EXPECT_EQ(log.CountContaining("text block of 65 bytes"), 1u);
+
+    TcpStream stream(protocol, A);
+    stream.Receive("Get^after\n");
+    EXPECT_TRUE(protocol.received[A].empty());
+    IOstrelSignals::ConnectionResult closed;
+    closed.connection = A;
+    library.GetConnectionSignal().Raise(closed);
+    stream.Receive("Get^next\n");
+    EXPECT_EQ(protocol.received[A], Lines{"Get^next"});
 }
 
 TEST_F(FramingLimitsTest, ClosedConnectionLosesItsDocument)
