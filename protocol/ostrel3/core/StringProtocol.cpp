@@ -141,6 +141,11 @@ void StringProtocol::FrameLines(IOstrelSignals::Packet& packet)
     const std::size_t searched = packet.reliable ? std::min(packet.offeredBefore, size) : 0;
     std::size_t position = 0;
     while (position < size) {
+        if (position > 0 && packet.reliable && (data[position] == '{' || data[position] == '[')) {
+            // A JSON document starts here: the transport offers it again at the front, where
+            // it is taken as one, as it would be had TCP split the bytes before it.
+            return;
+        }
         // A line ends at a line feed or at a zero byte.
         const auto from = data.begin() + static_cast<std::ptrdiff_t>(std::max(position, searched));
         const auto lineEnd =

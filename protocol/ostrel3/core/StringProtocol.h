@@ -15,13 +15,14 @@ class JSONProtocol;
 
 // Cuts each connection's byte stream into lines ended by a line feed or a zero byte (searching
 // only the bytes the transport has not offered before, so that a long unfinished line costs
-// each byte once; bytes of 0x80 and above reach the parsers as spaces), hands
-// raw text through unsplit while a text block is collected (no more than the block still
-// takes, whatever the split of the bytes; a line that announces a block ends the framing of its packet, so
-// that the bytes after it are taken as the block's data), and cuts JSON documents out of the stream by
-// bracket depth, announcing each as a text block (TextBlock^Begin^L, the document, TextBlock^End^L). The
-// state of every connection is its own: one peer's unfinished document never holds up another. A UDP datagram
-// is framed on its own.
+// each byte once; bytes of 0x80 and above reach the parsers as spaces), hands raw text through
+// unsplit while a text block is collected (no more than the block still takes; a line that
+// announces a block ends the framing of its packet, so that the bytes after it are taken as the
+// block's data), and cuts JSON documents out of the stream by bracket depth wherever a TCP line
+// starts with "{" or "[" (in a datagram only at its front), announcing each as a text block
+// (TextBlock^Begin^L, the document, TextBlock^End^L). What a TCP peer gets does not depend on
+// how its bytes are split. The state of every connection is its own: one peer's unfinished
+// document never holds up another. A UDP datagram is framed on its own.
 //
 // Runs on the transport's I/O thread; MessageReceived and BinaryReceived are the owner's.
 class StringProtocol : public IProtocol
