@@ -240,35 +240,30 @@ void TcpSocket::ProcessData(std::size_t count)
     m_offeredBefore = 0;
 }
 
-std::size_t TcpSocket::QueuedBytes() const
-{
-    std::lock_guard<std::mutex> lock(m_sendMutex);
-    return m_queuedBytes;
-}
-
 void TcpSocket::SendData(const ByteVector& bytes)
 {
     bool startWrite = false;
-    std::size_t queued = 0;
+    std::size_t waiting = 0;
     {
         std::lock_guard<std::mutex> lock(m_sendMutex);
-        if (m_closed) {
+        if (m_closed || m_sendRefused) {
             return;
         }
-        queued = m_queuedBytes;
-        if (queued == 0 ||
-            bytes.size() <= m_limits.maxQueuedSendBytes - std::min(queued, m_limits.maxQueuedSendBytes)) {
+        // The one place that queues bytes, and so the one that holds them to the limit.
+        if (m_queuedBytes > 0 && m_queuedBytes + bytes.size() > m_limits.maxQueuedSendBytes) {
+            m_sendRefused = true;
+            waiting = m_queuedBytes;
+        } else {
             m_sendList.push_back(bytes);
             m_queuedBytes += bytes.size();
-            queued = 0;
             if (!m_writing) {
                 m_writing = true;
                 startWrite = true;
             }
         }
     }
-    if (queued > 0) {
-        Log::Warning("TCP peer " + peerName(GetNetworkInfo()) + " does not read: " + std::to_string(queued) +
+    if (waiting > 0) {
+        Log::Warning("TCP peer " + peerName(GetNetworkInfo()) + " does not read: " + std::to_string(waiting) +
                      " bytes wait to be sent and " + std::to_string(bytes.size()) +
                      " more would pass the limit of " + std::to_string(m_limits.maxQueuedSendBytes) +
                      "; disconnecting");

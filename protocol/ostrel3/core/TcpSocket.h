@@ -51,8 +51,6 @@ public:
     // Queues a copy of the bytes; returns at once. Beyond the queue limit the connection is
     // closed instead, with a log line.
     void SendData(const ByteVector& bytes) override;
-    // The bytes queued and not yet written.
-    std::size_t QueuedBytes() const;
     bool IsReliableTransport() const override { return true; }
     std::string ToString() const override;
 
@@ -94,11 +92,13 @@ private:
     bool m_idleTimerArmed = false;
     std::chrono::steady_clock::time_point m_lastReceived;
 
-    // Guards the queue, its byte count and the writing flag.
-    mutable std::mutex m_sendMutex;
+    // Guards the queue, its byte count and the two flags.
+    std::mutex m_sendMutex;
     std::deque<ByteVector> m_sendList;
     std::size_t m_queuedBytes = 0;
     bool m_writing = false;
+    // A send passed the queue limit: the connection is closing, nothing more is queued.
+    bool m_sendRefused = false;
 };
 
 } // namespace Ostrel3
