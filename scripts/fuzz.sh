@@ -6,12 +6,13 @@
 #                          (default 0: replay only)
 #   OMBREL_FUZZ_TARGETS="a b"  only these targets
 #   OMBREL_BUILD_JOBS=N    compile N files at once (default: the number of processors)
+#   OMBREL_FUZZ_BUILD_DIR=D  build in D (default: build-fuzz)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 OMBREL_WITH_FUZZ_TOOLS=1 scripts/install-deps.sh
 
-build=build-fuzz
+build="${OMBREL_FUZZ_BUILD_DIR:-build-fuzz}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DOMBREL_BUILD_TESTS=OFF -DOMBREL_BUILD_FUZZERS=ON >/dev/null
