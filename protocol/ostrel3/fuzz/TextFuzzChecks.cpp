@@ -257,7 +257,12 @@ std::string checkRuntimeLines(const std::uint8_t* data, std::size_t size)
             }
             break;
         case 2: {
-            const std::size_t length = i < size ? std::min<std::size_t>(data[i++], size - i) : 0;
+            std::size_t length = 0;
+            if (i < size) {
+                length = data[i];
+                ++i;
+                length = std::min(length, size - i);
+            }
             if (handles[slot]) {
                 pending[slot].insert(pending[slot].end(), data + i, data + i + length);
                 while (!pending[slot].empty()) {
