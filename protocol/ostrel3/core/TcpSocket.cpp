@@ -267,7 +267,9 @@ void TcpSocket::SendData(const ByteVector& bytes)
                      " bytes wait to be sent and " + std::to_string(bytes.size()) +
                      " more would pass the limit of " + std::to_string(m_limits.maxQueuedSendBytes) +
                      "; disconnecting");
-        Stop();
+        // Closed from the I/O thread's own turn: the sender may hold locks that the close's
+        // observers take, or be one of them.
+        boost::asio::post(m_ioService, [self = shared_from_this()] { self->Stop(); });
         return;
     }
     if (!startWrite) {
