@@ -21,6 +21,15 @@ if(OMBREL_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(OMBREL_BUILD_FUZZERS)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "The fuzzers need clang: configure with -DCMAKE_CXX_COMPILER=clang++")
+    endif()
+    # Coverage feedback and the sanitizers for all code under fuzzing.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 if(OMBREL_TSAN)
     add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
     add_link_options(-fsanitize=thread)

@@ -25,6 +25,11 @@ packages=(
   xvfb xauth libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core iproute2 util-linux
 )
 
+# The fuzz script (scripts/fuzz.sh) also needs clang and its sanitizer and fuzzer runtimes.
+if [ "${OMBREL_WITH_FUZZ_TOOLS:-0}" = 1 ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

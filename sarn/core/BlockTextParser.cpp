@@ -129,6 +129,12 @@ bool readItem(DecimalScanner& scanner, ItemType type, Bytes& item)
 // "]" are allowed when blanksBeforeClose is set.
 bool readRepeat(DecimalScanner& scanner, bool blanksBeforeClose, unsigned long long& count)
 {
+    const std::size_t start = scanner.position();
+    scanner.skipBlanks();
+    if (scanner.peek() == '-') {
+        return false; // no wrap-around of negative counts
+    }
+    scanner.setPosition(start);
     if (scanner.readUnsigned(count, UINT_MAX) != Result::Ok) {
         return false;
     }
@@ -208,6 +214,9 @@ void BlockTextParser::parse(OstBigBlock& block, const OstString& text)
             if (!readRepeat(scanner, false, count)) {
                 break;
             }
+        }
+        if (count > MaxBigBlockBytes - bytes.size()) {
+            break;
         }
         bytes.append(count, static_cast<unsigned char>(value & 0xFF));
     }

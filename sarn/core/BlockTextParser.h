@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace Sarn {
 
 class OstBigBlock;
@@ -18,10 +20,16 @@ class OstString;
 // 65,535 bytes, the most a Block can carry on a stream, ends the parse.
 //
 // BigBlock: signed 32-bit numbers, each appending its low 8 bits; "[" count "]" must follow the
-// number directly, and no blank may stand before the "]". "1 2[2]" gives 01 02 02.
+// number directly, and no blank may stand before the "]". "1 2[2]" gives 01 02 02. An item that
+// would take the block beyond MaxBigBlockBytes ends the parse.
+//
+// In both, a repeat count with a minus sign is malformed and ends the parse.
 class BlockTextParser
 {
 public:
+    // The most a BigBlock read from text holds (16 MiB).
+    static constexpr std::size_t MaxBigBlockBytes = std::size_t(16) << 20;
+
     static void parse(OstBlock& block, const OstString& text);
     static void parse(OstBigBlock& block, const OstString& text);
 };

@@ -107,10 +107,12 @@ std::uint64_t OstStream::available() const
 void OstStream::checkAvailable(std::uint64_t count, std::uint64_t itemBytes) const
 {
     const std::uint64_t supply = available();
-    if (supply == UNKNOWN_AVAILABLE || itemBytes == 0) {
+    if (supply == UNKNOWN_AVAILABLE) {
         return;
     }
-    if (count > supply / itemBytes) {
+    // Items that take no bytes (strings of an unknown encoding) count as one byte each, so
+    // that no count builds more items than the stream has bytes.
+    if (count > supply / std::max<std::uint64_t>(itemBytes, 1)) {
         throw OstStreamReadException();
     }
 }

@@ -88,8 +88,8 @@ public:
     virtual void readLine(std::string& line, char terminator);
 
     // Throws OstStreamReadException ("Stream read error") when the stream can tell that it
-    // cannot supply count items of at least itemBytes bytes each. Readers of counted
-    // collections call it before they allocate anything.
+    // cannot supply count items of at least itemBytes bytes each, and never less than one byte
+    // each. Readers of counted collections call it before they allocate anything.
     void checkAvailable(std::uint64_t count, std::uint64_t itemBytes = 1) const;
 
     // Inline forms of the fixed-size writers and readers, for the framework's value codecs:
@@ -220,8 +220,8 @@ private:
 
 // Counted collections: a ULong count, then each item. writeCollection writes items with
 // writeItem(stream, item). readCollection checks the count against what the stream can supply
-// (each item takes at least itemBytes bytes) before anything is allocated, reads that many items
-// with readItem(stream, item) into a fresh container and then replaces items with it, so that on
+// (each item takes at least itemBytes bytes, and at least one) before anything is allocated, reads that many
+// items with readItem(stream, item) into a fresh container and then replaces items with it, so that on
 // failure items is unchanged.
 template <typename Container, typename WriteItem>
 void writeCollection(OstStream& stream, const Container& items, WriteItem writeItem);

@@ -370,6 +370,7 @@ TEST(ControlLaw, LawsWithoutANumericScalePassTheirValuesThrough)
     const ControlLaw<OstBigBlock> bigBlock(unitsNone(), OstBigBlock(), OstBigBlock());
     EXPECT_EQ(bigBlock.fromString("7[2]"), (OstBigBlock{7, 7}));
     EXPECT_EQ(bigBlock.fromString("(Word)1"), OstBigBlock());
+    EXPECT_EQ(bigBlock.fromString("5[-1]"), OstBigBlock()); // not four billion bytes
     EXPECT_EQ(bigBlock.getOstDataType(), OstDataType::BigBlock);
     OstBigBlock kept{5};
     EXPECT_FALSE(bigBlock.rangeCheckValue(OstBigBlock{9}, OstBigBlock{9}, true, true, kept));

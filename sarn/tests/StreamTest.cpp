@@ -163,6 +163,14 @@ TEST(OstStream, CorruptLengthsAreReadErrorsThatLeaveTheTargetAlone)
     std::vector<OstString> texts{"kept"};
     EXPECT_THROW(list >> texts, OstStreamReadException);
     EXPECT_EQ(texts, std::vector<OstString>{"kept"});
+
+    // Strings of an unknown encoding take no bytes: a count still needs a byte per item.
+    const auto zeroWidthOwner = encodedStream(7);
+    OstMemoryPropertyStream& zeroWidth = *zeroWidthOwner;
+    SarnTest::fill(zeroWidth, hex("FF FF FF FF 00"));
+    std::list<OstString> kept{"kept"};
+    EXPECT_THROW(zeroWidth >> kept, OstStreamReadException);
+    EXPECT_EQ(kept, std::list<OstString>{"kept"});
 }
 
 TEST(OstStream, BlocksCarryTheirLengthAndTooLongOnesAreRefused)

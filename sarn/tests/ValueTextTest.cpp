@@ -199,6 +199,8 @@ TEST(ValueText, BlockTextItemsAppendTheirBigEndianBytes)
         {"(Long)99999999999", ""}, // beyond 32 bits
         {"(Float32)1e39", ""},     // beyond the float range
         {"1[70000]", ""},          // more than a Block can carry on a stream
+        {"1 2[-1] 3", "01"},       // a negative count is malformed
+        {"2[-4294967295]", ""},
     };
     for (const auto& c : cases) {
         OstBlock block{0xAA};
@@ -232,12 +234,19 @@ TEST(ValueText, BigBlockTextTakesPlainNumbersAndTightRepeats)
         const char* text;
         const char* bytes;
     } cases[] = {
-        {"1 2[2]", "01 02 02"},  {"1 2 [2]", "01 02"}, // a blank before the bracket ends the parse
-        {"1 2[ 2]", "01 02 02"}, {"1 2[2 ]", "01"},    {"256 -1", "00 FF"}, {"(Word)1", ""},
+        {"1 2[2]", "01 02 02"},    {"1 2 [2]", "01 02"}, // a blank before the bracket ends the parse
+        {"1 2[ 2]", "01 02 02"},   {"1 2[2 ]", "01"},    {"256 -1", "00 FF"},
+        {"(Word)1", ""},           {"1 5[-1]", "01"},   // a negative count is malformed, not four billion
+        {"1 2[4000000000]", "01"}, {"1[16777217]", ""}, // beyond the most a BigBlock text gives
     };
     for (const auto& c : cases) {
         OstBigBlock block{0xAA};
         fromString(block, c.text);
         EXPECT_EQ(blockText(block), c.bytes) << c.text;
     }
+
+    OstBigBlock largest;
+    fromString(largest, "1[16777215] 2");
+    ASSERT_EQ(largest.size(), BlockTextParser::MaxBigBlockBytes);
+    EXPECT_EQ(largest.back(), 2);
 }

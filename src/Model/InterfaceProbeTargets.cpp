@@ -51,9 +51,11 @@ QList<IMixerProbeTargets::Target> InterfaceProbeTargets::select(const QList<Inte
             continue;
         }
         for (const auto& [address, broadcast] : interface.addresses) {
-            const bool known = std::any_of(targets.cbegin(), targets.cend(), [&](const Target& target) {
-                return target.broadcastAddress == broadcast;
-            });
+            // A structured binding cannot be captured in C++17: the lambda takes a copy.
+            const bool known =
+                std::any_of(targets.cbegin(), targets.cend(), [wanted = broadcast](const Target& target) {
+                    return target.broadcastAddress == wanted;
+                });
             if (known || address.isNull() || address.isLoopback() ||
                 address.protocol() != QAbstractSocket::IPv4Protocol) {
                 continue;

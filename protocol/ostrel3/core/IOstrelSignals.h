@@ -5,6 +5,7 @@
 #include "ostrel3/core/Signal.h"
 #include "ostrel3/core/SocketError.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,10 +25,18 @@ public:
         ConnectionHandle connection = nullptr;
         // True for TCP, false for UDP.
         bool reliable = false;
-        // TCP: everything not yet consumed; UDP: one whole datagram. Observers may rewrite it.
+        // TCP: everything not yet consumed; UDP: one whole datagram. Observers read it and
+        // never change its size.
         ByteVector data;
         // How many bytes from the front an observer used; the transport removes them.
         std::int32_t consumed = 0;
+        // TCP: how many bytes at the front of data were offered before and left unconsumed
+        // (a line framing found no line end in them); 0 for datagrams.
+        std::size_t offeredBefore = 0;
+        // Set by an observer that, after this packet, holds part of something of the
+        // connection (a JSON document, a text or binary block): the connection's input is
+        // unfinished although every byte was consumed.
+        bool unfinished = false;
     };
 
     // A connection opened, failed or closed.

@@ -40,6 +40,12 @@ void OstrelLibraryImpl::Destroy()
     delete this;
 }
 
+void OstrelLibraryImpl::SetConnectionLimits(const ConnectionLimits& limits)
+{
+    StateLock lock(m_stateMutex);
+    m_connectionLimits = limits;
+}
+
 void OstrelLibraryImpl::SetConsolePort(std::uint16_t port)
 {
     StateLock lock(m_stateMutex);
@@ -225,6 +231,7 @@ ConnectionHandle OstrelLibraryImpl::Connect(const std::string& address, std::uin
     {
         StateLock lock(m_stateMutex);
         m_connections[HandleOf(socket.get())] = socket;
+        socket->SetLimits(m_connectionLimits);
     }
     socket->Subscribe(this);
     socket->Start(NetworkInfo(address, port, "", "", false, nullptr));
@@ -314,6 +321,7 @@ void OstrelLibraryImpl::SocketAccepted(std::shared_ptr<TcpSocket> socket)
     {
         StateLock lock(m_stateMutex);
         m_connections[HandleOf(socket.get())] = socket;
+        socket->SetLimits(m_connectionLimits);
     }
     socket->Subscribe(this);
     try {
@@ -334,8 +342,18 @@ int OstrelLibraryImpl::MessageReceived(Socket* socket, ByteVector& bytes)
     Packet packet;
     packet.connection = HandleOf(socket);
     packet.reliable = socket->IsReliableTransport();
-    packet.data = bytes;
+    packet.offeredBefore = socket->OfferedBefore();
+    // The observers read the socket's own bytes: no copy per offer, so that a long unfinished
+    // line costs only its new bytes. They go back however the observers end.
+    struct GiveBack
+    {
+        ByteVector& socketBytes;
+        ByteVector& packetBytes;
+        ~GiveBack() { socketBytes.swap(packetBytes); }
+    } giveBack{bytes, packet.data};
+    packet.data.swap(bytes);
     m_packetSignal.Raise(packet);
+    socket->SetSinkHoldsUnfinishedInput(packet.unfinished);
     return packet.consumed;
 }
 

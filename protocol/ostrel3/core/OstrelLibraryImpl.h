@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ostrel3/core/ConnectionLimits.h"
 #include "ostrel3/core/IOstrelLibrary.h"
 #include "ostrel3/core/TcpServer.h"
 #include "ostrel3/core/TcpServerEventSink.h"
@@ -57,6 +58,8 @@ public:
     // The console server's port; by default the CONSOLE_PORT network target (3806).
     // 0 lets the system choose. Set before Start.
     void SetConsolePort(std::uint16_t port);
+    // What every later connection may hold for a peer that stalls or does not read.
+    void SetConnectionLimits(const ConnectionLimits& limits);
 
     // The handle of a socket: the address of its Socket part.
     static ConnectionHandle HandleOf(Socket* socket) { return static_cast<ConnectionHandle>(socket); }
@@ -95,6 +98,7 @@ private:
     unsigned m_transports = TRANSPORT_ALL;
     NetworkInfo m_startInfo;
     std::uint16_t m_consolePort;
+    ConnectionLimits m_connectionLimits;
     std::unique_ptr<std::thread> m_thread;
 
     Signal<Packet> m_packetSignal;

@@ -432,8 +432,23 @@ ConnectionContext RunOstrel3::PopulateConnectionResult(ConnectionHandle connecti
     return context;
 }
 
+void RunOstrel3::LeaveUser(ConnectionHandle connection)
+{
+    const auto handle = m_handles.find(connection);
+    if (handle == m_handles.end()) {
+        return;
+    }
+    UserContext* user = handle->second;
+    m_handles.erase(handle);
+    user->RemoveConnectionContext(connection);
+    if (user->IsEmpty()) {
+        m_userContexts.erase(UuidToText(user->GetUUID()));
+    }
+}
+
 void RunOstrel3::RegisterUser(ConnectionContext& context)
 {
+    LeaveUser(context.connection);
     const std::string key = UuidToText(context.uuid);
     auto user = m_userContexts.find(key);
     if (user == m_userContexts.end()) {
@@ -478,8 +493,13 @@ void RunOstrel3::ProcessDisco(ConnectionContext& context, const Message& message
         }
         context.uuid = uuid;
         ContextLock lock(m_table.Mutex());
-        if (m_userContexts.count(UuidToText(uuid)) == 0) {
-            RegisterUser(context);
+        const auto member = m_handles.find(context.connection);
+        if (member == m_handles.end() || member->second->GetUUID() != uuid) {
+            // A peer that names another identity leaves the user of the one it named before.
+            LeaveUser(context.connection);
+            if (m_userContexts.count(UuidToText(uuid)) == 0) {
+                RegisterUser(context);
+            }
         }
     }
     const char* ip = message.GetParameter("IP");
@@ -536,22 +556,14 @@ void RunOstrel3::SignalRaised(IOstrelSignals::ConnectionResult& result)
             if (found != m_table.Contexts().end()) {
                 boost::uuids::uuid uuid = found->second.uuid;
                 const auto handle = m_handles.find(connection);
-                if (handle != m_handles.end()) {
-                    if (uuid.is_nil()) {
-                        uuid = handle->second->GetUUID();
-                    }
-                    m_handles.erase(handle);
+                if (handle != m_handles.end() && uuid.is_nil()) {
+                    uuid = handle->second->GetUUID();
                 }
                 if (!uuid.is_nil()) {
                     closedUser = UuidToText(uuid);
-                    const auto user = m_userContexts.find(closedUser);
-                    if (user != m_userContexts.end()) {
-                        user->second.RemoveConnectionContext(connection);
-                        if (user->second.IsEmpty()) {
-                            m_userContexts.erase(user);
-                        }
-                    }
                 }
+                // The user the connection belongs to loses it, whatever identity it named last.
+                LeaveUser(connection);
                 m_table.Contexts().erase(found);
             }
         }

@@ -152,7 +152,10 @@ private:
     void ProcessDisco(ConnectionContext& context, const Message& message);
     void RequestRemoteNetInfo(ConnectionHandle connection);
     ConnectionContext PopulateConnectionResult(ConnectionHandle connection, const Message& message) const;
+    // A connection belongs to one user context at most: registering moves it, and
+    // LeaveUser takes it out (a user context without connections goes). Context lock held.
     void RegisterUser(ConnectionContext& context);
+    void LeaveUser(ConnectionHandle connection);
     void CheckKeepAlives();
     void PollMeters();
     void ReleaseServices();

@@ -40,6 +40,13 @@ public:
     NetworkInfo GetNetworkInfo() const;
     NetworkInfo GetLocalInfo() const;
 
+    // During an offer to the sink: how many bytes at the front of the offered bytes were
+    // offered before and left unconsumed (nothing was taken since). 0 for datagrams.
+    std::size_t OfferedBefore() const { return m_offeredBefore; }
+    // During an offer: the sink tells whether, after it, it holds part of the connection's
+    // input (a document or block not yet complete).
+    void SetSinkHoldsUnfinishedInput(bool unfinished) { m_sinkHoldsUnfinished = unfinished; }
+
 protected:
     virtual void Close(const SocketError* error) = 0;
 
@@ -56,6 +63,9 @@ protected:
     boost::asio::io_context& m_ioService;
     // Guards the bytes received and not yet consumed; held while the sink consumes them.
     std::mutex m_receiveMutex;
+    // See OfferedBefore and SetSinkHoldsUnfinishedInput; guarded by the receive lock.
+    std::size_t m_offeredBefore = 0;
+    bool m_sinkHoldsUnfinished = false;
 
 private:
     std::atomic<SocketSink*> m_sink{nullptr};

@@ -12,6 +12,20 @@ namespace Ostrel3 {
 
 namespace {
 
+// The bytes [begin, end) as text; bytes of 0x80 and above become spaces, so that only ASCII
+// reaches the line parsers.
+std::string asciiText(const ByteVector& data, std::size_t begin, std::size_t end)
+{
+    std::string text(data.begin() + static_cast<std::ptrdiff_t>(begin),
+                     data.begin() + static_cast<std::ptrdiff_t>(end));
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            c = ' ';
+        }
+    }
+    return text;
+}
+
 std::string handleText(ConnectionHandle connection)
 {
     char text[32];
@@ -72,8 +86,23 @@ void StringProtocol::AttachTransport(IOstrelLibrary* library)
 
 void StringProtocol::ReceiveMessage(IOstrelSignals::Packet& packet)
 {
+    Frame(packet);
+    // A JSON document or a block in part is unfinished input, however many bytes were consumed.
+    if (packet.reliable &&
+        (m_jsonChildren.count(packet.connection) != 0 || !IsInLineMode(packet.connection))) {
+        packet.unfinished = true;
+    }
+}
+
+void StringProtocol::Frame(IOstrelSignals::Packet& packet)
+{
     packet.consumed = 0;
     if (packet.data.empty()) {
+        return;
+    }
+    if (IsDropped(packet.connection)) {
+        // Asked to be disconnected: nothing more of the peer is handled.
+        packet.consumed = static_cast<std::int32_t>(packet.data.size());
         return;
     }
     const ConnectionHandle connection = packet.connection;
@@ -97,12 +126,6 @@ void StringProtocol::ReceiveMessage(IOstrelSignals::Packet& packet)
         return;
     }
 
-    // Only ASCII reaches the line parsers.
-    for (std::uint8_t& byte : packet.data) {
-        if (byte >= 0x80) {
-            byte = ' ';
-        }
-    }
     if (IsInLineMode(connection)) {
         FrameLines(packet);
     } else {
@@ -114,26 +137,36 @@ void StringProtocol::FrameLines(IOstrelSignals::Packet& packet)
 {
     const ByteVector& data = packet.data;
     const std::size_t size = data.size();
+    // Bytes offered before hold no line end: only the new ones are searched.
+    const std::size_t searched = packet.reliable ? std::min(packet.offeredBefore, size) : 0;
     std::size_t position = 0;
     while (position < size) {
-        // A line ends at a line feed or at a zero byte.
-        std::size_t end = position;
-        while (end < size && data[end] != '\n' && data[end] != 0) {
-            ++end;
+        if (position > 0 && packet.reliable && (data[position] == '{' || data[position] == '[')) {
+            // A JSON document starts here: the transport offers it again at the front, where
+            // it is taken as one, as it would be had TCP split the bytes before it.
+            return;
         }
-        if (end == size) {
+        // A line ends at a line feed or at a zero byte.
+        const auto from = data.begin() + static_cast<std::ptrdiff_t>(std::max(position, searched));
+        const auto lineEnd =
+            std::find_if(from, data.end(), [](std::uint8_t byte) { return byte == '\n' || byte == 0; });
+        if (lineEnd == data.end()) {
             break;
         }
+        const std::size_t end = static_cast<std::size_t>(lineEnd - data.begin());
         if (end - position > m_limits.maxLineBytes) {
             break;
         }
-        std::string line(data.begin() + static_cast<std::ptrdiff_t>(position),
-                         data.begin() + static_cast<std::ptrdiff_t>(end));
+        std::string line = asciiText(data, position, end);
         packet.consumed = static_cast<std::int32_t>(end + 1);
         position = end + 1;
         AsciiText::TrimRight(line);
         if (!line.empty()) {
             MessageReceived(packet.connection, packet.reliable, line);
+            if (packet.reliable && IsDropped(packet.connection)) {
+                packet.consumed = static_cast<std::int32_t>(size);
+                return;
+            }
             if (packet.reliable && !IsInLineMode(packet.connection)) {
                 // The line announced a block: the transport offers the rest again, and the
                 // block's data is taken as raw data.
@@ -143,8 +176,8 @@ void StringProtocol::FrameLines(IOstrelSignals::Packet& packet)
     }
     if (size - position > m_limits.maxLineBytes) {
         packet.consumed = static_cast<std::int32_t>(size);
-        FramingLimitExceeded(packet.connection, packet.reliable,
-                             "line longer than " + std::to_string(m_limits.maxLineBytes) + " bytes");
+        LimitExceeded(packet.connection, packet.reliable,
+                      "line longer than " + std::to_string(m_limits.maxLineBytes) + " bytes");
     }
 }
 
@@ -155,11 +188,12 @@ void StringProtocol::FrameRawText(IOstrelSignals::Packet& packet)
     const auto limit =
         data.begin() + static_cast<std::ptrdiff_t>(std::min<std::uint64_t>(remaining, data.size()));
     const auto zero = std::find(data.begin(), limit, std::uint8_t(0));
-    const std::string text(data.begin(), zero);
-    // A zero byte ends the text; it is used up with it so that the rest is framed next.
-    packet.consumed = static_cast<std::int32_t>(text.size() + (zero != data.end() ? 1 : 0));
-    if (!text.empty()) {
-        MessageReceived(packet.connection, packet.reliable, text);
+    const std::size_t length = static_cast<std::size_t>(zero - data.begin());
+    // A zero byte within the block ends the text; it is used up with it so that the rest is
+    // framed next. Nothing beyond the block's end is taken.
+    packet.consumed = static_cast<std::int32_t>(length + (zero != limit ? 1 : 0));
+    if (length > 0) {
+        MessageReceived(packet.connection, packet.reliable, asciiText(data, 0, length));
     }
 }
 
@@ -172,9 +206,8 @@ void StringProtocol::JSONDocumentTooLong(IOstrelSignals::Packet& packet)
 {
     packet.consumed = static_cast<std::int32_t>(packet.data.size());
     ForgetConnection(packet.connection);
-    FramingLimitExceeded(packet.connection, packet.reliable,
-                         "JSON document longer than " + std::to_string(m_limits.maxJSONDocumentBytes) +
-                             " bytes");
+    LimitExceeded(packet.connection, packet.reliable,
+                  "JSON document longer than " + std::to_string(m_limits.maxJSONDocumentBytes) + " bytes");
 }
 
 bool StringProtocol::AcceptTextBlockSize(ConnectionHandle connection, bool reliable, std::uint64_t size)
@@ -182,15 +215,29 @@ bool StringProtocol::AcceptTextBlockSize(ConnectionHandle connection, bool relia
     if (size <= m_limits.maxTextBlockBytes) {
         return true;
     }
-    FramingLimitExceeded(connection, reliable,
-                         "text block of " + std::to_string(size) + " bytes announced, more than " +
-                             std::to_string(m_limits.maxTextBlockBytes));
+    LimitExceeded(connection, reliable,
+                  "text block of " + std::to_string(size) + " bytes announced, more than " +
+                      std::to_string(m_limits.maxTextBlockBytes));
     return false;
 }
 
 void StringProtocol::ForgetConnection(ConnectionHandle connection)
 {
     m_jsonChildren.erase(connection);
+    m_dropped.erase(connection);
+}
+
+bool StringProtocol::IsDropped(ConnectionHandle connection) const
+{
+    return m_dropped.count(connection) != 0;
+}
+
+void StringProtocol::LimitExceeded(ConnectionHandle connection, bool reliable, const std::string& what)
+{
+    if (reliable) {
+        m_dropped.insert(connection);
+    }
+    FramingLimitExceeded(connection, reliable, what);
 }
 
 std::size_t StringProtocol::BufferedBytes(ConnectionHandle connection) const

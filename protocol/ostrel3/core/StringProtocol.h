@@ -6,19 +6,23 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 namespace Ostrel3 {
 
 class IOstrelLibrary;
 class JSONProtocol;
 
-// Cuts each connection's byte stream into lines ended by a line feed or a zero byte, hands
-// raw text through unsplit while a text block is collected (no more than the block still
-// takes; a line that announces a block ends the framing of its packet, so that the bytes
-// after it are taken as the block's data), and cuts JSON documents out of
-// the stream by bracket depth, announcing each as a text block (TextBlock^Begin^L, the
-// document, TextBlock^End^L). The state of every connection is its own: one peer's
-// unfinished document never holds up another. A UDP datagram is framed on its own.
+// Cuts each connection's byte stream into lines ended by a line feed or a zero byte (searching
+// only the bytes the transport has not offered before, so that a long unfinished line costs
+// each byte once; bytes of 0x80 and above reach the parsers as spaces), hands raw text through
+// unsplit while a text block is collected (no more than the block still takes; a line that
+// announces a block ends the framing of its packet, so that the bytes after it are taken as the
+// block's data), and cuts JSON documents out of the stream by bracket depth wherever a TCP line
+// starts with "{" or "[" (in a datagram only at its front), announcing each as a text block
+// (TextBlock^Begin^L, the document, TextBlock^End^L). What a TCP peer gets does not depend on
+// how its bytes are split. The state of every connection is its own: one peer's unfinished
+// document never holds up another. A UDP datagram is framed on its own.
 //
 // Runs on the transport's I/O thread; MessageReceived and BinaryReceived are the owner's.
 class StringProtocol : public IProtocol
@@ -34,6 +38,8 @@ public:
     // True when a query connection is set and says the connection collects raw text.
     bool IsInRawTextMode(ConnectionHandle connection) const;
 
+    // Frames the packet; marks it unfinished while a JSON document or a block of its connection
+    // is collected.
     void ReceiveMessage(IOstrelSignals::Packet& packet) override;
 
     // Ends the connection's JSON document: its framing is back in line mode.
@@ -65,16 +71,21 @@ private:
     class ClosedConnectionObserver;
 
     bool IsInLineMode(ConnectionHandle connection) const;
+    void Frame(IOstrelSignals::Packet& packet);
     void FrameLines(IOstrelSignals::Packet& packet);
     void FrameRawText(IOstrelSignals::Packet& packet);
     // Called by a JSON child whose document grew too long: drops it and the packet.
     void JSONDocumentTooLong(IOstrelSignals::Packet& packet);
+    // A TCP peer over a limit is dropped: nothing more it sent is framed until its close.
+    void LimitExceeded(ConnectionHandle connection, bool reliable, const std::string& what);
+    bool IsDropped(ConnectionHandle connection) const;
 
     IQueryConnection* m_queryConnection = nullptr;
     IOstrelLibrary* m_library = nullptr;
     std::unique_ptr<ClosedConnectionObserver> m_closedObserver;
     FramingLimits m_limits;
     std::map<ConnectionHandle, std::unique_ptr<JSONProtocol>> m_jsonChildren;
+    std::set<ConnectionHandle> m_dropped;
 };
 
 } // namespace Ostrel3

@@ -1,5 +1,6 @@
 #include "ostrel3/core/TcpSocket.h"
 
+#include "ostrel3/core/IPv4Address.h"
 #include "ostrel3/core/Log.h"
 #include "ostrel3/core/SocketError.h"
 #include "ostrel3/core/TcpSocketSink.h"
@@ -13,10 +14,20 @@
 
 namespace Ostrel3 {
 
+namespace {
+
+std::string peerName(const NetworkInfo& remote)
+{
+    return IPv4ToString(remote.IPAddress()) + ":" + std::to_string(remote.PortNo());
+}
+
+} // namespace
+
 TcpSocket::TcpSocket(boost::asio::io_context& ioService)
     : Socket(ioService)
     , m_socket(ioService)
     , m_receiveBuffer(ReceiveBufferSize, 0)
+    , m_idleTimer(ioService)
 {}
 
 TcpSocket::~TcpSocket()
@@ -143,11 +154,53 @@ void TcpSocket::OnReceive(const boost::system::error_code& error, std::size_t co
         m_pending.insert(m_pending.end(), m_receiveBuffer.begin(),
                          m_receiveBuffer.begin() + static_cast<std::ptrdiff_t>(count));
     }
+    m_lastReceived = std::chrono::steady_clock::now();
     Receive();
     ReadData();
     if (m_disconnectRequested) {
         Stop();
+        return;
     }
+    WatchUnfinishedInput();
+}
+
+void TcpSocket::WatchUnfinishedInput()
+{
+    if (m_idleTimerArmed || m_closed || m_limits.unfinishedInputTimeout.count() <= 0) {
+        return;
+    }
+    if (UnfinishedInput() == 0) {
+        return;
+    }
+    m_idleTimerArmed = true;
+    m_idleTimer.expires_at(m_lastReceived + m_limits.unfinishedInputTimeout);
+    m_idleTimer.async_wait(
+        [self = shared_from_this()](const boost::system::error_code& error) { self->OnIdleTimer(error); });
+}
+
+std::size_t TcpSocket::UnfinishedInput()
+{
+    std::lock_guard<std::mutex> lock(m_receiveMutex);
+    return m_pending.size() + (m_sinkHoldsUnfinished ? 1 : 0);
+}
+
+void TcpSocket::OnIdleTimer(const boost::system::error_code& error)
+{
+    m_idleTimerArmed = false;
+    if (error || m_closed) {
+        return;
+    }
+    const std::size_t unfinished = UnfinishedInput();
+    if (unfinished == 0) {
+        return;
+    }
+    if (std::chrono::steady_clock::now() - m_lastReceived < m_limits.unfinishedInputTimeout) {
+        WatchUnfinishedInput(); // bytes came meanwhile: the watch starts from them
+        return;
+    }
+    Log::Warning("TCP peer " + peerName(GetNetworkInfo()) + " left its input unfinished for " +
+                 std::to_string(m_limits.unfinishedInputTimeout.count()) + " ms; disconnecting");
+    Stop();
 }
 
 void TcpSocket::ReadData()
@@ -161,7 +214,11 @@ void TcpSocket::ReadData()
                 break;
             }
             const int consumed = sink->MessageReceived(this, m_pending);
-            if (consumed < 1 || m_disconnectRequested) {
+            if (consumed < 1) {
+                m_offeredBefore = m_pending.size();
+                break;
+            }
+            if (m_disconnectRequested) {
                 break;
             }
             ProcessData(std::min(static_cast<std::size_t>(consumed), m_pending.size()));
@@ -182,26 +239,42 @@ void TcpSocket::ReadData()
 void TcpSocket::ProcessData(std::size_t count)
 {
     m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(count));
+    m_offeredBefore = 0;
 }
 
 void TcpSocket::SendData(const ByteVector& bytes)
 {
+    std::size_t waiting = 0;
     {
         std::lock_guard<std::mutex> lock(m_sendMutex);
-        if (m_closed) {
+        if (m_closed || m_sendRefused) {
             return;
         }
         if (m_writing) {
             // Behind bytes already queued: they go out first, from the I/O thread.
-            QueueLocked(bytes.data(), bytes.size());
-            return;
+            waiting = QueueLocked(bytes.data(), bytes.size());
+            if (waiting == 0) {
+                return;
+            }
+        } else {
+            const std::size_t written = WriteNowLocked(bytes.data(), bytes.size());
+            if (written == bytes.size()) {
+                return;
+            }
+            // Nothing waits before these bytes, so the queue always takes them.
+            QueueLocked(bytes.data() + written, bytes.size() - written);
+            m_writing = true;
         }
-        const std::size_t written = WriteNowLocked(bytes.data(), bytes.size());
-        if (written == bytes.size()) {
-            return;
-        }
-        QueueLocked(bytes.data() + written, bytes.size() - written);
-        m_writing = true;
+    }
+    if (waiting > 0) {
+        Log::Warning("TCP peer " + peerName(GetNetworkInfo()) + " does not read: " + std::to_string(waiting) +
+                     " bytes wait to be sent and " + std::to_string(bytes.size()) +
+                     " more would pass the limit of " + std::to_string(m_limits.maxQueuedSendBytes) +
+                     "; disconnecting");
+        // Closed from the I/O thread's own turn: the sender may hold locks that the close's
+        // observers take, or be one of them.
+        boost::asio::post(m_ioService, [self = shared_from_this()] { self->Stop(); });
+        return;
     }
     if (OnIOThread()) {
         StartWrite();
@@ -223,9 +296,15 @@ std::size_t TcpSocket::WriteNowLocked(const std::uint8_t* data, std::size_t size
     return written > 0 ? static_cast<std::size_t>(written) : 0;
 }
 
-void TcpSocket::QueueLocked(const std::uint8_t* data, std::size_t size)
+std::size_t TcpSocket::QueueLocked(const std::uint8_t* data, std::size_t size)
 {
+    if (m_queuedBytes > 0 && m_queuedBytes + size > m_limits.maxQueuedSendBytes) {
+        m_sendRefused = true;
+        return m_queuedBytes;
+    }
     m_sendList.emplace_back(data, data + size);
+    m_queuedBytes += size;
+    return 0;
 }
 
 void TcpSocket::StartWrite()
@@ -233,6 +312,7 @@ void TcpSocket::StartWrite()
     std::lock_guard<std::mutex> lock(m_sendMutex);
     if (m_closed || m_sendList.empty()) {
         m_sendList.clear();
+        m_queuedBytes = 0;
         m_writing = false;
         return;
     }
@@ -246,6 +326,7 @@ void TcpSocket::WriteComplete(const boost::system::error_code& error)
     {
         std::lock_guard<std::mutex> lock(m_sendMutex);
         if (!error && !m_closed) {
+            m_queuedBytes -= m_sendList.front().size();
             m_sendList.pop_front();
             if (m_sendList.empty()) {
                 m_writing = false;
@@ -261,6 +342,7 @@ void TcpSocket::WriteComplete(const boost::system::error_code& error)
         // Part of the front buffer may be on the wire: sending anything more would corrupt
         // the stream, so the connection ends here.
         m_sendList.clear();
+        m_queuedBytes = 0;
         m_writing = false;
     }
     if (error) {
@@ -277,6 +359,7 @@ void TcpSocket::Close(const SocketError* error)
     {
         std::lock_guard<std::mutex> lock(m_sendMutex);
         m_sendList.clear();
+        m_queuedBytes = 0;
     }
     if (OnIOThread()) {
         CloseSocket();
@@ -300,6 +383,7 @@ void TcpSocket::CloseSocket()
 {
     std::lock_guard<std::mutex> lock(m_sendMutex);
     m_open = false;
+    m_idleTimer.cancel();
     boost::system::error_code ignored;
     if (m_socket.is_open()) {
         m_socket.shutdown(boost::asio::ip::tcp::socket::shutdown_both, ignored);

@@ -249,6 +249,9 @@ void OstrelLibraryOwner::SignalRaised(IOstrelSignals::Packet& packet)
                 static_cast<std::size_t>(std::min<std::uint64_t>(remaining, packet.data.size()));
             BinaryReceived(packet.connection, ByteVector(packet.data.begin(), packet.data.begin() + count));
             packet.consumed = static_cast<std::int32_t>(count);
+            packet.unfinished = packet.unfinished || count < remaining;
+        } else {
+            packet.unfinished = true;
         }
         return;
     }

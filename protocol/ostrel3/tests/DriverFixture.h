@@ -84,6 +84,7 @@ struct DriverOptions
     Ostrel3::IModifyStorage* storage = nullptr;
     std::vector<Ostrel3::ICommandInterface*> commandInterfaces;
     Ostrel3::ProtocolTimings timings = ShortTimings();
+    Ostrel3::ConnectionLimits limits;
 };
 
 // A driver built like the application's, running on 127.0.0.1 with ports the system
@@ -96,9 +97,10 @@ public:
                                                         &identity, options.producerConsumer))
     {
         driver->SetTimings(options.timings);
-        driver->SetLibraryFactory([] {
+        driver->SetLibraryFactory([limits = options.limits] {
             auto* library = new Ostrel3::OstrelLibraryImpl();
             library->SetConsolePort(0);
+            library->SetConnectionLimits(limits);
             return library;
         });
         driver->AddEndpoint(Ostrel3::IPv4FromString("127.0.0.1"), options.port,

@@ -11,6 +11,7 @@
 #include <boost/uuid/string_generator.hpp>
 
 #include <chrono>
+#include <cstdio>
 #include <stdexcept>
 #include <thread>
 
@@ -252,6 +253,54 @@ TEST(RuntimeTest, BlockOfAClosedConnectionIsForgotten)
         ASSERT_TRUE(next.Send("Foo^2\n"));
         EXPECT_EQ(next.ReadLines(1), "@Unrecognized^Foo^2\n");
     }
+}
+
+// A peer that names one identity after another belongs to the last one only, and its close
+// leaves no user behind: nothing the host's meter polling or the context dump reads points at
+// a connection that has gone, and fresh identities do not pile up.
+TEST(RuntimeTest, PeerChangingItsIdentityBelongsToOneUser)
+{
+    RunningDriver node;
+    ASSERT_TRUE(node.started);
+    Ostrel3::RunOstrel3& runtime = *node.driver->GetDriver();
+    const auto guid = [](unsigned n) {
+        char text[40];
+        std::snprintf(text, sizeof text, "%08x-0000-4000-8000-00000000abcd", n);
+        return std::string(text);
+    };
+    const auto users = [&runtime] {
+        const std::string dump = runtime.SpillContextInfo();
+        std::size_t count = 0;
+        for (std::size_t at = dump.find(" ConnectionContexts: "); at != std::string::npos;
+             at = dump.find(" ConnectionContexts: ", at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    // The host polls the meters of the first identity, as it does for a loudspeaker it knows.
+    runtime.AddMeter(boost::uuids::string_generator()(guid(0)), "");
+
+    LoopbackPeer peer = LoopbackPeer::Connect(node.ControlPort());
+    EXPECT_EQ(peer.ReadLines(1), peerQuery);
+    std::string replies;
+    const unsigned identities = 2000;
+    for (unsigned n = 0; n < identities; ++n) {
+        replies += "@Disco^Guid^" + guid(n) + "\n";
+    }
+    ASSERT_TRUE(peer.Send(replies + "Foo\n"));
+    EXPECT_EQ(peer.ReadLines(1), "@Unrecognized^Foo\n");
+    const std::string dump = runtime.SpillContextInfo();
+    EXPECT_EQ(users(), 1u) << dump;
+    EXPECT_NE(dump.find(" UUID: " + guid(identities - 1) + " ConnectionContexts: 1"), std::string::npos)
+        << dump;
+    EXPECT_EQ(dump.find(guid(0)), std::string::npos) << dump;
+
+    peer.Close();
+    EXPECT_TRUE(WaitUntil([&] { return runtime.GetOstrelRemoteInfo().empty(); }));
+    std::this_thread::sleep_for(ShortTimings().tick * 10); // meter polls run meanwhile
+    EXPECT_EQ(users(), 0u) << runtime.SpillContextInfo();
+    EXPECT_EQ(&runtime.GetConnectionByUuid(boost::uuids::string_generator()(guid(0))),
+              &Ostrel3::ConnectionContext::Empty);
 }
 
 // Lookups of connections the runtime does not know answer the one empty context; only known

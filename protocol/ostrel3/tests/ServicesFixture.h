@@ -272,21 +272,26 @@ protected:
     void Deliver(Ostrel3::ConnectionHandle connection, const std::string& bytes, bool reliable = true)
     {
         std::string& pending = m_pending[connection];
+        std::size_t& offeredBefore = m_offeredBefore[connection];
         pending += bytes;
         while (!pending.empty()) {
             Ostrel3::IOstrelSignals::Packet packet;
             packet.connection = connection;
             packet.reliable = reliable;
             packet.data.assign(pending.begin(), pending.end());
+            packet.offeredBefore = reliable ? offeredBefore : 0;
             library.GetMessageReceivedSignal().Raise(packet);
             if (packet.consumed < 1) {
+                offeredBefore = pending.size();
                 break;
             }
             pending.erase(0,
                           std::min<std::size_t>(static_cast<std::size_t>(packet.consumed), pending.size()));
+            offeredBefore = 0;
         }
         if (!reliable) {
             pending.clear();
+            offeredBefore = 0;
         }
     }
 
@@ -345,6 +350,7 @@ protected:
 private:
     std::vector<Ostrel3::ConnectionHandle> m_opened;
     std::map<Ostrel3::ConnectionHandle, std::string> m_pending;
+    std::map<Ostrel3::ConnectionHandle, std::size_t> m_offeredBefore;
     std::map<Ostrel3::ConnectionHandle, std::size_t> m_forgotten;
 };
 

@@ -139,7 +139,15 @@ INSTANTIATE_TEST_SUITE_P(
         FramingCase{"ZeroByteInTheMiddle", {std::string("Get^a\0Get^b\n", 12)}, {"Get^a", "Get^b"}, ""},
         FramingCase{"ZeroByteAtTheFrontDoesNotStall", {std::string("\0Get^a\n", 7)}, {"Get^a"}, ""},
         FramingCase{"HighBytesBecomeSpaces", {"Set^x^A\xC3\xA9Z\n"}, {"Set^x^A  Z"}, ""},
-        FramingCase{"JSONOnlyAtTheFrontOfTheData", {"Get^a\n{\"k\":1}\n"}, {"Get^a", "{\"k\":1}"}, ""},
+        // However TCP splits the bytes, a line that starts with a bracket starts a document.
+        FramingCase{"JSONAtTheStartOfALine",
+                    {"Get^a\n{\"k\":1}\nGet^b\n"},
+                    {"Get^a", announced("{\"k\":1}"), "{\"k\":1}", closed("{\"k\":1}"), "Get^b"},
+                    ""},
+        FramingCase{"JSONAtTheStartOfALineSplit",
+                    {"Get^a\n", "{\"k\":1}\nGet^b\n"},
+                    {"Get^a", announced("{\"k\":1}"), "{\"k\":1}", closed("{\"k\":1}"), "Get^b"},
+                    ""},
         FramingCase{"JSONSplitOverThreePackets",
                     {doc.substr(0, 6), doc.substr(6, 7), doc.substr(13)},
                     {announced(doc), doc, closed(doc)},
@@ -260,6 +268,8 @@ TEST_F(FramingLimitsTest, OverlongDatagramIsDroppedWithoutDisconnect)
     EXPECT_EQ(log.CountContaining("datagram dropped"), 1u);
 }
 
+// A peer over a limit is done: nothing more it sent is framed, in the same packet or later,
+// until its connection closes.
 TEST_F(FramingLimitsTest, AnnouncedTextBlockSize)
 {
     EXPECT_TRUE(protocol.AcceptTextBlockSize(A, true, 64));
@@ -267,6 +277,15 @@ TEST_F(FramingLimitsTest, AnnouncedTextBlockSize)
     EXPECT_FALSE(protocol.AcceptTextBlockSize(A, true, 65));
     EXPECT_EQ(library.DisconnectRequests(), std::vector<ConnectionHandle>{A});
     EXPECT_EQ(log.CountContaining("text block of 65 bytes"), 1u);
+
+    TcpStream stream(protocol, A);
+    stream.Receive("Get^after\n");
+    EXPECT_TRUE(protocol.received[A].empty());
+    IOstrelSignals::ConnectionResult closed;
+    closed.connection = A;
+    library.GetConnectionSignal().Raise(closed);
+    stream.Receive("Get^next\n");
+    EXPECT_EQ(protocol.received[A], Lines{"Get^next"});
 }
 
 TEST_F(FramingLimitsTest, ClosedConnectionLosesItsDocument)

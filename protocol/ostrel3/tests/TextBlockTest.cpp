@@ -38,6 +38,33 @@ TEST_F(Blocks, TextBlockInPiecesIsRaisedWithItsText)
     EXPECT_THAT(Lines(peer), ElementsAre("@Unrecognized^Foo"));
 }
 
+// A block takes exactly its bytes however TCP splits them: the line right after a one-byte
+// block is answered at every split point, and when the bytes come one at a time.
+TEST_F(Blocks, BlockEndsAtItsSizeWhateverTheSplit)
+{
+    const std::string wire = "TextBlock^Begin^1\nxQ\nTextBlock^End^1\n";
+    std::vector<std::vector<std::string>> splits;
+    for (std::size_t at = 0; at <= wire.size(); ++at) {
+        splits.push_back({wire.substr(0, at), wire.substr(at)});
+    }
+    splits.emplace_back();
+    for (const char c : wire) {
+        splits.back().push_back(std::string(1, c));
+    }
+    for (std::size_t i = 0; i < splits.size(); ++i) {
+        SCOPED_TRACE("split " + std::to_string(i));
+        const ConnectionHandle connection = Open();
+        const std::size_t before = texts.All().size();
+        for (const std::string& chunk : splits[i]) {
+            Deliver(connection, chunk);
+        }
+        EXPECT_THAT(Lines(connection), ElementsAre("@Unrecognized^Q"));
+        ASSERT_EQ(texts.All().size(), before + 1);
+        EXPECT_STREQ(texts.All().back().Get("Value"), "x");
+        EXPECT_TRUE(owner->GetTextMode(connection));
+    }
+}
+
 // The form the sender writes (marker, text and line feed, marker), arriving in one packet, and
 // a text that holds separators and line feeds of its own.
 TEST_F(Blocks, BlockAsSentArrivesWholeInOnePacket)
