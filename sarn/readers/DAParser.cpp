@@ -3,13 +3,11 @@
 #include "sarn/core/DAParameterBase.h"
 #include "sarn/core/DeviceAbstractionInterface.h"
 #include "sarn/core/IdRange.h"
+#include "sarn/core/OstObjectStructure.h"
 #include "sarn/core/SarnException.h"
-#include "sarn/readers/XmlAttributes.h"
 #include "sarn/readers/XmlDocument.h"
 #include "sarn/typed/DAParameterDefinition.h"
 #include "sarn/typed/DAPortDefinition.h"
-
-#include <tinyxml.h>
 
 namespace Sarn {
 
@@ -17,91 +15,58 @@ namespace {
 
 struct Dimensions
 {
-    unsigned width;
-    unsigned height;
+    unsigned width = 1;
+    unsigned height = 1;
     OstString widthOption;
     OstString heightOption;
 };
 
-Dimensions readDimensions(const TiXmlElement& element)
+Dimensions readDimensions(const XmlElement& element)
 {
-    // Negative sizes are refused here; 0 counts as 1 when the parameter is made.
-    return {static_cast<unsigned>(narrowId<int>(Xml::optional<int>(element, "Width", 1), "Width")),
-            static_cast<unsigned>(narrowId<int>(Xml::optional<int>(element, "Height", 1), "Height")),
-            Xml::optionalText(element, "WidthProperty"), Xml::optionalText(element, "HeightProperty")};
+    int width = 1;
+    int height = 1;
+    element.attribute("Width", width, false);
+    element.attribute("Height", height, false);
+    // A negative size is refused; 0 counts as 1 when the parameter is made.
+    return {narrowId<unsigned>(width, "Width"), narrowId<unsigned>(height, "Height"),
+            element.attributeText("WidthProperty", false), element.attributeText("HeightProperty", false)};
 }
 
-unsigned fullId(unsigned type, const TiXmlElement& element)
+unsigned fullId(unsigned type, const XmlElement& element)
 {
-    const auto id = narrowId<unsigned short>(Xml::required<unsigned>(element, "ID"), "Parameter ID");
-    return type * 0x10000u + id;
+    return type * 0x10000u + narrowId<unsigned short>(element.attribute<unsigned>("ID"), "Parameter ID");
 }
 
 template <typename T>
-void readParameters(const TiXmlElement& root, const char* elementName, DeviceAbstractionInterface& interface)
+void readParameters(const XmlElement& root, const char* tag, DeviceAbstractionInterface& interface)
 {
-    for (const TiXmlElement* element = root.FirstChildElement(elementName); element;
-         element = element->NextSiblingElement(elementName)) {
-        const unsigned id = fullId(interface.getType(), *element);
-        const OstString name(Xml::requiredText(*element, "Name"));
-        const T min = Xml::required<T>(*element, "Min");
-        const T max = Xml::required<T>(*element, "Max");
-        const T defaultValue = Xml::required<T>(*element, "Default");
-        const unsigned flags = Xml::trueFalse(*element, "IsSensor", false) ? DAParameterBase::SENSOR : 0u;
-        const Dimensions size = readDimensions(*element);
-        interface.addParameterDefinition(
-            std::make_unique<DAParameterDefinition<T>>(id, name, flags, min, max, defaultValue, size.width,
-                                                       size.height, size.widthOption, size.heightOption));
+    for (const XmlElement& element : root.children(tag)) {
+        const unsigned id = fullId(interface.getType(), element);
+        const OstString name = element.attributeText("Name");
+        const T min = element.attribute<T>("Min");
+        const T max = element.attribute<T>("Max");
+        const T defaultValue = element.attribute<T>("Default");
+        const bool sensor = CParser::bParseTrueFalseWithDefault(element, "IsSensor", false);
+        const Dimensions size = readDimensions(element);
+        interface.addParameterDefinition(std::make_unique<DAParameterDefinition<T>>(
+            id, name, sensor ? DAParameterBase::SENSOR : 0u, min, max, defaultValue, size.width, size.height,
+            size.widthOption, size.heightOption));
     }
 }
 
 template <typename Port>
-void readPorts(const TiXmlElement& root, const char* elementName, DeviceAbstractionInterface& interface)
+void readPorts(const XmlElement& root, const char* tag, DeviceAbstractionInterface& interface)
 {
-    for (const TiXmlElement* element = root.FirstChildElement(elementName); element;
-         element = element->NextSiblingElement(elementName)) {
-        const unsigned id = fullId(interface.getType(), *element);
-        const OstString name(Xml::requiredText(*element, "Name"));
-        const OstString min(Xml::optionalText(*element, "Min"));
-        const OstString max(Xml::optionalText(*element, "Max"));
-        const OstString defaultValue(Xml::optionalText(*element, "Default"));
-        const Dimensions size = readDimensions(*element);
+    for (const XmlElement& element : root.children(tag)) {
+        const unsigned id = fullId(interface.getType(), element);
+        const OstString name = element.attributeText("Name");
+        const OstString min = element.attributeText("Min", false);
+        const OstString max = element.attributeText("Max", false);
+        const OstString defaultValue = element.attributeText("Default", false);
+        const Dimensions size = readDimensions(element);
         interface.addParameterDefinition(std::make_unique<Port>(id, name, 0u, 1u, min, max, defaultValue,
                                                                 size.width, size.height, size.widthOption,
                                                                 size.heightOption));
-    }
-}
-
-template <typename T>
-bool readProperty(const TiXmlElement& element, const char* elementName, DeviceAbstractionInterface& interface)
-{
-    if (std::string(element.Value()) != elementName)
-        return false;
-    // A scripted property is worked out per instance; it is no default of the type.
-    if (Xml::hasAttribute(element, "Script"))
-        return true;
-    const OstString name(Xml::requiredText(element, "Name"));
-    interface.setProperty(name, OstValue(Xml::convert<T>(Xml::elementText(element, true), elementName)));
-    return true;
-}
-
-void readProperties(const TiXmlElement& root, DeviceAbstractionInterface& interface)
-{
-    for (const TiXmlElement* element = root.FirstChildElement(); element;
-         element = element->NextSiblingElement()) {
-        readProperty<OstString>(*element, "Property", interface) ||
-            readProperty<OstString>(*element, "StringProperty", interface) ||
-            readProperty<signed char>(*element, "ByteProperty", interface) ||
-            readProperty<unsigned char>(*element, "UByteProperty", interface) ||
-            readProperty<short>(*element, "WordProperty", interface) ||
-            readProperty<unsigned short>(*element, "UWordProperty", interface) ||
-            readProperty<int>(*element, "LongProperty", interface) ||
-            readProperty<unsigned>(*element, "ULongProperty", interface) ||
-            readProperty<long long>(*element, "Long64Property", interface) ||
-            readProperty<unsigned long long>(*element, "ULong64Property", interface) ||
-            readProperty<float>(*element, "Float32Property", interface) ||
-            readProperty<double>(*element, "Float64Property", interface) ||
-            readProperty<OstBlock>(*element, "BlockProperty", interface);
     }
 }
 
@@ -110,7 +75,9 @@ void readProperties(const TiXmlElement& root, DeviceAbstractionInterface& interf
 std::unique_ptr<DeviceAbstractionInterface> DAParser::vParseDefinitionData(const std::string& xmlText) const
 {
     try {
-        return pParseDefinitionFile(*Xml::parseDocument(xmlText));
+        XmlDocument document;
+        document.parse(xmlText);
+        return pParseDefinitionFile(document);
     } catch (const SarnException&) {
         throw;
     } catch (const std::exception& error) {
@@ -120,19 +87,20 @@ std::unique_ptr<DeviceAbstractionInterface> DAParser::vParseDefinitionData(const
 
 std::unique_ptr<DeviceAbstractionInterface> DAParser::pParseDefinitionFile(const std::string& fileName) const
 {
-    return pParseDefinitionFile(*Xml::loadDocument(fileName));
+    XmlDocument document;
+    document.load(fileName);
+    return pParseDefinitionFile(document);
 }
 
-std::unique_ptr<DeviceAbstractionInterface>
-DAParser::pParseDefinitionFile(const TiXmlDocument& document) const
+std::unique_ptr<DeviceAbstractionInterface> DAParser::pParseDefinitionFile(const XmlDocument& document) const
 {
-    const TiXmlElement& root = Xml::requiredChild(document, "DeviceAbstraction");
-    Xml::required<unsigned>(root, "Version");
-    const auto type =
-        narrowId<unsigned short>(Xml::required<unsigned>(root, "Type"), "Device abstraction type");
-    const OstString name(Xml::requiredText(root, "Name"));
+    const XmlElement root = document.firstChildRequired("DeviceAbstraction");
+    root.attribute<unsigned>("Version");
+    const auto type = narrowId<unsigned short>(root.attribute<unsigned>("Type"), "Device abstraction type");
+    const OstString name = root.attributeText("Name");
 
     auto interface = std::make_unique<DeviceAbstractionInterface>(type, name);
+    // Type by type in this order, so a repeated id is reported on the later type.
     readParameters<signed char>(root, "ByteParameter", *interface);
     readParameters<unsigned char>(root, "UByteParameter", *interface);
     readParameters<short>(root, "WordParameter", *interface);
@@ -147,7 +115,15 @@ DAParser::pParseDefinitionFile(const TiXmlDocument& document) const
     readParameters<OstBlock>(root, "BlockParameter", *interface);
     readPorts<DAInPortDefinition<OstString>>(root, "InPort", *interface);
     readPorts<DAOutPortDefinition<OstString>>(root, "OutPort", *interface);
-    readProperties(root, *interface);
+
+    // Scripted properties become children of the scratch member and are no defaults of the type.
+    OstObjectStructure scratch;
+    vParsePropertyInstances(root, scratch);
+    PropertyMap properties;
+    scratch.getProperties(properties);
+    for (const auto& property : properties) {
+        interface->setProperty(property.first, property.second);
+    }
     return interface;
 }
 

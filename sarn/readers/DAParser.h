@@ -1,13 +1,14 @@
 #pragma once
 
+#include "sarn/readers/CParser.h"
+
 #include <memory>
 #include <string>
-
-class TiXmlDocument;
 
 namespace Sarn {
 
 class DeviceAbstractionInterface;
+class XmlDocument;
 
 // Reads a device-abstraction definition document: the first top-level "DeviceAbstraction"
 // element with its Version, Type and Name, its default properties, its typed parameters
@@ -17,11 +18,10 @@ class DeviceAbstractionInterface;
 //
 // Every failure ends the read and nothing is returned; whatever was built is discarded. The
 // reader is stateless.
-class DAParser
+class DAParser : public CParser
 {
 public:
     DAParser() = default;
-    virtual ~DAParser() = default;
 
     // Parses the text of one document. Every failure is a SarnException carrying the text of the
     // first error.
@@ -29,7 +29,7 @@ public:
     // Loads the document from a file, then as above.
     std::unique_ptr<DeviceAbstractionInterface> pParseDefinitionFile(const std::string& fileName) const;
     // Builds the interface from a parsed document.
-    std::unique_ptr<DeviceAbstractionInterface> pParseDefinitionFile(const TiXmlDocument& document) const;
+    std::unique_ptr<DeviceAbstractionInterface> pParseDefinitionFile(const XmlDocument& document) const;
 };
 
 } // namespace Sarn

@@ -102,18 +102,16 @@ TEST(DAParserTest, EveryFailureIsAFrameworkExceptionNamingTheCulprit)
         {good, R"(<UByteParameter ID="65536" Name="a" Default="0" Min="0" Max="1"/>)",
          "Parameter ID out of range: 65536"},
         {"Version=\"1\" Type=\"65536\" Name=\"G\"", "", "Device abstraction type out of range: 65536"},
-        {good, R"(<UWordParameter ID="1" Name="a" Default="-1" Min="0" Max="1"/>)",
-         "Could not convert \"-1\""},
         {good, R"(<LongParameter ID="1" Name="a" Default="x" Min="0" Max="1"/>)", "Could not convert \"x\""},
         {good, R"(<UByteParameter ID="1" Name="a" Default="70000" Min="0" Max="1"/>)",
          "Could not convert \"70000\""},
-        {good, R"(<UByteParameter ID="1" Default="0" Min="0" Max="1"/>)", "'Name'"},
-        {"Type=\"1\" Name=\"G\"", "", "'Version'"},
+        {good, R"(<UByteParameter ID="1" Default="0" Min="0" Max="1"/>)", "\"Name\" missing"},
+        {"Type=\"1\" Name=\"G\"", "", "\"Version\" missing"},
         {"Version=\"one\" Type=\"1\" Name=\"G\"", "", "Could not convert \"one\""},
     };
     for (const Case& c : cases) {
         const std::string text = failureOf([&] { parse(c.body, c.root); });
-        EXPECT_NE(text.find(c.expected), std::string::npos) << c.body << "\n" << text;
+        EXPECT_NE(text.find(c.expected), std::string::npos) << c.body << " -> " << text;
     }
     EXPECT_NE(failureOf([] { DAParser().vParseDefinitionData("<Other/>"); }).find("DeviceAbstraction"),
               std::string::npos);

@@ -53,7 +53,7 @@ TEST(DefinitionLoadingTest, ABadDocumentIsReportedAndTheOthersStillLoad)
 
     ASSERT_EQ(information.loadErrors().size(), 1);
     EXPECT_TRUE(information.loadErrors().front().contains(QStringLiteral("Bad.xml: ")));
-    EXPECT_TRUE(information.loadErrors().front().contains(QStringLiteral("'Name'")));
+    EXPECT_TRUE(information.loadErrors().front().contains(QStringLiteral("\"Name\" missing")));
     EXPECT_TRUE(information.factory().hasInterface(301));
     EXPECT_FALSE(information.factory().hasInterface(300));
     EXPECT_TRUE(information.factory().hasInterface(1001));
