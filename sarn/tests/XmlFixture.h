@@ -1,9 +1,12 @@
 #pragma once
 
+#include "sarn/core/StructureMember.h"
 #include "sarn/readers/XmlDocument.h"
+#include "sarn/runtime/OstMemoryStream.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace SarnTest {
 
@@ -16,5 +19,14 @@ struct XmlFixture
 
     Sarn::XmlDocument document;
 };
+
+// The stream form of a member with its kind and children: two members with equal bytes hold the
+// same fields.
+inline std::vector<unsigned char> memberBytes(const Sarn::StructureMember& member)
+{
+    Sarn::OstMemoryStream stream;
+    Sarn::StructureMember::serializeMember(stream, member);
+    return std::vector<unsigned char>(stream.getData(), stream.getData() + stream.getSize());
+}
 
 } // namespace SarnTest
