@@ -4,7 +4,13 @@
 #include "sarn/core/DABuiltInInterfaces.h"
 #include "sarn/core/DeviceAbstractionFactory.h"
 #include "sarn/core/DeviceAbstractionInterface.h"
+#include "sarn/laws/ControlLawFactory.h"
+#include "sarn/laws/VomoControlLaws.h"
+#include "sarn/readers/CDesignParser.h"
+#include "sarn/readers/CPOClassInfo.h"
+#include "sarn/readers/CPOParser.h"
 #include "sarn/readers/DAParser.h"
+#include "sarn/runtime/RecallTable.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -71,7 +77,21 @@ void TraveskInformation::initDevices()
     m_factory->addInterface(std::make_unique<Sarn::DA_HalvenmooSensorInterface>());
     m_factory->addInterface(std::make_unique<Sarn::DA_HalvenmoorParamInterface>());
 
+    // The loudspeakers' classes name the signal-processing laws.
+    if (!Sarn::ControlLawFactory::hasControlLaw(Sarn::OstString("VomoPeqFrequency"))) {
+        Sarn::add_VomoControlLaws();
+    }
+    const Sarn::CPOParser poParser;
+    Sarn::CPOClassInfo classInfo;
+    readFolder(QStringLiteral("ProcessingObjects"),
+               [&](const std::string& text) { poParser.vParseDefinitionData(classInfo, text); });
+
     if (m_builder) {
+        const Sarn::CDesignParser designParser(poParser);
+        readFolder(QStringLiteral("ConfigurationFiles"), [&](const std::string& text) {
+            Sarn::RecallTable discarded;
+            designParser.vParseString(text, m_builder->configurations(), discarded);
+        });
         m_builder->setFactory(m_factory.get());
     }
 }
