@@ -74,9 +74,12 @@ void XmlDocument::parse(const std::string& text)
     auto document = std::make_unique<TiXmlDocument>();
     document->Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     if (document->Error()) {
-        throw XmlException(std::string(document->ErrorDesc()) + " (line " +
-                           std::to_string(document->ErrorRow()) + ", column " +
-                           std::to_string(document->ErrorCol()) + ")");
+        std::string text = document->ErrorDesc();
+        if (document->ErrorRow() > 0) {
+            text += " (line " + std::to_string(document->ErrorRow()) + ", column " +
+                    std::to_string(document->ErrorCol()) + ")";
+        }
+        throw XmlException(text);
     }
     m_document = std::move(document);
 }
