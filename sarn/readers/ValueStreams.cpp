@@ -1,5 +1,6 @@
 #include "sarn/readers/ValueStreams.h"
 
+#include "sarn/core/BlockTextParser.h"
 #include "sarn/core/OstString.h"
 #include "sarn/core/SarnException.h"
 
@@ -41,7 +42,9 @@ std::istream& operator>>(std::istream& in, OstBlock& value)
 {
     std::string line;
     std::getline(in, line);
-    value = OstBlock::fromString(OstString(line));
+    OstBlock block;
+    BlockTextParser::parse(block, OstString(line));
+    value = block;
     in.clear();
     return in;
 }

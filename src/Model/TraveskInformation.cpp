@@ -61,11 +61,18 @@ void TraveskInformation::readFolder(const QString& folder, Read read)
         try {
             read(text);
         } catch (const std::exception& error) {
-            const QString line = path + QStringLiteral(": ") + QString::fromUtf8(error.what()).trimmed();
-            qCWarning(lcDefinitions).noquote() << "Device definition not loaded:" << line;
-            m_loadErrors.append(line);
+            reportFailure(path, QString::fromUtf8(error.what()).trimmed());
+        } catch (...) {
+            reportFailure(path, QStringLiteral("unknown error"));
         }
     }
+}
+
+void TraveskInformation::reportFailure(const QString& path, const QString& message)
+{
+    const QString line = path + QStringLiteral(": ") + message;
+    qCWarning(lcDefinitions).noquote() << "Device definition not loaded:" << line;
+    m_loadErrors.append(line);
 }
 
 void TraveskInformation::initDevices()

@@ -41,6 +41,7 @@ public:
 private:
     template <typename Read>
     void readFolder(const QString& folder, Read read);
+    void reportFailure(const QString& path, const QString& message);
 
     DeviceBuilder* m_builder;
     std::unique_ptr<Sarn::DeviceAbstractionFactory> m_factory;
