@@ -1,0 +1,108 @@
+#include "FailureText.h"
+#include "RegisteredLaws.h"
+
+#include "sarn/core/Device.h"
+#include "sarn/core/InternalAddress.h"
+#include "sarn/core/LocalSVAddress.h"
+#include "sarn/readers/CDesignParser.h"
+#include "sarn/readers/CPOParser.h"
+#include "sarn/runtime/Configuration.h"
+#include "sarn/runtime/Node.h"
+#include "sarn/runtime/RecallTable.h"
+#include "sarn/runtime/SceneTable.h"
+#include "sarn/runtime/VD.h"
+
+#include <gtest/gtest.h>
+
+using namespace Sarn;
+using SarnTest::failureOf;
+
+namespace {
+
+const char* const design = R"(<Design Version="1" Name="Test Design">
+  <VirtualDevice ClassID="3001" ClassName="TestVD"/>
+  <ProcessingObject ClassID="3002" ClassName="TestPO">
+    <UByteStateVariable ID="1" Name="Level" ClassName="UBYTE" Default="5" Min="0" Max="10"/>
+  </ProcessingObject>
+  <Device Name="Test" NodeAddress="7">
+    <VirtualDeviceInstance ID="1" ClassName="TestVD" Name="Main">
+      <ProcessingObjectInstance ID="10" ClassName="TestPO" Name="Gain"/>
+    </VirtualDeviceInstance>
+  </Device>
+  <RecallTable><SceneRecalls><Recall ID="2"><Node ID="65543"/><Node ID="3"/></Recall></SceneRecalls></RecallTable>
+</Design>)";
+
+std::string scenes(const std::string& version, const std::string& value)
+{
+    return R"(<Scenes Version=")" + version + R"(">
+  <Scene ID="1" Name="Loud">
+    <VirtualDeviceInstance Name="Main">
+      <ProcessingObjectInstance Name="Gain">)" +
+           value + R"(</ProcessingObjectInstance>
+    </VirtualDeviceInstance>
+  </Scene>
+</Scenes>)";
+}
+
+class DesignParserTest : public SarnTest::RegisteredLaws
+{
+protected:
+    CPOParser poParser;
+    CDesignParser parser{poParser};
+    std::list<Configuration> configurations;
+    RecallTable table;
+};
+
+} // namespace
+
+TEST_F(DesignParserTest, ADesignBecomesConfigurationsWhoseScenesAreReadByName)
+{
+    parser.vParseString(design, configurations, table);
+    ASSERT_EQ(configurations.size(), 1u);
+    EXPECT_EQ(configurations.front().name, OstString("Test"));
+    std::vector<unsigned short> nodes;
+    table.getNodesForScene(2, nodes);
+    EXPECT_EQ(nodes, (std::vector<unsigned short>{7, 3}));
+
+    Device device(1);
+    configurations.front().activate(device.getNode(), nullptr);
+    ASSERT_NE(device.getNode().findVD(1, InternalAddress()).findChildObject(10, InternalAddress()), nullptr);
+
+    parser.vParseScenes(scenes("1", R"(<SvValue Name="Level">7</SvValue><SvValue ID="1" Value="8"/>)"),
+                        device);
+    ASSERT_EQ(device.getScenes().size(), 1u);
+    const Scene& scene = device.getScenes().at(1);
+    ASSERT_EQ(scene.size(), 1u);
+    EXPECT_EQ(scene.at(LocalSVAddress(1, 10, 1)).get<OstString>(), OstString("8"));
+
+    // A refused or half-read scene document leaves the scenes as they were.
+    EXPECT_EQ(failureOf([&] { parser.vParseScenes(scenes("2", "<SvValue ID=\"1\">1</SvValue>"), device); }),
+              "XML parser error in : Scene xml version mismatch, provided: 2 expected: 1\n");
+    EXPECT_NE(
+        failureOf([&] { parser.vParseScenes(scenes("1", "<SvValue Name=\"Nope\">1</SvValue>"), device); }),
+        "no exception");
+    EXPECT_NE(failureOf([&] { parser.vParseScenes(scenes("1", ""), device); }), "no exception");
+    ASSERT_EQ(device.getScenes().size(), 1u);
+    EXPECT_EQ(device.getScenes().at(1).at(LocalSVAddress(1, 10, 1)).get<OstString>(), OstString("8"));
+}
+
+TEST_F(DesignParserTest, ARefusedOrHalfReadDesignAddsNothing)
+{
+    EXPECT_EQ(failureOf([&] {
+                  parser.vParseString("<Design Version='2'><Device Name='A'/></Design>", configurations);
+              }),
+              "XML parser error in : Design xml version mismatch, provided: 2 expected: 1\n");
+
+    const std::string secondFails = std::string(design).replace(
+        std::string(design).find("</Device>"), 9,
+        "</Device><Device Name=\"Broken\"><VirtualDeviceInstance ID=\"1\" ClassName=\"TestVD\" Name=\"A\"/>"
+        "<VirtualDeviceInstance ID=\"1\" ClassName=\"TestVD\" Name=\"B\"/></Device>");
+    CPOParser freshClasses;
+    CDesignParser second{freshClasses};
+    const std::string text = failureOf([&] { second.vParseString(secondFails, configurations, table); });
+    EXPECT_NE(text.find("VD: 1 already in use"), std::string::npos) << text;
+    EXPECT_TRUE(configurations.empty());
+    EXPECT_NE(failureOf([&] { parser.vParseString("<Design Version='1'/>", configurations); }),
+              "no exception");
+    EXPECT_NE(failureOf([&] { parser.vParseString("<Other/>", configurations); }), "no exception");
+}
