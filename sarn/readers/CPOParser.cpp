@@ -376,7 +376,7 @@ void CPOParser::vParsePOInstance(const XmlElement& element, StructureMember& mem
                                            ? readId<unsigned short>(element, "ClassID")
                                            : OstObjectFactory::getClassID(element.attributeText("ClassName"));
         const OstString name = element.attributeText("Name");
-        element.attribute<unsigned>("ID");
+        readId<unsigned>(element, "ID");
         auto definition = std::make_unique<OstObjectDefinition>(classId, name);
         definition->setDebugInfo(createDebugInfo(element));
         member.addMember(std::move(definition));
@@ -387,11 +387,11 @@ void CPOParser::vParseDeviceAbstraction(const XmlElement& element, StructureMemb
 {
     wrapWithLine(element, [&] {
         const OstString name = element.attributeText("Name");
-        const unsigned id = element.attribute<unsigned>("ID");
+        const unsigned id = readId<unsigned>(element, "ID");
         unsigned type = 0;
         OstString typeName;
         if (element.hasAttribute("Type")) {
-            type = element.attribute<unsigned>("Type");
+            type = readId<unsigned>(element, "Type");
         } else {
             typeName = element.attributeText("TypeName");
         }

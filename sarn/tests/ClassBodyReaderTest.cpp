@@ -155,6 +155,8 @@ TEST(ClassBodyReader, DeviceAbstractionsAndTheirParameterValuesStandSideBySide)
     EXPECT_EQ(memberBytes(node), memberBytes(expected));
 
     IfDefinition failed;
+    EXPECT_EQ(failureReading("<DeviceAbstraction Name='d' ID='-1' TypeName='T'/>", failed),
+              "Attribute \"ID\" of element <DeviceAbstraction> out of range: -1\n@ LINE : 2");
     EXPECT_EQ(failureReading("<DeviceAbstraction Name='d' TypeName='T'/>", failed),
               "Attribute \"ID\" missing in element <DeviceAbstraction>\n@ LINE : 2");
     EXPECT_EQ(failureReading("<DeviceAbstraction Name='d' ID='1' TypeName='T'>\n"

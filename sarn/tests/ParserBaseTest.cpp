@@ -4,6 +4,7 @@
 #include "sarn/core/IfDefinition.h"
 #include "sarn/core/OstValue.h"
 #include "sarn/readers/CParser.h"
+#include "sarn/readers/XmlLimits.h"
 #include "sarn/typed/PropertyInstanceDefinition.h"
 
 #include <gtest/gtest.h>
@@ -214,4 +215,17 @@ TEST(XmlLayer, DocumentsReportParseErrorsLinesAndDeepNesting)
 
     EXPECT_EQ(failureOf([&] { XmlDocument().load("/nonexistent/file.xml"); }),
               "Failed to open file /nonexistent/file.xml");
+}
+
+TEST(XmlLayer, ParameterSizesAreBounded)
+{
+    XmlFixture xml("<Parameter/>");
+    const XmlElement parameter = xml.root("Parameter");
+    EXPECT_NO_THROW(checkXmlParameterSize(parameter, 1024, 1024));
+    EXPECT_NO_THROW(checkXmlParameterSize(parameter, 0, 0));
+    EXPECT_NO_THROW(checkXmlParameterSize(parameter, 1048576, 0));
+    EXPECT_EQ(failureOf([&] { checkXmlParameterSize(parameter, 65535, 65535); }),
+              "Parameter size 65535 x 65535 of element <Parameter> exceeds 1048576 elements");
+    EXPECT_EQ(failureOf([&] { checkXmlParameterSize(parameter, 4294967295u, 4294967295u); }),
+              "Parameter size 4294967295 x 4294967295 of element <Parameter> exceeds 1048576 elements");
 }
