@@ -6,6 +6,7 @@
 #include "sarn/core/OstObjectStructure.h"
 #include "sarn/core/SarnException.h"
 #include "sarn/readers/XmlDocument.h"
+#include "sarn/readers/XmlLimits.h"
 #include "sarn/typed/DAParameterDefinition.h"
 #include "sarn/typed/DAPortDefinition.h"
 
@@ -27,9 +28,13 @@ Dimensions readDimensions(const XmlElement& element)
     int height = 1;
     element.attribute("Width", width, false);
     element.attribute("Height", height, false);
-    // A negative size is refused; 0 counts as 1 when the parameter is made.
-    return {narrowId<unsigned>(width, "Width"), narrowId<unsigned>(height, "Height"),
-            element.attributeText("WidthProperty", false), element.attributeText("HeightProperty", false)};
+    // A negative size, or one beyond what a document may ask for, is refused; 0 counts as 1 when
+    // the parameter is made.
+    const Dimensions size{narrowId<unsigned>(width, "Width"), narrowId<unsigned>(height, "Height"),
+                          element.attributeText("WidthProperty", false),
+                          element.attributeText("HeightProperty", false)};
+    checkXmlParameterSize(element, size.width, size.height);
+    return size;
 }
 
 unsigned fullId(unsigned type, const XmlElement& element)
