@@ -42,13 +42,6 @@ void requireChildElement(const XmlElement& element)
     }
 }
 
-// An id whose low bits alone count in stored documents (a VD id 256 addresses VD 0).
-template <typename Id>
-Id lowBits(const XmlElement& element, const char* attribute)
-{
-    return static_cast<Id>(element.attribute<unsigned>(attribute));
-}
-
 } // namespace
 
 CDesignParser::CDesignParser(const CPOParser& poParser)
@@ -132,7 +125,7 @@ void CDesignParser::vParseRecallTable(const XmlElement& element, RecallTable& ta
             const auto number = readId<unsigned short>(recall, "ID");
             std::vector<unsigned short> nodes;
             for (const XmlElement& node : recall.children("Node")) {
-                nodes.push_back(lowBits<unsigned short>(node, "ID"));
+                nodes.push_back(readId<unsigned short>(node, "ID"));
             }
             if (presets) {
                 read.setNodesForPreset(number, nodes);
@@ -162,7 +155,7 @@ void CDesignParser::vParseScenes(const std::string& text, Device& device) const
         for (const XmlElement& vdElement : sceneElement.children("VirtualDeviceInstance")) {
             requireChildElement(vdElement);
             VD& vd = vdElement.hasAttribute("ID")
-                         ? node.findVD(lowBits<unsigned char>(vdElement, "ID"), caller)
+                         ? node.findVD(readId<unsigned char>(vdElement, "ID"), caller)
                          : node.findVD(vdElement.attributeText("Name"), caller, true);
             const auto addValue = [&](const XmlElement& valueElement, OstObject& object, unsigned objectId) {
                 unsigned short svId = 0;

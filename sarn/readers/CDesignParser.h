@@ -18,6 +18,9 @@ class XmlDocument;
 // per "Device" and the recall table; and scene documents (root "Scenes", version 1) into a
 // device's table of scenes.
 //
+// Ids must fit their type: a VD id beyond 255 or a node address beyond 65535 is refused, never
+// cut to its low bits.
+//
 // A document is read whole or not at all: its configurations join the list, and its scenes
 // replace the device's, only when every part of it has been read. A failure leaves the list and
 // the scenes as they were (classes registered inline before the failure stay registered).

@@ -29,7 +29,7 @@ const char* const design = R"(<Design Version="1" Name="Test Design">
       <ProcessingObjectInstance ID="10" ClassName="TestPO" Name="Gain"/>
     </VirtualDeviceInstance>
   </Device>
-  <RecallTable><SceneRecalls><Recall ID="2"><Node ID="65543"/><Node ID="3"/></Recall></SceneRecalls></RecallTable>
+  <RecallTable><SceneRecalls><Recall ID="2"><Node ID="7"/><Node ID="3"/></Recall></SceneRecalls></RecallTable>
 </Design>)";
 
 std::string scenes(const std::string& version, const std::string& value)
@@ -82,6 +82,12 @@ TEST_F(DesignParserTest, ADesignBecomesConfigurationsWhoseScenesAreReadByName)
         failureOf([&] { parser.vParseScenes(scenes("1", "<SvValue Name=\"Nope\">1</SvValue>"), device); }),
         "no exception");
     EXPECT_NE(failureOf([&] { parser.vParseScenes(scenes("1", ""), device); }), "no exception");
+    const std::string wideVD = failureOf([&] {
+        parser.vParseScenes(R"(<Scenes Version="1"><Scene ID="1" Name="S"><VirtualDeviceInstance ID="257">
+            <SvValue ID="1">3</SvValue></VirtualDeviceInstance></Scene></Scenes>)",
+                            device);
+    });
+    EXPECT_NE(wideVD.find("out of range: 257"), std::string::npos) << wideVD;
     ASSERT_EQ(device.getScenes().size(), 1u);
     EXPECT_EQ(device.getScenes().at(1).at(LocalSVAddress(1, 10, 1)).get<OstString>(), OstString("8"));
 }
