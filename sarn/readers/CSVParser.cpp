@@ -9,6 +9,7 @@
 #include "sarn/core/SarnException.h"
 #include "sarn/laws/ControlLawFactory.h"
 #include "sarn/readers/CSVContainer.h"
+#include "sarn/readers/XmlIds.h"
 #include "sarn/readers/XmlTypedTag.h"
 #include "sarn/typed/SVDefinition.h"
 
@@ -66,7 +67,7 @@ SVDefinition<T>* parseTypedStateVariable(const XmlElement& element, StructureMem
 {
     return withPlace(element, [&] {
         CSVContainer<T> record;
-        record.id = element.attribute<unsigned short>("ID");
+        record.id = readId<unsigned short>(element, "ID");
         record.name = element.attributeText("Name");
         record.alias = element.attributeText("Alias", false);
         record.classId = classId;
@@ -156,7 +157,7 @@ unsigned short chooseClassId(const XmlElement& element)
 {
     unsigned short classId = CSVParser::PercentClassId;
     if (element.hasAttribute("ClassID")) {
-        classId = element.attribute<unsigned short>("ClassID");
+        classId = readId<unsigned short>(element, "ClassID");
     } else {
         const OstString lawName = element.attributeText("ClassName");
         if (ControlLawFactory::hasControlLaw(lawName)) {
@@ -187,7 +188,7 @@ void addValue(const XmlElement& element, OstObjectSettings& settings, OstValue v
 {
     value.setDebugInfo(createDebugInfo(element));
     if (element.hasAttribute("ID")) {
-        settings.addSVValue(element.attribute<unsigned short>("ID"), value);
+        settings.addSVValue(readId<unsigned short>(element, "ID"), value);
     } else {
         settings.addSVValue(element.attributeText("Name"), value);
     }

@@ -6,6 +6,7 @@
 #include "sarn/core/OstObjectStructure.h"
 #include "sarn/core/SarnException.h"
 #include "sarn/readers/XmlDocument.h"
+#include "sarn/readers/XmlIds.h"
 #include "sarn/readers/XmlLimits.h"
 #include "sarn/typed/DAParameterDefinition.h"
 #include "sarn/typed/DAPortDefinition.h"
@@ -39,7 +40,7 @@ Dimensions readDimensions(const XmlElement& element)
 
 unsigned fullId(unsigned type, const XmlElement& element)
 {
-    return type * 0x10000u + narrowId<unsigned short>(element.attribute<unsigned>("ID"), "Parameter ID");
+    return type * 0x10000u + readId<unsigned short>(element, "ID");
 }
 
 template <typename T>
@@ -101,7 +102,7 @@ std::unique_ptr<DeviceAbstractionInterface> DAParser::pParseDefinitionFile(const
 {
     const XmlElement root = document.firstChildRequired("DeviceAbstraction");
     root.attribute<unsigned>("Version");
-    const auto type = narrowId<unsigned short>(root.attribute<unsigned>("Type"), "Device abstraction type");
+    const auto type = readId<unsigned short>(root, "Type");
     const OstString name = root.attributeText("Name");
 
     auto interface = std::make_unique<DeviceAbstractionInterface>(type, name);

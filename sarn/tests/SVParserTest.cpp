@@ -117,9 +117,12 @@ TEST_F(SVParserTest, FailuresCarryTheirTextAndTheElementsPlace)
          "instance flags: 7\n@ LINE : 1"},
         {R"(<UByteStateVariable ID="2" Name="B" ClassName="UBYTE" Min="0" Max="1" Default="2"/>)",
          "State variable ID 2, name B failed range check, min: 0, max: 1, default: 2"},
-        {R"(<UByteStateVariable ID="70000" Name="B" ClassName="UBYTE" Default="0"/>)", "\"70000\""},
+        {R"(<UByteStateVariable ID="70000" Name="B" ClassName="UBYTE" Default="0"/>)",
+         "out of range: 70000\n@ LINE : 1"},
         {R"(<UByteStateVariable ID="1" Name="B" ClassName="UBYTE"/>)", "\"Default\" missing"},
         {R"(<NoStateVariable ID="1"/>)", "Unknown SV Type"},
+        {R"(<UByteStateVariable ID="-1" Name="B" ClassName="UBYTE" Default="0"/>)",
+         "out of range: -1\n@ LINE : 1"},
         {R"(<Float32StateVariable ID="1" Name="A" ClassName="UBYTE" Default="0"/>)",
          "OstValue type missmatch\n@ LINE : 1"},
     };
