@@ -7,6 +7,7 @@
 #include "sarn/core/EnumDefinition.h"
 #include "sarn/core/OstObjectSettings.h"
 #include "sarn/core/OstObjectStructure.h"
+#include "sarn/laws/UnitsFormatters.h"
 #include "sarn/readers/CSVContainer.h"
 #include "sarn/readers/CSVParser.h"
 #include "sarn/typed/SVDefinition.h"
@@ -182,4 +183,14 @@ TEST_F(SVParserTest, ShortBindingFormAndItsErrors)
                   CSVParser::vParseSVBinding(bad.root("Binding"), structure, OstString());
               }).find("\"Parameter\" missing"),
               std::string::npos);
+}
+
+// A law whose raw values no state variable can hold is refused with a framework exception.
+TEST_F(SVParserTest, ALawOfUnitsValuesIsRefusedWithAMessage)
+{
+    ControlLawFactory::addControlLaw(
+        3100, std::make_unique<ControlLaw<OstUnits>>(unitsNone(), OstUnits{0}, OstUnits{1}),
+        OstString("UnitsOnly"));
+    EXPECT_EQ(failure(R"(<StateVariable ID="1" Name="A" ClassName="UnitsOnly" Default="0"/>)"),
+              "No state variable reads values of the law's data type 125\n@ LINE : 1");
 }
