@@ -529,7 +529,8 @@ void CPOParser::vParsePODefinition(CPOClassInfo& record, const XmlElement& root,
         const bool isVirtualDevice = kind == "VirtualDevice";
         const unsigned short classId = readId<unsigned short>(root, "ClassID");
         const OstString className = root.attributeText("ClassName");
-        OstString onSvChangeScript = record.onSvChangeScript;
+        // A class without the element has no on-change handler (not the one of the class read before).
+        OstString onSvChangeScript;
         if (const auto script = root.firstChild("OnSvChangeScript")) {
             onSvChangeScript = script->text();
         }

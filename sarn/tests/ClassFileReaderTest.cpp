@@ -3,6 +3,7 @@
 #include "sarn/core/OstObjectFactory.h"
 #include "sarn/core/OstObjectStructure.h"
 #include "sarn/core/OstValue.h"
+#include "sarn/core/Sarn.h"
 #include "sarn/readers/CPOParser.h"
 #include "sarn/runtime/VDFactory.h"
 
@@ -136,4 +137,20 @@ TEST(ClassFileReader, ADocumentReadByFileNameNamesTheFileInItsStructureAndFailur
               "Failed to open file " + missing + "\nIN FILE : " + missing);
     std::remove(good.c_str());
     std::remove(bad.c_str());
+}
+
+TEST(ClassFileReader, AClassWithoutAnOnChangeScriptDoesNotInheritThePreviousOne)
+{
+    Sarn::startup();
+    {
+        RegisteredClasses cleanup;
+        CPOClassInfo record;
+        CPOParser().vParseDefinitionData(
+            record, classDocument("ProcessingObject", 4101, "Scripted",
+                                  "<OnSvChangeScript>function(self, sv) end</OnSvChangeScript>"));
+        EXPECT_EQ(record.onSvChangeScript, "function(self, sv) end");
+        CPOParser().vParseDefinitionData(record, classDocument("ProcessingObject", 4102, "Plain"));
+        EXPECT_EQ(record.onSvChangeScript, "");
+    }
+    Sarn::shutdown();
 }
