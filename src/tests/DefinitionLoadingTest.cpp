@@ -1,7 +1,9 @@
 #include "Model/DeviceBuilder.h"
 #include "Model/TraveskInformation.h"
 #include "sarn/core/DAParameterDefinitionBase.h"
+#include "sarn/core/DAParameterIndex.h"
 #include "sarn/core/Device.h"
+#include "sarn/core/DeviceAbstraction.h"
 #include "sarn/core/DeviceAbstractionFactory.h"
 #include "sarn/core/DeviceAbstractionInterface.h"
 #include "sarn/core/InternalAddress.h"
@@ -140,6 +142,13 @@ TEST_F(DefinitionLoadingTest, EachDesignBuildsItsLoudspeakersObjectTree)
         }
         Sarn::OstObject& peq = *vd.findChildObject(112, caller);
         EXPECT_NO_THROW(peq.findSV(Sarn::OstString("B_12_Type"), caller, true));
+        // The band shape drives the device's filter type through the binding's table.
+        Sarn::SVBase& type = *peq.findSV(peq.findSV(Sarn::OstString("B_1_Type"), caller, true), caller);
+        type.setValueFromUnits(1.0, caller, true);
+        Sarn::DeviceAbstraction& eq = peq.findDeviceAbstraction(Sarn::OstString("da_ParametricEq"));
+        EXPECT_EQ(eq.getParameterAsDouble(eq.findParameter(Sarn::OstString("p_Type")),
+                                          Sarn::DAParameterIndex(0, 0)),
+                  12.0);
         Sarn::OstObject& panel = *vd.findChildObject(116, caller);
         if (model.tuningText) {
             const unsigned short tuning = panel.findSV(Sarn::OstString("Tuning"), caller, true);
