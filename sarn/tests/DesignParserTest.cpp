@@ -4,6 +4,7 @@
 #include "sarn/core/Device.h"
 #include "sarn/core/InternalAddress.h"
 #include "sarn/core/LocalSVAddress.h"
+#include "sarn/core/OstStringOStream.h"
 #include "sarn/readers/CDesignParser.h"
 #include "sarn/readers/CPOParser.h"
 #include "sarn/runtime/Configuration.h"
@@ -111,4 +112,30 @@ TEST_F(DesignParserTest, ARefusedOrHalfReadDesignAddsNothing)
     EXPECT_NE(failureOf([&] { parser.vParseString("<Design Version='1'/>", configurations); }),
               "no exception");
     EXPECT_NE(failureOf([&] { parser.vParseString("<Other/>", configurations); }), "no exception");
+}
+
+// The written form of a configuration reads back into the same instances and values.
+TEST_F(DesignParserTest, AWrittenConfigurationReadsBack)
+{
+    const std::string withValue = std::string(design).replace(std::string(design).find("Name=\"Gain\"/>"), 13,
+                                                              "Name=\"Gain\"><SvValue ID=\"1\">9</SvValue>"
+                                                              "</ProcessingObjectInstance>");
+    parser.vParseString(withValue, configurations, table);
+    OstStringOStream written;
+    configurations.front().toXML(written);
+
+    std::list<Configuration> readBack;
+    parser.vParseString(written.text(), readBack);
+    ASSERT_EQ(readBack.size(), 1u);
+    EXPECT_EQ(readBack.front().name, OstString("Test"));
+    ASSERT_EQ(readBack.front().vdInstances.size(), 1u);
+    const auto& vd = readBack.front().vdInstances.front();
+    EXPECT_EQ(vd.vdId, 1);
+    EXPECT_EQ(vd.classId, 3001);
+    ASSERT_EQ(vd.children.size(), 1u);
+    EXPECT_EQ(vd.children.front().objectId, 10u);
+    EXPECT_EQ(vd.children.front().classId, 3002);
+    OstValue value;
+    ASSERT_TRUE(vd.children.front().settings.findSVValue(1, value)) << written.text();
+    EXPECT_EQ(value.toString(), OstString("9"));
 }
