@@ -269,23 +269,23 @@ void CPOParser::vParseData(const XmlElement& element, StructureMember& member) c
         return table;
     }();
 
+    // Elements of no listed tag (and non-element nodes) are skipped without a message.
+    OstDataType type;
     for (const XmlElement& child : element.children()) {
         const std::string tag = child.name();
         if (const auto handler = handlers.find(tag); handler != handlers.end()) {
             handler->second(*this, child, member);
-        } else if (OstDataType type; stateVariableTags.typeOf(tag, type)) {
+        } else if (stateVariableTags.typeOf(tag, type)) {
             vParseStateVariableElement(child, member);
-        } else if (dispatchTypedTag(bodyPropertyTags, tag, [](auto) {})) {
+        } else if (bodyPropertyTags.typeOf(tag, type)) {
             vParsePropertyInstanceElement(child, member);
+        } else if (parameterValueTags.typeOf(tag, type)) {
+            dispatchTypedTag(parameterValueTags, tag, [&](auto t) {
+                vParseParameterValue<typename decltype(t)::type>(child, member, std::string());
+            });
         } else {
-            dispatchTypedTag(parameterValueTags, tag,
-                             [&](auto type) {
-                                 vParseParameterValue<typename decltype(type)::type>(child, member,
-                                                                                     std::string());
-                             }) ||
-                dispatchTypedTag(attributeTags, tag, [&](auto type) {
-                    vParseAttribute<typename decltype(type)::type>(child, member);
-                });
+            dispatchTypedTag(attributeTags, tag,
+                             [&](auto t) { vParseAttribute<typename decltype(t)::type>(child, member); });
         }
     }
 }
