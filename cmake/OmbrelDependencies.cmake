@@ -55,16 +55,20 @@ function(ombrel_add_benchmark)
 endfunction()
 
 # Adds a libFuzzer target (built only with OMBREL_BUILD_FUZZERS, which needs clang).
-#   ombrel_add_fuzzer(NAME <target> CHECK <function> HEADER <header> SOURCES ... LIBRARIES ...)
-# The shared entry hands every input to CHECK, declared in HEADER, and aborts on a violation.
+#   ombrel_add_fuzzer(NAME <target> CHECK <function> HEADER <header> [INIT <function>] SOURCES ... LIBRARIES ...)
+# The shared entry hands every input to CHECK, declared in HEADER, and aborts on a violation;
+# INIT, declared there too, is called once with the program's arguments before the first input.
 function(ombrel_add_fuzzer)
-    cmake_parse_arguments(ARG "" "NAME;CHECK;HEADER" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "" "NAME;CHECK;HEADER;INIT" "SOURCES;LIBRARIES" ${ARGN})
     if(NOT OMBREL_BUILD_FUZZERS)
         return()
     endif()
     add_executable(${ARG_NAME} ${PROJECT_SOURCE_DIR}/testsupport/FuzzerEntry.cpp ${ARG_SOURCES})
     target_compile_definitions(${ARG_NAME} PRIVATE
         OMBREL_FUZZ_CHECK=${ARG_CHECK} OMBREL_FUZZ_CHECK_HEADER="${ARG_HEADER}")
+    if(ARG_INIT)
+        target_compile_definitions(${ARG_NAME} PRIVATE OMBREL_FUZZ_INIT=${ARG_INIT})
+    endif()
     target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBRARIES})
     target_link_options(${ARG_NAME} PRIVATE -fsanitize=fuzzer)
 endfunction()

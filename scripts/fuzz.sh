@@ -23,6 +23,9 @@ targets=(
   "ostrel3_runtime_fuzzer protocol/ostrel3/fuzz/corpus/runtime"
   "sarn_stream_fuzzer sarn/fuzz/corpus/stream"
   "sarn_value_text_fuzzer sarn/fuzz/corpus/value-text"
+  "sarn_class_file_fuzzer sarn/fuzz/corpus/class-file"
+  "sarn_definition_document_fuzzer sarn/fuzz/corpus/definition-document"
+  "mixer_file_fuzzer src/fuzz/corpus"
   "ostrellibrary_message_fuzzer protocol/ostrellibrary/fuzz/corpus"
 )
 selected=()

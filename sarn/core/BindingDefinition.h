@@ -32,6 +32,8 @@ public:
     void serialize(OstStream& stream) const override;
     void deserialize(OstStream& stream) override;
 
+    const OstString& getSVName() const { return m_svName; }
+    const OstString& getDAName() const { return m_daName; }
     const OstString& getParameter() const { return m_parameter; }
     const DAParameterIndex& getIndex() const { return m_index; }
     bool getRawCopy() const { return m_rawCopy; }

@@ -5,6 +5,7 @@
 #include "sarn/core/OstObject.h"
 #include "sarn/core/OstObjectFactory.h"
 #include "sarn/runtime/Node.h"
+#include "sarn/runtime/SceneTable.h"
 #include "sarn/runtime/SecurityManager.h"
 #include "sarn/runtime/VD.h"
 #include "sarn/runtime/VDFactory.h"
@@ -20,6 +21,7 @@ Device::Device(std::uint32_t deviceId, unsigned short nodeAddress, unsigned shor
     : m_deviceId(deviceId)
     , m_name(name)
     , m_node(std::make_unique<Node>(nodeAddress, nodeValue))
+    , m_scenes(std::make_unique<SceneTable>())
     , m_facade(std::make_unique<OstInterface>(*this, nullptr))
 {
     m_node->setDevice(this);

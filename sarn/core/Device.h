@@ -22,6 +22,7 @@ class GlobalAddress;
 class ObjectCallback;
 class OstObject;
 class OstObjectPort;
+class SceneTable;
 class SecurityManager;
 class SVBase;
 class VD;
@@ -61,6 +62,8 @@ public:
     std::uint32_t getDeviceId() const { return m_deviceId; }
     const OstString& getName() const { return m_name; }
     Node& getNode() const { return *m_node; }
+    // The device's table of scenes (the scene reader fills it).
+    SceneTable& getScenes() const { return *m_scenes; }
     OstInterface& getOstInterface() const { return *m_facade; }
     // Passed to the node.
     void timerTick(unsigned milliseconds);
@@ -109,6 +112,7 @@ private:
     std::uint32_t m_deviceId;
     OstString m_name;
     std::unique_ptr<Node> m_node;
+    std::unique_ptr<SceneTable> m_scenes;
     std::unique_ptr<OstInterface> m_facade;
     std::vector<DeviceListener*> m_listeners;
     SecurityManager* m_securityManager = nullptr;

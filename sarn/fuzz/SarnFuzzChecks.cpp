@@ -3,9 +3,11 @@
 #include "sarn/core/BlockTextParser.h"
 #include "sarn/core/OstBigBlock.h"
 #include "sarn/core/OstValue.h"
+#include "sarn/core/Sarn.h"
 #include "sarn/core/SarnException.h"
 #include "sarn/core/StringFormat.h"
 #include "sarn/core/ValueText.h"
+#include "sarn/laws/VomoControlLaws.h"
 #include "sarn/runtime/OstMemoryPropertyStream.h"
 
 #include <list>
@@ -108,6 +110,12 @@ std::string checkIntegerText(const Sarn::OstString& text)
 }
 
 } // namespace
+
+void startFramework(int*, char***)
+{
+    Sarn::startup();
+    Sarn::add_VomoControlLaws();
+}
 
 std::string checkStreamBytes(const std::uint8_t* data, std::size_t size)
 {

@@ -6,6 +6,10 @@
 
 namespace SarnFuzz {
 
+// Starts the framework with the signal-processing laws, as the application does before it
+// reads its definitions: the set-up of the targets for the definition readers.
+void startFramework(int* argc, char*** argv);
+
 // Reads a stream made of the input the way a received or loaded stream is read, and checks
 // that reading fails only with the framework's exceptions, never allocates beyond what the
 // input can hold, and leaves a target whose read failed unchanged.
