@@ -7,6 +7,7 @@
 #include "sarn/core/OstTypeTraits.h"
 
 #include <string>
+#include <type_traits>
 
 namespace Sarn {
 
@@ -40,49 +41,17 @@ bool dispatchTypedTag(const XmlTagFamily& family, const std::string& tag, F&& f)
     if (!family.typeOf(tag, code)) {
         return false;
     }
-    switch (code) {
-    case OstDataType::Byte:
-        f(OstTypeTag<signed char>{});
-        break;
-    case OstDataType::UByte:
-        f(OstTypeTag<unsigned char>{});
-        break;
-    case OstDataType::Word:
-        f(OstTypeTag<short>{});
-        break;
-    case OstDataType::UWord:
-        f(OstTypeTag<unsigned short>{});
-        break;
-    case OstDataType::Long:
-        f(OstTypeTag<int>{});
-        break;
-    case OstDataType::ULong:
-        f(OstTypeTag<unsigned int>{});
-        break;
-    case OstDataType::Float32:
-        f(OstTypeTag<float>{});
-        break;
-    case OstDataType::Float64:
-        f(OstTypeTag<double>{});
-        break;
-    case OstDataType::Block:
-        f(OstTypeTag<OstBlock>{});
-        break;
-    case OstDataType::String:
-        f(OstTypeTag<OstString>{});
-        break;
-    case OstDataType::Long64:
-        f(OstTypeTag<long long>{});
-        break;
-    case OstDataType::ULong64:
-        f(OstTypeTag<unsigned long long>{});
-        break;
-    case OstDataType::BigBlock:
-        f(OstTypeTag<OstBigBlock>{});
-        break;
-    default:
-        return false;
-    }
+    dispatchDataType(
+        code,
+        [&f](auto type) {
+            using T = typename decltype(type)::type;
+            // Units, Percent and Error have no tags.
+            if constexpr (!std::is_same_v<T, OstUnits> && !std::is_same_v<T, OstPercent> &&
+                          !std::is_same_v<T, OstError>) {
+                f(type);
+            }
+        },
+        [] {});
     return true;
 }
 
