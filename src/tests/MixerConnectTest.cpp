@@ -462,6 +462,8 @@ class MixerLinkAtProductTimingsTest : public MixerLinkTest,
 protected:
     // From a drop to the next attempt: the simulation's wait, then the pause.
     static qint64 retryMs() { return product.simulationSettleMs + product.reconnectPauseMs; }
+    // The link's timers are coarse: Qt may fire them up to 5 % of their interval early.
+    static qint64 earliest(qint64 ms) { return ms - ms / 20 - 20; }
     // What a loaded machine may add to a wait.
     static constexpr qint64 SlackMs = 1500;
 
@@ -499,7 +501,7 @@ TEST_P(MixerLinkAtProductTimingsTest, OneDropOneReconnection)
         const qint64 droppedAt = fake.nowMs();
         ASSERT_TRUE(waitFor([&] { return fake.connectionCount() >= 2; }, 10000));
         const qint64 retry = fake.connections().at(1).openedAtMs - droppedAt;
-        EXPECT_GE(retry, retryMs() - 100);
+        EXPECT_GE(retry, earliest(retryMs()));
         EXPECT_LE(retry, retryMs() + SlackMs);
         expectSteadySession(offline, receive);
         break;
@@ -509,13 +511,13 @@ TEST_P(MixerLinkAtProductTimingsTest, OneDropOneReconnection)
         startSession();
         ASSERT_TRUE(waitFor([&] { return fake.connections().at(0).closedAtMs >= 0; }, 15000));
         const FakeMixer::Connection first = fake.connections().at(0);
-        EXPECT_GE(first.closedAtMs - first.modelLineSentAtMs, product.watchdogMs - 100);
+        EXPECT_GE(first.closedAtMs - first.modelLineSentAtMs, earliest(product.watchdogMs));
         EXPECT_LE(first.closedAtMs - first.modelLineSentAtMs, product.watchdogMs + SlackMs);
         EXPECT_GE(fake.texts(1).count("ALIVE"), 2);
         fake.answerKeepAlive = true;
         ASSERT_TRUE(waitFor([&] { return fake.connectionCount() >= 2; }, 10000));
         const qint64 retry = fake.connections().at(1).openedAtMs - first.closedAtMs;
-        EXPECT_GE(retry, retryMs() - 100);
+        EXPECT_GE(retry, earliest(retryMs()));
         EXPECT_LE(retry, retryMs() + SlackMs);
         expectSteadySession(offline, receive);
         break;
@@ -534,7 +536,7 @@ TEST_P(MixerLinkAtProductTimingsTest, OneDropOneReconnection)
             EXPECT_LE(connections.at(i).closedAtMs - connections.at(i).modelLineSentAtMs, 500);
             EXPECT_FALSE(fake.texts(i + 1).contains("ALIVE"));
             const qint64 retry = connections.at(i + 1).openedAtMs - connections.at(i).closedAtMs;
-            EXPECT_GE(retry, retryMs() - 100);
+            EXPECT_GE(retry, earliest(retryMs()));
             EXPECT_LE(retry, retryMs() + SlackMs);
         }
         EXPECT_FALSE(fake.received("SETD^settings.ioNexa^1"));
