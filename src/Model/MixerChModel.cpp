@@ -39,11 +39,54 @@ MixerChModel::MixerChModel(const QUuid& key, MixerModel* model)
     : ChModel(model)
     , m_model(model)
     , m_key(key)
-    , m_compressor(new CompressorModel(this))
     , m_preset(new Preset(this))
     , m_eqPreset(new PresetEqCh(model, this))
 {
     m_preset->setPresetKind(QStringLiteral("ch"));
+    forwardDynamics();
+}
+
+void MixerChModel::forwardDynamics()
+{
+    CompressorModel* dyn = dynModel();
+    const auto forward = [this, dyn](auto signal, const char* word, auto get) {
+        connect(dyn, signal, this, [this, dyn, word, get] { sendNumber(word, double((dyn->*get)())); });
+    };
+    forward(&CompressorModel::bypassedChanged, "dyn.bypass", &CompressorModel::isBypassed);
+    forward(&CompressorModel::thresholdChanged, "dyn.threshold", &CompressorModel::threshold);
+    forward(&CompressorModel::normRatioChanged, "dyn.ratio", &CompressorModel::normRatio);
+    forward(&CompressorModel::gateLvlChanged, "dyn.gate", &CompressorModel::gateLvl);
+    forward(&CompressorModel::attackChanged, "dyn.attack", &CompressorModel::attack);
+    forward(&CompressorModel::releaseChanged, "dyn.release", &CompressorModel::release);
+    forward(&CompressorModel::gainChanged, "dyn.outgain", &CompressorModel::gain);
+    forward(&CompressorModel::softKneeChanged, "dyn.softknee", &CompressorModel::softKnee);
+    connect(dyn, &CompressorModel::vuGateInChanged, this, &MixerChModel::dynInMeterChanged);
+    connect(dyn, &CompressorModel::vuCompOutChanged, this, &MixerChModel::dynOutMeterChanged);
+    connect(dyn, &CompressorModel::vuCompMeterChanged, this, &MixerChModel::dynCompMeterChanged);
+}
+
+template <typename T>
+bool MixerChModel::changeDynamics(T val, bool fromDevice, bool fromCache, T (CompressorModel::*get)() const,
+                                  void (CompressorModel::*set)(T, bool), const char* word)
+{
+    CompressorModel* dyn = dynModel();
+    if (!fromCache && sameValue((dyn->*get)(), val)) {
+        return false;
+    }
+    if (!fromDevice) {
+        sendNumber(word, double(val));
+    }
+    (dyn->*set)(val, fromDevice);
+    return true;
+}
+
+template <typename T, typename Signal>
+void MixerChModel::changeGate(T& stored, T val, bool fromDevice, bool fromCache, const char* word,
+                              Signal signal)
+{
+    if (change(stored, val, fromDevice, fromCache, word)) {
+        emit(this->*signal)(val);
+    }
 }
 
 void MixerChModel::appendCommand(const QByteArray& command)
@@ -537,69 +580,97 @@ void MixerChModel::resetDynamics()
     setDynSoftKnee(false);
 }
 
-void MixerChModel::setDynBypass(bool val, bool, bool fromCache)
+void MixerChModel::setDynBypass(bool val, bool fromDevice, bool fromCache)
 {
-    update(m_dyn.bypass, val, fromCache);
+    if (changeDynamics(val, fromDevice, fromCache, &CompressorModel::isBypassed,
+                       &CompressorModel::setIsBypassed, "dyn.bypass")) {
+        emit dynBypassChanged(val);
+    }
 }
 
-void MixerChModel::setDynThreshold(double val, bool, bool fromCache)
+void MixerChModel::setDynThreshold(double val, bool fromDevice, bool fromCache)
 {
-    update(m_dyn.threshold, val, fromCache);
+    if (changeDynamics(val, fromDevice, fromCache, &CompressorModel::threshold,
+                       &CompressorModel::setThreshold, "dyn.threshold")) {
+        emit dynThresholdChanged(val);
+    }
 }
 
-void MixerChModel::setDynRatio(double val, bool, bool fromCache)
+void MixerChModel::setDynRatio(double val, bool fromDevice, bool fromCache)
 {
-    update(m_dyn.ratio, val, fromCache);
+    if (changeDynamics(val, fromDevice, fromCache, &CompressorModel::normRatio,
+                       &CompressorModel::setNormRatio, "dyn.ratio")) {
+        emit dynRatioChanged(val);
+    }
 }
 
-void MixerChModel::setDynAttack(double val, bool, bool fromCache)
+void MixerChModel::setDynGateLvl(double val, bool fromDevice, bool fromCache)
 {
-    update(m_dyn.attack, val, fromCache);
+    changeDynamics(val, fromDevice, fromCache, &CompressorModel::gateLvl, &CompressorModel::setGateLvl,
+                   "dyn.gate");
 }
 
-void MixerChModel::setDynRelease(double val, bool, bool fromCache)
+void MixerChModel::setDynAttack(double val, bool fromDevice, bool fromCache)
 {
-    update(m_dyn.release, val, fromCache);
+    if (changeDynamics(val, fromDevice, fromCache, &CompressorModel::attack, &CompressorModel::setAttack,
+                       "dyn.attack")) {
+        emit dynAttackChanged(val);
+    }
 }
 
-void MixerChModel::setDynGain(double val, bool, bool fromCache)
+void MixerChModel::setDynRelease(double val, bool fromDevice, bool fromCache)
 {
-    update(m_dyn.gain, val, fromCache);
+    if (changeDynamics(val, fromDevice, fromCache, &CompressorModel::release, &CompressorModel::setRelease,
+                       "dyn.release")) {
+        emit dynReleaseChanged(val);
+    }
 }
 
-void MixerChModel::setDynSoftKnee(bool val, bool, bool fromCache)
+void MixerChModel::setDynGain(double val, bool fromDevice, bool fromCache)
 {
-    update(m_dyn.softKnee, val, fromCache);
+    if (changeDynamics(val, fromDevice, fromCache, &CompressorModel::gain, &CompressorModel::setGain,
+                       "dyn.outgain")) {
+        emit dynGainChanged(val);
+    }
 }
 
-void MixerChModel::setGateBypass(bool val, bool, bool fromCache)
+void MixerChModel::setDynSoftKnee(bool val, bool fromDevice, bool fromCache)
 {
-    update(m_gate.bypass, val, fromCache);
+    if (changeDynamics(val, fromDevice, fromCache, &CompressorModel::softKnee, &CompressorModel::setSoftKnee,
+                       "dyn.softknee")) {
+        emit dynSoftKneeChanged(val);
+    }
+}
+
+void MixerChModel::setGateBypass(bool val, bool fromDevice, bool fromCache)
+{
+    changeGate(m_gate.bypass, val, fromDevice, fromCache, "gate.bypass", &MixerChModel::gateBypassChanged);
 }
 
 void MixerChModel::setGateThreshold(double val, bool fromDevice, bool fromCache)
 {
-    change(m_gate.threshold, val, fromDevice, fromCache, "gate.thresh");
+    changeGate(m_gate.threshold, val, fromDevice, fromCache, "gate.thresh",
+               &MixerChModel::gateThresholdChanged);
 }
 
-void MixerChModel::setGateAttack(double val, bool, bool fromCache)
+void MixerChModel::setGateAttack(double val, bool fromDevice, bool fromCache)
 {
-    update(m_gate.attack, val, fromCache);
+    changeGate(m_gate.attack, val, fromDevice, fromCache, "gate.attack", &MixerChModel::gateAttackChanged);
 }
 
-void MixerChModel::setGateRelease(double val, bool, bool fromCache)
+void MixerChModel::setGateRelease(double val, bool fromDevice, bool fromCache)
 {
-    update(m_gate.release, val, fromCache);
+    changeGate(m_gate.release, val, fromDevice, fromCache, "gate.release", &MixerChModel::gateReleaseChanged);
 }
 
-void MixerChModel::setGateHold(double val, bool, bool fromCache)
+void MixerChModel::setGateHold(double val, bool fromDevice, bool fromCache)
 {
-    update(m_gate.hold, val, fromCache);
+    changeGate(m_gate.hold, val, fromDevice, fromCache, "gate.hold", &MixerChModel::gateHoldChanged);
 }
 
-void MixerChModel::setGateDepth(double val, bool, bool fromCache)
+void MixerChModel::setGateDepth(double val, bool fromDevice, bool fromCache)
 {
-    update(m_gate.depth, val, fromCache);
+    changeGate(m_gate.depth, val, fromDevice, fromCache, "gate.depth", &MixerChModel::gateDepthChanged);
 }
 
 void MixerChModel::setDSThreshold(double val, bool, bool fromCache)

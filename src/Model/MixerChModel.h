@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Model/ChModel.h"
+#include "Model/CompressorModel.h"
 #include "Model/Preset.h"
 
 #include <QJsonObject>
@@ -13,7 +14,6 @@
 
 namespace Nestra {
 
-class CompressorModel;
 class MixerModel;
 
 // The model of a mixer input channel (also the line-in strip, the media player and the
@@ -111,8 +111,8 @@ public:
     void setChannelIndex(int index) override;
     void setGain(double val, bool fromDevice = false, bool fromCache = false) override;
 
-    // The channel's compressor, whose meters the meter frames write.
-    CompressorModel* compressorModel() const { return m_compressor; }
+    // The channel's compressor (the strip's dynModel), whose meters the meter frames write.
+    CompressorModel* compressorModel() const { return dynModel(); }
     // The channel preset object, owned by the strip.
     Preset* preset() const { return m_preset; }
     // The equaliser preset object, owned by the strip.
@@ -160,23 +160,31 @@ public:
     void setEqQ(int band, double val, bool fromDevice = false, bool fromCache = false);
     double eqQ(int band) const;
 
-    // Compressor.
+    // Compressor: its values live in dynModel. A setter compares with the compressor's
+    // value, sends "SETD^<prefix>.dyn.<word>^<value>" unless fromDevice, stores through the
+    // compressor and announces the value it was given. The compressor's own change
+    // signals send its value again, so a user's change that the compressor stores goes
+    // out twice (a bypass on every call), as peers have always seen it.
     void setDynBypass(bool val, bool fromDevice = false, bool fromCache = false);
-    bool dynBypass() const { return m_dyn.bypass; }
+    bool dynBypass() const { return dynModel()->isBypassed(); }
     void setDynThreshold(double val, bool fromDevice = false, bool fromCache = false);
-    double dynThreshold() const { return m_dyn.threshold; }
+    double dynThreshold() const { return dynModel()->threshold(); }
     void setDynRatio(double val, bool fromDevice = false, bool fromCache = false);
-    double dynRatio() const { return m_dyn.ratio; }
+    double dynRatio() const { return dynModel()->normRatio(); }
+    void setDynGateLvl(double val, bool fromDevice = false, bool fromCache = false);
     void setDynAttack(double val, bool fromDevice = false, bool fromCache = false);
-    double dynAttack() const { return m_dyn.attack; }
+    double dynAttack() const { return dynModel()->attack(); }
     void setDynRelease(double val, bool fromDevice = false, bool fromCache = false);
-    double dynRelease() const { return m_dyn.release; }
+    double dynRelease() const { return dynModel()->release(); }
     void setDynGain(double val, bool fromDevice = false, bool fromCache = false);
-    double dynGain() const { return m_dyn.gain; }
+    double dynGain() const { return dynModel()->gain(); }
     void setDynSoftKnee(bool val, bool fromDevice = false, bool fromCache = false);
-    bool dynSoftKnee() const { return m_dyn.softKnee; }
+    bool dynSoftKnee() const { return dynModel()->softKnee(); }
+    double dynInMeter() const { return dynModel()->vuGateIn(); }
+    double dynOutMeter() const { return dynModel()->vuCompOut(); }
+    double dynCompMeter() const { return dynModel()->vuCompMeter(); }
 
-    // Gate.
+    // Gate: "SETD^<prefix>.gate.<word>^<value>", sent once per change.
     void setGateBypass(bool val, bool fromDevice = false, bool fromCache = false);
     bool gateBypass() const { return m_gate.bypass; }
     void setGateThreshold(double val, bool fromDevice = false, bool fromCache = false);
@@ -262,6 +270,22 @@ signals:
     void auxSendPrePostChanged(int aux, bool prePost);
     void fxSendChanged();
     void eqPresetChanged();
+    void dynBypassChanged(bool dynBypass);
+    void dynThresholdChanged(double dynThreshold);
+    void dynRatioChanged(double dynRatio);
+    void dynAttackChanged(double dynAttack);
+    void dynReleaseChanged(double dynRelease);
+    void dynGainChanged(double dynGain);
+    void dynSoftKneeChanged(bool dynSoftKnee);
+    void dynInMeterChanged(double dynInMeter);
+    void dynOutMeterChanged(double dynOutMeter);
+    void dynCompMeterChanged(double dynCompMeter);
+    void gateBypassChanged(bool gateBypass);
+    void gateThresholdChanged(double gateThreshold);
+    void gateAttackChanged(double gateAttack);
+    void gateReleaseChanged(double gateRelease);
+    void gateHoldChanged(double gateHold);
+    void gateDepthChanged(double gateDepth);
 
 protected:
     // The strip's parameter path: "i.<index>"; an effects return answers "f.<index>".
@@ -282,16 +306,6 @@ private:
         double freq = 0.0;
         double gain = 0.0;
         double q = 0.0;
-    };
-    struct Dynamics
-    {
-        bool bypass = false;
-        double threshold = 0.0;
-        double ratio = 0.0;
-        double attack = 0.0;
-        double release = 0.0;
-        double gain = 0.0;
-        bool softKnee = false;
     };
     struct Gate
     {
@@ -318,6 +332,14 @@ private:
     // Test, send and store of a switch or level; true when stored.
     template <typename T>
     bool change(T& stored, T val, bool fromDevice, bool fromCache, const QByteArray& word);
+    // One compressor setting: test against the compressor, send, store, announce.
+    template <typename T>
+    bool changeDynamics(T val, bool fromDevice, bool fromCache, T (CompressorModel::*get)() const,
+                        void (CompressorModel::*set)(T, bool), const char* word);
+    // Sends the compressor's changes that did not come from the mixer.
+    void forwardDynamics();
+    template <typename T, typename Signal>
+    void changeGate(T& stored, T val, bool fromDevice, bool fromCache, const char* word, Signal signal);
     void setFxSend(int engine, double val, bool fromDevice, bool fromCache);
     void setFxSendMute(int engine, bool val, bool fromDevice, bool fromCache);
     void sendPreamp(const QByteArray& word, double value);
@@ -327,7 +349,6 @@ private:
     MixerModel* m_model;
     QUuid m_key;
     QUuid m_parentKey;
-    CompressorModel* m_compressor;
     Preset* m_preset;
     Preset* m_eqPreset;
     int m_instrument = 0;
@@ -357,7 +378,6 @@ private:
     QMap<int, bool> m_auxSendPrePost;
     bool m_eqBypass = false;
     std::array<EqBand, EqBandCount> m_eqBands{};
-    Dynamics m_dyn;
     Gate m_gate;
     DeEsser m_deEsser;
     std::array<double, 4> m_fxLevel{};

@@ -1,0 +1,176 @@
+#include "Locations.h"
+#include "Model/CompressorModel.h"
+#include "Model/MixerChModel.h"
+#include "Model/MixerConnect.h"
+#include "Model/MixerModel.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+using namespace Nestra;
+
+// Strips of a mixer model with no mixer connected, in a private data folder; the fixture
+// reads the command lines the strips hand to the link.
+class MixerStripTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dataFolder.isValid());
+        savedDataLocation = g_genericDataLocation;
+        g_genericDataLocation = dataFolder.path() + QStringLiteral("/Ombrel");
+        QDir().mkpath(g_genericDataLocation);
+        model = std::make_unique<MixerModel>();
+        commands = std::make_unique<QSignalSpy>(model->mixerConnect(), &MixerConnect::requestAppendCommand);
+    }
+    void TearDown() override
+    {
+        commands.reset();
+        model.reset();
+        g_genericDataLocation = savedDataLocation;
+    }
+
+    MixerChModel& strip(int index) { return *model->getChModel(index); }
+    // The lines appended since the last call.
+    QList<QByteArray> takeCommands()
+    {
+        QList<QByteArray> lines;
+        for (const QList<QVariant>& args : *commands) {
+            lines.append(args.at(0).toByteArray());
+        }
+        commands->clear();
+        return lines;
+    }
+
+    QTemporaryDir dataFolder;
+    QString savedDataLocation;
+    std::unique_ptr<MixerModel> model;
+    std::unique_ptr<QSignalSpy> commands;
+};
+
+// ---- Fader and the echo of the strip's own lines ------------------------------------------
+
+TEST_F(MixerStripTest, AGainOfMoreThanSixFiguresIsSentRoundedAndItsEchoIsStored)
+{
+    MixerChModel& ch = strip(0);
+    QSignalSpy gainChanged(&ch, &ChModel::gainChanged);
+
+    ch.setGain(0.123456789);
+    EXPECT_EQ(takeCommands(), QList<QByteArray>{"SETD^i.0.mix^0.123457"});
+
+    // The link feeds the sent line back as a value from the mixer.
+    ch.setGain(0.123457, true, false);
+    EXPECT_TRUE(takeCommands().isEmpty());
+    EXPECT_DOUBLE_EQ(ch.gain(), 0.123457);
+    ASSERT_EQ(gainChanged.size(), 2);
+    EXPECT_FALSE(gainChanged.at(0).at(1).toBool());
+    EXPECT_DOUBLE_EQ(gainChanged.at(1).at(0).toDouble(), 0.123457);
+    EXPECT_TRUE(gainChanged.at(1).at(1).toBool());
+
+    // An equal value does nothing unless it comes from the stored data.
+    ch.setGain(0.123457);
+    EXPECT_TRUE(takeCommands().isEmpty());
+    ch.setGain(0.123457, false, true);
+    EXPECT_EQ(takeCommands(), QList<QByteArray>{"SETD^i.0.mix^0.123457"});
+    EXPECT_EQ(gainChanged.size(), 3);
+}
+
+// ---- Compressor and gate ------------------------------------------------------------------
+
+TEST_F(MixerStripTest, ResetDynamicsOnAFreshStripSendsOnlyTheCompressorValuesThatDiffer)
+{
+    strip(0).resetDynamics();
+    const QList<QByteArray> expected = {
+        "SETD^i.0.dyn.threshold^0.875", "SETD^i.0.dyn.threshold^0.875", "SETD^i.0.dyn.ratio^1",
+        "SETD^i.0.dyn.ratio^1",         "SETD^i.0.dyn.outgain^0.3333",  "SETD^i.0.dyn.outgain^0.3333",
+        "SETD^i.0.dyn.attack^0.34375",  "SETD^i.0.dyn.attack^0.34375",  "SETD^i.0.dyn.release^0.48876",
+        "SETD^i.0.dyn.release^0.48876",
+    };
+    EXPECT_EQ(takeCommands(), expected);
+    EXPECT_DOUBLE_EQ(strip(0).dynRatio(), 1.0);
+}
+
+TEST_F(MixerStripTest, DynamicsSettersSendTheirLinesAndAnnounceTheValueGiven)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(MixerChModel&)> call;
+        QList<QByteArray> lines;
+        std::function<double(const MixerChModel&)> read;
+        double stored;
+    };
+    const auto threshold = [](const MixerChModel& ch) { return ch.dynThreshold(); };
+    const auto hold = [](const MixerChModel& ch) { return ch.gateHold(); };
+    const auto bypass = [](const MixerChModel& ch) { return double(ch.dynBypass()); };
+    const QList<Case> cases = {
+        {"compressor change: the setter's line and the compressor's",
+         [](auto& ch) { ch.setDynThreshold(0.5); },
+         {"SETD^i.3.dyn.threshold^0.5", "SETD^i.3.dyn.threshold^0.5"},
+         threshold,
+         0.5},
+        {"equal compressor value", [](auto& ch) { ch.setDynThreshold(0.75); }, {}, threshold, 0.75},
+        {"equal value from the stored data: the compressor keeps it, one line",
+         [](auto& ch) { ch.setDynThreshold(0.75, false, true); },
+         {"SETD^i.3.dyn.threshold^0.75"},
+         threshold,
+         0.75},
+        {"a change under the compressor's knee is sent, not stored",
+         [](auto& ch) { ch.setDynThreshold(0.75005); },
+         {"SETD^i.3.dyn.threshold^0.75005"},
+         threshold,
+         0.75},
+        {"from the mixer", [](auto& ch) { ch.setDynThreshold(0.5, true, false); }, {}, threshold, 0.5},
+        {"bypass",
+         [](auto& ch) { ch.setDynBypass(true); },
+         {"SETD^i.3.dyn.bypass^1", "SETD^i.3.dyn.bypass^1"},
+         bypass,
+         1.0},
+        {"gate level",
+         [](auto& ch) { ch.setDynGateLvl(0.2); },
+         {"SETD^i.3.dyn.gate^0.2", "SETD^i.3.dyn.gate^0.2"},
+         [](const MixerChModel& ch) { return ch.dynModel()->gateLvl(); },
+         0.2},
+        {"gate values go once", [](auto& ch) { ch.setGateHold(0.5); }, {"SETD^i.3.gate.hold^0.5"}, hold, 0.5},
+        {"gate depth",
+         [](auto& ch) { ch.setGateDepth(1.0); },
+         {"SETD^i.3.gate.depth^1"},
+         [](const MixerChModel& ch) { return ch.gateDepth(); },
+         1.0},
+        {"a screen writing the compressor directly",
+         [](auto& ch) { ch.dynModel()->setThreshold(0.5); },
+         {"SETD^i.3.dyn.threshold^0.5"},
+         threshold,
+         0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model = std::make_unique<MixerModel>();
+        commands = std::make_unique<QSignalSpy>(model->mixerConnect(), &MixerConnect::requestAppendCommand);
+        c.call(strip(3));
+        EXPECT_EQ(takeCommands(), c.lines);
+        EXPECT_DOUBLE_EQ(c.read(strip(3)), c.stored);
+    }
+}
+
+TEST_F(MixerStripTest, StripSignalsCarryTheValueEvenWhenTheCompressorKeepsItsOwn)
+{
+    MixerChModel& ch = strip(3);
+    QSignalSpy thresholdChanged(&ch, &MixerChModel::dynThresholdChanged);
+    QSignalSpy devThreshold(ch.dynModel(), &CompressorModel::devThresholdChanged);
+
+    ch.setDynThreshold(0.75005);
+    ch.setDynThreshold(0.5, true, false);
+    ch.dynModel()->setThreshold(0.25);
+
+    ASSERT_EQ(thresholdChanged.size(), 2);
+    EXPECT_DOUBLE_EQ(thresholdChanged.at(0).at(0).toDouble(), 0.75005);
+    EXPECT_DOUBLE_EQ(thresholdChanged.at(1).at(0).toDouble(), 0.5);
+    EXPECT_EQ(devThreshold.size(), 1);
+}
