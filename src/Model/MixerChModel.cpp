@@ -9,7 +9,9 @@
 #include "Model/ServiceLocator.h"
 
 #include <QThread>
+
 #include <QtDebug>
+#include <cmath>
 
 namespace Nestra {
 
@@ -250,12 +252,41 @@ void MixerChModel::setInputGain(double val, bool fromDevice, bool fromCache)
     if (!ioNexaMode && !fromDevice) {
         sendPreamp("gain", val);
     }
-    m_inputGain = val;
-    emit inputGainChanged();
+    storeInputGain(val);
     if (ioNexaMode && fedByDevice) {
         return;
     }
     record(fromCache, "preamp", val);
+}
+
+void MixerChModel::storeInputGain(double val)
+{
+    m_inputGain = val;
+    m_inputGaininDb = inputGainText(val, m_model && m_model->rivoModel() == MixerModel::RIVOC);
+    emit inputGaininDbChanged();
+    emit inputGainChanged();
+}
+
+QString MixerChModel::inputGainText(double val, bool rivoC)
+{
+    if (!rivoC) {
+        const double db = val * 90.0 - 40.0;
+        return (db >= 0 ? QStringLiteral("+") : QString()) + QString::number(db, 'f', 1) +
+               QStringLiteral(" dB");
+    }
+    // The RivoC preamp: 2 dB steps up to +24 dB, then 1 dB steps up to +57 dB; the table
+    // holds the step's value plus one.
+    static const std::array<int, 64> steps = [] {
+        std::array<int, 64> table{};
+        for (int i = 0; i < 64; ++i) {
+            table[std::size_t(i)] = i < 32 ? 2 * (i / 2) - 5 : i - 5;
+        }
+        return table;
+    }();
+    const double scaled = val * 64.0;
+    const int index = scaled <= 0.0 || std::isnan(scaled) ? 0 : scaled >= 63.0 ? 63 : int(scaled);
+    const int step = steps[std::size_t(index)];
+    return (step > 0 ? QStringLiteral("+") : QString()) + QString::number(step - 1) + QStringLiteral(" dB");
 }
 
 void MixerChModel::setPhantom(bool val, bool fromDevice, bool fromCache)

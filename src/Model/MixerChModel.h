@@ -30,6 +30,7 @@ class MixerChModel : public ChModel
     Q_PROPERTY(int group READ group NOTIFY groupChanged)
     Q_PROPERTY(int stereoIndex READ stereoIndex NOTIFY stereoIndexChanged)
     Q_PROPERTY(double inputGain READ inputGain NOTIFY inputGainChanged)
+    Q_PROPERTY(QString inputGaininDb READ inputGaininDb NOTIFY inputGaininDbChanged)
     Q_PROPERTY(bool phantom READ phantom NOTIFY phantomChanged)
     Q_PROPERTY(bool mute READ mute NOTIFY muteChanged)
     Q_PROPERTY(bool solo READ solo NOTIFY soloChanged)
@@ -132,6 +133,11 @@ public:
     // Preamp gain.
     void setInputGain(double val, bool fromDevice = false, bool fromCache = false);
     double inputGain() const { return m_inputGain; }
+    // The preamp gain as the screens show it, e.g. "+5.0 dB"; follows every stored gain.
+    QString inputGaininDb() const { return m_inputGaininDb; }
+    // The decibel text of a preamp gain: on a RivoC its stepped table ("-6 dB" to
+    // "+57 dB"), on the other models -40.0 dB to +50.0 dB with one decimal.
+    static QString inputGainText(double val, bool rivoC);
     void setPhantom(bool val, bool fromDevice = false, bool fromCache = false);
     bool phantom() const { return m_phantom; }
     void setHiZ(bool val, bool fromDevice = false);
@@ -258,6 +264,7 @@ signals:
     void stereoIndexChanged(int stereoIndex);
     void inputGainChanged();
     void phantomChanged();
+    void inputGaininDbChanged();
     void deviceIdChanged(const QString& deviceId);
     void ioNexaDeviceChanged(bool ioNexaDevice);
     void selectedforGroupingChanged(bool selectedforGrouping);
@@ -344,6 +351,7 @@ private:
     void setFxSendMute(int engine, bool val, bool fromDevice, bool fromCache);
     void sendPreamp(const QByteArray& word, double value);
     void setTypeName(const QString& name);
+    void storeInputGain(double val);
     void clearSelectionAndGroup();
 
     MixerModel* m_model;
@@ -369,6 +377,7 @@ private:
     bool m_solo = false;
     double m_pan = 0.5;
     double m_inputGain = 0.0;
+    QString m_inputGaininDb;
     bool m_phantom = false;
     bool m_hiZ = false;
     bool m_invert = false;

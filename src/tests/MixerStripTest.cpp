@@ -1,5 +1,6 @@
 #include "Locations.h"
 #include "Model/CompressorModel.h"
+#include "Model/MasterChModel.h"
 #include "Model/MixerChModel.h"
 #include "Model/MixerConnect.h"
 #include "Model/MixerModel.h"
@@ -173,4 +174,46 @@ TEST_F(MixerStripTest, StripSignalsCarryTheValueEvenWhenTheCompressorKeepsItsOwn
     EXPECT_DOUBLE_EQ(thresholdChanged.at(0).at(0).toDouble(), 0.75005);
     EXPECT_DOUBLE_EQ(thresholdChanged.at(1).at(0).toDouble(), 0.5);
     EXPECT_EQ(devThreshold.size(), 1);
+}
+
+// ---- Preamp --------------------------------------------------------------------------------
+
+TEST_F(MixerStripTest, PreampGainGoesToTheChannelAndItsInputAndShowsInDecibels)
+{
+    struct Case
+    {
+        double gain;
+        bool rivoC;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.0, true, "-6 dB"},    {0.08, true, "-2 dB"},    {0.1, true, "+0 dB"},
+        {0.5, true, "+26 dB"},   {1.0, true, "+57 dB"},    {2.0, true, "+57 dB"},
+        {-0.5, true, "-6 dB"},   {0.0, false, "-40.0 dB"}, {0.25, false, "-17.5 dB"},
+        {0.5, false, "+5.0 dB"}, {1.0, false, "+50.0 dB"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MixerChModel::inputGainText(c.gain, c.rivoC), QLatin1String(c.text))
+            << c.gain << " " << c.rivoC;
+    }
+
+    model->setRivoModelString(QStringLiteral("rivoc"));
+    MixerChModel& ch = strip(3);
+    ch.setInputGain(0.5);
+    EXPECT_EQ(takeCommands(), (QList<QByteArray>{"SETD^i.3.gain^0.5", "SETD^hw.3.gain^0.5"}));
+    EXPECT_EQ(ch.inputGaininDb(), QStringLiteral("+26 dB"));
+}
+
+// ---- Masters -------------------------------------------------------------------------------
+
+TEST_F(MixerStripTest, TheMainMuteSwitchesOnlyItsOwnBitOfTheMuteGroupMask)
+{
+    MasterChModel& master = *model->masterChModel();
+    master.setMuteAll(1, true); // mute group 1, reported by the mixer
+    EXPECT_TRUE(takeCommands().isEmpty());
+
+    master.setMute(true);
+    master.setMute(false);
+    EXPECT_EQ(takeCommands(), (QList<QByteArray>{"SETD^mgmask^8388609", "SETD^mgmask^1"}));
+    EXPECT_EQ(master.muteAll(), 1u);
 }
