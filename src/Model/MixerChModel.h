@@ -297,6 +297,8 @@ signals:
 protected:
     // The strip's parameter path: "i.<index>"; an effects return answers "f.<index>".
     virtual QByteArray pathPrefix() const;
+    // One command line to the mixer link.
+    void appendCommand(const QByteArray& command);
     // "SETD^<prefix>.<word>^<value>" to the mixer.
     void sendNumber(const QByteArray& word, double value);
     // Records one setting for the channel's I/O device unless fromCache.
@@ -335,7 +337,6 @@ private:
     EqBand* band(int band);
 
     MixerChModel(const QUuid& key, MixerModel* model);
-    void appendCommand(const QByteArray& command);
     // Test, send and store of a switch or level; true when stored.
     template <typename T>
     bool change(T& stored, T val, bool fromDevice, bool fromCache, const QByteArray& word);

@@ -1,5 +1,6 @@
 #include "Locations.h"
 #include "Model/CompressorModel.h"
+#include "Model/GlobalFXModel.h"
 #include "Model/MasterChModel.h"
 #include "Model/MixerChModel.h"
 #include "Model/MixerConnect.h"
@@ -216,4 +217,47 @@ TEST_F(MixerStripTest, TheMainMuteSwitchesOnlyItsOwnBitOfTheMuteGroupMask)
     master.setMute(false);
     EXPECT_EQ(takeCommands(), (QList<QByteArray>{"SETD^mgmask^8388609", "SETD^mgmask^1"}));
     EXPECT_EQ(master.muteAll(), 1u);
+}
+
+// ---- Effects returns -----------------------------------------------------------------------
+
+TEST_F(MixerStripTest, EffectsEngineParametersGoOutInTheirEngineTypesFormat)
+{
+    GlobalFXModel& fx = *model->getFxChannelByIndex(1);
+    // A reverb value is announced before it is sent; the others after.
+    QList<int> order;
+    QObject::connect(&fx, &GlobalFXModel::engineParamChanged, [&] { order.append(commands->size()); });
+
+    fx.setReverbTime(0.5);
+    fx.setRoomTime(0.5);
+    fx.setChorusDetune(0.123456789);
+    fx.setDelayLength(0.5);
+    fx.setDelayBPM(120);
+    fx.setDelayBPM(120);
+    EXPECT_EQ(takeCommands(),
+              (QList<QByteArray>{"SETD^f.1.par1^0.5000000000", "SETD^f.1.par1^0.5000000000",
+                                 "SETD^f.1.par1^0.123457", "SETD^f.1.par1^0.5", "SETD^f.1.bpm^120"}));
+    EXPECT_EQ(order, (QList<int>{0, 2, 3, 4, 5}));
+}
+
+TEST_F(MixerStripTest, EngineReportsSetWhatTheWordNamesForTheReturnsEngineType)
+{
+    GlobalFXModel& fx = *model->getFxChannelByIndex(1);
+    fx.setFxType(FXChannel::FXDelay);
+    QSignalSpy changed(&fx, &GlobalFXModel::engineParamChanged);
+
+    fx.updateFxParams(QStringLiteral("par5"), 1, 119.7);
+    EXPECT_EQ(fx.delayBPM(), 119);
+    fx.updateFxParams(QStringLiteral("par5"), 1, 119.2);
+    fx.updateFxParams(QStringLiteral("par1"), 2, 0.3); // another return's
+    fx.updateFxParams(QStringLiteral("bpm"), 1, 90);   // not an engine report
+    EXPECT_EQ(changed.size(), 1);
+
+    fx.setFxType(FXChannel::FXChorus);
+    fx.updateFxParams(QStringLiteral("par1"), 1, 0.25);
+    fx.updateFxParams(QStringLiteral("par5"), 1, 0.75); // a chorus has no fifth report
+    EXPECT_DOUBLE_EQ(fx.engineParam(GlobalFXModel::ChorusDetune), 0.25);
+    EXPECT_DOUBLE_EQ(fx.engineParam(GlobalFXModel::ChorusHPF), 0.0);
+    EXPECT_EQ(changed.size(), 2);
+    EXPECT_TRUE(takeCommands().isEmpty());
 }
