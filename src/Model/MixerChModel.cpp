@@ -2,12 +2,18 @@
 
 #include "Model/CompressorModel.h"
 #include "Model/InstrumentBase.h"
+#include "Model/InstrumentCluster.h"
+#include "Model/MixerConnect.h"
 #include "Model/MixerLine.h"
 #include "Model/MixerModel.h"
 #include "Model/Preset.h"
 #include "Model/PresetEqCh.h"
+#include "Model/SafeFileName.h"
 #include "Model/ServiceLocator.h"
+#include "Model/mixer/ChannelDeviceFiles.h"
 
+#include <QFileInfo>
+#include <QMetaEnum>
 #include <QThread>
 
 #include <QtDebug>
@@ -46,6 +52,10 @@ MixerChModel::MixerChModel(const QUuid& key, MixerModel* model)
 {
     m_preset->setPresetKind(QStringLiteral("ch"));
     forwardDynamics();
+    if (MixerConnect* engine = model ? model->mixerConnect() : nullptr) {
+        connect(engine, &MixerConnect::setInstrumentTextFromDevice, this,
+                &MixerChModel::onSetInstrumentTextFromDevice);
+    }
 }
 
 void MixerChModel::forwardDynamics()
@@ -383,12 +393,58 @@ void MixerChModel::setTypeName(const QString& name)
     }
 }
 
-void MixerChModel::setInstrument(int instrument, int instrumentType, bool fromDevice, bool)
+namespace {
+
+// The physical input an instrument is plugged into.
+QString inputNameFor(int instrument)
+{
+    switch (instrument) {
+    case InstrumentBase::Mic:
+        return QStringLiteral("Quil Lunex Mic");
+    case InstrumentBase::DI:
+        return QStringLiteral("Vomo Nesko");
+    case InstrumentBase::Ebrin:
+        return QStringLiteral("Quil Ebrin Mic");
+    default:
+        return QStringLiteral("Microphone");
+    }
+}
+
+} // namespace
+
+bool MixerChModel::hasDevicePresetFile() const
+{
+    // A device id that is no plain file name names no file.
+    if (!m_deviceId.isEmpty() && !SafeFileName::isSafe(m_deviceId)) {
+        return false;
+    }
+    return QFileInfo::exists(ChannelDeviceFiles::folder() + QLatin1Char('/') + m_deviceId +
+                             QStringLiteral(".preset"));
+}
+
+// A catalogued instrument gives the strip its name, picture and colour; unless the
+// channel's device keeps its own preset file, it also names the input and, for a user's
+// choice, loads the instrument's default preset. The mixer hears of the user's choices.
+void MixerChModel::setInstrument(int instrument, int instrumentType, bool fromDevice, bool fromCache)
 {
     m_instrument = instrument;
     m_instrumentType = instrumentType;
-    setTypeName(instrument == InstrumentBase::UnKnown ? QString()
-                                                      : InstrumentBase::instrumentKey(instrument));
+    const InstrumentCluster::Entry* entry = InstrumentCluster::getInstrumentInfo(instrument, instrumentType);
+    if (!entry) {
+        emit instrumentChanged();
+        return;
+    }
+    setTypeName(QString::fromUtf8(entry->name));
+    setImageSource(InstrumentCluster::resStr(QString::fromLatin1(entry->icon)));
+    setColorCoding(QString::fromLatin1(entry->colorCoding));
+    if (!hasDevicePresetFile()) {
+        setInputName(inputNameFor(instrument), true, false);
+        if (!fromDevice) {
+            const QString preset = QString::fromUtf8(entry->defaultPreset);
+            m_preset->loadPreset(preset, fromCache);
+            setPresetName(preset, fromCache);
+        }
+    }
     if (!fromDevice) {
         QString error;
         const QByteArray command =
@@ -400,10 +456,36 @@ void MixerChModel::setInstrument(int instrument, int instrumentType, bool fromDe
             appendCommand(command);
         }
     }
-    if (instrument != InstrumentBase::UnKnown) {
-        setChannelView(ChannelInfo::NormalView);
-    }
+    setChannelView(ChannelInfo::NormalView);
     emit instrumentChanged();
+}
+
+void MixerChModel::onSetInstrumentTextFromDevice(int index, const QString& instrumentText)
+{
+    if (index != channelIndex() || channelType() != ChannelInfo::InputChannel) {
+        return;
+    }
+    if (instrumentText.isEmpty()) {
+        if (m_model) {
+            m_model->removeAt(this, true, false);
+        }
+        return;
+    }
+    const QStringList parts = instrumentText.split(QLatin1Char(':'));
+    if (parts.size() < 2) {
+        qWarning().noquote() << QStringLiteral(
+                                    "The mixer reported the instrument \"%1\" of channel %2 without a "
+                                    "type; the channel keeps its own.")
+                                    .arg(instrumentText.left(80))
+                                    .arg(index);
+        return;
+    }
+    const QMetaObject& meta = InstrumentBase::staticMetaObject;
+    const auto value = [&meta](const char* enumName, const QString& key) {
+        const QMetaEnum e = meta.enumerator(meta.indexOfEnumerator(enumName));
+        return e.keyToValue(key.toLatin1().constData());
+    };
+    setInstrument(value("Instrument", parts.at(1)), value("InstrumentType", parts.at(0)), true, false);
 }
 
 void MixerChModel::resetInstrumentInDevice()

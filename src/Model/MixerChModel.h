@@ -65,6 +65,10 @@ public:
     int instrument() const { return m_instrument; }
     int getInstrumentType() const { return m_instrumentType; }
     QString typeName() const { return m_typeName; }
+    // The mixer's instrument report for input channel index, "<type>:<instrument>" in key
+    // texts: assigned as coming from the mixer. An empty text empties the channel and
+    // removes its file; a text without ":" is refused and changes nothing.
+    void onSetInstrumentTextFromDevice(int index, const QString& instrumentText);
     // Clears the instrument on the mixer; the strip keeps its own.
     void resetInstrumentInDevice();
 
@@ -352,6 +356,8 @@ private:
     void setFxSendMute(int engine, bool val, bool fromDevice, bool fromCache);
     void sendPreamp(const QByteArray& word, double value);
     void setTypeName(const QString& name);
+    // Whether the channel's I/O device keeps a channel preset file of its own.
+    bool hasDevicePresetFile() const;
     void storeInputGain(double val);
     void clearSelectionAndGroup();
 

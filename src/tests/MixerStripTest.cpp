@@ -1,6 +1,8 @@
 #include "Locations.h"
 #include "Model/CompressorModel.h"
 #include "Model/GlobalFXModel.h"
+#include "Model/InstrumentBase.h"
+#include "Model/InstrumentCluster.h"
 #include "Model/MasterChModel.h"
 #include "Model/MixerChModel.h"
 #include "Model/MixerConnect.h"
@@ -259,5 +261,72 @@ TEST_F(MixerStripTest, EngineReportsSetWhatTheWordNamesForTheReturnsEngineType)
     EXPECT_DOUBLE_EQ(fx.engineParam(GlobalFXModel::ChorusDetune), 0.25);
     EXPECT_DOUBLE_EQ(fx.engineParam(GlobalFXModel::ChorusHPF), 0.0);
     EXPECT_EQ(changed.size(), 2);
+    EXPECT_TRUE(takeCommands().isEmpty());
+}
+
+// ---- Instruments ---------------------------------------------------------------------------
+
+TEST_F(MixerStripTest, AnInstrumentGivesTheStripItsLookInputAndPresetAndTellsTheMixer)
+{
+    MixerChModel& ch = strip(0);
+    QSignalSpy instrumentChanged(&ch, &MixerChModel::instrumentChanged);
+    QSignalSpy viewChanged(&ch, &ChModel::channelViewChanged);
+
+    ch.setInstrument(InstrumentBase::Male, InstrumentBase::Vocal);
+    EXPECT_EQ(takeCommands(), QList<QByteArray>{"SETS^i.0.instrument^Vocal:Male"});
+    EXPECT_EQ(ch.typeName(), QStringLiteral("Male"));
+    EXPECT_EQ(ch.colorCoding(), QStringLiteral("#2545A9"));
+    EXPECT_EQ(ch.imageSource(), QStringLiteral("qrc:///Icons/Icon_Vocal-male.png"));
+    EXPECT_EQ(ch.inputName(), QStringLiteral("Microphone"));
+    EXPECT_EQ(ch.presetName(), QStringLiteral("Male Vocal 1"));
+    EXPECT_EQ(ch.channelView(), ChannelInfo::NormalView);
+    EXPECT_EQ(viewChanged.size(), 1);
+    EXPECT_EQ(instrumentChanged.size(), 1);
+
+    // From the mixer: the input is named, nothing is loaded or answered.
+    MixerChModel& other = strip(1);
+    other.setInstrument(InstrumentBase::Mic, InstrumentBase::Others, true);
+    EXPECT_TRUE(takeCommands().isEmpty());
+    EXPECT_EQ(other.inputName(), QStringLiteral("Quil Lunex Mic"));
+    EXPECT_EQ(other.presetName(), QStringLiteral("No Preset"));
+
+    // An instrument under a type that does not hold it takes nothing from the catalogue.
+    other.setInstrument(InstrumentBase::Kick, InstrumentBase::Guitar);
+    EXPECT_TRUE(takeCommands().isEmpty());
+    EXPECT_EQ(other.typeName(), QStringLiteral("Mic"));
+}
+
+TEST_F(MixerStripTest, TheCatalogueFindsAnInstrumentUnderItsTypeOrAnyType)
+{
+    using I = InstrumentBase;
+    EXPECT_STREQ(InstrumentCluster::getInstrumentInfo(I::Kick, I::InstrNone)->name, "Kick");
+    EXPECT_EQ(InstrumentCluster::getInstrumentInfo(I::Kick, I::Guitar), nullptr);
+    EXPECT_EQ(InstrumentCluster::getInstrumentInfo(I::UnKnown, I::InstrNone), nullptr);
+    const InstrumentCluster::Entry* lineIn = InstrumentCluster::getInstrumentInfo(I::LineIN, I::InstrNone);
+    ASSERT_NE(lineIn, nullptr);
+    EXPECT_STREQ(lineIn->name, "Line In");
+    EXPECT_STREQ(lineIn->colorCoding, "#5E3947");
+    EXPECT_STREQ(lineIn->defaultPreset, "Male Vocal 1");
+    EXPECT_EQ(InstrumentCluster::getFirstInstrument(I::Drums), I::Overhead);
+    EXPECT_EQ(InstrumentCluster::getFirstInstrument(I::Others), I::LineIN);
+    EXPECT_EQ(InstrumentCluster::getFirstInstrument(I::InstrNone), I::UnKnown);
+}
+
+TEST_F(MixerStripTest, TheMixersInstrumentReportsAssignClearOrAreRefused)
+{
+    MixerChModel& ch = strip(2);
+    ch.onSetInstrumentTextFromDevice(2, QStringLiteral("Drums:Kick"));
+    EXPECT_EQ(ch.instrument(), InstrumentBase::Kick);
+    EXPECT_EQ(ch.getInstrumentType(), InstrumentBase::Drums);
+    EXPECT_TRUE(takeCommands().isEmpty());
+
+    ch.onSetInstrumentTextFromDevice(3, QStringLiteral("Vocal:Male")); // another channel's
+    ch.onSetInstrumentTextFromDevice(2, QStringLiteral("Kick"));       // no type: refused
+    EXPECT_EQ(ch.instrument(), InstrumentBase::Kick);
+    EXPECT_FALSE(ch.isEmpty());
+
+    ch.onSetInstrumentTextFromDevice(2, QString());
+    EXPECT_TRUE(ch.isEmpty());
+    EXPECT_EQ(ch.instrument(), InstrumentBase::UnKnown);
     EXPECT_TRUE(takeCommands().isEmpty());
 }
