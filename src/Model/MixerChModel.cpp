@@ -606,9 +606,12 @@ void MixerChModel::initChannel()
     setStereoIndex(-1);
 }
 
-void MixerChModel::setEqBypass(bool val, bool, bool fromCache)
+// The bypass is stored at once; fromCache does not let an equal value through.
+void MixerChModel::setEqBypass(bool val, bool fromDevice, bool)
 {
-    update(m_eqBypass, val, fromCache);
+    if (change(m_eqBypass, val, fromDevice, false, "eq.bypass")) {
+        emit eqBypassChanged(val);
+    }
 }
 
 MixerChModel::EqBand* MixerChModel::band(int band)
@@ -786,24 +789,41 @@ void MixerChModel::setGateDepth(double val, bool fromDevice, bool fromCache)
     changeGate(m_gate.depth, val, fromDevice, fromCache, "gate.depth", &MixerChModel::gateDepthChanged);
 }
 
-void MixerChModel::setDSThreshold(double val, bool, bool fromCache)
+void MixerChModel::setDeEsserValue(double& stored, double val, bool fromDevice, bool fromCache,
+                                   const char* word)
 {
-    update(m_deEsser.threshold, val, fromCache);
+    if (change(stored, val, fromDevice, fromCache, QByteArray("deesser.") + word)) {
+        emit dsValueChanged(QString::fromLatin1(word), val, fromDevice);
+    }
 }
 
-void MixerChModel::setDSFreq(double val, bool, bool fromCache)
+void MixerChModel::setDSThreshold(double val, bool fromDevice, bool fromCache)
 {
-    update(m_deEsser.freq, val, fromCache);
+    setDeEsserValue(m_deEsser.threshold, val, fromDevice, fromCache, "threshold");
 }
 
-void MixerChModel::setDSRatio(double val, bool, bool fromCache)
+void MixerChModel::setDSFreq(double val, bool fromDevice, bool fromCache)
 {
-    update(m_deEsser.ratio, val, fromCache);
+    setDeEsserValue(m_deEsser.freq, val, fromDevice, fromCache, "freq");
 }
 
-void MixerChModel::setDSEnabled(bool val, bool, bool fromCache)
+void MixerChModel::setDSRatio(double val, bool fromDevice, bool fromCache)
 {
-    update(m_deEsser.enabled, val, fromCache);
+    setDeEsserValue(m_deEsser.ratio, val, fromDevice, fromCache, "ratio");
+}
+
+// Stored and announced before it is sent.
+void MixerChModel::setDSEnabled(bool val, bool fromDevice, bool fromCache)
+{
+    if (!fromCache && val == m_deEsser.enabled) {
+        return;
+    }
+    m_deEsser.enabled = val;
+    emit dsEnabledChanged(val);
+    if (!fromDevice) {
+        sendNumber("deesser.enabled", val ? 1 : 0);
+    }
+    emit dsValueChanged(QStringLiteral("enabled"), val ? 1.0 : 0.0, fromDevice);
 }
 
 namespace {

@@ -159,7 +159,8 @@ public:
     void setAuxSendPrePost(int aux, bool val, bool fromDevice = false, bool fromCache = false);
     bool auxSendPrePost(int aux) const { return m_auxSendPrePost.value(aux); }
 
-    // Equaliser; bands 0-3 are b1-b4, 4 the high-pass and 5 the low-pass filter.
+    // Equaliser; bands 0-3 are b1-b4, 4 the high-pass and 5 the low-pass filter. The
+    // bypass goes out as "SETD^<prefix>.eq.bypass^<0 or 1>".
     static constexpr int EqBandCount = 6;
     void setEqBypass(bool val, bool fromDevice = false, bool fromCache = false);
     bool eqBypass() const { return m_eqBypass; }
@@ -208,7 +209,8 @@ public:
     void setGateDepth(double val, bool fromDevice = false, bool fromCache = false);
     double gateDepth() const { return m_gate.depth; }
 
-    // De-esser.
+    // De-esser: "SETD^<prefix>.deesser.<word>^<value>" unless fromDevice; each change is
+    // announced by dsValueChanged with its word ("threshold", "freq", "ratio", "enabled").
     void setDSThreshold(double val, bool fromDevice = false, bool fromCache = false);
     double dsThreshold() const { return m_deEsser.threshold; }
     void setDSFreq(double val, bool fromDevice = false, bool fromCache = false);
@@ -291,6 +293,9 @@ signals:
     void dynInMeterChanged(double dynInMeter);
     void dynOutMeterChanged(double dynOutMeter);
     void dynCompMeterChanged(double dynCompMeter);
+    void eqBypassChanged(bool eqBypass);
+    void dsValueChanged(const QString& word, double value, bool fromDevice);
+    void dsEnabledChanged(bool dsEnabled);
     void gateBypassChanged(bool gateBypass);
     void gateThresholdChanged(double gateThreshold);
     void gateAttackChanged(double gateAttack);
@@ -352,6 +357,7 @@ private:
     void forwardDynamics();
     template <typename T, typename Signal>
     void changeGate(T& stored, T val, bool fromDevice, bool fromCache, const char* word, Signal signal);
+    void setDeEsserValue(double& stored, double val, bool fromDevice, bool fromCache, const char* word);
     void setFxSend(int engine, double val, bool fromDevice, bool fromCache);
     void setFxSendMute(int engine, bool val, bool fromDevice, bool fromCache);
     void sendPreamp(const QByteArray& word, double value);

@@ -330,3 +330,27 @@ TEST_F(MixerStripTest, TheMixersInstrumentReportsAssignClearOrAreRefused)
     EXPECT_EQ(ch.instrument(), InstrumentBase::UnKnown);
     EXPECT_TRUE(takeCommands().isEmpty());
 }
+
+// ---- Equaliser bypass and de-esser ---------------------------------------------------------
+
+TEST_F(MixerStripTest, DeEsserAndBypassAreStoredAtOnceAndSent)
+{
+    MixerChModel& ch = strip(3);
+    QSignalSpy dsValue(&ch, &MixerChModel::dsValueChanged);
+    ch.setEqBypass(true);
+    ch.setEqBypass(true, false, true); // the bypass ignores fromCache
+    ch.setDSFreq(0.4);
+    ch.setDSEnabled(true);
+    ch.setDSRatio(0.25, true, false);
+    EXPECT_EQ(takeCommands(), (QList<QByteArray>{"SETD^i.3.eq.bypass^1", "SETD^i.3.deesser.freq^0.4",
+                                                 "SETD^i.3.deesser.enabled^1"}));
+    EXPECT_TRUE(ch.eqBypass());
+    EXPECT_DOUBLE_EQ(ch.dsRatio(), 0.25);
+    ASSERT_EQ(dsValue.size(), 3);
+    EXPECT_EQ(dsValue.at(1).at(0).toString(), QStringLiteral("enabled"));
+    EXPECT_TRUE(dsValue.at(2).at(2).toBool());
+
+    GlobalFXModel& fx = *model->getFxChannelByIndex(1);
+    fx.setDSFreq(0.4);
+    EXPECT_EQ(takeCommands(), QList<QByteArray>{"SETD^f.1.deesser.freq^0.4"});
+}
