@@ -1,6 +1,7 @@
 #include "Locations.h"
 #include "Model/CompressorModel.h"
 #include "Model/GlobalFXModel.h"
+#include "Model/GraphicEQModel.h"
 #include "Model/InstrumentBase.h"
 #include "Model/InstrumentCluster.h"
 #include "Model/MasterChModel.h"
@@ -353,4 +354,34 @@ TEST_F(MixerStripTest, DeEsserAndBypassAreStoredAtOnceAndSent)
     GlobalFXModel& fx = *model->getFxChannelByIndex(1);
     fx.setDSFreq(0.4);
     EXPECT_EQ(takeCommands(), QList<QByteArray>{"SETD^f.1.deesser.freq^0.4"});
+}
+
+// ---- Graphic equaliser ---------------------------------------------------------------------
+
+TEST(GraphicEQModelTest, BarsKeepTheirColoursAndTheFlatnessFollowsEveryGain)
+{
+    GraphicEQModel geq;
+    QSignalSpy dataChanged(&geq, &QAbstractItemModel::dataChanged);
+    QSignalSpy flatChanged(&geq, &GraphicEQModel::isFlatChanged);
+    EXPECT_EQ(geq.rowCount(), 31);
+    EXPECT_TRUE(geq.isFlat());
+    EXPECT_EQ(geq.data(geq.index(30), GraphicEQModel::BarColorRole).value<QColor>(), QColor(197, 30, 94));
+    EXPECT_EQ(geq.data(geq.index(0), GraphicEQModel::BarColorRole).value<QColor>(), QColor(190, 61, 55));
+    EXPECT_FALSE(geq.data(geq.index(31), GraphicEQModel::GainRole).isValid());
+
+    geq.setGainAtBar(31, 1.0);
+    geq.setGainAtBar(-1, 1.0);
+    EXPECT_EQ(flatChanged.size(), 0);
+
+    geq.setGainAtBar(4, 0.000001);
+    EXPECT_FALSE(geq.isFlat());
+    EXPECT_DOUBLE_EQ(geq.data(geq.index(4), GraphicEQModel::GainRole).toDouble(), 0.000001);
+    geq.setGainAtBar(4, -0.0);
+    EXPECT_TRUE(geq.isFlat());
+
+    dataChanged.clear();
+    flatChanged.clear();
+    geq.flattenAll();
+    EXPECT_EQ(dataChanged.size(), 31);
+    EXPECT_EQ(flatChanged.size(), 32);
 }
