@@ -345,10 +345,15 @@ void MixerChModel::setMuteGroupVal(int val, bool)
     m_muteGroupVal = val;
 }
 
-// The per-aux forms store only what the mixer reports (the link echoes what is sent).
+// The per-aux forms store only what the mixer reports (the link echoes what is sent); a
+// report for an aux the mixer does not have is ignored: levels exist for its aux buses,
+// mute and pre/post switches for AuxSwitchSlots slots.
 void MixerChModel::setAuxSendGain(int aux, double val, bool fromDevice, bool fromCache)
 {
     if (fromDevice && !fromCache) {
+        if (aux < 0 || !m_model || aux >= m_model->numAux()) {
+            return;
+        }
         if (update(m_auxSendGain[aux], val, false)) {
             emit auxSendGainChanged(aux, val);
         }
@@ -362,6 +367,9 @@ void MixerChModel::setAuxSendGain(int aux, double val, bool fromDevice, bool fro
 void MixerChModel::setAuxSendMute(int aux, bool val, bool fromDevice, bool fromCache)
 {
     if (fromDevice && !fromCache) {
+        if (aux < 0 || aux >= AuxSwitchSlots) {
+            return;
+        }
         if (update(m_auxSendMute[aux], val, false)) {
             emit auxSendMuteChanged(aux, val);
         }
@@ -375,6 +383,9 @@ void MixerChModel::setAuxSendMute(int aux, bool val, bool fromDevice, bool fromC
 void MixerChModel::setAuxSendPrePost(int aux, bool val, bool fromDevice, bool fromCache)
 {
     if (fromDevice && !fromCache) {
+        if (aux < 0 || aux >= AuxSwitchSlots) {
+            return;
+        }
         if (update(m_auxSendPrePost[aux], val, false)) {
             emit auxSendPrePostChanged(aux, val);
         }

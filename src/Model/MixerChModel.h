@@ -152,6 +152,7 @@ public:
     int muteGroupVal() const { return m_muteGroupVal; }
 
     // Sends to the aux buses.
+    static constexpr int AuxSwitchSlots = 20;
     void setAuxSendGain(int aux, double val, bool fromDevice = false, bool fromCache = false);
     double auxSendGain(int aux) const { return m_auxSendGain.value(aux); }
     void setAuxSendMute(int aux, bool val, bool fromDevice = false, bool fromCache = false);

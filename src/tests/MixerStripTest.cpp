@@ -385,3 +385,29 @@ TEST(GraphicEQModelTest, BarsKeepTheirColoursAndTheFlatnessFollowsEveryGain)
     EXPECT_EQ(dataChanged.size(), 31);
     EXPECT_EQ(flatChanged.size(), 32);
 }
+
+// ---- Aux sends -----------------------------------------------------------------------------
+
+TEST_F(MixerStripTest, AuxSendsAreStoredFromTheMixerOnlyForAuxesItHas)
+{
+    model->setRivoModelString(QStringLiteral("rivob"));
+    const int buses = model->numAux();
+    ASSERT_GT(buses, 0);
+    MixerChModel& ch = strip(1);
+
+    ch.setAuxSendGain(1, 0.5);
+    EXPECT_EQ(takeCommands(), QList<QByteArray>{"SETD^i.1.aux.1.value^0.5"});
+    EXPECT_DOUBLE_EQ(ch.auxSendGain(1), 0.0); // stored when the echo comes back
+
+    ch.setAuxSendGain(1, 0.5, true, false);
+    ch.setAuxSendGain(buses, 0.5, true, false);
+    ch.setAuxSendMute(buses, true, true, false);
+    ch.setAuxSendMute(MixerChModel::AuxSwitchSlots, true, true, false);
+    ch.setAuxSendPrePost(-1, true, true, false);
+    EXPECT_DOUBLE_EQ(ch.auxSendGain(1), 0.5);
+    EXPECT_DOUBLE_EQ(ch.auxSendGain(buses), 0.0);
+    EXPECT_TRUE(ch.auxSendMute(buses));
+    EXPECT_FALSE(ch.auxSendMute(MixerChModel::AuxSwitchSlots));
+    EXPECT_FALSE(ch.auxSendPrePost(-1));
+    EXPECT_TRUE(takeCommands().isEmpty());
+}
