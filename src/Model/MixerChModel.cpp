@@ -52,6 +52,9 @@ MixerChModel::MixerChModel(const QUuid& key, MixerModel* model)
 {
     m_preset->setPresetKind(QStringLiteral("ch"));
     forwardDynamics();
+    if (model) {
+        connect(model, &MixerModel::rivoModelChanged, this, &MixerChModel::onMixerModelChanged);
+    }
     if (MixerConnect* engine = model ? model->mixerConnect() : nullptr) {
         connect(engine, &MixerConnect::setInstrumentTextFromDevice, this,
                 &MixerChModel::onSetInstrumentTextFromDevice);
@@ -275,6 +278,23 @@ void MixerChModel::storeInputGain(double val)
     m_inputGaininDb = inputGainText(val, m_model && m_model->rivoModel() == MixerModel::RIVOC);
     emit inputGaininDbChanged();
     emit inputGainChanged();
+}
+
+void MixerChModel::onMixerModelChanged()
+{
+    // The preamp's scale starts afresh at the bottom of the new mixer's range.
+    switch (m_model->rivoModel()) {
+    case MixerModel::RIVOA:
+    case MixerModel::RIVOB:
+        m_inputGaininDb = QStringLiteral("-40 dB");
+        break;
+    case MixerModel::RIVOC:
+        m_inputGaininDb = QStringLiteral("-6 dB");
+        break;
+    default:
+        return;
+    }
+    emit inputGaininDbChanged();
 }
 
 QString MixerChModel::inputGainText(double val, bool rivoC)

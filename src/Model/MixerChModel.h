@@ -366,6 +366,7 @@ private:
     // Whether the channel's I/O device keeps a channel preset file of its own.
     bool hasDevicePresetFile() const;
     void storeInputGain(double val);
+    void onMixerModelChanged();
     void clearSelectionAndGroup();
 
     MixerModel* m_model;

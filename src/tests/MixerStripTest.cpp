@@ -203,6 +203,7 @@ TEST_F(MixerStripTest, PreampGainGoesToTheChannelAndItsInputAndShowsInDecibels)
 
     model->setRivoModelString(QStringLiteral("rivoc"));
     MixerChModel& ch = strip(3);
+    EXPECT_EQ(ch.inputGaininDb(), QStringLiteral("-6 dB"));
     ch.setInputGain(0.5);
     EXPECT_EQ(takeCommands(), (QList<QByteArray>{"SETD^i.3.gain^0.5", "SETD^hw.3.gain^0.5"}));
     EXPECT_EQ(ch.inputGaininDb(), QStringLiteral("+26 dB"));
