@@ -42,6 +42,22 @@ void ChModel::setChannelView(ChannelInfo::ChannelView view)
     }
 }
 
+void ChModel::setImageSource(const QString& imageSource)
+{
+    if (m_imageSource != imageSource) {
+        m_imageSource = imageSource;
+        emit imageSourceChanged(imageSource);
+    }
+}
+
+void ChModel::setColorCoding(const QString& colorCoding)
+{
+    if (m_colorCoding != colorCoding) {
+        m_colorCoding = colorCoding;
+        emit colorCodingChanged(colorCoding);
+    }
+}
+
 void ChModel::setGain(double val, bool fromDevice, bool fromCache)
 {
     if (update(m_gain, val, fromCache)) {

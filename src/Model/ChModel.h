@@ -22,6 +22,8 @@ class ChModel : public QObject
     Q_PROPERTY(Nestra::ChannelInfo::ChannelState channelState READ channelState NOTIFY channelStateChanged)
     Q_PROPERTY(Nestra::ChannelInfo::ChannelView channelView READ channelView NOTIFY channelViewChanged)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY isEmptyChanged)
+    Q_PROPERTY(QString imageSource READ imageSource WRITE setImageSource NOTIFY imageSourceChanged)
+    Q_PROPERTY(QString colorCoding READ colorCoding WRITE setColorCoding NOTIFY colorCodingChanged)
 
 public:
     explicit ChModel(QObject* parent = nullptr);
@@ -46,6 +48,12 @@ public:
     ChannelInfo::ChannelView channelView() const { return m_channelView; }
     bool isEmpty() const { return m_channelView == ChannelInfo::EmptyView; }
 
+    // The strip's picture and colour code ("#rrggbb"), as its instrument gives them.
+    virtual void setImageSource(const QString& imageSource);
+    QString imageSource() const { return m_imageSource; }
+    virtual void setColorCoding(const QString& colorCoding);
+    QString colorCoding() const { return m_colorCoding; }
+
     // Fader level. Values from the mixer come with fromDevice set.
     virtual void setGain(double val, bool fromDevice = false, bool fromCache = false);
     double gain() const { return m_gain; }
@@ -67,6 +75,8 @@ signals:
     void channelStateChanged();
     void channelViewChanged();
     void isEmptyChanged();
+    void imageSourceChanged(const QString& imageSource);
+    void colorCodingChanged(const QString& colorCoding);
     void userNameVisibleChanged();
     void auxVisibleChanged();
 
@@ -104,6 +114,8 @@ private:
     ChannelInfo::ChannelType m_channelType = ChannelInfo::InputChannel;
     ChannelInfo::ChannelState m_channelState = ChannelInfo::Normal;
     ChannelInfo::ChannelView m_channelView = ChannelInfo::EmptyView;
+    QString m_imageSource;
+    QString m_colorCoding;
     double m_gain = 0.0;
     double m_vuPre = 0.0;
     double m_vuPost = 0.0;

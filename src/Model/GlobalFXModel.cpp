@@ -1,8 +1,13 @@
 #include "Model/GlobalFXModel.h"
 
+#include "Model/MixerConnect.h"
+#include "Model/MixerLine.h"
+#include "Model/MixerModel.h"
 #include "Model/Preset.h"
 
 #include <QJsonDocument>
+
+#include <cmath>
 
 namespace Nestra {
 
@@ -16,6 +21,56 @@ QString jsonText(const QJsonObject& object)
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
 }
 
+enum class EngineText
+{
+    TenDecimals,
+    SixFigures,
+    Integer,
+};
+
+struct EngineParamInfo
+{
+    const char* word;
+    EngineText text;
+};
+
+// Command word and value text of each engine parameter, in EngineParam order.
+constexpr EngineParamInfo EngineParams[GlobalFXModel::EngineParamCount] = {
+    {"par1", EngineText::TenDecimals}, {"par2", EngineText::TenDecimals}, {"par3", EngineText::TenDecimals},
+    {"par4", EngineText::TenDecimals}, {"par5", EngineText::TenDecimals}, {"par1", EngineText::TenDecimals},
+    {"par2", EngineText::TenDecimals}, {"par3", EngineText::TenDecimals}, {"par4", EngineText::TenDecimals},
+    {"par5", EngineText::TenDecimals}, {"par1", EngineText::SixFigures},  {"par2", EngineText::SixFigures},
+    {"par3", EngineText::SixFigures},  {"par4", EngineText::SixFigures},  {"bpm", EngineText::Integer},
+    {"par1", EngineText::SixFigures},  {"par2", EngineText::SixFigures},  {"par3", EngineText::SixFigures},
+    {"par1", EngineText::SixFigures},  {"par2", EngineText::SixFigures},  {"par3", EngineText::SixFigures},
+    {"par5", EngineText::SixFigures},
+};
+
+// What the mixer's "par1" to "par5" set, by engine type; EngineParamCount for nothing.
+constexpr GlobalFXModel::EngineParam ReportedParams[4][5] = {
+    {GlobalFXModel::ReverbTime, GlobalFXModel::ReverbHF, GlobalFXModel::ReverbBass, GlobalFXModel::ReverbLPF,
+     GlobalFXModel::ReverbHPF},
+    {GlobalFXModel::DelayLength, GlobalFXModel::DelayDiv, GlobalFXModel::DelayFback, GlobalFXModel::DelayLPF,
+     GlobalFXModel::DelayBPM},
+    {GlobalFXModel::ChorusDetune, GlobalFXModel::ChorusDensity, GlobalFXModel::ChorusLPF,
+     GlobalFXModel::EngineParamCount, GlobalFXModel::EngineParamCount},
+    {GlobalFXModel::RoomTime, GlobalFXModel::RoomHF, GlobalFXModel::RoomBass, GlobalFXModel::RoomLPF,
+     GlobalFXModel::RoomHPF},
+};
+
+QByteArray engineValueText(EngineText text, double value)
+{
+    switch (text) {
+    case EngineText::TenDecimals:
+        return QByteArray::number(value, 'f', 10);
+    case EngineText::SixFigures:
+        return MixerLine::numberText(value);
+    case EngineText::Integer:
+        break;
+    }
+    return QByteArray::number(qint64(value));
+}
+
 } // namespace
 
 GlobalFXModel::GlobalFXModel(MixerModel& model)
@@ -23,6 +78,54 @@ GlobalFXModel::GlobalFXModel(MixerModel& model)
     , m_fxPreset(new Preset(this))
 {
     m_fxPreset->setPresetKind(QString::fromLatin1(FxPresetKinds[m_fxType]));
+    if (MixerConnect* engine = model.mixerConnect()) {
+        connect(engine, &MixerConnect::updateFxParam, this, &GlobalFXModel::updateFxParams);
+    }
+}
+
+double GlobalFXModel::engineParam(EngineParam param) const
+{
+    return param >= 0 && param < EngineParamCount ? m_engine[std::size_t(param)] : 0.0;
+}
+
+void GlobalFXModel::setEngineParam(EngineParam param, double val, bool fromDevice)
+{
+    if (param < 0 || param >= EngineParamCount) {
+        return;
+    }
+    double& stored = m_engine[std::size_t(param)];
+    if (param == DelayBPM ? qint64(stored) == qint64(val) : sameValue(stored, val)) {
+        return;
+    }
+    const EngineParamInfo& info = EngineParams[param];
+    const QByteArray command =
+        "SETD^" + pathPrefix() + '.' + info.word + '^' + engineValueText(info.text, val);
+    const bool reverb = param <= ReverbHPF;
+    if (!fromDevice && !reverb) {
+        appendCommand(command);
+    }
+    stored = param == DelayBPM ? double(qint64(val)) : val;
+    emit engineParamChanged(param, stored);
+    if (!fromDevice && reverb) {
+        appendCommand(command);
+    }
+}
+
+void GlobalFXModel::updateFxParams(const QString& paramName, int index, double value)
+{
+    if (index != m_fxChannelIndex || !std::isfinite(value)) {
+        return;
+    }
+    static const QStringList words = {QStringLiteral("par1"), QStringLiteral("par2"), QStringLiteral("par3"),
+                                      QStringLiteral("par4"), QStringLiteral("par5")};
+    const int word = words.indexOf(paramName);
+    if (word < 0) {
+        return;
+    }
+    const EngineParam param = ReportedParams[m_fxType][word];
+    if (param != EngineParamCount) {
+        setEngineParam(param, param == DelayBPM ? std::trunc(value) : value, true);
+    }
 }
 
 QByteArray GlobalFXModel::pathPrefix() const

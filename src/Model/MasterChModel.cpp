@@ -8,7 +8,6 @@ namespace Nestra {
 
 MasterChModel::MasterChModel(QObject* parent)
     : ChModel(parent)
-    , m_compressor(new CompressorModel(this))
 {}
 
 void MasterChModel::setMuteAll(quint64 mask, bool)

@@ -4,8 +4,6 @@
 
 namespace Nestra {
 
-class CompressorModel;
-
 // The model of the mixer's main master.
 class MasterChModel : public ChModel
 {
@@ -14,7 +12,8 @@ class MasterChModel : public ChModel
 public:
     explicit MasterChModel(QObject* parent = nullptr);
 
-    CompressorModel* compressorModel() const { return m_compressor; }
+    // The strip's own compressor (its dynModel), whose meters the meter frames write.
+    CompressorModel* compressorModel() const { return dynModel(); }
 
     // The mute-group mask: bit n mutes mute group n.
     void setMuteAll(quint64 mask, bool fromDevice = false);
@@ -61,7 +60,6 @@ signals:
     void vuPostFaderRChanged();
 
 private:
-    CompressorModel* m_compressor;
     quint64 m_muteAll = 0;
     double m_vuPostL = 0.0;
     double m_vuPostFaderL = 0.0;

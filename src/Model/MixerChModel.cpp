@@ -2,14 +2,22 @@
 
 #include "Model/CompressorModel.h"
 #include "Model/InstrumentBase.h"
+#include "Model/InstrumentCluster.h"
+#include "Model/MixerConnect.h"
 #include "Model/MixerLine.h"
 #include "Model/MixerModel.h"
 #include "Model/Preset.h"
 #include "Model/PresetEqCh.h"
+#include "Model/SafeFileName.h"
 #include "Model/ServiceLocator.h"
+#include "Model/mixer/ChannelDeviceFiles.h"
 
+#include <QFileInfo>
+#include <QMetaEnum>
 #include <QThread>
+
 #include <QtDebug>
+#include <cmath>
 
 namespace Nestra {
 
@@ -39,11 +47,61 @@ MixerChModel::MixerChModel(const QUuid& key, MixerModel* model)
     : ChModel(model)
     , m_model(model)
     , m_key(key)
-    , m_compressor(new CompressorModel(this))
     , m_preset(new Preset(this))
     , m_eqPreset(new PresetEqCh(model, this))
 {
     m_preset->setPresetKind(QStringLiteral("ch"));
+    forwardDynamics();
+    if (model) {
+        connect(model, &MixerModel::rivoModelChanged, this, &MixerChModel::onMixerModelChanged);
+    }
+    if (MixerConnect* engine = model ? model->mixerConnect() : nullptr) {
+        connect(engine, &MixerConnect::setInstrumentTextFromDevice, this,
+                &MixerChModel::onSetInstrumentTextFromDevice);
+    }
+}
+
+void MixerChModel::forwardDynamics()
+{
+    CompressorModel* dyn = dynModel();
+    const auto forward = [this, dyn](auto signal, const char* word, auto get) {
+        connect(dyn, signal, this, [this, dyn, word, get] { sendNumber(word, double((dyn->*get)())); });
+    };
+    forward(&CompressorModel::bypassedChanged, "dyn.bypass", &CompressorModel::isBypassed);
+    forward(&CompressorModel::thresholdChanged, "dyn.threshold", &CompressorModel::threshold);
+    forward(&CompressorModel::normRatioChanged, "dyn.ratio", &CompressorModel::normRatio);
+    forward(&CompressorModel::gateLvlChanged, "dyn.gate", &CompressorModel::gateLvl);
+    forward(&CompressorModel::attackChanged, "dyn.attack", &CompressorModel::attack);
+    forward(&CompressorModel::releaseChanged, "dyn.release", &CompressorModel::release);
+    forward(&CompressorModel::gainChanged, "dyn.outgain", &CompressorModel::gain);
+    forward(&CompressorModel::softKneeChanged, "dyn.softknee", &CompressorModel::softKnee);
+    connect(dyn, &CompressorModel::vuGateInChanged, this, &MixerChModel::dynInMeterChanged);
+    connect(dyn, &CompressorModel::vuCompOutChanged, this, &MixerChModel::dynOutMeterChanged);
+    connect(dyn, &CompressorModel::vuCompMeterChanged, this, &MixerChModel::dynCompMeterChanged);
+}
+
+template <typename T>
+bool MixerChModel::changeDynamics(T val, bool fromDevice, bool fromCache, T (CompressorModel::*get)() const,
+                                  void (CompressorModel::*set)(T, bool), const char* word)
+{
+    CompressorModel* dyn = dynModel();
+    if (!fromCache && sameValue((dyn->*get)(), val)) {
+        return false;
+    }
+    if (!fromDevice) {
+        sendNumber(word, double(val));
+    }
+    (dyn->*set)(val, fromDevice);
+    return true;
+}
+
+template <typename T, typename Signal>
+void MixerChModel::changeGate(T& stored, T val, bool fromDevice, bool fromCache, const char* word,
+                              Signal signal)
+{
+    if (change(stored, val, fromDevice, fromCache, word)) {
+        emit(this->*signal)(val);
+    }
 }
 
 void MixerChModel::appendCommand(const QByteArray& command)
@@ -207,12 +265,58 @@ void MixerChModel::setInputGain(double val, bool fromDevice, bool fromCache)
     if (!ioNexaMode && !fromDevice) {
         sendPreamp("gain", val);
     }
-    m_inputGain = val;
-    emit inputGainChanged();
+    storeInputGain(val);
     if (ioNexaMode && fedByDevice) {
         return;
     }
     record(fromCache, "preamp", val);
+}
+
+void MixerChModel::storeInputGain(double val)
+{
+    m_inputGain = val;
+    m_inputGaininDb = inputGainText(val, m_model && m_model->rivoModel() == MixerModel::RIVOC);
+    emit inputGaininDbChanged();
+    emit inputGainChanged();
+}
+
+void MixerChModel::onMixerModelChanged()
+{
+    // The preamp's scale starts afresh at the bottom of the new mixer's range.
+    switch (m_model->rivoModel()) {
+    case MixerModel::RIVOA:
+    case MixerModel::RIVOB:
+        m_inputGaininDb = QStringLiteral("-40 dB");
+        break;
+    case MixerModel::RIVOC:
+        m_inputGaininDb = QStringLiteral("-6 dB");
+        break;
+    default:
+        return;
+    }
+    emit inputGaininDbChanged();
+}
+
+QString MixerChModel::inputGainText(double val, bool rivoC)
+{
+    if (!rivoC) {
+        const double db = val * 90.0 - 40.0;
+        return (db >= 0 ? QStringLiteral("+") : QString()) + QString::number(db, 'f', 1) +
+               QStringLiteral(" dB");
+    }
+    // The RivoC preamp: 2 dB steps up to +24 dB, then 1 dB steps up to +57 dB; the table
+    // holds the step's value plus one.
+    static const std::array<int, 64> steps = [] {
+        std::array<int, 64> table{};
+        for (int i = 0; i < 64; ++i) {
+            table[std::size_t(i)] = i < 32 ? 2 * (i / 2) - 5 : i - 5;
+        }
+        return table;
+    }();
+    const double scaled = val * 64.0;
+    const int index = scaled <= 0.0 || std::isnan(scaled) ? 0 : scaled >= 63.0 ? 63 : int(scaled);
+    const int step = steps[std::size_t(index)];
+    return (step > 0 ? QStringLiteral("+") : QString()) + QString::number(step - 1) + QStringLiteral(" dB");
 }
 
 void MixerChModel::setPhantom(bool val, bool fromDevice, bool fromCache)
@@ -261,10 +365,15 @@ void MixerChModel::setMuteGroupVal(int val, bool)
     m_muteGroupVal = val;
 }
 
-// The per-aux forms store only what the mixer reports (the link echoes what is sent).
+// The per-aux forms store only what the mixer reports (the link echoes what is sent); a
+// report for an aux the mixer does not have is ignored: levels exist for its aux buses,
+// mute and pre/post switches for AuxSwitchSlots slots.
 void MixerChModel::setAuxSendGain(int aux, double val, bool fromDevice, bool fromCache)
 {
     if (fromDevice && !fromCache) {
+        if (aux < 0 || !m_model || aux >= m_model->numAux()) {
+            return;
+        }
         if (update(m_auxSendGain[aux], val, false)) {
             emit auxSendGainChanged(aux, val);
         }
@@ -278,6 +387,9 @@ void MixerChModel::setAuxSendGain(int aux, double val, bool fromDevice, bool fro
 void MixerChModel::setAuxSendMute(int aux, bool val, bool fromDevice, bool fromCache)
 {
     if (fromDevice && !fromCache) {
+        if (aux < 0 || aux >= AuxSwitchSlots) {
+            return;
+        }
         if (update(m_auxSendMute[aux], val, false)) {
             emit auxSendMuteChanged(aux, val);
         }
@@ -291,6 +403,9 @@ void MixerChModel::setAuxSendMute(int aux, bool val, bool fromDevice, bool fromC
 void MixerChModel::setAuxSendPrePost(int aux, bool val, bool fromDevice, bool fromCache)
 {
     if (fromDevice && !fromCache) {
+        if (aux < 0 || aux >= AuxSwitchSlots) {
+            return;
+        }
         if (update(m_auxSendPrePost[aux], val, false)) {
             emit auxSendPrePostChanged(aux, val);
         }
@@ -309,12 +424,58 @@ void MixerChModel::setTypeName(const QString& name)
     }
 }
 
-void MixerChModel::setInstrument(int instrument, int instrumentType, bool fromDevice, bool)
+namespace {
+
+// The physical input an instrument is plugged into.
+QString inputNameFor(int instrument)
+{
+    switch (instrument) {
+    case InstrumentBase::Mic:
+        return QStringLiteral("Quil Lunex Mic");
+    case InstrumentBase::DI:
+        return QStringLiteral("Vomo Nesko");
+    case InstrumentBase::Ebrin:
+        return QStringLiteral("Quil Ebrin Mic");
+    default:
+        return QStringLiteral("Microphone");
+    }
+}
+
+} // namespace
+
+bool MixerChModel::hasDevicePresetFile() const
+{
+    // A device id that is no plain file name names no file.
+    if (!m_deviceId.isEmpty() && !SafeFileName::isSafe(m_deviceId)) {
+        return false;
+    }
+    return QFileInfo::exists(ChannelDeviceFiles::folder() + QLatin1Char('/') + m_deviceId +
+                             QStringLiteral(".preset"));
+}
+
+// A catalogued instrument gives the strip its name, picture and colour; unless the
+// channel's device keeps its own preset file, it also names the input and, for a user's
+// choice, loads the instrument's default preset. The mixer hears of the user's choices.
+void MixerChModel::setInstrument(int instrument, int instrumentType, bool fromDevice, bool fromCache)
 {
     m_instrument = instrument;
     m_instrumentType = instrumentType;
-    setTypeName(instrument == InstrumentBase::UnKnown ? QString()
-                                                      : InstrumentBase::instrumentKey(instrument));
+    const InstrumentCluster::Entry* entry = InstrumentCluster::getInstrumentInfo(instrument, instrumentType);
+    if (!entry) {
+        emit instrumentChanged();
+        return;
+    }
+    setTypeName(QString::fromUtf8(entry->name));
+    setImageSource(InstrumentCluster::resStr(QString::fromLatin1(entry->icon)));
+    setColorCoding(QString::fromLatin1(entry->colorCoding));
+    if (!hasDevicePresetFile()) {
+        setInputName(inputNameFor(instrument), true, false);
+        if (!fromDevice) {
+            const QString preset = QString::fromUtf8(entry->defaultPreset);
+            m_preset->loadPreset(preset, fromCache);
+            setPresetName(preset, fromCache);
+        }
+    }
     if (!fromDevice) {
         QString error;
         const QByteArray command =
@@ -326,10 +487,36 @@ void MixerChModel::setInstrument(int instrument, int instrumentType, bool fromDe
             appendCommand(command);
         }
     }
-    if (instrument != InstrumentBase::UnKnown) {
-        setChannelView(ChannelInfo::NormalView);
-    }
+    setChannelView(ChannelInfo::NormalView);
     emit instrumentChanged();
+}
+
+void MixerChModel::onSetInstrumentTextFromDevice(int index, const QString& instrumentText)
+{
+    if (index != channelIndex() || channelType() != ChannelInfo::InputChannel) {
+        return;
+    }
+    if (instrumentText.isEmpty()) {
+        if (m_model) {
+            m_model->removeAt(this, true, false);
+        }
+        return;
+    }
+    const QStringList parts = instrumentText.split(QLatin1Char(':'));
+    if (parts.size() < 2) {
+        qWarning().noquote() << QStringLiteral(
+                                    "The mixer reported the instrument \"%1\" of channel %2 without a "
+                                    "type; the channel keeps its own.")
+                                    .arg(instrumentText.left(80))
+                                    .arg(index);
+        return;
+    }
+    const QMetaObject& meta = InstrumentBase::staticMetaObject;
+    const auto value = [&meta](const char* enumName, const QString& key) {
+        const QMetaEnum e = meta.enumerator(meta.indexOfEnumerator(enumName));
+        return e.keyToValue(key.toLatin1().constData());
+    };
+    setInstrument(value("Instrument", parts.at(1)), value("InstrumentType", parts.at(0)), true, false);
 }
 
 void MixerChModel::resetInstrumentInDevice()
@@ -450,9 +637,12 @@ void MixerChModel::initChannel()
     setStereoIndex(-1);
 }
 
-void MixerChModel::setEqBypass(bool val, bool, bool fromCache)
+// The bypass is stored at once; fromCache does not let an equal value through.
+void MixerChModel::setEqBypass(bool val, bool fromDevice, bool)
 {
-    update(m_eqBypass, val, fromCache);
+    if (change(m_eqBypass, val, fromDevice, false, "eq.bypass")) {
+        emit eqBypassChanged(val);
+    }
 }
 
 MixerChModel::EqBand* MixerChModel::band(int band)
@@ -537,89 +727,134 @@ void MixerChModel::resetDynamics()
     setDynSoftKnee(false);
 }
 
-void MixerChModel::setDynBypass(bool val, bool, bool fromCache)
+void MixerChModel::setDynBypass(bool val, bool fromDevice, bool fromCache)
 {
-    update(m_dyn.bypass, val, fromCache);
+    if (changeDynamics(val, fromDevice, fromCache, &CompressorModel::isBypassed,
+                       &CompressorModel::setIsBypassed, "dyn.bypass")) {
+        emit dynBypassChanged(val);
+    }
 }
 
-void MixerChModel::setDynThreshold(double val, bool, bool fromCache)
+void MixerChModel::setDynThreshold(double val, bool fromDevice, bool fromCache)
 {
-    update(m_dyn.threshold, val, fromCache);
+    if (changeDynamics(val, fromDevice, fromCache, &CompressorModel::threshold,
+                       &CompressorModel::setThreshold, "dyn.threshold")) {
+        emit dynThresholdChanged(val);
+    }
 }
 
-void MixerChModel::setDynRatio(double val, bool, bool fromCache)
+void MixerChModel::setDynRatio(double val, bool fromDevice, bool fromCache)
 {
-    update(m_dyn.ratio, val, fromCache);
+    if (changeDynamics(val, fromDevice, fromCache, &CompressorModel::normRatio,
+                       &CompressorModel::setNormRatio, "dyn.ratio")) {
+        emit dynRatioChanged(val);
+    }
 }
 
-void MixerChModel::setDynAttack(double val, bool, bool fromCache)
+void MixerChModel::setDynGateLvl(double val, bool fromDevice, bool fromCache)
 {
-    update(m_dyn.attack, val, fromCache);
+    changeDynamics(val, fromDevice, fromCache, &CompressorModel::gateLvl, &CompressorModel::setGateLvl,
+                   "dyn.gate");
 }
 
-void MixerChModel::setDynRelease(double val, bool, bool fromCache)
+void MixerChModel::setDynAttack(double val, bool fromDevice, bool fromCache)
 {
-    update(m_dyn.release, val, fromCache);
+    if (changeDynamics(val, fromDevice, fromCache, &CompressorModel::attack, &CompressorModel::setAttack,
+                       "dyn.attack")) {
+        emit dynAttackChanged(val);
+    }
 }
 
-void MixerChModel::setDynGain(double val, bool, bool fromCache)
+void MixerChModel::setDynRelease(double val, bool fromDevice, bool fromCache)
 {
-    update(m_dyn.gain, val, fromCache);
+    if (changeDynamics(val, fromDevice, fromCache, &CompressorModel::release, &CompressorModel::setRelease,
+                       "dyn.release")) {
+        emit dynReleaseChanged(val);
+    }
 }
 
-void MixerChModel::setDynSoftKnee(bool val, bool, bool fromCache)
+void MixerChModel::setDynGain(double val, bool fromDevice, bool fromCache)
 {
-    update(m_dyn.softKnee, val, fromCache);
+    if (changeDynamics(val, fromDevice, fromCache, &CompressorModel::gain, &CompressorModel::setGain,
+                       "dyn.outgain")) {
+        emit dynGainChanged(val);
+    }
 }
 
-void MixerChModel::setGateBypass(bool val, bool, bool fromCache)
+void MixerChModel::setDynSoftKnee(bool val, bool fromDevice, bool fromCache)
 {
-    update(m_gate.bypass, val, fromCache);
+    if (changeDynamics(val, fromDevice, fromCache, &CompressorModel::softKnee, &CompressorModel::setSoftKnee,
+                       "dyn.softknee")) {
+        emit dynSoftKneeChanged(val);
+    }
+}
+
+void MixerChModel::setGateBypass(bool val, bool fromDevice, bool fromCache)
+{
+    changeGate(m_gate.bypass, val, fromDevice, fromCache, "gate.bypass", &MixerChModel::gateBypassChanged);
 }
 
 void MixerChModel::setGateThreshold(double val, bool fromDevice, bool fromCache)
 {
-    change(m_gate.threshold, val, fromDevice, fromCache, "gate.thresh");
+    changeGate(m_gate.threshold, val, fromDevice, fromCache, "gate.thresh",
+               &MixerChModel::gateThresholdChanged);
 }
 
-void MixerChModel::setGateAttack(double val, bool, bool fromCache)
+void MixerChModel::setGateAttack(double val, bool fromDevice, bool fromCache)
 {
-    update(m_gate.attack, val, fromCache);
+    changeGate(m_gate.attack, val, fromDevice, fromCache, "gate.attack", &MixerChModel::gateAttackChanged);
 }
 
-void MixerChModel::setGateRelease(double val, bool, bool fromCache)
+void MixerChModel::setGateRelease(double val, bool fromDevice, bool fromCache)
 {
-    update(m_gate.release, val, fromCache);
+    changeGate(m_gate.release, val, fromDevice, fromCache, "gate.release", &MixerChModel::gateReleaseChanged);
 }
 
-void MixerChModel::setGateHold(double val, bool, bool fromCache)
+void MixerChModel::setGateHold(double val, bool fromDevice, bool fromCache)
 {
-    update(m_gate.hold, val, fromCache);
+    changeGate(m_gate.hold, val, fromDevice, fromCache, "gate.hold", &MixerChModel::gateHoldChanged);
 }
 
-void MixerChModel::setGateDepth(double val, bool, bool fromCache)
+void MixerChModel::setGateDepth(double val, bool fromDevice, bool fromCache)
 {
-    update(m_gate.depth, val, fromCache);
+    changeGate(m_gate.depth, val, fromDevice, fromCache, "gate.depth", &MixerChModel::gateDepthChanged);
 }
 
-void MixerChModel::setDSThreshold(double val, bool, bool fromCache)
+void MixerChModel::setDeEsserValue(double& stored, double val, bool fromDevice, bool fromCache,
+                                   const char* word)
 {
-    update(m_deEsser.threshold, val, fromCache);
+    if (change(stored, val, fromDevice, fromCache, QByteArray("deesser.") + word)) {
+        emit dsValueChanged(QString::fromLatin1(word), val, fromDevice);
+    }
 }
 
-void MixerChModel::setDSFreq(double val, bool, bool fromCache)
+void MixerChModel::setDSThreshold(double val, bool fromDevice, bool fromCache)
 {
-    update(m_deEsser.freq, val, fromCache);
+    setDeEsserValue(m_deEsser.threshold, val, fromDevice, fromCache, "threshold");
 }
 
-void MixerChModel::setDSRatio(double val, bool, bool fromCache)
+void MixerChModel::setDSFreq(double val, bool fromDevice, bool fromCache)
 {
-    update(m_deEsser.ratio, val, fromCache);
+    setDeEsserValue(m_deEsser.freq, val, fromDevice, fromCache, "freq");
 }
 
-void MixerChModel::setDSEnabled(bool val, bool, bool fromCache)
+void MixerChModel::setDSRatio(double val, bool fromDevice, bool fromCache)
 {
-    update(m_deEsser.enabled, val, fromCache);
+    setDeEsserValue(m_deEsser.ratio, val, fromDevice, fromCache, "ratio");
+}
+
+// Stored and announced before it is sent.
+void MixerChModel::setDSEnabled(bool val, bool fromDevice, bool fromCache)
+{
+    if (!fromCache && val == m_deEsser.enabled) {
+        return;
+    }
+    m_deEsser.enabled = val;
+    emit dsEnabledChanged(val);
+    if (!fromDevice) {
+        sendNumber("deesser.enabled", val ? 1 : 0);
+    }
+    emit dsValueChanged(QStringLiteral("enabled"), val ? 1.0 : 0.0, fromDevice);
 }
 
 namespace {

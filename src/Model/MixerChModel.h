@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Model/ChModel.h"
+#include "Model/CompressorModel.h"
 #include "Model/Preset.h"
 
 #include <QJsonObject>
@@ -13,7 +14,6 @@
 
 namespace Nestra {
 
-class CompressorModel;
 class MixerModel;
 
 // The model of a mixer input channel (also the line-in strip, the media player and the
@@ -30,6 +30,7 @@ class MixerChModel : public ChModel
     Q_PROPERTY(int group READ group NOTIFY groupChanged)
     Q_PROPERTY(int stereoIndex READ stereoIndex NOTIFY stereoIndexChanged)
     Q_PROPERTY(double inputGain READ inputGain NOTIFY inputGainChanged)
+    Q_PROPERTY(QString inputGaininDb READ inputGaininDb NOTIFY inputGaininDbChanged)
     Q_PROPERTY(bool phantom READ phantom NOTIFY phantomChanged)
     Q_PROPERTY(bool mute READ mute NOTIFY muteChanged)
     Q_PROPERTY(bool solo READ solo NOTIFY soloChanged)
@@ -64,6 +65,10 @@ public:
     int instrument() const { return m_instrument; }
     int getInstrumentType() const { return m_instrumentType; }
     QString typeName() const { return m_typeName; }
+    // The mixer's instrument report for input channel index, "<type>:<instrument>" in key
+    // texts: assigned as coming from the mixer. An empty text empties the channel and
+    // removes its file; a text without ":" is refused and changes nothing.
+    void onSetInstrumentTextFromDevice(int index, const QString& instrumentText);
     // Clears the instrument on the mixer; the strip keeps its own.
     void resetInstrumentInDevice();
 
@@ -111,8 +116,8 @@ public:
     void setChannelIndex(int index) override;
     void setGain(double val, bool fromDevice = false, bool fromCache = false) override;
 
-    // The channel's compressor, whose meters the meter frames write.
-    CompressorModel* compressorModel() const { return m_compressor; }
+    // The channel's compressor (the strip's dynModel), whose meters the meter frames write.
+    CompressorModel* compressorModel() const { return dynModel(); }
     // The channel preset object, owned by the strip.
     Preset* preset() const { return m_preset; }
     // The equaliser preset object, owned by the strip.
@@ -132,6 +137,11 @@ public:
     // Preamp gain.
     void setInputGain(double val, bool fromDevice = false, bool fromCache = false);
     double inputGain() const { return m_inputGain; }
+    // The preamp gain as the screens show it, e.g. "+5.0 dB"; follows every stored gain.
+    QString inputGaininDb() const { return m_inputGaininDb; }
+    // The decibel text of a preamp gain: on a RivoC its stepped table ("-6 dB" to
+    // "+57 dB"), on the other models -40.0 dB to +50.0 dB with one decimal.
+    static QString inputGainText(double val, bool rivoC);
     void setPhantom(bool val, bool fromDevice = false, bool fromCache = false);
     bool phantom() const { return m_phantom; }
     void setHiZ(bool val, bool fromDevice = false);
@@ -142,6 +152,7 @@ public:
     int muteGroupVal() const { return m_muteGroupVal; }
 
     // Sends to the aux buses.
+    static constexpr int AuxSwitchSlots = 20;
     void setAuxSendGain(int aux, double val, bool fromDevice = false, bool fromCache = false);
     double auxSendGain(int aux) const { return m_auxSendGain.value(aux); }
     void setAuxSendMute(int aux, bool val, bool fromDevice = false, bool fromCache = false);
@@ -149,7 +160,8 @@ public:
     void setAuxSendPrePost(int aux, bool val, bool fromDevice = false, bool fromCache = false);
     bool auxSendPrePost(int aux) const { return m_auxSendPrePost.value(aux); }
 
-    // Equaliser; bands 0-3 are b1-b4, 4 the high-pass and 5 the low-pass filter.
+    // Equaliser; bands 0-3 are b1-b4, 4 the high-pass and 5 the low-pass filter. The
+    // bypass goes out as "SETD^<prefix>.eq.bypass^<0 or 1>".
     static constexpr int EqBandCount = 6;
     void setEqBypass(bool val, bool fromDevice = false, bool fromCache = false);
     bool eqBypass() const { return m_eqBypass; }
@@ -160,23 +172,31 @@ public:
     void setEqQ(int band, double val, bool fromDevice = false, bool fromCache = false);
     double eqQ(int band) const;
 
-    // Compressor.
+    // Compressor: its values live in dynModel. A setter compares with the compressor's
+    // value, sends "SETD^<prefix>.dyn.<word>^<value>" unless fromDevice, stores through the
+    // compressor and announces the value it was given. The compressor's own change
+    // signals send its value again, so a user's change that the compressor stores goes
+    // out twice (a bypass on every call), as peers have always seen it.
     void setDynBypass(bool val, bool fromDevice = false, bool fromCache = false);
-    bool dynBypass() const { return m_dyn.bypass; }
+    bool dynBypass() const { return dynModel()->isBypassed(); }
     void setDynThreshold(double val, bool fromDevice = false, bool fromCache = false);
-    double dynThreshold() const { return m_dyn.threshold; }
+    double dynThreshold() const { return dynModel()->threshold(); }
     void setDynRatio(double val, bool fromDevice = false, bool fromCache = false);
-    double dynRatio() const { return m_dyn.ratio; }
+    double dynRatio() const { return dynModel()->normRatio(); }
+    void setDynGateLvl(double val, bool fromDevice = false, bool fromCache = false);
     void setDynAttack(double val, bool fromDevice = false, bool fromCache = false);
-    double dynAttack() const { return m_dyn.attack; }
+    double dynAttack() const { return dynModel()->attack(); }
     void setDynRelease(double val, bool fromDevice = false, bool fromCache = false);
-    double dynRelease() const { return m_dyn.release; }
+    double dynRelease() const { return dynModel()->release(); }
     void setDynGain(double val, bool fromDevice = false, bool fromCache = false);
-    double dynGain() const { return m_dyn.gain; }
+    double dynGain() const { return dynModel()->gain(); }
     void setDynSoftKnee(bool val, bool fromDevice = false, bool fromCache = false);
-    bool dynSoftKnee() const { return m_dyn.softKnee; }
+    bool dynSoftKnee() const { return dynModel()->softKnee(); }
+    double dynInMeter() const { return dynModel()->vuGateIn(); }
+    double dynOutMeter() const { return dynModel()->vuCompOut(); }
+    double dynCompMeter() const { return dynModel()->vuCompMeter(); }
 
-    // Gate.
+    // Gate: "SETD^<prefix>.gate.<word>^<value>", sent once per change.
     void setGateBypass(bool val, bool fromDevice = false, bool fromCache = false);
     bool gateBypass() const { return m_gate.bypass; }
     void setGateThreshold(double val, bool fromDevice = false, bool fromCache = false);
@@ -190,7 +210,8 @@ public:
     void setGateDepth(double val, bool fromDevice = false, bool fromCache = false);
     double gateDepth() const { return m_gate.depth; }
 
-    // De-esser.
+    // De-esser: "SETD^<prefix>.deesser.<word>^<value>" unless fromDevice; each change is
+    // announced by dsValueChanged with its word ("threshold", "freq", "ratio", "enabled").
     void setDSThreshold(double val, bool fromDevice = false, bool fromCache = false);
     double dsThreshold() const { return m_deEsser.threshold; }
     void setDSFreq(double val, bool fromDevice = false, bool fromCache = false);
@@ -250,6 +271,7 @@ signals:
     void stereoIndexChanged(int stereoIndex);
     void inputGainChanged();
     void phantomChanged();
+    void inputGaininDbChanged();
     void deviceIdChanged(const QString& deviceId);
     void ioNexaDeviceChanged(bool ioNexaDevice);
     void selectedforGroupingChanged(bool selectedforGrouping);
@@ -262,10 +284,31 @@ signals:
     void auxSendPrePostChanged(int aux, bool prePost);
     void fxSendChanged();
     void eqPresetChanged();
+    void dynBypassChanged(bool dynBypass);
+    void dynThresholdChanged(double dynThreshold);
+    void dynRatioChanged(double dynRatio);
+    void dynAttackChanged(double dynAttack);
+    void dynReleaseChanged(double dynRelease);
+    void dynGainChanged(double dynGain);
+    void dynSoftKneeChanged(bool dynSoftKnee);
+    void dynInMeterChanged(double dynInMeter);
+    void dynOutMeterChanged(double dynOutMeter);
+    void dynCompMeterChanged(double dynCompMeter);
+    void eqBypassChanged(bool eqBypass);
+    void dsValueChanged(const QString& word, double value, bool fromDevice);
+    void dsEnabledChanged(bool dsEnabled);
+    void gateBypassChanged(bool gateBypass);
+    void gateThresholdChanged(double gateThreshold);
+    void gateAttackChanged(double gateAttack);
+    void gateReleaseChanged(double gateRelease);
+    void gateHoldChanged(double gateHold);
+    void gateDepthChanged(double gateDepth);
 
 protected:
     // The strip's parameter path: "i.<index>"; an effects return answers "f.<index>".
     virtual QByteArray pathPrefix() const;
+    // One command line to the mixer link.
+    void appendCommand(const QByteArray& command);
     // "SETD^<prefix>.<word>^<value>" to the mixer.
     void sendNumber(const QByteArray& word, double value);
     // Records one setting for the channel's I/O device unless fromCache.
@@ -282,16 +325,6 @@ private:
         double freq = 0.0;
         double gain = 0.0;
         double q = 0.0;
-    };
-    struct Dynamics
-    {
-        bool bypass = false;
-        double threshold = 0.0;
-        double ratio = 0.0;
-        double attack = 0.0;
-        double release = 0.0;
-        double gain = 0.0;
-        bool softKnee = false;
     };
     struct Gate
     {
@@ -314,20 +347,31 @@ private:
     EqBand* band(int band);
 
     MixerChModel(const QUuid& key, MixerModel* model);
-    void appendCommand(const QByteArray& command);
     // Test, send and store of a switch or level; true when stored.
     template <typename T>
     bool change(T& stored, T val, bool fromDevice, bool fromCache, const QByteArray& word);
+    // One compressor setting: test against the compressor, send, store, announce.
+    template <typename T>
+    bool changeDynamics(T val, bool fromDevice, bool fromCache, T (CompressorModel::*get)() const,
+                        void (CompressorModel::*set)(T, bool), const char* word);
+    // Sends the compressor's changes that did not come from the mixer.
+    void forwardDynamics();
+    template <typename T, typename Signal>
+    void changeGate(T& stored, T val, bool fromDevice, bool fromCache, const char* word, Signal signal);
+    void setDeEsserValue(double& stored, double val, bool fromDevice, bool fromCache, const char* word);
     void setFxSend(int engine, double val, bool fromDevice, bool fromCache);
     void setFxSendMute(int engine, bool val, bool fromDevice, bool fromCache);
     void sendPreamp(const QByteArray& word, double value);
     void setTypeName(const QString& name);
+    // Whether the channel's I/O device keeps a channel preset file of its own.
+    bool hasDevicePresetFile() const;
+    void storeInputGain(double val);
+    void onMixerModelChanged();
     void clearSelectionAndGroup();
 
     MixerModel* m_model;
     QUuid m_key;
     QUuid m_parentKey;
-    CompressorModel* m_compressor;
     Preset* m_preset;
     Preset* m_eqPreset;
     int m_instrument = 0;
@@ -348,6 +392,7 @@ private:
     bool m_solo = false;
     double m_pan = 0.5;
     double m_inputGain = 0.0;
+    QString m_inputGaininDb;
     bool m_phantom = false;
     bool m_hiZ = false;
     bool m_invert = false;
@@ -357,7 +402,6 @@ private:
     QMap<int, bool> m_auxSendPrePost;
     bool m_eqBypass = false;
     std::array<EqBand, EqBandCount> m_eqBands{};
-    Dynamics m_dyn;
     Gate m_gate;
     DeEsser m_deEsser;
     std::array<double, 4> m_fxLevel{};

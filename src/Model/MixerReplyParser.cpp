@@ -137,8 +137,23 @@ void convert(MixerStripUpdate& update, Conversion conversion, const QByteArray& 
     }
 }
 
+// A value that is no number at all is not the mixer's value: the strip keeps its own
+// rather than taking 0. (A number that is no integer still reads 0 as a switch.)
+bool numeric(Conversion conversion, const QByteArray& value)
+{
+    if (conversion == Conversion::Text) {
+        return true;
+    }
+    bool ok = false;
+    value.toDouble(&ok);
+    return ok;
+}
+
 void set(MixerStripUpdate& update, const KeyedParam& entry, const QByteArray& value)
 {
+    if (!numeric(entry.conversion, value)) {
+        return;
+    }
     update.param = entry.param;
     convert(update, entry.conversion, value);
 }

@@ -387,6 +387,19 @@ TEST_F(MixerModelTest, GroupingWithNothingSelectedChangesNothing)
 
 // ---- Effects engines ----------------------------------------------------------------------
 
+TEST_F(MixerModelTest, TheLinksEchoOfAFaderMoveStoresTheValueAsItTravelled)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    MixerChModel& ch = strip(0);
+    QSignalSpy gainChanged(&ch, &ChModel::gainChanged);
+    ch.setGain(0.123456789);
+    ASSERT_TRUE(waitFor([&] { return fake->received("SETD^i.0.mix^0.123457"); }));
+    ASSERT_TRUE(waitFor([&] { return gainChanged.size() == 2; }));
+    EXPECT_DOUBLE_EQ(gainChanged.at(1).at(0).toDouble(), 0.123457);
+    EXPECT_TRUE(gainChanged.at(1).at(1).toBool());
+    EXPECT_DOUBLE_EQ(ch.gain(), 0.123457);
+}
+
 TEST_F(MixerModelTest, ReportedTempoIsTruncatedAndAnnouncedAsReported)
 {
     connectAs("rivob", MixerModel::RIVOB);

@@ -108,6 +108,7 @@ TEST(MixerReplyDispatcherTest, EachStripValueReachesItsOwnSetter)
     for (const auto& c : cases) {
         // Each case on a fresh input strip, and the line-in strip through "l".
         MixerModel model;
+        model.setRivoModelString(QStringLiteral("rivob")); // a mixer with aux buses
         ApplyingSink sink(model);
         MixerReplyParser::parse(QByteArray("SETD^i.7.") + c.path + '^' + c.value, sink);
         MixerReplyParser::parse(QByteArray("SETD^l.0.") + c.path + '^' + c.value, sink);

@@ -191,7 +191,12 @@ TEST(MixerReplyParserTest, EveryLineDoesWhatItsCommandAndPathSay)
         {"SETD^i.0.mute^2", "i0 Mute"},
         {"SETD^i.0.solo^2", "i0 Solo on"},
         {"SETD^i.0.solo^0.5", "i0 Solo"},
-        {"SETD^i.0.pan^abc", "i0 Pan"},
+        // A value that is no number is ignored, not read as 0.
+        {"SETD^i.0.pan^abc", "i0 None"},
+        {"SETD^i.0.mute^on", "i0 None"},
+        // Gate hold and depth are levels like the other gate values.
+        {"SETD^i.1.gate.hold^0.30424", "i1 GateHold 0.30424 gate(.gate.hold,0.30424)"},
+        {"SETD^i.1.gate.depth^0.5", "i1 GateDepth 0.5 gate(.gate.depth,0.5)"},
         {"SETS^i.2.name^Kick", "i2 UserName 'Kick'"},
         {"SETD^i.2.name^Kick", "i2 UserName 'Kick'"},
         {QByteArrayLiteral("SETS^i.2.name^Ki\0ck"), "i2 UserName 'Ki'"},
