@@ -333,3 +333,86 @@ TEST_F(LobbySystemListModelTest, SyncActionAnnouncesWhetherTheStoredSystemIsSent
     EXPECT_EQ(prompt.count(), 1);
     EXPECT_EQ(list->syncAction(), LobbySystemListModel::SyncReceive);
 }
+
+TEST_F(LobbySystemListModelTest, ChangingThePrimaryComponentEmptiesAMixerSystemsFolder)
+{
+    struct Case
+    {
+        int from;
+        int to;
+        bool kept;
+    };
+    const Case cases[] = {{0, 2, true}, {2, 1, false}, {3, 0, false}};
+    auto list = open();
+    for (const Case& c : cases) {
+        const QString name = QStringLiteral("S%1%2").arg(c.from).arg(c.to);
+        const int row = add(*list, name, c.from);
+        QFile file(systems() + QLatin1Char('/') + name + QStringLiteral("/speakers.json"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        EXPECT_TRUE(list->setData(list->index(row), c.to, LobbySystemListModel::SystemTypeIndexRole));
+        EXPECT_EQ(file.exists(), c.kept) << c.from << "->" << c.to;
+        EXPECT_TRUE(QDir(systems() + QLatin1Char('/') + name).exists());
+    }
+    // The first system of a mixer model without mixer state: its folder holds nothing but
+    // the effects, group and aux files.
+    QFile(systems() + QStringLiteral("/S21/fxPreset")).open(QIODevice::WriteOnly);
+    ASSERT_NE(list->firstEmptySystem(1), nullptr);
+    EXPECT_EQ(list->firstEmptySystem(1)->systemName(), QStringLiteral("S21"));
+    EXPECT_EQ(list->firstEmptySystem(3), nullptr);
+    QFile(systems() + QStringLiteral("/S21/ch1")).open(QIODevice::WriteOnly);
+    EXPECT_EQ(list->firstEmptySystem(1), nullptr);
+}
+
+TEST_F(LobbySystemListModelTest, FolderCopiesKeepOrReplaceWhatIsThere)
+{
+    auto list = open();
+    const QString from = data.path() + QStringLiteral("/from");
+    const QString to = data.path() + QStringLiteral("/to");
+    QDir().mkpath(from + QStringLiteral("/sub"));
+    QDir().mkpath(to);
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
+    };
+    write(from + QStringLiteral("/a"), "new");
+    write(from + QStringLiteral("/sub/b"), "deep");
+    write(to + QStringLiteral("/a"), "old");
+    list->copyRecursively(from, to, false);
+    EXPECT_EQ(read(to + QStringLiteral("/a")), QByteArray("old"));
+    EXPECT_EQ(read(to + QStringLiteral("/sub/b")), QByteArray("deep"));
+    list->copyRecursively(from, to, true);
+    EXPECT_EQ(read(to + QStringLiteral("/a")), QByteArray("new"));
+    list->copyRecursively(data.path() + QStringLiteral("/none"), data.path() + QStringLiteral("/empty"));
+    EXPECT_TRUE(QDir(data.path() + QStringLiteral("/empty")).isEmpty());
+}
+
+TEST_F(LobbySystemListModelTest, SelectionConsumesTheWizardsMixerAndAppliesTheVenueOnce)
+{
+    MixerModel mixer;
+    auto list = open(&mixer);
+    const int row = add(*list, QStringLiteral("Club"), 1);
+    list->setIndexData(row, 2, LobbySystemListModel::VenueTypeIndexRole);
+    QSignalSpy address(list.get(), &LobbySystemListModel::selectedIpAddressChanged);
+    list->setSelectedIpAddress(QStringLiteral("127.0.0.1"));
+    list->setSelectedRivoModel(QStringLiteral("rivoa"));
+    address.clear();
+
+    list->setEditingLobbySystem(row);
+    LobbySystemDataModel* club = list->editingLobbySystem();
+    list->setCurrentLobbySystem(club);
+    EXPECT_EQ(mixer.ipAddress(), QStringLiteral("127.0.0.1"));
+    EXPECT_TRUE(list->selectedIpAddress().isEmpty());
+    EXPECT_TRUE(list->selectedRivoModel().isEmpty());
+    EXPECT_EQ(address.count(), 0);
+
+    EXPECT_FALSE(club->venueLoaded());
+    list->onFxModelChanged();
+    EXPECT_TRUE(club->venueLoaded());
+    EXPECT_EQ(list->currentVenueTypeIndex(), 2);
+}
