@@ -643,13 +643,7 @@ void LobbySystemListModel::onSystemRemoved(LobbySystemDataModel* record)
 {
     if (record && record == m_current) {
         m_current = nullptr;
-        setCurrentSystemName(QString());
-        setCurrentSystemType(QString());
-        setCurrentVenueType(QString());
-        setCurrentGenre(QString());
-        setCurrentSystemTypeIndex(-1);
-        setCurrentVenueTypeIndex(-1);
-        setCurrentSystemIndex(-1);
+        clearMirrors();
         emit currentLobbySystemChanged(nullptr);
     }
     // Always written, also when no system is left: a removed system must not come back.
@@ -708,6 +702,17 @@ void LobbySystemListModel::applyMirrors(LobbySystemDataModel* record)
     setCurrentVenueTypeIndex(record->venueTypeIndex());
 }
 
+void LobbySystemListModel::clearMirrors()
+{
+    setCurrentSystemIndex(-1);
+    setCurrentSystemName(QString());
+    setCurrentSystemType(QString());
+    setCurrentVenueType(QString());
+    setCurrentGenre(QString());
+    setCurrentSystemTypeIndex(-1);
+    setCurrentVenueTypeIndex(-1);
+}
+
 void LobbySystemListModel::setCurrentLobbySystemRecord(LobbySystemDataModel* record)
 {
     setCurrentLobbySystem(record, false);
@@ -721,13 +726,7 @@ void LobbySystemListModel::setCurrentLobbySystem(LobbySystemDataModel* record, b
     saveOutgoingSystem();
     m_current = record;
     if (!record) {
-        setCurrentSystemIndex(-1);
-        setCurrentSystemName(QString());
-        setCurrentSystemType(QString());
-        setCurrentVenueType(QString());
-        setCurrentGenre(QString());
-        setCurrentSystemTypeIndex(-1);
-        setCurrentVenueTypeIndex(-1);
+        clearMirrors();
         emit currentLobbySystemChanged(nullptr);
         if (resetSpeaker) {
             m_lastSpeaker = -1;

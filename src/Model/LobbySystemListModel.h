@@ -178,6 +178,7 @@ private:
     void loadIndex();
     void saveOutgoingSystem();
     void applyMirrors(LobbySystemDataModel* record);
+    void clearMirrors();
     void changeSyncAction(SyncAction action);
     bool mixerOffline() const;
     bool realMixerConnected() const { return !mixerOffline(); }
