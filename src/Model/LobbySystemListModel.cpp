@@ -22,6 +22,8 @@
 #include <QLocale>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace Nestra {
 
 namespace {
@@ -54,7 +56,7 @@ LobbySystemListModel::LobbySystemListModel(MixerModel* mixerModel, SpeakersModeM
         connect(m_mixerModel, &MixerModel::rivoModelStringChanged, this,
                 &LobbySystemListModel::onRivoModelChanged);
     }
-    auto* placeholder = new LobbySystemDataModel();
+    auto* placeholder = keep(new LobbySystemDataModel());
     placeholder->setSystemName(QString::fromLatin1(PlaceholderName));
     m_rows.append(placeholder);
     setSystemCount(1);
@@ -89,6 +91,20 @@ LobbySystemListModel::LobbySystemListModel(MixerModel* mixerModel, SpeakersModeM
 LobbySystemListModel::~LobbySystemListModel()
 {
     saveIndex();
+    // The records have no parent; those still alive (listed, edited or waiting for their
+    // deferred deletion) go with the list.
+    for (const QPointer<LobbySystemDataModel>& record : qAsConst(m_records)) {
+        delete record.data();
+    }
+}
+
+LobbySystemDataModel* LobbySystemListModel::keep(LobbySystemDataModel* record)
+{
+    m_records.erase(std::remove_if(m_records.begin(), m_records.end(),
+                                   [](const QPointer<LobbySystemDataModel>& kept) { return kept.isNull(); }),
+                    m_records.end());
+    m_records.append(record);
+    return record;
 }
 
 QString LobbySystemListModel::systemsFolder() const
@@ -170,7 +186,7 @@ void LobbySystemListModel::loadIndex()
     QVector<int> rowOfElement;
     QStringList skipped;
     for (const QJsonValue& value : systems) {
-        LobbySystemDataModel* record = LobbySystemDataModel::fromJsonObject(value.toObject());
+        LobbySystemDataModel* record = keep(LobbySystemDataModel::fromJsonObject(value.toObject()));
         const QString name = record->systemName();
         if (systemFolder(name).isEmpty() || lobbySystemExists(name)) {
             skipped << (name.isEmpty() ? QStringLiteral("(no name)") : name);
@@ -459,7 +475,7 @@ bool LobbySystemListModel::setData(const QModelIndex& index, const QVariant& val
 
 void LobbySystemListModel::createNewSystem(const QString& systemName)
 {
-    auto* record = new LobbySystemDataModel();
+    auto* record = keep(new LobbySystemDataModel());
     record->setSystemName(systemName);
     m_editing = nullptr;
     emit editingLobbySystemChanged(nullptr);
@@ -550,7 +566,7 @@ void LobbySystemListModel::duplicateSystem(int ind, LobbySystemDataModel* source
         return;
     }
     beginInsertRows(QModelIndex(), ind, ind);
-    auto* copy = new LobbySystemDataModel();
+    auto* copy = keep(new LobbySystemDataModel());
     copy->setIsNew(false);
     copy->setSystemName(name);
     copy->setSystemTypeIndex(source->systemTypeIndex());

@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QGuiApplication>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 namespace Nestra {
@@ -176,6 +177,7 @@ signals:
 
 private:
     void loadIndex();
+    LobbySystemDataModel* keep(LobbySystemDataModel* record);
     void saveOutgoingSystem();
     void applyMirrors(LobbySystemDataModel* record);
     void clearMirrors();
@@ -218,6 +220,7 @@ private:
     QString m_selectedIpAddress;
     QString m_selectedRivoModel;
     QString m_loadError;
+    QList<QPointer<LobbySystemDataModel>> m_records;
 };
 
 } // namespace Nestra
