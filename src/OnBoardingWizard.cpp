@@ -67,6 +67,13 @@ OnBoardingWizard::OnBoardingWizard()
     createSpeakerWithMixerSteps();
 }
 
+OnBoardingWizard::~OnBoardingWizard()
+{
+    for (const QPointer<WizardStep>& step : qAsConst(m_steps)) {
+        delete step.data();
+    }
+}
+
 void OnBoardingWizard::addStep(const char* stepID, const char* displayText, const char* icon,
                                const char* nextStepID, const char* prevStepID, const char* targetName,
                                const char* seriesID, int direction, int alignment)

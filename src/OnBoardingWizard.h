@@ -62,6 +62,7 @@ class OnBoardingWizard : public QObject
 
 public:
     static OnBoardingWizard* instance();
+    ~OnBoardingWizard() override;
 
     QString stepID() const { return m_stepID; }
     QString displayText() const { return m_displayText; }
