@@ -416,3 +416,37 @@ TEST_F(LobbySystemListModelTest, SelectionConsumesTheWizardsMixerAndAppliesTheVe
     EXPECT_TRUE(club->venueLoaded());
     EXPECT_EQ(list->currentVenueTypeIndex(), 2);
 }
+
+TEST_F(LobbySystemListModelTest, FirstActivationSelectsTheLastSystemAndLoudspeakerModeItsOwn)
+{
+    QJsonArray stored{QJsonObject{{"systemName", "Speakers"}, {"systemTypeIndex", 0}},
+                      QJsonObject{{"systemName", "Band"}, {"systemTypeIndex", 3}}};
+    writeIndex(QJsonDocument(QJsonObject{{"lastLobbySystem", 2},
+                                         {"lastLobbySystemSpeaker", 1},
+                                         {"lastLobbySystemRivoC", 2},
+                                         {"lobbySystems", stored}})
+                   .toJson());
+    auto list = open();
+    QSignalSpy current(list.get(), &LobbySystemListModel::currentLobbySystemChanged);
+    list->onInMixerModeChanged(false); // before the first activation: nothing
+    list->onApplicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_EQ(current.count(), 0);
+
+    list->onApplicationStateChanged(Qt::ApplicationActive);
+    EXPECT_EQ(list->currentSystemName(), QStringLiteral("Band"));
+    list->onApplicationStateChanged(Qt::ApplicationActive);
+    EXPECT_EQ(current.count(), 1);
+
+    list->setCurrentLobbySystem(nullptr, true);
+    EXPECT_EQ(list->lastSpeakerSystem(), -1);
+    EXPECT_EQ(readIndex().value("lastLobbySystemSpeaker").toInt(), -1);
+    list->setCurrentLobbySystem(1);
+    EXPECT_EQ(list->lastSpeakerSystem(), 1);
+    list->setCurrentLobbySystem(nullptr);
+    list->onInMixerModeChanged(true);
+    EXPECT_EQ(list->currentLobbySystem(), nullptr);
+    list->onInMixerModeChanged(false);
+    EXPECT_EQ(list->currentSystemName(), QStringLiteral("Speakers"));
+    EXPECT_EQ(list->currentSystemTypeIndex(), 0);
+    EXPECT_EQ(readIndex().value("lastLobbySystem").toInt(), 1);
+}
