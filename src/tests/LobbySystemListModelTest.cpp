@@ -1,7 +1,10 @@
 #include "Model/LobbySystemListModel.h"
+#include "FakeMixer.h"
+#include "Locations.h"
 #include "Model/LobbySystemDataModel.h"
 #include "Model/MixerModel.h"
 #include "QtTestHelpers.h"
+#include "common/NetworkTargets.h"
 
 #include <gtest/gtest.h>
 
@@ -449,4 +452,37 @@ TEST_F(LobbySystemListModelTest, FirstActivationSelectsTheLastSystemAndLoudspeak
     EXPECT_EQ(list->currentSystemName(), QStringLiteral("Speakers"));
     EXPECT_EQ(list->currentSystemTypeIndex(), 0);
     EXPECT_EQ(readIndex().value("lastLobbySystem").toInt(), 1);
+}
+
+TEST_F(LobbySystemListModelTest, AConnectedMixerAsksBeforeTakingAStoredSystem)
+{
+    FakeMixer fake;
+    const QString savedDataLocation = g_genericDataLocation;
+    g_genericDataLocation = data.path();
+    QDir().mkpath(systems() + QStringLiteral("/default"));
+    Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
+    MixerLinkTimings timings;
+    timings.reconnectPauseMs = 50;
+    timings.sessionStartPauseMs = 50;
+    timings.allCommandsWindowMs = 300;
+    {
+        MixerModel mixer(timings);
+        auto list = open(&mixer);
+        const int row = add(*list, QStringLiteral("Band"), 2);
+        QSignalSpy allCommands(&mixer, &MixerModel::allCommandsReceived);
+        fake.setModelLine("SETS^model^rivob\n");
+        mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return allCommands.count() > 0 && !mixer.isDisconnected(); }));
+        // The stored settings went nowhere yet; the mixer's are kept from now on.
+        EXPECT_EQ(list->syncAction(), LobbySystemListModel::SyncReceive);
+
+        QSignalSpy prompt(list.get(), &LobbySystemListModel::promptSendReceive);
+        list->setSyncAction(LobbySystemListModel::SyncPrompt);
+        list->setCurrentLobbySystem(row);
+        EXPECT_EQ(prompt.count(), 1);
+        EXPECT_EQ(list->currentSystemName(), QStringLiteral("Band"));
+        EXPECT_EQ(mixer.systemPath(), systems() + QStringLiteral("/Band"));
+    }
+    Ombrel::NetworkTargets::clearOverrides();
+    g_genericDataLocation = savedDataLocation;
 }
