@@ -486,3 +486,28 @@ TEST_F(LobbySystemListModelTest, AConnectedMixerAsksBeforeTakingAStoredSystem)
     Ombrel::NetworkTargets::clearOverrides();
     g_genericDataLocation = savedDataLocation;
 }
+
+TEST_F(LobbySystemListModelTest, ASystemForAConnectedMixerIsAddedAndSelected)
+{
+    struct Case
+    {
+        const char* token;
+        const char* type;
+        int typeIndex;
+    };
+    const Case cases[] = {{"rivoc", "BELVANE RivoC", 3}, {"rivoa", "BELVANE RivoA", 1}, {"rivox", "", 0}};
+    auto list = open();
+    for (const Case& c : cases) {
+        const QString name = QStringLiteral("From %1").arg(QString::fromLatin1(c.token));
+        list->createNewSystemAndSync(name, QString::fromLatin1(c.token));
+        EXPECT_EQ(list->currentSystemName(), name);
+        EXPECT_EQ(list->currentSystemType(), QString::fromLatin1(c.type)) << c.token;
+        EXPECT_EQ(list->currentSystemTypeIndex(), c.typeIndex) << c.token;
+        EXPECT_EQ(list->currentVenueType(), QStringLiteral("NONE"));
+        EXPECT_EQ(list->currentSystemIndex(), list->rowCount() - 1);
+        EXPECT_EQ(list->editingLobbySystem(), nullptr);
+        EXPECT_FALSE(list->currentLobbySystem()->isNew());
+    }
+    EXPECT_EQ(readIndex().value("lobbySystems").toArray().size(), 3);
+    EXPECT_EQ(readIndex().value("lastLobbySystemRivoC").toInt(), 1);
+}
