@@ -4,6 +4,7 @@
 #include "Model/LobbySystemDataModel.h"
 #include "Model/MixerModel.h"
 #include "QtTestHelpers.h"
+#include "common/AtomicFileWriter.h"
 #include "common/NetworkTargets.h"
 
 #include <gtest/gtest.h>
@@ -510,4 +511,28 @@ TEST_F(LobbySystemListModelTest, ASystemForAConnectedMixerIsAddedAndSelected)
     }
     EXPECT_EQ(readIndex().value("lobbySystems").toArray().size(), 3);
     EXPECT_EQ(readIndex().value("lastLobbySystemRivoC").toInt(), 1);
+}
+
+TEST_F(LobbySystemListModelTest, AFailedIndexWriteLeavesTheStoredIndexWhole)
+{
+    auto list = open();
+    add(*list, QStringLiteral("Kept"));
+    const QByteArray before = [&] {
+        QFile file(index());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(before.isEmpty());
+    Ombrel::AtomicFileWriter::Fault fault;
+    fault.fileName = "mySystems.json";
+    fault.atByte = 10;
+    Ombrel::AtomicFileWriter::injectFault(fault);
+    list->duplicateSystem(1);
+    EXPECT_FALSE(list->saveIndex());
+    Ombrel::AtomicFileWriter::clearFault();
+    QFile file(index());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(QDir(systems()).entryList(QDir::Files | QDir::Hidden), QStringList{"mySystems.json"});
+    EXPECT_TRUE(list->saveIndex());
+    EXPECT_EQ(readIndex().value("lobbySystems").toArray().size(), 2);
 }
