@@ -1,29 +1,226 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QGuiApplication>
+#include <QList>
+#include <QPointer>
+#include <QString>
 
 namespace Nestra {
 
+class LobbySystemDataModel;
 class MixerModel;
 class SpeakersModeModel;
 
-// The saved systems ("My Systems") that the lobby lists. One per process.
+// The saved systems ("My Systems") that the lobby lists, with their index file and folders,
+// the current system and its synchronisation with the mixer. Row 0 is the fixed entry
+// "Create New System": never stored, without a folder. One per process.
 class LobbySystemListModel : public QAbstractListModel
 {
     Q_OBJECT
+    Q_PROPERTY(
+        QString lobbySystemDefaultName READ lobbySystemDefaultName NOTIFY lobbySystemDefaultNameChanged)
+    Q_PROPERTY(int systemCount READ systemCount WRITE setSystemCount NOTIFY systemCountChanged)
+    Q_PROPERTY(Nestra::LobbySystemDataModel* editingLobbySystem READ editingLobbySystem WRITE
+                   setEditingLobbySystem NOTIFY editingLobbySystemChanged)
+    Q_PROPERTY(Nestra::LobbySystemDataModel* currentLobbySystem READ currentLobbySystem WRITE
+                   setCurrentLobbySystemRecord NOTIFY currentLobbySystemChanged)
+    Q_PROPERTY(int currentSystemIndex READ currentSystemIndex WRITE setCurrentSystemIndex NOTIFY
+                   currentSystemIndexChanged)
+    Q_PROPERTY(QString currentSystemName READ currentSystemName WRITE setCurrentSystemName NOTIFY
+                   currentSystemNameChanged)
+    Q_PROPERTY(QString currentSystemType READ currentSystemType WRITE setCurrentSystemType NOTIFY
+                   currentSystemTypeChanged)
+    Q_PROPERTY(QString currentVenueType READ currentVenueType WRITE setCurrentVenueType NOTIFY
+                   currentVenueTypeChanged)
+    Q_PROPERTY(QString currentGenre READ currentGenre WRITE setCurrentGenre NOTIFY currentGenreChanged)
+    Q_PROPERTY(int currentSystemTypeIndex READ currentSystemTypeIndex WRITE setCurrentSystemTypeIndex NOTIFY
+                   currentSystemTypeIndexChanged)
+    Q_PROPERTY(int currentVenueTypeIndex READ currentVenueTypeIndex WRITE setCurrentVenueTypeIndex NOTIFY
+                   currentVenueTypeIndexChanged)
+    Q_PROPERTY(SyncAction syncAction READ syncAction WRITE setSyncAction NOTIFY syncActionChanged)
+    Q_PROPERTY(QString selectedIpAddress READ selectedIpAddress WRITE setSelectedIpAddress NOTIFY
+                   selectedIpAddressChanged)
+    Q_PROPERTY(QString selectedRivoModel READ selectedRivoModel WRITE setSelectedRivoModel NOTIFY
+                   selectedRivoModelChanged)
 
 public:
+    enum LobbySystemRoles
+    {
+        NameRole = Qt::UserRole + 1,
+        DateRole,
+        SystemTypeRole,
+        SystemTypeIndexRole,
+        VenueTypeRole,
+        VenueTypeIndexRole,
+        GenreRole
+    };
+    Q_ENUM(LobbySystemRoles)
+
+    enum SyncAction
+    {
+        SyncPrompt = 0,
+        SyncSend,
+        SyncReceive,
+        SyncNew
+    };
+    Q_ENUM(SyncAction)
+
     // The one list, created on the first call with these models.
     static LobbySystemListModel* instance(MixerModel* mixerModel, SpeakersModeModel* speakers);
+    // A list of its own over a data folder (empty: the application's); `instance` is the application's.
+    LobbySystemListModel(MixerModel* mixerModel, SpeakersModeModel* speakers, const QString& dataFolder = {},
+                         QObject* parent = nullptr);
+    ~LobbySystemListModel() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    QString lobbySystemDefaultName();
+    int systemCount() const { return m_systemCount; }
+    LobbySystemDataModel* editingLobbySystem() const { return m_editing; }
+    LobbySystemDataModel* currentLobbySystem() const { return m_current; }
+    int currentSystemIndex() const { return m_currentSystemIndex; }
+    QString currentSystemName() const { return m_currentSystemName; }
+    QString currentSystemType() const { return m_currentSystemType; }
+    QString currentVenueType() const { return m_currentVenueType; }
+    QString currentGenre() const { return m_currentGenre; }
+    int currentSystemTypeIndex() const { return m_currentSystemTypeIndex; }
+    int currentVenueTypeIndex() const { return m_currentVenueTypeIndex; }
+    SyncAction syncAction() const { return m_syncAction; }
+    QString selectedIpAddress() const { return m_selectedIpAddress; }
+    QString selectedRivoModel() const { return m_selectedRivoModel; }
+
+    // The last current system of each kind (rows; -1 for none).
+    int lastSystem() const { return m_lastSystem; }
+    int lastSpeakerSystem() const { return m_lastSpeaker; }
+    int lastRivoSystem(int rivoModel) const;
+
+    // The systems folder and a system's folder in it; empty for a name that is not a plain file name.
+    QString systemsFolder() const;
+    QString systemFolder(const QString& systemName) const;
+    QString indexFilePath() const;
+    // Why the index file could not be read at start (then set aside beside it), or empty.
+    QString loadError() const { return m_loadError; }
+
+    void setSystemCount(int systemCount);
+    void setCurrentSystemIndex(int index);
+    void setCurrentSystemName(const QString& name);
+    void setCurrentSystemType(const QString& type);
+    void setCurrentVenueType(const QString& venueType);
+    void setCurrentGenre(const QString& genre);
+    void setCurrentSystemTypeIndex(int index);
+    void setCurrentVenueTypeIndex(int index);
+    void setSelectedIpAddress(const QString& address);
+    void setSelectedRivoModel(const QString& model);
+    void setCurrentLobbySystemRecord(Nestra::LobbySystemDataModel* record);
+
+public slots:
+    QVariant getIndexData(int ind, int role = NameRole) const;
+    void setIndexData(int ind, const QVariant& value, int role);
+    QString systemPath() const;
+    bool lobbySystemExists(const QString& systemName) const;
+
+    void createNewSystem(const QString& systemName);
+    void createNewSystemAndSync(const QString& systemName, const QString& systemType);
+    void cancelCreatedSystem();
+    void addSystemToExistingList(bool load = false);
+    void systemCreated(int ind);
+    void removeSystemFromExistingList(int ind);
+    void removeSystemFromExistingList(Nestra::LobbySystemDataModel* record);
+    void duplicateSystem(int ind);
+    void duplicateSystem(int ind, Nestra::LobbySystemDataModel* source);
+    void copyRecursively(const QString& srcFilePath, const QString& tgtFilePath, bool override = false);
+    Nestra::LobbySystemDataModel* firstEmptySystem(int rivoModel);
+
+    void setCurrentLobbySystem(Nestra::LobbySystemDataModel* record, bool resetSpeaker = false);
+    void setCurrentLobbySystem(int ind);
+    void setEditingLobbySystem(Nestra::LobbySystemDataModel* record);
+    void setEditingLobbySystem(int ind);
+    void setSyncAction(Nestra::LobbySystemListModel::SyncAction action);
+
+    void onRivoModelChanged(const QString& rivoModel);
+    void onApplicationStateChanged(Qt::ApplicationState state);
+    void onCurrentLobbySystemChanged(Nestra::LobbySystemDataModel* record);
+    void onSystemRemoved(Nestra::LobbySystemDataModel* record);
+    void onInMixerModeChanged(bool inMixerMode);
+    void onAllCommandsReceived();
+    void onFxModelChanged();
+    void onReceiveFromMixer(bool receive);
+    void onDataSent();
+
+    // Writes the index file now (atomically); false, with a warning, when it could not be written.
+    bool saveIndex();
+
+signals:
+    void lobbySystemDefaultNameChanged(const QString& name);
+    void systemCountChanged(int systemCount);
+    void editingLobbySystemChanged(Nestra::LobbySystemDataModel* record);
+    void currentLobbySystemChanged(Nestra::LobbySystemDataModel* record);
+    void currentSystemIndexChanged(int index);
+    void currentSystemNameChanged(const QString& name);
+    void currentSystemTypeChanged(const QString& type);
+    void currentVenueTypeChanged(const QString& venueType);
+    void currentGenreChanged(const QString& genre);
+    void currentSystemTypeIndexChanged(int index);
+    void currentVenueTypeIndexChanged(int index);
+    void syncActionChanged(Nestra::LobbySystemListModel::SyncAction action);
+    void selectedIpAddressChanged(const QString& address);
+    void selectedRivoModelChanged(const QString& model);
+    void systemRemoved(Nestra::LobbySystemDataModel* record);
+    void syncSend(bool send);
+    void promptSendReceive();
+    void disconnectTimeElapsed();
 
 private:
-    LobbySystemListModel(MixerModel* mixerModel, SpeakersModeModel* speakers);
+    void loadIndex();
+    LobbySystemDataModel* keep(LobbySystemDataModel* record);
+    void saveOutgoingSystem();
+    void applyMirrors(LobbySystemDataModel* record);
+    void clearMirrors();
+    void changeSyncAction(SyncAction action);
+    bool mixerOffline() const;
+    bool realMixerConnected() const { return !mixerOffline(); }
+    int rowOf(const LobbySystemDataModel* record) const
+    {
+        return m_rows.indexOf(const_cast<LobbySystemDataModel*>(record));
+    }
+    LobbySystemDataModel* recordAt(int row) const
+    {
+        return row >= 0 && row < m_rows.size() ? m_rows.at(row) : nullptr;
+    }
+    bool removeFolder(const QString& systemName);
+    void moveModelsTo(const QString& folder);
 
     MixerModel* m_mixerModel;
     SpeakersModeModel* m_speakers;
+    QString m_dataFolder;
+    QList<LobbySystemDataModel*> m_rows;
+    QString m_defaultName;
+    LobbySystemDataModel* m_editing = nullptr;
+    LobbySystemDataModel* m_current = nullptr;
+    int m_currentSystemIndex = -1;
+    QString m_currentSystemName;
+    QString m_currentSystemType;
+    QString m_currentVenueType;
+    QString m_currentGenre;
+    int m_systemCount = 0;
+    int m_currentSystemTypeIndex = -1;
+    int m_currentVenueTypeIndex = -1;
+    int m_lastSystem = -1;
+    int m_lastSpeaker = -1;
+    int m_lastRivoA = -1;
+    int m_lastRivoB = -1;
+    int m_lastRivoC = -1;
+    bool m_activated = false;
+    SyncAction m_syncAction = SyncSend;
+    QString m_selectedIpAddress;
+    QString m_selectedRivoModel;
+    QString m_loadError;
+    QList<QPointer<LobbySystemDataModel>> m_records;
 };
 
 } // namespace Nestra

@@ -211,6 +211,8 @@ public:
     bool inIoNexaMode() const { return m_inIoNexaMode.load(); }
     QString systemName() const { return m_systemName; }
     QString systemPath() const { return m_systemPath; }
+    // Follows a rename of the system folder: later saves go to the new folder, nothing is reloaded.
+    void setSystemPath(const QString& systemPath) { m_systemPath = systemPath; }
     QString lastConnectedMixerAddr() const { return m_lastConnectedMixerAddr; }
     // The mixer remembered from the last run.
     QString lastMixerIp() const { return m_lastMixerIp; }

@@ -101,3 +101,74 @@ TEST(LobbySystemDataModelTest, NewRecordsStoredFormAndRestore)
     EXPECT_TRUE(empty->systemName().isEmpty());
     EXPECT_EQ(empty->systemTypeIndex(), 0);
 }
+
+namespace {
+
+DeviceInfo mixer(const char* address, const char* model, const char* serial)
+{
+    return {QString::fromLatin1(address), QString::fromLatin1(model), QString::fromLatin1(serial)};
+}
+
+QMap<QString, DeviceInfo> update(std::initializer_list<DeviceInfo> list)
+{
+    QMap<QString, DeviceInfo> map;
+    for (const DeviceInfo& device : list) {
+        map.insert(device.ipAddress, device);
+    }
+    return map;
+}
+
+} // namespace
+
+TEST(DiscoveredDeviceListModelTest, UpdatesBecomeSingleRowChangesInAddressTextOrder)
+{
+    DiscoveredDeviceListModel list(nullptr);
+    QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&list, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy addresses(&list, &DiscoveredDeviceListModel::ipAddressesChanged);
+    QSignalSpy mixers(&list, &DiscoveredDeviceListModel::mixerListChanged);
+    const DeviceInfo a = mixer("9.0.0.1", "rivoa", "A1");
+    const DeviceInfo b = mixer("10.0.0.2", "rivob", "B2");
+
+    list.onDeviceList(update({a}));
+    list.onDeviceList(update({a, b}));
+    ASSERT_EQ(inserted.count(), 2);
+    EXPECT_EQ(inserted.at(1).at(1).toInt(), 0); // B sorts first as text
+    EXPECT_EQ(inserted.at(1).at(2).toInt(), 0);
+    EXPECT_EQ(list.mixerList(), (QMap<QString, QString>{{"B2", "rivob"}}));
+    EXPECT_EQ(list.ipAddresses(), (QStringList{"10.0.0.2", "9.0.0.1"}));
+    EXPECT_EQ(list.data(0).toString(), QStringLiteral("10.0.0.2"));
+    EXPECT_EQ(list.data(1, DiscoveredDeviceListModel::SerialNumber).toString(), QStringLiteral("A1"));
+    EXPECT_FALSE(list.data(-1).isValid());
+    EXPECT_FALSE(list.data(2).isValid());
+    EXPECT_FALSE(list.data(0, Qt::UserRole).isValid());
+    EXPECT_FALSE(list.data(0, DiscoveredDeviceListModel::SerialNumber + 1).isValid());
+
+    // The same devices again: no row changes, the new-mixer map empties once.
+    addresses.clear();
+    mixers.clear();
+    list.onDeviceList(update({a, mixer("10.0.0.2", "rivoc", "B2")}));
+    EXPECT_EQ(inserted.count(), 2);
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_EQ(addresses.count(), 0);
+    EXPECT_EQ(mixers.count(), 1);
+    EXPECT_EQ(list.data(0, DiscoveredDeviceListModel::ModelName).toString(), QStringLiteral("rivob"));
+    list.onDeviceList(update({a, b}));
+    EXPECT_EQ(mixers.count(), 1);
+
+    // Another serial number at an address is another mixer; no serial number, no map entry.
+    list.onDeviceList(update({mixer("9.0.0.1", "rivoc", "C3"), b, mixer("192.168.1.10", "rivoa", "")}));
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(list.mixerList(), (QMap<QString, QString>{{"C3", "rivoc"}}));
+    EXPECT_EQ(list.ipAddresses(), (QStringList{"10.0.0.2", "192.168.1.10", "9.0.0.1"}));
+
+    // Nothing heard: every row goes, always the first remaining one.
+    removed.clear();
+    list.onDeviceList({});
+    ASSERT_EQ(removed.count(), 3);
+    for (const QList<QVariant>& args : removed) {
+        EXPECT_EQ(args.at(1).toInt(), 0);
+    }
+    EXPECT_EQ(list.rowCount(), 0);
+    EXPECT_TRUE(list.ipAddresses().isEmpty());
+}

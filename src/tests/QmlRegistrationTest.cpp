@@ -57,6 +57,9 @@ TEST_F(QmlRegistrationTest, EnumerationsReachTheScene)
         {"import ChannelInfo 1.0", "ChannelInfo.DynamicView", 8},
         {"import ApplicationUpdater 1.0", "ApplicationUpdater.InstallUpdate", 3},
         {"import DvControls 1.0", "Mixer.ModeDevice", 8},
+        {"import LobbySystemListModel 1.0", "LobbySystemListModel.GenreRole", 263},
+        {"import LobbySystemListModel 1.0", "LobbySystemListModel.SyncNew", 3},
+        {"import DiscoveredDeviceListModel 1.0", "DiscoveredDeviceListModel.SerialNumber", 259},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(evaluate(c.imports, c.expression).toInt(), c.expected) << c.expression;

@@ -1,0 +1,538 @@
+#include "Model/LobbySystemListModel.h"
+#include "FakeMixer.h"
+#include "Locations.h"
+#include "Model/LobbySystemDataModel.h"
+#include "Model/MixerModel.h"
+#include "QtTestHelpers.h"
+#include "common/AtomicFileWriter.h"
+#include "common/NetworkTargets.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace Nestra;
+
+namespace {
+
+// Saved-systems lists over a private data folder, without a mixer unless a test gives one.
+class LobbySystemListModelTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<LobbySystemListModel> open(MixerModel* mixer = nullptr)
+    {
+        return std::make_unique<LobbySystemListModel>(mixer, nullptr, data.path());
+    }
+    QString systems() const { return data.path() + QStringLiteral("/MySystems"); }
+    QString index() const { return systems() + QStringLiteral("/mySystems.json"); }
+    void writeIndex(const QByteArray& bytes)
+    {
+        QDir().mkpath(systems());
+        QFile file(index());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QJsonObject readIndex() const
+    {
+        QFile file(index());
+        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
+                                              : QJsonObject();
+    }
+    static int add(LobbySystemListModel& list, const QString& name, int type = 1)
+    {
+        list.createNewSystem(name);
+        list.editingLobbySystem()->setSystemTypeIndex(type);
+        list.addSystemToExistingList(false);
+        return list.rowCount() - 1;
+    }
+    static QStringList names(const LobbySystemListModel& list)
+    {
+        QStringList out;
+        for (int row = 0; row < list.rowCount(); ++row) {
+            out << list.getIndexData(row).toString();
+        }
+        return out;
+    }
+    // Removal hands the rest to the event queue.
+    static void remove(LobbySystemListModel& list, int row)
+    {
+        QSignalSpy removed(&list, &LobbySystemListModel::systemRemoved);
+        list.removeSystemFromExistingList(row);
+        QCoreApplication::processEvents();
+    }
+
+    QTemporaryDir data;
+};
+
+} // namespace
+
+TEST_F(LobbySystemListModelTest, AnEmptyDataFolderGivesThePlaceholderAlone)
+{
+    auto list = open();
+    ASSERT_EQ(list->rowCount(), 1);
+    EXPECT_EQ(list->systemCount(), 1);
+    EXPECT_EQ(list->getIndexData(0).toString(), QStringLiteral("Create New System"));
+    EXPECT_EQ(list->lobbySystemDefaultName(), QStringLiteral("New System 1"));
+    EXPECT_TRUE(list->systemPath().endsWith(QStringLiteral("/MySystems/default")));
+    EXPECT_EQ(list->lastSystem(), -1);
+    EXPECT_EQ(list->currentSystemIndex(), -1);
+    EXPECT_TRUE(list->lobbySystemExists(QStringLiteral("Create New System")));
+    EXPECT_FALSE(list->lobbySystemExists(QStringLiteral("create new system")));
+    EXPECT_FALSE(list->getIndexData(-1).isValid());
+    EXPECT_FALSE(list->getIndexData(1).isValid());
+    EXPECT_FALSE(list->getIndexData(0, Qt::DisplayRole).isValid());
+    EXPECT_EQ(list->roleNames().size(), 7);
+    EXPECT_TRUE(list->loadError().isEmpty());
+}
+
+TEST_F(LobbySystemListModelTest, SystemsAreStoredAndComeBack)
+{
+    {
+        auto list = open();
+        add(*list, QStringLiteral("New System 1"), 2);
+        add(*list, QStringLiteral("New System 3"), 0);
+        QSignalSpy defaultName(list.get(), &LobbySystemListModel::lobbySystemDefaultNameChanged);
+        EXPECT_EQ(list->lobbySystemDefaultName(), QStringLiteral("New System 2"));
+        EXPECT_EQ(list->lobbySystemDefaultName(), QStringLiteral("New System 2"));
+        EXPECT_EQ(defaultName.count(), 1);
+        EXPECT_TRUE(QDir(systems() + QStringLiteral("/New System 3")).exists());
+        EXPECT_TRUE(list->setData(list->index(1), QStringLiteral("ROCK"), LobbySystemListModel::GenreRole));
+    }
+    const QJsonObject stored = readIndex();
+    EXPECT_EQ(stored.value("lobbySystems").toArray().size(), 2);
+    EXPECT_EQ(stored.value("lobbySystems").toArray().at(0).toObject().value("genre").toString(),
+              QStringLiteral("ROCK"));
+
+    auto list = open();
+    EXPECT_EQ(names(*list), (QStringList{"Create New System", "New System 1", "New System 3"}));
+    EXPECT_EQ(list->systemCount(), 3);
+    EXPECT_EQ(list->getIndexData(1, LobbySystemListModel::SystemTypeIndexRole).toInt(), 2);
+}
+
+TEST_F(LobbySystemListModelTest, LastSystemIndicesAreCheckedAgainstTheRows)
+{
+    QJsonArray systems;
+    for (int type : {0, 2, 1}) {
+        systems.append(
+            QJsonObject{{"systemName", QStringLiteral("S%1").arg(type)}, {"systemTypeIndex", type}});
+    }
+    // RivoB names a loudspeaker system, RivoC is out of range, the last system key is missing.
+    writeIndex(QJsonDocument(QJsonObject{{"lastLobbySystemSpeaker", 1},
+                                         {"lastLobbySystemRivoA", 3},
+                                         {"lastLobbySystemRivoB", 1},
+                                         {"lastLobbySystemRivoC", 9},
+                                         {"lobbySystems", systems}})
+                   .toJson());
+    auto list = open();
+    EXPECT_EQ(list->lastSpeakerSystem(), 1);
+    EXPECT_EQ(list->lastRivoSystem(1), 3);
+    EXPECT_EQ(list->lastRivoSystem(2), -1);
+    EXPECT_EQ(list->lastRivoSystem(3), -1);
+    EXPECT_EQ(list->lastSystem(), 0);
+    // A folder deleted outside the application is back.
+    EXPECT_TRUE(QDir(this->systems() + QStringLiteral("/S2")).exists());
+    // The first activation with the last system at 0 selects nothing.
+    list->onApplicationStateChanged(Qt::ApplicationActive);
+    EXPECT_EQ(list->currentLobbySystem(), nullptr);
+}
+
+TEST_F(LobbySystemListModelTest, DuplicatesGetNumberedCopyNamesAndTheFolder)
+{
+    auto list = open();
+    const int stage = add(*list, QStringLiteral("Stage"), 2);
+    ASSERT_TRUE(
+        list->setData(list->index(stage), QStringLiteral("MEDIUM"), LobbySystemListModel::VenueTypeRole));
+    ASSERT_TRUE(list->setData(list->index(stage), 2, LobbySystemListModel::VenueTypeIndexRole));
+    QFile file(systems() + QStringLiteral("/Stage/ch1"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("strip");
+    file.close();
+
+    list->duplicateSystem(stage);
+    list->duplicateSystem(stage);
+    list->duplicateSystem(2);
+    list->duplicateSystem(0); // the placeholder is not a system
+    EXPECT_EQ(names(*list), (QStringList{"Create New System", "Stage", "Stage - Copy", "Stage - Copy (1)",
+                                         "Stage - Copy - Copy"}));
+    EXPECT_EQ(list->systemCount(), 5);
+    EXPECT_EQ(list->getIndexData(3, LobbySystemListModel::VenueTypeRole).toString(),
+              QStringLiteral("MEDIUM"));
+    EXPECT_EQ(list->getIndexData(3, LobbySystemListModel::VenueTypeIndexRole).toInt(), 2);
+    EXPECT_EQ(list->getIndexData(3, LobbySystemListModel::SystemTypeIndexRole).toInt(), 2);
+    QFile copy(systems() + QStringLiteral("/Stage - Copy (1)/ch1"));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), QByteArray("strip"));
+    EXPECT_EQ(readIndex().value("lobbySystems").toArray().size(), 4);
+}
+
+TEST_F(LobbySystemListModelTest, RemovingTheLastSystemIsStored)
+{
+    {
+        auto list = open();
+        add(*list, QStringLiteral("Only"));
+        remove(*list, 0); // the placeholder stays
+        EXPECT_EQ(list->rowCount(), 2);
+        remove(*list, 1);
+        EXPECT_EQ(list->rowCount(), 1);
+        EXPECT_EQ(list->systemCount(), 1);
+        EXPECT_FALSE(QDir(systems() + QStringLiteral("/Only")).exists());
+        EXPECT_TRUE(QDir(systems()).exists());
+    }
+    EXPECT_EQ(open()->rowCount(), 1);
+    EXPECT_TRUE(readIndex().value("lobbySystems").toArray().isEmpty());
+}
+
+TEST_F(LobbySystemListModelTest, IndexEntriesThatAreNotPlainNamesAreLeftOut)
+{
+    QDir().mkpath(data.path() + QStringLiteral("/outside"));
+    QJsonArray systems{QJsonObject{{"systemTypeIndex", 1}}, QJsonObject{{"systemName", "../outside"}},
+                       QJsonObject{{"systemName", ".."}},   QJsonObject{{"systemName", "mySystems.json"}},
+                       QStringLiteral("not an object"),     QJsonObject{{"systemName", "Good"}},
+                       QJsonObject{{"systemName", "Good"}}};
+    writeIndex(QJsonDocument(QJsonObject{{"lastLobbySystem", 6}, {"lobbySystems", systems}}).toJson());
+    auto list = open();
+    EXPECT_EQ(names(*list), (QStringList{"Create New System", "Good"}));
+    EXPECT_EQ(list->lastSystem(), 1); // the sixth entry is the one kept
+    EXPECT_FALSE(list->loadError().isEmpty());
+
+    remove(*list, 1);
+    EXPECT_TRUE(QDir(data.path() + QStringLiteral("/outside")).exists());
+    EXPECT_TRUE(QFile::exists(index()));
+}
+
+TEST_F(LobbySystemListModelTest, AnUnreadableIndexIsKeptAside)
+{
+    const QByteArray broken("{\"lobbySystems\": [ {\"systemName\": \"Stage\"");
+    writeIndex(broken);
+    {
+        auto list = open();
+        EXPECT_EQ(list->rowCount(), 1);
+        EXPECT_TRUE(list->loadError().contains(QStringLiteral("cannot be read")));
+    }
+    QFile aside(index() + QStringLiteral(".unreadable"));
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), broken);
+}
+
+TEST_F(LobbySystemListModelTest, RenamesMoveTheFolderOrFailVisibly)
+{
+    auto list = open();
+    const int row = add(*list, QStringLiteral("Stage"));
+    add(*list, QStringLiteral("Hall"));
+    QDir().mkpath(systems() + QStringLiteral("/Taken"));
+    QSignalSpy changed(list.get(), &QAbstractItemModel::dataChanged);
+
+    EXPECT_TRUE(list->setData(list->index(row), QStringLiteral("Stage"), LobbySystemListModel::NameRole));
+    EXPECT_EQ(changed.count(), 0);
+    for (const char* refused : {"Hall", "Taken", "../Stage2", "a/b", "", "..", "mySystems.json"}) {
+        EXPECT_FALSE(
+            list->setData(list->index(row), QString::fromLatin1(refused), LobbySystemListModel::NameRole))
+            << refused;
+        EXPECT_EQ(list->getIndexData(row).toString(), QStringLiteral("Stage")) << refused;
+    }
+    EXPECT_TRUE(QDir(systems() + QStringLiteral("/Stage")).exists());
+    EXPECT_TRUE(QDir(systems() + QStringLiteral("/Taken")).exists());
+    EXPECT_FALSE(list->setData(list->index(0), QStringLiteral("Mine"), LobbySystemListModel::NameRole));
+
+    EXPECT_TRUE(list->setData(list->index(row), QStringLiteral("Arena"), LobbySystemListModel::NameRole));
+    EXPECT_TRUE(QDir(systems() + QStringLiteral("/Arena")).exists());
+    EXPECT_FALSE(QDir(systems() + QStringLiteral("/Stage")).exists());
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(readIndex().value("lobbySystems").toArray().at(0).toObject().value("systemName").toString(),
+              QStringLiteral("Arena"));
+
+    // A new system under a name that is not plain, or taken, is not added.
+    list->createNewSystem(QStringLiteral("x/y"));
+    list->addSystemToExistingList(false);
+    list->createNewSystem(QStringLiteral("Hall"));
+    list->addSystemToExistingList(false);
+    EXPECT_EQ(list->rowCount(), 3);
+    list->cancelCreatedSystem();
+}
+
+TEST_F(LobbySystemListModelTest, CurrentSystemFollowsRemovalsAndRenames)
+{
+    MixerModel mixer;
+    auto list = open(&mixer);
+    add(*list, QStringLiteral("First"), 0);
+    const int stage = add(*list, QStringLiteral("Stage"), 2);
+    QSignalSpy current(list.get(), &LobbySystemListModel::currentLobbySystemChanged);
+    list->setCurrentLobbySystemRecord(nullptr); // none is current already: nothing happens
+    list->setCurrentLobbySystem(-1);
+    EXPECT_EQ(current.count(), 0);
+
+    // The mixer is not connected: selecting a mixer system loads it from its folder.
+    list->setEditingLobbySystem(stage);
+    LobbySystemDataModel* stageRecord = list->editingLobbySystem();
+    list->setCurrentLobbySystem(stageRecord);
+    EXPECT_EQ(current.count(), 1);
+    EXPECT_EQ(list->currentSystemIndex(), stage);
+    EXPECT_EQ(list->currentSystemName(), QStringLiteral("Stage"));
+    EXPECT_EQ(list->lastRivoSystem(2), stage);
+    EXPECT_EQ(mixer.systemPath(), systems() + QStringLiteral("/Stage"));
+    list->setCurrentLobbySystem(stageRecord);
+    EXPECT_EQ(current.count(), 1);
+
+    // Renaming the current system: the mirrors and the mixer's folder follow.
+    ASSERT_TRUE(list->setData(list->index(stage), QStringLiteral("Arena"), LobbySystemListModel::NameRole));
+    EXPECT_EQ(list->currentSystemName(), QStringLiteral("Arena"));
+    EXPECT_EQ(mixer.systemPath(), systems() + QStringLiteral("/Arena"));
+    EXPECT_EQ(list->systemPath(), systems() + QStringLiteral("/Arena"));
+
+    // Removing a row before it shifts the current row; removing it clears it later.
+    remove(*list, 1);
+    EXPECT_EQ(list->currentSystemIndex(), 1);
+    EXPECT_EQ(list->lastRivoSystem(2), 1);
+    list->removeSystemFromExistingList(1);
+    EXPECT_EQ(list->currentSystemIndex(), -1);
+    EXPECT_EQ(list->currentLobbySystem(), stageRecord);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->currentLobbySystem(), nullptr);
+    EXPECT_EQ(list->currentSystemName(), QString());
+    EXPECT_EQ(list->currentSystemTypeIndex(), -1);
+}
+
+TEST_F(LobbySystemListModelTest, SyncActionAnnouncesWhetherTheStoredSystemIsSent)
+{
+    auto list = open();
+    QSignalSpy send(list.get(), &LobbySystemListModel::syncSend);
+    QSignalSpy changed(list.get(), &LobbySystemListModel::syncActionChanged);
+    struct Case
+    {
+        LobbySystemListModel::SyncAction action;
+        int announced;
+        bool sends;
+    };
+    const Case cases[] = {
+        {LobbySystemListModel::SyncSend, 0, true},     {LobbySystemListModel::SyncNew, 1, false},
+        {LobbySystemListModel::SyncPrompt, 1, true},   {LobbySystemListModel::SyncPrompt, 0, true},
+        {LobbySystemListModel::SyncReceive, 1, false},
+    };
+    for (const Case& c : cases) {
+        send.clear();
+        changed.clear();
+        list->setSyncAction(c.action);
+        EXPECT_EQ(changed.count(), c.announced) << c.action;
+        ASSERT_EQ(send.count(), c.announced) << c.action;
+        if (c.announced) {
+            EXPECT_EQ(send.at(0).at(0).toBool(), c.sends) << c.action;
+        }
+    }
+    list->onReceiveFromMixer(false);
+    EXPECT_EQ(list->syncAction(), LobbySystemListModel::SyncPrompt);
+    list->onDataSent();
+    EXPECT_EQ(list->syncAction(), LobbySystemListModel::SyncReceive);
+    // With no system current it behaves as for a mixer system.
+    QSignalSpy prompt(list.get(), &LobbySystemListModel::promptSendReceive);
+    list->setSyncAction(LobbySystemListModel::SyncPrompt);
+    list->onAllCommandsReceived();
+    EXPECT_EQ(prompt.count(), 1);
+    EXPECT_EQ(list->syncAction(), LobbySystemListModel::SyncReceive);
+}
+
+TEST_F(LobbySystemListModelTest, ChangingThePrimaryComponentEmptiesAMixerSystemsFolder)
+{
+    struct Case
+    {
+        int from;
+        int to;
+        bool kept;
+    };
+    const Case cases[] = {{0, 2, true}, {2, 1, false}, {3, 0, false}};
+    auto list = open();
+    for (const Case& c : cases) {
+        const QString name = QStringLiteral("S%1%2").arg(c.from).arg(c.to);
+        const int row = add(*list, name, c.from);
+        QFile file(systems() + QLatin1Char('/') + name + QStringLiteral("/speakers.json"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        EXPECT_TRUE(list->setData(list->index(row), c.to, LobbySystemListModel::SystemTypeIndexRole));
+        EXPECT_EQ(file.exists(), c.kept) << c.from << "->" << c.to;
+        EXPECT_TRUE(QDir(systems() + QLatin1Char('/') + name).exists());
+    }
+    // The first system of a mixer model without mixer state: its folder holds nothing but
+    // the effects, group and aux files.
+    QFile(systems() + QStringLiteral("/S21/fxPreset")).open(QIODevice::WriteOnly);
+    ASSERT_NE(list->firstEmptySystem(1), nullptr);
+    EXPECT_EQ(list->firstEmptySystem(1)->systemName(), QStringLiteral("S21"));
+    EXPECT_EQ(list->firstEmptySystem(3), nullptr);
+    QFile(systems() + QStringLiteral("/S21/ch1")).open(QIODevice::WriteOnly);
+    EXPECT_EQ(list->firstEmptySystem(1), nullptr);
+}
+
+TEST_F(LobbySystemListModelTest, FolderCopiesKeepOrReplaceWhatIsThere)
+{
+    auto list = open();
+    const QString from = data.path() + QStringLiteral("/from");
+    const QString to = data.path() + QStringLiteral("/to");
+    QDir().mkpath(from + QStringLiteral("/sub"));
+    QDir().mkpath(to);
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
+    };
+    write(from + QStringLiteral("/a"), "new");
+    write(from + QStringLiteral("/sub/b"), "deep");
+    write(to + QStringLiteral("/a"), "old");
+    list->copyRecursively(from, to, false);
+    EXPECT_EQ(read(to + QStringLiteral("/a")), QByteArray("old"));
+    EXPECT_EQ(read(to + QStringLiteral("/sub/b")), QByteArray("deep"));
+    list->copyRecursively(from, to, true);
+    EXPECT_EQ(read(to + QStringLiteral("/a")), QByteArray("new"));
+    list->copyRecursively(data.path() + QStringLiteral("/none"), data.path() + QStringLiteral("/empty"));
+    EXPECT_TRUE(QDir(data.path() + QStringLiteral("/empty")).isEmpty());
+}
+
+TEST_F(LobbySystemListModelTest, SelectionConsumesTheWizardsMixerAndAppliesTheVenueOnce)
+{
+    MixerModel mixer;
+    auto list = open(&mixer);
+    const int row = add(*list, QStringLiteral("Club"), 1);
+    list->setIndexData(row, 2, LobbySystemListModel::VenueTypeIndexRole);
+    QSignalSpy address(list.get(), &LobbySystemListModel::selectedIpAddressChanged);
+    list->setSelectedIpAddress(QStringLiteral("127.0.0.1"));
+    list->setSelectedRivoModel(QStringLiteral("rivoa"));
+    address.clear();
+
+    list->setEditingLobbySystem(row);
+    LobbySystemDataModel* club = list->editingLobbySystem();
+    list->setCurrentLobbySystem(club);
+    EXPECT_EQ(mixer.ipAddress(), QStringLiteral("127.0.0.1"));
+    EXPECT_TRUE(list->selectedIpAddress().isEmpty());
+    EXPECT_TRUE(list->selectedRivoModel().isEmpty());
+    EXPECT_EQ(address.count(), 0);
+
+    EXPECT_FALSE(club->venueLoaded());
+    list->onFxModelChanged();
+    EXPECT_TRUE(club->venueLoaded());
+    EXPECT_EQ(list->currentVenueTypeIndex(), 2);
+}
+
+TEST_F(LobbySystemListModelTest, FirstActivationSelectsTheLastSystemAndLoudspeakerModeItsOwn)
+{
+    QJsonArray stored{QJsonObject{{"systemName", "Speakers"}, {"systemTypeIndex", 0}},
+                      QJsonObject{{"systemName", "Band"}, {"systemTypeIndex", 3}}};
+    writeIndex(QJsonDocument(QJsonObject{{"lastLobbySystem", 2},
+                                         {"lastLobbySystemSpeaker", 1},
+                                         {"lastLobbySystemRivoC", 2},
+                                         {"lobbySystems", stored}})
+                   .toJson());
+    auto list = open();
+    QSignalSpy current(list.get(), &LobbySystemListModel::currentLobbySystemChanged);
+    list->onInMixerModeChanged(false); // before the first activation: nothing
+    list->onApplicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_EQ(current.count(), 0);
+
+    list->onApplicationStateChanged(Qt::ApplicationActive);
+    EXPECT_EQ(list->currentSystemName(), QStringLiteral("Band"));
+    list->onApplicationStateChanged(Qt::ApplicationActive);
+    EXPECT_EQ(current.count(), 1);
+
+    list->setCurrentLobbySystem(nullptr, true);
+    EXPECT_EQ(list->lastSpeakerSystem(), -1);
+    EXPECT_EQ(readIndex().value("lastLobbySystemSpeaker").toInt(), -1);
+    list->setCurrentLobbySystem(1);
+    EXPECT_EQ(list->lastSpeakerSystem(), 1);
+    list->setCurrentLobbySystem(nullptr);
+    list->onInMixerModeChanged(true);
+    EXPECT_EQ(list->currentLobbySystem(), nullptr);
+    list->onInMixerModeChanged(false);
+    EXPECT_EQ(list->currentSystemName(), QStringLiteral("Speakers"));
+    EXPECT_EQ(list->currentSystemTypeIndex(), 0);
+    EXPECT_EQ(readIndex().value("lastLobbySystem").toInt(), 1);
+}
+
+TEST_F(LobbySystemListModelTest, AConnectedMixerAsksBeforeTakingAStoredSystem)
+{
+    FakeMixer fake;
+    const QString savedDataLocation = g_genericDataLocation;
+    g_genericDataLocation = data.path();
+    QDir().mkpath(systems() + QStringLiteral("/default"));
+    Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
+    MixerLinkTimings timings;
+    timings.reconnectPauseMs = 50;
+    timings.sessionStartPauseMs = 50;
+    timings.allCommandsWindowMs = 300;
+    {
+        MixerModel mixer(timings);
+        auto list = open(&mixer);
+        const int row = add(*list, QStringLiteral("Band"), 2);
+        QSignalSpy allCommands(&mixer, &MixerModel::allCommandsReceived);
+        fake.setModelLine("SETS^model^rivob\n");
+        mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return allCommands.count() > 0 && !mixer.isDisconnected(); }));
+        // The stored settings went nowhere yet; the mixer's are kept from now on.
+        EXPECT_EQ(list->syncAction(), LobbySystemListModel::SyncReceive);
+
+        QSignalSpy prompt(list.get(), &LobbySystemListModel::promptSendReceive);
+        list->setSyncAction(LobbySystemListModel::SyncPrompt);
+        list->setCurrentLobbySystem(row);
+        EXPECT_EQ(prompt.count(), 1);
+        EXPECT_EQ(list->currentSystemName(), QStringLiteral("Band"));
+        EXPECT_EQ(mixer.systemPath(), systems() + QStringLiteral("/Band"));
+    }
+    Ombrel::NetworkTargets::clearOverrides();
+    g_genericDataLocation = savedDataLocation;
+}
+
+TEST_F(LobbySystemListModelTest, ASystemForAConnectedMixerIsAddedAndSelected)
+{
+    struct Case
+    {
+        const char* token;
+        const char* type;
+        int typeIndex;
+    };
+    const Case cases[] = {{"rivoc", "BELVANE RivoC", 3}, {"rivoa", "BELVANE RivoA", 1}, {"rivox", "", 0}};
+    auto list = open();
+    for (const Case& c : cases) {
+        const QString name = QStringLiteral("From %1").arg(QString::fromLatin1(c.token));
+        list->createNewSystemAndSync(name, QString::fromLatin1(c.token));
+        EXPECT_EQ(list->currentSystemName(), name);
+        EXPECT_EQ(list->currentSystemType(), QString::fromLatin1(c.type)) << c.token;
+        EXPECT_EQ(list->currentSystemTypeIndex(), c.typeIndex) << c.token;
+        EXPECT_EQ(list->currentVenueType(), QStringLiteral("NONE"));
+        EXPECT_EQ(list->currentSystemIndex(), list->rowCount() - 1);
+        EXPECT_EQ(list->editingLobbySystem(), nullptr);
+        EXPECT_FALSE(list->currentLobbySystem()->isNew());
+    }
+    EXPECT_EQ(readIndex().value("lobbySystems").toArray().size(), 3);
+    EXPECT_EQ(readIndex().value("lastLobbySystemRivoC").toInt(), 1);
+}
+
+TEST_F(LobbySystemListModelTest, AFailedIndexWriteLeavesTheStoredIndexWhole)
+{
+    auto list = open();
+    add(*list, QStringLiteral("Kept"));
+    const QByteArray before = [&] {
+        QFile file(index());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(before.isEmpty());
+    Ombrel::AtomicFileWriter::Fault fault;
+    fault.fileName = "mySystems.json";
+    fault.atByte = 10;
+    Ombrel::AtomicFileWriter::injectFault(fault);
+    list->duplicateSystem(1);
+    EXPECT_FALSE(list->saveIndex());
+    Ombrel::AtomicFileWriter::clearFault();
+    QFile file(index());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(QDir(systems()).entryList(QDir::Files | QDir::Hidden), QStringList{"mySystems.json"});
+    EXPECT_TRUE(list->saveIndex());
+    EXPECT_EQ(readIndex().value("lobbySystems").toArray().size(), 2);
+}

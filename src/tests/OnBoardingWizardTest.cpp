@@ -1,0 +1,222 @@
+#include "OnBoardingWizard.h"
+#include "QtTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <map>
+
+using namespace Nestra;
+
+namespace {
+
+// The one wizard, every tip unseen and none current; flags live in the test's private settings.
+class OnBoardingWizardTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        wizard = OnBoardingWizard::instance();
+        wizard->reset();
+        wizard->setResumeVisible(false);
+    }
+    void TearDown() override { wizard->reset(); }
+
+    int seenCount() const
+    {
+        int seen = 0;
+        for (const QString& id : wizard->stepIDs()) {
+            seen += wizard->isStepShown(id) ? 1 : 0;
+        }
+        return seen;
+    }
+
+    OnBoardingWizard* wizard = nullptr;
+};
+
+} // namespace
+
+TEST_F(OnBoardingWizardTest, FortyLinkedTipsInTheirSeries)
+{
+    ASSERT_EQ(wizard->stepCount(), 40);
+    std::map<QString, int> perSeries;
+    for (const QString& id : wizard->stepIDs()) {
+        const WizardStep* step = wizard->step(id);
+        ASSERT_TRUE(step);
+        EXPECT_EQ(step->stepID, id);
+        EXPECT_FALSE(wizard->isStepShown(id)) << id.toStdString();
+        // Every link names a tip, and points back along the same chain.
+        if (!step->nextStepID.isEmpty()) {
+            ASSERT_TRUE(wizard->step(step->nextStepID)) << id.toStdString();
+            EXPECT_EQ(wizard->step(step->nextStepID)->prevStepID, id) << id.toStdString();
+        }
+        if (!step->prevStepID.isEmpty()) {
+            EXPECT_TRUE(wizard->step(step->prevStepID)) << id.toStdString();
+        }
+        ++perSeries[step->seriesID];
+    }
+    const std::map<QString, int> expected = {
+        {"SERIES_DISCOVERY", 1},     {"SERIES_INSTRUMENT", 3},   {"SERIES_CHANNEL", 7},
+        {"SERIES_MASTER", 2},        {"SERIES_DEVICE_VIEW", 3},  {"SERIES_GOLIVE", 1},
+        {"SERIES_MINICHANNEL", 2},   {"SERIES_LANDINGPOPUP", 2}, {"SERIES_GROUPING", 2},
+        {"SERIES_PAIRING", 2},       {"SERIES_ADVANCED", 3},     {"SERIES_SPEAKERS_ONLY", 10},
+        {"SERIES_MIXER_SPEAKERS", 2}};
+    EXPECT_EQ(perSeries, expected);
+
+    // The mixer tour is one chain of 20 tips.
+    int tour = 0;
+    for (const WizardStep* step = wizard->step("OB_ADD_INSTRUMENT"); step;
+         step = wizard->step(step->nextStepID)) {
+        ++tour;
+    }
+    EXPECT_EQ(tour, 20);
+
+    const WizardStep* golive = wizard->step("OB_SETUP_GOLIVE");
+    const WizardStep* speakerGolive = wizard->step("OB_SPEAKER_GOLIVE");
+    EXPECT_EQ(golive->displayText, speakerGolive->displayText);
+    EXPECT_EQ(golive->icon, QStringLiteral("qrc:///Icons/Hand.png"));
+    EXPECT_EQ(golive->alignment, 4);
+    EXPECT_EQ(speakerGolive->alignment, 1);
+    EXPECT_TRUE(wizard->step("OB_LANDING_POPUP")->displayText.endsWith(QLatin1Char(' ')));
+    EXPECT_EQ(wizard->step("OB_INSTRUMENT")->icon, QStringLiteral("qrc:///Icons/Hand_drag.png"));
+    EXPECT_EQ(wizard->step("OB_MASTER_BUTTON")->displayDirection, 90);
+
+    wizard->setShown("OB_EQ", true);
+    EXPECT_TRUE(wizard->isStepShown("OB_EQ"));
+    EXPECT_EQ(seenCount(), 1);
+    EXPECT_FALSE(wizard->isStepShown("OB_NO_SUCH_TIP"));
+}
+
+TEST_F(OnBoardingWizardTest, SkipMarksOnlyTheCurrentSeries)
+{
+    wizard->show("OB_CHANNEL_MENU");
+    QSignalSpy resume(wizard, &OnBoardingWizard::resumeVisibleChanged);
+    wizard->hide(); // the bubble closes: resumable
+    wizard->skip();
+    EXPECT_EQ(seenCount(), 7);
+    for (const QString& id : wizard->stepIDs()) {
+        EXPECT_EQ(wizard->isStepShown(id), wizard->step(id)->seriesID == QLatin1String("SERIES_CHANNEL"))
+            << id.toStdString();
+    }
+    EXPECT_FALSE(wizard->isStepShown("OB_MASTER_BUTTON"));
+    EXPECT_FALSE(wizard->resumeVisible());
+    EXPECT_EQ(resume.count(), 2);
+    EXPECT_EQ(wizard->getCurrentSeriesID(), QStringLiteral("SERIES_CHANNEL"));
+}
+
+TEST_F(OnBoardingWizardTest, BackAndNextStayInTheSeriesWhenAskedTo)
+{
+    struct Case
+    {
+        const char* step;
+        bool seriesAlone;
+        bool next;
+        bool back;
+    };
+    const Case cases[] = {
+        {"OB_MONITOR_AREA", true, false, true},        {"OB_MONITOR_AREA", false, true, true},
+        {"OB_DISCOVERED_SPEAKERS", false, true, true}, {"OB_DISCOVERED_SPEAKERS", true, true, false},
+        {"OB_DEVICE_DISCOVERY", false, false, false},  {"OB_ADD_INSTRUMENT", false, true, false},
+    };
+    for (const Case& c : cases) {
+        wizard->reset();
+        QSignalSpy shown(wizard, &OnBoardingWizard::showOnBoarding);
+        QSignalSpy current(wizard, &OnBoardingWizard::currentStepChanged);
+        wizard->show(c.step, c.seriesAlone);
+        EXPECT_EQ(wizard->nextVisible(), c.next) << c.step << c.seriesAlone;
+        EXPECT_EQ(wizard->backVisible(), c.back) << c.step << c.seriesAlone;
+        EXPECT_EQ(wizard->stepID(), QString::fromLatin1(c.step));
+        EXPECT_EQ(wizard->displayText(), wizard->step(c.step)->displayText);
+        EXPECT_EQ(int(wizard->alignment()), wizard->step(c.step)->alignment);
+        EXPECT_EQ(shown.count(), 1);
+        ASSERT_EQ(current.count(), 1);
+        EXPECT_EQ(current.at(0).at(0).toString(), QString::fromLatin1(c.step));
+        // Showing it again only logs.
+        wizard->show(c.step, c.seriesAlone);
+        EXPECT_EQ(shown.count(), 1);
+        EXPECT_FALSE(wizard->isStepShown(c.step)); // seen only once left
+    }
+}
+
+TEST_F(OnBoardingWizardTest, WalkingTheTourMarksTipsAsTheyAreLeft)
+{
+    QSignalSpy shown(wizard, &OnBoardingWizard::showOnBoarding);
+    wizard->show("OB_INSTRUMENT_TYPE");
+    wizard->next();
+    EXPECT_TRUE(wizard->isStepShown("OB_INSTRUMENT_TYPE"));
+    EXPECT_EQ(wizard->stepID(), QStringLiteral("OB_INSTRUMENT"));
+
+    wizard->back();
+    EXPECT_EQ(wizard->stepID(), QStringLiteral("OB_INSTRUMENT_TYPE"));
+    EXPECT_FALSE(wizard->isStepShown("OB_INSTRUMENT_TYPE"));
+    EXPECT_FALSE(wizard->isStepShown("OB_INSTRUMENT"));
+    wizard->back();
+    EXPECT_EQ(wizard->stepID(), QStringLiteral("OB_ADD_INSTRUMENT"));
+    EXPECT_FALSE(wizard->backVisible());
+    EXPECT_EQ(shown.count(), 4);
+
+    // A seen tip becomes current but is not displayed.
+    wizard->setShown("OB_EQ", true);
+    wizard->show("OB_EQ");
+    EXPECT_EQ(shown.count(), 4);
+    EXPECT_EQ(wizard->getCurrentSeriesID(), QStringLiteral("SERIES_ADVANCED"));
+
+    // Next on the end of a chain marks it and shows nothing.
+    wizard->setShown("OB_PAIRING_DONE", false);
+    wizard->show("OB_PAIRING_DONE");
+    EXPECT_FALSE(wizard->nextVisible());
+    wizard->next();
+    EXPECT_TRUE(wizard->isStepShown("OB_PAIRING_DONE"));
+    EXPECT_EQ(shown.count(), 5);
+
+    QSignalSpy done(wizard, &OnBoardingWizard::doneButtonPressed);
+    wizard->done();
+    ASSERT_EQ(done.count(), 1);
+    EXPECT_EQ(done.at(0).at(0).toString(), QStringLiteral("OB_PAIRING_DONE"));
+}
+
+TEST_F(OnBoardingWizardTest, MixerDropClosesTheTipWhichCanBeResumed)
+{
+    wizard->show("OB_DYN");
+    QSignalSpy hidden(wizard, &OnBoardingWizard::hideOnBoarding);
+    wizard->handleMixerDisconnect(false);
+    EXPECT_EQ(hidden.count(), 0);
+    wizard->handleMixerDisconnect(true);
+    EXPECT_EQ(hidden.count(), 1);
+    wizard->hide(); // the bubble reports that it closed
+    EXPECT_TRUE(wizard->isStepShown("OB_DYN"));
+    EXPECT_TRUE(wizard->resumeVisible());
+
+    wizard->show("OB_FX");
+    EXPECT_FALSE(wizard->resumeVisible());
+    QSignalSpy current(wizard, &OnBoardingWizard::currentStepChanged);
+    QSignalSpy shown(wizard, &OnBoardingWizard::showOnBoarding);
+    wizard->resume();
+    ASSERT_EQ(current.count(), 1);
+    EXPECT_EQ(current.at(0).at(0).toString(), QStringLiteral("OB_DYN"));
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_FALSE(wizard->isStepShown("OB_DYN"));
+
+    wizard->reset();
+    EXPECT_EQ(wizard->getCurrentSeriesID(), QString());
+    EXPECT_EQ(seenCount(), 0);
+}
+
+TEST_F(OnBoardingWizardTest, ButtonsWithoutATipDoNothing)
+{
+    wizard->setShown("OB_EQ", true);
+    QSignalSpy shown(wizard, &OnBoardingWizard::showOnBoarding);
+    QSignalSpy current(wizard, &OnBoardingWizard::currentStepChanged);
+    QSignalSpy done(wizard, &OnBoardingWizard::doneButtonPressed);
+    QSignalSpy resume(wizard, &OnBoardingWizard::resumeVisibleChanged);
+    wizard->next();
+    wizard->back();
+    wizard->skip();
+    wizard->done();
+    wizard->hide();
+    wizard->show("OB_NO_SUCH_TIP");
+    EXPECT_EQ(shown.count() + current.count() + done.count() + resume.count(), 0);
+    EXPECT_EQ(seenCount(), 1);
+    EXPECT_EQ(wizard->getCurrentSeriesID(), QString());
+}
