@@ -6,5 +6,6 @@ using DefinitionDocumentFuzzCorpus = SarnTest::RegisteredLaws;
 
 TEST_F(DefinitionDocumentFuzzCorpus, SeedCorpusPassesTheFuzzerChecks)
 {
-    OmbrelTest::ExpectCorpusPasses(SARN_FUZZ_CORPUS "/definition-document", SarnFuzz::checkDefinitionDocument);
+    OmbrelTest::ExpectCorpusPasses(SARN_FUZZ_CORPUS "/definition-document",
+                                   SarnFuzz::checkDefinitionDocument);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FuzzApplication.h"
+
 #include <QString>
 #include <QTemporaryDir>
 

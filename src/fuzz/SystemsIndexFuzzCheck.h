@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FuzzApplication.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
