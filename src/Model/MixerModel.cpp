@@ -151,6 +151,17 @@ MixerModel::~MixerModel()
     m_mixerConnect = nullptr;
 }
 
+void MixerModel::selectSavedInputsForGrouping(const QJsonArray& indices)
+{
+    for (const QJsonValue& index : indices) {
+        MixerChModel* channel = getChModel(index.toInt(-1));
+        if (channel && channel->channelIndex() < numInputs() &&
+            channel->channelType() == ChannelInfo::InputChannel) {
+            channel->setSelectedforGrouping(true);
+        }
+    }
+}
+
 void MixerModel::connectEngine()
 {
     MixerConnect* engine = m_mixerConnect;

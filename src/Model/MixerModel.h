@@ -5,6 +5,7 @@
 #include "Model/MixerLinkTimings.h"
 
 #include <QAbstractListModel>
+#include <QJsonArray>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -186,6 +187,10 @@ public:
 
     // The strip with channel index `index` (inputs 0-19, effects returns 20-23), or null.
     MixerChModel* getChModel(int index) const;
+    // Marks for grouping the strips a saved group or pair names. Only the mixer's input
+    // channels are grouped and paired; an index naming any other strip (an effects return, a
+    // channel the mixer does not have) is skipped.
+    void selectSavedInputsForGrouping(const QJsonArray& indices);
     int channelModelCount() const { return m_channelModels.size(); }
     LineInChannel* getLineInChannel() const { return m_lineIn; }
     MixerChModel* getMediaPlayerChannel() const { return m_mediaPlayer; }

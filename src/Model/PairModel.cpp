@@ -98,15 +98,7 @@ PairModel* PairModel::fromJsonObject(MixerModel* model, const QJsonObject& json)
     if (!model) {
         return nullptr;
     }
-    // Only the mixer's input channels are grouped and paired; a saved record naming any
-    // other strip (an effects return, a channel the mixer does not have) skips it.
-    for (const QJsonValue& index : json.value(QStringLiteral("indices")).toArray()) {
-        MixerChModel* channel = model->getChModel(index.toInt(-1));
-        if (channel && channel->channelIndex() < model->numInputs() &&
-            channel->channelType() == ChannelInfo::InputChannel) {
-            channel->setSelectedforGrouping(true);
-        }
-    }
+    model->selectSavedInputsForGrouping(json.value(QStringLiteral("indices")).toArray());
     PairModel* pair = model->pair(true);
     if (!pair) {
         qWarning().noquote() << QStringLiteral("A saved stereo pair could not be restored: %1")

@@ -102,15 +102,7 @@ ViewGroupModel* ViewGroupModel::fromJsonObject(MixerModel* model, const QJsonObj
     if (!model) {
         return nullptr;
     }
-    // Only the mixer's input channels are grouped and paired; a saved record naming any
-    // other strip (an effects return, a channel the mixer does not have) skips it.
-    for (const QJsonValue& index : json.value(QStringLiteral("indices")).toArray()) {
-        MixerChModel* channel = model->getChModel(index.toInt(-1));
-        if (channel && channel->channelIndex() < model->numInputs() &&
-            channel->channelType() == ChannelInfo::InputChannel) {
-            channel->setSelectedforGrouping(true);
-        }
-    }
+    model->selectSavedInputsForGrouping(json.value(QStringLiteral("indices")).toArray());
     ViewGroupModel* group = model->group(-1, false, true);
     if (group) {
         group->setMute(json.value(QStringLiteral("mute")).toBool());
