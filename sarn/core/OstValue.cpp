@@ -226,18 +226,6 @@ void OstValue::deserialize(OstStream& stream)
     }
 }
 
-OstStream& operator<<(OstStream& stream, const OstValue& value)
-{
-    value.serialize(stream);
-    return stream;
-}
-
-OstStream& operator>>(OstStream& stream, OstValue& value)
-{
-    value.deserialize(stream);
-    return stream;
-}
-
 namespace {
 
 void writeValue(OstStream& stream, const OstValue& value)

@@ -152,8 +152,16 @@ private:
     alignas(OstValueEntry<double>) unsigned char m_slot[sizeof(OstValueEntry<double>)];
 };
 
-OstStream& operator<<(OstStream& stream, const OstValue& value);
-OstStream& operator>>(OstStream& stream, OstValue& value);
+inline OstStream& operator<<(OstStream& stream, const OstValue& value)
+{
+    value.serialize(stream);
+    return stream;
+}
+inline OstStream& operator>>(OstStream& stream, OstValue& value)
+{
+    value.deserialize(stream);
+    return stream;
+}
 
 // A ULong count, then the values. Reading replaces the collection's content in stream order; on
 // failure the collection is unchanged.
