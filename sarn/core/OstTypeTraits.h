@@ -23,7 +23,9 @@ struct OstTypeTraits
     static constexpr bool known = false;
 };
 
-// Types of 8 bytes or less live inside an OstValue; the others are allocated.
+// Types of 8 bytes or less live inside an OstValue; the others are allocated. The fixed-size
+// types also give their stream item as one big-endian unsigned integer (Bits, toBits, fromBits),
+// so that a value can go in or out of a stream's bytes at once.
 template <typename T, OstDataType Code>
 struct OstTypeInfo
 {
@@ -38,6 +40,9 @@ struct OstTypeTraits<signed char> : OstTypeInfo<signed char, OstDataType::Byte>
     static constexpr const char* name = "Byte";
     static void write(OstStream& s, signed char v) { s.putOstByte(v); }
     static void read(OstStream& s, signed char& v) { v = s.getOstByte(); }
+    using Bits = std::uint8_t;
+    static Bits toBits(signed char v) { return static_cast<std::uint8_t>(v); }
+    static signed char fromBits(Bits b) { return static_cast<signed char>(b); }
 };
 
 template <>
@@ -46,6 +51,9 @@ struct OstTypeTraits<unsigned char> : OstTypeInfo<unsigned char, OstDataType::UB
     static constexpr const char* name = "UByte";
     static void write(OstStream& s, unsigned char v) { s.putOstUByte(v); }
     static void read(OstStream& s, unsigned char& v) { v = s.getOstUByte(); }
+    using Bits = std::uint8_t;
+    static Bits toBits(unsigned char v) { return v; }
+    static unsigned char fromBits(Bits b) { return b; }
 };
 
 template <>
@@ -54,6 +62,9 @@ struct OstTypeTraits<short> : OstTypeInfo<short, OstDataType::Word>
     static constexpr const char* name = "Word";
     static void write(OstStream& s, short v) { s.putOstWord(v); }
     static void read(OstStream& s, short& v) { v = s.getOstWord(); }
+    using Bits = std::uint16_t;
+    static Bits toBits(short v) { return static_cast<std::uint16_t>(v); }
+    static short fromBits(Bits b) { return static_cast<short>(b); }
 };
 
 template <>
@@ -62,6 +73,9 @@ struct OstTypeTraits<unsigned short> : OstTypeInfo<unsigned short, OstDataType::
     static constexpr const char* name = "UWord";
     static void write(OstStream& s, unsigned short v) { s.putOstUWord(v); }
     static void read(OstStream& s, unsigned short& v) { v = s.getOstUWord(); }
+    using Bits = std::uint16_t;
+    static Bits toBits(unsigned short v) { return v; }
+    static unsigned short fromBits(Bits b) { return b; }
 };
 
 template <>
@@ -70,6 +84,9 @@ struct OstTypeTraits<int> : OstTypeInfo<int, OstDataType::Long>
     static constexpr const char* name = "Long";
     static void write(OstStream& s, int v) { s.putOstLong(v); }
     static void read(OstStream& s, int& v) { v = s.getOstLong(); }
+    using Bits = std::uint32_t;
+    static Bits toBits(int v) { return static_cast<std::uint32_t>(v); }
+    static int fromBits(Bits b) { return static_cast<int>(b); }
 };
 
 template <>
@@ -78,6 +95,9 @@ struct OstTypeTraits<unsigned int> : OstTypeInfo<unsigned int, OstDataType::ULon
     static constexpr const char* name = "ULong";
     static void write(OstStream& s, unsigned int v) { s.putOstULong(v); }
     static void read(OstStream& s, unsigned int& v) { v = s.getOstULong(); }
+    using Bits = std::uint32_t;
+    static Bits toBits(unsigned int v) { return v; }
+    static unsigned int fromBits(Bits b) { return b; }
 };
 
 template <>
@@ -86,6 +106,9 @@ struct OstTypeTraits<float> : OstTypeInfo<float, OstDataType::Float32>
     static constexpr const char* name = "Float32";
     static void write(OstStream& s, float v) { s.putOstFloat32(v); }
     static void read(OstStream& s, float& v) { v = s.getOstFloat32(); }
+    using Bits = std::uint32_t;
+    static Bits toBits(float v) { return floatBits(v); }
+    static float fromBits(Bits b) { return floatFromBits(b); }
 };
 
 template <>
@@ -94,6 +117,9 @@ struct OstTypeTraits<double> : OstTypeInfo<double, OstDataType::Float64>
     static constexpr const char* name = "Float64";
     static void write(OstStream& s, double v) { s.putOstFloat64(v); }
     static void read(OstStream& s, double& v) { v = s.getOstFloat64(); }
+    using Bits = std::uint64_t;
+    static Bits toBits(double v) { return doubleBits(v); }
+    static double fromBits(Bits b) { return doubleFromBits(b); }
 };
 
 template <>
@@ -118,6 +144,9 @@ struct OstTypeTraits<long long> : OstTypeInfo<long long, OstDataType::Long64>
     static constexpr const char* name = "Long64";
     static void write(OstStream& s, long long v) { s.putOstLong64(v); }
     static void read(OstStream& s, long long& v) { v = s.getOstLong64(); }
+    using Bits = std::uint64_t;
+    static Bits toBits(long long v) { return static_cast<std::uint64_t>(v); }
+    static long long fromBits(Bits b) { return static_cast<long long>(b); }
 };
 
 template <>
@@ -126,6 +155,9 @@ struct OstTypeTraits<unsigned long long> : OstTypeInfo<unsigned long long, OstDa
     static constexpr const char* name = "ULong64";
     static void write(OstStream& s, unsigned long long v) { s.putOstULong64(v); }
     static void read(OstStream& s, unsigned long long& v) { v = s.getOstULong64(); }
+    using Bits = std::uint64_t;
+    static Bits toBits(unsigned long long v) { return v; }
+    static unsigned long long fromBits(Bits b) { return b; }
 };
 
 template <>
@@ -142,6 +174,9 @@ struct OstTypeTraits<OstUnits> : OstTypeInfo<OstUnits, OstDataType::Units>
     static constexpr const char* name = "Units";
     static void write(OstStream& s, const OstUnits& v) { s.putOstFloat64(v.value); }
     static void read(OstStream& s, OstUnits& v) { v.value = s.getOstFloat64(); }
+    using Bits = std::uint64_t;
+    static Bits toBits(const OstUnits& v) { return doubleBits(v.value); }
+    static OstUnits fromBits(Bits b) { return OstUnits{doubleFromBits(b)}; }
 };
 
 template <>
@@ -150,6 +185,9 @@ struct OstTypeTraits<OstPercent> : OstTypeInfo<OstPercent, OstDataType::Percent>
     static constexpr const char* name = "Percent";
     static void write(OstStream& s, const OstPercent& v) { s.putOstFloat64(v.value); }
     static void read(OstStream& s, OstPercent& v) { v.value = s.getOstFloat64(); }
+    using Bits = std::uint64_t;
+    static Bits toBits(const OstPercent& v) { return doubleBits(v.value); }
+    static OstPercent fromBits(Bits b) { return OstPercent{doubleFromBits(b)}; }
 };
 
 template <>
@@ -158,7 +196,16 @@ struct OstTypeTraits<OstError> : OstTypeInfo<OstError, OstDataType::Error>
     static constexpr const char* name = "Error";
     static void write(OstStream& s, const OstError& v) { s.putOstULong(v.code); }
     static void read(OstStream& s, OstError& v) { v.code = s.getOstULong(); }
+    using Bits = std::uint32_t;
+    static Bits toBits(const OstError& v) { return v.code; }
+    static OstError fromBits(Bits b) { return OstError{b}; }
 };
+
+// True for the value types whose stream item is one unsigned integer of Bits.
+template <typename T, typename = void>
+inline constexpr bool hasOstBits = false;
+template <typename T>
+inline constexpr bool hasOstBits<T, std::void_t<typename OstTypeTraits<T>::Bits>> = true;
 
 // True for the sixteen value types (exactly; no conversions).
 template <typename T>

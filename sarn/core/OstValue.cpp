@@ -21,6 +21,7 @@ OstValue::OstValue(OstDataType code)
 OstValue::OstValue(ExternalEntry external) noexcept
     : m_entry(external.entry)
     , m_storage(Storage::External)
+    , m_code(external.code)
 {}
 
 OstValue::OstValue(const OstValue& other)
@@ -40,7 +41,7 @@ OstValue& OstValue::operator=(const OstValue& other)
     if (this == &other) {
         return *this;
     }
-    if (m_entry->getOstDataType() == other.m_entry->getOstDataType()) {
+    if (m_code == other.m_code) {
         m_entry->assign(*other.m_entry);
     } else {
         replaceWithCopy(*other.m_entry);
@@ -54,7 +55,7 @@ OstValue& OstValue::operator=(OstValue&& other) noexcept
     if (this == &other) {
         return *this;
     }
-    if (m_entry->getOstDataType() == other.m_entry->getOstDataType() && other.m_storage != Storage::Heap) {
+    if (m_code == other.m_code && other.m_storage != Storage::Heap) {
         m_entry->assign(*other.m_entry);
     } else {
         takeEntry(other);
@@ -101,6 +102,7 @@ void OstValue::replaceWithCopy(const OstValueEntryBase& other)
                 destroyContents();
                 m_entry = copy.release();
                 m_storage = Storage::Heap;
+                m_code = OstTypeTraits<T>::code;
             }
         },
         [] { throw OstValueTypeException(); });
@@ -112,6 +114,7 @@ void OstValue::takeEntry(OstValue& source)
         destroyContents();
         m_entry = std::exchange(source.m_entry, nullptr);
         m_storage = Storage::Heap;
+        m_code = source.m_code;
         source.m_storage = Storage::None;
         source.install<unsigned long long>(0);
     } else {
@@ -146,11 +149,59 @@ void OstValue::setDebugInfo(const OstString& text)
 
 void OstValue::serialize(OstStream& stream) const
 {
-    stream.putOstUByte(static_cast<unsigned char>(m_entry->getOstDataType()));
-    m_entry->serialize(stream);
+    dispatchDataType(
+        m_code,
+        [this, &stream](auto tag) {
+            using T = typename decltype(tag)::type;
+            using Traits = OstTypeTraits<T>;
+            const T& value = static_cast<const OstValueEntry<T>&>(*m_entry).value;
+            if constexpr (hasOstBits<T>) {
+                if (stream.putTaggedBits(static_cast<std::uint8_t>(Traits::code), Traits::toBits(value))) {
+                    return;
+                }
+            }
+            stream.putOstUByte(static_cast<unsigned char>(Traits::code));
+            Traits::write(stream, value);
+        },
+        [] {});
+}
+
+bool OstValue::readHeldInPlace(OstStream& stream)
+{
+    return dispatchDataType(
+        m_code,
+        [this, &stream](auto tag) {
+            using T = typename decltype(tag)::type;
+            using Traits = OstTypeTraits<T>;
+            if constexpr (hasOstBits<T>) {
+                typename Traits::Bits bits;
+                if (stream.takeTaggedBits(static_cast<std::uint8_t>(Traits::code), bits)) {
+                    static_cast<OstValueEntry<T>&>(*m_entry).value = Traits::fromBits(bits);
+                    return true;
+                }
+            }
+            return false;
+        },
+        [] { return false; });
+}
+
+template <typename T>
+void OstValue::readHeld(OstStream& stream)
+{
+    // Every type's stream read leaves its target unchanged when it fails.
+    OstTypeTraits<T>::read(stream, static_cast<OstValueEntry<T>&>(*m_entry).value);
 }
 
 void OstValue::deserialize(OstStream& stream)
+{
+    // A value of the held fixed-size type whose bytes are at hand replaces the old one at once.
+    if (!readHeldInPlace(stream)) {
+        readAnyType(stream);
+    }
+}
+
+// Kept out of deserialize, so that the quick path does not pay for this one's frame.
+[[gnu::noinline]] void OstValue::readAnyType(OstStream& stream)
 {
     // The new value is read completely before the old one goes.
     try {
@@ -158,28 +209,21 @@ void OstValue::deserialize(OstStream& stream)
         if (!isKnownDataType(code)) {
             throw OstStreamReadException();
         }
-        if (code == m_entry->getOstDataType()) {
-            m_entry->deserialize(stream); // an entry's read leaves it unchanged when it fails
+        const auto readInto = [code, &stream](OstValue& target) {
+            dispatchDataType(
+                code, [&target, &stream](auto tag) { target.readHeld<typename decltype(tag)::type>(stream); },
+                [] {});
+        };
+        if (code == m_code) {
+            readInto(*this);
             return;
         }
         OstValue read(code);
-        read.m_entry->deserialize(stream);
+        readInto(read);
         takeEntry(read);
     } catch (const SarnException&) {
         throw OstStreamReadException();
     }
-}
-
-OstStream& operator<<(OstStream& stream, const OstValue& value)
-{
-    value.serialize(stream);
-    return stream;
-}
-
-OstStream& operator>>(OstStream& stream, OstValue& value)
-{
-    value.deserialize(stream);
-    return stream;
 }
 
 namespace {

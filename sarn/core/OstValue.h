@@ -45,7 +45,7 @@ public:
     OstValue& operator=(OstValue&& other) noexcept;
     virtual ~OstValue();
 
-    OstDataType getOstDataType() const { return m_entry->getOstDataType(); }
+    OstDataType getOstDataType() const { return m_code; }
 
     bool operator==(const OstValue& other) const { return m_entry->equals(*other.m_entry); }
     bool operator!=(const OstValue& other) const { return !(*this == other); }
@@ -75,11 +75,13 @@ public:
     OstString getDebugInfo() const;
     void setDebugInfo(const OstString& text);
 
-    virtual void serialize(OstStream& stream) const;
+    // The value goes through its type's stream item directly (one dispatch on the held type, no
+    // call through the entry), so fixed-size values land straight in a memory stream's bytes.
+    void serialize(OstStream& stream) const;
     // Reads a type code and a value of that type, then replaces the held value. An unknown code,
     // or a framework exception while the value is read (a stream that ends early), gives
     // OstStreamReadException "Stream read error", and the value keeps its old content.
-    virtual void deserialize(OstStream& stream);
+    void deserialize(OstStream& stream);
 
 protected:
     // Destroys the held entry (an entry the derived value holds itself is only let go); the step
@@ -90,6 +92,7 @@ protected:
     struct ExternalEntry
     {
         OstValueEntryBase* entry;
+        OstDataType code; // the entry's type (the entry may not be constructed yet)
     };
     explicit OstValue(ExternalEntry external) noexcept;
 
@@ -107,7 +110,7 @@ private:
     template <typename T>
     const OstValueEntry<T>& typedEntry() const
     {
-        if (m_entry->getOstDataType() != OstTypeTraits<T>::code) {
+        if (m_code != OstTypeTraits<T>::code) {
             throw OstValueTypeException();
         }
         return static_cast<const OstValueEntry<T>&>(*m_entry);
@@ -124,8 +127,17 @@ private:
             m_entry = new OstValueEntry<T>(value);
             m_storage = Storage::Heap;
         }
+        m_code = OstTypeTraits<T>::code;
     }
 
+    // Reads a value of the held fixed-size type when its code and bytes are all in the stream's
+    // get area; false, and nothing read, otherwise.
+    bool readHeldInPlace(OstStream& stream);
+    // deserialize's general path: the code, then a value of that type, which replaces this one.
+    void readAnyType(OstStream& stream);
+    // Reads the held T in its stream form; the value is unchanged when the read fails.
+    template <typename T>
+    void readHeld(OstStream& stream);
     // Replaces the held entry by a copy of other (of any type).
     void replaceWithCopy(const OstValueEntryBase& other);
     // Replaces the held entry by source's, taking it over when it is allocated; source is left
@@ -135,12 +147,21 @@ private:
 
     OstValueEntryBase* m_entry = nullptr;
     Storage m_storage = Storage::None;
+    OstDataType m_code = OstDataType::ULong64; // the held entry's type
     std::unique_ptr<OstString> m_debugInfo;
     alignas(OstValueEntry<double>) unsigned char m_slot[sizeof(OstValueEntry<double>)];
 };
 
-OstStream& operator<<(OstStream& stream, const OstValue& value);
-OstStream& operator>>(OstStream& stream, OstValue& value);
+inline OstStream& operator<<(OstStream& stream, const OstValue& value)
+{
+    value.serialize(stream);
+    return stream;
+}
+inline OstStream& operator>>(OstStream& stream, OstValue& value)
+{
+    value.deserialize(stream);
+    return stream;
+}
 
 // A ULong count, then the values. Reading replaces the collection's content in stream order; on
 // failure the collection is unchanged.

@@ -139,6 +139,36 @@ public:
     float getOstFloat32() { return floatFromBits(getInline<std::uint32_t>(&OstStream::readOstFloat32)); }
     double getOstFloat64() { return doubleFromBits(getInline<std::uint64_t>(&OstStream::readOstFloat64)); }
 
+    // A one-byte type code followed by a fixed-size value's big-endian bits, written at once
+    // when the put area holds both; false, and nothing written, otherwise.
+    template <typename Bits>
+    bool putTaggedBits(std::uint8_t code, Bits bits)
+    {
+        constexpr unsigned width = 1 + sizeof(Bits);
+        if (static_cast<std::size_t>(m_putEnd - m_put) < width) {
+            return false;
+        }
+        m_put[0] = code;
+        storeBigEndian(bits, m_put + 1);
+        m_put += width;
+        m_writeCounter += width;
+        return true;
+    }
+    // The reverse: when the get area holds the code byte code and the bits after it, both are
+    // consumed and bits set; false, and nothing consumed, otherwise.
+    template <typename Bits>
+    bool takeTaggedBits(std::uint8_t code, Bits& bits)
+    {
+        constexpr unsigned width = 1 + sizeof(Bits);
+        if (static_cast<std::size_t>(m_getEnd - m_get) < width || m_get[0] != code) {
+            return false;
+        }
+        bits = loadBigEndian<Bits>(m_get + 1);
+        m_get += width;
+        m_readCounter += width;
+        return true;
+    }
+
     unsigned getReadCounter() const { return m_readCounter; }
     unsigned getWriteCounter() const { return m_writeCounter; }
     // Set the counters and return the previous values.

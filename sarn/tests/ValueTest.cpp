@@ -76,6 +76,18 @@ TEST(OstValue, EveryTypeStreamsItsCodeAndValueAndReadsBack)
         EXPECT_EQ(read.getOstDataType(), c.value.getOstDataType());
         EXPECT_TRUE(read == c.value);
         EXPECT_EQ(stream.available(), 0u);
+
+        // Into a value of the same type (read in place), and through a stream whose buffer has
+        // no room yet: the same bytes and counts.
+        stream.resetReadPosition();
+        OstValue same(c.value.getOstDataType());
+        stream >> same;
+        EXPECT_TRUE(same == c.value);
+        OstMemoryStream tight(1);
+        tight << c.value;
+        EXPECT_EQ(hexText(SarnTest::bytesOf(tight)), c.bytes);
+        EXPECT_EQ(tight.getWriteCounter(), tight.getSize());
+        EXPECT_EQ(stream.getReadCounter(), 2 * tight.getSize());
     }
 }
 
@@ -90,18 +102,21 @@ TEST(OstValue, ABadStreamIsAReadErrorAndLeavesTheValueAsItWas)
     };
     for (const char* bytes : badStreams) {
         SCOPED_TRACE(bytes);
-        OstMemoryStream stream;
-        SarnTest::fill(stream, hex(bytes));
-        OstValue value(OstString("kept"));
-        value.setDebugInfo("file.xml@3");
-        try {
-            stream >> value;
-            ADD_FAILURE() << "no exception";
-        } catch (const OstStreamReadException& e) {
-            EXPECT_STREQ(e.what(), "Stream read error");
+        // Into a value of another type and into one of the type the bytes start with.
+        for (const OstValue& old : {OstValue(OstString("kept")), OstValue(static_cast<unsigned short>(7))}) {
+            OstMemoryStream stream;
+            SarnTest::fill(stream, hex(bytes));
+            OstValue value(old);
+            value.setDebugInfo("file.xml@3");
+            try {
+                stream >> value;
+                ADD_FAILURE() << "no exception";
+            } catch (const OstStreamReadException& e) {
+                EXPECT_STREQ(e.what(), "Stream read error");
+            }
+            EXPECT_TRUE(value == old);
+            EXPECT_EQ(value.getDebugInfo(), "file.xml@3");
         }
-        EXPECT_EQ(value.get<OstString>(), "kept");
-        EXPECT_EQ(value.getDebugInfo(), "file.xml@3");
     }
 }
 

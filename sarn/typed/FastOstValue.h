@@ -17,7 +17,7 @@ class FastOstValue : public OstValue
 {
 public:
     explicit FastOstValue(const T& value = T())
-        : OstValue(ExternalEntry{&m_embedded})
+        : OstValue(ExternalEntry{&m_embedded, OstTypeTraits<T>::code})
         , m_embedded(value)
     {}
     FastOstValue(const FastOstValue& other)

@@ -92,10 +92,14 @@ void STRING::encode(ByteVector& out) const
     if (units > MaxUnits) {
         throw NetworkExceptionImpl(ErrorText::TextTooLong);
     }
-    out.reserve(out.size() + 2 * units + 4);
-    Wire<std::uint16_t>::write(out, static_cast<std::uint16_t>(2 * units + 2));
-    forEachUnit(_text, [&out](std::uint16_t unit) { Wire<std::uint16_t>::write(out, unit); });
-    Wire<std::uint16_t>::write(out, 0);
+    unsigned char* data = appendRoom(out, 2 * units + 4);
+    Wire<std::uint16_t>::store(data, static_cast<std::uint16_t>(2 * units + 2));
+    data += 2;
+    forEachUnit(_text, [&data](std::uint16_t unit) {
+        Wire<std::uint16_t>::store(data, unit);
+        data += 2;
+    });
+    Wire<std::uint16_t>::store(data, 0);
 }
 
 void STRING::decode(const ByteVector& bytes, std::size_t& position)

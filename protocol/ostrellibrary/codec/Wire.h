@@ -14,6 +14,8 @@ namespace ostrellibrary {
 //   write(out, value)            appends the value's wire form to out;
 //   read(bytes, position, value) reads it at position and advances position past it;
 //   size(value)                  the number of bytes write appends.
+// The integer forms also have store(data, value), which writes at data (room made beforehand,
+// for instance by appendRoom).
 // Integers travel big-endian, floating-point values as the big-endian bytes of their IEEE-754
 // form, and classes (texts, blocks, addresses, records, lists) by their own encode, decode and
 // getSize. Every read tests the remaining length first and throws NetworkException
@@ -25,6 +27,14 @@ inline void requireBytes(const ByteVector& bytes, std::size_t position, std::siz
     if (position > bytes.size() || bytes.size() - position < count) {
         throw NetworkExceptionImpl(ErrorText::BufferTooShort);
     }
+}
+
+// Lengthens out by count bytes and gives the first of them, for a writer to fill at once.
+inline unsigned char* appendRoom(ByteVector& out, std::size_t count)
+{
+    const std::size_t at = out.size();
+    out.resize(at + count);
+    return out.data() + at;
 }
 
 template <class T, class Enable = void>
@@ -41,6 +51,14 @@ struct Wire<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool
         const auto bits = static_cast<Unsigned>(value);
         for (std::size_t i = Width; i-- > 0;) {
             out.push_back(static_cast<unsigned char>(bits >> (8 * i)));
+        }
+    }
+    // Writes the value's Width bytes at data, most significant first.
+    static void store(unsigned char* data, T value)
+    {
+        const auto bits = static_cast<Unsigned>(value);
+        for (std::size_t i = 0; i < Width; ++i) {
+            data[i] = static_cast<unsigned char>(bits >> (8 * (Width - 1 - i)));
         }
     }
     static void read(const ByteVector& bytes, std::size_t& position, T& value)
