@@ -18,9 +18,16 @@ Ostrel3GuiApplication::Ostrel3GuiApplication(int& argc, char** argv, ShutdownCal
     connect(&m_stopTimer, &QTimer::timeout, this, &Ostrel3GuiApplication::StopNetworkingHandler);
 
     Sarn::startup();
+    m_frameworkStarted = true;
 }
 
-Ostrel3GuiApplication::~Ostrel3GuiApplication() = default;
+Ostrel3GuiApplication::~Ostrel3GuiApplication()
+{
+    // A run that ends before its event loop (no scene to show) never quits through quitSlot.
+    if (m_frameworkStarted) {
+        Sarn::shutdown();
+    }
+}
 
 void Ostrel3GuiApplication::StartNetworking(int delayMs)
 {
@@ -69,7 +76,10 @@ void Ostrel3GuiApplication::quitSlot()
 {
     emit closingOstrel3();
     StopNetworking();
-    Sarn::shutdown();
+    if (m_frameworkStarted) {
+        Sarn::shutdown();
+        m_frameworkStarted = false;
+    }
     if (m_shutdownCallback) {
         try {
             m_shutdownCallback();

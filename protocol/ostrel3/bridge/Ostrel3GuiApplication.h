@@ -68,6 +68,9 @@ private:
     // Made when networking starts and deleted when it stops, by the protocol bridge.
     COstrel3DLL* m_driver = nullptr;
     bool m_running = false;
+    // The device framework runs from construction until the quit, or the destructor when the
+    // event loop never ran.
+    bool m_frameworkStarted = false;
 };
 
 } // namespace Ostrel3
