@@ -2,6 +2,7 @@
 
 #include "sarn/core/MemberInfo.h"
 #include "sarn/core/OstObjectStructure.h"
+#include "sarn/core/PortRecord.h"
 #include "sarn/runtime/OstStream.h"
 
 namespace Sarn {
@@ -30,17 +31,13 @@ void PathPortDefinition::expand(OstObjectStructure& structure, ExpandInfo, Membe
 void PathPortDefinition::serialize(OstStream& stream) const
 {
     serializeMemberPart(stream);
-    stream.writeOstString(m_name);
-    stream.writeOstULong(m_portType);
+    writePortRecord(stream, m_name, m_portType);
 }
 
 void PathPortDefinition::deserialize(OstStream& stream)
 {
     deserializeMemberPart(stream);
-    OstString name;
-    stream.readOstString(name);
-    m_portType = stream.readOstULong();
-    m_name = std::move(name);
+    readPortRecord(stream, m_name, m_portType);
 }
 
 } // namespace Sarn

@@ -1,6 +1,7 @@
 #include "sarn/core/PortDefinition.h"
 
 #include "sarn/core/MemberInfo.h"
+#include "sarn/core/PortRecord.h"
 #include "sarn/runtime/OstStream.h"
 
 namespace Sarn {
@@ -22,17 +23,13 @@ void PortDefinition::expand(OstObjectStructure& structure, ExpandInfo info, Memb
 void PortDefinition::serialize(OstStream& stream) const
 {
     serializeMemberPart(stream);
-    stream.writeOstString(m_name);
-    stream.writeOstULong(m_portType);
+    writePortRecord(stream, m_name, m_portType);
 }
 
 void PortDefinition::deserialize(OstStream& stream)
 {
     deserializeMemberPart(stream);
-    OstString name;
-    stream.readOstString(name);
-    m_portType = stream.readOstULong();
-    m_name = std::move(name);
+    readPortRecord(stream, m_name, m_portType);
 }
 
 } // namespace Sarn
