@@ -1,6 +1,7 @@
 // One command and its reply over loopback: through the transport library and the command
-// queue (send, write on the I/O thread, framing and dispatch of the reply, the queue told),
-// beside a bare blocking Asio client of the same echoing peer.
+// queue (send, framing and dispatch of the reply on the I/O thread, the queue told, the
+// sending thread woken from its wait for the answer), beside a bare blocking Asio client of
+// the same echoing peer.
 
 #include "ostrel3/core/CommandLineParser.h"
 #include "ostrel3/core/CommandQueue.h"
@@ -22,6 +23,7 @@
 #include <boost/asio/streambuf.hpp>
 #include <boost/asio/write.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -158,13 +160,8 @@ public:
             return;
         }
         m_queue.ReplyArrived(data.Source());
-        const auto now = std::chrono::steady_clock::now();
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_lastDispatch = now;
-            ++m_replies;
-        }
-        m_changed.notify_all(); // unlocked: the woken caller does not wait for the lock
+        m_lastDispatch = std::chrono::steady_clock::now();
+        m_replies.fetch_add(1, std::memory_order_release);
     }
 
     void WaitConnected()
@@ -173,11 +170,13 @@ public:
         m_changed.wait(lock, [this] { return m_connected; });
     }
 
-    // Returns when count replies have been dispatched, with the time the last one was.
-    std::chrono::steady_clock::time_point WaitReplies(std::uint64_t count)
+    // After the queue's wait: the time the count-th reply was dispatched. The queue is told
+    // before the time is taken, so the waiter may be a moment ahead of it.
+    std::chrono::steady_clock::time_point DispatchTime(std::uint64_t count)
     {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait(lock, [this, count] { return m_replies >= count; });
+        while (m_replies.load(std::memory_order_acquire) < count) {
+            std::this_thread::yield();
+        }
         return m_lastDispatch;
     }
 
@@ -192,8 +191,9 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     bool m_connected = false;
-    std::uint64_t m_replies = 0;
+    // Written on the I/O thread before the count is raised.
     std::chrono::steady_clock::time_point m_lastDispatch;
+    std::atomic<std::uint64_t> m_replies{0};
 };
 
 // Through the command queue: the time until the caller holds the reply (manual time
@@ -213,8 +213,12 @@ void commandQueueRoundTrip(benchmark::State& state, bool untilDispatch)
         for (auto _ : state) {
             const auto start = std::chrono::steady_clock::now();
             queue.SendReadyCommand(connection, bytes);
-            const auto dispatched = receiver.WaitReplies(++sent);
+            if (!queue.WaitAnswered(connection, std::chrono::seconds(10))) {
+                state.SkipWithError("no reply");
+                break;
+            }
             if (untilDispatch) {
+                const auto dispatched = receiver.DispatchTime(++sent);
                 state.SetIterationTime(std::chrono::duration<double>(dispatched - start).count());
             }
         }
