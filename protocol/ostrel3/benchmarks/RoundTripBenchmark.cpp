@@ -159,9 +159,10 @@ public:
         if (!data.Command()->GetIsReply()) {
             return;
         }
-        m_queue.ReplyArrived(data.Source());
+        // Dispatched: the time is taken before the queue is told, which wakes the waiting sender.
         m_lastDispatch = std::chrono::steady_clock::now();
         m_replies.fetch_add(1, std::memory_order_release);
+        m_queue.ReplyArrived(data.Source());
     }
 
     void WaitConnected()
@@ -170,12 +171,11 @@ public:
         m_changed.wait(lock, [this] { return m_connected; });
     }
 
-    // After the queue's wait: the time the count-th reply was dispatched. The queue is told
-    // before the time is taken, so the waiter may be a moment ahead of it.
+    // After the queue's wait: the time the count-th reply was dispatched.
     std::chrono::steady_clock::time_point DispatchTime(std::uint64_t count)
     {
         while (m_replies.load(std::memory_order_acquire) < count) {
-            std::this_thread::yield();
+            std::this_thread::yield(); // not reached: the time is taken before the queue is told
         }
         return m_lastDispatch;
     }

@@ -2,6 +2,7 @@
 
 #include "ostrel3/core/EventCount.h"
 #include "ostrel3/core/IOstrelLibrary.h"
+#include "ostrel3/core/Log.h"
 #include "ostrel3/core/Timer.h"
 #include "ostrel3/core/TimerEventSink.h"
 
@@ -276,6 +277,11 @@ void CommandQueue::ReplyArrived(ConnectionHandle connection)
 bool CommandQueue::WaitAnswered(ConnectionHandle connection, std::chrono::milliseconds timeout)
 {
     const auto deadline = EventCount::Clock::now() + timeout;
+    if (m_library && m_library->GetIOService().get_executor().running_in_this_thread()) {
+        // The replies would be dispatched on this very thread, after the wait.
+        Log::Warning("waiting for replies on the thread that dispatches them; not waiting");
+        return AwaitingOn(connection) == Awaiting::Nothing;
+    }
     bool awaited = false;
     for (;;) {
         const std::uint32_t seen = shared().answered.Count();

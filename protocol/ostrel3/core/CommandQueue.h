@@ -67,8 +67,8 @@ public:
     // Blocks until no command sent on the connection through the queue awaits its reply any
     // more (none outstanding, none waiting), for at most the time-out. True when that is so
     // (also when nothing was ever sent on it); false on the time-out, or when the connection
-    // was closed with commands unanswered. Call it from a thread other than the one that
-    // dispatches the replies.
+    // was closed with commands unanswered. On the transport's I/O thread, which dispatches
+    // the replies, it does not wait (a warning is logged).
     bool WaitAnswered(ConnectionHandle connection, std::chrono::milliseconds timeout);
 
     void ReplyArrived(ConnectionHandle connection) override;

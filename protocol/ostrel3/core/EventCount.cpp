@@ -31,11 +31,13 @@ std::uint32_t* futexWord(std::atomic<std::uint32_t>& word)
     return reinterpret_cast<std::uint32_t*>(&word);
 }
 
-// A running average of wait times in nanoseconds, starting from the first one; one long wait
-// (a slow peer, a busy machine) counts as a millisecond at most.
+// A running average of wait times in nanoseconds, starting from the first one. A long wait (a
+// slow peer, a busy moment) counts as twice the spin time at most: a few of them must not
+// turn the choice on their own.
 void average(std::atomic<std::int64_t>& mean, std::int64_t sample)
 {
-    sample = std::min<std::int64_t>(sample, 1000000);
+    constexpr std::int64_t longest = std::chrono::nanoseconds(2 * EventCount::SpinTime).count();
+    sample = std::min(sample, longest);
     const std::int64_t old = mean.load(std::memory_order_relaxed);
     mean.store(old == 0 ? sample : old + (sample - old) / 8, std::memory_order_relaxed);
 }

@@ -29,7 +29,7 @@ public:
     // How long a waiter stays on the processor before it sleeps.
     static constexpr std::chrono::microseconds SpinTime{50};
     // One wait in so many goes the way that has lately been slower.
-    static constexpr unsigned TryOtherEvery = 64;
+    static constexpr unsigned TryOtherEvery = 256;
 
     EventCount() = default;
     EventCount(const EventCount&) = delete;

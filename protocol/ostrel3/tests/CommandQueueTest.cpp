@@ -1,10 +1,12 @@
 #include "FakeLibrary.h"
 #include "LineService.h"
+#include "LogCapture.h"
 #include "LoopbackPeer.h"
 #include "TransportFixture.h"
 
 #include "ostrel3/core/CommandQueue.h"
 
+#include <boost/asio/post.hpp>
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <gtest/gtest.h>
 
@@ -225,6 +227,20 @@ TEST_F(AnswerWait, EndsWhenTheLastReplyArrives)
     });
     EXPECT_TRUE(WaitAnsweredLong());
     EXPECT_EQ(Sent(), (Texts{"Set^a^1", "Get^b^"}));
+}
+
+TEST_F(AnswerWait, NeverBlocksTheThreadThatDispatchesTheReplies)
+{
+    LogCapture log;
+    Send("Set^a^1");
+    boost::asio::io_context& io = library.GetIOService();
+    bool answered = true;
+    boost::asio::post(io, [&] { answered = queue.WaitAnswered(connection, std::chrono::seconds(20)); });
+    const auto start = std::chrono::steady_clock::now();
+    io.run();
+    EXPECT_FALSE(answered);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(log.CountContaining("waiting for replies on the thread that dispatches them"), 1u);
 }
 
 TEST_F(AnswerWait, CommandsLeftForTheFaderTimerAreStillAwaited)
