@@ -1,7 +1,6 @@
 #include "ostrel3/core/EventCount.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <ctime>
 

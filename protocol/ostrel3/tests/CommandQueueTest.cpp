@@ -407,6 +407,7 @@ TEST(CommandQueueOnLoopback, CommandsWaitForTheReplyToTheOutstandingOne)
     ASSERT_TRUE(loudspeaker.Send("@Set^Node/Gain^-6\n"));
     EXPECT_EQ(loudspeaker.ReadLines(1), "Get^Node/Mute^\n");
     ASSERT_TRUE(loudspeaker.Send("@Get^Node/Mute^0\n"));
+    EXPECT_TRUE(queue.WaitAnswered(connection, std::chrono::seconds(20))); // told by the I/O thread
     ASSERT_TRUE(WaitUntil([&] { return service->Replies().size() == 3; }));
 
     queue.SendReadyCommand(connection, ToBytes("Get^Node/Gain^\n")); // idle again: at once
