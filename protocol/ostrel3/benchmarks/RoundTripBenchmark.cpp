@@ -31,6 +31,8 @@
 #include <string>
 #include <thread>
 
+#include <sys/resource.h>
+
 using namespace Ostrel3;
 using boost::asio::ip::tcp;
 
@@ -105,6 +107,46 @@ private:
     boost::asio::io_context m_io;
     tcp::acceptor m_acceptor;
     std::thread m_thread;
+};
+
+// The process's context switches and processor time (all its threads, the peer's included)
+// over the timed loop, per iteration, as counters beside the times: the round trip's time is
+// mostly the kernel handing over between threads, and these counts vary less than the times
+// on a busy machine.
+class ProcessCosts
+{
+public:
+    ProcessCosts()
+        : m_start(usage())
+    {}
+
+    void Report(benchmark::State& state) const
+    {
+        if (state.iterations() == 0) {
+            return;
+        }
+        const rusage end = usage();
+        const double iterations = static_cast<double>(state.iterations());
+        state.counters["switches"] = static_cast<double>(end.ru_nvcsw - m_start.ru_nvcsw) / iterations;
+        state.counters["preempted"] = static_cast<double>(end.ru_nivcsw - m_start.ru_nivcsw) / iterations;
+        state.counters["cpu_us"] = (seconds(end) - seconds(m_start)) * 1e6 / iterations;
+    }
+
+private:
+    static rusage usage()
+    {
+        rusage result{};
+        getrusage(RUSAGE_SELF, &result);
+        return result;
+    }
+
+    static double seconds(const rusage& u)
+    {
+        return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+               static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+    }
+
+    rusage m_start;
 };
 
 struct SetDeclaration
@@ -210,6 +252,7 @@ void commandQueueRoundTrip(benchmark::State& state, bool untilDispatch)
         receiver.WaitConnected();
         const ByteVector bytes(command.begin(), command.end());
         std::uint64_t sent = 0;
+        const ProcessCosts costs;
         for (auto _ : state) {
             const auto start = std::chrono::steady_clock::now();
             queue.SendReadyCommand(connection, bytes);
@@ -222,6 +265,7 @@ void commandQueueRoundTrip(benchmark::State& state, bool untilDispatch)
                 state.SetIterationTime(std::chrono::duration<double>(dispatched - start).count());
             }
         }
+        costs.Report(state);
         library->Stop();
         queue.ConnectionClosed(connection);
     }
@@ -248,11 +292,13 @@ void BM_BareAsioEcho(benchmark::State& state)
     socket.connect(tcp::endpoint(boost::asio::ip::make_address_v4("127.0.0.1"), peer.Port()));
     socket.set_option(tcp::no_delay(true));
     boost::asio::streambuf input;
+    const ProcessCosts costs;
     for (auto _ : state) {
         boost::asio::write(socket, boost::asio::buffer(command));
         const std::size_t n = boost::asio::read_until(socket, input, '\n');
         input.consume(n);
     }
+    costs.Report(state);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_BareAsioEcho)->UseRealTime();
