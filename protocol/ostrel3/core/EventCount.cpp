@@ -55,10 +55,8 @@ void EventCount::Advance()
 
 bool EventCount::SpinsNext()
 {
-    // A spinning waiter keeps a processor from the others: it must be clearly quicker.
-    constexpr std::int64_t margin = std::chrono::nanoseconds(SpinTime).count() / 4;
-    const bool spinningPays = m_spinningWait.load(std::memory_order_relaxed) + margin <
-                              m_sleepingWait.load(std::memory_order_relaxed);
+    const bool spinningPays =
+        m_spinningWait.load(std::memory_order_relaxed) <= m_sleepingWait.load(std::memory_order_relaxed);
     const bool tryOther =
         m_waits.fetch_add(1, std::memory_order_relaxed) % TryOtherEvery == TryOtherEvery - 1;
     return spinningPays != tryOther;

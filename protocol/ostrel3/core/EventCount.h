@@ -20,8 +20,7 @@ namespace Ostrel3 {
 // woken, so a waiter may first stay on the processor for a short while, then sleep. On a busy
 // machine that only keeps a processor from the threads the reply has to pass (a woken thread
 // tends to be placed where the waiter spins), so the count keeps the average wait of both
-// ways and spins only while that has lately been clearly quicker (by a quarter of the spin
-// time), trying the other way now and then.
+// ways and waits the way that has lately been quicker, trying the other way now and then.
 class EventCount
 {
 public:
