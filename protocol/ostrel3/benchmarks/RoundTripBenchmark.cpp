@@ -1,6 +1,7 @@
 // One command and its reply over loopback: through the transport library and the command
-// queue (send, write on the I/O thread, framing and dispatch of the reply, the queue told),
-// beside a bare blocking Asio client of the same echoing peer.
+// queue (send, framing and dispatch of the reply on the I/O thread, the queue told, the
+// sending thread woken from its wait for the answer), beside a bare blocking Asio client of
+// the same echoing peer.
 
 #include "ostrel3/core/CommandLineParser.h"
 #include "ostrel3/core/CommandQueue.h"
@@ -22,12 +23,15 @@
 #include <boost/asio/streambuf.hpp>
 #include <boost/asio/write.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+
+#include <sys/resource.h>
 
 using namespace Ostrel3;
 using boost::asio::ip::tcp;
@@ -105,6 +109,46 @@ private:
     std::thread m_thread;
 };
 
+// The process's context switches and processor time (all its threads, the peer's included)
+// over the timed loop, per iteration, as counters beside the times: the round trip's time is
+// mostly the kernel handing over between threads, and these counts vary less than the times
+// on a busy machine.
+class ProcessCosts
+{
+public:
+    ProcessCosts()
+        : m_start(usage())
+    {}
+
+    void Report(benchmark::State& state) const
+    {
+        if (state.iterations() == 0) {
+            return;
+        }
+        const rusage end = usage();
+        const double iterations = static_cast<double>(state.iterations());
+        state.counters["switches"] = static_cast<double>(end.ru_nvcsw - m_start.ru_nvcsw) / iterations;
+        state.counters["preempted"] = static_cast<double>(end.ru_nivcsw - m_start.ru_nivcsw) / iterations;
+        state.counters["cpu_us"] = (seconds(end) - seconds(m_start)) * 1e6 / iterations;
+    }
+
+private:
+    static rusage usage()
+    {
+        rusage result{};
+        getrusage(RUSAGE_SELF, &result);
+        return result;
+    }
+
+    static double seconds(const rusage& u)
+    {
+        return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+               static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+    }
+
+    rusage m_start;
+};
+
 struct SetDeclaration
 {
     static constexpr const char* commandWord = "Set";
@@ -157,14 +201,10 @@ public:
         if (!data.Command()->GetIsReply()) {
             return;
         }
+        // Dispatched: the time is taken before the queue is told, which wakes the waiting sender.
+        m_lastDispatch = std::chrono::steady_clock::now();
+        m_replies.fetch_add(1, std::memory_order_release);
         m_queue.ReplyArrived(data.Source());
-        const auto now = std::chrono::steady_clock::now();
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_lastDispatch = now;
-            ++m_replies;
-        }
-        m_changed.notify_all(); // unlocked: the woken caller does not wait for the lock
     }
 
     void WaitConnected()
@@ -173,11 +213,12 @@ public:
         m_changed.wait(lock, [this] { return m_connected; });
     }
 
-    // Returns when count replies have been dispatched, with the time the last one was.
-    std::chrono::steady_clock::time_point WaitReplies(std::uint64_t count)
+    // After the queue's wait: the time the count-th reply was dispatched.
+    std::chrono::steady_clock::time_point DispatchTime(std::uint64_t count)
     {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait(lock, [this, count] { return m_replies >= count; });
+        while (m_replies.load(std::memory_order_acquire) < count) {
+            std::this_thread::yield(); // not reached: the time is taken before the queue is told
+        }
         return m_lastDispatch;
     }
 
@@ -192,8 +233,9 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     bool m_connected = false;
-    std::uint64_t m_replies = 0;
+    // Written on the I/O thread before the count is raised.
     std::chrono::steady_clock::time_point m_lastDispatch;
+    std::atomic<std::uint64_t> m_replies{0};
 };
 
 // Through the command queue: the time until the caller holds the reply (manual time
@@ -210,14 +252,20 @@ void commandQueueRoundTrip(benchmark::State& state, bool untilDispatch)
         receiver.WaitConnected();
         const ByteVector bytes(command.begin(), command.end());
         std::uint64_t sent = 0;
+        const ProcessCosts costs;
         for (auto _ : state) {
             const auto start = std::chrono::steady_clock::now();
             queue.SendReadyCommand(connection, bytes);
-            const auto dispatched = receiver.WaitReplies(++sent);
+            if (!queue.WaitAnswered(connection, std::chrono::seconds(10))) {
+                state.SkipWithError("no reply");
+                break;
+            }
             if (untilDispatch) {
+                const auto dispatched = receiver.DispatchTime(++sent);
                 state.SetIterationTime(std::chrono::duration<double>(dispatched - start).count());
             }
         }
+        costs.Report(state);
         library->Stop();
         queue.ConnectionClosed(connection);
     }
@@ -244,11 +292,13 @@ void BM_BareAsioEcho(benchmark::State& state)
     socket.connect(tcp::endpoint(boost::asio::ip::make_address_v4("127.0.0.1"), peer.Port()));
     socket.set_option(tcp::no_delay(true));
     boost::asio::streambuf input;
+    const ProcessCosts costs;
     for (auto _ : state) {
         boost::asio::write(socket, boost::asio::buffer(command));
         const std::size_t n = boost::asio::read_until(socket, input, '\n');
         input.consume(n);
     }
+    costs.Report(state);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_BareAsioEcho)->UseRealTime();

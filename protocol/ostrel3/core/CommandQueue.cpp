@@ -1,6 +1,8 @@
 #include "ostrel3/core/CommandQueue.h"
 
+#include "ostrel3/core/EventCount.h"
 #include "ostrel3/core/IOstrelLibrary.h"
+#include "ostrel3/core/Log.h"
 #include "ostrel3/core/Timer.h"
 #include "ostrel3/core/TimerEventSink.h"
 
@@ -65,6 +67,8 @@ struct CommandQueue::Shared
     std::unique_ptr<Timer> timer;
     std::unique_ptr<MyTimerMessage> timerMessage;
     Clock clock;
+    // Advanced (outside the lock) when a connection's last reply arrived or it was closed.
+    EventCount answered;
 };
 
 namespace {
@@ -243,28 +247,65 @@ void CommandQueue::ReplyArrived(ConnectionHandle connection)
     if (!m_library || !m_library->IsReliableTransport(connection)) {
         return;
     }
-    std::lock_guard<std::recursive_mutex> lock(shared().commandsMutex);
-    auto found = shared().connectionInfo.find(connection);
-    if (found == shared().connectionInfo.end()) {
-        return;
-    }
-    ConnectionInfo& info = found->second;
-    const ptime now = Now();
-    if (info.gatherStats) {
-        CalculateRoundTripTime(info, now);
-    }
-    if (info.waiting.empty()) {
+    {
+        std::lock_guard<std::recursive_mutex> lock(shared().commandsMutex);
+        auto found = shared().connectionInfo.find(connection);
+        if (found == shared().connectionInfo.end()) {
+            return;
+        }
+        ConnectionInfo& info = found->second;
+        const ptime now = Now();
+        if (info.gatherStats) {
+            CalculateRoundTripTime(info, now);
+        }
+        if (!info.waiting.empty()) {
+            if (FaderInterval() <= 0) {
+                const ByteVector next = std::move(info.waiting.front());
+                info.waiting.pop_front();
+                Send(info, next, now);
+                return;
+            }
+            info.outstanding = false;
+            StartTimerIfIdle();
+            return;
+        }
         info.outstanding = false;
-        return;
     }
-    if (FaderInterval() <= 0) {
-        const ByteVector next = std::move(info.waiting.front());
-        info.waiting.pop_front();
-        Send(info, next, now);
-        return;
+    shared().answered.Advance();
+}
+
+bool CommandQueue::WaitAnswered(ConnectionHandle connection, std::chrono::milliseconds timeout)
+{
+    const auto deadline = EventCount::Clock::now() + timeout;
+    if (m_library && m_library->GetIOService().get_executor().running_in_this_thread()) {
+        // The replies would be dispatched on this very thread, after the wait.
+        Log::Warning("waiting for replies on the thread that dispatches them; not waiting");
+        return AwaitingOn(connection) == Awaiting::Nothing;
     }
-    info.outstanding = false;
-    StartTimerIfIdle();
+    bool awaited = false;
+    for (;;) {
+        const std::uint32_t seen = shared().answered.Count();
+        const Awaiting state = AwaitingOn(connection);
+        if (state != Awaiting::Reply) {
+            // Not in the table: never used (true), or closed while a reply was awaited.
+            return state == Awaiting::Nothing || !awaited;
+        }
+        awaited = true;
+        if (!shared().answered.WaitPast(seen, deadline)) {
+            return AwaitingOn(connection) == Awaiting::Nothing;
+        }
+    }
+}
+
+CommandQueue::Awaiting CommandQueue::AwaitingOn(ConnectionHandle connection)
+{
+    std::lock_guard<std::recursive_mutex> lock(shared().commandsMutex);
+    const auto found = shared().connectionInfo.find(connection);
+    if (found == shared().connectionInfo.end()) {
+        return Awaiting::UnknownConnection;
+    }
+    const ConnectionInfo& info = found->second;
+    return info.outstanding || !info.waiting.empty() ? Awaiting::Reply : Awaiting::Nothing;
 }
 
 bool CommandQueue::OnMyTimeout(Timer&)
@@ -290,8 +331,11 @@ bool CommandQueue::Tick()
 
 void CommandQueue::ConnectionClosed(ConnectionHandle connection)
 {
-    std::lock_guard<std::recursive_mutex> lock(shared().commandsMutex);
-    shared().connectionInfo.erase(connection);
+    {
+        std::lock_guard<std::recursive_mutex> lock(shared().commandsMutex);
+        shared().connectionInfo.erase(connection);
+    }
+    shared().answered.Advance();
 }
 
 bool CommandQueue::DecimateQueue(ConnectionInfo& info, const ByteVector& command)

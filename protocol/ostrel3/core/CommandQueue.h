@@ -7,6 +7,7 @@
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -28,7 +29,9 @@ class TimerEventSink;
 // transport's state lock, then a socket's send lock. A command with nothing queued before it
 // on its socket is written by the sending thread itself, under the send lock, so a round trip
 // hands over between threads only at the peer and when the reply is dispatched; the I/O
-// thread writes only what the socket does not take at once.
+// thread writes only what the socket does not take at once. A thread waiting for its commands'
+// replies (WaitAnswered) is told by the dispatching thread through an EventCount, after the
+// queue's lock is released; the count takes no lock.
 class CommandQueue : public IReplyArrived
 {
 public:
@@ -60,6 +63,13 @@ public:
     void StartFaderTimer();
     // One last tick, then the timer stops.
     void StopFaderTimer();
+
+    // Blocks until no command sent on the connection through the queue awaits its reply any
+    // more (none outstanding, none waiting), for at most the time-out. True when that is so
+    // (also when nothing was ever sent on it); false on the time-out, or when the connection
+    // was closed with commands unanswered. On the transport's I/O thread, which dispatches
+    // the replies, it does not wait (a warning is logged).
+    bool WaitAnswered(ConnectionHandle connection, std::chrono::milliseconds timeout);
 
     void ReplyArrived(ConnectionHandle connection) override;
     void ConnectionClosed(ConnectionHandle connection) override;
@@ -101,6 +111,13 @@ private:
     void ReplaceTimer(std::unique_ptr<Timer>& oldTimer, std::unique_ptr<TimerEventSink>& oldSink);
     void Send(ConnectionInfo& info, const ByteVector& command, const boost::posix_time::ptime& now);
     void StartTimerIfIdle();
+    enum class Awaiting
+    {
+        Nothing,
+        Reply, // a command outstanding or waiting
+        UnknownConnection,
+    };
+    static Awaiting AwaitingOn(ConnectionHandle connection);
     static bool DecimateQueue(ConnectionInfo& info, const ByteVector& command);
     static void CalculateRoundTripTime(ConnectionInfo& info, const boost::posix_time::ptime& now);
     template <typename Statistic>

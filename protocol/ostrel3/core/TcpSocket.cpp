@@ -155,12 +155,17 @@ void TcpSocket::OnReceive(const boost::system::error_code& error, std::size_t co
                          m_receiveBuffer.begin() + static_cast<std::ptrdiff_t>(count));
     }
     m_lastReceived = std::chrono::steady_clock::now();
-    Receive();
+    // The bytes are handed on before the next read is started: that read is tried at once and
+    // mostly finds nothing, and the one waiting for this reply need not wait for it too.
     ReadData();
     if (m_disconnectRequested) {
         Stop();
         return;
     }
+    if (m_closed) {
+        return;
+    }
+    Receive();
     WatchUnfinishedInput();
 }
 

@@ -1,15 +1,20 @@
 #include "FakeLibrary.h"
 #include "LineService.h"
+#include "LogCapture.h"
 #include "LoopbackPeer.h"
 #include "TransportFixture.h"
 
 #include "ostrel3/core/CommandQueue.h"
 
+#include <boost/asio/post.hpp>
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Ostrel3;
@@ -177,6 +182,87 @@ TEST_F(Queue, FaderTimerSendsTheWaitingCommands)
     EXPECT_EQ(Sent().size(), 2u);
 }
 
+// The thread that waits for its commands' replies while another thread dispatches them.
+class AnswerWait : public Queue
+{
+protected:
+    ~AnswerWait() override
+    {
+        if (other.joinable()) {
+            other.join();
+        }
+    }
+
+    // Runs the action on another thread after the delay (so that the waiter has gone to sleep).
+    void Later(std::chrono::milliseconds delay, std::function<void()> action)
+    {
+        other = std::thread([delay, action] {
+            std::this_thread::sleep_for(delay);
+            action();
+        });
+    }
+
+    // The wait of the thread that waits: whether it ended before the time-out, and how.
+    bool WaitAnsweredLong()
+    {
+        const auto start = std::chrono::steady_clock::now();
+        const bool answered = queue.WaitAnswered(connection, std::chrono::seconds(20));
+        // A wake-up that never came ends only at the time-out.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << "not woken";
+        return answered;
+    }
+
+    std::thread other;
+};
+
+TEST_F(AnswerWait, EndsWhenTheLastReplyArrives)
+{
+    EXPECT_TRUE(queue.WaitAnswered(connection, std::chrono::milliseconds(0))) << "nothing ever sent";
+    Send("Set^a^1");
+    Send("Get^b^"); // waits behind the first
+    Later(std::chrono::milliseconds(20), [this] {
+        queue.ReplyArrived(connection); // the second goes out: still awaited
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        queue.ReplyArrived(connection);
+    });
+    EXPECT_TRUE(WaitAnsweredLong());
+    EXPECT_EQ(Sent(), (Texts{"Set^a^1", "Get^b^"}));
+}
+
+TEST_F(AnswerWait, NeverBlocksTheThreadThatDispatchesTheReplies)
+{
+    LogCapture log;
+    Send("Set^a^1");
+    boost::asio::io_context& io = library.GetIOService();
+    bool answered = true;
+    boost::asio::post(io, [&] { answered = queue.WaitAnswered(connection, std::chrono::seconds(20)); });
+    const auto start = std::chrono::steady_clock::now();
+    io.run();
+    EXPECT_FALSE(answered);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(log.CountContaining("waiting for replies on the thread that dispatches them"), 1u);
+}
+
+TEST_F(AnswerWait, CommandsLeftForTheFaderTimerAreStillAwaited)
+{
+    CommandQueue::_faderUpdateIntervalMS = 200;
+    Send("Set^a^1");
+    Send("Set^b^1");
+    queue.ReplyArrived(connection); // frees the connection; the timer has not sent the second yet
+    EXPECT_FALSE(queue.WaitAnswered(connection, std::chrono::milliseconds(30)));
+}
+
+TEST_F(AnswerWait, TimeOutOrCloseWithoutTheReplyIsFalse)
+{
+    Send("Set^a^1");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(queue.WaitAnswered(connection, std::chrono::milliseconds(30)));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
+
+    Later(std::chrono::milliseconds(20), [this] { queue.ConnectionClosed(connection); });
+    EXPECT_FALSE(WaitAnsweredLong());
+}
+
 class RoundTrips : public Queue
 {
 protected:
@@ -321,6 +407,7 @@ TEST(CommandQueueOnLoopback, CommandsWaitForTheReplyToTheOutstandingOne)
     ASSERT_TRUE(loudspeaker.Send("@Set^Node/Gain^-6\n"));
     EXPECT_EQ(loudspeaker.ReadLines(1), "Get^Node/Mute^\n");
     ASSERT_TRUE(loudspeaker.Send("@Get^Node/Mute^0\n"));
+    EXPECT_TRUE(queue.WaitAnswered(connection, std::chrono::seconds(20))); // told by the I/O thread
     ASSERT_TRUE(WaitUntil([&] { return service->Replies().size() == 3; }));
 
     queue.SendReadyCommand(connection, ToBytes("Get^Node/Gain^\n")); // idle again: at once
