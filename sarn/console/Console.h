@@ -58,6 +58,8 @@ public:
     OstInterface* getDeviceInterface(std::uint32_t deviceId) const;
     OstInterface* getOwnInterface() const { return m_ownInterface; }
     std::uint32_t getOwnDeviceId() const { return m_ownDeviceId; }
+    // Every device the console reaches by id, the own device included.
+    const std::map<std::uint32_t, OstInterface*>& getInterfaces() const { return m_interfaces; }
 
     // A multi-device console's root lists the devices; changing it drops the scope to the root.
     void setMultiDevice(bool multiDevice);

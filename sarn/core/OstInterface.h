@@ -40,6 +40,9 @@ public:
     OstInterface(const OstInterface&) = delete;
     OstInterface& operator=(const OstInterface&) = delete;
 
+    // The device whose model the interface reaches.
+    Device& getDevice() const { return m_device; }
+
     // Node and virtual devices.
     unsigned short getNodeAddress();
     void setNodeAddress(unsigned short address);
