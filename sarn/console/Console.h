@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <iosfwd>
 #include <list>
 #include <map>
 #include <memory>
@@ -145,6 +146,35 @@ public:
 private:
     struct Callbacks;
 
+    // One line, without the guard against stray exceptions that parseCommand adds.
+    OstString executeLine(const OstString& line);
+    // Runs one command; false when it produces no reply.
+    bool runCommand(int command);
+    // Applies an optional path token (temporarily unless it is "cd"), then runs the body on the
+    // element reached. A framework error replaces the reply by "error " and the quoted token.
+    template <typename Body>
+    void atPath(const ConsoleString* path, bool temporary, Body body);
+    // The token at index, or null when the line is shorter.
+    const ConsoleString* token(std::size_t index) const;
+    // The token at index as text (the scratch argument), or empty.
+    const OstString& argument(std::size_t index);
+    void appendQuotedPath();
+
+    void play();
+    void setMode();
+    void connect();
+    void openBlockForWriting();
+    void openBlockForReading();
+    // Splits a provider-and-block token into the provider and the block name.
+    void splitBlockToken(const ConsoleString& token, OstString& provider, std::string& block);
+    OstString writeBlockLine(const OstString& line);
+    OstString readBlockChunk();
+    // Leaves block transfer and releases the open block.
+    void endTransfer();
+    void listSubscriptions();
+    void listLocks();
+    void runScript(std::istream& source, const OstString& startLine);
+
     OstInterface* m_ownInterface;
     std::uint32_t m_ownDeviceId = 0;
     std::map<std::uint32_t, OstInterface*> m_interfaces;
@@ -172,6 +202,9 @@ private:
     OstString m_reply;
     OstString m_pathText;
     OstString m_commandWord;
+    OstString m_argument;
+    std::vector<OstString> m_names;
+    std::vector<OstString> m_values;
 
     SecurityManager* m_securityManager = nullptr;
     StorageManager* m_storageManager = nullptr;
