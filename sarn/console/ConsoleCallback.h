@@ -8,6 +8,7 @@
 namespace Sarn {
 
 class Console;
+class OstInterface;
 
 // The observer behind a console subscription ("sub", "subt") and an asynchronous read
 // ("asyncget"). It turns the changes of what its key names into lines shaped like the "set"
@@ -56,6 +57,24 @@ public:
     // The client acknowledged a line: the pending line goes out (throttled), else the callback
     // stops waiting.
     void responseReceived();
+
+    // The console's subscription under the key (one state variable, one view of it, or every
+    // state variable of the object for the views AllSvs and above): made with the format and
+    // registered on the object under the console's address, unless the console already holds
+    // one under the key, which is then left as it is. The lookup's exception when the object is
+    // gone or hidden from the console's user; nothing is entered then.
+    static ConsoleCallback& subscribe(Console& console, OstInterface& device, const ConsoleCallbackKey& key,
+                                      const OstString& name, bool throttled,
+                                      const ControlLawStringFormat& format);
+    // The same for the attribute key.attributeId of the object.
+    static ConsoleCallback& subscribeAttribute(Console& console, OstInterface& device,
+                                               const ConsoleCallbackKey& key, const OstString& name,
+                                               bool throttled);
+    // An asynchronous read ("asyncget") of one state variable or one view of it: the console's
+    // one-shot read callback of the key is made (or re-enabled with the new format), then a
+    // sensor read of the state variable is started; the value arrives as a "get" line.
+    static void readAsync(Console& console, OstInterface& device, const ConsoleCallbackKey& key,
+                          const OstString& name, const ControlLawStringFormat& format);
 
     // Appends the names of the objects from the virtual device down to the object, each followed
     // by the separator ("Node\Peq\").

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sarn/console/AddressedPathElement.h"
+#include "sarn/console/ConsoleCallbackKey.h"
 #include "sarn/core/LocalSVAddress.h"
 
 namespace Sarn {
@@ -27,6 +28,10 @@ public:
     void unlock(const OstString& name) override;
     void getChild(const ConsoleString& token, ConsolePath& path) override;
     void listChildren(std::vector<OstString>& names, std::vector<OstString>& values) override;
+
+private:
+    // The key of the element's subscriptions and asynchronous reads.
+    ConsoleCallbackKey key() const;
 };
 
 } // namespace Sarn

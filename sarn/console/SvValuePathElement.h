@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sarn/console/AddressedPathElement.h"
+#include "sarn/console/ConsoleCallbackKey.h"
 #include "sarn/console/SvValueType.h"
 #include "sarn/core/LocalSVAddress.h"
 
@@ -29,6 +30,9 @@ public:
     SvValueType getValueType() const { return m_type; }
 
 private:
+    // The key of the element's subscriptions and asynchronous reads.
+    ConsoleCallbackKey key() const;
+
     SvValueType m_type = SvValueType::Sv;
 };
 

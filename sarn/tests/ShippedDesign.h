@@ -1,44 +1,50 @@
 #pragma once
 
+#include "RegisteredLaws.h"
+
 #include "sarn/core/Device.h"
 #include "sarn/core/OstInterface.h"
-#include "sarn/core/Sarn.h"
 #include "sarn/readers/DefinitionFolder.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace SarnTest {
 
-// The model of one shipped loudspeaker design for a test: the framework started, the definitions
-// read from the source tree, and the design activated in a device of its own.
-class ShippedDesign
+// A started framework with every shipped definition read (device abstractions, processing-object
+// classes, loudspeaker designs), as the application reads them at start-up; activate builds a
+// device from one of the designs.
+class ShippedDesign : public RegisteredLaws
 {
-public:
-    explicit ShippedDesign(const char* design = "My Velk TarnF1", std::uint32_t deviceId = 1)
+protected:
+    void SetUp() override
     {
-        Sarn::startup();
+        RegisteredLaws::SetUp();
         m_definitions = std::make_unique<Sarn::DefinitionFolder>(OMBREL_DEFINITIONS_DIR);
         m_definitions->load();
-        EXPECT_TRUE(m_definitions->errors().empty()) << m_definitions->errors().front();
+        ASSERT_TRUE(m_definitions->errors().empty()) << m_definitions->errors().front();
+    }
+
+    void TearDown() override
+    {
+        destroyDevice();
+        m_definitions.reset();
+        RegisteredLaws::TearDown();
+    }
+
+    // Device 1 (replacing an earlier one) with the design of that name activated; its interface.
+    Sarn::OstInterface& activate(const std::string& design, std::uint32_t deviceId = 1)
+    {
+        destroyDevice();
         m_device = std::make_unique<Sarn::Device>(deviceId);
         m_definitions->activate(Sarn::OstString(design), *m_device);
+        return m_device->getOstInterface();
     }
-    ~ShippedDesign()
-    {
-        m_device.reset();
-        m_definitions.reset();
-        Sarn::shutdown();
-    }
-
-    ShippedDesign(const ShippedDesign&) = delete;
-    ShippedDesign& operator=(const ShippedDesign&) = delete;
 
     Sarn::Device& device() { return *m_device; }
-    Sarn::OstInterface& interface() { return m_device->getOstInterface(); }
-    Sarn::DefinitionFolder& definitions() { return *m_definitions; }
+    // Ends the device (its objects go first, before whatever observes them).
+    void destroyDevice() { m_device.reset(); }
 
 private:
     std::unique_ptr<Sarn::DefinitionFolder> m_definitions;
