@@ -222,6 +222,21 @@ TEST_F(ConsoleCommandTest, ExitDropsEverySubscriptionAndLockButNotTheScope)
     });
 }
 
+TEST_F(ConsoleCommandTest, AnObjectThatGoesEndsItsSubscriptionsWithANotice)
+{
+    expectReplies({
+        {"sub \\\\Node\\Peq\\SV\\B_1_Gain\\f\n", "subr \"\\\\Node\\Peq\\SV\\B_1_Gain\\f\" \"0\"\n"},
+        {"asyncget \\\\Node\\Peq\\SV\\B_2_Gain\n", ""},
+        {"lock \\\\Node\\Peq\\SV\\B_3_Gain\n", "lock \\\\Node\\Peq\\SV\\B_3_Gain\n"},
+    });
+    notifications(*console);
+    destroyDevice();
+    // Only the subscription's end is announced; the read and the lock go silently.
+    EXPECT_EQ(notifications(*console),
+              (std::vector<std::string>{"unsub \"\\\\Node\\Peq\\SV\\B_1_Gain\\f\"\n"}));
+    expectReplies({{"subs\n", "endsubs\n"}, {"locks\n", "endlocks\n"}});
+}
+
 TEST_F(ConsoleCommandTest, LocksKeepOtherCallersOutAlsoDuringPlayAndSceneRecall)
 {
     Console other(interface, false);

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,9 @@ public:
     bool handleLine(Console&, const OstString& line, OstString& reply) override
     {
         previousReplies.push_back(reply);
+        if (line.rfind("boom", 0) == 0) {
+            throw std::logic_error("the extension broke");
+        }
         if (line.rfind("hello", 0) != 0) {
             return false;
         }
@@ -278,6 +282,9 @@ TEST_F(ConsoleTest, ExtensionsAreToldOfTheConsoleAndSeeLinesFirst)
         EXPECT_EQ(own.parseCommand("hello there\n"), "hello to you\n");
         // Each line is offered with the reply of the line before it.
         EXPECT_EQ(extension.previousReplies, (std::vector<std::string>{"", "mode numbers\n"}));
+        // Whatever an extension throws ends as an error reply, and the next line runs.
+        EXPECT_EQ(own.parseCommand("boom\n"), "error the extension broke\n");
+        EXPECT_EQ(own.parseCommand("mode strings\n"), "mode strings\n");
 
         own.removeExtension(&extension);
         own.removeExtension(&extension); // not registered: nothing
