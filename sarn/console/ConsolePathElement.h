@@ -1,7 +1,6 @@
 #pragma once
 
 #include "sarn/core/OstString.h"
-#include "sarn/laws/ControlLawStringFormat.h"
 
 #include <vector>
 
@@ -84,9 +83,6 @@ protected:
     bool namesByString() const;
     // The console's quote character.
     const OstString& quote() const;
-    // The format of the console's display texts: precision 6, fixed, "Z", "U", "D", automatic
-    // scale; a non-empty text is read over it (which clears the flags it does not name).
-    static ControlLawStringFormat displayFormat(const OstString& text = OstString());
 
     // Copies the token's text into the scratch name and returns it.
     const OstString& childName(const ConsoleString& token);
