@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sarn/core/OstString.h"
+#include "sarn/core/SarnException.h"
 
 #include <vector>
 
@@ -84,6 +85,10 @@ protected:
     // The console's quote character.
     const OstString& quote() const;
 
+    // The result of a child lookup; any framework error of the lookup becomes the console's
+    // failure text.
+    template <typename Lookup>
+    static auto resolved(const char* failure, Lookup&& lookup) -> decltype(lookup());
     // Copies the token's text into the scratch name and returns it.
     const OstString& childName(const ConsoleString& token);
 
@@ -98,5 +103,15 @@ private:
     OstString m_name;
     OstString m_childName;
 };
+
+template <typename Lookup>
+auto ConsolePathElement::resolved(const char* failure, Lookup&& lookup) -> decltype(lookup())
+{
+    try {
+        return lookup();
+    } catch (const SarnException&) {
+        throw ConsoleException(failure);
+    }
+}
 
 } // namespace Sarn
