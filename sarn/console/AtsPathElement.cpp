@@ -41,7 +41,7 @@ void AtsPathElement::listChildren(std::vector<OstString>& names, std::vector<Ost
     for (const unsigned short id : ids) {
         const LocalAttributeAddress attribute(getAddress(), id);
         names.push_back(device.getAttributeName(attribute, internalAddress()));
-        values.push_back(device.getAttributeValueAsString(attribute, internalAddress()));
+        values.push_back(device.getAttributeValueAsString(attribute, consoleAddress()));
     }
 }
 

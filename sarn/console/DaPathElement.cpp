@@ -43,10 +43,10 @@ void DaPathElement::listChildren(std::vector<OstString>& names, std::vector<OstS
         names.push_back(device.getDAParameterName(getAddress(), id, internalAddress()));
         const DAParameterIndex size = device.getDAParameterDimensions(getAddress(), id, internalAddress());
         if (size.x == 1 && size.y == 1) {
-            values.push_back(device
-                                 .getDAParameterValueAsOstValue(getAddress(), id, DAParameterIndex(0, 0),
-                                                                internalAddress())
-                                 .toString());
+            values.push_back(
+                device
+                    .getDAParameterValueAsOstValue(getAddress(), id, DAParameterIndex(0, 0), consoleAddress())
+                    .toString());
         } else {
             values.push_back("[" + toString(size.x) + "][" + toString(size.y) + "]");
         }

@@ -53,7 +53,7 @@ void ParamPathElement::listChildren(std::vector<OstString>& names, std::vector<O
             names.push_back(std::move(name));
             values.push_back(device
                                  .getDAParameterValueAsOstValue(getAddress(), m_parameterId,
-                                                                DAParameterIndex(x, y), internalAddress())
+                                                                DAParameterIndex(x, y), consoleAddress())
                                  .toString());
         }
     }

@@ -50,7 +50,7 @@ void SvsPathElement::listChildren(std::vector<OstString>& names, std::vector<Ost
         const LocalSVAddress sv(getAddress(), id);
         names.push_back(namesByString() ? device.getSVName(sv, internalAddress())
                                         : toString(static_cast<unsigned int>(id)));
-        values.push_back(device.getSVValueAsString(sv, internalAddress(), format));
+        values.push_back(device.getSVValueAsString(sv, consoleAddress(), format));
     }
     names.emplace_back(ConsoleTexts::ALL);
     values.emplace_back();
