@@ -1,7 +1,6 @@
 #include "sarn/console/AllSvsPathElement.h"
 
 #include "sarn/console/Console.h"
-#include "sarn/console/ConsoleAddress.h"
 #include "sarn/console/ConsoleCallback.h"
 #include "sarn/console/ConsoleLock.h"
 #include "sarn/console/ConsolePath.h"
@@ -11,8 +10,6 @@
 #include "sarn/core/OstInterface.h"
 #include "sarn/core/SarnException.h"
 
-#include <memory>
-
 namespace Sarn {
 
 namespace {
@@ -21,9 +18,6 @@ ConsoleCallbackKey subscriptionKey(const LocalObjectAddress& object, unsigned in
 {
     return ConsoleCallbackKey(object, deviceId, 0, 0, SvValueType::AllSvs);
 }
-
-// The SV id that stands for every state variable of an object in a lock check.
-constexpr unsigned short EVERY_SV = 65535;
 
 } // namespace
 
@@ -60,17 +54,9 @@ void AllSvsPathElement::listChildren(std::vector<OstString>& names, std::vector<
 
 void AllSvsPathElement::subscribe(const OstString& name, bool throttled, const OstString&)
 {
-    Console& console = *getConsole();
-    const ConsoleCallbackKey key = subscriptionKey(getAddress(), getDeviceId());
-    if (console.findSubscription(key) != nullptr) {
-        return;
-    }
-    // The callback keeps its own format: the format text does not apply to a whole object.
-    auto callback = std::make_unique<ConsoleCallback>(console, name, getAddress(), getDeviceId(), 0,
-                                                      SvValueType::AllSvs, throttled, true, false, true);
-    // Registered first: a refused registration leaves no subscription behind.
-    deviceInterface().addPOCallback(getAddress(), callback.get(), consoleAddress());
-    console.addSubscription(key, std::move(callback));
+    // The format text does not apply to a whole object: the callback keeps its own.
+    ConsoleCallback::subscribe(*getConsole(), deviceInterface(), subscriptionKey(getAddress(), getDeviceId()),
+                               name, throttled, ControlLawStringFormat());
 }
 
 void AllSvsPathElement::unsubscribe(const OstString&)
@@ -80,15 +66,7 @@ void AllSvsPathElement::unsubscribe(const OstString&)
 
 bool AllSvsPathElement::lock(const OstString& name)
 {
-    Console& console = *getConsole();
-    OstInterface& device = deviceInterface();
-    if (!device.canSVBeLocked(LocalSVAddress(getAddress(), EVERY_SV), consoleAddress())) {
-        return false;
-    }
-    auto lock = std::make_unique<ConsoleLock>(0, true, console, console.getAddress(), name);
-    device.addPOCallback(getAddress(), lock.get(), consoleAddress());
-    console.addLock(std::move(lock));
-    return true;
+    return ConsoleLock::take(*getConsole(), deviceInterface(), LocalSVAddress(getAddress(), 0), true, name);
 }
 
 void AllSvsPathElement::unlock(const OstString& name)

@@ -5,8 +5,6 @@
 #include "sarn/console/ConsolePath.h"
 #include "sarn/core/OstInterface.h"
 
-#include <memory>
-
 namespace Sarn {
 
 namespace {
@@ -48,17 +46,8 @@ bool AtPathElement::setValue(const OstString& value)
 
 void AtPathElement::subscribe(const OstString& name, bool throttled, const OstString&)
 {
-    Console& console = *getConsole();
-    const ConsoleCallbackKey key = subscriptionKey(getAddress(), getDeviceId());
-    if (console.findSubscription(key) != nullptr) {
-        return;
-    }
-    auto callback =
-        std::make_unique<ConsoleCallback>(console, name, getAddress().getObjectAddress(), getDeviceId(),
-                                          getAddress().attributeId, throttled, true, false);
-    // Registered first: a refused registration leaves no subscription behind.
-    deviceInterface().addPOCallback(getAddress().getObjectAddress(), callback.get(), consoleAddress());
-    console.addSubscription(key, std::move(callback));
+    ConsoleCallback::subscribeAttribute(*getConsole(), deviceInterface(),
+                                        subscriptionKey(getAddress(), getDeviceId()), name, throttled);
 }
 
 void AtPathElement::unsubscribe(const OstString&)

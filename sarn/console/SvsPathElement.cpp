@@ -3,6 +3,7 @@
 #include "sarn/console/ConsolePath.h"
 #include "sarn/console/ConsoleString.h"
 #include "sarn/console/ConsoleTexts.h"
+#include "sarn/console/SvViewText.h"
 #include "sarn/core/OstInterface.h"
 #include "sarn/core/SarnException.h"
 #include "sarn/core/ValueText.h"
@@ -30,12 +31,9 @@ void SvsPathElement::getChild(const ConsoleString& token, ConsolePath& path)
     if (!namesByString()) {
         throw ConsoleException("SV not found");
     }
-    LocalSVAddress sv;
-    try {
-        sv = deviceInterface().getSVAddress(getAddress(), name, internalAddress());
-    } catch (const SarnException&) {
-        throw ConsoleException("SV not found");
-    }
+    const LocalSVAddress sv = resolved("SV not found", [&] {
+        return deviceInterface().getSVAddress(getAddress(), name, internalAddress());
+    });
     path.addSV(getDeviceId(), sv, name);
 }
 
@@ -43,7 +41,7 @@ void SvsPathElement::listChildren(std::vector<OstString>& names, std::vector<Ost
 {
     listParent(names, values);
     OstInterface& device = deviceInterface();
-    const ControlLawStringFormat format = displayFormat();
+    const ControlLawStringFormat format = SvViewText::displayFormat();
     std::vector<unsigned short> ids;
     device.getPOSVIds(getAddress(), ids, consoleAddress());
     for (const unsigned short id : ids) {
