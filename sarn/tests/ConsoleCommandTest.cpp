@@ -307,19 +307,28 @@ TEST_F(ConsoleCommandTest, NumbersModeRebuildsTheScope)
 TEST_F(ConsoleCommandTest, ConnectLogsTheConsoleUserIn)
 {
     Sarn::SecurityManager security;
-    security.addUser(Sarn::User("operator", "open sesame", Sarn::User::UNLIMITED_SESSIONS));
+    security.addUser(Sarn::User("operator", "open sesame", 1));
     console->enableSecurity(&security);
     EXPECT_EQ(console->getAddress().getUserId(), 0u);
-    expectReplies({
-        {"connect operator 'open sesame'\n", "connect logged in as operator\n"},
-    });
+    expectReplies({{"connect operator 'open sesame'\n", "connect logged in as operator\n"}});
     EXPECT_NE(console->getAddress().getUserId(), 0u);
-    expectReplies({
-        {"connect operator wrong\n", "error could not connect as operator\n"},
-        {"connect nobody x\n", "error could not connect as nobody\n"},
-        {"connect a b c\n", "error user name and password required\n"},
-    });
-    EXPECT_EQ(console->getAddress().getUserId(), 0u);
+
+    // The user has one session at a time; a console that ends gives its session back.
+    Console other(interface, false);
+    other.enableSecurity(&security);
+    expectReplies(other, {{"connect operator 'open sesame'\n", "error could not connect as operator\n"}});
+    console.reset();
+    expectReplies(other, {
+                             {"connect operator 'open sesame'\n", "connect logged in as operator\n"},
+                             {"connect operator wrong\n", "error could not connect as operator\n"},
+                         });
+    EXPECT_EQ(other.getAddress().getUserId(), 0u);
+    expectReplies(other, {
+                             {"connect operator 'open sesame'\n", "connect logged in as operator\n"},
+                             {"connect nobody x\n", "error could not connect as nobody\n"},
+                             {"connect a b c\n", "error user name and password required\n"},
+                         });
+    EXPECT_EQ(other.getAddress().getUserId(), 0u);
 }
 
 namespace {
