@@ -364,6 +364,17 @@ TEST_F(ConsolePaths, ObjectsAtEachDepthHaveTheirOwnElementAndACopiedWalkMatches)
         EXPECT_EQ(names(copy), names(path));
         EXPECT_EQ(describe(*copy.top()), describe(*path.top()));
     }
+    // A copy takes the element's data as it is: the attribute is not looked up again, so the scope
+    // survives a user who may no longer read it.
+    walk("\\\\Mixer\\Gain\\AT\\Trim");
+    console->getAddress().getSession().setUserId(4);
+    copy.truncate(1);
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        path.at(i)->addToPath(copy);
+    }
+    EXPECT_EQ(names(copy), "OB|Mixer|Gain|AT|Trim");
+    console->getAddress().getSession().setUserId(1);
+
     walk("\\\\Mixer\\Gain\\DA\\da_Knobs");
     copy.truncate(1);
     for (std::size_t i = 1; i < path.size(); ++i) {
