@@ -499,3 +499,31 @@ TEST_F(ConsolePaths, AllStateVariablesAreSubscribedToAndLockedAtOnce)
     EXPECT_FALSE(all.lock("refused"));
     EXPECT_EQ(console->findLock("refused"), nullptr);
 }
+
+TEST(SvValueTypes, EachViewIsSelectedByItsTokenWhereItBelongs)
+{
+    for (int number = 0; number <= 17; ++number) {
+        const auto type = static_cast<SvValueType>(number);
+        const OstString token = svValueTypeToken(type);
+        SCOPED_TRACE(number);
+        SCOPED_TRACE(token);
+        if (type == SvValueType::Sv || type == SvValueType::AllSvs) {
+            EXPECT_EQ(token, "");
+            continue;
+        }
+        if (isAllSvsValueType(type)) {
+            EXPECT_EQ(svValueTypeBelowAllSvs(token), type);
+            EXPECT_EQ(svValueTypeBelowSv(token), static_cast<SvValueType>(number - 12));
+        } else {
+            EXPECT_EQ(svValueTypeBelowSv(token), type);
+            EXPECT_EQ(svValueTypeBelowAllSvs(token),
+                      number <= 5 ? std::optional(static_cast<SvValueType>(number + 12)) : std::nullopt);
+        }
+    }
+    EXPECT_EQ(svValueTypeToken(SvValueType::Min), std::string(SVBase::ATTRIBUTE_NAME_MIN));
+    EXPECT_EQ(svValueTypeToken(SvValueType::Max), std::string(SVBase::ATTRIBUTE_NAME_MAX));
+    for (const char* token : {"", "F", "min", "Step", "AT", "EN"}) {
+        EXPECT_EQ(svValueTypeBelowSv(token), std::nullopt) << token;
+        EXPECT_EQ(svValueTypeBelowAllSvs(token), std::nullopt) << token;
+    }
+}
