@@ -240,4 +240,29 @@ TEST_F(ConsoleCallbackTest, CallbacksEndWithTheirConsole)
     EXPECT_DOUBLE_EQ(deviceInterface().getSVValueAsUnits(q, internal), 2.0);
 }
 
+TEST_F(ConsoleCallbackTest, TheConsoleCommandsDriveSubscriptions)
+{
+    EXPECT_EQ(console->parseCommand("sub \\\\Node\\Peq\\SV\\B_1_Gain\\f\n"),
+              "subr \"\\\\Node\\Peq\\SV\\B_1_Gain\\f\" \"0\"\n");
+    EXPECT_EQ(console->parseCommand("set \\\\Node\\Peq\\SV\\B_1_Gain\\f 3\n"),
+              "setr \"\\\\Node\\Peq\\SV\\B_1_Gain\\f\" \"3\"\n");
+    EXPECT_EQ(notifications(), Lines{"set \"\\\\Node\\Peq\\SV\\B_1_Gain\\f\" \"3\"\n"});
+
+    console->parseCommand("cd \\\\Node\\Peq\\SV\n");
+    EXPECT_EQ(console->parseCommand("subt B_2_Gain\n"), "subtr \"\\\\Node\\Peq\\SV\\B_2_Gain\" \"0.0dB\"\n");
+    for (const char* value : {"1", "2", "3"}) {
+        console->parseCommand(std::string("set B_2_Gain\\f ") + value + "\n");
+    }
+    EXPECT_EQ(notifications(), Lines{"set \"\\\\Node\\Peq\\SV\\B_2_Gain\" \"1.0dB\"\n"});
+    EXPECT_EQ(console->parseCommand("setr B_2_Gain\n"), "");
+    EXPECT_EQ(notifications(), Lines{"set \"\\\\Node\\Peq\\SV\\B_2_Gain\" \"3.0dB\"\n"});
+
+    EXPECT_EQ(console->parseCommand("subs\n"), "\tsub \\\\Node\\Peq\\SV\\B_1_Gain\\f\n"
+                                               "\tsubr \\\\Node\\Peq\\SV\\B_2_Gain\n"
+                                               "endsubs\n");
+    EXPECT_EQ(console->parseCommand("unsub B_2_Gain\n"), "unsubr \"\\\\Node\\Peq\\SV\\B_2_Gain\"\n");
+    console->parseCommand("set B_2_Gain 4\n");
+    EXPECT_EQ(notifications(), Lines{});
+}
+
 } // namespace
