@@ -323,6 +323,8 @@ TEST_F(ConsolePaths, InNumbersModeContainersListIdsAndOnlyDeviceAbstractionsReso
     path.truncate(3);
     path.addSVs(7, LocalObjectAddress(1, 5));
     EXPECT_EQ(listing(*path.top()), "..=; 1=10; *=");
+    EXPECT_EQ(failureOf([&] { resolve("Level"); }), "SV not found");
+    EXPECT_EQ(failureOf([&] { resolve("1"); }), "SV not found");
     path.truncate(3);
     path.addATs(7, LocalObjectAddress(1, 5));
     EXPECT_EQ(listing(*path.top()), "..=; Class_Name=Unknown; Instance_Name=Gain; Flags=0; Trim=3");
