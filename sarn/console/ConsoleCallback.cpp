@@ -131,6 +131,23 @@ void ConsoleCallback::readAsync(Console& console, OstInterface& device, const Co
     device.startSVSensorRead(LocalSVAddress(key.object, key.svId), console.getAddress());
 }
 
+void ConsoleCallback::startLine(bool setPrefix)
+{
+    m_line.clear();
+    m_line += setPrefix ? ConsoleTexts::SET : ConsoleTexts::GET;
+    m_line += ConsoleTexts::BLANK;
+    m_line += m_console.getQuote();
+}
+
+void ConsoleCallback::appendItemPath(const OstObject& object, const char* container, const OstString& item)
+{
+    m_line += m_console.getRootMarker();
+    getObjectPath(object, m_line);
+    m_line += container;
+    m_line += m_console.getSeparator();
+    m_line += item;
+}
+
 void ConsoleCallback::onSvChange(OstObject& object, SVBase& sv, bool changed, const GlobalAddress&)
 {
     if (!m_isSV) {
@@ -156,16 +173,9 @@ void ConsoleCallback::onSvChange(OstObject& object, SVBase& sv, bool changed, co
     }
 
     const OstString& quote = m_console.getQuote();
-    m_line.clear();
-    m_line += m_setPrefix ? ConsoleTexts::SET : ConsoleTexts::GET;
-    m_line += ConsoleTexts::BLANK;
-    m_line += quote;
+    startLine(m_setPrefix);
     if (allSvs) {
-        m_line += m_console.getRootMarker();
-        getObjectPath(object, m_line);
-        m_line += ConsoleTexts::SV;
-        m_line += m_console.getSeparator();
-        m_line += svName(object, sv);
+        appendItemPath(object, ConsoleTexts::SV, svName(object, sv));
         if (view != SvValueType::Sv) {
             m_line += m_console.getSeparator();
             m_line += svValueTypeToken(view);
@@ -195,23 +205,19 @@ void ConsoleCallback::onSvAttributeChange(OstObject& object, SVBase& sv, unsigne
         return;
     }
     const OstString& quote = m_console.getQuote();
+    // Sent at once, outside the flow control: a line held for the client stays held.
+    startLine(true);
+    appendItemPath(object, ConsoleTexts::SV, svName(object, sv));
+    m_line += m_console.getSeparator();
+    m_line += ConsoleTexts::ENABLED;
+    m_line += quote;
+    m_line += ConsoleTexts::BLANK;
+    m_line += quote;
+    m_line += SvViewText::truthText(sv.isEnabled());
+    m_line += quote;
+    m_line += ConsoleTexts::LINE_END;
     OstString line;
-    line += ConsoleTexts::SET;
-    line += ConsoleTexts::BLANK;
-    line += quote;
-    line += m_console.getRootMarker();
-    getObjectPath(object, line);
-    line += ConsoleTexts::SV;
-    line += m_console.getSeparator();
-    line += svName(object, sv);
-    line += m_console.getSeparator();
-    line += ConsoleTexts::ENABLED;
-    line += quote;
-    line += ConsoleTexts::BLANK;
-    line += quote;
-    line += sv.isEnabled() ? ConsoleTexts::TRUE_TEXT : ConsoleTexts::FALSE_TEXT;
-    line += quote;
-    line += ConsoleTexts::LINE_END;
+    line.swap(m_line);
     m_console.callback(line);
 }
 
@@ -225,15 +231,8 @@ void ConsoleCallback::onAttributeChange(OstObject& object, AttributeBase& attrib
         return;
     }
     const OstString& quote = m_console.getQuote();
-    m_line.clear();
-    m_line += m_setPrefix ? ConsoleTexts::SET : ConsoleTexts::GET;
-    m_line += ConsoleTexts::BLANK;
-    m_line += quote;
-    m_line += m_console.getRootMarker();
-    getObjectPath(object, m_line);
-    m_line += ConsoleTexts::AT;
-    m_line += m_console.getSeparator();
-    m_line += attribute.getName();
+    startLine(m_setPrefix);
+    appendItemPath(object, ConsoleTexts::AT, attribute.getName());
     m_line += quote;
     m_line += ConsoleTexts::BLANK;
     m_line += quote;

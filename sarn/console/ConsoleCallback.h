@@ -92,8 +92,11 @@ public:
     void setFormat(const ControlLawStringFormat& format) { m_format = format; }
 
 private:
-    // Appends the value part of a line for a single-SV view (from the closing quote of the item).
-    void appendValue(SvValueType view, SVBase& sv);
+    // Empties the line and starts it: "set" or "get", a blank and the quote.
+    void startLine(bool setPrefix);
+    // Appends the root marker, the object's path, the container ("SV", "AT"), the separator and
+    // the item's name.
+    void appendItemPath(const OstObject& object, const char* container, const OstString& item);
     // Sends the line or keeps it pending, then applies the one-shot rule.
     void deliver();
 

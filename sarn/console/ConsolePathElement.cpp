@@ -83,6 +83,18 @@ const OstString& ConsolePathElement::quote() const
     return m_console->getQuote();
 }
 
+ControlLawStringFormat ConsolePathElement::displayFormat(const OstString& text)
+{
+    ControlLawStringFormat format(6,
+                                  StringFormat::STRIP_TRAILING_ZEROS | ControlLawStringFormat::SHOW_UNITS |
+                                      ControlLawStringFormat::USE_LAW_FORMAT,
+                                  ControlLawStringFormat::UnitsType::Auto);
+    if (!text.empty()) {
+        format.fromString(text);
+    }
+    return format;
+}
+
 const OstString& ConsolePathElement::childName(const ConsoleString& token)
 {
     const std::string_view text = token.view();

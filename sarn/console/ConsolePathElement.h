@@ -2,6 +2,7 @@
 
 #include "sarn/core/OstString.h"
 #include "sarn/core/SarnException.h"
+#include "sarn/laws/ControlLawStringFormat.h"
 
 #include <vector>
 
@@ -84,6 +85,10 @@ protected:
     bool namesByString() const;
     // The console's quote character.
     const OstString& quote() const;
+    // The console's display format: precision 6, fixed, "Z", "U", "D", automatic scale; a
+    // non-empty text is read over it (reading clears the flags, so a text without "U" shows no
+    // unit, and keeps the scale unless the text names one).
+    static ControlLawStringFormat displayFormat(const OstString& text = OstString());
 
     // The result of a child lookup; any framework error of the lookup becomes the console's
     // failure text.

@@ -9,26 +9,6 @@
 
 namespace Sarn {
 
-namespace {
-
-struct SvAttribute
-{
-    const char* name;
-    unsigned short id;
-};
-
-// In listing order.
-constexpr SvAttribute kAttributes[] = {
-    {SVBase::ATTRIBUTE_NAME_MIN, 2},
-    {SVBase::ATTRIBUTE_NAME_MAX, 3},
-    {SVBase::ATTRIBUTE_NAME_INSTANCE_NAME, 1},
-    {SVBase::ATTRIBUTE_NAME_FLAGS, 5},
-    {SVBase::ATTRIBUTE_NAME_DEFAULT, 6},
-    {SVBase::ATTRIBUTE_NAME_INSTANCE_FLAGS, SVBase::INSTANCE_FLAGS_ATTRIBUTE},
-};
-
-} // namespace
-
 void SvAttribsPathElement::init(const LocalSVAddress& address, ConsolePathElement* parent, Console* console,
                                 unsigned int deviceId)
 {
@@ -43,7 +23,7 @@ void SvAttribsPathElement::addToPath(ConsolePath& path) const
 void SvAttribsPathElement::getChild(const ConsoleString& token, ConsolePath& path)
 {
     const OstString& name = childName(token);
-    for (const SvAttribute& attribute : kAttributes) {
+    for (const SVBase::NamedAttribute& attribute : SVBase::getNamedAttributes()) {
         if (name == attribute.name) {
             path.addSVAttribute(getDeviceId(), getAddress(), name);
             return;
@@ -56,7 +36,7 @@ void SvAttribsPathElement::listChildren(std::vector<OstString>& names, std::vect
 {
     listParent(names, values);
     OstInterface& device = deviceInterface();
-    for (const SvAttribute& attribute : kAttributes) {
+    for (const SVBase::NamedAttribute& attribute : SVBase::getNamedAttributes()) {
         const OstValue value = device.getSVAttributeAsOstValue(getAddress(), attribute.id, consoleAddress());
         names.emplace_back(attribute.name);
         values.push_back(value.toString());

@@ -27,7 +27,7 @@ void SvPathElement::addToPath(ConsolePath& path) const
 
 void SvPathElement::getValue(const OstString& name, bool async, OstString& out, const OstString& format)
 {
-    const ControlLawStringFormat display = SvViewText::displayFormat(format);
+    const ControlLawStringFormat display = displayFormat(format);
     if (async) {
         ConsoleCallback::readAsync(*getConsole(), deviceInterface(), key(), name, display);
         return;
@@ -60,7 +60,7 @@ bool SvPathElement::bumpValue(const OstString& amount)
 void SvPathElement::subscribe(const OstString& name, bool throttled, const OstString& format)
 {
     ConsoleCallback::subscribe(*getConsole(), deviceInterface(), key(), name, throttled,
-                               SvViewText::displayFormat(format));
+                               displayFormat(format));
 }
 
 void SvPathElement::unsubscribe(const OstString&)
@@ -98,7 +98,7 @@ void SvPathElement::listChildren(std::vector<OstString>& names, std::vector<OstS
     OstInterface& device = deviceInterface();
     const GlobalAddress& user = consoleAddress();
     const LocalSVAddress& sv = getAddress();
-    const ControlLawStringFormat format = SvViewText::displayFormat();
+    const ControlLawStringFormat format = displayFormat();
     const auto line = [&](const char* name, const OstString& value) {
         names.emplace_back(name);
         values.push_back(value);

@@ -38,6 +38,20 @@ private:
     const ControlLawStringFormat& m_format;
 };
 
+double number(const OstString& text)
+{
+    double value = 0.0;
+    fromString(value, text);
+    return value;
+}
+
+int steps(const OstString& text)
+{
+    int value = 0;
+    fromString(value, text);
+    return value;
+}
+
 // The views that follow the value and so have an asynchronous read and a notification line.
 bool followsValue(SvValueType view)
 {
@@ -64,7 +78,7 @@ void SvValuePathElement::getValue(const OstString& name, bool async, OstString& 
     if (m_type == SvValueType::Sv || isAllSvsValueType(m_type)) {
         return;
     }
-    const ControlLawStringFormat display = SvViewText::displayFormat(format);
+    const ControlLawStringFormat display = displayFormat(format);
     if (async) {
         if (followsValue(m_type)) {
             ConsoleCallback::readAsync(*getConsole(), deviceInterface(), key(), name, display);
@@ -80,7 +94,7 @@ void SvValuePathElement::getValue(const OstString& name, bool async, OstString& 
     case SvValueType::Min:
     case SvValueType::Max: {
         const OstValue limit = device.getSVAttributeAsOstValue(sv, OstString(svValueTypeToken(m_type)), user);
-        value = device.getSVStringFromOstValue(sv, limit, user, SvViewText::displayFormat());
+        value = device.getSVStringFromOstValue(sv, limit, user, displayFormat());
         break;
     }
     case SvValueType::Enabled:
@@ -114,18 +128,12 @@ bool SvValuePathElement::setValue(const OstString& value)
     case SvValueType::Display:
         device.setSVValueFromString(sv, value, user);
         return true;
-    case SvValueType::Units: {
-        double units = 0.0;
-        fromString(units, value);
-        device.setSVValueFromUnits(sv, units, user);
+    case SvValueType::Units:
+        device.setSVValueFromUnits(sv, number(value), user);
         return true;
-    }
-    case SvValueType::Percent: {
-        double percent = 0.0;
-        fromString(percent, value);
-        device.setSVValueFromNormalized(sv, percent / 100.0, user);
+    case SvValueType::Percent:
+        device.setSVValueFromNormalized(sv, number(value) / 100.0, user);
         return true;
-    }
     case SvValueType::Raw: {
         OstValue raw = device.getSVValueAsOstValue(sv, user);
         raw.fromString(value);
@@ -140,12 +148,9 @@ bool SvValuePathElement::setValue(const OstString& value)
     case SvValueType::Enabled:
         device.setSVEnabled(sv, value == ConsoleTexts::TRUE_TEXT, user);
         return true;
-    case SvValueType::Step: {
-        int steps = 0;
-        fromString(steps, value);
-        device.bumpSVFromSteps(sv, steps, user);
+    case SvValueType::Step:
+        device.bumpSVFromSteps(sv, steps(value), user);
         return false;
-    }
     case SvValueType::Type:
     case SvValueType::Sensor:
         return false;
@@ -171,24 +176,15 @@ bool SvValuePathElement::bumpValue(const OstString& amount)
     case SvValueType::Display:
         device.bumpSVValueFromString(sv, amount, user);
         return true;
-    case SvValueType::Units: {
-        double units = 0.0;
-        fromString(units, amount);
-        device.bumpSVValueFromUnits(sv, units, user);
+    case SvValueType::Units:
+        device.bumpSVValueFromUnits(sv, number(amount), user);
         return true;
-    }
-    case SvValueType::Percent: {
-        double percent = 0.0;
-        fromString(percent, amount);
-        device.bumpSVValueFromNormalized(sv, percent / 100.0, user);
+    case SvValueType::Percent:
+        device.bumpSVValueFromNormalized(sv, number(amount) / 100.0, user);
         return true;
-    }
-    case SvValueType::Step: {
-        int steps = 0;
-        fromString(steps, amount);
-        device.bumpSVFromSteps(sv, steps, user);
+    case SvValueType::Step:
+        device.bumpSVFromSteps(sv, steps(amount), user);
         return false;
-    }
     default:
         return false;
     }
@@ -197,7 +193,7 @@ bool SvValuePathElement::bumpValue(const OstString& amount)
 void SvValuePathElement::subscribe(const OstString& name, bool throttled, const OstString& format)
 {
     ConsoleCallback::subscribe(*getConsole(), deviceInterface(), key(), name, throttled,
-                               SvViewText::displayFormat(format));
+                               displayFormat(format));
 }
 
 void SvValuePathElement::unsubscribe(const OstString&)

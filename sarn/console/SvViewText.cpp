@@ -7,18 +7,6 @@
 
 namespace Sarn {
 
-ControlLawStringFormat SvViewText::displayFormat(const OstString& text)
-{
-    ControlLawStringFormat format(6,
-                                  StringFormat::STRIP_TRAILING_ZEROS | ControlLawStringFormat::SHOW_UNITS |
-                                      ControlLawStringFormat::USE_LAW_FORMAT,
-                                  ControlLawStringFormat::UnitsType::Auto);
-    if (!text.empty()) {
-        format.fromString(text);
-    }
-    return format;
-}
-
 const char* SvViewText::truthText(bool value)
 {
     return value ? ConsoleTexts::TRUE_TEXT : ConsoleTexts::FALSE_TEXT;

@@ -3,7 +3,6 @@
 #include "sarn/console/SvValueType.h"
 #include "sarn/core/OstString.h"
 #include "sarn/core/OstValue.h"
-#include "sarn/laws/ControlLawStringFormat.h"
 
 namespace Sarn {
 
@@ -17,11 +16,6 @@ namespace Sarn {
 class SvViewText
 {
 public:
-    // The console's display format: precision 6, fixed, "Z", "U", "D", automatic scale; a
-    // non-empty text is read over it (reading clears the flags, so a text without "U" shows no
-    // unit, and keeps the scale unless the text names one).
-    static ControlLawStringFormat displayFormat(const OstString& text = OstString());
-
     // "true" or "false".
     static const char* truthText(bool value);
 

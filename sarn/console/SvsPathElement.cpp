@@ -3,7 +3,6 @@
 #include "sarn/console/ConsolePath.h"
 #include "sarn/console/ConsoleString.h"
 #include "sarn/console/ConsoleTexts.h"
-#include "sarn/console/SvViewText.h"
 #include "sarn/core/OstInterface.h"
 #include "sarn/core/SarnException.h"
 #include "sarn/core/ValueText.h"
@@ -41,7 +40,7 @@ void SvsPathElement::listChildren(std::vector<OstString>& names, std::vector<Ost
 {
     listParent(names, values);
     OstInterface& device = deviceInterface();
-    const ControlLawStringFormat format = SvViewText::displayFormat();
+    const ControlLawStringFormat format = displayFormat();
     std::vector<unsigned short> ids;
     device.getPOSVIds(getAddress(), ids, consoleAddress());
     for (const unsigned short id : ids) {
