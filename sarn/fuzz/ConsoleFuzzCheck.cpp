@@ -4,12 +4,14 @@
 
 #include "sarn/console/Console.h"
 #include "sarn/core/Device.h"
+#include "sarn/core/Sarn.h"
 #include "sarn/readers/DefinitionFolder.h"
 #include "sarn/runtime/MemDataBlockProvider.h"
 #include "sarn/runtime/SecurityManager.h"
 #include "sarn/runtime/StorageManager.h"
 #include "sarn/runtime/User.h"
 
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -31,6 +33,11 @@ void startConsoleFramework(int* argc, char*** argv)
     startFramework(argc, argv);
     definitions() = std::make_unique<Sarn::DefinitionFolder>(OMBREL_DEFINITIONS_DIR);
     definitions()->load();
+    // The framework's registries hold the classes the designs defined until it is shut down.
+    std::atexit([] {
+        definitions().reset();
+        Sarn::shutdown();
+    });
 }
 
 std::string checkConsoleLines(const std::uint8_t* data, std::size_t size)
