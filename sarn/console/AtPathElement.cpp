@@ -25,9 +25,16 @@ void AtPathElement::init(const LocalAttributeAddress& address, ConsolePathElemen
                   deviceId);
 }
 
+void AtPathElement::init(const LocalAttributeAddress& address, const OstString& name,
+                         ConsolePathElement* parent, Console* console, unsigned int deviceId)
+{
+    initAddressed(address, name, parent, console, deviceId);
+}
+
 void AtPathElement::addToPath(ConsolePath& path) const
 {
-    path.addAttribute(getDeviceId(), getAddress());
+    // The copy keeps the name: moving the scope never depends on reading the object again.
+    path.addAttribute(getDeviceId(), getAddress(), getName());
 }
 
 void AtPathElement::getValue(const OstString&, bool, OstString& out, const OstString&)

@@ -11,9 +11,12 @@ class AtPathElement : public AddressedPathElement<LocalAttributeAddress>
 {
 public:
     using AddressedPathElement::init;
-    // Reads the name from the object.
+    // Reads the name from the object, with the console user's rights.
     void init(const LocalAttributeAddress& address, ConsolePathElement* parent, Console* console,
               unsigned int deviceId);
+    // With the name already known (a copy of an element).
+    void init(const LocalAttributeAddress& address, const OstString& name, ConsolePathElement* parent,
+              Console* console, unsigned int deviceId);
 
     void addToPath(ConsolePath& path) const override;
     void getValue(const OstString& name, bool async, OstString& out, const OstString& format) override;

@@ -22,13 +22,10 @@ void AtsPathElement::addToPath(ConsolePath& path) const
 void AtsPathElement::getChild(const ConsoleString& token, ConsolePath& path)
 {
     const OstString& name = childName(token);
-    LocalAttributeAddress attribute;
-    try {
-        // With the user's rights: an attribute the user may not reach is not found.
-        attribute = deviceInterface().getAttributeAddress(getAddress(), name, consoleAddress());
-    } catch (const SarnException&) {
-        throw ConsoleException("Attribute not found");
-    }
+    // With the user\'s rights: an attribute the user may not reach is not found.
+    const LocalAttributeAddress attribute = resolved("Attribute not found", [&] {
+        return deviceInterface().getAttributeAddress(getAddress(), name, consoleAddress());
+    });
     path.addAttribute(getDeviceId(), attribute);
 }
 

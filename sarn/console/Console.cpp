@@ -70,10 +70,48 @@ bool isBlank(unsigned char c)
 
 } // namespace
 
+namespace {
+
+// One of the console's two tables of callbacks: subscriptions, pending asynchronous reads.
+using CallbackTable = std::map<ConsoleCallbackKey, std::unique_ptr<ConsoleCallback>>;
+
+ConsoleCallback* findIn(const CallbackTable& table, const ConsoleCallbackKey& key)
+{
+    const auto found = table.find(key);
+    return found == table.end() ? nullptr : found->second.get();
+}
+
+// Enters the callback, destroying one held under the same key.
+void enterIn(CallbackTable& table, const ConsoleCallbackKey& key, std::unique_ptr<ConsoleCallback> callback)
+{
+    const std::unique_ptr<ConsoleCallback> replaced = std::exchange(table[key], std::move(callback));
+}
+
+// The entry that holds the callback, or the table's end.
+CallbackTable::iterator entryOf(CallbackTable& table, const ObjectCallback* callback)
+{
+    return std::find_if(table.begin(), table.end(),
+                        [&](const auto& entry) { return entry.second.get() == callback; });
+}
+
+bool removeFrom(CallbackTable& table, const ConsoleCallbackKey& key)
+{
+    const auto found = table.find(key);
+    if (found == table.end()) {
+        return false;
+    }
+    // Out of the table before it is destroyed, so nothing its destruction sets off finds it.
+    const std::unique_ptr<ConsoleCallback> doomed = std::move(found->second);
+    table.erase(found);
+    return true;
+}
+
+} // namespace
+
 struct Console::Callbacks
 {
-    std::map<ConsoleCallbackKey, std::unique_ptr<ConsoleCallback>> subscriptions;
-    std::map<ConsoleCallbackKey, std::unique_ptr<ConsoleCallback>> pendingReads;
+    CallbackTable subscriptions;
+    CallbackTable pendingReads;
     std::list<std::unique_ptr<ConsoleLock>> locks;
 };
 
@@ -377,49 +415,32 @@ void Console::restorePath()
 
 ConsoleCallback* Console::findSubscription(const ConsoleCallbackKey& key) const
 {
-    const auto found = m_callbacks->subscriptions.find(key);
-    return found == m_callbacks->subscriptions.end() ? nullptr : found->second.get();
+    return findIn(m_callbacks->subscriptions, key);
 }
 
 void Console::addSubscription(const ConsoleCallbackKey& key, std::unique_ptr<ConsoleCallback> callback)
 {
-    std::unique_ptr<ConsoleCallback> replaced =
-        std::exchange(m_callbacks->subscriptions[key], std::move(callback));
+    enterIn(m_callbacks->subscriptions, key, std::move(callback));
 }
 
 bool Console::removeSubscription(const ConsoleCallbackKey& key)
 {
-    const auto found = m_callbacks->subscriptions.find(key);
-    if (found == m_callbacks->subscriptions.end()) {
-        return false;
-    }
-    // Out of the table before it is destroyed, so nothing its destruction sets off finds it.
-    const std::unique_ptr<ConsoleCallback> doomed = std::move(found->second);
-    m_callbacks->subscriptions.erase(found);
-    return true;
+    return removeFrom(m_callbacks->subscriptions, key);
 }
 
 ConsoleCallback* Console::findPendingRead(const ConsoleCallbackKey& key) const
 {
-    const auto found = m_callbacks->pendingReads.find(key);
-    return found == m_callbacks->pendingReads.end() ? nullptr : found->second.get();
+    return findIn(m_callbacks->pendingReads, key);
 }
 
 void Console::addPendingRead(const ConsoleCallbackKey& key, std::unique_ptr<ConsoleCallback> callback)
 {
-    std::unique_ptr<ConsoleCallback> replaced =
-        std::exchange(m_callbacks->pendingReads[key], std::move(callback));
+    enterIn(m_callbacks->pendingReads, key, std::move(callback));
 }
 
 bool Console::removePendingRead(const ConsoleCallbackKey& key)
 {
-    const auto found = m_callbacks->pendingReads.find(key);
-    if (found == m_callbacks->pendingReads.end()) {
-        return false;
-    }
-    const std::unique_ptr<ConsoleCallback> doomed = std::move(found->second);
-    m_callbacks->pendingReads.erase(found);
-    return true;
+    return removeFrom(m_callbacks->pendingReads, key);
 }
 
 ConsoleLock* Console::findLock(const OstString& name) const
@@ -453,35 +474,31 @@ bool Console::removeLock(const OstString& name)
 void Console::destroyCallback(ObjectCallback* callback)
 {
     auto& subscriptions = m_callbacks->subscriptions;
-    for (auto entry = subscriptions.begin(); entry != subscriptions.end(); ++entry) {
-        if (entry->second.get() == callback) {
-            OstString notice = Texts::UNSUB;
-            notice += Texts::BLANK;
-            notice += m_quote;
-            notice += entry->second->getName();
-            notice += m_quote;
-            notice += Texts::LINE_END;
-            this->callback(notice);
-            const std::unique_ptr<ConsoleCallback> doomed = std::move(entry->second);
-            subscriptions.erase(entry);
-            return;
-        }
+    const auto subscription = entryOf(subscriptions, callback);
+    if (subscription != subscriptions.end()) {
+        // The subscriber learns that the subscription has ended.
+        OstString notice = Texts::UNSUB;
+        notice += Texts::BLANK;
+        notice += m_quote;
+        notice += subscription->second->getName();
+        notice += m_quote;
+        notice += Texts::LINE_END;
+        this->callback(notice);
+        removeFrom(subscriptions, ConsoleCallbackKey(subscription->first));
+        return;
     }
     auto& reads = m_callbacks->pendingReads;
-    for (auto entry = reads.begin(); entry != reads.end(); ++entry) {
-        if (entry->second.get() == callback) {
-            const std::unique_ptr<ConsoleCallback> doomed = std::move(entry->second);
-            reads.erase(entry);
-            return;
-        }
+    const auto read = entryOf(reads, callback);
+    if (read != reads.end()) {
+        removeFrom(reads, ConsoleCallbackKey(read->first));
+        return;
     }
     auto& locks = m_callbacks->locks;
-    for (auto entry = locks.begin(); entry != locks.end(); ++entry) {
-        if (entry->get() == callback) {
-            const std::unique_ptr<ConsoleLock> doomed = std::move(*entry);
-            locks.erase(entry);
-            return;
-        }
+    const auto lock =
+        std::find_if(locks.begin(), locks.end(), [&](const auto& held) { return held.get() == callback; });
+    if (lock != locks.end()) {
+        const std::unique_ptr<ConsoleLock> doomed = std::move(*lock);
+        locks.erase(lock);
     }
 }
 

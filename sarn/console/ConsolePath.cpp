@@ -133,6 +133,14 @@ AtPathElement* ConsolePath::addAttribute(unsigned int deviceId, const LocalAttri
     return pushed(m_attribute.get());
 }
 
+AtPathElement* ConsolePath::addAttribute(unsigned int deviceId, const LocalAttributeAddress& address,
+                                         const OstString& name)
+{
+    assert(!m_stack.empty());
+    m_attribute->init(address, name, top(), m_console, deviceId);
+    return pushed(m_attribute.get());
+}
+
 DasPathElement* ConsolePath::addDAs(unsigned int deviceId, const LocalObjectAddress& address)
 {
     assert(!m_stack.empty());

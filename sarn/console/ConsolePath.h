@@ -77,6 +77,9 @@ public:
     AllSvsPathElement* addAllSVs(unsigned int deviceId, const LocalObjectAddress& address);
     AtsPathElement* addATs(unsigned int deviceId, const LocalObjectAddress& address);
     AtPathElement* addAttribute(unsigned int deviceId, const LocalAttributeAddress& address);
+    // The same with the attribute's name known.
+    AtPathElement* addAttribute(unsigned int deviceId, const LocalAttributeAddress& address,
+                                const OstString& name);
     DasPathElement* addDAs(unsigned int deviceId, const LocalObjectAddress& address);
     DaPathElement* addDA(unsigned int deviceId, const LocalDeviceAbstractionAddress& address,
                          const OstString& name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sarn/core/OstString.h"
+#include "sarn/core/SarnException.h"
 #include "sarn/laws/ControlLawStringFormat.h"
 
 #include <vector>
@@ -84,10 +85,15 @@ protected:
     bool namesByString() const;
     // The console's quote character.
     const OstString& quote() const;
-    // The format of the console's display texts: precision 6, fixed, "Z", "U", "D", automatic
-    // scale; a non-empty text is read over it (which clears the flags it does not name).
+    // The console's display format: precision 6, fixed, "Z", "U", "D", automatic scale; a
+    // non-empty text is read over it (reading clears the flags, so a text without "U" shows no
+    // unit, and keeps the scale unless the text names one).
     static ControlLawStringFormat displayFormat(const OstString& text = OstString());
 
+    // The result of a child lookup; any framework error of the lookup becomes the console's
+    // failure text.
+    template <typename Lookup>
+    static auto resolved(const char* failure, Lookup&& lookup) -> decltype(lookup());
     // Copies the token's text into the scratch name and returns it.
     const OstString& childName(const ConsoleString& token);
 
@@ -102,5 +108,15 @@ private:
     OstString m_name;
     OstString m_childName;
 };
+
+template <typename Lookup>
+auto ConsolePathElement::resolved(const char* failure, Lookup&& lookup) -> decltype(lookup())
+{
+    try {
+        return lookup();
+    } catch (const SarnException&) {
+        throw ConsoleException(failure);
+    }
+}
 
 } // namespace Sarn

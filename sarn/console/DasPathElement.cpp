@@ -22,13 +22,10 @@ void DasPathElement::addToPath(ConsolePath& path) const
 void DasPathElement::getChild(const ConsoleString& token, ConsolePath& path)
 {
     const OstString& name = childName(token);
-    LocalDeviceAbstractionAddress da;
-    try {
-        da = deviceInterface().getDAAddress(getAddress(), name, internalAddress());
-    } catch (const SarnException&) {
-        // The console's word for any item that is not there.
-        throw ConsoleException("SV not found");
-    }
+    // The console\'s word for any item that is not there.
+    const LocalDeviceAbstractionAddress da = resolved("SV not found", [&] {
+        return deviceInterface().getDAAddress(getAddress(), name, internalAddress());
+    });
     path.addDA(getDeviceId(), da, name);
 }
 

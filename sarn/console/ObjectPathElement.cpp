@@ -38,12 +38,9 @@ void ObjectPathElement::getChild(const ConsoleString& token, ConsolePath& path)
     if (!namesByString()) {
         throw ConsoleException("Child object not found");
     }
-    LocalObjectAddress child;
-    try {
-        child = deviceInterface().getPOChildObjectAddress(getAddress(), name, internalAddress());
-    } catch (const SarnException&) {
-        throw ConsoleException("Child object not found");
-    }
+    const LocalObjectAddress child = resolved("Child object not found", [&] {
+        return deviceInterface().getPOChildObjectAddress(getAddress(), name, internalAddress());
+    });
     path.addObject(getDeviceId(), child, name);
 }
 

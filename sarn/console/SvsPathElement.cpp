@@ -30,12 +30,9 @@ void SvsPathElement::getChild(const ConsoleString& token, ConsolePath& path)
     if (!namesByString()) {
         throw ConsoleException("SV not found");
     }
-    LocalSVAddress sv;
-    try {
-        sv = deviceInterface().getSVAddress(getAddress(), name, internalAddress());
-    } catch (const SarnException&) {
-        throw ConsoleException("SV not found");
-    }
+    const LocalSVAddress sv = resolved("SV not found", [&] {
+        return deviceInterface().getSVAddress(getAddress(), name, internalAddress());
+    });
     path.addSV(getDeviceId(), sv, name);
 }
 

@@ -37,12 +37,8 @@ void VdsPathElement::getChild(const ConsoleString& token, ConsolePath& path)
     if (!namesByString()) {
         throw ConsoleException("VD not found");
     }
-    unsigned char vdId = 0;
-    try {
-        vdId = deviceInterface().getVDId(name, internalAddress());
-    } catch (const SarnException&) {
-        throw ConsoleException("VD not found");
-    }
+    const unsigned char vdId =
+        resolved("VD not found", [&] { return deviceInterface().getVDId(name, internalAddress()); });
     path.addVD(getDeviceId(), LocalObjectAddress(vdId, 0), name);
 }
 

@@ -1,6 +1,6 @@
 // The console's command language on the shipped "My Velk TarnF1" design: replies line by line.
 
-#include "ShippedDesign.h"
+#include "ConsoleOnDesign.h"
 #include "sarn/console/Console.h"
 #include "sarn/console/ConsoleAddress.h"
 #include "sarn/core/InternalAddress.h"
@@ -52,24 +52,9 @@ const char* const HELP = "\texit  : Exit console\n"
                          "\tconnect : user login\n"
                          "end?\n";
 
-class ConsoleCommandTest : public SarnTest::ShippedDesign
+class ConsoleCommandTest : public SarnTest::ConsoleOnDesign
 {
 protected:
-    void SetUp() override
-    {
-        ShippedDesign::SetUp();
-        interface = &activate("My Velk TarnF1");
-        console = std::make_unique<Console>(interface, true);
-    }
-    void TearDown() override
-    {
-        console.reset();
-        ShippedDesign::TearDown();
-    }
-
-    Sarn::OstInterface* interface = nullptr;
-    std::unique_ptr<Console> console;
-
     // Sends the lines in order; each must get its reply.
     void expectReplies(Console& target, const std::vector<Exchange>& exchanges)
     {
@@ -78,16 +63,6 @@ protected:
         }
     }
     void expectReplies(const std::vector<Exchange>& exchanges) { expectReplies(*console, exchanges); }
-
-    std::vector<std::string> notifications(Console& target)
-    {
-        std::vector<std::string> out;
-        OstString text;
-        while (target.getResponse(text)) {
-            out.push_back(text);
-        }
-        return out;
-    }
 
     std::string gainUnits(Console& target)
     {
@@ -173,27 +148,26 @@ TEST_F(ConsoleCommandTest, SetAndBumpAnswerWithTheValueNowHeld)
 
 TEST_F(ConsoleCommandTest, ASubscriptionReportsChangesAsSetLines)
 {
-    Console other(interface, false);
+    Console other(&deviceInterface(), false);
     expectReplies({
         {"sub \\\\Node\\Peq\\SV\\B_1_Gain\\f\n", "subr \"\\\\Node\\Peq\\SV\\B_1_Gain\\f\" \"0\"\n"},
         {"subs\n", "\tsub \\\\Node\\Peq\\SV\\B_1_Gain\\f\nendsubs\n"},
     });
     EXPECT_EQ(other.parseCommand("set \\\\Node\\Peq\\SV\\B_1_Gain\\f 3\n"),
               "setr \"\\\\Node\\Peq\\SV\\B_1_Gain\\f\" \"3\"\n");
-    EXPECT_EQ(notifications(*console),
-              (std::vector<std::string>{"set \"\\\\Node\\Peq\\SV\\B_1_Gain\\f\" \"3\"\n"}));
+    EXPECT_EQ(notifications(), (std::vector<std::string>{"set \"\\\\Node\\Peq\\SV\\B_1_Gain\\f\" \"3\"\n"}));
 
     expectReplies({
         {"unsub \\\\Node\\Peq\\SV\\B_1_Gain\\f\n", "unsubr \"\\\\Node\\Peq\\SV\\B_1_Gain\\f\"\n"},
         {"subs\n", "endsubs\n"},
     });
     other.parseCommand("set \\\\Node\\Peq\\SV\\B_1_Gain\\f 4\n");
-    EXPECT_TRUE(notifications(*console).empty());
+    EXPECT_TRUE(notifications().empty());
 }
 
 TEST_F(ConsoleCommandTest, AThrottledSubscriptionHoldsChangesUntilAcknowledged)
 {
-    Console other(interface, false);
+    Console other(&deviceInterface(), false);
     expectReplies({
         {"subt \\\\Node\\Peq\\SV\\B_1_Gain\\f\n", "subtr \"\\\\Node\\Peq\\SV\\B_1_Gain\\f\" \"0\"\n"},
         {"subs\n", "\tsubr \\\\Node\\Peq\\SV\\B_1_Gain\\f\nendsubs\n"},
@@ -201,11 +175,9 @@ TEST_F(ConsoleCommandTest, AThrottledSubscriptionHoldsChangesUntilAcknowledged)
     for (const char* value : {"1", "2", "3"}) {
         other.parseCommand(std::string("set \\\\Node\\Peq\\SV\\B_1_Gain\\f ") + value + "\n");
     }
-    EXPECT_EQ(notifications(*console),
-              (std::vector<std::string>{"set \"\\\\Node\\Peq\\SV\\B_1_Gain\\f\" \"1\"\n"}));
+    EXPECT_EQ(notifications(), (std::vector<std::string>{"set \"\\\\Node\\Peq\\SV\\B_1_Gain\\f\" \"1\"\n"}));
     EXPECT_EQ(console->parseCommand("setr \\\\Node\\Peq\\SV\\B_1_Gain\\f\n"), "");
-    EXPECT_EQ(notifications(*console),
-              (std::vector<std::string>{"set \"\\\\Node\\Peq\\SV\\B_1_Gain\\f\" \"3\"\n"}));
+    EXPECT_EQ(notifications(), (std::vector<std::string>{"set \"\\\\Node\\Peq\\SV\\B_1_Gain\\f\" \"3\"\n"}));
 }
 
 TEST_F(ConsoleCommandTest, ExitDropsEverySubscriptionAndLockButNotTheScope)
@@ -222,9 +194,23 @@ TEST_F(ConsoleCommandTest, ExitDropsEverySubscriptionAndLockButNotTheScope)
     });
 }
 
+TEST_F(ConsoleCommandTest, AnObjectThatGoesEndsItsSubscriptionsWithANotice)
+{
+    expectReplies({
+        {"sub \\\\Node\\Peq\\SV\\B_1_Gain\\f\n", "subr \"\\\\Node\\Peq\\SV\\B_1_Gain\\f\" \"0\"\n"},
+        {"asyncget \\\\Node\\Peq\\SV\\B_2_Gain\n", ""},
+        {"lock \\\\Node\\Peq\\SV\\B_3_Gain\n", "lock \\\\Node\\Peq\\SV\\B_3_Gain\n"},
+    });
+    notifications();
+    destroyDevice();
+    // Only the subscription's end is announced; the read and the lock go silently.
+    EXPECT_EQ(notifications(), (std::vector<std::string>{"unsub \"\\\\Node\\Peq\\SV\\B_1_Gain\\f\"\n"}));
+    expectReplies({{"subs\n", "endsubs\n"}, {"locks\n", "endlocks\n"}});
+}
+
 TEST_F(ConsoleCommandTest, LocksKeepOtherCallersOutAlsoDuringPlayAndSceneRecall)
 {
-    Console other(interface, false);
+    Console other(&deviceInterface(), false);
     expectReplies({
         {"set \\\\Node\\Peq\\SV\\B_1_Gain\\f 2\n", "setr \"\\\\Node\\Peq\\SV\\B_1_Gain\\f\" \"2\"\n"},
         {"lock \\\\Node\\Peq\\SV\\B_1_Gain\n", "lock \\\\Node\\Peq\\SV\\B_1_Gain\n"},
@@ -292,19 +278,28 @@ TEST_F(ConsoleCommandTest, NumbersModeRebuildsTheScope)
 TEST_F(ConsoleCommandTest, ConnectLogsTheConsoleUserIn)
 {
     Sarn::SecurityManager security;
-    security.addUser(Sarn::User("operator", "open sesame", Sarn::User::UNLIMITED_SESSIONS));
+    security.addUser(Sarn::User("operator", "open sesame", 1));
     console->enableSecurity(&security);
     EXPECT_EQ(console->getAddress().getUserId(), 0u);
-    expectReplies({
-        {"connect operator 'open sesame'\n", "connect logged in as operator\n"},
-    });
+    expectReplies({{"connect operator 'open sesame'\n", "connect logged in as operator\n"}});
     EXPECT_NE(console->getAddress().getUserId(), 0u);
-    expectReplies({
-        {"connect operator wrong\n", "error could not connect as operator\n"},
-        {"connect nobody x\n", "error could not connect as nobody\n"},
-        {"connect a b c\n", "error user name and password required\n"},
-    });
-    EXPECT_EQ(console->getAddress().getUserId(), 0u);
+
+    // The user has one session at a time; a console that ends gives its session back.
+    Console other(&deviceInterface(), false);
+    other.enableSecurity(&security);
+    expectReplies(other, {{"connect operator 'open sesame'\n", "error could not connect as operator\n"}});
+    console.reset();
+    expectReplies(other, {
+                             {"connect operator 'open sesame'\n", "connect logged in as operator\n"},
+                             {"connect operator wrong\n", "error could not connect as operator\n"},
+                         });
+    EXPECT_EQ(other.getAddress().getUserId(), 0u);
+    expectReplies(other, {
+                             {"connect operator 'open sesame'\n", "connect logged in as operator\n"},
+                             {"connect nobody x\n", "error could not connect as nobody\n"},
+                             {"connect a b c\n", "error user name and password required\n"},
+                         });
+    EXPECT_EQ(other.getAddress().getUserId(), 0u);
 }
 
 namespace {
@@ -436,7 +431,7 @@ TEST_F(ConsoleBlockTest, AFailingBlockEndsTheTransferAndIsReleased)
 
     // A transfer left open when the console goes releases its block.
     {
-        Console transient(interface, false);
+        Console transient(&deviceInterface(), false);
         transient.enableStorage(&storage);
         EXPECT_EQ(transient.parseCommand("read faulty\\b\n"), "readr faulty\\b 2500\n");
     }

@@ -323,6 +323,8 @@ TEST_F(ConsolePaths, InNumbersModeContainersListIdsAndOnlyDeviceAbstractionsReso
     path.truncate(3);
     path.addSVs(7, LocalObjectAddress(1, 5));
     EXPECT_EQ(listing(*path.top()), "..=; 1=10; *=");
+    EXPECT_EQ(failureOf([&] { resolve("Level"); }), "SV not found");
+    EXPECT_EQ(failureOf([&] { resolve("1"); }), "SV not found");
     path.truncate(3);
     path.addATs(7, LocalObjectAddress(1, 5));
     EXPECT_EQ(listing(*path.top()), "..=; Class_Name=Unknown; Instance_Name=Gain; Flags=0; Trim=3");
@@ -364,6 +366,17 @@ TEST_F(ConsolePaths, ObjectsAtEachDepthHaveTheirOwnElementAndACopiedWalkMatches)
         EXPECT_EQ(names(copy), names(path));
         EXPECT_EQ(describe(*copy.top()), describe(*path.top()));
     }
+    // A copy takes the element's data as it is: the attribute is not looked up again, so the scope
+    // survives a user who may no longer read it.
+    walk("\\\\Mixer\\Gain\\AT\\Trim");
+    console->getAddress().getSession().setUserId(4);
+    copy.truncate(1);
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        path.at(i)->addToPath(copy);
+    }
+    EXPECT_EQ(names(copy), "OB|Mixer|Gain|AT|Trim");
+    console->getAddress().getSession().setUserId(1);
+
     walk("\\\\Mixer\\Gain\\DA\\da_Knobs");
     copy.truncate(1);
     for (std::size_t i = 1; i < path.size(); ++i) {
@@ -487,4 +500,32 @@ TEST_F(ConsolePaths, AllStateVariablesAreSubscribedToAndLockedAtOnce)
     console->getAddress().getSession().setUserId(3);
     EXPECT_FALSE(all.lock("refused"));
     EXPECT_EQ(console->findLock("refused"), nullptr);
+}
+
+TEST(SvValueTypes, EachViewIsSelectedByItsTokenWhereItBelongs)
+{
+    for (int number = 0; number <= 17; ++number) {
+        const auto type = static_cast<SvValueType>(number);
+        const OstString token = svValueTypeToken(type);
+        SCOPED_TRACE(number);
+        SCOPED_TRACE(token);
+        if (type == SvValueType::Sv || type == SvValueType::AllSvs) {
+            EXPECT_EQ(token, "");
+            continue;
+        }
+        if (isAllSvsValueType(type)) {
+            EXPECT_EQ(svValueTypeBelowAllSvs(token), type);
+            EXPECT_EQ(svValueTypeBelowSv(token), static_cast<SvValueType>(number - 12));
+        } else {
+            EXPECT_EQ(svValueTypeBelowSv(token), type);
+            EXPECT_EQ(svValueTypeBelowAllSvs(token),
+                      number <= 5 ? std::optional(static_cast<SvValueType>(number + 12)) : std::nullopt);
+        }
+    }
+    EXPECT_EQ(svValueTypeToken(SvValueType::Min), std::string(SVBase::ATTRIBUTE_NAME_MIN));
+    EXPECT_EQ(svValueTypeToken(SvValueType::Max), std::string(SVBase::ATTRIBUTE_NAME_MAX));
+    for (const char* token : {"", "F", "min", "Step", "AT", "EN"}) {
+        EXPECT_EQ(svValueTypeBelowSv(token), std::nullopt) << token;
+        EXPECT_EQ(svValueTypeBelowAllSvs(token), std::nullopt) << token;
+    }
 }

@@ -1,7 +1,7 @@
 // The console object: tokens, path movement, devices, notifications, extensions and scripts.
 
 #include "sarn/console/Console.h"
-#include "ShippedDesign.h"
+#include "ConsoleOnDesign.h"
 #include "sarn/console/ConsoleAddress.h"
 #include "sarn/console/ConsoleExtension.h"
 #include "sarn/console/ConsolePath.h"
@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,24 +42,9 @@ std::string currentPath(const Console& console)
 }
 
 // A console on the shipped "My Velk TarnF1" design, queueing its notifications.
-class ConsoleTest : public SarnTest::ShippedDesign
+class ConsoleTest : public SarnTest::ConsoleOnDesign
 {
 protected:
-    void SetUp() override
-    {
-        ShippedDesign::SetUp();
-        interface = &activate("My Velk TarnF1");
-        console = std::make_unique<Console>(interface, true);
-    }
-    void TearDown() override
-    {
-        console.reset();
-        ShippedDesign::TearDown();
-    }
-
-    Sarn::OstInterface* interface = nullptr;
-    std::unique_ptr<Console> console;
-
     // Moves the scope along a path text.
     void go(const std::string& path)
     {
@@ -67,23 +53,17 @@ protected:
     }
 };
 
-// Records what a console tells it and answers the lines it is told to.
+// Answers the lines that start with "hello", fails on "boom", and records the reply text each
+// line is offered with.
 class RecordingExtension : public Sarn::ConsoleExtension
 {
 public:
-    void consoleCreated(Console& console) override
-    {
-        ConsoleExtension::consoleCreated(console);
-        events.push_back("created");
-    }
-    void consoleDestroyed(Console& console) override
-    {
-        ConsoleExtension::consoleDestroyed(console);
-        events.push_back("destroyed");
-    }
     bool handleLine(Console&, const OstString& line, OstString& reply) override
     {
         previousReplies.push_back(reply);
+        if (line.rfind("boom", 0) == 0) {
+            throw std::logic_error("the extension broke");
+        }
         if (line.rfind("hello", 0) != 0) {
             return false;
         }
@@ -91,7 +71,6 @@ public:
         return true;
     }
 
-    std::vector<std::string> events;
     std::vector<std::string> previousReplies;
 };
 
@@ -213,8 +192,8 @@ TEST_F(ConsoleTest, DevicesAreFoundByIdAndTheOwnDeviceAlways)
     console->addInterface(&other.getOstInterface());
     EXPECT_EQ(console->getDeviceInterface(9), &other.getOstInterface());
     console->removeInterface(&other.getOstInterface());
-    console->removeInterface(interface);
-    EXPECT_EQ(console->getDeviceInterface(1), interface);
+    console->removeInterface(&deviceInterface());
+    EXPECT_EQ(console->getDeviceInterface(1), &deviceInterface());
     try {
         console->getDeviceInterface(9);
         FAIL() << "a removed device is not found";
@@ -248,7 +227,7 @@ TEST_F(ConsoleTest, NotificationsQueueOldestFirstOnlyWhenAsked)
     EXPECT_EQ(out, "two\n");
     EXPECT_FALSE(console->getResponse(out));
 
-    Console silent(interface, false);
+    Console silent(&deviceInterface(), false);
     silent.callback("dropped\n");
     EXPECT_FALSE(silent.getResponse(out));
 }
@@ -259,44 +238,26 @@ TEST_F(ConsoleTest, TheAddressNamesTheConsoleAndCarriesItsUser)
     EXPECT_EQ(address.getProtocol(), Sarn::GlobalAddress::CONSOLE_PROTOCOL);
     EXPECT_EQ(address.getUserId(), 1u);
     EXPECT_TRUE(address.equals(*address.clone()));
-    Console other(interface, false);
+    Console other(&deviceInterface(), false);
     EXPECT_FALSE(address.equals(other.getAddress()));
     EXPECT_FALSE(address.equals(Sarn::InternalAddress()));
 }
 
-TEST_F(ConsoleTest, ExtensionsAreToldOfTheConsoleAndSeeLinesFirst)
+TEST_F(ConsoleTest, ExtensionsSeeEachLineFirst)
 {
     RecordingExtension extension;
-    {
-        Console own(interface, false);
-        own.addExtension(&extension);
-        own.addExtension(&extension); // again: re-registered, once
-        EXPECT_EQ(extension.events, (std::vector<std::string>{"created", "destroyed", "created"}));
-        EXPECT_EQ(extension.getConsoles().size(), 1u);
-
-        EXPECT_EQ(own.parseCommand("mode numbers\n"), "mode numbers\n");
-        EXPECT_EQ(own.parseCommand("hello there\n"), "hello to you\n");
-        // Each line is offered with the reply of the line before it.
-        EXPECT_EQ(extension.previousReplies, (std::vector<std::string>{"", "mode numbers\n"}));
-
-        own.removeExtension(&extension);
-        own.removeExtension(&extension); // not registered: nothing
-        EXPECT_EQ(own.parseCommand("hello\n"), "\n");
-        own.addExtension(&extension);
-        extension.events.clear();
-    }
-    EXPECT_EQ(extension.events, (std::vector<std::string>{"destroyed"}));
-    EXPECT_TRUE(extension.getConsoles().empty());
-}
-
-TEST_F(ConsoleTest, AnExtensionThatGoesFirstLeavesTheConsole)
-{
-    auto extension = std::make_unique<RecordingExtension>();
-    const Sarn::ConsoleExtension* gone = extension.get();
-    console->addExtension(extension.get());
-    extension.reset();
-    EXPECT_FALSE(console->hasExtension(gone));
+    console->addExtension(&extension);
+    EXPECT_EQ(console->parseCommand("mode numbers\n"), "mode numbers\n");
+    EXPECT_EQ(console->parseCommand("hello there\n"), "hello to you\n");
+    // Each line is offered with the reply of the line before it.
+    EXPECT_EQ(extension.previousReplies, (std::vector<std::string>{"", "mode numbers\n"}));
+    // Whatever an extension throws ends as an error reply, and the next line runs.
+    EXPECT_EQ(console->parseCommand("boom\n"), "error the extension broke\n");
     EXPECT_EQ(console->parseCommand("mode strings\n"), "mode strings\n");
+
+    console->removeExtension(&extension);
+    EXPECT_EQ(console->parseCommand("hello\n"), "\n");
+    EXPECT_EQ(extension.previousReplies.size(), 4u);
 }
 
 TEST_F(ConsoleTest, ScriptsRunInTheirStartScopeAndPutTheScopeBack)

@@ -1,0 +1,11 @@
+#include "ConsoleFuzzCheck.h"
+#include "FuzzCorpus.h"
+
+#include "sarn/core/Sarn.h"
+
+TEST(ConsoleFuzzCorpus, SeedCorpusPassesTheFuzzerChecks)
+{
+    SarnFuzz::startConsoleFramework(nullptr, nullptr);
+    OmbrelTest::ExpectCorpusPasses(SARN_FUZZ_CORPUS "/console", SarnFuzz::checkConsoleLines);
+    Sarn::shutdown();
+}
