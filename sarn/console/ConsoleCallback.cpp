@@ -244,23 +244,20 @@ void ConsoleCallback::onAttributeChange(OstObject& object, AttributeBase& attrib
 
 void ConsoleCallback::deliver()
 {
-    if (m_waiting && m_throttled) {
-        m_pending.swap(m_line);
-        m_line.clear();
-    } else {
-        m_waiting = true;
-        // The console is told last, with a line that no longer belongs to the callback, so that
-        // the callback may be destroyed while the console handles it.
-        OstString line;
-        line.swap(m_line);
-        if (m_oneShot) {
-            setEnabled(false);
-        }
-        m_console.callback(line);
-        return;
+    // The line leaves the builder either way; only the newest held line survives.
+    OstString line;
+    line.swap(m_line);
+    const bool hold = m_waiting && m_throttled;
+    if (hold) {
+        m_pending.swap(line);
     }
+    m_waiting = true;
     if (m_oneShot) {
         setEnabled(false);
+    }
+    // The console is told last, so that the callback may be destroyed while it handles the line.
+    if (!hold) {
+        m_console.callback(line);
     }
 }
 

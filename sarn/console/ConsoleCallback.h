@@ -18,6 +18,11 @@ class OstInterface;
 //   set "\\VD\Obj\SV\Name" "<value>"\n  every state variable of an object, each by its full path
 //   get ...                              the same, for a one-shot read
 //
+// The views "Min", "Max", "Enabled", "step", "Type" and "Sensor" do not follow the value and
+// send no value lines. A change of a state variable's enabled state goes out at once, whatever
+// the flow control, as set "\\VD\Obj\SV\Name\Enabled" "true"|"false", from the callbacks of that
+// very state variable.
+//
 // Flow control (throttled): after a line has been sent the callback waits for the client's
 // acknowledgement (responseReceived); lines produced meanwhile replace one another, and only the
 // newest goes out with the acknowledgement. Without throttling every line goes at once.

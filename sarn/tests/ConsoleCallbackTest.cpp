@@ -3,12 +3,17 @@
 // the user's rights, and that a callback never outlives its console or the object it observes.
 
 #include "ConsoleOnDesign.h"
+#include "ObjectTree.h"
 
 #include "sarn/console/ConsoleCallback.h"
 #include "sarn/console/ConsoleCallbackKey.h"
 #include "sarn/core/OstObject.h"
+#include "sarn/core/OstObjectFactory.h"
+#include "sarn/readers/CPOParser.h"
 #include "sarn/runtime/SecurityManager.h"
 #include "sarn/runtime/User.h"
+#include "sarn/runtime/VD.h"
+#include "sarn/runtime/VDFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -263,6 +268,46 @@ TEST_F(ConsoleCallbackTest, TheConsoleCommandsDriveSubscriptions)
     EXPECT_EQ(console->parseCommand("unsub B_2_Gain\n"), "unsubr \"\\\\Node\\Peq\\SV\\B_2_Gain\"\n");
     console->parseCommand("set B_2_Gain 4\n");
     EXPECT_EQ(notifications(), Lines{});
+}
+
+// An object whose class marks one state variable as an event: setting it reports even without a
+// change, as a trigger must.
+class ConsoleEventTest : public SarnTest::RegisteredLaws
+{
+protected:
+    void TearDown() override
+    {
+        OstObjectFactory::removeStructure(4310);
+        RegisteredLaws::TearDown();
+    }
+};
+
+TEST_F(ConsoleEventTest, AnEventStateVariableReportsEverySetting)
+{
+    CPOClassInfo record;
+    CPOParser().vParseDefinitionData(record, R"(<ProcessingObject Version="1" ClassID="4310" ClassName="Pad">
+  <UByteStateVariable ID="1" Name="Trigger" ClassName="UBYTE" Default="0" Max="9" Event="true"/>
+  <UByteStateVariable ID="2" Name="Level" ClassName="UBYTE" Default="0" Max="9"/>
+</ProcessingObject>)");
+    Device device(1);
+    VD* vd = VDFactory::createVD(1, 2000, "VD");
+    device.getNode().addVD(vd);
+    SarnTest::buildObject(*vd, 5, "Pad", *OstObjectFactory::getStructuresMap().at(4310), OstObjectSettings(),
+                          4310);
+    OstInterface& model = device.getOstInterface();
+    Console console(&model, true);
+    for (const char* path : {R"(\\VD\Pad\SV\Trigger)", R"(\\VD\Pad\SV\Level)"}) {
+        ConsolePath walked;
+        console.parsePath(path, walked);
+        walked.top()->subscribe(path, false, OstString());
+    }
+    const InternalAddress internal;
+    model.setSVValueFromString(LocalSVAddress(1, 5, 1), "0", internal);
+    model.setSVValueFromString(LocalSVAddress(1, 5, 2), "0", internal);
+    OstString line;
+    ASSERT_TRUE(console.getResponse(line));
+    EXPECT_EQ(line, "set \"\\\\VD\\Pad\\SV\\Trigger\" \"0\"\n");
+    EXPECT_FALSE(console.getResponse(line));
 }
 
 } // namespace
