@@ -90,6 +90,9 @@ ConsoleCallback& ConsoleCallback::subscribe(Console& console, OstInterface& devi
     if (ConsoleCallback* held = console.findSubscription(key)) {
         return *held;
     }
+    if (!isAllSvsValueType(key.valueType)) {
+        requireVisible(console, device, key);
+    }
     auto callback = std::make_unique<ConsoleCallback>(console, name, key.object, key.deviceId, key.svId,
                                                       key.valueType, throttled, true, false, true);
     callback->setFormat(format);
@@ -118,6 +121,7 @@ ConsoleCallback& ConsoleCallback::subscribeAttribute(Console& console, OstInterf
 void ConsoleCallback::readAsync(Console& console, OstInterface& device, const ConsoleCallbackKey& key,
                                 const OstString& name, const ControlLawStringFormat& format)
 {
+    requireVisible(console, device, key);
     if (ConsoleCallback* held = console.findPendingRead(key)) {
         held->setFormat(format);
         held->setEnabled(true);
@@ -129,6 +133,12 @@ void ConsoleCallback::readAsync(Console& console, OstInterface& device, const Co
         console.addPendingRead(key, std::move(callback));
     }
     device.startSVSensorRead(LocalSVAddress(key.object, key.svId), console.getAddress());
+}
+
+void ConsoleCallback::requireVisible(Console& console, OstInterface& device, const ConsoleCallbackKey& key)
+{
+    // The lookup raises for a state variable the user may not see, as for one that is missing.
+    device.getSVName(LocalSVAddress(key.object, key.svId), console.getAddress());
 }
 
 void ConsoleCallback::startLine(bool setPrefix)
