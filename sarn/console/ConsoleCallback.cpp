@@ -4,6 +4,7 @@
 #include "sarn/console/ConsoleAddress.h"
 #include "sarn/console/ConsoleTexts.h"
 #include "sarn/console/SvViewText.h"
+#include "sarn/core/Device.h"
 #include "sarn/core/OstInterface.h"
 #include "sarn/core/OstObject.h"
 #include "sarn/typed/AttributeBase.h"
@@ -152,6 +153,16 @@ void ConsoleCallback::startLine(bool setPrefix)
 void ConsoleCallback::appendItemPath(const OstObject& object, const char* container, const OstString& item)
 {
     m_line += m_console.getRootMarker();
+    if (m_console.isMultiDevice()) {
+        // Below a multi-device console's root the device comes first, so that the line can be
+        // sent back as it is: "this" for the console's own device, else the device's name.
+        if (m_key.deviceId == m_console.getOwnDeviceId()) {
+            m_line += ConsoleTexts::THIS;
+        } else {
+            m_line += m_console.getDeviceInterface(m_key.deviceId)->getDevice().getName();
+        }
+        m_line += m_console.getSeparator();
+    }
     getObjectPath(object, m_line);
     m_line += container;
     m_line += m_console.getSeparator();
