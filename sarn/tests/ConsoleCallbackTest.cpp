@@ -168,6 +168,17 @@ TEST_F(ConsoleCallbackTest, AnAsynchronousReadAnswersOnceAndIsReused)
                                      "\n"});
 }
 
+TEST_F(ConsoleCallbackTest, AnAsynchronousReadOfASensorAnswersWithItsNextReport)
+{
+    const std::string meter = R"(\\Node\Output Meters\SV\XLR_In1)";
+    EXPECT_EQ(console->parseCommand("asyncget \"" + meter + "\"\n"), "");
+    EXPECT_EQ(notifications(), Lines{});
+    // The loudspeaker's report arrives as a change of the sensor.
+    setUnits(meter, -12.5);
+    setUnits(meter, -11.0);
+    EXPECT_EQ(notifications(), Lines{"get \"" + meter + "\" \"-12.5dB\"\n"});
+}
+
 TEST_F(ConsoleCallbackTest, TheEnabledStateIsReportedAtOnceAndOnlyForTheObservedStateVariable)
 {
     subscribe(kGain, true);
