@@ -4,6 +4,7 @@
 #include "sarn/console/ConsoleAddress.h"
 #include "sarn/console/ConsoleTexts.h"
 #include "sarn/console/SvViewText.h"
+#include "sarn/core/Device.h"
 #include "sarn/core/OstInterface.h"
 #include "sarn/core/OstObject.h"
 #include "sarn/typed/AttributeBase.h"
@@ -90,6 +91,9 @@ ConsoleCallback& ConsoleCallback::subscribe(Console& console, OstInterface& devi
     if (ConsoleCallback* held = console.findSubscription(key)) {
         return *held;
     }
+    if (!isAllSvsValueType(key.valueType)) {
+        requireVisible(console, device, key);
+    }
     auto callback = std::make_unique<ConsoleCallback>(console, name, key.object, key.deviceId, key.svId,
                                                       key.valueType, throttled, true, false, true);
     callback->setFormat(format);
@@ -118,6 +122,7 @@ ConsoleCallback& ConsoleCallback::subscribeAttribute(Console& console, OstInterf
 void ConsoleCallback::readAsync(Console& console, OstInterface& device, const ConsoleCallbackKey& key,
                                 const OstString& name, const ControlLawStringFormat& format)
 {
+    requireVisible(console, device, key);
     if (ConsoleCallback* held = console.findPendingRead(key)) {
         held->setFormat(format);
         held->setEnabled(true);
@@ -131,6 +136,12 @@ void ConsoleCallback::readAsync(Console& console, OstInterface& device, const Co
     device.startSVSensorRead(LocalSVAddress(key.object, key.svId), console.getAddress());
 }
 
+void ConsoleCallback::requireVisible(Console& console, OstInterface& device, const ConsoleCallbackKey& key)
+{
+    // The lookup raises for a state variable the user may not see, as for one that is missing.
+    device.getSVName(LocalSVAddress(key.object, key.svId), console.getAddress());
+}
+
 void ConsoleCallback::startLine(bool setPrefix)
 {
     m_line.clear();
@@ -142,6 +153,16 @@ void ConsoleCallback::startLine(bool setPrefix)
 void ConsoleCallback::appendItemPath(const OstObject& object, const char* container, const OstString& item)
 {
     m_line += m_console.getRootMarker();
+    if (m_console.isMultiDevice()) {
+        // Below a multi-device console's root the device comes first, so that the line can be
+        // sent back as it is: "this" for the console's own device, else the device's name.
+        if (m_key.deviceId == m_console.getOwnDeviceId()) {
+            m_line += ConsoleTexts::THIS;
+        } else {
+            m_line += m_console.getDeviceInterface(m_key.deviceId)->getDevice().getName();
+        }
+        m_line += m_console.getSeparator();
+    }
     getObjectPath(object, m_line);
     m_line += container;
     m_line += m_console.getSeparator();

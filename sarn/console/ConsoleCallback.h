@@ -66,8 +66,8 @@ public:
     // The console's subscription under the key (one state variable, one view of it, or every
     // state variable of the object for the views AllSvs and above): made with the format and
     // registered on the object under the console's address, unless the console already holds
-    // one under the key, which is then left as it is. The lookup's exception when the object is
-    // gone or hidden from the console's user; nothing is entered then.
+    // one under the key, which is then left as it is. The lookup's exception when the object or
+    // the state variable is gone or hidden from the console's user; nothing is entered then.
     static ConsoleCallback& subscribe(Console& console, OstInterface& device, const ConsoleCallbackKey& key,
                                       const OstString& name, bool throttled,
                                       const ControlLawStringFormat& format);
@@ -97,6 +97,8 @@ public:
     void setFormat(const ControlLawStringFormat& format) { m_format = format; }
 
 private:
+    // Throws the lookup's exception unless the console's user sees the key's state variable.
+    static void requireVisible(Console& console, OstInterface& device, const ConsoleCallbackKey& key);
     // Empties the line and starts it: "set" or "get", a blank and the quote.
     void startLine(bool setPrefix);
     // Appends the root marker, the object's path, the container ("SV", "AT"), the separator and

@@ -124,6 +124,23 @@ TEST_F(ConsoleCallbackTest, AnAllSvsSubscriptionNamesEachStateVariableByItsFullP
                                       "\n"}));
 }
 
+TEST_F(ConsoleCallbackTest, OnAMultiDeviceConsoleTheLinesNameTheDevice)
+{
+    console->setMultiDevice(true);
+    subscribe(R"(\\this\Node\Peq\SV\*)");
+    subscribe(R"(\\this\Node\Peq\SV\B_1_Q\f)");
+    setUnits(R"(\\this\Node\Peq\SV\B_1_Q)", 2.0);
+    const Lines lines = notifications();
+    EXPECT_EQ(lines, (Lines{R"(set "\\this\Node\Peq\SV\B_1_Q" "2")"
+                            "\n",
+                            R"(set "\\this\Node\Peq\SV\B_1_Q\f" "2")"
+                            "\n"}));
+    // Each line can be sent back as it is.
+    for (const std::string& line : lines) {
+        EXPECT_EQ(console->parseCommand(line).rfind("setr ", 0), 0u) << line;
+    }
+}
+
 TEST_F(ConsoleCallbackTest, AnAsynchronousReadAnswersOnceAndIsReused)
 {
     readAsync(kGain + R"(\f)");

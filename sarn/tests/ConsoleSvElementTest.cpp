@@ -254,6 +254,14 @@ TEST_F(ConsoleUserRightsTest, NoViewReadsOrWritesBeyondTheUsersRights)
         SCOPED_TRACE(view);
         EXPECT_THROW(get(kGain + view), SarnException);
     }
+    // Nor subscribed to or read later: a refused subscription or read leaves nothing behind.
+    for (const char* view : {"", R"(\f)", R"(\*)"}) {
+        SCOPED_TRACE(view);
+        EXPECT_THROW(at(kGain + view).subscribe(kGain + view, false, OstString()), SarnException);
+        OstString out;
+        EXPECT_THROW(at(kGain + view).getValue(kGain + view, true, out, OstString()), SarnException);
+    }
+    EXPECT_EQ(console->parseCommand("subs\n"), "endsubs\n");
     std::vector<OstString> names;
     std::vector<OstString> values;
     EXPECT_THROW(at(kGain).listChildren(names, values), SarnException);
