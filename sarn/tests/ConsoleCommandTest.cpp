@@ -187,6 +187,8 @@ TEST_F(ConsoleCommandTest, ExitDropsEverySubscriptionAndLockButNotTheScope)
         {"sub SV\\B_1_Gain\\f\n", "subr \"\\\\Node\\Peq\\SV\\B_1_Gain\\f\" \"0\"\n"},
         {"asyncget SV\\B_2_Gain\n", ""},
         {"lock SV\\B_3_Gain\n", "lock \\\\Node\\Peq\\SV\\B_3_Gain\n"},
+        // Subscriptions, then the reads still waiting for their answer.
+        {"subs\n", "\tsub \\\\Node\\Peq\\SV\\B_1_Gain\\f\n\tasyncget \\\\Node\\Peq\\SV\\B_2_Gain\nendsubs\n"},
         {"exit\n", "bye"},
         {"subs\n", "endsubs\n"},
         {"locks\n", "endlocks\n"},
