@@ -17,6 +17,10 @@ namespace Sarn {
 
 namespace {
 
+// The ids of a state variable's limits among its attributes.
+constexpr unsigned short MIN_ATTRIBUTE = 2;
+constexpr unsigned short MAX_ATTRIBUTE = 3;
+
 // The values of one state variable as the console's user reads them, for SvViewText.
 class SvReads
 {
@@ -215,14 +219,30 @@ void ConsoleCallback::onSvChange(OstObject& object, SVBase& sv, bool changed, co
 void ConsoleCallback::onSvAttributeChange(OstObject& object, SVBase& sv, unsigned short attributeId,
                                           const GlobalAddress&)
 {
-    // Only a callback of this very state variable reports its enabled state: the object's
+    // Only the callbacks of this very state variable report its attributes: the object's
     // ancestors hear the change too, and an all-SVs or attribute callback has SV id 0.
-    if (attributeId != SVBase::INSTANCE_FLAGS_ATTRIBUTE || !m_isSV || isAllSvsValueType(m_key.valueType) ||
-        sv.getId() != m_key.svId || &object != getObject()) {
+    if (!m_isSV || isAllSvsValueType(m_key.valueType) || sv.getId() != m_key.svId || &object != getObject()) {
         return;
     }
     const GlobalAddress& user = m_console.getAddress();
     if (!object.checkSVPermissions(user, sv.getId(), OstObject::SEE_SV)) {
+        return;
+    }
+    if ((m_key.valueType == SvValueType::Min && attributeId == MIN_ATTRIBUTE) ||
+        (m_key.valueType == SvValueType::Max && attributeId == MAX_ATTRIBUTE)) {
+        // The limit views report a new limit as their reads show it.
+        startLine(m_setPrefix);
+        m_line += m_name;
+        m_line += m_console.getQuote();
+        m_line += ConsoleTexts::BLANK;
+        m_line += m_console.getQuote();
+        m_line += sv.getStringFromOstValue(sv.getAttributeAsOstValue(attributeId), m_format);
+        m_line += m_console.getQuote();
+        m_line += ConsoleTexts::LINE_END;
+        deliver();
+        return;
+    }
+    if (attributeId != SVBase::INSTANCE_FLAGS_ATTRIBUTE) {
         return;
     }
     const OstString& quote = m_console.getQuote();

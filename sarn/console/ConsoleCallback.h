@@ -19,9 +19,9 @@ class OstInterface;
 //   get ...                              the same, for a one-shot read
 //
 // The views "Min", "Max", "Enabled", "step", "Type" and "Sensor" do not follow the value and
-// send no value lines. A change of a state variable's enabled state goes out at once, whatever
-// the flow control, as set "\\VD\Obj\SV\Name\Enabled" "true"|"false", from the callbacks of that
-// very state variable.
+// send no value lines; "Min" and "Max" report a new limit instead. A change of a state variable's enabled
+// state goes out at once, whatever the flow control, as set "\\VD\Obj\SV\Name\Enabled" "true"|"false", from
+// the callbacks of that very state variable.
 //
 // Flow control (throttled): after a line has been sent the callback waits for the client's
 // acknowledgement (responseReceived); lines produced meanwhile replace one another, and only the

@@ -192,8 +192,10 @@ bool SvValuePathElement::bumpValue(const OstString& amount)
 
 void SvValuePathElement::subscribe(const OstString& name, bool throttled, const OstString& format)
 {
+    // The limits show under the console's format whatever the text, as their reads do.
+    const bool limit = m_type == SvValueType::Min || m_type == SvValueType::Max;
     ConsoleCallback::subscribe(*getConsole(), deviceInterface(), key(), name, throttled,
-                               displayFormat(format));
+                               displayFormat(limit ? OstString() : format));
 }
 
 void SvValuePathElement::unsubscribe(const OstString&)

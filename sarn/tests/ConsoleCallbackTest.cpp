@@ -195,6 +195,17 @@ TEST_F(ConsoleCallbackTest, TheEnabledStateIsReportedAtOnceAndOnlyForTheObserved
                                      "\n"});
 }
 
+TEST_F(ConsoleCallbackTest, TheLimitViewsReportNewLimits)
+{
+    subscribe(kGain + R"(\Min)", false, ".1f");
+    subscribe(kGain + R"(\Type)");
+    setUnits(kGain, 2.0);
+    EXPECT_EQ(notifications(), Lines{});
+    at(kGain + R"(\AT\Min)").setValue("-10");
+    at(kGain + R"(\AT\Max)").setValue("10");
+    EXPECT_EQ(notifications(), Lines{"set \"" + kGain + R"(\Min" "-10.0dB")" + "\n"});
+}
+
 TEST_F(ConsoleCallbackTest, AnAttributeSubscriptionHearsOnlyItsOwnObject)
 {
     subscribe(R"(\\Node\AT\Flags)");
