@@ -246,6 +246,8 @@ TEST_F(ConsoleUserRightsTest, NoViewReadsOrWritesBeyondTheUsersRights)
     EXPECT_THROW(at(q + R"(\step)").bumpValue("1"), SecurityException);
     EXPECT_DOUBLE_EQ(units(q), 1.0);
     EXPECT_FALSE(at(q).lock(q));
+    EXPECT_FALSE(at(R"(\\Node\Peq\SV\*)").lock("all"));
+    EXPECT_EQ(console->parseCommand("locks\n"), "endlocks\n");
 
     // A state variable the user may not see is not found through any view (a refused lookup
     // fails as a missing one does).
