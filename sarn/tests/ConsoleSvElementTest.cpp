@@ -248,6 +248,14 @@ TEST_F(ConsoleUserRightsTest, NoViewReadsOrWritesBeyondTheUsersRights)
     EXPECT_FALSE(at(q).lock(q));
     EXPECT_FALSE(at(R"(\\Node\Peq\SV\*)").lock("all"));
     EXPECT_EQ(console->parseCommand("locks\n"), "endlocks\n");
+    // With the right to set B_1_Q alone, that one can be locked, but not all of them.
+    const unsigned short user = device().getSecurityManager().findUser(OstString("operator"));
+    object(svAddress(q).getObjectAddress())
+        .getObjectSecurity()
+        .setSVUserPermissions(user, svAddress(q).svId, OstObject::SEE_SV | OstObject::CHANGE_SV);
+    EXPECT_FALSE(at(R"(\\Node\Peq\SV\*)").lock("all"));
+    EXPECT_TRUE(at(q).lock(q));
+    at(q).unlock(q);
 
     // A state variable the user may not see is not found through any view (a refused lookup
     // fails as a missing one does).
