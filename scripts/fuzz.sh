@@ -25,6 +25,7 @@ targets=(
   "sarn_value_text_fuzzer sarn/fuzz/corpus/value-text"
   "sarn_class_file_fuzzer sarn/fuzz/corpus/class-file"
   "sarn_definition_document_fuzzer sarn/fuzz/corpus/definition-document"
+  "sarn_console_fuzzer sarn/fuzz/corpus/console"
   "mixer_file_fuzzer src/fuzz/corpus/mixer-file"
   "systems_index_fuzzer src/fuzz/corpus/systems-index"
   "ostrellibrary_message_fuzzer protocol/ostrellibrary/fuzz/corpus"

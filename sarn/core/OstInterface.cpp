@@ -5,6 +5,7 @@
 #include "sarn/core/DeviceAbstraction.h"
 #include "sarn/core/InternalAddress.h"
 #include "sarn/core/OstObject.h"
+#include "sarn/core/SarnException.h"
 #include "sarn/runtime/Node.h"
 #include "sarn/runtime/VD.h"
 #include "sarn/runtime/VenueTable.h"
@@ -42,6 +43,16 @@ OstObject& OstInterface::object(const LocalObjectAddress& address, const GlobalA
 SVBase& OstInterface::sv(const LocalSVAddress& address, const GlobalAddress& identity)
 {
     return node().findSV(address, identity);
+}
+
+SVBase& OstInterface::changeableSV(const LocalSVAddress& address, const GlobalAddress& caller)
+{
+    OstObject& owner = object(address.getObjectAddress(), caller);
+    SVBase& target = *owner.findSV(address.svId, caller);
+    if (!owner.checkSVPermissions(caller, address.svId, OstObject::CHANGE_SV)) {
+        throw SecurityException("user cannot set sv");
+    }
+    return target;
 }
 
 DeviceAbstraction& OstInterface::da(const LocalDeviceAbstractionAddress& address, const GlobalAddress& caller)
@@ -218,7 +229,7 @@ bool OstInterface::isSVEnabled(const LocalSVAddress& address, const GlobalAddres
 
 void OstInterface::enableSV(const LocalSVAddress& address, bool enable, const GlobalAddress& caller)
 {
-    sv(address, caller).setEnabled(enable, caller);
+    changeableSV(address, caller).setEnabled(enable, caller);
 }
 
 void OstInterface::setSVEnabled(const LocalSVAddress& address, bool enable, const GlobalAddress& caller)
@@ -245,11 +256,21 @@ bool OstInterface::isSVLocked(const LocalSVAddress& address, const GlobalAddress
 bool OstInterface::canSVBeLocked(const LocalSVAddress& address, const GlobalAddress& caller)
 {
     OstObject& owner = object(address.getObjectAddress(), caller);
-    SVBase& target = *owner.findSV(address.svId, caller);
-    if (!owner.checkSVPermissions(caller, address.svId, OstObject::CHANGE_SV)) {
-        return false;
+    if (address.svId != ALL_SVS) {
+        SVBase& target = *owner.findSV(address.svId, caller);
+        return owner.checkSVPermissions(caller, address.svId, OstObject::CHANGE_SV) &&
+               !owner.isSVLocked(target, caller);
     }
-    return !owner.isSVLocked(target, caller);
+    // A lock on all of them needs the rights on every one, also those the caller cannot see.
+    std::vector<unsigned short> ids;
+    owner.getSVIds(ids, internal());
+    for (unsigned short svId : ids) {
+        if (!owner.checkSVPermissions(caller, svId, OstObject::SEE_SV | OstObject::CHANGE_SV) ||
+            owner.isSVLocked(*owner.findSV(svId, internal()), caller)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::vector<OstString> OstInterface::getSVEnums(const LocalSVAddress& address, const GlobalAddress& caller)
@@ -387,13 +408,13 @@ OstValue OstInterface::getSVAttributeAsOstValue(const LocalSVAddress& address, c
 void OstInterface::setSVAttributeFromOstValue(const LocalSVAddress& address, unsigned short attributeId,
                                               const OstValue& value, const GlobalAddress& caller)
 {
-    sv(address, caller).setAttributeFromOstValue(attributeId, value, caller);
+    changeableSV(address, caller).setAttributeFromOstValue(attributeId, value, caller);
 }
 
 void OstInterface::setSVAttributeFromOstValue(const LocalSVAddress& address, const OstString& name,
                                               const OstValue& value, const GlobalAddress& caller)
 {
-    sv(address, caller).setAttributeFromOstValue(name, value, caller);
+    changeableSV(address, caller).setAttributeFromOstValue(name, value, caller);
 }
 
 // --- object attributes -------------------------------------------------------------------------

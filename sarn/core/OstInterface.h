@@ -40,6 +40,9 @@ public:
     OstInterface(const OstInterface&) = delete;
     OstInterface& operator=(const OstInterface&) = delete;
 
+    // The device whose model the interface reaches.
+    Device& getDevice() const { return m_device; }
+
     // Node and virtual devices.
     unsigned short getNodeAddress();
     void setNodeAddress(unsigned short address);
@@ -74,7 +77,11 @@ public:
     void removePOCallback(const LocalObjectAddress& object, ObjectCallback* callback,
                           const GlobalAddress& caller);
 
-    // State variables: facts and locking.
+    // The SV id that stands for every state variable of an object.
+    static constexpr unsigned short ALL_SVS = 0xFFFF;
+
+    // State variables: facts and locking. Changing the enabled state needs the right to set the
+    // state variable (SecurityException "user cannot set sv" otherwise).
     bool svExists(const LocalSVAddress& sv, const GlobalAddress& caller);
     bool svExists(const LocalObjectAddress& object, const OstString& name, const GlobalAddress& caller);
     LocalSVAddress getSVAddress(const LocalObjectAddress& object, const OstString& name,
@@ -87,7 +94,8 @@ public:
     bool isSVSensor(const LocalSVAddress& sv, const GlobalAddress& caller);
     void startSVSensorRead(const LocalSVAddress& sv, const GlobalAddress& caller);
     bool isSVLocked(const LocalSVAddress& sv, const GlobalAddress& caller);
-    // False without the right to set the state variable, and when it is locked.
+    // False without the right to set the state variable, and when it is locked. SV id ALL_SVS
+    // asks the same of every state variable of the object.
     bool canSVBeLocked(const LocalSVAddress& sv, const GlobalAddress& caller);
     std::vector<OstString> getSVEnums(const LocalSVAddress& sv, const GlobalAddress& caller);
     std::vector<OstValue> getSVSuggestedScaleMarks(const LocalSVAddress& sv, const GlobalAddress& caller);
@@ -118,7 +126,7 @@ public:
     void bumpSVValueFromString(const LocalSVAddress& sv, const OstString& text, const GlobalAddress& caller);
     void bumpSVFromSteps(const LocalSVAddress& sv, int steps, const GlobalAddress& caller);
 
-    // State-variable attributes.
+    // State-variable attributes. Setting one needs the right to set the state variable.
     OstValue getSVAttributeAsOstValue(const LocalSVAddress& sv, unsigned short attributeId,
                                       const GlobalAddress& caller);
     OstValue getSVAttributeAsOstValue(const LocalSVAddress& sv, const OstString& name,
@@ -169,6 +177,8 @@ private:
     Node& node();
     OstObject& object(const LocalObjectAddress& address, const GlobalAddress& identity);
     SVBase& sv(const LocalSVAddress& address, const GlobalAddress& identity);
+    // The state variable, when the caller may see and set it; SecurityException otherwise.
+    SVBase& changeableSV(const LocalSVAddress& address, const GlobalAddress& caller);
     DeviceAbstraction& da(const LocalDeviceAbstractionAddress& address, const GlobalAddress& caller);
 
     Device& m_device;

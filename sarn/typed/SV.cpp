@@ -80,6 +80,10 @@ void SV<T>::setValue(const T& value, const GlobalAddress& caller, bool notify)
     FastOstValue<T> candidate(value);
     if (notify && validating && !isSensor()) {
         owner.validateSVChange(*this, candidate, caller);
+    } else if (notify && !isSensor() && owner.isSVLocked(*this, caller)) {
+        // Locks are observers that validation would ask; with validation off (queued console
+        // lines being played, a scene being recalled) they still keep other callers out.
+        return;
     }
     if (candidate.getOstDataType() != CODE) {
         throw OstValueTypeException();

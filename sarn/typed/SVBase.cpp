@@ -6,6 +6,8 @@
 #include "sarn/runtime/OstStream.h"
 #include "sarn/runtime/OstStreamProperties.h"
 
+#include <array>
+
 namespace Sarn {
 
 namespace {
@@ -19,24 +21,18 @@ OstString upToZero(const OstString& text)
     return text.substr(0, text.find('\0'));
 }
 
-struct NamedAttribute
-{
-    const char* name;
-    unsigned short id;
-};
-
-constexpr NamedAttribute NAMED_ATTRIBUTES[] = {
+constexpr std::array<SVBase::NamedAttribute, 6> NAMED_ATTRIBUTES = {{
     {SVBase::ATTRIBUTE_NAME_MIN, 2},
     {SVBase::ATTRIBUTE_NAME_MAX, 3},
     {SVBase::ATTRIBUTE_NAME_INSTANCE_NAME, 1},
     {SVBase::ATTRIBUTE_NAME_FLAGS, 5},
     {SVBase::ATTRIBUTE_NAME_DEFAULT, 6},
     {SVBase::ATTRIBUTE_NAME_INSTANCE_FLAGS, SVBase::INSTANCE_FLAGS_ATTRIBUTE},
-};
+}};
 
 unsigned short attributeIdOf(const OstString& name)
 {
-    for (const NamedAttribute& attribute : NAMED_ATTRIBUTES) {
+    for (const SVBase::NamedAttribute& attribute : NAMED_ATTRIBUTES) {
         if (name == attribute.name) {
             return attribute.id;
         }
@@ -45,6 +41,11 @@ unsigned short attributeIdOf(const OstString& name)
 }
 
 } // namespace
+
+const std::array<SVBase::NamedAttribute, 6>& SVBase::getNamedAttributes()
+{
+    return NAMED_ATTRIBUTES;
+}
 
 SVBase::SVBase(unsigned short id, unsigned short instanceFlags)
     : m_id(id)

@@ -4,6 +4,7 @@
 #include "sarn/core/OstDataType.h"
 #include "sarn/typed/PropertyMap.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -42,6 +43,15 @@ public:
     static constexpr const char* ATTRIBUTE_NAME_INSTANCE_FLAGS = "Instance_Flags";
     // The attribute id under which the instance flags are reported.
     static constexpr unsigned short INSTANCE_FLAGS_ATTRIBUTE = 0xFFFF;
+
+    // An attribute the by-name operations know, with its id.
+    struct NamedAttribute
+    {
+        const char* name;
+        unsigned short id;
+    };
+    // Min, Max, Instance_Name, Flags, Default and Instance_Flags, in this order.
+    static const std::array<NamedAttribute, 6>& getNamedAttributes();
 
     static constexpr unsigned short ENABLED = 0x1;
     static constexpr unsigned short USES_MIN_OUT = 0x2;

@@ -1,6 +1,42 @@
 #include "ostrel3/services/Ostrel3ConsoleExtension.h"
 
+#include "sarn/console/Console.h"
+
 namespace Ostrel3 {
+
+Ostrel3ConsoleExtension::~Ostrel3ConsoleExtension()
+{
+    // Detach from the consoles first (the base would call consoleDestroyed on a registry whose
+    // maps are already gone).
+    for (Sarn::Console* console : std::list<Sarn::Console*>(getConsoles())) {
+        console->removeExtension(this);
+    }
+}
+
+void Ostrel3ConsoleExtension::consoleCreated(Sarn::Console& console)
+{
+    Sarn::ConsoleExtension::consoleCreated(console);
+    AddConsole(console.getOwnDeviceId(), &console);
+}
+
+void Ostrel3ConsoleExtension::consoleDestroyed(Sarn::Console& console)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_byDeviceID.find(console.getOwnDeviceId());
+        if (found != m_byDeviceID.end() && found->second->GetConsole() == &console) {
+            m_byDeviceID.erase(found);
+        }
+    }
+    // Also without a record (RemoveConsole ran first): the console must leave the list of
+    // consoles this extension detaches itself from.
+    Sarn::ConsoleExtension::consoleDestroyed(console);
+}
+
+bool Ostrel3ConsoleExtension::handleLine(Sarn::Console&, const Sarn::OstString&, Sarn::OstString&)
+{
+    return false;
+}
 
 void Ostrel3ConsoleExtension::AddConsole(std::uint32_t deviceID, Sarn::Console* console)
 {

@@ -3,6 +3,7 @@
 #include "ostrel3/core/ConnectionHandle.h"
 #include "ostrel3/services/ConsoleInfo.h"
 #include "ostrel3/services/Disco.h"
+#include "sarn/console/ConsoleExtension.h"
 
 #include <boost/uuid/uuid.hpp>
 
@@ -14,24 +15,28 @@
 #include <utility>
 #include <vector>
 
-namespace Sarn {
-class Console;
-}
-
 namespace Ostrel3 {
 
 // The registry of the consoles of the application's devices (its own and one per connected
-// loudspeaker), keyed by framework device id. A console is recorded when it is created and
-// completed with its peer's Disco once the connection is known. Every operation is
-// thread-safe; lookups of a Disco copy it under the registry's lock.
-class Ostrel3ConsoleExtension
+// loudspeaker), keyed by framework device id. As an extension of those consoles it records each
+// console that it is added to under the console's device id, and forgets it when the console
+// goes; the record is completed with its peer's Disco once the connection is known. Every
+// operation is thread-safe; lookups of a Disco copy it under the registry's lock.
+class Ostrel3ConsoleExtension : public Sarn::ConsoleExtension
 {
 public:
     using DiscoList = std::vector<std::pair<std::uint32_t, Disco>>;
 
     Ostrel3ConsoleExtension() = default;
-    Ostrel3ConsoleExtension(const Ostrel3ConsoleExtension&) = delete;
-    Ostrel3ConsoleExtension& operator=(const Ostrel3ConsoleExtension&) = delete;
+    ~Ostrel3ConsoleExtension() override;
+
+    // Records the console under its device id, replacing the record held for that id.
+    void consoleCreated(Sarn::Console& console) override;
+    // Forgets the console's record. A record that a later console of the same device id has
+    // replaced belongs to that console and stays.
+    void consoleDestroyed(Sarn::Console& console) override;
+    // The registry adds no commands: false, the reply untouched.
+    bool handleLine(Sarn::Console& console, const Sarn::OstString& line, Sarn::OstString& reply) override;
 
     // Records a new console of a device, replacing the record held for that device id.
     void AddConsole(std::uint32_t deviceID, Sarn::Console* console);
