@@ -64,6 +64,8 @@ public:
                                bool fromCache = false);
     int instrument() const { return m_instrument; }
     int getInstrumentType() const { return m_instrumentType; }
+    // Stores the type and hands it to the channel preset object; the flag has no effect.
+    void setInstrumentType(int instrumentType, bool fromDevice = false);
     QString typeName() const { return m_typeName; }
     // The mixer's instrument report for input channel index, "<type>:<instrument>" in key
     // texts: assigned as coming from the mixer. An empty text empties the channel and
@@ -160,17 +162,24 @@ public:
     void setAuxSendPrePost(int aux, bool val, bool fromDevice = false, bool fromCache = false);
     bool auxSendPrePost(int aux) const { return m_auxSendPrePost.value(aux); }
 
-    // Equaliser; bands 0-3 are b1-b4, 4 the high-pass and 5 the low-pass filter. The
-    // bypass goes out as "SETD^<prefix>.eq.bypass^<0 or 1>".
-    static constexpr int EqBandCount = 6;
+    // Equaliser; bands 0-3 are the parametric bands b1-b4, 4 the high-pass and 5 the
+    // low-pass filter. The bypass is stored at once and goes out as
+    // "SETD^<prefix>.eq.bypass^<0 or 1>". A band value is only sent
+    // ("SETD^<prefix>.eq.<band word>.<freq|gain|q>^<value>"); the strip stores it, and
+    // announces it with eqValueChanged, when it comes back from the mixer (the link feeds
+    // every sent line back), so a stored band value is always the value as it travelled.
+    // Reading a value that a band with stored values lacks records 0 for it.
     void setEqBypass(bool val, bool fromDevice = false, bool fromCache = false);
     bool eqBypass() const { return m_eqBypass; }
-    void setEqFreq(int band, double val, bool fromDevice = false, bool fromCache = false);
-    double eqFreq(int band) const;
+    virtual void setEqFreq(int band, double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE double eqFreq(int band) const;
     void setEqGain(int band, double val, bool fromDevice = false, bool fromCache = false);
-    double eqGain(int band) const;
+    Q_INVOKABLE double eqGain(int band) const;
     void setEqQ(int band, double val, bool fromDevice = false, bool fromCache = false);
-    double eqQ(int band) const;
+    Q_INVOKABLE double eqQ(int band) const;
+    // The band's stored value for the key ("freq", "gain", "q"); without one, 1.0 for "q"
+    // and 0.0 otherwise. Records nothing.
+    Q_INVOKABLE double eqParams(int band, const QString& param) const;
 
     // Compressor: its values live in dynModel. A setter compares with the compressor's
     // value, sends "SETD^<prefix>.dyn.<word>^<value>" unless fromDevice, stores through the
@@ -295,6 +304,8 @@ signals:
     void dynOutMeterChanged(double dynOutMeter);
     void dynCompMeterChanged(double dynCompMeter);
     void eqBypassChanged(bool eqBypass);
+    // A band value was stored; it always came from the mixer.
+    void eqValueChanged(int band, const QString& param, double val, bool fromDevice);
     void dsValueChanged(const QString& word, double value, bool fromDevice);
     void dsEnabledChanged(bool dsEnabled);
     void gateBypassChanged(bool gateBypass);
@@ -320,12 +331,6 @@ protected:
     void applyLevels(const QJsonObject& json, double defaultPan);
 
 private:
-    struct EqBand
-    {
-        double freq = 0.0;
-        double gain = 0.0;
-        double q = 0.0;
-    };
     struct Gate
     {
         bool bypass = false;
@@ -343,8 +348,10 @@ private:
         double ratio = 0.0;
     };
 
-    // The band's values, or null for a band outside 0-5.
-    EqBand* band(int band);
+    // The band setters' common steps for one key of a band.
+    void setEqValue(int band, const QString& key, double val, bool fromDevice, bool fromCache);
+    // The band's value for key; 0, recorded, when the band has values but not this one.
+    double eqValue(int band, const QString& key) const;
 
     MixerChModel(const QUuid& key, MixerModel* model);
     // Test, send and store of a switch or level; true when stored.
@@ -401,7 +408,9 @@ private:
     QMap<int, bool> m_auxSendMute;
     QMap<int, bool> m_auxSendPrePost;
     bool m_eqBypass = false;
-    std::array<EqBand, EqBandCount> m_eqBands{};
+    // Band -> key -> value; a band's entry appears with its first stored value. Readers
+    // record a missing key of an existing band, hence mutable.
+    mutable QMap<int, QMap<QString, double>> m_eqBands;
     Gate m_gate;
     DeEsser m_deEsser;
     std::array<double, 4> m_fxLevel{};
