@@ -8,6 +8,13 @@ ChModel::ChModel(QObject* parent)
     , m_eqModel(new EqModel(this))
 {}
 
+ChModel::~ChModel()
+{
+    if (m_meters) {
+        m_meters->unwatch(this);
+    }
+}
+
 void ChModel::setSelected(bool selected)
 {
     m_selected = selected;
@@ -71,23 +78,45 @@ void ChModel::storeGain(double val, bool fromDevice)
     emit gainChanged(val, fromDevice);
 }
 
-void ChModel::setVuPre(double vuPre)
+void ChModel::bindMeters(MeterStore* store, MeterId::Strip strip, int index)
 {
-    m_vuPre = vuPre;
-    emit vuPreChanged();
+    if (!store) {
+        store = m_meters && m_meters->parent() == this ? m_meters.data() : new MeterStore(this);
+    }
+    if (m_meters && m_meters != store) {
+        m_meters->unwatch(this);
+    }
+    m_meters = store;
+    m_meterId = MeterId(strip, index, MeterId::Pre);
+    m_meters->watch(m_meterId, this);
+    m_dynModel->bindMeters(m_meters, m_meterId);
 }
 
-void ChModel::setVuPost(double vuPost)
+double ChModel::meter(MeterId::Reading reading) const
 {
-    m_vuPost = vuPost;
-    emit vuPostChanged(vuPost);
+    return m_meters ? m_meters->value(m_meterId.with(reading)) : 0.0;
 }
 
-void ChModel::setVuPostFader(double vuPostFader)
+void ChModel::setMeter(MeterId::Reading reading, double value)
 {
-    if (m_vuPostFader != vuPostFader) {
-        m_vuPostFader = vuPostFader;
-        emit vuPostFaderChanged(vuPostFader);
+    if (!m_meters) {
+        bindMeters(nullptr, m_meterId.strip(), m_meterId.index());
+    }
+    m_meters->set(m_meterId.with(reading), value);
+}
+
+void ChModel::meterChanged(MeterId id, double value)
+{
+    emit metersChanged();
+    switch (id.reading()) {
+    case MeterId::GateIn:
+    case MeterId::CompOut:
+    case MeterId::GainReduction:
+    case MeterId::Gated:
+        m_dynModel->announceMeter(id.reading(), value);
+        break;
+    default:
+        break;
     }
 }
 

@@ -3,8 +3,10 @@
 #include "ChannelInfo.h"
 #include "Model/CompressorModel.h"
 #include "Model/EqModel.h"
+#include "Model/MeterStore.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +14,11 @@
 namespace Nestra {
 
 // The base model of a mixer strip.
-class ChModel : public QObject
+//
+// The strip's meters live in a meter store, most often the one of its mixer model, under
+// the strip's meter ids; the meter properties read them there and share one change signal,
+// metersChanged.
+class ChModel : public QObject, protected MeterWatcher
 {
     Q_OBJECT
     // The strip's own compressor and equaliser models, children of the strip.
@@ -24,9 +30,25 @@ class ChModel : public QObject
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY isEmptyChanged)
     Q_PROPERTY(QString imageSource READ imageSource WRITE setImageSource NOTIFY imageSourceChanged)
     Q_PROPERTY(QString colorCoding READ colorCoding WRITE setColorCoding NOTIFY colorCodingChanged)
+    Q_PROPERTY(double vuPre READ vuPre WRITE setVuPre NOTIFY metersChanged)
+    Q_PROPERTY(double vuPost READ vuPost WRITE setVuPost NOTIFY metersChanged)
+    Q_PROPERTY(double vuPostFader READ vuPostFader WRITE setVuPostFader NOTIFY metersChanged)
+    Q_PROPERTY(double vuPreL READ vuPreL WRITE setVuPreL NOTIFY metersChanged)
+    Q_PROPERTY(double vuPostL READ vuPostL WRITE setVuPostL NOTIFY metersChanged)
+    Q_PROPERTY(double vuPostFaderL READ vuPostFaderL WRITE setVuPostFaderL NOTIFY metersChanged)
+    Q_PROPERTY(double vuPreR READ vuPreR WRITE setVuPreR NOTIFY metersChanged)
+    Q_PROPERTY(double vuPostR READ vuPostR WRITE setVuPostR NOTIFY metersChanged)
+    Q_PROPERTY(double vuPostFaderR READ vuPostFaderR WRITE setVuPostFaderR NOTIFY metersChanged)
+    Q_PROPERTY(double auxSendVuPost READ auxSendVuPost NOTIFY metersChanged)
+    Q_PROPERTY(double auxSendVuPostL READ auxSendVuPostL NOTIFY metersChanged)
+    Q_PROPERTY(double auxSendVuPostR READ auxSendVuPostR NOTIFY metersChanged)
+    Q_PROPERTY(double dynInMeter READ dynInMeter NOTIFY metersChanged)
+    Q_PROPERTY(double dynOutMeter READ dynOutMeter NOTIFY metersChanged)
+    Q_PROPERTY(double dynCompMeter READ dynCompMeter NOTIFY metersChanged)
 
 public:
     explicit ChModel(QObject* parent = nullptr);
+    ~ChModel() override;
 
     CompressorModel* dynModel() const { return m_dynModel; }
     EqModel* eqModel() const { return m_eqModel; }
@@ -58,19 +80,47 @@ public:
     virtual void setGain(double val, bool fromDevice = false, bool fromCache = false);
     double gain() const { return m_gain; }
 
-    // Meters, written for every meter frame.
-    void setVuPre(double vuPre);
-    double vuPre() const { return m_vuPre; }
-    void setVuPost(double vuPost);
-    double vuPost() const { return m_vuPost; }
-    void setVuPostFader(double vuPostFader);
-    double vuPostFader() const { return m_vuPostFader; }
+    // The strip's meters: those of strip `strip` number `index` in store, or, without a
+    // store, in a store of the strip's own. Binding again moves the strip to other ids.
+    void bindMeters(MeterStore* store, MeterId::Strip strip, int index);
+    MeterStore* meterStore() const { return m_meters; }
+    MeterId meterId(MeterId::Reading reading) const { return m_meterId.with(reading); }
+    double meter(MeterId::Reading reading) const;
+    // Writes one meter into the store (changes below the store's epsilon are ignored).
+    void setMeter(MeterId::Reading reading, double value);
+
+    // The meters the screens show; two-sided strips use the L and R forms.
+    double vuPre() const { return meter(MeterId::Pre); }
+    double vuPost() const { return meter(MeterId::Post); }
+    double vuPostFader() const { return meter(MeterId::PostFader); }
+    double vuPreL() const { return meter(MeterId::PreL); }
+    double vuPostL() const { return meter(MeterId::PostL); }
+    double vuPostFaderL() const { return meter(MeterId::PostFaderL); }
+    double vuPreR() const { return meter(MeterId::PreR); }
+    double vuPostR() const { return meter(MeterId::PostR); }
+    double vuPostFaderR() const { return meter(MeterId::PostFaderR); }
+    void setVuPre(double val) { setMeter(MeterId::Pre, val); }
+    void setVuPost(double val) { setMeter(MeterId::Post, val); }
+    void setVuPostFader(double val) { setMeter(MeterId::PostFader, val); }
+    void setVuPreL(double val) { setMeter(MeterId::PreL, val); }
+    void setVuPostL(double val) { setMeter(MeterId::PostL, val); }
+    void setVuPostFaderL(double val) { setMeter(MeterId::PostFaderL, val); }
+    void setVuPreR(double val) { setMeter(MeterId::PreR, val); }
+    void setVuPostR(double val) { setMeter(MeterId::PostR, val); }
+    void setVuPostFaderR(double val) { setMeter(MeterId::PostFaderR, val); }
+    // The signal sent to the selected aux bus.
+    double auxSendVuPost() const { return meter(MeterId::AuxSendPost); }
+    double auxSendVuPostL() const { return meter(MeterId::AuxSendPostL); }
+    double auxSendVuPostR() const { return meter(MeterId::AuxSendPostR); }
+    // The dynamics meters, also published by dynModel.
+    double dynInMeter() const { return meter(MeterId::GateIn); }
+    double dynOutMeter() const { return meter(MeterId::CompOut); }
+    double dynCompMeter() const { return meter(MeterId::GainReduction); }
 
 signals:
     void gainChanged(double gain, bool fromDevice);
-    void vuPreChanged();
-    void vuPostChanged(double vuPost);
-    void vuPostFaderChanged(double vuPostFader);
+    // One of the strip's meters changed.
+    void metersChanged();
     void channelTypeChanged();
     void channelStateChanged();
     void channelViewChanged();
@@ -81,6 +131,8 @@ signals:
     void auxVisibleChanged();
 
 protected:
+    void meterChanged(MeterId id, double value) override;
+
     // Stores the fader level and announces it; the concrete strips send it first.
     void storeGain(double val, bool fromDevice);
 
@@ -117,9 +169,8 @@ private:
     QString m_imageSource;
     QString m_colorCoding;
     double m_gain = 0.0;
-    double m_vuPre = 0.0;
-    double m_vuPost = 0.0;
-    double m_vuPostFader = 0.0;
+    QPointer<MeterStore> m_meters;
+    MeterId m_meterId;
 };
 
 } // namespace Nestra

@@ -1,5 +1,6 @@
 #include "Model/GlobalFXModel.h"
 
+#include "Model/MeterStore.h"
 #include "Model/MixerConnect.h"
 #include "Model/MixerLine.h"
 #include "Model/MixerModel.h"
@@ -144,6 +145,7 @@ GlobalFXModel::GlobalFXModel(MixerModel& model)
     , m_fxPreset(new Preset(this))
 {
     m_fxPreset->setPresetKind(QString::fromLatin1(FxPresetKinds[m_fxType]));
+    bindMeters(model.meterStore(), MeterId::FxReturn, m_fxChannelIndex);
     if (MixerConnect* engine = model.mixerConnect()) {
         connect(engine, &MixerConnect::updateFxParam, this, &GlobalFXModel::updateFxParams);
         connect(engine, &MixerConnect::updateFxChannelParams, this, &GlobalFXModel::handleFxChannelParams);
@@ -317,6 +319,7 @@ void GlobalFXModel::setFxChannelIndex(int index)
 {
     if (index != m_fxChannelIndex) {
         m_fxChannelIndex = index;
+        bindMeters(meterStore(), MeterId::FxReturn, index);
         emit fxChannelIndexChanged(index);
     }
 }

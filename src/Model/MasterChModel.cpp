@@ -3,12 +3,16 @@
 #include "Model/CompressorModel.h"
 #include "Model/MixerConnect.h"
 #include "Model/MixerLine.h"
+#include "Model/MixerModel.h"
 
 namespace Nestra {
 
 MasterChModel::MasterChModel(QObject* parent)
     : ChModel(parent)
-{}
+{
+    auto* model = qobject_cast<MixerModel*>(parent);
+    bindMeters(model ? model->meterStore() : nullptr, MeterId::Master, 0);
+}
 
 void MasterChModel::setMuteAll(quint64 mask, bool)
 {

@@ -26,45 +26,11 @@ public:
     void setMute(bool val, bool fromDevice = false, bool fromCache = false);
     bool mute() const { return (m_muteAll & MainMuteBit) != 0; }
 
-    // Meters of the left and right sides, written for every meter frame.
-    void setVuPostL(double val)
-    {
-        m_vuPostL = val;
-        emit vuPostLChanged();
-    }
-    double vuPostL() const { return m_vuPostL; }
-    void setVuPostFaderL(double val)
-    {
-        m_vuPostFaderL = val;
-        emit vuPostFaderLChanged();
-    }
-    double vuPostFaderL() const { return m_vuPostFaderL; }
-    void setVuPostR(double val)
-    {
-        m_vuPostR = val;
-        emit vuPostRChanged();
-    }
-    double vuPostR() const { return m_vuPostR; }
-    void setVuPostFaderR(double val)
-    {
-        m_vuPostFaderR = val;
-        emit vuPostFaderRChanged();
-    }
-    double vuPostFaderR() const { return m_vuPostFaderR; }
-
 signals:
     void muteChanged(bool mute);
-    void vuPostLChanged();
-    void vuPostFaderLChanged();
-    void vuPostRChanged();
-    void vuPostFaderRChanged();
 
 private:
     quint64 m_muteAll = 0;
-    double m_vuPostL = 0.0;
-    double m_vuPostFaderL = 0.0;
-    double m_vuPostR = 0.0;
-    double m_vuPostFaderR = 0.0;
 };
 
 } // namespace Nestra

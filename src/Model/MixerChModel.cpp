@@ -54,6 +54,7 @@ MixerChModel::MixerChModel(const QUuid& key, MixerModel* model)
     , m_eqPreset(new PresetEqCh(model, this))
 {
     m_preset->setPresetKind(QStringLiteral("ch"));
+    bindMeters(model ? model->meterStore() : nullptr, MeterId::Input, channelIndex());
     forwardDynamics();
     if (model) {
         connect(model, &MixerModel::rivoModelChanged, this, &MixerChModel::onMixerModelChanged);
@@ -78,9 +79,6 @@ void MixerChModel::forwardDynamics()
     forward(&CompressorModel::releaseChanged, "dyn.release", &CompressorModel::release);
     forward(&CompressorModel::gainChanged, "dyn.outgain", &CompressorModel::gain);
     forward(&CompressorModel::softKneeChanged, "dyn.softknee", &CompressorModel::softKnee);
-    connect(dyn, &CompressorModel::vuGateInChanged, this, &MixerChModel::dynInMeterChanged);
-    connect(dyn, &CompressorModel::vuCompOutChanged, this, &MixerChModel::dynOutMeterChanged);
-    connect(dyn, &CompressorModel::vuCompMeterChanged, this, &MixerChModel::dynCompMeterChanged);
 }
 
 template <typename T>
@@ -167,6 +165,9 @@ bool MixerChModel::change(T& stored, T val, bool fromDevice, bool fromCache, con
 void MixerChModel::setChannelIndex(int index)
 {
     ChModel::setChannelIndex(index);
+    if (meterId(MeterId::Pre).strip() == MeterId::Input) {
+        bindMeters(meterStore(), MeterId::Input, index);
+    }
     if (index >= 0) {
         m_preset->setSelectedChannelIndex(index);
     }
@@ -368,17 +369,15 @@ void MixerChModel::setMuteGroupVal(int val, bool)
     m_muteGroupVal = val;
 }
 
-// The per-aux forms store only what the mixer reports (the link echoes what is sent); a
-// report for an aux the mixer does not have is ignored: levels exist for its aux buses,
-// mute and pre/post switches for AuxSwitchSlots slots.
 void MixerChModel::setAuxSendGain(int aux, double val, bool fromDevice, bool fromCache)
 {
     if (fromDevice && !fromCache) {
         if (aux < 0 || !m_model || aux >= m_model->numAux()) {
             return;
         }
-        if (update(m_auxSendGain[aux], val, false)) {
-            emit auxSendGainChanged(aux, val);
+        m_auxSendGain[aux] = val;
+        if (aux == m_selectedAuxIndex) {
+            emit auxSendGainChanged(val);
         }
         return;
     }
@@ -393,8 +392,9 @@ void MixerChModel::setAuxSendMute(int aux, bool val, bool fromDevice, bool fromC
         if (aux < 0 || aux >= AuxSwitchSlots) {
             return;
         }
-        if (update(m_auxSendMute[aux], val, false)) {
-            emit auxSendMuteChanged(aux, val);
+        m_auxSendMute[aux] = val;
+        if (aux == m_selectedAuxIndex) {
+            emit auxSendMuteChanged(val);
         }
         return;
     }
@@ -409,14 +409,86 @@ void MixerChModel::setAuxSendPrePost(int aux, bool val, bool fromDevice, bool fr
         if (aux < 0 || aux >= AuxSwitchSlots) {
             return;
         }
-        if (update(m_auxSendPrePost[aux], val, false)) {
-            emit auxSendPrePostChanged(aux, val);
+        m_auxSendPrePost[aux] = val;
+        if (aux == m_selectedAuxIndex) {
+            emit auxSendPrePostChanged(val);
         }
         return;
     }
     if (aux >= 0) {
         sendNumber("aux." + QByteArray::number(aux) + ".post", val ? 1 : 0);
     }
+}
+
+void MixerChModel::setSelectedAuxIndex(int index)
+{
+    if (index != m_selectedAuxIndex) {
+        m_selectedAuxIndex = index;
+        emit selectedAuxIndexChanged(index);
+    }
+}
+
+void MixerChModel::setAuxSendGain(double val, bool fromDevice, bool fromCache)
+{
+    const int aux = m_selectedAuxIndex;
+    if (aux < 0 || (!fromCache && sameValue(auxSendGain(aux), val))) {
+        return;
+    }
+    if (!fromDevice) {
+        sendNumber("aux." + QByteArray::number(aux) + ".value", val);
+    }
+    m_auxSendGain[aux] = val;
+    emit auxSendGainChanged(val);
+}
+
+void MixerChModel::setAuxSendMute(bool val, bool fromDevice, bool fromCache)
+{
+    const int aux = m_selectedAuxIndex;
+    if (aux >= 0 && !fromCache && auxSendMute(aux) == val) {
+        return;
+    }
+    m_auxSendMute[aux] = val;
+    emit auxSendMuteChanged(val);
+    if (!fromDevice && aux >= 0) {
+        sendNumber("aux." + QByteArray::number(aux) + ".mute", val ? 1 : 0);
+    }
+}
+
+void MixerChModel::setAuxSendPrePost(bool val, bool fromDevice, bool fromCache)
+{
+    const int aux = m_selectedAuxIndex;
+    if (aux >= 0 && !fromCache && auxSendPrePost(aux) == val) {
+        return;
+    }
+    m_auxSendPrePost[aux] = val;
+    emit auxSendPrePostChanged(val);
+    if (!fromDevice && aux >= 0) {
+        sendNumber("aux." + QByteArray::number(aux) + ".post", val ? 1 : 0);
+    }
+}
+
+double MixerChModel::auxSendMeter(double x) const
+{
+    if (auxSendMute()) {
+        return 0.0;
+    }
+    return calculateVuPostMeterValue(x, auxSendGain());
+}
+
+double MixerChModel::calculateVuPostMeterValue(double meter, double gain)
+{
+    if (meter < 0.001 || gain < 0.001) {
+        return 0.0;
+    }
+    // A polynomial fit of the send's gain curve (its exponential is the linear gain), and
+    // a quarter sine period over 0 to 0.055 that takes the gain down to silence.
+    const double p = (((-0.4878099877028098 * gain + 12.195249692570245) * gain - 26.23877598214595) * gain +
+                      23.90844819639692) *
+                     gain;
+    const double fade = gain < 0.055 ? std::sin(28.559933214452666 * gain) : 1.0;
+    // 0.0904780... = 20 / (96 ln 10): decibels over 96, the meter's range.
+    const double r = (std::log(std::exp(p) * fade) - 8.22581937262139) * 0.09047801706317746 + meter;
+    return qBound(0.0, r, 2.0);
 }
 
 void MixerChModel::setTypeName(const QString& name)

@@ -42,6 +42,11 @@ class MixerChModel : public ChModel
                    selectedforGroupingChanged)
     Q_PROPERTY(bool ioNexaDevice READ ioNexaDevice WRITE setIoNexaDevice NOTIFY ioNexaDeviceChanged)
     Q_PROPERTY(Nestra::Preset* eqPreset READ eqPreset NOTIFY eqPresetChanged)
+    Q_PROPERTY(
+        int selectedAuxIndex READ selectedAuxIndex WRITE setSelectedAuxIndex NOTIFY selectedAuxIndexChanged)
+    Q_PROPERTY(double auxSendGain READ auxSendGain WRITE setAuxSendGain NOTIFY auxSendGainChanged)
+    Q_PROPERTY(bool auxSendMute READ auxSendMute WRITE setAuxSendMute NOTIFY auxSendMuteChanged)
+    Q_PROPERTY(bool auxSendPrePost READ auxSendPrePost WRITE setAuxSendPrePost NOTIFY auxSendPrePostChanged)
 
 public:
     // A strip of the mixer model the service locator holds (the scene creates strips this
@@ -153,7 +158,11 @@ public:
     void setMuteGroupVal(int val, bool fromDevice = false);
     int muteGroupVal() const { return m_muteGroupVal; }
 
-    // Sends to the aux buses.
+    // Sends to the aux buses. The per-aux forms store only what the mixer reports (the
+    // link echoes what they send): a report for an aux the mixer does not have is ignored
+    // (levels exist for its aux buses, switches for AuxSwitchSlots slots); any other call
+    // sends the value for any aux but -1 and stores nothing. A missing entry reads 0 or
+    // false.
     static constexpr int AuxSwitchSlots = 20;
     void setAuxSendGain(int aux, double val, bool fromDevice = false, bool fromCache = false);
     double auxSendGain(int aux) const { return m_auxSendGain.value(aux); }
@@ -161,6 +170,27 @@ public:
     bool auxSendMute(int aux) const { return m_auxSendMute.value(aux); }
     void setAuxSendPrePost(int aux, bool val, bool fromDevice = false, bool fromCache = false);
     bool auxSendPrePost(int aux) const { return m_auxSendPrePost.value(aux); }
+
+    // The aux bus whose send the strip shows (-1: none); the mixer model sets it on every
+    // strip at once and then announces the selected aux's values.
+    void setSelectedAuxIndex(int index);
+    int selectedAuxIndex() const { return m_selectedAuxIndex; }
+    // The selected aux's send, stored at once. With no aux selected a level is ignored,
+    // while a mute or pre/post switch is stored under -1 and announced, but not sent.
+    void setAuxSendGain(double val, bool fromDevice = false, bool fromCache = false);
+    double auxSendGain() const { return auxSendGain(m_selectedAuxIndex); }
+    void setAuxSendMute(bool val, bool fromDevice = false, bool fromCache = false);
+    bool auxSendMute() const { return auxSendMute(m_selectedAuxIndex); }
+    void setAuxSendPrePost(bool val, bool fromDevice = false, bool fromCache = false);
+    bool auxSendPrePost() const { return auxSendPrePost(m_selectedAuxIndex); }
+
+    // The meter of what the strip sends to the selected aux, from its own meter value x:
+    // 0 while the send is muted, else calculateVuPostMeterValue(x, send level).
+    double auxSendMeter(double x) const;
+    // A meter value with a send level's gain put on it: the level's gain in decibels over
+    // 96 added to meter, limited to 0..2; 0 when meter or gain is below 0.001. The level
+    // 195/255 is 0 dB, 1 is +10 dB; below 0.055 a quarter sine fades the gain out.
+    static double calculateVuPostMeterValue(double meter, double gain);
 
     // Equaliser; bands 0-3 are the parametric bands b1-b4, 4 the high-pass and 5 the
     // low-pass filter. The bypass is stored at once and goes out as
@@ -201,9 +231,6 @@ public:
     double dynGain() const { return dynModel()->gain(); }
     void setDynSoftKnee(bool val, bool fromDevice = false, bool fromCache = false);
     bool dynSoftKnee() const { return dynModel()->softKnee(); }
-    double dynInMeter() const { return dynModel()->vuGateIn(); }
-    double dynOutMeter() const { return dynModel()->vuCompOut(); }
-    double dynCompMeter() const { return dynModel()->vuCompMeter(); }
 
     // Gate: "SETD^<prefix>.gate.<word>^<value>", sent once per change.
     void setGateBypass(bool val, bool fromDevice = false, bool fromCache = false);
@@ -255,20 +282,6 @@ public:
     void setFxRoomMute(bool val, bool fromDevice = false, bool fromCache = false);
     bool fxRoomMute() const { return m_fxMute[3]; }
 
-    // Meters of the two sides of the line-in strip.
-    void setVuPreL(double val) { m_lineInMeters[0] = val; }
-    void setVuPostL(double val) { m_lineInMeters[1] = val; }
-    void setVuPostFaderL(double val) { m_lineInMeters[2] = val; }
-    void setVuPreR(double val) { m_lineInMeters[3] = val; }
-    void setVuPostR(double val) { m_lineInMeters[4] = val; }
-    void setVuPostFaderR(double val) { m_lineInMeters[5] = val; }
-    double vuPreL() const { return m_lineInMeters[0]; }
-    double vuPostL() const { return m_lineInMeters[1]; }
-    double vuPostFaderL() const { return m_lineInMeters[2]; }
-    double vuPreR() const { return m_lineInMeters[3]; }
-    double vuPostR() const { return m_lineInMeters[4]; }
-    double vuPostFaderR() const { return m_lineInMeters[5]; }
-
 signals:
     void userNameChanged();
     void muteChanged(bool mute);
@@ -288,9 +301,10 @@ signals:
     void isFactoryPresetChanged(bool isFactoryPreset);
     void selectedPresetIndexChanged(int selectedPresetIndex);
     void inputNameChanged(const QString& inputName);
-    void auxSendGainChanged(int aux, double gain);
-    void auxSendMuteChanged(int aux, bool mute);
-    void auxSendPrePostChanged(int aux, bool prePost);
+    void selectedAuxIndexChanged(int selectedAuxIndex);
+    void auxSendGainChanged(double auxSendGain);
+    void auxSendMuteChanged(bool auxSendMute);
+    void auxSendPrePostChanged(bool auxSendPrePost);
     void fxSendChanged();
     void eqPresetChanged();
     void dynBypassChanged(bool dynBypass);
@@ -300,9 +314,6 @@ signals:
     void dynReleaseChanged(double dynRelease);
     void dynGainChanged(double dynGain);
     void dynSoftKneeChanged(bool dynSoftKnee);
-    void dynInMeterChanged(double dynInMeter);
-    void dynOutMeterChanged(double dynOutMeter);
-    void dynCompMeterChanged(double dynCompMeter);
     void eqBypassChanged(bool eqBypass);
     // A band value was stored; it always came from the mixer.
     void eqValueChanged(int band, const QString& param, double val, bool fromDevice);
@@ -404,6 +415,7 @@ private:
     bool m_hiZ = false;
     bool m_invert = false;
     int m_muteGroupVal = 0;
+    int m_selectedAuxIndex = -1;
     QMap<int, double> m_auxSendGain;
     QMap<int, bool> m_auxSendMute;
     QMap<int, bool> m_auxSendPrePost;
@@ -415,7 +427,6 @@ private:
     DeEsser m_deEsser;
     std::array<double, 4> m_fxLevel{};
     std::array<bool, 4> m_fxMute{};
-    std::array<double, 6> m_lineInMeters{};
 };
 
 } // namespace Nestra

@@ -13,6 +13,7 @@
 #include "Model/InstrumentCluster.h"
 #include "Model/LineInChannel.h"
 #include "Model/MasterChModel.h"
+#include "Model/MeterStore.h"
 #include "Model/MixerChModel.h"
 #include "Model/MixerConnect.h"
 #include "Model/MixerLine.h"
@@ -119,6 +120,7 @@ MixerModel::MixerModel(QObject* parent)
 
 MixerModel::MixerModel(const MixerLinkTimings& timings, QObject* parent)
     : QAbstractListModel(parent)
+    , m_meterStore(new MeterStore(this))
     , m_master(new MasterChModel(this))
     , m_geq(std::make_unique<GraphicEQModel>())
     , m_mixerConnect(new MixerConnect(QString(), *this, timings))
@@ -211,6 +213,7 @@ void MixerModel::initChannels()
     m_lineIn->setChannelIndex(m_channelModels.size());
 
     m_mediaPlayer = new MixerChModel(*this);
+    m_mediaPlayer->bindMeters(m_meterStore, MeterId::Player, 0);
     m_mediaPlayer->setChannelState(ChannelInfo::MediaPlayer);
     m_mediaPlayer->setChannelType(ChannelInfo::MediaPlayerChannel);
     m_mediaPlayer->setChannelView(ChannelInfo::NormalView);
@@ -528,10 +531,12 @@ void MixerModel::setSelectedAuxIndex(int index)
     QList<MixerChModel*> strips = m_channelModels;
     strips.append(m_lineIn);
     for (MixerChModel* strip : qAsConst(strips)) {
-        emit strip->auxSendGainChanged(index, strip->auxSendGain(index));
-        emit strip->auxSendMuteChanged(index, strip->auxSendMute(index));
-        emit strip->auxSendPrePostChanged(index, strip->auxSendPrePost(index));
+        strip->setSelectedAuxIndex(index);
+        emit strip->auxSendGainChanged(strip->auxSendGain());
+        emit strip->auxSendMuteChanged(strip->auxSendMute());
+        emit strip->auxSendPrePostChanged(strip->auxSendPrePost());
     }
+    m_mediaPlayer->setSelectedAuxIndex(index);
 }
 
 void MixerModel::setPressedSlidersCount(int count)
