@@ -42,6 +42,23 @@ class MixerChModel : public ChModel
                    selectedforGroupingChanged)
     Q_PROPERTY(bool ioNexaDevice READ ioNexaDevice WRITE setIoNexaDevice NOTIFY ioNexaDeviceChanged)
     Q_PROPERTY(Nestra::Preset* eqPreset READ eqPreset NOTIFY eqPresetChanged)
+    // Compressor (kept in dynModel) and gate; a write is a user's change.
+    Q_PROPERTY(bool dynBypass READ dynBypass WRITE setDynBypass NOTIFY dynBypassChanged)
+    Q_PROPERTY(double dynThreshold READ dynThreshold WRITE setDynThreshold NOTIFY dynThresholdChanged)
+    Q_PROPERTY(double dynRatio READ dynRatio WRITE setDynRatio NOTIFY dynRatioChanged)
+    Q_PROPERTY(double dynAttack READ dynAttack WRITE setDynAttack NOTIFY dynAttackChanged)
+    Q_PROPERTY(double dynRelease READ dynRelease WRITE setDynRelease NOTIFY dynReleaseChanged)
+    Q_PROPERTY(double dynGain READ dynGain WRITE setDynGain NOTIFY dynGainChanged)
+    Q_PROPERTY(bool dynSoftKnee READ dynSoftKnee WRITE setDynSoftKnee NOTIFY dynSoftKneeChanged)
+    Q_PROPERTY(bool gateBypass READ gateBypass WRITE setGateBypass NOTIFY gateBypassChanged)
+    Q_PROPERTY(double gateThreshold READ gateThreshold WRITE setGateThreshold NOTIFY gateThresholdChanged)
+    Q_PROPERTY(double gateDepth READ gateDepth WRITE setGateDepth NOTIFY gateDepthChanged)
+    Q_PROPERTY(double gateAttack READ gateAttack WRITE setGateAttack NOTIFY gateAttackChanged)
+    Q_PROPERTY(double gateRelease READ gateRelease WRITE setGateRelease NOTIFY gateReleaseChanged)
+    Q_PROPERTY(double gateHold READ gateHold WRITE setGateHold NOTIFY gateHoldChanged)
+    // Equaliser bypass and de-esser switch.
+    Q_PROPERTY(bool eqBypass READ eqBypass WRITE setEqBypass NOTIFY eqBypassChanged)
+    Q_PROPERTY(bool dsEnabled READ dsEnabled WRITE setDSEnabled NOTIFY dsEnabledChanged)
     Q_PROPERTY(
         int selectedAuxIndex READ selectedAuxIndex WRITE setSelectedAuxIndex NOTIFY selectedAuxIndexChanged)
     Q_PROPERTY(double auxSendGain READ auxSendGain WRITE setAuxSendGain NOTIFY auxSendGainChanged)
@@ -199,13 +216,13 @@ public:
     // announces it with eqValueChanged, when it comes back from the mixer (the link feeds
     // every sent line back), so a stored band value is always the value as it travelled.
     // Reading a value that a band with stored values lacks records 0 for it.
-    void setEqBypass(bool val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setEqBypass(bool val, bool fromDevice = false, bool fromCache = false);
     bool eqBypass() const { return m_eqBypass; }
-    virtual void setEqFreq(int band, double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE virtual void setEqFreq(int band, double val, bool fromDevice = false, bool fromCache = false);
     Q_INVOKABLE double eqFreq(int band) const;
-    void setEqGain(int band, double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setEqGain(int band, double val, bool fromDevice = false, bool fromCache = false);
     Q_INVOKABLE double eqGain(int band) const;
-    void setEqQ(int band, double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setEqQ(int band, double val, bool fromDevice = false, bool fromCache = false);
     Q_INVOKABLE double eqQ(int band) const;
     // The band's stored value for the key ("freq", "gain", "q"); without one, 1.0 for "q"
     // and 0.0 otherwise. Records nothing.
@@ -216,45 +233,45 @@ public:
     // compressor and announces the value it was given. The compressor's own change
     // signals send its value again, so a user's change that the compressor stores goes
     // out twice (a bypass on every call), as peers have always seen it.
-    void setDynBypass(bool val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setDynBypass(bool val, bool fromDevice = false, bool fromCache = false);
     bool dynBypass() const { return dynModel()->isBypassed(); }
-    void setDynThreshold(double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setDynThreshold(double val, bool fromDevice = false, bool fromCache = false);
     double dynThreshold() const { return dynModel()->threshold(); }
-    void setDynRatio(double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setDynRatio(double val, bool fromDevice = false, bool fromCache = false);
     double dynRatio() const { return dynModel()->normRatio(); }
-    void setDynGateLvl(double val, bool fromDevice = false, bool fromCache = false);
-    void setDynAttack(double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setDynGateLvl(double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setDynAttack(double val, bool fromDevice = false, bool fromCache = false);
     double dynAttack() const { return dynModel()->attack(); }
-    void setDynRelease(double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setDynRelease(double val, bool fromDevice = false, bool fromCache = false);
     double dynRelease() const { return dynModel()->release(); }
-    void setDynGain(double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setDynGain(double val, bool fromDevice = false, bool fromCache = false);
     double dynGain() const { return dynModel()->gain(); }
-    void setDynSoftKnee(bool val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setDynSoftKnee(bool val, bool fromDevice = false, bool fromCache = false);
     bool dynSoftKnee() const { return dynModel()->softKnee(); }
 
     // Gate: "SETD^<prefix>.gate.<word>^<value>", sent once per change.
-    void setGateBypass(bool val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setGateBypass(bool val, bool fromDevice = false, bool fromCache = false);
     bool gateBypass() const { return m_gate.bypass; }
-    void setGateThreshold(double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setGateThreshold(double val, bool fromDevice = false, bool fromCache = false);
     double gateThreshold() const { return m_gate.threshold; }
-    void setGateAttack(double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setGateAttack(double val, bool fromDevice = false, bool fromCache = false);
     double gateAttack() const { return m_gate.attack; }
-    void setGateRelease(double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setGateRelease(double val, bool fromDevice = false, bool fromCache = false);
     double gateRelease() const { return m_gate.release; }
-    void setGateHold(double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setGateHold(double val, bool fromDevice = false, bool fromCache = false);
     double gateHold() const { return m_gate.hold; }
-    void setGateDepth(double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setGateDepth(double val, bool fromDevice = false, bool fromCache = false);
     double gateDepth() const { return m_gate.depth; }
 
     // De-esser: "SETD^<prefix>.deesser.<word>^<value>" unless fromDevice; each change is
     // announced by dsValueChanged with its word ("threshold", "freq", "ratio", "enabled").
-    void setDSThreshold(double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setDSThreshold(double val, bool fromDevice = false, bool fromCache = false);
     double dsThreshold() const { return m_deEsser.threshold; }
-    void setDSFreq(double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setDSFreq(double val, bool fromDevice = false, bool fromCache = false);
     double dsFreq() const { return m_deEsser.freq; }
-    void setDSRatio(double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setDSRatio(double val, bool fromDevice = false, bool fromCache = false);
     double dsRatio() const { return m_deEsser.ratio; }
-    void setDSEnabled(bool val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setDSEnabled(bool val, bool fromDevice = false, bool fromCache = false);
     bool dsEnabled() const { return m_deEsser.enabled; }
 
     // Back to the default equaliser: bypass off, the four bands at 200 Hz, 1 kHz, 4 kHz and
@@ -313,7 +330,7 @@ signals:
     void dynAttackChanged(double dynAttack);
     void dynReleaseChanged(double dynRelease);
     void dynGainChanged(double dynGain);
-    void dynSoftKneeChanged(bool dynSoftKnee);
+    void dynSoftKneeChanged(bool synSoftKnee);
     void eqBypassChanged(bool eqBypass);
     // A band value was stored; it always came from the mixer.
     void eqValueChanged(int band, const QString& param, double val, bool fromDevice);

@@ -177,6 +177,46 @@ TEST_F(MixerStripTest, DynamicsSettersSendTheirLinesAndAnnounceTheValueGiven)
     }
 }
 
+TEST_F(MixerStripTest, ScreensWriteDynamicsGateAndSwitchesThroughTheirProperties)
+{
+    MixerChModel& ch = strip(3);
+    const auto twice = [](const QByteArray& line) { return QList<QByteArray>{line, line}; };
+    const struct
+    {
+        const char* property;
+        QVariant value;
+        QList<QByteArray> lines; // a compressor value goes out twice
+    } cases[] = {
+        {"dynBypass", true, twice("SETD^i.3.dyn.bypass^1")},
+        {"dynThreshold", 0.5, twice("SETD^i.3.dyn.threshold^0.5")},
+        {"dynRatio", 0.25, twice("SETD^i.3.dyn.ratio^0.25")},
+        {"dynAttack", 0.125, twice("SETD^i.3.dyn.attack^0.125")},
+        {"dynRelease", 0.375, twice("SETD^i.3.dyn.release^0.375")},
+        {"dynGain", 0.625, twice("SETD^i.3.dyn.outgain^0.625")},
+        {"dynSoftKnee", true, twice("SETD^i.3.dyn.softknee^1")},
+        {"gateBypass", true, {"SETD^i.3.gate.bypass^1"}},
+        {"gateThreshold", 0.2, {"SETD^i.3.gate.thresh^0.2"}},
+        {"gateDepth", 0.3, {"SETD^i.3.gate.depth^0.3"}},
+        {"gateAttack", 0.35, {"SETD^i.3.gate.attack^0.35"}},
+        {"gateRelease", 0.4, {"SETD^i.3.gate.release^0.4"}},
+        {"gateHold", 0.5, {"SETD^i.3.gate.hold^0.5"}},
+        {"eqBypass", true, {"SETD^i.3.eq.bypass^1"}},
+        {"dsEnabled", true, {"SETD^i.3.deesser.enabled^1"}},
+    };
+    const QMetaObject* meta = ch.metaObject();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.property);
+        const QMetaProperty property = meta->property(meta->indexOfProperty(c.property));
+        ASSERT_TRUE(property.isValid());
+        ASSERT_TRUE(property.hasNotifySignal());
+        QSignalSpy notified(&ch, property.notifySignal());
+        EXPECT_TRUE(property.write(&ch, c.value));
+        EXPECT_EQ(takeCommands(), c.lines);
+        EXPECT_EQ(notified.size(), 1);
+        EXPECT_EQ(property.read(&ch), c.value);
+    }
+}
+
 TEST_F(MixerStripTest, StripSignalsCarryTheValueEvenWhenTheCompressorKeepsItsOwn)
 {
     MixerChModel& ch = strip(3);
