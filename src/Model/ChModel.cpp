@@ -18,6 +18,25 @@ ChModel::~ChModel()
 void ChModel::setSelected(bool selected)
 {
     m_selected = selected;
+    emit selectedChanged();
+}
+
+namespace {
+
+const QStringList NotInSnapshot = {QStringLiteral("objectName")};
+
+} // namespace
+
+QVariant ChModel::serialize() const
+{
+    QVariantMap map;
+    qobject2qvariant(this, map, allPropertiesBut(this, NotInSnapshot));
+    return map;
+}
+
+void ChModel::deserialize(const QVariant& value)
+{
+    qvariant2qobject(value.toMap(), this, allPropertiesBut(this, NotInSnapshot));
 }
 
 void ChModel::setChannelType(ChannelInfo::ChannelType type)

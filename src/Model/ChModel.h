@@ -4,6 +4,7 @@
 #include "Model/CompressorModel.h"
 #include "Model/EqModel.h"
 #include "Model/MeterStore.h"
+#include "Model/Serializable.h"
 
 #include <QObject>
 #include <QPointer>
@@ -18,15 +19,25 @@ namespace Nestra {
 // The strip's meters live in a meter store, most often the one of its mixer model, under
 // the strip's meter ids; the meter properties read them there and share one change signal,
 // metersChanged.
-class ChModel : public QObject, protected MeterWatcher
+//
+// serialize() is a snapshot of the strip's values: a map from property name to value of
+// every readable, writable and stored property but "objectName"; deserialize() writes such
+// a map back through the setters as a user's change, so restored values are also sent.
+class ChModel : public QObject, public Serializable, protected MeterWatcher
 {
     Q_OBJECT
     // The strip's own compressor and equaliser models, children of the strip.
     Q_PROPERTY(Nestra::CompressorModel* dynModel READ dynModel CONSTANT)
     Q_PROPERTY(Nestra::EqModel* eqModel READ eqModel CONSTANT)
-    Q_PROPERTY(Nestra::ChannelInfo::ChannelType channelType READ channelType NOTIFY channelTypeChanged)
-    Q_PROPERTY(Nestra::ChannelInfo::ChannelState channelState READ channelState NOTIFY channelStateChanged)
-    Q_PROPERTY(Nestra::ChannelInfo::ChannelView channelView READ channelView NOTIFY channelViewChanged)
+    Q_PROPERTY(Nestra::ChannelInfo::ChannelType channelType READ channelType WRITE setChannelType NOTIFY
+                   channelTypeChanged)
+    Q_PROPERTY(Nestra::ChannelInfo::ChannelState channelState READ channelState WRITE setChannelState NOTIFY
+                   channelStateChanged)
+    Q_PROPERTY(Nestra::ChannelInfo::ChannelView channelView READ channelView WRITE setChannelView NOTIFY
+                   channelViewChanged)
+    Q_PROPERTY(int channelIndex READ channelIndex WRITE setChannelIndex NOTIFY channelIndexChanged)
+    Q_PROPERTY(bool selected READ selected WRITE setSelected NOTIFY selectedChanged)
+    Q_PROPERTY(double gain READ gain WRITE setGain NOTIFY gainChanged)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY isEmptyChanged)
     Q_PROPERTY(QString imageSource READ imageSource WRITE setImageSource NOTIFY imageSourceChanged)
     Q_PROPERTY(QString colorCoding READ colorCoding WRITE setColorCoding NOTIFY colorCodingChanged)
@@ -53,6 +64,7 @@ public:
     CompressorModel* dynModel() const { return m_dynModel; }
     EqModel* eqModel() const { return m_eqModel; }
 
+    // Stores the selection and announces it on every call.
     virtual void setSelected(bool selected);
     bool selected() const { return m_selected; }
 
@@ -117,8 +129,14 @@ public:
     double dynOutMeter() const { return meter(MeterId::CompOut); }
     double dynCompMeter() const { return meter(MeterId::GainReduction); }
 
+    QVariant serialize() const override;
+    void deserialize(const QVariant& value) override;
+
 signals:
     void gainChanged(double gain, bool fromDevice);
+    void selectedChanged();
+    // Declared for the screens; the index is given once and never announced.
+    void channelIndexChanged(int channelIndex);
     // One of the strip's meters changed.
     void metersChanged();
     void channelTypeChanged();

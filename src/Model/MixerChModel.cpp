@@ -173,6 +173,26 @@ void MixerChModel::setChannelIndex(int index)
     }
 }
 
+QVariant MixerChModel::serialize() const
+{
+    QVariantMap map = ChModel::serialize().toMap();
+    map.insert(QStringLiteral("key"), m_key.toString());
+    if (!m_parentKey.isNull()) {
+        map.insert(QStringLiteral("parent"), m_parentKey.toString());
+    }
+    return map;
+}
+
+void MixerChModel::deserialize(const QVariant& value)
+{
+    ChModel::deserialize(value);
+    const QVariantMap map = value.toMap();
+    m_key = QUuid(map.value(QStringLiteral("key")).toString());
+    if (map.contains(QStringLiteral("parent"))) {
+        m_parentKey = QUuid(map.value(QStringLiteral("parent")).toString());
+    }
+}
+
 void MixerChModel::setGain(double val, bool fromDevice, bool fromCache)
 {
     if (!fromCache && sameValue(gain(), val)) {

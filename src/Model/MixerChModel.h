@@ -25,23 +25,32 @@ class MixerChModel : public ChModel
 {
     Q_OBJECT
     Q_PROPERTY(int instrument READ instrument NOTIFY instrumentChanged)
-    Q_PROPERTY(QString userName READ userName NOTIFY userNameChanged)
+    Q_PROPERTY(QString userName READ userName WRITE setUserName NOTIFY userNameChanged)
     Q_PROPERTY(QString typeName READ typeName NOTIFY typeNameChanged)
     Q_PROPERTY(int group READ group NOTIFY groupChanged)
     Q_PROPERTY(int stereoIndex READ stereoIndex NOTIFY stereoIndexChanged)
-    Q_PROPERTY(double inputGain READ inputGain NOTIFY inputGainChanged)
+    Q_PROPERTY(double inputGain READ inputGain WRITE setInputGain NOTIFY inputGainChanged)
     Q_PROPERTY(QString inputGaininDb READ inputGaininDb NOTIFY inputGaininDbChanged)
-    Q_PROPERTY(bool phantom READ phantom NOTIFY phantomChanged)
-    Q_PROPERTY(bool mute READ mute NOTIFY muteChanged)
-    Q_PROPERTY(bool solo READ solo NOTIFY soloChanged)
-    Q_PROPERTY(double pan READ pan NOTIFY panChanged)
+    Q_PROPERTY(bool phantom READ phantom WRITE setPhantom NOTIFY phantomChanged)
+    Q_PROPERTY(bool mute READ mute WRITE setMute NOTIFY muteChanged)
+    Q_PROPERTY(bool solo READ solo WRITE setSolo NOTIFY soloChanged)
+    Q_PROPERTY(double pan READ pan WRITE setPan NOTIFY panChanged)
     Q_PROPERTY(QString deviceId READ deviceId NOTIFY deviceIdChanged)
-    Q_PROPERTY(QString inputName READ inputName NOTIFY inputNameChanged)
+    Q_PROPERTY(QString inputName READ inputName WRITE setInputName NOTIFY inputNameChanged)
     Q_PROPERTY(QString presetName READ presetName NOTIFY presetNameChanged)
     Q_PROPERTY(bool selectedforGrouping READ selectedforGrouping WRITE setSelectedforGrouping NOTIFY
                    selectedforGroupingChanged)
     Q_PROPERTY(bool ioNexaDevice READ ioNexaDevice WRITE setIoNexaDevice NOTIFY ioNexaDeviceChanged)
     Q_PROPERTY(Nestra::Preset* eqPreset READ eqPreset NOTIFY eqPresetChanged)
+    // Effects sends: reverb, delay, chorus and room.
+    Q_PROPERTY(double fxReverb READ fxReverb WRITE setFxReverb NOTIFY fxSendChanged)
+    Q_PROPERTY(double fxDelay READ fxDelay WRITE setFxDelay NOTIFY fxSendChanged)
+    Q_PROPERTY(double fxChorus READ fxChorus WRITE setFxChorus NOTIFY fxSendChanged)
+    Q_PROPERTY(double fxRoom READ fxRoom WRITE setFxRoom NOTIFY fxSendChanged)
+    Q_PROPERTY(bool fxReverbMute READ fxReverbMute WRITE setFxReverbMute NOTIFY fxSendChanged)
+    Q_PROPERTY(bool fxDelayMute READ fxDelayMute WRITE setFxDelayMute NOTIFY fxSendChanged)
+    Q_PROPERTY(bool fxChorusMute READ fxChorusMute WRITE setFxChorusMute NOTIFY fxSendChanged)
+    Q_PROPERTY(bool fxRoomMute READ fxRoomMute WRITE setFxRoomMute NOTIFY fxSendChanged)
     // Compressor (kept in dynModel) and gate; a write is a user's change.
     Q_PROPERTY(bool dynBypass READ dynBypass WRITE setDynBypass NOTIFY dynBypassChanged)
     Q_PROPERTY(double dynThreshold READ dynThreshold WRITE setDynThreshold NOTIFY dynThresholdChanged)
@@ -138,6 +147,13 @@ public:
     void initChannel();
 
     void setChannelIndex(int index) override;
+
+    // The strip's snapshot adds its key ("key", a UUID text in braces) and, for a part of
+    // a drum kit, its parent's key ("parent"). Restoring takes the key from "key" (none
+    // or an unreadable text gives the null key) and the parent key only from a map that
+    // holds "parent".
+    QVariant serialize() const override;
+    void deserialize(const QVariant& value) override;
     void setGain(double val, bool fromDevice = false, bool fromCache = false) override;
 
     // The channel's compressor (the strip's dynModel), whose meters the meter frames write.

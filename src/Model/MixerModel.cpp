@@ -1930,12 +1930,7 @@ QVariant MixerModel::serialize() const
     map.insert(QStringLiteral("MasterChModel"), master);
     QVariantList channels;
     for (const MixerChModel* strip : m_rows) {
-        QVariantMap channel;
-        channel.insert(QStringLiteral("key"), strip->key().toString());
-        channel.insert(QStringLiteral("channelIndex"), strip->channelIndex());
-        channel.insert(QStringLiteral("userName"), strip->userName());
-        channel.insert(QStringLiteral("gain"), strip->gain());
-        channels.append(channel);
+        channels.append(strip->serialize());
     }
     map.insert(QStringLiteral("channels"), channels);
     return map;
@@ -1961,8 +1956,7 @@ void MixerModel::deserialize(const QVariant& value)
         const QVariantMap channel = element.toMap();
         MixerChModel* strip = getChModel(channel.value(QStringLiteral("channelIndex"), -1).toInt());
         if (strip && strip->channelType() == ChannelInfo::InputChannel) {
-            strip->setUserName(channel.value(QStringLiteral("userName")).toString());
-            strip->setGain(channel.value(QStringLiteral("gain")).toDouble());
+            strip->deserialize(channel);
         }
     }
     setEditMixer(true);

@@ -18,6 +18,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include <functional>
 #include <memory>
@@ -476,6 +477,62 @@ TEST_F(MixerStripTest, DeEsserAndBypassAreStoredAtOnceAndSent)
     GlobalFXModel& fx = *model->getFxChannelByIndex(1);
     fx.setDSFreq(0.4);
     EXPECT_EQ(takeCommands(), QList<QByteArray>{"SETD^f.1.deesser.freq^0.4"});
+}
+
+// ---- Snapshot ----------------------------------------------------------------------------
+
+TEST_F(MixerStripTest, ASnapshotHoldsTheStripsValuesAndRestoresThemAsAUsersChange)
+{
+    MixerChModel& ch = strip(2);
+    const QUuid parent = QUuid::createUuid();
+    ch.setParentKey(parent);
+    ch.setGain(0.5);
+    ch.setMute(true);
+    ch.setDynThreshold(0.6);
+    ch.setGateHold(0.2);
+    ch.setFxReverb(0.3);
+    ch.setUserName(QStringLiteral("Kick"));
+    const QVariantMap map = ch.serialize().toMap();
+    EXPECT_DOUBLE_EQ(map.value(QStringLiteral("gain")).toDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(map.value(QStringLiteral("pan")).toDouble(), 0.5);
+    EXPECT_EQ(map.value(QStringLiteral("key")).toString(), ch.key().toString());
+    EXPECT_EQ(map.value(QStringLiteral("parent")).toString(), parent.toString());
+    for (const char* left : {"objectName", "dynModel", "eqModel", "eqPreset", "dynInMeter", "isEmpty"}) {
+        EXPECT_FALSE(map.contains(QLatin1String(left))) << left;
+    }
+
+    // Changed since; the snapshot brings false and 0 back and sends them, but an empty
+    // text is no value to restore.
+    ch.setMute(false);
+    ch.setGain(0.0);
+    ch.setDynThreshold(0.1);
+    ch.setGateHold(0.7);
+    takeCommands();
+    QVariantMap restored = map;
+    restored.insert(QStringLiteral("mute"), true);
+    restored.insert(QStringLiteral("solo"), false);
+    restored.insert(QStringLiteral("userName"), QString());
+    ch.setSolo(true);
+    ch.deserialize(restored);
+    EXPECT_DOUBLE_EQ(ch.gain(), 0.5);
+    EXPECT_TRUE(ch.mute());
+    EXPECT_FALSE(ch.solo());
+    EXPECT_DOUBLE_EQ(ch.dynThreshold(), 0.6);
+    EXPECT_DOUBLE_EQ(ch.gateHold(), 0.2);
+    EXPECT_EQ(ch.userName(), QStringLiteral("Kick"));
+    const QList<QByteArray> sent = takeCommands();
+    for (const char* line :
+         {"SETD^i.2.mix^0.5", "SETD^i.2.mute^1", "SETD^i.2.solo^0", "SETD^i.2.gate.hold^0.2"}) {
+        EXPECT_TRUE(sent.contains(line)) << line;
+    }
+
+    // The key comes from the map, the parent key only when the map has one.
+    QVariantMap keyless = map;
+    keyless.remove(QStringLiteral("key"));
+    keyless.remove(QStringLiteral("parent"));
+    ch.deserialize(keyless);
+    EXPECT_TRUE(ch.key().isNull());
+    EXPECT_EQ(ch.parentKey(), parent);
 }
 
 // ---- Equaliser bands ------------------------------------------------------------------------
