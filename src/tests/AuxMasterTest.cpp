@@ -85,6 +85,8 @@ TEST_F(AuxMasterTest, ALevelTakesWithTheEchoWhileTheSwitchesTakeAtOnce)
     EXPECT_EQ(gain.size(), 0);
     EXPECT_TRUE(third.mute());
     EXPECT_TRUE(third.property("mute").toBool()); // the screens read the aux master's own switch
+    third.setProperty("solo", false);             // and write it through its setter
+    EXPECT_EQ(takeCommands().last(), QByteArray("SETD^a.3.solo^0"));
     EXPECT_EQ(mute.size(), 1);
 
     // The link's echo is the mixer's line, applied by the aux-master list.
