@@ -8,7 +8,11 @@
 
 #include <QJsonDocument>
 
+#include <algorithm>
+#include <iterator>
+
 #include <cmath>
+#include <variant>
 
 namespace Nestra {
 
@@ -72,6 +76,68 @@ QByteArray engineValueText(EngineText text, double value)
     return QByteArray::number(qint64(value));
 }
 
+// The words of a strip line that set one value, and how the value text reads.
+using RealSetter = void (MixerChModel::*)(double, bool, bool);
+using SwitchSetter = void (MixerChModel::*)(bool, bool, bool);
+
+struct ValueWord
+{
+    const char* word;
+    std::variant<RealSetter, SwitchSetter> setter;
+};
+
+const ValueWord StripWords[] = {
+    {"mix", &MixerChModel::setGain},
+    {"pan", &MixerChModel::setPan},
+    {"mute", &MixerChModel::setMute},
+    {"solo", &MixerChModel::setSolo},
+};
+
+const ValueWord DynamicsWords[] = {
+    {"bypass", &MixerChModel::setDynBypass},     {"threshold", &MixerChModel::setDynThreshold},
+    {"ratio", &MixerChModel::setDynRatio},       {"attack", &MixerChModel::setDynAttack},
+    {"release", &MixerChModel::setDynRelease},   {"outgain", &MixerChModel::setDynGain},
+    {"softknee", &MixerChModel::setDynSoftKnee},
+};
+
+// Hold and depth are levels like the others.
+const ValueWord GateWords[] = {
+    {"bypass", &MixerChModel::setGateBypass}, {"thresh", &MixerChModel::setGateThreshold},
+    {"attack", &MixerChModel::setGateAttack}, {"release", &MixerChModel::setGateRelease},
+    {"hold", &MixerChModel::setGateHold},     {"depth", &MixerChModel::setGateDepth},
+};
+
+// Calls the setter the word names, as a value from the mixer. A switch is on for any
+// integer but 0 (a number that is no integer reads 0); a text that is no number at all is
+// not the mixer's value and sets nothing.
+template <std::size_t N>
+void applyWord(MixerChModel& strip, const ValueWord (&words)[N], const QByteArray& word,
+               const QByteArray& value)
+{
+    bool isNumber = false;
+    const double real = value.toDouble(&isNumber);
+    if (!isNumber) {
+        return;
+    }
+    for (const ValueWord& entry : words) {
+        if (word != entry.word) {
+            continue;
+        }
+        if (const auto* setter = std::get_if<RealSetter>(&entry.setter)) {
+            (strip.**setter)(real, true, false);
+        } else {
+            (strip.*std::get<SwitchSetter>(entry.setter))(value.toLongLong() != 0, true, false);
+        }
+        return;
+    }
+}
+
+QString lineText(const QByteArray& field)
+{
+    const int nul = field.indexOf('\0');
+    return QString::fromUtf8(nul < 0 ? field : field.left(nul));
+}
+
 } // namespace
 
 GlobalFXModel::GlobalFXModel(MixerModel& model)
@@ -82,6 +148,7 @@ GlobalFXModel::GlobalFXModel(MixerModel& model)
     bindMeters(model.meterStore(), MeterId::FxReturn, m_fxChannelIndex);
     if (MixerConnect* engine = model.mixerConnect()) {
         connect(engine, &MixerConnect::updateFxParam, this, &GlobalFXModel::updateFxParams);
+        connect(engine, &MixerConnect::updateFxChannelParams, this, &GlobalFXModel::handleFxChannelParams);
     }
 }
 
@@ -128,6 +195,119 @@ void GlobalFXModel::updateFxParams(const QString& paramName, int index, double v
     if (param != EngineParamCount) {
         setEngineParam(param, param == DelayBPM ? std::trunc(value) : value, true);
     }
+}
+
+void GlobalFXModel::handleFxChannelParams(int fxChannelIndex, const QByteArray& cmd)
+{
+    if (fxChannelIndex != m_fxChannelIndex) {
+        return;
+    }
+    const QList<QByteArray> fields = cmd.split('^');
+    if (fields.size() < 3) {
+        return;
+    }
+    const QList<QByteArray> path = fields.at(1).split('.');
+    if (path.size() < 3) {
+        return;
+    }
+    const QByteArray& word = path.at(2);
+    const QByteArray& value = fields.at(2);
+    if (word == "name") {
+        setUserName(lineText(value), true, false);
+    } else if (word == "dyn" || word == "gate") {
+        if (path.size() >= 4) {
+            word == "dyn" ? handleDynCommands(path.at(3), value) : handleGateCommands(path.at(3), value);
+        }
+    } else if (word == "eq") {
+        if (path.size() >= 4) {
+            handleEqCommands(path.at(3), path.value(4), value);
+        }
+    } else if (word == "aux") {
+        bool isIndex = false;
+        const int aux = path.value(3).toInt(&isIndex, 10);
+        bool isNumber = false;
+        const double real = value.toDouble(&isNumber);
+        if (path.size() < 5 || !isIndex || !isNumber) {
+            return;
+        }
+        // Only the integer 1 switches an aux send's mute or pre/post on.
+        const QByteArray& param = path.at(4);
+        if (param == "value") {
+            setAuxSendGain(aux, real, true, false);
+        } else if (param == "mute") {
+            setAuxSendMute(aux, value.toLongLong() == 1, true, false);
+        } else if (param == "post") {
+            setAuxSendPrePost(aux, value.toLongLong() == 1, true, false);
+        }
+    } else {
+        applyWord(*this, StripWords, word, value);
+    }
+}
+
+void GlobalFXModel::forwardToPreset(const QString& key, const QByteArray& value)
+{
+    preset()->onParamChanged(channelIndex(), key, lineText(value));
+}
+
+void GlobalFXModel::handleDynCommands(const QByteArray& dynParam, const QByteArray& value)
+{
+    applyWord(*this, DynamicsWords, dynParam, value);
+    forwardToPreset(QStringLiteral(".dyn.") + QString::fromUtf8(dynParam), value);
+}
+
+void GlobalFXModel::handleGateCommands(const QByteArray& gateParam, const QByteArray& value)
+{
+    if (gateParam == "prname" || gateParam == "prmod") {
+        return;
+    }
+    applyWord(*this, GateWords, gateParam, value);
+    forwardToPreset(QStringLiteral(".gate.") + QString::fromUtf8(gateParam), value);
+}
+
+void GlobalFXModel::handleEqCommands(const QByteArray& band, const QByteArray& bandParam,
+                                     const QByteArray& value)
+{
+    const QString key = QStringLiteral(".eq.") + QString::fromUtf8(band);
+    if (band == "bypass") {
+        bool isNumber = false;
+        value.toDouble(&isNumber);
+        if (isNumber) {
+            setEqBypass(value.toLongLong() != 0, true, false);
+        }
+        forwardToPreset(key, value);
+        return;
+    }
+    if (band == "prname" || band == "prmod" || band == "easy") {
+        forwardToPreset(key, value);
+        return;
+    }
+    static const QByteArray Bands[] = {"b1", "b2", "b3", "b4", "hpf", "lpf"};
+    const auto found = std::find(std::begin(Bands), std::end(Bands), band);
+    if (found == std::end(Bands) || bandParam.isEmpty()) {
+        return;
+    }
+    const int index = int(found - std::begin(Bands));
+    bool isNumber = false;
+    const double real = value.toDouble(&isNumber);
+    if (isNumber) {
+        if (bandParam == "freq") {
+            setEqFreq(index, real, true, false);
+        } else if (bandParam == "gain") {
+            setEqGain(index, real, true, false);
+        } else if (bandParam == "q") {
+            setEqQ(index, real, true, false);
+        }
+    }
+    forwardToPreset(key + QLatin1Char('.') + QString::fromUtf8(bandParam), value);
+}
+
+void GlobalFXModel::setEqFreq(int band, double val, bool fromDevice, bool fromCache)
+{
+    static constexpr int LowPass = 5;
+    if (band == LowPass && !fromDevice) {
+        return;
+    }
+    MixerChModel::setEqFreq(band, val, fromDevice, fromCache);
 }
 
 QByteArray GlobalFXModel::pathPrefix() const

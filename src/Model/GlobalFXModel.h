@@ -79,6 +79,24 @@ public:
     // tempo is reported as "par5" and truncated to a whole number.
     void updateFxParams(const QString& paramName, int index, double value);
 
+    // A strip line of the mixer (or the echo of one this strip sent) for effects return
+    // fxChannelIndex: "SETD^f.<index>.<word>[.<more>]^<value>". Applies the fader, pan,
+    // mute, solo, name, aux sends, dynamics, gate and equaliser words as coming from the
+    // mixer; engine words and de-esser reports are not applied here. A value that is no
+    // number leaves the strip as it is; a path too short for its word is ignored.
+    void handleFxChannelParams(int fxChannelIndex, const QByteArray& cmd);
+    // The words after "dyn", "gate" and "eq" (band and band parameter, the latter empty
+    // for a four-part path). Each applies what it knows and tells the channel preset the
+    // parameter's key (".dyn.<word>" ...) with the value text; gate preset name and mode
+    // words, an equaliser band without its parameter and unknown bands are not told.
+    void handleDynCommands(const QByteArray& dynParam, const QByteArray& value);
+    void handleGateCommands(const QByteArray& gateParam, const QByteArray& value);
+    void handleEqCommands(const QByteArray& band, const QByteArray& bandParam, const QByteArray& value);
+
+    // The return's low-pass filter is the mixer's own: a change from the screens is
+    // neither sent nor stored, a report of the mixer is stored.
+    void setEqFreq(int band, double val, bool fromDevice = false, bool fromCache = false) override;
+
     // The saved record of the strip, and its restore (values are sent to the mixer).
     QJsonObject toJsonObject() const;
     void fromJsonObject(const QJsonObject& json);
@@ -92,6 +110,9 @@ protected:
     QByteArray pathPrefix() const override;
 
 private:
+    // Tells the channel preset that the mixer reported key with value.
+    void forwardToPreset(const QString& key, const QByteArray& value);
+
     int m_fxChannelIndex = -1;
     FXChannel::FXChType m_fxType = FXChannel::FXReverb;
     Preset* m_fxPreset;

@@ -3,6 +3,7 @@
 #include "Model/CompressorModel.h"
 #include "Model/InstrumentBase.h"
 #include "Model/InstrumentCluster.h"
+#include "Model/InstrumentInfo.h"
 #include "Model/MixerConnect.h"
 #include "Model/MixerLine.h"
 #include "Model/MixerModel.h"
@@ -17,7 +18,9 @@
 #include <QThread>
 
 #include <QtDebug>
+
 #include <cmath>
+#include <iterator>
 
 namespace Nestra {
 
@@ -531,19 +534,19 @@ bool MixerChModel::hasDevicePresetFile() const
 void MixerChModel::setInstrument(int instrument, int instrumentType, bool fromDevice, bool fromCache)
 {
     m_instrument = instrument;
-    m_instrumentType = instrumentType;
-    const InstrumentCluster::Entry* entry = InstrumentCluster::getInstrumentInfo(instrument, instrumentType);
+    setInstrumentType(instrumentType);
+    const InstrumentInfo* entry = InstrumentCluster::getInstrumentInfo(instrument, instrumentType);
     if (!entry) {
         emit instrumentChanged();
         return;
     }
-    setTypeName(QString::fromUtf8(entry->name));
-    setImageSource(InstrumentCluster::resStr(QString::fromLatin1(entry->icon)));
-    setColorCoding(QString::fromLatin1(entry->colorCoding));
+    setTypeName(entry->instrumentName());
+    setImageSource(entry->instrumentIconNormal());
+    setColorCoding(entry->instrumentColorCoding());
     if (!hasDevicePresetFile()) {
         setInputName(inputNameFor(instrument), true, false);
         if (!fromDevice) {
-            const QString preset = QString::fromUtf8(entry->defaultPreset);
+            const QString preset = entry->defaultPreset();
             m_preset->loadPreset(preset, fromCache);
             setPresetName(preset, fromCache);
         }
@@ -561,6 +564,12 @@ void MixerChModel::setInstrument(int instrument, int instrumentType, bool fromDe
     }
     setChannelView(ChannelInfo::NormalView);
     emit instrumentChanged();
+}
+
+void MixerChModel::setInstrumentType(int instrumentType, bool)
+{
+    m_instrumentType = instrumentType;
+    m_preset->setInstrumentType(instrumentType);
 }
 
 void MixerChModel::onSetInstrumentTextFromDevice(int index, const QString& instrumentText)
@@ -717,45 +726,84 @@ void MixerChModel::setEqBypass(bool val, bool fromDevice, bool)
     }
 }
 
-MixerChModel::EqBand* MixerChModel::band(int band)
-{
-    return band >= 0 && band < EqBandCount ? &m_eqBands[std::size_t(band)] : nullptr;
-}
+namespace {
 
-void MixerChModel::setEqFreq(int b, double val, bool, bool fromCache)
+// The word of a band in the mixer's paths. Frequencies name the filters; gain and Q are
+// sent under "b" and the band's number for every band.
+QByteArray eqBandWord(int band, const QString& key)
 {
-    if (EqBand* entry = band(b)) {
-        update(entry->freq, val, fromCache);
+    static const char* const FreqWords[] = {"b1", "b2", "b3", "b4", "hpf", "lpf"};
+    if (key == QLatin1String("freq") && band >= 0 && band < int(std::size(FreqWords))) {
+        return FreqWords[band];
     }
+    return "b" + QByteArray::number(band + 1);
 }
 
-void MixerChModel::setEqGain(int b, double val, bool, bool fromCache)
+const QString EqFreqKey = QStringLiteral("freq");
+const QString EqGainKey = QStringLiteral("gain");
+const QString EqQKey = QStringLiteral("q");
+
+} // namespace
+
+double MixerChModel::eqValue(int band, const QString& key) const
 {
-    if (EqBand* entry = band(b)) {
-        update(entry->gain, val, fromCache);
+    const auto entry = m_eqBands.find(band);
+    return entry == m_eqBands.end() ? 0.0 : (*entry)[key];
+}
+
+void MixerChModel::setEqValue(int band, const QString& key, double val, bool fromDevice, bool fromCache)
+{
+    if (m_eqBands.contains(band) && !fromCache && sameValue(eqValue(band, key), val)) {
+        return;
     }
-}
-
-void MixerChModel::setEqQ(int b, double val, bool, bool fromCache)
-{
-    if (EqBand* entry = band(b)) {
-        update(entry->q, val, fromCache);
+    if (fromDevice) {
+        m_eqBands[band][key] = val;
+        emit eqValueChanged(band, key, val, true);
+        return;
     }
+    sendNumber("eq." + eqBandWord(band, key) + '.' + key.toLatin1(), val);
 }
 
-double MixerChModel::eqFreq(int b) const
+void MixerChModel::setEqFreq(int band, double val, bool fromDevice, bool fromCache)
 {
-    return b >= 0 && b < EqBandCount ? m_eqBands[std::size_t(b)].freq : 0.0;
+    setEqValue(band, EqFreqKey, val, fromDevice, fromCache);
 }
 
-double MixerChModel::eqGain(int b) const
+void MixerChModel::setEqGain(int band, double val, bool fromDevice, bool fromCache)
 {
-    return b >= 0 && b < EqBandCount ? m_eqBands[std::size_t(b)].gain : 0.0;
+    setEqValue(band, EqGainKey, val, fromDevice, fromCache);
 }
 
-double MixerChModel::eqQ(int b) const
+void MixerChModel::setEqQ(int band, double val, bool fromDevice, bool fromCache)
 {
-    return b >= 0 && b < EqBandCount ? m_eqBands[std::size_t(b)].q : 0.0;
+    setEqValue(band, EqQKey, val, fromDevice, fromCache);
+}
+
+double MixerChModel::eqFreq(int band) const
+{
+    return eqValue(band, EqFreqKey);
+}
+
+double MixerChModel::eqGain(int band) const
+{
+    return eqValue(band, EqGainKey);
+}
+
+double MixerChModel::eqQ(int band) const
+{
+    return eqValue(band, EqQKey);
+}
+
+double MixerChModel::eqParams(int band, const QString& param) const
+{
+    const auto entry = m_eqBands.constFind(band);
+    if (entry != m_eqBands.constEnd()) {
+        const auto value = entry->constFind(param);
+        if (value != entry->constEnd()) {
+            return *value;
+        }
+    }
+    return param == EqQKey ? 1.0 : 0.0;
 }
 
 void MixerChModel::resetEq()

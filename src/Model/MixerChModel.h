@@ -42,6 +42,23 @@ class MixerChModel : public ChModel
                    selectedforGroupingChanged)
     Q_PROPERTY(bool ioNexaDevice READ ioNexaDevice WRITE setIoNexaDevice NOTIFY ioNexaDeviceChanged)
     Q_PROPERTY(Nestra::Preset* eqPreset READ eqPreset NOTIFY eqPresetChanged)
+    // Compressor (kept in dynModel) and gate; a write is a user's change.
+    Q_PROPERTY(bool dynBypass READ dynBypass WRITE setDynBypass NOTIFY dynBypassChanged)
+    Q_PROPERTY(double dynThreshold READ dynThreshold WRITE setDynThreshold NOTIFY dynThresholdChanged)
+    Q_PROPERTY(double dynRatio READ dynRatio WRITE setDynRatio NOTIFY dynRatioChanged)
+    Q_PROPERTY(double dynAttack READ dynAttack WRITE setDynAttack NOTIFY dynAttackChanged)
+    Q_PROPERTY(double dynRelease READ dynRelease WRITE setDynRelease NOTIFY dynReleaseChanged)
+    Q_PROPERTY(double dynGain READ dynGain WRITE setDynGain NOTIFY dynGainChanged)
+    Q_PROPERTY(bool dynSoftKnee READ dynSoftKnee WRITE setDynSoftKnee NOTIFY dynSoftKneeChanged)
+    Q_PROPERTY(bool gateBypass READ gateBypass WRITE setGateBypass NOTIFY gateBypassChanged)
+    Q_PROPERTY(double gateThreshold READ gateThreshold WRITE setGateThreshold NOTIFY gateThresholdChanged)
+    Q_PROPERTY(double gateDepth READ gateDepth WRITE setGateDepth NOTIFY gateDepthChanged)
+    Q_PROPERTY(double gateAttack READ gateAttack WRITE setGateAttack NOTIFY gateAttackChanged)
+    Q_PROPERTY(double gateRelease READ gateRelease WRITE setGateRelease NOTIFY gateReleaseChanged)
+    Q_PROPERTY(double gateHold READ gateHold WRITE setGateHold NOTIFY gateHoldChanged)
+    // Equaliser bypass and de-esser switch.
+    Q_PROPERTY(bool eqBypass READ eqBypass WRITE setEqBypass NOTIFY eqBypassChanged)
+    Q_PROPERTY(bool dsEnabled READ dsEnabled WRITE setDSEnabled NOTIFY dsEnabledChanged)
     Q_PROPERTY(
         int selectedAuxIndex READ selectedAuxIndex WRITE setSelectedAuxIndex NOTIFY selectedAuxIndexChanged)
     Q_PROPERTY(double auxSendGain READ auxSendGain WRITE setAuxSendGain NOTIFY auxSendGainChanged)
@@ -69,6 +86,8 @@ public:
                                bool fromCache = false);
     int instrument() const { return m_instrument; }
     int getInstrumentType() const { return m_instrumentType; }
+    // Stores the type and hands it to the channel preset object; the flag has no effect.
+    void setInstrumentType(int instrumentType, bool fromDevice = false);
     QString typeName() const { return m_typeName; }
     // The mixer's instrument report for input channel index, "<type>:<instrument>" in key
     // texts: assigned as coming from the mixer. An empty text empties the channel and
@@ -192,62 +211,69 @@ public:
     // 195/255 is 0 dB, 1 is +10 dB; below 0.055 a quarter sine fades the gain out.
     static double calculateVuPostMeterValue(double meter, double gain);
 
-    // Equaliser; bands 0-3 are b1-b4, 4 the high-pass and 5 the low-pass filter. The
-    // bypass goes out as "SETD^<prefix>.eq.bypass^<0 or 1>".
-    static constexpr int EqBandCount = 6;
-    void setEqBypass(bool val, bool fromDevice = false, bool fromCache = false);
+    // Equaliser; bands 0-3 are the parametric bands b1-b4, 4 the high-pass and 5 the
+    // low-pass filter. The bypass is stored at once and goes out as
+    // "SETD^<prefix>.eq.bypass^<0 or 1>". A band value is only sent
+    // ("SETD^<prefix>.eq.<band word>.<freq|gain|q>^<value>"); the strip stores it, and
+    // announces it with eqValueChanged, when it comes back from the mixer (the link feeds
+    // every sent line back), so a stored band value is always the value as it travelled.
+    // Reading a value that a band with stored values lacks records 0 for it.
+    Q_INVOKABLE void setEqBypass(bool val, bool fromDevice = false, bool fromCache = false);
     bool eqBypass() const { return m_eqBypass; }
-    void setEqFreq(int band, double val, bool fromDevice = false, bool fromCache = false);
-    double eqFreq(int band) const;
-    void setEqGain(int band, double val, bool fromDevice = false, bool fromCache = false);
-    double eqGain(int band) const;
-    void setEqQ(int band, double val, bool fromDevice = false, bool fromCache = false);
-    double eqQ(int band) const;
+    Q_INVOKABLE virtual void setEqFreq(int band, double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE double eqFreq(int band) const;
+    Q_INVOKABLE void setEqGain(int band, double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE double eqGain(int band) const;
+    Q_INVOKABLE void setEqQ(int band, double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE double eqQ(int band) const;
+    // The band's stored value for the key ("freq", "gain", "q"); without one, 1.0 for "q"
+    // and 0.0 otherwise. Records nothing.
+    Q_INVOKABLE double eqParams(int band, const QString& param) const;
 
     // Compressor: its values live in dynModel. A setter compares with the compressor's
     // value, sends "SETD^<prefix>.dyn.<word>^<value>" unless fromDevice, stores through the
     // compressor and announces the value it was given. The compressor's own change
     // signals send its value again, so a user's change that the compressor stores goes
     // out twice (a bypass on every call), as peers have always seen it.
-    void setDynBypass(bool val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setDynBypass(bool val, bool fromDevice = false, bool fromCache = false);
     bool dynBypass() const { return dynModel()->isBypassed(); }
-    void setDynThreshold(double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setDynThreshold(double val, bool fromDevice = false, bool fromCache = false);
     double dynThreshold() const { return dynModel()->threshold(); }
-    void setDynRatio(double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setDynRatio(double val, bool fromDevice = false, bool fromCache = false);
     double dynRatio() const { return dynModel()->normRatio(); }
-    void setDynGateLvl(double val, bool fromDevice = false, bool fromCache = false);
-    void setDynAttack(double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setDynGateLvl(double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setDynAttack(double val, bool fromDevice = false, bool fromCache = false);
     double dynAttack() const { return dynModel()->attack(); }
-    void setDynRelease(double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setDynRelease(double val, bool fromDevice = false, bool fromCache = false);
     double dynRelease() const { return dynModel()->release(); }
-    void setDynGain(double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setDynGain(double val, bool fromDevice = false, bool fromCache = false);
     double dynGain() const { return dynModel()->gain(); }
-    void setDynSoftKnee(bool val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setDynSoftKnee(bool val, bool fromDevice = false, bool fromCache = false);
     bool dynSoftKnee() const { return dynModel()->softKnee(); }
 
     // Gate: "SETD^<prefix>.gate.<word>^<value>", sent once per change.
-    void setGateBypass(bool val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setGateBypass(bool val, bool fromDevice = false, bool fromCache = false);
     bool gateBypass() const { return m_gate.bypass; }
-    void setGateThreshold(double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setGateThreshold(double val, bool fromDevice = false, bool fromCache = false);
     double gateThreshold() const { return m_gate.threshold; }
-    void setGateAttack(double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setGateAttack(double val, bool fromDevice = false, bool fromCache = false);
     double gateAttack() const { return m_gate.attack; }
-    void setGateRelease(double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setGateRelease(double val, bool fromDevice = false, bool fromCache = false);
     double gateRelease() const { return m_gate.release; }
-    void setGateHold(double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setGateHold(double val, bool fromDevice = false, bool fromCache = false);
     double gateHold() const { return m_gate.hold; }
-    void setGateDepth(double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setGateDepth(double val, bool fromDevice = false, bool fromCache = false);
     double gateDepth() const { return m_gate.depth; }
 
     // De-esser: "SETD^<prefix>.deesser.<word>^<value>" unless fromDevice; each change is
     // announced by dsValueChanged with its word ("threshold", "freq", "ratio", "enabled").
-    void setDSThreshold(double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setDSThreshold(double val, bool fromDevice = false, bool fromCache = false);
     double dsThreshold() const { return m_deEsser.threshold; }
-    void setDSFreq(double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setDSFreq(double val, bool fromDevice = false, bool fromCache = false);
     double dsFreq() const { return m_deEsser.freq; }
-    void setDSRatio(double val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setDSRatio(double val, bool fromDevice = false, bool fromCache = false);
     double dsRatio() const { return m_deEsser.ratio; }
-    void setDSEnabled(bool val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setDSEnabled(bool val, bool fromDevice = false, bool fromCache = false);
     bool dsEnabled() const { return m_deEsser.enabled; }
 
     // Back to the default equaliser: bypass off, the four bands at 200 Hz, 1 kHz, 4 kHz and
@@ -306,8 +332,10 @@ signals:
     void dynAttackChanged(double dynAttack);
     void dynReleaseChanged(double dynRelease);
     void dynGainChanged(double dynGain);
-    void dynSoftKneeChanged(bool dynSoftKnee);
+    void dynSoftKneeChanged(bool synSoftKnee);
     void eqBypassChanged(bool eqBypass);
+    // A band value was stored; it always came from the mixer.
+    void eqValueChanged(int band, const QString& param, double val, bool fromDevice);
     void dsValueChanged(const QString& word, double value, bool fromDevice);
     void dsEnabledChanged(bool dsEnabled);
     void gateBypassChanged(bool gateBypass);
@@ -333,12 +361,6 @@ protected:
     void applyLevels(const QJsonObject& json, double defaultPan);
 
 private:
-    struct EqBand
-    {
-        double freq = 0.0;
-        double gain = 0.0;
-        double q = 0.0;
-    };
     struct Gate
     {
         bool bypass = false;
@@ -356,8 +378,10 @@ private:
         double ratio = 0.0;
     };
 
-    // The band's values, or null for a band outside 0-5.
-    EqBand* band(int band);
+    // The band setters' common steps for one key of a band.
+    void setEqValue(int band, const QString& key, double val, bool fromDevice, bool fromCache);
+    // The band's value for key; 0, recorded, when the band has values but not this one.
+    double eqValue(int band, const QString& key) const;
 
     MixerChModel(const QUuid& key, MixerModel* model);
     // Test, send and store of a switch or level; true when stored.
@@ -415,7 +439,9 @@ private:
     QMap<int, bool> m_auxSendMute;
     QMap<int, bool> m_auxSendPrePost;
     bool m_eqBypass = false;
-    std::array<EqBand, EqBandCount> m_eqBands{};
+    // Band -> key -> value; a band's entry appears with its first stored value. Readers
+    // record a missing key of an existing band, hence mutable.
+    mutable QMap<int, QMap<QString, double>> m_eqBands;
     Gate m_gate;
     DeEsser m_deEsser;
     std::array<double, 4> m_fxLevel{};

@@ -4,14 +4,18 @@
 #include "Model/GraphicEQModel.h"
 #include "Model/InstrumentBase.h"
 #include "Model/InstrumentCluster.h"
+#include "Model/InstrumentInfo.h"
 #include "Model/MasterChModel.h"
 #include "Model/MixerChModel.h"
 #include "Model/MixerConnect.h"
 #include "Model/MixerModel.h"
+#include "Model/Preset.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -42,6 +46,15 @@ protected:
     }
 
     MixerChModel& strip(int index) { return *model->getChModel(index); }
+    // Hands lines to the link's parser as if the mixer had sent them (the link does so with
+    // every line it sends) and applies what they report.
+    void echo(const QList<QByteArray>& lines)
+    {
+        for (const QByteArray& line : lines) {
+            model->mixerConnect()->parseCommand(line);
+        }
+        QCoreApplication::processEvents();
+    }
     // The lines appended since the last call.
     QList<QByteArray> takeCommands()
     {
@@ -164,6 +177,46 @@ TEST_F(MixerStripTest, DynamicsSettersSendTheirLinesAndAnnounceTheValueGiven)
     }
 }
 
+TEST_F(MixerStripTest, ScreensWriteDynamicsGateAndSwitchesThroughTheirProperties)
+{
+    MixerChModel& ch = strip(3);
+    const auto twice = [](const QByteArray& line) { return QList<QByteArray>{line, line}; };
+    const struct
+    {
+        const char* property;
+        QVariant value;
+        QList<QByteArray> lines; // a compressor value goes out twice
+    } cases[] = {
+        {"dynBypass", true, twice("SETD^i.3.dyn.bypass^1")},
+        {"dynThreshold", 0.5, twice("SETD^i.3.dyn.threshold^0.5")},
+        {"dynRatio", 0.25, twice("SETD^i.3.dyn.ratio^0.25")},
+        {"dynAttack", 0.125, twice("SETD^i.3.dyn.attack^0.125")},
+        {"dynRelease", 0.375, twice("SETD^i.3.dyn.release^0.375")},
+        {"dynGain", 0.625, twice("SETD^i.3.dyn.outgain^0.625")},
+        {"dynSoftKnee", true, twice("SETD^i.3.dyn.softknee^1")},
+        {"gateBypass", true, {"SETD^i.3.gate.bypass^1"}},
+        {"gateThreshold", 0.2, {"SETD^i.3.gate.thresh^0.2"}},
+        {"gateDepth", 0.3, {"SETD^i.3.gate.depth^0.3"}},
+        {"gateAttack", 0.35, {"SETD^i.3.gate.attack^0.35"}},
+        {"gateRelease", 0.4, {"SETD^i.3.gate.release^0.4"}},
+        {"gateHold", 0.5, {"SETD^i.3.gate.hold^0.5"}},
+        {"eqBypass", true, {"SETD^i.3.eq.bypass^1"}},
+        {"dsEnabled", true, {"SETD^i.3.deesser.enabled^1"}},
+    };
+    const QMetaObject* meta = ch.metaObject();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.property);
+        const QMetaProperty property = meta->property(meta->indexOfProperty(c.property));
+        ASSERT_TRUE(property.isValid());
+        ASSERT_TRUE(property.hasNotifySignal());
+        QSignalSpy notified(&ch, property.notifySignal());
+        EXPECT_TRUE(property.write(&ch, c.value));
+        EXPECT_EQ(takeCommands(), c.lines);
+        EXPECT_EQ(notified.size(), 1);
+        EXPECT_EQ(property.read(&ch), c.value);
+    }
+}
+
 TEST_F(MixerStripTest, StripSignalsCarryTheValueEvenWhenTheCompressorKeepsItsOwn)
 {
     MixerChModel& ch = strip(3);
@@ -282,6 +335,7 @@ TEST_F(MixerStripTest, AnInstrumentGivesTheStripItsLookInputAndPresetAndTellsThe
     EXPECT_EQ(ch.inputName(), QStringLiteral("Microphone"));
     EXPECT_EQ(ch.presetName(), QStringLiteral("Male Vocal 1"));
     EXPECT_EQ(ch.channelView(), ChannelInfo::NormalView);
+    EXPECT_EQ(ch.preset()->instrumentType(), InstrumentBase::Vocal);
     EXPECT_EQ(viewChanged.size(), 1);
     EXPECT_EQ(instrumentChanged.size(), 1);
 
@@ -301,17 +355,84 @@ TEST_F(MixerStripTest, AnInstrumentGivesTheStripItsLookInputAndPresetAndTellsThe
 TEST_F(MixerStripTest, TheCatalogueFindsAnInstrumentUnderItsTypeOrAnyType)
 {
     using I = InstrumentBase;
-    EXPECT_STREQ(InstrumentCluster::getInstrumentInfo(I::Kick, I::InstrNone)->name, "Kick");
+    EXPECT_EQ(InstrumentCluster::getInstrumentInfo(I::Kick, I::InstrNone)->instrumentName(),
+              QStringLiteral("Kick"));
     EXPECT_EQ(InstrumentCluster::getInstrumentInfo(I::Kick, I::Guitar), nullptr);
     EXPECT_EQ(InstrumentCluster::getInstrumentInfo(I::UnKnown, I::InstrNone), nullptr);
-    const InstrumentCluster::Entry* lineIn = InstrumentCluster::getInstrumentInfo(I::LineIN, I::InstrNone);
+    EXPECT_EQ(InstrumentCluster::getInstrumentInfo(-1, I::InstrNone), nullptr);
+    const InstrumentInfo* lineIn = InstrumentCluster::getInstrumentInfo(I::LineIN, I::InstrNone);
     ASSERT_NE(lineIn, nullptr);
-    EXPECT_STREQ(lineIn->name, "Line In");
-    EXPECT_STREQ(lineIn->colorCoding, "#5E3947");
-    EXPECT_STREQ(lineIn->defaultPreset, "Male Vocal 1");
-    EXPECT_EQ(InstrumentCluster::getFirstInstrument(I::Drums), I::Overhead);
-    EXPECT_EQ(InstrumentCluster::getFirstInstrument(I::Others), I::LineIN);
+    EXPECT_EQ(lineIn->instrumentName(), QStringLiteral("Line In"));
+    EXPECT_EQ(lineIn->instrumentColorCoding(), QStringLiteral("#5E3947"));
+    EXPECT_EQ(lineIn->defaultPreset(), QStringLiteral("Male Vocal 1"));
+    EXPECT_EQ(lineIn->instrumentIconNormal(), QStringLiteral("qrc:///Icons/LineIN.png"));
+    EXPECT_EQ(lineIn->instrumentIconActive(), QStringLiteral("qrc:///Icons/.png"));
+    EXPECT_TRUE(InstrumentCluster::getInstrumentInfo(I::Bells, I::Percussion)->defaultPreset().isEmpty());
+    EXPECT_EQ(InstrumentCluster::getInstrumentInfo(I::Ebrin, I::Others)->instrumentIconNormal(),
+              InstrumentCluster::getInstrumentInfo(I::Mic, I::Others)->instrumentIconNormal());
+
+    const QList<int> firsts = {I::Overhead,   I::UprightBass, I::ElectricGuitar, I::Speech,
+                               I::Electric,   I::Tuba,        I::Clarinet,       I::Cello,
+                               I::Tambourine, I::DJStereo,    I::LineIN};
+    for (int type = I::Drums; type <= I::Others; ++type) {
+        EXPECT_EQ(InstrumentCluster::getFirstInstrument(type), firsts.at(type - 1)) << type;
+    }
     EXPECT_EQ(InstrumentCluster::getFirstInstrument(I::InstrNone), I::UnKnown);
+    EXPECT_EQ(InstrumentCluster::getFirstInstrument(12), I::UnKnown);
+}
+
+TEST(InstrumentClusterTest, RowsAreTheTypesAndTheSelectedTypeListsItsInstruments)
+{
+    using I = InstrumentBase;
+    InstrumentCluster cluster;
+    EXPECT_EQ(cluster.rowCount(), 12);
+    EXPECT_EQ(cluster.roleNames().value(InstrumentCluster::InactiveIconRole),
+              QByteArray("instrumentInActiveIcon"));
+    EXPECT_EQ(cluster.data(cluster.index(0), InstrumentCluster::InstrumentTypeRole), QVariant(0));
+    EXPECT_EQ(cluster.data(cluster.index(0), InstrumentCluster::InstrumentNameRole).toString(),
+              QStringLiteral("CLOSE"));
+    const QModelIndex strings = cluster.index(8);
+    EXPECT_EQ(cluster.data(strings, InstrumentCluster::NormalIconRole).toString(),
+              QStringLiteral("qrc:///Icons/Icon_InsStringActive.png"));
+    EXPECT_EQ(cluster.data(strings, InstrumentCluster::ActiveIconRole).toString(),
+              QStringLiteral("qrc:///Icons/Icon_InsStringActive.png"));
+    EXPECT_EQ(cluster.data(strings, InstrumentCluster::InactiveIconRole).toString(),
+              QStringLiteral("qrc:///Icons/Icon_InsStringsInactive.png"));
+    EXPECT_FALSE(cluster.data(cluster.index(12), InstrumentCluster::InstrumentTypeRole).isValid());
+    EXPECT_FALSE(cluster.data(strings, 5).isValid());
+
+    QList<const char*> order;
+    QObject::connect(&cluster, &InstrumentCluster::instrumentsChanged, [&] { order.append("instruments"); });
+    QObject::connect(&cluster, &InstrumentCluster::selectedInstrumentTypeChanged,
+                     [&] { order.append("type"); });
+    const auto listed = [&cluster] {
+        QList<int> instruments;
+        for (QObject* entry : cluster.instruments()) {
+            instruments.append(qobject_cast<InstrumentInfo*>(entry)->instrument());
+        }
+        return instruments;
+    };
+
+    cluster.setSelectedInstrumentType(0); // both lists empty: only the type is announced
+    cluster.setSelectedInstrumentType(0);
+    EXPECT_EQ(order, QList<const char*>{"type"});
+    cluster.setSelectedInstrumentType(I::Drums);
+    EXPECT_EQ(listed(), (QList<int>{I::Overhead, I::Tom, I::HiHat, I::Snare, I::Kick}));
+    cluster.setSelectedInstrumentType(I::Percussion);
+    EXPECT_EQ(listed(), (QList<int>{I::Tambourine, I::Metallic, I::Mallet, I::Bells, I::Conga, I::Bongos}));
+    EXPECT_EQ(order, (QList<const char*>{"type", "instruments", "type", "instruments", "type"}));
+}
+
+TEST(InstrumentClusterTest, TheOnboardingStepsOpenTheTypeOrTheInstrumentList)
+{
+    InstrumentCluster cluster;
+    QSignalSpy types(&cluster, &InstrumentCluster::expandInstrumentCluster);
+    QSignalSpy instruments(&cluster, &InstrumentCluster::expandInstrument);
+    for (const char* step : {"OB_INSTRUMENT_TYPE", "OB_INSTRUMENT", "ob_instrument", "OB_INSTRUMENT "}) {
+        cluster.handleOnboardingStep(QString::fromLatin1(step));
+    }
+    EXPECT_EQ(types.size(), 1);
+    EXPECT_EQ(instruments.size(), 1);
 }
 
 TEST_F(MixerStripTest, TheMixersInstrumentReportsAssignClearOrAreRefused)
@@ -355,6 +476,219 @@ TEST_F(MixerStripTest, DeEsserAndBypassAreStoredAtOnceAndSent)
     GlobalFXModel& fx = *model->getFxChannelByIndex(1);
     fx.setDSFreq(0.4);
     EXPECT_EQ(takeCommands(), QList<QByteArray>{"SETD^f.1.deesser.freq^0.4"});
+}
+
+// ---- Equaliser bands ------------------------------------------------------------------------
+
+TEST_F(MixerStripTest, ABandValueIsOnlySentAndIsStoredWhenItComesBack)
+{
+    MixerChModel& ch = strip(3);
+    QSignalSpy stored(&ch, &MixerChModel::eqValueChanged);
+
+    ch.setEqFreq(0, 0.5);
+    EXPECT_EQ(takeCommands(), QList<QByteArray>{"SETD^i.3.eq.b1.freq^0.5"});
+    EXPECT_DOUBLE_EQ(ch.eqFreq(0), 0.0);
+    EXPECT_EQ(stored.size(), 0);
+
+    echo({"SETD^i.3.eq.b1.freq^0.5"});
+    EXPECT_DOUBLE_EQ(ch.eqFreq(0), 0.5);
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.at(0), (QList<QVariant>{0, QStringLiteral("freq"), 0.5, true}));
+
+    ch.setEqFreq(0, 0.5); // the value it holds
+    EXPECT_TRUE(takeCommands().isEmpty());
+    ch.setEqFreq(0, 0.5, false, true);
+    EXPECT_EQ(takeCommands(), QList<QByteArray>{"SETD^i.3.eq.b1.freq^0.5"});
+
+    // More than six figures: what comes back differs from what was asked, so asking again
+    // sends again.
+    ch.setEqFreq(1, 0.328690190172717);
+    echo(takeCommands());
+    EXPECT_DOUBLE_EQ(ch.eqFreq(1), 0.32869);
+    ch.setEqFreq(1, 0.328690190172717);
+    EXPECT_EQ(takeCommands(), QList<QByteArray>{"SETD^i.3.eq.b2.freq^0.32869"});
+
+    // A report that is no number stores nothing.
+    echo({"SETD^i.3.eq.b1.freq^loud"});
+    EXPECT_DOUBLE_EQ(ch.eqFreq(0), 0.5);
+}
+
+TEST_F(MixerStripTest, BandSettersNameTheFiltersOnlyForFrequencies)
+{
+    MixerChModel& ch = strip(2);
+    ch.setEqFreq(4, 0.1);
+    ch.setEqFreq(5, 0.9);
+    ch.setEqGain(4, 0.2);
+    ch.setEqQ(5, 0.3);
+    ch.setEqGain(0, 0.25);
+    ch.setEqFreq(6, 0.4); // beyond the filters: its number, like gain and Q
+    EXPECT_EQ(takeCommands(), (QList<QByteArray>{"SETD^i.2.eq.hpf.freq^0.1", "SETD^i.2.eq.lpf.freq^0.9",
+                                                 "SETD^i.2.eq.b5.gain^0.2", "SETD^i.2.eq.b6.q^0.3",
+                                                 "SETD^i.2.eq.b1.gain^0.25", "SETD^i.2.eq.b7.freq^0.4"}));
+}
+
+TEST_F(MixerStripTest, BandReadersAnswerForValuesTheMixerNeverReported)
+{
+    MixerChModel& ch = strip(0);
+    EXPECT_DOUBLE_EQ(ch.eqFreq(2), 0.0);
+    EXPECT_DOUBLE_EQ(ch.eqQ(2), 0.0);
+    EXPECT_DOUBLE_EQ(ch.eqParams(2, QStringLiteral("q")), 1.0);
+    EXPECT_DOUBLE_EQ(ch.eqParams(2, QStringLiteral("Q")), 0.0);
+    EXPECT_DOUBLE_EQ(ch.eqParams(2, QStringLiteral("freq")), 0.0);
+
+    // Once the band has a value, reading one it lacks records 0 for it.
+    ch.setEqFreq(2, 0.7, true, false);
+    EXPECT_DOUBLE_EQ(ch.eqParams(2, QStringLiteral("q")), 1.0);
+    EXPECT_DOUBLE_EQ(ch.eqQ(2), 0.0);
+    EXPECT_DOUBLE_EQ(ch.eqParams(2, QStringLiteral("q")), 0.0);
+}
+
+TEST_F(MixerStripTest, ResetEqSendsTheDefaultsAndAgainOnlyWhatCameBackRounded)
+{
+    model->setRivoModelString(QStringLiteral("rivoc"));
+    MixerChModel& ch = strip(3);
+    ch.setEqBypass(true);
+    takeCommands();
+
+    ch.resetEq();
+    const QList<QByteArray> sent = takeCommands();
+    EXPECT_EQ(sent,
+              (QList<QByteArray>{
+                  "SETD^i.3.eq.bypass^0", "SETD^i.3.eq.b1.freq^0.32869", "SETD^i.3.eq.b2.freq^0.558435",
+                  "SETD^i.3.eq.b3.freq^0.756326", "SETD^i.3.eq.b4.freq^0.887125", "SETD^i.3.eq.hpf.freq^0",
+                  "SETD^i.3.eq.lpf.freq^1", "SETD^i.3.eq.b1.q^0.525219", "SETD^i.3.eq.b1.gain^0.5",
+                  "SETD^i.3.eq.b2.q^0.525219", "SETD^i.3.eq.b2.gain^0.5", "SETD^i.3.eq.b3.q^0.525219",
+                  "SETD^i.3.eq.b3.gain^0.5", "SETD^i.3.eq.b4.q^0.525219", "SETD^i.3.eq.b4.gain^0.5"}));
+    echo(sent);
+    EXPECT_DOUBLE_EQ(ch.eqFreq(5), 1.0);
+    EXPECT_DOUBLE_EQ(ch.eqQ(3), 0.525219);
+
+    ch.resetEq();
+    EXPECT_EQ(takeCommands(),
+              (QList<QByteArray>{"SETD^i.3.eq.b1.freq^0.32869", "SETD^i.3.eq.b2.freq^0.558435",
+                                 "SETD^i.3.eq.b3.freq^0.756326", "SETD^i.3.eq.b4.freq^0.887125",
+                                 "SETD^i.3.eq.b1.q^0.525219", "SETD^i.3.eq.b2.q^0.525219",
+                                 "SETD^i.3.eq.b3.q^0.525219", "SETD^i.3.eq.b4.q^0.525219"}));
+
+    // An effects return's low-pass is never reset.
+    model->getFxChannelByIndex(2)->resetEq();
+    const QList<QByteArray> fxLines = takeCommands();
+    EXPECT_EQ(fxLines.size(), 13);
+    EXPECT_EQ(fxLines.at(0), QByteArray("SETD^f.2.eq.b1.freq^0.32869"));
+    for (const QByteArray& line : fxLines) {
+        EXPECT_FALSE(line.contains("lpf")) << line.constData();
+    }
+}
+
+// ---- Effects-return strip lines ------------------------------------------------------------
+
+TEST_F(MixerStripTest, EffectsReturnLinesReachTheReturnsOwnSetters)
+{
+    model->setRivoModelString(QStringLiteral("rivoc"));
+    GlobalFXModel& fx = *model->getFxChannelByIndex(1);
+    using Read = std::function<double(const GlobalFXModel&)>;
+    const struct
+    {
+        const char* line;
+        double expected;
+        Read read;
+    } cases[] = {
+        {"SETD^f.1.mix^0.25", 0.25, [](const GlobalFXModel& f) { return f.gain(); }},
+        {"SETD^f.1.pan^0.3", 0.3, [](const GlobalFXModel& f) { return f.pan(); }},
+        {"SETD^f.1.mute^2", 1.0, [](const GlobalFXModel& f) { return double(f.mute()); }},
+        {"SETD^f.1.solo^1", 1.0, [](const GlobalFXModel& f) { return double(f.solo()); }},
+        {"SETD^f.1.aux.1.value^0.4", 0.4, [](const GlobalFXModel& f) { return f.auxSendGain(1); }},
+        {"SETD^f.1.aux.1.mute^1", 1.0, [](const GlobalFXModel& f) { return double(f.auxSendMute(1)); }},
+        // Only the integer 1 switches an aux send's mute or pre/post.
+        {"SETD^f.1.aux.1.mute^2", 0.0, [](const GlobalFXModel& f) { return double(f.auxSendMute(1)); }},
+        {"SETD^f.1.aux.2.post^1", 1.0, [](const GlobalFXModel& f) { return double(f.auxSendPrePost(2)); }},
+        {"SETD^f.1.dyn.bypass^1", 1.0, [](const GlobalFXModel& f) { return double(f.dynBypass()); }},
+        {"SETD^f.1.dyn.bypass^0.9", 0.0, [](const GlobalFXModel& f) { return double(f.dynBypass()); }},
+        {"SETD^f.1.dyn.threshold^0.6", 0.6, [](const GlobalFXModel& f) { return f.dynThreshold(); }},
+        {"SETD^f.1.dyn.outgain^0.45", 0.45, [](const GlobalFXModel& f) { return f.dynGain(); }},
+        {"SETD^f.1.dyn.softknee^1", 1.0, [](const GlobalFXModel& f) { return double(f.dynSoftKnee()); }},
+        {"SETD^f.1.gate.thresh^0.2", 0.2, [](const GlobalFXModel& f) { return f.gateThreshold(); }},
+        // Hold and depth are levels, not switches.
+        {"SETD^f.1.gate.hold^0.30424", 0.30424, [](const GlobalFXModel& f) { return f.gateHold(); }},
+        {"SETD^f.1.gate.depth^0.5", 0.5, [](const GlobalFXModel& f) { return f.gateDepth(); }},
+        {"SETD^f.1.gate.bypass^1", 1.0, [](const GlobalFXModel& f) { return double(f.gateBypass()); }},
+        {"SETD^f.1.eq.bypass^1", 1.0, [](const GlobalFXModel& f) { return double(f.eqBypass()); }},
+        {"SETD^f.1.eq.hpf.freq^0.1", 0.1, [](const GlobalFXModel& f) { return f.eqFreq(4); }},
+        {"SETD^f.1.eq.lpf.freq^0.9", 0.9, [](const GlobalFXModel& f) { return f.eqFreq(5); }},
+        {"SETD^f.1.eq.b3.gain^0.7", 0.7, [](const GlobalFXModel& f) { return f.eqGain(2); }},
+        {"SETD^f.1.eq.b4.q^0.35", 0.35, [](const GlobalFXModel& f) { return f.eqQ(3); }},
+        // Not applied: another return, no number, the de-esser, paths too short.
+        {"SETD^f.2.mix^0.9", 0.25, [](const GlobalFXModel& f) { return f.gain(); }},
+        {"SETD^f.1.pan^left", 0.3, [](const GlobalFXModel& f) { return f.pan(); }},
+        {"SETD^f.1.gate.hold^open", 0.30424, [](const GlobalFXModel& f) { return f.gateHold(); }},
+        {"SETD^f.1.deesser.freq^0.8", 0.0, [](const GlobalFXModel& f) { return f.dsFreq(); }},
+        {"SETD^f.1.eq.b1^0.8", 0.0, [](const GlobalFXModel& f) { return f.eqFreq(0); }},
+        {"SETD^f.1.eq.b5.freq^0.8", 0.1, [](const GlobalFXModel& f) { return f.eqFreq(4); }},
+        {"SETD^f.1.aux.3^1", 0.0, [](const GlobalFXModel& f) { return double(f.auxSendMute(3)); }},
+        {"SETD^f.1.dyn^1", 1.0, [](const GlobalFXModel& f) { return double(f.dynSoftKnee()); }},
+    };
+    for (const auto& c : cases) {
+        const QByteArray line(c.line);
+        fx.handleFxChannelParams(line.mid(7, 1).toInt(), line);
+        EXPECT_DOUBLE_EQ(c.read(fx), c.expected) << c.line;
+    }
+    EXPECT_TRUE(takeCommands().isEmpty());
+
+    fx.handleFxChannelParams(1, QByteArray("SETS^f.1.name^R\xc3\xa9verb") + '\0' + "junk");
+    EXPECT_EQ(fx.userName(), QStringLiteral("R\u00e9verb"));
+}
+
+TEST_F(MixerStripTest, EffectsReturnLinesReachTheChannelPresetUnderTheirKeys)
+{
+    GlobalFXModel& fx = *model->getFxChannelByIndex(1);
+    Preset* preset = fx.preset();
+    ASSERT_EQ(preset->selectedChannelIndex(), fx.channelIndex());
+    ASSERT_TRUE(preset->loadPresetFromJsonData(
+        QStringLiteral("Mine"),
+        QStringLiteral(R"({".eq.hpf.freq": 0, ".eq.prname": 0, ".eq.b2.slope": 0, ".eq.b1": 2,)"
+                       R"( ".dyn.gate": 0, ".gate.prname": 2, ".gate.hold": 3, ".eq.bypass": 0})"),
+        false));
+    QSignalSpy stored(&fx, &MixerChModel::eqValueChanged);
+
+    fx.handleEqCommands("hpf", "freq", "0.1");
+    fx.handleEqCommands("prname", "", "4");
+    fx.handleEqCommands("b2", "slope", "5");
+    fx.handleEqCommands("b1", "", "6");     // a band without its parameter: nothing
+    fx.handleEqCommands("b5", "freq", "7"); // no such band: nothing
+    fx.handleEqCommands("bypass", "", "1");
+    fx.handleDynCommands("gate", "8");
+    fx.handleGateCommands("prname", "9"); // the gate's preset words are not told
+    fx.handleGateCommands("hold", "x");   // no number: neither strip nor preset takes it
+
+    const QJsonObject data = preset->presetJsonData();
+    EXPECT_DOUBLE_EQ(data.value(QStringLiteral(".eq.hpf.freq")).toDouble(), 0.1);
+    EXPECT_DOUBLE_EQ(data.value(QStringLiteral(".eq.prname")).toDouble(), 4.0);
+    EXPECT_DOUBLE_EQ(data.value(QStringLiteral(".eq.b2.slope")).toDouble(), 5.0);
+    EXPECT_DOUBLE_EQ(data.value(QStringLiteral(".eq.b1")).toDouble(), 2.0);
+    EXPECT_DOUBLE_EQ(data.value(QStringLiteral(".eq.bypass")).toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(data.value(QStringLiteral(".dyn.gate")).toDouble(), 8.0);
+    EXPECT_DOUBLE_EQ(data.value(QStringLiteral(".gate.prname")).toDouble(), 2.0);
+    EXPECT_DOUBLE_EQ(data.value(QStringLiteral(".gate.hold")).toDouble(), 3.0); // no number: kept
+    EXPECT_FALSE(data.contains(QStringLiteral(".eq.b5.freq")));
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.at(0), (QList<QVariant>{4, QStringLiteral("freq"), 0.1, true}));
+    EXPECT_DOUBLE_EQ(fx.gateHold(), 0.30424);
+
+    // Another channel's report does not reach this preset.
+    preset->onParamChanged(fx.channelIndex() + 1, QStringLiteral(".eq.hpf.freq"), QStringLiteral("0.3"));
+    EXPECT_DOUBLE_EQ(preset->presetJsonData().value(QStringLiteral(".eq.hpf.freq")).toDouble(), 0.1);
+}
+
+TEST_F(MixerStripTest, AnEffectsReturnsLowPassIsTheMixersOwn)
+{
+    GlobalFXModel& fx = *model->getFxChannelByIndex(1);
+    fx.setEqFreq(5, 0.9);
+    EXPECT_TRUE(takeCommands().isEmpty());
+    EXPECT_DOUBLE_EQ(fx.eqFreq(5), 0.0);
+    fx.setEqFreq(4, 0.2);
+    EXPECT_EQ(takeCommands(), QList<QByteArray>{"SETD^f.1.eq.hpf.freq^0.2"});
+    fx.setEqFreq(5, 0.9, true, false);
+    EXPECT_DOUBLE_EQ(fx.eqFreq(5), 0.9);
 }
 
 // ---- Graphic equaliser ---------------------------------------------------------------------
