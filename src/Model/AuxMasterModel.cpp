@@ -1,38 +1,52 @@
 #include "Model/AuxMasterModel.h"
 
-#include "Model/MixerConnect.h"
-#include "Model/MixerLine.h"
+#include "Model/MixerModel.h"
 
 namespace Nestra {
 
-AuxMasterModel::AuxMasterModel(QObject* parent)
-    : QObject(parent)
-{}
+namespace {
 
-void AuxMasterModel::setAuxIndex(int index)
+template <typename T, typename Object, typename Signal>
+void setAndAnnounce(Object* object, T& stored, const T& value, Signal signal)
 {
-    if (index != m_auxIndex) {
-        m_auxIndex = index;
-        emit auxIndexChanged();
+    if (stored != value) {
+        stored = value;
+        emit(object->*signal)(value);
     }
 }
 
-void AuxMasterModel::send(const QByteArray& word, double value)
+} // namespace
+
+AuxMasterModel::AuxMasterModel(MixerModel& model)
+    : MixerChModel(model)
 {
-    MixerConnect::appendToMixer(
-        MixerLine::setNumber("a." + QByteArray::number(m_auxIndex) + '.' + word, value));
+    bindMeters(model.meterStore(), MeterId::AuxMaster, m_auxIndex);
+}
+
+QByteArray AuxMasterModel::pathPrefix() const
+{
+    return "a." + QByteArray::number(m_auxIndex);
+}
+
+void AuxMasterModel::setAuxIndex(int auxIndex)
+{
+    if (auxIndex != m_auxIndex) {
+        m_auxIndex = auxIndex;
+        bindMeters(meterStore(), MeterId::AuxMaster, auxIndex);
+        emit auxIndexChanged(auxIndex);
+    }
 }
 
 void AuxMasterModel::setGain(double val, bool fromDevice, bool fromCache)
 {
-    if (!fromCache && val == m_gain) {
+    if (!fromCache && sameValue(gain(), val)) {
         return;
     }
-    if (!fromDevice) {
-        send("mix", val);
+    if (fromDevice) {
+        storeGain(val, true);
+    } else {
+        sendNumber("mix", val);
     }
-    m_gain = val;
-    emit gainChanged(val, fromDevice);
 }
 
 void AuxMasterModel::setMute(bool val, bool fromDevice, bool fromCache)
@@ -41,7 +55,7 @@ void AuxMasterModel::setMute(bool val, bool fromDevice, bool fromCache)
         return;
     }
     if (!fromDevice) {
-        send("mute", val ? 1 : 0);
+        sendNumber("mute", val ? 1 : 0);
     }
     m_mute = val;
     emit muteChanged(val);
@@ -53,10 +67,33 @@ void AuxMasterModel::setSolo(bool val, bool fromDevice, bool fromCache)
         return;
     }
     if (!fromDevice) {
-        send("solo", val ? 1 : 0);
+        sendNumber("solo", val ? 1 : 0);
     }
     m_solo = val;
     emit soloChanged(val);
+}
+
+void AuxMasterModel::setSpeakerConnected(bool speakerConnected)
+{
+    setAndAnnounce(this, m_speakerConnected, speakerConnected, &AuxMasterModel::speakerConnectedChanged);
+}
+
+void AuxMasterModel::setConnectedSpeakerName(const QString& connectedSpeakerName)
+{
+    setAndAnnounce(this, m_connectedSpeakerName, connectedSpeakerName,
+                   &AuxMasterModel::connectedSpeakerNameChanged);
+}
+
+void AuxMasterModel::setConnectedSpeakerImage(const QString& connectedSpeakerImage)
+{
+    setAndAnnounce(this, m_connectedSpeakerImage, connectedSpeakerImage,
+                   &AuxMasterModel::connectedSpeakerImageChanged);
+}
+
+void AuxMasterModel::setConnectedSpeakerUID(const QString& connectedSpeakerUID)
+{
+    setAndAnnounce(this, m_connectedSpeakerUID, connectedSpeakerUID,
+                   &AuxMasterModel::connectedSpeakerUIDChanged);
 }
 
 } // namespace Nestra

@@ -168,10 +168,12 @@ public:
     void setUserName(const QString& val, bool fromDevice = false, bool fromCache = false);
     QString userName() const { return m_userName; }
 
-    void setMute(bool val, bool fromDevice = false, bool fromCache = false);
-    bool mute() const { return m_mute; }
-    void setSolo(bool val, bool fromDevice = false, bool fromCache = false);
-    bool solo() const { return m_solo; }
+    // Mute and solo; the strips that stand for other parts of the mixer (aux masters,
+    // sub-groups) keep switches of their own.
+    virtual void setMute(bool val, bool fromDevice = false, bool fromCache = false);
+    virtual bool mute() const { return m_mute; }
+    virtual void setSolo(bool val, bool fromDevice = false, bool fromCache = false);
+    virtual bool solo() const { return m_solo; }
     void setPan(double val, bool fromDevice = false, bool fromCache = false);
     double pan() const { return m_pan; }
     // Preamp gain.

@@ -558,6 +558,7 @@ void MixerModel::setEnableMultiTouch(bool enable)
 void MixerModel::setAuxMasterModels(const QList<AuxMasterModel*>& auxMasterModels)
 {
     m_auxMasterModels = auxMasterModels;
+    emit auxMastersChanged();
 }
 
 void MixerModel::setSelectedInstrumentTypeIndex(int instrumentTypeIndex)

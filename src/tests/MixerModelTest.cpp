@@ -6,6 +6,7 @@
 #include "Model/GlobalFXModel.h"
 #include "Model/InstrumentBase.h"
 #include "Model/IoNexaDiscoveryThread.h"
+#include "Model/MasterAux.h"
 #include "Model/MasterChModel.h"
 #include "Model/MixerChModel.h"
 #include "Model/MixerConnect.h"
@@ -1050,14 +1051,12 @@ TEST_F(MixerModelTest, SettingsOfTheWrongTypeApplyTheirDefaults)
 TEST_F(MixerModelTest, MastersAndEffectsPresetsInTheSavedSystem)
 {
     connectAs("rivob", MixerModel::RIVOB);
-    QList<AuxMasterModel*> auxMasters;
-    for (int k = 0; k < 8; ++k) {
-        auxMasters.append(new AuxMasterModel(model.get()));
-        auxMasters.last()->setAuxIndex(k);
-    }
-    model->setAuxMasterModels(auxMasters);
+    MasterAux masterAux(model.get());
+    const QList<AuxMasterModel*> auxMasters = masterAux.auxChannels();
     auxMasters.at(1)->setGain(0.6);
     auxMasters.at(2)->setMute(true);
+    // An aux master's level takes when the link brings its line back.
+    ASSERT_TRUE(waitFor([&] { return auxMasters.at(1)->gain() == 0.6; }));
     model->masterChModel()->setGain(0.5);
     model->onUpdateFxModel(FXChannel::FXReverb, 0);
     model->onUpdateFxModel(FXChannel::FXDelay, 1);
@@ -1081,5 +1080,6 @@ TEST_F(MixerModelTest, MastersAndEffectsPresetsInTheSavedSystem)
     model->loadSystemData(systemFolder());
     EXPECT_DOUBLE_EQ(model->masterChModel()->gain(), 0.0);
     EXPECT_FALSE(auxMasters.at(2)->mute());
-    EXPECT_DOUBLE_EQ(auxMasters.at(1)->gain(), 0.7647058824); // the reset value stays
+    // The reset level stays, as the link's echo carries it.
+    EXPECT_TRUE(waitFor([&] { return auxMasters.at(1)->gain() == 0.764706; }));
 }
