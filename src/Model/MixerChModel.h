@@ -380,6 +380,8 @@ signals:
     void gateDepthChanged(double gateDepth);
 
 protected:
+    // The strip's display name: an instrument's or an effect type's.
+    void setTypeName(const QString& name);
     // The strip's parameter path: "i.<index>"; an effects return answers "f.<index>".
     virtual QByteArray pathPrefix() const;
     // One command line to the mixer link.
@@ -433,7 +435,6 @@ private:
     void setFxSend(int engine, double val, bool fromDevice, bool fromCache);
     void setFxSendMute(int engine, bool val, bool fromDevice, bool fromCache);
     void sendPreamp(const QByteArray& word, double value);
-    void setTypeName(const QString& name);
     bool muteGroup1() const { return muteGroup(0); }
     bool muteGroup2() const { return muteGroup(1); }
     bool muteGroup3() const { return muteGroup(2); }
