@@ -47,10 +47,14 @@ void ChModel::setChannelType(ChannelInfo::ChannelType type)
     }
 }
 
+// A group's master strip is always shown.
 void ChModel::setChannelState(ChannelInfo::ChannelState state)
 {
     if (m_channelState != state) {
         m_channelState = state;
+        if (state == ChannelInfo::GroupMaster) {
+            setChannelView(ChannelInfo::NormalView);
+        }
         emit channelStateChanged();
     }
 }

@@ -374,19 +374,46 @@ void MixerChModel::setIoNexaPhantom(bool val)
     sendPreamp("phantom", val ? 1 : 0);
 }
 
-void MixerChModel::setHiZ(bool val, bool)
+void MixerChModel::setHiZ(bool val, bool fromDevice)
 {
-    m_hiZ = val;
+    if (change(m_hiZ, val, fromDevice, false, "hiz")) {
+        emit hiZChanged();
+    }
 }
 
-void MixerChModel::setInvert(bool val, bool)
+void MixerChModel::setInvert(bool val, bool fromDevice)
 {
-    m_invert = val;
+    if (change(m_invert, val, fromDevice, false, "invert")) {
+        emit invertChanged();
+    }
 }
 
-void MixerChModel::setMuteGroupVal(int val, bool)
+// The mask goes out whole, in decimal (a real's six figures would cut the high bits).
+void MixerChModel::setMuteGroupVal(int val, bool fromDevice)
 {
+    if (val == m_muteGroupVal) {
+        return;
+    }
+    if (!fromDevice) {
+        appendCommand("SETD^" + pathPrefix() + ".mgmask^" + QByteArray::number(val));
+    }
     m_muteGroupVal = val;
+    emit muteGroupsChanged();
+}
+
+bool MixerChModel::muteGroup(int group) const
+{
+    return group >= 0 && group < 32 && (quint32(m_muteGroupVal) >> group) & 1u;
+}
+
+void MixerChModel::setMuteGroup(int group, bool val)
+{
+    if (group < 0 || group >= 32) {
+        return;
+    }
+    const quint32 bit = 1u << group;
+    const quint32 mask = val ? quint32(m_muteGroupVal) | bit : quint32(m_muteGroupVal) & ~bit;
+    setMuteGroupVal(int(mask), false);
 }
 
 void MixerChModel::setAuxSendGain(int aux, double val, bool fromDevice, bool fromCache)

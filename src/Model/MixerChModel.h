@@ -31,6 +31,14 @@ class MixerChModel : public ChModel
     Q_PROPERTY(int stereoIndex READ stereoIndex NOTIFY stereoIndexChanged)
     Q_PROPERTY(double inputGain READ inputGain WRITE setInputGain NOTIFY inputGainChanged)
     Q_PROPERTY(QString inputGaininDb READ inputGaininDb NOTIFY inputGaininDbChanged)
+    Q_PROPERTY(bool hiZ READ hiZ WRITE setHiZ NOTIFY hiZChanged)
+    Q_PROPERTY(bool invert READ invert WRITE setInvert NOTIFY invertChanged)
+    Q_PROPERTY(bool muteGroup1 READ muteGroup1 NOTIFY muteGroupsChanged)
+    Q_PROPERTY(bool muteGroup2 READ muteGroup2 NOTIFY muteGroupsChanged)
+    Q_PROPERTY(bool muteGroup3 READ muteGroup3 NOTIFY muteGroupsChanged)
+    Q_PROPERTY(bool muteGroup4 READ muteGroup4 NOTIFY muteGroupsChanged)
+    Q_PROPERTY(bool muteGroup5 READ muteGroup5 NOTIFY muteGroupsChanged)
+    Q_PROPERTY(bool muteGroup6 READ muteGroup6 NOTIFY muteGroupsChanged)
     Q_PROPERTY(bool phantom READ phantom WRITE setPhantom NOTIFY phantomChanged)
     Q_PROPERTY(bool mute READ mute WRITE setMute NOTIFY muteChanged)
     Q_PROPERTY(bool solo READ solo WRITE setSolo NOTIFY soloChanged)
@@ -186,12 +194,19 @@ public:
     static QString inputGainText(double val, bool rivoC);
     void setPhantom(bool val, bool fromDevice = false, bool fromCache = false);
     bool phantom() const { return m_phantom; }
-    void setHiZ(bool val, bool fromDevice = false);
+    // Hi-Z input, polarity and the mute-group mask: an equal value does nothing, whatever
+    // the caller; a change not from the mixer is sent ("hiz", "invert" as 0 or 1, "mgmask"
+    // as the whole mask in decimal).
+    Q_INVOKABLE void setHiZ(bool val, bool fromDevice = false);
     bool hiZ() const { return m_hiZ; }
-    void setInvert(bool val, bool fromDevice = false);
+    Q_INVOKABLE void setInvert(bool val, bool fromDevice = false);
     bool invert() const { return m_invert; }
-    void setMuteGroupVal(int val, bool fromDevice = false);
+    Q_INVOKABLE void setMuteGroupVal(int val, bool fromDevice = false);
     int muteGroupVal() const { return m_muteGroupVal; }
+    // Bit `group` (0-31) of the mask: membership of mute group group + 1. Setting one sends
+    // the whole mask.
+    Q_INVOKABLE bool muteGroup(int group) const;
+    Q_INVOKABLE void setMuteGroup(int group, bool val);
 
     // Sends to the aux buses. The per-aux forms store only what the mixer reports (the
     // link echoes what they send): a report for an aux the mixer does not have is ignored
@@ -328,6 +343,9 @@ signals:
     void stereoIndexChanged(int stereoIndex);
     void inputGainChanged();
     void phantomChanged();
+    void hiZChanged();
+    void invertChanged();
+    void muteGroupsChanged();
     void inputGaininDbChanged();
     void deviceIdChanged(const QString& deviceId);
     void ioNexaDeviceChanged(bool ioNexaDevice);
@@ -433,6 +451,12 @@ private:
     void announceFxSend(int engine, bool mute, bool fromDevice);
     void sendPreamp(const QByteArray& word, double value);
     void setTypeName(const QString& name);
+    bool muteGroup1() const { return muteGroup(0); }
+    bool muteGroup2() const { return muteGroup(1); }
+    bool muteGroup3() const { return muteGroup(2); }
+    bool muteGroup4() const { return muteGroup(3); }
+    bool muteGroup5() const { return muteGroup(4); }
+    bool muteGroup6() const { return muteGroup(5); }
     // Whether the channel's I/O device keeps a channel preset file of its own.
     bool hasDevicePresetFile() const;
     void storeInputGain(double val);

@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -265,6 +266,31 @@ TEST_F(MixerStripTest, PreampGainGoesToTheChannelAndItsInputAndShowsInDecibels)
 
 // ---- Masters -------------------------------------------------------------------------------
 
+TEST_F(MixerStripTest, HiZPolarityAndMuteGroupsAreSentOncePerChange)
+{
+    MixerChModel& ch = strip(3);
+    QSignalSpy hiZ(&ch, &MixerChModel::hiZChanged);
+    QSignalSpy groups(&ch, &MixerChModel::muteGroupsChanged);
+
+    ch.setHiZ(true);
+    ch.setHiZ(true);
+    ch.setHiZ(false, true); // from the mixer: stored and announced, not sent
+    ch.setInvert(true);
+    ch.setMuteGroup(2, true);
+    ch.setMuteGroup(2, true);
+    ch.setMuteGroupVal(8388609); // the whole mask, in decimal
+    ch.setMuteGroup(0, false);
+    EXPECT_EQ(takeCommands(), (QList<QByteArray>{"SETD^i.3.hiz^1", "SETD^i.3.invert^1", "SETD^i.3.mgmask^4",
+                                                 "SETD^i.3.mgmask^8388609", "SETD^i.3.mgmask^8388608"}));
+    EXPECT_EQ(hiZ.size(), 2);
+    EXPECT_FALSE(ch.hiZ());
+    EXPECT_EQ(groups.size(), 3);
+    EXPECT_FALSE(ch.property("muteGroup1").toBool());
+    EXPECT_FALSE(ch.property("muteGroup3").toBool());
+    EXPECT_TRUE(ch.muteGroup(23));
+    EXPECT_FALSE(ch.muteGroup(32));
+}
+
 TEST_F(MixerStripTest, TheMainMuteSwitchesOnlyItsOwnBitOfTheMuteGroupMask)
 {
     MasterChModel& master = *model->masterChModel();
@@ -455,6 +481,33 @@ TEST_F(MixerStripTest, TheMixersInstrumentReportsAssignClearOrAreRefused)
     EXPECT_TRUE(takeCommands().isEmpty());
 }
 
+TEST_F(MixerStripTest, TheMixersInstrumentTextNeverNamesAFileOrPictureOfItsOwn)
+{
+    MixerChModel& ch = strip(2);
+    ch.onSetInstrumentTextFromDevice(2, QStringLiteral("Drums:Kick"));
+    const QString picture = ch.imageSource();
+    const auto files = [] {
+        QStringList names;
+        QDirIterator it(g_genericDataLocation, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            names.append(it.next());
+        }
+        return names;
+    };
+    const QStringList before = files();
+
+    for (const char* text :
+         {"Drums:../../Kick", "../ch2:Kick", "Drums:Kick/../../x", "Drums:Kick:..", "Drums:\\..\\Kick"}) {
+        ch.onSetInstrumentTextFromDevice(2, QString::fromLatin1(text));
+        EXPECT_TRUE(ch.imageSource() == picture ||
+                    ch.imageSource().startsWith(QLatin1String("qrc:///Icons/")))
+            << text;
+        EXPECT_FALSE(ch.imageSource().contains(QLatin1String(".."))) << text;
+    }
+    EXPECT_EQ(files(), before);
+    EXPECT_TRUE(takeCommands().isEmpty());
+}
+
 // ---- Equaliser bypass and de-esser ---------------------------------------------------------
 
 TEST_F(MixerStripTest, DeEsserAndBypassAreStoredAtOnceAndSent)
@@ -477,6 +530,19 @@ TEST_F(MixerStripTest, DeEsserAndBypassAreStoredAtOnceAndSent)
     GlobalFXModel& fx = *model->getFxChannelByIndex(1);
     fx.setDSFreq(0.4);
     EXPECT_EQ(takeCommands(), QList<QByteArray>{"SETD^f.1.deesser.freq^0.4"});
+}
+
+TEST_F(MixerStripTest, AGroupsMasterStripIsShownBeforeItsStateIsAnnounced)
+{
+    MixerChModel& ch = strip(4);
+    ASSERT_TRUE(ch.isEmpty());
+    QList<const char*> order;
+    QObject::connect(&ch, &ChModel::channelViewChanged, [&] { order.append("view"); });
+    QObject::connect(&ch, &ChModel::channelStateChanged, [&] { order.append("state"); });
+    ch.setChannelState(ChannelInfo::GroupMaster);
+    EXPECT_EQ(order, (QList<const char*>{"view", "state"}));
+    EXPECT_EQ(ch.channelView(), ChannelInfo::NormalView);
+    EXPECT_FALSE(ch.isEmpty());
 }
 
 // ---- Snapshot ----------------------------------------------------------------------------
