@@ -49,6 +49,11 @@ public:
     void setConnectedSpeakerUID(const QString& connectedSpeakerUID);
     QString connectedSpeakerUID() const { return m_connectedSpeakerUID; }
 
+    // The snapshot of every writable property, the aux master's own included (no strip
+    // keys), and its restore through the setters.
+    QVariant serialize() const override { return ChModel::serialize(); }
+    void deserialize(const QVariant& value) override { ChModel::deserialize(value); }
+
 signals:
     void auxIndexChanged(int auxIndex);
     void speakerConnectedChanged(bool speakerConnected);

@@ -28,8 +28,8 @@ public:
     bool solo() const override { return m_solo; }
 
     // A sub-group keeps nothing: an empty map, and nothing taken from one.
-    QVariant serialize() const { return QVariantMap(); }
-    void deserialize(const QVariant&) {}
+    QVariant serialize() const override { return QVariantMap(); }
+    void deserialize(const QVariant&) override {}
 
 protected:
     QByteArray pathPrefix() const override;

@@ -1032,11 +1032,42 @@ const char* const FxSendMuteKeys[4] = {"fxReverbMute", "fxDelayMute", "fxChorusM
 
 } // namespace
 
+void MixerChModel::announceFxSend(int engine, bool mute, bool fromDevice)
+{
+    using Signal = void (MixerChModel::*)();
+    struct Signals
+    {
+        Signal level, mute, devLevel, devMute;
+    };
+    static constexpr Signals Engines[3] = {
+        {&MixerChModel::fxReverbChanged, &MixerChModel::fxReverbMuteChanged,
+         &MixerChModel::devFxReverbChanged, &MixerChModel::devFxReverbMuteChanged},
+        {&MixerChModel::fxDelayChanged, &MixerChModel::fxDelayMuteChanged, &MixerChModel::devFxDelayChanged,
+         &MixerChModel::devFxDelayMuteChanged},
+        {&MixerChModel::fxChorusChanged, &MixerChModel::fxChorusMuteChanged,
+         &MixerChModel::devFxChorusChanged, &MixerChModel::devFxChorusMuteChanged},
+    };
+    // The room send's signals carry the value and have no mixer form.
+    if (engine == 3) {
+        if (mute) {
+            emit fxRoomMuteChanged(fxRoomMute());
+        } else {
+            emit fxRoomChanged(fxRoom());
+        }
+        return;
+    }
+    const Signals& send = Engines[engine];
+    emit(this->*(mute ? send.mute : send.level))();
+    if (fromDevice) {
+        emit(this->*(mute ? send.devMute : send.devLevel))();
+    }
+}
+
 void MixerChModel::setFxSend(int engine, double val, bool fromDevice, bool fromCache)
 {
     const std::size_t e = std::size_t(engine);
     if (change(m_fxLevel[e], val, fromDevice, fromCache, "fx." + QByteArray::number(engine) + ".value")) {
-        emit fxSendChanged();
+        announceFxSend(engine, false, fromDevice);
         record(fromCache, FxSendLevelKeys[e], val);
     }
 }
@@ -1045,7 +1076,7 @@ void MixerChModel::setFxSendMute(int engine, bool val, bool fromDevice, bool fro
 {
     const std::size_t e = std::size_t(engine);
     if (change(m_fxMute[e], val, fromDevice, fromCache, "fx." + QByteArray::number(engine) + ".mute")) {
-        emit fxSendChanged();
+        announceFxSend(engine, true, fromDevice);
         record(fromCache, FxSendMuteKeys[e], val);
     }
 }

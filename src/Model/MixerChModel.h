@@ -51,14 +51,14 @@ class MixerChModel : public ChModel
     Q_PROPERTY(bool ioNexaDevice READ ioNexaDevice WRITE setIoNexaDevice NOTIFY ioNexaDeviceChanged)
     Q_PROPERTY(Nestra::Preset* eqPreset READ eqPreset NOTIFY eqPresetChanged)
     // Effects sends: reverb, delay, chorus and room.
-    Q_PROPERTY(double fxReverb READ fxReverb WRITE setFxReverb NOTIFY fxSendChanged)
-    Q_PROPERTY(double fxDelay READ fxDelay WRITE setFxDelay NOTIFY fxSendChanged)
-    Q_PROPERTY(double fxChorus READ fxChorus WRITE setFxChorus NOTIFY fxSendChanged)
-    Q_PROPERTY(double fxRoom READ fxRoom WRITE setFxRoom NOTIFY fxSendChanged)
-    Q_PROPERTY(bool fxReverbMute READ fxReverbMute WRITE setFxReverbMute NOTIFY fxSendChanged)
-    Q_PROPERTY(bool fxDelayMute READ fxDelayMute WRITE setFxDelayMute NOTIFY fxSendChanged)
-    Q_PROPERTY(bool fxChorusMute READ fxChorusMute WRITE setFxChorusMute NOTIFY fxSendChanged)
-    Q_PROPERTY(bool fxRoomMute READ fxRoomMute WRITE setFxRoomMute NOTIFY fxSendChanged)
+    Q_PROPERTY(double fxReverb READ fxReverb WRITE setFxReverb NOTIFY fxReverbChanged)
+    Q_PROPERTY(double fxDelay READ fxDelay WRITE setFxDelay NOTIFY fxDelayChanged)
+    Q_PROPERTY(double fxChorus READ fxChorus WRITE setFxChorus NOTIFY fxChorusChanged)
+    Q_PROPERTY(double fxRoom READ fxRoom WRITE setFxRoom NOTIFY fxRoomChanged)
+    Q_PROPERTY(bool fxReverbMute READ fxReverbMute WRITE setFxReverbMute NOTIFY fxReverbMuteChanged)
+    Q_PROPERTY(bool fxDelayMute READ fxDelayMute WRITE setFxDelayMute NOTIFY fxDelayMuteChanged)
+    Q_PROPERTY(bool fxChorusMute READ fxChorusMute WRITE setFxChorusMute NOTIFY fxChorusMuteChanged)
+    Q_PROPERTY(bool fxRoomMute READ fxRoomMute WRITE setFxRoomMute NOTIFY fxRoomMuteChanged)
     // Compressor (kept in dynModel) and gate; a write is a user's change.
     Q_PROPERTY(bool dynBypass READ dynBypass WRITE setDynBypass NOTIFY dynBypassChanged)
     Q_PROPERTY(double dynThreshold READ dynThreshold WRITE setDynThreshold NOTIFY dynThresholdChanged)
@@ -358,7 +358,22 @@ signals:
     void auxSendGainChanged(double auxSendGain);
     void auxSendMuteChanged(bool auxSendMute);
     void auxSendPrePostChanged(bool auxSendPrePost);
-    void fxSendChanged();
+    // The effects sends; the dev... signals follow the change signals of reverb, delay and
+    // chorus sends when the mixer made the change.
+    void fxReverbChanged();
+    void fxDelayChanged();
+    void fxChorusChanged();
+    void fxRoomChanged(double fxRoom);
+    void fxReverbMuteChanged();
+    void fxDelayMuteChanged();
+    void fxChorusMuteChanged();
+    void fxRoomMuteChanged(bool fxRoomMute);
+    void devFxReverbChanged();
+    void devFxDelayChanged();
+    void devFxChorusChanged();
+    void devFxReverbMuteChanged();
+    void devFxDelayMuteChanged();
+    void devFxChorusMuteChanged();
     void eqPresetChanged();
     void dynBypassChanged(bool dynBypass);
     void dynThresholdChanged(double dynThreshold);
@@ -434,6 +449,8 @@ private:
     void setDeEsserValue(double& stored, double val, bool fromDevice, bool fromCache, const char* word);
     void setFxSend(int engine, double val, bool fromDevice, bool fromCache);
     void setFxSendMute(int engine, bool val, bool fromDevice, bool fromCache);
+    // Emits the change signal of an effects send's level or mute, and its mixer form.
+    void announceFxSend(int engine, bool mute, bool fromDevice);
     void sendPreamp(const QByteArray& word, double value);
     bool muteGroup1() const { return muteGroup(0); }
     bool muteGroup2() const { return muteGroup(1); }

@@ -127,6 +127,7 @@ MixerModel::MixerModel(const MixerLinkTimings& timings, QObject* parent)
     , m_deviceFiles(std::make_unique<ChannelDeviceFiles>(*this))
     , m_systemFiles(std::make_unique<SystemDataFiles>(*this))
 {
+    connect(m_master, &MasterChModel::showPrePostChanged, this, &MixerModel::showPrePostChanged);
     for (QString& name : m_fxPresetNames) {
         name = QStringLiteral("No Preset");
     }
@@ -1925,10 +1926,7 @@ QVariant MixerModel::serialize() const
             map.insert(QString::fromLatin1(property.name()), property.read(this));
         }
     }
-    QVariantMap master;
-    master.insert(QStringLiteral("gain"), m_master->gain());
-    master.insert(QStringLiteral("mute"), m_master->mute());
-    map.insert(QStringLiteral("MasterChModel"), master);
+    map.insert(QStringLiteral("MasterChModel"), m_master->serialize());
     QVariantList channels;
     for (const MixerChModel* strip : m_rows) {
         channels.append(strip->serialize());
@@ -1949,10 +1947,7 @@ void MixerModel::deserialize(const QVariant& value)
             meta->property(index).write(this, it.value());
         }
     }
-    const QVariantMap master = map.value(QStringLiteral("MasterChModel")).toMap();
-    if (master.contains(QStringLiteral("gain"))) {
-        m_master->setGain(master.value(QStringLiteral("gain")).toDouble());
-    }
+    m_master->deserialize(map.value(QStringLiteral("MasterChModel")));
     for (const QVariant& element : map.value(QStringLiteral("channels")).toList()) {
         const QVariantMap channel = element.toMap();
         MixerChModel* strip = getChModel(channel.value(QStringLiteral("channelIndex"), -1).toInt());

@@ -133,3 +133,24 @@ TEST_F(AuxSendsTest, AnEffectsReturnSendsOnItsOwnPath)
     EXPECT_EQ(takeCommands(), (QList<QByteArray>{"SETD^f.1.aux.2.value^0.5", "SETD^f.1.aux.2.mute^1",
                                                  "SETD^f.1.aux.3.post^1"}));
 }
+
+TEST_F(AuxSendsTest, EffectsSendsTellTheScreensWhetherTheMixerMadeTheChange)
+{
+    MixerChModel& ch = *model->getChModel(2);
+    QSignalSpy reverb(&ch, &MixerChModel::fxReverbChanged);
+    QSignalSpy devReverb(&ch, &MixerChModel::devFxReverbChanged);
+    QSignalSpy devDelayMute(&ch, &MixerChModel::devFxDelayMuteChanged);
+    QSignalSpy room(&ch, &MixerChModel::fxRoomChanged);
+
+    ch.setFxReverb(0.3, true, false);
+    ch.setProperty("fxReverb", 0.4);
+    ch.setFxDelayMute(true, true, false);
+    ch.setFxDelayMute(true, true, false); // unchanged
+    ch.setFxRoom(0.2, true, false);
+    EXPECT_EQ(takeCommands(), QList<QByteArray>{"SETD^i.2.fx.0.value^0.4"});
+    EXPECT_EQ(reverb.size(), 2);
+    EXPECT_EQ(devReverb.size(), 1);
+    EXPECT_EQ(devDelayMute.size(), 1);
+    ASSERT_EQ(room.size(), 1);
+    EXPECT_DOUBLE_EQ(room.at(0).at(0).toDouble(), 0.2);
+}
