@@ -21,6 +21,27 @@ void ChModel::setSelected(bool selected)
     emit selectedChanged();
 }
 
+void ChModel::setChannelSelectable(bool channelSelectable)
+{
+    if (m_channelSelectable != channelSelectable) {
+        m_channelSelectable = channelSelectable;
+        emit channelSelectableChanged(channelSelectable);
+    }
+}
+
+void ChModel::setDragEnabled(bool dragEnabled)
+{
+    if (m_dragEnabled != dragEnabled) {
+        m_dragEnabled = dragEnabled;
+        emit dragEnabledChanged(dragEnabled);
+    }
+}
+
+void ChModel::appModeChangedSlot()
+{
+    setDragEnabled(false);
+}
+
 namespace {
 
 const QStringList NotInSnapshot = {QStringLiteral("objectName")};

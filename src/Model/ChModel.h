@@ -37,6 +37,9 @@ class ChModel : public QObject, public Serializable, protected MeterWatcher
                    channelViewChanged)
     Q_PROPERTY(int channelIndex READ channelIndex WRITE setChannelIndex NOTIFY channelIndexChanged)
     Q_PROPERTY(bool selected READ selected WRITE setSelected NOTIFY selectedChanged)
+    Q_PROPERTY(bool channelSelectable READ channelSelectable WRITE setChannelSelectable NOTIFY
+                   channelSelectableChanged)
+    Q_PROPERTY(bool dragEnabled READ dragEnabled WRITE setDragEnabled NOTIFY dragEnabledChanged)
     Q_PROPERTY(double gain READ gain WRITE setGain NOTIFY gainChanged)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY isEmptyChanged)
     Q_PROPERTY(QString imageSource READ imageSource WRITE setImageSource NOTIFY imageSourceChanged)
@@ -67,6 +70,14 @@ public:
     // Stores the selection and announces it on every call.
     virtual void setSelected(bool selected);
     bool selected() const { return m_selected; }
+
+    // Whether the screens let the strip be selected (it may be, to begin with) and dragged
+    // (it may not). Leaving the set-up drops the drag.
+    Q_INVOKABLE void setChannelSelectable(bool channelSelectable);
+    bool channelSelectable() const { return m_channelSelectable; }
+    Q_INVOKABLE void setDragEnabled(bool dragEnabled = false);
+    bool dragEnabled() const { return m_dragEnabled; }
+    Q_INVOKABLE void appModeChangedSlot();
 
     // The strip's number in the mixer's "i." paths.
     virtual void setChannelIndex(int index) { m_channelIndex = index; }
@@ -135,6 +146,8 @@ public:
 signals:
     void gainChanged(double gain, bool fromDevice);
     void selectedChanged();
+    void channelSelectableChanged(bool channelSelectable);
+    void dragEnabledChanged(bool dragEnabled);
     // Declared for the screens; the index is given once and never announced.
     void channelIndexChanged(int channelIndex);
     // One of the strip's meters changed.
@@ -180,6 +193,8 @@ private:
     CompressorModel* m_dynModel;
     EqModel* m_eqModel;
     bool m_selected = false;
+    bool m_channelSelectable = true;
+    bool m_dragEnabled = false;
     int m_channelIndex = -1;
     ChannelInfo::ChannelType m_channelType = ChannelInfo::InputChannel;
     ChannelInfo::ChannelState m_channelState = ChannelInfo::Normal;

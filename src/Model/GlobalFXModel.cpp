@@ -337,7 +337,7 @@ void GlobalFXModel::setFxChannelIndex(int index)
     }
     m_fxChannelIndex = index;
     bindMeters(meterStore(), MeterId::FxReturn, index);
-    for (Preset* presetObject : {m_fxPreset, preset(), eqPreset()}) {
+    for (Preset* presetObject : {m_fxPreset, preset(), eqPreset(), dynPreset()}) {
         presetObject->setFxPresetIndex(index);
     }
     emit fxChannelIndexChanged(index);

@@ -8,6 +8,7 @@
 #include "Model/MixerLine.h"
 #include "Model/MixerModel.h"
 #include "Model/Preset.h"
+#include "Model/PresetDynCh.h"
 #include "Model/PresetEqCh.h"
 #include "Model/SafeFileName.h"
 #include "Model/ServiceLocator.h"
@@ -52,6 +53,7 @@ MixerChModel::MixerChModel(const QUuid& key, MixerModel* model)
     , m_key(key)
     , m_preset(new Preset(this))
     , m_eqPreset(new PresetEqCh(model, this))
+    , m_dynPreset(new PresetDynCh(model, this))
 {
     m_preset->setPresetKind(QStringLiteral("ch"));
     bindMeters(model ? model->meterStore() : nullptr, MeterId::Input, channelIndex());
@@ -169,7 +171,9 @@ void MixerChModel::setChannelIndex(int index)
         bindMeters(meterStore(), MeterId::Input, index);
     }
     if (index >= 0) {
-        m_preset->setSelectedChannelIndex(index);
+        for (Preset* presetObject : {m_preset, m_eqPreset, m_dynPreset}) {
+            presetObject->setSelectedChannelIndex(index);
+        }
     }
 }
 

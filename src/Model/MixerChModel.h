@@ -50,6 +50,7 @@ class MixerChModel : public ChModel
                    selectedforGroupingChanged)
     Q_PROPERTY(bool ioNexaDevice READ ioNexaDevice WRITE setIoNexaDevice NOTIFY ioNexaDeviceChanged)
     Q_PROPERTY(Nestra::Preset* eqPreset READ eqPreset NOTIFY eqPresetChanged)
+    Q_PROPERTY(Nestra::Preset* dynPreset READ dynPreset NOTIFY dynPresetChanged)
     // Effects sends: reverb, delay, chorus and room.
     Q_PROPERTY(double fxReverb READ fxReverb WRITE setFxReverb NOTIFY fxReverbChanged)
     Q_PROPERTY(double fxDelay READ fxDelay WRITE setFxDelay NOTIFY fxDelayChanged)
@@ -170,6 +171,8 @@ public:
     Preset* preset() const { return m_preset; }
     // The equaliser preset object, owned by the strip.
     Preset* eqPreset() const { return m_eqPreset; }
+    // The dynamics preset object, owned by the strip.
+    Preset* dynPreset() const { return m_dynPreset; }
 
     // The user's name for the channel. A change that is not from the mixer is sent as
     // "SETS^i.<index>.name^<name>"; a name the line cannot carry is refused and logged.
@@ -375,6 +378,7 @@ signals:
     void devFxDelayMuteChanged();
     void devFxChorusMuteChanged();
     void eqPresetChanged();
+    void dynPresetChanged();
     void dynBypassChanged(bool dynBypass);
     void dynThresholdChanged(double dynThreshold);
     void dynRatioChanged(double dynRatio);
@@ -469,6 +473,7 @@ private:
     QUuid m_parentKey;
     Preset* m_preset;
     Preset* m_eqPreset;
+    Preset* m_dynPreset;
     int m_instrument = 0;
     int m_instrumentType = 0;
     QString m_typeName;

@@ -575,6 +575,15 @@ TEST_F(MixerStripTest, AGroupsMasterStripIsShownBeforeItsStateIsAnnounced)
     EXPECT_FALSE(ch.isEmpty());
 }
 
+TEST_F(MixerStripTest, EveryPresetObjectOfAStripWorksForItsChannel)
+{
+    MixerChModel& ch = strip(7);
+    EXPECT_EQ(ch.dynPreset()->presetKind(), QStringLiteral("dynch"));
+    for (const Preset* presetObject : {ch.preset(), ch.eqPreset(), ch.dynPreset()}) {
+        EXPECT_EQ(presetObject->selectedChannelIndex(), 7) << presetObject->presetKind().toStdString();
+    }
+}
+
 // ---- Snapshot ----------------------------------------------------------------------------
 
 TEST_F(MixerStripTest, ASnapshotHoldsTheStripsValuesAndRestoresThemAsAUsersChange)
