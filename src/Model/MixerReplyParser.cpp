@@ -293,6 +293,9 @@ void effectsEngine(const Fields& path, const QByteArray& value, IMixerReplySink&
     if (path.size() < 3 || !readInteger(path.at(1), &index) || index < 0 || index > 3) {
         return;
     }
+    if (!numeric(Conversion::Real, value)) {
+        return;
+    }
     const QByteArray& param = path.at(2);
     if (param == "fxtype") {
         sink.fxModel(int(integer(value)), index);
@@ -329,13 +332,15 @@ void valueLine(const QByteArray& line, const Fields& fields, IMixerReplySink& si
             sink.strip(update);
         }
     } else if (kind == "m") {
-        if (path.size() == 2 && path.at(1) == "mix") {
+        if (path.size() == 2 && path.at(1) == "mix" && numeric(Conversion::Real, value)) {
             sink.masterGain(real(value));
         }
     } else if (kind == "mgmask") {
         bool ok = false;
         const quint64 mask = value.toULongLong(&ok, 10);
-        sink.masterMuteAll(ok ? mask : 0);
+        if (ok) {
+            sink.masterMuteAll(mask);
+        }
     } else if (kind == "f") {
         if (path.size() >= 2) {
             sink.fxChannelParams(int(integer(path.at(1))), line);

@@ -248,6 +248,11 @@ TEST(MixerReplyParserTest, EveryLineDoesWhatItsCommandAndPathSay)
         {"SETD^f.2.fxtype^1", "fxChannel 2 SETD^f.2.fxtype^1; fxModel 1 2; fxParam fxtype 2 1"},
         {"SETD^f.1.par3^0.25", "fxChannel 1 SETD^f.1.par3^0.25; fxParam par3 1 0.25"},
         {"SETD^f.7.par1^0.5", "fxChannel 7 SETD^f.7.par1^0.5"},
+        // An engine, master or mute-group value that is no number is no report of one.
+        {"SETD^f.1.par3^wet", "fxChannel 1 SETD^f.1.par3^wet"},
+        {"SETD^f.1.fxtype^echo", "fxChannel 1 SETD^f.1.fxtype^echo"},
+        {"SETD^m.mix^loud", ""},
+        {"SETD^mgmask^all", ""},
         {"SETD^a.1.mute^1", "aux 1 mute 1"},
         {"SETD^a.1^1", ""},
         {"SETD^p.0.play^1", "player SETD^p.0.play^1"},
