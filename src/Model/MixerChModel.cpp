@@ -1,5 +1,7 @@
 #include "Model/MixerChModel.h"
 
+#include "QmlColors.h"
+
 #include "Model/CompressorModel.h"
 #include "Model/InstrumentBase.h"
 #include "Model/InstrumentCluster.h"
@@ -225,6 +227,7 @@ void MixerChModel::setUserName(const QString& val, bool fromDevice, bool fromCac
     }
     m_userName = val;
     emit userNameChanged();
+    emit userNameVisibleChanged();
     record(fromCache, "userName", val);
 }
 
@@ -699,6 +702,133 @@ void MixerChModel::setIoNexaDevice(bool ioNexaDevice)
         m_ioNexaDevice = ioNexaDevice;
         emit ioNexaDeviceChanged(ioNexaDevice);
     }
+}
+
+void MixerChModel::setSelected(bool selected)
+{
+    ChModel::setSelected(selected);
+    emit bgndColorChanged();
+    emit borderColorChanged();
+    emit auxVisibleChanged();
+    if (isParent()) {
+        for (MixerChModel* child : children()) {
+            emit child->parentSelectedChanged();
+        }
+    }
+}
+
+namespace {
+
+// The flags the screens keep: stored and announced on every write.
+template <typename Signal>
+void keepFlag(MixerChModel* strip, bool& stored, bool val, Signal signal)
+{
+    stored = val;
+    emit(strip->*signal)();
+}
+
+const QmlColors& palette()
+{
+    static const QmlColors fallback;
+    return qmlColors ? *qmlColors : fallback;
+}
+
+} // namespace
+
+void MixerChModel::setHasMonitor(bool val)
+{
+    keepFlag(this, m_hasMonitor, val, &MixerChModel::hasMonitorChanged);
+}
+
+void MixerChModel::setShowControls(bool val)
+{
+    keepFlag(this, m_showControls, val, &MixerChModel::showControlsChanged);
+}
+
+void MixerChModel::setIsVisible(bool val)
+{
+    keepFlag(this, m_isVisible, val, &MixerChModel::isVisibleChanged);
+}
+
+void MixerChModel::setAuxSendPost(bool val)
+{
+    keepFlag(this, m_auxSendPost, val, &MixerChModel::auxSendPostChanged);
+}
+
+void MixerChModel::setGRatio(double gRatio)
+{
+    if (!sameValue(m_gRatio, gRatio)) {
+        m_gRatio = gRatio;
+        emit gRatioChanged(gRatio);
+    }
+}
+
+bool MixerChModel::isDrumKit() const
+{
+    return m_instrument >= InstrumentBase::Kick && m_instrument <= InstrumentBase::Overhead;
+}
+
+MixerChModel* MixerChModel::parentStrip() const
+{
+    if (m_parentKey.isNull() || !m_model) {
+        return nullptr;
+    }
+    for (int i = 0; i < m_model->count(); ++i) {
+        MixerChModel* strip = m_model->getChModel(i);
+        if (strip && strip->key() == m_parentKey) {
+            return strip;
+        }
+    }
+    return nullptr;
+}
+
+QList<MixerChModel*> MixerChModel::children() const
+{
+    QList<MixerChModel*> parts;
+    for (int i = 0; m_model && i < m_model->count(); ++i) {
+        MixerChModel* strip = m_model->getChModel(i);
+        if (strip && strip->parentKey() == m_key) {
+            parts.append(strip);
+        }
+    }
+    return parts;
+}
+
+bool MixerChModel::isParent() const
+{
+    return !children().isEmpty();
+}
+
+bool MixerChModel::parentSelected() const
+{
+    const MixerChModel* kit = parentStrip();
+    return kit && kit->selected();
+}
+
+QColor MixerChModel::bgndColor() const
+{
+    return selected() ? palette().gray45 : palette().gray34;
+}
+
+QColor MixerChModel::borderColor() const
+{
+    return selected() && m_model && m_model->editMixer() ? palette().gray100 : palette().gray41;
+}
+
+bool MixerChModel::userNameVisible() const
+{
+    return (m_model && m_model->editMixer()) || !m_userName.isEmpty();
+}
+
+bool MixerChModel::showFader() const
+{
+    if (!m_model) {
+        return true;
+    }
+    if (m_model->mode() == MixerModel::ModeGroups) {
+        return false;
+    }
+    return !(m_model->editMixer() && (selected() || parentSelected()));
 }
 
 void MixerChModel::setSelectedforGrouping(bool selected)

@@ -4,7 +4,9 @@
 #include "Model/CompressorModel.h"
 #include "Model/Preset.h"
 
+#include <QColor>
 #include <QJsonObject>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QUuid>
@@ -25,6 +27,25 @@ class MixerChModel : public ChModel
 {
     Q_OBJECT
     Q_PROPERTY(int instrument READ instrument NOTIFY instrumentChanged)
+    // Flags the screens keep on the strip; every write is announced.
+    Q_PROPERTY(bool hasMonitor READ hasMonitor WRITE setHasMonitor NOTIFY hasMonitorChanged)
+    Q_PROPERTY(bool showControls READ showControls WRITE setShowControls NOTIFY showControlsChanged)
+    Q_PROPERTY(bool isVisible READ isVisible WRITE setIsVisible NOTIFY isVisibleChanged)
+    Q_PROPERTY(bool auxSendPost READ auxSendPost WRITE setAuxSendPost NOTIFY auxSendPostChanged)
+    // Drum kits: a kit's part strips carry the kit strip's key as their parent key.
+    Q_PROPERTY(bool isDrumKit READ isDrumKit CONSTANT)
+    Q_PROPERTY(bool isChild READ isChild CONSTANT)
+    Q_PROPERTY(bool isParent READ isParent CONSTANT)
+    Q_PROPERTY(bool isInDrumKit READ isInDrumKit CONSTANT)
+    Q_PROPERTY(bool parentSelected READ parentSelected NOTIFY parentSelectedChanged)
+    // How the strip is drawn.
+    Q_PROPERTY(QColor bgndColor READ bgndColor NOTIFY bgndColorChanged)
+    Q_PROPERTY(QColor borderColor READ borderColor NOTIFY borderColorChanged)
+    Q_PROPERTY(bool auxVisible READ auxVisible NOTIFY auxVisibleChanged)
+    Q_PROPERTY(bool userNameVisible READ userNameVisible NOTIFY userNameVisibleChanged)
+    Q_PROPERTY(bool showFader READ showFader NOTIFY showFaderChanged)
+    // The strip's share of its view group's fader.
+    Q_PROPERTY(double gRatio READ gRatio WRITE setGRatio NOTIFY gRatioChanged)
     Q_PROPERTY(QString userName READ userName WRITE setUserName NOTIFY userNameChanged)
     Q_PROPERTY(QString typeName READ typeName NOTIFY typeNameChanged)
     Q_PROPERTY(int group READ group NOTIFY groupChanged)
@@ -136,6 +157,40 @@ public:
 
     // Selection for grouping and pairing; the mixer model keeps the count.
     void setSelectedforGrouping(bool selected);
+
+    // Also redraws the strip, and tells a drum kit's parts that their kit strip changed.
+    void setSelected(bool selected) override;
+
+    void setHasMonitor(bool val);
+    bool hasMonitor() const { return m_hasMonitor; }
+    Q_INVOKABLE void setShowControls(bool val);
+    bool showControls() const { return m_showControls; }
+    void setIsVisible(bool val);
+    bool isVisible() const { return m_isVisible; }
+    void setAuxSendPost(bool val);
+    bool auxSendPost() const { return m_auxSendPost; }
+    void setGRatio(double gRatio);
+    double gRatio() const { return m_gRatio; }
+
+    // Kick, snare, hi-hat, tom and overhead strips are drum-kit strips.
+    bool isDrumKit() const;
+    bool isChild() const { return !m_parentKey.isNull(); }
+    bool isParent() const;
+    bool isInDrumKit() const { return false; }
+    // The kit strip of a part (the first channel with the parent key), or null; the parts
+    // of a kit strip, in channel order. Only the input channels the mixer has count.
+    MixerChModel* parentStrip() const;
+    QList<MixerChModel*> children() const;
+    bool parentSelected() const;
+
+    // Selected strips are lighter, and outlined while the mixer is edited.
+    QColor bgndColor() const;
+    QColor borderColor() const;
+    bool auxVisible() const { return selected(); }
+    bool userNameVisible() const;
+    // The fader is hidden in the groups view, and while the mixer is edited for a selected
+    // strip or a part of a selected kit.
+    bool showFader() const;
     bool selectedforGrouping() const { return m_selectedforGrouping; }
 
     // The loaded channel preset.
@@ -337,6 +392,15 @@ public:
 
 signals:
     void userNameChanged();
+    void hasMonitorChanged();
+    void showControlsChanged();
+    void isVisibleChanged();
+    void auxSendPostChanged();
+    void parentSelectedChanged();
+    void bgndColorChanged();
+    void borderColorChanged();
+    void showFaderChanged();
+    void gRatioChanged(double gRatio);
     void muteChanged(bool mute);
     void soloChanged(bool solo);
     void panChanged();
@@ -474,6 +538,11 @@ private:
     Preset* m_preset;
     Preset* m_eqPreset;
     Preset* m_dynPreset;
+    bool m_hasMonitor = false;
+    bool m_showControls = false;
+    bool m_isVisible = true;
+    bool m_auxSendPost = false;
+    double m_gRatio = 0.0;
     int m_instrument = 0;
     int m_instrumentType = 0;
     QString m_typeName;

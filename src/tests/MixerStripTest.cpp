@@ -584,6 +584,42 @@ TEST_F(MixerStripTest, EveryPresetObjectOfAStripWorksForItsChannel)
     }
 }
 
+TEST_F(MixerStripTest, SelectionRedrawsTheStripAndReachesTheDrumKitsParts)
+{
+    model->setRivoModelString(QStringLiteral("rivoc"));
+    MixerChModel& kit = strip(0);
+    MixerChModel& part = strip(1);
+    kit.setInstrument(InstrumentBase::Kick, InstrumentBase::Drums);
+    part.setParentKey(kit.key());
+    EXPECT_TRUE(kit.isDrumKit());
+    EXPECT_TRUE(kit.isParent());
+    EXPECT_EQ(kit.children(), QList<MixerChModel*>{&part});
+    EXPECT_EQ(part.parentStrip(), &kit);
+    EXPECT_FALSE(part.isDrumKit());
+
+    QColor unselected = kit.bgndColor();
+    QSignalSpy redrawn(&kit, &MixerChModel::bgndColorChanged);
+    QSignalSpy partTold(&part, &MixerChModel::parentSelectedChanged);
+    ASSERT_TRUE(model->editMixer());
+    EXPECT_TRUE(kit.showFader());
+
+    kit.setSelected(true);
+    EXPECT_EQ(redrawn.size(), 1);
+    EXPECT_EQ(partTold.size(), 1);
+    EXPECT_NE(kit.bgndColor(), unselected);
+    EXPECT_NE(kit.borderColor(), part.borderColor());
+    EXPECT_TRUE(kit.auxVisible());
+    EXPECT_TRUE(part.parentSelected());
+    EXPECT_FALSE(kit.showFader());
+    EXPECT_FALSE(part.showFader()); // a part of a selected kit while editing
+
+    model->setEditMixer(false);
+    EXPECT_TRUE(part.showFader());
+    EXPECT_EQ(kit.borderColor(), part.borderColor());
+    model->setMode(MixerModel::ModeGroups);
+    EXPECT_FALSE(strip(5).showFader());
+}
+
 // ---- Snapshot ----------------------------------------------------------------------------
 
 TEST_F(MixerStripTest, ASnapshotHoldsTheStripsValuesAndRestoresThemAsAUsersChange)
