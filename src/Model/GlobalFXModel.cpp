@@ -18,8 +18,23 @@ namespace Nestra {
 
 namespace {
 
-// Preset kind of each effect type.
-const char* const FxPresetKinds[] = {"fxrev", "fxdel", "fxcho", "fxroom"};
+// What each effect type gives the return: its preset kind and default preset, and the
+// colour, name and picture of the strip.
+struct FxTypeLook
+{
+    const char* presetKind;
+    const char* defaultPreset;
+    const char* colorCoding;
+    const char* typeName;
+    const char* icon;
+};
+
+constexpr FxTypeLook FxTypeLooks[] = {
+    {"fxrev", "Default Reverb", "Blue", "Reverb", "qrc:///Icons/Icon_FX_Reverb.png"},
+    {"fxdel", "PA Default", "Orange", "Delay", "qrc:///Icons/Icon_FX_Delay.png"},
+    {"fxcho", "Default Chorus", "Violet", "Chorus", "qrc:///Icons/Icon_FX_Chorus.png"},
+    {"fxroom", "Default Room", "Green", "Room", "qrc:///Icons/Icon_FX_Room.png"},
+};
 
 QString jsonText(const QJsonObject& object)
 {
@@ -144,7 +159,7 @@ GlobalFXModel::GlobalFXModel(MixerModel& model)
     : MixerChModel(model)
     , m_fxPreset(new Preset(this))
 {
-    m_fxPreset->setPresetKind(QString::fromLatin1(FxPresetKinds[m_fxType]));
+    setFxType(FXChannel::FXReverb);
     bindMeters(model.meterStore(), MeterId::FxReturn, m_fxChannelIndex);
     if (MixerConnect* engine = model.mixerConnect()) {
         connect(engine, &MixerConnect::updateFxParam, this, &GlobalFXModel::updateFxParams);
@@ -317,20 +332,31 @@ QByteArray GlobalFXModel::pathPrefix() const
 
 void GlobalFXModel::setFxChannelIndex(int index)
 {
-    if (index != m_fxChannelIndex) {
-        m_fxChannelIndex = index;
-        bindMeters(meterStore(), MeterId::FxReturn, index);
-        emit fxChannelIndexChanged(index);
+    if (index == m_fxChannelIndex) {
+        return;
     }
+    m_fxChannelIndex = index;
+    bindMeters(meterStore(), MeterId::FxReturn, index);
+    for (Preset* presetObject : {m_fxPreset, preset(), eqPreset()}) {
+        presetObject->setFxPresetIndex(index);
+    }
+    emit fxChannelIndexChanged(index);
 }
 
+// Every call dresses the strip again and loads the type's default effects preset. A value
+// that names no effect type is refused: the type selects which parameters the reports set.
 void GlobalFXModel::setFxType(FXChannel::FXChType type)
 {
     if (type < FXChannel::FXReverb || type > FXChannel::FXRoom) {
         return;
     }
     m_fxType = type;
-    m_fxPreset->setPresetKind(QString::fromLatin1(FxPresetKinds[type]));
+    const FxTypeLook& look = FxTypeLooks[type];
+    m_fxPreset->setPresetKind(QString::fromLatin1(look.presetKind));
+    m_fxPreset->loadPreset(QString::fromLatin1(look.defaultPreset), false);
+    setColorCoding(QString::fromLatin1(look.colorCoding));
+    setTypeName(QString::fromLatin1(look.typeName));
+    setImageSource(QString::fromLatin1(look.icon));
     emit fxTypeChanged(type);
 }
 
@@ -350,6 +376,9 @@ QJsonObject GlobalFXModel::toJsonObject() const
 
 void GlobalFXModel::fromJsonObject(const QJsonObject& json)
 {
+    if (json.isEmpty()) {
+        return;
+    }
     // A saved type outside the four effects is no effect type at all; the return keeps its own.
     const int type = json.value(QStringLiteral("fxType")).toInt(m_fxType);
     if (type >= FXChannel::FXReverb && type <= FXChannel::FXRoom) {

@@ -395,6 +395,8 @@ signals:
     void gateDepthChanged(double gateDepth);
 
 protected:
+    // The strip's display name: an instrument's or an effect type's.
+    void setTypeName(const QString& name);
     // The strip's parameter path: "i.<index>"; an effects return answers "f.<index>".
     virtual QByteArray pathPrefix() const;
     // One command line to the mixer link.
@@ -455,7 +457,6 @@ private:
     // Emits the change signal of an effects send's level or mute, and its mixer form.
     void announceFxSend(int engine, bool mute, bool fromDevice);
     void sendPreamp(const QByteArray& word, double value);
-    void setTypeName(const QString& name);
     bool muteGroup1() const { return muteGroup(0); }
     bool muteGroup2() const { return muteGroup(1); }
     bool muteGroup3() const { return muteGroup(2); }

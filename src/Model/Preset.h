@@ -44,6 +44,9 @@ public:
     void setSelectedChannelIndex(int index) { m_selectedChannelIndex = index; }
     int selectedChannelIndex() const { return m_selectedChannelIndex; }
     void setSelectedLineIn(int lineIn) { m_selectedLineIn = lineIn; }
+    // The effects return (0-3) the preset object works for.
+    void setFxPresetIndex(int index) { m_fxPresetIndex = index; }
+    int fxPresetIndex() const { return m_fxPresetIndex; }
 
     // The instrument type (an InstrumentBase::InstrumentType) of the channel the preset
     // object works for.
@@ -72,6 +75,7 @@ private:
     int m_selectedChannelIndex = -1;
     int m_selectedLineIn = 0;
     int m_instrumentType = 0;
+    int m_fxPresetIndex = -1;
 };
 
 } // namespace Nestra

@@ -307,6 +307,36 @@ TEST_F(MixerStripTest, EngineReportsSetWhatTheWordNamesForTheReturnsEngineType)
     EXPECT_TRUE(takeCommands().isEmpty());
 }
 
+TEST_F(MixerStripTest, AnEffectTypeDressesTheReturnAndLoadsItsDefaultPreset)
+{
+    GlobalFXModel& fx = *model->getFxChannelByIndex(1);
+    EXPECT_EQ(fx.typeName(), QStringLiteral("Reverb"));
+    EXPECT_EQ(fx.fxPreset()->presetName(), QStringLiteral("Default Reverb"));
+    EXPECT_EQ(fx.fxPreset()->fxPresetIndex(), 1);
+    EXPECT_EQ(fx.preset()->fxPresetIndex(), 1);
+    QSignalSpy typeChanged(&fx, &GlobalFXModel::fxTypeChanged);
+
+    fx.setFxType(FXChannel::FXDelay);
+    fx.setFxType(FXChannel::FXDelay); // again: dressed and announced again
+    fx.setFxType(static_cast<FXChannel::FXChType>(7));
+    EXPECT_EQ(typeChanged.size(), 2);
+    EXPECT_EQ(fx.fxType(), FXChannel::FXDelay);
+    EXPECT_EQ(fx.fxPreset()->presetKind(), QStringLiteral("fxdel"));
+    EXPECT_EQ(fx.fxPreset()->presetName(), QStringLiteral("PA Default"));
+    EXPECT_EQ(fx.colorCoding(), QStringLiteral("Orange"));
+    EXPECT_EQ(fx.typeName(), QStringLiteral("Delay"));
+    EXPECT_EQ(fx.imageSource(), QStringLiteral("qrc:///Icons/Icon_FX_Delay.png"));
+
+    // An effects file without this return's record leaves it as it is.
+    takeCommands();
+    fx.setGain(0.4);
+    takeCommands();
+    fx.fromJsonObject(QJsonObject());
+    EXPECT_TRUE(takeCommands().isEmpty());
+    EXPECT_DOUBLE_EQ(fx.gain(), 0.4);
+    EXPECT_EQ(fx.fxType(), FXChannel::FXDelay);
+}
+
 // ---- Instruments ---------------------------------------------------------------------------
 
 TEST_F(MixerStripTest, AnInstrumentGivesTheStripItsLookInputAndPresetAndTellsTheMixer)
