@@ -49,28 +49,30 @@ void AuxMasterModel::setGain(double val, bool fromDevice, bool fromCache)
     }
 }
 
-void AuxMasterModel::setMute(bool val, bool fromDevice, bool fromCache)
+bool AuxMasterModel::changeSwitch(bool& stored, bool val, bool fromDevice, bool fromCache, const char* word)
 {
-    if (!fromCache && val == m_mute) {
-        return;
+    if (!fromCache && val == stored) {
+        return false;
     }
     if (!fromDevice) {
-        sendNumber("mute", val ? 1 : 0);
+        sendNumber(word, val ? 1 : 0);
     }
-    m_mute = val;
-    emit muteChanged(val);
+    stored = val;
+    return true;
+}
+
+void AuxMasterModel::setMute(bool val, bool fromDevice, bool fromCache)
+{
+    if (changeSwitch(m_mute, val, fromDevice, fromCache, "mute")) {
+        emit muteChanged(val);
+    }
 }
 
 void AuxMasterModel::setSolo(bool val, bool fromDevice, bool fromCache)
 {
-    if (!fromCache && val == m_solo) {
-        return;
+    if (changeSwitch(m_solo, val, fromDevice, fromCache, "solo")) {
+        emit soloChanged(val);
     }
-    if (!fromDevice) {
-        sendNumber("solo", val ? 1 : 0);
-    }
-    m_solo = val;
-    emit soloChanged(val);
 }
 
 void AuxMasterModel::setSpeakerConnected(bool speakerConnected)

@@ -65,6 +65,9 @@ protected:
     QByteArray pathPrefix() const override;
 
 private:
+    // Test, send and store of mute or solo; true when stored.
+    bool changeSwitch(bool& stored, bool val, bool fromDevice, bool fromCache, const char* word);
+
     int m_auxIndex = 0;
     bool m_mute = false;
     bool m_solo = false;

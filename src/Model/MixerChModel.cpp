@@ -440,38 +440,33 @@ void MixerChModel::setAuxSendGain(int aux, double val, bool fromDevice, bool fro
     }
 }
 
-void MixerChModel::setAuxSendMute(int aux, bool val, bool fromDevice, bool fromCache)
+void MixerChModel::setAuxSwitch(QMap<int, bool>& stored, int aux, bool val, bool fromDevice, bool fromCache,
+                                const char* word, void (MixerChModel::*signal)(bool))
 {
     if (fromDevice && !fromCache) {
         if (aux < 0 || aux >= AuxSwitchSlots) {
             return;
         }
-        m_auxSendMute[aux] = val;
+        stored[aux] = val;
         if (aux == m_selectedAuxIndex) {
-            emit auxSendMuteChanged(val);
+            emit(this->*signal)(val);
         }
         return;
     }
     if (aux >= 0) {
-        sendNumber("aux." + QByteArray::number(aux) + ".mute", val ? 1 : 0);
+        sendNumber("aux." + QByteArray::number(aux) + '.' + word, val ? 1 : 0);
     }
+}
+
+void MixerChModel::setAuxSendMute(int aux, bool val, bool fromDevice, bool fromCache)
+{
+    setAuxSwitch(m_auxSendMute, aux, val, fromDevice, fromCache, "mute", &MixerChModel::auxSendMuteChanged);
 }
 
 void MixerChModel::setAuxSendPrePost(int aux, bool val, bool fromDevice, bool fromCache)
 {
-    if (fromDevice && !fromCache) {
-        if (aux < 0 || aux >= AuxSwitchSlots) {
-            return;
-        }
-        m_auxSendPrePost[aux] = val;
-        if (aux == m_selectedAuxIndex) {
-            emit auxSendPrePostChanged(val);
-        }
-        return;
-    }
-    if (aux >= 0) {
-        sendNumber("aux." + QByteArray::number(aux) + ".post", val ? 1 : 0);
-    }
+    setAuxSwitch(m_auxSendPrePost, aux, val, fromDevice, fromCache, "post",
+                 &MixerChModel::auxSendPrePostChanged);
 }
 
 void MixerChModel::setSelectedAuxIndex(int index)
@@ -495,30 +490,31 @@ void MixerChModel::setAuxSendGain(double val, bool fromDevice, bool fromCache)
     emit auxSendGainChanged(val);
 }
 
-void MixerChModel::setAuxSendMute(bool val, bool fromDevice, bool fromCache)
+// Stored and announced before it is sent; with no aux selected, kept under -1 and not sent.
+void MixerChModel::setSelectedAuxSwitch(QMap<int, bool>& stored, bool val, bool fromDevice, bool fromCache,
+                                        const char* word, void (MixerChModel::*signal)(bool))
 {
     const int aux = m_selectedAuxIndex;
-    if (aux >= 0 && !fromCache && auxSendMute(aux) == val) {
+    if (aux >= 0 && !fromCache && stored.value(aux) == val) {
         return;
     }
-    m_auxSendMute[aux] = val;
-    emit auxSendMuteChanged(val);
+    stored[aux] = val;
+    emit(this->*signal)(val);
     if (!fromDevice && aux >= 0) {
-        sendNumber("aux." + QByteArray::number(aux) + ".mute", val ? 1 : 0);
+        sendNumber("aux." + QByteArray::number(aux) + '.' + word, val ? 1 : 0);
     }
+}
+
+void MixerChModel::setAuxSendMute(bool val, bool fromDevice, bool fromCache)
+{
+    setSelectedAuxSwitch(m_auxSendMute, val, fromDevice, fromCache, "mute",
+                         &MixerChModel::auxSendMuteChanged);
 }
 
 void MixerChModel::setAuxSendPrePost(bool val, bool fromDevice, bool fromCache)
 {
-    const int aux = m_selectedAuxIndex;
-    if (aux >= 0 && !fromCache && auxSendPrePost(aux) == val) {
-        return;
-    }
-    m_auxSendPrePost[aux] = val;
-    emit auxSendPrePostChanged(val);
-    if (!fromDevice && aux >= 0) {
-        sendNumber("aux." + QByteArray::number(aux) + ".post", val ? 1 : 0);
-    }
+    setSelectedAuxSwitch(m_auxSendPrePost, val, fromDevice, fromCache, "post",
+                         &MixerChModel::auxSendPrePostChanged);
 }
 
 double MixerChModel::auxSendMeter(double x) const

@@ -517,6 +517,11 @@ private:
     void setDeEsserValue(double& stored, double val, bool fromDevice, bool fromCache, const char* word);
     void setFxSend(int engine, double val, bool fromDevice, bool fromCache);
     void setFxSendMute(int engine, bool val, bool fromDevice, bool fromCache);
+    // The per-aux and the selected aux's forms of the aux-send switches (mute, pre/post).
+    void setAuxSwitch(QMap<int, bool>& stored, int aux, bool val, bool fromDevice, bool fromCache,
+                      const char* word, void (MixerChModel::*signal)(bool));
+    void setSelectedAuxSwitch(QMap<int, bool>& stored, bool val, bool fromDevice, bool fromCache,
+                              const char* word, void (MixerChModel::*signal)(bool));
     // Emits the change signal of an effects send's level or mute, and its mixer form.
     void announceFxSend(int engine, bool mute, bool fromDevice);
     void sendPreamp(const QByteArray& word, double value);

@@ -1,5 +1,6 @@
 #include "FakeMixer.h"
 #include "Locations.h"
+#include "MixerTestFixtures.h"
 #include "Model/AuxMasterModel.h"
 #include "Model/MasterAux.h"
 #include "Model/MixerConnect.h"
@@ -19,45 +20,24 @@
 using namespace Nestra;
 using OmbrelTest::waitFor;
 
-// The aux masters of a mixer model with no mixer connected; the fixture reads the lines
-// they hand to the link.
-class AuxMasterTest : public ::testing::Test
+// The aux masters of a mixer model with no mixer connected.
+class AuxMasterTest : public OfflineMixerTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dataFolder.isValid());
-        savedDataLocation = g_genericDataLocation;
-        g_genericDataLocation = dataFolder.path() + QStringLiteral("/Ombrel");
-        QDir().mkpath(g_genericDataLocation);
-        model = std::make_unique<MixerModel>();
+        OfflineMixerTest::SetUp();
         auxes = std::make_unique<MasterAux>(model.get());
-        commands = std::make_unique<QSignalSpy>(model->mixerConnect(), &MixerConnect::requestAppendCommand);
     }
     void TearDown() override
     {
-        commands.reset();
         auxes.reset();
-        model.reset();
-        g_genericDataLocation = savedDataLocation;
+        OfflineMixerTest::TearDown();
     }
 
     AuxMasterModel& aux(int index) { return *auxes->auxChannels().at(index); }
-    QList<QByteArray> takeCommands()
-    {
-        QList<QByteArray> lines;
-        for (const QList<QVariant>& args : *commands) {
-            lines.append(args.at(0).toByteArray());
-        }
-        commands->clear();
-        return lines;
-    }
 
-    QTemporaryDir dataFolder;
-    QString savedDataLocation;
-    std::unique_ptr<MixerModel> model;
     std::unique_ptr<MasterAux> auxes;
-    std::unique_ptr<QSignalSpy> commands;
 };
 
 TEST_F(AuxMasterTest, EightAuxMastersAreHandedToTheMixerModel)
@@ -160,40 +140,27 @@ TEST_F(AuxMasterTest, ALoudspeakerShowsOnOneAuxOnly)
     EXPECT_TRUE(aux(4).connectedSpeakerName().isEmpty());
 }
 
-TEST(AuxMasterLinkTest, TheMixersLinesAndMetersReachTheAuxMastersOverTheLink)
+using AuxMasterLinkTest = LinkedMixerTest;
+
+TEST_F(AuxMasterLinkTest, TheMixersLinesAndMetersReachTheAuxMastersOverTheLink)
 {
-    QTemporaryDir dataFolder;
-    const QString savedDataLocation = g_genericDataLocation;
-    g_genericDataLocation = dataFolder.path() + QStringLiteral("/Ombrel");
-    QDir().mkpath(g_genericDataLocation);
-    FakeMixer fake("SETS^model^rivob\n");
-    Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
-    MixerLinkTimings timings;
-    timings.reconnectPauseMs = 50;
-    timings.sessionStartPauseMs = 50;
-    {
-        MixerModel model(timings);
-        MasterAux auxes(&model);
-        model.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
-        ASSERT_TRUE(waitFor([&] { return model.rivoModel() == MixerModel::RIVOB; }));
-        AuxMasterModel& second = *auxes.auxChannels().at(1);
+    MasterAux auxes(model.get());
+    AuxMasterModel& second = *auxes.auxChannels().at(1);
 
-        // Four aux masters on a RivoB, one five-byte record each.
-        QByteArray frame("\x00\x00\x00\x00\x04\x00\x00\x00", 8);
-        frame += QByteArray(
-            "\x10\x00\x00\x00\x00\x20\x00\x00\x00\x00\x30\x00\x00\x00\x00\x40\x00\x00\x00\x00", 20);
-        fake.send("SETD^a.1.mute^1\nSETD^a.1.mix^0.3\nVU2^" + frame.toBase64() + "\n");
-        ASSERT_TRUE(waitFor([&] { return second.vuPostFader() > 0.0; }));
-        EXPECT_TRUE(second.mute());
-        EXPECT_DOUBLE_EQ(second.gain(), 0.3);
-        EXPECT_DOUBLE_EQ(second.vuPostFader(), 0x20 * MixerMeterFrame::LevelScale);
-        EXPECT_DOUBLE_EQ(auxes.auxChannels().at(3)->vuPostFader(), 0x40 * MixerMeterFrame::LevelScale);
+    // Four aux masters on a RivoB, one five-byte record each.
+    QByteArray frame("\x00\x00\x00\x00\x04\x00\x00\x00", 8);
+    frame +=
+        QByteArray("\x10\x00\x00\x00\x00\x20\x00\x00\x00\x00\x30\x00\x00\x00\x00\x40\x00\x00\x00\x00", 20);
+    fake.send("SETD^a.1.mute^1\nSETD^a.1.mix^0.3\n");
+    sendMeterFrame(frame);
+    ASSERT_TRUE(waitFor([&] { return second.vuPostFader() > 0.0; }));
+    EXPECT_TRUE(second.mute());
+    EXPECT_DOUBLE_EQ(second.gain(), 0.3);
+    EXPECT_DOUBLE_EQ(second.vuPostFader(), 0x20 * MixerMeterFrame::LevelScale);
+    EXPECT_DOUBLE_EQ(auxes.auxChannels().at(3)->vuPostFader(), 0x40 * MixerMeterFrame::LevelScale);
 
-        // The screens' level comes back from the link and takes.
-        second.setGain(0.123456789);
-        ASSERT_TRUE(waitFor([&] { return fake.received("SETD^a.1.mix^0.123457"); }));
-        EXPECT_TRUE(waitFor([&] { return second.gain() == 0.123457; }));
-    }
-    Ombrel::NetworkTargets::clearOverrides();
-    g_genericDataLocation = savedDataLocation;
+    // The screens' level comes back from the link and takes.
+    second.setGain(0.123456789);
+    ASSERT_TRUE(waitFor([&] { return fake.received("SETD^a.1.mix^0.123457"); }));
+    EXPECT_TRUE(waitFor([&] { return second.gain() == 0.123457; }));
 }

@@ -1,4 +1,5 @@
 #include "Locations.h"
+#include "MixerTestFixtures.h"
 #include "Model/GlobalFXModel.h"
 #include "Model/MixerChModel.h"
 #include "Model/MixerConnect.h"
@@ -14,42 +15,15 @@
 
 using namespace Nestra;
 
-// The aux sends of the strips of a mixer model with four aux buses and no mixer connected;
-// the fixture reads the lines the strips hand to the link.
-class AuxSendsTest : public ::testing::Test
+// The aux sends of the strips of a mixer model with four aux buses and no mixer connected.
+class AuxSendsTest : public OfflineMixerTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dataFolder.isValid());
-        savedDataLocation = g_genericDataLocation;
-        g_genericDataLocation = dataFolder.path() + QStringLiteral("/Ombrel");
-        QDir().mkpath(g_genericDataLocation);
-        model = std::make_unique<MixerModel>();
+        OfflineMixerTest::SetUp();
         model->setRivoModelString(QStringLiteral("rivob"));
-        commands = std::make_unique<QSignalSpy>(model->mixerConnect(), &MixerConnect::requestAppendCommand);
     }
-    void TearDown() override
-    {
-        commands.reset();
-        model.reset();
-        g_genericDataLocation = savedDataLocation;
-    }
-
-    QList<QByteArray> takeCommands()
-    {
-        QList<QByteArray> lines;
-        for (const QList<QVariant>& args : *commands) {
-            lines.append(args.at(0).toByteArray());
-        }
-        commands->clear();
-        return lines;
-    }
-
-    QTemporaryDir dataFolder;
-    QString savedDataLocation;
-    std::unique_ptr<MixerModel> model;
-    std::unique_ptr<QSignalSpy> commands;
 };
 
 TEST_F(AuxSendsTest, WithNoAuxSelectedALevelIsIgnoredAndASwitchIsKeptButNotSent)

@@ -1,4 +1,5 @@
 #include "Locations.h"
+#include "MixerTestFixtures.h"
 #include "Model/MasterChModel.h"
 #include "Model/MixerConnect.h"
 #include "Model/MixerModel.h"
@@ -13,42 +14,11 @@
 
 using namespace Nestra;
 
-// The main master of a mixer model with no mixer connected; the fixture reads the lines it
-// hands to the link.
-class MasterStripTest : public ::testing::Test
+// The main master of a mixer model with no mixer connected.
+class MasterStripTest : public OfflineMixerTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dataFolder.isValid());
-        savedDataLocation = g_genericDataLocation;
-        g_genericDataLocation = dataFolder.path() + QStringLiteral("/Ombrel");
-        QDir().mkpath(g_genericDataLocation);
-        model = std::make_unique<MixerModel>();
-        commands = std::make_unique<QSignalSpy>(model->mixerConnect(), &MixerConnect::requestAppendCommand);
-    }
-    void TearDown() override
-    {
-        commands.reset();
-        model.reset();
-        g_genericDataLocation = savedDataLocation;
-    }
-
-    MasterChModel& master() { return *model->masterChModel(); }
-    QList<QByteArray> takeCommands()
-    {
-        QList<QByteArray> lines;
-        for (const QList<QVariant>& args : *commands) {
-            lines.append(args.at(0).toByteArray());
-        }
-        commands->clear();
-        return lines;
-    }
-
-    QTemporaryDir dataFolder;
-    QString savedDataLocation;
-    std::unique_ptr<MixerModel> model;
-    std::unique_ptr<QSignalSpy> commands;
+    Nestra::MasterChModel& master() { return *model->masterChModel(); }
 };
 
 TEST_F(MasterStripTest, TheMuteTravelsInTheMaskAndTheMixerReportsItOnlyThere)

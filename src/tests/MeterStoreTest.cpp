@@ -1,6 +1,7 @@
 #include "Model/MeterStore.h"
 #include "FakeMixer.h"
 #include "Locations.h"
+#include "MixerTestFixtures.h"
 #include "Model/CompressorModel.h"
 #include "Model/GlobalFXModel.h"
 #include "Model/MasterChModel.h"
@@ -131,43 +132,7 @@ TEST(MeterStoreTest, TheAuxSendMeterPutsTheSendLevelOnTheMeter)
     }
 }
 
-// A mixer model whose link talks to a fake mixer on loopback.
-class MeterFrameTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dataFolder.isValid());
-        savedDataLocation = g_genericDataLocation;
-        g_genericDataLocation = dataFolder.path() + QStringLiteral("/Ombrel");
-        QDir().mkpath(g_genericDataLocation + QStringLiteral("/ioNexa"));
-        QDir().mkpath(systemFolder());
-        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
-        MixerLinkTimings timings;
-        timings.reconnectPauseMs = 50;
-        timings.sessionStartPauseMs = 50;
-        timings.allCommandsWindowMs = 300;
-        model = std::make_unique<MixerModel>(timings);
-        fake.setModelLine("SETS^model^rivob\n");
-        model->connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
-        ASSERT_TRUE(waitFor([&] { return model->rivoModel() == MixerModel::RIVOB; }));
-        model->finishLoading(systemFolder(), MixerModel::RIVOB);
-    }
-    void TearDown() override
-    {
-        model.reset();
-        Ombrel::NetworkTargets::clearOverrides();
-        g_genericDataLocation = savedDataLocation;
-    }
-    QString systemFolder() const { return dataFolder.path() + QStringLiteral("/MySystems/default"); }
-
-    void sendFrame(const QByteArray& bytes) { fake.send("VU2^" + bytes.toBase64() + "\n"); }
-
-    QTemporaryDir dataFolder;
-    QString savedDataLocation;
-    FakeMixer fake;
-    std::unique_ptr<MixerModel> model;
-};
+using MeterFrameTest = LinkedMixerTest;
 
 TEST_F(MeterFrameTest, AFrameFromTheMixerReachesEveryKindOfStrip)
 {
@@ -187,7 +152,7 @@ TEST_F(MeterFrameTest, AFrameFromTheMixerReachesEveryKindOfStrip)
     model->getChModel(1)->setAuxSendGain(2, 195.0 / 255.0, true, false);
     QSignalSpy input0(model->getChModel(0), &ChModel::metersChanged);
 
-    sendFrame(bytes);
+    sendMeterFrame(bytes);
     MasterChModel& master = *model->masterChModel();
     ASSERT_TRUE(waitFor([&] { return model->getLineInChannel()->vuPostFaderR() > 0.0; }));
 
@@ -226,9 +191,9 @@ TEST_F(MeterFrameTest, AFrameFromTheMixerReachesEveryKindOfStrip)
 
     // The same frame again changes nothing, so nothing is announced.
     QSignalSpy changes(&store, &MeterStore::meterChanged);
-    sendFrame(bytes);
+    sendMeterFrame(bytes);
     bytes[8] = char(0x0C);
-    sendFrame(bytes);
+    sendMeterFrame(bytes);
     ASSERT_TRUE(waitFor([&] { return ch0.vuPre() == 0x0C * k; }));
     ASSERT_EQ(changes.size(), 1);
     EXPECT_EQ(changes.at(0).at(0).value<MeterId>(), ch0.meterId(MeterId::Pre));

@@ -1,4 +1,5 @@
 #include "Locations.h"
+#include "MixerTestFixtures.h"
 #include "Model/CompressorModel.h"
 #include "Model/GlobalFXModel.h"
 #include "Model/GraphicEQModel.h"
@@ -28,50 +29,10 @@ using namespace Nestra;
 
 // Strips of a mixer model with no mixer connected, in a private data folder; the fixture
 // reads the command lines the strips hand to the link.
-class MixerStripTest : public ::testing::Test
+class MixerStripTest : public OfflineMixerTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dataFolder.isValid());
-        savedDataLocation = g_genericDataLocation;
-        g_genericDataLocation = dataFolder.path() + QStringLiteral("/Ombrel");
-        QDir().mkpath(g_genericDataLocation);
-        model = std::make_unique<MixerModel>();
-        commands = std::make_unique<QSignalSpy>(model->mixerConnect(), &MixerConnect::requestAppendCommand);
-    }
-    void TearDown() override
-    {
-        commands.reset();
-        model.reset();
-        g_genericDataLocation = savedDataLocation;
-    }
-
     MixerChModel& strip(int index) { return *model->getChModel(index); }
-    // Hands lines to the link's parser as if the mixer had sent them (the link does so with
-    // every line it sends) and applies what they report.
-    void echo(const QList<QByteArray>& lines)
-    {
-        for (const QByteArray& line : lines) {
-            model->mixerConnect()->parseCommand(line);
-        }
-        QCoreApplication::processEvents();
-    }
-    // The lines appended since the last call.
-    QList<QByteArray> takeCommands()
-    {
-        QList<QByteArray> lines;
-        for (const QList<QVariant>& args : *commands) {
-            lines.append(args.at(0).toByteArray());
-        }
-        commands->clear();
-        return lines;
-    }
-
-    QTemporaryDir dataFolder;
-    QString savedDataLocation;
-    std::unique_ptr<MixerModel> model;
-    std::unique_ptr<QSignalSpy> commands;
 };
 
 // ---- Fader and the echo of the strip's own lines ------------------------------------------

@@ -1,4 +1,5 @@
 #include "Locations.h"
+#include "MixerTestFixtures.h"
 #include "Model/GroupsModel.h"
 #include "Model/MixerConnect.h"
 #include "Model/MixerModel.h"
@@ -16,42 +17,21 @@ using namespace Nestra;
 
 // A sub-group strip made the way a screen makes one: it finds its mixer model through the
 // service locator.
-class SubGroupStripTest : public ::testing::Test
+class SubGroupStripTest : public OfflineMixerTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dataFolder.isValid());
-        savedDataLocation = g_genericDataLocation;
-        g_genericDataLocation = dataFolder.path() + QStringLiteral("/Ombrel");
-        QDir().mkpath(g_genericDataLocation);
-        model = std::make_unique<MixerModel>();
+        OfflineMixerTest::SetUp();
         locator = std::make_unique<ServiceLocator>(model.get(), nullptr, nullptr, nullptr, nullptr);
-        commands = std::make_unique<QSignalSpy>(model->mixerConnect(), &MixerConnect::requestAppendCommand);
     }
     void TearDown() override
     {
-        commands.reset();
         locator.reset();
-        model.reset();
-        g_genericDataLocation = savedDataLocation;
+        OfflineMixerTest::TearDown();
     }
 
-    QList<QByteArray> takeCommands()
-    {
-        QList<QByteArray> lines;
-        for (const QList<QVariant>& args : *commands) {
-            lines.append(args.at(0).toByteArray());
-        }
-        commands->clear();
-        return lines;
-    }
-
-    QTemporaryDir dataFolder;
-    QString savedDataLocation;
-    std::unique_ptr<MixerModel> model;
     std::unique_ptr<ServiceLocator> locator;
-    std::unique_ptr<QSignalSpy> commands;
 };
 
 TEST_F(SubGroupStripTest, ItsSwitchesAreSentUnderTheGroupNumberOnEveryChange)
