@@ -26,6 +26,7 @@ targets=(
   "sarn_class_file_fuzzer sarn/fuzz/corpus/class-file"
   "sarn_definition_document_fuzzer sarn/fuzz/corpus/definition-document"
   "mixer_file_fuzzer src/fuzz/corpus/mixer-file"
+  "mixer_line_fuzzer src/fuzz/corpus/mixer-line"
   "systems_index_fuzzer src/fuzz/corpus/systems-index"
   "ostrellibrary_message_fuzzer protocol/ostrellibrary/fuzz/corpus"
 )
