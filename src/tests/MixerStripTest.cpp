@@ -337,6 +337,39 @@ TEST_F(MixerStripTest, AnEffectTypeDressesTheReturnAndLoadsItsDefaultPreset)
     EXPECT_EQ(fx.fxType(), FXChannel::FXDelay);
 }
 
+TEST_F(MixerStripTest, ASavedEffectsReturnRecordRestoresTheStripItsNameOnceAndItsPresets)
+{
+    GlobalFXModel& from = *model->getFxChannelByIndex(1);
+    GlobalFXModel& to = *model->getFxChannelByIndex(2);
+    from.setFxType(FXChannel::FXChorus);
+    from.setSolo(true);
+    from.setUserName(QStringLiteral("Wide"));
+    ASSERT_TRUE(from.preset()->loadPresetFromJsonData(QStringLiteral("Mine"),
+                                                      QStringLiteral(R"({".eq.b1.gain": 0.25})"), false));
+    const QJsonObject record = from.toJsonObject();
+    takeCommands();
+
+    to.fromJsonObject(record);
+    EXPECT_EQ(to.fxType(), FXChannel::FXChorus);
+    EXPECT_TRUE(to.solo());
+    EXPECT_FALSE(to.mute());
+    EXPECT_EQ(to.userName(), QStringLiteral("Wide"));
+    for (const Preset* presetObject : {to.preset(), to.eqPreset(), to.dynPreset()}) {
+        EXPECT_EQ(presetObject->presetName(), QStringLiteral("Mine"));
+        EXPECT_DOUBLE_EQ(presetObject->presetJsonData().value(QStringLiteral(".eq.b1.gain")).toDouble(),
+                         0.25);
+    }
+    const QList<QByteArray> first = takeCommands();
+    EXPECT_TRUE(first.contains("SETD^f.2.solo^1"));
+    EXPECT_TRUE(first.contains("SETS^f.2.name^Wide"));
+
+    // Restored again: the levels go out again, the unchanged name does not.
+    to.fromJsonObject(record);
+    const QList<QByteArray> again = takeCommands();
+    EXPECT_TRUE(again.contains("SETD^f.2.solo^1"));
+    EXPECT_FALSE(again.contains("SETS^f.2.name^Wide"));
+}
+
 // ---- Instruments ---------------------------------------------------------------------------
 
 TEST_F(MixerStripTest, AnInstrumentGivesTheStripItsLookInputAndPresetAndTellsTheMixer)
