@@ -9,9 +9,8 @@
 #include <QJsonDocument>
 
 #include <algorithm>
-#include <iterator>
-
 #include <cmath>
+#include <iterator>
 #include <variant>
 
 namespace Nestra {
@@ -122,16 +121,24 @@ const ValueWord GateWords[] = {
     {"hold", &MixerChModel::setGateHold},     {"depth", &MixerChModel::setGateDepth},
 };
 
+// A value text of the mixer as a real; false for a text that is no finite number, which
+// is no value of the mixer's at all.
+bool readNumber(const QByteArray& value, double* real)
+{
+    bool isNumber = false;
+    *real = value.toDouble(&isNumber);
+    return isNumber && std::isfinite(*real);
+}
+
 // Calls the setter the word names, as a value from the mixer. A switch is on for any
-// integer but 0 (a number that is no integer reads 0); a text that is no number at all is
-// not the mixer's value and sets nothing.
+// integer but 0 (a number that is no integer reads 0); a text that is no number sets
+// nothing.
 template <std::size_t N>
 void applyWord(MixerChModel& strip, const ValueWord (&words)[N], const QByteArray& word,
                const QByteArray& value)
 {
-    bool isNumber = false;
-    const double real = value.toDouble(&isNumber);
-    if (!isNumber) {
+    double real = 0.0;
+    if (!readNumber(value, &real)) {
         return;
     }
     for (const ValueWord& entry : words) {
@@ -240,9 +247,8 @@ void GlobalFXModel::handleFxChannelParams(int fxChannelIndex, const QByteArray& 
     } else if (word == "aux") {
         bool isIndex = false;
         const int aux = path.value(3).toInt(&isIndex, 10);
-        bool isNumber = false;
-        const double real = value.toDouble(&isNumber);
-        if (path.size() < 5 || !isIndex || !isNumber) {
+        double real = 0.0;
+        if (path.size() < 5 || !isIndex || !readNumber(value, &real)) {
             return;
         }
         // Only the integer 1 switches an aux send's mute or pre/post on.
@@ -283,9 +289,9 @@ void GlobalFXModel::handleEqCommands(const QByteArray& band, const QByteArray& b
                                      const QByteArray& value)
 {
     const QString key = QStringLiteral(".eq.") + QString::fromUtf8(band);
+    double real = 0.0;
+    const bool isNumber = readNumber(value, &real);
     if (band == "bypass") {
-        bool isNumber = false;
-        value.toDouble(&isNumber);
         if (isNumber) {
             setEqBypass(value.toLongLong() != 0, true, false);
         }
@@ -302,8 +308,6 @@ void GlobalFXModel::handleEqCommands(const QByteArray& band, const QByteArray& b
         return;
     }
     const int index = int(found - std::begin(Bands));
-    bool isNumber = false;
-    const double real = value.toDouble(&isNumber);
     if (isNumber) {
         if (bandParam == "freq") {
             setEqFreq(index, real, true, false);

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include <cmath>
 #include <iterator>
 
 namespace Nestra {
@@ -137,16 +138,17 @@ void convert(MixerStripUpdate& update, Conversion conversion, const QByteArray& 
     }
 }
 
-// A value that is no number at all is not the mixer's value: the strip keeps its own
-// rather than taking 0. (A number that is no integer still reads 0 as a switch.)
+// A value that is no finite number is not the mixer's value: the strip keeps its own
+// rather than taking 0, a NaN or an infinity. (A number that is no integer still reads 0
+// as a switch.)
 bool numeric(Conversion conversion, const QByteArray& value)
 {
     if (conversion == Conversion::Text) {
         return true;
     }
     bool ok = false;
-    value.toDouble(&ok);
-    return ok;
+    const double number = value.toDouble(&ok);
+    return ok && std::isfinite(number);
 }
 
 void set(MixerStripUpdate& update, const KeyedParam& entry, const QByteArray& value)

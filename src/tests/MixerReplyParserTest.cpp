@@ -194,6 +194,8 @@ TEST(MixerReplyParserTest, EveryLineDoesWhatItsCommandAndPathSay)
         // A value that is no number is ignored, not read as 0.
         {"SETD^i.0.pan^abc", "i0 None"},
         {"SETD^i.0.mute^on", "i0 None"},
+        {"SETD^i.0.pan^nan", "i0 None"},
+        {"SETD^i.0.mix^-inf", "i0 None"},
         // Gate hold and depth are levels like the other gate values.
         {"SETD^i.1.gate.hold^0.30424", "i1 GateHold 0.30424 gate(.gate.hold,0.30424)"},
         {"SETD^i.1.gate.depth^0.5", "i1 GateDepth 0.5 gate(.gate.depth,0.5)"},

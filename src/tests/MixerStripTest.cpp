@@ -841,6 +841,8 @@ TEST_F(MixerStripTest, EffectsReturnLinesReachTheReturnsOwnSetters)
         // Not applied: another return, no number, the de-esser, paths too short.
         {"SETD^f.2.mix^0.9", 0.25, [](const GlobalFXModel& f) { return f.gain(); }},
         {"SETD^f.1.pan^left", 0.3, [](const GlobalFXModel& f) { return f.pan(); }},
+        {"SETD^f.1.pan^nan", 0.3, [](const GlobalFXModel& f) { return f.pan(); }},
+        {"SETD^f.1.eq.hpf.freq^inf", 0.1, [](const GlobalFXModel& f) { return f.eqFreq(4); }},
         {"SETD^f.1.gate.hold^open", 0.30424, [](const GlobalFXModel& f) { return f.gateHold(); }},
         {"SETD^f.1.deesser.freq^0.8", 0.0, [](const GlobalFXModel& f) { return f.dsFreq(); }},
         {"SETD^f.1.eq.b1^0.8", 0.0, [](const GlobalFXModel& f) { return f.eqFreq(0); }},
