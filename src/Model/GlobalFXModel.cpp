@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <type_traits>
 #include <variant>
 
 namespace Nestra {
@@ -75,6 +76,23 @@ constexpr GlobalFXModel::EngineParam ReportedParams[4][5] = {
      GlobalFXModel::EngineParamCount, GlobalFXModel::EngineParamCount},
     {GlobalFXModel::RoomTime, GlobalFXModel::RoomHF, GlobalFXModel::RoomBass, GlobalFXModel::RoomLPF,
      GlobalFXModel::RoomHPF},
+};
+
+// Each parameter's own change signal, in EngineParam order.
+using PlainSignal = void (GlobalFXModel::*)();
+using ValueSignal = void (GlobalFXModel::*)(double);
+const std::variant<PlainSignal, ValueSignal> ParamSignals[GlobalFXModel::EngineParamCount] = {
+    PlainSignal(&GlobalFXModel::reverbTimeChanged),    PlainSignal(&GlobalFXModel::reverbHFChanged),
+    PlainSignal(&GlobalFXModel::reverbBassChanged),    PlainSignal(&GlobalFXModel::reverbLPFChanged),
+    PlainSignal(&GlobalFXModel::reverbHPFChanged),     ValueSignal(&GlobalFXModel::roomTimeChanged),
+    ValueSignal(&GlobalFXModel::roomHFChanged),        ValueSignal(&GlobalFXModel::roomBassChanged),
+    ValueSignal(&GlobalFXModel::roomLPFChanged),       ValueSignal(&GlobalFXModel::roomHPFChanged),
+    PlainSignal(&GlobalFXModel::delayLengthChanged),   PlainSignal(&GlobalFXModel::delayDivChanged),
+    PlainSignal(&GlobalFXModel::delayFbackChanged),    PlainSignal(&GlobalFXModel::delayLPFChanged),
+    PlainSignal(&GlobalFXModel::delayBPMChanged),      ValueSignal(&GlobalFXModel::chorusDetuneChanged),
+    ValueSignal(&GlobalFXModel::chorusDensityChanged), PlainSignal(&GlobalFXModel::chorusLPFChanged),
+    PlainSignal(&GlobalFXModel::chorusTimeChanged),    PlainSignal(&GlobalFXModel::chorusHFChanged),
+    ValueSignal(&GlobalFXModel::chorusBassChanged),    ValueSignal(&GlobalFXModel::chorusHPFChanged),
 };
 
 QByteArray engineValueText(EngineText text, double value)
@@ -197,6 +215,16 @@ void GlobalFXModel::setEngineParam(EngineParam param, double val, bool fromDevic
     }
     stored = param == DelayBPM ? double(qint64(val)) : val;
     emit engineParamChanged(param, stored);
+    const double value = stored;
+    std::visit(
+        [this, value](auto signal) {
+            if constexpr (std::is_same_v<decltype(signal), ValueSignal>) {
+                emit(this->*signal)(value);
+            } else {
+                emit(this->*signal)();
+            }
+        },
+        ParamSignals[param]);
     if (!fromDevice && reverb) {
         appendCommand(command);
     }

@@ -289,6 +289,56 @@ TEST_F(MixerStripTest, EffectsEngineParametersGoOutInTheirEngineTypesFormat)
     EXPECT_EQ(order, (QList<int>{0, 2, 3, 4, 5}));
 }
 
+TEST_F(MixerStripTest, EveryEngineParameterIsAPropertyWithItsOwnSignal)
+{
+    GlobalFXModel& fx = *model->getFxChannelByIndex(1);
+    const struct
+    {
+        const char* property;
+        const char* line;
+        bool carriesValue;
+    } cases[] = {
+        {"reverbTime", "SETD^f.1.par1^0.2500000000", false},
+        {"reverbHF", "SETD^f.1.par2^0.2500000000", false},
+        {"reverbBass", "SETD^f.1.par3^0.2500000000", false},
+        {"reverbLPF", "SETD^f.1.par4^0.2500000000", false},
+        {"reverbHPF", "SETD^f.1.par5^0.2500000000", false},
+        {"roomTime", "SETD^f.1.par1^0.2500000000", true},
+        {"roomHF", "SETD^f.1.par2^0.2500000000", true},
+        {"roomBass", "SETD^f.1.par3^0.2500000000", true},
+        {"roomLPF", "SETD^f.1.par4^0.2500000000", true},
+        {"roomHPF", "SETD^f.1.par5^0.2500000000", true},
+        {"delayLength", "SETD^f.1.par1^0.25", false},
+        {"delayDiv", "SETD^f.1.par2^0.25", false},
+        {"delayFback", "SETD^f.1.par3^0.25", false},
+        {"delayLPF", "SETD^f.1.par4^0.25", false},
+        {"delayBPM", "SETD^f.1.bpm^90", false},
+        {"chorusDetune", "SETD^f.1.par1^0.25", true},
+        {"chorusDensity", "SETD^f.1.par2^0.25", true},
+        {"chorusLPF", "SETD^f.1.par3^0.25", false},
+        {"chorusTime", "SETD^f.1.par1^0.25", false},
+        {"chorusHF", "SETD^f.1.par2^0.25", false},
+        {"chorusBass", "SETD^f.1.par3^0.25", true},
+        {"chorusHPF", "SETD^f.1.par5^0.25", true},
+    };
+    const QMetaObject* meta = fx.metaObject();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.property);
+        const QMetaProperty property = meta->property(meta->indexOfProperty(c.property));
+        ASSERT_TRUE(property.isValid() && property.hasNotifySignal());
+        EXPECT_EQ(property.notifySignal().parameterCount(), c.carriesValue ? 1 : 0);
+        QSignalSpy notified(&fx, property.notifySignal());
+        const QVariant value = QByteArray(c.property) == "delayBPM" ? QVariant(90) : QVariant(0.25);
+        EXPECT_TRUE(property.write(&fx, value));
+        EXPECT_EQ(takeCommands(), QList<QByteArray>{c.line});
+        ASSERT_EQ(notified.size(), 1);
+        if (c.carriesValue) {
+            EXPECT_EQ(notified.at(0).at(0), value);
+        }
+        EXPECT_EQ(property.read(&fx), value);
+    }
+}
+
 TEST_F(MixerStripTest, EngineReportsSetWhatTheWordNamesForTheReturnsEngineType)
 {
     GlobalFXModel& fx = *model->getFxChannelByIndex(1);
