@@ -163,6 +163,7 @@ signals:
 
 protected:
     void meterChanged(MeterId id, double value) override;
+    void metersSettled() override;
 
     // Stores the fader level and announces it; the concrete strips send it first.
     void storeGain(double val, bool fromDevice);
@@ -204,6 +205,7 @@ private:
     double m_gain = 0.0;
     QPointer<MeterStore> m_meters;
     MeterId m_meterId;
+    bool m_metersDirty = false;
 };
 
 } // namespace Nestra

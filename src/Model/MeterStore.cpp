@@ -1,5 +1,6 @@
 #include "Model/MeterStore.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Nestra {
@@ -26,9 +27,36 @@ bool MeterStore::set(MeterId id, double value)
     emit meterChanged(id, value);
     for (auto it = m_watchers.constFind(id.stripKey()); it != m_watchers.cend() && it.key() == id.stripKey();
          ++it) {
-        it.value()->meterChanged(id, value);
+        MeterWatcher* watcher = it.value();
+        watcher->meterChanged(id, value);
+        if (m_batchDepth > 0) {
+            m_unsettled.push_back(watcher);
+        } else {
+            watcher->metersSettled();
+        }
     }
     return true;
+}
+
+MeterStore::Batch::Batch(MeterStore& store)
+    : m_store(store)
+{
+    ++m_store.m_batchDepth;
+}
+
+MeterStore::Batch::~Batch()
+{
+    if (--m_store.m_batchDepth > 0) {
+        return;
+    }
+    // A watcher may go while it is told (its strip deleted by a handler): unwatch takes it
+    // out of the list, so the list is read afresh at each step.
+    for (std::size_t i = 0; i < m_store.m_unsettled.size(); ++i) {
+        if (MeterWatcher* watcher = m_store.m_unsettled[i]) {
+            watcher->metersSettled();
+        }
+    }
+    m_store.m_unsettled.clear();
 }
 
 void MeterStore::watch(MeterId id, MeterWatcher* watcher)
@@ -39,6 +67,7 @@ void MeterStore::watch(MeterId id, MeterWatcher* watcher)
 
 void MeterStore::unwatch(MeterWatcher* watcher)
 {
+    std::replace(m_unsettled.begin(), m_unsettled.end(), watcher, static_cast<MeterWatcher*>(nullptr));
     for (auto it = m_watchers.begin(); it != m_watchers.end();) {
         it = it.value() == watcher ? m_watchers.erase(it) : std::next(it);
     }
