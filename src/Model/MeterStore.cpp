@@ -1,5 +1,7 @@
 #include "Model/MeterStore.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
 
@@ -25,13 +27,21 @@ bool MeterStore::set(MeterId id, double value)
         *stored = value;
     }
     emit meterChanged(id, value);
-    for (auto it = m_watchers.constFind(id.stripKey()); it != m_watchers.cend() && it.key() == id.stripKey();
-         ++it) {
-        MeterWatcher* watcher = it.value();
+    // The handlers of what a watcher announces may watch, unwatch or delete strips: the
+    // watchers are taken first, and each is asked for again before it is told.
+    const quint32 strip = id.stripKey();
+    QVarLengthArray<MeterWatcher*, 4> watchers;
+    for (auto it = m_watchers.constFind(strip); it != m_watchers.cend() && it.key() == strip; ++it) {
+        watchers.append(it.value());
+    }
+    for (MeterWatcher* watcher : watchers) {
+        if (!m_watchers.contains(strip, watcher)) {
+            continue;
+        }
         watcher->meterChanged(id, value);
         if (m_batchDepth > 0) {
             m_unsettled.push_back(watcher);
-        } else {
+        } else if (m_watchers.contains(strip, watcher)) {
             watcher->metersSettled();
         }
     }

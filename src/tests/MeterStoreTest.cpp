@@ -109,6 +109,35 @@ TEST(MeterStoreTest, ABatchSettlesEachWatcherWhenItEnds)
     EXPECT_GE(strip.settled, 2);
 }
 
+TEST(MeterStoreTest, AWatcherThatGoesWhileAnotherIsToldIsNotTold)
+{
+    // Two strips on one meter id (a strip and its group's master strip); the first one's
+    // handler deletes the second.
+    MeterStore store;
+    auto second = std::make_unique<Recorder>();
+    struct Remover : Recorder
+    {
+        MeterStore* store = nullptr;
+        std::unique_ptr<Recorder>* victim = nullptr;
+        void meterChanged(MeterId id, double value) override
+        {
+            Recorder::meterChanged(id, value);
+            store->unwatch(victim->get());
+            victim->reset();
+        }
+    } first;
+    first.store = &store;
+    first.victim = &second;
+    const MeterId id(MeterId::Input, 0, MeterId::Post);
+    // The store tells the watcher that came last first.
+    store.watch(id, second.get());
+    store.watch(id, &first);
+
+    store.set(id, 0.5); // under AddressSanitizer a call to the deleted one would be caught
+    EXPECT_EQ(first.seen.size(), 1);
+    EXPECT_EQ(second, nullptr);
+}
+
 TEST(MeterStoreTest, AStripsPropertiesReadTheStoreAndShareOneNotification)
 {
     MixerModel model;
