@@ -316,6 +316,13 @@ void GlobalFXModel::handleEqCommands(const QByteArray& band, const QByteArray& b
     forwardToPreset(key + QLatin1Char('.') + QString::fromUtf8(bandParam), value);
 }
 
+void GlobalFXModel::setUserName(const QString& val, bool fromDevice, bool)
+{
+    if (val != userName()) {
+        MixerChModel::setUserName(val, fromDevice, false);
+    }
+}
+
 void GlobalFXModel::setEqFreq(int band, double val, bool fromDevice, bool fromCache)
 {
     static constexpr int LowPass = 5;
@@ -387,9 +394,12 @@ void GlobalFXModel::fromJsonObject(const QJsonObject& json)
     applyLevels(json, 0.5);
     const QString channelPreset = json.value(QStringLiteral("channelPresetName")).toString();
     if (!channelPreset.isEmpty()) {
-        preset()->loadPresetFromJsonData(channelPreset,
-                                         jsonText(json.value(QStringLiteral("presetChannel")).toObject()),
-                                         json.value(QStringLiteral("isChannelFactoryPreset")).toBool());
+        // The channel preset's data is the equaliser's and the dynamics' too.
+        const QString data = jsonText(json.value(QStringLiteral("presetChannel")).toObject());
+        const bool factory = json.value(QStringLiteral("isChannelFactoryPreset")).toBool();
+        for (Preset* presetObject : {preset(), eqPreset(), dynPreset()}) {
+            presetObject->loadPresetFromJsonData(channelPreset, data, factory);
+        }
     }
     const QString fxPreset = json.value(QStringLiteral("fxPresetName")).toString();
     if (!fxPreset.isEmpty()) {

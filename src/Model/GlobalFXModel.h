@@ -93,6 +93,9 @@ public:
     void handleGateCommands(const QByteArray& gateParam, const QByteArray& value);
     void handleEqCommands(const QByteArray& band, const QByteArray& bandParam, const QByteArray& value);
 
+    // The return's name is sent only when it differs, also when restored.
+    void setUserName(const QString& val, bool fromDevice = false, bool fromCache = false) override;
+
     // The return's low-pass filter is the mixer's own: a change from the screens is
     // neither sent nor stored, a report of the mixer is stored.
     void setEqFreq(int band, double val, bool fromDevice = false, bool fromCache = false) override;

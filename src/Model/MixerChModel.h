@@ -231,7 +231,7 @@ public:
 
     // The user's name for the channel. A change that is not from the mixer is sent as
     // "SETS^i.<index>.name^<name>"; a name the line cannot carry is refused and logged.
-    void setUserName(const QString& val, bool fromDevice = false, bool fromCache = false);
+    virtual void setUserName(const QString& val, bool fromDevice = false, bool fromCache = false);
     QString userName() const { return m_userName; }
 
     // Mute and solo; the strips that stand for other parts of the mixer (aux masters,

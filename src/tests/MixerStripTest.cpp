@@ -11,6 +11,7 @@
 #include "Model/MixerConnect.h"
 #include "Model/MixerModel.h"
 #include "Model/Preset.h"
+#include "QmlRegistration.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -337,6 +341,39 @@ TEST_F(MixerStripTest, AnEffectTypeDressesTheReturnAndLoadsItsDefaultPreset)
     EXPECT_EQ(fx.fxType(), FXChannel::FXDelay);
 }
 
+TEST_F(MixerStripTest, ASavedEffectsReturnRecordRestoresTheStripItsNameOnceAndItsPresets)
+{
+    GlobalFXModel& from = *model->getFxChannelByIndex(1);
+    GlobalFXModel& to = *model->getFxChannelByIndex(2);
+    from.setFxType(FXChannel::FXChorus);
+    from.setSolo(true);
+    from.setUserName(QStringLiteral("Wide"));
+    ASSERT_TRUE(from.preset()->loadPresetFromJsonData(QStringLiteral("Mine"),
+                                                      QStringLiteral(R"({".eq.b1.gain": 0.25})"), false));
+    const QJsonObject record = from.toJsonObject();
+    takeCommands();
+
+    to.fromJsonObject(record);
+    EXPECT_EQ(to.fxType(), FXChannel::FXChorus);
+    EXPECT_TRUE(to.solo());
+    EXPECT_FALSE(to.mute());
+    EXPECT_EQ(to.userName(), QStringLiteral("Wide"));
+    for (const Preset* presetObject : {to.preset(), to.eqPreset(), to.dynPreset()}) {
+        EXPECT_EQ(presetObject->presetName(), QStringLiteral("Mine"));
+        EXPECT_DOUBLE_EQ(presetObject->presetJsonData().value(QStringLiteral(".eq.b1.gain")).toDouble(),
+                         0.25);
+    }
+    const QList<QByteArray> first = takeCommands();
+    EXPECT_TRUE(first.contains("SETD^f.2.solo^1"));
+    EXPECT_TRUE(first.contains("SETS^f.2.name^Wide"));
+
+    // Restored again: the levels go out again, the unchanged name does not.
+    to.fromJsonObject(record);
+    const QList<QByteArray> again = takeCommands();
+    EXPECT_TRUE(again.contains("SETD^f.2.solo^1"));
+    EXPECT_FALSE(again.contains("SETS^f.2.name^Wide"));
+}
+
 // ---- Instruments ---------------------------------------------------------------------------
 
 TEST_F(MixerStripTest, AnInstrumentGivesTheStripItsLookInputAndPresetAndTellsTheMixer)
@@ -439,6 +476,31 @@ TEST(InstrumentClusterTest, RowsAreTheTypesAndTheSelectedTypeListsItsInstruments
     cluster.setSelectedInstrumentType(I::Percussion);
     EXPECT_EQ(listed(), (QList<int>{I::Tambourine, I::Metallic, I::Mallet, I::Bells, I::Conga, I::Bongos}));
     EXPECT_EQ(order, (QList<const char*>{"type", "instruments", "type", "instruments", "type"}));
+}
+
+TEST(InstrumentClusterTest, TheScreensReadTheSelectedTypesInstruments)
+{
+    Nestra::registerQmlTypes();
+    InstrumentCluster cluster;
+    cluster.setSelectedInstrumentType(InstrumentBase::Drums);
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("instrumentCluster"), &cluster);
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.15\nimport DvControls 1.0\n"
+                      "QtObject {\n"
+                      "  property var kick: instrumentCluster.instruments[4]\n"
+                      "  property int count: instrumentCluster.instruments.length\n"
+                      "  property string name: kick.instrumentName\n"
+                      "  property string icon: kick.instrumentIconNormal\n"
+                      "  property bool isKick: kick.instrument === Instruments.Kick\n"
+                      "}",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    EXPECT_EQ(object->property("count").toInt(), 5);
+    EXPECT_EQ(object->property("name").toString(), QStringLiteral("Kick"));
+    EXPECT_EQ(object->property("icon").toString(), QStringLiteral("qrc:///Icons/Icon_Drum-Kick.png"));
+    EXPECT_TRUE(object->property("isKick").toBool());
 }
 
 TEST(InstrumentClusterTest, TheOnboardingStepsOpenTheTypeOrTheInstrumentList)
