@@ -165,6 +165,9 @@ TEST(MeterStoreTest, AStripsPropertiesReadTheStoreAndShareOneNotification)
     EXPECT_DOUBLE_EQ(store.value(ch.meterId(MeterId::Pre)), 0.4);
     EXPECT_EQ(meters.size(), 4);
 
+    // Live readings are no part of a snapshot.
+    EXPECT_FALSE(ch.serialize().toMap().contains(QStringLiteral("vuPre")));
+
     // A strip renumbered reads its new number's meters.
     ch.setChannelIndex(5);
     EXPECT_DOUBLE_EQ(ch.vuPostFader(), 0.9);
