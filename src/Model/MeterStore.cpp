@@ -1,5 +1,6 @@
 #include "Model/MeterStore.h"
 
+#include <QThread>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -15,6 +16,8 @@ MeterStore::MeterStore(QObject* parent)
 
 bool MeterStore::set(MeterId id, double value)
 {
+    // The meter frames reach the models' thread as queued calls; the strips live there.
+    Q_ASSERT(QThread::currentThread() == thread());
     auto stored = m_values.find(id.key());
     if (stored == m_values.end()) {
         if (std::abs(value) < Epsilon) {
