@@ -149,9 +149,17 @@ void ChModel::setMeter(MeterId::Reading reading, double value)
     m_meters->set(m_meterId.with(reading), value);
 }
 
+void ChModel::metersSettled()
+{
+    if (m_metersDirty) {
+        m_metersDirty = false;
+        emit metersChanged();
+    }
+}
+
 void ChModel::meterChanged(MeterId id, double value)
 {
-    emit metersChanged();
+    m_metersDirty = true;
     switch (id.reading()) {
     case MeterId::GateIn:
     case MeterId::CompOut:

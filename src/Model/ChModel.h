@@ -18,7 +18,7 @@ namespace Nestra {
 //
 // The strip's meters live in a meter store, most often the one of its mixer model, under
 // the strip's meter ids; the meter properties read them there and share one change signal,
-// metersChanged.
+// metersChanged. They are live readings, so no snapshot holds them.
 //
 // serialize() is a snapshot of the strip's values: a map from property name to value of
 // every readable, writable and stored property but "objectName"; deserialize() writes such
@@ -44,15 +44,15 @@ class ChModel : public QObject, public Serializable, protected MeterWatcher
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY isEmptyChanged)
     Q_PROPERTY(QString imageSource READ imageSource WRITE setImageSource NOTIFY imageSourceChanged)
     Q_PROPERTY(QString colorCoding READ colorCoding WRITE setColorCoding NOTIFY colorCodingChanged)
-    Q_PROPERTY(double vuPre READ vuPre WRITE setVuPre NOTIFY metersChanged)
-    Q_PROPERTY(double vuPost READ vuPost WRITE setVuPost NOTIFY metersChanged)
-    Q_PROPERTY(double vuPostFader READ vuPostFader WRITE setVuPostFader NOTIFY metersChanged)
-    Q_PROPERTY(double vuPreL READ vuPreL WRITE setVuPreL NOTIFY metersChanged)
-    Q_PROPERTY(double vuPostL READ vuPostL WRITE setVuPostL NOTIFY metersChanged)
-    Q_PROPERTY(double vuPostFaderL READ vuPostFaderL WRITE setVuPostFaderL NOTIFY metersChanged)
-    Q_PROPERTY(double vuPreR READ vuPreR WRITE setVuPreR NOTIFY metersChanged)
-    Q_PROPERTY(double vuPostR READ vuPostR WRITE setVuPostR NOTIFY metersChanged)
-    Q_PROPERTY(double vuPostFaderR READ vuPostFaderR WRITE setVuPostFaderR NOTIFY metersChanged)
+    Q_PROPERTY(double vuPre READ vuPre WRITE setVuPre NOTIFY metersChanged STORED false)
+    Q_PROPERTY(double vuPost READ vuPost WRITE setVuPost NOTIFY metersChanged STORED false)
+    Q_PROPERTY(double vuPostFader READ vuPostFader WRITE setVuPostFader NOTIFY metersChanged STORED false)
+    Q_PROPERTY(double vuPreL READ vuPreL WRITE setVuPreL NOTIFY metersChanged STORED false)
+    Q_PROPERTY(double vuPostL READ vuPostL WRITE setVuPostL NOTIFY metersChanged STORED false)
+    Q_PROPERTY(double vuPostFaderL READ vuPostFaderL WRITE setVuPostFaderL NOTIFY metersChanged STORED false)
+    Q_PROPERTY(double vuPreR READ vuPreR WRITE setVuPreR NOTIFY metersChanged STORED false)
+    Q_PROPERTY(double vuPostR READ vuPostR WRITE setVuPostR NOTIFY metersChanged STORED false)
+    Q_PROPERTY(double vuPostFaderR READ vuPostFaderR WRITE setVuPostFaderR NOTIFY metersChanged STORED false)
     Q_PROPERTY(double auxSendVuPost READ auxSendVuPost NOTIFY metersChanged)
     Q_PROPERTY(double auxSendVuPostL READ auxSendVuPostL NOTIFY metersChanged)
     Q_PROPERTY(double auxSendVuPostR READ auxSendVuPostR NOTIFY metersChanged)
@@ -163,6 +163,7 @@ signals:
 
 protected:
     void meterChanged(MeterId id, double value) override;
+    void metersSettled() override;
 
     // Stores the fader level and announces it; the concrete strips send it first.
     void storeGain(double val, bool fromDevice);
@@ -204,6 +205,7 @@ private:
     double m_gain = 0.0;
     QPointer<MeterStore> m_meters;
     MeterId m_meterId;
+    bool m_metersDirty = false;
 };
 
 } // namespace Nestra

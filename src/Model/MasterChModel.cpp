@@ -13,10 +13,8 @@ namespace {
 const char* const FamilyPresets[] = {"ROCK", "COUNTRY"};
 constexpr int FamilyPresetCount = int(sizeof(FamilyPresets) / sizeof(FamilyPresets[0]));
 
-// The snapshot's properties besides "presetName".
-const char* const SnapshotProperties[] = {"showPrePost",  "link",    "showControls", "showMenu",
-                                          "gain",         "vuPostL", "vuPostFaderL", "vuPostR",
-                                          "vuPostFaderR", "mute"};
+// The snapshot's properties besides "presetName" (the meters are live readings, not kept).
+const char* const SnapshotProperties[] = {"showPrePost", "link", "showControls", "showMenu", "gain", "mute"};
 
 void sendMask(quint64 mask)
 {

@@ -54,7 +54,7 @@ public:
     Q_INVOKABLE void setShowMenu(bool val);
     bool showMenu() const { return m_showMenu; }
 
-    // The snapshot: the fader, mute, flags and meters by property name, and "presetName".
+    // The snapshot: the fader, mute and flags by property name, and "presetName".
     // Restoring writes them through the properties (a changed fader or mute is sent); a
     // preset name that is not a family preset leaves the preset as it is.
     QVariant serialize() const override;

@@ -5,13 +5,19 @@
 #include <QHash>
 #include <QObject>
 
+#include <vector>
+
 namespace Nestra {
 
 // Told of the changes of one strip's meters (see MeterStore::watch).
 class MeterWatcher
 {
 public:
+    // Each change, as it is stored.
     virtual void meterChanged(MeterId id, double value) = 0;
+    // After a change, or, within a batch, once when the batch ends (possibly more than
+    // once for one batch).
+    virtual void metersSettled() = 0;
 
 protected:
     ~MeterWatcher() = default;
@@ -30,6 +36,20 @@ class MeterStore : public QObject
 
 public:
     static constexpr double Epsilon = 1e-4;
+
+    // Holds back the watchers' metersSettled until the outermost batch ends, so that a
+    // strip announces a whole meter frame once.
+    class Batch
+    {
+    public:
+        explicit Batch(MeterStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        MeterStore& m_store;
+    };
 
     explicit MeterStore(QObject* parent = nullptr);
 
@@ -50,6 +70,9 @@ signals:
 private:
     QHash<quint32, double> m_values;
     QMultiHash<quint32, MeterWatcher*> m_watchers;
+    int m_batchDepth = 0;
+    // Watchers changed in the current batch, in order, possibly more than once.
+    std::vector<MeterWatcher*> m_unsettled;
 };
 
 } // namespace Nestra

@@ -198,6 +198,8 @@ void MixerReplyDispatcher::applyMeters(MixerModel& model, MixerConnect& engine, 
     using Frame = MixerMeterFrame;
     using Id = MeterId;
     MeterStore& store = *model.meterStore();
+    // Each strip announces its meters once for the frame.
+    const MeterStore::Batch batch(store);
 
     // Inputs, up to the first index without a strip.
     for (int i = 0; i < frame.count(Frame::Inputs); ++i) {

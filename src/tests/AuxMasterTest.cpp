@@ -164,3 +164,18 @@ TEST_F(AuxMasterLinkTest, TheMixersLinesAndMetersReachTheAuxMastersOverTheLink)
     ASSERT_TRUE(waitFor([&] { return fake.received("SETD^a.1.mix^0.123457"); }));
     EXPECT_TRUE(waitFor([&] { return second.gain() == 0.123457; }));
 }
+
+TEST_F(AuxMasterTest, ASnapshotCarriesTheAuxMastersOwnValues)
+{
+    aux(5).setConnectedSpeakerName(QStringLiteral("Wedge"));
+    aux(5).setMute(true, true, false);
+    const QVariantMap snapshot = aux(5).serialize().toMap();
+    EXPECT_EQ(snapshot.value(QStringLiteral("auxIndex")).toInt(), 5);
+    EXPECT_FALSE(snapshot.contains(QStringLiteral("objectName")));
+
+    aux(6).deserialize(snapshot);
+    EXPECT_EQ(aux(6).connectedSpeakerName(), QStringLiteral("Wedge"));
+    EXPECT_TRUE(aux(6).mute());
+    // Restored like a user's change: sent, on the restored aux index.
+    EXPECT_TRUE(takeCommands().contains("SETD^a.5.mute^1"));
+}

@@ -28,7 +28,9 @@ namespace {
 struct Recorder : MeterWatcher
 {
     QList<MeterId> seen;
+    int settled = 0;
     void meterChanged(MeterId id, double) override { seen.append(id); }
+    void metersSettled() override { ++settled; }
 };
 
 } // namespace
@@ -79,6 +81,63 @@ TEST(MeterStoreTest, WatchersHearOnlyTheirOwnStrip)
     EXPECT_EQ(moved.seen, QList<MeterId>{MeterId(MeterId::LineIn, 0, MeterId::PostR)});
 }
 
+TEST(MeterStoreTest, ABatchSettlesEachWatcherWhenItEnds)
+{
+    MeterStore store;
+    Recorder strip;
+    Recorder gone;
+    store.watch(MeterId(MeterId::Input, 0, MeterId::Pre), &strip);
+    store.watch(MeterId(MeterId::Input, 1, MeterId::Pre), &gone);
+    QSignalSpy changed(&store, &MeterStore::meterChanged);
+    {
+        const MeterStore::Batch frame(store);
+        {
+            const MeterStore::Batch inner(store);
+            store.set(MeterId(MeterId::Input, 0, MeterId::Pre), 0.1);
+        }
+        store.set(MeterId(MeterId::Input, 0, MeterId::Post), 0.2);
+        store.set(MeterId(MeterId::Input, 1, MeterId::Post), 0.2);
+        store.unwatch(&gone); // a strip that goes within the frame is not told
+        EXPECT_EQ(strip.settled, 0);
+        EXPECT_EQ(strip.seen.size(), 2);
+    }
+    EXPECT_GE(strip.settled, 1);
+    EXPECT_EQ(gone.settled, 0);
+    EXPECT_EQ(changed.size(), 3); // the store's own signal is not held back
+
+    store.set(MeterId(MeterId::Input, 0, MeterId::Post), 0.3);
+    EXPECT_GE(strip.settled, 2);
+}
+
+TEST(MeterStoreTest, AWatcherThatGoesWhileAnotherIsToldIsNotTold)
+{
+    // Two strips on one meter id (a strip and its group's master strip); the first one's
+    // handler deletes the second.
+    MeterStore store;
+    auto second = std::make_unique<Recorder>();
+    struct Remover : Recorder
+    {
+        MeterStore* store = nullptr;
+        std::unique_ptr<Recorder>* victim = nullptr;
+        void meterChanged(MeterId id, double value) override
+        {
+            Recorder::meterChanged(id, value);
+            store->unwatch(victim->get());
+            victim->reset();
+        }
+    } first;
+    first.store = &store;
+    first.victim = &second;
+    const MeterId id(MeterId::Input, 0, MeterId::Post);
+    // The store tells the watcher that came last first.
+    store.watch(id, second.get());
+    store.watch(id, &first);
+
+    store.set(id, 0.5); // under AddressSanitizer a call to the deleted one would be caught
+    EXPECT_EQ(first.seen.size(), 1);
+    EXPECT_EQ(second, nullptr);
+}
+
 TEST(MeterStoreTest, AStripsPropertiesReadTheStoreAndShareOneNotification)
 {
     MixerModel model;
@@ -105,6 +164,9 @@ TEST(MeterStoreTest, AStripsPropertiesReadTheStoreAndShareOneNotification)
     ch.setProperty("vuPre", 0.4);
     EXPECT_DOUBLE_EQ(store.value(ch.meterId(MeterId::Pre)), 0.4);
     EXPECT_EQ(meters.size(), 4);
+
+    // Live readings are no part of a snapshot.
+    EXPECT_FALSE(ch.serialize().toMap().contains(QStringLiteral("vuPre")));
 
     // A strip renumbered reads its new number's meters.
     ch.setChannelIndex(5);
@@ -165,7 +227,7 @@ TEST_F(MeterFrameTest, AFrameFromTheMixerReachesEveryKindOfStrip)
     EXPECT_DOUBLE_EQ(ch0.dynCompMeter(), 1.0);
     EXPECT_TRUE(ch0.dynModel()->gated());
     EXPECT_DOUBLE_EQ(ch0.auxSendVuPost(), 0.0); // no send level to aux 2
-    EXPECT_EQ(input0.size(), 7);                // one notice per changed meter, one signal
+    EXPECT_EQ(input0.size(), 1);                // seven meters changed, announced once
     EXPECT_NEAR(model->getChModel(1)->auxSendVuPost(), 0x65 * k, 1e-6);
     EXPECT_NEAR(model->getChModel(1)->dynCompMeter(), 0.9998, 1e-4);
 
