@@ -185,6 +185,8 @@ GlobalFXModel::GlobalFXModel(MixerModel& model)
     , m_fxPreset(new Preset(this))
 {
     setFxType(FXChannel::FXReverb);
+    setChannelType(ChannelInfo::FxRetunsChannel);
+    setChannelView(ChannelInfo::NormalView);
     bindMeters(model.meterStore(), MeterId::FxReturn, m_fxChannelIndex);
     if (MixerConnect* engine = model.mixerConnect()) {
         connect(engine, &MixerConnect::updateFxParam, this, &GlobalFXModel::updateFxParams);

@@ -128,9 +128,11 @@ void MixerChModel::sendNumber(const QByteArray& word, double value)
     appendCommand(MixerLine::setNumber(pathPrefix() + '.' + word, value));
 }
 
+// An effects return is saved whole with the system; its index names no input channel,
+// so it records nothing for one.
 void MixerChModel::record(bool fromCache, const char* key, const QVariant& value)
 {
-    if (!fromCache && m_model) {
+    if (!fromCache && m_model && channelType() != ChannelInfo::FxRetunsChannel) {
         m_model->writeChannelProperty(channelIndex(), QString::fromLatin1(key), value);
     }
 }

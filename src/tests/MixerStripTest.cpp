@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -389,6 +390,23 @@ TEST_F(MixerStripTest, AnEffectTypeDressesTheReturnAndLoadsItsDefaultPreset)
     EXPECT_TRUE(takeCommands().isEmpty());
     EXPECT_DOUBLE_EQ(fx.gain(), 0.4);
     EXPECT_EQ(fx.fxType(), FXChannel::FXDelay);
+}
+
+TEST_F(MixerStripTest, AnEffectsReturnRecordsNothingForTheInputOfTheSameNumber)
+{
+    // On a RivoA the returns' rows follow eight inputs, so a return's index can be that of
+    // an unused input channel that an I/O device feeds.
+    model->setRivoModelString(QStringLiteral("rivoa"));
+    QDir().mkpath(g_genericDataLocation + QStringLiteral("/ioNexa"));
+    strip(10).setDeviceId(QStringLiteral("DEV"));
+    GlobalFXModel& fx = *model->getFxChannelByIndex(0);
+    fx.setChannelIndex(10);
+    fx.setGain(0.3);
+    fx.setMute(true);
+    fx.setFxReverb(0.2);
+    EXPECT_FALSE(QFileInfo::exists(g_genericDataLocation + QStringLiteral("/ioNexa/DEV.json")));
+    strip(10).setGain(0.4); // the input itself does record
+    EXPECT_TRUE(QFileInfo::exists(g_genericDataLocation + QStringLiteral("/ioNexa/DEV.json")));
 }
 
 TEST_F(MixerStripTest, ASavedEffectsReturnRecordRestoresTheStripItsNameOnceAndItsPresets)
