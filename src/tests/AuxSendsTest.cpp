@@ -72,6 +72,10 @@ TEST_F(AuxSendsTest, TheSelectedAuxsSendIsSentStoredAndItsEchoAnnouncedAgain)
     ch.setAuxSendMute(1, true, true, false);
     EXPECT_EQ(gain.size(), 2);
     EXPECT_DOUBLE_EQ(ch.auxSendGain(1), 0.25);
+    // Both flags: pushed to the mixer again, stored only when it comes back.
+    ch.setAuxSendGain(1, 0.9, true, true);
+    EXPECT_EQ(takeCommands(), QList<QByteArray>{"SETD^i.3.aux.1.value^0.9"});
+    EXPECT_DOUBLE_EQ(ch.auxSendGain(1), 0.25);
 
     // A muted send shows no signal on its meter.
     EXPECT_GT(ch.auxSendMeter(0.5), 0.0);
