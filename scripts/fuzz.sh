@@ -27,6 +27,7 @@ targets=(
   "sarn_definition_document_fuzzer sarn/fuzz/corpus/definition-document"
   "sarn_console_fuzzer sarn/fuzz/corpus/console"
   "mixer_file_fuzzer src/fuzz/corpus/mixer-file"
+  "mixer_line_fuzzer src/fuzz/corpus/mixer-line"
   "systems_index_fuzzer src/fuzz/corpus/systems-index"
   "ostrellibrary_message_fuzzer protocol/ostrellibrary/fuzz/corpus"
 )

@@ -1,46 +1,80 @@
 #pragma once
 
-#include <QObject>
+#include "Model/MixerChModel.h"
 
 namespace Nestra {
 
-// The master of one mixer aux bus ("a.<aux index>" on the mixer). Setters take (value,
-// fromDevice, fromCache): unless fromDevice the value is sent; an unchanged value is
-// ignored unless fromCache.
-class AuxMasterModel : public QObject
+class MixerModel;
+
+// The master of one mixer aux output (a monitor mix), "a.<aux index>" on the mixer: its
+// level, mute and solo, its post-fader meter and the loudspeaker assigned to the output.
+// Setters take (value, fromDevice, fromCache); an unchanged value is ignored unless
+// fromCache. Mute and solo are sent unless fromDevice and stored at once; a level is only
+// sent, and taken when the link brings the sent line back as the mixer's (so a level the
+// link drops does not take). Nothing goes to the channel files: the mixer model keeps the
+// aux masters' values in the system's aux-and-master file.
+class AuxMasterModel : public MixerChModel
 {
     Q_OBJECT
-    Q_PROPERTY(int auxIndex READ auxIndex NOTIFY auxIndexChanged)
-    Q_PROPERTY(double gain READ gain NOTIFY gainChanged)
-    Q_PROPERTY(bool mute READ mute NOTIFY muteChanged)
-    Q_PROPERTY(bool solo READ solo NOTIFY soloChanged)
+    Q_PROPERTY(int auxIndex READ auxIndex WRITE setAuxIndex NOTIFY auxIndexChanged)
+    Q_PROPERTY(
+        bool speakerConnected READ speakerConnected WRITE setSpeakerConnected NOTIFY speakerConnectedChanged)
+    Q_PROPERTY(QString connectedSpeakerName READ connectedSpeakerName WRITE setConnectedSpeakerName NOTIFY
+                   connectedSpeakerNameChanged)
+    Q_PROPERTY(QString connectedSpeakerImage READ connectedSpeakerImage WRITE setConnectedSpeakerImage NOTIFY
+                   connectedSpeakerImageChanged)
+    Q_PROPERTY(QString connectedSpeakerUID READ connectedSpeakerUID WRITE setConnectedSpeakerUID NOTIFY
+                   connectedSpeakerUIDChanged)
 
 public:
-    explicit AuxMasterModel(QObject* parent = nullptr);
+    explicit AuxMasterModel(MixerModel& model);
 
-    void setAuxIndex(int index);
+    // The aux output, 0-based; its creator sets it at once.
+    void setAuxIndex(int auxIndex);
     int auxIndex() const { return m_auxIndex; }
 
-    void setGain(double val, bool fromDevice = false, bool fromCache = false);
-    double gain() const { return m_gain; }
-    void setMute(bool val, bool fromDevice = false, bool fromCache = false);
-    bool mute() const { return m_mute; }
-    void setSolo(bool val, bool fromDevice = false, bool fromCache = false);
-    bool solo() const { return m_solo; }
+    Q_INVOKABLE void setGain(double val, bool fromDevice = false, bool fromCache = false) override;
+    Q_INVOKABLE void setMute(bool val, bool fromDevice = false, bool fromCache = false) override;
+    bool mute() const override { return m_mute; }
+    Q_INVOKABLE void setSolo(bool val, bool fromDevice = false, bool fromCache = false) override;
+    bool solo() const override { return m_solo; }
+
+    // The loudspeaker on this output; each setter announces a change only.
+    void setSpeakerConnected(bool speakerConnected);
+    bool speakerConnected() const { return m_speakerConnected; }
+    void setConnectedSpeakerName(const QString& connectedSpeakerName);
+    QString connectedSpeakerName() const { return m_connectedSpeakerName; }
+    void setConnectedSpeakerImage(const QString& connectedSpeakerImage);
+    QString connectedSpeakerImage() const { return m_connectedSpeakerImage; }
+    void setConnectedSpeakerUID(const QString& connectedSpeakerUID);
+    QString connectedSpeakerUID() const { return m_connectedSpeakerUID; }
+
+    // The snapshot of every writable property, the aux master's own included (no strip
+    // keys), and its restore through the setters.
+    QVariant serialize() const override { return ChModel::serialize(); }
+    void deserialize(const QVariant& value) override { ChModel::deserialize(value); }
 
 signals:
-    void auxIndexChanged();
-    void gainChanged(double gain, bool fromDevice);
-    void muteChanged(bool mute);
-    void soloChanged(bool solo);
+    void auxIndexChanged(int auxIndex);
+    void speakerConnectedChanged(bool speakerConnected);
+    void connectedSpeakerNameChanged(const QString& connectedSpeakerName);
+    void connectedSpeakerImageChanged(const QString& connectedSpeakerImage);
+    void connectedSpeakerUIDChanged(const QString& connectedSpeakerUID);
+
+protected:
+    QByteArray pathPrefix() const override;
 
 private:
-    void send(const QByteArray& word, double value);
+    // Test, send and store of mute or solo; true when stored.
+    bool changeSwitch(bool& stored, bool val, bool fromDevice, bool fromCache, const char* word);
 
     int m_auxIndex = 0;
-    double m_gain = 0.0;
     bool m_mute = false;
     bool m_solo = false;
+    bool m_speakerConnected = false;
+    QString m_connectedSpeakerName;
+    QString m_connectedSpeakerImage;
+    QString m_connectedSpeakerUID;
 };
 
 } // namespace Nestra

@@ -8,9 +8,56 @@ ChModel::ChModel(QObject* parent)
     , m_eqModel(new EqModel(this))
 {}
 
+ChModel::~ChModel()
+{
+    if (m_meters) {
+        m_meters->unwatch(this);
+    }
+}
+
 void ChModel::setSelected(bool selected)
 {
     m_selected = selected;
+    emit selectedChanged();
+}
+
+void ChModel::setChannelSelectable(bool channelSelectable)
+{
+    if (m_channelSelectable != channelSelectable) {
+        m_channelSelectable = channelSelectable;
+        emit channelSelectableChanged(channelSelectable);
+    }
+}
+
+void ChModel::setDragEnabled(bool dragEnabled)
+{
+    if (m_dragEnabled != dragEnabled) {
+        m_dragEnabled = dragEnabled;
+        emit dragEnabledChanged(dragEnabled);
+    }
+}
+
+void ChModel::appModeChangedSlot()
+{
+    setDragEnabled(false);
+}
+
+namespace {
+
+const QStringList NotInSnapshot = {QStringLiteral("objectName")};
+
+} // namespace
+
+QVariant ChModel::serialize() const
+{
+    QVariantMap map;
+    qobject2qvariant(this, map, allPropertiesBut(this, NotInSnapshot));
+    return map;
+}
+
+void ChModel::deserialize(const QVariant& value)
+{
+    qvariant2qobject(value.toMap(), this, allPropertiesBut(this, NotInSnapshot));
 }
 
 void ChModel::setChannelType(ChannelInfo::ChannelType type)
@@ -21,10 +68,14 @@ void ChModel::setChannelType(ChannelInfo::ChannelType type)
     }
 }
 
+// A group's master strip is always shown.
 void ChModel::setChannelState(ChannelInfo::ChannelState state)
 {
     if (m_channelState != state) {
         m_channelState = state;
+        if (state == ChannelInfo::GroupMaster) {
+            setChannelView(ChannelInfo::NormalView);
+        }
         emit channelStateChanged();
     }
 }
@@ -71,23 +122,53 @@ void ChModel::storeGain(double val, bool fromDevice)
     emit gainChanged(val, fromDevice);
 }
 
-void ChModel::setVuPre(double vuPre)
+void ChModel::bindMeters(MeterStore* store, MeterId::Strip strip, int index)
 {
-    m_vuPre = vuPre;
-    emit vuPreChanged();
+    if (!store) {
+        store = m_meters && m_meters->parent() == this ? m_meters.data() : new MeterStore(this);
+    }
+    if (m_meters && m_meters != store) {
+        m_meters->unwatch(this);
+    }
+    m_meters = store;
+    m_meterId = MeterId(strip, index, MeterId::Pre);
+    m_meters->watch(m_meterId, this);
+    m_dynModel->bindMeters(m_meters, m_meterId);
 }
 
-void ChModel::setVuPost(double vuPost)
+double ChModel::meter(MeterId::Reading reading) const
 {
-    m_vuPost = vuPost;
-    emit vuPostChanged(vuPost);
+    return m_meters ? m_meters->value(m_meterId.with(reading)) : 0.0;
 }
 
-void ChModel::setVuPostFader(double vuPostFader)
+void ChModel::setMeter(MeterId::Reading reading, double value)
 {
-    if (m_vuPostFader != vuPostFader) {
-        m_vuPostFader = vuPostFader;
-        emit vuPostFaderChanged(vuPostFader);
+    if (!m_meters) {
+        bindMeters(nullptr, m_meterId.strip(), m_meterId.index());
+    }
+    m_meters->set(m_meterId.with(reading), value);
+}
+
+void ChModel::metersSettled()
+{
+    if (m_metersDirty) {
+        m_metersDirty = false;
+        emit metersChanged();
+    }
+}
+
+void ChModel::meterChanged(MeterId id, double value)
+{
+    m_metersDirty = true;
+    switch (id.reading()) {
+    case MeterId::GateIn:
+    case MeterId::CompOut:
+    case MeterId::GainReduction:
+    case MeterId::Gated:
+        m_dynModel->announceMeter(id.reading(), value);
+        break;
+    default:
+        break;
     }
 }
 

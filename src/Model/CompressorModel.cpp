@@ -1,5 +1,7 @@
 #include "Model/CompressorModel.h"
 
+#include "Model/MeterStore.h"
+
 #include <cmath>
 
 namespace Nestra {
@@ -7,6 +9,31 @@ namespace Nestra {
 CompressorModel::CompressorModel(QObject* parent)
     : QObject(parent)
 {}
+
+double CompressorModel::meter(MeterId::Reading reading) const
+{
+    return m_meters ? m_meters->value(m_meterId.with(reading)) : 0.0;
+}
+
+void CompressorModel::announceMeter(MeterId::Reading reading, double value)
+{
+    switch (reading) {
+    case MeterId::GateIn:
+        emit vuGateInChanged(value);
+        break;
+    case MeterId::CompOut:
+        emit vuCompOutChanged(value);
+        break;
+    case MeterId::GainReduction:
+        emit vuCompMeterChanged(value);
+        break;
+    case MeterId::Gated:
+        emit gatedChanged();
+        break;
+    default:
+        break;
+    }
+}
 
 bool CompressorModel::storeReal(double& stored, double val, bool fromDevice, RealSignal plain, RealSignal dev)
 {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "Model/MeterId.h"
+
 #include <QObject>
 
 namespace Nestra {
+
+class MeterStore;
 
 // The compressor of a mixer strip: its settings, as normalised values, and its meters.
 // A real setting that moves by less than Knee is taken as unchanged. A change stored
@@ -19,6 +23,10 @@ class CompressorModel : public QObject
     Q_PROPERTY(double release READ release NOTIFY releaseChanged)
     Q_PROPERTY(double gain READ gain NOTIFY gainChanged)
     Q_PROPERTY(bool softKnee READ softKnee NOTIFY softKneeChanged)
+    Q_PROPERTY(double vuGateIn READ vuGateIn NOTIFY vuGateInChanged)
+    Q_PROPERTY(double vuCompOut READ vuCompOut NOTIFY vuCompOutChanged)
+    Q_PROPERTY(double vuCompMeter READ vuCompMeter NOTIFY vuCompMeterChanged)
+    Q_PROPERTY(bool gated READ gated NOTIFY gatedChanged)
 
 public:
     static constexpr double Knee = 0.0001;
@@ -43,33 +51,20 @@ public:
     Q_INVOKABLE void setSoftKnee(bool val, bool fromDevice = false);
     bool softKnee() const { return m_softKnee; }
 
-    // Meters of the dynamics section, written for every meter frame: the gate's input
+    // Meters of the dynamics section, kept in the strip's meter store: the gate's input
     // level, the compressor's output level, its gain-reduction meter (1 for none) and
-    // whether the gate is closed.
-    void setVuGateIn(double vuGateIn)
+    // whether the gate is closed. The strip binds them and announces their changes.
+    void bindMeters(const MeterStore* store, MeterId strip)
     {
-        m_vuGateIn = vuGateIn;
-        emit vuGateInChanged(vuGateIn);
+        m_meters = store;
+        m_meterId = strip;
     }
-    double vuGateIn() const { return m_vuGateIn; }
-    void setVuCompOut(double vuCompOut)
-    {
-        m_vuCompOut = vuCompOut;
-        emit vuCompOutChanged(vuCompOut);
-    }
-    double vuCompOut() const { return m_vuCompOut; }
-    void setVuCompMeter(double vuCompMeter)
-    {
-        m_vuCompMeter = vuCompMeter;
-        emit vuCompMeterChanged(vuCompMeter);
-    }
-    double vuCompMeter() const { return m_vuCompMeter; }
-    void setGated(bool gated)
-    {
-        m_gated = gated;
-        emit gatedChanged();
-    }
-    bool gated() const { return m_gated; }
+    double vuGateIn() const { return meter(MeterId::GateIn); }
+    double vuCompOut() const { return meter(MeterId::CompOut); }
+    double vuCompMeter() const { return meter(MeterId::GainReduction); }
+    bool gated() const { return meter(MeterId::Gated) != 0.0; }
+    // Emits the change signal of the meter.
+    void announceMeter(MeterId::Reading reading, double value);
 
 signals:
     void bypassedChanged(bool val);
@@ -97,6 +92,7 @@ private:
     using RealSignal = void (CompressorModel::*)(double);
     // Stores val unless it is within Knee of the stored value; true when stored.
     bool storeReal(double& stored, double val, bool fromDevice, RealSignal plain, RealSignal dev);
+    double meter(MeterId::Reading reading) const;
 
     bool m_bypassed = false;
     double m_threshold = 0.75;
@@ -106,10 +102,8 @@ private:
     double m_release = 0.0;
     double m_gain = 0.0;
     bool m_softKnee = false;
-    double m_vuGateIn = 0.0;
-    double m_vuCompOut = 0.0;
-    double m_vuCompMeter = 1.0;
-    bool m_gated = false;
+    const MeterStore* m_meters = nullptr;
+    MeterId m_meterId;
 };
 
 } // namespace Nestra

@@ -1,17 +1,31 @@
 #include "Model/InstrumentCluster.h"
 
 #include "Model/InstrumentBase.h"
+#include "Model/InstrumentInfo.h"
+#include "OnBoardingWizard.h"
 
 #include <iterator>
+#include <memory>
+#include <vector>
 
 namespace Nestra {
 
 namespace {
 
 using I = InstrumentBase;
-using Entry = InstrumentCluster::Entry;
+// One instrument of the catalogue: its type, display name, icon name, the colour a strip
+// takes with it and the factory channel preset that goes with it (may be empty).
+struct Entry
+{
+    int type;
+    int instrument;
+    const char* name;
+    const char* icon;
+    const char* colorCoding;
+    const char* defaultPreset;
+};
 
-// By type, each type's instruments in the order the cluster lists them.
+// By ascending type, each type's instruments in the order the cluster lists them.
 constexpr Entry Catalogue[] = {
     {I::Drums, I::Overhead, "Overhead", "Icon_Drum-Overhead", "#98287F", "Drums OH"},
     {I::Drums, I::Tom, "Tom", "Icon_Drum-Tom", "#98287F", "Tom Tom"},
@@ -55,22 +69,149 @@ constexpr Entry Catalogue[] = {
     {I::Others, I::Ukelele, "Ukelele", "Icon_Others-Ukelele", "#5E3947", "Acoustic 1"},
 };
 
+// The type rows: name and the icon names of the normal, active and inactive icon.
+struct TypeRow
+{
+    const char* name;
+    const char* icons[3];
+};
+
+constexpr TypeRow TypeRows[] = {
+    {"CLOSE", {"CloseIcon", "CloseIcon", "CloseIcon"}},
+    {"Drums", {"Icon_InsDrumsActive", "Icon_InsDrumsActive", "Icon_InsDrumsInactive"}},
+    {"Bass", {"Icon_InsBassActive", "Icon_InsBassActive", "Icon_InsBassInactive"}},
+    {"Guitar", {"Icon_InsGuitarActive", "Icon_InsGuitarActive", "Icon_InsGuitarInactive"}},
+    {"Vocal", {"Icon_InsVocalActive", "Icon_InsVocalActive", "Icon_InsVocalInactive"}},
+    {"Keyboard", {"Icon_InsKeyboardActive", "Icon_InsKeyboardActive", "Icon_InsKeyboardInactive"}},
+    {"Brass", {"Icon_InsBrassActive", "Icon_InsBrassActive", "Icon_InsBrassInactive"}},
+    {"Woodwinds", {"Icon_InsWoodwindsActive", "Icon_InsWoodwindsActive", "Icon_InsWoodwindsInactive"}},
+    {"Strings", {"Icon_InsStringActive", "Icon_InsStringActive", "Icon_InsStringsInactive"}},
+    {"Percussion", {"Icon_InsPercussionActive", "Icon_InsPercussionActive", "Icon_InsPercussionInactive"}},
+    {"DJ", {"Icon_InsDJLineActive", "Icon_InsDJLineActive", "Icon_InsDJlineInactive"}},
+    {"Others", {"Icon_InsOthersActive", "Icon_InsOthersActive", "Icon_InsOthersInactive"}},
+};
+
+// The catalogue's entries, in the table's order; made once, on first use, and kept for
+// the life of the process. Entries have no icons of their own for the type rows' states.
+const std::vector<std::unique_ptr<InstrumentInfo>>& catalogue()
+{
+    static const std::vector<std::unique_ptr<InstrumentInfo>> entries = [] {
+        std::vector<std::unique_ptr<InstrumentInfo>> made;
+        const QString noIcon = InstrumentCluster::resStr(QString());
+        for (const Entry& entry : Catalogue) {
+            made.push_back(std::make_unique<InstrumentInfo>(
+                I::InstrumentType(entry.type), I::Instrument(entry.instrument), QString::fromUtf8(entry.name),
+                InstrumentCluster::resStr(QString::fromLatin1(entry.icon)), noIcon, noIcon,
+                QString::fromLatin1(entry.colorCoding), QString::fromUtf8(entry.defaultPreset)));
+        }
+        return made;
+    }();
+    return entries;
+}
+
+QList<QObject*> instrumentsOf(int type)
+{
+    QList<QObject*> list;
+    for (const auto& entry : catalogue()) {
+        if (entry->instrumentType() == type) {
+            list.append(entry.get());
+        }
+    }
+    return list;
+}
+
 } // namespace
 
 InstrumentCluster::InstrumentCluster(QObject* parent)
-    : QObject(parent)
-{}
+    : QAbstractListModel(parent)
+{
+    for (int type = 0; type < int(std::size(TypeRows)); ++type) {
+        const TypeRow& row = TypeRows[type];
+        m_types.append(new InstrumentInfo(I::InstrumentType(type), I::UnKnown, QString::fromLatin1(row.name),
+                                          resStr(QString::fromLatin1(row.icons[0])),
+                                          resStr(QString::fromLatin1(row.icons[1])),
+                                          resStr(QString::fromLatin1(row.icons[2])), QString(), QString()));
+        m_types.last()->setParent(this);
+    }
+    connect(OnBoardingWizard::instance(), &OnBoardingWizard::currentStepChanged, this,
+            &InstrumentCluster::handleOnboardingStep);
+}
 
-const InstrumentCluster::Entry* InstrumentCluster::getInstrumentInfo(int instrument, int instrumentType)
+InstrumentCluster::~InstrumentCluster() = default;
+
+int InstrumentCluster::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_types.size();
+}
+
+QVariant InstrumentCluster::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= m_types.size()) {
+        return {};
+    }
+    const InstrumentInfo* row = m_types.at(index.row());
+    switch (role) {
+    case InstrumentTypeRole:
+        return int(row->instrumentType());
+    case InstrumentNameRole:
+        return row->instrumentName();
+    case NormalIconRole:
+        return row->instrumentIconNormal();
+    case ActiveIconRole:
+        return row->instrumentIconActive();
+    case InactiveIconRole:
+        return row->instrumentIconInactive();
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> InstrumentCluster::roleNames() const
+{
+    return {
+        {InstrumentTypeRole, "instrumentType"},       {InstrumentNameRole, "instrumentName"},
+        {NormalIconRole, "instrumentNormalIcon"},     {ActiveIconRole, "instrumentActiveIcon"},
+        {InactiveIconRole, "instrumentInActiveIcon"},
+    };
+}
+
+void InstrumentCluster::setSelectedInstrumentType(int selectedInstrumentType)
+{
+    if (selectedInstrumentType == m_selectedInstrumentType) {
+        return;
+    }
+    m_selectedInstrumentType = selectedInstrumentType;
+    setInstruments(instrumentsOf(selectedInstrumentType));
+    emit selectedInstrumentTypeChanged(selectedInstrumentType);
+}
+
+void InstrumentCluster::setInstruments(const QList<QObject*>& instruments)
+{
+    if (instruments != m_instruments) {
+        m_instruments = instruments;
+        emit instrumentsChanged(m_instruments);
+    }
+}
+
+void InstrumentCluster::handleOnboardingStep(const QString& stepID)
+{
+    if (stepID == QLatin1String("OB_INSTRUMENT_TYPE")) {
+        emit expandInstrumentCluster();
+    } else if (stepID == QLatin1String("OB_INSTRUMENT")) {
+        emit expandInstrument();
+    }
+}
+
+const InstrumentInfo* InstrumentCluster::getInstrumentInfo(int instrument, int instrumentType)
 {
     if (instrument == I::UnKnown) {
         return nullptr;
     }
     // The catalogue runs by ascending type, so the first match is that of the lowest type.
-    for (const Entry& entry : Catalogue) {
-        if (entry.instrument == instrument &&
-            (instrumentType == I::InstrNone || entry.type == instrumentType)) {
-            return &entry;
+    for (const auto& entry : catalogue()) {
+        if (entry->instrument() == instrument &&
+            (instrumentType == I::InstrNone || entry->instrumentType() == instrumentType)) {
+            return entry.get();
         }
     }
     return nullptr;
@@ -78,9 +219,12 @@ const InstrumentCluster::Entry* InstrumentCluster::getInstrumentInfo(int instrum
 
 int InstrumentCluster::getFirstInstrument(int instrumentType)
 {
-    for (const Entry& entry : Catalogue) {
-        if (entry.type == instrumentType && instrumentType != I::InstrNone) {
-            return entry.instrument;
+    if (instrumentType == I::InstrNone) {
+        return I::UnKnown;
+    }
+    for (const auto& entry : catalogue()) {
+        if (entry->instrumentType() == instrumentType) {
+            return entry->instrument();
         }
     }
     return I::UnKnown;

@@ -1,5 +1,6 @@
 #include "Model/LineInChannel.h"
 
+#include "Model/MixerModel.h"
 #include "Model/Preset.h"
 #include "Model/mixer/SystemDataFiles.h"
 
@@ -10,6 +11,7 @@ namespace Nestra {
 LineInChannel::LineInChannel(MixerModel* model, QObject* parent)
     : MixerChModel(*model)
 {
+    bindMeters(model->meterStore(), MeterId::LineIn, 0);
     if (parent) {
         setParent(parent);
     }

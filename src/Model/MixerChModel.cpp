@@ -1,12 +1,16 @@
 #include "Model/MixerChModel.h"
 
+#include "QmlColors.h"
+
 #include "Model/CompressorModel.h"
 #include "Model/InstrumentBase.h"
 #include "Model/InstrumentCluster.h"
+#include "Model/InstrumentInfo.h"
 #include "Model/MixerConnect.h"
 #include "Model/MixerLine.h"
 #include "Model/MixerModel.h"
 #include "Model/Preset.h"
+#include "Model/PresetDynCh.h"
 #include "Model/PresetEqCh.h"
 #include "Model/SafeFileName.h"
 #include "Model/ServiceLocator.h"
@@ -17,7 +21,9 @@
 #include <QThread>
 
 #include <QtDebug>
+
 #include <cmath>
+#include <iterator>
 
 namespace Nestra {
 
@@ -49,8 +55,10 @@ MixerChModel::MixerChModel(const QUuid& key, MixerModel* model)
     , m_key(key)
     , m_preset(new Preset(this))
     , m_eqPreset(new PresetEqCh(model, this))
+    , m_dynPreset(new PresetDynCh(model, this))
 {
     m_preset->setPresetKind(QStringLiteral("ch"));
+    bindMeters(model ? model->meterStore() : nullptr, MeterId::Input, channelIndex());
     forwardDynamics();
     if (model) {
         connect(model, &MixerModel::rivoModelChanged, this, &MixerChModel::onMixerModelChanged);
@@ -75,9 +83,6 @@ void MixerChModel::forwardDynamics()
     forward(&CompressorModel::releaseChanged, "dyn.release", &CompressorModel::release);
     forward(&CompressorModel::gainChanged, "dyn.outgain", &CompressorModel::gain);
     forward(&CompressorModel::softKneeChanged, "dyn.softknee", &CompressorModel::softKnee);
-    connect(dyn, &CompressorModel::vuGateInChanged, this, &MixerChModel::dynInMeterChanged);
-    connect(dyn, &CompressorModel::vuCompOutChanged, this, &MixerChModel::dynOutMeterChanged);
-    connect(dyn, &CompressorModel::vuCompMeterChanged, this, &MixerChModel::dynCompMeterChanged);
 }
 
 template <typename T>
@@ -123,9 +128,11 @@ void MixerChModel::sendNumber(const QByteArray& word, double value)
     appendCommand(MixerLine::setNumber(pathPrefix() + '.' + word, value));
 }
 
+// An effects return is saved whole with the system; its index names no input channel,
+// so it records nothing for one.
 void MixerChModel::record(bool fromCache, const char* key, const QVariant& value)
 {
-    if (!fromCache && m_model) {
+    if (!fromCache && m_model && channelType() != ChannelInfo::FxRetunsChannel) {
         m_model->writeChannelProperty(channelIndex(), QString::fromLatin1(key), value);
     }
 }
@@ -164,8 +171,33 @@ bool MixerChModel::change(T& stored, T val, bool fromDevice, bool fromCache, con
 void MixerChModel::setChannelIndex(int index)
 {
     ChModel::setChannelIndex(index);
+    if (meterId(MeterId::Pre).strip() == MeterId::Input) {
+        bindMeters(meterStore(), MeterId::Input, index);
+    }
     if (index >= 0) {
-        m_preset->setSelectedChannelIndex(index);
+        for (Preset* presetObject : {m_preset, m_eqPreset, m_dynPreset}) {
+            presetObject->setSelectedChannelIndex(index);
+        }
+    }
+}
+
+QVariant MixerChModel::serialize() const
+{
+    QVariantMap map = ChModel::serialize().toMap();
+    map.insert(QStringLiteral("key"), m_key.toString());
+    if (!m_parentKey.isNull()) {
+        map.insert(QStringLiteral("parent"), m_parentKey.toString());
+    }
+    return map;
+}
+
+void MixerChModel::deserialize(const QVariant& value)
+{
+    ChModel::deserialize(value);
+    const QVariantMap map = value.toMap();
+    m_key = QUuid(map.value(QStringLiteral("key")).toString());
+    if (map.contains(QStringLiteral("parent"))) {
+        m_parentKey = QUuid(map.value(QStringLiteral("parent")).toString());
     }
 }
 
@@ -197,6 +229,7 @@ void MixerChModel::setUserName(const QString& val, bool fromDevice, bool fromCac
     }
     m_userName = val;
     emit userNameChanged();
+    emit userNameVisibleChanged();
     record(fromCache, "userName", val);
 }
 
@@ -350,32 +383,57 @@ void MixerChModel::setIoNexaPhantom(bool val)
     sendPreamp("phantom", val ? 1 : 0);
 }
 
-void MixerChModel::setHiZ(bool val, bool)
+void MixerChModel::setHiZ(bool val, bool fromDevice)
 {
-    m_hiZ = val;
+    if (change(m_hiZ, val, fromDevice, false, "hiz")) {
+        emit hiZChanged();
+    }
 }
 
-void MixerChModel::setInvert(bool val, bool)
+void MixerChModel::setInvert(bool val, bool fromDevice)
 {
-    m_invert = val;
+    if (change(m_invert, val, fromDevice, false, "invert")) {
+        emit invertChanged();
+    }
 }
 
-void MixerChModel::setMuteGroupVal(int val, bool)
+// The mask goes out whole, in decimal (a real's six figures would cut the high bits).
+void MixerChModel::setMuteGroupVal(int val, bool fromDevice)
 {
+    if (val == m_muteGroupVal) {
+        return;
+    }
+    if (!fromDevice) {
+        appendCommand("SETD^" + pathPrefix() + ".mgmask^" + QByteArray::number(val));
+    }
     m_muteGroupVal = val;
+    emit muteGroupsChanged();
 }
 
-// The per-aux forms store only what the mixer reports (the link echoes what is sent); a
-// report for an aux the mixer does not have is ignored: levels exist for its aux buses,
-// mute and pre/post switches for AuxSwitchSlots slots.
+bool MixerChModel::muteGroup(int group) const
+{
+    return group >= 0 && group < 32 && (quint32(m_muteGroupVal) >> group) & 1u;
+}
+
+void MixerChModel::setMuteGroup(int group, bool val)
+{
+    if (group < 0 || group >= 32) {
+        return;
+    }
+    const quint32 bit = 1u << group;
+    const quint32 mask = val ? quint32(m_muteGroupVal) | bit : quint32(m_muteGroupVal) & ~bit;
+    setMuteGroupVal(int(mask), false);
+}
+
 void MixerChModel::setAuxSendGain(int aux, double val, bool fromDevice, bool fromCache)
 {
     if (fromDevice && !fromCache) {
         if (aux < 0 || !m_model || aux >= m_model->numAux()) {
             return;
         }
-        if (update(m_auxSendGain[aux], val, false)) {
-            emit auxSendGainChanged(aux, val);
+        m_auxSendGain[aux] = val;
+        if (aux == m_selectedAuxIndex) {
+            emit auxSendGainChanged(val);
         }
         return;
     }
@@ -384,36 +442,105 @@ void MixerChModel::setAuxSendGain(int aux, double val, bool fromDevice, bool fro
     }
 }
 
-void MixerChModel::setAuxSendMute(int aux, bool val, bool fromDevice, bool fromCache)
+void MixerChModel::setAuxSwitch(QMap<int, bool>& stored, int aux, bool val, bool fromDevice, bool fromCache,
+                                const char* word, void (MixerChModel::*signal)(bool))
 {
     if (fromDevice && !fromCache) {
         if (aux < 0 || aux >= AuxSwitchSlots) {
             return;
         }
-        if (update(m_auxSendMute[aux], val, false)) {
-            emit auxSendMuteChanged(aux, val);
+        stored[aux] = val;
+        if (aux == m_selectedAuxIndex) {
+            emit(this->*signal)(val);
         }
         return;
     }
     if (aux >= 0) {
-        sendNumber("aux." + QByteArray::number(aux) + ".mute", val ? 1 : 0);
+        sendNumber("aux." + QByteArray::number(aux) + '.' + word, val ? 1 : 0);
     }
+}
+
+void MixerChModel::setAuxSendMute(int aux, bool val, bool fromDevice, bool fromCache)
+{
+    setAuxSwitch(m_auxSendMute, aux, val, fromDevice, fromCache, "mute", &MixerChModel::auxSendMuteChanged);
 }
 
 void MixerChModel::setAuxSendPrePost(int aux, bool val, bool fromDevice, bool fromCache)
 {
-    if (fromDevice && !fromCache) {
-        if (aux < 0 || aux >= AuxSwitchSlots) {
-            return;
-        }
-        if (update(m_auxSendPrePost[aux], val, false)) {
-            emit auxSendPrePostChanged(aux, val);
-        }
+    setAuxSwitch(m_auxSendPrePost, aux, val, fromDevice, fromCache, "post",
+                 &MixerChModel::auxSendPrePostChanged);
+}
+
+void MixerChModel::setSelectedAuxIndex(int index)
+{
+    if (index != m_selectedAuxIndex) {
+        m_selectedAuxIndex = index;
+        emit selectedAuxIndexChanged(index);
+    }
+}
+
+void MixerChModel::setAuxSendGain(double val, bool fromDevice, bool fromCache)
+{
+    const int aux = m_selectedAuxIndex;
+    if (aux < 0 || (!fromCache && sameValue(auxSendGain(aux), val))) {
         return;
     }
-    if (aux >= 0) {
-        sendNumber("aux." + QByteArray::number(aux) + ".post", val ? 1 : 0);
+    if (!fromDevice) {
+        sendNumber("aux." + QByteArray::number(aux) + ".value", val);
     }
+    m_auxSendGain[aux] = val;
+    emit auxSendGainChanged(val);
+}
+
+// Stored and announced before it is sent; with no aux selected, kept under -1 and not sent.
+void MixerChModel::setSelectedAuxSwitch(QMap<int, bool>& stored, bool val, bool fromDevice, bool fromCache,
+                                        const char* word, void (MixerChModel::*signal)(bool))
+{
+    const int aux = m_selectedAuxIndex;
+    if (aux >= 0 && !fromCache && stored.value(aux) == val) {
+        return;
+    }
+    stored[aux] = val;
+    emit(this->*signal)(val);
+    if (!fromDevice && aux >= 0) {
+        sendNumber("aux." + QByteArray::number(aux) + '.' + word, val ? 1 : 0);
+    }
+}
+
+void MixerChModel::setAuxSendMute(bool val, bool fromDevice, bool fromCache)
+{
+    setSelectedAuxSwitch(m_auxSendMute, val, fromDevice, fromCache, "mute",
+                         &MixerChModel::auxSendMuteChanged);
+}
+
+void MixerChModel::setAuxSendPrePost(bool val, bool fromDevice, bool fromCache)
+{
+    setSelectedAuxSwitch(m_auxSendPrePost, val, fromDevice, fromCache, "post",
+                         &MixerChModel::auxSendPrePostChanged);
+}
+
+double MixerChModel::auxSendMeter(double x) const
+{
+    if (auxSendMute()) {
+        return 0.0;
+    }
+    return calculateVuPostMeterValue(x, auxSendGain());
+}
+
+double MixerChModel::calculateVuPostMeterValue(double meter, double gain)
+{
+    if (meter < 0.001 || gain < 0.001) {
+        return 0.0;
+    }
+    // A polynomial fit of the send's gain curve (its exponential is the linear gain), and
+    // a quarter sine period over 0 to 0.055 that takes the gain down to silence.
+    const double p = (((-0.4878099877028098 * gain + 12.195249692570245) * gain - 26.23877598214595) * gain +
+                      23.90844819639692) *
+                     gain;
+    const double fade = gain < 0.055 ? std::sin(28.559933214452666 * gain) : 1.0;
+    // 0.0904780... = 20 / (96 ln 10): decibels over 96, the meter's range.
+    const double r = (std::log(std::exp(p) * fade) - 8.22581937262139) * 0.09047801706317746 + meter;
+    return qBound(0.0, r, 2.0);
 }
 
 void MixerChModel::setTypeName(const QString& name)
@@ -459,19 +586,19 @@ bool MixerChModel::hasDevicePresetFile() const
 void MixerChModel::setInstrument(int instrument, int instrumentType, bool fromDevice, bool fromCache)
 {
     m_instrument = instrument;
-    m_instrumentType = instrumentType;
-    const InstrumentCluster::Entry* entry = InstrumentCluster::getInstrumentInfo(instrument, instrumentType);
+    setInstrumentType(instrumentType);
+    const InstrumentInfo* entry = InstrumentCluster::getInstrumentInfo(instrument, instrumentType);
     if (!entry) {
         emit instrumentChanged();
         return;
     }
-    setTypeName(QString::fromUtf8(entry->name));
-    setImageSource(InstrumentCluster::resStr(QString::fromLatin1(entry->icon)));
-    setColorCoding(QString::fromLatin1(entry->colorCoding));
+    setTypeName(entry->instrumentName());
+    setImageSource(entry->instrumentIconNormal());
+    setColorCoding(entry->instrumentColorCoding());
     if (!hasDevicePresetFile()) {
         setInputName(inputNameFor(instrument), true, false);
         if (!fromDevice) {
-            const QString preset = QString::fromUtf8(entry->defaultPreset);
+            const QString preset = entry->defaultPreset();
             m_preset->loadPreset(preset, fromCache);
             setPresetName(preset, fromCache);
         }
@@ -489,6 +616,12 @@ void MixerChModel::setInstrument(int instrument, int instrumentType, bool fromDe
     }
     setChannelView(ChannelInfo::NormalView);
     emit instrumentChanged();
+}
+
+void MixerChModel::setInstrumentType(int instrumentType, bool)
+{
+    m_instrumentType = instrumentType;
+    m_preset->setInstrumentType(instrumentType);
 }
 
 void MixerChModel::onSetInstrumentTextFromDevice(int index, const QString& instrumentText)
@@ -569,6 +702,133 @@ void MixerChModel::setIoNexaDevice(bool ioNexaDevice)
     }
 }
 
+void MixerChModel::setSelected(bool selected)
+{
+    ChModel::setSelected(selected);
+    emit bgndColorChanged();
+    emit borderColorChanged();
+    emit auxVisibleChanged();
+    if (isParent()) {
+        for (MixerChModel* child : children()) {
+            emit child->parentSelectedChanged();
+        }
+    }
+}
+
+namespace {
+
+// The flags the screens keep: stored and announced on every write.
+template <typename Signal>
+void keepFlag(MixerChModel* strip, bool& stored, bool val, Signal signal)
+{
+    stored = val;
+    emit(strip->*signal)();
+}
+
+const QmlColors& palette()
+{
+    static const QmlColors fallback;
+    return qmlColors ? *qmlColors : fallback;
+}
+
+} // namespace
+
+void MixerChModel::setHasMonitor(bool val)
+{
+    keepFlag(this, m_hasMonitor, val, &MixerChModel::hasMonitorChanged);
+}
+
+void MixerChModel::setShowControls(bool val)
+{
+    keepFlag(this, m_showControls, val, &MixerChModel::showControlsChanged);
+}
+
+void MixerChModel::setIsVisible(bool val)
+{
+    keepFlag(this, m_isVisible, val, &MixerChModel::isVisibleChanged);
+}
+
+void MixerChModel::setAuxSendPost(bool val)
+{
+    keepFlag(this, m_auxSendPost, val, &MixerChModel::auxSendPostChanged);
+}
+
+void MixerChModel::setGRatio(double gRatio)
+{
+    if (!sameValue(m_gRatio, gRatio)) {
+        m_gRatio = gRatio;
+        emit gRatioChanged(gRatio);
+    }
+}
+
+bool MixerChModel::isDrumKit() const
+{
+    return m_instrument >= InstrumentBase::Kick && m_instrument <= InstrumentBase::Overhead;
+}
+
+MixerChModel* MixerChModel::parentStrip() const
+{
+    if (m_parentKey.isNull() || !m_model) {
+        return nullptr;
+    }
+    for (int i = 0; i < m_model->count(); ++i) {
+        MixerChModel* strip = m_model->getChModel(i);
+        if (strip && strip->key() == m_parentKey) {
+            return strip;
+        }
+    }
+    return nullptr;
+}
+
+QList<MixerChModel*> MixerChModel::children() const
+{
+    QList<MixerChModel*> parts;
+    for (int i = 0; m_model && i < m_model->count(); ++i) {
+        MixerChModel* strip = m_model->getChModel(i);
+        if (strip && strip->parentKey() == m_key) {
+            parts.append(strip);
+        }
+    }
+    return parts;
+}
+
+bool MixerChModel::isParent() const
+{
+    return !children().isEmpty();
+}
+
+bool MixerChModel::parentSelected() const
+{
+    const MixerChModel* kit = parentStrip();
+    return kit && kit->selected();
+}
+
+QColor MixerChModel::bgndColor() const
+{
+    return selected() ? palette().gray45 : palette().gray34;
+}
+
+QColor MixerChModel::borderColor() const
+{
+    return selected() && m_model && m_model->editMixer() ? palette().gray100 : palette().gray41;
+}
+
+bool MixerChModel::userNameVisible() const
+{
+    return (m_model && m_model->editMixer()) || !m_userName.isEmpty();
+}
+
+bool MixerChModel::showFader() const
+{
+    if (!m_model) {
+        return true;
+    }
+    if (m_model->mode() == MixerModel::ModeGroups) {
+        return false;
+    }
+    return !(m_model->editMixer() && (selected() || parentSelected()));
+}
+
 void MixerChModel::setSelectedforGrouping(bool selected)
 {
     if (selected == m_selectedforGrouping) {
@@ -645,45 +905,84 @@ void MixerChModel::setEqBypass(bool val, bool fromDevice, bool)
     }
 }
 
-MixerChModel::EqBand* MixerChModel::band(int band)
-{
-    return band >= 0 && band < EqBandCount ? &m_eqBands[std::size_t(band)] : nullptr;
-}
+namespace {
 
-void MixerChModel::setEqFreq(int b, double val, bool, bool fromCache)
+// The word of a band in the mixer's paths. Frequencies name the filters; gain and Q are
+// sent under "b" and the band's number for every band.
+QByteArray eqBandWord(int band, const QString& key)
 {
-    if (EqBand* entry = band(b)) {
-        update(entry->freq, val, fromCache);
+    static const char* const FreqWords[] = {"b1", "b2", "b3", "b4", "hpf", "lpf"};
+    if (key == QLatin1String("freq") && band >= 0 && band < int(std::size(FreqWords))) {
+        return FreqWords[band];
     }
+    return "b" + QByteArray::number(band + 1);
 }
 
-void MixerChModel::setEqGain(int b, double val, bool, bool fromCache)
+const QString EqFreqKey = QStringLiteral("freq");
+const QString EqGainKey = QStringLiteral("gain");
+const QString EqQKey = QStringLiteral("q");
+
+} // namespace
+
+double MixerChModel::eqValue(int band, const QString& key) const
 {
-    if (EqBand* entry = band(b)) {
-        update(entry->gain, val, fromCache);
+    const auto entry = m_eqBands.find(band);
+    return entry == m_eqBands.end() ? 0.0 : (*entry)[key];
+}
+
+void MixerChModel::setEqValue(int band, const QString& key, double val, bool fromDevice, bool fromCache)
+{
+    if (m_eqBands.contains(band) && !fromCache && sameValue(eqValue(band, key), val)) {
+        return;
     }
-}
-
-void MixerChModel::setEqQ(int b, double val, bool, bool fromCache)
-{
-    if (EqBand* entry = band(b)) {
-        update(entry->q, val, fromCache);
+    if (fromDevice) {
+        m_eqBands[band][key] = val;
+        emit eqValueChanged(band, key, val, true);
+        return;
     }
+    sendNumber("eq." + eqBandWord(band, key) + '.' + key.toLatin1(), val);
 }
 
-double MixerChModel::eqFreq(int b) const
+void MixerChModel::setEqFreq(int band, double val, bool fromDevice, bool fromCache)
 {
-    return b >= 0 && b < EqBandCount ? m_eqBands[std::size_t(b)].freq : 0.0;
+    setEqValue(band, EqFreqKey, val, fromDevice, fromCache);
 }
 
-double MixerChModel::eqGain(int b) const
+void MixerChModel::setEqGain(int band, double val, bool fromDevice, bool fromCache)
 {
-    return b >= 0 && b < EqBandCount ? m_eqBands[std::size_t(b)].gain : 0.0;
+    setEqValue(band, EqGainKey, val, fromDevice, fromCache);
 }
 
-double MixerChModel::eqQ(int b) const
+void MixerChModel::setEqQ(int band, double val, bool fromDevice, bool fromCache)
 {
-    return b >= 0 && b < EqBandCount ? m_eqBands[std::size_t(b)].q : 0.0;
+    setEqValue(band, EqQKey, val, fromDevice, fromCache);
+}
+
+double MixerChModel::eqFreq(int band) const
+{
+    return eqValue(band, EqFreqKey);
+}
+
+double MixerChModel::eqGain(int band) const
+{
+    return eqValue(band, EqGainKey);
+}
+
+double MixerChModel::eqQ(int band) const
+{
+    return eqValue(band, EqQKey);
+}
+
+double MixerChModel::eqParams(int band, const QString& param) const
+{
+    const auto entry = m_eqBands.constFind(band);
+    if (entry != m_eqBands.constEnd()) {
+        const auto value = entry->constFind(param);
+        if (value != entry->constEnd()) {
+            return *value;
+        }
+    }
+    return param == EqQKey ? 1.0 : 0.0;
 }
 
 void MixerChModel::resetEq()
@@ -865,11 +1164,42 @@ const char* const FxSendMuteKeys[4] = {"fxReverbMute", "fxDelayMute", "fxChorusM
 
 } // namespace
 
+void MixerChModel::announceFxSend(int engine, bool mute, bool fromDevice)
+{
+    using Signal = void (MixerChModel::*)();
+    struct Signals
+    {
+        Signal level, mute, devLevel, devMute;
+    };
+    static constexpr Signals Engines[3] = {
+        {&MixerChModel::fxReverbChanged, &MixerChModel::fxReverbMuteChanged,
+         &MixerChModel::devFxReverbChanged, &MixerChModel::devFxReverbMuteChanged},
+        {&MixerChModel::fxDelayChanged, &MixerChModel::fxDelayMuteChanged, &MixerChModel::devFxDelayChanged,
+         &MixerChModel::devFxDelayMuteChanged},
+        {&MixerChModel::fxChorusChanged, &MixerChModel::fxChorusMuteChanged,
+         &MixerChModel::devFxChorusChanged, &MixerChModel::devFxChorusMuteChanged},
+    };
+    // The room send's signals carry the value and have no mixer form.
+    if (engine == 3) {
+        if (mute) {
+            emit fxRoomMuteChanged(fxRoomMute());
+        } else {
+            emit fxRoomChanged(fxRoom());
+        }
+        return;
+    }
+    const Signals& send = Engines[engine];
+    emit(this->*(mute ? send.mute : send.level))();
+    if (fromDevice) {
+        emit(this->*(mute ? send.devMute : send.devLevel))();
+    }
+}
+
 void MixerChModel::setFxSend(int engine, double val, bool fromDevice, bool fromCache)
 {
     const std::size_t e = std::size_t(engine);
     if (change(m_fxLevel[e], val, fromDevice, fromCache, "fx." + QByteArray::number(engine) + ".value")) {
-        emit fxSendChanged();
+        announceFxSend(engine, false, fromDevice);
         record(fromCache, FxSendLevelKeys[e], val);
     }
 }
@@ -878,7 +1208,7 @@ void MixerChModel::setFxSendMute(int engine, bool val, bool fromDevice, bool fro
 {
     const std::size_t e = std::size_t(engine);
     if (change(m_fxMute[e], val, fromDevice, fromCache, "fx." + QByteArray::number(engine) + ".mute")) {
-        emit fxSendChanged();
+        announceFxSend(engine, true, fromDevice);
         record(fromCache, FxSendMuteKeys[e], val);
     }
 }

@@ -13,6 +13,7 @@
 #include "Model/InstrumentCluster.h"
 #include "Model/LineInChannel.h"
 #include "Model/MasterChModel.h"
+#include "Model/MeterStore.h"
 #include "Model/MixerChModel.h"
 #include "Model/MixerConnect.h"
 #include "Model/MixerLine.h"
@@ -119,12 +120,14 @@ MixerModel::MixerModel(QObject* parent)
 
 MixerModel::MixerModel(const MixerLinkTimings& timings, QObject* parent)
     : QAbstractListModel(parent)
+    , m_meterStore(new MeterStore(this))
     , m_master(new MasterChModel(this))
     , m_geq(std::make_unique<GraphicEQModel>())
     , m_mixerConnect(new MixerConnect(QString(), *this, timings))
     , m_deviceFiles(std::make_unique<ChannelDeviceFiles>(*this))
     , m_systemFiles(std::make_unique<SystemDataFiles>(*this))
 {
+    connect(m_master, &MasterChModel::showPrePostChanged, this, &MixerModel::showPrePostChanged);
     for (QString& name : m_fxPresetNames) {
         name = QStringLiteral("No Preset");
     }
@@ -211,6 +214,7 @@ void MixerModel::initChannels()
     m_lineIn->setChannelIndex(m_channelModels.size());
 
     m_mediaPlayer = new MixerChModel(*this);
+    m_mediaPlayer->bindMeters(m_meterStore, MeterId::Player, 0);
     m_mediaPlayer->setChannelState(ChannelInfo::MediaPlayer);
     m_mediaPlayer->setChannelType(ChannelInfo::MediaPlayerChannel);
     m_mediaPlayer->setChannelView(ChannelInfo::NormalView);
@@ -528,10 +532,12 @@ void MixerModel::setSelectedAuxIndex(int index)
     QList<MixerChModel*> strips = m_channelModels;
     strips.append(m_lineIn);
     for (MixerChModel* strip : qAsConst(strips)) {
-        emit strip->auxSendGainChanged(index, strip->auxSendGain(index));
-        emit strip->auxSendMuteChanged(index, strip->auxSendMute(index));
-        emit strip->auxSendPrePostChanged(index, strip->auxSendPrePost(index));
+        strip->setSelectedAuxIndex(index);
+        emit strip->auxSendGainChanged(strip->auxSendGain());
+        emit strip->auxSendMuteChanged(strip->auxSendMute());
+        emit strip->auxSendPrePostChanged(strip->auxSendPrePost());
     }
+    m_mediaPlayer->setSelectedAuxIndex(index);
 }
 
 void MixerModel::setPressedSlidersCount(int count)
@@ -553,6 +559,7 @@ void MixerModel::setEnableMultiTouch(bool enable)
 void MixerModel::setAuxMasterModels(const QList<AuxMasterModel*>& auxMasterModels)
 {
     m_auxMasterModels = auxMasterModels;
+    emit auxMastersChanged();
 }
 
 void MixerModel::setSelectedInstrumentTypeIndex(int instrumentTypeIndex)
@@ -1919,18 +1926,10 @@ QVariant MixerModel::serialize() const
             map.insert(QString::fromLatin1(property.name()), property.read(this));
         }
     }
-    QVariantMap master;
-    master.insert(QStringLiteral("gain"), m_master->gain());
-    master.insert(QStringLiteral("mute"), m_master->mute());
-    map.insert(QStringLiteral("MasterChModel"), master);
+    map.insert(QStringLiteral("MasterChModel"), m_master->serialize());
     QVariantList channels;
     for (const MixerChModel* strip : m_rows) {
-        QVariantMap channel;
-        channel.insert(QStringLiteral("key"), strip->key().toString());
-        channel.insert(QStringLiteral("channelIndex"), strip->channelIndex());
-        channel.insert(QStringLiteral("userName"), strip->userName());
-        channel.insert(QStringLiteral("gain"), strip->gain());
-        channels.append(channel);
+        channels.append(strip->serialize());
     }
     map.insert(QStringLiteral("channels"), channels);
     return map;
@@ -1948,16 +1947,12 @@ void MixerModel::deserialize(const QVariant& value)
             meta->property(index).write(this, it.value());
         }
     }
-    const QVariantMap master = map.value(QStringLiteral("MasterChModel")).toMap();
-    if (master.contains(QStringLiteral("gain"))) {
-        m_master->setGain(master.value(QStringLiteral("gain")).toDouble());
-    }
+    m_master->deserialize(map.value(QStringLiteral("MasterChModel")));
     for (const QVariant& element : map.value(QStringLiteral("channels")).toList()) {
         const QVariantMap channel = element.toMap();
         MixerChModel* strip = getChModel(channel.value(QStringLiteral("channelIndex"), -1).toInt());
         if (strip && strip->channelType() == ChannelInfo::InputChannel) {
-            strip->setUserName(channel.value(QStringLiteral("userName")).toString());
-            strip->setGain(channel.value(QStringLiteral("gain")).toDouble());
+            strip->deserialize(channel);
         }
     }
     setEditMixer(true);

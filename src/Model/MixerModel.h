@@ -26,6 +26,7 @@ class FxModel;
 class GlobalFXModel;
 class GraphicEQModel;
 class GroupsModel;
+class MeterStore;
 class MasterChModel;
 class MixerChModel;
 class MixerConnect;
@@ -195,6 +196,8 @@ public:
     LineInChannel* getLineInChannel() const { return m_lineIn; }
     MixerChModel* getMediaPlayerChannel() const { return m_mediaPlayer; }
     MasterChModel* masterChModel() const { return m_master; }
+    // The meters of every strip of this model.
+    MeterStore* meterStore() const { return m_meterStore; }
     GraphicEQModel* geqModel() const { return m_geq.get(); }
     QList<GlobalFXModel*> getFxChannels() const { return m_fxChannels; }
     GlobalFXModel* getFxChannelByIndex(int index) const;
@@ -512,6 +515,7 @@ private:
     QTimer m_modelChangeTimer;
     QTimer m_sendTimer;
 
+    MeterStore* m_meterStore;
     MasterChModel* m_master;
     std::unique_ptr<GraphicEQModel> m_geq;
     QList<MixerChModel*> m_channelModels;

@@ -1,7 +1,9 @@
 #include "Model/MixerReplyDispatcher.h"
 
 #include "Model/CompressorModel.h"
+#include "Model/GlobalFXModel.h"
 #include "Model/MasterChModel.h"
+#include "Model/MeterStore.h"
 #include "Model/MixerChModel.h"
 #include "Model/MixerConnect.h"
 #include "Model/MixerModel.h"
@@ -126,27 +128,51 @@ void announceNotice(MixerConnect& engine, int channel, const MixerStripUpdate& u
     }
 }
 
-// Gate input, compressor output and the dynamics byte, from byte `first` of a record.
-void applyDynamics(CompressorModel& compressor, const Record& record, int first)
+// Writes the levels of a record's bytes into the strip's meters, byte i to readings[i];
+// bytes the record lacks leave their meters alone.
+template <std::size_t N>
+void writeLevels(MeterStore& store, MeterId strip, const Record& record,
+                 const MeterId::Reading (&readings)[N], int first = 0)
 {
-    if (const auto level = record.level(first)) {
-        compressor.setVuGateIn(*level);
-    }
-    if (const auto level = record.level(first + 1)) {
-        compressor.setVuCompOut(*level);
-    }
-    if (const auto dynamics = record.byte(first + 2)) {
-        compressor.setVuCompMeter(MixerMeterFrame::gainReduction(*dynamics));
-        compressor.setGated(MixerMeterFrame::gated(*dynamics));
+    for (std::size_t i = 0; i < N; ++i) {
+        if (const auto level = record.level(first + int(i))) {
+            store.set(strip.with(readings[i]), *level);
+        }
     }
 }
 
-template <typename Object>
-void applyLevel(Object& object, void (Object::*setter)(double), const Record& record, int byte)
+// Gate input, compressor output and the dynamics byte, from byte `first` of a record.
+void writeDynamics(MeterStore& store, MeterId strip, const Record& record, int first)
 {
-    if (const auto level = record.level(byte)) {
-        (object.*setter)(*level);
+    writeLevels(store, strip, record, {MeterId::GateIn, MeterId::CompOut}, first);
+    if (const auto dynamics = record.byte(first + 2)) {
+        store.set(strip.with(MeterId::GainReduction), MixerMeterFrame::gainReduction(*dynamics));
+        store.set(strip.with(MeterId::Gated), MixerMeterFrame::gated(*dynamics) ? 1.0 : 0.0);
     }
+}
+
+// The meter of what the strip sends to its selected aux, from the strip's meter `from`.
+void writeAuxSend(MeterStore& store, const MixerChModel& strip, MeterId::Reading from, MeterId::Reading to)
+{
+    store.set(strip.meterId(to), strip.auxSendMeter(store.value(strip.meterId(from))));
+}
+
+// A two-sided strip's records, left then right: pre, post and post-fader levels and the
+// dynamics (the right record's replace the left's); the aux-send meters follow the post
+// levels.
+void writeSides(MeterStore& store, const MixerChModel& strip, const MixerMeterFrame& frame,
+                MixerMeterFrame::Block block)
+{
+    using Id = MeterId;
+    static constexpr Id::Reading Sides[2][3] = {{Id::PreL, Id::PostL, Id::PostFaderL},
+                                                {Id::PreR, Id::PostR, Id::PostFaderR}};
+    for (int side = 0; side < 2 && side < frame.count(block); ++side) {
+        const Record record = frame.record(block, side);
+        writeLevels(store, strip.meterId(Id::Pre), record, Sides[side]);
+        writeDynamics(store, strip.meterId(Id::Pre), record, 3);
+    }
+    writeAuxSend(store, strip, Id::PostL, Id::AuxSendPostL);
+    writeAuxSend(store, strip, Id::PostR, Id::AuxSendPostR);
 }
 
 } // namespace
@@ -170,21 +196,21 @@ void MixerReplyDispatcher::applyStrip(MixerModel& model, MixerConnect& engine, c
 void MixerReplyDispatcher::applyMeters(MixerModel& model, MixerConnect& engine, const MixerMeterFrame& frame)
 {
     using Frame = MixerMeterFrame;
+    using Id = MeterId;
+    MeterStore& store = *model.meterStore();
+    // Each strip announces its meters once for the frame.
+    const MeterStore::Batch batch(store);
 
+    // Inputs, up to the first index without a strip.
     for (int i = 0; i < frame.count(Frame::Inputs); ++i) {
         MixerChModel* strip = model.getChModel(i);
         if (!strip) {
             break;
         }
         const Record record = frame.record(Frame::Inputs, i);
-        applyLevel<ChModel>(*strip, &ChModel::setVuPre, record, 0);
-        applyLevel<ChModel>(*strip, &ChModel::setVuPost, record, 1);
-        applyLevel<ChModel>(*strip, &ChModel::setVuPostFader, record, 2);
-        CompressorModel* compressor = strip->compressorModel();
-        if (!compressor) {
-            break;
-        }
-        applyDynamics(*compressor, record, 3);
+        writeLevels(store, strip->meterId(Id::Pre), record, {Id::Pre, Id::Post, Id::PostFader});
+        writeDynamics(store, strip->meterId(Id::Pre), record, 3);
+        writeAuxSend(store, *strip, Id::Post, Id::AuxSendPost);
     }
 
     for (int j = 0; j < frame.count(Frame::Player); ++j) {
@@ -196,41 +222,45 @@ void MixerReplyDispatcher::applyMeters(MixerModel& model, MixerConnect& engine, 
                                             Frame::gainReduction(dynamics), Frame::gated(dynamics));
         }
     }
+    if (MixerChModel* player = model.getMediaPlayerChannel()) {
+        writeSides(store, *player, frame, Frame::Player);
+    }
 
+    // Effects returns: post left and right, post-fader left and right, then the dynamics;
+    // their aux sends follow the post-fader levels.
     emit engine.fxMeterCommands(frame.count(Frame::Effects), frame.block(Frame::Effects));
+    for (int r = 0; r < frame.count(Frame::Effects); ++r) {
+        GlobalFXModel* fx = model.getFxChannelByIndex(r);
+        if (!fx) {
+            break;
+        }
+        const Record record = frame.record(Frame::Effects, r);
+        writeLevels(store, fx->meterId(Id::Pre), record,
+                    {Id::PostL, Id::PostR, Id::PostFaderL, Id::PostFaderR});
+        writeDynamics(store, fx->meterId(Id::Pre), record, 4);
+        writeAuxSend(store, *fx, Id::PostFaderL, Id::AuxSendPostL);
+        writeAuxSend(store, *fx, Id::PostFaderR, Id::AuxSendPostR);
+    }
+
+    // Aux masters: the first byte of each record is the post-fader level, for the buses
+    // of the mixer.
     emit engine.auxMeterCommands(model.numAux(), frame.block(Frame::AuxMasters));
+    for (int aux = 0; aux < model.numAux() && aux < frame.count(Frame::AuxMasters); ++aux) {
+        if (const auto level = frame.record(Frame::AuxMasters, aux).level(0)) {
+            store.set(Id(Id::AuxMaster, aux, Id::PostFader), *level);
+        }
+    }
 
     if (MasterChModel* master = model.masterChModel()) {
+        const Id id = master->meterId(Id::Pre);
         const Record left = frame.record(Frame::MainMaster, 0);
-        applyLevel(*master, &MasterChModel::setVuPostL, left, 0);
-        applyLevel(*master, &MasterChModel::setVuPostFaderL, left, 1);
-        if (CompressorModel* compressor = master->compressorModel()) {
-            applyDynamics(*compressor, left, 2);
-        }
-        const Record right = frame.record(Frame::MainMaster, 1);
-        applyLevel(*master, &MasterChModel::setVuPostR, right, 0);
-        applyLevel(*master, &MasterChModel::setVuPostFaderR, right, 1);
+        writeLevels(store, id, left, {Id::PostL, Id::PostFaderL});
+        writeDynamics(store, id, left, 2);
+        writeLevels(store, id, frame.record(Frame::MainMaster, 1), {Id::PostR, Id::PostFaderR});
     }
 
-    MixerChModel* lineIn = model.getLineInChannel();
-    if (!lineIn) {
-        return;
-    }
-    using Setter = void (MixerChModel::*)(double);
-    const Setter sides[2][3] = {
-        {&MixerChModel::setVuPreL, &MixerChModel::setVuPostL, &MixerChModel::setVuPostFaderL},
-        {&MixerChModel::setVuPreR, &MixerChModel::setVuPostR, &MixerChModel::setVuPostFaderR},
-    };
-    for (int side = 0; side < 2 && side < frame.count(Frame::LineIn); ++side) {
-        const Record record = frame.record(Frame::LineIn, side);
-        for (int byte = 0; byte < 3; ++byte) {
-            applyLevel(*lineIn, sides[side][byte], record, byte);
-        }
-        CompressorModel* compressor = lineIn->compressorModel();
-        if (!compressor) {
-            return;
-        }
-        applyDynamics(*compressor, record, 3);
+    if (MixerChModel* lineIn = model.getLineInChannel()) {
+        writeSides(store, *lineIn, frame, Frame::LineIn);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include <cmath>
 #include <iterator>
 
 namespace Nestra {
@@ -137,16 +138,17 @@ void convert(MixerStripUpdate& update, Conversion conversion, const QByteArray& 
     }
 }
 
-// A value that is no number at all is not the mixer's value: the strip keeps its own
-// rather than taking 0. (A number that is no integer still reads 0 as a switch.)
+// A value that is no finite number is not the mixer's value: the strip keeps its own
+// rather than taking 0, a NaN or an infinity. (A number that is no integer still reads 0
+// as a switch.)
 bool numeric(Conversion conversion, const QByteArray& value)
 {
     if (conversion == Conversion::Text) {
         return true;
     }
     bool ok = false;
-    value.toDouble(&ok);
-    return ok;
+    const double number = value.toDouble(&ok);
+    return ok && std::isfinite(number);
 }
 
 void set(MixerStripUpdate& update, const KeyedParam& entry, const QByteArray& value)
@@ -293,6 +295,9 @@ void effectsEngine(const Fields& path, const QByteArray& value, IMixerReplySink&
     if (path.size() < 3 || !readInteger(path.at(1), &index) || index < 0 || index > 3) {
         return;
     }
+    if (!numeric(Conversion::Real, value)) {
+        return;
+    }
     const QByteArray& param = path.at(2);
     if (param == "fxtype") {
         sink.fxModel(int(integer(value)), index);
@@ -329,13 +334,15 @@ void valueLine(const QByteArray& line, const Fields& fields, IMixerReplySink& si
             sink.strip(update);
         }
     } else if (kind == "m") {
-        if (path.size() == 2 && path.at(1) == "mix") {
+        if (path.size() == 2 && path.at(1) == "mix" && numeric(Conversion::Real, value)) {
             sink.masterGain(real(value));
         }
     } else if (kind == "mgmask") {
         bool ok = false;
         const quint64 mask = value.toULongLong(&ok, 10);
-        sink.masterMuteAll(ok ? mask : 0);
+        if (ok) {
+            sink.masterMuteAll(mask);
+        }
     } else if (kind == "f") {
         if (path.size() >= 2) {
             sink.fxChannelParams(int(integer(path.at(1))), line);

@@ -62,6 +62,23 @@ bool Preset::savePresetToFileLocation(const QString& folder, const QString& file
     return JsonFile::write(folder + QLatin1Char('/') + fileName, m_data, QJsonDocument::Indented);
 }
 
+void Preset::setInstrumentType(int type)
+{
+    m_instrumentType = type;
+}
+
+void Preset::onParamChanged(int chIndex, const QString& param, const QString& val)
+{
+    if (chIndex != m_selectedChannelIndex || m_data.isEmpty() || !m_data.contains(param)) {
+        return;
+    }
+    bool isNumber = false;
+    const double number = val.toDouble(&isNumber);
+    if (isNumber) {
+        m_data.insert(param, number);
+    }
+}
+
 void Preset::onFactoryPresetNameList(const QString& kind, const QStringList& names)
 {
     if (kind == m_presetKind) {

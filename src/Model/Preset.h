@@ -44,6 +44,20 @@ public:
     void setSelectedChannelIndex(int index) { m_selectedChannelIndex = index; }
     int selectedChannelIndex() const { return m_selectedChannelIndex; }
     void setSelectedLineIn(int lineIn) { m_selectedLineIn = lineIn; }
+    // The effects return (0-3) the preset object works for.
+    void setFxPresetIndex(int index) { m_fxPresetIndex = index; }
+    int fxPresetIndex() const { return m_fxPresetIndex; }
+
+    // The instrument type (an InstrumentBase::InstrumentType) of the channel the preset
+    // object works for.
+    void setInstrumentType(int type);
+    int instrumentType() const { return m_instrumentType; }
+
+    // The mixer reported a parameter of channel chIndex under its preset key
+    // (".eq.b1.gain", ".dyn.threshold" ...): the current preset takes the value when it is
+    // this object's channel, the preset already holds that key and the text is a number.
+    // Otherwise nothing changes.
+    virtual void onParamChanged(int chIndex, const QString& param, const QString& val);
 
 public slots:
     void onFactoryPresetNameList(const QString& kind, const QStringList& names);
@@ -60,6 +74,8 @@ private:
     QStringList m_factoryNames;
     int m_selectedChannelIndex = -1;
     int m_selectedLineIn = 0;
+    int m_instrumentType = 0;
+    int m_fxPresetIndex = -1;
 };
 
 } // namespace Nestra

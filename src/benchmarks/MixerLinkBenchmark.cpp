@@ -1,6 +1,8 @@
 // How fast the mixer link reads what a mixer sends: the state dump after a session start
-// (every parameter of every strip) mixed with meter frames, as lines per second.
+// (every parameter of every strip) mixed with meter frames, as lines per second; and what a
+// meter frame costs from its text to the strips' meters, as a ratio to decoding it.
 
+#include "Model/MixerChModel.h"
 #include "Model/MixerConnect.h"
 #include "Model/MixerMeterFrame.h"
 #include "Model/MixerModel.h"
@@ -9,6 +11,7 @@
 
 #include <QCoreApplication>
 
+#include <benchmark/BaselineRatios.h>
 #include <benchmark/benchmark.h>
 
 using namespace Nestra;
@@ -16,8 +19,9 @@ using namespace Nestra;
 namespace {
 
 // A meter frame of the largest mixer: 20 inputs, the player, 4 effects returns, 8 aux
-// masters, the main master and the line-in, both sides.
-QByteArray meterPayload()
+// masters, the main master and the line-in, both sides. Frames of another shift hold other
+// levels in every byte.
+QByteArray meterPayload(int shift = 0)
 {
     const int counts[7] = {20, 2, 0, 4, 8, 2, 2};
     QByteArray bytes(8, '\0');
@@ -27,7 +31,7 @@ QByteArray meterPayload()
     const int sizes[7] = {6, 6, 7, 7, 5, 5, 6};
     for (int block = 0; block < 7; ++block) {
         for (int i = 0; i < counts[block] * sizes[block]; ++i) {
-            bytes.append(char((block * 37 + i * 11) % 240));
+            bytes.append(char((block * 37 + i * 11 + shift * 5) % 240));
         }
     }
     return bytes.toBase64();
@@ -194,13 +198,32 @@ void BM_DecodeMeterFrame(benchmark::State& state)
 }
 BENCHMARK(BM_DecodeMeterFrame);
 
+// A meter frame decoded and written into the strips' meters, every strip sending to the
+// selected aux; two frames alternate, so every meter changes and is announced each time.
+void BM_ApplyMeterFrame(benchmark::State& state)
+{
+    MixerModel model;
+    model.setRivoModelString(QStringLiteral("rivoc"));
+    model.setSelectedAuxIndex(0);
+    for (int ch = 0; ch < MixerModel::InputChannelCount; ++ch) {
+        model.getChModel(ch)->setAuxSendGain(0, 0.7, true, false);
+    }
+    const QByteArray payloads[2] = {meterPayload(0), meterPayload(1)};
+    long long frames = 0;
+    for (auto _ : state) {
+        MixerReplyDispatcher::applyMeters(model, *model.mixerConnect(),
+                                          MixerMeterFrame::decode(payloads[frames++ % 2]));
+    }
+    benchmark::DoNotOptimize(model.getChModel(0)->vuPost());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ApplyMeterFrame);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    // Applying a frame against decoding it and reading its input records.
+    return OmbrelBenchmark::runWithRatios(argc, argv, {{"BM_ApplyMeterFrame", "BM_DecodeMeterFrame", 12.0}});
 }

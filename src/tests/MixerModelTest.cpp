@@ -6,6 +6,7 @@
 #include "Model/GlobalFXModel.h"
 #include "Model/InstrumentBase.h"
 #include "Model/IoNexaDiscoveryThread.h"
+#include "Model/MasterAux.h"
 #include "Model/MasterChModel.h"
 #include "Model/MixerChModel.h"
 #include "Model/MixerConnect.h"
@@ -158,15 +159,15 @@ TEST_F(MixerModelTest, StartsEmptyWithEveryStripOwnedOnce)
     EXPECT_EQ(MixerModel::rivoModelFromString(QStringLiteral("rivob ")), MixerModel::RIVONone);
 }
 
-TEST_F(MixerModelTest, EffectsReturnsStartWithTheDefaultEqualiserAndDynamics)
+TEST_F(MixerModelTest, EffectsReturnsStartWithTheDefaultDynamicsAndTakeTheirBandsFromTheMixer)
 {
+    // Built before any mixer is connected: the dynamics are stored at once, the equaliser's
+    // band values only when the mixer confirms them.
     for (GlobalFXModel* fxReturn : model->getFxChannels()) {
         SCOPED_TRACE(fxReturn->fxChannelIndex());
         EXPECT_FALSE(fxReturn->eqBypass());
-        EXPECT_DOUBLE_EQ(fxReturn->eqFreq(0), 0.328690190172717);
-        EXPECT_DOUBLE_EQ(fxReturn->eqFreq(3), 0.8871249639956648);
-        EXPECT_DOUBLE_EQ(fxReturn->eqQ(2), 0.5252185346943057);
-        EXPECT_DOUBLE_EQ(fxReturn->eqGain(1), 0.5);
+        EXPECT_DOUBLE_EQ(fxReturn->eqFreq(0), 0.0);
+        EXPECT_DOUBLE_EQ(fxReturn->eqParams(2, QStringLiteral("q")), 1.0);
         EXPECT_DOUBLE_EQ(fxReturn->dynThreshold(), 0.875);
         EXPECT_DOUBLE_EQ(fxReturn->dynRatio(), 1.0);
         EXPECT_DOUBLE_EQ(fxReturn->dynGain(), 0.3333);
@@ -175,12 +176,18 @@ TEST_F(MixerModelTest, EffectsReturnsStartWithTheDefaultEqualiserAndDynamics)
         EXPECT_DOUBLE_EQ(fxReturn->gateHold(), 0.30424);
         EXPECT_DOUBLE_EQ(fxReturn->gateRelease(), 0.31507);
     }
-    // Only an input of a RivoC has its low-pass opened; an effects return never.
+    // Connected, a reset's lines come back through the link: only an input of a RivoC has
+    // its low-pass opened, an effects return never.
     connectAs("rivoc", MixerModel::RIVOC);
+    GlobalFXModel* fxReturn = model->getFxChannelByIndex(1);
     strip(0).resetEq();
-    model->getFxChannelByIndex(1)->resetEq();
+    fxReturn->resetEq();
+    ASSERT_TRUE(waitFor([&] { return fxReturn->eqGain(3) == 0.5 && strip(0).eqGain(3) == 0.5; }));
+    EXPECT_DOUBLE_EQ(fxReturn->eqFreq(0), 0.32869);
+    EXPECT_DOUBLE_EQ(fxReturn->eqQ(2), 0.525219);
     EXPECT_DOUBLE_EQ(strip(0).eqFreq(5), 1.0);
-    EXPECT_DOUBLE_EQ(model->getFxChannelByIndex(1)->eqFreq(5), 0.0);
+    EXPECT_DOUBLE_EQ(fxReturn->eqParams(5, QStringLiteral("freq")), 0.0);
+    EXPECT_FALSE(fake->received("SETD^f.1.eq.lpf.freq^1"));
 }
 
 TEST_F(MixerModelTest, TheScreensReachTheMembersByName)
@@ -1044,14 +1051,12 @@ TEST_F(MixerModelTest, SettingsOfTheWrongTypeApplyTheirDefaults)
 TEST_F(MixerModelTest, MastersAndEffectsPresetsInTheSavedSystem)
 {
     connectAs("rivob", MixerModel::RIVOB);
-    QList<AuxMasterModel*> auxMasters;
-    for (int k = 0; k < 8; ++k) {
-        auxMasters.append(new AuxMasterModel(model.get()));
-        auxMasters.last()->setAuxIndex(k);
-    }
-    model->setAuxMasterModels(auxMasters);
+    MasterAux masterAux(model.get());
+    const QList<AuxMasterModel*> auxMasters = masterAux.auxChannels();
     auxMasters.at(1)->setGain(0.6);
     auxMasters.at(2)->setMute(true);
+    // An aux master's level takes when the link brings its line back.
+    ASSERT_TRUE(waitFor([&] { return auxMasters.at(1)->gain() == 0.6; }));
     model->masterChModel()->setGain(0.5);
     model->onUpdateFxModel(FXChannel::FXReverb, 0);
     model->onUpdateFxModel(FXChannel::FXDelay, 1);
@@ -1075,5 +1080,6 @@ TEST_F(MixerModelTest, MastersAndEffectsPresetsInTheSavedSystem)
     model->loadSystemData(systemFolder());
     EXPECT_DOUBLE_EQ(model->masterChModel()->gain(), 0.0);
     EXPECT_FALSE(auxMasters.at(2)->mute());
-    EXPECT_DOUBLE_EQ(auxMasters.at(1)->gain(), 0.7647058824); // the reset value stays
+    // The reset level stays, as the link's echo carries it.
+    EXPECT_TRUE(waitFor([&] { return auxMasters.at(1)->gain() == 0.764706; }));
 }

@@ -194,6 +194,8 @@ TEST(MixerReplyParserTest, EveryLineDoesWhatItsCommandAndPathSay)
         // A value that is no number is ignored, not read as 0.
         {"SETD^i.0.pan^abc", "i0 None"},
         {"SETD^i.0.mute^on", "i0 None"},
+        {"SETD^i.0.pan^nan", "i0 None"},
+        {"SETD^i.0.mix^-inf", "i0 None"},
         // Gate hold and depth are levels like the other gate values.
         {"SETD^i.1.gate.hold^0.30424", "i1 GateHold 0.30424 gate(.gate.hold,0.30424)"},
         {"SETD^i.1.gate.depth^0.5", "i1 GateDepth 0.5 gate(.gate.depth,0.5)"},
@@ -248,6 +250,11 @@ TEST(MixerReplyParserTest, EveryLineDoesWhatItsCommandAndPathSay)
         {"SETD^f.2.fxtype^1", "fxChannel 2 SETD^f.2.fxtype^1; fxModel 1 2; fxParam fxtype 2 1"},
         {"SETD^f.1.par3^0.25", "fxChannel 1 SETD^f.1.par3^0.25; fxParam par3 1 0.25"},
         {"SETD^f.7.par1^0.5", "fxChannel 7 SETD^f.7.par1^0.5"},
+        // An engine, master or mute-group value that is no number is no report of one.
+        {"SETD^f.1.par3^wet", "fxChannel 1 SETD^f.1.par3^wet"},
+        {"SETD^f.1.fxtype^echo", "fxChannel 1 SETD^f.1.fxtype^echo"},
+        {"SETD^m.mix^loud", ""},
+        {"SETD^mgmask^all", ""},
         {"SETD^a.1.mute^1", "aux 1 mute 1"},
         {"SETD^a.1^1", ""},
         {"SETD^p.0.play^1", "player SETD^p.0.play^1"},

@@ -1,19 +1,31 @@
 #include "Locations.h"
+#include "MixerTestFixtures.h"
 #include "Model/CompressorModel.h"
 #include "Model/GlobalFXModel.h"
 #include "Model/GraphicEQModel.h"
 #include "Model/InstrumentBase.h"
 #include "Model/InstrumentCluster.h"
+#include "Model/InstrumentInfo.h"
 #include "Model/MasterChModel.h"
 #include "Model/MixerChModel.h"
 #include "Model/MixerConnect.h"
 #include "Model/MixerModel.h"
+#include "Model/Preset.h"
+#include "QmlRegistration.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include <functional>
 #include <memory>
@@ -22,41 +34,10 @@ using namespace Nestra;
 
 // Strips of a mixer model with no mixer connected, in a private data folder; the fixture
 // reads the command lines the strips hand to the link.
-class MixerStripTest : public ::testing::Test
+class MixerStripTest : public OfflineMixerTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dataFolder.isValid());
-        savedDataLocation = g_genericDataLocation;
-        g_genericDataLocation = dataFolder.path() + QStringLiteral("/Ombrel");
-        QDir().mkpath(g_genericDataLocation);
-        model = std::make_unique<MixerModel>();
-        commands = std::make_unique<QSignalSpy>(model->mixerConnect(), &MixerConnect::requestAppendCommand);
-    }
-    void TearDown() override
-    {
-        commands.reset();
-        model.reset();
-        g_genericDataLocation = savedDataLocation;
-    }
-
     MixerChModel& strip(int index) { return *model->getChModel(index); }
-    // The lines appended since the last call.
-    QList<QByteArray> takeCommands()
-    {
-        QList<QByteArray> lines;
-        for (const QList<QVariant>& args : *commands) {
-            lines.append(args.at(0).toByteArray());
-        }
-        commands->clear();
-        return lines;
-    }
-
-    QTemporaryDir dataFolder;
-    QString savedDataLocation;
-    std::unique_ptr<MixerModel> model;
-    std::unique_ptr<QSignalSpy> commands;
 };
 
 // ---- Fader and the echo of the strip's own lines ------------------------------------------
@@ -164,6 +145,46 @@ TEST_F(MixerStripTest, DynamicsSettersSendTheirLinesAndAnnounceTheValueGiven)
     }
 }
 
+TEST_F(MixerStripTest, ScreensWriteDynamicsGateAndSwitchesThroughTheirProperties)
+{
+    MixerChModel& ch = strip(3);
+    const auto twice = [](const QByteArray& line) { return QList<QByteArray>{line, line}; };
+    const struct
+    {
+        const char* property;
+        QVariant value;
+        QList<QByteArray> lines; // a compressor value goes out twice
+    } cases[] = {
+        {"dynBypass", true, twice("SETD^i.3.dyn.bypass^1")},
+        {"dynThreshold", 0.5, twice("SETD^i.3.dyn.threshold^0.5")},
+        {"dynRatio", 0.25, twice("SETD^i.3.dyn.ratio^0.25")},
+        {"dynAttack", 0.125, twice("SETD^i.3.dyn.attack^0.125")},
+        {"dynRelease", 0.375, twice("SETD^i.3.dyn.release^0.375")},
+        {"dynGain", 0.625, twice("SETD^i.3.dyn.outgain^0.625")},
+        {"dynSoftKnee", true, twice("SETD^i.3.dyn.softknee^1")},
+        {"gateBypass", true, {"SETD^i.3.gate.bypass^1"}},
+        {"gateThreshold", 0.2, {"SETD^i.3.gate.thresh^0.2"}},
+        {"gateDepth", 0.3, {"SETD^i.3.gate.depth^0.3"}},
+        {"gateAttack", 0.35, {"SETD^i.3.gate.attack^0.35"}},
+        {"gateRelease", 0.4, {"SETD^i.3.gate.release^0.4"}},
+        {"gateHold", 0.5, {"SETD^i.3.gate.hold^0.5"}},
+        {"eqBypass", true, {"SETD^i.3.eq.bypass^1"}},
+        {"dsEnabled", true, {"SETD^i.3.deesser.enabled^1"}},
+    };
+    const QMetaObject* meta = ch.metaObject();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.property);
+        const QMetaProperty property = meta->property(meta->indexOfProperty(c.property));
+        ASSERT_TRUE(property.isValid());
+        ASSERT_TRUE(property.hasNotifySignal());
+        QSignalSpy notified(&ch, property.notifySignal());
+        EXPECT_TRUE(property.write(&ch, c.value));
+        EXPECT_EQ(takeCommands(), c.lines);
+        EXPECT_EQ(notified.size(), 1);
+        EXPECT_EQ(property.read(&ch), c.value);
+    }
+}
+
 TEST_F(MixerStripTest, StripSignalsCarryTheValueEvenWhenTheCompressorKeepsItsOwn)
 {
     MixerChModel& ch = strip(3);
@@ -211,6 +232,31 @@ TEST_F(MixerStripTest, PreampGainGoesToTheChannelAndItsInputAndShowsInDecibels)
 
 // ---- Masters -------------------------------------------------------------------------------
 
+TEST_F(MixerStripTest, HiZPolarityAndMuteGroupsAreSentOncePerChange)
+{
+    MixerChModel& ch = strip(3);
+    QSignalSpy hiZ(&ch, &MixerChModel::hiZChanged);
+    QSignalSpy groups(&ch, &MixerChModel::muteGroupsChanged);
+
+    ch.setHiZ(true);
+    ch.setHiZ(true);
+    ch.setHiZ(false, true); // from the mixer: stored and announced, not sent
+    ch.setInvert(true);
+    ch.setMuteGroup(2, true);
+    ch.setMuteGroup(2, true);
+    ch.setMuteGroupVal(8388609); // the whole mask, in decimal
+    ch.setMuteGroup(0, false);
+    EXPECT_EQ(takeCommands(), (QList<QByteArray>{"SETD^i.3.hiz^1", "SETD^i.3.invert^1", "SETD^i.3.mgmask^4",
+                                                 "SETD^i.3.mgmask^8388609", "SETD^i.3.mgmask^8388608"}));
+    EXPECT_EQ(hiZ.size(), 2);
+    EXPECT_FALSE(ch.hiZ());
+    EXPECT_EQ(groups.size(), 3);
+    EXPECT_FALSE(ch.property("muteGroup1").toBool());
+    EXPECT_FALSE(ch.property("muteGroup3").toBool());
+    EXPECT_TRUE(ch.muteGroup(23));
+    EXPECT_FALSE(ch.muteGroup(32));
+}
+
 TEST_F(MixerStripTest, TheMainMuteSwitchesOnlyItsOwnBitOfTheMuteGroupMask)
 {
     MasterChModel& master = *model->masterChModel();
@@ -244,6 +290,56 @@ TEST_F(MixerStripTest, EffectsEngineParametersGoOutInTheirEngineTypesFormat)
     EXPECT_EQ(order, (QList<int>{0, 2, 3, 4, 5}));
 }
 
+TEST_F(MixerStripTest, EveryEngineParameterIsAPropertyWithItsOwnSignal)
+{
+    GlobalFXModel& fx = *model->getFxChannelByIndex(1);
+    const struct
+    {
+        const char* property;
+        const char* line;
+        bool carriesValue;
+    } cases[] = {
+        {"reverbTime", "SETD^f.1.par1^0.2500000000", false},
+        {"reverbHF", "SETD^f.1.par2^0.2500000000", false},
+        {"reverbBass", "SETD^f.1.par3^0.2500000000", false},
+        {"reverbLPF", "SETD^f.1.par4^0.2500000000", false},
+        {"reverbHPF", "SETD^f.1.par5^0.2500000000", false},
+        {"roomTime", "SETD^f.1.par1^0.2500000000", true},
+        {"roomHF", "SETD^f.1.par2^0.2500000000", true},
+        {"roomBass", "SETD^f.1.par3^0.2500000000", true},
+        {"roomLPF", "SETD^f.1.par4^0.2500000000", true},
+        {"roomHPF", "SETD^f.1.par5^0.2500000000", true},
+        {"delayLength", "SETD^f.1.par1^0.25", false},
+        {"delayDiv", "SETD^f.1.par2^0.25", false},
+        {"delayFback", "SETD^f.1.par3^0.25", false},
+        {"delayLPF", "SETD^f.1.par4^0.25", false},
+        {"delayBPM", "SETD^f.1.bpm^90", false},
+        {"chorusDetune", "SETD^f.1.par1^0.25", true},
+        {"chorusDensity", "SETD^f.1.par2^0.25", true},
+        {"chorusLPF", "SETD^f.1.par3^0.25", false},
+        {"chorusTime", "SETD^f.1.par1^0.25", false},
+        {"chorusHF", "SETD^f.1.par2^0.25", false},
+        {"chorusBass", "SETD^f.1.par3^0.25", true},
+        {"chorusHPF", "SETD^f.1.par5^0.25", true},
+    };
+    const QMetaObject* meta = fx.metaObject();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.property);
+        const QMetaProperty property = meta->property(meta->indexOfProperty(c.property));
+        ASSERT_TRUE(property.isValid() && property.hasNotifySignal());
+        EXPECT_EQ(property.notifySignal().parameterCount(), c.carriesValue ? 1 : 0);
+        QSignalSpy notified(&fx, property.notifySignal());
+        const QVariant value = QByteArray(c.property) == "delayBPM" ? QVariant(90) : QVariant(0.25);
+        EXPECT_TRUE(property.write(&fx, value));
+        EXPECT_EQ(takeCommands(), QList<QByteArray>{c.line});
+        ASSERT_EQ(notified.size(), 1);
+        if (c.carriesValue) {
+            EXPECT_EQ(notified.at(0).at(0), value);
+        }
+        EXPECT_EQ(property.read(&fx), value);
+    }
+}
+
 TEST_F(MixerStripTest, EngineReportsSetWhatTheWordNamesForTheReturnsEngineType)
 {
     GlobalFXModel& fx = *model->getFxChannelByIndex(1);
@@ -266,6 +362,86 @@ TEST_F(MixerStripTest, EngineReportsSetWhatTheWordNamesForTheReturnsEngineType)
     EXPECT_TRUE(takeCommands().isEmpty());
 }
 
+TEST_F(MixerStripTest, AnEffectTypeDressesTheReturnAndLoadsItsDefaultPreset)
+{
+    GlobalFXModel& fx = *model->getFxChannelByIndex(1);
+    EXPECT_EQ(fx.typeName(), QStringLiteral("Reverb"));
+    EXPECT_EQ(fx.fxPreset()->presetName(), QStringLiteral("Default Reverb"));
+    EXPECT_EQ(fx.fxPreset()->fxPresetIndex(), 1);
+    EXPECT_EQ(fx.preset()->fxPresetIndex(), 1);
+    QSignalSpy typeChanged(&fx, &GlobalFXModel::fxTypeChanged);
+
+    fx.setFxType(FXChannel::FXDelay);
+    fx.setFxType(FXChannel::FXDelay); // again: dressed and announced again
+    fx.setFxType(static_cast<FXChannel::FXChType>(7));
+    EXPECT_EQ(typeChanged.size(), 2);
+    EXPECT_EQ(fx.fxType(), FXChannel::FXDelay);
+    EXPECT_EQ(fx.fxPreset()->presetKind(), QStringLiteral("fxdel"));
+    EXPECT_EQ(fx.fxPreset()->presetName(), QStringLiteral("PA Default"));
+    EXPECT_EQ(fx.colorCoding(), QStringLiteral("Orange"));
+    EXPECT_EQ(fx.typeName(), QStringLiteral("Delay"));
+    EXPECT_EQ(fx.imageSource(), QStringLiteral("qrc:///Icons/Icon_FX_Delay.png"));
+
+    // An effects file without this return's record leaves it as it is.
+    takeCommands();
+    fx.setGain(0.4);
+    takeCommands();
+    fx.fromJsonObject(QJsonObject());
+    EXPECT_TRUE(takeCommands().isEmpty());
+    EXPECT_DOUBLE_EQ(fx.gain(), 0.4);
+    EXPECT_EQ(fx.fxType(), FXChannel::FXDelay);
+}
+
+TEST_F(MixerStripTest, AnEffectsReturnRecordsNothingForTheInputOfTheSameNumber)
+{
+    // On a RivoA the returns' rows follow eight inputs, so a return's index can be that of
+    // an unused input channel that an I/O device feeds.
+    model->setRivoModelString(QStringLiteral("rivoa"));
+    QDir().mkpath(g_genericDataLocation + QStringLiteral("/ioNexa"));
+    strip(10).setDeviceId(QStringLiteral("DEV"));
+    GlobalFXModel& fx = *model->getFxChannelByIndex(0);
+    fx.setChannelIndex(10);
+    fx.setGain(0.3);
+    fx.setMute(true);
+    fx.setFxReverb(0.2);
+    EXPECT_FALSE(QFileInfo::exists(g_genericDataLocation + QStringLiteral("/ioNexa/DEV.json")));
+    strip(10).setGain(0.4); // the input itself does record
+    EXPECT_TRUE(QFileInfo::exists(g_genericDataLocation + QStringLiteral("/ioNexa/DEV.json")));
+}
+
+TEST_F(MixerStripTest, ASavedEffectsReturnRecordRestoresTheStripItsNameOnceAndItsPresets)
+{
+    GlobalFXModel& from = *model->getFxChannelByIndex(1);
+    GlobalFXModel& to = *model->getFxChannelByIndex(2);
+    from.setFxType(FXChannel::FXChorus);
+    from.setSolo(true);
+    from.setUserName(QStringLiteral("Wide"));
+    ASSERT_TRUE(from.preset()->loadPresetFromJsonData(QStringLiteral("Mine"),
+                                                      QStringLiteral(R"({".eq.b1.gain": 0.25})"), false));
+    const QJsonObject record = from.toJsonObject();
+    takeCommands();
+
+    to.fromJsonObject(record);
+    EXPECT_EQ(to.fxType(), FXChannel::FXChorus);
+    EXPECT_TRUE(to.solo());
+    EXPECT_FALSE(to.mute());
+    EXPECT_EQ(to.userName(), QStringLiteral("Wide"));
+    for (const Preset* presetObject : {to.preset(), to.eqPreset(), to.dynPreset()}) {
+        EXPECT_EQ(presetObject->presetName(), QStringLiteral("Mine"));
+        EXPECT_DOUBLE_EQ(presetObject->presetJsonData().value(QStringLiteral(".eq.b1.gain")).toDouble(),
+                         0.25);
+    }
+    const QList<QByteArray> first = takeCommands();
+    EXPECT_TRUE(first.contains("SETD^f.2.solo^1"));
+    EXPECT_TRUE(first.contains("SETS^f.2.name^Wide"));
+
+    // Restored again: the levels go out again, the unchanged name does not.
+    to.fromJsonObject(record);
+    const QList<QByteArray> again = takeCommands();
+    EXPECT_TRUE(again.contains("SETD^f.2.solo^1"));
+    EXPECT_FALSE(again.contains("SETS^f.2.name^Wide"));
+}
+
 // ---- Instruments ---------------------------------------------------------------------------
 
 TEST_F(MixerStripTest, AnInstrumentGivesTheStripItsLookInputAndPresetAndTellsTheMixer)
@@ -282,6 +458,7 @@ TEST_F(MixerStripTest, AnInstrumentGivesTheStripItsLookInputAndPresetAndTellsThe
     EXPECT_EQ(ch.inputName(), QStringLiteral("Microphone"));
     EXPECT_EQ(ch.presetName(), QStringLiteral("Male Vocal 1"));
     EXPECT_EQ(ch.channelView(), ChannelInfo::NormalView);
+    EXPECT_EQ(ch.preset()->instrumentType(), InstrumentBase::Vocal);
     EXPECT_EQ(viewChanged.size(), 1);
     EXPECT_EQ(instrumentChanged.size(), 1);
 
@@ -301,17 +478,109 @@ TEST_F(MixerStripTest, AnInstrumentGivesTheStripItsLookInputAndPresetAndTellsThe
 TEST_F(MixerStripTest, TheCatalogueFindsAnInstrumentUnderItsTypeOrAnyType)
 {
     using I = InstrumentBase;
-    EXPECT_STREQ(InstrumentCluster::getInstrumentInfo(I::Kick, I::InstrNone)->name, "Kick");
+    EXPECT_EQ(InstrumentCluster::getInstrumentInfo(I::Kick, I::InstrNone)->instrumentName(),
+              QStringLiteral("Kick"));
     EXPECT_EQ(InstrumentCluster::getInstrumentInfo(I::Kick, I::Guitar), nullptr);
     EXPECT_EQ(InstrumentCluster::getInstrumentInfo(I::UnKnown, I::InstrNone), nullptr);
-    const InstrumentCluster::Entry* lineIn = InstrumentCluster::getInstrumentInfo(I::LineIN, I::InstrNone);
+    EXPECT_EQ(InstrumentCluster::getInstrumentInfo(-1, I::InstrNone), nullptr);
+    const InstrumentInfo* lineIn = InstrumentCluster::getInstrumentInfo(I::LineIN, I::InstrNone);
     ASSERT_NE(lineIn, nullptr);
-    EXPECT_STREQ(lineIn->name, "Line In");
-    EXPECT_STREQ(lineIn->colorCoding, "#5E3947");
-    EXPECT_STREQ(lineIn->defaultPreset, "Male Vocal 1");
-    EXPECT_EQ(InstrumentCluster::getFirstInstrument(I::Drums), I::Overhead);
-    EXPECT_EQ(InstrumentCluster::getFirstInstrument(I::Others), I::LineIN);
+    EXPECT_EQ(lineIn->instrumentName(), QStringLiteral("Line In"));
+    EXPECT_EQ(lineIn->instrumentColorCoding(), QStringLiteral("#5E3947"));
+    EXPECT_EQ(lineIn->defaultPreset(), QStringLiteral("Male Vocal 1"));
+    EXPECT_EQ(lineIn->instrumentIconNormal(), QStringLiteral("qrc:///Icons/LineIN.png"));
+    EXPECT_EQ(lineIn->instrumentIconActive(), QStringLiteral("qrc:///Icons/.png"));
+    EXPECT_TRUE(InstrumentCluster::getInstrumentInfo(I::Bells, I::Percussion)->defaultPreset().isEmpty());
+    EXPECT_EQ(InstrumentCluster::getInstrumentInfo(I::Ebrin, I::Others)->instrumentIconNormal(),
+              InstrumentCluster::getInstrumentInfo(I::Mic, I::Others)->instrumentIconNormal());
+
+    const QList<int> firsts = {I::Overhead,   I::UprightBass, I::ElectricGuitar, I::Speech,
+                               I::Electric,   I::Tuba,        I::Clarinet,       I::Cello,
+                               I::Tambourine, I::DJStereo,    I::LineIN};
+    for (int type = I::Drums; type <= I::Others; ++type) {
+        EXPECT_EQ(InstrumentCluster::getFirstInstrument(type), firsts.at(type - 1)) << type;
+    }
     EXPECT_EQ(InstrumentCluster::getFirstInstrument(I::InstrNone), I::UnKnown);
+    EXPECT_EQ(InstrumentCluster::getFirstInstrument(12), I::UnKnown);
+}
+
+TEST(InstrumentClusterTest, RowsAreTheTypesAndTheSelectedTypeListsItsInstruments)
+{
+    using I = InstrumentBase;
+    InstrumentCluster cluster;
+    EXPECT_EQ(cluster.rowCount(), 12);
+    EXPECT_EQ(cluster.roleNames().value(InstrumentCluster::InactiveIconRole),
+              QByteArray("instrumentInActiveIcon"));
+    EXPECT_EQ(cluster.data(cluster.index(0), InstrumentCluster::InstrumentTypeRole), QVariant(0));
+    EXPECT_EQ(cluster.data(cluster.index(0), InstrumentCluster::InstrumentNameRole).toString(),
+              QStringLiteral("CLOSE"));
+    const QModelIndex strings = cluster.index(8);
+    EXPECT_EQ(cluster.data(strings, InstrumentCluster::NormalIconRole).toString(),
+              QStringLiteral("qrc:///Icons/Icon_InsStringActive.png"));
+    EXPECT_EQ(cluster.data(strings, InstrumentCluster::ActiveIconRole).toString(),
+              QStringLiteral("qrc:///Icons/Icon_InsStringActive.png"));
+    EXPECT_EQ(cluster.data(strings, InstrumentCluster::InactiveIconRole).toString(),
+              QStringLiteral("qrc:///Icons/Icon_InsStringsInactive.png"));
+    EXPECT_FALSE(cluster.data(cluster.index(12), InstrumentCluster::InstrumentTypeRole).isValid());
+    EXPECT_FALSE(cluster.data(strings, 5).isValid());
+
+    QList<const char*> order;
+    QObject::connect(&cluster, &InstrumentCluster::instrumentsChanged, [&] { order.append("instruments"); });
+    QObject::connect(&cluster, &InstrumentCluster::selectedInstrumentTypeChanged,
+                     [&] { order.append("type"); });
+    const auto listed = [&cluster] {
+        QList<int> instruments;
+        for (QObject* entry : cluster.instruments()) {
+            instruments.append(qobject_cast<InstrumentInfo*>(entry)->instrument());
+        }
+        return instruments;
+    };
+
+    cluster.setSelectedInstrumentType(0); // both lists empty: only the type is announced
+    cluster.setSelectedInstrumentType(0);
+    EXPECT_EQ(order, QList<const char*>{"type"});
+    cluster.setSelectedInstrumentType(I::Drums);
+    EXPECT_EQ(listed(), (QList<int>{I::Overhead, I::Tom, I::HiHat, I::Snare, I::Kick}));
+    cluster.setSelectedInstrumentType(I::Percussion);
+    EXPECT_EQ(listed(), (QList<int>{I::Tambourine, I::Metallic, I::Mallet, I::Bells, I::Conga, I::Bongos}));
+    EXPECT_EQ(order, (QList<const char*>{"type", "instruments", "type", "instruments", "type"}));
+}
+
+TEST(InstrumentClusterTest, TheScreensReadTheSelectedTypesInstruments)
+{
+    Nestra::registerQmlTypes();
+    InstrumentCluster cluster;
+    cluster.setSelectedInstrumentType(InstrumentBase::Drums);
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("instrumentCluster"), &cluster);
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.15\nimport DvControls 1.0\n"
+                      "QtObject {\n"
+                      "  property var kick: instrumentCluster.instruments[4]\n"
+                      "  property int count: instrumentCluster.instruments.length\n"
+                      "  property string name: kick.instrumentName\n"
+                      "  property string icon: kick.instrumentIconNormal\n"
+                      "  property bool isKick: kick.instrument === Instruments.Kick\n"
+                      "}",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    EXPECT_EQ(object->property("count").toInt(), 5);
+    EXPECT_EQ(object->property("name").toString(), QStringLiteral("Kick"));
+    EXPECT_EQ(object->property("icon").toString(), QStringLiteral("qrc:///Icons/Icon_Drum-Kick.png"));
+    EXPECT_TRUE(object->property("isKick").toBool());
+}
+
+TEST(InstrumentClusterTest, TheOnboardingStepsOpenTheTypeOrTheInstrumentList)
+{
+    InstrumentCluster cluster;
+    QSignalSpy types(&cluster, &InstrumentCluster::expandInstrumentCluster);
+    QSignalSpy instruments(&cluster, &InstrumentCluster::expandInstrument);
+    for (const char* step : {"OB_INSTRUMENT_TYPE", "OB_INSTRUMENT", "ob_instrument", "OB_INSTRUMENT "}) {
+        cluster.handleOnboardingStep(QString::fromLatin1(step));
+    }
+    EXPECT_EQ(types.size(), 1);
+    EXPECT_EQ(instruments.size(), 1);
 }
 
 TEST_F(MixerStripTest, TheMixersInstrumentReportsAssignClearOrAreRefused)
@@ -330,6 +599,33 @@ TEST_F(MixerStripTest, TheMixersInstrumentReportsAssignClearOrAreRefused)
     ch.onSetInstrumentTextFromDevice(2, QString());
     EXPECT_TRUE(ch.isEmpty());
     EXPECT_EQ(ch.instrument(), InstrumentBase::UnKnown);
+    EXPECT_TRUE(takeCommands().isEmpty());
+}
+
+TEST_F(MixerStripTest, TheMixersInstrumentTextNeverNamesAFileOrPictureOfItsOwn)
+{
+    MixerChModel& ch = strip(2);
+    ch.onSetInstrumentTextFromDevice(2, QStringLiteral("Drums:Kick"));
+    const QString picture = ch.imageSource();
+    const auto files = [] {
+        QStringList names;
+        QDirIterator it(g_genericDataLocation, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            names.append(it.next());
+        }
+        return names;
+    };
+    const QStringList before = files();
+
+    for (const char* text :
+         {"Drums:../../Kick", "../ch2:Kick", "Drums:Kick/../../x", "Drums:Kick:..", "Drums:\\..\\Kick"}) {
+        ch.onSetInstrumentTextFromDevice(2, QString::fromLatin1(text));
+        EXPECT_TRUE(ch.imageSource() == picture ||
+                    ch.imageSource().startsWith(QLatin1String("qrc:///Icons/")))
+            << text;
+        EXPECT_FALSE(ch.imageSource().contains(QLatin1String(".."))) << text;
+    }
+    EXPECT_EQ(files(), before);
     EXPECT_TRUE(takeCommands().isEmpty());
 }
 
@@ -355,6 +651,335 @@ TEST_F(MixerStripTest, DeEsserAndBypassAreStoredAtOnceAndSent)
     GlobalFXModel& fx = *model->getFxChannelByIndex(1);
     fx.setDSFreq(0.4);
     EXPECT_EQ(takeCommands(), QList<QByteArray>{"SETD^f.1.deesser.freq^0.4"});
+}
+
+TEST_F(MixerStripTest, AGroupsMasterStripIsShownBeforeItsStateIsAnnounced)
+{
+    MixerChModel& ch = strip(4);
+    ASSERT_TRUE(ch.isEmpty());
+    QList<const char*> order;
+    QObject::connect(&ch, &ChModel::channelViewChanged, [&] { order.append("view"); });
+    QObject::connect(&ch, &ChModel::channelStateChanged, [&] { order.append("state"); });
+    ch.setChannelState(ChannelInfo::GroupMaster);
+    EXPECT_EQ(order, (QList<const char*>{"view", "state"}));
+    EXPECT_EQ(ch.channelView(), ChannelInfo::NormalView);
+    EXPECT_FALSE(ch.isEmpty());
+}
+
+TEST_F(MixerStripTest, EveryPresetObjectOfAStripWorksForItsChannel)
+{
+    MixerChModel& ch = strip(7);
+    EXPECT_EQ(ch.dynPreset()->presetKind(), QStringLiteral("dynch"));
+    for (const Preset* presetObject : {ch.preset(), ch.eqPreset(), ch.dynPreset()}) {
+        EXPECT_EQ(presetObject->selectedChannelIndex(), 7) << presetObject->presetKind().toStdString();
+    }
+}
+
+TEST_F(MixerStripTest, SelectionRedrawsTheStripAndReachesTheDrumKitsParts)
+{
+    model->setRivoModelString(QStringLiteral("rivoc"));
+    MixerChModel& kit = strip(0);
+    MixerChModel& part = strip(1);
+    kit.setInstrument(InstrumentBase::Kick, InstrumentBase::Drums);
+    part.setParentKey(kit.key());
+    EXPECT_TRUE(kit.isDrumKit());
+    EXPECT_TRUE(kit.isParent());
+    EXPECT_EQ(kit.children(), QList<MixerChModel*>{&part});
+    EXPECT_EQ(part.parentStrip(), &kit);
+    EXPECT_FALSE(part.isDrumKit());
+
+    QColor unselected = kit.bgndColor();
+    QSignalSpy redrawn(&kit, &MixerChModel::bgndColorChanged);
+    QSignalSpy partTold(&part, &MixerChModel::parentSelectedChanged);
+    ASSERT_TRUE(model->editMixer());
+    EXPECT_TRUE(kit.showFader());
+
+    kit.setSelected(true);
+    EXPECT_EQ(redrawn.size(), 1);
+    EXPECT_EQ(partTold.size(), 1);
+    EXPECT_NE(kit.bgndColor(), unselected);
+    EXPECT_NE(kit.borderColor(), part.borderColor());
+    EXPECT_TRUE(kit.auxVisible());
+    EXPECT_TRUE(part.parentSelected());
+    EXPECT_FALSE(kit.showFader());
+    EXPECT_FALSE(part.showFader()); // a part of a selected kit while editing
+
+    model->setEditMixer(false);
+    EXPECT_TRUE(part.showFader());
+    EXPECT_EQ(kit.borderColor(), part.borderColor());
+    model->setMode(MixerModel::ModeGroups);
+    EXPECT_FALSE(strip(5).showFader());
+}
+
+// ---- Snapshot ----------------------------------------------------------------------------
+
+TEST_F(MixerStripTest, ASnapshotHoldsTheStripsValuesAndRestoresThemAsAUsersChange)
+{
+    MixerChModel& ch = strip(2);
+    const QUuid parent = QUuid::createUuid();
+    ch.setParentKey(parent);
+    ch.setGain(0.5);
+    ch.setMute(true);
+    ch.setDynThreshold(0.6);
+    ch.setGateHold(0.2);
+    ch.setFxReverb(0.3);
+    ch.setUserName(QStringLiteral("Kick"));
+    const QVariantMap map = ch.serialize().toMap();
+    EXPECT_DOUBLE_EQ(map.value(QStringLiteral("gain")).toDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(map.value(QStringLiteral("pan")).toDouble(), 0.5);
+    EXPECT_EQ(map.value(QStringLiteral("key")).toString(), ch.key().toString());
+    EXPECT_EQ(map.value(QStringLiteral("parent")).toString(), parent.toString());
+    for (const char* left : {"objectName", "dynModel", "eqModel", "eqPreset", "dynInMeter", "isEmpty"}) {
+        EXPECT_FALSE(map.contains(QLatin1String(left))) << left;
+    }
+
+    // Changed since; the snapshot brings false and 0 back and sends them, but an empty
+    // text is no value to restore.
+    ch.setMute(false);
+    ch.setGain(0.0);
+    ch.setDynThreshold(0.1);
+    ch.setGateHold(0.7);
+    takeCommands();
+    QVariantMap restored = map;
+    restored.insert(QStringLiteral("mute"), true);
+    restored.insert(QStringLiteral("solo"), false);
+    restored.insert(QStringLiteral("userName"), QString());
+    ch.setSolo(true);
+    ch.deserialize(restored);
+    EXPECT_DOUBLE_EQ(ch.gain(), 0.5);
+    EXPECT_TRUE(ch.mute());
+    EXPECT_FALSE(ch.solo());
+    EXPECT_DOUBLE_EQ(ch.dynThreshold(), 0.6);
+    EXPECT_DOUBLE_EQ(ch.gateHold(), 0.2);
+    EXPECT_EQ(ch.userName(), QStringLiteral("Kick"));
+    const QList<QByteArray> sent = takeCommands();
+    for (const char* line :
+         {"SETD^i.2.mix^0.5", "SETD^i.2.mute^1", "SETD^i.2.solo^0", "SETD^i.2.gate.hold^0.2"}) {
+        EXPECT_TRUE(sent.contains(line)) << line;
+    }
+
+    // The key comes from the map, the parent key only when the map has one.
+    QVariantMap keyless = map;
+    keyless.remove(QStringLiteral("key"));
+    keyless.remove(QStringLiteral("parent"));
+    ch.deserialize(keyless);
+    EXPECT_TRUE(ch.key().isNull());
+    EXPECT_EQ(ch.parentKey(), parent);
+}
+
+// ---- Equaliser bands ------------------------------------------------------------------------
+
+TEST_F(MixerStripTest, ABandValueIsOnlySentAndIsStoredWhenItComesBack)
+{
+    MixerChModel& ch = strip(3);
+    QSignalSpy stored(&ch, &MixerChModel::eqValueChanged);
+
+    ch.setEqFreq(0, 0.5);
+    EXPECT_EQ(takeCommands(), QList<QByteArray>{"SETD^i.3.eq.b1.freq^0.5"});
+    EXPECT_DOUBLE_EQ(ch.eqFreq(0), 0.0);
+    EXPECT_EQ(stored.size(), 0);
+
+    echo({"SETD^i.3.eq.b1.freq^0.5"});
+    EXPECT_DOUBLE_EQ(ch.eqFreq(0), 0.5);
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.at(0), (QList<QVariant>{0, QStringLiteral("freq"), 0.5, true}));
+
+    ch.setEqFreq(0, 0.5); // the value it holds
+    EXPECT_TRUE(takeCommands().isEmpty());
+    ch.setEqFreq(0, 0.5, false, true);
+    EXPECT_EQ(takeCommands(), QList<QByteArray>{"SETD^i.3.eq.b1.freq^0.5"});
+
+    // More than six figures: what comes back differs from what was asked, so asking again
+    // sends again.
+    ch.setEqFreq(1, 0.328690190172717);
+    echo(takeCommands());
+    EXPECT_DOUBLE_EQ(ch.eqFreq(1), 0.32869);
+    ch.setEqFreq(1, 0.328690190172717);
+    EXPECT_EQ(takeCommands(), QList<QByteArray>{"SETD^i.3.eq.b2.freq^0.32869"});
+
+    // A report that is no number stores nothing.
+    echo({"SETD^i.3.eq.b1.freq^loud"});
+    EXPECT_DOUBLE_EQ(ch.eqFreq(0), 0.5);
+}
+
+TEST_F(MixerStripTest, BandSettersNameTheFiltersOnlyForFrequencies)
+{
+    MixerChModel& ch = strip(2);
+    ch.setEqFreq(4, 0.1);
+    ch.setEqFreq(5, 0.9);
+    ch.setEqGain(4, 0.2);
+    ch.setEqQ(5, 0.3);
+    ch.setEqGain(0, 0.25);
+    ch.setEqFreq(6, 0.4); // beyond the filters: its number, like gain and Q
+    EXPECT_EQ(takeCommands(), (QList<QByteArray>{"SETD^i.2.eq.hpf.freq^0.1", "SETD^i.2.eq.lpf.freq^0.9",
+                                                 "SETD^i.2.eq.b5.gain^0.2", "SETD^i.2.eq.b6.q^0.3",
+                                                 "SETD^i.2.eq.b1.gain^0.25", "SETD^i.2.eq.b7.freq^0.4"}));
+}
+
+TEST_F(MixerStripTest, BandReadersAnswerForValuesTheMixerNeverReported)
+{
+    MixerChModel& ch = strip(0);
+    EXPECT_DOUBLE_EQ(ch.eqFreq(2), 0.0);
+    EXPECT_DOUBLE_EQ(ch.eqQ(2), 0.0);
+    EXPECT_DOUBLE_EQ(ch.eqParams(2, QStringLiteral("q")), 1.0);
+    EXPECT_DOUBLE_EQ(ch.eqParams(2, QStringLiteral("Q")), 0.0);
+    EXPECT_DOUBLE_EQ(ch.eqParams(2, QStringLiteral("freq")), 0.0);
+
+    // Once the band has a value, reading one it lacks records 0 for it.
+    ch.setEqFreq(2, 0.7, true, false);
+    EXPECT_DOUBLE_EQ(ch.eqParams(2, QStringLiteral("q")), 1.0);
+    EXPECT_DOUBLE_EQ(ch.eqQ(2), 0.0);
+    EXPECT_DOUBLE_EQ(ch.eqParams(2, QStringLiteral("q")), 0.0);
+}
+
+TEST_F(MixerStripTest, ResetEqSendsTheDefaultsAndAgainOnlyWhatCameBackRounded)
+{
+    model->setRivoModelString(QStringLiteral("rivoc"));
+    MixerChModel& ch = strip(3);
+    ch.setEqBypass(true);
+    takeCommands();
+
+    ch.resetEq();
+    const QList<QByteArray> sent = takeCommands();
+    EXPECT_EQ(sent,
+              (QList<QByteArray>{
+                  "SETD^i.3.eq.bypass^0", "SETD^i.3.eq.b1.freq^0.32869", "SETD^i.3.eq.b2.freq^0.558435",
+                  "SETD^i.3.eq.b3.freq^0.756326", "SETD^i.3.eq.b4.freq^0.887125", "SETD^i.3.eq.hpf.freq^0",
+                  "SETD^i.3.eq.lpf.freq^1", "SETD^i.3.eq.b1.q^0.525219", "SETD^i.3.eq.b1.gain^0.5",
+                  "SETD^i.3.eq.b2.q^0.525219", "SETD^i.3.eq.b2.gain^0.5", "SETD^i.3.eq.b3.q^0.525219",
+                  "SETD^i.3.eq.b3.gain^0.5", "SETD^i.3.eq.b4.q^0.525219", "SETD^i.3.eq.b4.gain^0.5"}));
+    echo(sent);
+    EXPECT_DOUBLE_EQ(ch.eqFreq(5), 1.0);
+    EXPECT_DOUBLE_EQ(ch.eqQ(3), 0.525219);
+
+    ch.resetEq();
+    EXPECT_EQ(takeCommands(),
+              (QList<QByteArray>{"SETD^i.3.eq.b1.freq^0.32869", "SETD^i.3.eq.b2.freq^0.558435",
+                                 "SETD^i.3.eq.b3.freq^0.756326", "SETD^i.3.eq.b4.freq^0.887125",
+                                 "SETD^i.3.eq.b1.q^0.525219", "SETD^i.3.eq.b2.q^0.525219",
+                                 "SETD^i.3.eq.b3.q^0.525219", "SETD^i.3.eq.b4.q^0.525219"}));
+
+    // An effects return's low-pass is never reset.
+    model->getFxChannelByIndex(2)->resetEq();
+    const QList<QByteArray> fxLines = takeCommands();
+    EXPECT_EQ(fxLines.size(), 13);
+    EXPECT_EQ(fxLines.at(0), QByteArray("SETD^f.2.eq.b1.freq^0.32869"));
+    for (const QByteArray& line : fxLines) {
+        EXPECT_FALSE(line.contains("lpf")) << line.constData();
+    }
+}
+
+// ---- Effects-return strip lines ------------------------------------------------------------
+
+TEST_F(MixerStripTest, EffectsReturnLinesReachTheReturnsOwnSetters)
+{
+    model->setRivoModelString(QStringLiteral("rivoc"));
+    GlobalFXModel& fx = *model->getFxChannelByIndex(1);
+    using Read = std::function<double(const GlobalFXModel&)>;
+    const struct
+    {
+        const char* line;
+        double expected;
+        Read read;
+    } cases[] = {
+        {"SETD^f.1.mix^0.25", 0.25, [](const GlobalFXModel& f) { return f.gain(); }},
+        {"SETD^f.1.pan^0.3", 0.3, [](const GlobalFXModel& f) { return f.pan(); }},
+        {"SETD^f.1.mute^2", 1.0, [](const GlobalFXModel& f) { return double(f.mute()); }},
+        {"SETD^f.1.solo^1", 1.0, [](const GlobalFXModel& f) { return double(f.solo()); }},
+        {"SETD^f.1.aux.1.value^0.4", 0.4, [](const GlobalFXModel& f) { return f.auxSendGain(1); }},
+        {"SETD^f.1.aux.1.mute^1", 1.0, [](const GlobalFXModel& f) { return double(f.auxSendMute(1)); }},
+        // Only the integer 1 switches an aux send's mute or pre/post.
+        {"SETD^f.1.aux.1.mute^2", 0.0, [](const GlobalFXModel& f) { return double(f.auxSendMute(1)); }},
+        {"SETD^f.1.aux.2.post^1", 1.0, [](const GlobalFXModel& f) { return double(f.auxSendPrePost(2)); }},
+        {"SETD^f.1.dyn.bypass^1", 1.0, [](const GlobalFXModel& f) { return double(f.dynBypass()); }},
+        {"SETD^f.1.dyn.bypass^0.9", 0.0, [](const GlobalFXModel& f) { return double(f.dynBypass()); }},
+        {"SETD^f.1.dyn.threshold^0.6", 0.6, [](const GlobalFXModel& f) { return f.dynThreshold(); }},
+        {"SETD^f.1.dyn.outgain^0.45", 0.45, [](const GlobalFXModel& f) { return f.dynGain(); }},
+        {"SETD^f.1.dyn.softknee^1", 1.0, [](const GlobalFXModel& f) { return double(f.dynSoftKnee()); }},
+        {"SETD^f.1.gate.thresh^0.2", 0.2, [](const GlobalFXModel& f) { return f.gateThreshold(); }},
+        // Hold and depth are levels, not switches.
+        {"SETD^f.1.gate.hold^0.30424", 0.30424, [](const GlobalFXModel& f) { return f.gateHold(); }},
+        {"SETD^f.1.gate.depth^0.5", 0.5, [](const GlobalFXModel& f) { return f.gateDepth(); }},
+        {"SETD^f.1.gate.bypass^1", 1.0, [](const GlobalFXModel& f) { return double(f.gateBypass()); }},
+        {"SETD^f.1.eq.bypass^1", 1.0, [](const GlobalFXModel& f) { return double(f.eqBypass()); }},
+        {"SETD^f.1.eq.hpf.freq^0.1", 0.1, [](const GlobalFXModel& f) { return f.eqFreq(4); }},
+        {"SETD^f.1.eq.lpf.freq^0.9", 0.9, [](const GlobalFXModel& f) { return f.eqFreq(5); }},
+        {"SETD^f.1.eq.b3.gain^0.7", 0.7, [](const GlobalFXModel& f) { return f.eqGain(2); }},
+        {"SETD^f.1.eq.b4.q^0.35", 0.35, [](const GlobalFXModel& f) { return f.eqQ(3); }},
+        // Not applied: another return, no number, the de-esser, paths too short.
+        {"SETD^f.2.mix^0.9", 0.25, [](const GlobalFXModel& f) { return f.gain(); }},
+        {"SETD^f.1.pan^left", 0.3, [](const GlobalFXModel& f) { return f.pan(); }},
+        {"SETD^f.1.pan^nan", 0.3, [](const GlobalFXModel& f) { return f.pan(); }},
+        {"SETD^f.1.eq.hpf.freq^inf", 0.1, [](const GlobalFXModel& f) { return f.eqFreq(4); }},
+        {"SETD^f.1.gate.hold^open", 0.30424, [](const GlobalFXModel& f) { return f.gateHold(); }},
+        {"SETD^f.1.deesser.freq^0.8", 0.0, [](const GlobalFXModel& f) { return f.dsFreq(); }},
+        {"SETD^f.1.eq.b1^0.8", 0.0, [](const GlobalFXModel& f) { return f.eqFreq(0); }},
+        {"SETD^f.1.eq.b5.freq^0.8", 0.1, [](const GlobalFXModel& f) { return f.eqFreq(4); }},
+        {"SETD^f.1.aux.3^1", 0.0, [](const GlobalFXModel& f) { return double(f.auxSendMute(3)); }},
+        {"SETD^f.1.dyn^1", 1.0, [](const GlobalFXModel& f) { return double(f.dynSoftKnee()); }},
+    };
+    for (const auto& c : cases) {
+        const QByteArray line(c.line);
+        fx.handleFxChannelParams(line.mid(7, 1).toInt(), line);
+        EXPECT_DOUBLE_EQ(c.read(fx), c.expected) << c.line;
+    }
+    EXPECT_TRUE(takeCommands().isEmpty());
+
+    fx.handleFxChannelParams(1, QByteArray("SETS^f.1.name^R\xc3\xa9verb") + '\0' + "junk");
+    EXPECT_EQ(fx.userName(), QStringLiteral("R\u00e9verb"));
+}
+
+TEST_F(MixerStripTest, EffectsReturnLinesReachTheChannelPresetUnderTheirKeys)
+{
+    GlobalFXModel& fx = *model->getFxChannelByIndex(1);
+    Preset* preset = fx.preset();
+    ASSERT_EQ(preset->selectedChannelIndex(), fx.channelIndex());
+    ASSERT_TRUE(preset->loadPresetFromJsonData(
+        QStringLiteral("Mine"),
+        QStringLiteral(R"({".eq.hpf.freq": 0, ".eq.prname": 0, ".eq.b2.slope": 0, ".eq.b1": 2,)"
+                       R"( ".dyn.gate": 0, ".gate.prname": 2, ".gate.hold": 3, ".eq.bypass": 0})"),
+        false));
+    QSignalSpy stored(&fx, &MixerChModel::eqValueChanged);
+
+    fx.handleEqCommands("hpf", "freq", "0.1");
+    fx.handleEqCommands("prname", "", "4");
+    fx.handleEqCommands("b2", "slope", "5");
+    fx.handleEqCommands("b1", "", "6");     // a band without its parameter: nothing
+    fx.handleEqCommands("b5", "freq", "7"); // no such band: nothing
+    fx.handleEqCommands("bypass", "", "1");
+    fx.handleDynCommands("gate", "8");
+    fx.handleGateCommands("prname", "9"); // the gate's preset words are not told
+    fx.handleGateCommands("hold", "x");   // no number: neither strip nor preset takes it
+
+    const QJsonObject data = preset->presetJsonData();
+    EXPECT_DOUBLE_EQ(data.value(QStringLiteral(".eq.hpf.freq")).toDouble(), 0.1);
+    EXPECT_DOUBLE_EQ(data.value(QStringLiteral(".eq.prname")).toDouble(), 4.0);
+    EXPECT_DOUBLE_EQ(data.value(QStringLiteral(".eq.b2.slope")).toDouble(), 5.0);
+    EXPECT_DOUBLE_EQ(data.value(QStringLiteral(".eq.b1")).toDouble(), 2.0);
+    EXPECT_DOUBLE_EQ(data.value(QStringLiteral(".eq.bypass")).toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(data.value(QStringLiteral(".dyn.gate")).toDouble(), 8.0);
+    EXPECT_DOUBLE_EQ(data.value(QStringLiteral(".gate.prname")).toDouble(), 2.0);
+    EXPECT_DOUBLE_EQ(data.value(QStringLiteral(".gate.hold")).toDouble(), 3.0); // no number: kept
+    EXPECT_FALSE(data.contains(QStringLiteral(".eq.b5.freq")));
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.at(0), (QList<QVariant>{4, QStringLiteral("freq"), 0.1, true}));
+    EXPECT_DOUBLE_EQ(fx.gateHold(), 0.30424);
+
+    // Another channel's report does not reach this preset.
+    preset->onParamChanged(fx.channelIndex() + 1, QStringLiteral(".eq.hpf.freq"), QStringLiteral("0.3"));
+    EXPECT_DOUBLE_EQ(preset->presetJsonData().value(QStringLiteral(".eq.hpf.freq")).toDouble(), 0.1);
+}
+
+TEST_F(MixerStripTest, AnEffectsReturnsLowPassIsTheMixersOwn)
+{
+    GlobalFXModel& fx = *model->getFxChannelByIndex(1);
+    fx.setEqFreq(5, 0.9);
+    EXPECT_TRUE(takeCommands().isEmpty());
+    EXPECT_DOUBLE_EQ(fx.eqFreq(5), 0.0);
+    fx.setEqFreq(4, 0.2);
+    EXPECT_EQ(takeCommands(), QList<QByteArray>{"SETD^f.1.eq.hpf.freq^0.2"});
+    fx.setEqFreq(5, 0.9, true, false);
+    EXPECT_DOUBLE_EQ(fx.eqFreq(5), 0.9);
 }
 
 // ---- Graphic equaliser ---------------------------------------------------------------------

@@ -1,0 +1,133 @@
+#include "MixerLineFuzzCheck.h"
+
+#include "Locations.h"
+#include "Model/GlobalFXModel.h"
+#include "Model/MixerChModel.h"
+#include "Model/MixerConnect.h"
+#include "Model/MixerModel.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace MixerLineFuzz {
+
+using Nestra::MixerModel;
+
+namespace {
+
+constexpr int StripCount = 24;
+constexpr int FirstEffectsReturn = 20;
+
+// Files that no mixer line may remove: one beside the data folder, one in it.
+QStringList sentinels(const QString& root)
+{
+    return {root + QStringLiteral("/outside"), root + QStringLiteral("/Ombrel/keep")};
+}
+
+} // namespace
+
+MixerLineFuzzer::MixerLineFuzzer()
+    : m_savedDataLocation(g_genericDataLocation)
+{
+    g_genericDataLocation = m_folder.path() + QStringLiteral("/Ombrel");
+    m_systemFolder = m_folder.path() + QStringLiteral("/MySystems/default");
+    QDir().mkpath(g_genericDataLocation + QStringLiteral("/ioNexa"));
+    for (const QString& path : sentinels(m_folder.path())) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write("keep");
+        }
+    }
+    m_model = std::make_unique<MixerModel>();
+}
+
+MixerLineFuzzer::~MixerLineFuzzer()
+{
+    m_model.reset();
+    g_genericDataLocation = m_savedDataLocation;
+}
+
+void MixerLineFuzzer::reset()
+{
+    QDir(m_systemFolder).removeRecursively();
+    QDir().mkpath(m_systemFolder);
+    m_model->finishLoading(m_systemFolder, MixerModel::RIVOC, true);
+}
+
+std::string MixerLineFuzzer::check(const std::uint8_t* data, std::size_t size)
+{
+    reset();
+    const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
+    Nestra::MixerConnect* link = m_model->mixerConnect();
+    for (const QByteArray& line : bytes.split('\n')) {
+        link->parseCommand(line);
+    }
+    // What the lines set reaches the strips on this thread, and may queue more.
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::processEvents();
+    }
+    const std::string model = checkModel();
+    return model.empty() ? checkFiles() : model;
+}
+
+std::string MixerLineFuzzer::checkModel() const
+{
+    if (m_model->channelModelCount() != StripCount) {
+        return "the model no longer has its 24 strips";
+    }
+    for (int i = 0; i < FirstEffectsReturn; ++i) {
+        const Nestra::MixerChModel* strip = m_model->getChModel(i);
+        if (!strip || strip->channelIndex() != i) {
+            return "input strip " + std::to_string(i) + " lost its channel index";
+        }
+    }
+    for (int k = 0; k < StripCount - FirstEffectsReturn; ++k) {
+        const Nestra::GlobalFXModel* fxReturn = m_model->getFxChannelByIndex(k);
+        if (!fxReturn || fxReturn->fxChannelIndex() != k) {
+            return "effects return " + std::to_string(k) + " lost its effects index";
+        }
+        if (fxReturn->fxType() < Nestra::FXChannel::FXReverb ||
+            fxReturn->fxType() > Nestra::FXChannel::FXRoom) {
+            return "effects return " + std::to_string(k) + " runs no known effect";
+        }
+        if (fxReturn->eqParams(6, QStringLiteral("freq")) != 0.0 ||
+            fxReturn->eqParams(-1, QStringLiteral("q")) != 1.0) {
+            return "effects return " + std::to_string(k) + " stored a band it does not have";
+        }
+    }
+    return {};
+}
+
+std::string MixerLineFuzzer::checkFiles() const
+{
+    for (const QString& path : sentinels(m_folder.path())) {
+        if (!QFileInfo::exists(path)) {
+            return "a line removed " + path.toStdString();
+        }
+    }
+    const QString devices = g_genericDataLocation + QStringLiteral("/ioNexa/");
+    const QString system = m_systemFolder + QLatin1Char('/');
+    QDirIterator it(m_folder.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!sentinels(m_folder.path()).contains(path) && !path.startsWith(devices) &&
+            !path.startsWith(system) &&
+            QFileInfo(path).fileName() != QLatin1String("lastMixerIPAndTypeFile.json")) {
+            return "a line made the file " + path.toStdString();
+        }
+    }
+    return {};
+}
+
+std::string checkLineBytes(const std::uint8_t* data, std::size_t size)
+{
+    // Lives as long as the process: the model's threads and queued events are never torn
+    // down behind the fuzzer's back, and nothing it holds counts as leaked at exit.
+    static MixerLineFuzzer* const fuzzer = new MixerLineFuzzer;
+    return fuzzer->check(data, size);
+}
+
+} // namespace MixerLineFuzz

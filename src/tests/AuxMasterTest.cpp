@@ -1,0 +1,181 @@
+#include "FakeMixer.h"
+#include "Locations.h"
+#include "MixerTestFixtures.h"
+#include "Model/AuxMasterModel.h"
+#include "Model/MasterAux.h"
+#include "Model/MixerConnect.h"
+#include "Model/MixerMeterFrame.h"
+#include "Model/MixerModel.h"
+#include "QtTestHelpers.h"
+#include "common/NetworkTargets.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace Nestra;
+using OmbrelTest::waitFor;
+
+// The aux masters of a mixer model with no mixer connected.
+class AuxMasterTest : public OfflineMixerTest
+{
+protected:
+    void SetUp() override
+    {
+        OfflineMixerTest::SetUp();
+        auxes = std::make_unique<MasterAux>(model.get());
+    }
+    void TearDown() override
+    {
+        auxes.reset();
+        OfflineMixerTest::TearDown();
+    }
+
+    AuxMasterModel& aux(int index) { return *auxes->auxChannels().at(index); }
+
+    std::unique_ptr<MasterAux> auxes;
+};
+
+TEST_F(AuxMasterTest, EightAuxMastersAreHandedToTheMixerModel)
+{
+    ASSERT_EQ(model->auxMasterModels().size(), MasterAux::AuxCount);
+    for (int k = 0; k < MasterAux::AuxCount; ++k) {
+        EXPECT_EQ(model->auxMasterModels().at(k)->auxIndex(), k);
+        EXPECT_EQ(model->auxMasterModels().at(k)->parent(), model.get());
+    }
+    EXPECT_TRUE(takeCommands().isEmpty());
+}
+
+TEST_F(AuxMasterTest, ALevelTakesWithTheEchoWhileTheSwitchesTakeAtOnce)
+{
+    AuxMasterModel& third = aux(3);
+    QSignalSpy gain(&third, &ChModel::gainChanged);
+    QSignalSpy mute(&third, &MixerChModel::muteChanged);
+
+    third.setGain(0.25);
+    third.setMute(true);
+    third.setMute(true);
+    third.setSolo(true, false, true);
+    EXPECT_EQ(takeCommands(), (QList<QByteArray>{"SETD^a.3.mix^0.25", "SETD^a.3.mute^1", "SETD^a.3.solo^1"}));
+    EXPECT_DOUBLE_EQ(third.gain(), 0.0);
+    EXPECT_EQ(gain.size(), 0);
+    EXPECT_TRUE(third.mute());
+    EXPECT_TRUE(third.property("mute").toBool()); // the screens read the aux master's own switch
+    third.setProperty("solo", false);             // and write it through its setter
+    EXPECT_EQ(takeCommands().last(), QByteArray("SETD^a.3.solo^0"));
+    EXPECT_EQ(mute.size(), 1);
+
+    // The link's echo is the mixer's line, applied by the aux-master list.
+    auxes->getAuxChannelCommands(3, QStringLiteral("mix"), QStringLiteral("0.25"));
+    EXPECT_DOUBLE_EQ(third.gain(), 0.25);
+    ASSERT_EQ(gain.size(), 1);
+    EXPECT_TRUE(gain.at(0).at(1).toBool());
+    EXPECT_TRUE(takeCommands().isEmpty());
+}
+
+TEST_F(AuxMasterTest, TheMixersAuxLinesReachTheirAuxMaster)
+{
+    const struct
+    {
+        int aux;
+        const char* param;
+        const char* value;
+        double gain;
+        bool mute;
+        bool solo;
+    } cases[] = {
+        {1, "mix", "0.5", 0.5, false, false}, {1, "mute", "2", 0.5, true, false},
+        {1, "solo", "1", 0.5, true, true},    {1, "mute", "0", 0.5, false, true},
+        {1, "mix", "loud", 0.5, false, true}, // no number: ignored, not 0
+        {1, "mute", "yes", 0.5, false, true}, {1, "pan", "0.1", 0.5, false, true},
+        {8, "mute", "1", 0.5, false, true}, // no ninth aux
+        {-1, "mute", "1", 0.5, false, true},
+    };
+    for (const auto& c : cases) {
+        auxes->getAuxChannelCommands(c.aux, QLatin1String(c.param), QLatin1String(c.value));
+        EXPECT_DOUBLE_EQ(aux(1).gain(), c.gain) << c.aux << c.param << c.value;
+        EXPECT_EQ(aux(1).mute(), c.mute) << c.aux << c.param << c.value;
+        EXPECT_EQ(aux(1).solo(), c.solo) << c.aux << c.param << c.value;
+    }
+    EXPECT_TRUE(takeCommands().isEmpty());
+}
+
+TEST_F(AuxMasterTest, MutingAllAuxesGivesBackEachMuteAfterwards)
+{
+    aux(2).setMute(true, true, false);
+    emit model->saveStateAndMuteAllAux();
+    for (AuxMasterModel* strip : auxes->auxChannels()) {
+        EXPECT_TRUE(strip->mute());
+    }
+    EXPECT_EQ(takeCommands().size(), MasterAux::AuxCount - 1); // aux 2 was muted already
+
+    emit model->restoreMutesForAllAux();
+    for (int k = 0; k < MasterAux::AuxCount; ++k) {
+        EXPECT_EQ(aux(k).mute(), k == 2) << k;
+    }
+}
+
+TEST_F(AuxMasterTest, ALoudspeakerShowsOnOneAuxOnly)
+{
+    QSignalSpy names(&aux(1), &AuxMasterModel::connectedSpeakerNameChanged);
+    auxes->updateSpeakerInfoOnAuxes(1, QStringLiteral("uid-7"), QStringLiteral("Wedge"),
+                                    QStringLiteral("w.png"));
+    auxes->updateSpeakerInfoOnAuxes(1, QStringLiteral("uid-7"), QStringLiteral("Wedge"),
+                                    QStringLiteral("w.png"));
+    EXPECT_EQ(names.size(), 1);
+    EXPECT_TRUE(aux(1).speakerConnected());
+
+    auxes->updateSpeakerInfoOnAuxes(4, QStringLiteral("uid-7"), QStringLiteral("Wedge"),
+                                    QStringLiteral("w.png"));
+    EXPECT_FALSE(aux(1).speakerConnected());
+    EXPECT_TRUE(aux(1).connectedSpeakerUID().isEmpty());
+    EXPECT_EQ(aux(4).connectedSpeakerImage(), QStringLiteral("w.png"));
+
+    auxes->updateSpeakerInfoOnAuxes(4, QString(), QString(), QString()); // it leaves
+    EXPECT_FALSE(aux(4).speakerConnected());
+    EXPECT_TRUE(aux(4).connectedSpeakerName().isEmpty());
+}
+
+using AuxMasterLinkTest = LinkedMixerTest;
+
+TEST_F(AuxMasterLinkTest, TheMixersLinesAndMetersReachTheAuxMastersOverTheLink)
+{
+    MasterAux auxes(model.get());
+    AuxMasterModel& second = *auxes.auxChannels().at(1);
+
+    // Four aux masters on a RivoB, one five-byte record each.
+    QByteArray frame("\x00\x00\x00\x00\x04\x00\x00\x00", 8);
+    frame +=
+        QByteArray("\x10\x00\x00\x00\x00\x20\x00\x00\x00\x00\x30\x00\x00\x00\x00\x40\x00\x00\x00\x00", 20);
+    fake.send("SETD^a.1.mute^1\nSETD^a.1.mix^0.3\n");
+    sendMeterFrame(frame);
+    ASSERT_TRUE(waitFor([&] { return second.vuPostFader() > 0.0; }));
+    EXPECT_TRUE(second.mute());
+    EXPECT_DOUBLE_EQ(second.gain(), 0.3);
+    EXPECT_DOUBLE_EQ(second.vuPostFader(), 0x20 * MixerMeterFrame::LevelScale);
+    EXPECT_DOUBLE_EQ(auxes.auxChannels().at(3)->vuPostFader(), 0x40 * MixerMeterFrame::LevelScale);
+
+    // The screens' level comes back from the link and takes.
+    second.setGain(0.123456789);
+    ASSERT_TRUE(waitFor([&] { return fake.received("SETD^a.1.mix^0.123457"); }));
+    EXPECT_TRUE(waitFor([&] { return second.gain() == 0.123457; }));
+}
+
+TEST_F(AuxMasterTest, ASnapshotCarriesTheAuxMastersOwnValues)
+{
+    aux(5).setConnectedSpeakerName(QStringLiteral("Wedge"));
+    aux(5).setMute(true, true, false);
+    const QVariantMap snapshot = aux(5).serialize().toMap();
+    EXPECT_EQ(snapshot.value(QStringLiteral("auxIndex")).toInt(), 5);
+    EXPECT_FALSE(snapshot.contains(QStringLiteral("objectName")));
+
+    aux(6).deserialize(snapshot);
+    EXPECT_EQ(aux(6).connectedSpeakerName(), QStringLiteral("Wedge"));
+    EXPECT_TRUE(aux(6).mute());
+    // Restored like a user's change: sent, on the restored aux index.
+    EXPECT_TRUE(takeCommands().contains("SETD^a.5.mute^1"));
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "FakeMixer.h"
+#include "Locations.h"
+#include "Model/MixerConnect.h"
+#include "Model/MixerModel.h"
+#include "QtTestHelpers.h"
+#include "common/NetworkTargets.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The application's data folder moved into a temporary folder while the object lives.
+class PrivateDataFolder
+{
+public:
+    PrivateDataFolder()
+        : m_saved(g_genericDataLocation)
+    {
+        g_genericDataLocation = m_folder.path() + QStringLiteral("/Ombrel");
+        QDir().mkpath(g_genericDataLocation + QStringLiteral("/ioNexa"));
+    }
+    ~PrivateDataFolder() { g_genericDataLocation = m_saved; }
+    PrivateDataFolder(const PrivateDataFolder&) = delete;
+    PrivateDataFolder& operator=(const PrivateDataFolder&) = delete;
+
+    bool isValid() const { return m_folder.isValid(); }
+    QString path() const { return m_folder.path(); }
+
+private:
+    QTemporaryDir m_folder;
+    QString m_saved;
+};
+
+// A mixer model with no mixer connected, in a private data folder; the fixture reads the
+// command lines the strips hand to the link.
+class OfflineMixerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dataFolder.isValid());
+        model = std::make_unique<Nestra::MixerModel>();
+        commands =
+            std::make_unique<QSignalSpy>(model->mixerConnect(), &Nestra::MixerConnect::requestAppendCommand);
+    }
+    void TearDown() override
+    {
+        commands.reset();
+        model.reset();
+    }
+
+    // Hands lines to the link's parser as if the mixer had sent them (the link does so with
+    // every line it sends) and applies what they report.
+    void echo(const QList<QByteArray>& lines)
+    {
+        for (const QByteArray& line : lines) {
+            model->mixerConnect()->parseCommand(line);
+        }
+        QCoreApplication::processEvents();
+    }
+    // The lines appended since the last call.
+    QList<QByteArray> takeCommands()
+    {
+        QList<QByteArray> lines;
+        for (const QList<QVariant>& args : *commands) {
+            lines.append(args.at(0).toByteArray());
+        }
+        commands->clear();
+        return lines;
+    }
+
+    PrivateDataFolder dataFolder;
+    std::unique_ptr<Nestra::MixerModel> model;
+    std::unique_ptr<QSignalSpy> commands;
+};
+
+// A mixer model in a private data folder whose link is connected to a fake mixer on
+// loopback that says it is a RivoB (four aux buses).
+class LinkedMixerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dataFolder.isValid());
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
+        Nestra::MixerLinkTimings timings;
+        timings.reconnectPauseMs = 50;
+        timings.sessionStartPauseMs = 50;
+        timings.allCommandsWindowMs = 300;
+        model = std::make_unique<Nestra::MixerModel>(timings);
+        model->connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return model->rivoModel() == Nestra::MixerModel::RIVOB; }));
+    }
+    void TearDown() override
+    {
+        model.reset();
+        Ombrel::NetworkTargets::clearOverrides();
+    }
+
+    // A meter frame ("VU2^" and the bytes in base64) from the mixer.
+    void sendMeterFrame(const QByteArray& bytes) { fake.send("VU2^" + bytes.toBase64() + "\n"); }
+
+    PrivateDataFolder dataFolder;
+    FakeMixer fake{"SETS^model^rivob\n"};
+    std::unique_ptr<Nestra::MixerModel> model;
+};
