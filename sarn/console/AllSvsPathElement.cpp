@@ -64,6 +64,14 @@ void AllSvsPathElement::unsubscribe(const OstString&)
     getConsole()->removeSubscription(subscriptionKey(getAddress(), getDeviceId()));
 }
 
+void AllSvsPathElement::setr(const OstString&)
+{
+    if (ConsoleCallback* subscription =
+            getConsole()->findSubscription(subscriptionKey(getAddress(), getDeviceId()))) {
+        subscription->responseReceived();
+    }
+}
+
 bool AllSvsPathElement::lock(const OstString& name)
 {
     return ConsoleLock::take(*getConsole(), deviceInterface(), LocalSVAddress(getAddress(), 0), true, name);

@@ -20,6 +20,9 @@ public:
     void listChildren(std::vector<OstString>& names, std::vector<OstString>& values) override;
     void subscribe(const OstString& name, bool throttled, const OstString& format) override;
     void unsubscribe(const OstString& name) override;
+    // Acknowledges the throttled subscription here, as on a single state variable, so that it
+    // never stays held after its first line.
+    void setr(const OstString& name) override;
     bool lock(const OstString& name) override;
     void unlock(const OstString& name) override;
 };

@@ -62,4 +62,12 @@ void AtPathElement::unsubscribe(const OstString&)
     getConsole()->removeSubscription(subscriptionKey(getAddress(), getDeviceId()));
 }
 
+void AtPathElement::setr(const OstString&)
+{
+    if (ConsoleCallback* subscription =
+            getConsole()->findSubscription(subscriptionKey(getAddress(), getDeviceId()))) {
+        subscription->responseReceived();
+    }
+}
+
 } // namespace Sarn

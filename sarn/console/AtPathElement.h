@@ -23,6 +23,9 @@ public:
     bool setValue(const OstString& value) override;
     void subscribe(const OstString& name, bool throttled, const OstString& format) override;
     void unsubscribe(const OstString& name) override;
+    // Acknowledges the throttled subscription here, as on a single state variable, so that it
+    // never stays held after its first line.
+    void setr(const OstString& name) override;
 };
 
 } // namespace Sarn

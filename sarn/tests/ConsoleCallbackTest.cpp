@@ -219,6 +219,34 @@ TEST_F(ConsoleCallbackTest, AnAttributeSubscriptionHearsOnlyItsOwnObject)
                                      "\n"});
 }
 
+TEST_F(ConsoleCallbackTest, WholeObjectAndAttributeSubscriptionsAreAcknowledgedToo)
+{
+    // Without an acknowledgement a throttled subscription here would hold every line after its first.
+    const std::string all = R"(\\Node\Peq\SV\*)";
+    subscribe(all, true);
+    setUnits(kQ, 1.5);
+    setUnits(kQ, 2.0);
+    setUnits(kQ, 3.0);
+    EXPECT_EQ(notifications(), Lines{R"(set "\\Node\Peq\SV\B_1_Q" "1.5")"
+                                     "\n"});
+    acknowledge(all);
+    EXPECT_EQ(notifications(), Lines{R"(set "\\Node\Peq\SV\B_1_Q" "3")"
+                                     "\n"});
+
+    const std::string flags = R"(\\Node\AT\Flags)";
+    subscribe(flags, true);
+    const LocalAttributeAddress node(LocalObjectAddress(svAddress(kGain).getObjectAddress().vdId, 0),
+                                     OstObject::FLAGS_ATTRIBUTE);
+    for (const char* value : {"5", "6", "7"}) {
+        deviceInterface().setAttributeValueFromString(node, value, internal);
+    }
+    EXPECT_EQ(notifications(), Lines{R"(set "\\Node\AT\Flags" "5")"
+                                     "\n"});
+    acknowledge(flags);
+    EXPECT_EQ(notifications(), Lines{R"(set "\\Node\AT\Flags" "7")"
+                                     "\n"});
+}
+
 TEST_F(ConsoleCallbackTest, ALoggedInUserHearsOnlyOfWhatItMaySee)
 {
     SecurityManager& users = device().getSecurityManager();
