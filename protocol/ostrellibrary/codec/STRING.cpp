@@ -3,6 +3,7 @@
 #include "ostrellibrary/codec/Utf8.h"
 #include "ostrellibrary/codec/Wire.h"
 
+#include <cstring>
 #include <cwchar>
 
 namespace ostrellibrary {
@@ -38,6 +39,66 @@ void forEachUnit(const std::string& text, Sink&& sink)
             sink(static_cast<std::uint16_t>(ReplacementMarker));
         }
     });
+}
+
+// Whether every byte of the text is ASCII: each is then one unit of the same value.
+bool isAscii(const std::string& text)
+{
+    const char* data = text.data();
+    std::size_t left = text.size();
+    for (; left >= 8; data += 8, left -= 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, data, 8);
+        if ((eight & 0x8080808080808080u) != 0) {
+            return false;
+        }
+    }
+    for (; left > 0; ++data, --left) {
+        if (static_cast<unsigned char>(*data) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::size_t countUnits(const std::string& text)
+{
+    std::size_t units = 0;
+    forEachUnit(text, [&units](std::uint16_t) { ++units; });
+    return units;
+}
+
+// Writes the wire form of a text of units units at data (room made beforehand).
+void storeUnits(const std::string& text, std::size_t units, bool ascii, unsigned char* data)
+{
+    Wire<std::uint16_t>::store(data, static_cast<std::uint16_t>(2 * units + 2));
+    data += 2;
+    if (ascii) {
+        const char* c = text.data();
+        const char* const end = c + text.size();
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        // Four characters at a time: each byte moves to the low byte of its big-endian unit.
+        for (; end - c >= 4; c += 4, data += 8) {
+            std::uint32_t four;
+            std::memcpy(&four, c, 4);
+            std::uint64_t units = four;
+            units = (units | (units << 16)) & 0x0000FFFF0000FFFFu;
+            units = (units | (units << 8)) & 0x00FF00FF00FF00FFu;
+            units <<= 8;
+            std::memcpy(data, &units, 8);
+        }
+#endif
+        for (; c != end; ++c, data += 2) {
+            data[0] = 0;
+            data[1] = static_cast<unsigned char>(*c);
+        }
+    } else {
+        forEachUnit(text, [&data](std::uint16_t unit) {
+            Wire<std::uint16_t>::store(data, unit);
+            data += 2;
+        });
+    }
+    Wire<std::uint16_t>::store(data, 0);
 }
 
 } // namespace
@@ -81,25 +142,31 @@ void STRING::toUpper()
 
 std::size_t STRING::getUnitCount() const
 {
-    std::size_t units = 0;
-    forEachUnit(_text, [&units](std::uint16_t) { ++units; });
-    return units;
+    return isAscii(_text) ? _text.size() : countUnits(_text);
 }
 
 void STRING::encode(ByteVector& out) const
 {
-    const std::size_t units = getUnitCount();
+    const bool ascii = isAscii(_text);
+    const std::size_t units = ascii ? _text.size() : countUnits(_text);
     if (units > MaxUnits) {
         throw NetworkExceptionImpl(ErrorText::TextTooLong);
     }
-    unsigned char* data = appendRoom(out, 2 * units + 4);
-    Wire<std::uint16_t>::store(data, static_cast<std::uint16_t>(2 * units + 2));
-    data += 2;
-    forEachUnit(_text, [&data](std::uint16_t unit) {
-        Wire<std::uint16_t>::store(data, unit);
-        data += 2;
-    });
-    Wire<std::uint16_t>::store(data, 0);
+    storeUnits(_text, units, ascii, appendRoom(out, 2 * units + 4));
+}
+
+unsigned char* STRING::writeTo(unsigned char* data, unsigned char* end) const
+{
+    const bool ascii = isAscii(_text);
+    const std::size_t units = ascii ? _text.size() : countUnits(_text);
+    if (units > MaxUnits) {
+        throw NetworkExceptionImpl(ErrorText::TextTooLong);
+    }
+    if (static_cast<std::size_t>(end - data) < 2 * units + 4) {
+        return nullptr;
+    }
+    storeUnits(_text, units, ascii, data);
+    return data + 2 * units + 4;
 }
 
 void STRING::decode(const ByteVector& bytes, std::size_t& position)

@@ -40,6 +40,8 @@ public:
 
     // Appends the wire form; throws NetworkException when the text exceeds MaxUnits.
     void encode(ByteVector& out) const;
+    // Writes the wire form at data when it fits before end (see Wire.h).
+    unsigned char* writeTo(unsigned char* data, unsigned char* end) const;
     // Reads the wire form at position (see Wire.h for the failure contract).
     void decode(const ByteVector& bytes, std::size_t& position);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ostrellibrary/codec/Wire.h"
 #include "ostrellibrary/messages/OstrelMessage.h"
 
 namespace ostrellibrary {
@@ -26,7 +27,29 @@ public:
     const Entry& getEntryAt(unsigned short index) const { return _entries->at(index); }
     const Container& getValueGroups() const { return *_entries; }
 
-    void encodePayload(ByteVector& out) const override { _entries->encode(out); }
+    // Makes room for the whole payload once, as long as the header says it is, and lets the entries
+    // write themselves in place; when they need more room than that, they are measured and written
+    // again.
+    void encodePayload(ByteVector& out) const override
+    {
+        const std::size_t start = out.size();
+        std::size_t room = storedPayloadLength();
+        try {
+            for (int attempt = 0; attempt < 2; ++attempt) {
+                unsigned char* data = appendRoom(out, room);
+                if (const unsigned char* written = _entries->writeTo(data, data + room)) {
+                    out.resize(start + static_cast<std::size_t>(written - data));
+                    return;
+                }
+                out.resize(start);
+                room = _entries->getSize();
+            }
+        } catch (...) {
+            out.resize(start);
+            throw;
+        }
+        _entries->encode(out);
+    }
     std::size_t calculatePayloadLength() const override { return _entries->getSize(); }
 
 protected:

@@ -3,6 +3,8 @@
 #include "ostrellibrary/values/BaseValueGroup.h"
 #include "ostrellibrary/values/DataTypeValueGroup.h"
 
+#include <type_traits>
+
 namespace ostrellibrary {
 
 // An id with a typed value: the id (UWord), the data type code (UByte), the value. Derived names
@@ -29,6 +31,22 @@ public:
         _value.encode(out);
     }
     std::size_t getSize() const override { return 2 + _value.getSize(); }
+    unsigned char* writeTo(unsigned char* data, unsigned char* end) const override
+    {
+        if constexpr (std::is_arithmetic_v<T>) {
+            // A number: the whole record in one step.
+            if (static_cast<std::size_t>(end - data) < 3 + sizeof(T)) {
+                return nullptr;
+            }
+            Wire<unsigned short>::store(data, getId());
+            data[2] = _value.getDataType();
+            Wire<T>::store(data + 3, _value.getValue());
+            return data + 3 + sizeof(T);
+        } else {
+            data = BaseValueGroup::writeTo(data, end);
+            return data != nullptr ? _value.DataTypeValueGroup<T>::writeTo(data, end) : nullptr;
+        }
+    }
     std::unique_ptr<BaseValueGroup> clone() const override
     {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));

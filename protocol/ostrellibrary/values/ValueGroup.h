@@ -3,6 +3,7 @@
 #include "ostrellibrary/codec/ByteVector.h"
 
 #include <cstddef>
+#include <cstring>
 
 namespace ostrellibrary {
 
@@ -17,6 +18,21 @@ public:
     virtual void decode(const ByteVector& bytes, std::size_t& position) = 0;
     // The record's wire size in bytes.
     virtual std::size_t getSize() const = 0;
+    // Writes the record at data when it fits before end and gives the byte after it; nullptr when
+    // it does not fit. Refuses what encode refuses. Records of the hot paths write in place; the
+    // others go through encode.
+    virtual unsigned char* writeTo(unsigned char* data, unsigned char* end) const
+    {
+        ByteVector bytes;
+        encode(bytes);
+        if (static_cast<std::size_t>(end - data) < bytes.size()) {
+            return nullptr;
+        }
+        if (!bytes.empty()) {
+            std::memcpy(data, bytes.data(), bytes.size());
+        }
+        return data + bytes.size();
+    }
 
 protected:
     ValueGroup() = default;

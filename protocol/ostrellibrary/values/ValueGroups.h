@@ -3,6 +3,7 @@
 #include "ostrellibrary/codec/ByteVector.h"
 
 #include <cstddef>
+#include <cstring>
 
 namespace ostrellibrary {
 
@@ -14,6 +15,20 @@ public:
     virtual void encode(ByteVector& out) const = 0;
     virtual void decode(const ByteVector& bytes, std::size_t& position) = 0;
     virtual std::size_t getSize() const = 0;
+    // Writes the list at data when it fits before end and gives the byte after it; nullptr when it
+    // does not fit (see ValueGroup::writeTo).
+    virtual unsigned char* writeTo(unsigned char* data, unsigned char* end) const
+    {
+        ByteVector bytes;
+        encode(bytes);
+        if (static_cast<std::size_t>(end - data) < bytes.size()) {
+            return nullptr;
+        }
+        if (!bytes.empty()) {
+            std::memcpy(data, bytes.data(), bytes.size());
+        }
+        return data + bytes.size();
+    }
 
 protected:
     ValueGroups() = default;

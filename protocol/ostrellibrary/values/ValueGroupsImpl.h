@@ -92,6 +92,17 @@ public:
             element->encode(out);
         }
     }
+    unsigned char* writeTo(unsigned char* data, unsigned char* end) const override
+    {
+        if (_elements.size() > MaxCount) {
+            throw NetworkExceptionImpl(ErrorText::TooManyEntries);
+        }
+        data = Wire<CountType>::writeTo(data, end, getCount());
+        for (auto element = _elements.begin(); data != nullptr && element != _elements.end(); ++element) {
+            data = (*element)->writeTo(data, end);
+        }
+        return data;
+    }
     // Appends the records it reads to those already held, each read by T's own decode.
     void decode(const ByteVector& bytes, std::size_t& position) override
     {
