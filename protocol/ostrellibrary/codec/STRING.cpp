@@ -173,29 +173,30 @@ void STRING::decode(const ByteVector& bytes, std::size_t& position)
 {
     std::size_t at = position;
     const auto length = readValue<std::uint16_t>(bytes, at);
-    // The unit count is worked out in 16 bits, so a length of 0 or 1 announces 65535 units.
-    const auto units = static_cast<std::uint16_t>((length & 0xFFFEu) / 2 - 1);
-    requireBytes(bytes, at, 2 * std::size_t{units} + 2);
+    const std::size_t units = unitCountOfLength(length);
+    requireBytes(bytes, at, 2 * units + 2);
+    *this = fromUnits(bytes.data() + at, units);
+    position = at + 2 * units + 2; // the terminator, whatever its value
+}
 
-    // Every unit is there (checked above): they are read in place.
-    const unsigned char* const data = bytes.data();
-    const auto unitAt = [data](std::size_t offset) {
-        return static_cast<std::uint32_t>((data[offset] << 8) | data[offset + 1]);
+STRING STRING::fromUnits(const unsigned char* data, std::size_t units)
+{
+    const auto unitAt = [data](std::size_t index) {
+        return static_cast<std::uint32_t>((data[2 * index] << 8) | data[2 * index + 1]);
     };
-    std::string text;
+    STRING result;
+    std::string& text = result._text;
     text.reserve(units);
     for (std::size_t i = 0; i < units; ++i) {
-        std::uint32_t unit = unitAt(at);
-        at += 2;
+        std::uint32_t unit = unitAt(i);
         if (unit < 0x80) {
             text += static_cast<char>(unit);
             continue;
         }
         if (isHighSurrogate(unit) && i + 1 < units) {
-            const std::uint32_t low = unitAt(at);
+            const std::uint32_t low = unitAt(i + 1);
             if (isLowSurrogate(low)) {
                 unit = 0x10000 + ((unit - HighSurrogateFirst) << 10) + (low - LowSurrogateFirst);
-                at += 2;
                 ++i;
             }
         }
@@ -204,9 +205,7 @@ void STRING::decode(const ByteVector& bytes, std::size_t& position)
         }
         toUTF8(unit, text);
     }
-    at += 2; // the terminator, whatever its value
-    _text = std::move(text);
-    position = at;
+    return result;
 }
 
 } // namespace ostrellibrary
