@@ -6,6 +6,10 @@
 #include <cstring>
 #include <cwchar>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace ostrellibrary {
 
 namespace {
@@ -68,36 +72,51 @@ std::size_t countUnits(const std::string& text)
     return units;
 }
 
+// Writes the units of an ASCII text at data, each byte in the low byte of its big-endian unit;
+// false, having written part of them, at a byte that is not ASCII.
+bool storeAsciiUnits(const char* text, std::size_t count, unsigned char* data)
+{
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; count >= 16; count -= 16, text += 16, data += 32) {
+        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+        if (_mm_movemask_epi8(sixteen) != 0) {
+            return false;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(data), _mm_unpacklo_epi8(zero, sixteen));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(data + 16), _mm_unpackhi_epi8(zero, sixteen));
+    }
+    if (count >= 8) {
+        const __m128i eight = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(text));
+        if (_mm_movemask_epi8(eight) != 0) {
+            return false;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(data), _mm_unpacklo_epi8(zero, eight));
+        count -= 8;
+        text += 8;
+        data += 16;
+    }
+#endif
+    for (; count > 0; --count, ++text, data += 2) {
+        const auto byte = static_cast<unsigned char>(*text);
+        if (byte >= 0x80) {
+            return false;
+        }
+        data[0] = 0;
+        data[1] = byte;
+    }
+    return true;
+}
+
 // Writes the wire form of a text of units units at data (room made beforehand).
-void storeUnits(const std::string& text, std::size_t units, bool ascii, unsigned char* data)
+void storeUnits(const std::string& text, std::size_t units, unsigned char* data)
 {
     Wire<std::uint16_t>::store(data, static_cast<std::uint16_t>(2 * units + 2));
     data += 2;
-    if (ascii) {
-        const char* c = text.data();
-        const char* const end = c + text.size();
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-        // Four characters at a time: each byte moves to the low byte of its big-endian unit.
-        for (; end - c >= 4; c += 4, data += 8) {
-            std::uint32_t four;
-            std::memcpy(&four, c, 4);
-            std::uint64_t units = four;
-            units = (units | (units << 16)) & 0x0000FFFF0000FFFFu;
-            units = (units | (units << 8)) & 0x00FF00FF00FF00FFu;
-            units <<= 8;
-            std::memcpy(data, &units, 8);
-        }
-#endif
-        for (; c != end; ++c, data += 2) {
-            data[0] = 0;
-            data[1] = static_cast<unsigned char>(*c);
-        }
-    } else {
-        forEachUnit(text, [&data](std::uint16_t unit) {
-            Wire<std::uint16_t>::store(data, unit);
-            data += 2;
-        });
-    }
+    forEachUnit(text, [&data](std::uint16_t unit) {
+        Wire<std::uint16_t>::store(data, unit);
+        data += 2;
+    });
     Wire<std::uint16_t>::store(data, 0);
 }
 
@@ -147,25 +166,38 @@ std::size_t STRING::getUnitCount() const
 
 void STRING::encode(ByteVector& out) const
 {
-    const bool ascii = isAscii(_text);
-    const std::size_t units = ascii ? _text.size() : countUnits(_text);
-    if (units > MaxUnits) {
-        throw NetworkExceptionImpl(ErrorText::TextTooLong);
+    // A text never has more units than bytes: room for that many is room enough.
+    const std::size_t start = out.size();
+    const std::size_t room = 2 * _text.size() + 4;
+    unsigned char* const data = appendRoom(out, room);
+    try {
+        const unsigned char* end = writeTo(data, data + room);
+        out.resize(start + static_cast<std::size_t>(end - data));
+    } catch (...) {
+        out.resize(start);
+        throw;
     }
-    storeUnits(_text, units, ascii, appendRoom(out, 2 * units + 4));
 }
 
 unsigned char* STRING::writeTo(unsigned char* data, unsigned char* end) const
 {
-    const bool ascii = isAscii(_text);
-    const std::size_t units = ascii ? _text.size() : countUnits(_text);
+    // Most texts are ASCII: one unit per byte, written in one pass that gives up at the first
+    // byte that is not.
+    const std::size_t bytes = _text.size();
+    const auto room = static_cast<std::size_t>(end - data);
+    if (bytes <= MaxUnits && room >= 2 * bytes + 4 && storeAsciiUnits(_text.data(), bytes, data + 2)) {
+        Wire<std::uint16_t>::store(data, static_cast<std::uint16_t>(2 * bytes + 2));
+        Wire<std::uint16_t>::store(data + 2 + 2 * bytes, 0);
+        return data + 2 * bytes + 4;
+    }
+    const std::size_t units = getUnitCount();
     if (units > MaxUnits) {
         throw NetworkExceptionImpl(ErrorText::TextTooLong);
     }
-    if (static_cast<std::size_t>(end - data) < 2 * units + 4) {
+    if (room < 2 * units + 4) {
         return nullptr;
     }
-    storeUnits(_text, units, ascii, data);
+    storeUnits(_text, units, data);
     return data + 2 * units + 4;
 }
 

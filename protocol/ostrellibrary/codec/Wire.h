@@ -59,10 +59,21 @@ struct Wire<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool
     // Writes the value's Width bytes at data, most significant first.
     static void store(unsigned char* data, T value)
     {
-        const auto bits = static_cast<Unsigned>(value);
+        auto bits = static_cast<Unsigned>(value);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        if constexpr (Width == 2) {
+            bits = __builtin_bswap16(bits);
+        } else if constexpr (Width == 4) {
+            bits = __builtin_bswap32(bits);
+        } else if constexpr (Width == 8) {
+            bits = __builtin_bswap64(bits);
+        }
+        std::memcpy(data, &bits, Width);
+#else
         for (std::size_t i = 0; i < Width; ++i) {
             data[i] = static_cast<unsigned char>(bits >> (8 * (Width - 1 - i)));
         }
+#endif
     }
     static unsigned char* writeTo(unsigned char* data, unsigned char* end, T value)
     {

@@ -95,6 +95,8 @@ void ObjectSVTable::decode(const ByteVector& bytes, std::size_t& position)
         _entries.resize(entriesBefore + available / SmallestEntry);
         std::uint32_t* const firstEntry = _entries.data();
         std::uint32_t* entry = firstEntry + entriesBefore;
+        // An entry's offset in _bytes, once the bytes read are appended there: its address less this.
+        const std::uintptr_t offsetBias = reinterpret_cast<std::uintptr_t>(start) - base;
         for (std::size_t i = 0; i < objectCount; ++i) {
             if (end - at < 6) {
                 tooShort();
@@ -102,23 +104,28 @@ void ObjectSVTable::decode(const ByteVector& bytes, std::size_t& position)
             Object object{load32(at), static_cast<std::uint32_t>(entry - firstEntry), 0};
             const std::size_t entryCount = load16(at + 4);
             at += 6;
-            for (std::size_t j = 0; j < entryCount; ++j) {
-                if (end - at < 3) {
-                    tooShort();
-                }
-                const unsigned char dataType = at[2];
-                at += 3;
-                std::size_t width = Widths.widths[dataType];
-                if (width > LargestFixed) {
+            for (std::size_t j = entryCount; j != 0; --j) {
+                std::size_t width;
+                if (end - at >= 3 + LargestFixed && (width = Widths.widths[at[2]]) <= LargestFixed) {
+                    at += 3; // a fixed-size value, all of whose bytes are there
+                } else {
+                    if (end - at < 3) {
+                        tooShort();
+                    }
+                    const unsigned char dataType = at[2];
+                    at += 3;
+                    width = Widths.widths[dataType];
                     if (width == Unknown) {
                         continue; // dropped
                     }
-                    width = variableWidth(dataType, at, end);
+                    if (width == Variable) {
+                        width = variableWidth(dataType, at, end);
+                    }
+                    if (static_cast<std::size_t>(end - at) < width) {
+                        tooShort();
+                    }
                 }
-                if (static_cast<std::size_t>(end - at) < width) {
-                    tooShort();
-                }
-                *entry++ = static_cast<std::uint32_t>(base + static_cast<std::size_t>(at - start));
+                *entry++ = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(at) - offsetBias);
                 at += width;
             }
             object.count = static_cast<std::uint32_t>(entry - firstEntry) - object.first;

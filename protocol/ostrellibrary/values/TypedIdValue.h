@@ -19,7 +19,14 @@ public:
     explicit TypedIdValue(unsigned short id = 0, unsigned char dataType = 0, T value = T())
         : BaseValueGroup(id)
         , _value(dataType, std::move(value))
-    {}
+    {
+        if constexpr (std::is_arithmetic_v<T>) {
+            static_assert(3 + sizeof(T) <= LargestFixedWireSize, "a number's record fits the kept form");
+            unsigned char wire[sizeof(T)];
+            Wire<T>::store(wire, _value.getValue());
+            keepFixedWireForm(dataType, wire, sizeof(T));
+        }
+    }
 
     const T& getValue() const { return _value.getValue(); }
     const DataTypeValueGroup<T>& getDataTypeValueGroup() const { return _value; }
