@@ -6,35 +6,44 @@
 #include "ostrellibrary/values/SVInfo.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace ostrellibrary {
 
 namespace {
 
-// What the data type code says of the value's width, by code: the width of a fixed-size value,
-// Variable for the texts and blocks (their length field says), Unknown for codes without a reading.
-constexpr unsigned char Variable = 0xFE;
-constexpr unsigned char Unknown = 0xFF;
-constexpr unsigned char LargestFixed = 8;
+// What the data type code says of the value's width: the width of a fixed-size value, Variable
+// for the texts and blocks (their length field says), Unknown for codes without a reading. The
+// widths of codes 0 to 15 are packed four bits each into one word, so that finding an entry's
+// width, on which the next entry's place depends, takes a shift and no further memory read.
+constexpr unsigned Variable = 0xE;
+constexpr unsigned Unknown = 0xF;
+constexpr unsigned LargestFixed = 8;
 
-struct WidthTable
+constexpr std::uint64_t packWidths()
 {
-    unsigned char widths[256];
-    constexpr WidthTable()
-        : widths()
-    {
-        for (unsigned char& width : widths) {
-            width = Unknown;
-        }
-        widths[Byte] = widths[UByte] = 1;
-        widths[Word] = widths[UWord] = 2;
-        widths[Long] = widths[ULong] = widths[Float32] = 4;
-        widths[Float64] = widths[Long64] = widths[ULong64] = 8;
-        widths[String] = widths[Block] = widths[BigBlock] = Variable;
+    unsigned widths[16] = {};
+    for (unsigned& width : widths) {
+        width = Unknown;
     }
-};
-constexpr WidthTable Widths;
+    widths[Byte] = widths[UByte] = 1;
+    widths[Word] = widths[UWord] = 2;
+    widths[Long] = widths[ULong] = widths[Float32] = 4;
+    widths[Float64] = widths[Long64] = widths[ULong64] = 8;
+    widths[String] = widths[Block] = widths[BigBlock] = Variable;
+    std::uint64_t packed = 0;
+    for (unsigned code = 0; code < 16; ++code) {
+        packed |= std::uint64_t{widths[code]} << (4 * code);
+    }
+    return packed;
+}
+constexpr std::uint64_t PackedWidths = packWidths();
+
+unsigned widthOf(unsigned char dataType)
+{
+    return dataType < 16 ? static_cast<unsigned>(PackedWidths >> (4 * dataType)) & 0xF : Unknown;
+}
 
 // The smallest wire sizes of an object (address and entry count) and of a kept entry (id, code
 // and a value of at least one byte): the bounds of what a payload can hold.
@@ -69,111 +78,231 @@ std::size_t variableWidth(unsigned char dataType, const unsigned char* value, co
     return field + (dataType == BigBlock ? std::size_t{load32(value)} : std::size_t{load16(value)});
 }
 
+// The number of words that hold bytes bytes.
+std::size_t wordsFor(std::size_t bytes)
+{
+    return (bytes + sizeof(std::uint32_t) - 1) / sizeof(std::uint32_t);
+}
+
+// The value of an entry as the record of its type holds it.
+template <class T>
+T readEntryValue(const SVValueView& entry)
+{
+    if constexpr (std::is_same_v<T, STRING>) {
+        return entry.toText();
+    } else if constexpr (std::is_base_of_v<BLOCK, T>) {
+        return T(entry.toBytes());
+    } else if constexpr (std::is_floating_point_v<T>) {
+        using Bits = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
+        const Bits bits = Wire<Bits>::fromBigEndian(entry.getWireValue());
+        T value;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    } else {
+        return static_cast<T>(Wire<T>::fromBigEndian(entry.getWireValue()));
+    }
+}
+
+// Reads the entry at at with every bound checked (a text, a block, a code without a reading, or
+// an entry near the end of the bytes): records its value's offset at entry unless it is dropped,
+// and gives the place of the next entry.
+const unsigned char* readOther(const unsigned char* at, const unsigned char* end, std::uint32_t*& entry,
+                               std::uintptr_t offsetBias)
+{
+    if (end - at < 3) {
+        tooShort();
+    }
+    const unsigned char dataType = at[2];
+    const unsigned char* const value = at + 3;
+    std::size_t width = widthOf(dataType);
+    if (width == Unknown) {
+        return value; // dropped
+    }
+    if (width == Variable) {
+        width = variableWidth(dataType, value, end);
+    }
+    if (static_cast<std::size_t>(end - value) < width) {
+        tooShort();
+    }
+    *entry++ = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(value) - offsetBias);
+    return value + width;
+}
+
 } // namespace
 
+ObjectSVTable::ObjectSVTable(const ObjectSVTable& other)
+    : _objectCount(other._objectCount)
+    , _entryCount(other._entryCount)
+    , _bytesAt(other._bytesAt)
+    , _byteCount(other._byteCount)
+{
+    if (other._storage) {
+        const std::size_t words = _bytesAt + wordsFor(_byteCount);
+        _storage.reset(new std::uint32_t[words]);
+        std::memcpy(_storage.get(), other._storage.get(), words * sizeof(std::uint32_t));
+    }
+}
+
+ObjectSVTable& ObjectSVTable::operator=(const ObjectSVTable& other)
+{
+    if (this != &other) {
+        *this = ObjectSVTable(other);
+    }
+    return *this;
+}
+
 void ObjectSVTable::decode(const ByteVector& bytes, std::size_t& position)
+{
+    if (!_storage) {
+        decodeFirst(bytes, position);
+        return;
+    }
+    ObjectSVTable more;
+    std::size_t at = position;
+    more.decodeFirst(bytes, at);
+    append(more);
+    position = at;
+}
+
+void ObjectSVTable::decodeFirst(const ByteVector& bytes, std::size_t& position)
 {
     if (position > bytes.size()) {
         tooShort();
     }
     const unsigned char* const start = bytes.data() + position;
     const unsigned char* const end = bytes.data() + bytes.size();
-    const std::size_t objectsBefore = _objects.size();
-    const std::size_t entriesBefore = _entries.size();
-    const std::size_t base = _bytes.size();
-    try {
-        const unsigned char* at = start;
-        if (end - at < 2) {
+    const unsigned char* at = start;
+    if (end - at < 2) {
+        tooShort();
+    }
+    const std::size_t objectCount = load16(at);
+    at += 2;
+    if (objectCount > static_cast<std::size_t>(end - at) / SmallestObject) {
+        tooShort(); // the objects cannot all be there
+    }
+    // One block with room for the objects, for as many entries as the bytes can hold and for the
+    // bytes themselves; filled through pointers, left uninitialised where nothing is read.
+    const std::size_t entryRoom = static_cast<std::size_t>(end - at) / SmallestEntry;
+    const std::size_t bytesAt = ObjectWords * objectCount + entryRoom;
+    std::unique_ptr<std::uint32_t[]> storage(
+        new std::uint32_t[bytesAt + wordsFor(static_cast<std::size_t>(end - start))]);
+    std::uint32_t* object = storage.get();
+    std::uint32_t* const firstEntry = object + ObjectWords * objectCount;
+    std::uint32_t* entry = firstEntry;
+    // An entry's offset among the bytes: its address less this.
+    const auto offsetBias = reinterpret_cast<std::uintptr_t>(start);
+    for (std::size_t i = 0; i < objectCount; ++i, object += ObjectWords) {
+        if (end - at < 6) {
             tooShort();
         }
-        const std::size_t objectCount = load16(at);
-        at += 2;
-        const auto available = static_cast<std::size_t>(end - at);
-        _objects.reserve(objectsBefore + std::min(objectCount, available / SmallestObject));
-        // Room for as many entries as the bytes can hold, filled through a pointer and cut back to
-        // what was read at the end.
-        _entries.resize(entriesBefore + available / SmallestEntry);
-        std::uint32_t* const firstEntry = _entries.data();
-        std::uint32_t* entry = firstEntry + entriesBefore;
-        // An entry's offset in _bytes, once the bytes read are appended there: its address less this.
-        const std::uintptr_t offsetBias = reinterpret_cast<std::uintptr_t>(start) - base;
-        for (std::size_t i = 0; i < objectCount; ++i) {
-            if (end - at < 6) {
-                tooShort();
-            }
-            Object object{load32(at), static_cast<std::uint32_t>(entry - firstEntry), 0};
-            const std::size_t entryCount = load16(at + 4);
-            at += 6;
-            for (std::size_t j = entryCount; j != 0; --j) {
-                std::size_t width;
-                if (end - at >= 3 + LargestFixed && (width = Widths.widths[at[2]]) <= LargestFixed) {
-                    at += 3; // a fixed-size value, all of whose bytes are there
+        object[Address] = load32(at);
+        object[First] = static_cast<std::uint32_t>(entry - firstEntry);
+        const std::size_t entryCount = load16(at + 4);
+        at += 6;
+        for (std::size_t j = entryCount; j != 0; --j) {
+            if (end - at >= 3 + LargestFixed) {
+                // A fixed-size value, all of whose bytes are there. The next entry's place is
+                // chosen by a branch on the code rather than computed from it, so that the
+                // processor can go on to the next entry before this one's code has been read.
+                const unsigned char* const value = at + 3;
+                const unsigned char dataType = at[2];
+                if (dataType == Float32 || dataType == Long || dataType == ULong) {
+                    at = value + 4;
+                } else if (dataType == UWord || dataType == Word) {
+                    at = value + 2;
+                } else if (dataType == Float64 || dataType == Long64 || dataType == ULong64) {
+                    at = value + 8;
+                } else if (dataType == UByte || dataType == Byte) {
+                    at = value + 1;
                 } else {
-                    if (end - at < 3) {
-                        tooShort();
-                    }
-                    const unsigned char dataType = at[2];
-                    at += 3;
-                    width = Widths.widths[dataType];
-                    if (width == Unknown) {
-                        continue; // dropped
-                    }
-                    if (width == Variable) {
-                        width = variableWidth(dataType, at, end);
-                    }
-                    if (static_cast<std::size_t>(end - at) < width) {
-                        tooShort();
-                    }
+                    at = readOther(at, end, entry, offsetBias);
+                    continue;
                 }
-                *entry++ = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(at) - offsetBias);
-                at += width;
+                *entry++ = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(value) - offsetBias);
+            } else {
+                at = readOther(at, end, entry, offsetBias);
             }
-            object.count = static_cast<std::uint32_t>(entry - firstEntry) - object.first;
-            _objects.push_back(object);
         }
-        _entries.resize(static_cast<std::size_t>(entry - firstEntry));
-        _bytes.insert(_bytes.end(), start, at);
-        position += static_cast<std::size_t>(at - start);
-    } catch (...) {
-        _objects.resize(objectsBefore);
-        _entries.resize(entriesBefore);
-        throw;
+        object[Count] = static_cast<std::uint32_t>(entry - firstEntry) - object[First];
     }
+    const auto byteCount = static_cast<std::size_t>(at - start);
+    std::memcpy(storage.get() + bytesAt, start, byteCount);
+    _storage = std::move(storage);
+    _objectCount = objectCount;
+    _entryCount = static_cast<std::size_t>(entry - firstEntry);
+    _bytesAt = bytesAt;
+    _byteCount = byteCount;
+    position += byteCount;
+}
+
+void ObjectSVTable::append(const ObjectSVTable& other)
+{
+    const std::size_t objectCount = _objectCount + other._objectCount;
+    const std::size_t entryCount = _entryCount + other._entryCount;
+    const std::size_t bytesAt = ObjectWords * objectCount + entryCount;
+    const std::size_t byteCount = _byteCount + other._byteCount;
+    std::unique_ptr<std::uint32_t[]> storage(new std::uint32_t[bytesAt + wordsFor(byteCount)]);
+    std::uint32_t* object = storage.get();
+    std::memcpy(object, _storage.get(), ObjectWords * _objectCount * sizeof(std::uint32_t));
+    object += ObjectWords * _objectCount;
+    for (std::size_t i = 0; i < other._objectCount; ++i, object += ObjectWords) {
+        const std::uint32_t* from = other._storage.get() + ObjectWords * i;
+        object[Address] = from[Address];
+        object[First] = from[First] + static_cast<std::uint32_t>(_entryCount);
+        object[Count] = from[Count];
+    }
+    std::uint32_t* entry = object;
+    std::memcpy(entry, entries(), _entryCount * sizeof(std::uint32_t));
+    entry += _entryCount;
+    for (std::size_t i = 0; i < other._entryCount; ++i) {
+        *entry++ = other.entries()[i] + static_cast<std::uint32_t>(_byteCount);
+    }
+    auto* const copied = reinterpret_cast<unsigned char*>(storage.get() + bytesAt);
+    std::memcpy(copied, bytes(), _byteCount);
+    std::memcpy(copied + _byteCount, other.bytes(), other._byteCount);
+    _storage = std::move(storage);
+    _objectCount = objectCount;
+    _entryCount = entryCount;
+    _bytesAt = bytesAt;
+    _byteCount = byteCount;
 }
 
 SVValueView ObjectSVTable::view(std::size_t entry) const
 {
-    const unsigned char* const value = _bytes.data() + _entries[entry];
+    const unsigned char* const value = bytes() + entries()[entry];
     return SVValueView(load16(value - 3), value[-1], value);
 }
 
-const ObjectSVTable::Object& ObjectSVTable::objectAt(std::size_t object) const
+const std::uint32_t* ObjectSVTable::objectAt(std::size_t object) const
 {
-    return _objects.at(object);
+    if (object >= _objectCount) {
+        throw std::out_of_range("ObjectSVTable: no such object");
+    }
+    return _storage.get() + ObjectWords * object;
 }
 
 SVValueView ObjectSVTable::getEntry(std::size_t object, std::size_t entry) const
 {
-    const Object& found = objectAt(object);
-    if (entry >= found.count) {
+    const std::uint32_t* const found = objectAt(object);
+    if (entry >= found[Count]) {
         throw std::out_of_range("ObjectSVTable::getEntry: no such entry");
     }
-    return view(found.first + entry);
+    return view(found[First] + entry);
 }
 
 void ObjectSVTable::build(ObjectSVCollection& collection) const
 {
-    for (const Object& object : _objects) {
+    for (std::size_t object = 0; object < _objectCount; ++object) {
+        const std::uint32_t* const found = objectAt(object);
         SVValueList values;
-        for (std::size_t i = object.first; i < object.first + object.count; ++i) {
+        for (std::size_t i = found[First]; i < found[First] + found[Count]; ++i) {
             const SVValueView entry = view(i);
             visitDataType(entry.getDataType(), [&](auto tag) {
                 using T = typename decltype(tag)::type;
-                std::size_t position = _entries[i];
-                values.emplace<SVInfo<T>>(entry.getId(), entry.getDataType(), readValue<T>(_bytes, position));
+                values.emplace<SVInfo<T>>(entry.getId(), entry.getDataType(), readEntryValue<T>(entry));
             });
         }
-        collection.addItem(ObjectSVCollection::Item(object.address, std::move(values)));
+        collection.addItem(ObjectSVCollection::Item(found[Address], std::move(values)));
     }
 }
 

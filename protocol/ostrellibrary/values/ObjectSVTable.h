@@ -6,7 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace ostrellibrary {
 
@@ -23,13 +23,19 @@ namespace ostrellibrary {
 class ObjectSVTable
 {
 public:
+    ObjectSVTable() = default;
+    ObjectSVTable(const ObjectSVTable& other);
+    ObjectSVTable& operator=(const ObjectSVTable& other);
+    ObjectSVTable(ObjectSVTable&&) noexcept = default;
+    ObjectSVTable& operator=(ObjectSVTable&&) noexcept = default;
+
     // Reads a payload at position, appends its objects and entries and advances position.
     void decode(const ByteVector& bytes, std::size_t& position);
 
-    std::size_t getObjectCount() const { return _objects.size(); }
+    std::size_t getObjectCount() const { return _objectCount; }
     // These take an object index; std::out_of_range past the end.
-    unsigned int getObjectAddress(std::size_t object) const { return objectAt(object).address; }
-    std::size_t getEntryCount(std::size_t object) const { return objectAt(object).count; }
+    unsigned int getObjectAddress(std::size_t object) const { return objectAt(object)[Address]; }
+    std::size_t getEntryCount(std::size_t object) const { return objectAt(object)[Count]; }
     // The entry of an object; std::out_of_range past either end.
     SVValueView getEntry(std::size_t object, std::size_t entry) const;
 
@@ -37,18 +43,36 @@ public:
     void build(ObjectSVCollection& collection) const;
 
 private:
-    struct Object
+    // An object is three words: its address, the index of its first entry and its entry count.
+    enum ObjectWord
     {
-        std::uint32_t address;
-        std::uint32_t first; // index of the first entry
-        std::uint32_t count;
+        Address,
+        First,
+        Count,
+        ObjectWords
     };
-    const Object& objectAt(std::size_t object) const;
+
+    // Reads a payload into this empty table.
+    void decodeFirst(const ByteVector& bytes, std::size_t& position);
+    // Appends the objects and entries of other, whose bytes follow these.
+    void append(const ObjectSVTable& other);
+
+    const std::uint32_t* objectAt(std::size_t object) const;
+    const std::uint32_t* entries() const { return _storage.get() + ObjectWords * _objectCount; }
+    const unsigned char* bytes() const
+    {
+        return reinterpret_cast<const unsigned char*>(_storage.get() + _bytesAt);
+    }
     SVValueView view(std::size_t entry) const;
 
-    ByteVector _bytes;
-    std::vector<Object> _objects;
-    std::vector<std::uint32_t> _entries; // the offset of each entry's value in _bytes
+    // One block: the objects, the entries (each the offset of its value among the bytes; an
+    // entry's id and code are the three bytes before its value), then a copy of the payload bytes
+    // read, at word _bytesAt.
+    std::unique_ptr<std::uint32_t[]> _storage;
+    std::size_t _objectCount = 0;
+    std::size_t _entryCount = 0;
+    std::size_t _bytesAt = 0;
+    std::size_t _byteCount = 0;
 };
 
 } // namespace ostrellibrary

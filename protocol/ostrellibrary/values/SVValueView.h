@@ -23,6 +23,8 @@ public:
 
     unsigned short getId() const { return _id; }
     unsigned char getDataType() const { return _dataType; }
+    // The value's wire form (after the code).
+    const unsigned char* getWireValue() const { return _value; }
 
     // The integer codes: the value, signed or unsigned as its code says (ULong64 as its bits).
     std::int64_t toInteger() const;
