@@ -59,21 +59,8 @@ struct Wire<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool
     // Writes the value's Width bytes at data, most significant first.
     static void store(unsigned char* data, T value)
     {
-        auto bits = static_cast<Unsigned>(value);
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-        if constexpr (Width == 2) {
-            bits = __builtin_bswap16(bits);
-        } else if constexpr (Width == 4) {
-            bits = __builtin_bswap32(bits);
-        } else if constexpr (Width == 8) {
-            bits = __builtin_bswap64(bits);
-        }
+        const Unsigned bits = inWireOrder(static_cast<Unsigned>(value));
         std::memcpy(data, &bits, Width);
-#else
-        for (std::size_t i = 0; i < Width; ++i) {
-            data[i] = static_cast<unsigned char>(bits >> (8 * (Width - 1 - i)));
-        }
-#endif
     }
     static unsigned char* writeTo(unsigned char* data, unsigned char* end, T value)
     {
@@ -94,22 +81,32 @@ struct Wire<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool
     {
         Unsigned bits;
         std::memcpy(&bits, data, Width);
+        return inWireOrder(bits);
+    }
+    // The bits in the other of memory order and wire order (most significant byte first): the
+    // same step turns a value into its wire form and a wire form into its value.
+    static Unsigned inWireOrder(Unsigned bits)
+    {
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
         if constexpr (Width == 2) {
-            bits = __builtin_bswap16(bits);
+            return __builtin_bswap16(bits);
         } else if constexpr (Width == 4) {
-            bits = __builtin_bswap32(bits);
+            return __builtin_bswap32(bits);
         } else if constexpr (Width == 8) {
-            bits = __builtin_bswap64(bits);
+            return __builtin_bswap64(bits);
         }
-#elif !defined(__BYTE_ORDER__)
+        return bits;
+#elif defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+        return bits;
+#else
+        unsigned char bytes[Width];
+        std::memcpy(bytes, &bits, Width);
         std::uint64_t ordered = 0;
         for (std::size_t i = 0; i < Width; ++i) {
-            ordered = (ordered << 8) | data[i];
+            ordered = (ordered << 8) | bytes[i];
         }
-        bits = static_cast<Unsigned>(ordered);
+        return static_cast<Unsigned>(ordered);
 #endif
-        return bits;
     }
     static constexpr std::size_t size(T)
     {
@@ -160,6 +157,21 @@ struct Wire<T, std::enable_if_t<std::is_class_v<T>>>
     }
     static std::size_t size(const T& value) { return value.getSize(); }
 };
+
+// writeTo for a value that only has encode: encoded into a scratch buffer, then copied.
+template <class T>
+unsigned char* writeThroughEncode(const T& value, unsigned char* data, unsigned char* end)
+{
+    ByteVector bytes;
+    value.encode(bytes);
+    if (static_cast<std::size_t>(end - data) < bytes.size()) {
+        return nullptr;
+    }
+    if (!bytes.empty()) {
+        std::memcpy(data, bytes.data(), bytes.size());
+    }
+    return data + bytes.size();
+}
 
 // Shorthands that deduce the type.
 template <class T>

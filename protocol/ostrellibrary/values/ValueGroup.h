@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ostrellibrary/codec/ByteVector.h"
+#include "ostrellibrary/codec/Wire.h"
 
 #include <cstddef>
-#include <cstring>
 
 namespace ostrellibrary {
 
@@ -23,15 +23,7 @@ public:
     // others go through encode.
     virtual unsigned char* writeTo(unsigned char* data, unsigned char* end) const
     {
-        ByteVector bytes;
-        encode(bytes);
-        if (static_cast<std::size_t>(end - data) < bytes.size()) {
-            return nullptr;
-        }
-        if (!bytes.empty()) {
-            std::memcpy(data, bytes.data(), bytes.size());
-        }
-        return data + bytes.size();
+        return writeThroughEncode(*this, data, end);
     }
 
 protected:
