@@ -218,8 +218,14 @@ STRING STRING::fromUnits(const unsigned char* data, std::size_t units)
     };
     STRING result;
     std::string& text = result._text;
-    text.reserve(units);
-    for (std::size_t i = 0; i < units; ++i) {
+    // The leading run of ASCII units straight into place; the rest, if any, unit by unit.
+    text.resize(units);
+    std::size_t i = 0;
+    for (; i < units && data[2 * i] == 0 && data[2 * i + 1] < 0x80; ++i) {
+        text[i] = static_cast<char>(data[2 * i + 1]);
+    }
+    text.resize(i);
+    for (; i < units; ++i) {
         std::uint32_t unit = unitAt(i);
         if (unit < 0x80) {
             text += static_cast<char>(unit);

@@ -267,27 +267,14 @@ void ObjectSVTable::append(const ObjectSVTable& other)
     _byteCount = byteCount;
 }
 
-SVValueView ObjectSVTable::view(std::size_t entry) const
+void ObjectSVTable::noSuchObject()
 {
-    const unsigned char* const value = bytes() + entries()[entry];
-    return SVValueView(load16(value - 3), value[-1], value);
+    throw std::out_of_range("ObjectSVTable: no such object");
 }
 
-const std::uint32_t* ObjectSVTable::objectAt(std::size_t object) const
+void ObjectSVTable::noSuchEntry()
 {
-    if (object >= _objectCount) {
-        throw std::out_of_range("ObjectSVTable: no such object");
-    }
-    return _storage.get() + ObjectWords * object;
-}
-
-SVValueView ObjectSVTable::getEntry(std::size_t object, std::size_t entry) const
-{
-    const std::uint32_t* const found = objectAt(object);
-    if (entry >= found[Count]) {
-        throw std::out_of_range("ObjectSVTable::getEntry: no such entry");
-    }
-    return view(found[First] + entry);
+    throw std::out_of_range("ObjectSVTable: no such entry");
 }
 
 void ObjectSVTable::build(ObjectSVCollection& collection) const

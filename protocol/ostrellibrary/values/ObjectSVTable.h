@@ -37,7 +37,14 @@ public:
     unsigned int getObjectAddress(std::size_t object) const { return objectAt(object)[Address]; }
     std::size_t getEntryCount(std::size_t object) const { return objectAt(object)[Count]; }
     // The entry of an object; std::out_of_range past either end.
-    SVValueView getEntry(std::size_t object, std::size_t entry) const;
+    SVValueView getEntry(std::size_t object, std::size_t entry) const
+    {
+        const std::uint32_t* const found = objectAt(object);
+        if (entry >= found[Count]) {
+            noSuchEntry();
+        }
+        return view(found[First] + entry);
+    }
 
     // Appends the objects with their record objects (the SVInfo of each entry's type) to collection.
     void build(ObjectSVCollection& collection) const;
@@ -57,13 +64,25 @@ private:
     // Appends the objects and entries of other, whose bytes follow these.
     void append(const ObjectSVTable& other);
 
-    const std::uint32_t* objectAt(std::size_t object) const;
+    const std::uint32_t* objectAt(std::size_t object) const
+    {
+        if (object >= _objectCount) {
+            noSuchObject();
+        }
+        return _storage.get() + ObjectWords * object;
+    }
+    [[noreturn]] static void noSuchObject();
+    [[noreturn]] static void noSuchEntry();
     const std::uint32_t* entries() const { return _storage.get() + ObjectWords * _objectCount; }
     const unsigned char* bytes() const
     {
         return reinterpret_cast<const unsigned char*>(_storage.get() + _bytesAt);
     }
-    SVValueView view(std::size_t entry) const;
+    SVValueView view(std::size_t entry) const
+    {
+        const unsigned char* const value = bytes() + entries()[entry];
+        return SVValueView(static_cast<unsigned short>((value[-3] << 8) | value[-2]), value[-1], value);
+    }
 
     // One block: the objects, the entries (each the offset of its value among the bytes; an
     // entry's id and code are the three bytes before its value), then a copy of the payload bytes
