@@ -34,7 +34,17 @@ MessageHeader::MessageHeader(unsigned short messageId, const OstrelAddress& sour
 }
 
 MessageHeader::MessageHeader(const ByteVector& bytes)
-    : MessageHeader(0, OstrelAddressImpl(), OstrelAddressImpl())
+    : _version(0)
+    , _headerLength(0)
+    , _messageLength(0)
+    , _messageId(0)
+    , _flags(0)
+    , _hopCount(0)
+    , _sequenceNumber(0)
+    , _errorCode(0)
+    , _multipart16(0)
+    , _multipart32(0)
+    , _sessionNumber(0)
 {
     decode(bytes);
 }

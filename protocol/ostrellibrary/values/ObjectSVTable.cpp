@@ -103,11 +103,11 @@ T readEntryValue(const SVValueView& entry)
     }
 }
 
-// Reads the entry at at with every bound checked (a text, a block, a code without a reading, or
-// an entry near the end of the bytes): records its value's offset at entry unless it is dropped,
-// and gives the place of the next entry.
-const unsigned char* readOther(const unsigned char* at, const unsigned char* end, std::uint32_t*& entry,
-                               std::uintptr_t offsetBias)
+// The width of the value of the entry at at, with every bound checked (a text, a block, a code
+// without a reading, or an entry near the end of the bytes); Dropped for a code without a reading.
+constexpr std::size_t Dropped = ~std::size_t{0};
+
+std::size_t checkedWidth(const unsigned char* at, const unsigned char* end)
 {
     if (end - at < 3) {
         tooShort();
@@ -116,7 +116,7 @@ const unsigned char* readOther(const unsigned char* at, const unsigned char* end
     const unsigned char* const value = at + 3;
     std::size_t width = widthOf(dataType);
     if (width == Unknown) {
-        return value; // dropped
+        return Dropped;
     }
     if (width == Variable) {
         width = variableWidth(dataType, value, end);
@@ -124,8 +124,7 @@ const unsigned char* readOther(const unsigned char* at, const unsigned char* end
     if (static_cast<std::size_t>(end - value) < width) {
         tooShort();
     }
-    *entry++ = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(value) - offsetBias);
-    return value + width;
+    return width;
 }
 
 } // namespace
@@ -200,11 +199,11 @@ void ObjectSVTable::decodeFirst(const ByteVector& bytes, std::size_t& position)
         const std::size_t entryCount = load16(at + 4);
         at += 6;
         for (std::size_t j = entryCount; j != 0; --j) {
+            const unsigned char* const value = at + 3;
             if (end - at >= 3 + LargestFixed) {
                 // A fixed-size value, all of whose bytes are there. The next entry's place is
                 // chosen by a branch on the code rather than computed from it, so that the
                 // processor can go on to the next entry before this one's code has been read.
-                const unsigned char* const value = at + 3;
                 const unsigned char dataType = at[2];
                 if (dataType == Float32 || dataType == Long || dataType == ULong) {
                     at = value + 4;
@@ -215,12 +214,19 @@ void ObjectSVTable::decodeFirst(const ByteVector& bytes, std::size_t& position)
                 } else if (dataType == UByte || dataType == Byte) {
                     at = value + 1;
                 } else {
-                    at = readOther(at, end, entry, offsetBias);
+                    at = nullptr;
+                }
+                if (at != nullptr) {
+                    *entry++ =
+                        static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(value) - offsetBias);
                     continue;
                 }
+                at = value - 3;
+            }
+            const std::size_t width = checkedWidth(at, end);
+            at = width == Dropped ? value : value + width;
+            if (width != Dropped) {
                 *entry++ = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(value) - offsetBias);
-            } else {
-                at = readOther(at, end, entry, offsetBias);
             }
         }
         object[Count] = static_cast<std::uint32_t>(entry - firstEntry) - object[First];
