@@ -39,7 +39,8 @@ public:
     {
         const Container& written = entries();
         const std::size_t start = out.size();
-        std::size_t room = storedPayloadLength();
+        // A little more than that, so that the last records too are written in whole words.
+        std::size_t room = storedPayloadLength() + 16;
         try {
             for (int attempt = 0; attempt < 2; ++attempt) {
                 unsigned char* data = appendRoom(out, room);

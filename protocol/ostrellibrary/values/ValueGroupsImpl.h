@@ -125,23 +125,17 @@ public:
         if (data == nullptr) {
             return nullptr;
         }
-        for (const auto& element : _elements) {
-            if constexpr (std::is_base_of_v<BaseValueGroup, T>) {
-                // Records that keep their wire form are copied whole, without a call.
-                const std::size_t fixed = element->getFixedWireSize();
-                if (fixed != 0 &&
-                    static_cast<std::size_t>(end - data) >= BaseValueGroup::LargestFixedWireSize) {
-                    std::memcpy(data, element->getFixedWireForm(), BaseValueGroup::LargestFixedWireSize);
-                    data += fixed;
-                    continue;
-                }
+        if constexpr (std::is_base_of_v<BaseValueGroup, T>) {
+            // When the room is known to hold every record with a kept form copied whole, those
+            // records are copied without a look at the room.
+            if (_recordBytes != Unmeasured &&
+                static_cast<std::size_t>(end - data) >= _recordBytes + BaseValueGroup::LargestFixedWireSize) {
+                return writeRecords<false>(data, end);
             }
-            data = element->writeTo(data, end);
-            if (data == nullptr) {
-                return nullptr;
-            }
+            return writeRecords<true>(data, end);
+        } else {
+            return writeRecords<true>(data, end);
         }
-        return data;
     }
     // Appends the records it reads to those already held, each read by T's own decode.
     void decode(const ByteVector& bytes, std::size_t& position) override
@@ -197,6 +191,30 @@ private:
     }
 
     static constexpr std::size_t Unmeasured = std::numeric_limits<std::size_t>::max();
+
+    // Writes the records at data; CheckRoom says whether the room must be looked at before a kept
+    // form is copied.
+    template <bool CheckRoom>
+    unsigned char* writeRecords(unsigned char* data, unsigned char* end) const
+    {
+        for (const auto& element : _elements) {
+            if constexpr (std::is_base_of_v<BaseValueGroup, T>) {
+                // Records that keep their wire form are copied whole, without a call.
+                const std::size_t fixed = element->getFixedWireSize();
+                if (fixed != 0 && (!CheckRoom || static_cast<std::size_t>(end - data) >=
+                                                     BaseValueGroup::LargestFixedWireSize)) {
+                    std::memcpy(data, element->getFixedWireForm(), BaseValueGroup::LargestFixedWireSize);
+                    data += fixed;
+                    continue;
+                }
+            }
+            data = element->writeTo(data, end);
+            if (data == nullptr) {
+                return nullptr;
+            }
+        }
+        return data;
+    }
 
     void measured(const T& element)
     {
