@@ -113,7 +113,9 @@ protected:
     // entries are dropped and built from that form on first use, by buildEntries.
     void deferEntries()
     {
-        _ownEntries = Container();
+        if (!_ownEntries.empty()) {
+            _ownEntries = Container();
+        }
         _entries = &_ownEntries;
         _deferred.store(true, std::memory_order_release);
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace ostrellibrary {
 
@@ -19,6 +20,9 @@ class OstrelMessage
 public:
     explicit OstrelMessage(const MessageHeader& header)
         : _header(header)
+    {}
+    explicit OstrelMessage(MessageHeader&& header)
+        : _header(std::move(header))
     {}
     virtual ~OstrelMessage() = default;
 
