@@ -78,12 +78,6 @@ std::size_t variableWidth(unsigned char dataType, const unsigned char* value, co
     return field + (dataType == BigBlock ? std::size_t{load32(value)} : std::size_t{load16(value)});
 }
 
-// The number of words that hold bytes bytes.
-std::size_t wordsFor(std::size_t bytes)
-{
-    return (bytes + sizeof(std::uint32_t) - 1) / sizeof(std::uint32_t);
-}
-
 // The value of an entry as the record of its type holds it.
 template <class T>
 T readEntryValue(const SVValueView& entry)
@@ -132,13 +126,14 @@ std::size_t checkedWidth(const unsigned char* at, const unsigned char* end)
 ObjectSVTable::ObjectSVTable(const ObjectSVTable& other)
     : _objectCount(other._objectCount)
     , _entryCount(other._entryCount)
-    , _bytesAt(other._bytesAt)
     , _byteCount(other._byteCount)
 {
-    if (other._storage) {
-        const std::size_t words = _bytesAt + wordsFor(_byteCount);
-        _storage.reset(new std::uint32_t[words]);
-        std::memcpy(_storage.get(), other._storage.get(), words * sizeof(std::uint32_t));
+    if (other._index) {
+        const std::size_t words = ObjectWords * _objectCount + _entryCount;
+        _index.reset(new std::uint32_t[words]);
+        std::memcpy(_index.get(), other._index.get(), words * sizeof(std::uint32_t));
+        _bytes.reset(new unsigned char[_byteCount]);
+        std::memcpy(_bytes.get(), other._bytes.get(), _byteCount);
     }
 }
 
@@ -152,7 +147,7 @@ ObjectSVTable& ObjectSVTable::operator=(const ObjectSVTable& other)
 
 void ObjectSVTable::decode(const ByteVector& bytes, std::size_t& position)
 {
-    if (!_storage) {
+    if (!_index) {
         decodeFirst(bytes, position);
         return;
     }
@@ -179,28 +174,32 @@ void ObjectSVTable::decodeFirst(const ByteVector& bytes, std::size_t& position)
     if (objectCount > static_cast<std::size_t>(end - at) / SmallestObject) {
         tooShort(); // the objects cannot all be there
     }
-    // One block with room for the objects, for as many entries as the bytes can hold and for the
-    // bytes themselves; filled through pointers, left uninitialised where nothing is read.
-    const std::size_t entryRoom = static_cast<std::size_t>(end - at) / SmallestEntry;
-    const std::size_t bytesAt = ObjectWords * objectCount + entryRoom;
-    std::unique_ptr<std::uint32_t[]> storage(
-        new std::uint32_t[bytesAt + wordsFor(static_cast<std::size_t>(end - start))]);
-    std::uint32_t* object = storage.get();
+    // Room for the objects and for as many entries as the bytes left by the objects can hold (each
+    // object's entries are kept clear of the later objects' bytes); filled through pointers, left
+    // uninitialised where nothing is read.
+    const std::size_t entryRoom =
+        (static_cast<std::size_t>(end - at) - SmallestObject * objectCount) / SmallestEntry;
+    std::unique_ptr<std::uint32_t[]> index(new std::uint32_t[ObjectWords * objectCount + entryRoom]);
+    std::uint32_t* object = index.get();
     std::uint32_t* const firstEntry = object + ObjectWords * objectCount;
     std::uint32_t* entry = firstEntry;
     // An entry's offset among the bytes: its address less this.
     const auto offsetBias = reinterpret_cast<std::uintptr_t>(start);
     for (std::size_t i = 0; i < objectCount; ++i, object += ObjectWords) {
-        if (end - at < 6) {
+        // The objects after this one take at least their address and count: this one's entries end
+        // before those bytes, or the payload is too short whatever they hold.
+        const std::size_t laterObjects = objectCount - 1 - i;
+        if (static_cast<std::size_t>(end - at) < SmallestObject * (laterObjects + 1)) {
             tooShort();
         }
+        const unsigned char* const entriesEnd = end - SmallestObject * laterObjects;
         object[Address] = load32(at);
         object[First] = static_cast<std::uint32_t>(entry - firstEntry);
         const std::size_t entryCount = load16(at + 4);
         at += 6;
         for (std::size_t j = entryCount; j != 0; --j) {
             const unsigned char* const value = at + 3;
-            if (end - at >= 3 + LargestFixed) {
+            if (entriesEnd - at >= 3 + LargestFixed) {
                 // A fixed-size value, all of whose bytes are there. The next entry's place is
                 // chosen by a branch on the code rather than computed from it, so that the
                 // processor can go on to the next entry before this one's code has been read.
@@ -223,7 +222,7 @@ void ObjectSVTable::decodeFirst(const ByteVector& bytes, std::size_t& position)
                 }
                 at = value - 3;
             }
-            const std::size_t width = checkedWidth(at, end);
+            const std::size_t width = checkedWidth(at, entriesEnd);
             at = width == Dropped ? value : value + width;
             if (width != Dropped) {
                 *entry++ = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(value) - offsetBias);
@@ -232,11 +231,12 @@ void ObjectSVTable::decodeFirst(const ByteVector& bytes, std::size_t& position)
         object[Count] = static_cast<std::uint32_t>(entry - firstEntry) - object[First];
     }
     const auto byteCount = static_cast<std::size_t>(at - start);
-    std::memcpy(storage.get() + bytesAt, start, byteCount);
-    _storage = std::move(storage);
+    std::unique_ptr<unsigned char[]> copied(new unsigned char[byteCount]);
+    std::memcpy(copied.get(), start, byteCount);
+    _index = std::move(index);
+    _bytes = std::move(copied);
     _objectCount = objectCount;
     _entryCount = static_cast<std::size_t>(entry - firstEntry);
-    _bytesAt = bytesAt;
     _byteCount = byteCount;
     position += byteCount;
 }
@@ -245,14 +245,14 @@ void ObjectSVTable::append(const ObjectSVTable& other)
 {
     const std::size_t objectCount = _objectCount + other._objectCount;
     const std::size_t entryCount = _entryCount + other._entryCount;
-    const std::size_t bytesAt = ObjectWords * objectCount + entryCount;
     const std::size_t byteCount = _byteCount + other._byteCount;
-    std::unique_ptr<std::uint32_t[]> storage(new std::uint32_t[bytesAt + wordsFor(byteCount)]);
-    std::uint32_t* object = storage.get();
-    std::memcpy(object, _storage.get(), ObjectWords * _objectCount * sizeof(std::uint32_t));
+    std::unique_ptr<std::uint32_t[]> index(new std::uint32_t[ObjectWords * objectCount + entryCount]);
+    std::unique_ptr<unsigned char[]> copied(new unsigned char[byteCount]);
+    std::uint32_t* object = index.get();
+    std::memcpy(object, _index.get(), ObjectWords * _objectCount * sizeof(std::uint32_t));
     object += ObjectWords * _objectCount;
     for (std::size_t i = 0; i < other._objectCount; ++i, object += ObjectWords) {
-        const std::uint32_t* from = other._storage.get() + ObjectWords * i;
+        const std::uint32_t* from = other._index.get() + ObjectWords * i;
         object[Address] = from[Address];
         object[First] = from[First] + static_cast<std::uint32_t>(_entryCount);
         object[Count] = from[Count];
@@ -263,13 +263,12 @@ void ObjectSVTable::append(const ObjectSVTable& other)
     for (std::size_t i = 0; i < other._entryCount; ++i) {
         *entry++ = other.entries()[i] + static_cast<std::uint32_t>(_byteCount);
     }
-    auto* const copied = reinterpret_cast<unsigned char*>(storage.get() + bytesAt);
-    std::memcpy(copied, bytes(), _byteCount);
-    std::memcpy(copied + _byteCount, other.bytes(), other._byteCount);
-    _storage = std::move(storage);
+    std::memcpy(copied.get(), bytes(), _byteCount);
+    std::memcpy(copied.get() + _byteCount, other.bytes(), other._byteCount);
+    _index = std::move(index);
+    _bytes = std::move(copied);
     _objectCount = objectCount;
     _entryCount = entryCount;
-    _bytesAt = bytesAt;
     _byteCount = byteCount;
 }
 

@@ -69,28 +69,25 @@ private:
         if (object >= _objectCount) {
             noSuchObject();
         }
-        return _storage.get() + ObjectWords * object;
+        return _index.get() + ObjectWords * object;
     }
     [[noreturn]] static void noSuchObject();
     [[noreturn]] static void noSuchEntry();
-    const std::uint32_t* entries() const { return _storage.get() + ObjectWords * _objectCount; }
-    const unsigned char* bytes() const
-    {
-        return reinterpret_cast<const unsigned char*>(_storage.get() + _bytesAt);
-    }
+    const std::uint32_t* entries() const { return _index.get() + ObjectWords * _objectCount; }
+    const unsigned char* bytes() const { return _bytes.get(); }
     SVValueView view(std::size_t entry) const
     {
         const unsigned char* const value = bytes() + entries()[entry];
         return SVValueView(static_cast<unsigned short>((value[-3] << 8) | value[-2]), value[-1], value);
     }
 
-    // One block: the objects, the entries (each the offset of its value among the bytes; an
-    // entry's id and code are the three bytes before its value), then a copy of the payload bytes
-    // read, at word _bytesAt.
-    std::unique_ptr<std::uint32_t[]> _storage;
+    // The index: the objects, then the entries (each the offset of its value among the bytes; an
+    // entry's id and code are the three bytes before its value). The bytes: a copy of the payload
+    // bytes read. Null before the first payload.
+    std::unique_ptr<std::uint32_t[]> _index;
+    std::unique_ptr<unsigned char[]> _bytes;
     std::size_t _objectCount = 0;
     std::size_t _entryCount = 0;
-    std::size_t _bytesAt = 0;
     std::size_t _byteCount = 0;
 };
 
