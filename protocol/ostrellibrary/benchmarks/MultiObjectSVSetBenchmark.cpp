@@ -1,5 +1,7 @@
 // Encoding and decoding a multi-object set of 100 values (10 objects of 10 values: single and
 // 32-bit values, 16-bit values and a short text each), the largest set one message carries.
+// Decoding checks and indexes the values; BM_DecodeAndRead adds reading every one of them in
+// place, for comparison (it has no target of its own).
 
 #include "ostrellibrary/messages/values/MultiObjectSVSet.h"
 #include "ostrellibrary/messages/values/PackMultiObjectSVSet.h"
@@ -81,9 +83,32 @@ void BM_Decode(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 
+// Decoding, then reading every value in place, as a receiver does: numbers as numbers, texts as
+// texts.
+void BM_DecodeAndRead(benchmark::State& state)
+{
+    ByteVector bytes;
+    MultiObjectSVSetInformation(source, destination, hundredValues()).encode(bytes);
+    for (auto _ : state) {
+        const MultiObjectSVSetInformation message(bytes);
+        double sum = 0;
+        for (unsigned short object = 0; object < message.getObjectCount(); ++object) {
+            for (unsigned short entry = 0; entry < message.getObjectEntryCount(object); ++entry) {
+                const SVValueView value = message.getValueAt(object, entry);
+                sum += value.getDataType() == String ? static_cast<double>(value.toText().str().size())
+                                                     : value.toDouble();
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * 100);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+
 BENCHMARK(BM_PackAndEncode);
 BENCHMARK(BM_Encode);
 BENCHMARK(BM_Decode);
+BENCHMARK(BM_DecodeAndRead);
 
 // The least a codec of the same bytes does: copy them.
 void BM_Memcpy(benchmark::State& state)

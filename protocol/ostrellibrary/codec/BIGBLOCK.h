@@ -18,6 +18,7 @@ public:
 
     std::size_t getSize() const override { return 4 + _bytes.size(); }
     void encode(ByteVector& out) const override;
+    unsigned char* writeTo(unsigned char* data, unsigned char* end) const override;
     void decode(const ByteVector& bytes, std::size_t& position) override;
 };
 

@@ -3,6 +3,7 @@
 #include "ostrellibrary/codec/BIGBLOCK.h"
 #include "ostrellibrary/codec/Wire.h"
 
+#include <cstring>
 #include <limits>
 
 namespace ostrellibrary {
@@ -17,6 +18,23 @@ void encodeBytes(const ByteVector& bytes, ByteVector& out)
     }
     Wire<Length>::write(out, static_cast<Length>(bytes.size()));
     out.insert(out.end(), bytes.begin(), bytes.end());
+}
+
+template <class Length>
+unsigned char* writeBytes(const ByteVector& bytes, unsigned char* data, unsigned char* end)
+{
+    if (bytes.size() > std::numeric_limits<Length>::max()) {
+        throw NetworkExceptionImpl(ErrorText::BlockTooLong);
+    }
+    if (static_cast<std::size_t>(end - data) < sizeof(Length) + bytes.size()) {
+        return nullptr;
+    }
+    Wire<Length>::store(data, static_cast<Length>(bytes.size()));
+    data += sizeof(Length);
+    if (!bytes.empty()) {
+        std::memcpy(data, bytes.data(), bytes.size());
+    }
+    return data + bytes.size();
 }
 
 template <class Length>
@@ -45,6 +63,11 @@ void BLOCK::encode(ByteVector& out) const
     encodeBytes<std::uint16_t>(_bytes, out);
 }
 
+unsigned char* BLOCK::writeTo(unsigned char* data, unsigned char* end) const
+{
+    return writeBytes<std::uint16_t>(_bytes, data, end);
+}
+
 void BLOCK::decode(const ByteVector& bytes, std::size_t& position)
 {
     decodeBytes<std::uint16_t>(bytes, position, _bytes);
@@ -53,6 +76,11 @@ void BLOCK::decode(const ByteVector& bytes, std::size_t& position)
 void BIGBLOCK::encode(ByteVector& out) const
 {
     encodeBytes<std::uint32_t>(_bytes, out);
+}
+
+unsigned char* BIGBLOCK::writeTo(unsigned char* data, unsigned char* end) const
+{
+    return writeBytes<std::uint32_t>(_bytes, data, end);
 }
 
 void BIGBLOCK::decode(const ByteVector& bytes, std::size_t& position)

@@ -34,6 +34,8 @@ public:
     virtual std::size_t getSize() const { return 2 + _bytes.size(); }
     // Appends the wire form; throws NetworkException when the bytes do not fit the length field.
     virtual void encode(ByteVector& out) const;
+    // Writes the wire form at data when it fits before end (see Wire.h).
+    virtual unsigned char* writeTo(unsigned char* data, unsigned char* end) const;
     // Reads the wire form at position; a length that runs past the bytes is the decode error.
     virtual void decode(const ByteVector& bytes, std::size_t& position);
 

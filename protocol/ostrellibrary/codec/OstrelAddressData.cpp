@@ -23,6 +23,22 @@ std::uint32_t OstrelAddressData::getObject() const
     return (std::uint32_t{_object[0]} << 16) | (std::uint32_t{_object[1]} << 8) | _object[2];
 }
 
+void OstrelAddressData::store(unsigned char* data) const
+{
+    Wire<unsigned short>::store(data, _node);
+    data[2] = _vd;
+    data[3] = _object[0];
+    data[4] = _object[1];
+    data[5] = _object[2];
+}
+
+void OstrelAddressData::load(const unsigned char* data)
+{
+    _node = Wire<unsigned short>::fromBigEndian(data);
+    _vd = data[2];
+    _object = {data[3], data[4], data[5]};
+}
+
 void OstrelAddressData::encode(ByteVector& out) const
 {
     writeValue(out, _node);

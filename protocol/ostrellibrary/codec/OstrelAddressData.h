@@ -26,6 +26,9 @@ public:
     static constexpr std::size_t getSize() { return 6; }
     void encode(ByteVector& out) const;
     void decode(const ByteVector& bytes, std::size_t& position);
+    // The wire form at data, whose 6 bytes are there.
+    void store(unsigned char* data) const;
+    void load(const unsigned char* data);
 
     friend bool operator==(const OstrelAddressData& a, const OstrelAddressData& b)
     {

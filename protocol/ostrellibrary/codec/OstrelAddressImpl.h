@@ -29,6 +29,8 @@ public:
     static constexpr std::size_t getSize() { return OstrelAddressData::getSize(); }
     void encode(ByteVector& out) const { _data.encode(out); }
     void decode(const ByteVector& bytes, std::size_t& position) { _data.decode(bytes, position); }
+    void store(unsigned char* data) const { _data.store(data); }
+    void load(const unsigned char* data) { _data.load(data); }
 
     friend bool operator==(const OstrelAddressImpl& a, const OstrelAddressImpl& b)
     {

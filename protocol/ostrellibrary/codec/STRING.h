@@ -3,6 +3,7 @@
 #include "ostrellibrary/codec/ByteVector.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace ostrellibrary {
@@ -40,8 +41,19 @@ public:
 
     // Appends the wire form; throws NetworkException when the text exceeds MaxUnits.
     void encode(ByteVector& out) const;
+    // Writes the wire form at data when it fits before end (see Wire.h).
+    unsigned char* writeTo(unsigned char* data, unsigned char* end) const;
     // Reads the wire form at position (see Wire.h for the failure contract).
     void decode(const ByteVector& bytes, std::size_t& position);
+
+    // The number of units a length field announces. It is worked out in 16 bits, so a length of
+    // 0 or 1 announces 65535 units; an odd length counts as the even one below it.
+    static constexpr std::size_t unitCountOfLength(std::uint16_t length)
+    {
+        return static_cast<std::uint16_t>((length & 0xFFFEu) / 2 - 1);
+    }
+    // The text of units big-endian units at data (all of them there).
+    static STRING fromUnits(const unsigned char* data, std::size_t units);
 
     friend bool operator==(const STRING& a, const STRING& b) { return a._text == b._text; }
     friend bool operator!=(const STRING& a, const STRING& b) { return a._text != b._text; }

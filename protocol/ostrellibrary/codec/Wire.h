@@ -14,8 +14,11 @@ namespace ostrellibrary {
 //   write(out, value)            appends the value's wire form to out;
 //   read(bytes, position, value) reads it at position and advances position past it;
 //   size(value)                  the number of bytes write appends.
-// The integer forms also have store(data, value), which writes at data (room made beforehand,
-// for instance by appendRoom).
+// The number forms also have store(data, value), which writes at data (room made beforehand,
+// for instance by appendRoom). Every form has writeTo(data, end, value), which writes the value
+// at data when its wire form fits before end and gives the byte after it, or nullptr, having
+// written nothing that counts, when it does not fit: the whole-message writers make room for a
+// message once and let each value write itself in place.
 // Integers travel big-endian, floating-point values as the big-endian bytes of their IEEE-754
 // form, and classes (texts, blocks, addresses, records, lists) by their own encode, decode and
 // getSize. Every read tests the remaining length first and throws NetworkException
@@ -56,10 +59,16 @@ struct Wire<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool
     // Writes the value's Width bytes at data, most significant first.
     static void store(unsigned char* data, T value)
     {
-        const auto bits = static_cast<Unsigned>(value);
-        for (std::size_t i = 0; i < Width; ++i) {
-            data[i] = static_cast<unsigned char>(bits >> (8 * (Width - 1 - i)));
+        const Unsigned bits = inWireOrder(static_cast<Unsigned>(value));
+        std::memcpy(data, &bits, Width);
+    }
+    static unsigned char* writeTo(unsigned char* data, unsigned char* end, T value)
+    {
+        if (static_cast<std::size_t>(end - data) < Width) {
+            return nullptr;
         }
+        store(data, value);
+        return data + Width;
     }
     static void read(const ByteVector& bytes, std::size_t& position, T& value)
     {
@@ -72,22 +81,32 @@ struct Wire<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool
     {
         Unsigned bits;
         std::memcpy(&bits, data, Width);
+        return inWireOrder(bits);
+    }
+    // The bits in the other of memory order and wire order (most significant byte first): the
+    // same step turns a value into its wire form and a wire form into its value.
+    static Unsigned inWireOrder(Unsigned bits)
+    {
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
         if constexpr (Width == 2) {
-            bits = __builtin_bswap16(bits);
+            return __builtin_bswap16(bits);
         } else if constexpr (Width == 4) {
-            bits = __builtin_bswap32(bits);
+            return __builtin_bswap32(bits);
         } else if constexpr (Width == 8) {
-            bits = __builtin_bswap64(bits);
+            return __builtin_bswap64(bits);
         }
-#elif !defined(__BYTE_ORDER__)
+        return bits;
+#elif defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+        return bits;
+#else
+        unsigned char bytes[Width];
+        std::memcpy(bytes, &bits, Width);
         std::uint64_t ordered = 0;
         for (std::size_t i = 0; i < Width; ++i) {
-            ordered = (ordered << 8) | data[i];
+            ordered = (ordered << 8) | bytes[i];
         }
-        bits = static_cast<Unsigned>(ordered);
+        return static_cast<Unsigned>(ordered);
 #endif
-        return bits;
     }
     static constexpr std::size_t size(T)
     {
@@ -101,11 +120,11 @@ struct Wire<T, std::enable_if_t<std::is_floating_point_v<T>>>
     static_assert(sizeof(T) == 4 || sizeof(T) == 8, "IEEE-754 single or double");
     using Bits = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
 
-    static void write(ByteVector& out, T value)
+    static void write(ByteVector& out, T value) { Wire<Bits>::write(out, toBits(value)); }
+    static void store(unsigned char* data, T value) { Wire<Bits>::store(data, toBits(value)); }
+    static unsigned char* writeTo(unsigned char* data, unsigned char* end, T value)
     {
-        Bits bits;
-        std::memcpy(&bits, &value, sizeof bits);
-        Wire<Bits>::write(out, bits);
+        return Wire<Bits>::writeTo(data, end, toBits(value));
     }
     static void read(const ByteVector& bytes, std::size_t& position, T& value)
     {
@@ -114,18 +133,45 @@ struct Wire<T, std::enable_if_t<std::is_floating_point_v<T>>>
         std::memcpy(&value, &bits, sizeof bits);
     }
     static constexpr std::size_t size(T) { return sizeof(T); }
+
+private:
+    static Bits toBits(T value)
+    {
+        Bits bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        return bits;
+    }
 };
 
 template <class T>
 struct Wire<T, std::enable_if_t<std::is_class_v<T>>>
 {
     static void write(ByteVector& out, const T& value) { value.encode(out); }
+    static unsigned char* writeTo(unsigned char* data, unsigned char* end, const T& value)
+    {
+        return value.writeTo(data, end);
+    }
     static void read(const ByteVector& bytes, std::size_t& position, T& value)
     {
         value.decode(bytes, position);
     }
     static std::size_t size(const T& value) { return value.getSize(); }
 };
+
+// writeTo for a value that only has encode: encoded into a scratch buffer, then copied.
+template <class T>
+unsigned char* writeThroughEncode(const T& value, unsigned char* data, unsigned char* end)
+{
+    ByteVector bytes;
+    value.encode(bytes);
+    if (static_cast<std::size_t>(end - data) < bytes.size()) {
+        return nullptr;
+    }
+    if (!bytes.empty()) {
+        std::memcpy(data, bytes.data(), bytes.size());
+    }
+    return data + bytes.size();
+}
 
 // Shorthands that deduce the type.
 template <class T>

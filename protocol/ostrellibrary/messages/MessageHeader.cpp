@@ -34,7 +34,17 @@ MessageHeader::MessageHeader(unsigned short messageId, const OstrelAddress& sour
 }
 
 MessageHeader::MessageHeader(const ByteVector& bytes)
-    : MessageHeader(0, OstrelAddressImpl(), OstrelAddressImpl())
+    : _version(0)
+    , _headerLength(0)
+    , _messageLength(0)
+    , _messageId(0)
+    , _flags(0)
+    , _hopCount(0)
+    , _sequenceNumber(0)
+    , _errorCode(0)
+    , _multipart16(0)
+    , _multipart32(0)
+    , _sessionNumber(0)
 {
     decode(bytes);
 }
@@ -84,15 +94,17 @@ void MessageHeader::encode(ByteVector& out) const
     if (headerLength > MaxHeaderLength) {
         throw NetworkExceptionImpl(ErrorText::HeaderTooLong);
     }
-    writeValue(out, _version);
-    writeValue(out, static_cast<unsigned char>(headerLength));
-    writeValue(out, _messageLength);
-    _source.encode(out);
-    _destination.encode(out);
-    writeValue(out, _messageId);
-    writeValue(out, _flags);
-    writeValue(out, _hopCount);
-    writeValue(out, _globalSequenceNumber.fetch_add(1));
+    // The fixed fields in one piece.
+    unsigned char* const data = appendRoom(out, getDefaultHeaderLength());
+    data[0] = _version;
+    data[1] = static_cast<unsigned char>(headerLength);
+    Wire<std::uint32_t>::store(data + 2, _messageLength);
+    _source.store(data + 6);
+    _destination.store(data + 12);
+    Wire<unsigned short>::store(data + 18, _messageId);
+    Wire<Flags>::store(data + 20, _flags);
+    data[22] = _hopCount;
+    Wire<unsigned short>::store(data + 23, _globalSequenceNumber.fetch_add(1));
     if (_flags & ErrorFlag) {
         writeValue(out, _errorCode);
         _errorText.encode(out);
@@ -108,16 +120,19 @@ void MessageHeader::encode(ByteVector& out) const
 
 void MessageHeader::decode(const ByteVector& bytes)
 {
-    std::size_t position = 0;
-    _version = readValue<unsigned char>(bytes, position);
-    _headerLength = readValue<unsigned char>(bytes, position);
-    _messageLength = readValue<std::uint32_t>(bytes, position);
-    _source.decode(bytes, position);
-    _destination.decode(bytes, position);
-    _messageId = readValue<unsigned short>(bytes, position);
-    _flags = readValue<Flags>(bytes, position);
-    _hopCount = readValue<unsigned char>(bytes, position);
-    _sequenceNumber = readValue<unsigned short>(bytes, position);
+    // The fixed fields in one piece.
+    requireBytes(bytes, 0, getDefaultHeaderLength());
+    const unsigned char* const data = bytes.data();
+    _version = data[0];
+    _headerLength = data[1];
+    _messageLength = Wire<std::uint32_t>::fromBigEndian(data + 2);
+    _source.load(data + 6);
+    _destination.load(data + 12);
+    _messageId = Wire<unsigned short>::fromBigEndian(data + 18);
+    _flags = Wire<Flags>::fromBigEndian(data + 20);
+    _hopCount = data[22];
+    _sequenceNumber = Wire<unsigned short>::fromBigEndian(data + 23);
+    std::size_t position = getDefaultHeaderLength();
     if (_flags & ErrorFlag) {
         _errorCode = readValue<unsigned short>(bytes, position);
         _errorText.decode(bytes, position);

@@ -2,7 +2,9 @@
 
 #include "ostrellibrary/messages/MessageHeader.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace ostrellibrary {
 
@@ -18,6 +20,9 @@ class OstrelMessage
 public:
     explicit OstrelMessage(const MessageHeader& header)
         : _header(header)
+    {}
+    explicit OstrelMessage(MessageHeader&& header)
+        : _header(std::move(header))
     {}
     virtual ~OstrelMessage() = default;
 
@@ -54,6 +59,15 @@ protected:
     OstrelMessage(const OstrelMessage&) = default;
     OstrelMessage& operator=(const OstrelMessage&) = default;
 
+    // The payload length the header's lengths give (for a message to send, what
+    // calculatePayloadLength gave when they were last brought up to date), up to 1 MiB: room for the
+    // payload to be written in one go.
+    std::size_t storedPayloadLength() const
+    {
+        const std::size_t message = _header.getMessageLength();
+        const std::size_t header = _header.getHeaderLength();
+        return message > header ? std::min<std::size_t>(message - header, std::size_t(1) << 20) : 0;
+    }
     // Where the payload of received bytes starts.
     std::size_t payloadOffset() const { return _header.getHeaderLength(); }
 

@@ -169,6 +169,9 @@ TEST(STRINGCodec, WireFormRoundTrips)
     // text (UTF-8), wire form; reading the wire form gives the text back.
     const std::pair<const char*, const char*> cases[] = {
         {"AB", "00 06 00 41 00 42 00 00"},
+        {"Ch 1\x7F", "00 0C 00 43 00 68 00 20 00 31 00 7F 00 00"},
+        {"ABCDEFGH", "00 12 00 41 00 42 00 43 00 44 00 45 00 46 00 47 00 48 00 00"},
+        {"ABCDEFG\xC3\xA9", "00 12 00 41 00 42 00 43 00 44 00 45 00 46 00 47 00 E9 00 00"},
         {"", "00 02 00 00"},
         {"\xC3\xA9", "00 04 00 E9 00 00"},               // é: one unit, read back as é
         {"\xE2\x82\xAC", "00 04 20 AC 00 00"},           // €: a unit above 0xFF keeps both bytes
@@ -246,6 +249,40 @@ TEST(BlockCodec, WireFormsAndBounds)
     EXPECT_NETWORK_ERROR(readWhole<BLOCK>(hex("00 03 AA BB")), "Buffer too short for value");
     // A huge announced length is refused before anything is allocated for it.
     EXPECT_NETWORK_ERROR(readWhole<BIGBLOCK>(hex("FF FF FF FF AA")), "Buffer too short for value");
+}
+
+// Writing in place gives the appended bytes when the room is exactly the wire size, and nothing
+// when one byte is missing; what encode refuses, writing in place refuses too.
+TEST(WireInPlace, MatchesTheAppendedFormAndNeedsItsWholeRoom)
+{
+    const auto check = [](const auto& value) {
+        using T = std::decay_t<decltype(value)>;
+        const ByteVector appended = wire(value);
+        ByteVector room(appended.size() + 1, 0xEE);
+        unsigned char* const data = room.data() + 1;
+        EXPECT_EQ(Wire<T>::writeTo(data, data + appended.size(), value), data + appended.size());
+        EXPECT_EQ(ByteVector(data, data + appended.size()), appended);
+        EXPECT_EQ(Wire<T>::writeTo(data, data + appended.size() - 1, value), nullptr);
+        EXPECT_EQ(room[0], 0xEE);
+    };
+    for (const char* text : {"", "A", "Channel 1", "ABCDEFGHIJKLMNOPQ", "\xC3\xA9t\xC3\xA9", "A\xFF"}) {
+        SCOPED_TRACE(text);
+        check(STRING(text));
+    }
+    check(BLOCK(hex("01 02 03")));
+    check(BIGBLOCK(hex("01 02 03")));
+    check(std::int16_t{-2});
+    check(3.5f);
+    check(std::uint64_t{0x0102030405060708u});
+
+    ByteVector room(2 * STRING::MaxUnits + 8);
+    EXPECT_NETWORK_ERROR(
+        STRING(std::string(STRING::MaxUnits + 1, 'a')).writeTo(room.data(), room.data() + room.size()),
+        "Text too long for its length field");
+    room.resize(BLOCK::MaxBytes + 8);
+    EXPECT_NETWORK_ERROR(
+        BLOCK(ByteVector(BLOCK::MaxBytes + 1)).writeTo(room.data(), room.data() + room.size()),
+        "Block too long for its length field");
 }
 
 TEST(BlockCodec, OversizeBlockIsRefused)

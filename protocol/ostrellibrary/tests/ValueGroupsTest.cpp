@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "ostrellibrary/messages/values/MultiSVSet.h"
 #include "ostrellibrary/values/AttributeInfo.h"
 #include "ostrellibrary/values/SVIDValue.h"
 #include "ostrellibrary/values/SVInfo.h"
@@ -65,6 +66,43 @@ TEST(ValueGroups, RecordWireForms)
     for (const auto& c : cases) {
         EXPECT_EQ(c.first(), c.second);
     }
+}
+
+// A list keeps the wire size of its records and typed numbers keep their whole wire form; both
+// follow a record changed through the list, and a message writes what the records hold.
+TEST(ValueGroups, KeptSizesAndWireFormsFollowChanges)
+{
+    SVValueList values;
+    values.emplace<SVInfo<float>>(1, Float32, 1.0f);
+    values.emplace<SVIDValueString>(2, "AB");
+    values.emplace<SVInfo<std::int64_t>>(3, Long64, -1);
+    values.emplace<SVInfo<std::uint8_t>>(4, UByte, 5);
+    const auto written = [](const SVValueList& list) {
+        const std::string appended = encodedRecord(list);
+        const MultiSVSet message(OstrelAddressImpl(1), OstrelAddressImpl(2), list);
+        EXPECT_EQ(toHex(OstrelTest::encodedPayload(message)), appended);
+        return appended;
+    };
+    EXPECT_EQ(written(values), "00 04 00 01 06 3F 80 00 00 00 02 00 06 00 41 00 42 00 00"
+                               " 00 03 0A FF FF FF FF FF FF FF FF 00 04 01 05");
+
+    std::size_t position = 0;
+    values.at(0).decode(hex("00 09"), position);
+    position = 0;
+    values.at(1).decode(hex("00 07 00 08 00 43 00 44 00 45 00 00"), position);
+    EXPECT_EQ(written(values), "00 04 00 09 06 3F 80 00 00 00 07 00 08 00 43 00 44 00 45 00 00"
+                               " 00 03 0A FF FF FF FF FF FF FF FF 00 04 01 05");
+
+    SVValueList copy(values);
+    copy.append(values);
+    copy.emplace<BaseValueGroup>(6);
+    EXPECT_EQ(written(copy).substr(0, 5), "00 09");
+    // 9 records, 72 bytes; the list moved from is left empty, and measures so.
+    SVValueList moved(std::move(copy));
+    EXPECT_EQ(written(moved).size(), 3u * 72 - 1);
+    EXPECT_EQ(written(copy), "00 00");
+    moved.clear();
+    EXPECT_EQ(written(moved), "00 00");
 }
 
 TEST(ValueGroups, CollectionsAndMappingsWireForms)

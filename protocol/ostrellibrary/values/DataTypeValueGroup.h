@@ -32,6 +32,14 @@ public:
         Wire<T>::read(bytes, position, _value);
     }
     std::size_t getSize() const override { return 1 + Wire<T>::size(_value); }
+    unsigned char* writeTo(unsigned char* data, unsigned char* end) const override
+    {
+        if (data == end) {
+            return nullptr;
+        }
+        *data = _dataType;
+        return Wire<T>::writeTo(data + 1, end, _value);
+    }
 
 private:
     unsigned char _dataType;

@@ -26,6 +26,15 @@ public:
         Wire<unsigned short>::read(bytes, position, _value);
     }
     std::size_t getSize() const override { return 4; }
+    unsigned char* writeTo(unsigned char* data, unsigned char* end) const override
+    {
+        if (end - data < 4) {
+            return nullptr;
+        }
+        Wire<unsigned short>::store(data, getId());
+        Wire<unsigned short>::store(data + 2, _value);
+        return data + 4;
+    }
     std::unique_ptr<BaseValueGroup> clone() const override { return std::make_unique<SVIDValue>(*this); }
 
 private:

@@ -27,6 +27,11 @@ public:
         _text.decode(bytes, position);
     }
     std::size_t getSize() const override { return 2 + _text.getSize(); }
+    unsigned char* writeTo(unsigned char* data, unsigned char* end) const override
+    {
+        data = BaseValueGroup::writeTo(data, end);
+        return data != nullptr ? _text.writeTo(data, end) : nullptr;
+    }
     std::unique_ptr<BaseValueGroup> clone() const override
     {
         return std::make_unique<SVIDValueString>(*this);

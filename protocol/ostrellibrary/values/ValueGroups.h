@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ostrellibrary/codec/ByteVector.h"
+#include "ostrellibrary/codec/Wire.h"
 
 #include <cstddef>
 
@@ -14,6 +15,12 @@ public:
     virtual void encode(ByteVector& out) const = 0;
     virtual void decode(const ByteVector& bytes, std::size_t& position) = 0;
     virtual std::size_t getSize() const = 0;
+    // Writes the list at data when it fits before end and gives the byte after it; nullptr when it
+    // does not fit (see ValueGroup::writeTo).
+    virtual unsigned char* writeTo(unsigned char* data, unsigned char* end) const
+    {
+        return writeThroughEncode(*this, data, end);
+    }
 
 protected:
     ValueGroups() = default;

@@ -33,6 +33,12 @@ public:
         writeValue(out, _key);
         _valueGroups.encode(out);
     }
+    // Writes the item at data when it fits before end (see ValueGroup::writeTo).
+    unsigned char* writeTo(unsigned char* data, unsigned char* end) const
+    {
+        data = Wire<K>::writeTo(data, end, _key);
+        return data != nullptr ? _valueGroups.writeTo(data, end) : nullptr;
+    }
 
 private:
     K _key;
@@ -84,6 +90,18 @@ public:
         for (const Item& item : _items) {
             item.encode(out);
         }
+    }
+    // Writes the collection at data when it fits before end (see ValueGroup::writeTo).
+    virtual unsigned char* writeTo(unsigned char* data, unsigned char* end) const
+    {
+        if (_items.size() > MaxCount) {
+            throw NetworkExceptionImpl(ErrorText::TooManyEntries);
+        }
+        data = Wire<unsigned short>::writeTo(data, end, static_cast<unsigned short>(_items.size()));
+        for (auto item = _items.begin(); data != nullptr && item != _items.end(); ++item) {
+            data = item->writeTo(data, end);
+        }
+        return data;
     }
     // Appends the items it reads: per item the key, then its list with each record read by read.
     void decode(const ByteVector& bytes, std::size_t& position, EntryReader read)
