@@ -126,16 +126,16 @@ template <>
 struct OstTypeTraits<OstBlock> : OstTypeInfo<OstBlock, OstDataType::Block>
 {
     static constexpr const char* name = "Block";
-    static void write(OstStream& s, const OstBlock& v) { s.writeOstBlock(v); }
-    static void read(OstStream& s, OstBlock& v) { s.readOstBlock(v); }
+    static void write(OstStream& s, const OstBlock& v) { s.putOstBlock(v); }
+    static void read(OstStream& s, OstBlock& v) { s.getOstBlock(v); }
 };
 
 template <>
 struct OstTypeTraits<OstString> : OstTypeInfo<OstString, OstDataType::String>
 {
     static constexpr const char* name = "String";
-    static void write(OstStream& s, const OstString& v) { s.writeOstString(v); }
-    static void read(OstStream& s, OstString& v) { s.readOstString(v); }
+    static void write(OstStream& s, const OstString& v) { s.putOstString(v); }
+    static void read(OstStream& s, OstString& v) { s.getOstString(v); }
 };
 
 template <>
@@ -164,8 +164,8 @@ template <>
 struct OstTypeTraits<OstBigBlock> : OstTypeInfo<OstBigBlock, OstDataType::BigBlock>
 {
     static constexpr const char* name = "BigBlock";
-    static void write(OstStream& s, const OstBigBlock& v) { s.writeOstBigBlock(v); }
-    static void read(OstStream& s, OstBigBlock& v) { s.readOstBigBlock(v); }
+    static void write(OstStream& s, const OstBigBlock& v) { s.putOstBigBlock(v); }
+    static void read(OstStream& s, OstBigBlock& v) { s.getOstBigBlock(v); }
 };
 
 template <>
@@ -207,6 +207,49 @@ inline constexpr bool hasOstBits = false;
 template <typename T>
 inline constexpr bool hasOstBits<T, std::void_t<typename OstTypeTraits<T>::Bits>> = true;
 
+// A value's type code and stream item written at once into the stream's put area: false, and
+// nothing written, when the area lacks room (or the item cannot go inline, see OstStream).
+template <typename T>
+bool putTaggedValue(OstStream& stream, const T& value)
+{
+    using Traits = OstTypeTraits<T>;
+    constexpr auto code = static_cast<std::uint8_t>(Traits::code);
+    if constexpr (hasOstBits<T>) {
+        return stream.putTaggedBits(code, Traits::toBits(value));
+    } else if constexpr (std::is_same_v<T, OstString>) {
+        return stream.putTaggedString(code, value);
+    } else if constexpr (std::is_same_v<T, OstBlock>) {
+        return stream.putTaggedBlock(code, value);
+    } else {
+        static_assert(std::is_same_v<T, OstBigBlock>);
+        return stream.putTaggedBigBlock(code, value);
+    }
+}
+
+// The reverse: when the stream's get area starts with T's code and holds the whole item, both
+// are consumed and the item replaces value; false, and nothing consumed or changed, otherwise.
+template <typename T>
+bool takeTaggedValue(OstStream& stream, T& value)
+{
+    using Traits = OstTypeTraits<T>;
+    constexpr auto code = static_cast<std::uint8_t>(Traits::code);
+    if constexpr (hasOstBits<T>) {
+        typename Traits::Bits bits;
+        if (!stream.takeTaggedBits(code, bits)) {
+            return false;
+        }
+        value = Traits::fromBits(bits);
+        return true;
+    } else if constexpr (std::is_same_v<T, OstString>) {
+        return stream.takeTaggedString(code, value);
+    } else if constexpr (std::is_same_v<T, OstBlock>) {
+        return stream.takeTaggedBlock(code, value);
+    } else {
+        static_assert(std::is_same_v<T, OstBigBlock>);
+        return stream.takeTaggedBigBlock(code, value);
+    }
+}
+
 // True for the sixteen value types (exactly; no conversions).
 template <typename T>
 inline constexpr bool isOstValueType = OstTypeTraits<T>::known;
@@ -239,9 +282,10 @@ struct OstTypeTag
 };
 
 // Calls f(OstTypeTag<T>{}) for the value type of code and returns its result. Callers check
-// isKnownDataType first; an unknown code calls onUnknown().
+// isKnownDataType first; an unknown code calls onUnknown(). Always inlined: each use is one
+// switch in its caller, whose cases the compiler can then fold into the surrounding code.
 template <typename F, typename U>
-decltype(auto) dispatchDataType(OstDataType code, F&& f, U&& onUnknown)
+[[gnu::always_inline]] inline decltype(auto) dispatchDataType(OstDataType code, F&& f, U&& onUnknown)
 {
     switch (code) {
     case OstDataType::Byte:

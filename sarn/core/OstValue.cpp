@@ -153,49 +153,58 @@ void OstValue::serialize(OstStream& stream) const
         m_code,
         [this, &stream](auto tag) {
             using T = typename decltype(tag)::type;
-            using Traits = OstTypeTraits<T>;
-            const T& value = static_cast<const OstValueEntry<T>&>(*m_entry).value;
+            // A fixed-size value goes straight into the stream's put area here; the rest in
+            // writeHeld, out of line, so that this path needs no frame.
             if constexpr (hasOstBits<T>) {
-                if (stream.putTaggedBits(static_cast<std::uint8_t>(Traits::code), Traits::toBits(value))) {
+                if (putTaggedValue(stream, heldValue<T>())) {
                     return;
                 }
             }
-            stream.putOstUByte(static_cast<unsigned char>(Traits::code));
-            Traits::write(stream, value);
+            writeHeld<T>(stream);
         },
         [] {});
 }
 
-bool OstValue::readHeldInPlace(OstStream& stream)
+template <typename T>
+void OstValue::writeHeld(OstStream& stream) const
 {
-    return dispatchDataType(
-        m_code,
-        [this, &stream](auto tag) {
-            using T = typename decltype(tag)::type;
-            using Traits = OstTypeTraits<T>;
-            if constexpr (hasOstBits<T>) {
-                typename Traits::Bits bits;
-                if (stream.takeTaggedBits(static_cast<std::uint8_t>(Traits::code), bits)) {
-                    static_cast<OstValueEntry<T>&>(*m_entry).value = Traits::fromBits(bits);
-                    return true;
-                }
-            }
-            return false;
-        },
-        [] { return false; });
+    const T& value = heldValue<T>();
+    if (!putTaggedValue(stream, value)) {
+        stream.putOstUByte(static_cast<unsigned char>(OstTypeTraits<T>::code));
+        OstTypeTraits<T>::write(stream, value);
+    }
 }
 
 template <typename T>
 void OstValue::readHeld(OstStream& stream)
 {
     // Every type's stream read leaves its target unchanged when it fails.
-    OstTypeTraits<T>::read(stream, static_cast<OstValueEntry<T>&>(*m_entry).value);
+    OstTypeTraits<T>::read(stream, heldValue<T>());
 }
 
 void OstValue::deserialize(OstStream& stream)
 {
-    // A value of the held fixed-size type whose bytes are at hand replaces the old one at once.
-    if (!readHeldInPlace(stream)) {
+    dispatchDataType(
+        m_code,
+        [this, &stream](auto tag) {
+            using T = typename decltype(tag)::type;
+            // A value of the held fixed-size type whose bytes are at hand replaces the old one
+            // here; the rest in readHeldOrAny, out of line.
+            if constexpr (hasOstBits<T>) {
+                if (!takeTaggedValue(stream, heldValue<T>())) {
+                    readAnyType(stream);
+                }
+            } else {
+                readHeldOrAny<T>(stream);
+            }
+        },
+        [this, &stream] { readAnyType(stream); });
+}
+
+template <typename T>
+void OstValue::readHeldOrAny(OstStream& stream)
+{
+    if (!takeTaggedValue(stream, heldValue<T>())) {
         readAnyType(stream);
     }
 }

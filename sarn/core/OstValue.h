@@ -76,7 +76,7 @@ public:
     void setDebugInfo(const OstString& text);
 
     // The value goes through its type's stream item directly (one dispatch on the held type, no
-    // call through the entry), so fixed-size values land straight in a memory stream's bytes.
+    // call through the entry), so that values land straight in a memory stream's bytes.
     void serialize(OstStream& stream) const;
     // Reads a type code and a value of that type, then replaces the held value. An unknown code,
     // or a framework exception while the value is read (a stream that ends early), gives
@@ -130,9 +130,26 @@ private:
         m_code = OstTypeTraits<T>::code;
     }
 
-    // Reads a value of the held fixed-size type when its code and bytes are all in the stream's
-    // get area; false, and nothing read, otherwise.
-    bool readHeldInPlace(OstStream& stream);
+    // The held value of type T (the caller knows m_code is T's).
+    template <typename T>
+    T& heldValue()
+    {
+        return static_cast<OstValueEntry<T>&>(*m_entry).value;
+    }
+    template <typename T>
+    const T& heldValue() const
+    {
+        return static_cast<const OstValueEntry<T>&>(*m_entry).value;
+    }
+
+    // Writes the held T: at once into the stream's put area when it has room, else through the
+    // stream's item writers.
+    template <typename T>
+    [[gnu::noinline]] void writeHeld(OstStream& stream) const;
+    // Reads a T over the held one when the stream's get area holds its code and whole item, else
+    // as readAnyType.
+    template <typename T>
+    [[gnu::noinline]] void readHeldOrAny(OstStream& stream);
     // deserialize's general path: the code, then a value of that type, which replaces this one.
     void readAnyType(OstStream& stream);
     // Reads the held T in its stream form; the value is unchanged when the read fails.
