@@ -10,6 +10,7 @@
 #include "sarn/runtime/OstStream.h"
 
 #include <type_traits>
+#include <utility>
 
 namespace Sarn {
 
@@ -281,47 +282,76 @@ struct OstTypeTag
     using type = T;
 };
 
-// Calls f(OstTypeTag<T>{}) for the value type of code and returns its result. Callers check
-// isKnownDataType first; an unknown code calls onUnknown(). Always inlined: each use is one
-// switch in its caller, whose cases the compiler can then fold into the surrounding code.
+// The sixteen codes differ in their low four bits, which give their place in
+// ALL_OST_DATA_TYPES.
+constexpr unsigned dataTypeIndex(OstDataType code)
+{
+    return static_cast<unsigned>(code) & 0x0Fu;
+}
+
+constexpr bool dataTypeIndicesAreDistinct()
+{
+    for (unsigned i = 0; i < 16; ++i) {
+        if (dataTypeIndex(ALL_OST_DATA_TYPES[i]) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(dataTypeIndicesAreDistinct());
+
+// Calls f(OstTypeTag<T>{}) for the value type of code, which must be one of the sixteen (a
+// value's own type), and returns its result: one jump through a table of sixteen.
+template <typename F>
+[[gnu::always_inline]] inline decltype(auto) dispatchKnownDataType(OstDataType code, F&& f)
+{
+    switch (dataTypeIndex(code)) {
+    case 0:
+        return f(OstTypeTag<signed char>{});
+    case 1:
+        return f(OstTypeTag<unsigned char>{});
+    case 2:
+        return f(OstTypeTag<short>{});
+    case 3:
+        return f(OstTypeTag<unsigned short>{});
+    case 4:
+        return f(OstTypeTag<int>{});
+    case 5:
+        return f(OstTypeTag<unsigned int>{});
+    case 6:
+        return f(OstTypeTag<float>{});
+    case 7:
+        return f(OstTypeTag<double>{});
+    case 8:
+        return f(OstTypeTag<OstBlock>{});
+    case 9:
+        return f(OstTypeTag<OstString>{});
+    case 10:
+        return f(OstTypeTag<long long>{});
+    case 11:
+        return f(OstTypeTag<unsigned long long>{});
+    case 12:
+        return f(OstTypeTag<OstBigBlock>{});
+    case 13:
+        return f(OstTypeTag<OstUnits>{});
+    case 14:
+        return f(OstTypeTag<OstPercent>{});
+    case 15:
+        return f(OstTypeTag<OstError>{});
+    }
+    __builtin_unreachable(); // the index has four bits
+}
+
+// Calls f(OstTypeTag<T>{}) for the value type of code and returns its result; an unknown code
+// calls onUnknown() instead. Always inlined: each use is one switch in its caller, whose cases
+// the compiler can then fold into the surrounding code.
 template <typename F, typename U>
 [[gnu::always_inline]] inline decltype(auto) dispatchDataType(OstDataType code, F&& f, U&& onUnknown)
 {
-    switch (code) {
-    case OstDataType::Byte:
-        return f(OstTypeTag<signed char>{});
-    case OstDataType::UByte:
-        return f(OstTypeTag<unsigned char>{});
-    case OstDataType::Word:
-        return f(OstTypeTag<short>{});
-    case OstDataType::UWord:
-        return f(OstTypeTag<unsigned short>{});
-    case OstDataType::Long:
-        return f(OstTypeTag<int>{});
-    case OstDataType::ULong:
-        return f(OstTypeTag<unsigned int>{});
-    case OstDataType::Float32:
-        return f(OstTypeTag<float>{});
-    case OstDataType::Float64:
-        return f(OstTypeTag<double>{});
-    case OstDataType::Block:
-        return f(OstTypeTag<OstBlock>{});
-    case OstDataType::String:
-        return f(OstTypeTag<OstString>{});
-    case OstDataType::Long64:
-        return f(OstTypeTag<long long>{});
-    case OstDataType::ULong64:
-        return f(OstTypeTag<unsigned long long>{});
-    case OstDataType::BigBlock:
-        return f(OstTypeTag<OstBigBlock>{});
-    case OstDataType::Units:
-        return f(OstTypeTag<OstUnits>{});
-    case OstDataType::Percent:
-        return f(OstTypeTag<OstPercent>{});
-    case OstDataType::Error:
-        return f(OstTypeTag<OstError>{});
+    if (!isKnownDataType(code)) {
+        return onUnknown();
     }
-    return onUnknown();
+    return dispatchKnownDataType(code, std::forward<F>(f));
 }
 
 } // namespace Sarn

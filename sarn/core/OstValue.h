@@ -142,10 +142,13 @@ private:
         return static_cast<const OstValueEntry<T>&>(*m_entry).value;
     }
 
-    // Writes the held T: at once into the stream's put area when it has room, else through the
-    // stream's item writers.
+    // Writes the held T: at once into the stream's put area when it has room, else as
+    // writeItems.
     template <typename T>
     [[gnu::noinline]] void writeHeld(OstStream& stream) const;
+    // The held T's code and item through the stream's item writers.
+    template <typename T>
+    [[gnu::noinline]] void writeItems(OstStream& stream) const;
     // Reads a T over the held one when the stream's get area holds its code and whole item, else
     // as readAnyType.
     template <typename T>

@@ -142,6 +142,38 @@ public:
     float getOstFloat32() { return floatFromBits(getInline<std::uint32_t>(&OstStream::readOstFloat32)); }
     double getOstFloat64() { return doubleFromBits(getInline<std::uint64_t>(&OstStream::readOstFloat64)); }
 
+    // Fixed-size fields of a record, unsigned integers of 1, 2, 4 or 8 bytes, one after the
+    // other as UByte, UWord, ULong or ULong64: all at once when the put area holds them (one
+    // check for the record), else each through the virtual writer of its width.
+    template <typename... U>
+    void putOstFields(U... fields)
+    {
+        constexpr std::size_t total = (sizeof(U) + ...);
+        unsigned char* out = m_put;
+        if (static_cast<std::size_t>(m_putEnd - out) < total) {
+            (writeField(fields), ...);
+            return;
+        }
+        ((storeBigEndian(fields, out), out += sizeof(U)), ...);
+        m_put = out;
+        m_writeCounter += static_cast<unsigned>(total);
+    }
+    // The reverse, in the same order; each field through the virtual reader of its width when
+    // the get area holds fewer bytes than the record.
+    template <typename... U>
+    void getOstFields(U&... fields)
+    {
+        constexpr std::size_t total = (sizeof(U) + ...);
+        const unsigned char* in = m_get;
+        if (static_cast<std::size_t>(m_getEnd - in) < total) {
+            (readField(fields), ...);
+            return;
+        }
+        ((fields = loadBigEndian<U>(in), in += sizeof(U)), ...);
+        m_get = in;
+        m_readCounter += static_cast<unsigned>(total);
+    }
+
     // A one-byte type code followed by a fixed-size value's big-endian bits, written at once
     // when the put area holds both; false, and nothing written, otherwise.
     template <typename Bits>
@@ -291,14 +323,9 @@ private:
         Other,
     };
 
-    // True while strings go as a ULong length and their bytes.
-    bool plainStrings() const
-    {
-        if (m_stringForm == StringForm::Unknown) {
-            settleStringEncoding();
-        }
-        return m_stringForm == StringForm::Plain;
-    }
+    // True when strings are known to go as a ULong length and their bytes. Until the first
+    // string has settled the encoding it is false, and that string takes the virtual path.
+    bool plainStrings() const { return m_stringForm == StringForm::Plain; }
     void settleStringEncoding() const;
 
     // An optional one-byte code (Tagged), bytes.size() as a big-endian Length, then the bytes,
@@ -340,15 +367,26 @@ private:
         if (held - head < size) {
             return false;
         }
-        // Over the old content, so that bytes that fit where the old ones were need no
-        // allocation; a failing resize leaves the target as it was.
         if (bytes.size() != size) {
-            bytes.resize(size);
+            takeResizing(bytes, size, head + size);
+            return true;
         }
+        // Over the old content: the same length needs neither allocation nor a call.
         m_get = in + head + size;
         m_readCounter += static_cast<unsigned>(head + size);
         copyBytes(bytes.data(), in + head, size);
         return true;
+    }
+    // takeCounted's end for a new length: the size bytes at the end of the consumed ones
+    // replace the content of bytes (a failing resize leaves it as it was).
+    template <typename Bytes>
+    [[gnu::noinline]] void takeResizing(Bytes& bytes, std::size_t size, std::size_t consumed)
+    {
+        bytes.resize(size);
+        const unsigned char* const in = m_get;
+        m_get = in + consumed;
+        m_readCounter += static_cast<unsigned>(consumed);
+        copyBytes(bytes.data(), in + consumed - size, size);
     }
 
     // memcpy of two buffers apart, with the short lengths of typical texts and blocks copied
@@ -380,6 +418,38 @@ private:
         std::memcpy(&last, in + size - sizeof(Word), sizeof(Word));
         std::memcpy(out, &first, sizeof(Word));
         std::memcpy(out + size - sizeof(Word), &last, sizeof(Word));
+    }
+
+    // One field of putOstFields or getOstFields through the virtual writer or reader.
+    template <typename U>
+    void writeField(U field)
+    {
+        static_assert(std::is_unsigned_v<U>, "fields are unsigned integers");
+        if constexpr (sizeof(U) == 1) {
+            writeOstUByte(field);
+        } else if constexpr (sizeof(U) == 2) {
+            writeOstUWord(field);
+        } else if constexpr (sizeof(U) == 4) {
+            writeOstULong(field);
+        } else {
+            static_assert(sizeof(U) == 8, "1, 2, 4 or 8 bytes");
+            writeOstULong64(field);
+        }
+    }
+    template <typename U>
+    void readField(U& field)
+    {
+        static_assert(std::is_unsigned_v<U>, "fields are unsigned integers");
+        if constexpr (sizeof(U) == 1) {
+            field = readOstUByte();
+        } else if constexpr (sizeof(U) == 2) {
+            field = readOstUWord();
+        } else if constexpr (sizeof(U) == 4) {
+            field = readOstULong();
+        } else {
+            static_assert(sizeof(U) == 8, "1, 2, 4 or 8 bytes");
+            field = readOstULong64();
+        }
     }
 
     // The big-endian bytes of a fixed-size value, through the areas or write and read.
