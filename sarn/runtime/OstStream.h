@@ -308,8 +308,8 @@ protected:
     unsigned m_writeCounter = 0;
     // A stream that keeps its bytes in memory offers room for the next writes [m_put,
     // m_putEnd) and the bytes to read next [m_get, m_getEnd), and keeps the fixed-size, string
-    // and block writers and readers of this class. An area may be smaller than what the stream could take or
-    // supply (the virtual write and read then decide); it is never larger.
+    // and block writers and readers of this class. An area may be smaller than what the stream
+    // could take or supply (the virtual write and read then decide); it is never larger.
     unsigned char* m_put = nullptr;
     unsigned char* m_putEnd = nullptr;
     const unsigned char* m_get = nullptr;
