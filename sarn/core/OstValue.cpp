@@ -147,65 +147,11 @@ void OstValue::setDebugInfo(const OstString& text)
     }
 }
 
-void OstValue::serialize(OstStream& stream) const
-{
-    dispatchKnownDataType(m_code, [this, &stream](auto tag) {
-        using T = typename decltype(tag)::type;
-        // A fixed-size value goes straight into the stream's put area here; the rest in
-        // writeHeld, out of line, so that this path needs no frame.
-        if constexpr (hasOstBits<T>) {
-            if (putTaggedValue(stream, heldValue<T>())) {
-                return;
-            }
-        }
-        writeHeld<T>(stream);
-    });
-}
-
-template <typename T>
-void OstValue::writeHeld(OstStream& stream) const
-{
-    if (!putTaggedValue(stream, heldValue<T>())) {
-        writeItems<T>(stream);
-    }
-}
-
-template <typename T>
-void OstValue::writeItems(OstStream& stream) const
-{
-    stream.putOstUByte(static_cast<unsigned char>(OstTypeTraits<T>::code));
-    OstTypeTraits<T>::write(stream, heldValue<T>());
-}
-
 template <typename T>
 void OstValue::readHeld(OstStream& stream)
 {
     // Every type's stream read leaves its target unchanged when it fails.
     OstTypeTraits<T>::read(stream, heldValue<T>());
-}
-
-void OstValue::deserialize(OstStream& stream)
-{
-    dispatchKnownDataType(m_code, [this, &stream](auto tag) {
-        using T = typename decltype(tag)::type;
-        // A value of the held fixed-size type whose bytes are at hand replaces the old one
-        // here; the rest in readHeldOrAny, out of line.
-        if constexpr (hasOstBits<T>) {
-            if (!takeTaggedValue(stream, heldValue<T>())) {
-                readAnyType(stream);
-            }
-        } else {
-            readHeldOrAny<T>(stream);
-        }
-    });
-}
-
-template <typename T>
-void OstValue::readHeldOrAny(OstStream& stream)
-{
-    if (!takeTaggedValue(stream, heldValue<T>())) {
-        readAnyType(stream);
-    }
 }
 
 // Kept out of deserialize, so that the quick path does not pay for this one's frame.

@@ -76,7 +76,9 @@ public:
     void setDebugInfo(const OstString& text);
 
     // The value goes through its type's stream item directly (one dispatch on the held type, no
-    // call through the entry), so that values land straight in a memory stream's bytes.
+    // call through the entry), so that values land straight in a memory stream's bytes. Both
+    // this and deserialize are inlined where they are called: a record of values then costs one
+    // dispatch per value and no call for those of a fixed size.
     void serialize(OstStream& stream) const;
     // Reads a type code and a value of that type, then replaces the held value. An unknown code,
     // or a framework exception while the value is read (a stream that ends early), gives
@@ -171,6 +173,60 @@ private:
     std::unique_ptr<OstString> m_debugInfo;
     alignas(OstValueEntry<double>) unsigned char m_slot[sizeof(OstValueEntry<double>)];
 };
+
+[[gnu::always_inline]] inline void OstValue::serialize(OstStream& stream) const
+{
+    dispatchKnownDataType(m_code, [this, &stream](auto tag) {
+        using T = typename decltype(tag)::type;
+        // A fixed-size value goes straight into the stream's put area here; the rest in
+        // writeHeld, out of line, so that the inlined path stays short.
+        if constexpr (hasOstBits<T>) {
+            if (putTaggedValue(stream, heldValue<T>())) {
+                return;
+            }
+        }
+        writeHeld<T>(stream);
+    });
+}
+
+template <typename T>
+void OstValue::writeHeld(OstStream& stream) const
+{
+    if (!putTaggedValue(stream, heldValue<T>())) {
+        writeItems<T>(stream);
+    }
+}
+
+template <typename T>
+void OstValue::writeItems(OstStream& stream) const
+{
+    stream.putOstUByte(static_cast<unsigned char>(OstTypeTraits<T>::code));
+    OstTypeTraits<T>::write(stream, heldValue<T>());
+}
+
+[[gnu::always_inline]] inline void OstValue::deserialize(OstStream& stream)
+{
+    dispatchKnownDataType(m_code, [this, &stream](auto tag) {
+        using T = typename decltype(tag)::type;
+        // A value of the held fixed-size type whose bytes are at hand replaces the old one
+        // here; the rest in readHeldOrAny or readAnyType, out of line.
+        if constexpr (hasOstBits<T>) {
+            if (!takeTaggedValue(stream, heldValue<T>())) {
+                readAnyType(stream);
+            }
+        } else {
+            readHeldOrAny<T>(stream);
+        }
+    });
+}
+
+template <typename T>
+void OstValue::readHeldOrAny(OstStream& stream)
+{
+    if (!takeTaggedValue(stream, heldValue<T>())) {
+        readAnyType(stream);
+    }
+}
 
 inline OstStream& operator<<(OstStream& stream, const OstValue& value)
 {
