@@ -22,28 +22,19 @@ struct LocalItemAddress : LocalObjectAddress
 
     const LocalObjectAddress& getObjectAddress() const { return *this; }
 
+    // The item id, then the object address (UByte vdId, ULong objectId), as one record.
     void serialize(OstStream& stream) const
     {
-        const Id id = Address::itemId(static_cast<const Address&>(*this));
-        if constexpr (sizeof(Id) == 2) {
-            stream.putOstUWord(id);
-        } else {
-            stream.putOstULong(id);
-        }
-        LocalObjectAddress::serialize(stream);
+        stream.putOstFields(Address::itemId(static_cast<const Address&>(*this)), vdId, objectId);
     }
 
     void deserialize(OstStream& stream)
     {
-        Id id;
-        if constexpr (sizeof(Id) == 2) {
-            id = stream.getOstUWord();
-        } else {
-            id = stream.getOstULong();
-        }
-        LocalObjectAddress object;
-        object.deserialize(stream);
-        static_cast<LocalObjectAddress&>(*this) = object;
+        Id id = 0;
+        unsigned char vd = 0;
+        unsigned int object = 0;
+        stream.getOstFields(id, vd, object);
+        static_cast<LocalObjectAddress&>(*this) = LocalObjectAddress(vd, object);
         Address::itemId(static_cast<Address&>(*this)) = id;
     }
 

@@ -6,14 +6,14 @@ namespace Sarn {
 
 void LocalObjectAddress::serialize(OstStream& stream) const
 {
-    stream.putOstUByte(vdId);
-    stream.putOstULong(objectId);
+    stream.putOstFields(vdId, objectId);
 }
 
 void LocalObjectAddress::deserialize(OstStream& stream)
 {
-    const unsigned char vd = stream.getOstUByte();
-    const unsigned int object = stream.getOstULong();
+    unsigned char vd = 0;
+    unsigned int object = 0;
+    stream.getOstFields(vd, object);
     *this = LocalObjectAddress(vd, object);
 }
 

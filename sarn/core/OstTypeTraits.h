@@ -10,6 +10,7 @@
 #include "sarn/runtime/OstStream.h"
 
 #include <type_traits>
+#include <utility>
 
 namespace Sarn {
 
@@ -126,16 +127,16 @@ template <>
 struct OstTypeTraits<OstBlock> : OstTypeInfo<OstBlock, OstDataType::Block>
 {
     static constexpr const char* name = "Block";
-    static void write(OstStream& s, const OstBlock& v) { s.writeOstBlock(v); }
-    static void read(OstStream& s, OstBlock& v) { s.readOstBlock(v); }
+    static void write(OstStream& s, const OstBlock& v) { s.putOstBlock(v); }
+    static void read(OstStream& s, OstBlock& v) { s.getOstBlock(v); }
 };
 
 template <>
 struct OstTypeTraits<OstString> : OstTypeInfo<OstString, OstDataType::String>
 {
     static constexpr const char* name = "String";
-    static void write(OstStream& s, const OstString& v) { s.writeOstString(v); }
-    static void read(OstStream& s, OstString& v) { s.readOstString(v); }
+    static void write(OstStream& s, const OstString& v) { s.putOstString(v); }
+    static void read(OstStream& s, OstString& v) { s.getOstString(v); }
 };
 
 template <>
@@ -164,8 +165,8 @@ template <>
 struct OstTypeTraits<OstBigBlock> : OstTypeInfo<OstBigBlock, OstDataType::BigBlock>
 {
     static constexpr const char* name = "BigBlock";
-    static void write(OstStream& s, const OstBigBlock& v) { s.writeOstBigBlock(v); }
-    static void read(OstStream& s, OstBigBlock& v) { s.readOstBigBlock(v); }
+    static void write(OstStream& s, const OstBigBlock& v) { s.putOstBigBlock(v); }
+    static void read(OstStream& s, OstBigBlock& v) { s.getOstBigBlock(v); }
 };
 
 template <>
@@ -207,6 +208,49 @@ inline constexpr bool hasOstBits = false;
 template <typename T>
 inline constexpr bool hasOstBits<T, std::void_t<typename OstTypeTraits<T>::Bits>> = true;
 
+// A value's type code and stream item written at once into the stream's put area: false, and
+// nothing written, when the area lacks room (or the item cannot go inline, see OstStream).
+template <typename T>
+bool putTaggedValue(OstStream& stream, const T& value)
+{
+    using Traits = OstTypeTraits<T>;
+    constexpr auto code = static_cast<std::uint8_t>(Traits::code);
+    if constexpr (hasOstBits<T>) {
+        return stream.putTaggedBits(code, Traits::toBits(value));
+    } else if constexpr (std::is_same_v<T, OstString>) {
+        return stream.putTaggedString(code, value);
+    } else if constexpr (std::is_same_v<T, OstBlock>) {
+        return stream.putTaggedBlock(code, value);
+    } else {
+        static_assert(std::is_same_v<T, OstBigBlock>);
+        return stream.putTaggedBigBlock(code, value);
+    }
+}
+
+// The reverse: when the stream's get area starts with T's code and holds the whole item, both
+// are consumed and the item replaces value; false, and nothing consumed or changed, otherwise.
+template <typename T>
+bool takeTaggedValue(OstStream& stream, T& value)
+{
+    using Traits = OstTypeTraits<T>;
+    constexpr auto code = static_cast<std::uint8_t>(Traits::code);
+    if constexpr (hasOstBits<T>) {
+        typename Traits::Bits bits;
+        if (!stream.takeTaggedBits(code, bits)) {
+            return false;
+        }
+        value = Traits::fromBits(bits);
+        return true;
+    } else if constexpr (std::is_same_v<T, OstString>) {
+        return stream.takeTaggedString(code, value);
+    } else if constexpr (std::is_same_v<T, OstBlock>) {
+        return stream.takeTaggedBlock(code, value);
+    } else {
+        static_assert(std::is_same_v<T, OstBigBlock>);
+        return stream.takeTaggedBigBlock(code, value);
+    }
+}
+
 // True for the sixteen value types (exactly; no conversions).
 template <typename T>
 inline constexpr bool isOstValueType = OstTypeTraits<T>::known;
@@ -238,46 +282,76 @@ struct OstTypeTag
     using type = T;
 };
 
-// Calls f(OstTypeTag<T>{}) for the value type of code and returns its result. Callers check
-// isKnownDataType first; an unknown code calls onUnknown().
-template <typename F, typename U>
-decltype(auto) dispatchDataType(OstDataType code, F&& f, U&& onUnknown)
+// The sixteen codes differ in their low four bits, which give their place in
+// ALL_OST_DATA_TYPES.
+constexpr unsigned dataTypeIndex(OstDataType code)
 {
-    switch (code) {
-    case OstDataType::Byte:
+    return static_cast<unsigned>(code) & 0x0Fu;
+}
+
+constexpr bool dataTypeIndicesAreDistinct()
+{
+    for (unsigned i = 0; i < 16; ++i) {
+        if (dataTypeIndex(ALL_OST_DATA_TYPES[i]) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(dataTypeIndicesAreDistinct());
+
+// Calls f(OstTypeTag<T>{}) for the value type of code, which must be one of the sixteen (a
+// value's own type), and returns its result: one jump through a table of sixteen.
+template <typename F>
+[[gnu::always_inline]] inline decltype(auto) dispatchKnownDataType(OstDataType code, F&& f)
+{
+    switch (dataTypeIndex(code)) {
+    case 0:
         return f(OstTypeTag<signed char>{});
-    case OstDataType::UByte:
+    case 1:
         return f(OstTypeTag<unsigned char>{});
-    case OstDataType::Word:
+    case 2:
         return f(OstTypeTag<short>{});
-    case OstDataType::UWord:
+    case 3:
         return f(OstTypeTag<unsigned short>{});
-    case OstDataType::Long:
+    case 4:
         return f(OstTypeTag<int>{});
-    case OstDataType::ULong:
+    case 5:
         return f(OstTypeTag<unsigned int>{});
-    case OstDataType::Float32:
+    case 6:
         return f(OstTypeTag<float>{});
-    case OstDataType::Float64:
+    case 7:
         return f(OstTypeTag<double>{});
-    case OstDataType::Block:
+    case 8:
         return f(OstTypeTag<OstBlock>{});
-    case OstDataType::String:
+    case 9:
         return f(OstTypeTag<OstString>{});
-    case OstDataType::Long64:
+    case 10:
         return f(OstTypeTag<long long>{});
-    case OstDataType::ULong64:
+    case 11:
         return f(OstTypeTag<unsigned long long>{});
-    case OstDataType::BigBlock:
+    case 12:
         return f(OstTypeTag<OstBigBlock>{});
-    case OstDataType::Units:
+    case 13:
         return f(OstTypeTag<OstUnits>{});
-    case OstDataType::Percent:
+    case 14:
         return f(OstTypeTag<OstPercent>{});
-    case OstDataType::Error:
+    case 15:
         return f(OstTypeTag<OstError>{});
     }
-    return onUnknown();
+    __builtin_unreachable(); // the index has four bits
+}
+
+// Calls f(OstTypeTag<T>{}) for the value type of code and returns its result; an unknown code
+// calls onUnknown() instead. Always inlined: each use is one switch in its caller, whose cases
+// the compiler can then fold into the surrounding code.
+template <typename F, typename U>
+[[gnu::always_inline]] inline decltype(auto) dispatchDataType(OstDataType code, F&& f, U&& onUnknown)
+{
+    if (!isKnownDataType(code)) {
+        return onUnknown();
+    }
+    return dispatchKnownDataType(code, std::forward<F>(f));
 }
 
 } // namespace Sarn

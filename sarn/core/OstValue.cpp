@@ -147,57 +147,11 @@ void OstValue::setDebugInfo(const OstString& text)
     }
 }
 
-void OstValue::serialize(OstStream& stream) const
-{
-    dispatchDataType(
-        m_code,
-        [this, &stream](auto tag) {
-            using T = typename decltype(tag)::type;
-            using Traits = OstTypeTraits<T>;
-            const T& value = static_cast<const OstValueEntry<T>&>(*m_entry).value;
-            if constexpr (hasOstBits<T>) {
-                if (stream.putTaggedBits(static_cast<std::uint8_t>(Traits::code), Traits::toBits(value))) {
-                    return;
-                }
-            }
-            stream.putOstUByte(static_cast<unsigned char>(Traits::code));
-            Traits::write(stream, value);
-        },
-        [] {});
-}
-
-bool OstValue::readHeldInPlace(OstStream& stream)
-{
-    return dispatchDataType(
-        m_code,
-        [this, &stream](auto tag) {
-            using T = typename decltype(tag)::type;
-            using Traits = OstTypeTraits<T>;
-            if constexpr (hasOstBits<T>) {
-                typename Traits::Bits bits;
-                if (stream.takeTaggedBits(static_cast<std::uint8_t>(Traits::code), bits)) {
-                    static_cast<OstValueEntry<T>&>(*m_entry).value = Traits::fromBits(bits);
-                    return true;
-                }
-            }
-            return false;
-        },
-        [] { return false; });
-}
-
 template <typename T>
 void OstValue::readHeld(OstStream& stream)
 {
     // Every type's stream read leaves its target unchanged when it fails.
-    OstTypeTraits<T>::read(stream, static_cast<OstValueEntry<T>&>(*m_entry).value);
-}
-
-void OstValue::deserialize(OstStream& stream)
-{
-    // A value of the held fixed-size type whose bytes are at hand replaces the old one at once.
-    if (!readHeldInPlace(stream)) {
-        readAnyType(stream);
-    }
+    OstTypeTraits<T>::read(stream, heldValue<T>());
 }
 
 // Kept out of deserialize, so that the quick path does not pay for this one's frame.

@@ -76,7 +76,9 @@ public:
     void setDebugInfo(const OstString& text);
 
     // The value goes through its type's stream item directly (one dispatch on the held type, no
-    // call through the entry), so fixed-size values land straight in a memory stream's bytes.
+    // call through the entry), so that values land straight in a memory stream's bytes. Both
+    // this and deserialize are inlined where they are called: a record of values then costs one
+    // dispatch per value and no call for those of a fixed size.
     void serialize(OstStream& stream) const;
     // Reads a type code and a value of that type, then replaces the held value. An unknown code,
     // or a framework exception while the value is read (a stream that ends early), gives
@@ -130,9 +132,29 @@ private:
         m_code = OstTypeTraits<T>::code;
     }
 
-    // Reads a value of the held fixed-size type when its code and bytes are all in the stream's
-    // get area; false, and nothing read, otherwise.
-    bool readHeldInPlace(OstStream& stream);
+    // The held value of type T (the caller knows m_code is T's).
+    template <typename T>
+    T& heldValue()
+    {
+        return static_cast<OstValueEntry<T>&>(*m_entry).value;
+    }
+    template <typename T>
+    const T& heldValue() const
+    {
+        return static_cast<const OstValueEntry<T>&>(*m_entry).value;
+    }
+
+    // Writes the held T: at once into the stream's put area when it has room, else as
+    // writeItems.
+    template <typename T>
+    [[gnu::noinline]] void writeHeld(OstStream& stream) const;
+    // The held T's code and item through the stream's item writers.
+    template <typename T>
+    [[gnu::noinline]] void writeItems(OstStream& stream) const;
+    // Reads a T over the held one when the stream's get area holds its code and whole item, else
+    // as readAnyType.
+    template <typename T>
+    [[gnu::noinline]] void readHeldOrAny(OstStream& stream);
     // deserialize's general path: the code, then a value of that type, which replaces this one.
     void readAnyType(OstStream& stream);
     // Reads the held T in its stream form; the value is unchanged when the read fails.
@@ -151,6 +173,60 @@ private:
     std::unique_ptr<OstString> m_debugInfo;
     alignas(OstValueEntry<double>) unsigned char m_slot[sizeof(OstValueEntry<double>)];
 };
+
+[[gnu::always_inline]] inline void OstValue::serialize(OstStream& stream) const
+{
+    dispatchKnownDataType(m_code, [this, &stream](auto tag) {
+        using T = typename decltype(tag)::type;
+        // A fixed-size value goes straight into the stream's put area here; the rest in
+        // writeHeld, out of line, so that the inlined path stays short.
+        if constexpr (hasOstBits<T>) {
+            if (putTaggedValue(stream, heldValue<T>())) {
+                return;
+            }
+        }
+        writeHeld<T>(stream);
+    });
+}
+
+template <typename T>
+void OstValue::writeHeld(OstStream& stream) const
+{
+    if (!putTaggedValue(stream, heldValue<T>())) {
+        writeItems<T>(stream);
+    }
+}
+
+template <typename T>
+void OstValue::writeItems(OstStream& stream) const
+{
+    stream.putOstUByte(static_cast<unsigned char>(OstTypeTraits<T>::code));
+    OstTypeTraits<T>::write(stream, heldValue<T>());
+}
+
+[[gnu::always_inline]] inline void OstValue::deserialize(OstStream& stream)
+{
+    dispatchKnownDataType(m_code, [this, &stream](auto tag) {
+        using T = typename decltype(tag)::type;
+        // A value of the held fixed-size type whose bytes are at hand replaces the old one
+        // here; the rest in readHeldOrAny or readAnyType, out of line.
+        if constexpr (hasOstBits<T>) {
+            if (!takeTaggedValue(stream, heldValue<T>())) {
+                readAnyType(stream);
+            }
+        } else {
+            readHeldOrAny<T>(stream);
+        }
+    });
+}
+
+template <typename T>
+void OstValue::readHeldOrAny(OstStream& stream)
+{
+    if (!takeTaggedValue(stream, heldValue<T>())) {
+        readAnyType(stream);
+    }
+}
 
 inline OstStream& operator<<(OstStream& stream, const OstValue& value)
 {

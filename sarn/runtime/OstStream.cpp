@@ -36,7 +36,7 @@ void readText(OstStream& stream, OstString& text)
 // The shortest String takes 4 bytes in encodings 0 to 2 and none in the others.
 std::uint64_t shortestString(const OstStream& stream)
 {
-    return stream.getProperty(OstStreamProperties::STRING_ENCODING) <= 2 ? 4 : 0;
+    return stream.stringEncoding() <= 2 ? 4 : 0;
 }
 
 } // namespace
@@ -73,6 +73,12 @@ void OstStream::putBytes(const void* data, unsigned length)
         return;
     }
     write(data, length);
+}
+
+void OstStream::settleStringEncoding() const
+{
+    m_stringEncoding = getProperty(OstStreamProperties::STRING_ENCODING);
+    m_stringForm = m_stringEncoding == 0 || m_stringEncoding == 2 ? StringForm::Plain : StringForm::Other;
 }
 
 void OstStream::read(void*, unsigned length)
@@ -205,7 +211,7 @@ void OstStream::readCounted(std::uint32_t count, Bytes& out)
 
 void OstStream::readOstString(OstString& text)
 {
-    switch (getProperty(OstStreamProperties::STRING_ENCODING)) {
+    switch (stringEncoding()) {
     case 0:
     case 2: {
         const unsigned count = getOstULong();
@@ -312,7 +318,7 @@ void OstStream::writeOstFloat64(double value)
 
 void OstStream::writeOstString(const OstString& text)
 {
-    switch (getProperty(OstStreamProperties::STRING_ENCODING)) {
+    switch (stringEncoding()) {
     case 0:
         if (text.size() > MAX_BIG_BLOCK_BYTES) {
             throw OstStreamWriteException();

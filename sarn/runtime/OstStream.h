@@ -1,19 +1,20 @@
 #pragma once
 
+#include "sarn/core/OstBigBlock.h"
+#include "sarn/core/OstBlock.h"
+#include "sarn/core/OstString.h"
 #include "sarn/core/SarnException.h"
 #include "sarn/runtime/ByteOrder.h"
 
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <list>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 namespace Sarn {
-
-class OstBigBlock;
-class OstBlock;
-class OstString;
 
 // The framework's big-endian binary stream. Every serialisable framework object writes itself as
 // an ordered sequence of the typed primitives below and reads itself back with the same sequence.
@@ -28,6 +29,8 @@ class OstString;
 //   1  UWord 2c + 2, then c UWord code units (the low 16 bits of each code point), then UWord 0
 //   2  like 0, the bytes written one UByte at a time
 //   other: strings are neither written nor read.
+// The encoding is asked of getProperty once, at the first string written or read, and kept: by
+// then a stream's properties are settled (they come with its header).
 //
 // Lengths and counts read from a stream are checked against what the stream can still supply
 // before anything is allocated, and a string or block whose read fails leaves its target
@@ -139,18 +142,51 @@ public:
     float getOstFloat32() { return floatFromBits(getInline<std::uint32_t>(&OstStream::readOstFloat32)); }
     double getOstFloat64() { return doubleFromBits(getInline<std::uint64_t>(&OstStream::readOstFloat64)); }
 
+    // Fixed-size fields of a record, unsigned integers of 1, 2, 4 or 8 bytes, one after the
+    // other as UByte, UWord, ULong or ULong64: all at once when the put area holds them (one
+    // check for the record), else each through the virtual writer of its width.
+    template <typename... U>
+    void putOstFields(U... fields)
+    {
+        constexpr std::size_t total = (sizeof(U) + ...);
+        unsigned char* out = m_put;
+        if (static_cast<std::size_t>(m_putEnd - out) < total) {
+            (writeField(fields), ...);
+            return;
+        }
+        ((storeBigEndian(fields, out), out += sizeof(U)), ...);
+        m_put = out;
+        m_writeCounter += static_cast<unsigned>(total);
+    }
+    // The reverse, in the same order; each field through the virtual reader of its width when
+    // the get area holds fewer bytes than the record.
+    template <typename... U>
+    void getOstFields(U&... fields)
+    {
+        constexpr std::size_t total = (sizeof(U) + ...);
+        const unsigned char* in = m_get;
+        if (static_cast<std::size_t>(m_getEnd - in) < total) {
+            (readField(fields), ...);
+            return;
+        }
+        ((fields = loadBigEndian<U>(in), in += sizeof(U)), ...);
+        m_get = in;
+        m_readCounter += static_cast<unsigned>(total);
+    }
+
     // A one-byte type code followed by a fixed-size value's big-endian bits, written at once
     // when the put area holds both; false, and nothing written, otherwise.
     template <typename Bits>
     bool putTaggedBits(std::uint8_t code, Bits bits)
     {
         constexpr unsigned width = 1 + sizeof(Bits);
-        if (static_cast<std::size_t>(m_putEnd - m_put) < width) {
+        unsigned char* const out = m_put;
+        if (static_cast<std::size_t>(m_putEnd - out) < width) {
             return false;
         }
-        m_put[0] = code;
-        storeBigEndian(bits, m_put + 1);
-        m_put += width;
+        out[0] = code;
+        storeBigEndian(bits, out + 1);
+        m_put = out + width;
         m_writeCounter += width;
         return true;
     }
@@ -160,13 +196,91 @@ public:
     bool takeTaggedBits(std::uint8_t code, Bits& bits)
     {
         constexpr unsigned width = 1 + sizeof(Bits);
-        if (static_cast<std::size_t>(m_getEnd - m_get) < width || m_get[0] != code) {
+        const unsigned char* const in = m_get;
+        if (static_cast<std::size_t>(m_getEnd - in) < width || in[0] != code) {
             return false;
         }
-        bits = loadBigEndian<Bits>(m_get + 1);
-        m_get += width;
+        bits = loadBigEndian<Bits>(in + 1);
+        m_get = in + width;
         m_readCounter += width;
         return true;
+    }
+
+    // Inline forms of the String, Block and BigBlock items: length and bytes at once when the
+    // put area has room for the whole item (or the get area holds it), and for strings only
+    // while the stream's encoding carries plain bytes (0 or 2); else through the virtual writer
+    // or reader of the same item. A read replaces the content of its target.
+    void putOstString(const OstString& text)
+    {
+        if (!(plainStrings() && putCounted<std::uint32_t, false>(0, text))) {
+            writeOstString(text);
+        }
+    }
+    void putOstBlock(const OstBlock& block)
+    {
+        if (!putCounted<std::uint16_t, false>(0, block)) {
+            writeOstBlock(block);
+        }
+    }
+    void putOstBigBlock(const OstBigBlock& block)
+    {
+        if (!putCounted<std::uint32_t, false>(0, block)) {
+            writeOstBigBlock(block);
+        }
+    }
+    void getOstString(OstString& text)
+    {
+        if (!(plainStrings() && takeCounted<std::uint32_t, false>(0, text))) {
+            readOstString(text);
+        }
+    }
+    void getOstBlock(OstBlock& block)
+    {
+        if (!takeCounted<std::uint16_t, false>(0, block)) {
+            readOstBlock(block);
+        }
+    }
+    void getOstBigBlock(OstBigBlock& block)
+    {
+        if (!takeCounted<std::uint32_t, false>(0, block)) {
+            readOstBigBlock(block);
+        }
+    }
+
+    // The same with a one-byte type code before the item, as putTaggedBits and takeTaggedBits:
+    // true when done at once; false, and nothing written or consumed, otherwise.
+    bool putTaggedString(std::uint8_t code, const OstString& text)
+    {
+        return plainStrings() && putCounted<std::uint32_t, true>(code, text);
+    }
+    bool putTaggedBlock(std::uint8_t code, const OstBlock& block)
+    {
+        return putCounted<std::uint16_t, true>(code, block);
+    }
+    bool putTaggedBigBlock(std::uint8_t code, const OstBigBlock& block)
+    {
+        return putCounted<std::uint32_t, true>(code, block);
+    }
+    bool takeTaggedString(std::uint8_t code, OstString& text)
+    {
+        return plainStrings() && takeCounted<std::uint32_t, true>(code, text);
+    }
+    bool takeTaggedBlock(std::uint8_t code, OstBlock& block)
+    {
+        return takeCounted<std::uint16_t, true>(code, block);
+    }
+    bool takeTaggedBigBlock(std::uint8_t code, OstBigBlock& block)
+    {
+        return takeCounted<std::uint32_t, true>(code, block);
+    }
+
+    // The string encoding (property 1), asked of getProperty at the first call and kept.
+    unsigned stringEncoding() const
+    {
+        if (m_stringForm == StringForm::Unknown) {
+            settleStringEncoding();
+        }
+        return m_stringEncoding;
     }
 
     unsigned getReadCounter() const { return m_readCounter; }
@@ -193,15 +307,151 @@ protected:
     unsigned m_readCounter = 0;
     unsigned m_writeCounter = 0;
     // A stream that keeps its bytes in memory offers room for the next writes [m_put,
-    // m_putEnd) and the bytes to read next [m_get, m_getEnd), and keeps the fixed-size writers
-    // and readers of this class. An area may be smaller than what the stream could take or
-    // supply (the virtual write and read then decide); it is never larger.
+    // m_putEnd) and the bytes to read next [m_get, m_getEnd), and keeps the fixed-size, string
+    // and block writers and readers of this class. An area may be smaller than what the stream
+    // could take or supply (the virtual write and read then decide); it is never larger.
     unsigned char* m_put = nullptr;
     unsigned char* m_putEnd = nullptr;
     const unsigned char* m_get = nullptr;
     const unsigned char* m_getEnd = nullptr;
 
 private:
+    enum class StringForm : std::uint8_t
+    {
+        Unknown, // not asked yet
+        Plain,   // encodings 0 and 2: a ULong length, then the bytes
+        Other,
+    };
+
+    // True when strings are known to go as a ULong length and their bytes. Until the first
+    // string has settled the encoding it is false, and that string takes the virtual path.
+    bool plainStrings() const { return m_stringForm == StringForm::Plain; }
+    void settleStringEncoding() const;
+
+    // An optional one-byte code (Tagged), bytes.size() as a big-endian Length, then the bytes,
+    // written at once when the put area holds them all; false, and nothing written, otherwise
+    // (also for more bytes than Length can count, which the virtual writers refuse).
+    template <typename Length, bool Tagged, typename Bytes>
+    bool putCounted(std::uint8_t code, const Bytes& bytes)
+    {
+        constexpr std::size_t head = (Tagged ? 1 : 0) + sizeof(Length);
+        const std::size_t size = bytes.size();
+        if (size > std::numeric_limits<Length>::max() ||
+            static_cast<std::size_t>(m_putEnd - m_put) < head + size) {
+            return false;
+        }
+        unsigned char* const out = m_put;
+        if constexpr (Tagged) {
+            out[0] = code;
+        }
+        storeBigEndian(static_cast<Length>(size), out + head - sizeof(Length));
+        m_put = out + head + size;
+        m_writeCounter += static_cast<unsigned>(head + size);
+        copyBytes(out + head, bytes.data(), size);
+        return true;
+    }
+
+    // The reverse: when the get area holds the code (Tagged), the length and all the bytes it
+    // counts, they are consumed and replace the content of bytes; false, and nothing consumed
+    // or changed, otherwise.
+    template <typename Length, bool Tagged, typename Bytes>
+    bool takeCounted(std::uint8_t code, Bytes& bytes)
+    {
+        constexpr std::size_t head = (Tagged ? 1 : 0) + sizeof(Length);
+        const unsigned char* const in = m_get;
+        const std::size_t held = static_cast<std::size_t>(m_getEnd - in);
+        if (held < head || (Tagged && in[0] != code)) {
+            return false;
+        }
+        const std::size_t size = loadBigEndian<Length>(in + head - sizeof(Length));
+        if (held - head < size) {
+            return false;
+        }
+        if (bytes.size() != size) {
+            takeResizing(bytes, size, head + size);
+            return true;
+        }
+        // Over the old content: the same length needs neither allocation nor a call.
+        m_get = in + head + size;
+        m_readCounter += static_cast<unsigned>(head + size);
+        copyBytes(bytes.data(), in + head, size);
+        return true;
+    }
+    // takeCounted's end for a new length: the size bytes at the end of the consumed ones
+    // replace the content of bytes (a failing resize leaves it as it was).
+    template <typename Bytes>
+    [[gnu::noinline]] void takeResizing(Bytes& bytes, std::size_t size, std::size_t consumed)
+    {
+        bytes.resize(size);
+        const unsigned char* const in = m_get;
+        m_get = in + consumed;
+        m_readCounter += static_cast<unsigned>(consumed);
+        copyBytes(bytes.data(), in + consumed - size, size);
+    }
+
+    // memcpy of two buffers apart, with the short lengths of typical texts and blocks copied
+    // without a call.
+    template <typename Byte>
+    static void copyBytes(Byte* to, const void* from, std::size_t size)
+    {
+        auto* const out = reinterpret_cast<unsigned char*>(to);
+        const auto* const in = static_cast<const unsigned char*>(from);
+        if (size > 16) {
+            std::memcpy(out, in, size);
+        } else if (size >= 8) {
+            copyEnds<std::uint64_t>(out, in, size);
+        } else if (size >= 4) {
+            copyEnds<std::uint32_t>(out, in, size);
+        } else {
+            for (std::size_t i = 0; i < size; ++i) {
+                out[i] = in[i];
+            }
+        }
+    }
+    // The first and the last sizeof(Word) bytes, which together cover size bytes.
+    template <typename Word>
+    static void copyEnds(unsigned char* out, const unsigned char* in, std::size_t size)
+    {
+        Word first;
+        Word last;
+        std::memcpy(&first, in, sizeof(Word));
+        std::memcpy(&last, in + size - sizeof(Word), sizeof(Word));
+        std::memcpy(out, &first, sizeof(Word));
+        std::memcpy(out + size - sizeof(Word), &last, sizeof(Word));
+    }
+
+    // One field of putOstFields or getOstFields through the virtual writer or reader.
+    template <typename U>
+    void writeField(U field)
+    {
+        static_assert(std::is_unsigned_v<U>, "fields are unsigned integers");
+        if constexpr (sizeof(U) == 1) {
+            writeOstUByte(field);
+        } else if constexpr (sizeof(U) == 2) {
+            writeOstUWord(field);
+        } else if constexpr (sizeof(U) == 4) {
+            writeOstULong(field);
+        } else {
+            static_assert(sizeof(U) == 8, "1, 2, 4 or 8 bytes");
+            writeOstULong64(field);
+        }
+    }
+    template <typename U>
+    void readField(U& field)
+    {
+        static_assert(std::is_unsigned_v<U>, "fields are unsigned integers");
+        if constexpr (sizeof(U) == 1) {
+            field = readOstUByte();
+        } else if constexpr (sizeof(U) == 2) {
+            field = readOstUWord();
+        } else if constexpr (sizeof(U) == 4) {
+            field = readOstULong();
+        } else {
+            static_assert(sizeof(U) == 8, "1, 2, 4 or 8 bytes");
+            field = readOstULong64();
+        }
+    }
+
     // The big-endian bytes of a fixed-size value, through the areas or write and read.
     template <typename U>
     void writeBits(U value);
@@ -246,6 +496,9 @@ private:
 
     template <typename Bytes>
     void readCounted(std::uint32_t count, Bytes& out);
+
+    mutable StringForm m_stringForm = StringForm::Unknown;
+    mutable unsigned m_stringEncoding = 0;
 };
 
 // Counted collections: a ULong count, then each item. writeCollection writes items with

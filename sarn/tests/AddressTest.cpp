@@ -52,6 +52,26 @@ TEST(LocalAddresses, StreamTheItemIdBeforeTheObjectAddress)
     stream >> da >> sv;
     EXPECT_EQ(da, LocalDeviceAbstractionAddress(9, 0xABCDEF, 0x01020304));
     EXPECT_EQ(sv, LocalSVAddress(2, 3, 4));
+
+    // An address goes in and out of a memory stream's buffer at once where it has room or holds
+    // the whole address, else field by field: the same bytes and values either way.
+    OstMemoryStream tight(1);
+    tight << LocalDeviceAbstractionAddress(9, 0xABCDEF, 0x01020304) << LocalSVAddress(2, 3, 4);
+    EXPECT_EQ(SarnTest::bytesOf(tight), SarnTest::bytesOf(stream));
+    tight.resetReadPosition();
+    tight >> da >> sv;
+    EXPECT_EQ(da, LocalDeviceAbstractionAddress(9, 0xABCDEF, 0x01020304));
+    EXPECT_EQ(sv, LocalSVAddress(2, 3, 4));
+    EXPECT_EQ(tight.getReadCounter(), 16u);
+
+    OstMemoryStream cut;
+    SarnTest::fill(cut, hex("00 03 01 00 00"));
+    try {
+        cut >> sv;
+        ADD_FAILURE() << "no exception";
+    } catch (const OstStreamReadException& e) {
+        EXPECT_STREQ(e.what(), "Stream read error at offset 5");
+    }
 }
 
 TEST(CallerIdentities, InternalCallersAreOneCallerAndNetworkAddressesCompareTheirPlace)

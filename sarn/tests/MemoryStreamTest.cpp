@@ -1,5 +1,6 @@
 #include "StreamBytes.h"
 
+#include "sarn/core/OstBigBlock.h"
 #include "sarn/core/OstString.h"
 #include "sarn/core/SarnException.h"
 #include "sarn/runtime/OstMemoryPropertyStream.h"
@@ -123,6 +124,55 @@ TEST(OstMemoryStream, InlineFormsWhileTheBufferGrows)
     text = OstString("kept");
     EXPECT_THROW(shortText.readOstString(text), OstStreamReadException);
     EXPECT_EQ(text, OstString("kept"));
+}
+
+// Strings and blocks held whole in the buffer are read over their target, whatever its old
+// length; an item cut short is a read error that leaves the target as it was.
+TEST(OstMemoryStream, WholeItemsReplaceTargetsOfAnyLength)
+{
+    const std::string olds[] = {"", "wxyz", "an old text longer than the new one"};
+    for (const std::string& old : olds) {
+        SCOPED_TRACE(old);
+        OstMemoryStream stream;
+        stream.writeOstString(OstString("abcd"));
+        stream.putOstString(OstString("abcd"));
+        stream.putOstBlock(OstBlock{1, 2, 3, 4});
+        stream.putOstBigBlock(OstBigBlock{5, 6, 7, 8});
+        stream.resetReadPosition();
+        for (int i = 0; i < 2; ++i) {
+            OstString text(old);
+            stream.getOstString(text);
+            EXPECT_EQ(text, OstString("abcd"));
+        }
+        OstBlock block(old.begin(), old.end());
+        stream.getOstBlock(block);
+        EXPECT_EQ(block, (OstBlock{1, 2, 3, 4}));
+        OstBigBlock big(old.begin(), old.end());
+        stream.getOstBigBlock(big);
+        EXPECT_EQ(big, (OstBigBlock{5, 6, 7, 8}));
+        EXPECT_EQ(stream.getReadCounter(), stream.getSize());
+    }
+
+    const struct
+    {
+        const char* bytes;
+        int item; // 0 String, 1 Block, 2 BigBlock
+    } cuts[] = {{"00 00 00 03 61 62", 0}, {"00 03 01 02", 1}, {"00 00 00 03 01 02", 2}};
+    for (const auto& c : cuts) {
+        SCOPED_TRACE(c.bytes);
+        OstMemoryStream stream;
+        SarnTest::fill(stream, hex(c.bytes));
+        OstString text("kept");
+        OstBlock block{9};
+        OstBigBlock big{9};
+        EXPECT_THROW(c.item == 0   ? stream.getOstString(text)
+                     : c.item == 1 ? stream.getOstBlock(block)
+                                   : stream.getOstBigBlock(big),
+                     OstStreamReadException);
+        EXPECT_EQ(text, OstString("kept"));
+        EXPECT_EQ(block, (OstBlock{9}));
+        EXPECT_EQ(big, (OstBigBlock{9}));
+    }
 }
 
 TEST(OstStreamProperties, TheHeaderCarriesTheVersionAndTheProperties)

@@ -2,6 +2,7 @@
 
 #include "sarn/core/OstBigBlock.h"
 #include "sarn/core/OstString.h"
+#include "sarn/core/OstValue.h"
 #include "sarn/core/SarnException.h"
 #include "sarn/runtime/OstMemoryPropertyStream.h"
 #include "sarn/runtime/Utf8.h"
@@ -106,6 +107,22 @@ TEST(OstStream, StringsTakeTheLayoutOfTheStreamsEncoding)
         stream.readOstString(read);
         EXPECT_EQ(read, c.encoding == 7 ? "unchanged" : c.text);
         EXPECT_EQ(stream.readOstUByte(), 0x5A);
+
+        // The inline form and a String value, which write straight into the buffer where the
+        // layout allows, take the same layout and read back the same way.
+        const auto inlinedOwner = encodedStream(c.encoding);
+        OstMemoryPropertyStream& inlined = *inlinedOwner;
+        inlined.putOstString(c.text);
+        inlined << OstValue(OstString(c.text));
+        EXPECT_EQ(afterHeader(inlined),
+                  *c.bytes ? std::string(c.bytes) + " 09 " + c.bytes : std::string("09"));
+        OstString inlineRead("unchanged");
+        inlined.getOstString(inlineRead);
+        OstValue value(OstString("unchanged"));
+        inlined >> value;
+        EXPECT_EQ(inlineRead, c.encoding == 7 ? "unchanged" : c.text);
+        EXPECT_EQ(value.get<OstString>(), c.encoding == 7 ? "unchanged" : c.text);
+        EXPECT_EQ(inlined.available(), 0u);
     }
 
     // Encoding 1 keeps the low 16 bits of each code point.
