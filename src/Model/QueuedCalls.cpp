@@ -10,10 +10,11 @@ QueuedCalls::QueuedCalls(QObject& context)
 
 void QueuedCalls::post(std::function<void()> call)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_calls.push_back(std::move(call));
-    }
+    // The event is posted under the lock, so the events and the calls queue in one order: the
+    // event a thread posts runs that thread's call, never one another thread has queued but not
+    // yet announced.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_calls.push_back(std::move(call));
     emit posted();
 }
 

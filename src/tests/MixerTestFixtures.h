@@ -63,6 +63,9 @@ protected:
         for (const QByteArray& line : lines) {
             model->mixerConnect()->parseCommand(line);
         }
+        // The link hands what it parsed to the models as posted calls; deliver them all now
+        // (one pass of the event loop may leave posted events for its next pass).
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
     // The lines appended since the last call.
