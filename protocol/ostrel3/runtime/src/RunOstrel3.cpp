@@ -23,6 +23,7 @@
 #include "ostrel3/transport/ProtocolPorts.h"
 #include "ostrel3/transport/Timer.h"
 #include "ostrel3/wire/AsciiText.h"
+#include "ostrel3/wire/Assert.h"
 #include "ostrel3/wire/IPv4Address.h"
 #include "ostrel3/wire/Log.h"
 #include "ostrel3/wire/UuidText.h"
@@ -164,6 +165,8 @@ void RunOstrel3::StopTimers()
     if (!m_timer) {
         return;
     }
+    // It waits for the tick, which runs on the I/O thread.
+    OSTREL3_ASSERT(!m_library->GetIOService().get_executor().running_in_this_thread());
     {
         std::lock_guard<std::mutex> lock(m_meterMutex);
         m_stopRequested = true;
