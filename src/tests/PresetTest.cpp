@@ -8,6 +8,7 @@
 #include "Model/MixerConnect.h"
 #include "Model/MixerModel.h"
 #include "Model/PresetCh.h"
+#include "Model/PresetChM.h"
 #include "Model/PresetDynCh.h"
 #include "Model/PresetEqCh.h"
 #include "Model/PresetFx.h"
@@ -258,7 +259,7 @@ TEST_F(PresetTest, ASavedPresetIsASortedFileOfTheMixerTypeAndAWritePresetLine)
     writeAll(localFile("ch", QStringLiteral("Beta")), R"({".eq.b1.gain": 0.5, ".eq.bypass": true})");
     writeAll(localFile("ch", QStringLiteral("alpha")), "{}");
     model->onPresetNameList(QStringLiteral("ch"), names({"u:Warm"}));
-    preset->loadLocalPresetNames();
+    emit model->mixerConnect()->loadOfflineUserPresetList(); // as the link does offline
     EXPECT_EQ(preset->userPresetList(), names({"Warm", "alpha", "Beta"}));
 
     // Read from its file, a preset is applied at once.
@@ -375,6 +376,24 @@ TEST_F(PresetTest, ValuesAreSentByTheirTypeAndOnlyTheRequestedPresetIsTaken)
     EXPECT_EQ(takeCommands(),
               (QList<QByteArray>{"SETD^i.1.dyn.attack^1e-05", "SETD^i.1.dyn.bypass^1",
                                  "SETD^i.1.dyn.ratio^0.7", "SETD^i.1.dyn.release^1.23457e+06"}));
+}
+
+TEST_F(PresetTest, AnEffectsReturnsBlocksAndTheMainMixTakeTheirOwnPaths)
+{
+    // The return's list position is also an input number; its presets go to the return.
+    GlobalFXModel& fxReturn = *model->getFxChannelByIndex(1);
+    fxReturn.eqPreset()->loadPresetFromJsonData(QStringLiteral("F"), R"({".eq.b1.gain":0.3})", false);
+    fxReturn.dynPreset()->loadPresetFromJsonData(QStringLiteral("F"), R"({".dyn.ratio":0.2})", false);
+    fxReturn.preset()->loadPresetFromJsonData(QStringLiteral("F"), R"({".gate.hold":0.1})", false);
+    EXPECT_EQ(takeCommands(), (QList<QByteArray>{"SETD^f.1.eq.b1.gain^0.3", "SETD^f.1.eq.lpf.freq^1",
+                                                 "SETD^f.1.dyn.ratio^0.2", "SETD^f.1.eq.lpf.freq^1",
+                                                 "SETD^f.1.gate.hold^0.1"}));
+
+    PresetChM mainMix(model.get());
+    mainMix.loadPresetFromJsonData(QStringLiteral("M"),
+                                   R"({".eq.peak.l.3":0.5,".dyn.threshold":0.25,".mix":1})", false);
+    mainMix.onPresetData(QStringLiteral("M"), R"({".dyn.threshold":0.5})", false); // not asked for again
+    EXPECT_EQ(takeCommands(), (QList<QByteArray>{"SETD^m.dyn.threshold^0.25", "SETD^m.eq.peak.l.3^0.5"}));
 }
 
 // Everything below runs against the fake mixer: the lines are what the mixer sees.
