@@ -1023,7 +1023,7 @@ TEST_F(MixerModelTest, TheVenueChoosesTheReverbPreset)
                           Case{9, "Default Reverb"}}) {
         model->setFxVenueType(c.venue);
         EXPECT_EQ(model->fxModel1()->presetFx()->presetName(), QLatin1String(c.preset)) << c.venue;
-        EXPECT_TRUE(model->fxModel2()->presetFx()->presetName().isEmpty());
+        EXPECT_EQ(model->fxModel2()->presetFx()->presetName(), QStringLiteral("PA Default"));
     }
     model->onUpdateFxModel(FXChannel::FXReverb, 1);
     QCoreApplication::processEvents();
