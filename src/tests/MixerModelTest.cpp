@@ -663,6 +663,10 @@ TEST_F(MixerModelTest, ASavedSystemComesBackToTheMixer)
     EXPECT_EQ(model->pairs().first()->pairId(), 504);
     EXPECT_EQ(model->groupModel(0)->channelIndices(), (QList<int>{7, 8}));
     EXPECT_EQ(model->rowCount(), 18 - 1 - 1);
+    // The line input's own commands come back from the link, the reset's before the load's;
+    // a change sent after them comes back after them (rounded, so its return shows).
+    strip(19).setGain(0.1234567);
+    EXPECT_TRUE(waitFor([&] { return strip(19).gain() == 0.123457; }));
     EXPECT_DOUBLE_EQ(model->getLineInChannel()->gain(), 0.6);
     EXPECT_EQ(model->getLineInChannel()->userName(), QStringLiteral("Phone"));
 }
