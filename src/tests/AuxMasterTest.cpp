@@ -6,6 +6,7 @@
 #include "Model/MixerConnect.h"
 #include "Model/MixerMeterFrame.h"
 #include "Model/MixerModel.h"
+#include "Model/SpeakersModeModel.h"
 #include "QtTestHelpers.h"
 #include "common/NetworkTargets.h"
 
@@ -27,7 +28,7 @@ protected:
     void SetUp() override
     {
         OfflineMixerTest::SetUp();
-        auxes = std::make_unique<MasterAux>(model.get());
+        auxes = std::make_unique<MasterAux>(*model, speakers);
     }
     void TearDown() override
     {
@@ -37,6 +38,7 @@ protected:
 
     AuxMasterModel& aux(int index) { return *auxes->auxChannels().at(index); }
 
+    SpeakersModeModel speakers;
     std::unique_ptr<MasterAux> auxes;
 };
 
@@ -121,30 +123,40 @@ TEST_F(AuxMasterTest, MutingAllAuxesGivesBackEachMuteAfterwards)
 
 TEST_F(AuxMasterTest, ALoudspeakerShowsOnOneAuxOnly)
 {
+    // Ports 2 to 9 are aux outputs 1 to 8: port 3 is aux strip 1.
+    const QString uid = QStringLiteral("uid-7");
     QSignalSpy names(&aux(1), &AuxMasterModel::connectedSpeakerNameChanged);
-    auxes->updateSpeakerInfoOnAuxes(1, QStringLiteral("uid-7"), QStringLiteral("Wedge"),
-                                    QStringLiteral("w.png"));
-    auxes->updateSpeakerInfoOnAuxes(1, QStringLiteral("uid-7"), QStringLiteral("Wedge"),
-                                    QStringLiteral("w.png"));
-    EXPECT_EQ(names.size(), 1);
+    emit speakers.ioNexaSpeakerValueChanged(QStringLiteral("Wedge"), true, 3, QStringLiteral("w.png"), uid);
+    emit speakers.ioNexaSpeakerValueChanged(QStringLiteral("Wedge"), true, 3, QStringLiteral("w.png"), uid);
+    EXPECT_EQ(names.size(), 1); // the same port again keeps the strip as it is
     EXPECT_TRUE(aux(1).speakerConnected());
 
-    auxes->updateSpeakerInfoOnAuxes(4, QStringLiteral("uid-7"), QStringLiteral("Wedge"),
-                                    QStringLiteral("w.png"));
+    emit speakers.ioNexaSpeakerValueChanged(QStringLiteral("Wedge"), true, 6, QStringLiteral("w.png"), uid);
     EXPECT_FALSE(aux(1).speakerConnected());
     EXPECT_TRUE(aux(1).connectedSpeakerUID().isEmpty());
     EXPECT_EQ(aux(4).connectedSpeakerImage(), QStringLiteral("w.png"));
 
-    auxes->updateSpeakerInfoOnAuxes(4, QString(), QString(), QString()); // it leaves
+    // Moved to a main output, it leaves the aux outputs.
+    emit speakers.ioNexaSpeakerValueChanged(QStringLiteral("Wedge"), true, 0, QStringLiteral("w.png"), uid);
     EXPECT_FALSE(aux(4).speakerConnected());
-    EXPECT_TRUE(aux(4).connectedSpeakerName().isEmpty());
+    for (AuxMasterModel* strip : auxes->auxChannels()) {
+        EXPECT_NE(strip->connectedSpeakerUID(), uid) << strip->auxIndex();
+    }
+
+    // Taken out of its group, it no longer shows on its aux output.
+    emit speakers.ioNexaSpeakerValueChanged(QStringLiteral("Wedge"), true, 9, QStringLiteral("w.png"), uid);
+    EXPECT_EQ(aux(7).connectedSpeakerName(), QStringLiteral("Wedge"));
+    emit speakers.removeDeviceFromDeviceView(QStringLiteral("Wedge"), false, 9, QStringLiteral("w.png"), uid);
+    EXPECT_FALSE(aux(7).speakerConnected());
+    EXPECT_TRUE(aux(7).connectedSpeakerName().isEmpty());
 }
 
 using AuxMasterLinkTest = LinkedMixerTest;
 
 TEST_F(AuxMasterLinkTest, TheMixersLinesAndMetersReachTheAuxMastersOverTheLink)
 {
-    MasterAux auxes(model.get());
+    SpeakersModeModel speakers;
+    MasterAux auxes(*model, speakers);
     AuxMasterModel& second = *auxes.auxChannels().at(1);
 
     // Four aux masters on a RivoB, one five-byte record each.
