@@ -2,30 +2,11 @@
 
 #include "Model/MixerLine.h"
 #include "Model/MixerModel.h"
-#include "Model/Preset.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Nestra {
-
-namespace {
-
-// Preset folder and default factory preset of each kind, by FXChType.
-struct KindPresets
-{
-    const char* folder;
-    const char* defaultPreset;
-};
-
-constexpr KindPresets KindPresetTable[] = {
-    {"fxrev", "Default Reverb"},
-    {"fxdel", "PA Default"},
-    {"fxcho", "Default Chorus"},
-    {"fxroom", "Default Room"},
-};
-
-} // namespace
 
 FxModel::FxModel(QObject* parent)
     : QObject(parent)
@@ -34,34 +15,26 @@ FxModel::FxModel(QObject* parent)
 FxModel::FxModel(MixerModel* model, Format format, int paramCount)
     : QObject(model)
     , m_model(model)
-    , m_presetFx(new Preset)
+    , m_presetFx(new PresetFx(model, this))
     , m_format(format)
     , m_params(paramCount, 0.0)
 {
     emit presetFxChanged(m_presetFx);
 }
 
-FxModel::~FxModel()
-{
-    // The preset object lives exactly as long as its engine, whoever else points at it.
-    delete m_presetFx;
-}
-
 void FxModel::setType(const int& type)
 {
     m_type = type;
-    if (type < 0 || type >= int(std::size(KindPresetTable)) || !m_presetFx) {
-        return;
+    if (m_presetFx) {
+        m_presetFx->selectEffectType(type);
     }
-    m_presetFx->setPresetKind(QString::fromLatin1(KindPresetTable[type].folder));
-    m_presetFx->loadPreset(QString::fromLatin1(KindPresetTable[type].defaultPreset), false);
 }
 
 void FxModel::setIndex(const int& index)
 {
     m_index = index;
     if (m_presetFx) {
-        m_presetFx->setFxPresetIndex(index);
+        m_presetFx->setFxIndex(index);
     }
     emit indexChanged(index);
 }
@@ -74,7 +47,7 @@ void FxModel::setName(const QString& name)
     }
 }
 
-void FxModel::setPresetFx(Preset* presetFx)
+void FxModel::setPresetFx(PresetFx* presetFx)
 {
     if (presetFx != m_presetFx) {
         m_presetFx = presetFx;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Model/PresetFx.h"
+
 #include <QObject>
 #include <QString>
 #include <QVector>
@@ -7,7 +9,6 @@
 namespace Nestra {
 
 class MixerModel;
-class Preset;
 
 // One of the mixer's effects engines: its slot (0 to 3, the "f.<slot>" of its commands),
 // its kind (an FXChannel::FXChType: 0 reverb, 1 delay, 2 chorus, 3 room), its name and the
@@ -23,12 +24,11 @@ class FxModel : public QObject
     Q_PROPERTY(int type READ type WRITE setType)
     Q_PROPERTY(int index READ index NOTIFY indexChanged)
     Q_PROPERTY(QString name READ name NOTIFY nameChanged)
-    Q_PROPERTY(Nestra::Preset* presetFx READ presetFx NOTIFY presetFxChanged)
+    Q_PROPERTY(Nestra::PresetFx* presetFx READ presetFx NOTIFY presetFxChanged)
 
 public:
     // For the QML type registration only: no mixer, no preset object, never sends.
     explicit FxModel(QObject* parent = nullptr);
-    ~FxModel() override;
 
     int type() const { return m_type; }
     // Stores the kind; for 0 to 3 the preset object takes the kind's preset folder and
@@ -39,14 +39,15 @@ public:
     void setIndex(const int& index);
     QString name() const { return m_name; }
     void setName(const QString& name);
-    Preset* presetFx() const { return m_presetFx; }
+    // The engine's own preset object goes with the engine.
+    PresetFx* presetFx() const { return m_presetFx; }
     // Replaces the preset object; the previous one is not deleted.
-    void setPresetFx(Preset* presetFx);
+    void setPresetFx(PresetFx* presetFx);
 
 signals:
     void indexChanged(int index);
     void nameChanged(const QString& name);
-    void presetFxChanged(Nestra::Preset* presetFx);
+    void presetFxChanged(Nestra::PresetFx* presetFx);
 
 protected:
     // How a kind compares a new parameter value with the stored one and writes it.
@@ -80,7 +81,7 @@ protected:
 
 private:
     MixerModel* m_model = nullptr;
-    Preset* m_presetFx = nullptr;
+    PresetFx* m_presetFx = nullptr;
     Format m_format{Format::Equality::Relative, Format::Text::SixFigures};
     int m_type = 0;
     int m_index = -1;

@@ -161,12 +161,13 @@ void LineInChannel::fromJsonObject(const QJsonObject& json)
     if (presetName.isEmpty()) {
         return;
     }
-    const QString presetText = QString::fromUtf8(
-        QJsonDocument(json.value(QStringLiteral("preset")).toObject()).toJson(QJsonDocument::Indented));
-    const bool factory = json.value(QStringLiteral("isFactoryPreset")).toBool();
-    for (Preset* presetObject : {preset(), eqPreset(), dynPreset()}) {
-        presetObject->loadPresetFromJsonData(presetName, presetText, factory);
-    }
+    // The whole-channel preset applies the equaliser, dynamics and gate values to both
+    // sides; the equaliser and dynamics preset objects would send them to an input strip.
+    preset()->loadPresetFromJsonData(
+        presetName,
+        QString::fromUtf8(
+            QJsonDocument(json.value(QStringLiteral("preset")).toObject()).toJson(QJsonDocument::Indented)),
+        json.value(QStringLiteral("isFactoryPreset")).toBool());
 }
 
 } // namespace Nestra

@@ -44,8 +44,8 @@ public slots:
     // "isFactoryPreset", "preset" and "appVersion"; the aux sends are not saved.
     QJsonObject toJsonObject() const;
     // Applies a saved record, every value sent even when unchanged; an empty record does
-    // nothing. Missing or mistyped values apply 0, false or the empty text; the three
-    // preset objects load the saved preset when it has a name.
+    // nothing. Missing or mistyped values apply 0, false or the empty text; the channel
+    // preset loads the saved preset, when it has a name, onto both sides.
     void fromJsonObject(const QJsonObject& json);
 
 private:

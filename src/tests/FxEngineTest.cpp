@@ -276,7 +276,7 @@ TEST_F(FxEngineTest, KindSlotAndNameFeedThePresetObject)
     FxModel* engine = model->fxModel3();
     ASSERT_NE(engine, nullptr);
     EXPECT_EQ(engine->presetFx()->presetKind(), QStringLiteral("fxrev"));
-    EXPECT_EQ(engine->presetFx()->fxPresetIndex(), 2);
+    EXPECT_EQ(engine->presetFx()->fxIndex(), 2);
 
     engine->setType(FXChannel::FXDelay);
     EXPECT_EQ(engine->presetFx()->presetKind(), QStringLiteral("fxdel"));

@@ -168,12 +168,16 @@ TEST_F(LineInChannelTest, ASavedRecordComesBackWholeAndIsSentEvenWhenUnchanged)
     saved.insert(QStringLiteral("presetName"), QStringLiteral("Keys Bright"));
     saved.insert(QStringLiteral("preset"), QJsonObject{{QStringLiteral(".eq.b1.gain"), 0.6}});
     lineIn->fromJsonObject(saved);
-    EXPECT_EQ(takeCommands(),
+    const QList<QByteArray> sent = takeCommands();
+    EXPECT_EQ(sent.mid(0, 10),
               (QList<QByteArray>{"SETD^l.0.pan^0", "SETD^l.1.pan^0.5", "SETD^l.0.mix^0.6", "SETD^l.1.mix^0.6",
                                  "SETD^l.0.mute^0", "SETD^l.1.mute^0", "SETD^l.0.solo^1", "SETD^l.1.solo^1",
                                  "SETS^l.0.name^Keys", "SETS^l.1.name^Keys"}));
-    for (Preset* preset : {lineIn->preset(), lineIn->eqPreset(), lineIn->dynPreset()}) {
-        EXPECT_EQ(preset->presetName(), QStringLiteral("Keys Bright"));
-        EXPECT_EQ(preset->presetJsonData().value(QStringLiteral(".eq.b1.gain")).toDouble(), 0.6);
+    // The preset's values reach both sides and no input strip.
+    EXPECT_TRUE(sent.contains("SETD^l.0.eq.b1.gain^0.6"));
+    EXPECT_TRUE(sent.contains("SETD^l.1.eq.b1.gain^0.6"));
+    for (const QByteArray& line : sent) {
+        EXPECT_TRUE(line.startsWith("SETD^l.") || line.startsWith("SETS^l.")) << line.constData();
     }
+    EXPECT_EQ(lineIn->preset()->presetName(), QStringLiteral("Keys Bright"));
 }
