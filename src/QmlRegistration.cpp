@@ -11,6 +11,7 @@
 #include "Model/DynamicController.h"
 #include "Model/EqModel.h"
 #include "Model/FXChannel.h"
+#include "Model/FaderPacer.h"
 #include "Model/FxModel.h"
 #include "Model/GlobalFXModel.h"
 #include "Model/GraphicEQModel.h"
@@ -79,6 +80,7 @@ void registerQmlTypes()
     qmlRegisterType<DynamicController>(dv, 1, 0, "DynController");
     qmlRegisterType<GroupsModel>(dv, 1, 0, "GroupsModel");
     qmlRegisterType<GraphicEQModel>(dv, 1, 0, "GraphicEQModel");
+    qmlRegisterType<FaderPacer>(dv, 1, 0, "FaderPacer");
     qmlRegisterType<TraveskInformation>(dv, 1, 0, "TraveskInformation");
     qmlRegisterType<SpeakerDiagnostics>(dv, 1, 0, "SpeakerDiagnostics");
     qmlRegisterType<TraveskDevice>(dv, 1, 0, "TraveskDevice");
