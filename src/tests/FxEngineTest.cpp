@@ -3,7 +3,7 @@
 #include "Model/DelayFxModel.h"
 #include "Model/FXChannel.h"
 #include "Model/GlobalFXModel.h"
-#include "Model/Preset.h"
+#include "Model/PresetFx.h"
 #include "Model/ReverbFxModel.h"
 #include "Model/RoomFxModel.h"
 
@@ -291,6 +291,14 @@ TEST_F(FxEngineTest, KindSlotAndNameFeedThePresetObject)
     engine->setName(engine->name());
     EXPECT_EQ(index.size(), 1);
     EXPECT_EQ(name.size(), 0);
+
+    // The screens reach the preset objects and parameters by name.
+    EXPECT_EQ(engine->property("presetFx").value<PresetFx*>(), engine->presetFx());
+    GlobalFXModel* fxReturn = model->getFxChannelByIndex(2);
+    EXPECT_EQ(fxReturn->property("fxReturnsPreset").value<PresetFx*>(), fxReturn->fxPreset());
+    model->onUpdateFxModel(FXChannel::FXChorus, 0);
+    ASSERT_TRUE(model->fxModel1()->setProperty("chorusLPF", 0.4));
+    EXPECT_EQ(takeCommands().last(), QByteArray("SETD^f.0.par3^0.4"));
 
     // The registration's form drives nothing.
     FxModel bare;
