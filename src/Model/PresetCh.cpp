@@ -60,6 +60,12 @@ void PresetCh::onPresetData(const QString& presetName, const QString& presetJson
     if (MixerChModel* strip = owningStrip()) {
         if (strip->eqBypass()) {
             strip->setEqBypass(false, false, false);
+            // The working values followed the bypass on; sent again as they were, they would
+            // switch it back on after this preset.
+            const QString bypass = QStringLiteral(".eq.bypass");
+            if (!Preset::presetJsonData().value(bypass).isNull()) {
+                storeValue(bypass, false);
+            }
         }
         if (strip->dynBypass()) {
             strip->setDynBypass(false, false, false);

@@ -21,8 +21,10 @@ void PresetChannelBlock::onPresetData(const QString& presetName, const QString& 
         return;
     }
     Preset::onPresetData(presetName, presetJsonData, factory);
+    // An effects return's block presets address the return ("f.<n>"), not the input that
+    // shares its list position.
     sendValues(m_targets.paths(selectedChannelIndex(), m_targets.selectedLineIn,
-                               PresetTargets::LineIn::InputNumber, -1));
+                               PresetTargets::LineIn::InputNumber, getFxPresetIndex()));
 }
 
 } // namespace Nestra

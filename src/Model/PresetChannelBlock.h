@@ -7,9 +7,10 @@ namespace Nestra {
 
 class MixerConnect;
 
-// A preset of one processing block of an input channel (equaliser, dynamics, gate): a
+// A preset of one processing block of a channel strip (equaliser, dynamics, gate): a
 // received preset of its kind is merged into the working values and every non-null value
-// is sent as "SETD^i.<channel><key>^<value>", to the channels the targets name.
+// is sent as "SETD^i.<channel><key>^<value>" to the channels the targets name, or as
+// "SETD^f.<n><key>^<value>" for an effects return's block.
 class PresetChannelBlock : public Preset
 {
     Q_OBJECT
