@@ -2,7 +2,6 @@
 
 #include "Model/MixerLine.h"
 #include "Model/MixerModel.h"
-#include "Model/Preset.h"
 
 namespace Nestra {
 
@@ -16,11 +15,9 @@ const char* const PresetKinds[] = {"fxrev", "fxdel", "fxcho", "fxroom"};
 FxModel::FxModel(MixerModel* model)
     : QObject(model)
     , m_model(model)
-    , m_presetFx(new Preset(this))
+    , m_presetFx(new PresetFx(model, this))
     , m_params(ParamCount, 0.0)
-{
-    m_presetFx->setPresetKind(QString::fromLatin1(PresetKinds[0]));
-}
+{}
 
 void FxModel::setType(int type)
 {
@@ -28,7 +25,7 @@ void FxModel::setType(int type)
         return;
     }
     m_type = type;
-    m_presetFx->setPresetKind(QString::fromLatin1(PresetKinds[type]));
+    m_presetFx->setPresetDirectory(QString::fromLatin1(PresetKinds[type]));
     emit typeChanged();
 }
 
@@ -36,6 +33,7 @@ void FxModel::setIndex(int index)
 {
     if (index != m_index) {
         m_index = index;
+        m_presetFx->setFxIndex(index);
         emit indexChanged();
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Model/PresetFx.h"
+
 #include <QObject>
 #include <QString>
 #include <QVector>
@@ -7,7 +9,6 @@
 namespace Nestra {
 
 class MixerModel;
-class Preset;
 
 // One of the mixer's effects engines: its kind (0 reverb, 1 delay, 2 chorus, 3 room), its
 // slot (0 to 3), its name and its effects preset. The kinds' parameters are the
@@ -29,7 +30,7 @@ public:
     void setIndex(int index);
     QString name() const { return m_name; }
     void setName(const QString& name);
-    Preset* presetFx() const { return m_presetFx; }
+    PresetFx* presetFx() const { return m_presetFx; }
 
     // Parameter n (1 to 5) of the slot; 0 before the mixer reports one.
     double param(int n) const;
@@ -50,7 +51,7 @@ protected:
 
 private:
     MixerModel* m_model;
-    Preset* m_presetFx;
+    PresetFx* m_presetFx;
     int m_type = 0;
     int m_index = -1;
     QString m_name;

@@ -10,6 +10,7 @@
 namespace Nestra {
 
 class Preset;
+class PresetFx;
 
 // An effects-return strip: the return of one of the mixer's four effects engines. Its
 // parameters live under "f.<effects index>" on the mixer.
@@ -51,7 +52,7 @@ public:
     // The effect the engine runs; the effects preset follows its kind.
     void setFxType(FXChannel::FXChType type);
     FXChannel::FXChType fxType() const { return m_fxType; }
-    Preset* fxPreset() const { return m_fxPreset; }
+    PresetFx* fxPreset() const { return m_fxPreset; }
 
     // The parameters of the return's effects engine, one set per engine type. Reverb and
     // room values go out with ten decimals, delay and chorus ones with six significant
@@ -227,7 +228,7 @@ private:
 
     int m_fxChannelIndex = -1;
     FXChannel::FXChType m_fxType = FXChannel::FXReverb;
-    Preset* m_fxPreset;
+    PresetFx* m_fxPreset;
     std::array<double, EngineParamCount> m_engine{};
 };
 

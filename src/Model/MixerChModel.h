@@ -70,6 +70,9 @@ class MixerChModel : public ChModel
     Q_PROPERTY(bool selectedforGrouping READ selectedforGrouping WRITE setSelectedforGrouping NOTIFY
                    selectedforGroupingChanged)
     Q_PROPERTY(bool ioNexaDevice READ ioNexaDevice WRITE setIoNexaDevice NOTIFY ioNexaDeviceChanged)
+    Q_PROPERTY(Nestra::Preset* preset READ preset NOTIFY presetChanged)
+    Q_PROPERTY(bool isFactoryPreset READ isFactoryPreset NOTIFY isFactoryPresetChanged)
+    Q_PROPERTY(int selectedPresetIndex READ selectedPresetIndex NOTIFY selectedPresetIndexChanged)
     Q_PROPERTY(Nestra::Preset* eqPreset READ eqPreset NOTIFY eqPresetChanged)
     Q_PROPERTY(Nestra::Preset* dynPreset READ dynPreset NOTIFY dynPresetChanged)
     // Effects sends: reverb, delay, chorus and room.
@@ -200,6 +203,13 @@ public:
     bool isFactoryPreset() const { return m_isFactoryPreset; }
     void setSelectedPresetIndex(int val, bool fromCache = false);
     int selectedPresetIndex() const { return m_selectedPresetIndex; }
+    // The loaded preset's place in the channel preset's name list, -1 when it is not there;
+    // follows every change of that list (and records it).
+    Q_INVOKABLE void setPresetIndex();
+    // Load the preset before or after the loaded one in the channel preset's name list,
+    // wrapping round at either end; the first (or last) when the loaded one is not listed.
+    Q_INVOKABLE void setPrevPreset();
+    Q_INVOKABLE void setNextPreset();
     // The physical input's label, sent as "SETD^i.<n>.input^<text>".
     void setInputName(const QString& val, bool fromDevice = false, bool fromCache = false);
     QString inputName() const { return m_inputName.isEmpty() ? QStringLiteral("None") : m_inputName; }
@@ -441,6 +451,7 @@ signals:
     void devFxReverbMuteChanged();
     void devFxDelayMuteChanged();
     void devFxChorusMuteChanged();
+    void presetChanged();
     void eqPresetChanged();
     void dynPresetChanged();
     void dynBypassChanged(bool dynBypass);

@@ -758,28 +758,22 @@ void MixerModel::onPresetNameList(const QString& dir, const QStringList& presetN
 
 void MixerModel::writeOfflinePresetsToMixer(const QString& kind)
 {
-    if (g_documentsLocation.isEmpty()) {
+    const QString token = rivoModelString();
+    if (g_documentsLocation.isEmpty() || token.isEmpty()) {
         return;
     }
     const QString folder =
-        g_documentsLocation + QStringLiteral("/presets/") + rivoModelString() + QLatin1Char('/') + kind;
-    const QDir directory(folder);
-    const QStringList files = directory.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Unsorted);
-    for (const QString& fileName : files) {
-        QFile file(directory.filePath(fileName));
-        if (!file.open(QIODevice::ReadOnly)) {
+        g_documentsLocation + QStringLiteral("/presets/") + token + QLatin1Char('/') + kind;
+    // The user's presets in the order every preset list shows them.
+    for (const QString& file : Preset::localPresetFiles(folder)) {
+        const QString name = Preset::localPresetName(file);
+        const JsonFile::Read read = JsonFile::read(folder + QLatin1Char('/') + file);
+        if (read.status != JsonFile::Read::Ok) {
             continue;
         }
-        QJsonParseError parseError;
-        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-        file.close();
-        if (parseError.error != QJsonParseError::NoError) {
-            continue;
-        }
-        const QString name = fileName.section(QLatin1Char('.'), 0, 0);
         QString error;
-        const QByteArray command =
-            MixerLine::writeUserPreset(kind, name, document.toJson(QJsonDocument::Compact), &error);
+        const QByteArray command = MixerLine::writeUserPreset(
+            kind, name, QJsonDocument(read.object).toJson(QJsonDocument::Compact), &error);
         if (command.isEmpty()) {
             qWarning().noquote() << error;
             continue;

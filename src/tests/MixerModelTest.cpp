@@ -994,9 +994,10 @@ TEST_F(MixerModelTest, APresetFileIsWrittenOnlyWhenItsDataChanges)
     ASSERT_EQ(QJsonDocument::fromJson(readFile(presetFile)).object(), strip(6).preset()->presetJsonData());
 
     // Unchanged data leaves the file alone; a file that does not parse is never overwritten.
-    writeFile(presetFile, R"({ ".eq.b1.gain" : 0.5 })");
+    const QByteArray same = QJsonDocument(strip(6).preset()->presetJsonData()).toJson(QJsonDocument::Compact);
+    writeFile(presetFile, same);
     model->writeChannelPresetData(6);
-    EXPECT_EQ(readFile(presetFile), R"({ ".eq.b1.gain" : 0.5 })");
+    EXPECT_EQ(readFile(presetFile), same);
     writeFile(presetFile, "{ broken");
     model->writeChannelPresetData(6);
     EXPECT_EQ(readFile(presetFile), "{ broken");
@@ -1061,7 +1062,8 @@ TEST_F(MixerModelTest, MastersAndEffectsPresetsInTheSavedSystem)
     model->masterChModel()->setGain(0.5);
     model->onUpdateFxModel(FXChannel::FXReverb, 0);
     model->onUpdateFxModel(FXChannel::FXDelay, 1);
-    model->fxModel1()->presetFx()->loadPresetFromJsonData(QStringLiteral("Plate"), R"({"par1":0.3})", true);
+    model->onPresetNameList(QStringLiteral("fxrev"), {QStringLiteral("f:Plate")});
+    model->fxModel1()->presetFx()->loadPresetFromJsonData(QStringLiteral("Plate"), R"({".par1":0.3})", true);
     model->saveSystemData();
 
     const QJsonObject masters = QJsonDocument::fromJson(readFile(systemFolder() + "/auxAndMaster")).object();
