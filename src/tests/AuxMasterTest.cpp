@@ -186,6 +186,20 @@ TEST_F(AuxMasterTest, AShortMeterBlockSetsOnlyTheAuxesItHolds)
     }
 }
 
+TEST_F(AuxMasterTest, NoAuxIsSelectedUntilTheScreensChooseOne)
+{
+    EXPECT_EQ(model->selectedAuxIndex(), -1);
+    EXPECT_EQ(model->property("selectedAuxIndex").toInt(), -1);
+    MixerChModel& input = *model->getChModel(0);
+    EXPECT_EQ(input.selectedAuxIndex(), -1);
+    // A send level written while no aux is chosen goes nowhere, not to aux 1.
+    input.setProperty("auxSendGain", 0.5);
+    EXPECT_TRUE(takeCommands().isEmpty());
+    model->setSelectedAuxIndex(0);
+    input.setProperty("auxSendGain", 0.5);
+    EXPECT_EQ(takeCommands(), (QList<QByteArray>{"SETD^i.0.aux.0.value^0.5"}));
+}
+
 TEST_F(AuxMasterTest, ALoudspeakerShowsOnOneAuxOnly)
 {
     // Ports 2 to 9 are aux outputs 1 to 8: port 3 is aux strip 1.
