@@ -22,6 +22,7 @@
 #include "Model/LobbySystemListModel.h"
 #include "Model/MasterChModel.h"
 #include "Model/MediaPlayer.h"
+#include "Model/MixOutChannel.h"
 #include "Model/MixerChModel.h"
 #include "Model/MixerConnect.h"
 #include "Model/MixerModel.h"
@@ -114,6 +115,7 @@ void registerQmlTypes()
     qRegisterMetaType<GroupsModel*>("GroupsModel*");
     qRegisterMetaType<ViewGroupModel*>("ViewGroupModel*");
     qRegisterMetaType<PairModel*>("PairModel*");
+    qRegisterMetaType<MixOutChannel*>("MixOutChannel*");
     qRegisterMetaType<GraphicEQModel*>("GraphicEQModel*");
     qRegisterMetaType<EqModel*>("EqModel*");
     qRegisterMetaType<CompressorModel*>("CompressorModel*");
