@@ -23,6 +23,7 @@
 #include "Model/LobbySystemListModel.h"
 #include "Model/MasterChModel.h"
 #include "Model/MediaPlayer.h"
+#include "Model/MixOutChannel.h"
 #include "Model/MixerChModel.h"
 #include "Model/MixerConnect.h"
 #include "Model/MixerModel.h"
@@ -116,6 +117,7 @@ void registerQmlTypes()
     qRegisterMetaType<GroupsModel*>("GroupsModel*");
     qRegisterMetaType<ViewGroupModel*>("ViewGroupModel*");
     qRegisterMetaType<PairModel*>("PairModel*");
+    qRegisterMetaType<MixOutChannel*>("MixOutChannel*");
     qRegisterMetaType<GraphicEQModel*>("GraphicEQModel*");
     qRegisterMetaType<EqModel*>("EqModel*");
     qRegisterMetaType<CompressorModel*>("CompressorModel*");

@@ -98,13 +98,4 @@ void AuxMasterModel::setConnectedSpeakerUID(const QString& connectedSpeakerUID)
                    &AuxMasterModel::connectedSpeakerUIDChanged);
 }
 
-void AuxMasterModel::showSpeaker(bool connected, const QString& name, const QString& image,
-                                 const QString& uid)
-{
-    setSpeakerConnected(connected);
-    setConnectedSpeakerName(connected ? name : QString());
-    setConnectedSpeakerImage(connected ? image : QString());
-    setConnectedSpeakerUID(connected ? uid : QString());
-}
-
 } // namespace Nestra

@@ -48,9 +48,6 @@ public:
     QString connectedSpeakerImage() const { return m_connectedSpeakerImage; }
     void setConnectedSpeakerUID(const QString& connectedSpeakerUID);
     QString connectedSpeakerUID() const { return m_connectedSpeakerUID; }
-    // Shows the loudspeaker (connected) or nothing: the switch first, then name, image and
-    // UID, emptied when not connected.
-    void showSpeaker(bool connected, const QString& name, const QString& image, const QString& uid);
 
     // The snapshot of every writable property, the aux master's own included (no strip
     // keys), and its restore through the setters.

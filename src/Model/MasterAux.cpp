@@ -4,6 +4,7 @@
 #include "Model/MixerConnect.h"
 #include "Model/MixerMeterFrame.h"
 #include "Model/MixerModel.h"
+#include "Model/SpeakerOnOutput.h"
 #include "Model/SpeakersModeModel.h"
 
 namespace Nestra {
@@ -172,12 +173,12 @@ void MasterAux::updateSpeakerInfoOnAuxes(const QString& speakerName, bool status
             continue;
         }
         if (auxPort < FirstAuxPort || i != target) {
-            strip->showSpeaker(false, QString(), QString(), QString());
+            showSpeakerOn(*strip, false, QString(), QString(), QString());
             break;
         }
     }
     if (AuxMasterModel* strip = auxChannelAt(target)) {
-        strip->showSpeaker(status, speakerName, img, speakerUID);
+        showSpeakerOn(*strip, status, speakerName, img, speakerUID);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "Model/MixOutChannel.h"
 
+#include "Model/SpeakerOnOutput.h"
+
 namespace Nestra {
 
 namespace {
@@ -20,7 +22,7 @@ MixOutChannel::MixOutChannel(int port, QObject* parent)
 {
     setMixOutPort(port);
     setMixOutPortName(port == 0 ? QStringLiteral("L") : QStringLiteral("R"));
-    showSpeaker(false, QString(), QString(), QString());
+    showSpeakerOn(*this, false, QString(), QString(), QString());
 }
 
 void MixOutChannel::setMixOutPort(int port)
@@ -51,14 +53,6 @@ void MixOutChannel::setConnectedSpeakerUID(const QString& uid)
 void MixOutChannel::setSpeakerConnected(bool connected)
 {
     change(this, m_speakerConnected, connected, &MixOutChannel::speakerConnectedChanged);
-}
-
-void MixOutChannel::showSpeaker(bool connected, const QString& name, const QString& image, const QString& uid)
-{
-    setSpeakerConnected(connected);
-    setConnectedSpeakerName(connected ? name : QString());
-    setConnectedSpeakerImage(connected ? image : QString());
-    setConnectedSpeakerUID(connected ? uid : QString());
 }
 
 } // namespace Nestra

@@ -39,10 +39,6 @@ public:
     bool speakerConnected() const { return m_speakerConnected; }
     void setSpeakerConnected(bool connected);
 
-    // Shows the loudspeaker (connected) or nothing (not connected): the switch first, then
-    // name, image and UID, emptied when not connected.
-    void showSpeaker(bool connected, const QString& name, const QString& image, const QString& uid);
-
 signals:
     void mixOutPortChanged(int port);
     void mixOutPortNameChanged(const QString& name);

@@ -1,6 +1,7 @@
 #include "Model/MixOutsModel.h"
 
 #include "Model/MixOutChannel.h"
+#include "Model/SpeakerOnOutput.h"
 #include "Model/SpeakersModeModel.h"
 
 namespace Nestra {
@@ -37,12 +38,12 @@ void MixOutsModel::updateMixOutChannels(const QString& speakerName, bool status,
 {
     for (MixOutChannel* output : qAsConst(m_outputs)) {
         if (output->connectedSpeakerUID() == speakerUID) {
-            output->showSpeaker(false, QString(), QString(), QString());
+            showSpeakerOn(*output, false, QString(), QString(), QString());
             break;
         }
     }
     if (MixOutChannel* target = output(auxPort)) {
-        target->showSpeaker(status, speakerName, img, speakerUID);
+        showSpeakerOn(*target, status, speakerName, img, speakerUID);
     }
 }
 
