@@ -183,6 +183,7 @@ GlobalFXModel::GlobalFXModel(MixerModel& model)
     : MixerChModel(model)
     , m_fxPreset(new PresetFx(&model, this))
 {
+    connect(this, &GlobalFXModel::fxEqParamChanged, m_fxPreset, &PresetFx::onParamChanged);
     setFxType(FXChannel::FXReverb);
     setChannelType(ChannelInfo::FxRetunsChannel);
     setChannelView(ChannelInfo::NormalView);

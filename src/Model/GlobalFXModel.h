@@ -19,6 +19,8 @@ class GlobalFXModel : public MixerChModel
     Q_OBJECT
     Q_PROPERTY(int fxChannelIndex READ fxChannelIndex NOTIFY fxChannelIndexChanged)
     Q_PROPERTY(Nestra::FXChannel::FXChType fxType READ fxType NOTIFY fxTypeChanged)
+    // The effects preset of the return's engine kind, owned by the strip.
+    Q_PROPERTY(Nestra::PresetFx* fxReturnsPreset READ fxPreset NOTIFY fxReturnsPresetChanged)
     // The engine's parameters, by engine type. The reverb, delay and first three chorus
     // signals carry no value, the room's and the other chorus ones the new value.
     Q_PROPERTY(double reverbTime READ reverbTime WRITE setReverbTime NOTIFY reverbTimeChanged)
@@ -194,6 +196,9 @@ public:
 
 signals:
     void fxChannelIndexChanged(int fxChannelIndex);
+    void fxReturnsPresetChanged(Nestra::PresetFx* fxReturnsPreset);
+    // Reaches the effects preset's onParamChanged; nothing raises it yet.
+    void fxEqParamChanged(int chIndex, const QString& param, const QString& val);
     void fxTypeChanged(Nestra::FXChannel::FXChType fxType);
     void engineParamChanged(Nestra::GlobalFXModel::EngineParam param, double value);
     void reverbTimeChanged();

@@ -250,7 +250,7 @@ public:
     virtual bool mute() const { return m_mute; }
     virtual void setSolo(bool val, bool fromDevice = false, bool fromCache = false);
     virtual bool solo() const { return m_solo; }
-    void setPan(double val, bool fromDevice = false, bool fromCache = false);
+    virtual void setPan(double val, bool fromDevice = false, bool fromCache = false);
     double pan() const { return m_pan; }
     // Preamp gain.
     void setInputGain(double val, bool fromDevice = false, bool fromCache = false);
@@ -295,11 +295,11 @@ public:
     int selectedAuxIndex() const { return m_selectedAuxIndex; }
     // The selected aux's send, stored at once. With no aux selected a level is ignored,
     // while a mute or pre/post switch is stored under -1 and announced, but not sent.
-    void setAuxSendGain(double val, bool fromDevice = false, bool fromCache = false);
+    virtual void setAuxSendGain(double val, bool fromDevice = false, bool fromCache = false);
     double auxSendGain() const { return auxSendGain(m_selectedAuxIndex); }
-    void setAuxSendMute(bool val, bool fromDevice = false, bool fromCache = false);
+    virtual void setAuxSendMute(bool val, bool fromDevice = false, bool fromCache = false);
     bool auxSendMute() const { return auxSendMute(m_selectedAuxIndex); }
-    void setAuxSendPrePost(bool val, bool fromDevice = false, bool fromCache = false);
+    virtual void setAuxSendPrePost(bool val, bool fromDevice = false, bool fromCache = false);
     bool auxSendPrePost() const { return auxSendPrePost(m_selectedAuxIndex); }
 
     // The meter of what the strip sends to the selected aux, from its own meter value x:

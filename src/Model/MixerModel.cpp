@@ -154,15 +154,18 @@ MixerModel::~MixerModel()
     m_mixerConnect = nullptr;
 }
 
-void MixerModel::selectSavedInputsForGrouping(const QJsonArray& indices)
+QList<MixerChModel*> MixerModel::selectSavedInputsForGrouping(const QJsonArray& indices)
 {
+    QList<MixerChModel*> marked;
     for (const QJsonValue& index : indices) {
         MixerChModel* channel = getChModel(index.toInt(-1));
         if (channel && channel->channelIndex() < numInputs() &&
             channel->channelType() == ChannelInfo::InputChannel) {
             channel->setSelectedforGrouping(true);
+            marked.append(channel);
         }
     }
+    return marked;
 }
 
 void MixerModel::connectEngine()
@@ -1705,9 +1708,12 @@ void MixerModel::startStopIoNexaDiscovery(bool startDiscovery)
 
 void MixerModel::backupPreampAndPhantom()
 {
-    m_preampBackup.clear();
-    m_phantomBackup.clear();
     emit saveStateAndMuteAllAux();
+    // A discovery switched on again before its restore keeps the first backup: the inputs
+    // already hold the safe values.
+    if (!m_preampBackup.empty() || !m_phantomBackup.empty()) {
+        return;
+    }
     for (const MixerChModel* strip : inputStrips()) {
         m_preampBackup[strip->channelIndex()] = strip->inputGain();
         m_phantomBackup[strip->channelIndex()] = strip->phantom();
