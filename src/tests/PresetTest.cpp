@@ -476,3 +476,54 @@ TEST_F(PresetLinkTest, AnEffectsPresetSetsItsEnginesSixParameters)
     ASSERT_TRUE(
         waitFor([&] { return preset->presetJsonData().value(QStringLiteral(".par2")).toDouble() == 0.4; }));
 }
+
+// A mixer model that simulates a RivoC: the link answers preset requests itself.
+class PresetOfflineTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dataFolder.isValid());
+        ASSERT_TRUE(documents.isValid());
+        MixerLinkTimings timings;
+        timings.reconnectPauseMs = 50;
+        timings.presetReadTimeoutMs = 400;
+        timings.simulationSettleMs = 50;
+        model = std::make_unique<MixerModel>(timings);
+    }
+    void TearDown() override { model.reset(); }
+
+    PrivateDataFolder dataFolder;
+    PrivateDocuments documents;
+    std::unique_ptr<MixerModel> model;
+};
+
+TEST_F(PresetOfflineTest, BuiltInPresetsAndTheUsersOwnFilesAreAppliedToTheStrip)
+{
+    model->simulateRivoType(MixerConnect::SIMULATE_RIVOC);
+    MixerChModel& ch = *model->getChModel(2);
+    Preset* preset = ch.preset();
+    ASSERT_TRUE(waitFor([&] {
+        return model->inOfflineMode() && preset->factoryPresetList().contains(QStringLiteral("Piano"));
+    }));
+
+    // A built-in preset: its lines come back into the strip and the preset's values.
+    preset->loadPreset(QStringLiteral("Piano"));
+    ASSERT_TRUE(waitFor([&] { return ch.eqGain(0) == 0.3918; }));
+    ASSERT_TRUE(waitFor([&] {
+        return preset->presetJsonData().value(QStringLiteral(".dyn.threshold")).toDouble() == 0.1302;
+    }));
+
+    // The user's own: saved to the mixer type's folder, listed, and read back from there.
+    ch.setEqGain(0, 0.25);
+    ASSERT_TRUE(waitFor(
+        [&] { return preset->presetJsonData().value(QStringLiteral(".eq.b1.gain")).toDouble() == 0.25; }));
+    ASSERT_TRUE(preset->savePreset(QStringLiteral("Mine")));
+    EXPECT_TRUE(QFileInfo::exists(g_documentsLocation + QStringLiteral("/presets/rivoc/ch/Mine.json")));
+    ASSERT_TRUE(waitFor([&] { return preset->userPresetList().contains(QStringLiteral("Mine")); }));
+    ch.setEqGain(0, 0.75);
+    ASSERT_TRUE(waitFor([&] { return ch.eqGain(0) == 0.75; }));
+    preset->loadPreset(QStringLiteral("Mine"));
+    EXPECT_TRUE(waitFor([&] { return ch.eqGain(0) == 0.25; }));
+    EXPECT_EQ(ch.presetName(), QStringLiteral("Mine"));
+}
