@@ -233,6 +233,46 @@ TEST_F(PresetTest, TheMixersPresetCommandsAndTheLoadedNameOnTheStrip)
     }
 }
 
+TEST_F(PresetTest, TheScreensReachThePresetsAndTheStripsArrowsByName)
+{
+    const struct
+    {
+        const QObject* object;
+        QStringList methods;
+        QStringList properties;
+    } objects[] = {
+        {strip(0).preset(),
+         names({"presetList", "loadPreset", "loadPresetFromFile", "loadPresetFromFileLocation",
+                "loadPresetFromJsonData", "savePreset", "savePresetToFileLocation", "renamePreset",
+                "deletePreset", "isFactoryPreset", "loadLocalPresetNames", "getPresetIndexforPresetName",
+                "onPresetData", "onLoadOfflineUserPresets"}),
+         names({"presetNameList", "presetName", "currentPresetIndex", "selectedChannelIndex",
+                "localPresetList", "factoryPresetList", "userPresetList", "filteredFactoryPresetList"})},
+        {strip(0).eqPreset(),
+         {},
+         names({"selectedChannel", "selectedChannelStereoIndex", "selectedLineIn", "selectedPlayer",
+                "selectedSubGroup", "selectedSubGroupChannels"})},
+        {model->getFxChannelByIndex(0)->fxPreset(),
+         names({"setFxIndex", "onParamChanged", "onLoadOfflineUserPresets"}), names({"fxIndex"})},
+        {&strip(0), names({"setPresetIndex", "setPrevPreset", "setNextPreset"}),
+         names({"preset", "eqPreset", "dynPreset", "presetName", "isFactoryPreset", "selectedPresetIndex"})},
+    };
+    for (const auto& o : objects) {
+        const QMetaObject* meta = o.object->metaObject();
+        SCOPED_TRACE(meta->className());
+        for (const QString& method : o.methods) {
+            bool found = false;
+            for (int i = 0; i < meta->methodCount() && !found; ++i) {
+                found = meta->method(i).name() == method.toLatin1();
+            }
+            EXPECT_TRUE(found) << method.toStdString();
+        }
+        for (const QString& property : o.properties) {
+            EXPECT_GE(meta->indexOfProperty(property.toLatin1().constData()), 0) << property.toStdString();
+        }
+    }
+}
+
 // ---- Local preset files ---------------------------------------------------------------------------
 
 TEST_F(PresetTest, ASavedPresetIsASortedFileOfTheMixerTypeAndAWritePresetLine)
