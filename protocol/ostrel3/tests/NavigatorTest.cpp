@@ -9,9 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <thread>
 
 using namespace Ostrel3Test;
 using Ostrel3::SV_ADDR;
@@ -110,7 +113,12 @@ struct NavigatorNode : ::testing::Test
         EXPECT_EQ(driver->GetDriver(), nullptr);
         fnAddNode(driver, 1, "VelkTarnF1", "Left");
     }
-    void TearDown() override { fnDestroyDriver(driver); }
+    void TearDown() override
+    {
+        if (driver) {
+            fnDestroyDriver(driver);
+        }
+    }
 
     LoopbackPeer Connect(Ostrel3::TRANSPORT_TYPE transport)
     {
@@ -238,4 +246,24 @@ TEST(NavigatorTest, InterfaceKeysAndShownCalls)
               (std::vector<std::string>{"Call: Mute\n\tLevel 3\n\tBus A\n\n", "Call: Flatten\n\n"}));
     EXPECT_EQ(fnOstrel3DLL(), 42);
     fnDestroyDriver(nullptr);
+}
+
+// Disco queries that keep arriving while the node stops reach the responder only while it
+// exists: the transport stops before the responder and the services go.
+TEST_F(NavigatorNode, StopsCleanlyWhileDiscoQueriesArrive)
+{
+    const std::uint16_t port = driver->GetLibrary()->GetListeningPort(Ostrel3::TRANSPORT_UDP);
+    ASSERT_NE(port, 0);
+    std::atomic<bool> sending{true};
+    std::thread sender([&sending, port] {
+        LoopbackPeer peer = LoopbackPeer::Datagram("127.0.0.1", 0);
+        while (sending) {
+            peer.SendTo("Disco^Guid^Classname\n", "127.0.0.1", port);
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    fnDestroyDriver(driver);
+    driver = nullptr;
+    sending = false;
+    sender.join();
 }
