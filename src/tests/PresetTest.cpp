@@ -301,6 +301,14 @@ TEST_F(PresetTest, ASavedPresetIsASortedFileOfTheMixerTypeAndAWritePresetLine)
     model->onPresetNameList(QStringLiteral("ch"), names({"u:Warm"}));
     emit model->mixerConnect()->loadOfflineUserPresetList(); // as the link does offline
     EXPECT_EQ(preset->userPresetList(), names({"Warm", "alpha", "Beta"}));
+    // The same order when the local presets go to the mixer.
+    takeCommands();
+    model->writeOfflinePresetsToMixer(QStringLiteral("ch"));
+    QList<QByteArray> written;
+    for (const QByteArray& line : takeCommands()) {
+        written.append(line.split('^').value(2));
+    }
+    EXPECT_EQ(written, (QList<QByteArray>{"u:alpha", "u:Beta", "u:Warm"}));
 
     // Read from its file, a preset is applied at once.
     preset->loadPresetFromFile(QStringLiteral("Beta"));
