@@ -254,16 +254,12 @@ void GlobalFXModel::handleFxChannelParams(int fxChannelIndex, const QByteArray& 
     if (fxChannelIndex != m_fxChannelIndex) {
         return;
     }
-    const QList<QByteArray> fields = cmd.split('^');
-    if (fields.size() < 3) {
-        return;
-    }
-    const QList<QByteArray> path = fields.at(1).split('.');
-    if (path.size() < 3) {
+    QList<QByteArray> path;
+    QByteArray value;
+    if (!MixerLine::readSet(cmd, 3, &path, &value)) {
         return;
     }
     const QByteArray& word = path.at(2);
-    const QByteArray& value = fields.at(2);
     if (word == "name") {
         setUserName(lineText(value), true, false);
     } else if (word == "dyn" || word == "gate") {

@@ -245,16 +245,12 @@ void MediaPlayer::reQueryMediaStatus(bool offline)
 void MediaPlayer::handlePlayerCommands(const QByteArray& cmd)
 {
     // "SETD^p.<side>.<word>^<value>", or ".aux.<k>.<value|mute|post>" for the sends.
-    const QList<QByteArray> fields = cmd.split('^');
-    if (fields.size() < 3) {
-        return;
-    }
-    const QList<QByteArray> path = fields.at(1).split('.');
-    if (path.size() < 3) {
+    QList<QByteArray> path;
+    QByteArray value;
+    if (!MixerLine::readSet(cmd, 3, &path, &value)) {
         return;
     }
     const QByteArray& word = path.at(2);
-    const QByteArray& value = fields.at(2);
     if (word == "mix") {
         // The pair's level is side 0's.
         if (path.at(1).toInt() == 0) {
@@ -279,16 +275,12 @@ void MediaPlayer::handlePlayerCommands(const QByteArray& cmd)
 
 void MediaPlayer::handleVarCommands(const QByteArray& varCmd)
 {
-    const QList<QByteArray> fields = varCmd.split('^');
-    if (fields.size() < 3) {
-        return;
-    }
-    const QList<QByteArray> path = fields.at(1).split('.');
-    if (path.size() < 2) {
+    QList<QByteArray> path;
+    QByteArray value;
+    if (!MixerLine::readSet(varCmd, 2, &path, &value)) {
         return;
     }
     const QByteArray& name = path.at(1);
-    const QByteArray& value = fields.at(2);
     if (name == "currentTrack") {
         setCurrentTrack(QString::fromUtf8(value));
     } else if (name == "currentState") {

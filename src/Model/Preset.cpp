@@ -431,10 +431,14 @@ bool Preset::valueText(const QJsonValue& value, QByteArray* text)
     case QJsonValue::Double:
         *text = MixerLine::numberText(value.toDouble());
         return std::isfinite(value.toDouble());
-    case QJsonValue::String:
-        // A text that would end the line or add a field is not sent.
-        *text = value.toString().toUtf8();
-        return MixerLine::lastFieldError(value.toString(), QStringLiteral("The preset value")).isEmpty();
+    case QJsonValue::String: {
+        // A text that would end the line, add a field or carry a control character is not sent.
+        const QString string = value.toString();
+        *text = string.toUtf8();
+        return std::none_of(string.cbegin(), string.cend(), [](QChar c) {
+            return c == QLatin1Char('^') || c.unicode() < 0x20 || c.unicode() == 0x7f;
+        });
+    }
     default:
         // Null, and arrays or objects, which no parameter takes.
         return false;

@@ -1,5 +1,7 @@
 #include "Model/MediaPlayer.h"
 #include "MixerTestFixtures.h"
+#include "Model/MixerChModel.h"
+#include "Model/MixerMeterFrame.h"
 
 #include <QJsonObject>
 
@@ -284,4 +286,22 @@ TEST_F(MediaPlayerTest, SendMetersFollowTheSelectedAuxsLevel)
     player->updateVuMeters(0, 0, 0.5, 0.3, 0, 0, 0, false);
     EXPECT_EQ(fader.size(), 2);
     EXPECT_EQ(send.size(), 1);
+}
+
+TEST_F(MediaPlayerLinkTest, AMeterFrameFromTheMixerReachesThePlayersMeters)
+{
+    using Frame = MixerMeterFrame;
+    constexpr double k = Frame::LevelScale;
+    player->setSelectedAuxIndex(0);
+    player->setAuxSendGain(0, 1.0);
+    // Only the player's two records: pre, post, post-fader, gate in, compressor out, flags.
+    QByteArray bytes("\x00\x02\x00\x00\x00\x00\x00\x00", 8);
+    bytes += QByteArray("\x10\x78\x48\x00\x00\x00", 6);
+    bytes += QByteArray("\x11\x60\x50\x00\x00\x00", 6);
+    sendMeterFrame(bytes);
+    ASSERT_TRUE(waitFor([&] { return player->vuPostFaderR() > 0.0; }));
+    EXPECT_DOUBLE_EQ(player->vuPostFaderL(), 0x48 * k);
+    EXPECT_DOUBLE_EQ(player->vuPostFaderR(), 0x50 * k);
+    EXPECT_DOUBLE_EQ(player->auxSendVuPostL(), MixerChModel::calculateVuPostMeterValue(0x78 * k, 1.0));
+    EXPECT_DOUBLE_EQ(player->auxSendVuPostR(), MixerChModel::calculateVuPostMeterValue(0x60 * k, 1.0));
 }
