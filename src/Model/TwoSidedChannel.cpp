@@ -7,24 +7,15 @@
 
 namespace Nestra {
 
-namespace {
-
-QByteArray switchText(bool on)
-{
-    return on ? QByteArrayLiteral("1") : QByteArrayLiteral("0");
-}
-
-} // namespace
-
 TwoSidedChannel::TwoSidedChannel(MixerModel& model, const QByteArray& prefix)
     : MixerChModel(model)
     , m_prefix(prefix)
 {}
 
-void TwoSidedChannel::sendBothSides(const QByteArray& verb, const QByteArray& word, const QByteArray& value)
+void TwoSidedChannel::sendNumber(const QByteArray& word, double value)
 {
     for (const char* side : {".0.", ".1."}) {
-        appendCommand(verb + '^' + m_prefix + side + word + '^' + value);
+        appendCommand(MixerLine::setNumber(m_prefix + side + word, value));
     }
 }
 
@@ -35,7 +26,7 @@ void TwoSidedChannel::setGain(double val, bool fromDevice, bool fromCache)
     }
     storeGain(val, fromDevice);
     if (!fromDevice) {
-        sendBothSides("SETD", "mix", MixerLine::numberText(val));
+        sendNumber("mix", val);
     }
 }
 
@@ -45,7 +36,7 @@ void TwoSidedChannel::setMute(bool val, bool fromDevice, bool fromCache)
         return;
     }
     if (!fromDevice) {
-        sendBothSides("SETD", "mute", switchText(val));
+        sendNumber("mute", val ? 1 : 0);
     }
     MixerChModel::setMute(val, true, true);
 }
@@ -56,7 +47,7 @@ void TwoSidedChannel::setSolo(bool val, bool fromDevice, bool fromCache)
         return;
     }
     if (!fromDevice) {
-        sendBothSides("SETD", "solo", switchText(val));
+        sendNumber("solo", val ? 1 : 0);
     }
     MixerChModel::setSolo(val, true, true);
 }
@@ -100,7 +91,7 @@ void TwoSidedChannel::setAuxSendGain(double val, bool fromDevice, bool fromCache
     }
     if (!fromDevice) {
         qWarning().noquote() << "Setting auxSends" << channelIndex() << ":" << aux << ":" << val;
-        sendBothSides("SETD", "aux." + QByteArray::number(aux) + ".value", MixerLine::numberText(val));
+        sendNumber("aux." + QByteArray::number(aux) + ".value", val);
     }
     MixerChModel::setAuxSendGain(val, true, true);
 }
@@ -113,7 +104,7 @@ void TwoSidedChannel::setAuxSendMute(bool val, bool fromDevice, bool fromCache)
     }
     MixerChModel::setAuxSendMute(val, true, true);
     if (!fromDevice && aux >= 0) {
-        sendBothSides("SETD", "aux." + QByteArray::number(aux) + ".mute", switchText(val));
+        sendNumber("aux." + QByteArray::number(aux) + ".mute", val ? 1 : 0);
     }
 }
 
@@ -125,7 +116,7 @@ void TwoSidedChannel::setAuxSendPrePost(bool val, bool fromDevice, bool fromCach
     }
     MixerChModel::setAuxSendPrePost(val, true, true);
     if (!fromDevice && aux >= 0) {
-        sendBothSides("SETD", "aux." + QByteArray::number(aux) + ".post", switchText(val));
+        sendNumber("aux." + QByteArray::number(aux) + ".post", val ? 1 : 0);
     }
 }
 

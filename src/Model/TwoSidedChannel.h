@@ -7,8 +7,8 @@ namespace Nestra {
 class MixerModel;
 
 // A stereo strip that is two mixer channels, "<prefix>.0" (left) and "<prefix>.1" (right),
-// driven as one: the line input ("l") and the media player's channel ("p"). Fader, mute,
-// solo, name and the sends to the selected aux go to both sides, side 0 first; the pan is
+// driven as one: the line input ("l") and the media player's channel ("p"). Every value it
+// sends, and its name, goes to both sides, side 0 first; the pan is
 // a balance over the two sides' pans (StereoBalance) and a pan the mixer reports for a side
 // is ignored. The mixer's reports for either side reach the one strip on the GUI thread
 // (the link posts them there), so both sides' echoes land on one value.
@@ -37,10 +37,12 @@ public:
     void setAuxSendMute(bool val, bool fromDevice = false, bool fromCache = false) override;
     void setAuxSendPrePost(bool val, bool fromDevice = false, bool fromCache = false) override;
 
-private:
-    // "<verb>^<prefix>.0.<word>^<value>" and then the same for side 1.
-    void sendBothSides(const QByteArray& verb, const QByteArray& word, const QByteArray& value);
+protected:
+    // Every number the strip sends (its equaliser, dynamics and effects sends too) goes to
+    // side 0 and then to side 1: "SETD^<prefix>.0.<word>^<value>", "SETD^<prefix>.1...".
+    void sendNumber(const QByteArray& word, double value) override;
 
+private:
     QByteArray m_prefix;
 };
 
