@@ -59,11 +59,6 @@ Preset::Preset(MixerModel* model, const QString& kind, const QString& templateKi
 
 // ---- Lists ----------------------------------------------------------------------------------
 
-QStringList Preset::kindFactoryNames() const
-{
-    return factoryNamesByKind().value(m_kind);
-}
-
 void Preset::refreshPresetLists()
 {
     setFactoryPresetList(factoryNamesByKind().value(m_kind));
@@ -91,53 +86,44 @@ void Preset::setPresetNameList(const QStringList& presetNameList)
     emit presetNameListChanged(m_presetNameList);
 }
 
+void Preset::setList(QStringList& stored, const QStringList& list,
+                     void (Preset::*changed)(const QStringList&))
+{
+    if (list != stored) {
+        stored = list;
+        emit(this->*changed)(list);
+    }
+}
+
 void Preset::setLocalPresetList(const QStringList& list)
 {
-    if (list != m_localPresetList) {
-        m_localPresetList = list;
-        emit localPresetListChanged(list);
-    }
+    setList(m_localPresetList, list, &Preset::localPresetListChanged);
 }
 
 void Preset::setFactoryPresetList(const QStringList& list)
 {
-    if (list != m_factoryPresetList) {
-        m_factoryPresetList = list;
-        emit factoryPresetListChanged(list);
-    }
+    setList(m_factoryPresetList, list, &Preset::factoryPresetListChanged);
 }
 
 void Preset::setUserPresetList(const QStringList& list)
 {
-    if (list != m_userPresetList) {
-        m_userPresetList = list;
-        emit userPresetListChanged(list);
-    }
+    setList(m_userPresetList, list, &Preset::userPresetListChanged);
 }
 
 void Preset::setFilteredFactoryPresetList(const QStringList& list)
 {
-    if (list != m_filteredFactoryPresetList) {
-        m_filteredFactoryPresetList = list;
-        emit filteredFactoryPresetListChanged(list);
-    }
+    setList(m_filteredFactoryPresetList, list, &Preset::filteredFactoryPresetListChanged);
 }
 
 void Preset::onFactoryPresetNameList(const QString& dir, const QStringList& presetNameList)
 {
-    QStringList& stored = factoryNamesByKind()[dir];
-    if (stored != presetNameList) {
-        stored = presetNameList;
-    }
+    factoryNamesByKind()[dir] = presetNameList;
     refreshPresetLists();
 }
 
 void Preset::onUserPresetNameList(const QString& dir, const QStringList& presetNameList)
 {
-    QStringList& stored = userNamesByKind()[dir];
-    if (stored != presetNameList) {
-        stored = presetNameList;
-    }
+    userNamesByKind()[dir] = presetNameList;
     refreshPresetLists();
 }
 
@@ -445,10 +431,14 @@ bool Preset::valueText(const QJsonValue& value, QByteArray* text)
     case QJsonValue::Double:
         *text = MixerLine::numberText(value.toDouble());
         return std::isfinite(value.toDouble());
-    case QJsonValue::String:
-        // A text that would end the line or add a field is not sent.
-        *text = value.toString().toUtf8();
-        return MixerLine::lastFieldError(value.toString(), QStringLiteral("The preset value")).isEmpty();
+    case QJsonValue::String: {
+        // A text that would end the line, add a field or carry a control character is not sent.
+        const QString string = value.toString();
+        *text = string.toUtf8();
+        return std::none_of(string.cbegin(), string.cend(), [](QChar c) {
+            return c == QLatin1Char('^') || c.unicode() < 0x20 || c.unicode() == 0x7f;
+        });
+    }
     default:
         // Null, and arrays or objects, which no parameter takes.
         return false;

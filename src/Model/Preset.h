@@ -147,8 +147,6 @@ protected:
 
     MixerModel* mixerModel() const { return m_model; }
     void setPresetKind(const QString& kind) { m_kind = kind; }
-    // The kind's factory names as the mixer last reported them (class-wide).
-    QStringList kindFactoryNames() const;
     bool templateHolds(const QString& key) const { return m_template.contains(key); }
     void storeValue(const QString& key, const QJsonValue& value) { m_values.insert(key, value); }
 
@@ -171,6 +169,9 @@ private slots:
     void refreshPresetLists();
 
 private:
+    // Stores a different list and announces it; an equal one (element by element, case
+    // included) changes nothing.
+    void setList(QStringList& stored, const QStringList& list, void (Preset::*changed)(const QStringList&));
     void setCurrentPreset(const QString& presetName, int index);
     int listPosition(const QString& presetName) const;
     bool readLocalFile(const QString& path, QString* text) const;

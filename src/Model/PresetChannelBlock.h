@@ -19,8 +19,6 @@ public:
     using PresetDataSignal = void (MixerConnect::*)(const QString&, const QString&, bool);
     using ParamSignal = void (MixerConnect::*)(int, const QString&, const QString&);
 
-    const PresetTargets& targets() const { return m_targets; }
-
 public slots:
     // Applies the preset when it is the one this object asked for; anything else is ignored.
     void onPresetData(const QString& presetName, const QString& presetJsonData, bool factory) override;

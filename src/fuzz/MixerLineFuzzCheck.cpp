@@ -6,12 +6,15 @@
 #include "Model/MixerChModel.h"
 #include "Model/MixerConnect.h"
 #include "Model/MixerModel.h"
+#include "Model/PresetFx.h"
+#include "Model/PresetKinds.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 
 namespace MixerLineFuzz {
 
@@ -57,6 +60,17 @@ void MixerLineFuzzer::reset()
     QDir(m_systemFolder).removeRecursively();
     QDir().mkpath(m_systemFolder);
     m_model->finishLoading(m_systemFolder, MixerModel::RIVOC, true);
+    // Every preset object waits for the preset "P", so preset lines of that name are applied.
+    for (int i = 0; i < StripCount; ++i) {
+        if (Nestra::MixerChModel* strip = m_model->getChModel(i)) {
+            for (Nestra::Preset* preset : {strip->preset(), strip->eqPreset(), strip->dynPreset()}) {
+                preset->loadPreset(QStringLiteral("P"));
+            }
+        }
+    }
+    for (int k = 0; k < StripCount - FirstEffectsReturn; ++k) {
+        m_model->getFxChannelByIndex(k)->fxPreset()->loadPreset(QStringLiteral("P"));
+    }
     // A new player for every input: it listens to the link the model made.
     m_player = std::make_unique<Nestra::MediaPlayer>();
 }
@@ -86,6 +100,16 @@ std::string MixerLineFuzzer::checkModel() const
         const Nestra::MixerChModel* strip = m_model->getChModel(i);
         if (!strip || strip->channelIndex() != i) {
             return "input strip " + std::to_string(i) + " lost its channel index";
+        }
+        for (const Nestra::Preset* preset : {strip->preset(), strip->eqPreset(), strip->dynPreset()}) {
+            const QJsonObject keys = Nestra::PresetKinds::templateFor(preset->presetKind());
+            const QJsonObject values = preset->presetJsonData();
+            for (auto it = values.begin(); it != values.end(); ++it) {
+                if (!keys.contains(it.key())) {
+                    return "a preset of input strip " + std::to_string(i) + " took the key " +
+                           it.key().toStdString() + " that its kind does not hold";
+                }
+            }
         }
     }
     for (int k = 0; k < StripCount - FirstEffectsReturn; ++k) {

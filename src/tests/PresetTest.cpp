@@ -233,6 +233,46 @@ TEST_F(PresetTest, TheMixersPresetCommandsAndTheLoadedNameOnTheStrip)
     }
 }
 
+TEST_F(PresetTest, TheScreensReachThePresetsAndTheStripsArrowsByName)
+{
+    const struct
+    {
+        const QObject* object;
+        QStringList methods;
+        QStringList properties;
+    } objects[] = {
+        {strip(0).preset(),
+         names({"presetList", "loadPreset", "loadPresetFromFile", "loadPresetFromFileLocation",
+                "loadPresetFromJsonData", "savePreset", "savePresetToFileLocation", "renamePreset",
+                "deletePreset", "isFactoryPreset", "loadLocalPresetNames", "getPresetIndexforPresetName",
+                "onPresetData", "onLoadOfflineUserPresets"}),
+         names({"presetNameList", "presetName", "currentPresetIndex", "selectedChannelIndex",
+                "localPresetList", "factoryPresetList", "userPresetList", "filteredFactoryPresetList"})},
+        {strip(0).eqPreset(),
+         {},
+         names({"selectedChannel", "selectedChannelStereoIndex", "selectedLineIn", "selectedPlayer",
+                "selectedSubGroup", "selectedSubGroupChannels"})},
+        {model->getFxChannelByIndex(0)->fxPreset(),
+         names({"setFxIndex", "onParamChanged", "onLoadOfflineUserPresets"}), names({"fxIndex"})},
+        {&strip(0), names({"setPresetIndex", "setPrevPreset", "setNextPreset"}),
+         names({"preset", "eqPreset", "dynPreset", "presetName", "isFactoryPreset", "selectedPresetIndex"})},
+    };
+    for (const auto& o : objects) {
+        const QMetaObject* meta = o.object->metaObject();
+        SCOPED_TRACE(meta->className());
+        for (const QString& method : o.methods) {
+            bool found = false;
+            for (int i = 0; i < meta->methodCount() && !found; ++i) {
+                found = meta->method(i).name() == method.toLatin1();
+            }
+            EXPECT_TRUE(found) << method.toStdString();
+        }
+        for (const QString& property : o.properties) {
+            EXPECT_GE(meta->indexOfProperty(property.toLatin1().constData()), 0) << property.toStdString();
+        }
+    }
+}
+
 // ---- Local preset files ---------------------------------------------------------------------------
 
 TEST_F(PresetTest, ASavedPresetIsASortedFileOfTheMixerTypeAndAWritePresetLine)
@@ -261,6 +301,14 @@ TEST_F(PresetTest, ASavedPresetIsASortedFileOfTheMixerTypeAndAWritePresetLine)
     model->onPresetNameList(QStringLiteral("ch"), names({"u:Warm"}));
     emit model->mixerConnect()->loadOfflineUserPresetList(); // as the link does offline
     EXPECT_EQ(preset->userPresetList(), names({"Warm", "alpha", "Beta"}));
+    // The same order when the local presets go to the mixer.
+    takeCommands();
+    model->writeOfflinePresetsToMixer(QStringLiteral("ch"));
+    QList<QByteArray> written;
+    for (const QByteArray& line : takeCommands()) {
+        written.append(line.split('^').value(2));
+    }
+    EXPECT_EQ(written, (QList<QByteArray>{"u:alpha", "u:Beta", "u:Warm"}));
 
     // Read from its file, a preset is applied at once.
     preset->loadPresetFromFile(QStringLiteral("Beta"));
@@ -475,4 +523,55 @@ TEST_F(PresetLinkTest, AnEffectsPresetSetsItsEnginesSixParameters)
     // The engine's reports come back into the working values.
     ASSERT_TRUE(
         waitFor([&] { return preset->presetJsonData().value(QStringLiteral(".par2")).toDouble() == 0.4; }));
+}
+
+// A mixer model that simulates a RivoC: the link answers preset requests itself.
+class PresetOfflineTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dataFolder.isValid());
+        ASSERT_TRUE(documents.isValid());
+        MixerLinkTimings timings;
+        timings.reconnectPauseMs = 50;
+        timings.presetReadTimeoutMs = 400;
+        timings.simulationSettleMs = 50;
+        model = std::make_unique<MixerModel>(timings);
+    }
+    void TearDown() override { model.reset(); }
+
+    PrivateDataFolder dataFolder;
+    PrivateDocuments documents;
+    std::unique_ptr<MixerModel> model;
+};
+
+TEST_F(PresetOfflineTest, BuiltInPresetsAndTheUsersOwnFilesAreAppliedToTheStrip)
+{
+    model->simulateRivoType(MixerConnect::SIMULATE_RIVOC);
+    MixerChModel& ch = *model->getChModel(2);
+    Preset* preset = ch.preset();
+    ASSERT_TRUE(waitFor([&] {
+        return model->inOfflineMode() && preset->factoryPresetList().contains(QStringLiteral("Piano"));
+    }));
+
+    // A built-in preset: its lines come back into the strip and the preset's values.
+    preset->loadPreset(QStringLiteral("Piano"));
+    ASSERT_TRUE(waitFor([&] { return ch.eqGain(0) == 0.3918; }));
+    ASSERT_TRUE(waitFor([&] {
+        return preset->presetJsonData().value(QStringLiteral(".dyn.threshold")).toDouble() == 0.1302;
+    }));
+
+    // The user's own: saved to the mixer type's folder, listed, and read back from there.
+    ch.setEqGain(0, 0.25);
+    ASSERT_TRUE(waitFor(
+        [&] { return preset->presetJsonData().value(QStringLiteral(".eq.b1.gain")).toDouble() == 0.25; }));
+    ASSERT_TRUE(preset->savePreset(QStringLiteral("Mine")));
+    EXPECT_TRUE(QFileInfo::exists(g_documentsLocation + QStringLiteral("/presets/rivoc/ch/Mine.json")));
+    ASSERT_TRUE(waitFor([&] { return preset->userPresetList().contains(QStringLiteral("Mine")); }));
+    ch.setEqGain(0, 0.75);
+    ASSERT_TRUE(waitFor([&] { return ch.eqGain(0) == 0.75; }));
+    preset->loadPreset(QStringLiteral("Mine"));
+    EXPECT_TRUE(waitFor([&] { return ch.eqGain(0) == 0.25; }));
+    EXPECT_EQ(ch.presetName(), QStringLiteral("Mine"));
 }
