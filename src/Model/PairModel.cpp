@@ -21,6 +21,12 @@ bool sameReal(double a, double b)
     return std::abs(a - b) * 1000000000000. <= std::min(std::abs(a), std::abs(b));
 }
 
+// A level that is no number, or one the setter already holds, changes nothing.
+bool ignoredReal(double value, double stored, bool fromCache)
+{
+    return !std::isfinite(value) || (!fromCache && sameReal(value, stored));
+}
+
 } // namespace
 
 PairModel::PairModel(MixerModel* model, QObject* parent)
@@ -137,7 +143,7 @@ void PairModel::loadPreset(const QString& presetName, bool)
 
 void PairModel::setGain(double gain, bool fromDevice, bool fromCache)
 {
-    if (!fromCache && sameReal(gain, m_gain)) {
+    if (ignoredReal(gain, m_gain, fromCache)) {
         return;
     }
     m_gain = gain;
@@ -192,7 +198,7 @@ void PairModel::setPhantom(bool phantom, bool fromDevice, bool fromCache)
 
 void PairModel::setInputGain(double inputGain, bool fromDevice, bool fromCache)
 {
-    if (!fromCache && sameReal(inputGain, m_inputGain)) {
+    if (ignoredReal(inputGain, m_inputGain, fromCache)) {
         return;
     }
     if (!fromDevice) {
@@ -209,7 +215,7 @@ void PairModel::setInputGain(double inputGain, bool fromDevice, bool fromCache)
 
 void PairModel::setPan(double pan, bool fromDevice, bool fromCache)
 {
-    if (!fromCache && sameReal(pan, m_pan)) {
+    if (ignoredReal(pan, m_pan, fromCache)) {
         return;
     }
     if (!fromDevice && hasBoth()) {

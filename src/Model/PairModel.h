@@ -18,8 +18,8 @@ class MixerModel;
 // channels (every role gives the channel model); the pair does not own them. GUI thread.
 //
 // Setters take (value, fromDevice, fromCache): an unchanged value does nothing unless
-// fromCache; a value from the mixer is stored and announced without reaching the channels
-// (the level excepted, which passes the flags on).
+// fromCache, a level that is no number nothing at all; a value from the mixer is stored and announced without
+// reaching the channels (the level excepted, which passes the flags on).
 class PairModel : public QAbstractListModel
 {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Nestra {
 
@@ -157,7 +158,8 @@ void ViewGroupModel::channelGainChanged(double, bool)
 
 void ViewGroupModel::setVcaFader(double vcaFader)
 {
-    if (vcaFader == m_vcaFader || std::abs(vcaFader - m_vcaFader) < FaderResolution) {
+    if (!std::isfinite(vcaFader) || vcaFader == m_vcaFader ||
+        std::abs(vcaFader - m_vcaFader) < FaderResolution) {
         return;
     }
     m_vcaFader = vcaFader;

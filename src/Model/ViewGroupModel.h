@@ -78,7 +78,8 @@ public:
     double vuVCAmeter() const { return m_vuVCAmeter; }
     void setVuVCAmeter(double level);
     double vcaFader() const { return m_vcaFader; }
-    // Moves every member to the fader less its distance, limited to 0..1.
+    // Moves every member to the fader less its distance, limited to 0..1. A value that is no
+    // number is ignored.
     void setVcaFader(double vcaFader);
     bool vcaPressed() const { return m_vcaPressed; }
     // While the user holds the group fader, members' level changes leave it alone.

@@ -107,3 +107,35 @@ TEST_F(IoNexaDiscoveryThreadTest, SwitchingDiscoveryOnTwiceKeepsTheInputsFirstBa
     EXPECT_TRUE(input.phantom());
     EXPECT_EQ(restored.size(), 1);
 }
+
+using IoNexaDiscoveryLinkTest = LinkedMixerTest;
+
+TEST_F(IoNexaDiscoveryLinkTest, SwitchedOffWhileSettlingThePhantomPowerStaysOffAndTheInputsComeBack)
+{
+    model->finishLoading(dataFolder.path() + QStringLiteral("/system"), MixerModel::RIVOB);
+    model->setInDeviceView(true);
+    SpeakersModeModel speakers;
+    IoNexaDiscoveryThread::Timings timings;
+    timings.loopMs = 20;
+    timings.settleMs = 400;
+    timings.stopDelayMs = 50;
+    IoNexaDiscoveryThread discovery(*model, speakers, timings);
+    QObject receiver;
+    int views = 0;
+    QObject::connect(&discovery, &IoNexaDiscoveryThread::updateSpeakerView, &receiver, [&] { ++views; });
+    QSignalSpy restored(model.get(), &MixerModel::restoreMutesForAllAux);
+    discovery.start();
+
+    discovery.setStartDiscovery(true);
+    ASSERT_TRUE(waitFor([&] { return fake.received("SETD^hw.11.gain^0.572152"); }));
+    EXPECT_TRUE(model->inIoNexaMode());
+    discovery.setStartDiscovery(false);
+    ASSERT_TRUE(waitFor([&] { return restored.size() == 1 && !model->inIoNexaMode(); }));
+    EXPECT_EQ(views, 1); // the cycle that was settling still asks for one refresh
+    const QList<QByteArray> texts = fake.texts();
+    EXPECT_FALSE(std::any_of(texts.cbegin(), texts.cend(), [](const QByteArray& text) {
+        return text.startsWith("SETD^i.") && text.endsWith(".phantom^1");
+    }));
+    EXPECT_FALSE(std::any_of(texts.cbegin(), texts.cend(),
+                             [](const QByteArray& text) { return text.startsWith("IONEXA^"); }));
+}

@@ -10,6 +10,9 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 
+#include <cmath>
+#include <limits>
+
 using namespace Nestra;
 using OmbrelTest::waitFor;
 
@@ -147,8 +150,12 @@ TEST_F(PairModelTest, ChangesReachBothSidesUnlessTheyCameFromTheMixer)
     EXPECT_DOUBLE_EQ(strip(5).gain(), 0.8);
     EXPECT_TRUE(takeCommands().isEmpty());
 
-    // The same value again does nothing unless it comes from the saved file.
+    // The same value again does nothing unless it comes from the saved file; no number
+    // does nothing at all.
     pair->setGain(0.8);
+    pair->setGain(std::nan(""), false, true);
+    pair->setPan(std::numeric_limits<double>::infinity());
+    EXPECT_DOUBLE_EQ(pair->gain(), 0.8);
     EXPECT_TRUE(takeCommands().isEmpty());
     pair->setGain(0.8, false, true);
     EXPECT_EQ(takeCommands(), (QList<QByteArray>{"SETD^i.4.mix^0.8", "SETD^i.5.mix^0.8"}));

@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 
+#include <cmath>
+
 using namespace Nestra;
 using OmbrelTest::waitFor;
 
@@ -94,9 +96,11 @@ TEST_F(ViewGroupLinkTest, TheGroupFaderMovesEachMemberByItsDistanceBelowIt)
     EXPECT_DOUBLE_EQ(group->vcaFader(), 0.6);
     drain();
 
-    // A move below the fader's resolution sends nothing.
+    // A move below the fader's resolution, or to no number, sends nothing.
     const int seen = fake.texts().size();
     group->setVcaFader(0.6005);
+    group->setVcaFader(std::nan(""));
+    EXPECT_DOUBLE_EQ(group->vcaFader(), 0.6);
     QCoreApplication::processEvents();
     EXPECT_EQ(fake.texts().size(), seen);
 
