@@ -481,7 +481,7 @@ protected:
     // One command line to the mixer link.
     void appendCommand(const QByteArray& command);
     // "SETD^<prefix>.<word>^<value>" to the mixer.
-    void sendNumber(const QByteArray& word, double value);
+    virtual void sendNumber(const QByteArray& word, double value);
     // Records one setting for the channel's I/O device unless fromCache.
     void record(bool fromCache, const char* key, const QVariant& value);
     // The fader, pan, mute, solo and user name of a saved strip record ("gain", "pan",

@@ -216,7 +216,7 @@ void MixerModel::initChannels()
     m_lineIn->preset()->setSelectedLineIn(1);
     m_lineIn->setChannelIndex(m_channelModels.size());
 
-    m_mediaPlayer = new MixerChModel(*this);
+    m_mediaPlayer = new TwoSidedChannel(*this, "p");
     m_mediaPlayer->bindMeters(m_meterStore, MeterId::Player, 0);
     m_mediaPlayer->setChannelState(ChannelInfo::MediaPlayer);
     m_mediaPlayer->setChannelType(ChannelInfo::MediaPlayerChannel);

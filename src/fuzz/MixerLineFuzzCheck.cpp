@@ -2,6 +2,7 @@
 
 #include "Locations.h"
 #include "Model/GlobalFXModel.h"
+#include "Model/MediaPlayer.h"
 #include "Model/MixerChModel.h"
 #include "Model/MixerConnect.h"
 #include "Model/MixerModel.h"
@@ -49,6 +50,7 @@ MixerLineFuzzer::MixerLineFuzzer()
 
 MixerLineFuzzer::~MixerLineFuzzer()
 {
+    m_player.reset();
     m_model.reset();
     g_genericDataLocation = m_savedDataLocation;
 }
@@ -69,6 +71,8 @@ void MixerLineFuzzer::reset()
     for (int k = 0; k < StripCount - FirstEffectsReturn; ++k) {
         m_model->getFxChannelByIndex(k)->fxPreset()->loadPreset(QStringLiteral("P"));
     }
+    // A new player for every input: it listens to the link the model made.
+    m_player = std::make_unique<Nestra::MediaPlayer>();
 }
 
 std::string MixerLineFuzzer::check(const std::uint8_t* data, std::size_t size)
@@ -120,6 +124,16 @@ std::string MixerLineFuzzer::checkModel() const
         if (fxReturn->eqParams(6, QStringLiteral("freq")) != 0.0 ||
             fxReturn->eqParams(-1, QStringLiteral("q")) != 1.0) {
             return "effects return " + std::to_string(k) + " stored a band it does not have";
+        }
+    }
+    const int state = m_player->playerState();
+    if (state != Nestra::MediaPlayer::STOP && state != Nestra::MediaPlayer::PAUSE &&
+        state != Nestra::MediaPlayer::PLAY) {
+        return "the player is in the unknown state " + std::to_string(state);
+    }
+    for (const QStringList& list : {m_player->playList(), m_player->tracks()}) {
+        if (list.contains(QStringLiteral("PLISTS")) || list.contains(QStringLiteral("PLIST_TRACKS"))) {
+            return "a player list holds a reply's command word";
         }
     }
     return {};

@@ -181,3 +181,27 @@ TEST_F(LineInChannelTest, ASavedRecordComesBackWholeAndIsSentEvenWhenUnchanged)
     }
     EXPECT_EQ(lineIn->preset()->presetName(), QStringLiteral("Keys Bright"));
 }
+
+TEST_F(LineInChannelTest, EveryValueOfATwoSidedStripReachesBothSidesAndNoInput)
+{
+    // Resetting the mixer's strips reaches the player's two channels, not an input.
+    model->resetAllChannelParams();
+    const QList<QByteArray> sent = takeCommands();
+    for (const QByteArray& line : sent) {
+        EXPECT_FALSE(line.contains("^i.20.")) << line.constData();
+    }
+    for (const char* line : {"SETD^p.0.mix^0", "SETD^p.1.mix^0", "SETD^p.0.pan^0", "SETD^p.1.pan^0",
+                             "SETD^l.0.mute^0", "SETD^l.1.mute^0"}) {
+        EXPECT_TRUE(sent.contains(line)) << line;
+    }
+    MixerChModel* player = model->getMediaPlayerChannel();
+    model->setSelectedAuxIndex(1);
+    player->setAuxSendGain(0.5);
+    EXPECT_EQ(takeCommands(), (QList<QByteArray>{"SETD^p.0.aux.1.value^0.5", "SETD^p.1.aux.1.value^0.5"}));
+
+    // The strips' other values go to both sides as well, never to an input.
+    lineIn->setEqBypass(true);
+    lineIn->setGateHold(0.4);
+    EXPECT_EQ(takeCommands(), (QList<QByteArray>{"SETD^l.0.eq.bypass^1", "SETD^l.1.eq.bypass^1",
+                                                 "SETD^l.0.gate.hold^0.4", "SETD^l.1.gate.hold^0.4"}));
+}
