@@ -122,8 +122,8 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
     DeviceViewModel deviceView(&mixerModel);
     AuxSendsModel auxSends(&mixerModel);
     MediaPlayer mediaPlayer;
-    MasterAux masterAux(&mixerModel, &speakers);
-    MixOutsModel mixOuts(&mixerModel, &speakers);
+    MasterAux masterAux(mixerModel, speakers);
+    MixOutsModel mixOuts(mixerModel, speakers);
     NetworkLatencyReporter latencyReporter;
     AppSettings appSettings;
     ScreenInfo screenInfo;

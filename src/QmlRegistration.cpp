@@ -11,6 +11,7 @@
 #include "Model/DynamicController.h"
 #include "Model/EqModel.h"
 #include "Model/FXChannel.h"
+#include "Model/FaderPacer.h"
 #include "Model/FxModel.h"
 #include "Model/GlobalFXModel.h"
 #include "Model/GraphicEQModel.h"
@@ -22,6 +23,7 @@
 #include "Model/LobbySystemListModel.h"
 #include "Model/MasterChModel.h"
 #include "Model/MediaPlayer.h"
+#include "Model/MixOutChannel.h"
 #include "Model/MixerChModel.h"
 #include "Model/MixerConnect.h"
 #include "Model/MixerModel.h"
@@ -79,6 +81,7 @@ void registerQmlTypes()
     qmlRegisterType<DynamicController>(dv, 1, 0, "DynController");
     qmlRegisterType<GroupsModel>(dv, 1, 0, "GroupsModel");
     qmlRegisterType<GraphicEQModel>(dv, 1, 0, "GraphicEQModel");
+    qmlRegisterType<FaderPacer>(dv, 1, 0, "FaderPacer");
     qmlRegisterType<TraveskInformation>(dv, 1, 0, "TraveskInformation");
     qmlRegisterType<SpeakerDiagnostics>(dv, 1, 0, "SpeakerDiagnostics");
     qmlRegisterType<TraveskDevice>(dv, 1, 0, "TraveskDevice");
@@ -114,6 +117,7 @@ void registerQmlTypes()
     qRegisterMetaType<GroupsModel*>("GroupsModel*");
     qRegisterMetaType<ViewGroupModel*>("ViewGroupModel*");
     qRegisterMetaType<PairModel*>("PairModel*");
+    qRegisterMetaType<MixOutChannel*>("MixOutChannel*");
     qRegisterMetaType<GraphicEQModel*>("GraphicEQModel*");
     qRegisterMetaType<EqModel*>("EqModel*");
     qRegisterMetaType<CompressorModel*>("CompressorModel*");

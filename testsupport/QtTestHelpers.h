@@ -24,6 +24,7 @@ bool waitFor(Predicate predicate, int timeoutMs = 5000)
 
 } // namespace OmbrelTest
 
+#include <QByteArray>
 #include <QString>
 
 #include <ostream>
@@ -32,4 +33,9 @@ bool waitFor(Predicate predicate, int timeoutMs = 5000)
 inline void PrintTo(const QString& text, std::ostream* os)
 {
     *os << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QByteArray& bytes, std::ostream* os)
+{
+    *os << '"' << bytes.toStdString() << '"';
 }

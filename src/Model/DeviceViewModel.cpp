@@ -3,8 +3,14 @@
 namespace Nestra {
 
 DeviceViewModel::DeviceViewModel(MixerModel* mixerModel, QObject* parent)
-    : QObject(parent)
-    , m_mixerModel(mixerModel)
-{}
+    : ChannelListModel(mixerModel, parent)
+{
+    refreshChannels();
+}
+
+void DeviceViewModel::refreshChannels()
+{
+    resetChannels(inputs());
+}
 
 } // namespace Nestra

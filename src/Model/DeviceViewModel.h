@@ -1,21 +1,20 @@
 #pragma once
 
-#include <QObject>
+#include "Model/ChannelListModel.h"
 
 namespace Nestra {
 
-class MixerModel;
-
-// The device view of the mixer's inputs and outputs.
-class DeviceViewModel : public QObject
+// The input channels of the connected mixer as the device view lists them.
+class DeviceViewModel : public ChannelListModel
 {
     Q_OBJECT
 
 public:
-    explicit DeviceViewModel(MixerModel* mixerModel = nullptr, QObject* parent = nullptr);
+    explicit DeviceViewModel(MixerModel* mixerModel, QObject* parent = nullptr);
 
-private:
-    MixerModel* m_mixerModel;
+public slots:
+    // Lists inputs 0 to numInputs() - 1 afresh in one reset.
+    void refreshChannels() override;
 };
 
 } // namespace Nestra

@@ -2,73 +2,89 @@
 
 #include "Model/MixerLine.h"
 #include "Model/MixerModel.h"
-#include "Model/Preset.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Nestra {
 
-namespace {
+FxModel::FxModel(QObject* parent)
+    : QObject(parent)
+{}
 
-constexpr int ParamCount = 5;
-const char* const PresetKinds[] = {"fxrev", "fxdel", "fxcho", "fxroom"};
-
-} // namespace
-
-FxModel::FxModel(MixerModel* model)
+FxModel::FxModel(MixerModel* model, Format format, int paramCount)
     : QObject(model)
     , m_model(model)
-    , m_presetFx(new Preset(this))
-    , m_params(ParamCount, 0.0)
+    , m_presetFx(new PresetFx(model, this))
+    , m_format(format)
+    , m_params(paramCount, 0.0)
 {
-    m_presetFx->setPresetKind(QString::fromLatin1(PresetKinds[0]));
+    emit presetFxChanged(m_presetFx);
 }
 
-void FxModel::setType(int type)
+void FxModel::setType(const int& type)
 {
-    if (type < 0 || type > 3 || type == m_type) {
-        return;
-    }
     m_type = type;
-    m_presetFx->setPresetKind(QString::fromLatin1(PresetKinds[type]));
-    emit typeChanged();
+    if (m_presetFx) {
+        m_presetFx->selectEffectType(type);
+    }
 }
 
-void FxModel::setIndex(int index)
+void FxModel::setIndex(const int& index)
 {
-    if (index != m_index) {
-        m_index = index;
-        emit indexChanged();
+    m_index = index;
+    if (m_presetFx) {
+        m_presetFx->setFxIndex(index);
     }
+    emit indexChanged(index);
 }
 
 void FxModel::setName(const QString& name)
 {
     if (name != m_name) {
         m_name = name;
-        emit nameChanged();
+        emit nameChanged(name);
+    }
+}
+
+void FxModel::setPresetFx(PresetFx* presetFx)
+{
+    if (presetFx != m_presetFx) {
+        m_presetFx = presetFx;
+        emit presetFxChanged(presetFx);
     }
 }
 
 double FxModel::param(int n) const
 {
-    return n >= 1 && n <= ParamCount ? m_params.at(n - 1) : 0.0;
+    return n >= 1 && n <= m_params.size() ? m_params.at(n - 1) : 0.0;
 }
 
-void FxModel::setParam(int n, double value, bool fromDevice)
+bool FxModel::setParam(int n, double value, bool fromDevice)
 {
-    if (n < 1 || n > ParamCount) {
-        return;
+    if (n < 1 || n > m_params.size()) {
+        return false;
+    }
+    double& stored = m_params[n - 1];
+    const bool equal = m_format.equality == Format::Equality::Relative
+                           ? std::abs(stored - value) * 1e12 <= std::min(std::abs(stored), std::abs(value))
+                           : stored == value || std::abs(value - stored) < 0.00001;
+    if (equal) {
+        return false;
     }
     if (!fromDevice) {
-        send("par" + QByteArray::number(n), value);
+        send("par" + QByteArray::number(n), m_format.text == Format::Text::TenDecimals
+                                                ? QByteArray::number(value, 'f', 10)
+                                                : MixerLine::numberText(value));
     }
-    m_params[n - 1] = value;
-    emit paramChanged(n, value, fromDevice);
+    stored = value;
+    return true;
 }
 
-void FxModel::send(const QByteArray& word, double value)
+void FxModel::send(const QByteArray& word, const QByteArray& text)
 {
     if (m_model) {
-        m_model->appendCommand(MixerLine::setNumber("f." + QByteArray::number(m_index) + '.' + word, value));
+        m_model->appendCommand("SETD^f." + QByteArray::number(m_index) + '.' + word + '^' + text);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Model/MixerLine.h"
 #include "Model/MixerModel.h"
 #include "Model/Preset.h"
+#include "Model/PresetFx.h"
 
 #include <QJsonDocument>
 
@@ -18,22 +19,20 @@ namespace Nestra {
 
 namespace {
 
-// What each effect type gives the return: its preset kind and default preset, and the
-// colour, name and picture of the strip.
+// What each effect type gives the return strip: its colour, name and picture (the effects
+// preset knows the type's preset kind and default preset).
 struct FxTypeLook
 {
-    const char* presetKind;
-    const char* defaultPreset;
     const char* colorCoding;
     const char* typeName;
     const char* icon;
 };
 
 constexpr FxTypeLook FxTypeLooks[] = {
-    {"fxrev", "Default Reverb", "Blue", "Reverb", "qrc:///Icons/Icon_FX_Reverb.png"},
-    {"fxdel", "PA Default", "Orange", "Delay", "qrc:///Icons/Icon_FX_Delay.png"},
-    {"fxcho", "Default Chorus", "Violet", "Chorus", "qrc:///Icons/Icon_FX_Chorus.png"},
-    {"fxroom", "Default Room", "Green", "Room", "qrc:///Icons/Icon_FX_Room.png"},
+    {"Blue", "Reverb", "qrc:///Icons/Icon_FX_Reverb.png"},
+    {"Orange", "Delay", "qrc:///Icons/Icon_FX_Delay.png"},
+    {"Violet", "Chorus", "qrc:///Icons/Icon_FX_Chorus.png"},
+    {"Green", "Room", "qrc:///Icons/Icon_FX_Room.png"},
 };
 
 QString jsonText(const QJsonObject& object)
@@ -182,8 +181,9 @@ QString lineText(const QByteArray& field)
 
 GlobalFXModel::GlobalFXModel(MixerModel& model)
     : MixerChModel(model)
-    , m_fxPreset(new Preset(this))
+    , m_fxPreset(new PresetFx(&model, this))
 {
+    connect(this, &GlobalFXModel::fxEqParamChanged, m_fxPreset, &PresetFx::onParamChanged);
     setFxType(FXChannel::FXReverb);
     setChannelType(ChannelInfo::FxRetunsChannel);
     setChannelView(ChannelInfo::NormalView);
@@ -254,16 +254,12 @@ void GlobalFXModel::handleFxChannelParams(int fxChannelIndex, const QByteArray& 
     if (fxChannelIndex != m_fxChannelIndex) {
         return;
     }
-    const QList<QByteArray> fields = cmd.split('^');
-    if (fields.size() < 3) {
-        return;
-    }
-    const QList<QByteArray> path = fields.at(1).split('.');
-    if (path.size() < 3) {
+    QList<QByteArray> path;
+    QByteArray value;
+    if (!MixerLine::readSet(cmd, 3, &path, &value)) {
         return;
     }
     const QByteArray& word = path.at(2);
-    const QByteArray& value = fields.at(2);
     if (word == "name") {
         setUserName(lineText(value), true, false);
     } else if (word == "dyn" || word == "gate") {
@@ -378,7 +374,8 @@ void GlobalFXModel::setFxChannelIndex(int index)
     }
     m_fxChannelIndex = index;
     bindMeters(meterStore(), MeterId::FxReturn, index);
-    for (Preset* presetObject : {m_fxPreset, preset(), eqPreset(), dynPreset()}) {
+    m_fxPreset->setFxIndex(index);
+    for (Preset* presetObject : {preset(), eqPreset(), dynPreset()}) {
         presetObject->setFxPresetIndex(index);
     }
     emit fxChannelIndexChanged(index);
@@ -393,8 +390,7 @@ void GlobalFXModel::setFxType(FXChannel::FXChType type)
     }
     m_fxType = type;
     const FxTypeLook& look = FxTypeLooks[type];
-    m_fxPreset->setPresetKind(QString::fromLatin1(look.presetKind));
-    m_fxPreset->loadPreset(QString::fromLatin1(look.defaultPreset), false);
+    m_fxPreset->selectEffectType(type);
     setColorCoding(QString::fromLatin1(look.colorCoding));
     setTypeName(QString::fromLatin1(look.typeName));
     setImageSource(QString::fromLatin1(look.icon));

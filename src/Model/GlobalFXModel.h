@@ -10,6 +10,7 @@
 namespace Nestra {
 
 class Preset;
+class PresetFx;
 
 // An effects-return strip: the return of one of the mixer's four effects engines. Its
 // parameters live under "f.<effects index>" on the mixer.
@@ -18,6 +19,8 @@ class GlobalFXModel : public MixerChModel
     Q_OBJECT
     Q_PROPERTY(int fxChannelIndex READ fxChannelIndex NOTIFY fxChannelIndexChanged)
     Q_PROPERTY(Nestra::FXChannel::FXChType fxType READ fxType NOTIFY fxTypeChanged)
+    // The effects preset of the return's engine kind, owned by the strip.
+    Q_PROPERTY(Nestra::PresetFx* fxReturnsPreset READ fxPreset NOTIFY fxReturnsPresetChanged)
     // The engine's parameters, by engine type. The reverb, delay and first three chorus
     // signals carry no value, the room's and the other chorus ones the new value.
     Q_PROPERTY(double reverbTime READ reverbTime WRITE setReverbTime NOTIFY reverbTimeChanged)
@@ -51,7 +54,7 @@ public:
     // The effect the engine runs; the effects preset follows its kind.
     void setFxType(FXChannel::FXChType type);
     FXChannel::FXChType fxType() const { return m_fxType; }
-    Preset* fxPreset() const { return m_fxPreset; }
+    PresetFx* fxPreset() const { return m_fxPreset; }
 
     // The parameters of the return's effects engine, one set per engine type. Reverb and
     // room values go out with ten decimals, delay and chorus ones with six significant
@@ -193,6 +196,9 @@ public:
 
 signals:
     void fxChannelIndexChanged(int fxChannelIndex);
+    void fxReturnsPresetChanged(Nestra::PresetFx* fxReturnsPreset);
+    // Reaches the effects preset's onParamChanged; nothing raises it yet.
+    void fxEqParamChanged(int chIndex, const QString& param, const QString& val);
     void fxTypeChanged(Nestra::FXChannel::FXChType fxType);
     void engineParamChanged(Nestra::GlobalFXModel::EngineParam param, double value);
     void reverbTimeChanged();
@@ -227,7 +233,7 @@ private:
 
     int m_fxChannelIndex = -1;
     FXChannel::FXChType m_fxType = FXChannel::FXReverb;
-    Preset* m_fxPreset;
+    PresetFx* m_fxPreset;
     std::array<double, EngineParamCount> m_engine{};
 };
 

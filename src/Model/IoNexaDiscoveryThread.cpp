@@ -12,10 +12,9 @@ IoNexaDiscoveryThread::IoNexaDiscoveryThread(MixerModel& mixerModel, SpeakersMod
     : IoNexaDiscoveryThread(mixerModel, speakers, Timings())
 {}
 
-IoNexaDiscoveryThread::IoNexaDiscoveryThread(MixerModel& mixerModel, SpeakersModeModel& speakers,
+IoNexaDiscoveryThread::IoNexaDiscoveryThread(MixerModel& mixerModel, SpeakersModeModel&,
                                              const Timings& timings)
     : m_mixerModel(mixerModel)
-    , m_speakers(speakers)
     , m_timings(timings)
 {
     setObjectName(QStringLiteral("IoNexaDiscovery"));
@@ -38,12 +37,17 @@ void IoNexaDiscoveryThread::setFinishedExecution(bool finished)
     m_wake.notify_all();
 }
 
-void IoNexaDiscoveryThread::setDiscoveryOn(bool on)
+void IoNexaDiscoveryThread::setStartDiscovery(bool on)
 {
-    if (m_discoveryOn.exchange(on) != on) {
-        m_wake.notify_all();
-        emit discoveryOnChanged(on);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_startDiscovery.load() == on) {
+            return;
+        }
+        m_done = false;
+        m_startDiscovery.store(on);
     }
+    emit startDiscoveryChanged(on);
 }
 
 bool IoNexaDiscoveryThread::pause(std::unique_lock<std::mutex>& lock, int ms)
@@ -62,44 +66,63 @@ void IoNexaDiscoveryThread::post(const char* slot, bool argument)
     QMetaObject::invokeMethod(&m_mixerModel, slot, Qt::QueuedConnection, Q_ARG(bool, argument));
 }
 
-bool IoNexaDiscoveryThread::mayRun() const
+bool IoNexaDiscoveryThread::mixerUsable() const
 {
-    return m_discoveryOn.load() && m_mixerModel.inDeviceView() && !m_mixerModel.isDisconnected() &&
-           !m_mixerModel.inOfflineMode();
+    return m_mixerModel.inDeviceView() && !m_mixerModel.isDisconnected() && !m_mixerModel.inOfflineMode();
+}
+
+bool IoNexaDiscoveryThread::switchOff(std::unique_lock<std::mutex>& lock)
+{
+    post("startStopIoNexaDiscovery", false);
+    if (!pause(lock, m_timings.stopDelayMs)) {
+        return false;
+    }
+    post("unsetIoNexaMode");
+    return true;
 }
 
 void IoNexaDiscoveryThread::run()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    bool started = false;
     while (!m_finished) {
-        if (mayRun()) {
-            if (!started) {
-                started = true;
+        if (!mixerUsable()) {
+            // A mixer that drops out, goes offline or leaves the device view ends a running
+            // discovery at once: its inputs and aux outputs are given back.
+            if (!m_done || m_startDiscovery.load()) {
+                // Reported off whatever the switch was, so the screens show it off. A wish
+                // that arrives meanwhile clears m_done again and is acted on next turn.
+                m_done = true;
+                m_startDiscovery.store(false);
+                lock.unlock();
+                emit startDiscoveryChanged(false);
+                lock.lock();
+                if (!switchOff(lock)) {
+                    break;
+                }
+            }
+        } else if (m_startDiscovery.load()) {
+            if (!m_done) {
+                m_done = true;
                 post("startStopIoNexaDiscovery", true);
-                post("switchOffPhantom");
+                if (m_startDiscovery.load()) {
+                    post("switchOffPhantom");
+                }
                 if (!pause(lock, m_timings.settleMs)) {
                     break;
                 }
-                if (m_discoveryOn.load()) {
+                if (m_startDiscovery.load()) {
                     post("switchOnPhantom");
                 }
             }
             lock.unlock();
-            m_mixerModel.sendIoNexa(m_discoveryOn);
+            m_mixerModel.sendIoNexa(m_startDiscovery);
             emit updateSpeakerView();
             lock.lock();
-        } else if (started) {
-            // Leaving the device view, a dropped or offline mixer end the discovery.
-            started = false;
-            if (m_discoveryOn.exchange(false)) {
-                emit discoveryOnChanged(false);
-            }
-            post("startStopIoNexaDiscovery", false);
-            if (!pause(lock, m_timings.stopDelayMs)) {
+        } else if (!m_done) {
+            m_done = true;
+            if (!switchOff(lock)) {
                 break;
             }
-            post("unsetIoNexaMode");
         }
         pause(lock, m_timings.loopMs);
     }

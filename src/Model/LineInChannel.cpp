@@ -9,12 +9,15 @@
 namespace Nestra {
 
 LineInChannel::LineInChannel(MixerModel* model, QObject* parent)
-    : MixerChModel(*model)
+    : TwoSidedChannel(*model, "l")
 {
     bindMeters(model->meterStore(), MeterId::LineIn, 0);
     if (parent) {
         setParent(parent);
     }
+    setChannelView(ChannelInfo::NormalView);
+    appendCommand("SETD^l.0.stereoIndex^0");
+    appendCommand("SETD^l.1.stereoIndex^1");
 }
 
 QJsonObject LineInChannel::toJsonObject() const
@@ -30,15 +33,21 @@ QJsonObject LineInChannel::toJsonObject() const
 
 void LineInChannel::fromJsonObject(const QJsonObject& json)
 {
+    if (json.isEmpty()) {
+        return;
+    }
     applyLevels(json, 0.0);
     const QString presetName = json.value(QStringLiteral("presetName")).toString();
-    if (!presetName.isEmpty()) {
-        preset()->loadPresetFromJsonData(
-            presetName,
-            QString::fromUtf8(QJsonDocument(json.value(QStringLiteral("preset")).toObject())
-                                  .toJson(QJsonDocument::Indented)),
-            json.value(QStringLiteral("isFactoryPreset")).toBool());
+    if (presetName.isEmpty()) {
+        return;
     }
+    // The whole-channel preset applies the equaliser, dynamics and gate values to both
+    // sides; the equaliser and dynamics preset objects would send them to an input strip.
+    preset()->loadPresetFromJsonData(
+        presetName,
+        QString::fromUtf8(
+            QJsonDocument(json.value(QStringLiteral("preset")).toObject()).toJson(QJsonDocument::Indented)),
+        json.value(QStringLiteral("isFactoryPreset")).toBool());
 }
 
 } // namespace Nestra

@@ -10,6 +10,7 @@
 #include "Model/MixerLine.h"
 #include "Model/MixerModel.h"
 #include "Model/Preset.h"
+#include "Model/PresetCh.h"
 #include "Model/PresetDynCh.h"
 #include "Model/PresetEqCh.h"
 #include "Model/SafeFileName.h"
@@ -53,11 +54,11 @@ MixerChModel::MixerChModel(const QUuid& key, MixerModel* model)
     : ChModel(model)
     , m_model(model)
     , m_key(key)
-    , m_preset(new Preset(this))
+    , m_preset(new PresetCh(model, this))
     , m_eqPreset(new PresetEqCh(model, this))
     , m_dynPreset(new PresetDynCh(model, this))
 {
-    m_preset->setPresetKind(QStringLiteral("ch"));
+    connect(m_preset, &Preset::presetNameListChanged, this, &MixerChModel::setPresetIndex);
     bindMeters(model ? model->meterStore() : nullptr, MeterId::Input, channelIndex());
     forwardDynamics();
     if (model) {
@@ -860,6 +861,31 @@ void MixerChModel::setSelectedPresetIndex(int val, bool fromCache)
     m_selectedPresetIndex = val;
     emit selectedPresetIndexChanged(val);
     record(fromCache, "selectedPresetIndex", val);
+}
+
+void MixerChModel::setPresetIndex()
+{
+    setSelectedPresetIndex(m_preset->getPresetIndexforPresetName(m_presetName), false);
+}
+
+void MixerChModel::setPrevPreset()
+{
+    const QStringList names = m_preset->presetNameList();
+    if (names.isEmpty()) {
+        return;
+    }
+    const int at = names.indexOf(m_presetName);
+    m_preset->loadPreset(names.at(at <= 0 ? names.size() - 1 : at - 1));
+}
+
+void MixerChModel::setNextPreset()
+{
+    const QStringList names = m_preset->presetNameList();
+    if (names.isEmpty()) {
+        return;
+    }
+    const int at = names.indexOf(m_presetName);
+    m_preset->loadPreset(names.at(at < 0 || at + 1 >= names.size() ? 0 : at + 1));
 }
 
 void MixerChModel::clearSelectionAndGroup()

@@ -70,6 +70,9 @@ class MixerChModel : public ChModel
     Q_PROPERTY(bool selectedforGrouping READ selectedforGrouping WRITE setSelectedforGrouping NOTIFY
                    selectedforGroupingChanged)
     Q_PROPERTY(bool ioNexaDevice READ ioNexaDevice WRITE setIoNexaDevice NOTIFY ioNexaDeviceChanged)
+    Q_PROPERTY(Nestra::Preset* preset READ preset NOTIFY presetChanged)
+    Q_PROPERTY(bool isFactoryPreset READ isFactoryPreset NOTIFY isFactoryPresetChanged)
+    Q_PROPERTY(int selectedPresetIndex READ selectedPresetIndex NOTIFY selectedPresetIndexChanged)
     Q_PROPERTY(Nestra::Preset* eqPreset READ eqPreset NOTIFY eqPresetChanged)
     Q_PROPERTY(Nestra::Preset* dynPreset READ dynPreset NOTIFY dynPresetChanged)
     // Effects sends: reverb, delay, chorus and room.
@@ -200,6 +203,13 @@ public:
     bool isFactoryPreset() const { return m_isFactoryPreset; }
     void setSelectedPresetIndex(int val, bool fromCache = false);
     int selectedPresetIndex() const { return m_selectedPresetIndex; }
+    // The loaded preset's place in the channel preset's name list, -1 when it is not there;
+    // follows every change of that list (and records it).
+    Q_INVOKABLE void setPresetIndex();
+    // Load the preset before or after the loaded one in the channel preset's name list,
+    // wrapping round at either end; the first (or last) when the loaded one is not listed.
+    Q_INVOKABLE void setPrevPreset();
+    Q_INVOKABLE void setNextPreset();
     // The physical input's label, sent as "SETD^i.<n>.input^<text>".
     void setInputName(const QString& val, bool fromDevice = false, bool fromCache = false);
     QString inputName() const { return m_inputName.isEmpty() ? QStringLiteral("None") : m_inputName; }
@@ -240,7 +250,7 @@ public:
     virtual bool mute() const { return m_mute; }
     virtual void setSolo(bool val, bool fromDevice = false, bool fromCache = false);
     virtual bool solo() const { return m_solo; }
-    void setPan(double val, bool fromDevice = false, bool fromCache = false);
+    virtual void setPan(double val, bool fromDevice = false, bool fromCache = false);
     double pan() const { return m_pan; }
     // Preamp gain.
     void setInputGain(double val, bool fromDevice = false, bool fromCache = false);
@@ -285,11 +295,11 @@ public:
     int selectedAuxIndex() const { return m_selectedAuxIndex; }
     // The selected aux's send, stored at once. With no aux selected a level is ignored,
     // while a mute or pre/post switch is stored under -1 and announced, but not sent.
-    void setAuxSendGain(double val, bool fromDevice = false, bool fromCache = false);
+    virtual void setAuxSendGain(double val, bool fromDevice = false, bool fromCache = false);
     double auxSendGain() const { return auxSendGain(m_selectedAuxIndex); }
-    void setAuxSendMute(bool val, bool fromDevice = false, bool fromCache = false);
+    virtual void setAuxSendMute(bool val, bool fromDevice = false, bool fromCache = false);
     bool auxSendMute() const { return auxSendMute(m_selectedAuxIndex); }
-    void setAuxSendPrePost(bool val, bool fromDevice = false, bool fromCache = false);
+    virtual void setAuxSendPrePost(bool val, bool fromDevice = false, bool fromCache = false);
     bool auxSendPrePost() const { return auxSendPrePost(m_selectedAuxIndex); }
 
     // The meter of what the strip sends to the selected aux, from its own meter value x:
@@ -441,6 +451,7 @@ signals:
     void devFxReverbMuteChanged();
     void devFxDelayMuteChanged();
     void devFxChorusMuteChanged();
+    void presetChanged();
     void eqPresetChanged();
     void dynPresetChanged();
     void dynBypassChanged(bool dynBypass);
@@ -470,7 +481,7 @@ protected:
     // One command line to the mixer link.
     void appendCommand(const QByteArray& command);
     // "SETD^<prefix>.<word>^<value>" to the mixer.
-    void sendNumber(const QByteArray& word, double value);
+    virtual void sendNumber(const QByteArray& word, double value);
     // Records one setting for the channel's I/O device unless fromCache.
     void record(bool fromCache, const char* key, const QVariant& value);
     // The fader, pan, mute, solo and user name of a saved strip record ("gain", "pan",

@@ -44,6 +44,18 @@ QString MixerLine::lastFieldError(const QString& text, const QString& what)
     return firstForbidden(text, named(what, text), QStringLiteral("^\r\n"));
 }
 
+bool MixerLine::readSet(const QByteArray& line, int minPathElements, QList<QByteArray>* path,
+                        QByteArray* value)
+{
+    const QList<QByteArray> fields = line.split('^');
+    if (fields.size() < 3) {
+        return false;
+    }
+    *path = fields.at(1).split('.');
+    *value = fields.at(2);
+    return path->size() >= minPathElements;
+}
+
 QByteArray MixerLine::numberText(double value)
 {
     // QByteArray::number formats without the C library's locale.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace Nestra {
@@ -25,6 +26,12 @@ public:
     // "WRITEPRESET^" kind "^u:" name "^" json, or an empty array with *error set.
     static QByteArray writeUserPreset(const QString& kind, const QString& name, const QByteArray& json,
                                       QString* error);
+
+    // Reads a set line "<verb>^<a>.<b>.<c>...^<value>...": its path's elements and its
+    // value field. False for a line of fewer than three fields or a path of fewer than
+    // minPathElements elements.
+    static bool readSet(const QByteArray& line, int minPathElements, QList<QByteArray>* path,
+                        QByteArray* value);
 
     // A real as the mixer reads it: 'g' format, precision 6, independent of the locale.
     static QByteArray numberText(double value);

@@ -154,15 +154,18 @@ MixerModel::~MixerModel()
     m_mixerConnect = nullptr;
 }
 
-void MixerModel::selectSavedInputsForGrouping(const QJsonArray& indices)
+QList<MixerChModel*> MixerModel::selectSavedInputsForGrouping(const QJsonArray& indices)
 {
+    QList<MixerChModel*> marked;
     for (const QJsonValue& index : indices) {
         MixerChModel* channel = getChModel(index.toInt(-1));
         if (channel && channel->channelIndex() < numInputs() &&
             channel->channelType() == ChannelInfo::InputChannel) {
             channel->setSelectedforGrouping(true);
+            marked.append(channel);
         }
     }
+    return marked;
 }
 
 void MixerModel::connectEngine()
@@ -213,7 +216,7 @@ void MixerModel::initChannels()
     m_lineIn->preset()->setSelectedLineIn(1);
     m_lineIn->setChannelIndex(m_channelModels.size());
 
-    m_mediaPlayer = new MixerChModel(*this);
+    m_mediaPlayer = new TwoSidedChannel(*this, "p");
     m_mediaPlayer->bindMeters(m_meterStore, MeterId::Player, 0);
     m_mediaPlayer->setChannelState(ChannelInfo::MediaPlayer);
     m_mediaPlayer->setChannelType(ChannelInfo::MediaPlayerChannel);
@@ -755,28 +758,22 @@ void MixerModel::onPresetNameList(const QString& dir, const QStringList& presetN
 
 void MixerModel::writeOfflinePresetsToMixer(const QString& kind)
 {
-    if (g_documentsLocation.isEmpty()) {
+    const QString token = rivoModelString();
+    if (g_documentsLocation.isEmpty() || token.isEmpty()) {
         return;
     }
     const QString folder =
-        g_documentsLocation + QStringLiteral("/presets/") + rivoModelString() + QLatin1Char('/') + kind;
-    const QDir directory(folder);
-    const QStringList files = directory.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Unsorted);
-    for (const QString& fileName : files) {
-        QFile file(directory.filePath(fileName));
-        if (!file.open(QIODevice::ReadOnly)) {
+        g_documentsLocation + QStringLiteral("/presets/") + token + QLatin1Char('/') + kind;
+    // The user's presets in the order every preset list shows them.
+    for (const QString& file : Preset::localPresetFiles(folder)) {
+        const QString name = Preset::localPresetName(file);
+        const JsonFile::Read read = JsonFile::read(folder + QLatin1Char('/') + file);
+        if (read.status != JsonFile::Read::Ok) {
             continue;
         }
-        QJsonParseError parseError;
-        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-        file.close();
-        if (parseError.error != QJsonParseError::NoError) {
-            continue;
-        }
-        const QString name = fileName.section(QLatin1Char('.'), 0, 0);
         QString error;
-        const QByteArray command =
-            MixerLine::writeUserPreset(kind, name, document.toJson(QJsonDocument::Compact), &error);
+        const QByteArray command = MixerLine::writeUserPreset(
+            kind, name, QJsonDocument(read.object).toJson(QJsonDocument::Compact), &error);
         if (command.isEmpty()) {
             qWarning().noquote() << error;
             continue;
@@ -1711,9 +1708,12 @@ void MixerModel::startStopIoNexaDiscovery(bool startDiscovery)
 
 void MixerModel::backupPreampAndPhantom()
 {
-    m_preampBackup.clear();
-    m_phantomBackup.clear();
     emit saveStateAndMuteAllAux();
+    // A discovery switched on again before its restore keeps the first backup: the inputs
+    // already hold the safe values.
+    if (!m_preampBackup.empty() || !m_phantomBackup.empty()) {
+        return;
+    }
     for (const MixerChModel* strip : inputStrips()) {
         m_preampBackup[strip->channelIndex()] = strip->inputGain();
         m_phantomBackup[strip->channelIndex()] = strip->phantom();

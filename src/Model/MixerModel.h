@@ -190,8 +190,8 @@ public:
     MixerChModel* getChModel(int index) const;
     // Marks for grouping the strips a saved group or pair names. Only the mixer's input
     // channels are grouped and paired; an index naming any other strip (an effects return, a
-    // channel the mixer does not have) is skipped.
-    void selectSavedInputsForGrouping(const QJsonArray& indices);
+    // channel the mixer does not have) is skipped. Returns the marked strips.
+    QList<MixerChModel*> selectSavedInputsForGrouping(const QJsonArray& indices);
     int channelModelCount() const { return m_channelModels.size(); }
     LineInChannel* getLineInChannel() const { return m_lineIn; }
     MixerChModel* getMediaPlayerChannel() const { return m_mediaPlayer; }
@@ -501,7 +501,7 @@ private:
     bool m_miniModeView = false;
     bool m_groupingMode = false;
     bool m_auxSendMode = false;
-    int m_selectedAuxIndex = 0;
+    int m_selectedAuxIndex = -1;
     int m_selectedInstrumentTypeIndex = -1;
     int m_pressedSlidersCount = 0;
     bool m_enableMultiTouch = true;

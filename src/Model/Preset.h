@@ -1,81 +1,197 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 namespace Nestra {
 
-// A preset object of one kind (channel, equaliser, dynamics, effects): the current preset's
-// name and parameter data (one member per parameter, keyed by its relative path).
+class MixerModel;
+
+// The base of every preset object: one preset kind (a kind word such as "ch", "eqch",
+// "dynch" or "fxrev") applied to one target. It keeps the kind's factory and user preset
+// names as the mixer last reported them (shared by every object of the kind), asks the
+// mixer for lists and presets, stores, renames and deletes user presets on the mixer and
+// in the local preset folder, and keeps the working values of the current preset: one JSON
+// member per parameter key of the kind's template, following the channel's live values.
+//
+// Sending a received preset to the mixer is the subclasses' onPresetData; the base only
+// merges it into the working values.
+//
+// Local preset files live at <documents>/presets/<mixer type>/<kind>/<name>.json, one JSON
+// object in indented form with its keys in ascending order, written atomically. Preset
+// names are plain names: a name that could leave that folder or break a command line
+// ("/", "\", "..", "^", control characters ...) is refused with presetRefused.
+//
+// Everything runs on the GUI thread; the link's replies arrive as queued calls.
 class Preset : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(
+        QStringList presetNameList READ presetNameList WRITE setPresetNameList NOTIFY presetNameListChanged)
+    Q_PROPERTY(QString presetName READ presetName NOTIFY presetNameChanged)
+    Q_PROPERTY(int currentPresetIndex READ currentPresetIndex NOTIFY currentPresetIndexChanged)
+    Q_PROPERTY(int selectedChannelIndex READ selectedChannelIndex WRITE setSelectedChannelIndex)
+    Q_PROPERTY(QStringList localPresetList READ localPresetList WRITE setLocalPresetList NOTIFY
+                   localPresetListChanged)
+    Q_PROPERTY(QStringList factoryPresetList READ factoryPresetList WRITE setFactoryPresetList NOTIFY
+                   factoryPresetListChanged)
+    Q_PROPERTY(
+        QStringList userPresetList READ userPresetList WRITE setUserPresetList NOTIFY userPresetListChanged)
+    Q_PROPERTY(QStringList filteredFactoryPresetList READ filteredFactoryPresetList WRITE
+                   setFilteredFactoryPresetList NOTIFY filteredFactoryPresetListChanged)
 
 public:
-    explicit Preset(QObject* parent = nullptr);
+    Preset(MixerModel* model, const QString& kind, QObject* parent = nullptr);
 
-    // The preset kind on the wire ("ch", "fxrev", ...).
-    void setPresetKind(const QString& kind) { m_presetKind = kind; }
-    QString presetKind() const { return m_presetKind; }
+    // The kind word: the mixer's preset commands, the local folder and the lists use it.
+    QString presetKind() const { return m_kind; }
 
-    // Asks the mixer for the names of this kind's presets.
-    void presetList();
-
+    QStringList presetNameList() const { return m_presetNameList; }
     QString presetName() const { return m_presetName; }
-    // True when name is one of the mixer's factory presets of this kind.
-    bool isFactoryPreset(const QString& name) const { return m_factoryNames.contains(name); }
-    QJsonObject presetJsonData() const { return m_data; }
+    int currentPresetIndex() const { return m_currentPresetIndex; }
+    QStringList localPresetList() const { return m_localPresetList; }
+    QStringList factoryPresetList() const { return m_factoryPresetList; }
+    QStringList userPresetList() const { return m_userPresetList; }
+    QStringList filteredFactoryPresetList() const { return m_filteredFactoryPresetList; }
 
-    // Makes the named preset current.
-    void loadPreset(const QString& presetName, bool fromCache);
-    // Makes the named preset current with the parameters given as JSON text; text that is
-    // not a JSON object leaves the parameters as they were and returns false.
-    bool loadPresetFromJsonData(const QString& presetName, const QString& presetJsonData, bool factory);
-    // Reads folder/fileName and makes it the current preset under presetName; false when
-    // the file cannot be read or holds no JSON object.
-    bool loadPresetFromFileLocation(const QString& folder, const QString& fileName,
-                                    const QString& presetName);
-    // Writes the current parameters, indented, to folder/fileName (atomically); false
-    // when the folder is missing or the write fails.
-    bool savePresetToFileLocation(const QString& folder, const QString& fileName) const;
+    // Asks the mixer for the kind's preset names ("PRESETLIST^<kind>").
+    Q_INVOKABLE virtual void presetList();
+    // Makes the named preset current and asks the mixer for it ("READPRESET^<kind>^f:" or
+    // "^u:" and the name); in offline mode a user preset is read from its local file.
+    Q_INVOKABLE virtual void loadPreset(const QString& presetName, bool fromCache = false);
+    // Reads the user preset from its local file and applies it.
+    Q_INVOKABLE virtual void loadPresetFromFile(const QString& presetName);
+    // Reads folder/fileName and applies it under presetName; false when it does not open.
+    Q_INVOKABLE virtual bool loadPresetFromFileLocation(const QString& fileDirectory, const QString& fileName,
+                                                        const QString& presetName);
+    // Applies presetJsonData under presetName; false when the text is not a JSON object.
+    Q_INVOKABLE virtual bool loadPresetFromJsonData(const QString& presetName, const QString& presetJsonData,
+                                                    bool factory);
+    // Writes the working values to the local preset file and to the mixer as a user
+    // preset. The file is skipped while no mixer type is known; a name that is not a plain
+    // name writes and sends nothing. False when refused or when the file failed.
+    Q_INVOKABLE virtual bool savePreset(const QString& presetName);
+    // Writes the working values, indented, to folder/fileName; false when the folder is
+    // missing or the write fails.
+    Q_INVOKABLE virtual bool savePresetToFileLocation(const QString& fileDirectory,
+                                                      const QString& fileName) const;
+    // Rename and delete act on the mixer's user presets only.
+    Q_INVOKABLE virtual void renamePreset(const QString& presetName, const QString& newPresetName);
+    Q_INVOKABLE virtual void deletePreset(const QString& presetName);
+    // True when the kind's factory names (as the mixer reported them) hold the name.
+    Q_INVOKABLE bool isFactoryPreset(const QString& presetName) const;
+    // Adds the local preset files' names that the mixer did not report to the user names.
+    Q_INVOKABLE void loadLocalPresetNames();
 
-    void setSelectedChannelIndex(int index) { m_selectedChannelIndex = index; }
-    int selectedChannelIndex() const { return m_selectedChannelIndex; }
-    void setSelectedLineIn(int lineIn) { m_selectedLineIn = lineIn; }
-    // The effects return (0-3) the preset object works for.
-    void setFxPresetIndex(int index) { m_fxPresetIndex = index; }
-    int fxPresetIndex() const { return m_fxPresetIndex; }
+    virtual int selectedChannelIndex() const { return m_selectedChannelIndex; }
+    virtual int selectedLineIn() const { return m_selectedLineIn; }
+    virtual void setSelectedLineIn(int lineIn) { m_selectedLineIn = lineIn; }
+    // Position of the name in presetNameList, -1 when absent.
+    Q_INVOKABLE virtual int getPresetIndexforPresetName(const QString& presetName) const;
+    virtual int getFxPresetIndex() const { return m_fxPresetIndex; }
+    virtual void setFxPresetIndex(int index) { m_fxPresetIndex = index; }
 
-    // The instrument type (an InstrumentBase::InstrumentType) of the channel the preset
-    // object works for.
-    void setInstrumentType(int type);
     int instrumentType() const { return m_instrumentType; }
+    // The channel's instrument type (InstrumentBase::InstrumentType); chooses the factory
+    // names offered. Rebuilds the lists also when unchanged.
+    void setInstrumentType(int type);
 
-    // The mixer reported a parameter of channel chIndex under its preset key
-    // (".eq.b1.gain", ".dyn.threshold" ...): the current preset takes the value when it is
-    // this object's channel, the preset already holds that key and the text is a number.
-    // Otherwise nothing changes.
-    virtual void onParamChanged(int chIndex, const QString& param, const QString& val);
+    QJsonObject presetJsonData() const { return m_values; }
+
+    // The local preset folder of the kind for the mixer type now set; empty while the
+    // documents folder or the mixer type is unknown.
+    QString localFolder() const;
+    // The local user preset files of a folder: its "*.json" files sorted by name ignoring
+    // case (the one order of local presets everywhere), without those whose preset name is
+    // no plain name or repeats an earlier one.
+    static QStringList localPresetFiles(const QString& folder);
+    // The preset name of a local file: its name up to the first ".".
+    static QString localPresetName(const QString& fileName);
+    // Why name cannot be a preset name, or an empty text when it can.
+    static QString nameError(const QString& presetName);
 
 public slots:
-    void onFactoryPresetNameList(const QString& kind, const QStringList& names);
+    virtual void setPresetNameList(const QStringList& presetNameList);
+    void setSelectedChannelIndex(int index) { m_selectedChannelIndex = index; }
+    void setLocalPresetList(const QStringList& list);
+    void setFactoryPresetList(const QStringList& list);
+    void setUserPresetList(const QStringList& list);
+    void setFilteredFactoryPresetList(const QStringList& list);
+    void onFactoryPresetNameList(const QString& dir, const QStringList& presetNameList);
+    void onUserPresetNameList(const QString& dir, const QStringList& presetNameList);
+    // The mixer reported a parameter of channel chIndex under its template key: the working
+    // values take it (as a number, 0 for a text that is none) when it is this object's
+    // channel and the template holds the key.
+    virtual void onParamChanged(int chIndex, const QString& param, const QString& val);
+    // Merges the template's keys of the preset text into the working values.
+    virtual void onPresetData(const QString& presetName, const QString& presetJsonData, bool factory);
 
 signals:
+    void presetNameListChanged(const QStringList& presetNameList);
+    void localPresetListChanged(const QStringList& localPresetList);
+    void factoryPresetListChanged(const QStringList& factoryPresetList);
+    void userPresetListChanged(const QStringList& userPresetList);
+    void filteredFactoryPresetListChanged(const QStringList& filteredFactoryPresetList);
     void presetNameChanged(const QString& presetName);
+    void currentPresetIndexChanged(int currentPresetIndex);
+    // A name or value was refused; message names the culprit and the reason.
+    void presetRefused(const QString& message);
+
+protected:
+    // A kind whose parameter keys are those of another kind's template.
+    Preset(MixerModel* model, const QString& kind, const QString& templateKind, QObject* parent);
+
+    MixerModel* mixerModel() const { return m_model; }
+    void setPresetKind(const QString& kind) { m_kind = kind; }
+    bool templateHolds(const QString& key) const { return m_template.contains(key); }
+    void storeValue(const QString& key, const QJsonValue& value) { m_values.insert(key, value); }
+
+    // True, clearing the pending request, when a request for exactly this name is pending.
+    bool takeRequest(const QString& presetName);
+    // Sends every non-null working value in ascending key order as "SETD^<prefix><key>^<value>",
+    // once per prefix ("i.3", "l.0" ...), all prefixes of one key before the next key.
+    void sendValues(const QByteArrayList& prefixes);
+    // Hands one command to the mixer link (nothing without a model or link).
+    void send(const QByteArray& command) const;
+    // The value as the mixer reads it: "1"/"0", six significant figures, or the text; false
+    // for a value that cannot be sent (null, array, object, a text that would break the line).
+    static bool valueText(const QJsonValue& value, QByteArray* text);
+    bool hasLink() const;
+    // The preset name as the mixer's lists and the files use it; false (with presetRefused)
+    // when it is no plain name.
+    bool acceptName(const QString& presetName);
+
+private slots:
+    void refreshPresetLists();
 
 private:
-    void setPresetName(const QString& name);
+    // Stores a different list and announces it; an equal one (element by element, case
+    // included) changes nothing.
+    void setList(QStringList& stored, const QStringList& list, void (Preset::*changed)(const QStringList&));
+    void setCurrentPreset(const QString& presetName, int index);
+    int listPosition(const QString& presetName) const;
+    bool readLocalFile(const QString& path, QString* text) const;
 
-    QString m_presetKind;
+    MixerModel* m_model;
+    QJsonObject m_values;
+    QJsonObject m_template;
+    QString m_kind;
     QString m_presetName;
-    QJsonObject m_data;
-    QStringList m_factoryNames;
+    int m_currentPresetIndex = -1;
     int m_selectedChannelIndex = -1;
-    int m_selectedLineIn = 0;
-    int m_instrumentType = 0;
+    int m_selectedLineIn = -1;
     int m_fxPresetIndex = -1;
+    bool m_pendingLoad = false;
+    QStringList m_presetNameList;
+    QStringList m_localPresetList;
+    QStringList m_factoryPresetList;
+    QStringList m_userPresetList;
+    QStringList m_filteredFactoryPresetList;
+    int m_instrumentType = 0;
 };
 
 } // namespace Nestra

@@ -1,11 +1,12 @@
 #include "Model/PresetDynCh.h"
 
+#include "Model/MixerConnect.h"
+
 namespace Nestra {
 
-PresetDynCh::PresetDynCh(MixerModel*, QObject* parent)
-    : Preset(parent)
-{
-    setPresetKind(QStringLiteral("dynch"));
-}
+PresetDynCh::PresetDynCh(MixerModel* model, QObject* parent)
+    : PresetChannelBlock(model, QStringLiteral("dynch"), QStringLiteral("dynch"),
+                         &MixerConnect::dynChPresetData, &MixerConnect::dynParamChanged, parent)
+{}
 
 } // namespace Nestra

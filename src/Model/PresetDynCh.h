@@ -1,13 +1,12 @@
 #pragma once
 
-#include "Model/Preset.h"
+#include "Model/PresetChannelBlock.h"
 
 namespace Nestra {
 
-class MixerModel;
-
-// The dynamics preset object of a channel strip (preset kind "dynch").
-class PresetDynCh : public Preset
+// The dynamics (compressor) preset of a channel strip, kind "dynch"; it addresses its
+// channel alone.
+class PresetDynCh : public PresetChannelBlock
 {
     Q_OBJECT
 

@@ -1,11 +1,12 @@
 #include "Model/PresetEqCh.h"
 
+#include "Model/MixerConnect.h"
+
 namespace Nestra {
 
-PresetEqCh::PresetEqCh(MixerModel*, QObject* parent)
-    : Preset(parent)
-{
-    setPresetKind(QStringLiteral("eqch"));
-}
+PresetEqCh::PresetEqCh(MixerModel* model, QObject* parent)
+    : PresetChannelBlock(model, QStringLiteral("eqch"), QStringLiteral("eqch"), &MixerConnect::eqChPresetData,
+                         &MixerConnect::eqParamChanged, parent)
+{}
 
 } // namespace Nestra

@@ -50,6 +50,13 @@ public slots:
 
 signals:
     void changedList();
+    // A loudspeaker's I/O-device values assign it to an output port (0 main left, 1 main
+    // right, 2 to 9 aux outputs 1 to 8): status true, its name, picture and UID text.
+    void ioNexaSpeakerValueChanged(const QString& speakerName, bool status, int auxPort, const QString& img,
+                                   const QString& speakerUID);
+    // A loudspeaker left its group: status false, auxPort the port it was assigned to.
+    void removeDeviceFromDeviceView(const QString& speakerName, bool status, int auxPort, const QString& img,
+                                    const QString& speakerUID);
     void selectedGroupChanged();
     void eqModelChanged();
 

@@ -6,87 +6,223 @@
 #include <QJsonArray>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Nestra {
 
 ViewGroupModel::ViewGroupModel(MixerModel* model, QObject* parent)
-    : QObject(parent)
+    : QAbstractListModel(parent)
     , m_model(model)
 {}
 
+int ViewGroupModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_channels.size();
+}
+
+QVariant ViewGroupModel::data(const QModelIndex& index, int) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= m_channels.size()) {
+        return {};
+    }
+    return QVariant::fromValue(m_channels.at(index.row()));
+}
+
+QHash<int, QByteArray> ViewGroupModel::roleNames() const
+{
+    return {{GroupModelRole, "groupModel"}, {MixerChannelRole, "mixerChannel"}};
+}
+
+void ViewGroupModel::setGroupId(int id)
+{
+    m_groupId = id;
+    for (MixerChModel* channel : qAsConst(m_channels)) {
+        channel->setGroup(id, false, false);
+    }
+}
+
+MixerChModel* ViewGroupModel::getChModel(int channelIndex) const
+{
+    for (MixerChModel* channel : m_channels) {
+        if (channel->channelIndex() == channelIndex) {
+            return channel;
+        }
+    }
+    return nullptr;
+}
+
 void ViewGroupModel::addChannel(MixerChModel* channel, bool fromDevice)
 {
-    if (!channel || m_channels.contains(channel)) {
+    if (!channel || m_indices.contains(channel->channelIndex())) {
         return;
     }
-    const auto place = std::find_if(m_channels.begin(), m_channels.end(), [channel](MixerChModel* member) {
-        return member->channelIndex() > channel->channelIndex();
-    });
-    m_channels.insert(place, channel);
+    const int index = channel->channelIndex();
+    const int row =
+        static_cast<int>(std::lower_bound(m_indices.begin(), m_indices.end(), index) - m_indices.begin());
+    beginInsertRows(QModelIndex(), row, row);
+    m_indices.insert(row, index);
+    m_channels.insert(row, channel);
+    endInsertRows();
     channel->setGroup(m_groupId, fromDevice, false);
+    m_gains.insert(index, channel->gain());
+    recalculateGRatio();
+    connect(channel, &ChModel::gainChanged, this, &ViewGroupModel::channelGainChanged);
     emit channelsChanged();
+}
+
+void ViewGroupModel::disconnectMember(MixerChModel* channel)
+{
+    disconnect(channel, nullptr, this, nullptr);
 }
 
 void ViewGroupModel::removeChannel(MixerChModel* channel)
 {
-    if (m_channels.removeOne(channel)) {
-        channel->setGroup(-1);
-        emit channelsChanged();
+    const int row = m_channels.indexOf(channel);
+    if (row < 0) {
+        return;
     }
+    beginRemoveRows(QModelIndex(), row, row);
+    channel->setGroup(-1, false, false);
+    const int index = channel->channelIndex();
+    m_indices.removeOne(index);
+    m_gainRatios.remove(index);
+    m_gains.remove(index);
+    m_channels.removeAt(row);
+    disconnectMember(channel);
+    endRemoveRows();
+    recalculateGRatio();
+    emit channelsChanged();
 }
 
 QList<MixerChModel*> ViewGroupModel::removeAll()
 {
-    const QList<MixerChModel*> channels = m_channels;
-    m_channels.clear();
-    for (MixerChModel* channel : channels) {
-        channel->setGroup(-1);
+    beginResetModel();
+    for (MixerChModel* channel : qAsConst(m_channels)) {
+        channel->setGroup(-1, false, false);
+        disconnectMember(channel);
     }
+    const QList<MixerChModel*> former = m_channels;
+    m_channels.clear();
+    m_indices.clear();
     setMute(false);
     setSolo(false);
-    setVcaFader(0.0);
+    m_vcaFader = 0.0;
+    m_gainRatios.clear();
+    m_gains.clear();
+    endResetModel();
     emit channelsChanged();
-    return channels;
+    return former;
 }
 
-QList<int> ViewGroupModel::channelIndices() const
+void ViewGroupModel::clearViewGroup()
 {
-    QList<int> indices;
-    for (const MixerChModel* channel : m_channels) {
-        indices.append(channel->channelIndex());
+    beginResetModel();
+    m_channels.clear();
+    endResetModel();
+    emit channelsChanged();
+}
+
+void ViewGroupModel::sortChannels()
+{
+    std::stable_sort(m_channels.begin(), m_channels.end(), [](const MixerChModel* a, const MixerChModel* b) {
+        return a->channelIndex() < b->channelIndex();
+    });
+    if (!m_channels.isEmpty()) {
+        emit dataChanged(index(0), index(m_channels.size() - 1));
     }
-    std::sort(indices.begin(), indices.end());
-    return indices;
 }
 
-void ViewGroupModel::setMute(bool mute)
+void ViewGroupModel::recalculateGRatio()
 {
-    if (mute != m_mute) {
-        m_mute = mute;
-        emit muteChanged(mute);
+    double fader = -1.0;
+    for (const MixerChModel* channel : qAsConst(m_channels)) {
+        const double gain = channel->gain();
+        m_gains.insert(channel->channelIndex(), gain);
+        fader = std::max(fader, gain);
     }
+    m_vcaFader = fader;
+    for (MixerChModel* channel : qAsConst(m_channels)) {
+        const double ratio = fader - m_gains.value(channel->channelIndex());
+        channel->setGRatio(ratio);
+        m_gainRatios.insert(channel->channelIndex(), ratio);
+    }
+    emit vcaFaderChanged(fader);
 }
 
-void ViewGroupModel::setSolo(bool solo)
+void ViewGroupModel::channelGainChanged(double, bool)
 {
-    if (solo != m_solo) {
-        m_solo = solo;
-        emit soloChanged(solo);
+    if (!m_vcaPressed && !m_movingMembers) {
+        recalculateGRatio();
     }
 }
 
 void ViewGroupModel::setVcaFader(double vcaFader)
 {
-    if (vcaFader != m_vcaFader) {
-        m_vcaFader = vcaFader;
-        emit vcaFaderChanged(vcaFader);
+    if (!std::isfinite(vcaFader) || vcaFader == m_vcaFader ||
+        std::abs(vcaFader - m_vcaFader) < FaderResolution) {
+        return;
     }
+    m_vcaFader = vcaFader;
+    // The members' own level changes are this move's doing: they must not recompute the
+    // fader half-way through.
+    m_movingMembers = true;
+    const QList<MixerChModel*> members = m_channels;
+    for (MixerChModel* channel : members) {
+        const int index = channel->channelIndex();
+        const double gain = std::max(0.0, std::min(1.0, m_vcaFader - m_gainRatios.value(index)));
+        m_gains.insert(index, gain);
+        channel->setGain(gain, false, false);
+    }
+    m_movingMembers = false;
+    emit vcaFaderChanged(vcaFader);
+}
+
+void ViewGroupModel::setVcaPressed(bool pressed)
+{
+    if (pressed != m_vcaPressed) {
+        m_vcaPressed = pressed;
+        emit vcaPressedChanged(pressed);
+    }
+}
+
+void ViewGroupModel::setVuVCAmeter(double level)
+{
+    if (level != m_vuVCAmeter) {
+        m_vuVCAmeter = level;
+        emit vuVCAmeterChanged(level);
+    }
+}
+
+void ViewGroupModel::setMute(bool mute, bool, bool fromCache)
+{
+    if (mute == m_mute && !fromCache) {
+        return;
+    }
+    m_mute = mute;
+    const QList<MixerChModel*> members = m_channels;
+    for (MixerChModel* channel : members) {
+        channel->setMute(mute, false, false);
+    }
+    emit muteChanged(mute);
+}
+
+void ViewGroupModel::setSolo(bool solo, bool, bool)
+{
+    if (solo == m_solo) {
+        return;
+    }
+    m_solo = solo;
+    const QList<MixerChModel*> members = m_channels;
+    for (MixerChModel* channel : members) {
+        channel->setSolo(solo, false, false);
+    }
+    emit soloChanged(solo);
 }
 
 QJsonObject ViewGroupModel::toJsonObject() const
 {
     QJsonArray indices;
-    for (int index : channelIndices()) {
+    for (int index : m_indices) {
         indices.append(index);
     }
     QJsonObject json;
@@ -99,15 +235,18 @@ QJsonObject ViewGroupModel::toJsonObject() const
 
 ViewGroupModel* ViewGroupModel::fromJsonObject(MixerModel* model, const QJsonObject& json)
 {
-    if (!model) {
+    const QJsonValue indices = json.value(QStringLiteral("indices"));
+    if (!model || json.isEmpty() || !indices.isArray()) {
         return nullptr;
     }
-    model->selectSavedInputsForGrouping(json.value(QStringLiteral("indices")).toArray());
-    ViewGroupModel* group = model->group(-1, false, true);
+    int groupId = -1;
+    for (const MixerChModel* channel : model->selectSavedInputsForGrouping(indices.toArray())) {
+        groupId = channel->group();
+    }
+    ViewGroupModel* group = model->group(groupId, false, true);
     if (group) {
-        group->setMute(json.value(QStringLiteral("mute")).toBool());
-        group->setSolo(json.value(QStringLiteral("solo")).toBool());
-        group->setVcaFader(json.value(QStringLiteral("vcaFader")).toDouble());
+        group->setMute(json.value(QStringLiteral("mute")).toBool(), false, true);
+        group->setSolo(json.value(QStringLiteral("solo")).toBool(), false, false);
     }
     return group;
 }

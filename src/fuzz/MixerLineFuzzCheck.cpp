@@ -2,15 +2,19 @@
 
 #include "Locations.h"
 #include "Model/GlobalFXModel.h"
+#include "Model/MediaPlayer.h"
 #include "Model/MixerChModel.h"
 #include "Model/MixerConnect.h"
 #include "Model/MixerModel.h"
+#include "Model/PresetFx.h"
+#include "Model/PresetKinds.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 
 namespace MixerLineFuzz {
 
@@ -46,6 +50,7 @@ MixerLineFuzzer::MixerLineFuzzer()
 
 MixerLineFuzzer::~MixerLineFuzzer()
 {
+    m_player.reset();
     m_model.reset();
     g_genericDataLocation = m_savedDataLocation;
 }
@@ -55,6 +60,19 @@ void MixerLineFuzzer::reset()
     QDir(m_systemFolder).removeRecursively();
     QDir().mkpath(m_systemFolder);
     m_model->finishLoading(m_systemFolder, MixerModel::RIVOC, true);
+    // Every preset object waits for the preset "P", so preset lines of that name are applied.
+    for (int i = 0; i < StripCount; ++i) {
+        if (Nestra::MixerChModel* strip = m_model->getChModel(i)) {
+            for (Nestra::Preset* preset : {strip->preset(), strip->eqPreset(), strip->dynPreset()}) {
+                preset->loadPreset(QStringLiteral("P"));
+            }
+        }
+    }
+    for (int k = 0; k < StripCount - FirstEffectsReturn; ++k) {
+        m_model->getFxChannelByIndex(k)->fxPreset()->loadPreset(QStringLiteral("P"));
+    }
+    // A new player for every input: it listens to the link the model made.
+    m_player = std::make_unique<Nestra::MediaPlayer>();
 }
 
 std::string MixerLineFuzzer::check(const std::uint8_t* data, std::size_t size)
@@ -83,6 +101,16 @@ std::string MixerLineFuzzer::checkModel() const
         if (!strip || strip->channelIndex() != i) {
             return "input strip " + std::to_string(i) + " lost its channel index";
         }
+        for (const Nestra::Preset* preset : {strip->preset(), strip->eqPreset(), strip->dynPreset()}) {
+            const QJsonObject keys = Nestra::PresetKinds::templateFor(preset->presetKind());
+            const QJsonObject values = preset->presetJsonData();
+            for (auto it = values.begin(); it != values.end(); ++it) {
+                if (!keys.contains(it.key())) {
+                    return "a preset of input strip " + std::to_string(i) + " took the key " +
+                           it.key().toStdString() + " that its kind does not hold";
+                }
+            }
+        }
     }
     for (int k = 0; k < StripCount - FirstEffectsReturn; ++k) {
         const Nestra::GlobalFXModel* fxReturn = m_model->getFxChannelByIndex(k);
@@ -96,6 +124,16 @@ std::string MixerLineFuzzer::checkModel() const
         if (fxReturn->eqParams(6, QStringLiteral("freq")) != 0.0 ||
             fxReturn->eqParams(-1, QStringLiteral("q")) != 1.0) {
             return "effects return " + std::to_string(k) + " stored a band it does not have";
+        }
+    }
+    const int state = m_player->playerState();
+    if (state != Nestra::MediaPlayer::STOP && state != Nestra::MediaPlayer::PAUSE &&
+        state != Nestra::MediaPlayer::PLAY) {
+        return "the player is in the unknown state " + std::to_string(state);
+    }
+    for (const QStringList& list : {m_player->playList(), m_player->tracks()}) {
+        if (list.contains(QStringLiteral("PLISTS")) || list.contains(QStringLiteral("PLIST_TRACKS"))) {
+            return "a player list holds a reply's command word";
         }
     }
     return {};

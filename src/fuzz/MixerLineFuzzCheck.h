@@ -11,14 +11,16 @@
 #include <string>
 
 namespace Nestra {
+class MediaPlayer;
 class MixerModel;
-}
+} // namespace Nestra
 
 namespace MixerLineFuzz {
 
-// A mixer model (a RivoC, no mixer connected) in a private data folder that takes the bytes
-// of an input as lines from the mixer (split at line ends), through its link's parser and
-// onto its strips, the way the link applies what the mixer sends and what it echoes back.
+// A mixer model (a RivoC, no mixer connected) in a private data folder, and a media player,
+// that take the bytes of an input as lines from the mixer (split at line ends), through the
+// link's parser and onto the strips and the player, the way the link applies what the
+// mixer sends and what it echoes back.
 // Needs a Qt application object; changes the data folder for its lifetime.
 class MixerLineFuzzer
 {
@@ -29,6 +31,7 @@ public:
     // What the input broke (a crash aside), or an empty text:
     // - the model keeps its 24 strips, every input strip its channel index and every
     //   effects return its effects index and an effect type it knows;
+    // - the player is stopped, paused or playing, and its lists hold no reply's header;
     // - an effects return stores equaliser values only for its six bands;
     // - no file outside the current system and the I/O-device folder is made or removed.
     std::string check(const std::uint8_t* data, std::size_t size);
@@ -42,6 +45,7 @@ private:
     QString m_savedDataLocation;
     QString m_systemFolder;
     std::unique_ptr<Nestra::MixerModel> m_model;
+    std::unique_ptr<Nestra::MediaPlayer> m_player;
 };
 
 // The process's one fuzzer's check.

@@ -6,6 +6,7 @@
 #include "Model/MixerConnect.h"
 #include "Model/MixerMeterFrame.h"
 #include "Model/MixerModel.h"
+#include "Model/SpeakersModeModel.h"
 #include "QtTestHelpers.h"
 #include "common/NetworkTargets.h"
 
@@ -27,7 +28,7 @@ protected:
     void SetUp() override
     {
         OfflineMixerTest::SetUp();
-        auxes = std::make_unique<MasterAux>(model.get());
+        auxes = std::make_unique<MasterAux>(*model, speakers);
     }
     void TearDown() override
     {
@@ -37,6 +38,7 @@ protected:
 
     AuxMasterModel& aux(int index) { return *auxes->auxChannels().at(index); }
 
+    SpeakersModeModel speakers;
     std::unique_ptr<MasterAux> auxes;
 };
 
@@ -119,32 +121,121 @@ TEST_F(AuxMasterTest, MutingAllAuxesGivesBackEachMuteAfterwards)
     }
 }
 
+TEST_F(AuxMasterTest, ASecondMuteAllKeepsTheMutesFromBeforeTheFirst)
+{
+    aux(2).setMute(true, true, false);
+    emit model->saveStateAndMuteAllAux();
+    emit model->saveStateAndMuteAllAux(); // discovery switched on again before its restore
+    takeCommands();
+    emit model->restoreMutesForAllAux();
+    for (int k = 0; k < MasterAux::AuxCount; ++k) {
+        EXPECT_EQ(aux(k).mute(), k == 2) << k;
+    }
+    EXPECT_EQ(takeCommands().size(), MasterAux::AuxCount - 1);
+
+    // The backup is used up: a restore without a new mute-all changes nothing.
+    aux(4).setMute(true);
+    takeCommands();
+    emit model->restoreMutesForAllAux();
+    EXPECT_TRUE(aux(4).mute());
+    EXPECT_TRUE(takeCommands().isEmpty());
+}
+
+TEST_F(AuxMasterTest, TheRowsFollowTheMixerModelWhileEveryStripStaysReachable)
+{
+    EXPECT_EQ(auxes->rowCount(), 0);
+    for (int k = 0; k < MasterAux::AuxCount; ++k) {
+        EXPECT_EQ(auxes->auxChannelAt(k), &aux(k));
+    }
+    EXPECT_EQ(auxes->auxChannelAt(8), nullptr);
+    EXPECT_EQ(auxes->auxChannelAt(-1), nullptr);
+
+    QSignalSpy reset(auxes.get(), &QAbstractItemModel::modelReset);
+    QSignalSpy names(auxes.get(), &MasterAux::auxNameListChanged);
+    const struct
+    {
+        const char* token;
+        QStringList names;
+    } cases[] = {{"rivoa", {"A1", "A2"}},
+                 {"rivoc", {"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8"}},
+                 {"RIVOB", {"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8"}}, // not a token: unchanged
+                 {"rivob", {"A1", "A2", "A3", "A4"}}};
+    for (const auto& c : cases) {
+        auxes->updateAuxes(QLatin1String(c.token));
+        EXPECT_EQ(auxes->auxNameList(), c.names) << c.token;
+        ASSERT_EQ(auxes->rowCount(), c.names.size()) << c.token;
+        const QModelIndex last = auxes->index(auxes->rowCount() - 1);
+        EXPECT_EQ(auxes->data(last, MasterAux::AuxChannelRole).value<AuxMasterModel*>(),
+                  &aux(c.names.size() - 1));
+    }
+    EXPECT_EQ(reset.size(), 3);
+    EXPECT_EQ(names.size(), 3);
+    EXPECT_EQ(auxes->roleNames().value(MasterAux::AuxChannelRole), QByteArray("auxChannel"));
+}
+
+TEST_F(AuxMasterTest, AShortMeterBlockSetsOnlyTheAuxesItHolds)
+{
+    const double scale = MixerMeterFrame::LevelScale;
+    auxes->getAuxMeterVal(4, QByteArray("\x00\x10\x00\x00\x00\x00\x20\x00\x00\x00\x00\x30\x00\x00\x00"
+                                        "\x00\x40",
+                                        17));
+    auxes->getAuxMeterVal(4, QByteArray("\x00\x50\x00\x00\x00\x00", 6));
+    const double expected[] = {0x50 * scale, 0x20 * scale, 0x30 * scale, 0x40 * scale, 0.0};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_DOUBLE_EQ(aux(k).vuPostFader(), expected[k]) << k;
+    }
+}
+
+TEST_F(AuxMasterTest, NoAuxIsSelectedUntilTheScreensChooseOne)
+{
+    EXPECT_EQ(model->selectedAuxIndex(), -1);
+    EXPECT_EQ(model->property("selectedAuxIndex").toInt(), -1);
+    MixerChModel& input = *model->getChModel(0);
+    EXPECT_EQ(input.selectedAuxIndex(), -1);
+    // A send level written while no aux is chosen goes nowhere, not to aux 1.
+    input.setProperty("auxSendGain", 0.5);
+    EXPECT_TRUE(takeCommands().isEmpty());
+    model->setSelectedAuxIndex(0);
+    input.setProperty("auxSendGain", 0.5);
+    EXPECT_EQ(takeCommands(), (QList<QByteArray>{"SETD^i.0.aux.0.value^0.5"}));
+}
+
 TEST_F(AuxMasterTest, ALoudspeakerShowsOnOneAuxOnly)
 {
+    // Ports 2 to 9 are aux outputs 1 to 8: port 3 is aux strip 1.
+    const QString uid = QStringLiteral("uid-7");
     QSignalSpy names(&aux(1), &AuxMasterModel::connectedSpeakerNameChanged);
-    auxes->updateSpeakerInfoOnAuxes(1, QStringLiteral("uid-7"), QStringLiteral("Wedge"),
-                                    QStringLiteral("w.png"));
-    auxes->updateSpeakerInfoOnAuxes(1, QStringLiteral("uid-7"), QStringLiteral("Wedge"),
-                                    QStringLiteral("w.png"));
-    EXPECT_EQ(names.size(), 1);
+    emit speakers.ioNexaSpeakerValueChanged(QStringLiteral("Wedge"), true, 3, QStringLiteral("w.png"), uid);
+    emit speakers.ioNexaSpeakerValueChanged(QStringLiteral("Wedge"), true, 3, QStringLiteral("w.png"), uid);
+    EXPECT_EQ(names.size(), 1); // the same port again keeps the strip as it is
     EXPECT_TRUE(aux(1).speakerConnected());
 
-    auxes->updateSpeakerInfoOnAuxes(4, QStringLiteral("uid-7"), QStringLiteral("Wedge"),
-                                    QStringLiteral("w.png"));
+    emit speakers.ioNexaSpeakerValueChanged(QStringLiteral("Wedge"), true, 6, QStringLiteral("w.png"), uid);
     EXPECT_FALSE(aux(1).speakerConnected());
     EXPECT_TRUE(aux(1).connectedSpeakerUID().isEmpty());
     EXPECT_EQ(aux(4).connectedSpeakerImage(), QStringLiteral("w.png"));
 
-    auxes->updateSpeakerInfoOnAuxes(4, QString(), QString(), QString()); // it leaves
+    // Moved to a main output, it leaves the aux outputs.
+    emit speakers.ioNexaSpeakerValueChanged(QStringLiteral("Wedge"), true, 0, QStringLiteral("w.png"), uid);
     EXPECT_FALSE(aux(4).speakerConnected());
-    EXPECT_TRUE(aux(4).connectedSpeakerName().isEmpty());
+    for (AuxMasterModel* strip : auxes->auxChannels()) {
+        EXPECT_NE(strip->connectedSpeakerUID(), uid) << strip->auxIndex();
+    }
+
+    // Taken out of its group, it no longer shows on its aux output.
+    emit speakers.ioNexaSpeakerValueChanged(QStringLiteral("Wedge"), true, 9, QStringLiteral("w.png"), uid);
+    EXPECT_EQ(aux(7).connectedSpeakerName(), QStringLiteral("Wedge"));
+    emit speakers.removeDeviceFromDeviceView(QStringLiteral("Wedge"), false, 9, QStringLiteral("w.png"), uid);
+    EXPECT_FALSE(aux(7).speakerConnected());
+    EXPECT_TRUE(aux(7).connectedSpeakerName().isEmpty());
 }
 
 using AuxMasterLinkTest = LinkedMixerTest;
 
 TEST_F(AuxMasterLinkTest, TheMixersLinesAndMetersReachTheAuxMastersOverTheLink)
 {
-    MasterAux auxes(model.get());
+    SpeakersModeModel speakers;
+    MasterAux auxes(*model, speakers);
     AuxMasterModel& second = *auxes.auxChannels().at(1);
 
     // Four aux masters on a RivoB, one five-byte record each.

@@ -568,7 +568,7 @@ TEST_F(MixerModelTest, DiscoveryMakesEveryInputSafeAndRestoresItAfterwards)
     QObject::connect(model.get(), &MixerModel::saveStateAndMuteAllAux, checkThread);
     QObject::connect(model.get(), &MixerModel::restoreMutesForAllAux, checkThread);
     discovery.start();
-    discovery.setDiscoveryOn(true);
+    discovery.setStartDiscovery(true);
 
     QList<QByteArray> safe;
     for (int n = 0; n < 12; ++n) {
@@ -592,7 +592,7 @@ TEST_F(MixerModelTest, DiscoveryMakesEveryInputSafeAndRestoresItAfterwards)
     EXPECT_TRUE(model->inIoNexaMode());
 
     const int stoppedAt = fake->texts().size();
-    discovery.setDiscoveryOn(false);
+    discovery.setStartDiscovery(false);
     EXPECT_TRUE(receivedInOrder({"SETD^i.2.gain^0", "SETD^i.3.gain^0.25", "SETD^hw.3.gain^0.25",
                                  "SETD^i.2.phantom^0", "SETD^i.3.phantom^1", "SETD^hw.3.phantom^1"},
                                 stoppedAt));
@@ -602,11 +602,11 @@ TEST_F(MixerModelTest, DiscoveryMakesEveryInputSafeAndRestoresItAfterwards)
     EXPECT_TRUE(strip(3).phantom());
 
     // Leaving the device view ends a discovery and switches it off.
-    discovery.setDiscoveryOn(true);
+    discovery.setStartDiscovery(true);
     ASSERT_TRUE(waitFor([&] { return model->inIoNexaMode(); }));
     model->setInDeviceView(false);
     ASSERT_TRUE(waitFor([&] { return !model->inIoNexaMode(); }));
-    EXPECT_FALSE(discovery.discoveryOn());
+    EXPECT_FALSE(discovery.startDiscovery());
 }
 
 TEST_F(MixerModelTest, ARestoreWithoutBackupAnnouncesNothing)
@@ -663,6 +663,10 @@ TEST_F(MixerModelTest, ASavedSystemComesBackToTheMixer)
     EXPECT_EQ(model->pairs().first()->pairId(), 504);
     EXPECT_EQ(model->groupModel(0)->channelIndices(), (QList<int>{7, 8}));
     EXPECT_EQ(model->rowCount(), 18 - 1 - 1);
+    // The line input's own commands come back from the link, the reset's before the load's;
+    // a change sent after them comes back after them (rounded, so its return shows).
+    strip(19).setGain(0.1234567);
+    EXPECT_TRUE(waitFor([&] { return strip(19).gain() == 0.123457; }));
     EXPECT_DOUBLE_EQ(model->getLineInChannel()->gain(), 0.6);
     EXPECT_EQ(model->getLineInChannel()->userName(), QStringLiteral("Phone"));
 }
@@ -994,9 +998,10 @@ TEST_F(MixerModelTest, APresetFileIsWrittenOnlyWhenItsDataChanges)
     ASSERT_EQ(QJsonDocument::fromJson(readFile(presetFile)).object(), strip(6).preset()->presetJsonData());
 
     // Unchanged data leaves the file alone; a file that does not parse is never overwritten.
-    writeFile(presetFile, R"({ ".eq.b1.gain" : 0.5 })");
+    const QByteArray same = QJsonDocument(strip(6).preset()->presetJsonData()).toJson(QJsonDocument::Compact);
+    writeFile(presetFile, same);
     model->writeChannelPresetData(6);
-    EXPECT_EQ(readFile(presetFile), R"({ ".eq.b1.gain" : 0.5 })");
+    EXPECT_EQ(readFile(presetFile), same);
     writeFile(presetFile, "{ broken");
     model->writeChannelPresetData(6);
     EXPECT_EQ(readFile(presetFile), "{ broken");
@@ -1023,7 +1028,7 @@ TEST_F(MixerModelTest, TheVenueChoosesTheReverbPreset)
                           Case{9, "Default Reverb"}}) {
         model->setFxVenueType(c.venue);
         EXPECT_EQ(model->fxModel1()->presetFx()->presetName(), QLatin1String(c.preset)) << c.venue;
-        EXPECT_TRUE(model->fxModel2()->presetFx()->presetName().isEmpty());
+        EXPECT_EQ(model->fxModel2()->presetFx()->presetName(), QStringLiteral("PA Default"));
     }
     model->onUpdateFxModel(FXChannel::FXReverb, 1);
     QCoreApplication::processEvents();
@@ -1051,7 +1056,8 @@ TEST_F(MixerModelTest, SettingsOfTheWrongTypeApplyTheirDefaults)
 TEST_F(MixerModelTest, MastersAndEffectsPresetsInTheSavedSystem)
 {
     connectAs("rivob", MixerModel::RIVOB);
-    MasterAux masterAux(model.get());
+    SpeakersModeModel speakers;
+    MasterAux masterAux(*model, speakers);
     const QList<AuxMasterModel*> auxMasters = masterAux.auxChannels();
     auxMasters.at(1)->setGain(0.6);
     auxMasters.at(2)->setMute(true);
@@ -1060,7 +1066,8 @@ TEST_F(MixerModelTest, MastersAndEffectsPresetsInTheSavedSystem)
     model->masterChModel()->setGain(0.5);
     model->onUpdateFxModel(FXChannel::FXReverb, 0);
     model->onUpdateFxModel(FXChannel::FXDelay, 1);
-    model->fxModel1()->presetFx()->loadPresetFromJsonData(QStringLiteral("Plate"), R"({"par1":0.3})", true);
+    model->onPresetNameList(QStringLiteral("fxrev"), {QStringLiteral("f:Plate")});
+    model->fxModel1()->presetFx()->loadPresetFromJsonData(QStringLiteral("Plate"), R"({".par1":0.3})", true);
     model->saveSystemData();
 
     const QJsonObject masters = QJsonDocument::fromJson(readFile(systemFolder() + "/auxAndMaster")).object();

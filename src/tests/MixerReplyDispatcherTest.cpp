@@ -115,7 +115,9 @@ TEST(MixerReplyDispatcherTest, EachStripValueReachesItsOwnSetter)
         // Switches read back as 1, texts as 1 when they arrived.
         const double expected = c.path == QByteArray("name") ? 1.0 : QByteArray(c.value).toDouble();
         EXPECT_DOUBLE_EQ(c.read(*model.getChModel(7)), expected) << c.path;
-        EXPECT_DOUBLE_EQ(c.read(*model.getLineInChannel()), expected) << c.path;
+        // The line input's pan is its balance over both sides, never a side's reported pan.
+        const bool balance = c.path == QByteArray("pan");
+        EXPECT_DOUBLE_EQ(c.read(*model.getLineInChannel()), balance ? 0.5 : expected) << c.path;
         EXPECT_NE(c.read(*model.getChModel(6)), expected) << c.path;
     }
 }

@@ -11,6 +11,7 @@
 #include "Model/MixerConnect.h"
 #include "Model/MixerModel.h"
 #include "Model/Preset.h"
+#include "Model/PresetFx.h"
 #include "QmlRegistration.h"
 
 #include <gtest/gtest.h>
@@ -344,6 +345,7 @@ TEST_F(MixerStripTest, EngineReportsSetWhatTheWordNamesForTheReturnsEngineType)
 {
     GlobalFXModel& fx = *model->getFxChannelByIndex(1);
     fx.setFxType(FXChannel::FXDelay);
+    takeCommands(); // the delay's default preset is asked for
     QSignalSpy changed(&fx, &GlobalFXModel::engineParamChanged);
 
     fx.updateFxParams(QStringLiteral("par5"), 1, 119.7);
@@ -354,6 +356,7 @@ TEST_F(MixerStripTest, EngineReportsSetWhatTheWordNamesForTheReturnsEngineType)
     EXPECT_EQ(changed.size(), 1);
 
     fx.setFxType(FXChannel::FXChorus);
+    takeCommands();
     fx.updateFxParams(QStringLiteral("par1"), 1, 0.25);
     fx.updateFxParams(QStringLiteral("par5"), 1, 0.75); // a chorus has no fifth report
     EXPECT_DOUBLE_EQ(fx.engineParam(GlobalFXModel::ChorusDetune), 0.25);
@@ -367,8 +370,8 @@ TEST_F(MixerStripTest, AnEffectTypeDressesTheReturnAndLoadsItsDefaultPreset)
     GlobalFXModel& fx = *model->getFxChannelByIndex(1);
     EXPECT_EQ(fx.typeName(), QStringLiteral("Reverb"));
     EXPECT_EQ(fx.fxPreset()->presetName(), QStringLiteral("Default Reverb"));
-    EXPECT_EQ(fx.fxPreset()->fxPresetIndex(), 1);
-    EXPECT_EQ(fx.preset()->fxPresetIndex(), 1);
+    EXPECT_EQ(fx.fxPreset()->fxIndex(), 1);
+    EXPECT_EQ(fx.preset()->getFxPresetIndex(), 1);
     QSignalSpy typeChanged(&fx, &GlobalFXModel::fxTypeChanged);
 
     fx.setFxType(FXChannel::FXDelay);
@@ -428,9 +431,11 @@ TEST_F(MixerStripTest, ASavedEffectsReturnRecordRestoresTheStripItsNameOnceAndIt
     EXPECT_EQ(to.userName(), QStringLiteral("Wide"));
     for (const Preset* presetObject : {to.preset(), to.eqPreset(), to.dynPreset()}) {
         EXPECT_EQ(presetObject->presetName(), QStringLiteral("Mine"));
-        EXPECT_DOUBLE_EQ(presetObject->presetJsonData().value(QStringLiteral(".eq.b1.gain")).toDouble(),
-                         0.25);
     }
+    // Each takes the keys its kind holds: the dynamics preset has no equaliser band.
+    EXPECT_DOUBLE_EQ(to.preset()->presetJsonData().value(QStringLiteral(".eq.b1.gain")).toDouble(), 0.25);
+    EXPECT_DOUBLE_EQ(to.eqPreset()->presetJsonData().value(QStringLiteral(".eq.b1.gain")).toDouble(), 0.25);
+    EXPECT_FALSE(to.dynPreset()->presetJsonData().contains(QStringLiteral(".eq.b1.gain")));
     const QList<QByteArray> first = takeCommands();
     EXPECT_TRUE(first.contains("SETD^f.2.solo^1"));
     EXPECT_TRUE(first.contains("SETS^f.2.name^Wide"));
@@ -451,7 +456,8 @@ TEST_F(MixerStripTest, AnInstrumentGivesTheStripItsLookInputAndPresetAndTellsThe
     QSignalSpy viewChanged(&ch, &ChModel::channelViewChanged);
 
     ch.setInstrument(InstrumentBase::Male, InstrumentBase::Vocal);
-    EXPECT_EQ(takeCommands(), QList<QByteArray>{"SETS^i.0.instrument^Vocal:Male"});
+    EXPECT_EQ(takeCommands(),
+              (QList<QByteArray>{"READPRESET^ch^u:Male Vocal 1", "SETS^i.0.instrument^Vocal:Male"}));
     EXPECT_EQ(ch.typeName(), QStringLiteral("Male"));
     EXPECT_EQ(ch.colorCoding(), QStringLiteral("#2545A9"));
     EXPECT_EQ(ch.imageSource(), QStringLiteral("qrc:///Icons/Icon_Vocal-male.png"));
@@ -937,7 +943,7 @@ TEST_F(MixerStripTest, EffectsReturnLinesReachTheChannelPresetUnderTheirKeys)
     ASSERT_TRUE(preset->loadPresetFromJsonData(
         QStringLiteral("Mine"),
         QStringLiteral(R"({".eq.hpf.freq": 0, ".eq.prname": 0, ".eq.b2.slope": 0, ".eq.b1": 2,)"
-                       R"( ".dyn.gate": 0, ".gate.prname": 2, ".gate.hold": 3, ".eq.bypass": 0})"),
+                       R"( ".gate.hold": 3, ".eq.bypass": 0})"),
         false));
     QSignalSpy stored(&fx, &MixerChModel::eqValueChanged);
 
@@ -954,11 +960,11 @@ TEST_F(MixerStripTest, EffectsReturnLinesReachTheChannelPresetUnderTheirKeys)
     const QJsonObject data = preset->presetJsonData();
     EXPECT_DOUBLE_EQ(data.value(QStringLiteral(".eq.hpf.freq")).toDouble(), 0.1);
     EXPECT_DOUBLE_EQ(data.value(QStringLiteral(".eq.prname")).toDouble(), 4.0);
-    EXPECT_DOUBLE_EQ(data.value(QStringLiteral(".eq.b2.slope")).toDouble(), 5.0);
-    EXPECT_DOUBLE_EQ(data.value(QStringLiteral(".eq.b1")).toDouble(), 2.0);
     EXPECT_DOUBLE_EQ(data.value(QStringLiteral(".eq.bypass")).toDouble(), 1.0);
-    EXPECT_DOUBLE_EQ(data.value(QStringLiteral(".dyn.gate")).toDouble(), 8.0);
-    EXPECT_DOUBLE_EQ(data.value(QStringLiteral(".gate.prname")).toDouble(), 2.0);
+    // Keys the channel preset does not hold are taken neither from a preset nor a report.
+    for (const char* foreign : {".eq.b2.slope", ".eq.b1", ".dyn.gate", ".gate.prname"}) {
+        EXPECT_FALSE(data.contains(QLatin1String(foreign))) << foreign;
+    }
     EXPECT_DOUBLE_EQ(data.value(QStringLiteral(".gate.hold")).toDouble(), 3.0); // no number: kept
     EXPECT_FALSE(data.contains(QStringLiteral(".eq.b5.freq")));
     ASSERT_EQ(stored.size(), 1);

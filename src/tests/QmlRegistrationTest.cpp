@@ -60,6 +60,8 @@ TEST_F(QmlRegistrationTest, EnumerationsReachTheScene)
         {"import LobbySystemListModel 1.0", "LobbySystemListModel.GenreRole", 263},
         {"import LobbySystemListModel 1.0", "LobbySystemListModel.SyncNew", 3},
         {"import DiscoveredDeviceListModel 1.0", "DiscoveredDeviceListModel.SerialNumber", 259},
+        {"import MediaPlayer 1.0", "MediaPlayer.PAUSE", 2},
+        {"import MediaPlayer 1.0", "MediaPlayer.PLAY", 3},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(evaluate(c.imports, c.expression).toInt(), c.expected) << c.expression;

@@ -1,0 +1,12 @@
+#include "Model/PresetGateCh.h"
+
+#include "Model/MixerConnect.h"
+
+namespace Nestra {
+
+PresetGateCh::PresetGateCh(MixerModel* model, QObject* parent)
+    : PresetChannelBlock(model, QStringLiteral("gate"), QStringLiteral("gatech"),
+                         &MixerConnect::gateChPresetData, &MixerConnect::gateParamChanged, parent)
+{}
+
+} // namespace Nestra

@@ -1,0 +1,141 @@
+#include "Model/IoNexaDiscoveryThread.h"
+#include "MixerTestFixtures.h"
+#include "Model/MixerChModel.h"
+#include "Model/MixerModel.h"
+#include "Model/SpeakersModeModel.h"
+#include "QtTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+
+using namespace Nestra;
+using OmbrelTest::waitFor;
+
+namespace {
+
+// The discovery loop on a mixer model with no mixer connected; what the loop reports is
+// collected on the test's thread.
+class IoNexaDiscoveryThreadTest : public OfflineMixerTest
+{
+protected:
+    void TearDown() override
+    {
+        discovery.reset();
+        OfflineMixerTest::TearDown();
+    }
+
+    void start(const IoNexaDiscoveryThread::Timings& timings)
+    {
+        discovery = std::make_unique<IoNexaDiscoveryThread>(*model, speakers, timings);
+        QObject::connect(discovery.get(), &IoNexaDiscoveryThread::startDiscoveryChanged, &receiver,
+                         [this](bool on) { reported.append(on); });
+        discovery->start();
+    }
+
+    SpeakersModeModel speakers;
+    QObject receiver;
+    QList<bool> reported;
+    std::unique_ptr<IoNexaDiscoveryThread> discovery;
+};
+
+} // namespace
+
+TEST_F(IoNexaDiscoveryThreadTest, WithoutAUsableMixerDiscoveryIsReportedOffAndNothingIsRestored)
+{
+    QSignalSpy restored(model.get(), &MixerModel::restoreMutesForAllAux);
+    IoNexaDiscoveryThread::Timings timings;
+    timings.loopMs = 10;
+    timings.stopDelayMs = 10;
+    start(timings);
+    EXPECT_EQ(discovery->objectName(), QStringLiteral("IoNexaDiscovery"));
+
+    // Once at start: off, whatever the switch was.
+    ASSERT_TRUE(waitFor([&] { return reported == QList<bool>{false}; }));
+    // Switched on while the mixer cannot be used, it is switched off again at once.
+    discovery->setStartDiscovery(true);
+    discovery->setStartDiscovery(true);
+    ASSERT_TRUE(waitFor([&] { return reported == (QList<bool>{false, true, false}); }));
+    EXPECT_FALSE(discovery->startDiscovery());
+    discovery->setStartDiscovery(false); // unchanged: nothing
+    QElapsedTimer clock;
+    clock.start();
+    waitFor([&] { return clock.elapsed() > 100; });
+    EXPECT_EQ(reported.size(), 3);
+    EXPECT_EQ(restored.size(), 0);
+    EXPECT_FALSE(model->inIoNexaMode());
+}
+
+TEST_F(IoNexaDiscoveryThreadTest, FinishingEndsTheLoopWithoutWaitingOutItsLongPauses)
+{
+    IoNexaDiscoveryThread::Timings timings;
+    timings.stopDelayMs = 600000;
+    start(timings);
+    ASSERT_TRUE(waitFor([&] { return !reported.isEmpty(); })); // now in the long pause
+    QElapsedTimer clock;
+    clock.start();
+    discovery->setFinishedExecution(true);
+    discovery->quit();
+    ASSERT_TRUE(discovery->wait(5000));
+    EXPECT_LT(clock.elapsed(), 2000);
+}
+
+TEST_F(IoNexaDiscoveryThreadTest, SwitchingDiscoveryOnTwiceKeepsTheInputsFirstBackup)
+{
+    model->finishLoading(dataFolder.path() + QStringLiteral("/system"), MixerModel::RIVOB);
+    MixerChModel& input = *model->getChModel(3);
+    input.setInputGain(0.25);
+    input.setPhantom(true);
+    QSignalSpy muteAll(model.get(), &MixerModel::saveStateAndMuteAllAux);
+    QSignalSpy restored(model.get(), &MixerModel::restoreMutesForAllAux);
+
+    model->startStopIoNexaDiscovery(true);
+    model->switchOffPhantom();
+    echo(takeCommands()); // the mixer takes the safe values
+    ASSERT_DOUBLE_EQ(input.inputGain(), MixerModel::IoNexaSafePreamp);
+    ASSERT_FALSE(input.phantom());
+
+    model->startStopIoNexaDiscovery(true); // on, off and on again within one turn of the loop
+    EXPECT_EQ(muteAll.size(), 2);
+    model->startStopIoNexaDiscovery(false);
+    const QList<QByteArray> sent = takeCommands();
+    EXPECT_TRUE(sent.contains("SETD^i.3.gain^0.25"));
+    EXPECT_TRUE(sent.contains("SETD^i.3.phantom^1"));
+    echo(sent);
+    EXPECT_DOUBLE_EQ(input.inputGain(), 0.25);
+    EXPECT_TRUE(input.phantom());
+    EXPECT_EQ(restored.size(), 1);
+}
+
+using IoNexaDiscoveryLinkTest = LinkedMixerTest;
+
+TEST_F(IoNexaDiscoveryLinkTest, SwitchedOffWhileSettlingThePhantomPowerStaysOffAndTheInputsComeBack)
+{
+    model->finishLoading(dataFolder.path() + QStringLiteral("/system"), MixerModel::RIVOB);
+    model->setInDeviceView(true);
+    SpeakersModeModel speakers;
+    IoNexaDiscoveryThread::Timings timings;
+    timings.loopMs = 20;
+    timings.settleMs = 400;
+    timings.stopDelayMs = 50;
+    IoNexaDiscoveryThread discovery(*model, speakers, timings);
+    QObject receiver;
+    int views = 0;
+    QObject::connect(&discovery, &IoNexaDiscoveryThread::updateSpeakerView, &receiver, [&] { ++views; });
+    QSignalSpy restored(model.get(), &MixerModel::restoreMutesForAllAux);
+    discovery.start();
+
+    discovery.setStartDiscovery(true);
+    ASSERT_TRUE(waitFor([&] { return fake.received("SETD^hw.11.gain^0.572152"); }));
+    EXPECT_TRUE(model->inIoNexaMode());
+    discovery.setStartDiscovery(false);
+    ASSERT_TRUE(waitFor([&] { return restored.size() == 1 && !model->inIoNexaMode(); }));
+    EXPECT_EQ(views, 1); // the cycle that was settling still asks for one refresh
+    const QList<QByteArray> texts = fake.texts();
+    EXPECT_FALSE(std::any_of(texts.cbegin(), texts.cend(), [](const QByteArray& text) {
+        return text.startsWith("SETD^i.") && text.endsWith(".phantom^1");
+    }));
+    EXPECT_FALSE(std::any_of(texts.cbegin(), texts.cend(),
+                             [](const QByteArray& text) { return text.startsWith("IONEXA^"); }));
+}

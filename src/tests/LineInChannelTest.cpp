@@ -1,0 +1,207 @@
+#include "Model/LineInChannel.h"
+#include "MixerTestFixtures.h"
+#include "Model/Preset.h"
+
+#include <QJsonDocument>
+
+using namespace Nestra;
+using OmbrelTest::waitFor;
+
+// ---- Against the fake mixer ---------------------------------------------------------------
+
+class LineInLinkTest : public LinkedMixerTest
+{
+protected:
+    // The line-input commands the fake received.
+    QList<QByteArray> lineInCommands() const
+    {
+        QList<QByteArray> lines;
+        for (const QByteArray& line : fake.commands()) {
+            if (line.contains("^l.")) {
+                lines.append(line);
+            }
+        }
+        return lines;
+    }
+};
+
+TEST_F(LineInLinkTest, ChangesGoToBothSidesLeftFirstAndEitherSidesReportLandsOnTheOneStrip)
+{
+    LineInChannel& lineIn = *model->getLineInChannel();
+    QSignalSpy gain(&lineIn, &ChModel::gainChanged);
+    QSignalSpy pan(&lineIn, &MixerChModel::panChanged);
+    lineIn.setGain(0.5);
+    lineIn.setPan(0.75);
+    lineIn.setMute(true);
+    lineIn.setSolo(true);
+    lineIn.setUserName(QStringLiteral("Keys"));
+    ASSERT_TRUE(waitFor([&] { return fake.received("SETS^l.1.name^Keys"); }));
+    EXPECT_EQ(lineInCommands(),
+              (QList<QByteArray>{"SETD^l.0.mix^0.5", "SETD^l.1.mix^0.5", "SETD^l.0.pan^0.5", "SETD^l.1.pan^1",
+                                 "SETD^l.0.mute^1", "SETD^l.1.mute^1", "SETD^l.0.solo^1", "SETD^l.1.solo^1",
+                                 "SETS^l.0.name^Keys", "SETS^l.1.name^Keys"}));
+    EXPECT_EQ(lineIn.userName(), QStringLiteral("Keys"));
+
+    // Either side's report sets the strip once; the pans the sides report are no balance.
+    fake.send(
+        "SETD^l.1.mix^0.4\nSETD^l.0.mix^0.4\nSETD^l.0.pan^0.1\nSETD^l.1.mute^0\nSETD^l.1.aux.1.value^0.6\n");
+    ASSERT_TRUE(waitFor([&] { return lineIn.auxSendGain(1) == 0.6; }));
+    EXPECT_DOUBLE_EQ(lineIn.gain(), 0.4);
+    ASSERT_EQ(gain.size(), 2);
+    EXPECT_EQ(gain.at(1), (QList<QVariant>{0.4, true}));
+    EXPECT_EQ(pan.size(), 1);
+    EXPECT_DOUBLE_EQ(lineIn.pan(), 0.75);
+    EXPECT_FALSE(lineIn.mute());
+
+    // Nothing of that went back to the mixer.
+    model->appendCommand("MARK");
+    ASSERT_TRUE(waitFor([&] { return fake.received("MARK"); }));
+    EXPECT_EQ(lineInCommands().size(), 10);
+}
+
+// ---- The strip's own rules ----------------------------------------------------------------
+
+class LineInChannelTest : public OfflineMixerTest
+{
+protected:
+    void SetUp() override
+    {
+        OfflineMixerTest::SetUp();
+        lineIn = model->getLineInChannel();
+    }
+
+    LineInChannel* lineIn = nullptr;
+};
+
+TEST_F(LineInChannelTest, ANewLineInputTellsTheMixerItsSidesAreAStereoPair)
+{
+    LineInChannel made(model.get());
+    EXPECT_EQ(takeCommands(), (QList<QByteArray>{"SETD^l.0.stereoIndex^0", "SETD^l.1.stereoIndex^1"}));
+    EXPECT_EQ(made.channelView(), ChannelInfo::NormalView);
+}
+
+TEST_F(LineInChannelTest, TheBalanceMovesOneSideAcrossAndBothAtTheCentre)
+{
+    struct Case
+    {
+        double x;
+        QList<QByteArray> sent;
+    };
+    const Case cases[] = {
+        {0.0, {"SETD^l.0.pan^0", "SETD^l.1.pan^0"}},
+        {0.25, {"SETD^l.0.pan^0", "SETD^l.1.pan^0.5"}},
+        {0.5, {"SETD^l.0.pan^0", "SETD^l.1.pan^1", "SETD^l.0.pan^0", "SETD^l.1.pan^1"}},
+        {0.75, {"SETD^l.0.pan^0.5", "SETD^l.1.pan^1"}},
+        {1.0, {"SETD^l.0.pan^1", "SETD^l.1.pan^1"}},
+    };
+    lineIn->setPan(0.3);
+    for (const Case& c : cases) {
+        takeCommands();
+        lineIn->setPan(c.x);
+        EXPECT_EQ(takeCommands(), c.sent) << c.x;
+        EXPECT_DOUBLE_EQ(lineIn->pan(), c.x);
+    }
+    // The same position again is no change; from a saved record it is sent again.
+    lineIn->setPan(1.0);
+    EXPECT_TRUE(takeCommands().isEmpty());
+    lineIn->setPan(1.0, false, true);
+    EXPECT_EQ(takeCommands().size(), 2);
+}
+
+TEST_F(LineInChannelTest, SendsToTheSelectedAuxGoToBothSidesAndWaitForAnAux)
+{
+    QSignalSpy gain(lineIn, &MixerChModel::auxSendGainChanged);
+    QSignalSpy mute(lineIn, &MixerChModel::auxSendMuteChanged);
+
+    // With no aux selected a level does nothing; a mute is kept and shown, not sent.
+    lineIn->setAuxSendGain(0.8);
+    lineIn->setAuxSendMute(true);
+    EXPECT_TRUE(takeCommands().isEmpty());
+    EXPECT_EQ(gain.size(), 0);
+    EXPECT_EQ(mute.size(), 1);
+    EXPECT_TRUE(lineIn->auxSendMute());
+
+    model->setSelectedAuxIndex(2);
+    gain.clear();
+    mute.clear();
+    lineIn->setAuxSendGain(0.8);
+    lineIn->setAuxSendMute(true);
+    lineIn->setAuxSendPrePost(true);
+    lineIn->setAuxSendGain(0.8);
+    EXPECT_EQ(takeCommands(), (QList<QByteArray>{"SETD^l.0.aux.2.value^0.8", "SETD^l.1.aux.2.value^0.8",
+                                                 "SETD^l.0.aux.2.mute^1", "SETD^l.1.aux.2.mute^1",
+                                                 "SETD^l.0.aux.2.post^1", "SETD^l.1.aux.2.post^1"}));
+    EXPECT_EQ(gain.size(), 1);
+    EXPECT_EQ(gain.at(0).at(0).toDouble(), 0.8);
+    EXPECT_EQ(mute.size(), 1);
+}
+
+TEST_F(LineInChannelTest, ANameTheLineCannotCarryIsRefusedAndNothingIsSent)
+{
+    lineIn->setUserName(QStringLiteral("Keys"));
+    takeCommands();
+    for (const QString& name : {QStringLiteral("a^b"), QStringLiteral("a\nSETD^m.mix^1")}) {
+        lineIn->setUserName(name);
+        EXPECT_TRUE(takeCommands().isEmpty()) << name.toStdString();
+        EXPECT_EQ(lineIn->userName(), QStringLiteral("Keys"));
+    }
+}
+
+TEST_F(LineInChannelTest, ASavedRecordComesBackWholeAndIsSentEvenWhenUnchanged)
+{
+    lineIn->setGain(0.6);
+    lineIn->setPan(0.25);
+    lineIn->setSolo(true);
+    lineIn->setUserName(QStringLiteral("Keys"));
+    model->setSelectedAuxIndex(1);
+    lineIn->setAuxSendGain(0.3);
+    const QJsonObject json = lineIn->toJsonObject();
+    EXPECT_EQ(json.value(QStringLiteral("appVersion")).toString(), QStringLiteral("1.1.3"));
+    EXPECT_EQ(json.keys(), (QStringList{"appVersion", "gain", "isFactoryPreset", "mute", "pan", "preset",
+                                        "presetName", "solo", "userName"}));
+
+    takeCommands();
+    lineIn->fromJsonObject(QJsonObject());
+    EXPECT_TRUE(takeCommands().isEmpty());
+
+    QJsonObject saved = json;
+    saved.insert(QStringLiteral("presetName"), QStringLiteral("Keys Bright"));
+    saved.insert(QStringLiteral("preset"), QJsonObject{{QStringLiteral(".eq.b1.gain"), 0.6}});
+    lineIn->fromJsonObject(saved);
+    const QList<QByteArray> sent = takeCommands();
+    EXPECT_EQ(sent.mid(0, 10),
+              (QList<QByteArray>{"SETD^l.0.pan^0", "SETD^l.1.pan^0.5", "SETD^l.0.mix^0.6", "SETD^l.1.mix^0.6",
+                                 "SETD^l.0.mute^0", "SETD^l.1.mute^0", "SETD^l.0.solo^1", "SETD^l.1.solo^1",
+                                 "SETS^l.0.name^Keys", "SETS^l.1.name^Keys"}));
+    // The preset's values reach both sides and no input strip.
+    EXPECT_TRUE(sent.contains("SETD^l.0.eq.b1.gain^0.6"));
+    EXPECT_TRUE(sent.contains("SETD^l.1.eq.b1.gain^0.6"));
+    for (const QByteArray& line : sent) {
+        EXPECT_TRUE(line.startsWith("SETD^l.") || line.startsWith("SETS^l.")) << line.constData();
+    }
+    EXPECT_EQ(lineIn->preset()->presetName(), QStringLiteral("Keys Bright"));
+}
+
+TEST_F(LineInChannelTest, EveryValueOfATwoSidedStripReachesBothSidesAndNoInput)
+{
+    // Resetting the mixer's strips reaches the player's two channels, not an input.
+    model->resetAllChannelParams();
+    const QList<QByteArray> sent = takeCommands();
+    for (const QByteArray& line : sent) {
+        EXPECT_FALSE(line.contains("^i.20.")) << line.constData();
+    }
+    for (const char* line : {"SETD^p.0.mix^0", "SETD^p.1.mix^0", "SETD^p.0.pan^0", "SETD^p.1.pan^0",
+                             "SETD^l.0.mute^0", "SETD^l.1.mute^0"}) {
+        EXPECT_TRUE(sent.contains(line)) << line;
+    }
+    MixerChModel* player = model->getMediaPlayerChannel();
+    model->setSelectedAuxIndex(1);
+    player->setAuxSendGain(0.5);
+    EXPECT_EQ(takeCommands(), (QList<QByteArray>{"SETD^p.0.aux.1.value^0.5", "SETD^p.1.aux.1.value^0.5"}));
+
+    // The strips' other values go to both sides as well, never to an input.
+    lineIn->setEqBypass(true);
+    lineIn->setGateHold(0.4);
+    EXPECT_EQ(takeCommands(), (QList<QByteArray>{"SETD^l.0.eq.bypass^1", "SETD^l.1.eq.bypass^1",
+                                                 "SETD^l.0.gate.hold^0.4", "SETD^l.1.gate.hold^0.4"}));
+}
