@@ -497,7 +497,7 @@ TEST_F(PresetLinkTest, AWholeChannelPresetSwitchesItsStripsBypassOffAndSendsEver
     lineIn.preset()->loadPreset(QStringLiteral("Vox"));
     ASSERT_TRUE(waitFor([&] { return fake.commands().count("READPRESET^ch^u:Vox") == 3; }));
     fake.send("READPRESET^ch^u:Vox^" + json + "\n");
-    ASSERT_TRUE(waitFor([&] { return setLines("l.").size() >= 6; }));
+    ASSERT_TRUE(waitFor([&] { return fake.received("SETD^l.1.gate.bypass^1"); }));
     EXPECT_EQ(
         setLines("l.").mid(setLines("l.").size() - 6),
         (QList<QByteArray>{"SETD^l.0.eq.b1.gain^0.6", "SETD^l.1.eq.b1.gain^0.6", "SETD^l.0.eq.lpf.freq^1",
