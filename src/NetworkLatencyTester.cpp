@@ -1,9 +1,9 @@
 #include "NetworkLatencyTester.h"
 
+#include "Bridge/Ostrel3GuiApplication.h"
 #include "GuiApplicationLink.h"
 #include "INetworkLatencyResultSink.h"
 #include "Model/SpeakerModel.h"
-#include "ostrel3/bridge/Ostrel3GuiApplication.h"
 #include "ostrel3/core/IGUIDConnection.h"
 #include "ostrel3/core/IReplyArrived.h"
 #include "ostrel3/core/OstrelMessageSignals.h"

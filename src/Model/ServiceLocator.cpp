@@ -1,9 +1,9 @@
 #include "Model/ServiceLocator.h"
 
 #include "ApplicationState.h"
+#include "Bridge/Ostrel3GuiApplication.h"
 #include "Model/FileService.h"
 #include "Model/MixerModel.h"
-#include "ostrel3/bridge/Ostrel3GuiApplication.h"
 
 namespace Nestra {
 
@@ -39,6 +39,24 @@ ServiceLocator::~ServiceLocator()
     if (_instance == this) {
         _instance = nullptr;
     }
+}
+
+std::string ServiceLocator::traveskFromOstrel(const std::string& path)
+{
+    std::string console = path;
+    const std::size_t last = console.rfind('/');
+    if (last != std::string::npos) {
+        console.insert(last, "/SV");
+    }
+    for (char& c : console) {
+        if (c == '/') {
+            c = '\\';
+        }
+    }
+    while (console.compare(0, 2, "\\\\") != 0) {
+        console.insert(console.begin(), '\\');
+    }
+    return console;
 }
 
 void ServiceLocator::quitSlot()
