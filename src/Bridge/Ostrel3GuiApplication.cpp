@@ -239,7 +239,7 @@ bool Ostrel3GuiApplication::RunProtocolStack()
     if (m_options.libraryFactory) {
         driver->SetLibraryFactory(m_options.libraryFactory);
     }
-    const std::uint16_t port = m_options.port ? m_options.port : DefaultControlPort();
+    const std::uint16_t port = m_options.port ? *m_options.port : DefaultControlPort();
     driver->AddEndpoint(address, port, mask);
     // Items are taken from the moment the stack can raise them.
     m_queue.SetOpen(true);

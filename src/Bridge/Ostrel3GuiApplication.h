@@ -63,8 +63,8 @@ public:
     {
         // The adapter's name or IPv4 address; empty: the ADAPTER network target, else automatic.
         std::string adapter;
-        // The protocol port; 0: the CONTROL_PORT network target (3804).
-        std::uint16_t port = 0;
+        // The protocol port (0: one the system chooses); none: the CONTROL_PORT target (3804).
+        std::optional<std::uint16_t> port;
         ProtocolTimings timings;
         // How the protocol stack's transport is made; null: the product's.
         COstrel3DLL::LibraryFactory libraryFactory;

@@ -1,9 +1,12 @@
 #include "Model/SpeakersModeModel.h"
 
+#include "Bridge/Ostrel3GuiApplication.h"
 #include "Model/GroupDelayModel.h"
 #include "Model/GroupModel.h"
+#include "Model/ServiceLocator.h"
 #include "Model/SpeakerListModel.h"
 #include "Model/SpeakerModel.h"
+#include "ostrel3/core/IOstrelCommandResponse.h"
 #include "sarn/core/Device.h"
 
 #include <QByteArray>
@@ -49,6 +52,16 @@ SpeakerModel* SpeakersModeModel::onDeviceCreated(Sarn::Device* device, const cha
         name = numberedName(speaker->modelName(), m_foundSpeakers->numDevicesOfModel(speaker->modelName()));
     }
     speaker->setName(name);
+    if (m_editSpeakers && device) {
+        ServiceLocator* locator = ServiceLocator::instance();
+        Ostrel3::Ostrel3GuiApplication* application = locator ? locator->getAppSink() : nullptr;
+        Ostrel3::IOstrelCommandResponse* producer = application ? application->GetCommandResponse() : nullptr;
+        const Ostrel3::ConnectionHandle connection =
+            application ? application->getConnectionHandleByDeviceId(device->getDeviceId()) : nullptr;
+        if (producer && connection) {
+            producer->SendJSONSync(connection, nullptr);
+        }
+    }
     m_foundSpeakers->add(speaker);
     emit changedList();
     return speaker;

@@ -37,9 +37,14 @@ public:
     // The system information the loudspeakers' devices are built from; may be null.
     TraveskInformation* information() const { return m_information; }
 
+    // Whether the user is building the layout (true from the start) rather than running the show.
+    bool editSpeakers() const { return m_editSpeakers; }
+    void setEditSpeakers(bool editing) { m_editSpeakers = editing; }
+
     // A loudspeaker not seen before was found: a new loudspeaker model of that model name (null
     // gives "Unnamed") and key, bound to the device, named after the device (or numbered when
-    // the device has no name) and entered in the found list. Returns the new model.
+    // the device has no name) and entered in the found list. While the layout is being built
+    // the loudspeaker is asked for all its values (a "Sync" without text). Returns the new model.
     SpeakerModel* onDeviceCreated(Sarn::Device* device, const char* model, const boost::uuids::uuid* key);
     // A matched loudspeaker of the venue came back with a new device: bound to it and found.
     Q_INVOKABLE void refoundSpeaker(Nestra::SpeakerModel* speaker, Sarn::Device* device);
@@ -87,6 +92,7 @@ private:
     static SpeakersModeModel* _instance;
 
     TraveskInformation* m_information;
+    bool m_editSpeakers = true;
     SpeakerListModel* m_products;
     SpeakerListModel* m_venueSpeakers;
     SpeakerListModel* m_foundSpeakers;
