@@ -4,10 +4,10 @@
 #include "GuiApplicationLink.h"
 #include "INetworkLatencyResultSink.h"
 #include "Model/SpeakerModel.h"
-#include "ostrel3/core/IGUIDConnection.h"
-#include "ostrel3/core/IReplyArrived.h"
-#include "ostrel3/core/OstrelMessageSignals.h"
-#include "ostrel3/core/RunOstrel3.h"
+#include "ostrel3/runtime/IGUIDConnection.h"
+#include "ostrel3/runtime/OstrelMessageSignals.h"
+#include "ostrel3/runtime/RunOstrel3.h"
+#include "ostrel3/wire/IReplyArrived.h"
 #include "sarn/core/Device.h"
 
 #include <strings.h>

@@ -1,7 +1,7 @@
 #include "Bridge/ApplicationIdentity.h"
 
 #include "Configuration.h"
-#include "ostrel3/core/NumberText.h"
+#include "ostrel3/wire/NumberText.h"
 
 #include <boost/uuid/random_generator.hpp>
 

@@ -1,9 +1,9 @@
 #include "Bridge/GuiAppProducerConsumer.h"
 
 #include "Model/ServiceLocator.h"
-#include "ostrel3/core/IGUIDConnection.h"
-#include "ostrel3/core/IOstrelMessageSignals.h"
-#include "ostrel3/core/MessageParameter.h"
+#include "ostrel3/runtime/IGUIDConnection.h"
+#include "ostrel3/services/IOstrelMessageSignals.h"
+#include "ostrel3/wire/MessageParameter.h"
 
 #include <boost/algorithm/string/case_conv.hpp>
 #include <boost/algorithm/string/predicate.hpp>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Bridge/IMarshalSink.h"
-#include "ostrel3/core/AppProducerConsumer.h"
+#include "ostrel3/runtime/AppProducerConsumer.h"
 #include "ostrel3/services/Disco.h"
 
 #include <boost/uuid/uuid.hpp>

@@ -6,7 +6,7 @@
 #include "Model/ServiceLocator.h"
 #include "Model/SpeakerListModel.h"
 #include "Model/SpeakerModel.h"
-#include "ostrel3/core/IOstrelCommandResponse.h"
+#include "ostrel3/runtime/IOstrelCommandResponse.h"
 #include "sarn/core/Device.h"
 
 #include <QByteArray>

@@ -7,7 +7,7 @@
 #include "Bridge/MarshalQueue.h"
 #include "Model/ServiceLocator.h"
 #include "Model/SpeakersModeModel.h"
-#include "ostrel3/core/SubscriptionMessages.h"
+#include "ostrel3/wire/SubscriptionMessages.h"
 #include "ostrel3/services/FolderModificationMessages.h"
 #include "ostrel3/services/LibraryOwnerMessages.h"
 
