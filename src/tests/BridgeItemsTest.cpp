@@ -7,9 +7,9 @@
 #include "Bridge/MarshalQueue.h"
 #include "Model/ServiceLocator.h"
 #include "Model/SpeakersModeModel.h"
-#include "ostrel3/wire/SubscriptionMessages.h"
 #include "ostrel3/services/FolderModificationMessages.h"
 #include "ostrel3/services/LibraryOwnerMessages.h"
+#include "ostrel3/wire/SubscriptionMessages.h"
 
 #include <gtest/gtest.h>
 
