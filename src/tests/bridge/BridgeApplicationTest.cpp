@@ -306,3 +306,40 @@ TEST_F(OnLoopback, StaleItemsAreDropped)
     TestApplication::ProcessEvents();
     EXPECT_EQ(firmware.count(), 0);
 }
+
+// A loudspeaker that stops answering is dropped after the keep-alive time-out and leaves the
+// found list; when it announces itself again it is connected and found again, on a new device.
+TEST(Bridge, ASilentLoudspeakerIsDroppedAndFoundAgain)
+{
+    Ostrel3::ProtocolTimings timings = TestApplication::DefaultTimings();
+    timings.second = milliseconds(20); // keep-alive checks every 200 ms, silent nodes dropped after 500 ms
+    TestApplication application(timings);
+    ASSERT_TRUE(application.StartNetworking());
+    Nestra::SpeakerListModel& found = *application.speakers().foundSpeakers();
+    auto speaker = std::make_unique<FakeLoudspeaker>("VelkTarnS1", S1Guid);
+    ASSERT_TRUE(speaker->Announce(application.DatagramPort()));
+    ASSERT_TRUE(speaker->Accept());
+    ASSERT_TRUE(application.WaitFor([&] { return found.count() == 1; }));
+
+    ASSERT_TRUE(application.WaitFor([&] { return found.count() == 0; }));
+    EXPECT_EQ(application.app().GetConsoleRegistry().GetConsoleDiscos().size(), 1u);
+
+    speaker = std::make_unique<FakeLoudspeaker>("VelkTarnS1", S1Guid);
+    ASSERT_TRUE(speaker->Announce(application.DatagramPort()));
+    ASSERT_TRUE(speaker->Accept());
+    ASSERT_TRUE(application.WaitFor([&] { return found.count() == 1; }));
+    const auto record = application.app().GetConsoleRegistry().GetConsoleByUUID(speaker->Uuid());
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->GetDevice()->getDeviceId(), 3u);
+}
+
+// Suspension stops networking; any other return of the application starts it again.
+TEST_F(OnLoopback, TheApplicationsStateStartsAndStopsNetworking)
+{
+    Ostrel3GuiApplication& app = application.app();
+    app.StartStopNetworking(Qt::ApplicationSuspended);
+    EXPECT_EQ(app.GetCommandResponse(), nullptr);
+    ASSERT_TRUE(application.WaitFor([&] { return app.IsStopped() && !app.IsRunning(); }));
+    app.StartStopNetworking(Qt::ApplicationActive);
+    EXPECT_TRUE(application.WaitFor([&] { return app.IsRunning() && app.GetCommandResponse() != nullptr; }));
+}
