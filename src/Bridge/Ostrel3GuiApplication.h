@@ -4,18 +4,19 @@
 #include "Bridge/IMarshalSink.h"
 #include "Bridge/MarshalQueue.h"
 #include "ostrel3/runtime/COstrel3DLL.h"
-#include "ostrel3/wire/ConnectionHandle.h"
 #include "ostrel3/services/HostSubscriptionSignals.h"
-#include "ostrel3/transport/ProtocolTimings.h"
 #include "ostrel3/services/IFWUPDTEventSink.h"
 #include "ostrel3/services/IModifyStorage.h"
 #include "ostrel3/services/Ostrel3ConsoleExtension.h"
+#include "ostrel3/transport/ProtocolTimings.h"
+#include "ostrel3/wire/ConnectionHandle.h"
 #include "ostrellibrary/adapters/EthernetAdaptor.h"
 #include "ostrellibrary/adapters/InterfaceAddress.h"
 
 #include <QApplication>
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -212,6 +213,7 @@ private:
     std::unique_ptr<COstrel3DLL> m_driver;
     // The stack of the last stop, taken down on this thread; the consumer goes after it.
     std::thread m_retiring;
+    std::atomic<bool> m_retired{true};
     std::unique_ptr<GuiAppProducerConsumer> m_retiredConsumer;
     bool m_running = false;
     bool m_startAfterStop = false;
