@@ -343,3 +343,39 @@ TEST_F(OnLoopback, TheApplicationsStateStartsAndStopsNetworking)
     app.StartStopNetworking(Qt::ApplicationActive);
     EXPECT_TRUE(application.WaitFor([&] { return app.IsRunning() && app.GetCommandResponse() != nullptr; }));
 }
+
+// A matched loudspeaker of the venue that comes back keeps its name and model; its whole state
+// arrives as a sync document; its meters are polled once asked for.
+TEST_F(OnLoopback, AMatchedVenueLoudspeakerIsFoundAgainWithItsName)
+{
+    FakeLoudspeaker speaker("VelkTarnS2", S1Guid);
+    auto* saved = new Nestra::SpeakerModel(&application.speakers());
+    saved->setName(QStringLiteral("Left sub"));
+    saved->setModel(QStringLiteral("TarnS2"));
+    saved->setKey(Nestra::SpeakersModeModel::keyOf(speaker.Uuid()));
+    saved->setWasMatched(true);
+    application.speakers().venueSpeakers()->add(saved);
+
+    Connect(speaker);
+    EXPECT_EQ(application.speakers().foundSpeakers()->deviceAt(0), saved);
+    const auto record = Record(speaker);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->GetDevice()->getName(), "Left sub");
+    EXPECT_EQ(saved->device(), record->GetDevice());
+
+    ASSERT_TRUE(
+        speaker.Peer().Send("@Sync^{\"Node\":{\"Output "
+                            "Meters\":{\"XLR_In2\":\"-9\",\"Nonexistent\":\"1\",\"RCA_In\":\"-12\"}}}\n"));
+    EXPECT_TRUE(
+        application.WaitFor([&] { return TestApplication::Units(*record->GetConsole(), XlrIn2) == -9.0; }));
+    EXPECT_EQ(TestApplication::Units(*record->GetConsole(), "\\\\Node\\Output Meters\\SV\\RCA_In"), -12.0);
+
+    application.app().AddMeter(speaker.Uuid(), "");
+    EXPECT_TRUE(speaker.ReadUntil("Meters"));
+
+    // Gone again, it stays in the venue, offline and without a device.
+    speaker.Peer() = Ostrel3Test::LoopbackPeer::Listen();
+    ASSERT_TRUE(application.WaitFor([&] { return application.speakers().foundSpeakers()->count() == 0; }));
+    EXPECT_EQ(application.speakers().venueSpeakers()->deviceAt(0), saved);
+    EXPECT_EQ(saved->device(), nullptr);
+}
