@@ -13,6 +13,7 @@
 #include "Model/TraveskInformation.h"
 #include "common/NetworkTargets.h"
 #include "ostrel3/runtime/IOstrelCommandResponse.h"
+#include "ostrel3/services/ISubscriptionService.h"
 #include "ostrel3/transport/ProtocolPorts.h"
 #include "ostrel3/wire/IPv4Address.h"
 #include "ostrellibrary/adapters/DiscoLayer.h"
@@ -407,44 +408,52 @@ void Ostrel3GuiApplication::DisconnectSettings()
     m_settingsConnections.clear();
 }
 
-void Ostrel3GuiApplication::ChangeIsSlowMeters()
+template <typename Value>
+void Ostrel3GuiApplication::PassSetting(Value (Nestra::ApplicationState::*read)() const,
+                                        void (ISubscriptionService::*write)(Value))
 {
     Nestra::ApplicationState* state = settingsState();
     if (IOstrelCommandResponse* producer = GetCommandResponse(); producer && state) {
-        producer->SetIsSlowMeters(state->slowMeters());
+        (producer->*write)((state->*read)());
     }
+}
+
+void Ostrel3GuiApplication::PassInterval(QString (Nestra::ApplicationState::*read)() const,
+                                         void (ISubscriptionService::*write)(int))
+{
+    Nestra::ApplicationState* state = settingsState();
+    if (IOstrelCommandResponse* producer = GetCommandResponse(); producer && state) {
+        (producer->*write)(settingNumber((state->*read)()));
+    }
+}
+
+void Ostrel3GuiApplication::ChangeIsSlowMeters()
+{
+    PassSetting(&Nestra::ApplicationState::slowMeters, &ISubscriptionService::SetIsSlowMeters);
 }
 
 void Ostrel3GuiApplication::ChangeMeterRate()
 {
-    Nestra::ApplicationState* state = settingsState();
-    if (IOstrelCommandResponse* producer = GetCommandResponse(); producer && state) {
-        producer->SetMeterUpdateInterval(settingNumber(state->meterUpdateInterval()));
-    }
+    PassInterval(&Nestra::ApplicationState::meterUpdateInterval,
+                 &ISubscriptionService::SetMeterUpdateInterval);
 }
 
 void Ostrel3GuiApplication::ChangeFaderRate()
 {
-    Nestra::ApplicationState* state = settingsState();
-    if (IOstrelCommandResponse* producer = GetCommandResponse(); producer && state) {
-        producer->SetFaderUpdateInterval(settingNumber(state->faderUpdateInterval()));
-    }
+    PassInterval(&Nestra::ApplicationState::faderUpdateInterval,
+                 &ISubscriptionService::SetFaderUpdateInterval);
 }
 
 void Ostrel3GuiApplication::ChangeDiscoRate()
 {
-    Nestra::ApplicationState* state = settingsState();
-    if (IOstrelCommandResponse* producer = GetCommandResponse(); producer && state) {
-        producer->SetDiscoUpdateInterval(settingNumber(state->discoUpdateInterval()));
-    }
+    PassInterval(&Nestra::ApplicationState::discoUpdateInterval,
+                 &ISubscriptionService::SetDiscoUpdateInterval);
 }
 
 void Ostrel3GuiApplication::ChangeKeepAliveTimeout()
 {
-    Nestra::ApplicationState* state = settingsState();
-    if (IOstrelCommandResponse* producer = GetCommandResponse(); producer && state) {
-        producer->SetKeepAliveTimeout(settingNumber(state->keepAliveTimeoutInterval()));
-    }
+    PassInterval(&Nestra::ApplicationState::keepAliveTimeoutInterval,
+                 &ISubscriptionService::SetKeepAliveTimeout);
 }
 
 // --- the marshal queue ---------------------------------------------------------------------

@@ -29,14 +29,16 @@
 #include <vector>
 
 namespace Nestra {
+class ApplicationState;
 class NetworkLatencyReporter;
-}
+} // namespace Nestra
 
 namespace Ostrel3 {
 
 class GuiAppProducerConsumer;
 class IOstrelCommandResponse;
 class IOstrelMessageSignals;
+class ISubscriptionService;
 
 // The process's one GUI application object and the bridge between the text protocol library
 // and the rest of the program. On construction it fixes the application's identity on the
@@ -178,6 +180,13 @@ private:
     // Builds the driver and runs it on the current adapter; false, with nothing left, on failure.
     bool RunProtocolStack();
     void PassSettings();
+    // One setting of the application state to the running stack; nothing while it is stopped.
+    template <typename Value>
+    void PassSetting(Value (Nestra::ApplicationState::*read)() const,
+                     void (ISubscriptionService::*write)(Value));
+    // An interval setting, its text read as a whole number (0 when it is none).
+    void PassInterval(QString (Nestra::ApplicationState::*read)() const,
+                      void (ISubscriptionService::*write)(int));
     void ConnectSettings();
     void DisconnectSettings();
     // Releases the consoles and devices of every connected loudspeaker.
