@@ -395,3 +395,24 @@ TEST_F(OnLoopback, TheApplicationStatesSettingsReachTheStack)
     application.state().setSlowMeters(false);
     EXPECT_TRUE(speaker.ReadUntil("Meters"));
 }
+
+// Only connections this side opened to a loudspeaker become devices: not a peer's own visit, and
+// not a connection that failed.
+TEST_F(OnLoopback, OnlyConnectionsItMadeBecomeDevices)
+{
+    Ostrel3Test::LoopbackPeer visit = Ostrel3Test::LoopbackPeer::Connect(application.ControlPort());
+    EXPECT_FALSE(visit.ReadLines(1).empty()); // asked who it is; it does not say
+    const std::uint16_t nobody = Ostrel3Test::LoopbackPeer::UnusedTcpPort();
+    const std::string reply =
+        "@Disco^classname^VelkTarnF1^ip^127.0.0.1^port^" + std::to_string(nobody) + "^guid^" + F1Guid + "\n";
+    ASSERT_TRUE(Ostrel3Test::LoopbackPeer::Datagram("127.0.0.1", 0)
+                    .SendTo(reply, "127.0.0.1", application.DatagramPort()));
+    TestApplication::WaitFor([] { return false; }, milliseconds(300));
+    EXPECT_EQ(application.app().GetConsoleRegistry().GetConsoleDiscos().size(), 1u);
+    EXPECT_EQ(application.speakers().foundSpeakers()->count(), 0);
+
+    // The same loudspeaker, reachable, is then connected normally.
+    FakeLoudspeaker speaker("VelkTarnF1", F1Guid);
+    Connect(speaker);
+    EXPECT_EQ(application.app().GetConsoleRegistry().GetConsoleDiscos().size(), 2u);
+}
