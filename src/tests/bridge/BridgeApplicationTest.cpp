@@ -202,6 +202,14 @@ TEST_F(OnLoopback, ALoudspeakerBecomesADeviceBoundToAModel)
     EXPECT_TRUE(application.WaitFor([&] { return TestApplication::Units(console, XlrIn1) == -20.0; }));
     EXPECT_LT(std::chrono::steady_clock::now() - sent, milliseconds(1000));
     EXPECT_EQ(TestApplication::Units(console, AmpOutClip), 1.0);
+    // A shorter reply fills the first positions only; a longer one the eight.
+    ASSERT_TRUE(speaker.Peer().Send("@Meters^-1^0^-2^0^-3\n"));
+    EXPECT_TRUE(application.WaitFor([&] { return TestApplication::Units(console, XlrIn1) == -1.0; }));
+    EXPECT_EQ(TestApplication::Units(console, "\\\\Node\\Output Meters\\SV\\RCA_In"), -3.0);
+    EXPECT_EQ(TestApplication::Units(console, "\\\\Node\\Output Meters\\SV\\Amp_Out"), -6.0);
+    ASSERT_TRUE(speaker.Peer().Send("@Meters^-4^0^-5^0^-6^0^-7^0^-8^1\n"));
+    EXPECT_TRUE(application.WaitFor([&] { return TestApplication::Units(console, XlrIn1) == -4.0; }));
+    EXPECT_EQ(TestApplication::Units(console, AmpOutClip), 0.0);
 
     // A value the loudspeaker sets is mirrored; its asking for one changes nothing.
     ASSERT_TRUE(speaker.Peer().Send("Get^Node/Output Meters/XLR_In2\nSet^Node/Output Meters/XLR_In2^-7\n"));
@@ -213,7 +221,7 @@ TEST_F(OnLoopback, ALoudspeakerBecomesADeviceBoundToAModel)
     ASSERT_TRUE(application.WaitFor([&] { return application.speakers().foundSpeakers()->count() == 0; }));
     EXPECT_FALSE(Record(speaker));
     EXPECT_EQ(application.app().GetConsoleRegistry().GetConsoleDiscos().size(), 1u);
-    EXPECT_EQ(TestApplication::Units(*record->GetConsole(), AmpOutClip), 1.0);
+    EXPECT_EQ(TestApplication::Units(*record->GetConsole(), XlrIn2), -7.0);
     record.reset();
     EXPECT_TRUE(watched.expired());
 }
