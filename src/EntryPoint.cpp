@@ -4,6 +4,7 @@
 #include "AppSettings.h"
 #include "ApplicationState.h"
 #include "ApplicationUpdater.h"
+#include "Bridge/Ostrel3GuiApplication.h"
 #include "Configuration.h"
 #include "Locations.h"
 #include "LogMessageHandler.h"
@@ -33,7 +34,6 @@
 #include "QmlRegistration.h"
 #include "QuitOnSignal.h"
 #include "ScreenInfo.h"
-#include "ostrel3/bridge/Ostrel3GuiApplication.h"
 
 #include <QDir>
 #include <QFont>

@@ -1,11 +1,11 @@
 #include "DriverFixture.h"
 
-#include "ostrel3/core/AppMessageSink.h"
-#include "ostrel3/core/MessageParameter.h"
-#include "ostrel3/core/Ostrel3DLL.h"
-#include "ostrel3/core/RunFolderNavigator.h"
-#include "ostrel3/core/ShowingCommandInterface.h"
-#include "ostrel3/core/VersionedInterfaceKey.h"
+#include "ostrel3/runtime/Ostrel3DLL.h"
+#include "ostrel3/runtime/RunFolderNavigator.h"
+#include "ostrel3/services/AppMessageSink.h"
+#include "ostrel3/services/ShowingCommandInterface.h"
+#include "ostrel3/services/VersionedInterfaceKey.h"
+#include "ostrel3/wire/MessageParameter.h"
 
 #include <gtest/gtest.h>
 
