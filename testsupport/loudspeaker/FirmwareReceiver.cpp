@@ -1,6 +1,6 @@
 #include "FirmwareReceiver.h"
 
-#include "ostrel3/core/NetworkInfo.h"
+#include "ostrel3/wire/NetworkInfo.h"
 
 #include <algorithm>
 

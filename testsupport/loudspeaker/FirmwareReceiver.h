@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ostrel3/core/IOstrelLibrary.h"
-#include "ostrel3/core/ISignalObserver.h"
-#include "ostrel3/core/SignalAttachments.h"
+#include "ostrel3/transport/IOstrelLibrary.h"
+#include "ostrel3/wire/ISignalObserver.h"
+#include "ostrel3/wire/SignalAttachments.h"
 
 #include <cstdint>
 #include <map>

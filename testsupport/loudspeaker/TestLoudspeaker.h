@@ -3,14 +3,14 @@
 #include "FirmwareReceiver.h"
 #include "LoudspeakerModel.h"
 
-#include "ostrel3/core/CommandLineParser.h"
-#include "ostrel3/core/IOstrelLibrary.h"
-#include "ostrel3/core/IReportInterface.h"
-#include "ostrel3/core/ISignalObserver.h"
-#include "ostrel3/core/MessageSignalMap.h"
-#include "ostrel3/core/SignalAttachments.h"
-#include "ostrel3/core/StringProtocol.h"
 #include "ostrel3/services/IAppDiscoInfoProvider.h"
+#include "ostrel3/services/IReportInterface.h"
+#include "ostrel3/transport/IOstrelLibrary.h"
+#include "ostrel3/transport/StringProtocol.h"
+#include "ostrel3/wire/CommandLineParser.h"
+#include "ostrel3/wire/ISignalObserver.h"
+#include "ostrel3/wire/MessageSignalMap.h"
+#include "ostrel3/wire/SignalAttachments.h"
 
 #include <boost/uuid/uuid.hpp>
 
