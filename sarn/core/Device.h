@@ -61,6 +61,7 @@ public:
 
     std::uint32_t getDeviceId() const { return m_deviceId; }
     const OstString& getName() const { return m_name; }
+    void setName(const OstString& name) { m_name = name; }
     Node& getNode() const { return *m_node; }
     // The device's table of scenes (the scene reader fills it).
     SceneTable& getScenes() const { return *m_scenes; }

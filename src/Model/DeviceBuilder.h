@@ -5,8 +5,10 @@
 #include <list>
 
 namespace Sarn {
+class Device;
 class DeviceAbstractionFactory;
-}
+class OstString;
+} // namespace Sarn
 
 namespace Nestra {
 
@@ -27,6 +29,11 @@ public:
     // Not owned; set once the definitions are loaded.
     void setFactory(Sarn::DeviceAbstractionFactory* factory) { m_factory = factory; }
     Sarn::DeviceAbstractionFactory* factory() const { return m_factory; }
+
+    // Gives the device the factory, realises in its node every configuration of that name (in
+    // list order; none when no name matches) and pushes the node's state variables. Errors of
+    // the configurations propagate.
+    void SetupDevice(Sarn::Device& device, const Sarn::OstString& configurationName);
 
 private:
     std::list<Sarn::Configuration> m_configurations;

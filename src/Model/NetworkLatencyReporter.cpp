@@ -6,4 +6,9 @@ NetworkLatencyReporter::NetworkLatencyReporter(QObject* parent)
     : QObject(parent)
 {}
 
+void NetworkLatencyReporter::stopReporting()
+{
+    emit reportingStopped();
+}
+
 } // namespace Nestra

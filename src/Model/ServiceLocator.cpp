@@ -41,6 +41,24 @@ ServiceLocator::~ServiceLocator()
     }
 }
 
+std::string ServiceLocator::traveskFromOstrel(const std::string& path)
+{
+    std::string console = path;
+    const std::size_t last = console.rfind('/');
+    if (last != std::string::npos) {
+        console.insert(last, "/SV");
+    }
+    for (char& c : console) {
+        if (c == '/') {
+            c = '\\';
+        }
+    }
+    while (console.compare(0, 2, "\\\\") != 0) {
+        console.insert(console.begin(), '\\');
+    }
+    return console;
+}
+
 void ServiceLocator::quitSlot()
 {
     if (m_fileService) {

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <string>
+
 class QQmlEngine;
 
 namespace Ostrel3 {
@@ -28,6 +30,11 @@ public:
     ~ServiceLocator() override;
 
     static ServiceLocator* instance() { return _instance; }
+
+    // The console path of a protocol path: "/SV" goes before the last "/", every "/" becomes a
+    // backslash, and backslashes are prepended until the text begins with two
+    // (Node/Gain/Level gives \\Node\Gain\SV\Level). Pure text; safe on any thread.
+    static std::string traveskFromOstrel(const std::string& path);
 
     void setEngine(QQmlEngine* engine) { m_engine = engine; }
     QQmlEngine* engine() const { return m_engine; }

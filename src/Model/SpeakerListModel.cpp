@@ -2,6 +2,8 @@
 
 #include "Model/SpeakerModel.h"
 
+#include <algorithm>
+
 namespace Nestra {
 
 SpeakerListModel::SpeakerListModel(QObject* parent)
@@ -33,6 +35,36 @@ void SpeakerListModel::add(SpeakerModel* speaker)
     endInsertRows();
     emit NotifyListChanged();
     emit countChanged();
+}
+
+void SpeakerListModel::remove(SpeakerModel* speaker)
+{
+    const int row = m_speakers.indexOf(speaker);
+    if (row < 0) {
+        return;
+    }
+    beginRemoveRows(QModelIndex(), row, row);
+    m_speakers.removeAt(row);
+    endRemoveRows();
+    emit NotifyListChanged();
+    emit countChanged();
+}
+
+SpeakerModel* SpeakerListModel::findKey(const QUuid& key) const
+{
+    for (SpeakerModel* speaker : m_speakers) {
+        if (speaker->key() == key) {
+            return speaker;
+        }
+    }
+    return nullptr;
+}
+
+int SpeakerListModel::numDevicesOfModel(const QString& modelName) const
+{
+    return static_cast<int>(
+        std::count_if(m_speakers.begin(), m_speakers.end(),
+                      [&](const SpeakerModel* speaker) { return speaker->modelName() == modelName; }));
 }
 
 } // namespace Nestra

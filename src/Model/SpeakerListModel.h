@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QUuid>
 
 namespace Nestra {
 
@@ -24,6 +25,14 @@ public:
     Q_INVOKABLE Nestra::SpeakerModel* deviceAt(int row) const;
     // Appends a loudspeaker that is not listed yet.
     Q_INVOKABLE void add(Nestra::SpeakerModel* speaker);
+    // Takes a loudspeaker out of the list; nothing when it is not listed.
+    void remove(Nestra::SpeakerModel* speaker);
+    bool contains(Nestra::SpeakerModel* speaker) const { return m_speakers.contains(speaker); }
+
+    // The listed loudspeaker with that key, or null.
+    SpeakerModel* findKey(const QUuid& key) const;
+    // How many listed loudspeakers have that model name.
+    int numDevicesOfModel(const QString& modelName) const;
 
 signals:
     void NotifyListChanged();

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUuid>
 
 namespace Sarn {
 class Device;
@@ -13,6 +14,12 @@ namespace Nestra {
 class SpeakerModel : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QString name READ name NOTIFY nameChanged)
+    Q_PROPERTY(QString modelName READ modelName NOTIFY modelNameChanged)
+    Q_PROPERTY(QString ipString READ ipString NOTIFY ipChanged)
+    Q_PROPERTY(QString fwVersion READ fwVersion NOTIFY fwVersionChanged)
+    Q_PROPERTY(QString mac READ mac NOTIFY macChanged)
+    Q_PROPERTY(bool wasMatched READ wasMatched NOTIFY wasMatchedChanged)
 
 public:
     explicit SpeakerModel(QObject* parent = nullptr);
@@ -23,11 +30,43 @@ public:
 
     // The loudspeaker's display name.
     QString name() const { return m_name; }
-    void setName(const QString& name) { m_name = name; }
+    void setName(const QString& name);
+
+    // The product's model name ("TarnF1" ...).
+    QString modelName() const { return m_modelName; }
+    void setModel(const QString& modelName);
+    // The key of the loudspeaker's connection (its node's uuid); null for a saved one never found.
+    QUuid key() const { return m_key; }
+    void setKey(const QUuid& key) { m_key = key; }
+    // Whether a saved loudspeaker has been matched to a found one.
+    bool wasMatched() const { return m_wasMatched; }
+    void setWasMatched(bool matched);
+
+    // The address the loudspeaker announced.
+    QString ipString() const { return m_ipString; }
+    void setIpString(const QString& ip);
+    QString fwVersion() const { return m_fwVersion; }
+    void setFWVersion(const QString& version);
+    QString mac() const { return m_mac; }
+    void setMac(const QString& mac);
+
+signals:
+    void nameChanged();
+    void modelNameChanged();
+    void ipChanged();
+    void fwVersionChanged();
+    void macChanged();
+    void wasMatchedChanged();
 
 private:
     Sarn::Device* m_device = nullptr;
     QString m_name;
+    QString m_modelName;
+    QUuid m_key;
+    bool m_wasMatched = false;
+    QString m_ipString;
+    QString m_fwVersion;
+    QString m_mac;
 };
 
 } // namespace Nestra

@@ -1,10 +1,19 @@
 #include "Model/SpeakersModeModel.h"
 
+#include "Bridge/Ostrel3GuiApplication.h"
 #include "Model/GroupDelayModel.h"
 #include "Model/GroupModel.h"
+#include "Model/ServiceLocator.h"
 #include "Model/SpeakerListModel.h"
+#include "Model/SpeakerModel.h"
+#include "ostrel3/runtime/IOstrelCommandResponse.h"
+#include "sarn/core/Device.h"
+
+#include <QByteArray>
 
 namespace Nestra {
+
+SpeakersModeModel* SpeakersModeModel::_instance = nullptr;
 
 SpeakersModeModel::SpeakersModeModel(TraveskInformation* information, QObject* parent)
     : QObject(parent)
@@ -18,9 +27,79 @@ SpeakersModeModel::SpeakersModeModel(TraveskInformation* information, QObject* p
     , m_subsRight(new GroupModel(this))
     , m_subsDelay(new GroupDelayModel(this, this))
     , m_mainsDelay(new GroupDelayModel(this, this))
-{}
+{
+    _instance = this;
+}
 
-SpeakersModeModel::~SpeakersModeModel() = default;
+SpeakersModeModel::~SpeakersModeModel()
+{
+    if (_instance == this) {
+        _instance = nullptr;
+    }
+}
+
+SpeakerModel* SpeakersModeModel::onDeviceCreated(Sarn::Device* device, const char* model,
+                                                 const boost::uuids::uuid* key)
+{
+    auto* speaker = new SpeakerModel(this);
+    speaker->setModel(model ? QString::fromUtf8(model) : QStringLiteral("Unnamed"));
+    if (key) {
+        speaker->setKey(keyOf(*key));
+    }
+    speaker->setDevice(device, false);
+    QString name = device ? QString::fromStdString(device->getName()) : QString();
+    if (name.isEmpty()) {
+        name = numberedName(speaker->modelName(), m_foundSpeakers->numDevicesOfModel(speaker->modelName()));
+    }
+    speaker->setName(name);
+    if (m_editSpeakers && device) {
+        ServiceLocator* locator = ServiceLocator::instance();
+        Ostrel3::Ostrel3GuiApplication* application = locator ? locator->getAppSink() : nullptr;
+        Ostrel3::IOstrelCommandResponse* producer = application ? application->GetCommandResponse() : nullptr;
+        const Ostrel3::ConnectionHandle connection =
+            application ? application->getConnectionHandleByDeviceId(device->getDeviceId()) : nullptr;
+        if (producer && connection) {
+            producer->SendJSONSync(connection, nullptr);
+        }
+    }
+    m_foundSpeakers->add(speaker);
+    emit changedList();
+    return speaker;
+}
+
+void SpeakersModeModel::refoundSpeaker(SpeakerModel* speaker, Sarn::Device* device)
+{
+    if (!speaker) {
+        return;
+    }
+    speaker->setDevice(device, false);
+    m_foundSpeakers->add(speaker);
+    speaker->setWasMatched(true);
+    emit changedList();
+}
+
+void SpeakersModeModel::deviceWentOffline(SpeakerModel* speaker)
+{
+    if (!speaker || !m_foundSpeakers->contains(speaker)) {
+        return;
+    }
+    m_foundSpeakers->remove(speaker);
+    speaker->setDevice(nullptr, false);
+    if (!m_venueSpeakers->contains(speaker)) {
+        speaker->deleteLater();
+    }
+    emit changedList();
+}
+
+QString SpeakersModeModel::numberedName(const QString& name, int n)
+{
+    return n == 0 ? name : name + QLatin1Char('(') + QString::number(n + 1) + QLatin1Char(')');
+}
+
+QUuid SpeakersModeModel::keyOf(const boost::uuids::uuid& uuid)
+{
+    return QUuid::fromRfc4122(QByteArray(reinterpret_cast<const char*>(uuid.data), 16));
+}
 
 EqModel* SpeakersModeModel::eqModel() const
 {

@@ -3,6 +3,14 @@
 #include "QmlEnums.h"
 
 #include <QObject>
+#include <QString>
+#include <QUuid>
+
+#include <boost/uuid/uuid.hpp>
+
+namespace Sarn {
+class Device;
+}
 
 namespace Nestra {
 
@@ -10,6 +18,7 @@ class EqModel;
 class GroupDelayModel;
 class GroupModel;
 class SpeakerListModel;
+class SpeakerModel;
 class TraveskInformation;
 
 // The loudspeaker system: products, the venue's and the found loudspeakers, and the four
@@ -21,6 +30,32 @@ class SpeakersModeModel : public QObject
 public:
     explicit SpeakersModeModel(TraveskInformation* information = nullptr, QObject* parent = nullptr);
     ~SpeakersModeModel() override;
+
+    // The one loudspeaker system model of the process, or null before it exists.
+    static SpeakersModeModel* instance() { return _instance; }
+
+    // The system information the loudspeakers' devices are built from; may be null.
+    TraveskInformation* information() const { return m_information; }
+
+    // Whether the user is building the layout (true from the start) rather than running the show.
+    bool editSpeakers() const { return m_editSpeakers; }
+    void setEditSpeakers(bool editing) { m_editSpeakers = editing; }
+
+    // A loudspeaker not seen before was found: a new loudspeaker model of that model name (null
+    // gives "Unnamed") and key, bound to the device, named after the device (or numbered when
+    // the device has no name) and entered in the found list. While the layout is being built
+    // the loudspeaker is asked for all its values (a "Sync" without text). Returns the new model.
+    SpeakerModel* onDeviceCreated(Sarn::Device* device, const char* model, const boost::uuids::uuid* key);
+    // A matched loudspeaker of the venue came back with a new device: bound to it and found.
+    Q_INVOKABLE void refoundSpeaker(Nestra::SpeakerModel* speaker, Sarn::Device* device);
+    // The connection to a found loudspeaker was lost: it leaves the found list and lets go of
+    // its device, which goes with the connection. A loudspeaker of the venue stays there,
+    // offline; any other one is deleted. Nothing for a loudspeaker that is not found.
+    void deviceWentOffline(Nestra::SpeakerModel* speaker);
+    // name when n is 0, else name, "(", n + 1 and ")": TarnF1(2) for the second TarnF1.
+    static QString numberedName(const QString& name, int n);
+    // The uuid of a connection as a loudspeaker's key.
+    static QUuid keyOf(const boost::uuids::uuid& uuid);
 
     SpeakerListModel* products() const { return m_products; }
     SpeakerListModel* venueSpeakers() const { return m_venueSpeakers; }
@@ -54,7 +89,10 @@ signals:
     void eqModelChanged();
 
 private:
+    static SpeakersModeModel* _instance;
+
     TraveskInformation* m_information;
+    bool m_editSpeakers = true;
     SpeakerListModel* m_products;
     SpeakerListModel* m_venueSpeakers;
     SpeakerListModel* m_foundSpeakers;

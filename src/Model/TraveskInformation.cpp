@@ -1,5 +1,6 @@
 #include "Model/TraveskInformation.h"
 
+#include "Constants.h"
 #include "Model/DeviceBuilder.h"
 #include "sarn/core/DABuiltInInterfaces.h"
 #include "sarn/core/DeviceAbstractionFactory.h"
@@ -100,6 +101,18 @@ void TraveskInformation::initDevices()
             designParser.vParseString(text, m_builder->configurations(), discarded);
         });
         m_builder->setFactory(m_factory.get());
+    }
+}
+
+std::string TraveskInformation::ConvertToTraveskModelName(const std::string& model)
+{
+    return model2configName.value(model, model);
+}
+
+void TraveskInformation::SetupDevice(Sarn::Device& device, const std::string& configurationName) const
+{
+    if (m_builder) {
+        m_builder->SetupDevice(device, Sarn::OstString(configurationName));
     }
 }
 

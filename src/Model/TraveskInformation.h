@@ -5,10 +5,12 @@
 #include <QStringList>
 
 #include <memory>
+#include <string>
 
 namespace Sarn {
+class Device;
 class DeviceAbstractionFactory;
-}
+} // namespace Sarn
 
 namespace Nestra {
 
@@ -37,6 +39,13 @@ public:
     QStringList loadErrors() const { return m_loadErrors; }
 
     Sarn::DeviceAbstractionFactory& factory() { return *m_factory; }
+
+    // The configuration name of a product model ("TarnS2" gives "My Velk TarnS2"); a model
+    // that is not listed, letter case mattering, names itself.
+    static std::string ConvertToTraveskModelName(const std::string& model);
+    // Builds the device's virtual devices, objects and state variables from the loaded
+    // configuration of that name; nothing is built without a device builder.
+    void SetupDevice(Sarn::Device& device, const std::string& configurationName) const;
 
 private:
     template <typename Read>

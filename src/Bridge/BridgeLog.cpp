@@ -1,0 +1,7 @@
+#include "Bridge/BridgeLog.h"
+
+namespace Ostrel3 {
+
+Q_LOGGING_CATEGORY(lcBridge, "ombrel.bridge")
+
+} // namespace Ostrel3

@@ -1,0 +1,103 @@
+#include "Bridge/ConsoleValueWriter.h"
+
+#include "Bridge/BridgeLog.h"
+#include "sarn/console/Console.h"
+#include "sarn/console/ConsolePath.h"
+#include "sarn/console/ConsolePathElement.h"
+
+#include <json/json.h>
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <sstream>
+
+namespace Ostrel3 {
+
+const std::array<std::string, 8>& ConsoleValueWriter::MeterPaths()
+{
+    static const std::array<std::string, 8> paths = {
+        "\\\\Node\\Output Meters\\SV\\XLR_In1", "\\\\Node\\Output Meters\\SV\\XLR_In1_Clip",
+        "\\\\Node\\Output Meters\\SV\\XLR_In2", "\\\\Node\\Output Meters\\SV\\XLR_In2_Clip",
+        "\\\\Node\\Output Meters\\SV\\RCA_In",  "\\\\Node\\Output Meters\\SV\\RCA_In_Clip",
+        "\\\\Node\\Output Meters\\SV\\Amp_Out", "\\\\Node\\Output Meters\\SV\\Amp_Out_Clip"};
+    return paths;
+}
+
+ConsoleValueWriter::PathValues ConsoleValueWriter::GetSyncData(const std::string& json)
+{
+    PathValues pairs;
+    Json::CharReaderBuilder builder;
+    builder["allowComments"] = true;
+    builder["collectComments"] = false;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value root;
+    std::string errors;
+    if (!reader->parse(json.data(), json.data() + json.size(), &root, &errors) || !root.isObject()) {
+        return pairs;
+    }
+    // Members in key order, as the reader keeps them.
+    const auto sortedMembers = [](const Json::Value& value) {
+        std::vector<std::string> names = value.getMemberNames();
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    for (const std::string& vd : sortedMembers(root)) {
+        const Json::Value& objects = root[vd];
+        if (!objects.isObject()) {
+            continue;
+        }
+        for (const std::string& object : sortedMembers(objects)) {
+            const Json::Value& svs = objects[object];
+            if (!svs.isObject()) {
+                continue;
+            }
+            for (const std::string& sv : sortedMembers(svs)) {
+                const Json::Value& value = svs[sv];
+                if (value.isString()) {
+                    pairs.emplace_back("\\\\" + vd + "\\" + object + "\\SV\\" + sv, value.asString());
+                }
+            }
+        }
+    }
+    return pairs;
+}
+
+ConsoleValueWriter::ConsoleValueWriter(Sarn::Console& console)
+    : m_console(console)
+{}
+
+bool ConsoleValueWriter::Write(const std::string& path, const std::string& value) const
+{
+    try {
+        Sarn::ConsolePath target;
+        m_console.parsePath(path, target);
+        Sarn::ConsolePathElement* element = target.top();
+        return element && element->setValue(value);
+    } catch (const std::exception& error) {
+        qCDebug(lcBridge).noquote() << "Value not written to" << QString::fromStdString(path) << ":"
+                                    << QString::fromUtf8(error.what());
+        return false;
+    }
+}
+
+int ConsoleValueWriter::WriteMeters(const std::vector<std::string>& values) const
+{
+    const std::size_t count = std::min(values.size(), MeterPaths().size());
+    int written = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        written += Write(MeterPaths()[i], values[i]) ? 1 : 0;
+    }
+    return written;
+}
+
+int ConsoleValueWriter::WriteSync(const std::string& json) const
+{
+    int written = 0;
+    for (const auto& [path, value] : GetSyncData(json)) {
+        written += Write(path, value) ? 1 : 0;
+    }
+    return written;
+}
+
+} // namespace Ostrel3

@@ -1,0 +1,65 @@
+#include "Bridge/MarshalQueue.h"
+
+namespace Ostrel3 {
+
+void MarshalQueue::SetOpen(bool open)
+{
+    std::deque<MarshalItem> droppedNodeState;
+    std::deque<MarshalItem> droppedMeters;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_open = open;
+    if (!open) {
+        droppedNodeState.swap(m_nodeState);
+        droppedMeters.swap(m_meters);
+    }
+}
+
+bool MarshalQueue::IsOpen() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_open;
+}
+
+bool MarshalQueue::Push(MarshalItem item)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_open) {
+        return false;
+    }
+    m_nodeState.push_back(std::move(item));
+    return true;
+}
+
+bool MarshalQueue::PushMeters(GetMetersItem item)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_open) {
+        return false;
+    }
+    m_meters.emplace_back(std::move(item));
+    return true;
+}
+
+std::size_t MarshalQueue::MoveMeters()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const std::size_t count = m_meters.size();
+    for (MarshalItem& item : m_meters) {
+        m_nodeState.push_back(std::move(item));
+    }
+    m_meters.clear();
+    return count;
+}
+
+std::optional<MarshalItem> MarshalQueue::Take()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_nodeState.empty()) {
+        return std::nullopt;
+    }
+    MarshalItem item = std::move(m_nodeState.front());
+    m_nodeState.pop_front();
+    return item;
+}
+
+} // namespace Ostrel3
