@@ -113,15 +113,21 @@ bool LoudspeakerModel::Value(const std::string& path, std::string& value, std::s
 
 bool LoudspeakerModel::ValueLocked(const std::string& path, std::string& value, std::string* error) const
 {
+    return ReadValue(*m_console, path, value, error);
+}
+
+bool LoudspeakerModel::ReadValue(Sarn::Console& console, const std::string& path, std::string& value,
+                                 std::string* error)
+{
     try {
         Sarn::ConsolePath consolePath;
-        m_console->parsePath(Sarn::OstString(ConsolePathOf(path)), consolePath);
+        console.parsePath(Sarn::OstString(ConsolePathOf(path)), consolePath);
         Sarn::OstString text;
         consolePath.top()->getValue(Sarn::OstString(), false, text, PlainNumber);
         if (text.empty()) {
             throw Sarn::ConsoleException("Not a state variable");
         }
-        value = unquoted(text, m_console->getQuote());
+        value = unquoted(text, console.getQuote());
         return true;
     } catch (const std::exception& failure) {
         if (error) {

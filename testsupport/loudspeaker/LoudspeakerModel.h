@@ -52,6 +52,10 @@ public:
     // The console path of a protocol path: "\\", the names joined by "\", "SV" before the last.
     // A path already in console form is returned unchanged.
     static std::string ConsolePathOf(const std::string& path);
+    // A state variable's value as plain number text, read through any framework console (the
+    // application's consoles of its loudspeakers too); the caller keeps to the console's thread.
+    static bool ReadValue(Sarn::Console& console, const std::string& path, std::string& value,
+                          std::string* error = nullptr);
 
 private:
     bool ValueLocked(const std::string& path, std::string& value, std::string* error) const;

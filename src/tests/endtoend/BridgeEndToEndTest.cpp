@@ -1,0 +1,248 @@
+// The application object against test loudspeakers on loopback addresses, end to end: discovery,
+// one connection per loudspeaker, the framework device and console built for each, values both
+// ways, meters, and a loudspeaker that goes silent and comes back.
+//
+// The application runs on 127.0.0.1 with the ports the system chooses; the loudspeakers take the
+// application's UDP port on addresses of their own, and the discovery targets name them.
+
+#include "Bridge/Ostrel3GuiApplication.h"
+#include "Model/DeviceBuilder.h"
+#include "Model/ServiceLocator.h"
+#include "Model/SpeakerListModel.h"
+#include "Model/SpeakerModel.h"
+#include "Model/SpeakersModeModel.h"
+#include "Model/TraveskInformation.h"
+#include "QtTestHelpers.h"
+#include "TestLoudspeaker.h"
+#include "common/NetworkTargets.h"
+#include "ostrel3/runtime/IOstrelCommandResponse.h"
+#include "ostrel3/services/Ostrel3ConsoleExtension.h"
+#include "ostrel3/transport/OstrelLibraryImpl.h"
+#include "sarn/core/Device.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+using OmbrelTest::LoudspeakerModel;
+using OmbrelTest::TestLoudspeaker;
+using OmbrelTest::waitFor;
+
+namespace {
+
+const std::string Gain = "Node/Output Gain/Channel_1_Gain";
+const std::string MeterLine = "@Meters^-20^0^-18^0^-60^0^-6^1";
+
+Ostrel3::Ostrel3GuiApplication& application()
+{
+    return *static_cast<Ostrel3::Ostrel3GuiApplication*>(QCoreApplication::instance());
+}
+
+class BridgeEndToEnd : public ::testing::Test
+{
+protected:
+    // The two loopback addresses the test's loudspeakers use: the discovery targets name them.
+    // Every test has its own, so tests running at once never meet.
+    void Start(const std::string& first, const std::string& second)
+    {
+        m_addresses = {first, second};
+        using namespace Ombrel;
+        NetworkTargets::setOverride(NetworkTarget::BroadcastAddress, first);
+        NetworkTargets::setOverride(NetworkTarget::AllHostsAddress, second);
+        NetworkTargets::setOverride(NetworkTarget::AccessPointAddress, first);
+
+        m_information.setDefinitionRoot(QString::fromStdString(TestLoudspeaker::ShippedDefinitions()));
+        m_information.initDevices();
+
+        Ostrel3::Ostrel3GuiApplication::NetworkingOptions options;
+        options.adapter = "127.0.0.1";
+        options.port = 0;
+        // A 5 ms tick and a 20 ms second: a silent loudspeaker is asked again after 200 ms and
+        // dropped after 500 ms, discovery bursts follow 40 ms apart, later 380 ms apart.
+        options.timings.tick = std::chrono::milliseconds(5);
+        options.timings.second = std::chrono::milliseconds(20);
+        options.libraryFactory = [] {
+            auto* library = new Ostrel3::OstrelLibraryImpl();
+            library->SetConsolePort(0);
+            return library;
+        };
+        application().SetNetworkingOptions(options);
+        application().StartNetworking(0);
+        ASSERT_TRUE(waitFor([] { return application().IsRunning(); }));
+        m_port = application().GetProtocolDriver()->GetLibrary()->GetListeningPort(Ostrel3::TRANSPORT_UDP);
+        ASSERT_NE(m_port, 0);
+    }
+
+    void TearDown() override
+    {
+        m_loudspeakers.clear();
+        application().StopNetworking();
+        waitFor([] { return application().IsStopped() && !application().IsRunning(); });
+        Ombrel::NetworkTargets::clearOverrides();
+    }
+
+    // A loudspeaker of the design on the test's first or second address, answering at the
+    // application's port.
+    TestLoudspeaker& AddLoudspeaker(std::size_t index, const std::string& design,
+                                    const std::string& className = "")
+    {
+        TestLoudspeaker::Options options;
+        options.address = m_addresses.at(index);
+        options.port = m_port;
+        options.design = design;
+        options.className = className;
+        m_loudspeakers.push_back(std::make_unique<TestLoudspeaker>(options));
+        EXPECT_TRUE(m_loudspeakers.back()->Start());
+        return *m_loudspeakers.back();
+    }
+
+    Nestra::SpeakerModel* Found(const TestLoudspeaker& loudspeaker) const
+    {
+        return m_speakers.foundSpeakers()->findKey(Nestra::SpeakersModeModel::keyOf(loudspeaker.Guid()));
+    }
+
+    // The application's console of the loudspeaker, or null.
+    static Sarn::Console* ConsoleOf(const TestLoudspeaker& loudspeaker)
+    {
+        const auto record = application().GetConsoleRegistry().GetConsoleByUUID(loudspeaker.Guid());
+        return record ? record->GetConsole() : nullptr;
+    }
+
+    // A value of the application's device of the loudspeaker, or "" when there is none.
+    static std::string AppValue(const TestLoudspeaker& loudspeaker, const std::string& path)
+    {
+        std::string value;
+        Sarn::Console* console = ConsoleOf(loudspeaker);
+        return console && LoudspeakerModel::ReadValue(*console, path, value) ? value : std::string();
+    }
+
+    static std::string ModelValue(TestLoudspeaker& loudspeaker, const std::string& path)
+    {
+        std::string value;
+        loudspeaker.Model().Value(path, value);
+        return value;
+    }
+
+    // Lets the application run for a while (a few discovery bursts and keep-alive checks).
+    static void Run(int milliseconds)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        waitFor([&clock, milliseconds] { return clock.elapsed() >= milliseconds; }, milliseconds + 1000);
+    }
+
+    Nestra::DeviceBuilder m_builder;
+    Nestra::TraveskInformation m_information{&m_builder};
+    Nestra::SpeakersModeModel m_speakers{&m_information};
+    Nestra::ServiceLocator m_locator{nullptr, &application(), &m_speakers, nullptr, nullptr};
+    std::vector<std::string> m_addresses;
+    std::uint16_t m_port = 0;
+    std::vector<std::unique_ptr<TestLoudspeaker>> m_loudspeakers;
+};
+
+TEST_F(BridgeEndToEnd, FindsTwoLoudspeakersConnectsOnceToEachAndCarriesAGainChange)
+{
+    Start("127.0.21.2", "127.0.21.3");
+    TestLoudspeaker& full = AddLoudspeaker(0, "TarnF1");
+    TestLoudspeaker& sub = AddLoudspeaker(1, "TarnS1");
+
+    ASSERT_TRUE(waitFor([&] { return Found(full) && Found(sub); }));
+    EXPECT_EQ(Found(full)->modelName(), "TarnF1");
+    EXPECT_EQ(Found(sub)->modelName(), "TarnS1");
+    EXPECT_EQ(Found(sub)->ipString(), "127.0.21.3");
+
+    // Each device is built from its design, and each loudspeaker is asked for all its values once.
+    for (TestLoudspeaker* loudspeaker : {&full, &sub}) {
+        ASSERT_TRUE(waitFor([&] { return AppValue(*loudspeaker, "Node/Output Meters/Amp_Out_Clip") == "0"; }))
+            << loudspeaker->ClassName();
+        const std::vector<std::string> received = loudspeaker->ReceivedCommands();
+        EXPECT_EQ(std::count(received.begin(), received.end(), "Sync"), 1) << loudspeaker->ClassName();
+    }
+    EXPECT_EQ(AppValue(full, "Node/Crossover/Bypass").empty(), false);
+    EXPECT_EQ(AppValue(sub, "Node/Crossover/Bypass"), ""); // a subwoofer has no crossover
+
+    // Discovery goes on; the loudspeakers keep their one connection.
+    Run(500);
+    EXPECT_EQ(full.AcceptedConnections(), 1);
+    EXPECT_EQ(sub.AcceptedConnections(), 1);
+    EXPECT_EQ(m_speakers.foundSpeakers()->count(), 2);
+
+    // A gain change sent through the application reaches the loudspeaker's model, and the
+    // loudspeaker's answer the application's device.
+    const Ostrel3::ConnectionHandle connection =
+        application().getConnectionHandleByDeviceId(Found(sub)->device()->getDeviceId());
+    ASSERT_NE(connection, nullptr);
+    application().GetCommandResponse()->SendSetValue(connection, Gain.c_str(), "-6", nullptr);
+    EXPECT_TRUE(waitFor([&] { return ModelValue(sub, Gain) == "-6"; })) << ModelValue(sub, Gain);
+    EXPECT_TRUE(waitFor([&] { return AppValue(sub, Gain) == "-6"; })) << AppValue(sub, Gain);
+    EXPECT_EQ(ModelValue(full, Gain), "0");
+}
+
+TEST_F(BridgeEndToEnd, WrongCaseClassNameGetsNoConnection)
+{
+    Start("127.0.21.4", "127.0.21.5");
+    TestLoudspeaker& right = AddLoudspeaker(0, "TarnF1");
+    TestLoudspeaker& wrong = AddLoudspeaker(1, "TarnF1", "velktarnF1");
+
+    ASSERT_TRUE(waitFor([&] { return Found(right) != nullptr; }));
+    // Both were asked and answered; bursts go on to both while the time passes.
+    Run(500);
+    const std::vector<std::string> asked = wrong.ReceivedCommands();
+    EXPECT_TRUE(std::any_of(asked.begin(), asked.end(),
+                            [](const std::string& line) { return line.rfind("Disco^", 0) == 0; }));
+    EXPECT_EQ(wrong.AcceptedConnections(), 0);
+    EXPECT_EQ(Found(wrong), nullptr);
+    EXPECT_EQ(right.AcceptedConnections(), 1);
+}
+
+TEST_F(BridgeEndToEnd, SilentLoudspeakerIsDroppedAndFoundAgain)
+{
+    Start("127.0.21.6", "127.0.21.7");
+    TestLoudspeaker& loudspeaker = AddLoudspeaker(0, "TarnS1");
+    ASSERT_TRUE(waitFor([&] { return Found(loudspeaker) != nullptr; }));
+
+    loudspeaker.SetSilent(true);
+    ASSERT_TRUE(waitFor([&] { return Found(loudspeaker) == nullptr; }));
+    // Its device and console went with the connection.
+    EXPECT_TRUE(waitFor([&] { return ConsoleOf(loudspeaker) == nullptr; }));
+    EXPECT_TRUE(waitFor([&] { return loudspeaker.OpenConnections() == 0; }));
+
+    loudspeaker.SetSilent(false);
+    ASSERT_TRUE(waitFor([&] { return Found(loudspeaker) != nullptr; }));
+    EXPECT_EQ(loudspeaker.AcceptedConnections(), 2);
+    EXPECT_TRUE(waitFor([&] { return AppValue(loudspeaker, Gain) == "0"; }));
+}
+
+TEST_F(BridgeEndToEnd, MeterReplyReachesTheDeviceWithinAMeterTick)
+{
+    Start("127.0.21.8", "127.0.21.9");
+    TestLoudspeaker& loudspeaker = AddLoudspeaker(0, "TarnF1");
+    ASSERT_TRUE(waitFor([&] { return AppValue(loudspeaker, "Node/Output Meters/XLR_In1") == "-inf"; }));
+
+    const std::string in1 = "Node/Output Meters/XLR_In1";
+    const std::string clip = "Node/Output Meters/Amp_Out_Clip";
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_EQ(loudspeaker.SendToAll(MeterLine), 1);
+    ASSERT_TRUE(waitFor([&] { return AppValue(loudspeaker, clip) == "1"; }));
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_EQ(AppValue(loudspeaker, in1), "-20");
+    EXPECT_EQ(AppValue(loudspeaker, "Node/Output Meters/XLR_In2"), "-18");
+    EXPECT_EQ(AppValue(loudspeaker, "Node/Output Meters/Amp_Out"), "-6");
+    // One 150 ms meter tick, with room for a loaded machine.
+    EXPECT_LT(elapsed, 400) << "ms until the meters were applied";
+
+    // Meters the application polls come the same way.
+    loudspeaker.SetMeterReply("@Meters^-30^0^-18^0^-60^0^-6^0");
+    application().AddMeter(loudspeaker.Guid(), "");
+    EXPECT_TRUE(waitFor([&] { return AppValue(loudspeaker, in1) == "-30"; })) << AppValue(loudspeaker, in1);
+    EXPECT_EQ(AppValue(loudspeaker, clip), "0");
+}
+
+} // namespace
