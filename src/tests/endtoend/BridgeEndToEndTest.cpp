@@ -16,6 +16,7 @@
 #include "TestLoudspeaker.h"
 #include "common/NetworkTargets.h"
 #include "ostrel3/runtime/IOstrelCommandResponse.h"
+#include "ostrel3/services/FirmwareUpdateCollection.h"
 #include "ostrel3/services/Ostrel3ConsoleExtension.h"
 #include "ostrel3/transport/OstrelLibraryImpl.h"
 #include "sarn/core/Device.h"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -95,10 +97,15 @@ protected:
         TestLoudspeaker::Options options;
         options.address = m_addresses.at(index);
         options.port = m_port;
+        options.firmwarePort = m_firmwarePort;
         options.design = design;
         options.className = className;
         m_loudspeakers.push_back(std::make_unique<TestLoudspeaker>(options));
         EXPECT_TRUE(m_loudspeakers.back()->Start());
+        // The upload port is one network target: every loudspeaker of the test takes the first's.
+        m_firmwarePort = m_loudspeakers.back()->FirmwarePort();
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::FirmwarePort,
+                                            std::to_string(m_firmwarePort));
         return *m_loudspeakers.back();
     }
 
@@ -143,6 +150,7 @@ protected:
     Nestra::ServiceLocator m_locator{nullptr, &application(), &m_speakers, nullptr, nullptr};
     std::vector<std::string> m_addresses;
     std::uint16_t m_port = 0;
+    std::uint16_t m_firmwarePort = 0;
     std::vector<std::unique_ptr<TestLoudspeaker>> m_loudspeakers;
 };
 
@@ -243,6 +251,49 @@ TEST_F(BridgeEndToEnd, MeterReplyReachesTheDeviceWithinAMeterTick)
     application().AddMeter(loudspeaker.Guid(), "");
     EXPECT_TRUE(waitFor([&] { return AppValue(loudspeaker, in1) == "-30"; })) << AppValue(loudspeaker, in1);
     EXPECT_EQ(AppValue(loudspeaker, clip), "0");
+}
+
+TEST_F(BridgeEndToEnd, FirmwareModeAndImagesReachTheLoudspeakers)
+{
+    Start("127.0.21.10", "127.0.21.11");
+    TestLoudspeaker& full = AddLoudspeaker(0, "TarnF1");
+    TestLoudspeaker& sub = AddLoudspeaker(1, "TarnS1");
+    ASSERT_TRUE(waitFor([&] { return Found(full) && Found(sub); }));
+
+    // The firmware service learns of the mode from the loudspeaker's answer.
+    QSignalSpy mode(&application(), &Ostrel3::Ostrel3GuiApplication::gotFirmwareUpdateInfo);
+    const std::uint32_t subID = Found(sub)->device()->getDeviceId();
+    application().GetCommandResponse()->SendFirmwareUpdateMode(
+        application().getConnectionHandleByDeviceId(subID));
+    ASSERT_TRUE(waitFor([&] { return mode.count() == 1; }));
+    EXPECT_TRUE(mode.at(0).at(1).toBool());
+    EXPECT_TRUE(sub.InFirmwareUpdateMode());
+
+    // Each image goes to the address of its loudspeaker's discovery answer, in acknowledged chunks.
+    // The reports come from the uploads' thread and are taken on this one, as the application's.
+    std::vector<std::pair<std::uint32_t, bool>> completed;
+    QObject receiver;
+    QObject::connect(
+        &application(), &Ostrel3::Ostrel3GuiApplication::FWUPDTCompleted, &receiver,
+        [&completed](unsigned int deviceID, bool ok) { completed.emplace_back(deviceID, ok); },
+        Qt::QueuedConnection);
+    Ostrel3::FirmwareUpdateCollection collection(&application().GetConsoleRegistry(), &application(), 50);
+    ASSERT_TRUE(collection.AddFirmwareUpdate(Found(full)->device()->getDeviceId(),
+                                             std::make_unique<std::istringstream>(std::string(600, 'f'))));
+    ASSERT_TRUE(
+        collection.AddFirmwareUpdate(subID, std::make_unique<std::istringstream>(std::string(256, 's'))));
+    collection.Start();
+    ASSERT_TRUE(waitFor([&] {
+        return std::any_of(completed.begin(), completed.end(),
+                           [](const auto& report) { return report.first == 0; });
+    }));
+    for (const auto& [deviceID, ok] : completed) {
+        EXPECT_TRUE(ok) << "device " << deviceID;
+    }
+    EXPECT_EQ(full.Firmware().BytesReceived(), 600u);
+    EXPECT_EQ(sub.Firmware().BytesReceived(), 256u);
+    EXPECT_EQ(full.Firmware().CompletedUploads() + sub.Firmware().CompletedUploads(), 2);
+    collection.Stop();
 }
 
 } // namespace
