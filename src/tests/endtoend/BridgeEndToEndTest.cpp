@@ -129,6 +129,23 @@ protected:
         return console && LoudspeakerModel::ReadValue(*console, path, value) ? value : std::string();
     }
 
+    // A value change sent through the application's command interface on the loudspeaker's
+    // connection.
+    void SendSet(const TestLoudspeaker& loudspeaker, const std::string& path, const char* value) const
+    {
+        const Ostrel3::ConnectionHandle connection =
+            application().getConnectionHandleByDeviceId(Found(loudspeaker)->device()->getDeviceId());
+        ASSERT_NE(connection, nullptr);
+        application().GetCommandResponse()->SendSetValue(connection, path.c_str(), value, nullptr);
+    }
+
+    // How many bare "Sync" requests the loudspeaker received.
+    static long Syncs(const TestLoudspeaker& loudspeaker)
+    {
+        const std::vector<std::string> received = loudspeaker.ReceivedCommands();
+        return std::count(received.begin(), received.end(), "Sync");
+    }
+
     static std::string ModelValue(TestLoudspeaker& loudspeaker, const std::string& path)
     {
         std::string value;
@@ -169,24 +186,22 @@ TEST_F(BridgeEndToEnd, FindsTwoLoudspeakersConnectsOnceToEachAndCarriesAGainChan
     for (TestLoudspeaker* loudspeaker : {&full, &sub}) {
         ASSERT_TRUE(waitFor([&] { return AppValue(*loudspeaker, "Node/Output Meters/Amp_Out_Clip") == "0"; }))
             << loudspeaker->ClassName();
-        const std::vector<std::string> received = loudspeaker->ReceivedCommands();
-        EXPECT_EQ(std::count(received.begin(), received.end(), "Sync"), 1) << loudspeaker->ClassName();
+        EXPECT_TRUE(waitFor([&] { return Syncs(*loudspeaker) > 0; })) << loudspeaker->ClassName();
     }
     EXPECT_EQ(AppValue(full, "Node/Crossover/Bypass").empty(), false);
     EXPECT_EQ(AppValue(sub, "Node/Crossover/Bypass"), ""); // a subwoofer has no crossover
 
     // Discovery goes on; the loudspeakers keep their one connection.
     Run(500);
-    EXPECT_EQ(full.AcceptedConnections(), 1);
-    EXPECT_EQ(sub.AcceptedConnections(), 1);
+    for (TestLoudspeaker* loudspeaker : {&full, &sub}) {
+        EXPECT_EQ(loudspeaker->AcceptedConnections(), 1) << loudspeaker->ClassName();
+        EXPECT_EQ(Syncs(*loudspeaker), 1) << loudspeaker->ClassName();
+    }
     EXPECT_EQ(m_speakers.foundSpeakers()->count(), 2);
 
     // A gain change sent through the application reaches the loudspeaker's model, and the
     // loudspeaker's answer the application's device.
-    const Ostrel3::ConnectionHandle connection =
-        application().getConnectionHandleByDeviceId(Found(sub)->device()->getDeviceId());
-    ASSERT_NE(connection, nullptr);
-    application().GetCommandResponse()->SendSetValue(connection, Gain.c_str(), "-6", nullptr);
+    SendSet(sub, Gain, "-6");
     EXPECT_TRUE(waitFor([&] { return ModelValue(sub, Gain) == "-6"; })) << ModelValue(sub, Gain);
     EXPECT_TRUE(waitFor([&] { return AppValue(sub, Gain) == "-6"; })) << AppValue(sub, Gain);
     EXPECT_EQ(ModelValue(full, Gain), "0");
@@ -231,7 +246,12 @@ TEST_F(BridgeEndToEnd, MeterReplyReachesTheDeviceWithinAMeterTick)
 {
     Start("127.0.21.8", "127.0.21.9");
     TestLoudspeaker& loudspeaker = AddLoudspeaker(0, "TarnF1");
-    ASSERT_TRUE(waitFor([&] { return AppValue(loudspeaker, "Node/Output Meters/XLR_In1") == "-inf"; }));
+    ASSERT_TRUE(waitFor([&] { return Found(loudspeaker) != nullptr; }));
+    // The answer to this change follows the answer to the request for all values: once it is
+    // applied, no earlier answer can overwrite the meters any more.
+    SendSet(loudspeaker, Gain, "-3");
+    ASSERT_TRUE(waitFor([&] { return AppValue(loudspeaker, Gain) == "-3"; }));
+    ASSERT_EQ(AppValue(loudspeaker, "Node/Output Meters/XLR_In1"), "-inf");
 
     const std::string in1 = "Node/Output Meters/XLR_In1";
     const std::string clip = "Node/Output Meters/Amp_Out_Clip";
