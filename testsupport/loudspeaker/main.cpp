@@ -14,7 +14,7 @@
 
 #include "TestLoudspeaker.h"
 
-#include "sarn/core/Sarn.h"
+#include "sarn/core/FrameworkRun.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -47,18 +47,6 @@ bool readPort(const char* text, std::uint16_t& port)
     port = static_cast<std::uint16_t>(value);
     return true;
 }
-
-// Brings the framework up for the run; what it says while it starts goes to standard error.
-struct Framework
-{
-    Framework()
-    {
-        std::streambuf* output = std::cout.rdbuf(std::cerr.rdbuf());
-        Sarn::startup();
-        std::cout.rdbuf(output);
-    }
-    ~Framework() { Sarn::shutdown(); }
-};
 
 void command(OmbrelTest::TestLoudspeaker& loudspeaker, const std::string& line)
 {
@@ -134,7 +122,7 @@ int main(int argc, char** argv)
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     try {
-        Framework framework;
+        Sarn::FrameworkRun framework;
         OmbrelTest::TestLoudspeaker loudspeaker(options);
         if (!loudspeaker.Start()) {
             std::cerr << "ombrel-test-loudspeaker: cannot listen on " << options.address << " port "
