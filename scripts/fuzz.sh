@@ -29,6 +29,7 @@ targets=(
   "mixer_file_fuzzer src/fuzz/corpus/mixer-file"
   "mixer_line_fuzzer src/fuzz/corpus/mixer-line"
   "systems_index_fuzzer src/fuzz/corpus/systems-index"
+  "sync_document_fuzzer src/fuzz/corpus/sync-document"
   "ostrellibrary_message_fuzzer protocol/ostrellibrary/fuzz/corpus"
 )
 selected=()

@@ -37,8 +37,14 @@ ConsoleValueWriter::PathValues ConsoleValueWriter::GetSyncData(const std::string
         return pairs;
     }
     // Members in key order, as the reader keeps them.
+    // A name with a backslash would reach past its own level of the path: such members are
+    // passed over.
     const auto sortedMembers = [](const Json::Value& value) {
         std::vector<std::string> names = value.getMemberNames();
+        names.erase(
+            std::remove_if(names.begin(), names.end(),
+                           [](const std::string& name) { return name.find('\\') != std::string::npos; }),
+            names.end());
         std::sort(names.begin(), names.end());
         return names;
     };

@@ -24,7 +24,8 @@ public:
 
     // The (console path, value) pairs of a sync document: for every object member K1 of the
     // root, object member K2 of that and string member K3 of that, "\\K1\K2\SV\K3" and the
-    // string, in the members' key order. A text that does not parse as a JSON object gives none.
+    // string, in the members' key order; members whose name holds a backslash are passed over. A
+    // text that does not parse as a JSON object gives none.
     static PathValues GetSyncData(const std::string& json);
 
     explicit ConsoleValueWriter(Sarn::Console& console);

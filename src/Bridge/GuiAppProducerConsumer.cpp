@@ -33,6 +33,14 @@ Item ReplyItem(const Message& message, ConnectionHandle source)
     return item;
 }
 
+template <typename Item>
+std::optional<MarshalItem> PathItem(const Message& message, ConnectionHandle source, bool)
+{
+    auto item = ReplyItem<Item>(message, source);
+    item.path = Parameter(message, "Path");
+    return item;
+}
+
 std::optional<MarshalItem> ValueItem(const Message& message, ConnectionHandle source, bool reliable)
 {
     const std::string path = Parameter(message, "Path");
@@ -89,18 +97,8 @@ const std::unordered_map<std::string, ItemBuilder>& Builders()
              }
              return item;
          }},
-        {"subscribe",
-         [](const Message& message, ConnectionHandle source, bool) -> std::optional<MarshalItem> {
-             auto item = ReplyItem<SubscribeItem>(message, source);
-             item.path = Parameter(message, "Path");
-             return item;
-         }},
-        {"unsubscribe",
-         [](const Message& message, ConnectionHandle source, bool) -> std::optional<MarshalItem> {
-             auto item = ReplyItem<UnsubscribeItem>(message, source);
-             item.path = Parameter(message, "Path");
-             return item;
-         }},
+        {"subscribe", PathItem<SubscribeItem>},
+        {"unsubscribe", PathItem<UnsubscribeItem>},
         {"meters",
          [](const Message& message, ConnectionHandle source, bool) -> std::optional<MarshalItem> {
              auto item = ReplyItem<GetMetersItem>(message, source);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ostrel3/wire/ConnectionHandle.h"
 #include "ostrel3/services/Disco.h"
+#include "ostrel3/wire/ConnectionHandle.h"
 
 #include <boost/uuid/uuid.hpp>
 

@@ -22,21 +22,21 @@ bool MarshalQueue::IsOpen() const
 
 bool MarshalQueue::Push(MarshalItem item)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_open) {
-        return false;
-    }
-    m_nodeState.push_back(std::move(item));
-    return true;
+    return Append(m_nodeState, std::move(item));
 }
 
 bool MarshalQueue::PushMeters(GetMetersItem item)
+{
+    return Append(m_meters, std::move(item));
+}
+
+bool MarshalQueue::Append(std::deque<MarshalItem>& queue, MarshalItem item)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_open) {
         return false;
     }
-    m_meters.emplace_back(std::move(item));
+    queue.push_back(std::move(item));
     return true;
 }
 

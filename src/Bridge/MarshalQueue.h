@@ -31,6 +31,8 @@ public:
     std::optional<MarshalItem> Take();
 
 private:
+    bool Append(std::deque<MarshalItem>& queue, MarshalItem item);
+
     mutable std::mutex m_mutex;
     bool m_open = false;
     std::deque<MarshalItem> m_nodeState;

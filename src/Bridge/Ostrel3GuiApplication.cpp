@@ -13,8 +13,9 @@
 #include "Model/TraveskInformation.h"
 #include "common/NetworkTargets.h"
 #include "ostrel3/runtime/IOstrelCommandResponse.h"
-#include "ostrel3/wire/IPv4Address.h"
+#include "ostrel3/services/ISubscriptionService.h"
 #include "ostrel3/transport/ProtocolPorts.h"
+#include "ostrel3/wire/IPv4Address.h"
 #include "ostrellibrary/adapters/DiscoLayer.h"
 #include "sarn/core/Device.h"
 #include "sarn/core/InternalAddress.h"
@@ -26,7 +27,11 @@
 #include "sarn/runtime/Node.h"
 #include "sarn/runtime/VD.h"
 
+#include <QThread>
+
 #include <boost/algorithm/string/replace.hpp>
+
+#include <pthread.h>
 
 #include <exception>
 #include <iostream>
@@ -67,7 +72,9 @@ Ostrel3GuiApplication::Ostrel3GuiApplication(int& argc, char** argv, ShutdownCal
             Qt::QueuedConnection);
 
     m_startTimer.setSingleShot(true);
-    m_stopTimer.setSingleShot(true);
+    // While the protocol stack goes down beside the GUI thread, the stop timer looks every
+    // 10 ms whether it is down.
+    m_stopTimer.setInterval(10);
     connect(&m_startTimer, &QTimer::timeout, this, &Ostrel3GuiApplication::StartNetworkingHandler);
     connect(&m_stopTimer, &QTimer::timeout, this, &Ostrel3GuiApplication::StopNetworkingHandler);
     m_meterTimer.setInterval(static_cast<int>(m_options.meterInterval.count()));
@@ -275,11 +282,13 @@ void Ostrel3GuiApplication::StopNetworking()
         // Taking the stack down says goodbye, waits for the peers and joins its threads; that
         // may take seconds, so it happens beside the GUI thread, which learns of the end through
         // the stop timer.
+        m_retired.store(false);
         m_retiring = std::thread([this, driver = m_driver.release()] {
+            pthread_setname_np(pthread_self(), "ostrel3-stop");
             delete driver;
-            QMetaObject::invokeMethod(
-                this, [this] { m_stopTimer.start(0); }, Qt::QueuedConnection);
+            m_retired.store(true, std::memory_order_release);
         });
+        m_stopTimer.start();
     }
     m_queue.SetOpen(false);
     // The items of the period are gone with the queue; so go the loudspeakers' consoles and
@@ -290,8 +299,12 @@ void Ostrel3GuiApplication::StopNetworking()
 void Ostrel3GuiApplication::StopNetworkingHandler()
 {
     if (m_retiring.joinable()) {
+        if (!m_retired.load(std::memory_order_acquire)) {
+            return; // still going down; the timer looks again
+        }
         m_retiring.join();
     }
+    m_stopTimer.stop();
     if (m_latencyReporter) {
         m_latencyReporter->stopReporting();
         m_latencyReporter->SetReporter(nullptr);
@@ -395,44 +408,52 @@ void Ostrel3GuiApplication::DisconnectSettings()
     m_settingsConnections.clear();
 }
 
-void Ostrel3GuiApplication::ChangeIsSlowMeters()
+template <typename Value>
+void Ostrel3GuiApplication::PassSetting(Value (Nestra::ApplicationState::*read)() const,
+                                        void (ISubscriptionService::*write)(Value))
 {
     Nestra::ApplicationState* state = settingsState();
     if (IOstrelCommandResponse* producer = GetCommandResponse(); producer && state) {
-        producer->SetIsSlowMeters(state->slowMeters());
+        (producer->*write)((state->*read)());
     }
+}
+
+void Ostrel3GuiApplication::PassInterval(QString (Nestra::ApplicationState::*read)() const,
+                                         void (ISubscriptionService::*write)(int))
+{
+    Nestra::ApplicationState* state = settingsState();
+    if (IOstrelCommandResponse* producer = GetCommandResponse(); producer && state) {
+        (producer->*write)(settingNumber((state->*read)()));
+    }
+}
+
+void Ostrel3GuiApplication::ChangeIsSlowMeters()
+{
+    PassSetting(&Nestra::ApplicationState::slowMeters, &ISubscriptionService::SetIsSlowMeters);
 }
 
 void Ostrel3GuiApplication::ChangeMeterRate()
 {
-    Nestra::ApplicationState* state = settingsState();
-    if (IOstrelCommandResponse* producer = GetCommandResponse(); producer && state) {
-        producer->SetMeterUpdateInterval(settingNumber(state->meterUpdateInterval()));
-    }
+    PassInterval(&Nestra::ApplicationState::meterUpdateInterval,
+                 &ISubscriptionService::SetMeterUpdateInterval);
 }
 
 void Ostrel3GuiApplication::ChangeFaderRate()
 {
-    Nestra::ApplicationState* state = settingsState();
-    if (IOstrelCommandResponse* producer = GetCommandResponse(); producer && state) {
-        producer->SetFaderUpdateInterval(settingNumber(state->faderUpdateInterval()));
-    }
+    PassInterval(&Nestra::ApplicationState::faderUpdateInterval,
+                 &ISubscriptionService::SetFaderUpdateInterval);
 }
 
 void Ostrel3GuiApplication::ChangeDiscoRate()
 {
-    Nestra::ApplicationState* state = settingsState();
-    if (IOstrelCommandResponse* producer = GetCommandResponse(); producer && state) {
-        producer->SetDiscoUpdateInterval(settingNumber(state->discoUpdateInterval()));
-    }
+    PassInterval(&Nestra::ApplicationState::discoUpdateInterval,
+                 &ISubscriptionService::SetDiscoUpdateInterval);
 }
 
 void Ostrel3GuiApplication::ChangeKeepAliveTimeout()
 {
-    Nestra::ApplicationState* state = settingsState();
-    if (IOstrelCommandResponse* producer = GetCommandResponse(); producer && state) {
-        producer->SetKeepAliveTimeout(settingNumber(state->keepAliveTimeoutInterval()));
-    }
+    PassInterval(&Nestra::ApplicationState::keepAliveTimeoutInterval,
+                 &ISubscriptionService::SetKeepAliveTimeout);
 }
 
 // --- the marshal queue ---------------------------------------------------------------------
@@ -465,6 +486,7 @@ void Ostrel3GuiApplication::UpdateMetersHandler()
 
 void Ostrel3GuiApplication::NodeStateSlot()
 {
+    Q_ASSERT(QThread::currentThread() == thread());
     while (std::optional<MarshalItem> item = m_queue.Take()) {
         try {
             Apply(*item);

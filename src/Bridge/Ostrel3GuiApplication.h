@@ -4,18 +4,19 @@
 #include "Bridge/IMarshalSink.h"
 #include "Bridge/MarshalQueue.h"
 #include "ostrel3/runtime/COstrel3DLL.h"
-#include "ostrel3/wire/ConnectionHandle.h"
 #include "ostrel3/services/HostSubscriptionSignals.h"
-#include "ostrel3/transport/ProtocolTimings.h"
 #include "ostrel3/services/IFWUPDTEventSink.h"
 #include "ostrel3/services/IModifyStorage.h"
 #include "ostrel3/services/Ostrel3ConsoleExtension.h"
+#include "ostrel3/transport/ProtocolTimings.h"
+#include "ostrel3/wire/ConnectionHandle.h"
 #include "ostrellibrary/adapters/EthernetAdaptor.h"
 #include "ostrellibrary/adapters/InterfaceAddress.h"
 
 #include <QApplication>
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -28,14 +29,16 @@
 #include <vector>
 
 namespace Nestra {
+class ApplicationState;
 class NetworkLatencyReporter;
-}
+} // namespace Nestra
 
 namespace Ostrel3 {
 
 class GuiAppProducerConsumer;
 class IOstrelCommandResponse;
 class IOstrelMessageSignals;
+class ISubscriptionService;
 
 // The process's one GUI application object and the bridge between the text protocol library
 // and the rest of the program. On construction it fixes the application's identity on the
@@ -177,6 +180,13 @@ private:
     // Builds the driver and runs it on the current adapter; false, with nothing left, on failure.
     bool RunProtocolStack();
     void PassSettings();
+    // One setting of the application state to the running stack; nothing while it is stopped.
+    template <typename Value>
+    void PassSetting(Value (Nestra::ApplicationState::*read)() const,
+                     void (ISubscriptionService::*write)(Value));
+    // An interval setting, its text read as a whole number (0 when it is none).
+    void PassInterval(QString (Nestra::ApplicationState::*read)() const,
+                      void (ISubscriptionService::*write)(int));
     void ConnectSettings();
     void DisconnectSettings();
     // Releases the consoles and devices of every connected loudspeaker.
@@ -212,6 +222,7 @@ private:
     std::unique_ptr<COstrel3DLL> m_driver;
     // The stack of the last stop, taken down on this thread; the consumer goes after it.
     std::thread m_retiring;
+    std::atomic<bool> m_retired{true};
     std::unique_ptr<GuiAppProducerConsumer> m_retiredConsumer;
     bool m_running = false;
     bool m_startAfterStop = false;

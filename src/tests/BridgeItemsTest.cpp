@@ -7,9 +7,9 @@
 #include "Bridge/MarshalQueue.h"
 #include "Model/ServiceLocator.h"
 #include "Model/SpeakersModeModel.h"
-#include "ostrel3/wire/SubscriptionMessages.h"
 #include "ostrel3/services/FolderModificationMessages.h"
 #include "ostrel3/services/LibraryOwnerMessages.h"
+#include "ostrel3/wire/SubscriptionMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +147,8 @@ TEST(BridgeItems, SyncDocumentsBecomePathValuePairs)
           {"\\\\Node\\Peq\\SV\\B_1", "2"},
           {"\\\\Node\\Peq\\SV\\B_2", "1"}}},
         {R"({"Node":"flat"})", {}},
+        {R"({"No\\de":{"Gain":{"Level":"1"}},"Node":{"Gain":{"Le\\vel":"2","Level":"3"}}})",
+         {{"\\\\Node\\Gain\\SV\\Level", "3"}}},
         {R"({"Node":{"Gain":{"Level":-3}}})", {}},
         {R"(["Node"])", {}},
         {"{not json", {}},

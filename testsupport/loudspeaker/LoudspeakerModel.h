@@ -52,13 +52,11 @@ public:
     // The console path of a protocol path: "\\", the names joined by "\", "SV" before the last.
     // A path already in console form is returned unchanged.
     static std::string ConsolePathOf(const std::string& path);
-    // A state variable's value as plain number text, read through any framework console (the
-    // application's consoles of its loudspeakers too); the caller keeps to the console's thread.
-    static bool ReadValue(Sarn::Console& console, const std::string& path, std::string& value,
-                          std::string* error = nullptr);
 
 private:
     bool ValueLocked(const std::string& path, std::string& value, std::string* error) const;
+    static bool ReadValue(Sarn::Console& console, const std::string& path, std::string& value,
+                          std::string* error);
     // (object path, state-variable names) of every processing object.
     std::vector<std::pair<std::string, std::vector<std::string>>> StateVariables() const;
     std::vector<std::string> Children(const std::string& consolePath) const;

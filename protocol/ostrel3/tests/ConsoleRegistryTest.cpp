@@ -6,6 +6,8 @@
 #include "sarn/core/Device.h"
 #include "sarn/core/Sarn.h"
 
+#include "sarn/runtime/Node.h"
+
 #include <boost/uuid/uuid.hpp>
 
 #include <memory>
@@ -89,4 +91,66 @@ TEST_F(ConsoleRegistryTest, EitherMayEndFirst)
     speaker.reset();
     EXPECT_TRUE(registry->getConsoles().empty());
     registry.reset();
+}
+
+TEST_F(ConsoleRegistryTest, InitMakesTheApplicationsOwnDeviceAndConsole)
+{
+    Ostrel3ConsoleExtension registry;
+    registry.Init(1, 60001, "studio-mac");
+    ASSERT_NE(registry.GetOwnDevice(), nullptr);
+    EXPECT_EQ(registry.GetOwnDevice()->getName(), "studio-mac");
+    EXPECT_EQ(registry.GetOwnDevice()->getNode().getNodeAddress(), 60001);
+    const auto discos = registry.GetConsoleDiscos();
+    ASSERT_EQ(discos.size(), 1u);
+    EXPECT_EQ(discos.front().first, 1u);
+    EXPECT_EQ(discos.front().second.ParameterCount(), 0u);
+    const auto own = registry.GetConsoleByDeviceID(1);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->GetConsole(), registry.GetOwnConsole());
+    EXPECT_EQ(own->GetSource(), nullptr);
+}
+
+// A loudspeaker's record is found by device id, uuid and connection until it is released, or its
+// console ends; whoever still holds it keeps its console and device, which end with the last holder.
+TEST_F(ConsoleRegistryTest, ARecordIsFoundByEachKeyAndOutlivesItsReleaseWhileHeld)
+{
+    Ostrel3ConsoleExtension registry;
+    registry.Init(1, 60001, "host");
+    Ostrel3::Disco disco;
+    disco.SetParameter("Classname", "VelkTarnF1");
+    boost::uuids::uuid uuid{};
+    uuid.data[15] = 7;
+    auto* const source = reinterpret_cast<Ostrel3::ConnectionHandle>(0x1000);
+
+    auto record = registry.AddDevice(std::make_unique<Sarn::Device>(2));
+    ASSERT_TRUE(record);
+    ASSERT_NE(record->GetDevice(), nullptr);
+    EXPECT_FALSE(registry.GetConsoleByUUID(uuid));
+    registry.ConsoleCreated(2, uuid, disco, source);
+    EXPECT_EQ(registry.GetConsoleByDeviceID(2), record);
+    EXPECT_EQ(registry.GetConsoleByUUID(uuid), record);
+    EXPECT_EQ(registry.GetConsoleBySource(source), record);
+    EXPECT_STREQ(registry.GetConsoleDiscos().back().second.GetParameter("Classname"), "VelkTarnF1");
+
+    std::weak_ptr<Ostrel3::ConsoleInfo> watched = record;
+    registry.Release(source);
+    EXPECT_FALSE(registry.GetConsoleByDeviceID(2));
+    EXPECT_FALSE(registry.GetConsoleByUUID(uuid));
+    EXPECT_FALSE(registry.GetConsoleBySource(source));
+    EXPECT_EQ(registry.GetConsoleDiscos().size(), 1u);
+    EXPECT_EQ(record->GetConsole()->parseCommand("mode numbers\n"), "mode numbers\n");
+    EXPECT_EQ(record->GetDevice()->getDeviceId(), 2u);
+    record.reset();
+    EXPECT_TRUE(watched.expired());
+
+    // A console that ends on its own takes its record out of all three maps.
+    Sarn::Device device(3);
+    auto speaker = console(device);
+    speaker->addExtension(&registry);
+    registry.ConsoleCreated(3, uuid, disco, source);
+    ASSERT_TRUE(registry.GetConsoleBySource(source));
+    speaker.reset();
+    EXPECT_FALSE(registry.GetConsoleByDeviceID(3));
+    EXPECT_FALSE(registry.GetConsoleByUUID(uuid));
+    EXPECT_FALSE(registry.GetConsoleBySource(source));
 }

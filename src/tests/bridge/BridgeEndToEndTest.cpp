@@ -1,24 +1,20 @@
 // The application object against test loudspeakers on loopback addresses, end to end: discovery,
 // one connection per loudspeaker, the framework device and console built for each, values both
-// ways, meters, and a loudspeaker that goes silent and comes back.
+// ways, meters, a loudspeaker that goes silent and comes back, the firmware-update mode and
+// firmware images.
 //
 // The application runs on 127.0.0.1 with the ports the system chooses; the loudspeakers take the
 // application's UDP port on addresses of their own, and the discovery targets name them.
 
-#include "Bridge/Ostrel3GuiApplication.h"
-#include "Model/DeviceBuilder.h"
-#include "Model/ServiceLocator.h"
+#include "TestApplication.h"
+#include "TestLoudspeaker.h"
+
 #include "Model/SpeakerListModel.h"
 #include "Model/SpeakerModel.h"
 #include "Model/SpeakersModeModel.h"
-#include "Model/TraveskInformation.h"
-#include "QtTestHelpers.h"
-#include "TestLoudspeaker.h"
 #include "common/NetworkTargets.h"
 #include "ostrel3/runtime/IOstrelCommandResponse.h"
 #include "ostrel3/services/FirmwareUpdateCollection.h"
-#include "ostrel3/services/Ostrel3ConsoleExtension.h"
-#include "ostrel3/transport/OstrelLibraryImpl.h"
 #include "sarn/core/Device.h"
 
 #include <QElapsedTimer>
@@ -27,24 +23,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-using OmbrelTest::LoudspeakerModel;
+using BridgeTest::TestApplication;
 using OmbrelTest::TestLoudspeaker;
-using OmbrelTest::waitFor;
 
 namespace {
 
 const std::string Gain = "Node/Output Gain/Channel_1_Gain";
 const std::string MeterLine = "@Meters^-20^0^-18^0^-60^0^-6^1";
-
-Ostrel3::Ostrel3GuiApplication& application()
-{
-    return *static_cast<Ostrel3::Ostrel3GuiApplication*>(QCoreApplication::instance());
-}
 
 class BridgeEndToEnd : public ::testing::Test
 {
@@ -59,34 +50,28 @@ protected:
         NetworkTargets::setOverride(NetworkTarget::AllHostsAddress, second);
         NetworkTargets::setOverride(NetworkTarget::AccessPointAddress, first);
 
-        m_information.setDefinitionRoot(QString::fromStdString(TestLoudspeaker::ShippedDefinitions()));
-        m_information.initDevices();
-
-        Ostrel3::Ostrel3GuiApplication::NetworkingOptions options;
-        options.adapter = "127.0.0.1";
-        options.port = 0;
-        // A 5 ms tick and a 20 ms second: a silent loudspeaker is asked again after 200 ms and
-        // dropped after 500 ms, discovery bursts follow 40 ms apart, later 380 ms apart.
-        options.timings.tick = std::chrono::milliseconds(5);
-        options.timings.second = std::chrono::milliseconds(20);
-        options.libraryFactory = [] {
-            auto* library = new Ostrel3::OstrelLibraryImpl();
-            library->SetConsolePort(0);
-            return library;
-        };
-        application().SetNetworkingOptions(options);
-        application().StartNetworking(0);
-        ASSERT_TRUE(waitFor([] { return application().IsRunning(); }));
-        m_port = application().GetProtocolDriver()->GetLibrary()->GetListeningPort(Ostrel3::TRANSPORT_UDP);
-        ASSERT_NE(m_port, 0);
+        // A 20 ms second: a silent loudspeaker is asked again after 200 ms and dropped after
+        // 500 ms, discovery bursts follow 40 ms apart, later 380 ms apart.
+        Ostrel3::ProtocolTimings timings = TestApplication::DefaultTimings();
+        timings.second = std::chrono::milliseconds(20);
+        m_application = std::make_unique<TestApplication>(timings);
+        ASSERT_TRUE(m_application->StartNetworking());
+        m_port = m_application->DatagramPort();
     }
 
     void TearDown() override
     {
         m_loudspeakers.clear();
-        application().StopNetworking();
-        waitFor([] { return application().IsStopped() && !application().IsRunning(); });
+        m_application.reset();
         Ombrel::NetworkTargets::clearOverrides();
+    }
+
+    Ostrel3::Ostrel3GuiApplication& App() { return m_application->app(); }
+
+    template <typename Predicate>
+    static bool WaitFor(Predicate predicate)
+    {
+        return TestApplication::WaitFor(predicate);
     }
 
     // A loudspeaker of the design on the test's first or second address, answering at the
@@ -109,41 +94,26 @@ protected:
         return *m_loudspeakers.back();
     }
 
-    Nestra::SpeakerModel* Found(const TestLoudspeaker& loudspeaker) const
+    Nestra::SpeakerModel* Found(const TestLoudspeaker& loudspeaker)
     {
-        return m_speakers.foundSpeakers()->findKey(Nestra::SpeakersModeModel::keyOf(loudspeaker.Guid()));
+        return m_application->speakers().foundSpeakers()->findKey(
+            Nestra::SpeakersModeModel::keyOf(loudspeaker.Guid()));
     }
 
     // The application's console of the loudspeaker, or null.
-    static Sarn::Console* ConsoleOf(const TestLoudspeaker& loudspeaker)
+    Sarn::Console* ConsoleOf(const TestLoudspeaker& loudspeaker)
     {
-        const auto record = application().GetConsoleRegistry().GetConsoleByUUID(loudspeaker.Guid());
+        const auto record = App().GetConsoleRegistry().GetConsoleByUUID(loudspeaker.Guid());
         return record ? record->GetConsole() : nullptr;
     }
 
-    // A value of the application's device of the loudspeaker, or "" when there is none.
-    static std::string AppValue(const TestLoudspeaker& loudspeaker, const std::string& path)
+    // A value of the application's device of the loudspeaker at a protocol path; NaN when there
+    // is none.
+    double AppValue(const TestLoudspeaker& loudspeaker, const std::string& path)
     {
-        std::string value;
         Sarn::Console* console = ConsoleOf(loudspeaker);
-        return console && LoudspeakerModel::ReadValue(*console, path, value) ? value : std::string();
-    }
-
-    // A value change sent through the application's command interface on the loudspeaker's
-    // connection.
-    void SendSet(const TestLoudspeaker& loudspeaker, const std::string& path, const char* value) const
-    {
-        const Ostrel3::ConnectionHandle connection =
-            application().getConnectionHandleByDeviceId(Found(loudspeaker)->device()->getDeviceId());
-        ASSERT_NE(connection, nullptr);
-        application().GetCommandResponse()->SendSetValue(connection, path.c_str(), value, nullptr);
-    }
-
-    // How many bare "Sync" requests the loudspeaker received.
-    static long Syncs(const TestLoudspeaker& loudspeaker)
-    {
-        const std::vector<std::string> received = loudspeaker.ReceivedCommands();
-        return std::count(received.begin(), received.end(), "Sync");
+        return console ? TestApplication::Units(*console, OmbrelTest::LoudspeakerModel::ConsolePathOf(path))
+                       : std::nan("");
     }
 
     static std::string ModelValue(TestLoudspeaker& loudspeaker, const std::string& path)
@@ -153,18 +123,32 @@ protected:
         return value;
     }
 
+    // A value change sent through the application's command interface on the loudspeaker's
+    // connection.
+    void SendSet(const TestLoudspeaker& loudspeaker, const std::string& path, const char* value)
+    {
+        const Ostrel3::ConnectionHandle connection =
+            App().getConnectionHandleByDeviceId(Found(loudspeaker)->device()->getDeviceId());
+        ASSERT_NE(connection, nullptr);
+        App().GetCommandResponse()->SendSetValue(connection, path.c_str(), value, nullptr);
+    }
+
+    // How many bare "Sync" requests the loudspeaker received.
+    static long Syncs(const TestLoudspeaker& loudspeaker)
+    {
+        const std::vector<std::string> received = loudspeaker.ReceivedCommands();
+        return std::count(received.begin(), received.end(), "Sync");
+    }
+
     // Lets the application run for a while (a few discovery bursts and keep-alive checks).
     static void Run(int milliseconds)
     {
         QElapsedTimer clock;
         clock.start();
-        waitFor([&clock, milliseconds] { return clock.elapsed() >= milliseconds; }, milliseconds + 1000);
+        WaitFor([&clock, milliseconds] { return clock.elapsed() >= milliseconds; });
     }
 
-    Nestra::DeviceBuilder m_builder;
-    Nestra::TraveskInformation m_information{&m_builder};
-    Nestra::SpeakersModeModel m_speakers{&m_information};
-    Nestra::ServiceLocator m_locator{nullptr, &application(), &m_speakers, nullptr, nullptr};
+    std::unique_ptr<TestApplication> m_application;
     std::vector<std::string> m_addresses;
     std::uint16_t m_port = 0;
     std::uint16_t m_firmwarePort = 0;
@@ -177,19 +161,19 @@ TEST_F(BridgeEndToEnd, FindsTwoLoudspeakersConnectsOnceToEachAndCarriesAGainChan
     TestLoudspeaker& full = AddLoudspeaker(0, "TarnF1");
     TestLoudspeaker& sub = AddLoudspeaker(1, "TarnS1");
 
-    ASSERT_TRUE(waitFor([&] { return Found(full) && Found(sub); }));
+    ASSERT_TRUE(WaitFor([&] { return Found(full) && Found(sub); }));
     EXPECT_EQ(Found(full)->modelName(), "TarnF1");
     EXPECT_EQ(Found(sub)->modelName(), "TarnS1");
     EXPECT_EQ(Found(sub)->ipString(), "127.0.21.3");
 
     // Each device is built from its design, and each loudspeaker is asked for all its values once.
     for (TestLoudspeaker* loudspeaker : {&full, &sub}) {
-        ASSERT_TRUE(waitFor([&] { return AppValue(*loudspeaker, "Node/Output Meters/Amp_Out_Clip") == "0"; }))
+        ASSERT_TRUE(WaitFor([&] { return AppValue(*loudspeaker, "Node/Output Meters/Amp_Out_Clip") == 0; }))
             << loudspeaker->ClassName();
-        EXPECT_TRUE(waitFor([&] { return Syncs(*loudspeaker) > 0; })) << loudspeaker->ClassName();
+        EXPECT_TRUE(WaitFor([&] { return Syncs(*loudspeaker) > 0; })) << loudspeaker->ClassName();
     }
-    EXPECT_EQ(AppValue(full, "Node/Crossover/Bypass").empty(), false);
-    EXPECT_EQ(AppValue(sub, "Node/Crossover/Bypass"), ""); // a subwoofer has no crossover
+    EXPECT_FALSE(std::isnan(AppValue(full, "Node/Crossover/Bypass")));
+    EXPECT_TRUE(std::isnan(AppValue(sub, "Node/Crossover/Bypass"))); // a subwoofer has no crossover
 
     // Discovery goes on; the loudspeakers keep their one connection.
     Run(500);
@@ -197,13 +181,13 @@ TEST_F(BridgeEndToEnd, FindsTwoLoudspeakersConnectsOnceToEachAndCarriesAGainChan
         EXPECT_EQ(loudspeaker->AcceptedConnections(), 1) << loudspeaker->ClassName();
         EXPECT_EQ(Syncs(*loudspeaker), 1) << loudspeaker->ClassName();
     }
-    EXPECT_EQ(m_speakers.foundSpeakers()->count(), 2);
+    EXPECT_EQ(m_application->speakers().foundSpeakers()->count(), 2);
 
     // A gain change sent through the application reaches the loudspeaker's model, and the
     // loudspeaker's answer the application's device.
     SendSet(sub, Gain, "-6");
-    EXPECT_TRUE(waitFor([&] { return ModelValue(sub, Gain) == "-6"; })) << ModelValue(sub, Gain);
-    EXPECT_TRUE(waitFor([&] { return AppValue(sub, Gain) == "-6"; })) << AppValue(sub, Gain);
+    EXPECT_TRUE(WaitFor([&] { return ModelValue(sub, Gain) == "-6"; })) << ModelValue(sub, Gain);
+    EXPECT_TRUE(WaitFor([&] { return AppValue(sub, Gain) == -6; })) << AppValue(sub, Gain);
     EXPECT_EQ(ModelValue(full, Gain), "0");
 }
 
@@ -213,7 +197,7 @@ TEST_F(BridgeEndToEnd, WrongCaseClassNameGetsNoConnection)
     TestLoudspeaker& right = AddLoudspeaker(0, "TarnF1");
     TestLoudspeaker& wrong = AddLoudspeaker(1, "TarnF1", "velktarnF1");
 
-    ASSERT_TRUE(waitFor([&] { return Found(right) != nullptr; }));
+    ASSERT_TRUE(WaitFor([&] { return Found(right) != nullptr; }));
     // Both were asked and answered; bursts go on to both while the time passes.
     Run(500);
     const std::vector<std::string> asked = wrong.ReceivedCommands();
@@ -228,49 +212,49 @@ TEST_F(BridgeEndToEnd, SilentLoudspeakerIsDroppedAndFoundAgain)
 {
     Start("127.0.21.6", "127.0.21.7");
     TestLoudspeaker& loudspeaker = AddLoudspeaker(0, "TarnS1");
-    ASSERT_TRUE(waitFor([&] { return Found(loudspeaker) != nullptr; }));
+    ASSERT_TRUE(WaitFor([&] { return Found(loudspeaker) != nullptr; }));
 
     loudspeaker.SetSilent(true);
-    ASSERT_TRUE(waitFor([&] { return Found(loudspeaker) == nullptr; }));
+    ASSERT_TRUE(WaitFor([&] { return Found(loudspeaker) == nullptr; }));
     // Its device and console went with the connection.
-    EXPECT_TRUE(waitFor([&] { return ConsoleOf(loudspeaker) == nullptr; }));
-    EXPECT_TRUE(waitFor([&] { return loudspeaker.OpenConnections() == 0; }));
+    EXPECT_TRUE(WaitFor([&] { return ConsoleOf(loudspeaker) == nullptr; }));
+    EXPECT_TRUE(WaitFor([&] { return loudspeaker.OpenConnections() == 0; }));
 
     loudspeaker.SetSilent(false);
-    ASSERT_TRUE(waitFor([&] { return Found(loudspeaker) != nullptr; }));
+    ASSERT_TRUE(WaitFor([&] { return Found(loudspeaker) != nullptr; }));
     EXPECT_EQ(loudspeaker.AcceptedConnections(), 2);
-    EXPECT_TRUE(waitFor([&] { return AppValue(loudspeaker, Gain) == "0"; }));
+    EXPECT_TRUE(WaitFor([&] { return AppValue(loudspeaker, Gain) == 0; }));
 }
 
 TEST_F(BridgeEndToEnd, MeterReplyReachesTheDeviceWithinAMeterTick)
 {
     Start("127.0.21.8", "127.0.21.9");
     TestLoudspeaker& loudspeaker = AddLoudspeaker(0, "TarnF1");
-    ASSERT_TRUE(waitFor([&] { return Found(loudspeaker) != nullptr; }));
+    ASSERT_TRUE(WaitFor([&] { return Found(loudspeaker) != nullptr; }));
     // The answer to this change follows the answer to the request for all values: once it is
     // applied, no earlier answer can overwrite the meters any more.
     SendSet(loudspeaker, Gain, "-3");
-    ASSERT_TRUE(waitFor([&] { return AppValue(loudspeaker, Gain) == "-3"; }));
-    ASSERT_EQ(AppValue(loudspeaker, "Node/Output Meters/XLR_In1"), "-inf");
+    ASSERT_TRUE(WaitFor([&] { return AppValue(loudspeaker, Gain) == -3; }));
+    ASSERT_LT(AppValue(loudspeaker, "Node/Output Meters/XLR_In1"), -100);
 
     const std::string in1 = "Node/Output Meters/XLR_In1";
     const std::string clip = "Node/Output Meters/Amp_Out_Clip";
     QElapsedTimer clock;
     clock.start();
     ASSERT_EQ(loudspeaker.SendToAll(MeterLine), 1);
-    ASSERT_TRUE(waitFor([&] { return AppValue(loudspeaker, clip) == "1"; }));
+    ASSERT_TRUE(WaitFor([&] { return AppValue(loudspeaker, clip) == 1; }));
     const qint64 elapsed = clock.elapsed();
-    EXPECT_EQ(AppValue(loudspeaker, in1), "-20");
-    EXPECT_EQ(AppValue(loudspeaker, "Node/Output Meters/XLR_In2"), "-18");
-    EXPECT_EQ(AppValue(loudspeaker, "Node/Output Meters/Amp_Out"), "-6");
+    EXPECT_EQ(AppValue(loudspeaker, in1), -20);
+    EXPECT_EQ(AppValue(loudspeaker, "Node/Output Meters/XLR_In2"), -18);
+    EXPECT_EQ(AppValue(loudspeaker, "Node/Output Meters/Amp_Out"), -6);
     // One 150 ms meter tick, with room for a loaded machine.
     EXPECT_LT(elapsed, 400) << "ms until the meters were applied";
 
     // Meters the application polls come the same way.
     loudspeaker.SetMeterReply("@Meters^-30^0^-18^0^-60^0^-6^0");
-    application().AddMeter(loudspeaker.Guid(), "");
-    EXPECT_TRUE(waitFor([&] { return AppValue(loudspeaker, in1) == "-30"; })) << AppValue(loudspeaker, in1);
-    EXPECT_EQ(AppValue(loudspeaker, clip), "0");
+    App().AddMeter(loudspeaker.Guid(), "");
+    EXPECT_TRUE(WaitFor([&] { return AppValue(loudspeaker, in1) == -30; })) << AppValue(loudspeaker, in1);
+    EXPECT_EQ(AppValue(loudspeaker, clip), 0);
 }
 
 TEST_F(BridgeEndToEnd, FirmwareModeAndImagesReachTheLoudspeakers)
@@ -278,14 +262,13 @@ TEST_F(BridgeEndToEnd, FirmwareModeAndImagesReachTheLoudspeakers)
     Start("127.0.21.10", "127.0.21.11");
     TestLoudspeaker& full = AddLoudspeaker(0, "TarnF1");
     TestLoudspeaker& sub = AddLoudspeaker(1, "TarnS1");
-    ASSERT_TRUE(waitFor([&] { return Found(full) && Found(sub); }));
+    ASSERT_TRUE(WaitFor([&] { return Found(full) && Found(sub); }));
 
     // The firmware service learns of the mode from the loudspeaker's answer.
-    QSignalSpy mode(&application(), &Ostrel3::Ostrel3GuiApplication::gotFirmwareUpdateInfo);
+    QSignalSpy mode(&App(), &Ostrel3::Ostrel3GuiApplication::gotFirmwareUpdateInfo);
     const std::uint32_t subID = Found(sub)->device()->getDeviceId();
-    application().GetCommandResponse()->SendFirmwareUpdateMode(
-        application().getConnectionHandleByDeviceId(subID));
-    ASSERT_TRUE(waitFor([&] { return mode.count() == 1; }));
+    App().GetCommandResponse()->SendFirmwareUpdateMode(App().getConnectionHandleByDeviceId(subID));
+    ASSERT_TRUE(WaitFor([&] { return mode.count() == 1; }));
     EXPECT_TRUE(mode.at(0).at(1).toBool());
     EXPECT_TRUE(sub.InFirmwareUpdateMode());
 
@@ -294,16 +277,16 @@ TEST_F(BridgeEndToEnd, FirmwareModeAndImagesReachTheLoudspeakers)
     std::vector<std::pair<std::uint32_t, bool>> completed;
     QObject receiver;
     QObject::connect(
-        &application(), &Ostrel3::Ostrel3GuiApplication::FWUPDTCompleted, &receiver,
+        &App(), &Ostrel3::Ostrel3GuiApplication::FWUPDTCompleted, &receiver,
         [&completed](unsigned int deviceID, bool ok) { completed.emplace_back(deviceID, ok); },
         Qt::QueuedConnection);
-    Ostrel3::FirmwareUpdateCollection collection(&application().GetConsoleRegistry(), &application(), 50);
+    Ostrel3::FirmwareUpdateCollection collection(&App().GetConsoleRegistry(), &App(), 50);
     ASSERT_TRUE(collection.AddFirmwareUpdate(Found(full)->device()->getDeviceId(),
                                              std::make_unique<std::istringstream>(std::string(600, 'f'))));
     ASSERT_TRUE(
         collection.AddFirmwareUpdate(subID, std::make_unique<std::istringstream>(std::string(256, 's'))));
     collection.Start();
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(WaitFor([&] {
         return std::any_of(completed.begin(), completed.end(),
                            [](const auto& report) { return report.first == 0; });
     }));
