@@ -6,6 +6,7 @@
 #include "ApplicationUpdater.h"
 #include "Bridge/Ostrel3GuiApplication.h"
 #include "Configuration.h"
+#include "LibraryLogs.h"
 #include "Locations.h"
 #include "LogMessageHandler.h"
 #include "Model/AuxSendsModel.h"
@@ -72,6 +73,7 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
     // Logging and the standard text streams into the log come first: the application
     // object starts the device framework, which already writes to standard output.
     qInstallMessageHandler(logMessageHandler);
+    const LibraryLogRouting libraryLogs;
     QDebugStream outputRedirection(std::cout, QtInfoMsg);
     QDebugStream errorRedirection(std::cerr, QtWarningMsg);
 

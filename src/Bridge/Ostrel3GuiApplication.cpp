@@ -285,7 +285,13 @@ void Ostrel3GuiApplication::StopNetworking()
         m_retired.store(false);
         m_retiring = std::thread([this, driver = m_driver.release()] {
             pthread_setname_np(pthread_self(), "ostrel3-stop");
+            const auto began = std::chrono::steady_clock::now();
             delete driver;
+            qCDebug(lcBridge) << "The protocol stack went down in"
+                              << std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     std::chrono::steady_clock::now() - began)
+                                     .count()
+                              << "ms";
             m_retired.store(true, std::memory_order_release);
         });
         m_stopTimer.start();

@@ -4,6 +4,7 @@
 
 #include "TestApplication.h"
 
+#include "ApplicationState.h"
 #include "Model/SpeakerListModel.h"
 #include "Model/SpeakerModel.h"
 #include "Model/SpeakersModeModel.h"
@@ -378,4 +379,19 @@ TEST_F(OnLoopback, AMatchedVenueLoudspeakerIsFoundAgainWithItsName)
     ASSERT_TRUE(application.WaitFor([&] { return application.speakers().foundSpeakers()->count() == 0; }));
     EXPECT_EQ(application.speakers().venueSpeakers()->deviceAt(0), saved);
     EXPECT_EQ(saved->device(), nullptr);
+}
+
+// The application state's meter settings reach the running stack, and so do their changes.
+TEST_F(OnLoopback, TheApplicationStatesSettingsReachTheStack)
+{
+    FakeLoudspeaker speaker("VelkTarnF1", F1Guid);
+    Connect(speaker);
+    // Commands wait for the reply to the outstanding one: the sync request is answered first.
+    ASSERT_TRUE(speaker.ReadUntil("Sync"));
+    ASSERT_TRUE(speaker.Peer().Send("@Sync^{}\n"));
+    application.state().setSlowMeters(true);
+    application.app().AddMeter(speaker.Uuid(), "");
+    EXPECT_FALSE(speaker.ReadUntil("Meters", milliseconds(400)));
+    application.state().setSlowMeters(false);
+    EXPECT_TRUE(speaker.ReadUntil("Meters"));
 }

@@ -1,5 +1,6 @@
 #include "TestApplication.h"
 
+#include "ApplicationState.h"
 #include "Model/DeviceBuilder.h"
 #include "Model/ServiceLocator.h"
 #include "Model/SpeakersModeModel.h"
@@ -34,8 +35,9 @@ TestApplication::TestApplication(const Ostrel3::ProtocolTimings& timings)
     , m_builder(std::make_unique<Nestra::DeviceBuilder>())
     , m_information(std::make_unique<Nestra::TraveskInformation>(m_builder.get()))
     , m_speakers(std::make_unique<Nestra::SpeakersModeModel>(m_information.get()))
-    , m_locator(
-          std::make_unique<Nestra::ServiceLocator>(nullptr, m_app.get(), m_speakers.get(), nullptr, nullptr))
+    , m_state(std::make_unique<Nestra::ApplicationState>(m_speakers.get()))
+    , m_locator(std::make_unique<Nestra::ServiceLocator>(nullptr, m_app.get(), m_speakers.get(),
+                                                         m_state.get(), nullptr))
 {
     m_information->initDevices();
     Ostrel3::Ostrel3GuiApplication::NetworkingOptions options;
@@ -55,6 +57,7 @@ TestApplication::~TestApplication()
     m_app->StopNetworking();
     WaitFor([this] { return m_app->IsStopped(); });
     m_locator.reset();
+    m_state.reset();
     m_speakers.reset();
     m_information.reset();
     m_builder.reset();

@@ -11,6 +11,7 @@
 #include <string>
 
 namespace Nestra {
+class ApplicationState;
 class DeviceBuilder;
 class ServiceLocator;
 class SpeakersModeModel;
@@ -57,6 +58,8 @@ public:
 
     Ostrel3::Ostrel3GuiApplication& app() { return *m_app; }
     Nestra::SpeakersModeModel& speakers() { return *m_speakers; }
+    // The settings the application passes to the protocol stack.
+    Nestra::ApplicationState& state() { return *m_state; }
 
     // The state variable's value at a console path of a device, as a number; NaN when the path
     // names none.
@@ -71,6 +74,7 @@ private:
     std::unique_ptr<Nestra::DeviceBuilder> m_builder;
     std::unique_ptr<Nestra::TraveskInformation> m_information;
     std::unique_ptr<Nestra::SpeakersModeModel> m_speakers;
+    std::unique_ptr<Nestra::ApplicationState> m_state;
     std::unique_ptr<Nestra::ServiceLocator> m_locator;
 };
 

@@ -138,30 +138,24 @@ RunFolderNavigator::RunFolderNavigator(AppMessageSink* sink, IOstrelLibrary* lib
     auto* messages = static_cast<ISignalObserver<MessageSignalData>*>(this);
     m_subscriptions = std::make_unique<SubscriptionService>(m_model.get(), library, this, messages,
                                                             m_changeSink ? m_changeSink : this);
-    m_events = std::make_unique<EventSubscriptionService>(library);
-    m_folderModification =
-        std::make_unique<FolderModificationService>(m_model.get(), library, this, messages);
+    auto modification = std::make_unique<FolderModificationService>(m_model.get(), library, this, messages);
     m_model->SetSink(m_subscriptions.get());
-    m_subscriptions->SetParameterSyncHandler(m_folderModification.get());
-    m_commandInterfaceService = std::make_unique<CommandInterfaceService>(m_model.get(), library, this,
-                                                                          messages, m_keyProvider, this);
-    m_deviceState = std::make_unique<DeviceStateService>(library);
-    if (m_commandInterfaces.empty()) {
-        for (ICommandInterface* own :
-             {static_cast<ICommandInterface*>(this), static_cast<ICommandInterface*>(&m_mute),
-              static_cast<ICommandInterface*>(&m_flatten)}) {
-            m_commandInterfaceService->AddInterface(own);
-        }
-    } else {
-        for (ICommandInterface* commandInterface : m_commandInterfaces) {
-            m_commandInterfaceService->AddInterface(commandInterface);
-        }
+    m_subscriptions->SetParameterSyncHandler(modification.get());
+    ServiceSet::Host host;
+    host.library = library;
+    host.model = m_model.get();
+    host.contexts = this;
+    host.messages = messages;
+    host.connections = static_cast<ISignalObserver<IOstrelSignals::ConnectionResult>*>(this);
+    host.keys = m_keyProvider;
+    host.mapLocator = this;
+    host.callbacks = m_callbacks;
+    std::vector<ICommandInterface*> interfaces = m_commandInterfaces;
+    if (interfaces.empty()) {
+        interfaces = {static_cast<ICommandInterface*>(this), &m_mute, &m_flatten};
     }
-    m_listDiscovered = std::make_unique<ListDiscovered>(m_model.get(), library, this, m_callbacks.discovered,
-                                                        m_callbacks.release);
-    m_listRouter = std::make_unique<ListCommandRouter>(
-        m_model.get(), library, this, m_commandInterfaceService.get(), m_listDiscovered.get(),
-        m_subscriptions.get(), m_deviceState.get(), messages);
+    m_services =
+        std::make_unique<ServiceSet>(host, std::move(modification), interfaces, m_subscriptions.get());
 }
 
 RunFolderNavigator::~RunFolderNavigator()
@@ -171,98 +165,52 @@ RunFolderNavigator::~RunFolderNavigator()
 
 bool RunFolderNavigator::GetFolderNavigator(IOstrelLibrary* library)
 {
-    m_folderNavigator = std::make_unique<FolderNavigator>(library);
+    m_services->MakeFolderNavigator(library);
     return true;
 }
 
 bool RunFolderNavigator::GetOstrelLibraryOwner()
 {
-    m_owner =
-        std::make_unique<OstrelLibraryOwner>(static_cast<ISignalObserver<MessageSignalData>*>(this), nullptr);
+    m_services->MakeLibraryOwner(nullptr);
     return true;
 }
 
 ICombineMessageSignalMaps* RunFolderNavigator::GetMessageMap()
 {
-    return m_owner.get();
+    return m_services->Owner();
 }
 
 bool RunFolderNavigator::AttachCallbacks()
 {
-    if (!m_owner || !m_folderNavigator || !m_subscriptions) {
+    if (!m_subscriptions) {
         return false;
     }
-    m_attachments.DetachAll();
-    m_consumer = std::make_unique<OstrelMessageSignals>(*m_owner, *m_folderNavigator, *m_subscriptions,
-                                                        *m_deviceState, *m_library, *m_folderModification,
-                                                        *m_commandInterfaceService, *m_events);
-    m_producer = std::make_unique<OstrelCommandResponse>(
-        *m_deviceState, *m_folderModification, *m_folderModification, *m_folderNavigator, *m_owner, *m_events,
-        *m_subscriptions, *m_commandInterfaceService, *m_listDiscovered);
-    return AttachRuntimeObservers(m_attachments, *m_consumer, m_listRouter->ListCommandSignal(),
-                                  static_cast<ISignalObserver<MessageSignalData>*>(this),
-                                  static_cast<ISignalObserver<IOstrelSignals::ConnectionResult>*>(this),
-                                  false);
+    return m_services->Attach(*m_subscriptions, *m_subscriptions, nullptr, false);
 }
 
 bool RunFolderNavigator::DetachCallbacks()
 {
-    if (!m_consumer || !m_producer) {
-        return false;
-    }
-    const bool released = m_attachments.DetachAll();
-    m_producer.reset();
-    m_consumer.reset();
-    return released;
+    return m_services->Detach();
 }
 
 bool RunFolderNavigator::StartFolderNavigator(const std::string& address, std::uint16_t port,
                                               IOstrelLibrary* library)
 {
-    if (!m_owner || !m_folderNavigator || !library) {
+    if (!library) {
         return false;
     }
-    const NetworkInfo info(IPv4FromString(address), port);
-    m_responder = std::make_unique<DiscoResponder>(*library, m_owner->DiscoSignal(), info,
-                                                   m_discoProvider ? *m_discoProvider : *this);
-    m_folderNavigator->GiveMessageMapToMessageReceiver(*m_owner);
-    m_subscriptions->GiveMessageMapToMessageReceiver(*m_owner);
-    m_folderModification->GiveMessageMapToMessageReceiver(*m_owner);
-    m_commandInterfaceService->GiveMessageMapToMessageReceiver(*m_owner);
-    m_listRouter->GiveMessageMapToMessageReceiver(*m_owner);
-    m_deviceState->GiveMessageMapToMessageReceiver(*m_owner);
-    if (!m_owner->Start(info, library, "*")) {
-        m_responder.reset();
-        return false;
-    }
-    return true;
+    return m_services->Start(NetworkInfo(IPv4FromString(address), port), *library,
+                             m_discoProvider ? m_discoProvider : this, m_subscriptions.get());
 }
 
 void RunFolderNavigator::StopFolderNavigator()
 {
-    DetachCallbacks();
-    m_responder.reset();
-    if (m_owner) {
-        m_owner->Stop();
-        m_owner->SetRawTextSink(nullptr);
-        m_owner->SetRawBinarySink(nullptr);
-    }
-    ReleaseServices();
-}
-
-void RunFolderNavigator::ReleaseServices()
-{
-    // The services go before the tree, whose elements tell the subscription service.
-    m_listRouter.reset();
-    m_listDiscovered.reset();
-    m_commandInterfaceService.reset();
-    m_events.reset();
-    m_deviceState.reset();
-    m_folderNavigator.reset();
+    // The tree's elements tell the subscription service: it stops listening first, and the
+    // services, the subscriptions and the tree go once the transport has stopped.
     if (m_model) {
         m_model->SetSink(nullptr);
     }
-    m_folderModification.reset();
+    m_services->Stop();
     m_subscriptions.reset();
     m_model.reset();
 }
@@ -319,9 +267,9 @@ void RunFolderNavigator::SignalRaised(IOstrelSignals::ConnectionResult& result)
 void RunFolderNavigator::RequestRemoteNetInfo(ConnectionHandle connection)
 {
     using Item = IOstrelLibraryOwnerService;
-    if (m_owner) {
-        m_owner->SendDisco(connection,
-                           {Item::IP, Item::Port, Item::SubnetMask, Item::Gateway, Item::Dhcp, Item::Guid});
+    if (OstrelLibraryOwner* owner = m_services->Owner()) {
+        owner->SendDisco(connection,
+                         {Item::IP, Item::Port, Item::SubnetMask, Item::Gateway, Item::Dhcp, Item::Guid});
     }
 }
 
@@ -574,8 +522,8 @@ void RunFolderNavigator::DeletingAttribute(Attribute& attribute)
 
 void RunFolderNavigator::Removed(Attribute& attribute)
 {
-    if (m_commandInterfaceService) {
-        m_commandInterfaceService->Removed(attribute);
+    if (CommandInterfaceService* commandInterfaces = m_services->CommandInterfaces()) {
+        commandInterfaces->Removed(attribute);
     }
     SV_ADDR address;
     if (m_callbacks.attributeRemoved && AddressOf(attribute, address)) {

@@ -23,6 +23,7 @@
 #include "ostrel3/transport/ProtocolPorts.h"
 #include "ostrel3/transport/Timer.h"
 #include "ostrel3/wire/AsciiText.h"
+#include "ostrel3/wire/Assert.h"
 #include "ostrel3/wire/IPv4Address.h"
 #include "ostrel3/wire/Log.h"
 #include "ostrel3/wire/UuidText.h"
@@ -101,20 +102,18 @@ RunOstrel3::RunOstrel3(AppMessageSink* sink, IOstrelLibrary* library, const DELE
         m_ownKeyProvider = std::make_unique<VersionedInterfaceKey>();
         m_keyProvider = m_ownKeyProvider.get();
     }
-    m_events = std::make_unique<EventSubscriptionService>(library);
-    m_consoleModification = std::make_unique<ConsoleModificationService>(library, this, nullptr, *m_storage);
-    m_commandInterfaceService = std::make_unique<CommandInterfaceService>(
-        library, this, static_cast<ISignalObserver<MessageSignalData>*>(this), m_keyProvider, this);
-    m_deviceState = std::make_unique<DeviceStateService>(library);
-    for (ICommandInterface* commandInterface : m_commandInterfaces) {
-        m_commandInterfaceService->AddInterface(commandInterface);
-    }
-    m_listDiscovered =
-        std::make_unique<ListDiscovered>(library, this, m_callbacks.discovered, m_callbacks.release);
-    m_listRouter = std::make_unique<ListCommandRouter>(
-        library, this, m_commandInterfaceService.get(), m_listDiscovered.get(), m_deviceState.get(),
-        static_cast<ISignalObserver<MessageSignalData>*>(this));
-    m_folderNavigator = std::make_unique<FolderNavigator>(library);
+    ServiceSet::Host host;
+    host.library = library;
+    host.contexts = this;
+    host.messages = static_cast<ISignalObserver<MessageSignalData>*>(this);
+    host.connections = static_cast<ISignalObserver<IOstrelSignals::ConnectionResult>*>(this);
+    host.keys = m_keyProvider;
+    host.mapLocator = this;
+    host.callbacks = m_callbacks;
+    auto modification = std::make_unique<ConsoleModificationService>(library, this, nullptr, *m_storage);
+    m_consoleModification = modification.get();
+    m_services = std::make_unique<ServiceSet>(host, std::move(modification), m_commandInterfaces, nullptr);
+    m_services->MakeFolderNavigator(library);
     m_lastKeepAliveCheck = std::chrono::steady_clock::now();
 }
 
@@ -125,70 +124,29 @@ RunOstrel3::~RunOstrel3()
 
 bool RunOstrel3::GetOstrelLibraryOwner()
 {
-    m_owner =
-        std::make_unique<OstrelLibraryOwner>(static_cast<ISignalObserver<MessageSignalData>*>(this), this);
+    m_services->MakeLibraryOwner(this);
     return true;
 }
 
 ICombineMessageSignalMaps* RunOstrel3::GetMessageMap()
 {
-    return m_owner.get();
+    return m_services->Owner();
 }
 
 bool RunOstrel3::AttachCallbacks(IProducerConsumer* producerConsumer)
 {
-    if (!m_owner || m_stopped) {
-        return false;
-    }
-    m_attachments.DetachAll();
-    m_consumer = std::make_unique<OstrelMessageSignals>(*m_owner, *m_folderNavigator, *m_subscriptionSignals,
-                                                        *m_deviceState, *m_library, *m_consoleModification,
-                                                        *m_commandInterfaceService, *m_events);
-    m_producer = std::make_unique<OstrelCommandResponse>(
-        *m_deviceState, *m_consoleModification, *m_consoleModification, *m_folderNavigator, *m_owner,
-        *m_events, *this, *m_commandInterfaceService, *m_listDiscovered);
-    if (producerConsumer) {
-        producerConsumer->SetConsumer(m_consumer.get());
-        producerConsumer->SetProducer(m_producer.get());
-        producerConsumer->AttachSignals();
-    }
-    return AttachRuntimeObservers(m_attachments, *m_consumer, m_listRouter->ListCommandSignal(),
-                                  static_cast<ISignalObserver<MessageSignalData>*>(this),
-                                  static_cast<ISignalObserver<IOstrelSignals::ConnectionResult>*>(this),
-                                  true);
+    return m_services->Attach(*m_subscriptionSignals, *this, producerConsumer, true);
 }
 
 bool RunOstrel3::DetachCallbacks()
 {
-    if (!m_consumer && !m_producer) {
-        return false;
-    }
-    const bool released = m_attachments.DetachAll();
-    m_producer.reset();
-    m_consumer.reset();
-    return released;
+    return m_services->Detach();
 }
 
 bool RunOstrel3::StartOstrel3(const std::string& address, std::uint16_t port, IOstrelLibrary* library)
 {
-    if (!m_owner || !library || m_stopped) {
-        return false;
-    }
-    const NetworkInfo info(IPv4FromString(address), port);
-    if (m_discoProvider) {
-        m_responder =
-            std::make_unique<DiscoResponder>(*library, m_owner->DiscoSignal(), info, *m_discoProvider);
-    }
-    m_folderNavigator->GiveMessageMapToMessageReceiver(*m_owner);
-    if (m_messageMapReceiver) {
-        m_messageMapReceiver->GiveMessageMapToMessageReceiver(*m_owner);
-    }
-    m_consoleModification->GiveMessageMapToMessageReceiver(*m_owner);
-    m_commandInterfaceService->GiveMessageMapToMessageReceiver(*m_owner);
-    m_listRouter->GiveMessageMapToMessageReceiver(*m_owner);
-    m_deviceState->GiveMessageMapToMessageReceiver(*m_owner);
-    if (!m_owner->Start(info, library, "*")) {
-        m_responder.reset();
+    if (!library || !m_services->Start(NetworkInfo(IPv4FromString(address), port), *library, m_discoProvider,
+                                       m_messageMapReceiver)) {
         return false;
     }
     {
@@ -207,6 +165,8 @@ void RunOstrel3::StopTimers()
     if (!m_timer) {
         return;
     }
+    // It waits for the tick, which runs on the I/O thread.
+    OSTREL3_ASSERT(!m_library->GetIOService().get_executor().running_in_this_thread());
     {
         std::lock_guard<std::mutex> lock(m_meterMutex);
         m_stopRequested = true;
@@ -224,31 +184,12 @@ void RunOstrel3::StopTimers()
 
 void RunOstrel3::StopOstrel3()
 {
-    if (m_stopped) {
+    if (m_services->Stopped()) {
         return;
     }
-    m_stopped = true;
     StopTimers();
-    DetachCallbacks();
-    if (m_owner) {
-        // The transport stops first, so that no observer runs while the services go.
-        m_owner->Stop();
-        m_owner->SetRawTextSink(nullptr);
-        m_owner->SetRawBinarySink(nullptr);
-    }
-    m_responder.reset();
-    ReleaseServices();
-}
-
-void RunOstrel3::ReleaseServices()
-{
-    m_events.reset();
-    m_commandInterfaceService.reset();
-    m_listRouter.reset();
-    m_listDiscovered.reset();
-    m_consoleModification.reset();
-    m_deviceState.reset();
-    m_folderNavigator.reset();
+    m_services->Stop();
+    m_consoleModification = nullptr;
 }
 
 boost::uuids::uuid RunOstrel3::GetLocalGUID() const
@@ -319,8 +260,8 @@ void RunOstrel3::CheckKeepAlives()
         m_library->Disconnect(connection);
     }
     for (ConnectionHandle connection : silent) {
-        m_owner->SendDisco(connection,
-                           {IOstrelLibraryOwnerService::Classname, IOstrelLibraryOwnerService::IP});
+        m_services->Owner()->SendDisco(
+            connection, {IOstrelLibraryOwnerService::Classname, IOstrelLibraryOwnerService::IP});
     }
     m_lastKeepAliveCheck = now;
 }
@@ -516,9 +457,9 @@ void RunOstrel3::ProcessDisco(ConnectionContext& context, const Message& message
 void RunOstrel3::RequestRemoteNetInfo(ConnectionHandle connection)
 {
     using Item = IOstrelLibraryOwnerService;
-    if (m_owner) {
-        m_owner->SendDisco(connection, {Item::IP, Item::Port, Item::SubnetMask, Item::Gateway, Item::Dhcp,
-                                        Item::Guid, Item::Classname, Item::Node});
+    if (OstrelLibraryOwner* owner = m_services->Owner()) {
+        owner->SendDisco(connection, {Item::IP, Item::Port, Item::SubnetMask, Item::Gateway, Item::Dhcp,
+                                      Item::Guid, Item::Classname, Item::Node});
     }
 }
 

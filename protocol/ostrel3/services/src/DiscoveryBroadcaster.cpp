@@ -2,6 +2,8 @@
 
 #include "ostrel3/services/Disco.h"
 #include "ostrel3/transport/IOstrelLibrary.h"
+#include "ostrel3/transport/ThreadName.h"
+#include "ostrel3/wire/Assert.h"
 #include "ostrel3/wire/Log.h"
 #include "ostrel3/wire/MachineParser.h"
 #include "ostrel3/wire/MessageBuilder.h"
@@ -42,6 +44,7 @@ void DiscoveryBroadcaster::Stop()
     if (!m_thread) {
         return;
     }
+    OSTREL3_ASSERT(m_thread->get_id() != boost::this_thread::get_id());
     m_thread->interrupt();
     m_thread->join();
     m_thread.reset();
@@ -69,6 +72,7 @@ void DiscoveryBroadcaster::SetUnicastAccessPoint(bool unicast)
 
 void DiscoveryBroadcaster::Run()
 {
+    NameCurrentThread(ThreadName);
     // Every wait is an interruption point; Stop ends the thread through one of them.
     try {
         for (;;) {

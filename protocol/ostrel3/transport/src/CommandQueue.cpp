@@ -4,6 +4,7 @@
 #include "ostrel3/transport/IOstrelLibrary.h"
 #include "ostrel3/transport/Timer.h"
 #include "ostrel3/transport/TimerEventSink.h"
+#include "ostrel3/wire/Assert.h"
 #include "ostrel3/wire/Log.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
@@ -206,6 +207,8 @@ void CommandQueue::StartTimerIfIdle()
 
 void CommandQueue::Send(ConnectionInfo& info, const ByteVector& command, const ptime& now)
 {
+    // At most one command is outstanding per connection.
+    OSTREL3_ASSERT(!info.outstanding);
     info.lastSent = now;
     m_library->SendData(info.handle, command);
     info.outstanding = true;

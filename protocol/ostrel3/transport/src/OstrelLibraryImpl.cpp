@@ -2,6 +2,7 @@
 
 #include "ostrel3/transport/ProtocolPorts.h"
 #include "ostrel3/transport/TcpSocket.h"
+#include "ostrel3/transport/ThreadName.h"
 #include "ostrel3/wire/Log.h"
 #include "ostrel3/wire/SocketError.h"
 
@@ -84,6 +85,7 @@ bool OstrelLibraryImpl::Start(const NetworkInfo& info, unsigned transports)
 
 void OstrelLibraryImpl::IOServiceThread()
 {
+    NameCurrentThread(IOThreadName);
     {
         StateLock lock(m_stateMutex);
         try {

@@ -1,6 +1,7 @@
 #include "ostrel3/wire/LineTokens.h"
 
 #include "ostrel3/wire/AsciiText.h"
+#include "ostrel3/wire/Assert.h"
 
 #include <cstring>
 #include <limits>
@@ -73,6 +74,7 @@ void LineTokens::Split(std::string_view text, char separator, std::int32_t maxim
         finishToken();
     }
     finishToken();
+    OSTREL3_ASSERT(m_spans.back().offset + m_spans.back().length < 2 * text.size() + 2);
 }
 
 void LineTokens::Assign(std::initializer_list<std::string_view> tokens)

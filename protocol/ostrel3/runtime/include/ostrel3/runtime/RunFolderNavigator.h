@@ -2,6 +2,7 @@
 
 #include "ostrel3/runtime/ConnectionContextTable.h"
 #include "ostrel3/runtime/DELEGATE_STRUCT.h"
+#include "ostrel3/runtime/ServiceSet.h"
 #include "ostrel3/services/ConnectionContext.h"
 #include "ostrel3/services/IAppDiscoInfoProvider.h"
 #include "ostrel3/services/IAttributeChangeSink.h"
@@ -27,19 +28,10 @@
 namespace Ostrel3 {
 
 class AppMessageSink;
-class CommandInterfaceService;
-class DeviceStateService;
-class DiscoResponder;
-class EventSubscriptionService;
 class Folder;
 class FolderModel;
-class FolderModificationService;
-class FolderNavigator;
 class IOstrelLibrary;
-class ListCommandRouter;
-class ListDiscovered;
 class OstrelCommandResponse;
-class OstrelLibraryOwner;
 class OstrelMessageSignals;
 class SubscriptionService;
 
@@ -89,8 +81,8 @@ public:
     bool GetOstrelLibraryOwner();
     bool AttachCallbacks();
     bool DetachCallbacks();
-    OstrelMessageSignals* GetConsumer() const { return m_consumer.get(); }
-    OstrelCommandResponse* GetProducer() const { return m_producer.get(); }
+    OstrelMessageSignals* GetConsumer() const { return m_services->Consumer(); }
+    OstrelCommandResponse* GetProducer() const { return m_services->Producer(); }
     bool StartFolderNavigator(const std::string& address, std::uint16_t port, IOstrelLibrary* library);
     void StopFolderNavigator();
 
@@ -157,7 +149,6 @@ private:
     void Show(const std::string& text) const;
     // The address tag of an element, when it has one.
     static bool AddressOf(const Attribute& attribute, SV_ADDR& address);
-    void ReleaseServices();
 
     AppMessageSink* m_sink;
     IOstrelLibrary* m_library;
@@ -172,18 +163,7 @@ private:
     FlattenInterface m_flatten;
     std::unique_ptr<FolderModel> m_model;
     std::unique_ptr<SubscriptionService> m_subscriptions;
-    std::unique_ptr<EventSubscriptionService> m_events;
-    std::unique_ptr<FolderModificationService> m_folderModification;
-    std::unique_ptr<CommandInterfaceService> m_commandInterfaceService;
-    std::unique_ptr<DeviceStateService> m_deviceState;
-    std::unique_ptr<ListDiscovered> m_listDiscovered;
-    std::unique_ptr<ListCommandRouter> m_listRouter;
-    std::unique_ptr<FolderNavigator> m_folderNavigator;
-    std::unique_ptr<OstrelLibraryOwner> m_owner;
-    std::unique_ptr<DiscoResponder> m_responder;
-    std::unique_ptr<OstrelMessageSignals> m_consumer;
-    std::unique_ptr<OstrelCommandResponse> m_producer;
-    SignalAttachments m_attachments;
+    std::unique_ptr<ServiceSet> m_services;
 
     ConnectionContextTable m_table;
     std::map<boost::uuids::uuid, ConnectionHandle> m_uuids;

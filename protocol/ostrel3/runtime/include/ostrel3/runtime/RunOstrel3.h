@@ -2,6 +2,7 @@
 
 #include "ostrel3/runtime/ConnectionContextTable.h"
 #include "ostrel3/runtime/DELEGATE_STRUCT.h"
+#include "ostrel3/runtime/ServiceSet.h"
 #include "ostrel3/services/ConnectionContext.h"
 #include "ostrel3/services/FolderLookup.h"
 #include "ostrel3/services/IConnectionContextProvider.h"
@@ -28,12 +29,7 @@
 namespace Ostrel3 {
 
 class AppMessageSink;
-class CommandInterfaceService;
 class ConsoleModificationService;
-class DeviceStateService;
-class DiscoResponder;
-class EventSubscriptionService;
-class FolderNavigator;
 class HostSubscriptionSignals;
 class IAppDiscoInfoProvider;
 class ICommandInterface;
@@ -42,10 +38,7 @@ class IInterfaceKeyProvider;
 class IModifyStorage;
 class IProducerConsumer;
 class ISubscriptionServiceSignals;
-class ListCommandRouter;
-class ListDiscovered;
 class OstrelCommandResponse;
-class OstrelLibraryOwner;
 class OstrelMessageSignals;
 class Timer;
 
@@ -89,8 +82,8 @@ public:
     bool GetOstrelLibraryOwner();
     bool AttachCallbacks(IProducerConsumer* producerConsumer);
     bool DetachCallbacks();
-    OstrelMessageSignals* GetConsumer() const { return m_consumer.get(); }
-    OstrelCommandResponse* GetProducer() const { return m_producer.get(); }
+    OstrelMessageSignals* GetConsumer() const { return m_services->Consumer(); }
+    OstrelCommandResponse* GetProducer() const { return m_services->Producer(); }
 
     // Starts the library owner on the address (with the Disco responder) and the tick.
     // False when the owner does not start; what was made for the start is released again.
@@ -158,7 +151,6 @@ private:
     void LeaveUser(ConnectionHandle connection);
     void CheckKeepAlives();
     void PollMeters();
-    void ReleaseServices();
 
     AppMessageSink* m_sink;
     IOstrelLibrary* m_library;
@@ -175,19 +167,9 @@ private:
     std::unique_ptr<IModifyStorage> m_ownStorage;
     std::unique_ptr<IInterfaceKeyProvider> m_ownKeyProvider;
     std::unique_ptr<HostSubscriptionSignals> m_ownSubscriptionSignals;
-    std::unique_ptr<OstrelLibraryOwner> m_owner;
-    std::unique_ptr<FolderNavigator> m_folderNavigator;
-    std::unique_ptr<EventSubscriptionService> m_events;
-    std::unique_ptr<ConsoleModificationService> m_consoleModification;
-    std::unique_ptr<CommandInterfaceService> m_commandInterfaceService;
-    std::unique_ptr<DeviceStateService> m_deviceState;
-    std::unique_ptr<ListDiscovered> m_listDiscovered;
-    std::unique_ptr<ListCommandRouter> m_listRouter;
-    std::unique_ptr<DiscoResponder> m_responder;
-    std::unique_ptr<OstrelMessageSignals> m_consumer;
-    std::unique_ptr<OstrelCommandResponse> m_producer;
-    SignalAttachments m_attachments;
-    bool m_stopped = false;
+    // The console modification service is owned by the service set (null once stopped).
+    ConsoleModificationService* m_consoleModification = nullptr;
+    std::unique_ptr<ServiceSet> m_services;
 
     ConnectionContextTable m_table;
     std::map<std::string, UserContext> m_userContexts;

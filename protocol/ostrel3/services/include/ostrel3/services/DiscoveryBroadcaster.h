@@ -26,6 +26,8 @@ class DiscoveryBroadcaster
 public:
     // Sends one datagram to a SendFrame destination; called on the broadcast thread.
     using Send = std::function<void(const ByteVector& bytes, std::uint32_t destination)>;
+    // The name of the broadcast thread.
+    static constexpr const char* ThreadName = "ostrel3 disco";
 
     // second: the length of the schedule's second (shorter in tests).
     DiscoveryBroadcaster(Send send, const DiscoveryTargets& targets,

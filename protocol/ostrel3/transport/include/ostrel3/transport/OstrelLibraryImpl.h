@@ -29,6 +29,8 @@ class OstrelLibraryImpl : public IOstrelLibrary, public TcpServerEventSink, publ
 public:
     // Stop's patience with connections that do not go away.
     static constexpr int StopWaitMilliseconds = 10000;
+    // The name of the I/O thread.
+    static constexpr const char* IOThreadName = "ostrel3 io";
 
     OstrelLibraryImpl();
     ~OstrelLibraryImpl() override;
