@@ -49,26 +49,6 @@ bool is(const Message& message, const char* word)
     return AsciiText::EqualsIgnoreCase(message.CommandWord(), word);
 }
 
-std::uint16_t readPort(const char* text)
-{
-    unsigned long port = 0;
-    if (!text || std::sscanf(text, "%lu", &port) != 1 || port > 65535) {
-        return 0;
-    }
-    return static_cast<std::uint16_t>(port);
-}
-
-NetworkInfo remoteInfoOf(const Message& message)
-{
-    const auto text = [&message](const char* name) {
-        const char* value = message.GetParameter(name);
-        return std::string(value ? value : "");
-    };
-    const char* dhcp = message.GetParameter("Dhcp");
-    return NetworkInfo(text("IP"), readPort(message.GetParameter("Port")), text("SubnetMask"),
-                       text("Gateway"), dhcp && AsciiText::EqualsIgnoreCase(dhcp, "Dhcp"), nullptr);
-}
-
 } // namespace
 
 RunFolderNavigator::ProxyStorageElement::ProxyStorageElement(Attribute&, const SV_ADDR& address,
@@ -245,18 +225,8 @@ void RunFolderNavigator::SignalRaised(IOstrelSignals::ConnectionResult& result)
                 }
                 m_table.Contexts().erase(found);
             }
-        } else if (found == m_table.Contexts().end()) {
-            ConnectionContext context(result);
-            context.isClient = false;
-            context.currentFolder = m_model ? &m_model->GetRootFolder() : nullptr;
-            context.isAckRequired = true;
-            context.Heard();
-            m_table.Contexts()[connection] = context;
-            requestNetInfo = true;
         } else {
-            found->second.localInfo = result.localInfo;
-            found->second.connected = true;
-            found->second.Heard();
+            requestNetInfo = m_table.Connected(result, m_model ? &m_model->GetRootFolder() : nullptr);
         }
     }
     if (requestNetInfo) {
@@ -354,39 +324,19 @@ void RunFolderNavigator::ProcessDisco(ConnectionContext& context, const Message&
         context.uuid = uuid;
         m_uuids[uuid] = context.connection;
     }
-    if (message.GetParameter("IP") && message.GetParameter("Port") && message.GetParameter("SubnetMask") &&
-        message.GetParameter("Gateway") && message.GetParameter("Dhcp")) {
-        context.remoteInfo = remoteInfoOf(message);
+    if (ConnectionContextTable::HasRemoteInfo(message)) {
+        context.remoteInfo = ConnectionContextTable::RemoteInfoOf(message);
     }
-}
-
-ConnectionContext RunFolderNavigator::PopulateConnectionResult(ConnectionHandle connection,
-                                                               const Message& message) const
-{
-    ConnectionContext context;
-    context.connection = connection;
-    context.remoteInfo = remoteInfoOf(message);
-    context.connected = false;
-    context.isClient = true;
-    context.Heard();
-    context.currentFolder = m_model ? &m_model->GetRootFolder() : nullptr;
-    context.isAckRequired = true;
-    return context;
 }
 
 ConnectionHandle RunFolderNavigator::MakeConnection(const boost::uuids::uuid& uuid, const Message& disco)
 {
-    const char* ip = disco.GetParameter("IP");
-    const char* port = disco.GetParameter("Port");
-    if (!ip || !port) {
-        return nullptr;
-    }
     Lock lock(m_table.Mutex());
-    const ConnectionHandle connection = m_library->Connect(ip, readPort(port));
-    ConnectionContext context = PopulateConnectionResult(connection, disco);
-    context.uuid = uuid;
-    m_table.Contexts()[connection] = context;
-    m_uuids[uuid] = connection;
+    const ConnectionHandle connection =
+        m_table.Open(*m_library, disco, uuid, m_model ? &m_model->GetRootFolder() : nullptr);
+    if (connection) {
+        m_uuids[uuid] = connection;
+    }
     return connection;
 }
 

@@ -342,37 +342,6 @@ const ConnectionContext& RunOstrel3::GetConnectionByUuid(const boost::uuids::uui
     return ConnectionContext::Empty;
 }
 
-std::uint16_t RunOstrel3::ReadPort(const char* text)
-{
-    std::istringstream stream(text ? text : "");
-    stream.imbue(std::locale::classic());
-    long long port = 0;
-    if (!(stream >> port) || port < 0 || port > 65535) {
-        return 0;
-    }
-    return static_cast<std::uint16_t>(port);
-}
-
-ConnectionContext RunOstrel3::PopulateConnectionResult(ConnectionHandle connection,
-                                                       const Message& message) const
-{
-    const char* dhcp = message.GetParameter("Dhcp");
-    const bool dhcpEnabled = dhcp && AsciiText::EqualsIgnoreCase(dhcp, "Dhcp");
-    const auto text = [&message](const char* name) {
-        const char* value = message.GetParameter(name);
-        return std::string(value ? value : "");
-    };
-    ConnectionContext context;
-    context.connection = connection;
-    context.remoteInfo = NetworkInfo(text("IP"), ReadPort(message.GetParameter("Port")), text("SubnetMask"),
-                                     text("Gateway"), dhcpEnabled, nullptr);
-    context.connected = false;
-    context.isClient = true;
-    context.lastMessageId = 0;
-    context.Heard();
-    return context;
-}
-
 void RunOstrel3::LeaveUser(ConnectionHandle connection)
 {
     const auto handle = m_handles.find(connection);
@@ -401,27 +370,11 @@ void RunOstrel3::RegisterUser(ConnectionContext& context)
 
 ConnectionHandle RunOstrel3::MakeConnection(const boost::uuids::uuid& uuid, const Message& discoReply)
 {
-    const char* ip = discoReply.GetParameter("IP");
-    const char* portText = discoReply.GetParameter("Port");
-    if (!ip || !portText) {
-        return nullptr;
-    }
-    std::uint16_t port = ReadPort(portText);
-    if (port == 0) {
-        port = DefaultControlPort();
-    }
     ContextLock lock(m_table.Mutex());
-    ConnectionHandle connection = nullptr;
-    try {
-        connection = m_library->Connect(ip, port);
-    } catch (const std::exception& exception) {
-        Log::Warning(std::string("connection to ") + ip + " not opened: " + exception.what());
-        return nullptr;
+    const ConnectionHandle connection = m_table.Open(*m_library, discoReply, uuid, nullptr);
+    if (connection) {
+        RegisterUser(m_table.Contexts()[connection]);
     }
-    ConnectionContext context = PopulateConnectionResult(connection, discoReply);
-    context.uuid = uuid;
-    ConnectionContext& stored = m_table.Contexts()[connection] = context;
-    RegisterUser(stored);
     return connection;
 }
 
@@ -443,14 +396,8 @@ void RunOstrel3::ProcessDisco(ConnectionContext& context, const Message& message
             }
         }
     }
-    const char* ip = message.GetParameter("IP");
-    const char* port = message.GetParameter("Port");
-    const char* mask = message.GetParameter("SubnetMask");
-    const char* gateway = message.GetParameter("Gateway");
-    const char* dhcp = message.GetParameter("Dhcp");
-    if (ip && port && mask && gateway && dhcp) {
-        context.remoteInfo = NetworkInfo(ip, ReadPort(port), mask, gateway,
-                                         AsciiText::EqualsIgnoreCase(dhcp, "Dhcp"), nullptr);
+    if (ConnectionContextTable::HasRemoteInfo(message)) {
+        context.remoteInfo = ConnectionContextTable::RemoteInfoOf(message);
     }
 }
 
@@ -480,19 +427,7 @@ void RunOstrel3::SignalRaised(IOstrelSignals::ConnectionResult& result)
         ContextLock lock(m_table.Mutex());
         const auto found = m_table.Contexts().find(connection);
         if (result.connected) {
-            if (found == m_table.Contexts().end()) {
-                ConnectionContext context(result);
-                context.isClient = false;
-                context.lastMessageId = 0;
-                context.isAckRequired = true;
-                context.Heard();
-                m_table.Contexts()[connection] = context;
-                requestNetInfo = true;
-            } else {
-                found->second.localInfo = result.localInfo;
-                found->second.connected = true;
-                found->second.Heard();
-            }
+            requestNetInfo = m_table.Connected(result, nullptr);
         } else {
             if (found != m_table.Contexts().end()) {
                 boost::uuids::uuid uuid = found->second.uuid;

@@ -143,7 +143,6 @@ private:
 
     void ProcessDisco(ConnectionContext& context, const Message& message);
     void RequestRemoteNetInfo(ConnectionHandle connection);
-    ConnectionContext PopulateConnectionResult(ConnectionHandle connection, const Message& message) const;
     void SendFolderText(ConnectionHandle connection, const std::string& text);
     bool IsConsoleConnection(const ConnectionContext& context) const;
     void Show(const std::string& text) const;

@@ -136,15 +136,11 @@ public:
     // the default): ceil(interval / tick), at least 1.
     static unsigned long long MeterPollTicks(int intervalMS, std::chrono::milliseconds tick);
 
-    // The port of a port text: its decimal number, 0 when it does not read as one.
-    static std::uint16_t ReadPort(const char* text);
-
 private:
     using ContextLock = std::lock_guard<std::recursive_mutex>;
 
     void ProcessDisco(ConnectionContext& context, const Message& message);
     void RequestRemoteNetInfo(ConnectionHandle connection);
-    ConnectionContext PopulateConnectionResult(ConnectionHandle connection, const Message& message) const;
     // A connection belongs to one user context at most: registering moves it, and
     // LeaveUser takes it out (a user context without connections goes). Context lock held.
     void RegisterUser(ConnectionContext& context);
