@@ -203,8 +203,11 @@ std::string LoudspeakerModel::SyncDocument() const
     return Json::writeString(builder, document);
 }
 
-int LoudspeakerModel::ApplySyncDocument(const std::string& json)
+int LoudspeakerModel::ApplySyncDocument(const std::string& text)
 {
+    // This protocol's own lines carry a document enclosed in the quotes the line's rules add.
+    const bool quoted = text.size() >= 2 && text.front() == '"' && text.back() == '"';
+    const std::string json = quoted ? text.substr(1, text.size() - 2) : text;
     Json::Value document;
     Json::CharReaderBuilder builder;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());

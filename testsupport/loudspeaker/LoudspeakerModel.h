@@ -46,8 +46,9 @@ public:
     // Every state variable of every processing object as one JSON object of virtual devices,
     // objects and values ({"Node":{"Output Gain":{"Channel_1_Gain":"0",...},...}}), on one line.
     std::string SyncDocument() const;
-    // Applies the values of such a document; the number of values written.
-    int ApplySyncDocument(const std::string& json);
+    // Applies the values of such a document (also when enclosed in double quotes); the number
+    // of values written.
+    int ApplySyncDocument(const std::string& text);
 
     // The console path of a protocol path: "\\", the names joined by "\", "SV" before the last.
     // A path already in console form is returned unchanged.

@@ -367,7 +367,9 @@ void TestLoudspeaker::HandleSync(MessageSignalData& data)
     JSONSync reply;
     reply.SetIsReply(true);
     reply.SetParameter("JSON", m_model->SyncDocument().c_str());
-    Reply(data.Source(), reply);
+    // The document goes as it is: quoted, its quotes escaped, it would reach a peer of this
+    // protocol with the enclosing quotes still round it, no longer a JSON object.
+    Send(data.Source(), BuildLine(reply, false, ErrorParser()));
 }
 
 void TestLoudspeaker::HandleMeters(MessageSignalData& data)

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -75,9 +76,10 @@ protected:
     }
 
     // A loudspeaker of the design on the test's first or second address, answering at the
-    // application's port.
+    // application's port; before is done to it before it starts.
     TestLoudspeaker& AddLoudspeaker(std::size_t index, const std::string& design,
-                                    const std::string& className = "")
+                                    const std::string& className = "",
+                                    const std::function<void(TestLoudspeaker&)>& before = {})
     {
         TestLoudspeaker::Options options;
         options.address = m_addresses.at(index);
@@ -86,6 +88,9 @@ protected:
         options.design = design;
         options.className = className;
         m_loudspeakers.push_back(std::make_unique<TestLoudspeaker>(options));
+        if (before) {
+            before(*m_loudspeakers.back());
+        }
         EXPECT_TRUE(m_loudspeakers.back()->Start());
         // The upload port is one network target: every loudspeaker of the test takes the first's.
         m_firmwarePort = m_loudspeakers.back()->FirmwarePort();
@@ -158,7 +163,8 @@ protected:
 TEST_F(BridgeEndToEnd, FindsTwoLoudspeakersConnectsOnceToEachAndCarriesAGainChange)
 {
     Start("127.0.21.2", "127.0.21.3");
-    TestLoudspeaker& full = AddLoudspeaker(0, "TarnF1");
+    TestLoudspeaker& full = AddLoudspeaker(
+        0, "TarnF1", "", [](TestLoudspeaker& loudspeaker) { loudspeaker.Model().SetValue(Gain, "-9"); });
     TestLoudspeaker& sub = AddLoudspeaker(1, "TarnS1");
 
     ASSERT_TRUE(WaitFor([&] { return Found(full) && Found(sub); }));
@@ -172,6 +178,8 @@ TEST_F(BridgeEndToEnd, FindsTwoLoudspeakersConnectsOnceToEachAndCarriesAGainChan
             << loudspeaker->ClassName();
         EXPECT_TRUE(WaitFor([&] { return Syncs(*loudspeaker) > 0; })) << loudspeaker->ClassName();
     }
+    // The answer carries every value of the loudspeaker.
+    EXPECT_TRUE(WaitFor([&] { return AppValue(full, Gain) == -9; })) << AppValue(full, Gain);
     EXPECT_FALSE(std::isnan(AppValue(full, "Node/Crossover/Bypass")));
     EXPECT_TRUE(std::isnan(AppValue(sub, "Node/Crossover/Bypass"))); // a subwoofer has no crossover
 
@@ -188,7 +196,7 @@ TEST_F(BridgeEndToEnd, FindsTwoLoudspeakersConnectsOnceToEachAndCarriesAGainChan
     SendSet(sub, Gain, "-6");
     EXPECT_TRUE(WaitFor([&] { return ModelValue(sub, Gain) == "-6"; })) << ModelValue(sub, Gain);
     EXPECT_TRUE(WaitFor([&] { return AppValue(sub, Gain) == -6; })) << AppValue(sub, Gain);
-    EXPECT_EQ(ModelValue(full, Gain), "0");
+    EXPECT_EQ(ModelValue(full, Gain), "-9");
 }
 
 TEST_F(BridgeEndToEnd, WrongCaseClassNameGetsNoConnection)

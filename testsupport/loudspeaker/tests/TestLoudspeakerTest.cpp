@@ -85,10 +85,16 @@ TEST_F(TestLoudspeakerPeer, ReadsAndChangesItsModel)
 
     ASSERT_TRUE(peer.Send("Sync\n"));
     const std::string sync = peer.ReadLines(1);
-    EXPECT_EQ(sync.rfind("@Sync^", 0), 0u) << sync;
-    // The document is one value, quoted by the line's rules.
-    EXPECT_NE(sync.find(R"(\"Output Gain\":{\"Channel_1_Gain\":\"-3\")"), std::string::npos) << sync;
+    EXPECT_EQ(sync.rfind("@Sync^{\"Node\":{", 0), 0u) << sync;
+    EXPECT_NE(sync.find(R"("Output Gain":{"Channel_1_Gain":"-3")"), std::string::npos) << sync;
     EXPECT_EQ(loudspeaker->ReceivedCommands().back(), "Sync");
+
+    // A document sent the way this protocol's lines quote it is applied before the answer.
+    ASSERT_TRUE(peer.Send(R"(Sync^"{\"Node\":{\"Output Gain\":{\"Channel_1_Gain\":\"-12\"}}}")"
+                          "\n"));
+    EXPECT_NE(peer.ReadLines(1).find(R"("Channel_1_Gain":"-12")"), std::string::npos);
+    ASSERT_TRUE(loudspeaker->Model().Value(Gain, value));
+    EXPECT_EQ(value, "-12");
 }
 
 TEST_F(TestLoudspeakerPeer, AnswersMetersFromItsModelOrAsScripted)
