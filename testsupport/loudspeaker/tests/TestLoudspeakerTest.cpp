@@ -142,6 +142,13 @@ TEST_F(TestLoudspeakerPeer, TakesAnImageInChunksAndAcknowledgesEach)
     EXPECT_EQ(peer.ReadBytes(2), "OK");
     EXPECT_EQ(loudspeaker->Firmware().BytesReceived(), 300u);
     EXPECT_EQ(loudspeaker->Firmware().CompletedUploads(), 1);
+
+    // A loudspeaker told to refuse answers the chunk with something else than "OK".
+    loudspeaker->Firmware().SetRefuse(true);
+    LoopbackPeer refused = LoopbackPeer::Connect(Address, loudspeaker->FirmwarePort());
+    ASSERT_TRUE(refused.Send(std::string("\x02\x00\x00\x00", 4) + "ab"));
+    EXPECT_EQ(refused.ReadBytes(2), "NO");
+    EXPECT_EQ(loudspeaker->Firmware().CompletedUploads(), 1);
 }
 
 TEST_F(TestLoudspeakerPeer, GoesSilentAndComesBack)
