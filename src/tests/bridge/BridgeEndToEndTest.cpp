@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -280,30 +281,29 @@ TEST_F(BridgeEndToEnd, FirmwareModeAndImagesReachTheLoudspeakers)
     EXPECT_TRUE(mode.at(0).at(1).toBool());
     EXPECT_TRUE(sub.InFirmwareUpdateMode());
 
-    // Each image goes to the address of its loudspeaker's discovery answer, in acknowledged chunks.
-    // The reports come from the uploads' thread and are taken on this one, as the application's.
-    std::vector<std::pair<std::uint32_t, bool>> completed;
+    // Each image goes to the address of its loudspeaker's discovery answer, in acknowledged chunks;
+    // a loudspeaker that refuses a chunk fails its own upload only. The reports come from the
+    // uploads' thread and are taken on this one, as the application's.
+    sub.Firmware().SetRefuse(true);
+    std::map<std::uint32_t, bool> completed;
     QObject receiver;
     QObject::connect(
         &App(), &Ostrel3::Ostrel3GuiApplication::FWUPDTCompleted, &receiver,
-        [&completed](unsigned int deviceID, bool ok) { completed.emplace_back(deviceID, ok); },
+        [&completed](unsigned int deviceID, bool ok) { completed.emplace(deviceID, ok); },
         Qt::QueuedConnection);
     Ostrel3::FirmwareUpdateCollection collection(&App().GetConsoleRegistry(), &App(), 50);
-    ASSERT_TRUE(collection.AddFirmwareUpdate(Found(full)->device()->getDeviceId(),
-                                             std::make_unique<std::istringstream>(std::string(600, 'f'))));
+    const std::uint32_t fullID = Found(full)->device()->getDeviceId();
     ASSERT_TRUE(
-        collection.AddFirmwareUpdate(subID, std::make_unique<std::istringstream>(std::string(256, 's'))));
+        collection.AddFirmwareUpdate(fullID, std::make_unique<std::istringstream>(std::string(600, 'f'))));
+    ASSERT_TRUE(
+        collection.AddFirmwareUpdate(subID, std::make_unique<std::istringstream>(std::string(300, 's'))));
     collection.Start();
-    ASSERT_TRUE(WaitFor([&] {
-        return std::any_of(completed.begin(), completed.end(),
-                           [](const auto& report) { return report.first == 0; });
-    }));
-    for (const auto& [deviceID, ok] : completed) {
-        EXPECT_TRUE(ok) << "device " << deviceID;
-    }
+    ASSERT_TRUE(WaitFor([&] { return completed.count(0) > 0; }));
+    EXPECT_EQ(completed, (std::map<std::uint32_t, bool>{{0, true}, {fullID, true}, {subID, false}}));
     EXPECT_EQ(full.Firmware().BytesReceived(), 600u);
-    EXPECT_EQ(sub.Firmware().BytesReceived(), 256u);
-    EXPECT_EQ(full.Firmware().CompletedUploads() + sub.Firmware().CompletedUploads(), 2);
+    EXPECT_EQ(full.Firmware().CompletedUploads(), 1);
+    EXPECT_EQ(sub.Firmware().BytesReceived(), 256u); // the first chunk, refused
+    EXPECT_EQ(sub.Firmware().CompletedUploads(), 0);
     collection.Stop();
 }
 
