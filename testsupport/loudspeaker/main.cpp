@@ -7,6 +7,7 @@
 // It runs until SIGINT or SIGTERM (Ctrl+C), or until standard input reads "quit". Lines on
 // standard input:
 //   silent | back              stop answering / answer again
+//   refuse | accept            answer firmware chunks with "NO" / "OK"
 //   meters LINE                answer "Meters" requests with LINE ("@Meters^-20^0^...")
 //   send LINE                  send LINE to every connection
 //   get PATH | set PATH VALUE  read or change a value ("Node/Output Gain/Channel_1_Gain")
@@ -55,6 +56,8 @@ void command(OmbrelTest::TestLoudspeaker& loudspeaker, const std::string& line)
     const std::string rest = space == std::string::npos ? std::string() : line.substr(space + 1);
     if (word == "silent" || word == "back") {
         loudspeaker.SetSilent(word == "silent");
+    } else if (word == "refuse" || word == "accept") {
+        loudspeaker.Firmware().SetRefuse(word == "refuse");
     } else if (word == "meters") {
         loudspeaker.SetMeterReply(rest);
     } else if (word == "send") {
