@@ -264,6 +264,11 @@ TEST_F(BridgeEndToEnd, MeterReplyReachesTheDeviceWithinAMeterTick)
     App().AddMeter(loudspeaker.Guid(), "");
     EXPECT_TRUE(WaitFor([&] { return AppValue(loudspeaker, in1) == -30; })) << AppValue(loudspeaker, in1);
     EXPECT_EQ(AppValue(loudspeaker, clip), 0);
+
+    // So do single values polled by path: the loudspeaker's answer to "Get".
+    ASSERT_TRUE(loudspeaker.ChangeValue(Gain, "-33"));
+    App().AddMeter(loudspeaker.Guid(), Gain.c_str());
+    EXPECT_TRUE(WaitFor([&] { return AppValue(loudspeaker, Gain) == -33; })) << AppValue(loudspeaker, Gain);
 }
 
 TEST_F(BridgeEndToEnd, FirmwareModeAndImagesReachTheLoudspeakers)
