@@ -229,12 +229,6 @@ Disco GuiAppProducerConsumer::CopyDisco(const Message& disco)
     return copy;
 }
 
-std::size_t GuiAppProducerConsumer::PendingCount() const
-{
-    std::lock_guard<std::mutex> lock(m_pendingMutex);
-    return m_pending.size();
-}
-
 std::optional<GuiAppProducerConsumer::PendingConnection>
 GuiAppProducerConsumer::TakePending(ConnectionHandle connection)
 {

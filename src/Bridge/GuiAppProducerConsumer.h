@@ -70,9 +70,6 @@ public:
     // A received Disco as a message of its own (the received one refers to the line's text).
     static Disco CopyDisco(const Message& disco);
 
-    // How many connections are started and not yet made.
-    std::size_t PendingCount() const;
-
 private:
     std::optional<PendingConnection> TakePending(ConnectionHandle connection);
     boost::uuids::uuid UuidOf(ConnectionHandle connection) const;

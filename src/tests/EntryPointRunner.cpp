@@ -3,9 +3,10 @@
 // "runner: <key> <value>" lines, and "runner: destroyed <name>" as each published object
 // goes away during shutdown.
 //
-//   ombrel_entry_runner [missing-scene | stay | drive] [other arguments...]
+//   ombrel_entry_runner [missing-scene | stay | network | drive] [other arguments...]
 //
-// "stay" keeps running until the process is asked to end. "drive" does too, starts
+// "stay" keeps running until the process is asked to end; "network" does too and starts
+// networking at the product's delay. "drive" does too, starts
 // networking at the product's delay and does what a user would: it checks for an update and
 // connects to the mixer at 127.0.0.1 (a "rivob"), with the targets the environment gives.
 
@@ -64,8 +65,10 @@ int main(int argc, char** argv)
         options.mainScene = QUrl(QStringLiteral("qrc:/qml/no-such-scene.qml"));
     }
     const bool drive = mode("drive");
-    const bool stay = drive || mode("stay");
-    if (drive) {
+    // "network" stays with networking started at the product's delay, and does nothing else.
+    const bool network = mode("network");
+    const bool stay = drive || network || mode("stay");
+    if (drive || network) {
         options.networkingStartDelayMs = Nestra::StartupOptions().networkingStartDelayMs;
     }
     options.sceneLoaded = [stay, drive](QQmlApplicationEngine& engine) {

@@ -1,4 +1,5 @@
 #include "FakeMixer.h"
+#include "LoopbackPeer.h"
 #include "QtTestHelpers.h"
 
 #include <QDir>
@@ -243,6 +244,54 @@ TEST(EntryPoint, ARunWithAFailingFeedAndADroppingMixerEndsCleanlyOnSigterm)
     EXPECT_FALSE(QJsonDocument::fromJson(queue.readAll()).array().isEmpty());
     EXPECT_TRUE(logged(run, QStringLiteral("Info   "), QStringLiteral("Shutting down")));
     EXPECT_EQ(destroyedObjects(run), DestructionOrder);
+}
+
+// The entry point starts networking: on the adapter the environment names, the application finds
+// a loudspeaker that announces itself, connects to it and asks it for its values; on SIGTERM
+// networking stops before the run ends.
+TEST(EntryPoint, NetworkingStartsAndFindsALoudspeaker)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const std::uint16_t port = Ostrel3Test::LoopbackPeer::UnusedTcpPort();
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("OMBREL_ADAPTER"), QStringLiteral("127.0.0.1"));
+    environment.insert(QStringLiteral("OMBREL_CONTROL_PORT"), QString::number(port));
+    environment.insert(QStringLiteral("OMBREL_CONSOLE_PORT"),
+                       QString::number(Ostrel3Test::LoopbackPeer::UnusedTcpPort()));
+    environment.insert(QStringLiteral("OMBREL_BROADCAST_ADDRESS"), QStringLiteral("127.255.255.255"));
+    environment.insert(QStringLiteral("OMBREL_ALL_HOSTS_ADDRESS"), QStringLiteral("127.255.255.255"));
+    environment.insert(QStringLiteral("OMBREL_AP_ADDRESS"), QStringLiteral("127.0.0.9"));
+    environment.insert(QStringLiteral("OMBREL_BINARY_BROADCAST_ADDRESS"), QStringLiteral("127.255.255.255"));
+    environment.insert(QStringLiteral("OMBREL_MIXER_DISCOVERY_ADDRESSES"), QStringLiteral("127.0.0.1"));
+    environment.insert(QStringLiteral("OMBREL_ANALYTICS_URL"), QStringLiteral("http://127.0.0.1:9/collect"));
+
+    Ostrel3Test::LoopbackPeer speaker = Ostrel3Test::LoopbackPeer::Listen();
+    bool synced = false;
+    const AppRun run = runApplication(
+        home, {QStringLiteral("network")},
+        [&](QProcess& process, const QByteArray& output) {
+            ASSERT_TRUE(
+                OmbrelTest::waitFor([&] { return output.contains("Ostrel version 3 started"); }, 30000));
+            const std::string reply = "@Disco^classname^VelkTarnS1^ip^127.0.0.1^port^" +
+                                      std::to_string(speaker.Port()) +
+                                      "^guid^1b2c3d4e-5f60-4718-9a0b-1c2d3e4f5a6b\n";
+            ASSERT_TRUE(Ostrel3Test::LoopbackPeer::Datagram("127.0.0.1", 0).SendTo(reply, "127.0.0.1", port));
+            ASSERT_TRUE(speaker.Accept());
+            for (int line = 0; line < 20 && !synced; ++line) {
+                synced = speaker.ReadLines(1) == "Sync\n";
+            }
+            ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+        },
+        environment);
+
+    EXPECT_TRUE(synced);
+    EXPECT_EQ(run.exitStatus, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(
+        logged(run, QStringLiteral("Info   "), QStringLiteral("Using Ethernet Adapter : '127.0.0.1'")));
+    EXPECT_TRUE(logged(run, QStringLiteral("Warning"), QStringLiteral("Ostrel version 3 stopped.")));
+    EXPECT_TRUE(logged(run, QStringLiteral("Info   "), QStringLiteral("Shutting down")));
 }
 
 TEST(EntryPoint, SplashIsSeventyPercentAndPlacedFromTheAvailableSizeAlone)
