@@ -9,8 +9,8 @@
 
 #include "sarn/console/Console.h"
 #include "sarn/core/Device.h"
+#include "sarn/core/FrameworkRun.h"
 #include "sarn/core/OstInterface.h"
-#include "sarn/core/Sarn.h"
 #include "sarn/readers/DefinitionFolder.h"
 
 #include <cstring>
@@ -32,22 +32,9 @@ int usage()
     return 2;
 }
 
-// Brings the framework up for the program's run and down again at its end. What the framework
-// says while it starts goes to standard error: standard output carries only the console.
-struct Framework
-{
-    Framework()
-    {
-        std::streambuf* output = std::cout.rdbuf(std::cerr.rdbuf());
-        Sarn::startup();
-        std::cout.rdbuf(output);
-    }
-    ~Framework() { Sarn::shutdown(); }
-};
-
 int run(const std::string& folder, const std::string& design, bool listDesigns)
 {
-    Framework framework;
+    Sarn::FrameworkRun framework;
     Sarn::DefinitionFolder definitions(folder);
     definitions.load();
     for (const std::string& error : definitions.errors()) {

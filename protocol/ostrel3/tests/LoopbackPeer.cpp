@@ -78,9 +78,14 @@ void LoopbackPeer::Close()
 
 LoopbackPeer LoopbackPeer::Connect(std::uint16_t port)
 {
+    return Connect("127.0.0.1", port);
+}
+
+LoopbackPeer LoopbackPeer::Connect(const std::string& address, std::uint16_t port)
+{
     const int descriptor = ::socket(AF_INET, SOCK_STREAM, 0);
     check(descriptor >= 0, "socket");
-    const sockaddr_in target = endpoint("127.0.0.1", port);
+    const sockaddr_in target = endpoint(address, port);
     check(::connect(descriptor, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0, "connect");
     const int on = 1;
     ::setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);

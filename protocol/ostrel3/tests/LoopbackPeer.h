@@ -15,6 +15,8 @@ public:
 
     // A TCP connection to 127.0.0.1:port.
     static LoopbackPeer Connect(std::uint16_t port);
+    // A TCP connection to address:port (another loopback address).
+    static LoopbackPeer Connect(const std::string& address, std::uint16_t port);
     // A TCP listener on 127.0.0.1 on a port the system chooses; see Port and Accept.
     static LoopbackPeer Listen();
     // A UDP socket on address:port (port 0: the system chooses).

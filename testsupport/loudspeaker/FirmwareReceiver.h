@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ostrel3/transport/IOstrelLibrary.h"
+#include "ostrel3/wire/ISignalObserver.h"
+#include "ostrel3/wire/SignalAttachments.h"
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace OmbrelTest {
+
+// The firmware upload end of a test loudspeaker: a TCP server of its own on the loudspeaker's
+// address and upload port that takes an image as the application sends it (a 4-byte length,
+// least significant byte first, then chunks of at most 256 bytes) and answers each complete
+// chunk with "OK". It counts the bytes it took and the uploads that arrived whole; nothing is
+// stored. With refuse set, it answers "NO" instead.
+class FirmwareReceiver : public Ostrel3::ISignalObserver<Ostrel3::IOstrelSignals::Packet>,
+                         public Ostrel3::ISignalObserver<Ostrel3::IOstrelSignals::ConnectionResult>
+{
+public:
+    static constexpr std::uint32_t ChunkSize = 256;
+
+    FirmwareReceiver();
+    ~FirmwareReceiver() override;
+
+    FirmwareReceiver(const FirmwareReceiver&) = delete;
+    FirmwareReceiver& operator=(const FirmwareReceiver&) = delete;
+
+    // Listens on address:port (0: the system chooses); false when the server does not start.
+    bool Start(const std::string& address, std::uint16_t port);
+    void Stop();
+    std::uint16_t Port() const;
+
+    void SetRefuse(bool refuse);
+    // Image bytes taken (headers not counted), over every upload.
+    std::uint64_t BytesReceived() const;
+    // Uploads whose every announced byte arrived.
+    int CompletedUploads() const;
+
+    void SignalRaised(Ostrel3::IOstrelSignals::Packet& packet) override;
+    void SignalRaised(Ostrel3::IOstrelSignals::ConnectionResult& result) override;
+
+private:
+    struct Upload
+    {
+        std::string header;
+        std::uint32_t length = 0;
+        std::uint32_t acknowledged = 0;
+        std::uint32_t chunk = 0;
+    };
+
+    void Answer(Ostrel3::ConnectionHandle connection, const char* answer);
+
+    Ostrel3::IOstrelLibrary* m_library = nullptr;
+    Ostrel3::SignalAttachments m_attachments;
+    mutable std::mutex m_mutex;
+    std::map<Ostrel3::ConnectionHandle, Upload> m_uploads;
+    std::uint64_t m_bytes = 0;
+    int m_completed = 0;
+    bool m_refuse = false;
+};
+
+} // namespace OmbrelTest

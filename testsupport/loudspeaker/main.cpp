@@ -1,0 +1,168 @@
+// ombrel-test-loudspeaker: a loudspeaker on a loopback address, for trying the application by
+// hand (see README.md next to this file).
+//
+//   ombrel-test-loudspeaker [--address A] [--port P] [--firmware-port F] [--design D]
+//                           [--class C] [--name N] [--definitions FOLDER]
+//
+// It runs until SIGINT or SIGTERM (Ctrl+C), or until standard input reads "quit". Lines on
+// standard input:
+//   silent | back              stop answering / answer again
+//   refuse | accept            answer firmware chunks with "NO" / "OK"
+//   meters LINE                answer "Meters" requests with LINE ("@Meters^-20^0^...")
+//   send LINE                  send LINE to every connection
+//   get PATH | set PATH VALUE  read or change a value ("Node/Output Gain/Channel_1_Gain")
+//   status                     connections, firmware bytes received
+
+#include "TestLoudspeaker.h"
+
+#include "sarn/core/FrameworkRun.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <iostream>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include <pthread.h>
+#include <unistd.h>
+
+namespace {
+
+int usage()
+{
+    std::cerr << "usage: ombrel-test-loudspeaker [--address A] [--port P] [--firmware-port F] [--design D]\n"
+                 "                               [--class C] [--name N] [--definitions FOLDER]\n";
+    return 2;
+}
+
+bool readPort(const char* text, std::uint16_t& port)
+{
+    char* end = nullptr;
+    const unsigned long value = std::strtoul(text, &end, 10);
+    if (end == text || *end != '\0' || value > 65535) {
+        return false;
+    }
+    port = static_cast<std::uint16_t>(value);
+    return true;
+}
+
+void command(OmbrelTest::TestLoudspeaker& loudspeaker, const std::string& line)
+{
+    const std::size_t space = line.find(' ');
+    const std::string word = line.substr(0, space);
+    const std::string rest = space == std::string::npos ? std::string() : line.substr(space + 1);
+    if (word == "silent" || word == "back") {
+        loudspeaker.SetSilent(word == "silent");
+    } else if (word == "refuse" || word == "accept") {
+        loudspeaker.Firmware().SetRefuse(word == "refuse");
+    } else if (word == "meters") {
+        loudspeaker.SetMeterReply(rest);
+    } else if (word == "send") {
+        std::cout << "sent to " << loudspeaker.SendToAll(rest) << " connection(s)\n";
+    } else if (word == "get") {
+        std::string value;
+        std::string error;
+        std::cout << (loudspeaker.Model().Value(rest, value, &error) ? value : error) << '\n';
+    } else if (word == "set") {
+        const std::size_t split = rest.rfind(' ');
+        if (split == std::string::npos ||
+            !loudspeaker.ChangeValue(rest.substr(0, split), rest.substr(split + 1))) {
+            std::cout << "not set\n";
+        }
+    } else if (word == "status") {
+        std::cout << loudspeaker.OpenConnections() << " connection(s), "
+                  << loudspeaker.Firmware().BytesReceived() << " firmware byte(s), "
+                  << loudspeaker.Firmware().CompletedUploads() << " upload(s)\n";
+    } else if (!word.empty()) {
+        std::cout << "unknown command: " << word << '\n';
+    }
+    std::cout.flush();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    OmbrelTest::TestLoudspeaker::Options options;
+    options.port = 3804;
+    options.firmwarePort = 1216;
+    for (int index = 1; index < argc; ++index) {
+        const char* option = argv[index];
+        const char* value = index + 1 < argc ? argv[index + 1] : nullptr;
+        if (!value) {
+            return usage();
+        }
+        ++index;
+        if (std::strcmp(option, "--address") == 0) {
+            options.address = value;
+        } else if (std::strcmp(option, "--port") == 0) {
+            if (!readPort(value, options.port)) {
+                return usage();
+            }
+        } else if (std::strcmp(option, "--firmware-port") == 0) {
+            if (!readPort(value, options.firmwarePort)) {
+                return usage();
+            }
+        } else if (std::strcmp(option, "--design") == 0) {
+            options.design = value;
+        } else if (std::strcmp(option, "--class") == 0) {
+            options.className = value;
+        } else if (std::strcmp(option, "--name") == 0) {
+            options.name = value;
+        } else if (std::strcmp(option, "--definitions") == 0) {
+            options.definitions = value;
+        } else {
+            return usage();
+        }
+    }
+    // Every thread started from here on leaves the two signals to the sigwait below.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    try {
+        Sarn::FrameworkRun framework;
+        OmbrelTest::TestLoudspeaker loudspeaker(options);
+        if (!loudspeaker.Start()) {
+            std::cerr << "ombrel-test-loudspeaker: cannot listen on " << options.address << " port "
+                      << options.port << " (upload port " << options.firmwarePort << ")\n";
+            return 1;
+        }
+        std::cout << loudspeaker.ClassName() << " \"" << loudspeaker.Name() << "\" " << loudspeaker.GuidText()
+                  << " on " << loudspeaker.Address() << " port " << loudspeaker.Port() << " (UDP "
+                  << loudspeaker.DatagramPort() << ", upload " << loudspeaker.FirmwarePort() << ")\n";
+        std::cout.flush();
+
+        // Standard input is read on a thread of its own; the program ends on a signal, which
+        // "quit" sends. Commands and the stop take turns.
+        static std::mutex turns;
+        static bool stopped = false;
+        std::thread input([&loudspeaker] {
+            for (std::string line; std::getline(std::cin, line);) {
+                if (line == "quit") {
+                    kill(getpid(), SIGTERM);
+                    return;
+                }
+                std::lock_guard<std::mutex> lock(turns);
+                if (stopped) {
+                    return;
+                }
+                command(loudspeaker, line);
+            }
+        });
+        input.detach();
+        int received = 0;
+        sigwait(&stopSignals, &received);
+        std::lock_guard<std::mutex> lock(turns);
+        stopped = true;
+        loudspeaker.Stop();
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "ombrel-test-loudspeaker: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,173 @@
+// The test loudspeaker as a peer sees it: what it answers, what it changes, what it publishes,
+// how it takes an image, and that it can go silent and come back.
+
+#include "TestLoudspeaker.h"
+#include "LoopbackPeer.h"
+#include "TransportFixture.h"
+
+#include "sarn/core/Sarn.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+using OmbrelTest::TestLoudspeaker;
+using Ostrel3Test::LoopbackPeer;
+using Ostrel3Test::WaitUntil;
+
+namespace {
+
+constexpr std::chrono::milliseconds Quiet{300};
+const std::string Gain = "Node/Output Gain/Channel_1_Gain";
+// Addresses no other test uses: the loudspeaker's, and the one a querier's datagrams come from
+// (the loudspeaker answers to the querier's address at its own port).
+const std::string Address = "127.0.41.2";
+const std::string QuerierAddress = "127.0.41.1";
+
+class TestLoudspeakerPeer : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Sarn::startup(); }
+    static void TearDownTestSuite() { Sarn::shutdown(); }
+
+    void SetUp() override
+    {
+        TestLoudspeaker::Options options;
+        options.address = Address;
+        options.design = "TarnS1";
+        loudspeaker = std::make_unique<TestLoudspeaker>(options);
+        ASSERT_TRUE(loudspeaker->Start());
+    }
+
+    LoopbackPeer Connected()
+    {
+        LoopbackPeer peer = LoopbackPeer::Connect(Address, loudspeaker->Port());
+        EXPECT_TRUE(WaitUntil([this] { return loudspeaker->OpenConnections() > 0; }));
+        return peer;
+    }
+
+    LoopbackPeer Querier() { return LoopbackPeer::Datagram(QuerierAddress, loudspeaker->DatagramPort()); }
+
+    std::unique_ptr<TestLoudspeaker> loudspeaker;
+};
+
+TEST_F(TestLoudspeakerPeer, AnswersDiscoQueriesByDatagramAndOnItsConnections)
+{
+    const std::string port = std::to_string(loudspeaker->Port());
+    LoopbackPeer datagrams = Querier();
+    ASSERT_TRUE(
+        datagrams.SendTo("Disco^Classname^IP^Port^Guid^Name\n", Address, loudspeaker->DatagramPort()));
+    EXPECT_EQ(datagrams.ReceiveDatagram(), "@Disco^classname^VelkTarnS1^ip^127.0.41.2^port^" + port +
+                                               "^guid^" + loudspeaker->GuidText() + "^name^My Velk TarnS1\n");
+
+    LoopbackPeer peer = Connected();
+    ASSERT_TRUE(peer.Send("disco^classname^mac\n"));
+    EXPECT_EQ(peer.ReadLines(1), "@Disco^classname^VelkTarnS1^mac^{02:00:7f:00:29:02}\n");
+    EXPECT_EQ(loudspeaker->AcceptedConnections(), 1);
+}
+
+TEST_F(TestLoudspeakerPeer, ReadsAndChangesItsModel)
+{
+    LoopbackPeer peer = Connected();
+    ASSERT_TRUE(peer.Send("Set^" + Gain + "^-3\n"));
+    EXPECT_EQ(peer.ReadLines(1), "@Set^" + Gain + "^-3\n");
+    std::string value;
+    ASSERT_TRUE(loudspeaker->Model().Value(Gain, value));
+    EXPECT_EQ(value, "-3");
+
+    ASSERT_TRUE(peer.Send("Get^" + Gain + "\nGet^Node/Nothing/Here\n"));
+    const std::string replies = peer.ReadLines(2);
+    EXPECT_EQ(replies.substr(0, replies.find('\n') + 1), "@Get^" + Gain + "^^-3\n");
+    EXPECT_NE(replies.find("@Error^Get^Node/Nothing/Here^"), std::string::npos) << replies;
+
+    ASSERT_TRUE(peer.Send("Sync\n"));
+    const std::string sync = peer.ReadLines(1);
+    EXPECT_EQ(sync.rfind("@Sync^{\"Node\":{", 0), 0u) << sync;
+    EXPECT_NE(sync.find(R"("Output Gain":{"Channel_1_Gain":"-3")"), std::string::npos) << sync;
+    EXPECT_EQ(loudspeaker->ReceivedCommands().back(), "Sync");
+
+    // A document sent the way this protocol's lines quote it is applied before the answer.
+    ASSERT_TRUE(peer.Send(R"(Sync^"{\"Node\":{\"Output Gain\":{\"Channel_1_Gain\":\"-12\"}}}")"
+                          "\n"));
+    EXPECT_NE(peer.ReadLines(1).find(R"("Channel_1_Gain":"-12")"), std::string::npos);
+    ASSERT_TRUE(loudspeaker->Model().Value(Gain, value));
+    EXPECT_EQ(value, "-12");
+}
+
+TEST_F(TestLoudspeakerPeer, AnswersMetersFromItsModelOrAsScripted)
+{
+    LoopbackPeer peer = Connected();
+    ASSERT_TRUE(peer.Send("Meters\n"));
+    EXPECT_EQ(peer.ReadLines(1).rfind("@Meters^", 0), 0u);
+
+    loudspeaker->SetMeterReply("@Meters^-20^0^-18^0^-60^0^-6^1");
+    ASSERT_TRUE(peer.Send("Meters\n"));
+    EXPECT_EQ(peer.ReadLines(1), "@Meters^-20^0^-18^0^-60^0^-6^1\n");
+}
+
+TEST_F(TestLoudspeakerPeer, PublishesChangesToTheSubscribersOfAPath)
+{
+    LoopbackPeer subscriber = Connected();
+    ASSERT_TRUE(subscriber.Send("Subscribe^" + Gain + "\n"));
+    EXPECT_EQ(subscriber.ReadLines(1), "@Subscribe^" + Gain + "\n");
+    LoopbackPeer changer = LoopbackPeer::Connect(Address, loudspeaker->Port());
+    ASSERT_TRUE(WaitUntil([this] { return loudspeaker->OpenConnections() == 2; }));
+
+    ASSERT_TRUE(changer.Send("Set^" + Gain + "^-6\n"));
+    EXPECT_EQ(changer.ReadLines(1), "@Set^" + Gain + "^-6\n");
+    EXPECT_EQ(subscriber.ReadLines(1), "Publish^Modify^" + Gain + "^-6\n");
+
+    ASSERT_TRUE(loudspeaker->ChangeValue(Gain, "-9"));
+    EXPECT_EQ(subscriber.ReadLines(1), "Publish^Modify^" + Gain + "^-9\n");
+
+    ASSERT_TRUE(subscriber.Send("Unsubscribe^" + Gain + "\n"));
+    EXPECT_EQ(subscriber.ReadLines(1), "@Unsubscribe^" + Gain + "\n");
+    ASSERT_TRUE(loudspeaker->ChangeValue(Gain, "-12"));
+    EXPECT_EQ(subscriber.ReadLines(1, Quiet), "");
+    EXPECT_EQ(loudspeaker->Subscribers(Gain), 0);
+}
+
+TEST_F(TestLoudspeakerPeer, TakesAnImageInChunksAndAcknowledgesEach)
+{
+    LoopbackPeer peer = LoopbackPeer::Connect(Address, loudspeaker->FirmwarePort());
+    const std::string length("\x2c\x01\x00\x00", 4); // 300 bytes
+    ASSERT_TRUE(peer.Send(length + std::string(200, 'a')));
+    EXPECT_EQ(peer.ReadBytes(2, Quiet), "");
+    ASSERT_TRUE(peer.Send(std::string(56, 'b')));
+    EXPECT_EQ(peer.ReadBytes(2), "OK");
+    ASSERT_TRUE(peer.Send(std::string(44, 'c')));
+    EXPECT_EQ(peer.ReadBytes(2), "OK");
+    EXPECT_EQ(loudspeaker->Firmware().BytesReceived(), 300u);
+    EXPECT_EQ(loudspeaker->Firmware().CompletedUploads(), 1);
+
+    // A loudspeaker told to refuse answers the chunk with something else than "OK".
+    loudspeaker->Firmware().SetRefuse(true);
+    LoopbackPeer refused = LoopbackPeer::Connect(Address, loudspeaker->FirmwarePort());
+    ASSERT_TRUE(refused.Send(std::string("\x02\x00\x00\x00", 4) + "ab"));
+    EXPECT_EQ(refused.ReadBytes(2), "NO");
+    EXPECT_EQ(loudspeaker->Firmware().CompletedUploads(), 1);
+}
+
+TEST_F(TestLoudspeakerPeer, GoesSilentAndComesBack)
+{
+    LoopbackPeer peer = Connected();
+    LoopbackPeer datagrams = Querier();
+    loudspeaker->SetSilent(true);
+    ASSERT_TRUE(peer.Send("Get^" + Gain + "\n"));
+    ASSERT_TRUE(datagrams.SendTo("Disco^IP\n", Address, loudspeaker->DatagramPort()));
+    EXPECT_EQ(peer.ReadLines(1, Quiet), "");
+    EXPECT_EQ(datagrams.ReceiveDatagram(nullptr, Quiet), "");
+    EXPECT_EQ(loudspeaker->SendToAll("@Meters^1"), 0);
+    EXPECT_EQ(loudspeaker->OpenConnections(), 1);
+
+    loudspeaker->SetSilent(false);
+    ASSERT_TRUE(peer.Send("Get^" + Gain + "\n"));
+    EXPECT_EQ(peer.ReadLines(1), "@Get^" + Gain + "^^0\n");
+    ASSERT_TRUE(datagrams.SendTo("Disco^IP\n", Address, loudspeaker->DatagramPort()));
+    EXPECT_EQ(datagrams.ReceiveDatagram(), "@Disco^ip^127.0.41.2\n");
+}
+
+} // namespace
