@@ -31,9 +31,21 @@ ConsoleValueWriter::PathValues ConsoleValueWriter::GetSyncData(const std::string
     builder["allowComments"] = true;
     builder["collectComments"] = false;
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    // A document written with this library's quoting arrives inside its double quotes (the
+    // parser takes the escapes out and keeps the quotes): it is read without them.
+    const char* begin = json.data();
+    const char* end = json.data() + json.size();
+    if (json.size() >= 2 && json.front() == '"' && json.back() == '"') {
+        ++begin;
+        --end;
+    }
     Json::Value root;
     std::string errors;
-    if (!reader->parse(json.data(), json.data() + json.size(), &root, &errors) || !root.isObject()) {
+    if (!reader->parse(begin, end, &root, &errors) || !root.isObject()) {
+        if (begin != end) {
+            qCWarning(lcBridge).noquote() << "Sync document not applied, it is no JSON object:"
+                                          << QString::fromStdString(json.substr(0, 80));
+        }
         return pairs;
     }
     // Members in key order, as the reader keeps them.

@@ -146,12 +146,15 @@ TEST(BridgeItems, SyncDocumentsBecomePathValuePairs)
          {{"\\\\Node\\Delay\\SV\\Delay", "0.5"},
           {"\\\\Node\\Peq\\SV\\B_1", "2"},
           {"\\\\Node\\Peq\\SV\\B_2", "1"}}},
+        // As it arrives when the sender quoted it: the quotes are taken off.
+        {R"("{"Node":{"Delay":{"Delay":"0.5"}}}")", {{"\\\\Node\\Delay\\SV\\Delay", "0.5"}}},
         {R"({"Node":"flat"})", {}},
         {R"({"No\\de":{"Gain":{"Level":"1"}},"Node":{"Gain":{"Le\\vel":"2","Level":"3"}}})",
          {{"\\\\Node\\Gain\\SV\\Level", "3"}}},
         {R"({"Node":{"Gain":{"Level":-3}}})", {}},
         {R"(["Node"])", {}},
         {"{not json", {}},
+        {"\"\"", {}},
         {"", {}},
     };
     for (const Case& c : cases) {
