@@ -13,6 +13,13 @@
 # Sets <variable> to every target and library name <target> links, directly or through the
 # libraries it links (their link interfaces), generator expressions stripped.
 #
+#   ombrel_add_layer_link_checks(<target>...)
+#
+# Adds, per static library, a program (<target>_links_alone, built with everything else) that
+# links every object of the library and nothing but what the library links itself, so that
+# the linker refuses a layer whose code calls into a library it does not link (a higher
+# layer, say), even where no program of the project uses that code.
+#
 #   ombrel_check_link_layers(<regex> <target>...)
 #
 # The targets are layers, lowest first. Stops the configuration when the link closure of a
@@ -80,6 +87,16 @@ function(ombrel_link_closure variable target)
     endwhile()
     list(REMOVE_ITEM seen ${target})
     set(${variable} ${seen} PARENT_SCOPE)
+endfunction()
+
+set(OMBREL_LAYER_LINK_CHECK_MAIN ${CMAKE_CURRENT_LIST_DIR}/LayerLinkCheck.cpp)
+
+function(ombrel_add_layer_link_checks)
+    foreach(target ${ARGN})
+        add_executable(${target}_links_alone ${OMBREL_LAYER_LINK_CHECK_MAIN})
+        set_target_properties(${target}_links_alone PROPERTIES AUTOMOC OFF)
+        target_link_libraries(${target}_links_alone PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}>")
+    endforeach()
 endfunction()
 
 function(ombrel_check_link_layers regex)

@@ -261,6 +261,8 @@ void CommandQueue::ReplyArrived(ConnectionHandle connection)
         if (info.gatherStats) {
             CalculateRoundTripTime(info, now);
         }
+        // The reply ends the outstanding command.
+        info.outstanding = false;
         if (!info.waiting.empty()) {
             if (FaderInterval() <= 0) {
                 const ByteVector next = std::move(info.waiting.front());
@@ -268,11 +270,9 @@ void CommandQueue::ReplyArrived(ConnectionHandle connection)
                 Send(info, next, now);
                 return;
             }
-            info.outstanding = false;
             StartTimerIfIdle();
             return;
         }
-        info.outstanding = false;
     }
     shared().answered.Advance();
 }
