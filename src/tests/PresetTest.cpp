@@ -493,6 +493,7 @@ TEST_F(PresetLinkTest, AWholeChannelPresetSwitchesItsStripsBypassOffAndSendsEver
 
     // The line input's preset goes to both sides and leaves the first effects return alone.
     LineInChannel& lineIn = *model->getLineInChannel();
+    lineIn.setEqBypass(true, true);
     lineIn.preset()->loadPreset(QStringLiteral("Vox"));
     ASSERT_TRUE(waitFor([&] { return fake.commands().count("READPRESET^ch^u:Vox") == 3; }));
     fake.send("READPRESET^ch^u:Vox^" + json + "\n");
@@ -502,6 +503,8 @@ TEST_F(PresetLinkTest, AWholeChannelPresetSwitchesItsStripsBypassOffAndSendsEver
         (QList<QByteArray>{"SETD^l.0.eq.b1.gain^0.6", "SETD^l.1.eq.b1.gain^0.6", "SETD^l.0.eq.lpf.freq^1",
                            "SETD^l.1.eq.lpf.freq^1", "SETD^l.0.gate.bypass^1", "SETD^l.1.gate.bypass^1"}));
     EXPECT_EQ(lineIn.presetName(), QStringLiteral("Vox"));
+    EXPECT_FALSE(lineIn.eqBypass()); // its own bypass, on both sides
+    EXPECT_TRUE(fake.received("SETD^l.1.eq.bypass^0"));
     EXPECT_TRUE(firstReturn.eqBypass());
     EXPECT_FALSE(fake.received("SETD^f.0.eq.bypass^0"));
 }
