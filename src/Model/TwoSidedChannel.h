@@ -8,9 +8,8 @@ class MixerModel;
 
 // A stereo strip that is two mixer channels, "<prefix>.0" (left) and "<prefix>.1" (right),
 // driven as one: the line input ("l") and the media player's channel ("p"). Every value it
-// sends, and its name, goes to both sides, side 0 first; the pan is
-// a balance over the two sides' pans (StereoBalance) and a pan the mixer reports for a side
-// is ignored. The mixer's reports for either side reach the one strip on the GUI thread
+// sends, and its name, goes to both sides, side 0 first; the pan is a balance over the two
+// sides' pans (StereoBalance) and a pan the mixer reports for a side is ignored. The mixer's reports for either side reach the one strip on the GUI thread
 // (the link posts them there), so both sides' echoes land on one value.
 class TwoSidedChannel : public MixerChModel
 {
