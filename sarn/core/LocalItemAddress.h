@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sarn/core/LocalObjectAddress.h"
+#include "sarn/runtime/OstRecordWriter.h"
 #include "sarn/runtime/OstStream.h"
 
 namespace Sarn {
@@ -26,6 +27,10 @@ struct LocalItemAddress : LocalObjectAddress
     void serialize(OstStream& stream) const
     {
         stream.putOstFields(Address::itemId(static_cast<const Address&>(*this)), vdId, objectId);
+    }
+    void serialize(OstRecordWriter& record) const
+    {
+        record.putFields(Address::itemId(static_cast<const Address&>(*this)), vdId, objectId);
     }
 
     void deserialize(OstStream& stream)
@@ -57,6 +62,12 @@ struct LocalItemAddress : LocalObjectAddress
     {
         address.serialize(stream);
         return stream;
+    }
+
+    friend OstRecordWriter& operator<<(OstRecordWriter& record, const Address& address)
+    {
+        address.serialize(record);
+        return record;
     }
 
     friend OstStream& operator>>(OstStream& stream, Address& address)

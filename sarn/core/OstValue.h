@@ -4,6 +4,8 @@
 #include "sarn/core/SarnException.h"
 #include "sarn/typed/OstValueEntry.h"
 
+#include <cassert>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <new>
@@ -76,10 +78,12 @@ public:
     void setDebugInfo(const OstString& text);
 
     // The value goes through its type's stream item directly (one dispatch on the held type, no
-    // call through the entry), so that values land straight in a memory stream's bytes. Both
-    // this and deserialize are inlined where they are called: a record of values then costs one
-    // dispatch per value and no call for those of a fixed size.
+    // call through the entry), so that values land straight in a memory stream's bytes. These
+    // and deserialize are inlined where they are called: a record of values then costs one
+    // dispatch per value and no call for those that fit. A record of several items goes
+    // quickest through one OstRecordWriter.
     void serialize(OstStream& stream) const;
+    void serialize(OstRecordWriter& record) const;
     // Reads a type code and a value of that type, then replaces the held value. An unknown code,
     // or a framework exception while the value is read (a stream that ends early), gives
     // OstStreamReadException "Stream read error", and the value keeps its old content.
@@ -121,6 +125,10 @@ private:
     template <typename T>
     void install(const T& value)
     {
+        static_assert(!hasOstBits<T> || (sizeof(OstValueEntryBase) % alignof(T) == 0 &&
+                                         sizeof(OstValueEntryBase) >= sizeof(std::uint64_t)),
+                      "a fixed-size value follows its entry's base, which is wide enough to read the "
+                      "value as the end of one 8-byte word");
         if constexpr (OstTypeTraits<T>::storedInline) {
             static_assert(sizeof(OstValueEntry<T>) <= sizeof(m_slot));
             m_entry = new (m_slot) OstValueEntry<T>(value);
@@ -130,6 +138,7 @@ private:
             m_storage = Storage::Heap;
         }
         m_code = OstTypeTraits<T>::code;
+        assert(reinterpret_cast<const unsigned char*>(&heldValue<T>()) == heldBytes());
     }
 
     // The held value of type T (the caller knows m_code is T's).
@@ -144,10 +153,14 @@ private:
         return static_cast<const OstValueEntry<T>&>(*m_entry).value;
     }
 
-    // Writes the held T: at once into the stream's put area when it has room, else as
-    // writeItems.
-    template <typename T>
-    [[gnu::noinline]] void writeHeld(OstStream& stream) const;
+    // The bytes of the held value where every entry keeps it: right after the entry's base (a
+    // polymorphic class's first member follows its virtual-table pointer, and no value type is
+    // aligned wider than that base), which holds at least 8 bytes before the value.
+    const unsigned char* heldBytes() const
+    {
+        return reinterpret_cast<const unsigned char*>(m_entry) + sizeof(OstValueEntryBase);
+    }
+
     // The held T's code and item through the stream's item writers.
     template <typename T>
     [[gnu::noinline]] void writeItems(OstStream& stream) const;
@@ -174,27 +187,29 @@ private:
     alignas(OstValueEntry<double>) unsigned char m_slot[sizeof(OstValueEntry<double>)];
 };
 
-[[gnu::always_inline]] inline void OstValue::serialize(OstStream& stream) const
+[[gnu::always_inline]] inline void OstValue::serialize(OstRecordWriter& record) const
 {
-    dispatchKnownDataType(m_code, [this, &stream](auto tag) {
+    // A fixed-size value of any type by one path: no branch on its type.
+    const unsigned width = OST_BITS_WIDTHS[dataTypeIndex(m_code)];
+    if (__builtin_expect(width != 0, 1) &&
+        record.putTaggedHeld(static_cast<std::uint8_t>(m_code), heldBytes(), width)) {
+        return;
+    }
+    dispatchKnownDataType(m_code, [this, &record](auto tag) {
         using T = typename decltype(tag)::type;
-        // A fixed-size value goes straight into the stream's put area here; the rest in
-        // writeHeld, out of line, so that the inlined path stays short.
-        if constexpr (hasOstBits<T>) {
-            if (putTaggedValue(stream, heldValue<T>())) {
+        if constexpr (!hasOstBits<T>) {
+            if (putTaggedItem(record, heldValue<T>())) {
                 return;
             }
         }
-        writeHeld<T>(stream);
+        record.through([this](OstStream& stream) { writeItems<T>(stream); });
     });
 }
 
-template <typename T>
-void OstValue::writeHeld(OstStream& stream) const
+[[gnu::always_inline]] inline void OstValue::serialize(OstStream& stream) const
 {
-    if (!putTaggedValue(stream, heldValue<T>())) {
-        writeItems<T>(stream);
-    }
+    OstRecordWriter record(stream);
+    serialize(record);
 }
 
 template <typename T>
@@ -232,6 +247,11 @@ inline OstStream& operator<<(OstStream& stream, const OstValue& value)
 {
     value.serialize(stream);
     return stream;
+}
+inline OstRecordWriter& operator<<(OstRecordWriter& record, const OstValue& value)
+{
+    value.serialize(record);
+    return record;
 }
 inline OstStream& operator>>(OstStream& stream, OstValue& value)
 {

@@ -6,6 +6,7 @@
 #include "sarn/core/SarnException.h"
 #include "sarn/runtime/ByteOrder.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -148,15 +149,13 @@ public:
     template <typename... U>
     void putOstFields(U... fields)
     {
-        constexpr std::size_t total = (sizeof(U) + ...);
-        unsigned char* out = m_put;
-        if (static_cast<std::size_t>(m_putEnd - out) < total) {
+        unsigned char* const next = placeFields(m_put, m_putEnd, fields...);
+        if (next == nullptr) {
             (writeField(fields), ...);
             return;
         }
-        ((storeBigEndian(fields, out), out += sizeof(U)), ...);
-        m_put = out;
-        m_writeCounter += static_cast<unsigned>(total);
+        m_put = next;
+        m_writeCounter += static_cast<unsigned>((sizeof(U) + ...));
     }
     // The reverse, in the same order; each field through the virtual reader of its width when
     // the get area holds fewer bytes than the record.
@@ -174,24 +173,8 @@ public:
         m_readCounter += static_cast<unsigned>(total);
     }
 
-    // A one-byte type code followed by a fixed-size value's big-endian bits, written at once
-    // when the put area holds both; false, and nothing written, otherwise.
-    template <typename Bits>
-    bool putTaggedBits(std::uint8_t code, Bits bits)
-    {
-        constexpr unsigned width = 1 + sizeof(Bits);
-        unsigned char* const out = m_put;
-        if (static_cast<std::size_t>(m_putEnd - out) < width) {
-            return false;
-        }
-        out[0] = code;
-        storeBigEndian(bits, out + 1);
-        m_put = out + width;
-        m_writeCounter += width;
-        return true;
-    }
-    // The reverse: when the get area holds the code byte code and the bits after it, both are
-    // consumed and bits set; false, and nothing consumed, otherwise.
+    // When the get area holds the one-byte type code code and a fixed-size value's big-endian
+    // bits after it, both are consumed and bits set; false, and nothing consumed, otherwise.
     template <typename Bits>
     bool takeTaggedBits(std::uint8_t code, Bits& bits)
     {
@@ -247,20 +230,8 @@ public:
         }
     }
 
-    // The same with a one-byte type code before the item, as putTaggedBits and takeTaggedBits:
-    // true when done at once; false, and nothing written or consumed, otherwise.
-    bool putTaggedString(std::uint8_t code, const OstString& text)
-    {
-        return plainStrings() && putCounted<std::uint32_t, true>(code, text);
-    }
-    bool putTaggedBlock(std::uint8_t code, const OstBlock& block)
-    {
-        return putCounted<std::uint16_t, true>(code, block);
-    }
-    bool putTaggedBigBlock(std::uint8_t code, const OstBigBlock& block)
-    {
-        return putCounted<std::uint32_t, true>(code, block);
-    }
+    // The same with a one-byte type code before the item, as takeTaggedBits: true when done at
+    // once; false, and nothing consumed, otherwise. (Their writing side is OstRecordWriter's.)
     bool takeTaggedString(std::uint8_t code, OstString& text)
     {
         return plainStrings() && takeCounted<std::uint32_t, true>(code, text);
@@ -316,6 +287,8 @@ protected:
     const unsigned char* m_getEnd = nullptr;
 
 private:
+    friend class OstRecordWriter;
+
     enum class StringForm : std::uint8_t
     {
         Unknown, // not asked yet
@@ -334,21 +307,72 @@ private:
     template <typename Length, bool Tagged, typename Bytes>
     bool putCounted(std::uint8_t code, const Bytes& bytes)
     {
-        constexpr std::size_t head = (Tagged ? 1 : 0) + sizeof(Length);
-        const std::size_t size = bytes.size();
-        if (size > std::numeric_limits<Length>::max() ||
-            static_cast<std::size_t>(m_putEnd - m_put) < head + size) {
+        unsigned char* const out = m_put;
+        unsigned char* const next = placeCounted<Length, Tagged>(out, m_putEnd, code, bytes);
+        if (next == nullptr) {
             return false;
         }
-        unsigned char* const out = m_put;
+        m_put = next;
+        m_writeCounter += static_cast<unsigned>(next - out);
+        return true;
+    }
+
+    // The byte forms of the items that go into a put area at once, shared by the stream's
+    // inline forms and OstRecordWriter: each is placed at out when [out, end) has room for it
+    // and answers the end of what it wrote; it answers null, and writes nothing, otherwise.
+    template <typename... U>
+    static unsigned char* placeFields(unsigned char* out, const unsigned char* end, U... fields)
+    {
+        static_assert((std::is_unsigned_v<U> && ...), "fields are unsigned integers");
+        constexpr std::size_t total = (sizeof(U) + ...);
+        if (static_cast<std::size_t>(end - out) < total) {
+            return nullptr;
+        }
+        ((storeBigEndian(fields, out), out += sizeof(U)), ...);
+        return out;
+    }
+    // A one-byte type code, then a fixed-size value of width bytes (1, 2, 4 or 8), which held
+    // points to as the host keeps it, in big-endian order. All fixed-size types go by this one
+    // path without a branch on the width: it reads the value as one 8-byte word together with
+    // the bytes before it (its object must hold 8 - width bytes there) and stores the whole
+    // word after the code, so it needs room for 9 bytes whatever the width; the bytes past the
+    // item are room for the next writes.
+    static unsigned char* placeTaggedHeld(unsigned char* out, const unsigned char* end, std::uint8_t code,
+                                          const unsigned char* held, unsigned width)
+    {
+        if (static_cast<std::size_t>(end - out) < 1 + sizeof(std::uint64_t)) {
+            return nullptr;
+        }
+        std::uint64_t word;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+        std::memcpy(&word, held, sizeof word); // the value first, in stream order (room after it)
+#else
+        // The word that ends with the value holds it in its high-order bytes: reversed, they
+        // come first.
+        std::memcpy(&word, held + width - sizeof word, sizeof word);
+        word = toBigEndian(word);
+#endif
+        out[0] = code;
+        std::memcpy(out + 1, &word, sizeof word);
+        return out + 1 + width;
+    }
+    // An optional one-byte code (Tagged), bytes.size() as a big-endian Length, then the bytes;
+    // null also for more bytes than Length can count.
+    template <typename Length, bool Tagged, typename Bytes>
+    static unsigned char* placeCounted(unsigned char* out, const unsigned char* end, std::uint8_t code,
+                                       const Bytes& bytes)
+    {
+        constexpr std::size_t head = (Tagged ? 1 : 0) + sizeof(Length);
+        const std::size_t size = bytes.size();
+        if (size > std::numeric_limits<Length>::max() || static_cast<std::size_t>(end - out) < head + size) {
+            return nullptr;
+        }
         if constexpr (Tagged) {
             out[0] = code;
         }
         storeBigEndian(static_cast<Length>(size), out + head - sizeof(Length));
-        m_put = out + head + size;
-        m_writeCounter += static_cast<unsigned>(head + size);
         copyBytes(out + head, bytes.data(), size);
-        return true;
+        return out + head + size;
     }
 
     // The reverse: when the get area holds the code (Tagged), the length and all the bytes it
