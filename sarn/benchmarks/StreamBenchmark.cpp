@@ -4,6 +4,7 @@
 #include "sarn/core/LocalSVAddress.h"
 #include "sarn/core/OstValue.h"
 #include "sarn/runtime/OstMemoryStream.h"
+#include "sarn/runtime/OstRecordReader.h"
 #include "sarn/runtime/OstRecordWriter.h"
 
 #include "benchmark/BaselineRatios.h"
@@ -46,9 +47,10 @@ struct Record
 
     [[gnu::noinline]] void read(OstStream& stream)
     {
-        stream >> address;
+        OstRecordReader record(stream);
+        record >> address;
         for (OstValue& value : values) {
-            stream >> value;
+            record >> value;
         }
     }
 };

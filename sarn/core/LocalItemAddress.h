@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sarn/core/LocalObjectAddress.h"
+#include "sarn/runtime/OstRecordReader.h"
 #include "sarn/runtime/OstRecordWriter.h"
 #include "sarn/runtime/OstStream.h"
 
@@ -43,6 +44,16 @@ struct LocalItemAddress : LocalObjectAddress
         Address::itemId(static_cast<Address&>(*this)) = id;
     }
 
+    void deserialize(OstRecordReader& record)
+    {
+        Id id = 0;
+        unsigned char vd = 0;
+        unsigned int object = 0;
+        record.getFields(id, vd, object);
+        static_cast<LocalObjectAddress&>(*this) = LocalObjectAddress(vd, object);
+        Address::itemId(static_cast<Address&>(*this)) = id;
+    }
+
     friend bool operator==(const Address& a, const Address& b)
     {
         return a.getObjectAddress() == b.getObjectAddress() && Address::itemId(a) == Address::itemId(b);
@@ -74,6 +85,12 @@ struct LocalItemAddress : LocalObjectAddress
     {
         address.deserialize(stream);
         return stream;
+    }
+
+    friend OstRecordReader& operator>>(OstRecordReader& record, Address& address)
+    {
+        address.deserialize(record);
+        return record;
     }
 };
 

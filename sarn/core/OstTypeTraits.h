@@ -7,6 +7,7 @@
 #include "sarn/core/OstPercent.h"
 #include "sarn/core/OstString.h"
 #include "sarn/core/OstUnits.h"
+#include "sarn/runtime/OstRecordReader.h"
 #include "sarn/runtime/OstRecordWriter.h"
 #include "sarn/runtime/OstStream.h"
 
@@ -228,27 +229,27 @@ bool putTaggedItem(OstRecordWriter& record, const T& value)
     }
 }
 
-// The reverse: when the stream's get area starts with T's code and holds the whole item, both
+// The reverse: when the record's get area starts with T's code and holds the whole item, both
 // are consumed and the item replaces value; false, and nothing consumed or changed, otherwise.
 template <typename T>
-bool takeTaggedValue(OstStream& stream, T& value)
+bool takeTaggedValue(OstRecordReader& record, T& value)
 {
     using Traits = OstTypeTraits<T>;
     constexpr auto code = static_cast<std::uint8_t>(Traits::code);
     if constexpr (hasOstBits<T>) {
         typename Traits::Bits bits;
-        if (!stream.takeTaggedBits(code, bits)) {
+        if (!record.takeTaggedBits(code, bits)) {
             return false;
         }
         value = Traits::fromBits(bits);
         return true;
     } else if constexpr (std::is_same_v<T, OstString>) {
-        return stream.takeTaggedString(code, value);
+        return record.takeTaggedString(code, value);
     } else if constexpr (std::is_same_v<T, OstBlock>) {
-        return stream.takeTaggedBlock(code, value);
+        return record.takeTaggedBlock(code, value);
     } else {
         static_assert(std::is_same_v<T, OstBigBlock>);
-        return stream.takeTaggedBigBlock(code, value);
+        return record.takeTaggedBigBlock(code, value);
     }
 }
 

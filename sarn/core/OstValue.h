@@ -88,6 +88,7 @@ public:
     // or a framework exception while the value is read (a stream that ends early), gives
     // OstStreamReadException "Stream read error", and the value keeps its old content.
     void deserialize(OstStream& stream);
+    void deserialize(OstRecordReader& record);
 
 protected:
     // Destroys the held entry (an entry the derived value holds itself is only let go); the step
@@ -126,9 +127,10 @@ private:
     void install(const T& value)
     {
         static_assert(!hasOstBits<T> || (sizeof(OstValueEntryBase) % alignof(T) == 0 &&
-                                         sizeof(OstValueEntryBase) >= sizeof(std::uint64_t)),
-                      "a fixed-size value follows its entry's base, which is wide enough to read the "
-                      "value as the end of one 8-byte word");
+                                         sizeof(OstValueEntryBase) >= sizeof(std::uint64_t) &&
+                                         sizeof(OstValueEntry<T>) >= sizeof(OstValueEntryBase) + 8),
+                      "a fixed-size value follows its entry's base, and 8 bytes before its end and 8 "
+                      "from its start lie in the entry: the value goes in and out as one word");
         if constexpr (OstTypeTraits<T>::storedInline) {
             static_assert(sizeof(OstValueEntry<T>) <= sizeof(m_slot));
             m_entry = new (m_slot) OstValueEntry<T>(value);
@@ -160,14 +162,14 @@ private:
     {
         return reinterpret_cast<const unsigned char*>(m_entry) + sizeof(OstValueEntryBase);
     }
+    unsigned char* heldBytes()
+    {
+        return reinterpret_cast<unsigned char*>(m_entry) + sizeof(OstValueEntryBase);
+    }
 
     // The held T's code and item through the stream's item writers.
     template <typename T>
     [[gnu::noinline]] void writeItems(OstStream& stream) const;
-    // Reads a T over the held one when the stream's get area holds its code and whole item, else
-    // as readAnyType.
-    template <typename T>
-    [[gnu::noinline]] void readHeldOrAny(OstStream& stream);
     // deserialize's general path: the code, then a value of that type, which replaces this one.
     void readAnyType(OstStream& stream);
     // Reads the held T in its stream form; the value is unchanged when the read fails.
@@ -219,28 +221,29 @@ void OstValue::writeItems(OstStream& stream) const
     OstTypeTraits<T>::write(stream, heldValue<T>());
 }
 
-[[gnu::always_inline]] inline void OstValue::deserialize(OstStream& stream)
+[[gnu::always_inline]] inline void OstValue::deserialize(OstRecordReader& record)
 {
-    dispatchKnownDataType(m_code, [this, &stream](auto tag) {
+    // A value of the held fixed-size type replaces the old one by one path, without a branch on
+    // the type, when the get area holds a word after its code.
+    const unsigned width = OST_BITS_WIDTHS[dataTypeIndex(m_code)];
+    if (__builtin_expect(width != 0, 1) &&
+        record.takeTaggedHeld(static_cast<std::uint8_t>(m_code), heldBytes(), width)) {
+        return;
+    }
+    dispatchKnownDataType(m_code, [this, &record](auto tag) {
         using T = typename decltype(tag)::type;
-        // A value of the held fixed-size type whose bytes are at hand replaces the old one
-        // here; the rest in readHeldOrAny or readAnyType, out of line.
-        if constexpr (hasOstBits<T>) {
-            if (!takeTaggedValue(stream, heldValue<T>())) {
-                readAnyType(stream);
-            }
-        } else {
-            readHeldOrAny<T>(stream);
+        // A value of the held type whose bytes are at hand (also at the end of the get area);
+        // anything else out of line through the stream.
+        if (!takeTaggedValue(record, heldValue<T>())) {
+            record.through([this](OstStream& stream) { readAnyType(stream); });
         }
     });
 }
 
-template <typename T>
-void OstValue::readHeldOrAny(OstStream& stream)
+[[gnu::always_inline]] inline void OstValue::deserialize(OstStream& stream)
 {
-    if (!takeTaggedValue(stream, heldValue<T>())) {
-        readAnyType(stream);
-    }
+    OstRecordReader record(stream);
+    deserialize(record);
 }
 
 inline OstStream& operator<<(OstStream& stream, const OstValue& value)
@@ -257,6 +260,11 @@ inline OstStream& operator>>(OstStream& stream, OstValue& value)
 {
     value.deserialize(stream);
     return stream;
+}
+inline OstRecordReader& operator>>(OstRecordReader& record, OstValue& value)
+{
+    value.deserialize(record);
+    return record;
 }
 
 // A ULong count, then the values. Reading replaces the collection's content in stream order; on

@@ -162,31 +162,13 @@ public:
     template <typename... U>
     void getOstFields(U&... fields)
     {
-        constexpr std::size_t total = (sizeof(U) + ...);
-        const unsigned char* in = m_get;
-        if (static_cast<std::size_t>(m_getEnd - in) < total) {
+        const unsigned char* const next = findFields(m_get, m_getEnd, fields...);
+        if (next == nullptr) {
             (readField(fields), ...);
             return;
         }
-        ((fields = loadBigEndian<U>(in), in += sizeof(U)), ...);
-        m_get = in;
-        m_readCounter += static_cast<unsigned>(total);
-    }
-
-    // When the get area holds the one-byte type code code and a fixed-size value's big-endian
-    // bits after it, both are consumed and bits set; false, and nothing consumed, otherwise.
-    template <typename Bits>
-    bool takeTaggedBits(std::uint8_t code, Bits& bits)
-    {
-        constexpr unsigned width = 1 + sizeof(Bits);
-        const unsigned char* const in = m_get;
-        if (static_cast<std::size_t>(m_getEnd - in) < width || in[0] != code) {
-            return false;
-        }
-        bits = loadBigEndian<Bits>(in + 1);
-        m_get = in + width;
-        m_readCounter += width;
-        return true;
+        m_get = next;
+        m_readCounter += static_cast<unsigned>((sizeof(U) + ...));
     }
 
     // Inline forms of the String, Block and BigBlock items: length and bytes at once when the
@@ -228,21 +210,6 @@ public:
         if (!takeCounted<std::uint32_t, false>(0, block)) {
             readOstBigBlock(block);
         }
-    }
-
-    // The same with a one-byte type code before the item, as takeTaggedBits: true when done at
-    // once; false, and nothing consumed, otherwise. (Their writing side is OstRecordWriter's.)
-    bool takeTaggedString(std::uint8_t code, OstString& text)
-    {
-        return plainStrings() && takeCounted<std::uint32_t, true>(code, text);
-    }
-    bool takeTaggedBlock(std::uint8_t code, OstBlock& block)
-    {
-        return takeCounted<std::uint16_t, true>(code, block);
-    }
-    bool takeTaggedBigBlock(std::uint8_t code, OstBigBlock& block)
-    {
-        return takeCounted<std::uint32_t, true>(code, block);
     }
 
     // The string encoding (property 1), asked of getProperty at the first call and kept.
@@ -287,6 +254,7 @@ protected:
     const unsigned char* m_getEnd = nullptr;
 
 private:
+    friend class OstRecordReader;
     friend class OstRecordWriter;
 
     enum class StringForm : std::uint8_t
@@ -381,26 +349,88 @@ private:
     template <typename Length, bool Tagged, typename Bytes>
     bool takeCounted(std::uint8_t code, Bytes& bytes)
     {
-        constexpr std::size_t head = (Tagged ? 1 : 0) + sizeof(Length);
         const unsigned char* const in = m_get;
-        const std::size_t held = static_cast<std::size_t>(m_getEnd - in);
-        if (held < head || (Tagged && in[0] != code)) {
-            return false;
-        }
-        const std::size_t size = loadBigEndian<Length>(in + head - sizeof(Length));
-        if (held - head < size) {
+        std::size_t size = 0;
+        const unsigned char* const next = findCounted<Length, Tagged>(in, m_getEnd, code, size);
+        if (next == nullptr) {
             return false;
         }
         if (bytes.size() != size) {
-            takeResizing(bytes, size, head + size);
+            takeResizing(bytes, size, static_cast<std::size_t>(next - in));
             return true;
         }
         // Over the old content: the same length needs neither allocation nor a call.
-        m_get = in + head + size;
-        m_readCounter += static_cast<unsigned>(head + size);
-        copyBytes(bytes.data(), in + head, size);
+        m_get = next;
+        m_readCounter += static_cast<unsigned>(next - in);
+        copyBytes(bytes.data(), next - size, size);
         return true;
     }
+
+    // The items that come out of a get area at once, shared by the stream's inline forms and
+    // OstRecordReader: each is found at in when [in, end) holds it, sets its targets and answers
+    // the end of what it read; it answers null, and changes nothing, otherwise.
+    template <typename... U>
+    static const unsigned char* findFields(const unsigned char* in, const unsigned char* end, U&... fields)
+    {
+        static_assert((std::is_unsigned_v<U> && ...), "fields are unsigned integers");
+        constexpr std::size_t total = (sizeof(U) + ...);
+        if (static_cast<std::size_t>(end - in) < total) {
+            return nullptr;
+        }
+        ((fields = loadBigEndian<U>(in), in += sizeof(U)), ...);
+        return in;
+    }
+    // The one-byte type code code, then a fixed-size value's big-endian bits.
+    template <typename Bits>
+    static const unsigned char* findTaggedBits(const unsigned char* in, const unsigned char* end,
+                                               std::uint8_t code, Bits& bits)
+    {
+        constexpr std::size_t width = 1 + sizeof(Bits);
+        if (static_cast<std::size_t>(end - in) < width || in[0] != code) {
+            return nullptr;
+        }
+        bits = loadBigEndian<Bits>(in + 1);
+        return in + width;
+    }
+    // The reverse of placeTaggedHeld: the one-byte type code code, then a fixed-size value of
+    // width bytes, which replaces the one held points to. It reads one 8-byte word after the
+    // code, so it needs 9 bytes whatever the width, and stores a whole word at held: the value,
+    // then zeros in the rest of its object (which must hold 8 bytes from held).
+    static const unsigned char* findTaggedHeld(const unsigned char* in, const unsigned char* end,
+                                               std::uint8_t code, unsigned char* held, unsigned width)
+    {
+        if (static_cast<std::size_t>(end - in) < 1 + sizeof(std::uint64_t) || in[0] != code) {
+            return nullptr;
+        }
+        std::uint64_t word;
+        std::memcpy(&word, in + 1, sizeof word);
+        // The value's bytes lead the word: in host order, from the top down to the low bytes.
+        word = toBigEndian(word) >> (64 - 8 * width);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+        word <<= 64 - 8 * width; // the value first
+#endif
+        std::memcpy(held, &word, sizeof word);
+        return in + 1 + width;
+    }
+    // The code (Tagged), a big-endian Length and all the bytes it counts, which are the size
+    // bytes before the answered end.
+    template <typename Length, bool Tagged>
+    static const unsigned char* findCounted(const unsigned char* in, const unsigned char* end,
+                                            std::uint8_t code, std::size_t& size)
+    {
+        constexpr std::size_t head = (Tagged ? 1 : 0) + sizeof(Length);
+        const std::size_t held = static_cast<std::size_t>(end - in);
+        if (held < head || (Tagged && in[0] != code)) {
+            return nullptr;
+        }
+        const std::size_t count = loadBigEndian<Length>(in + head - sizeof(Length));
+        if (held - head < count) {
+            return nullptr;
+        }
+        size = count;
+        return in + head + count;
+    }
+
     // takeCounted's end for a new length: the size bytes at the end of the consumed ones
     // replace the content of bytes (a failing resize leaves it as it was).
     template <typename Bytes>

@@ -2,6 +2,7 @@
 
 #include "sarn/core/LocalSVAddress.h"
 #include "sarn/core/OstValue.h"
+#include "sarn/runtime/OstRecordReader.h"
 #include "sarn/runtime/OstRecordWriter.h"
 #include "sarn/typed/FastOstValue.h"
 
@@ -120,6 +121,26 @@ struct MixedRecord
         writeValue(stream, fastDouble);
     }
 
+    void read(OstRecordReader& record)
+    {
+        record >> address;
+        std::uint8_t small = 0;
+        std::uint64_t wide = 0;
+        record.getFields(small, wide);
+        EXPECT_EQ(small, 1u);
+        EXPECT_EQ(wide, 0x1122334455667788ULL);
+        for (OstValue& value : values) {
+            record >> value;
+        }
+        record >> fastByte >> fastDouble;
+    }
+
+    bool operator==(const MixedRecord& other) const
+    {
+        return address == other.address && values == other.values && fastByte == other.fastByte &&
+               fastDouble == other.fastDouble;
+    }
+
     static void writeValue(OstStream& stream, const OstValue& value)
     {
         stream.writeOstUByte(static_cast<unsigned char>(value.getOstDataType()));
@@ -195,5 +216,75 @@ TEST(OstRecordWriter, ARefusedItemLeavesTheItemsBeforeIt)
         EXPECT_EQ(hexText(Bytes(stream.getData() + held.size(), stream.getData() + stream.getSize())),
                   "03 01 02");
         EXPECT_EQ(stream.getWriteCounter(), stream.getSize());
+    }
+}
+
+// A record reads back what was written, into values of the same types (read in place) and of
+// other types, wherever the get area ends: the stream's inline writes leave its get area short of
+// the data, and the reader goes on through the stream's own reads, which catch up.
+TEST(OstRecordReader, ARecordReadsBackWhereverTheAreaEnds)
+{
+    const MixedRecord written;
+    OstMemoryStream whole;
+    {
+        OstRecordWriter writer(whole);
+        written.write(writer);
+    }
+    const Bytes bytes = SarnTest::bytesOf(whole);
+
+    for (std::size_t areaEnd = 0; areaEnd <= bytes.size(); ++areaEnd) {
+        SCOPED_TRACE("area ends at " + std::to_string(areaEnd));
+        for (bool sameTypes : {true, false}) {
+            OstMemoryStream stream(static_cast<unsigned>(bytes.size()) + 16);
+            stream.write(bytes.data(), static_cast<unsigned>(areaEnd));
+            for (std::size_t i = areaEnd; i < bytes.size(); ++i) {
+                stream.putOstUByte(bytes[i]); // beyond the get area
+            }
+            MixedRecord read;
+            read.address = LocalSVAddress(9, 9, 9);
+            for (OstValue& value : read.values) {
+                value = sameTypes ? OstValue(value.getOstDataType()) : OstValue(OstString("other"));
+            }
+            read.fastByte = FastOstValue<unsigned char>(static_cast<unsigned char>(0));
+            read.fastDouble = FastOstValue<double>(0.0);
+            {
+                OstRecordReader reader(stream);
+                read.read(reader);
+            }
+            EXPECT_TRUE(read == written);
+            EXPECT_EQ(stream.available(), 0u);
+            EXPECT_EQ(stream.getReadCounter(), bytes.size());
+        }
+    }
+}
+
+// Data that ends inside a record fails as the stream's own reads do: the value being read
+// keeps its content, and an address cut short names the offset where the data ended.
+TEST(OstRecordReader, DataThatEndsInsideARecordFailsLikeTheStreamsReads)
+{
+    OstMemoryStream whole;
+    {
+        OstRecordWriter writer(whole);
+        writer << OstValue(-6.5f) << OstValue(OstString("Gain")) << LocalSVAddress(1, 2, 3);
+    }
+    const Bytes bytes = SarnTest::bytesOf(whole); // 5 + 9 + 7 bytes
+    for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+        SCOPED_TRACE("cut at " + std::to_string(cut));
+        OstMemoryStream stream;
+        stream.write(bytes.data(), static_cast<unsigned>(cut));
+        OstValue number(1.0f);
+        OstValue text(OstString("kept"));
+        LocalSVAddress address;
+        try {
+            OstRecordReader reader(stream);
+            reader >> number >> text >> address;
+            ADD_FAILURE() << "no exception";
+        } catch (const OstStreamReadException& e) {
+            if (cut >= 14) {
+                EXPECT_EQ(std::string(e.what()), "Stream read error at offset " + std::to_string(cut));
+            }
+        }
+        EXPECT_TRUE(number == (cut >= 5 ? OstValue(-6.5f) : OstValue(1.0f)));
+        EXPECT_TRUE(text == (cut >= 14 ? OstValue(OstString("Gain")) : OstValue(OstString("kept"))));
     }
 }
