@@ -9,8 +9,8 @@
 #include "Model/SpeakerModel.h"
 #include "Model/SpeakersModeModel.h"
 #include "PrivateSettingsFile.h"
-#include "ostrel3/core/COstrel3DLL.h"
-#include "ostrel3/core/IOstrelCommandResponse.h"
+#include "ostrel3/runtime/COstrel3DLL.h"
+#include "ostrel3/runtime/IOstrelCommandResponse.h"
 #include "sarn/core/Device.h"
 
 #include <QDateTime>

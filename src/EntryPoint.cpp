@@ -4,7 +4,9 @@
 #include "AppSettings.h"
 #include "ApplicationState.h"
 #include "ApplicationUpdater.h"
+#include "Bridge/Ostrel3GuiApplication.h"
 #include "Configuration.h"
+#include "LibraryLogs.h"
 #include "Locations.h"
 #include "LogMessageHandler.h"
 #include "Model/AuxSendsModel.h"
@@ -33,7 +35,6 @@
 #include "QmlRegistration.h"
 #include "QuitOnSignal.h"
 #include "ScreenInfo.h"
-#include "ostrel3/bridge/Ostrel3GuiApplication.h"
 
 #include <QDir>
 #include <QFont>
@@ -72,6 +73,7 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
     // Logging and the standard text streams into the log come first: the application
     // object starts the device framework, which already writes to standard output.
     qInstallMessageHandler(logMessageHandler);
+    const LibraryLogRouting libraryLogs;
     QDebugStream outputRedirection(std::cout, QtInfoMsg);
     QDebugStream errorRedirection(std::cerr, QtWarningMsg);
 

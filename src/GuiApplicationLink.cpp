@@ -1,6 +1,6 @@
 #include "GuiApplicationLink.h"
 
-#include "ostrel3/bridge/Ostrel3GuiApplication.h"
+#include "Bridge/Ostrel3GuiApplication.h"
 
 #include <QCoreApplication>
 

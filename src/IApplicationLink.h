@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ostrel3/core/ConnectionHandle.h"
+#include "ostrel3/wire/ConnectionHandle.h"
 
 #include <cstdint>
 

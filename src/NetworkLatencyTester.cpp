@@ -1,13 +1,13 @@
 #include "NetworkLatencyTester.h"
 
+#include "Bridge/Ostrel3GuiApplication.h"
 #include "GuiApplicationLink.h"
 #include "INetworkLatencyResultSink.h"
 #include "Model/SpeakerModel.h"
-#include "ostrel3/bridge/Ostrel3GuiApplication.h"
-#include "ostrel3/core/IGUIDConnection.h"
-#include "ostrel3/core/IReplyArrived.h"
-#include "ostrel3/core/OstrelMessageSignals.h"
-#include "ostrel3/core/RunOstrel3.h"
+#include "ostrel3/runtime/IGUIDConnection.h"
+#include "ostrel3/runtime/OstrelMessageSignals.h"
+#include "ostrel3/runtime/RunOstrel3.h"
+#include "ostrel3/wire/IReplyArrived.h"
 #include "sarn/core/Device.h"
 
 #include <strings.h>

@@ -2,11 +2,11 @@
 
 #include "NetworkLatencyResult.h"
 
-#include "ostrel3/core/ConnectionHandle.h"
-#include "ostrel3/core/IOstrelSignals.h"
-#include "ostrel3/core/ISignalObserver.h"
-#include "ostrel3/core/MessageSignalData.h"
-#include "ostrel3/core/Signal.h"
+#include "ostrel3/wire/ConnectionHandle.h"
+#include "ostrel3/wire/IOstrelSignals.h"
+#include "ostrel3/wire/ISignalObserver.h"
+#include "ostrel3/wire/MessageSignalData.h"
+#include "ostrel3/wire/Signal.h"
 
 #include <QObject>
 #include <QTimer>

@@ -76,6 +76,7 @@ MixerConnect::MixerConnect(const QString& host, MixerModel& model, const MixerLi
     , m_selectedCommands{"USBMOUNTS",       "SETD^var", "PLISTS^",     "PLIST_TRACKS^",
                          "UPDATE_PLAYLIST", "MSG^",     "PRESETLIST^", "READPRESET^"}
 {
+    setObjectName(QStringLiteral("mixer engine")); // the system thread's name
     moveToThread(this);
     m_mixerConnect = this;
     m_buffer.reserve(102400);

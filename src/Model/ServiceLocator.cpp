@@ -1,9 +1,9 @@
 #include "Model/ServiceLocator.h"
 
 #include "ApplicationState.h"
+#include "Bridge/Ostrel3GuiApplication.h"
 #include "Model/FileService.h"
 #include "Model/MixerModel.h"
-#include "ostrel3/bridge/Ostrel3GuiApplication.h"
 
 namespace Nestra {
 

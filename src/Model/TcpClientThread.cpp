@@ -9,6 +9,7 @@ namespace Nestra {
 TcpClientThread::TcpClientThread(const MixerLinkTimings& timings)
     : m_timings(timings)
 {
+    setObjectName(QStringLiteral("mixer socket")); // the system thread's name
     moveToThread(this);
     connect(this, &QThread::started, this, &TcpClientThread::onStarted);
     connect(this, &QThread::finished, this, &TcpClientThread::onFinished);

@@ -9,7 +9,7 @@
 #include "Model/SpeakersModeModel.h"
 #include "QtTestHelpers.h"
 #include "common/NetworkTargets.h"
-#include "ostrel3/core/NullCommandResponse.h"
+#include "ostrel3/runtime/NullCommandResponse.h"
 #include "sarn/core/Device.h"
 
 #include <QFile>

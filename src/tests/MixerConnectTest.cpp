@@ -39,6 +39,20 @@ MixerLinkTimings fastTimings()
     return timings;
 }
 
+// The names of the process's threads as the system shows them.
+QStringList threadNames()
+{
+    QStringList names;
+    for (const QString& task :
+         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (comm.open(QIODevice::ReadOnly)) {
+            names.append(QString::fromLocal8Bit(comm.readAll()).trimmed());
+        }
+    }
+    return names;
+}
+
 // Lets the fake and the models work for a while.
 void runEventsFor(int ms)
 {
@@ -122,6 +136,15 @@ TEST_F(MixerLinkTest, OpensTheSessionKeepsItAliveAndAsksForTheMixersState)
     EXPECT_EQ(model->rivoModel(), MixerModel::RIVOB);
     ASSERT_GE(models.count(), 1);
     EXPECT_EQ(models.last().at(0).toString(), QStringLiteral("rivob"));
+}
+
+// Debuggers, top and crash reports tell the link's two threads apart by their names.
+TEST_F(MixerLinkTest, TheLinksThreadsCarryTheirNames)
+{
+    startSession();
+    const QStringList names = threadNames();
+    EXPECT_TRUE(names.contains(QStringLiteral("mixer engine"))) << names.join(", ").toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("mixer socket"))) << names.join(", ").toStdString();
 }
 
 TEST_F(MixerLinkTest, AMixerOfAnotherModelIsDroppedAndRetried)

@@ -4,8 +4,8 @@
 #include "INetworkLatencyResultSink.h"
 #include "Model/SpeakerModel.h"
 #include "QtTestHelpers.h"
-#include "ostrel3/core/OstrelCommandResponse.h"
-#include "ostrel3/core/RunOstrel3.h"
+#include "ostrel3/runtime/OstrelCommandResponse.h"
+#include "ostrel3/runtime/RunOstrel3.h"
 #include "sarn/core/Device.h"
 
 #include <gtest/gtest.h>

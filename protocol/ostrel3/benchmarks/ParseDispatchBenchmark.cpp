@@ -1,14 +1,14 @@
 // Received traffic of a loudspeaker connection: framing, parsing and dispatch of a realistic
 // mix of lines, beside a bare split of the same bytes into lines and "^"-separated tokens.
 
-#include "ostrel3/core/CommandLineParser.h"
-#include "ostrel3/core/DeclaredMessage.h"
-#include "ostrel3/core/FixedOrderMessage.h"
-#include "ostrel3/core/InOrderMessage.h"
-#include "ostrel3/core/MessageHandlerService.h"
-#include "ostrel3/core/MessageSignalMap.h"
-#include "ostrel3/core/StringProtocol.h"
-#include "ostrel3/core/SubscriptionMessages.h"
+#include "ostrel3/transport/StringProtocol.h"
+#include "ostrel3/wire/CommandLineParser.h"
+#include "ostrel3/wire/DeclaredMessage.h"
+#include "ostrel3/wire/FixedOrderMessage.h"
+#include "ostrel3/wire/InOrderMessage.h"
+#include "ostrel3/wire/MessageHandlerService.h"
+#include "ostrel3/wire/MessageSignalMap.h"
+#include "ostrel3/wire/SubscriptionMessages.h"
 
 #include "benchmark/BaselineRatios.h"
 

@@ -3,15 +3,15 @@
 // sending thread woken from its wait for the answer), beside a bare blocking Asio client of
 // the same echoing peer.
 
-#include "ostrel3/core/CommandLineParser.h"
-#include "ostrel3/core/CommandQueue.h"
-#include "ostrel3/core/DeclaredMessage.h"
-#include "ostrel3/core/FixedOrderMessage.h"
-#include "ostrel3/core/IOstrelLibrary.h"
-#include "ostrel3/core/IPv4Address.h"
-#include "ostrel3/core/MessageHandlerService.h"
-#include "ostrel3/core/MessageSignalMap.h"
-#include "ostrel3/core/StringProtocol.h"
+#include "ostrel3/transport/CommandQueue.h"
+#include "ostrel3/transport/IOstrelLibrary.h"
+#include "ostrel3/transport/StringProtocol.h"
+#include "ostrel3/wire/CommandLineParser.h"
+#include "ostrel3/wire/DeclaredMessage.h"
+#include "ostrel3/wire/FixedOrderMessage.h"
+#include "ostrel3/wire/IPv4Address.h"
+#include "ostrel3/wire/MessageHandlerService.h"
+#include "ostrel3/wire/MessageSignalMap.h"
 
 #include "benchmark/BaselineRatios.h"
 

@@ -1,12 +1,12 @@
 #include "TextFuzzChecks.h"
 
-#include "ostrel3/core/IOstrelLibrary.h"
-#include "ostrel3/core/IQueryConnection.h"
-#include "ostrel3/core/Log.h"
-#include "ostrel3/core/RunOstrel3.h"
-#include "ostrel3/core/StringProtocol.h"
-#include "ostrel3/core/Timer.h"
-#include "ostrel3/core/UuidText.h"
+#include "ostrel3/runtime/RunOstrel3.h"
+#include "ostrel3/transport/IOstrelLibrary.h"
+#include "ostrel3/transport/StringProtocol.h"
+#include "ostrel3/transport/Timer.h"
+#include "ostrel3/wire/IQueryConnection.h"
+#include "ostrel3/wire/Log.h"
+#include "ostrel3/wire/UuidText.h"
 
 #include <boost/asio/io_context.hpp>
 

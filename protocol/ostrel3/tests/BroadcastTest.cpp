@@ -1,8 +1,8 @@
 #include "DriverFixture.h"
 
 #include "common/NetworkTargets.h"
-#include "ostrel3/core/BroadcastSchedule.h"
-#include "ostrel3/core/DiscoveryBroadcaster.h"
+#include "ostrel3/services/DiscoveryBroadcaster.h"
+#include "ostrel3/transport/BroadcastSchedule.h"
 
 #include <gtest/gtest.h>
 

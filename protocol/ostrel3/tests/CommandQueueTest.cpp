@@ -4,7 +4,7 @@
 #include "LoopbackPeer.h"
 #include "TransportFixture.h"
 
-#include "ostrel3/core/CommandQueue.h"
+#include "ostrel3/transport/CommandQueue.h"
 
 #include <boost/asio/post.hpp>
 #include <boost/date_time/posix_time/posix_time.hpp>

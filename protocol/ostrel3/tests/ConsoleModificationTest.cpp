@@ -1,8 +1,8 @@
 #include "DriverFixture.h"
 
-#include "ostrel3/core/Message.h"
-#include "ostrel3/core/MessageSignalData.h"
 #include "ostrel3/services/IModifyStorage.h"
+#include "ostrel3/wire/Message.h"
+#include "ostrel3/wire/MessageSignalData.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include "DriverFixture.h"
 #include "LoopbackPeer.h"
 
-#include "ostrel3/core/UuidText.h"
 #include "ostrel3/services/DiscoResponder.h"
 #include "ostrel3/services/IAppDiscoInfoProvider.h"
 #include "ostrel3/services/OstrelLibraryOwner.h"
+#include "ostrel3/wire/UuidText.h"
 
 #include <boost/asio/executor_work_guard.hpp>
 

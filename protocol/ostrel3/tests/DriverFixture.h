@@ -4,11 +4,11 @@
 #include "TransportFixture.h"
 
 #include "common/NetworkTargets.h"
-#include "ostrel3/core/COstrel3DLL.h"
-#include "ostrel3/core/IPv4Address.h"
-#include "ostrel3/core/OstrelLibraryImpl.h"
-#include "ostrel3/core/RunOstrel3.h"
+#include "ostrel3/runtime/COstrel3DLL.h"
+#include "ostrel3/runtime/RunOstrel3.h"
 #include "ostrel3/services/IAppDiscoInfoProvider.h"
+#include "ostrel3/transport/OstrelLibraryImpl.h"
+#include "ostrel3/wire/IPv4Address.h"
 
 #include <boost/uuid/string_generator.hpp>
 

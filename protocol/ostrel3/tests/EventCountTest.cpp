@@ -1,4 +1,4 @@
-#include "ostrel3/core/EventCount.h"
+#include "ostrel3/transport/EventCount.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ostrel3/core/IOstrelLibrary.h"
+#include "ostrel3/transport/IOstrelLibrary.h"
 
 #include <map>
 #include <mutex>

@@ -1,9 +1,9 @@
-#include "ostrel3/core/BatchParser.h"
-#include "ostrel3/core/CommandLineParser.h"
-#include "ostrel3/core/ErrorParser.h"
-#include "ostrel3/core/Formatter.h"
-#include "ostrel3/core/LineTokens.h"
-#include "ostrel3/core/MachineParser.h"
+#include "ostrel3/wire/BatchParser.h"
+#include "ostrel3/wire/CommandLineParser.h"
+#include "ostrel3/wire/ErrorParser.h"
+#include "ostrel3/wire/Formatter.h"
+#include "ostrel3/wire/LineTokens.h"
+#include "ostrel3/wire/MachineParser.h"
 
 #include <gtest/gtest.h>
 

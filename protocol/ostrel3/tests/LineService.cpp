@@ -2,7 +2,7 @@
 
 #include "TestMessages.h"
 
-#include "ostrel3/core/MessageHandlerService.h"
+#include "ostrel3/wire/MessageHandlerService.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ostrel3/core/CommandLineParser.h"
-#include "ostrel3/core/CommandQueue.h"
-#include "ostrel3/core/IOstrelLibrary.h"
-#include "ostrel3/core/IReportInterface.h"
-#include "ostrel3/core/MessageSignalMap.h"
-#include "ostrel3/core/StringProtocol.h"
+#include "ostrel3/services/IReportInterface.h"
+#include "ostrel3/transport/CommandQueue.h"
+#include "ostrel3/transport/IOstrelLibrary.h"
+#include "ostrel3/transport/StringProtocol.h"
+#include "ostrel3/wire/CommandLineParser.h"
+#include "ostrel3/wire/MessageSignalMap.h"
 
 #include <mutex>
 #include <string>

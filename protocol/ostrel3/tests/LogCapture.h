@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ostrel3/core/Log.h"
+#include "ostrel3/wire/Log.h"
 
 #include <mutex>
 #include <string>

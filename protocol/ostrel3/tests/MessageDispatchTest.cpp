@@ -1,10 +1,10 @@
 #include "TestMessages.h"
 
-#include "ostrel3/core/CommandLineParser.h"
-#include "ostrel3/core/IReportInterface.h"
-#include "ostrel3/core/MessageHandlerService.h"
-#include "ostrel3/core/MessageSignalMap.h"
-#include "ostrel3/core/SubscriptionMessages.h"
+#include "ostrel3/services/IReportInterface.h"
+#include "ostrel3/wire/CommandLineParser.h"
+#include "ostrel3/wire/MessageHandlerService.h"
+#include "ostrel3/wire/MessageSignalMap.h"
+#include "ostrel3/wire/SubscriptionMessages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "TestMessages.h"
 
-#include "ostrel3/core/ErrorParser.h"
-#include "ostrel3/core/MachineParser.h"
-#include "ostrel3/core/MessageBuilder.h"
-#include "ostrel3/core/SubscriptionMessages.h"
+#include "ostrel3/wire/ErrorParser.h"
+#include "ostrel3/wire/MachineParser.h"
+#include "ostrel3/wire/MessageBuilder.h"
+#include "ostrel3/wire/SubscriptionMessages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,22 @@
 #include "DriverFixture.h"
+#include "LogCapture.h"
 
-#include "ostrel3/core/AppMessageSink.h"
-#include "ostrel3/core/MessageParameter.h"
-#include "ostrel3/core/Ostrel3DLL.h"
-#include "ostrel3/core/RunFolderNavigator.h"
-#include "ostrel3/core/ShowingCommandInterface.h"
-#include "ostrel3/core/VersionedInterfaceKey.h"
+#include "ostrel3/runtime/Ostrel3DLL.h"
+#include "ostrel3/runtime/RunFolderNavigator.h"
+#include "ostrel3/services/AppMessageSink.h"
+#include "ostrel3/services/Disco.h"
+#include "ostrel3/services/ShowingCommandInterface.h"
+#include "ostrel3/services/VersionedInterfaceKey.h"
+#include "ostrel3/wire/MessageParameter.h"
 
 #include <gtest/gtest.h>
+
+#include <boost/uuid/string_generator.hpp>
 
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <stdexcept>
 
 using namespace Ostrel3Test;
 using Ostrel3::SV_ADDR;
@@ -238,4 +243,62 @@ TEST(NavigatorTest, InterfaceKeysAndShownCalls)
               (std::vector<std::string>{"Call: Mute\n\tLevel 3\n\tBus A\n\n", "Call: Flatten\n\n"}));
     EXPECT_EQ(fnOstrel3DLL(), 42);
     fnDestroyDriver(nullptr);
+}
+
+// A transport that cannot set up outgoing connections (as when the process has no sockets left).
+class RefusingConnects : public Ostrel3::OstrelLibraryImpl
+{
+public:
+    Ostrel3::ConnectionHandle Connect(const std::string&, std::uint16_t) override
+    {
+        throw std::runtime_error("no socket left");
+    }
+};
+
+// A Disco reply that names no node to reach, or a connection the transport cannot set up,
+// opens nothing and registers nothing; nothing is thrown at the caller.
+TEST(NavigatorConnections, DiscoRepliesWithoutAReachableNodeOpenNothing)
+{
+    LoopbackTargets targets;
+    LogCapture log;
+    const Ostrel3::DELEGATE_STRUCT callbacks = HostCallbacks();
+    auto* driver = static_cast<Ostrel3::COstrel3DLL*>(fnCreateDriver(&callbacks));
+    driver->SetTimings(ShortTimings());
+    driver->SetLibraryFactory([] {
+        auto* library = new RefusingConnects();
+        library->SetConsolePort(0);
+        return library;
+    });
+    fnAddEndpoint(driver, Ostrel3::IPv4FromString("127.0.0.1"), 0, Ostrel3::IPv4FromString("255.0.0.0"));
+    ASSERT_TRUE(fnRunDriver(driver));
+    ASSERT_NE(driver->GetFolderNavigatorRuntime(), nullptr);
+
+    const struct
+    {
+        const char* what;
+        const char* ip;
+        const char* port;
+    } cases[] = {
+        {"no IP", nullptr, "3804"},
+        {"no port", "127.0.0.1", nullptr},
+        {"refused by the transport", "127.0.0.1", "3804"},
+    };
+    const boost::uuids::uuid uuid = boost::uuids::string_generator()("0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d");
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        Ostrel3::Disco reply;
+        reply.SetIsReply(true);
+        if (test.ip) {
+            reply.SetParameter("IP", test.ip);
+        }
+        if (test.port) {
+            reply.SetParameter("Port", test.port);
+        }
+        Ostrel3::ConnectionHandle connection = nullptr;
+        EXPECT_NO_THROW(connection = driver->MakeConnection(uuid, reply));
+        EXPECT_EQ(connection, nullptr);
+        EXPECT_EQ(&driver->GetConnectionByUuid(uuid), &Ostrel3::ConnectionContext::Empty);
+    }
+    EXPECT_EQ(log.CountContaining("connection to 127.0.0.1 not opened: no socket left"), 1u);
+    fnDestroyDriver(driver);
 }

@@ -1,6 +1,6 @@
-#include "ostrel3/core/NetworkInfo.h"
-#include "ostrel3/core/IPv4Address.h"
-#include "ostrel3/core/SocketError.h"
+#include "ostrel3/wire/NetworkInfo.h"
+#include "ostrel3/wire/IPv4Address.h"
+#include "ostrel3/wire/SocketError.h"
 
 #include <boost/asio/error.hpp>
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 #include "DriverFixture.h"
 
-#include "ostrel3/core/AppProducerConsumer.h"
-#include "ostrel3/core/IOstrelCommandResponse.h"
-#include "ostrel3/core/IOstrelMessageSignals.h"
-#include "ostrel3/core/OstrelMessageSignals.h"
-#include "ostrel3/core/RunOstrel3.h"
-#include "ostrel3/core/UuidText.h"
+#include "ostrel3/runtime/AppProducerConsumer.h"
+#include "ostrel3/runtime/IOstrelCommandResponse.h"
+#include "ostrel3/runtime/OstrelMessageSignals.h"
+#include "ostrel3/runtime/RunOstrel3.h"
+#include "ostrel3/services/IOstrelMessageSignals.h"
 #include "ostrel3/services/OstrelLibraryOwner.h"
+#include "ostrel3/wire/UuidText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "DriverFixture.h"
 #include "LogCapture.h"
 
-#include "ostrel3/core/RunOstrel3.h"
+#include "ostrel3/runtime/RunOstrel3.h"
 #include "ostrel3/services/Disco.h"
 #include "ostrel3/services/ICommandInterface.h"
 #include "ostrel3/services/IModifyStorage.h"

@@ -2,20 +2,20 @@
 
 #include "FakeLibrary.h"
 
-#include "ostrel3/core/AsciiText.h"
-#include "ostrel3/core/CommandQueue.h"
-#include "ostrel3/core/IConnectionContextProvider.h"
-#include "ostrel3/core/MachineParser.h"
-#include "ostrel3/core/MessageSignalData.h"
 #include "ostrel3/services/Folder.h"
 #include "ostrel3/services/FolderModel.h"
 #include "ostrel3/services/ICommandInterface.h"
+#include "ostrel3/services/IConnectionContextProvider.h"
 #include "ostrel3/services/IInterfaceKeyProvider.h"
 #include "ostrel3/services/IMessageMapLocator.h"
 #include "ostrel3/services/Logic.h"
 #include "ostrel3/services/OstrelLibraryOwner.h"
 #include "ostrel3/services/Parameter.h"
 #include "ostrel3/services/Sensor.h"
+#include "ostrel3/transport/CommandQueue.h"
+#include "ostrel3/wire/AsciiText.h"
+#include "ostrel3/wire/MachineParser.h"
+#include "ostrel3/wire/MessageSignalData.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 #include "FakeLibrary.h"
 #include "LogCapture.h"
 
-#include "ostrel3/core/StringProtocol.h"
+#include "ostrel3/transport/StringProtocol.h"
 
 #include "TestMessages.h"
 
-#include "ostrel3/core/CommandLineParser.h"
-#include "ostrel3/core/MessageHandlerService.h"
+#include "ostrel3/wire/CommandLineParser.h"
+#include "ostrel3/wire/MessageHandlerService.h"
 
 #include <gtest/gtest.h>
 

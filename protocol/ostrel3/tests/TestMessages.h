@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ostrel3/core/DeclaredMessage.h"
-#include "ostrel3/core/FixedOrderMessage.h"
-#include "ostrel3/core/InOrderMessage.h"
-#include "ostrel3/core/VarArgsMessage.h"
+#include "ostrel3/wire/DeclaredMessage.h"
+#include "ostrel3/wire/FixedOrderMessage.h"
+#include "ostrel3/wire/InOrderMessage.h"
+#include "ostrel3/wire/VarArgsMessage.h"
 
 // Message classes that services of the library declare, in the shape the tests need.
 namespace Ostrel3Test {

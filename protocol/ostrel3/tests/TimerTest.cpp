@@ -1,8 +1,8 @@
 #include "LogCapture.h"
 #include "TransportFixture.h"
 
-#include "ostrel3/core/Timer.h"
-#include "ostrel3/core/TimerEventSink.h"
+#include "ostrel3/transport/Timer.h"
+#include "ostrel3/transport/TimerEventSink.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ostrel3/core/IOstrelLibrary.h"
-#include "ostrel3/core/IPv4Address.h"
+#include "ostrel3/transport/IOstrelLibrary.h"
+#include "ostrel3/wire/IPv4Address.h"
 
 #include <gtest/gtest.h>
 

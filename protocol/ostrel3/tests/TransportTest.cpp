@@ -3,8 +3,8 @@
 #include "LoopbackPeer.h"
 #include "TransportFixture.h"
 
-#include "ostrel3/core/OstrelLibraryImpl.h"
-#include "ostrel3/core/TcpSocket.h"
+#include "ostrel3/transport/OstrelLibraryImpl.h"
+#include "ostrel3/transport/TcpSocket.h"
 
 #include <boost/asio/post.hpp>
 #include <gtest/gtest.h>

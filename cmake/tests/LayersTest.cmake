@@ -1,0 +1,47 @@
+# Checks the layer checks of OmbrelLayers.cmake: on a scratch library in three layers, the
+# includes that reach up are found and the rest is kept; in a scratch project, the link
+# closure follows link interfaces and generator expressions down to what a layer links last.
+# Run with cmake -DWORK_DIR=<scratch folder> -P LayersTest.cmake.
+
+include(${CMAKE_CURRENT_LIST_DIR}/../OmbrelLayers.cmake)
+
+set(root ${WORK_DIR}/layers-test/lib)
+file(REMOVE_RECURSE ${WORK_DIR}/layers-test)
+# file, then its includes
+set(sources
+    "low/include/lib/low/A.h|#include \"lib/low/B.h\"\n#include <vector>\n#include <queue>"
+    "low/src/A.cpp|#include \"lib/mid/M.h\"\n  #  include <QString>"
+    "low/include/lib/low/B.h|#include <QtCore/QObject>\n// #include \"lib/top/T.h\""
+    "mid/src/M.cpp|#include \"lib/low/A.h\"\n#include \"lib/top/T.h\"\n#include \"Bridge/Gui.h\""
+    "mid/include/lib/mid/M.h|#include <lib/top/T.h>\n#include \"lib/middle/X.h\""
+    "top/src/T.cpp|#include \"lib/mid/M.h\"\n#include \"lib/low/A.h\"\n#include <QVariant>")
+foreach(entry ${sources})
+    string(REPLACE "|" ";" parts "${entry}")
+    list(GET parts 0 file)
+    list(GET parts 1 text)
+    string(REPLACE "\\n" "\n" text "${text}")
+    string(REPLACE "\\\"" "\"" text "${text}")
+    file(WRITE ${root}/${file} "${text}\n")
+endforeach()
+
+ombrel_layer_include_violations(violations ${root} low mid top)
+set(expected
+    "low/include/lib/low/B.h: <QtCore/QObject>"
+    "low/src/A.cpp: \"lib/mid/M.h\""
+    "low/src/A.cpp: <QString>"
+    "mid/include/lib/mid/M.h: <lib/top/T.h>"
+    "mid/src/M.cpp: \"lib/top/T.h\""
+    "mid/src/M.cpp: \"Bridge/Gui.h\""
+    "top/src/T.cpp: <QVariant>")
+if(NOT violations STREQUAL expected)
+    list(JOIN violations "\n  " got)
+    list(JOIN expected "\n  " want)
+    message(FATAL_ERROR "include violations:\n  ${got}\nexpected:\n  ${want}")
+endif()
+
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/layers -B ${WORK_DIR}/layers-test/build
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "link closure project:\n${output}")
+endif()
+file(REMOVE_RECURSE ${WORK_DIR}/layers-test)

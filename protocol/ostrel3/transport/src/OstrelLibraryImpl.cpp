@@ -1,0 +1,420 @@
+#include "ostrel3/transport/OstrelLibraryImpl.h"
+
+#include "ostrel3/transport/ProtocolPorts.h"
+#include "ostrel3/transport/TcpSocket.h"
+#include "ostrel3/transport/ThreadName.h"
+#include "ostrel3/wire/Log.h"
+#include "ostrel3/wire/SocketError.h"
+
+#include <boost/asio/post.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+namespace Ostrel3 {
+
+IOstrelLibrary* GetOstrelLibrary()
+{
+    return new OstrelLibraryImpl();
+}
+
+OstrelLibraryImpl::OstrelLibraryImpl()
+    : m_work(boost::asio::make_work_guard(m_ioService))
+    , m_consolePort(DefaultConsolePort())
+    , m_tcpServer(m_ioService)
+    , m_consoleServer(m_ioService)
+    , m_udpSocket(m_ioService)
+{}
+
+OstrelLibraryImpl::~OstrelLibraryImpl()
+{
+    Stop();
+    if (m_thread && m_thread->joinable()) {
+        m_ioService.stop();
+        m_thread->join();
+    }
+}
+
+void OstrelLibraryImpl::Destroy()
+{
+    delete this;
+}
+
+void OstrelLibraryImpl::SetConnectionLimits(const ConnectionLimits& limits)
+{
+    StateLock lock(m_stateMutex);
+    m_connectionLimits = limits;
+}
+
+void OstrelLibraryImpl::SetConsolePort(std::uint16_t port)
+{
+    StateLock lock(m_stateMutex);
+    m_consolePort = port;
+}
+
+bool OstrelLibraryImpl::GetStarted() const
+{
+    StateLock lock(m_stateMutex);
+    return m_started;
+}
+
+bool OstrelLibraryImpl::Start(const NetworkInfo& info, unsigned transports)
+{
+    if (m_ioService.get_executor().running_in_this_thread()) {
+        return false;
+    }
+    StateLock lock(m_stateMutex);
+    if (m_started) {
+        return true;
+    }
+    if (!m_startFailed) {
+        m_startInfo = info;
+        m_transports = transports;
+        if (!m_thread) {
+            m_thread = std::make_unique<std::thread>([this] { IOServiceThread(); });
+        }
+        m_stateCondition.wait(lock, [this] { return m_started || m_startFailed; });
+    }
+    if (m_startFailed) {
+        m_started = false;
+        return false;
+    }
+    return true;
+}
+
+void OstrelLibraryImpl::IOServiceThread()
+{
+    NameCurrentThread(IOThreadName);
+    {
+        StateLock lock(m_stateMutex);
+        try {
+            OnStart();
+            m_started = true;
+        } catch (const std::exception& exception) {
+            Log::Warning(std::string("transport start failed: ") + exception.what());
+            m_startFailed = true;
+        } catch (...) {
+            Log::Warning("transport start failed");
+            m_startFailed = true;
+        }
+        m_stateCondition.notify_all();
+        if (m_startFailed) {
+            return;
+        }
+    }
+    // A failing handler is logged and the thread goes on: one bad peer or observer must not
+    // leave every other connection without service, nor Stop without an I/O thread.
+    for (;;) {
+        try {
+            m_ioService.run();
+            break;
+        } catch (const std::exception& exception) {
+            Log::Warning(std::string("I/O handler failed: ") + exception.what());
+        } catch (...) {
+            Log::Warning("I/O handler failed");
+        }
+    }
+    m_ioService.restart();
+}
+
+void OstrelLibraryImpl::OnStart()
+{
+    if (IsTCPTransport()) {
+        m_tcpServer.Start(this, m_startInfo.IPAddress(), m_startInfo.PortNo());
+    }
+    if (IsTelnetTransport()) {
+        m_consoleServer.Start(this, m_startInfo.IPAddress(), m_consolePort);
+    }
+    if (IsUDPTransport()) {
+        m_udpSocket.Subscribe(this);
+        m_udpSocket.Start(m_startInfo);
+    }
+}
+
+void OstrelLibraryImpl::OnStop()
+{
+    m_ioService.stop();
+    StateLock lock(m_stateMutex);
+    m_started = false;
+}
+
+void OstrelLibraryImpl::Stop(const StopCallback& callback)
+{
+    if (m_ioService.get_executor().running_in_this_thread()) {
+        Log::Warning("transport stop asked on its own I/O thread; ignored");
+        return;
+    }
+    std::lock_guard<std::mutex> stopLock(m_stopMutex);
+    std::vector<ConnectionHandle> handles;
+    {
+        StateLock lock(m_stateMutex);
+        if (!m_started) {
+            return;
+        }
+        for (const auto& entry : m_connections) {
+            handles.push_back(entry.first);
+        }
+    }
+    if (callback) {
+        for (ConnectionHandle handle : handles) {
+            try {
+                callback(handle);
+            } catch (...) {
+                // A failing farewell does not hold up the stop.
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    for (ConnectionHandle handle : handles) {
+        Disconnect(handle);
+    }
+    try {
+        if (IsTCPTransport()) {
+            m_tcpServer.Stop(this);
+        }
+        if (IsTelnetTransport()) {
+            m_consoleServer.Stop(this);
+        }
+        if (IsUDPTransport()) {
+            m_udpSocket.Stop();
+        }
+    } catch (...) {
+    }
+    {
+        StateLock lock(m_stateMutex);
+        m_stateCondition.wait_for(lock, std::chrono::milliseconds(StopWaitMilliseconds),
+                                  [this] { return m_connections.empty(); });
+    }
+    if (m_thread) {
+        boost::asio::post(m_ioService, [this] { OnStop(); });
+        m_thread->join();
+        m_thread.reset();
+    }
+    StateLock lock(m_stateMutex);
+    m_started = false;
+}
+
+std::shared_ptr<TcpSocket> OstrelLibraryImpl::FindSocket(ConnectionHandle connection) const
+{
+    StateLock lock(m_stateMutex);
+    const auto found = m_connections.find(connection);
+    return found == m_connections.end() ? nullptr : found->second;
+}
+
+bool OstrelLibraryImpl::SocketExists(ConnectionHandle connection) const
+{
+    return FindSocket(connection) != nullptr;
+}
+
+void OstrelLibraryImpl::SendData(ConnectionHandle connection, const ByteVector& bytes)
+{
+    if (connection == HandleOf(&m_udpSocket)) {
+        // A reply made while a datagram is handled goes to its sender; otherwise to everyone.
+        std::uint32_t sender = 0;
+        SendFrame(bytes, m_udpSocket.CurrentSender(sender) ? sender : UdpSocket::GlobalBroadcast);
+        return;
+    }
+    StateLock lock(m_stateMutex);
+    const auto found = m_connections.find(connection);
+    if (found != m_connections.end()) {
+        found->second->SendData(bytes);
+    }
+}
+
+void OstrelLibraryImpl::SendFrame(const ByteVector& bytes, std::uint32_t destination)
+{
+    m_udpSocket.SendDataTo(bytes, destination);
+}
+
+ConnectionHandle OstrelLibraryImpl::Connect(const std::string& address, std::uint16_t port)
+{
+    auto socket = std::make_shared<TcpSocket>(m_ioService);
+    {
+        StateLock lock(m_stateMutex);
+        m_connections[HandleOf(socket.get())] = socket;
+        socket->SetLimits(m_connectionLimits);
+    }
+    socket->Subscribe(this);
+    socket->Start(NetworkInfo(address, port, "", "", false, nullptr));
+    return HandleOf(socket.get());
+}
+
+void OstrelLibraryImpl::Disconnect(ConnectionHandle connection)
+{
+    if (const auto socket = FindSocket(connection)) {
+        socket->Stop();
+    }
+}
+
+void OstrelLibraryImpl::RequestDisconnect(ConnectionHandle connection)
+{
+    if (const auto socket = FindSocket(connection)) {
+        socket->RequestDisconnect();
+    }
+}
+
+NetworkInfo OstrelLibraryImpl::GetLocalNetInfo() const
+{
+    StateLock lock(m_stateMutex);
+    return m_startInfo;
+}
+
+std::vector<NetworkInfo> OstrelLibraryImpl::GetRemoteNetInfo() const
+{
+    StateLock lock(m_stateMutex);
+    std::vector<NetworkInfo> infos;
+    for (const auto& entry : m_connections) {
+        infos.push_back(entry.second->GetNetworkInfo());
+    }
+    return infos;
+}
+
+bool OstrelLibraryImpl::IsReliableTransport(ConnectionHandle connection) const
+{
+    const auto socket = FindSocket(connection);
+    return socket && socket->IsReliableTransport();
+}
+
+std::uint16_t OstrelLibraryImpl::GetListeningPort(TRANSPORT_TYPE transport) const
+{
+    StateLock lock(m_stateMutex);
+    if (!m_started) {
+        return 0;
+    }
+    switch (transport) {
+    case TRANSPORT_TCP:
+        return IsTCPTransport() ? m_tcpServer.GetPort() : 0;
+    case TRANSPORT_TELNET:
+        return IsTelnetTransport() ? m_consoleServer.GetPort() : 0;
+    case TRANSPORT_UDP:
+        return IsUDPTransport() ? m_udpSocket.GetPort() : 0;
+    default:
+        return 0;
+    }
+}
+
+IOstrelSignals::ConnectionResult OstrelLibraryImpl::PopulateConnectionResult(Socket& socket, bool connected,
+                                                                             const SocketError* error) const
+{
+    ConnectionResult result;
+    result.connection = HandleOf(&socket);
+    result.remoteInfo = socket.GetNetworkInfo();
+    result.localInfo = socket.GetLocalInfo();
+    result.error = error ? *error : SocketError();
+    result.connected = connected;
+    result.timeStamp = static_cast<std::int64_t>(std::time(nullptr));
+    return result;
+}
+
+void OstrelLibraryImpl::RaiseConnectionResult(ConnectionResult& result)
+{
+    try {
+        m_connectionSignal.Raise(result);
+    } catch (const std::exception& exception) {
+        Log::Warning(std::string("connection observer failed: ") + exception.what());
+    } catch (...) {
+        Log::Warning("connection observer failed");
+    }
+}
+
+void OstrelLibraryImpl::SocketAccepted(std::shared_ptr<TcpSocket> socket)
+{
+    {
+        StateLock lock(m_stateMutex);
+        m_connections[HandleOf(socket.get())] = socket;
+        socket->SetLimits(m_connectionLimits);
+    }
+    socket->Subscribe(this);
+    try {
+        socket->OnAccept();
+    } catch (const std::exception& exception) {
+        // The peer is gone before it could be served (or is not IPv4); forget it quietly.
+        Log::Warning(std::string("accepted connection dropped: ") + exception.what());
+        StateLock lock(m_stateMutex);
+        m_connections.erase(HandleOf(socket.get()));
+        return;
+    }
+    ConnectionResult result = PopulateConnectionResult(*socket, true, nullptr);
+    RaiseConnectionResult(result);
+}
+
+int OstrelLibraryImpl::MessageReceived(Socket* socket, ByteVector& bytes)
+{
+    Packet packet;
+    packet.connection = HandleOf(socket);
+    packet.reliable = socket->IsReliableTransport();
+    packet.offeredBefore = socket->OfferedBefore();
+    // The observers read the socket's own bytes: no copy per offer, so that a long unfinished
+    // line costs only its new bytes. They go back however the observers end.
+    struct GiveBack
+    {
+        ByteVector& socketBytes;
+        ByteVector& packetBytes;
+        ~GiveBack() { socketBytes.swap(packetBytes); }
+    } giveBack{bytes, packet.data};
+    packet.data.swap(bytes);
+    m_packetSignal.Raise(packet);
+    socket->SetSinkHoldsUnfinishedInput(packet.unfinished);
+    return packet.consumed;
+}
+
+void OstrelLibraryImpl::SocketClosed(Socket* socket, const SocketError* error)
+{
+    ConnectionResult result = PopulateConnectionResult(*socket, false, error);
+    RaiseConnectionResult(result);
+    {
+        StateLock lock(m_stateMutex);
+        m_deletionList.push_back(HandleOf(socket));
+    }
+    boost::asio::post(m_ioService, [this] { DeleteClosedSockets(); });
+}
+
+void OstrelLibraryImpl::DeleteClosedSockets()
+{
+    std::vector<std::shared_ptr<TcpSocket>> closed;
+    {
+        StateLock lock(m_stateMutex);
+        for (ConnectionHandle handle : m_deletionList) {
+            const auto found = m_connections.find(handle);
+            if (found != m_connections.end()) {
+                closed.push_back(std::move(found->second));
+                m_connections.erase(found);
+            }
+        }
+        m_deletionList.clear();
+    }
+    m_stateCondition.notify_all();
+    // The sockets go here, outside the lock (or with their last pending completion).
+}
+
+void OstrelLibraryImpl::SocketConnected(TcpSocket* socket)
+{
+    ConnectionResult result = PopulateConnectionResult(*socket, true, nullptr);
+    RaiseConnectionResult(result);
+}
+
+void OstrelLibraryImpl::SocketRejected(TcpSocket* socket, const boost::system::error_code& error)
+{
+    const SocketError record(&error);
+    ConnectionResult result = PopulateConnectionResult(*socket, false, &record);
+    RaiseConnectionResult(result);
+    // The close reports the end once more and queues the socket; it is removed at once
+    // instead, and taken off the deletion list, so that the queued deletion never touches a
+    // later connection that gets the same handle.
+    socket->Stop(&record);
+    std::shared_ptr<TcpSocket> rejected;
+    {
+        StateLock lock(m_stateMutex);
+        const auto found = m_connections.find(HandleOf(socket));
+        if (found != m_connections.end()) {
+            rejected = std::move(found->second);
+            m_connections.erase(found);
+        }
+        m_deletionList.erase(std::remove(m_deletionList.begin(), m_deletionList.end(), HandleOf(socket)),
+                             m_deletionList.end());
+    }
+    m_stateCondition.notify_all();
+}
+
+} // namespace Ostrel3
