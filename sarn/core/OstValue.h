@@ -77,11 +77,11 @@ public:
     OstString getDebugInfo() const;
     void setDebugInfo(const OstString& text);
 
-    // The value goes through its type's stream item directly (one dispatch on the held type, no
-    // call through the entry), so that values land straight in a memory stream's bytes. These
-    // and deserialize are inlined where they are called: a record of values then costs one
-    // dispatch per value and no call for those that fit. A record of several items goes
-    // quickest through one OstRecordWriter.
+    // The value goes through its type's stream item directly (no call through the entry), so
+    // that values land straight in a memory stream's bytes. These and deserialize are inlined
+    // where they are called: a fixed-size value of any type then takes one path without a
+    // branch on its type, the others one dispatch on it, and none a call when it fits. A record
+    // of several items goes quickest through one OstRecordWriter or OstRecordReader.
     void serialize(OstStream& stream) const;
     void serialize(OstRecordWriter& record) const;
     // Reads a type code and a value of that type, then replaces the held value. An unknown code,

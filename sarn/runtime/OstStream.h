@@ -247,7 +247,9 @@ protected:
     // A stream that keeps its bytes in memory offers room for the next writes [m_put,
     // m_putEnd) and the bytes to read next [m_get, m_getEnd), and keeps the fixed-size, string
     // and block writers and readers of this class. An area may be smaller than what the stream
-    // could take or supply (the virtual write and read then decide); it is never larger.
+    // could take or supply (the virtual write and read then decide); it is never larger. While
+    // an OstRecordWriter or OstRecordReader is open on the stream, it holds the position in its
+    // area and hands it back when it ends.
     unsigned char* m_put = nullptr;
     unsigned char* m_putEnd = nullptr;
     const unsigned char* m_get = nullptr;
