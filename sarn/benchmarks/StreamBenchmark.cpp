@@ -4,6 +4,8 @@
 #include "sarn/core/LocalSVAddress.h"
 #include "sarn/core/OstValue.h"
 #include "sarn/runtime/OstMemoryStream.h"
+#include "sarn/runtime/OstRecordReader.h"
+#include "sarn/runtime/OstRecordWriter.h"
 
 #include "benchmark/BaselineRatios.h"
 
@@ -16,7 +18,8 @@ using namespace Sarn;
 
 namespace {
 
-// A record as a device model exchanges it: an address and a value of each common kind.
+// A record as a device model exchanges it: an address and a value of each common kind. Written
+// and read by functions of their own, as a caller's are (and so that callgrind counts calls).
 struct Record
 {
     LocalSVAddress address{1, 42, 7};
@@ -33,19 +36,21 @@ struct Record
         OstValue(OstError{0}),
     };
 
-    void write(OstStream& stream) const
+    [[gnu::noinline]] void write(OstStream& stream) const
     {
-        stream << address;
+        OstRecordWriter record(stream);
+        record << address;
         for (const OstValue& value : values) {
-            stream << value;
+            record << value;
         }
     }
 
-    void read(OstStream& stream)
+    [[gnu::noinline]] void read(OstStream& stream)
     {
-        stream >> address;
+        OstRecordReader record(stream);
+        record >> address;
         for (OstValue& value : values) {
-            stream >> value;
+            record >> value;
         }
     }
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "sarn/core/LocalObjectAddress.h"
+#include "sarn/runtime/OstRecordReader.h"
+#include "sarn/runtime/OstRecordWriter.h"
 #include "sarn/runtime/OstStream.h"
 
 namespace Sarn {
@@ -27,6 +29,10 @@ struct LocalItemAddress : LocalObjectAddress
     {
         stream.putOstFields(Address::itemId(static_cast<const Address&>(*this)), vdId, objectId);
     }
+    void serialize(OstRecordWriter& record) const
+    {
+        record.putFields(Address::itemId(static_cast<const Address&>(*this)), vdId, objectId);
+    }
 
     void deserialize(OstStream& stream)
     {
@@ -34,6 +40,16 @@ struct LocalItemAddress : LocalObjectAddress
         unsigned char vd = 0;
         unsigned int object = 0;
         stream.getOstFields(id, vd, object);
+        static_cast<LocalObjectAddress&>(*this) = LocalObjectAddress(vd, object);
+        Address::itemId(static_cast<Address&>(*this)) = id;
+    }
+
+    void deserialize(OstRecordReader& record)
+    {
+        Id id = 0;
+        unsigned char vd = 0;
+        unsigned int object = 0;
+        record.getFields(id, vd, object);
         static_cast<LocalObjectAddress&>(*this) = LocalObjectAddress(vd, object);
         Address::itemId(static_cast<Address&>(*this)) = id;
     }
@@ -59,10 +75,22 @@ struct LocalItemAddress : LocalObjectAddress
         return stream;
     }
 
+    friend OstRecordWriter& operator<<(OstRecordWriter& record, const Address& address)
+    {
+        address.serialize(record);
+        return record;
+    }
+
     friend OstStream& operator>>(OstStream& stream, Address& address)
     {
         address.deserialize(stream);
         return stream;
+    }
+
+    friend OstRecordReader& operator>>(OstRecordReader& record, Address& address)
+    {
+        address.deserialize(record);
+        return record;
     }
 };
 

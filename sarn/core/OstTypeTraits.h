@@ -7,8 +7,12 @@
 #include "sarn/core/OstPercent.h"
 #include "sarn/core/OstString.h"
 #include "sarn/core/OstUnits.h"
+#include "sarn/runtime/OstRecordReader.h"
+#include "sarn/runtime/OstRecordWriter.h"
 #include "sarn/runtime/OstStream.h"
 
+#include <array>
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 
@@ -208,46 +212,44 @@ inline constexpr bool hasOstBits = false;
 template <typename T>
 inline constexpr bool hasOstBits<T, std::void_t<typename OstTypeTraits<T>::Bits>> = true;
 
-// A value's type code and stream item written at once into the stream's put area: false, and
-// nothing written, when the area lacks room (or the item cannot go inline, see OstStream).
+// A String, Block or BigBlock value's type code and stream item written at once into the
+// record's put area: false, and nothing written, when the area lacks room (or the item cannot
+// go inline, see OstRecordWriter). Fixed-size values go by OstRecordWriter::putTaggedHeld.
 template <typename T>
-bool putTaggedValue(OstStream& stream, const T& value)
+bool putTaggedItem(OstRecordWriter& record, const T& value)
 {
-    using Traits = OstTypeTraits<T>;
-    constexpr auto code = static_cast<std::uint8_t>(Traits::code);
-    if constexpr (hasOstBits<T>) {
-        return stream.putTaggedBits(code, Traits::toBits(value));
-    } else if constexpr (std::is_same_v<T, OstString>) {
-        return stream.putTaggedString(code, value);
+    constexpr auto code = static_cast<std::uint8_t>(OstTypeTraits<T>::code);
+    if constexpr (std::is_same_v<T, OstString>) {
+        return record.putTaggedString(code, value);
     } else if constexpr (std::is_same_v<T, OstBlock>) {
-        return stream.putTaggedBlock(code, value);
+        return record.putTaggedBlock(code, value);
     } else {
         static_assert(std::is_same_v<T, OstBigBlock>);
-        return stream.putTaggedBigBlock(code, value);
+        return record.putTaggedBigBlock(code, value);
     }
 }
 
-// The reverse: when the stream's get area starts with T's code and holds the whole item, both
+// The reverse: when the record's get area starts with T's code and holds the whole item, both
 // are consumed and the item replaces value; false, and nothing consumed or changed, otherwise.
 template <typename T>
-bool takeTaggedValue(OstStream& stream, T& value)
+bool takeTaggedValue(OstRecordReader& record, T& value)
 {
     using Traits = OstTypeTraits<T>;
     constexpr auto code = static_cast<std::uint8_t>(Traits::code);
     if constexpr (hasOstBits<T>) {
         typename Traits::Bits bits;
-        if (!stream.takeTaggedBits(code, bits)) {
+        if (!record.takeTaggedBits(code, bits)) {
             return false;
         }
         value = Traits::fromBits(bits);
         return true;
     } else if constexpr (std::is_same_v<T, OstString>) {
-        return stream.takeTaggedString(code, value);
+        return record.takeTaggedString(code, value);
     } else if constexpr (std::is_same_v<T, OstBlock>) {
-        return stream.takeTaggedBlock(code, value);
+        return record.takeTaggedBlock(code, value);
     } else {
         static_assert(std::is_same_v<T, OstBigBlock>);
-        return stream.takeTaggedBigBlock(code, value);
+        return record.takeTaggedBigBlock(code, value);
     }
 }
 
@@ -303,7 +305,7 @@ static_assert(dataTypeIndicesAreDistinct());
 // Calls f(OstTypeTag<T>{}) for the value type of code, which must be one of the sixteen (a
 // value's own type), and returns its result: one jump through a table of sixteen.
 template <typename F>
-[[gnu::always_inline]] inline decltype(auto) dispatchKnownDataType(OstDataType code, F&& f)
+[[gnu::always_inline]] constexpr decltype(auto) dispatchKnownDataType(OstDataType code, F&& f)
 {
     switch (dataTypeIndex(code)) {
     case 0:
@@ -353,5 +355,22 @@ template <typename F, typename U>
     }
     return dispatchKnownDataType(code, std::forward<F>(f));
 }
+
+// The width of the stream item of each fixed-size type (1, 2, 4 or 8 bytes), 0 for the others,
+// by dataTypeIndex: the fixed-size values of all types go in and out by one path.
+inline constexpr std::array<std::uint8_t, 16> OST_BITS_WIDTHS = [] {
+    std::array<std::uint8_t, 16> widths{};
+    for (OstDataType code : ALL_OST_DATA_TYPES) {
+        widths[dataTypeIndex(code)] = dispatchKnownDataType(code, [](auto tag) -> std::uint8_t {
+            using T = typename decltype(tag)::type;
+            if constexpr (hasOstBits<T>) {
+                return sizeof(typename OstTypeTraits<T>::Bits);
+            } else {
+                return 0;
+            }
+        });
+    }
+    return widths;
+}();
 
 } // namespace Sarn

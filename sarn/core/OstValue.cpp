@@ -182,9 +182,18 @@ void OstValue::readHeld(OstStream& stream)
 
 namespace {
 
-void writeValue(OstStream& stream, const OstValue& value)
+// The count and the values as one record.
+template <typename Container>
+void writeValues(OstStream& stream, const Container& values)
 {
-    value.serialize(stream);
+    if (values.size() > 0xFFFFFFFFu) {
+        throw OstStreamWriteException();
+    }
+    OstRecordWriter record(stream);
+    record.putFields(static_cast<std::uint32_t>(values.size()));
+    for (const OstValue& value : values) {
+        record << value;
+    }
 }
 
 void readValue(OstStream& stream, OstValue& value)
@@ -196,13 +205,13 @@ void readValue(OstStream& stream, OstValue& value)
 
 OstStream& operator<<(OstStream& stream, const std::vector<OstValue>& values)
 {
-    writeCollection(stream, values, writeValue);
+    writeValues(stream, values);
     return stream;
 }
 
 OstStream& operator<<(OstStream& stream, const std::list<OstValue>& values)
 {
-    writeCollection(stream, values, writeValue);
+    writeValues(stream, values);
     return stream;
 }
 

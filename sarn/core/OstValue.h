@@ -4,6 +4,8 @@
 #include "sarn/core/SarnException.h"
 #include "sarn/typed/OstValueEntry.h"
 
+#include <cassert>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <new>
@@ -75,15 +77,18 @@ public:
     OstString getDebugInfo() const;
     void setDebugInfo(const OstString& text);
 
-    // The value goes through its type's stream item directly (one dispatch on the held type, no
-    // call through the entry), so that values land straight in a memory stream's bytes. Both
-    // this and deserialize are inlined where they are called: a record of values then costs one
-    // dispatch per value and no call for those of a fixed size.
+    // The value goes through its type's stream item directly (no call through the entry), so
+    // that values land straight in a memory stream's bytes. These and deserialize are inlined
+    // where they are called: a fixed-size value of any type then takes one path without a
+    // branch on its type, the others one dispatch on it, and none a call when it fits. A record
+    // of several items goes quickest through one OstRecordWriter or OstRecordReader.
     void serialize(OstStream& stream) const;
+    void serialize(OstRecordWriter& record) const;
     // Reads a type code and a value of that type, then replaces the held value. An unknown code,
     // or a framework exception while the value is read (a stream that ends early), gives
     // OstStreamReadException "Stream read error", and the value keeps its old content.
     void deserialize(OstStream& stream);
+    void deserialize(OstRecordReader& record);
 
 protected:
     // Destroys the held entry (an entry the derived value holds itself is only let go); the step
@@ -121,6 +126,11 @@ private:
     template <typename T>
     void install(const T& value)
     {
+        static_assert(!hasOstBits<T> || (sizeof(OstValueEntryBase) % alignof(T) == 0 &&
+                                         sizeof(OstValueEntryBase) >= sizeof(std::uint64_t) &&
+                                         sizeof(OstValueEntry<T>) >= sizeof(OstValueEntryBase) + 8),
+                      "a fixed-size value follows its entry's base, and 8 bytes before its end and 8 "
+                      "from its start lie in the entry: the value goes in and out as one word");
         if constexpr (OstTypeTraits<T>::storedInline) {
             static_assert(sizeof(OstValueEntry<T>) <= sizeof(m_slot));
             m_entry = new (m_slot) OstValueEntry<T>(value);
@@ -130,6 +140,7 @@ private:
             m_storage = Storage::Heap;
         }
         m_code = OstTypeTraits<T>::code;
+        assert(reinterpret_cast<const unsigned char*>(&heldValue<T>()) == heldBytes());
     }
 
     // The held value of type T (the caller knows m_code is T's).
@@ -144,17 +155,21 @@ private:
         return static_cast<const OstValueEntry<T>&>(*m_entry).value;
     }
 
-    // Writes the held T: at once into the stream's put area when it has room, else as
-    // writeItems.
-    template <typename T>
-    [[gnu::noinline]] void writeHeld(OstStream& stream) const;
+    // The bytes of the held value where every entry keeps it: right after the entry's base (a
+    // polymorphic class's first member follows its virtual-table pointer, and no value type is
+    // aligned wider than that base), which holds at least 8 bytes before the value.
+    const unsigned char* heldBytes() const
+    {
+        return reinterpret_cast<const unsigned char*>(m_entry) + sizeof(OstValueEntryBase);
+    }
+    unsigned char* heldBytes()
+    {
+        return reinterpret_cast<unsigned char*>(m_entry) + sizeof(OstValueEntryBase);
+    }
+
     // The held T's code and item through the stream's item writers.
     template <typename T>
     [[gnu::noinline]] void writeItems(OstStream& stream) const;
-    // Reads a T over the held one when the stream's get area holds its code and whole item, else
-    // as readAnyType.
-    template <typename T>
-    [[gnu::noinline]] void readHeldOrAny(OstStream& stream);
     // deserialize's general path: the code, then a value of that type, which replaces this one.
     void readAnyType(OstStream& stream);
     // Reads the held T in its stream form; the value is unchanged when the read fails.
@@ -174,27 +189,29 @@ private:
     alignas(OstValueEntry<double>) unsigned char m_slot[sizeof(OstValueEntry<double>)];
 };
 
-[[gnu::always_inline]] inline void OstValue::serialize(OstStream& stream) const
+[[gnu::always_inline]] inline void OstValue::serialize(OstRecordWriter& record) const
 {
-    dispatchKnownDataType(m_code, [this, &stream](auto tag) {
+    // A fixed-size value of any type by one path: no branch on its type.
+    const unsigned width = OST_BITS_WIDTHS[dataTypeIndex(m_code)];
+    if (__builtin_expect(width != 0, 1) &&
+        record.putTaggedHeld(static_cast<std::uint8_t>(m_code), heldBytes(), width)) {
+        return;
+    }
+    dispatchKnownDataType(m_code, [this, &record](auto tag) {
         using T = typename decltype(tag)::type;
-        // A fixed-size value goes straight into the stream's put area here; the rest in
-        // writeHeld, out of line, so that the inlined path stays short.
-        if constexpr (hasOstBits<T>) {
-            if (putTaggedValue(stream, heldValue<T>())) {
+        if constexpr (!hasOstBits<T>) {
+            if (putTaggedItem(record, heldValue<T>())) {
                 return;
             }
         }
-        writeHeld<T>(stream);
+        record.through([this](OstStream& stream) { writeItems<T>(stream); });
     });
 }
 
-template <typename T>
-void OstValue::writeHeld(OstStream& stream) const
+[[gnu::always_inline]] inline void OstValue::serialize(OstStream& stream) const
 {
-    if (!putTaggedValue(stream, heldValue<T>())) {
-        writeItems<T>(stream);
-    }
+    OstRecordWriter record(stream);
+    serialize(record);
 }
 
 template <typename T>
@@ -204,28 +221,29 @@ void OstValue::writeItems(OstStream& stream) const
     OstTypeTraits<T>::write(stream, heldValue<T>());
 }
 
-[[gnu::always_inline]] inline void OstValue::deserialize(OstStream& stream)
+[[gnu::always_inline]] inline void OstValue::deserialize(OstRecordReader& record)
 {
-    dispatchKnownDataType(m_code, [this, &stream](auto tag) {
+    // A value of the held fixed-size type replaces the old one by one path, without a branch on
+    // the type, when the get area holds a word after its code.
+    const unsigned width = OST_BITS_WIDTHS[dataTypeIndex(m_code)];
+    if (__builtin_expect(width != 0, 1) &&
+        record.takeTaggedHeld(static_cast<std::uint8_t>(m_code), heldBytes(), width)) {
+        return;
+    }
+    dispatchKnownDataType(m_code, [this, &record](auto tag) {
         using T = typename decltype(tag)::type;
-        // A value of the held fixed-size type whose bytes are at hand replaces the old one
-        // here; the rest in readHeldOrAny or readAnyType, out of line.
-        if constexpr (hasOstBits<T>) {
-            if (!takeTaggedValue(stream, heldValue<T>())) {
-                readAnyType(stream);
-            }
-        } else {
-            readHeldOrAny<T>(stream);
+        // A value of the held type whose bytes are at hand (also at the end of the get area);
+        // anything else out of line through the stream.
+        if (!takeTaggedValue(record, heldValue<T>())) {
+            record.through([this](OstStream& stream) { readAnyType(stream); });
         }
     });
 }
 
-template <typename T>
-void OstValue::readHeldOrAny(OstStream& stream)
+[[gnu::always_inline]] inline void OstValue::deserialize(OstStream& stream)
 {
-    if (!takeTaggedValue(stream, heldValue<T>())) {
-        readAnyType(stream);
-    }
+    OstRecordReader record(stream);
+    deserialize(record);
 }
 
 inline OstStream& operator<<(OstStream& stream, const OstValue& value)
@@ -233,10 +251,20 @@ inline OstStream& operator<<(OstStream& stream, const OstValue& value)
     value.serialize(stream);
     return stream;
 }
+inline OstRecordWriter& operator<<(OstRecordWriter& record, const OstValue& value)
+{
+    value.serialize(record);
+    return record;
+}
 inline OstStream& operator>>(OstStream& stream, OstValue& value)
 {
     value.deserialize(stream);
     return stream;
+}
+inline OstRecordReader& operator>>(OstRecordReader& record, OstValue& value)
+{
+    value.deserialize(record);
+    return record;
 }
 
 // A ULong count, then the values. Reading replaces the collection's content in stream order; on

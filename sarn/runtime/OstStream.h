@@ -6,6 +6,7 @@
 #include "sarn/core/SarnException.h"
 #include "sarn/runtime/ByteOrder.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -148,62 +149,26 @@ public:
     template <typename... U>
     void putOstFields(U... fields)
     {
-        constexpr std::size_t total = (sizeof(U) + ...);
-        unsigned char* out = m_put;
-        if (static_cast<std::size_t>(m_putEnd - out) < total) {
+        unsigned char* const next = placeFields(m_put, m_putEnd, fields...);
+        if (next == nullptr) {
             (writeField(fields), ...);
             return;
         }
-        ((storeBigEndian(fields, out), out += sizeof(U)), ...);
-        m_put = out;
-        m_writeCounter += static_cast<unsigned>(total);
+        m_put = next;
+        m_writeCounter += static_cast<unsigned>((sizeof(U) + ...));
     }
     // The reverse, in the same order; each field through the virtual reader of its width when
     // the get area holds fewer bytes than the record.
     template <typename... U>
     void getOstFields(U&... fields)
     {
-        constexpr std::size_t total = (sizeof(U) + ...);
-        const unsigned char* in = m_get;
-        if (static_cast<std::size_t>(m_getEnd - in) < total) {
+        const unsigned char* const next = findFields(m_get, m_getEnd, fields...);
+        if (next == nullptr) {
             (readField(fields), ...);
             return;
         }
-        ((fields = loadBigEndian<U>(in), in += sizeof(U)), ...);
-        m_get = in;
-        m_readCounter += static_cast<unsigned>(total);
-    }
-
-    // A one-byte type code followed by a fixed-size value's big-endian bits, written at once
-    // when the put area holds both; false, and nothing written, otherwise.
-    template <typename Bits>
-    bool putTaggedBits(std::uint8_t code, Bits bits)
-    {
-        constexpr unsigned width = 1 + sizeof(Bits);
-        unsigned char* const out = m_put;
-        if (static_cast<std::size_t>(m_putEnd - out) < width) {
-            return false;
-        }
-        out[0] = code;
-        storeBigEndian(bits, out + 1);
-        m_put = out + width;
-        m_writeCounter += width;
-        return true;
-    }
-    // The reverse: when the get area holds the code byte code and the bits after it, both are
-    // consumed and bits set; false, and nothing consumed, otherwise.
-    template <typename Bits>
-    bool takeTaggedBits(std::uint8_t code, Bits& bits)
-    {
-        constexpr unsigned width = 1 + sizeof(Bits);
-        const unsigned char* const in = m_get;
-        if (static_cast<std::size_t>(m_getEnd - in) < width || in[0] != code) {
-            return false;
-        }
-        bits = loadBigEndian<Bits>(in + 1);
-        m_get = in + width;
-        m_readCounter += width;
-        return true;
+        m_get = next;
+        m_readCounter += static_cast<unsigned>((sizeof(U) + ...));
     }
 
     // Inline forms of the String, Block and BigBlock items: length and bytes at once when the
@@ -247,33 +212,6 @@ public:
         }
     }
 
-    // The same with a one-byte type code before the item, as putTaggedBits and takeTaggedBits:
-    // true when done at once; false, and nothing written or consumed, otherwise.
-    bool putTaggedString(std::uint8_t code, const OstString& text)
-    {
-        return plainStrings() && putCounted<std::uint32_t, true>(code, text);
-    }
-    bool putTaggedBlock(std::uint8_t code, const OstBlock& block)
-    {
-        return putCounted<std::uint16_t, true>(code, block);
-    }
-    bool putTaggedBigBlock(std::uint8_t code, const OstBigBlock& block)
-    {
-        return putCounted<std::uint32_t, true>(code, block);
-    }
-    bool takeTaggedString(std::uint8_t code, OstString& text)
-    {
-        return plainStrings() && takeCounted<std::uint32_t, true>(code, text);
-    }
-    bool takeTaggedBlock(std::uint8_t code, OstBlock& block)
-    {
-        return takeCounted<std::uint16_t, true>(code, block);
-    }
-    bool takeTaggedBigBlock(std::uint8_t code, OstBigBlock& block)
-    {
-        return takeCounted<std::uint32_t, true>(code, block);
-    }
-
     // The string encoding (property 1), asked of getProperty at the first call and kept.
     unsigned stringEncoding() const
     {
@@ -309,13 +247,18 @@ protected:
     // A stream that keeps its bytes in memory offers room for the next writes [m_put,
     // m_putEnd) and the bytes to read next [m_get, m_getEnd), and keeps the fixed-size, string
     // and block writers and readers of this class. An area may be smaller than what the stream
-    // could take or supply (the virtual write and read then decide); it is never larger.
+    // could take or supply (the virtual write and read then decide); it is never larger. While
+    // an OstRecordWriter or OstRecordReader is open on the stream, it holds the position in its
+    // area and hands it back when it ends.
     unsigned char* m_put = nullptr;
     unsigned char* m_putEnd = nullptr;
     const unsigned char* m_get = nullptr;
     const unsigned char* m_getEnd = nullptr;
 
 private:
+    friend class OstRecordReader;
+    friend class OstRecordWriter;
+
     enum class StringForm : std::uint8_t
     {
         Unknown, // not asked yet
@@ -334,21 +277,72 @@ private:
     template <typename Length, bool Tagged, typename Bytes>
     bool putCounted(std::uint8_t code, const Bytes& bytes)
     {
-        constexpr std::size_t head = (Tagged ? 1 : 0) + sizeof(Length);
-        const std::size_t size = bytes.size();
-        if (size > std::numeric_limits<Length>::max() ||
-            static_cast<std::size_t>(m_putEnd - m_put) < head + size) {
+        unsigned char* const out = m_put;
+        unsigned char* const next = placeCounted<Length, Tagged>(out, m_putEnd, code, bytes);
+        if (next == nullptr) {
             return false;
         }
-        unsigned char* const out = m_put;
+        m_put = next;
+        m_writeCounter += static_cast<unsigned>(next - out);
+        return true;
+    }
+
+    // The byte forms of the items that go into a put area at once, shared by the stream's
+    // inline forms and OstRecordWriter: each is placed at out when [out, end) has room for it
+    // and answers the end of what it wrote; it answers null, and writes nothing, otherwise.
+    template <typename... U>
+    static unsigned char* placeFields(unsigned char* out, const unsigned char* end, U... fields)
+    {
+        static_assert((std::is_unsigned_v<U> && ...), "fields are unsigned integers");
+        constexpr std::size_t total = (sizeof(U) + ...);
+        if (static_cast<std::size_t>(end - out) < total) {
+            return nullptr;
+        }
+        ((storeBigEndian(fields, out), out += sizeof(U)), ...);
+        return out;
+    }
+    // A one-byte type code, then a fixed-size value of width bytes (1, 2, 4 or 8), which held
+    // points to as the host keeps it, in big-endian order. All fixed-size types go by this one
+    // path without a branch on the width: it reads the value as one 8-byte word together with
+    // the bytes before it (its object must hold 8 - width bytes there) and stores the whole
+    // word after the code, so it needs room for 9 bytes whatever the width; the bytes past the
+    // item are room for the next writes.
+    static unsigned char* placeTaggedHeld(unsigned char* out, const unsigned char* end, std::uint8_t code,
+                                          const unsigned char* held, unsigned width)
+    {
+        if (static_cast<std::size_t>(end - out) < 1 + sizeof(std::uint64_t)) {
+            return nullptr;
+        }
+        std::uint64_t word;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+        std::memcpy(&word, held, sizeof word); // the value first, in stream order (room after it)
+#else
+        // The word that ends with the value holds it in its high-order bytes: reversed, they
+        // come first.
+        std::memcpy(&word, held + width - sizeof word, sizeof word);
+        word = toBigEndian(word);
+#endif
+        out[0] = code;
+        std::memcpy(out + 1, &word, sizeof word);
+        return out + 1 + width;
+    }
+    // An optional one-byte code (Tagged), bytes.size() as a big-endian Length, then the bytes;
+    // null also for more bytes than Length can count.
+    template <typename Length, bool Tagged, typename Bytes>
+    static unsigned char* placeCounted(unsigned char* out, const unsigned char* end, std::uint8_t code,
+                                       const Bytes& bytes)
+    {
+        constexpr std::size_t head = (Tagged ? 1 : 0) + sizeof(Length);
+        const std::size_t size = bytes.size();
+        if (size > std::numeric_limits<Length>::max() || static_cast<std::size_t>(end - out) < head + size) {
+            return nullptr;
+        }
         if constexpr (Tagged) {
             out[0] = code;
         }
         storeBigEndian(static_cast<Length>(size), out + head - sizeof(Length));
-        m_put = out + head + size;
-        m_writeCounter += static_cast<unsigned>(head + size);
         copyBytes(out + head, bytes.data(), size);
-        return true;
+        return out + head + size;
     }
 
     // The reverse: when the get area holds the code (Tagged), the length and all the bytes it
@@ -357,26 +351,88 @@ private:
     template <typename Length, bool Tagged, typename Bytes>
     bool takeCounted(std::uint8_t code, Bytes& bytes)
     {
-        constexpr std::size_t head = (Tagged ? 1 : 0) + sizeof(Length);
         const unsigned char* const in = m_get;
-        const std::size_t held = static_cast<std::size_t>(m_getEnd - in);
-        if (held < head || (Tagged && in[0] != code)) {
-            return false;
-        }
-        const std::size_t size = loadBigEndian<Length>(in + head - sizeof(Length));
-        if (held - head < size) {
+        std::size_t size = 0;
+        const unsigned char* const next = findCounted<Length, Tagged>(in, m_getEnd, code, size);
+        if (next == nullptr) {
             return false;
         }
         if (bytes.size() != size) {
-            takeResizing(bytes, size, head + size);
+            takeResizing(bytes, size, static_cast<std::size_t>(next - in));
             return true;
         }
         // Over the old content: the same length needs neither allocation nor a call.
-        m_get = in + head + size;
-        m_readCounter += static_cast<unsigned>(head + size);
-        copyBytes(bytes.data(), in + head, size);
+        m_get = next;
+        m_readCounter += static_cast<unsigned>(next - in);
+        copyBytes(bytes.data(), next - size, size);
         return true;
     }
+
+    // The items that come out of a get area at once, shared by the stream's inline forms and
+    // OstRecordReader: each is found at in when [in, end) holds it, sets its targets and answers
+    // the end of what it read; it answers null, and changes nothing, otherwise.
+    template <typename... U>
+    static const unsigned char* findFields(const unsigned char* in, const unsigned char* end, U&... fields)
+    {
+        static_assert((std::is_unsigned_v<U> && ...), "fields are unsigned integers");
+        constexpr std::size_t total = (sizeof(U) + ...);
+        if (static_cast<std::size_t>(end - in) < total) {
+            return nullptr;
+        }
+        ((fields = loadBigEndian<U>(in), in += sizeof(U)), ...);
+        return in;
+    }
+    // The one-byte type code code, then a fixed-size value's big-endian bits.
+    template <typename Bits>
+    static const unsigned char* findTaggedBits(const unsigned char* in, const unsigned char* end,
+                                               std::uint8_t code, Bits& bits)
+    {
+        constexpr std::size_t width = 1 + sizeof(Bits);
+        if (static_cast<std::size_t>(end - in) < width || in[0] != code) {
+            return nullptr;
+        }
+        bits = loadBigEndian<Bits>(in + 1);
+        return in + width;
+    }
+    // The reverse of placeTaggedHeld: the one-byte type code code, then a fixed-size value of
+    // width bytes, which replaces the one held points to. It reads one 8-byte word after the
+    // code, so it needs 9 bytes whatever the width, and stores a whole word at held: the value,
+    // then zeros in the rest of its object (which must hold 8 bytes from held).
+    static const unsigned char* findTaggedHeld(const unsigned char* in, const unsigned char* end,
+                                               std::uint8_t code, unsigned char* held, unsigned width)
+    {
+        if (static_cast<std::size_t>(end - in) < 1 + sizeof(std::uint64_t) || in[0] != code) {
+            return nullptr;
+        }
+        std::uint64_t word;
+        std::memcpy(&word, in + 1, sizeof word);
+        // The value's bytes lead the word: in host order, from the top down to the low bytes.
+        word = toBigEndian(word) >> (64 - 8 * width);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+        word <<= 64 - 8 * width; // the value first
+#endif
+        std::memcpy(held, &word, sizeof word);
+        return in + 1 + width;
+    }
+    // The code (Tagged), a big-endian Length and all the bytes it counts, which are the size
+    // bytes before the answered end.
+    template <typename Length, bool Tagged>
+    static const unsigned char* findCounted(const unsigned char* in, const unsigned char* end,
+                                            std::uint8_t code, std::size_t& size)
+    {
+        constexpr std::size_t head = (Tagged ? 1 : 0) + sizeof(Length);
+        const std::size_t held = static_cast<std::size_t>(end - in);
+        if (held < head || (Tagged && in[0] != code)) {
+            return nullptr;
+        }
+        const std::size_t count = loadBigEndian<Length>(in + head - sizeof(Length));
+        if (held - head < count) {
+            return nullptr;
+        }
+        size = count;
+        return in + head + count;
+    }
+
     // takeCounted's end for a new length: the size bytes at the end of the consumed ones
     // replace the content of bytes (a failing resize leaves it as it was).
     template <typename Bytes>

@@ -1,6 +1,7 @@
 #include "sarn/runtime/Scene.h"
 
 #include "sarn/laws/DefaultInternalAddress.h"
+#include "sarn/runtime/OstRecordWriter.h"
 #include "sarn/runtime/OstStream.h"
 #include "sarn/typed/SVBase.h"
 
@@ -54,10 +55,10 @@ void Scene::serialize(OstStream& stream) const
     if (size() > 0xFFFFFFFFu) {
         throw OstStreamWriteException();
     }
-    stream.writeOstULong(static_cast<unsigned>(size()));
+    OstRecordWriter record(stream);
+    record.putFields(static_cast<std::uint32_t>(size()));
     for (const auto& [address, value] : *this) {
-        address.serialize(stream);
-        value.serialize(stream);
+        record << address << value;
     }
 }
 
