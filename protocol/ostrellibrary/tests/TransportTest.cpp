@@ -267,6 +267,12 @@ TEST_F(TcpTransport, StoppingTheServerCancelsTheAcceptAndHandsNothingOn)
 
 TEST_F(TcpTransport, FailedAcceptIsTriedAgain)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The undefined-behaviour checker opens a pipe to test whether memory is readable before it
+    // trusts an object's dynamic type; with every descriptor taken it cannot, and reports valid
+    // heap objects of any thread as having an invalid vptr. The plain and thread-checked builds run it.
+    GTEST_SKIP() << "the sanitizer runtime needs free descriptors for its own checks";
+#endif
     TraceCapture trace;
     listen();
     // The client has its descriptor; then the process runs out of descriptors, so the server's
