@@ -6,6 +6,7 @@
 #include "sarn/core/SarnException.h"
 #include "sarn/runtime/ByteOrder.h"
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -310,6 +311,7 @@ private:
     static unsigned char* placeTaggedHeld(unsigned char* out, const unsigned char* end, std::uint8_t code,
                                           const unsigned char* held, unsigned width)
     {
+        assert(width >= 1 && width <= sizeof(std::uint64_t));
         if (static_cast<std::size_t>(end - out) < 1 + sizeof(std::uint64_t)) {
             return nullptr;
         }
@@ -401,6 +403,7 @@ private:
     static const unsigned char* findTaggedHeld(const unsigned char* in, const unsigned char* end,
                                                std::uint8_t code, unsigned char* held, unsigned width)
     {
+        assert(width >= 1 && width <= sizeof(std::uint64_t));
         if (static_cast<std::size_t>(end - in) < 1 + sizeof(std::uint64_t) || in[0] != code) {
             return nullptr;
         }

@@ -1,5 +1,6 @@
 #include "Bridge/GuiAppProducerConsumer.h"
 
+#include "ApplicationState.h"
 #include "Model/ServiceLocator.h"
 #include "ostrel3/runtime/IGUIDConnection.h"
 #include "ostrel3/services/IOstrelMessageSignals.h"
@@ -17,7 +18,6 @@ namespace Ostrel3 {
 namespace {
 
 // The state variable that carries the Wi-Fi provisioning: its values are not mirrored.
-const char* const ProvisioningPath = "/Node/Back Panel/WiFiProvisioning";
 
 std::string Parameter(const Message& message, const char* name)
 {
@@ -44,7 +44,7 @@ std::optional<MarshalItem> PathItem(const Message& message, ConnectionHandle sou
 std::optional<MarshalItem> ValueItem(const Message& message, ConnectionHandle source, bool reliable)
 {
     const std::string path = Parameter(message, "Path");
-    if (boost::algorithm::iequals(path, ProvisioningPath)) {
+    if (boost::algorithm::iequals(path, Nestra::ApplicationState::WifiProvisioningPath)) {
         return std::nullopt;
     }
     return ModifyValueItem{Nestra::ServiceLocator::traveskFromOstrel(path), Parameter(message, "Value"),

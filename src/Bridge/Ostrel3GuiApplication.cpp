@@ -15,6 +15,7 @@
 #include "ostrel3/runtime/IOstrelCommandResponse.h"
 #include "ostrel3/services/ISubscriptionService.h"
 #include "ostrel3/transport/ProtocolPorts.h"
+#include "ostrel3/transport/ThreadName.h"
 #include "ostrel3/wire/IPv4Address.h"
 #include "ostrellibrary/adapters/DiscoLayer.h"
 #include "sarn/core/Device.h"
@@ -30,8 +31,6 @@
 #include <QThread>
 
 #include <boost/algorithm/string/replace.hpp>
-
-#include <pthread.h>
 
 #include <exception>
 #include <iostream>
@@ -271,20 +270,21 @@ void Ostrel3GuiApplication::StopNetworking()
     m_startTimer.stop();
     m_meterTimer.stop();
     emit closingNetworking();
+    // Nothing the stack still hands over while it goes down is queued any more.
+    m_queue.SetOpen(false);
     if (m_driver) {
         // Nothing may read the stack's round-trip statistics once it goes.
         if (m_latencyReporter) {
             m_latencyReporter->stopReporting();
             m_latencyReporter->SetReporter(nullptr);
         }
-        m_queue.SetOpen(false);
         m_retiredConsumer = std::move(m_consumer);
         // Taking the stack down says goodbye, waits for the peers and joins its threads; that
         // may take seconds, so it happens beside the GUI thread, which learns of the end through
         // the stop timer.
         m_retired.store(false);
         m_retiring = std::thread([this, driver = m_driver.release()] {
-            pthread_setname_np(pthread_self(), "ostrel3-stop");
+            Ostrel3::NameCurrentThread("ostrel3-stop");
             const auto began = std::chrono::steady_clock::now();
             delete driver;
             qCDebug(lcBridge) << "The protocol stack went down in"
@@ -296,7 +296,6 @@ void Ostrel3GuiApplication::StopNetworking()
         });
         m_stopTimer.start();
     }
-    m_queue.SetOpen(false);
     // The items of the period are gone with the queue; so go the loudspeakers' consoles and
     // devices (their closes will not be applied any more).
     ReleaseLoudspeakers();
@@ -613,7 +612,8 @@ void Ostrel3GuiApplication::processDisco(const Disco& disco, const boost::uuids:
         return;
     }
     Sarn::Device* device = record->GetDevice();
-    const std::string modelName = boost::algorithm::replace_all_copy(className, "VelkTarn", "Tarn");
+    const std::string modelName =
+        boost::algorithm::replace_all_copy(className, GuiAppProducerConsumer::LoudspeakerClassPrefix, "Tarn");
     if (Nestra::TraveskInformation* information = speakers->information()) {
         information->SetupDevice(*device, Nestra::TraveskInformation::ConvertToTraveskModelName(modelName));
     }
