@@ -98,6 +98,8 @@ const Artwork artworks[] = {
     {"Icons/MuteOFFIcon.png", 42, 50, Shape::FilledLabel, "#e8453c", "transparent", "M"},
     {"Icons/SoloIcon.png", 42, 42, Shape::Label, "#9b9b9b", "transparent", "S"},
     {"Icons/SoloONIcon.png", 42, 42, Shape::FilledLabel, "#f5a623", "transparent", "S"},
+    {"Icons/PhantomOn.png", 7, 7, Shape::Circle, "#ff776c", "transparent"},
+    {"Icons/PhantomOff.png", 7, 7, Shape::Circle, "#2e414f", "transparent"},
 };
 
 void drawChevron(QPainter& painter, const QRectF& box, qreal angle)
