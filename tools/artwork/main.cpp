@@ -265,8 +265,9 @@ void draw(QPainter& painter, const Artwork& art)
         painter.drawLine(QPointF(art.width / 2.0, 0), QPointF(art.width / 2.0, art.height));
         break;
     case Shape::Collapse:
-        drawChevron(painter, box.adjusted(-art.width * 0.15, 0, -art.width * 0.15, 0), 180);
-        drawChevron(painter, box.adjusted(art.width * 0.15, 0, art.width * 0.15, 0), 0);
+        // Two chevrons pointing at each other: "> <".
+        drawChevron(painter, box.adjusted(-art.width * 0.3, 0, -art.width * 0.3, 0), 0);
+        drawChevron(painter, box.adjusted(art.width * 0.3, 0, art.width * 0.3, 0), 180);
         break;
     case Shape::CircledCross: {
         painter.drawEllipse(inset);
