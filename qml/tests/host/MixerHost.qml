@@ -17,6 +17,36 @@ TestHost {
     appState: mixerRig.appState
     mediaPlayer: mixerRig.mediaPlayer
 
+    // The main window's objects the strips reach by name: the onboarding wizard, the drag
+    // proxy and the shared popups (stand-ins that record what the strips ask of them).
+    property QtObject onBoardingWizard: OnBoardingWizardStub {}
+    property Item dragItem: Item {
+        objectName: "dragItem"
+        property string imgSource: ""
+        property int instrumentType: -1
+        property int instrument: -1
+        property int channelIndex: -1
+        function reset() {
+            instrument = -1
+            instrumentType = -1
+            channelIndex = -1
+        }
+    }
+    property QtObject channelRemovePopup: PopupStandIn {
+        property string channelTypeName: ""
+        property int channelIndex: -1
+        property bool removeSelectedChannels: false
+    }
+    property QtObject channelReplacePopup: PopupStandIn {
+        property int instrumentType: -1
+        property int instrument: -1
+        property int channelIndex: -1
+    }
+    property QtObject dragDropActionPopup: PopupStandIn {
+        property int channel1: -1
+        property int channel2: -1
+    }
+
     MixerRig {
         id: mixerRig
         linked: mixerHost.linked
