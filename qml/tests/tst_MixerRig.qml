@@ -42,6 +42,8 @@ MixerHost {
             compare(mixerModel, host.rig.mixerModel)
             compare(appState.appMode, 0)
             verify(mixerModel.channelAt(0) !== null)
+            verify(mediaPlayer !== null)
+            compare(mediaPlayer, host.rig.mediaPlayer)
         }
 
         function test_aFaderMoveReachesTheLinkAndTheMixerMovesItBack() {

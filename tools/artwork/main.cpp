@@ -103,6 +103,8 @@ const Artwork artworks[] = {
     {"Icons/MuteOFFIcon.png", 42, 50, Shape::FilledLabel, "#e8453c", "transparent", "M"},
     {"Icons/SoloIcon.png", 42, 42, Shape::Label, "#9b9b9b", "transparent", "S"},
     {"Icons/SoloONIcon.png", 42, 42, Shape::FilledLabel, "#f5a623", "transparent", "S"},
+    {"Icons/PhantomOn.png", 7, 7, Shape::Circle, "#ff776c", "transparent"},
+    {"Icons/PhantomOff.png", 7, 7, Shape::Circle, "#2e414f", "transparent"},
 };
 
 void drawChevron(QPainter& painter, const QRectF& box, qreal angle)
@@ -268,8 +270,9 @@ void draw(QPainter& painter, const Artwork& art)
         painter.drawLine(QPointF(art.width / 2.0, 0), QPointF(art.width / 2.0, art.height));
         break;
     case Shape::Collapse:
-        drawChevron(painter, box.adjusted(-art.width * 0.15, 0, -art.width * 0.15, 0), 180);
-        drawChevron(painter, box.adjusted(art.width * 0.15, 0, art.width * 0.15, 0), 0);
+        // Two chevrons pointing at each other: "> <".
+        drawChevron(painter, box.adjusted(-art.width * 0.3, 0, -art.width * 0.3, 0), 0);
+        drawChevron(painter, box.adjusted(art.width * 0.3, 0, art.width * 0.3, 0), 180);
         break;
     case Shape::CircledCross: {
         painter.drawEllipse(inset);

@@ -41,6 +41,7 @@ Item {
     // the real mixer model and application state in their place).
     property QtObject mixerModel: MixerModelStub {}
     property QtObject appState: AppStateStub {}
+    property QtObject mediaPlayer: null
 
     width: 1024
     height: 768

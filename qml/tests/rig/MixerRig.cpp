@@ -2,6 +2,7 @@
 
 #include "ApplicationState.h"
 #include "FakeMixer.h"
+#include "Model/MediaPlayer.h"
 #include "Model/MixerConnect.h"
 #include "Model/MixerLinkTimings.h"
 #include "Model/MixerModel.h"
@@ -22,6 +23,7 @@ MixerRig::MixerRig(QObject* parent)
 
 MixerRig::~MixerRig()
 {
+    m_mediaPlayer.reset();
     m_model.reset();
     m_fake.reset();
     Ombrel::NetworkTargets::clearOverride(Ombrel::NetworkTarget::MixerPort);
@@ -53,6 +55,7 @@ void MixerRig::create()
         timings.allCommandsWindowMs = 300;
     }
     m_model = std::make_unique<Nestra::MixerModel>(timings);
+    m_mediaPlayer = std::make_unique<Nestra::MediaPlayer>();
     // A four-aux system, built as the application builds a stored system.
     const QString systemFolder = m_dataFolder->path() + QStringLiteral("/system");
     QDir().mkpath(systemFolder);

@@ -14,13 +14,14 @@ class PrivateDataFolder;
 
 namespace Nestra {
 class ApplicationState;
+class MediaPlayer;
 class MixerModel;
 } // namespace Nestra
 
 // A real mixer model for the Qt Quick cases of the mixer strips, in a data folder of its
 // own. A case declares one in its host; host/MixerHost.qml does and publishes the rig's
-// model and application state as `mixerModel` and `appState`, so every strip the case
-// creates works on the real models:
+// model, media player and application state as `mixerModel`, `mediaPlayer` and `appState`,
+// so every strip the case creates works on the real models:
 //
 //   MixerHost {
 //       id: host
@@ -47,6 +48,7 @@ class MixerRig : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool linked READ linked WRITE setLinked NOTIFY linkedChanged)
     Q_PROPERTY(Nestra::MixerModel* mixerModel READ mixerModel NOTIFY mixerModelChanged)
+    Q_PROPERTY(Nestra::MediaPlayer* mediaPlayer READ mediaPlayer NOTIFY mixerModelChanged)
     Q_PROPERTY(Nestra::ApplicationState* appState READ appState CONSTANT)
 
 public:
@@ -57,6 +59,9 @@ public:
     // Takes effect only where the rig is declared.
     void setLinked(bool linked);
     Nestra::MixerModel* mixerModel() const { return m_model.get(); }
+    // The application's one player, made right after the model so that it listens to the
+    // model's link.
+    Nestra::MediaPlayer* mediaPlayer() const { return m_mediaPlayer.get(); }
     Nestra::ApplicationState* appState() const { return m_appState.get(); }
 
     // Linked: waits until the mixer has said what it is and the session's opening exchange
@@ -93,6 +98,7 @@ private:
     std::unique_ptr<FakeMixer> m_fake;
     std::unique_ptr<Nestra::ApplicationState> m_appState;
     std::unique_ptr<Nestra::MixerModel> m_model;
+    std::unique_ptr<Nestra::MediaPlayer> m_mediaPlayer;
     mutable QMutex m_mutex;
     QList<QByteArray> m_offlineLines;
     int m_taken = 0;
