@@ -79,6 +79,11 @@ const Artwork artworks[] = {
     {"Icons/Icon_Group.png", 60, 60, Shape::Bars, "#4fdfbf", "transparent"},
     {"Icons/Icon_Pair_popup.png", 60, 60, Shape::Faders, "#4fdfbf", "transparent"},
     {"Icons/Icon_ReplaceChannel.png", 60, 60, Shape::ChevronRight, "#4fdfbf", "transparent"},
+    // input strip: channel action popup and channel preset button
+    {"Icons/Edit.png", 45, 45, Shape::Frame, "#ffffff", "transparent"},
+    {"Icons/Grouping.png", 45, 45, Shape::Bars, "#ffffff", "transparent"},
+    {"Icons/Dynamics.png", 90, 90, Shape::Ring, "#ffffff", "transparent"},
+    {"Icons/Path.png", 18, 11, Shape::ChevronDown, "#ffffff", "transparent"},
 };
 
 void drawChevron(QPainter& painter, const QRectF& box, qreal angle)
