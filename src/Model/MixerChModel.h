@@ -144,9 +144,9 @@ public:
     // Side of a stereo pair: 0 first, 1 second, -1 unpaired.
     void setStereoIndex(int val, bool fromDevice = false, bool fromCache = false);
     int stereoIndex() const { return m_stereoIndex; }
-    bool isPaired() const { return m_stereoIndex != -1; }
+    Q_INVOKABLE bool isPaired() const { return m_stereoIndex != -1; }
     void setPairId(int pairID, bool isPairMaster);
-    int getPairId() const { return m_pairId; }
+    Q_INVOKABLE int getPairId() const { return m_pairId; }
 
     // The networked I/O device feeding the input; empty when none.
     void setDeviceId(const QString& deviceId);
