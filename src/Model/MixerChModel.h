@@ -66,7 +66,7 @@ class MixerChModel : public ChModel
     Q_PROPERTY(double pan READ pan WRITE setPan NOTIFY panChanged)
     Q_PROPERTY(QString deviceId READ deviceId NOTIFY deviceIdChanged)
     Q_PROPERTY(QString inputName READ inputName WRITE setInputName NOTIFY inputNameChanged)
-    Q_PROPERTY(QString presetName READ presetName NOTIFY presetNameChanged)
+    Q_PROPERTY(QString presetName READ presetName WRITE setPresetName NOTIFY presetNameChanged)
     Q_PROPERTY(bool selectedforGrouping READ selectedforGrouping WRITE setSelectedforGrouping NOTIFY
                    selectedforGroupingChanged)
     Q_PROPERTY(bool ioNexaDevice READ ioNexaDevice WRITE setIoNexaDevice NOTIFY ioNexaDeviceChanged)
@@ -196,7 +196,7 @@ public:
     bool showFader() const;
     bool selectedforGrouping() const { return m_selectedforGrouping; }
 
-    // The loaded channel preset.
+    // The loaded channel preset. The stored name again does nothing unless fromCache.
     void setPresetName(const QString& val, bool fromCache = false);
     QString presetName() const { return m_presetName.isEmpty() ? QStringLiteral("No Preset") : m_presetName; }
     void setIsFactoryPreset(bool val, bool fromCache = false);
