@@ -96,6 +96,11 @@ const Artwork artworks[] = {
     {"Icons/Icon_RecordEnabled.png", 42, 42, Shape::Circle, "#ff776c", "transparent"},
     {"Icons/Icon_RecordEnabledActive.png", 42, 42, Shape::Circle, "#e8132b", "transparent"},
     {"Icons/Icon_RecordDisabled.png", 42, 42, Shape::Circle, "#657280", "transparent"},
+    // input strip: channel action popup and channel preset button
+    {"Icons/Edit.png", 45, 45, Shape::Frame, "#ffffff", "transparent"},
+    {"Icons/Grouping.png", 45, 45, Shape::Bars, "#ffffff", "transparent"},
+    {"Icons/Dynamics.png", 90, 90, Shape::Ring, "#ffffff", "transparent"},
+    {"Icons/Path.png", 18, 11, Shape::ChevronDown, "#ffffff", "transparent"},
 };
 
 void drawChevron(QPainter& painter, const QRectF& box, qreal angle)
