@@ -40,7 +40,14 @@ enum class Shape
     Frame,
     CircledCross,
     Play,
-    Pause
+    Pause,
+    DashedFrame,
+    DashedRing,
+    Label,
+    FilledLabel,
+    Grip,
+    VerticalLine,
+    Collapse
 };
 
 struct Artwork
@@ -50,7 +57,8 @@ struct Artwork
     int height;
     Shape shape;
     const char* foreground;
-    const char* background; // "transparent" for none
+    const char* background;      // "transparent" for none
+    const char* label = nullptr; // the letters of Label and FilledLabel
 };
 
 const Artwork artworks[] = {
@@ -101,6 +109,19 @@ const Artwork artworks[] = {
     {"Icons/Grouping.png", 45, 45, Shape::Bars, "#ffffff", "transparent"},
     {"Icons/Dynamics.png", 90, 90, Shape::Ring, "#ffffff", "transparent"},
     {"Icons/Path.png", 18, 11, Shape::ChevronDown, "#ffffff", "transparent"},
+    // mixer strips: the empty slot, the header, the control column
+    {"Icons/EmptyStrip.png", 110, 906, Shape::DashedFrame, "#657280", "transparent"},
+    {"Icons/EmptyStripTextBackground.png", 104, 104, Shape::DashedRing, "#657280", "transparent"},
+    {"Icons/Icon_Drag.png", 129, 9, Shape::Grip, "#657280", "transparent"},
+    {"Icons/Icon_ChannelActions.png", 40, 40, Shape::Bars, "#ffffff", "transparent"},
+    {"Icons/Icon_Collapse.png", 30, 30, Shape::Collapse, "#ffffff", "transparent"},
+    {"Icons/Splitter.png", 10, 600, Shape::VerticalLine, "#3a6969", "transparent"},
+    {"Icons/MuteONIcon.png", 42, 50, Shape::Label, "#9b9b9b", "transparent", "M"},
+    {"Icons/MuteOFFIcon.png", 42, 50, Shape::FilledLabel, "#e8453c", "transparent", "M"},
+    {"Icons/SoloIcon.png", 42, 42, Shape::Label, "#9b9b9b", "transparent", "S"},
+    {"Icons/SoloONIcon.png", 42, 42, Shape::FilledLabel, "#f5a623", "transparent", "S"},
+    {"Icons/PhantomOn.png", 7, 7, Shape::Circle, "#ff776c", "transparent"},
+    {"Icons/PhantomOff.png", 7, 7, Shape::Circle, "#2e414f", "transparent"},
 };
 
 void drawChevron(QPainter& painter, const QRectF& box, qreal angle)
@@ -229,6 +250,45 @@ void draw(QPainter& painter, const Artwork& art)
         break;
     case Shape::Frame:
         painter.drawRect(inset);
+        break;
+    case Shape::DashedFrame:
+        painter.setPen(QPen(fg, 2, Qt::DashLine));
+        painter.drawRoundedRect(box.adjusted(2, 2, -2, -2), 18, 18);
+        break;
+    case Shape::DashedRing:
+        painter.setPen(QPen(fg, 2, Qt::DashLine));
+        painter.drawEllipse(box.adjusted(2, 2, -2, -2));
+        break;
+    case Shape::Label:
+    case Shape::FilledLabel: {
+        const QRectF face =
+            inset.adjusted(0, (art.height - art.width) / 2.0, 0, -(art.height - art.width) / 2.0);
+        if (art.shape == Shape::FilledLabel) {
+            painter.setBrush(fg);
+        }
+        painter.drawRoundedRect(face, face.width() / 5, face.width() / 5);
+        QFont font = painter.font();
+        font.setPixelSize(int(face.height() * 0.55));
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(art.shape == Shape::FilledLabel ? QColor("#ffffff") : fg);
+        painter.drawText(face, Qt::AlignCenter, QString::fromLatin1(art.label));
+        break;
+    }
+    case Shape::Grip:
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fg);
+        for (int i = -2; i <= 2; ++i) {
+            painter.drawEllipse(QPointF(art.width / 2.0 + i * 8, art.height / 2.0), 2, 2);
+        }
+        break;
+    case Shape::VerticalLine:
+        painter.setPen(QPen(fg, 1));
+        painter.drawLine(QPointF(art.width / 2.0, 0), QPointF(art.width / 2.0, art.height));
+        break;
+    case Shape::Collapse:
+        drawChevron(painter, box.adjusted(-art.width * 0.15, 0, -art.width * 0.15, 0), 180);
+        drawChevron(painter, box.adjusted(art.width * 0.15, 0, art.width * 0.15, 0), 0);
         break;
     case Shape::CircledCross: {
         painter.drawEllipse(inset);

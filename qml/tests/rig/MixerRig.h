@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QStringList>
+
+#include <memory>
+
+class FakeMixer;
+class PrivateDataFolder;
+
+namespace Nestra {
+class ApplicationState;
+class MediaPlayer;
+class MixerModel;
+} // namespace Nestra
+
+// A real mixer model for the Qt Quick cases of the mixer strips, in a data folder of its
+// own. A case declares one in its host; host/MixerHost.qml does and publishes the rig's
+// model, media player and application state as `mixerModel`, `mediaPlayer` and `appState`,
+// so every strip the case creates works on the real models:
+//
+//   MixerHost {
+//       id: host
+//       TestCase {
+//           function test_aFaderMoveReachesTheMixer() {
+//               var strip = createTemporaryObject(stripComponent, host)
+//               ... move the strip's fader ...
+//               compare(host.rig.takeLines(), ["SETD^i.0.mix^0.75"])
+//               host.rig.mixerSays("SETD^i.0.mix^0.25")  // the mixer moves it back
+//               ...
+//           }
+//       }
+//   }
+//
+// The model holds a stored four-aux system. Offline (the default) the rig records the lines the models hand
+// to the link, and mixerSays/echo hand a line to the link's parser at once, as the link does with the mixer's
+// lines and with every "SETD^" line it sends itself. With `linked: true` (set where the rig is declared) the
+// model connects to a fake mixer on 127.0.0.1 that says it is a four-aux mixer; the case waits for
+// waitForConnection() first, then reads the lines the fake received and lets it speak with mixerSays (which
+// then arrives asynchronously: use tryCompare). Only one rig may live at a time.
+class MixerRig : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(bool linked READ linked WRITE setLinked NOTIFY linkedChanged)
+    Q_PROPERTY(Nestra::MixerModel* mixerModel READ mixerModel NOTIFY mixerModelChanged)
+    Q_PROPERTY(Nestra::MediaPlayer* mediaPlayer READ mediaPlayer NOTIFY mixerModelChanged)
+    Q_PROPERTY(Nestra::ApplicationState* appState READ appState CONSTANT)
+
+public:
+    explicit MixerRig(QObject* parent = nullptr);
+    ~MixerRig() override;
+
+    bool linked() const { return m_linked; }
+    // Takes effect only where the rig is declared.
+    void setLinked(bool linked);
+    Nestra::MixerModel* mixerModel() const { return m_model.get(); }
+    // The application's one player, made right after the model so that it listens to the
+    // model's link.
+    Nestra::MediaPlayer* mediaPlayer() const { return m_mediaPlayer.get(); }
+    Nestra::ApplicationState* appState() const { return m_appState.get(); }
+
+    // Linked: waits until the mixer has said what it is and the session's opening exchange
+    // is over, then forgets the lines of the session's start. True at once offline.
+    Q_INVOKABLE bool waitForConnection(int ms = 5000);
+    // The lines the mixer received (linked; keep-alives left out) or the link was handed
+    // (offline) since the last takeLines, without line ends.
+    Q_INVOKABLE QStringList sentLines() const;
+    Q_INVOKABLE QStringList takeLines();
+    // Runs the event loop until a line equal to text is among sentLines(), at most ms.
+    Q_INVOKABLE bool waitForLine(const QString& text, int ms = 2000);
+    // A line from the mixer, applied as the link applies it.
+    Q_INVOKABLE void mixerSays(const QString& line);
+    // Offline only: the line through the link's parser now, posted calls delivered.
+    Q_INVOKABLE void echo(const QString& line);
+    // Offline only: echo() for every line in sentLines(), as the link does while connected.
+    Q_INVOKABLE void echoSentLines();
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+signals:
+    void linkedChanged();
+    void mixerModelChanged();
+
+private:
+    void create();
+    QList<QByteArray> allLines() const;
+
+    bool m_linked = false;
+    bool m_complete = false;
+    bool m_settled = false;
+    std::unique_ptr<PrivateDataFolder> m_dataFolder;
+    std::unique_ptr<FakeMixer> m_fake;
+    std::unique_ptr<Nestra::ApplicationState> m_appState;
+    std::unique_ptr<Nestra::MixerModel> m_model;
+    std::unique_ptr<Nestra::MediaPlayer> m_mediaPlayer;
+    mutable QMutex m_mutex;
+    QList<QByteArray> m_offlineLines;
+    int m_taken = 0;
+};

@@ -1,0 +1,23 @@
+import QtQuick 2.6
+import QtTest 1.2
+import "host"
+
+// The rig linked to the fake mixer on loopback: the lines cross a real connection.
+MixerHost {
+    id: host
+    linked: true
+
+    TestCase {
+        name: "MixerRigLinked"
+        when: windowShown
+
+        function test_aLevelReachesTheFakeMixerAndItsAnswerTheModel() {
+            verify(host.rig.waitForConnection(5000))
+            var channel = mixerModel.channelAt(2)
+            channel.gain = 0.75
+            verify(host.rig.waitForLine("SETD^i.2.mix^0.75", 3000))
+            host.rig.mixerSays("SETD^i.2.mix^0.125")
+            tryCompare(channel, "gain", 0.125, 3000)
+        }
+    }
+}
