@@ -2,6 +2,7 @@ import QtQuick 2.6
 import QtQuick.Controls 2.0
 import QtQuick.Layouts 1.1
 import ChannelInfo 1.0
+import QtQml 2.15
 import "../CustomControls"
 import "../Components"
 
@@ -148,6 +149,7 @@ Item {
                     target: mutebtn
                     property: "checked"
                     value: groupModel.mute
+                    restoreMode: Binding.RestoreNone
                 }
             }
 
@@ -239,6 +241,7 @@ Item {
                     target: soloBtn
                     property: "checked"
                     value: groupModel.solo
+                    restoreMode: Binding.RestoreNone
                 }
             }
         }

@@ -1,6 +1,7 @@
 import QtQuick 2.6
 import QtQuick.Controls 2.0
 import ChannelInfo 1.0
+import QtQml 2.15
 import DvControls 1.0
 import "../CustomControls"
 import "../Components"
@@ -12,6 +13,9 @@ import "../Popups"
 // user changes goes to the row's `pairModel`, which hands it to both members.
 ChannelStripBase {
     id: pairRoot
+
+    // The action popup, for whoever drives the strip from outside (tests, onboarding).
+    readonly property alias actionPopup: pairActionPopup
 
     // Expands the strip for editing and asks the mixer for the channel presets.
     function edit() {
@@ -101,6 +105,7 @@ ChannelStripBase {
         target: presetSelectionControls.phantom
         property: "checked"
         value: pairModel.phantom
+        restoreMode: Binding.RestoreNone
     }
 
     PairChannelActionPopup {

@@ -4,6 +4,7 @@ import QtQuick.Layouts 1.1
 import MediaPlayer 1.0
 import ChannelInfo 1.0
 import DvControls 1.0
+import QtQml 2.15
 import "../CustomControls"
 
 // The strip of the mixer's USB media player and recorder: the stick's state, the current
@@ -106,21 +107,26 @@ ChannelStripBase {
             Layout.preferredHeight: 4 * scaleFactor
         }
 
+        // The transport: play and record above, previous and next below, each button
+        // centred in its half of the column.
         Grid {
             id: transportGrid
+
+            readonly property real cellWidth: playerControls.width / 2
+
             columns: 2
-            Layout.fillWidth: true
+            Layout.preferredWidth: playerControls.width
             Layout.preferredHeight: 122 * scaleFactor
             Layout.maximumHeight: childrenRect.height
             Layout.alignment: Qt.AlignHCenter
 
             Item {
-                width: transportGrid.width / 2
+                width: transportGrid.cellWidth
                 height: 42 * scaleFactor
                 ImageButton {
                     id: playButton
                     objectName: "playButton"
-                    width: Math.min(42 * scaleFactor, transportGrid.width / 2)
+                    width: 42 * scaleFactor
                     height: 42 * scaleFactor
                     anchors.centerIn: parent
                     backgroundRect.opacity: 0.5
@@ -133,18 +139,17 @@ ChannelStripBase {
                     }
                 }
             }
-
             Item {
-                width: transportGrid.width / 2
+                width: transportGrid.cellWidth
                 height: 42 * scaleFactor
                 ImageButton {
                     id: recordButton
                     objectName: "recordButton"
-                    width: Math.min(42 * scaleFactor, transportGrid.width / 2)
+                    width: 42 * scaleFactor
                     height: 42 * scaleFactor
                     anchors.centerIn: parent
-                    enabled: mediaPlayer.recEnabled
                     backgroundRect.opacity: 0.5
+                    enabled: mediaPlayer.recEnabled
                     backgroundImage.opacity: mediaPlayer.recEnabled ? 1 : 0.5
                     backgroundImage.source: !mediaPlayer.recEnabled ? "qrc:///Icons/Icon_RecordDisabled.png"
                                             : mediaPlayer.isRecordingActive ? "qrc:///Icons/Icon_RecordEnabledActive.png"
@@ -152,14 +157,13 @@ ChannelStripBase {
                     onClicked: mediaPlayer.recordToggle()
                 }
             }
-
             Item {
-                width: transportGrid.width / 2
+                width: transportGrid.cellWidth
                 height: 42 * scaleFactor
                 ImageButton {
                     id: prevButton
                     objectName: "prevButton"
-                    width: Math.min(42 * scaleFactor, transportGrid.width / 2)
+                    width: 42 * scaleFactor
                     height: 42 * scaleFactor
                     anchors.centerIn: parent
                     backgroundRect.opacity: 0.5
@@ -167,14 +171,13 @@ ChannelStripBase {
                     onClicked: mediaPlayer.prev()
                 }
             }
-
             Item {
-                width: transportGrid.width / 2
+                width: transportGrid.cellWidth
                 height: 42 * scaleFactor
                 ImageButton {
                     id: nextButton
                     objectName: "nextButton"
-                    width: Math.min(42 * scaleFactor, transportGrid.width / 2)
+                    width: 42 * scaleFactor
                     height: 42 * scaleFactor
                     anchors.centerIn: parent
                     backgroundRect.opacity: 0.5
@@ -206,6 +209,7 @@ ChannelStripBase {
                     target: prePostBtn
                     property: "checked"
                     value: mediaPlayer.auxSendPrePost
+                    restoreMode: Binding.RestoreNone
                 }
             }
         }
@@ -242,6 +246,7 @@ ChannelStripBase {
                 target: muteBtn
                 property: "checked"
                 value: mixerModel.auxSendMode ? mediaPlayer.auxSendMute : mediaPlayer.mute
+                restoreMode: Binding.RestoreNone
             }
         }
 
@@ -320,6 +325,7 @@ ChannelStripBase {
                         property: "value"
                         value: mixerModel.auxSendMode ? mediaPlayer.auxSendGain : mediaPlayer.gain
                         when: !mediaFader.pressed && !playerFaderPacer.pressed
+                        restoreMode: Binding.RestoreNone
                     }
                 }
             }
@@ -339,6 +345,7 @@ ChannelStripBase {
                 target: soloBtn
                 property: "checked"
                 value: mediaPlayer.solo
+                restoreMode: Binding.RestoreNone
             }
         }
     }
