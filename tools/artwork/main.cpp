@@ -80,6 +80,11 @@ const Artwork artworks[] = {
     {"Icons/Icon_MaxView.png", 52, 52, Shape::Frame, "#ffffff", "transparent"},
     {"Icons/Icon_MiniView.png", 52, 52, Shape::Faders, "#ffffff", "transparent"},
     {"Icons/Icon_Cancel.png", 68, 68, Shape::CircledCross, "#ffffff", "transparent"},
+    // effects returns, one picture per effect of the engine
+    {"Icons/Icon_FX_Reverb.png", 80, 80, Shape::Ring, "#4a90e2", "transparent"},
+    {"Icons/Icon_FX_Delay.png", 80, 80, Shape::Bars, "#f5a623", "transparent"},
+    {"Icons/Icon_FX_Chorus.png", 80, 80, Shape::Faders, "#9b59b6", "transparent"},
+    {"Icons/Icon_FX_Room.png", 80, 80, Shape::Frame, "#50e3c2", "transparent"},
     // multi-select bar and drag-and-drop popup
     {"Icons/Icon_Selected.png", 40, 40, Shape::Circle, "#33b5e5", "transparent"},
     {"Icons/Icon_UnSelected.png", 40, 40, Shape::Ring, "#657280", "transparent"},
@@ -287,8 +292,9 @@ void draw(QPainter& painter, const Artwork& art)
         painter.drawLine(QPointF(art.width / 2.0, 0), QPointF(art.width / 2.0, art.height));
         break;
     case Shape::Collapse:
-        drawChevron(painter, box.adjusted(-art.width * 0.15, 0, -art.width * 0.15, 0), 180);
-        drawChevron(painter, box.adjusted(art.width * 0.15, 0, art.width * 0.15, 0), 0);
+        // Two chevrons pointing at each other: "> <".
+        drawChevron(painter, box.adjusted(-art.width * 0.3, 0, -art.width * 0.3, 0), 0);
+        drawChevron(painter, box.adjusted(art.width * 0.3, 0, art.width * 0.3, 0), 180);
         break;
     case Shape::CircledCross: {
         painter.drawEllipse(inset);
