@@ -30,15 +30,6 @@ Popup {
     padding: 0
     closePolicy: Popup.CloseOnPressOutsideParent | Popup.CloseOnPressOutside
 
-    // One look for the four buttons: the checked tab lit, everything else dark.
-    component PresetButton: ImageButton {
-        backgroundRect.radius: 5 * scaleFactor
-        backgroundRect.border.width: 1
-        backgroundRect.border.color: "#657280"
-        backgroundRect.color: checked ? "#095571" : "#082037"
-        buttonText.color: checked ? "#FFFFFF" : "#657280"
-        buttonText.font.pixelSize: 16 * fontFactor
-    }
 
     contentItem: Rectangle {
         id: rootRect
@@ -48,7 +39,7 @@ Popup {
             id: exclusiveButtonGroup
         }
 
-        PresetButton {
+        PresetPopupButton {
             id: factoryButton
             objectName: "factoryButton"
             width: 100 * scaleFactor
@@ -67,7 +58,7 @@ Popup {
             }
         }
 
-        PresetButton {
+        PresetPopupButton {
             id: userButton
             objectName: "userButton"
             width: 100 * scaleFactor
@@ -137,7 +128,7 @@ Popup {
             }
         }
 
-        PresetButton {
+        PresetPopupButton {
             id: loadButton
             objectName: "loadButton"
             height: 44 * scaleFactor
@@ -154,7 +145,7 @@ Popup {
             }
         }
 
-        PresetButton {
+        PresetPopupButton {
             id: saveButton
             objectName: "saveButton"
             height: 44 * scaleFactor

@@ -144,7 +144,7 @@ public:
     // Side of a stereo pair: 0 first, 1 second, -1 unpaired.
     void setStereoIndex(int val, bool fromDevice = false, bool fromCache = false);
     int stereoIndex() const { return m_stereoIndex; }
-    bool isPaired() const { return m_stereoIndex != -1; }
+    Q_INVOKABLE bool isPaired() const { return m_stereoIndex != -1; }
     void setPairId(int pairID, bool isPairMaster);
     int getPairId() const { return m_pairId; }
 
