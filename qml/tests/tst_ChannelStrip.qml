@@ -8,60 +8,8 @@ import "host"
 // The input channel strip through its delegate, on the real mixer model: what the user's
 // moves send to the mixer, what the mixer's lines move, the channel actions, the drops and
 // the dynamics view with its channel presets.
-MixerHost {
+ChannelStripHost {
     id: host
-
-    // The row's channel model, as the strip list gives it to its delegate.
-    property var mixerChannel: null
-
-    // The main window's shared pieces the strip reaches by name.
-    OnBoardingWizardStub {
-        id: onBoardingWizard
-    }
-    Item {
-        id: onboardingBase
-        property Item hilitItem: null
-        property int offsetX: 0
-        property int offsetY: 0
-    }
-    QtObject {
-        id: channelReplacePopup
-        property int channelIndex: -1
-        property int instrument: -1
-        property int instrumentType: -1
-        property int opened: 0
-        function open() { ++opened }
-    }
-    QtObject {
-        id: dragDropActionPopup
-        property int channel1: -1
-        property int channel2: -1
-        property int opened: 0
-        function open() { ++opened }
-    }
-    QtObject {
-        id: channelRemovePopup
-        property int channelIndex: -1
-        property string channelTypeName: ""
-        property int opened: 0
-        function open() { ++opened }
-    }
-    Item {
-        id: dragItem
-        property string imgSource: ""
-        property int channelIndex: -1
-        property int instrument: -1
-        property int instrumentType: -1
-        function reset() {
-            instrument = -1
-            instrumentType = -1
-            channelIndex = -1
-        }
-        width: 50 * scaleFactor
-        height: width
-        z: 10000
-        Drag.dragType: Drag.None
-    }
 
     Component {
         id: stripComponent
