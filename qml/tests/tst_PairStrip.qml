@@ -78,13 +78,16 @@ MixerHost {
             if (pair)
                 mixerModel.unPair(pair.pairId)
             pair = null
+            reconnect()
         }
 
         // Back to a connected mixer after a case that disconnected it (which forgets the
         // mixer's type).
         function reconnect() {
-            mixerModel.isDisconnected = false
-            mixerModel.setRivoModelString("rivob")
+            if (mixerModel.isDisconnected) {
+                mixerModel.isDisconnected = false
+                mixerModel.setRivoModelString("rivob")
+            }
         }
 
         function test_theColumnShowsOneTagAndOneMeterPerMemberInPairOrder() {
@@ -108,7 +111,6 @@ MixerHost {
             mixerModel.isDisconnected = data.disconnected
             var live = !data.disconnected && !mixerModel.inOfflineMode
             fuzzyCompare(findChild(strip, "pairMeter0").level, live ? 0.6 : 0, 1e-9)
-            reconnect()
         }
 
         function test_aFaderDragIsPacedAndItsLastPositionReachesBothMembers() {
