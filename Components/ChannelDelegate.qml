@@ -1,4 +1,5 @@
 import QtQuick 2.6
+import QtQml 2.15
 import ChannelInfo 1.0
 import DvControls 1.0
 
