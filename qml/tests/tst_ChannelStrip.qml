@@ -183,6 +183,7 @@ ChannelStripHost {
                 { tag: "aux-send mute", aux: true, control: "mute", path: "i.2.aux.1.mute" },
                 { tag: "solo", aux: false, control: "solo", path: "i.2.solo" },
                 { tag: "pre/post", aux: true, control: "prePostButton", path: "i.2.aux.1.post" },
+                { tag: "phantom", aux: false, control: "phantom", path: "i.2.phantom", input: "hw.2.phantom" },
             ]
         }
 
@@ -191,12 +192,14 @@ ChannelStripHost {
                 mixerModel.auxSendMode = true
                 mixerModel.selectedAuxIndex = 1
             }
-            var strip = makeStrip(2)
-            var control = strip.chControl[data.control]
+            var strip = makeStrip(2, data.control === "phantom" ? ChannelInfo.ExpandedView : ChannelInfo.NormalView)
+            var control = data.control === "phantom" ? strip.presetControls.phantom : strip.chControl[data.control]
             compare(control.checked, false)
             mouseClick(control)
             compare(control.checked, true)
-            compare(lines(), ["SETD^" + data.path + "^1"])
+            // The preamp's switches go to the channel and to its input.
+            compare(lines(), data.input ? ["SETD^" + data.path + "^1", "SETD^" + data.input + "^1"]
+                                        : ["SETD^" + data.path + "^1"])
             host.rig.mixerSays("SETD^" + data.path + "^0")
             compare(control.checked, false)
             host.rig.mixerSays("SETD^" + data.path + "^1")
@@ -218,7 +221,65 @@ ChannelStripHost {
             compare(strip.chControl.pan.visible, !data.aux)
             compare(strip.chControl.prePostHolder.visible, data.aux)
             compare(strip.chControl.vuMeterR.visible, false)
-            compare(strip.cInfo.dragArea.enabled, !data.aux)
+        }
+
+        function test_theHeaderShowsTheChannel() {
+            var channel = mixerModel.channelAt(2)
+            channel.userName = "Snare top"
+            channel.inputName = "XLR Live Level"
+            channel.presetName = "Snare Drum 1"
+            var strip = makeStrip(2)
+            compare(strip.cInfo.channelNameText, "Snare top")
+            compare(strip.cInfo.channelInputNameText, "XLR Live Level")
+            compare(strip.cInfo.channelPresetText, "Snare Drum 1")
+            compare(strip.cInfo.channelInstrumentText, channel.typeName)
+            compare(strip.cInfo.channelInfoImgSrc, channel.imageSource)
+            compare(strip.chControl.channelNumber.text, "CH 3")
+            compare(strip.cInfo.editButton.objectName, "btnChannelActions3")
+            channel.presetName = "Snare Drum 2"
+            compare(strip.cInfo.channelPresetText, "Snare Drum 2")
+        }
+
+        function test_theHeaderDragIsOnlyOfferedInTheSetup_data() {
+            return [
+                { tag: "setup", mode: AppState.SetupMode, multiSelect: false, aux: false, enabled: true },
+                { tag: "multi-select", mode: AppState.SetupMode, multiSelect: true, aux: false, enabled: false },
+                { tag: "aux send", mode: AppState.SetupMode, multiSelect: false, aux: true, enabled: false },
+                { tag: "live", mode: AppState.GoLiveMode, multiSelect: false, aux: false, enabled: false },
+            ]
+        }
+
+        function test_theHeaderDragIsOnlyOfferedInTheSetup(data) {
+            var strip = makeStrip(2)
+            appState.appMode = data.mode
+            mixerModel.auxSendMode = data.aux
+            mixerModel.multiSelectMode = data.multiSelect
+            compare(strip.cInfo.dragArea.enabled, data.enabled)
+        }
+
+        function test_theGroupSelectBoxSelectsTheChannelInMultiSelect_data() {
+            return [
+                { tag: "normal view", view: ChannelInfo.NormalView, enabled: true },
+                { tag: "empty slot", view: ChannelInfo.EmptyView, enabled: false },
+            ]
+        }
+
+        function test_theGroupSelectBoxSelectsTheChannelInMultiSelect(data) {
+            var strip = makeStrip(2, data.view)
+            var box = strip.cInfo.groupSelectButton
+            compare(box.visible, false)
+            mixerModel.multiSelectMode = true
+            compare(box.visible, true)
+            compare(box.enabled, data.enabled)
+            if (!data.enabled)
+                return
+            mouseClick(box)
+            compare(host.mixerChannel.selectedforGrouping, true)
+            compare(mixerModel.selectedChannelCount, 1)
+            // Leaving multi-select clears the selection, and the box follows.
+            mixerModel.multiSelectMode = false
+            compare(box.checked, false)
+            compare(lines(), [])
         }
 
         // The rig's mixer model has no mixer connected (tst_ChannelStripLinked shows the levels).
