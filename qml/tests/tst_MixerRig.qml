@@ -42,8 +42,13 @@ MixerHost {
             compare(mixerModel, host.rig.mixerModel)
             compare(appState.appMode, 0)
             verify(mixerModel.channelAt(0) !== null)
-            verify(mediaPlayer !== null)
             compare(mediaPlayer, host.rig.mediaPlayer)
+            compare(appState.mixerModel, mixerModel)
+            compare(mixerModel.numAux, 4)
+            // The player follows the aux the mixer screen selects, as in the application.
+            mixerModel.selectedAuxIndex = 2
+            compare(mediaPlayer.selectedAuxIndex, 2)
+            mixerModel.selectedAuxIndex = -1
         }
 
         function test_aFaderMoveReachesTheLinkAndTheMixerMovesItBack() {
