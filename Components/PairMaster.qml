@@ -30,6 +30,7 @@ Item {
 
             Grid {
                 id: chListGrid
+                objectName: "chListGrid"
                 columns: 2
                 spacing: 10 * scaleFactor
                 anchors.horizontalCenter: parent.horizontalCenter
