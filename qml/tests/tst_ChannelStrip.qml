@@ -55,9 +55,9 @@ ChannelStripHost {
             onBoardingWizard.calls = []
             onBoardingWizard.shownSteps = []
             onBoardingWizard.stepID = ""
-            channelReplacePopup.opened = 0
-            dragDropActionPopup.opened = 0
-            channelRemovePopup.opened = 0
+            channelReplacePopup.openCount = 0
+            dragDropActionPopup.openCount = 0
+            channelRemovePopup.openCount = 0
             for (var i = 0; i < 4; ++i) {
                 mixerModel.channelAt(i).channelView = ChannelInfo.EmptyView
                 mixerModel.channelAt(i).presetName = ""
@@ -409,7 +409,7 @@ ChannelStripHost {
             }
             compare(button.visible, true)
             mouseClick(button)
-            compare(channelRemovePopup.opened, 1)
+            compare(channelRemovePopup.openCount, 1)
             compare(channelRemovePopup.channelIndex, 2)
             compare(channelRemovePopup.channelTypeName, host.mixerChannel.typeName)
             compare(strip.channelActionPopup.visible, false)
@@ -492,8 +492,8 @@ ChannelStripHost {
                                                { channelIndex: data.channel, instrument: 10, instrumentType: 1 })
             dropOn(strip, source)
             compare(strip.dragDropHighlight, false)
-            compare(channelReplacePopup.opened, data.replace)
-            compare(dragDropActionPopup.opened, data.choice)
+            compare(channelReplacePopup.openCount, data.replace)
+            compare(dragDropActionPopup.openCount, data.choice)
             if (data.replace) {
                 compare(channelReplacePopup.channelIndex, 2)
                 compare(channelReplacePopup.instrument, 10)
