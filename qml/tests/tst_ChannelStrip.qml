@@ -339,8 +339,14 @@ ChannelStripHost {
             compare(strip.channelActionPopup.visible, false)
             compare(lines(), ["PRESETLIST^ch"])
             if (data.view === ChannelInfo.DynamicView) {
+                // The first tab's panel works on the channel while the view is open.
+                var panel = findChild(strip, "MixerPEQPanel")
+                verify(panel)
+                compare(panel.mixerChModel, host.mixerChannel)
+                compare(panel.expanded, true)
                 mouseClick(findChild(strip, "collapseButton"))
                 compare(host.mixerChannel.channelView, ChannelInfo.NormalView)
+                compare(panel.expanded, false)
             }
         }
 
