@@ -55,6 +55,9 @@ ChannelStripHost {
             onBoardingWizard.calls = []
             onBoardingWizard.shownSteps = []
             onBoardingWizard.stepID = ""
+            onboardingBase.hilitItem = null
+            onboardingBase.offsetX = 0
+            onboardingBase.offsetY = 0
             channelReplacePopup.openCount = 0
             dragDropActionPopup.openCount = 0
             channelRemovePopup.openCount = 0
@@ -556,21 +559,31 @@ ChannelStripHost {
 
         // ---- Onboarding ------------------------------------------------------------------
 
+        // Each step opens or closes the action popup, returns the strip to the normal view
+        // and points the tip; the grouping steps point at the group-select box of the strip
+        // that asked for them (the first one until another asks).
         function test_theChannelStripTipsActOnTheFirstChannel_data() {
             return [
-                { tag: "edit action", index: 0, step: "OB_EDIT_ACTION", open: true, hilit: "editActionButton",
-                    offsetX: 15 },
-                { tag: "pair action", index: 0, step: "OB_PAIR_ACTION", open: true, hilit: "pairActionButton",
-                    offsetX: 15 },
-                { tag: "channel menu", index: 0, step: "OB_CHANNEL_MENU", open: false, hilit: "editButton",
+                { tag: "edit action", index: 0, step: "OB_EDIT_ACTION", open: true, normal: true,
+                    hilit: "editActionButton", offsetX: 15 },
+                { tag: "pair action", index: 0, step: "OB_PAIR_ACTION", open: true, normal: true,
+                    hilit: "pairActionButton", offsetX: 15 },
+                { tag: "channel menu", index: 0, step: "OB_CHANNEL_MENU", open: false, normal: true,
+                    hilit: "editButton", offsetX: 0 },
+                { tag: "grouping button", index: 0, step: "OB_GROUPING_BUTTON", open: false, normal: false,
+                    hilit: "groupSelectButton", offsetX: 0 },
+                { tag: "another step", index: 0, step: "OB_SOMETHING", open: false, normal: false, hilit: "",
                     offsetX: 0 },
-                { tag: "another step", index: 0, step: "OB_SOMETHING", open: false, hilit: "", offsetX: 0 },
-                { tag: "another channel", index: 2, step: "OB_EDIT_ACTION", open: false, hilit: "", offsetX: 0 },
+                { tag: "another channel", index: 2, step: "OB_EDIT_ACTION", open: false, normal: false,
+                    hilit: "", offsetX: 0 },
+                { tag: "aux send", index: 0, step: "OB_EDIT_ACTION", aux: true, open: false, normal: false,
+                    hilit: "", offsetX: 0 },
             ]
         }
 
         function test_theChannelStripTipsActOnTheFirstChannel(data) {
             var strip = makeStrip(data.index, ChannelInfo.ExpandedView)
+            mixerModel.auxSendMode = data.aux === true
             onboardingBase.hilitItem = null
             onboardingBase.offsetX = 0
             onBoardingWizard.currentStepChanged(data.step)
@@ -578,11 +591,32 @@ ChannelStripHost {
                 tryCompare(strip.channelActionPopup, "opened", true)
             else
                 compare(strip.channelActionPopup.visible, false)
-            compare(host.mixerChannel.channelView, data.hilit ? ChannelInfo.NormalView : ChannelInfo.ExpandedView)
+            compare(host.mixerChannel.channelView, data.normal ? ChannelInfo.NormalView : ChannelInfo.ExpandedView)
             fuzzyCompare(onboardingBase.offsetX, data.offsetX * scaleFactor, 1)
-            var expected = data.hilit === "" ? null
-                         : data.hilit === "editButton" ? strip.cInfo.editButton : strip[data.hilit]
+            var expected = null
+            if (data.hilit === "editButton" || data.hilit === "groupSelectButton")
+                expected = strip.cInfo[data.hilit]
+            else if (data.hilit !== "")
+                expected = strip[data.hilit]
             compare(onboardingBase.hilitItem, expected)
+            strip.channelActionPopup.close()
+        }
+
+        // A strip made while the wizard's step has not been shown yet applies it at once.
+        function test_aNewStripAppliesAStepNotYetShown_data() {
+            return [
+                { tag: "not shown", shown: [], open: true },
+                { tag: "shown", shown: ["OB_EDIT_ACTION"], open: false },
+            ]
+        }
+
+        function test_aNewStripAppliesAStepNotYetShown(data) {
+            onBoardingWizard.stepID = "OB_EDIT_ACTION"
+            onBoardingWizard.shownSteps = data.shown
+            var strip = makeStrip(0)
+            if (data.open)
+                tryCompare(strip.channelActionPopup, "opened", true)
+            compare(strip.channelActionPopup.visible, data.open)
             strip.channelActionPopup.close()
         }
 
@@ -591,13 +625,19 @@ ChannelStripHost {
                 { tag: "equaliser", step: "OB_EQ", tab: 0 },
                 { tag: "dynamics", step: "OB_DYN", tab: 1 },
                 { tag: "effects", step: "OB_FX", tab: 2 },
+                { tag: "empty first channel", step: "OB_DYN", tab: 1, empty: true },
             ]
         }
 
         function test_theTabTipsOpenTheDynamicsViewOnTheFirstChannel(data) {
-            var strip = makeStrip(0)
+            var strip = makeStrip(0, data.empty ? ChannelInfo.EmptyView : ChannelInfo.NormalView)
             onBoardingWizard.shownSteps = ["OB_EQ", "OB_DYN", "OB_FX"]
             onBoardingWizard.currentStepChanged(data.step)
+            if (data.empty) {
+                compare(host.mixerChannel.channelView, ChannelInfo.EmptyView)
+                compare(onboardingBase.hilitItem, null)
+                return
+            }
             compare(host.mixerChannel.channelView, ChannelInfo.DynamicView)
             compare(findChild(strip, "advancedTab").currentIndex, data.tab)
             fuzzyCompare(onboardingBase.offsetY, 10 * scaleFactor, 1)
