@@ -305,6 +305,17 @@ ChannelStripHost {
             // One write of the last position: the channel and its input.
             compare(sent, ["SETD^i.2.gain^0.45", "SETD^hw.2.gain^0.45"])
             fuzzyCompare(host.mixerChannel.inputGain, 0.45, 1e-9)
+
+            // A turn that goes on writes on the way, not only once it stops.
+            for (i = 1; i <= 12; ++i) {
+                dial.value = 0.45 + i * 0.02
+                wait(20)
+            }
+            wait(120)
+            var writes = lines().filter(function(line) { return line.indexOf("SETD^i.2.gain^") === 0 })
+            verify(writes.length >= 2, writes.join(" | "))
+            verify(writes.length <= 12, writes.join(" | "))
+            compare(writes[writes.length - 1], "SETD^i.2.gain^0.69")
         }
 
         function test_panAndNameWriteEveryChange() {
