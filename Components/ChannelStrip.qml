@@ -18,8 +18,8 @@ import DvControls 1.0
 ChannelStripBase {
     id: cStripRootItem
 
-    // The channel whose group or pair action showed the grouping tip last; that strip
-    // follows the tip's next steps.
+    // This strip's channel once its group or pair action has shown the selection tip (0 until
+    // then); the strip of that channel points the tip's next steps at its group-select box.
     property var chCurrentIndex: 0
 
     property alias cInfo: cStripInfo
