@@ -392,6 +392,33 @@ ChannelStripHost {
             compare(mixerModel.multiSelectMode, true)
         }
 
+        // A member of a view group is not dragged, not selected for another group, takes no
+        // drop and does not ask for the tip; its group action leaves the group.
+        function test_aGroupedChannelsStripAndItsGroupAction() {
+            mixerModel.addInstrumentAtChannelSlot(0, 10, 1)
+            mixerModel.addInstrumentAtChannelSlot(1, 11, 1)
+            var channel = mixerModel.channelAt(0)
+            var strip = makeStrip(0)
+            mixerModel.group(0, 1)
+            verify(channel.group !== -1)
+            compare(strip.cInfo.dragArea.enabled, false)
+            compare(findChild(strip, "dropSpace").enabled, false)
+            mixerModel.multiSelectMode = true
+            compare(strip.cInfo.groupSelectButton.visible, false)
+            mixerModel.multiSelectMode = false
+            onBoardingWizard.calls = []
+            strip.cInfo.editButton.clicked()
+            compare(onBoardingWizard.calls, [])
+            tryCompare(strip.channelActionPopup, "opened", true)
+
+            onBoardingWizard.shownSteps = ["OB_GROUPING_BUTTON"]
+            mouseClick(strip.groupActionButton)
+            compare(channel.group, -1)
+            compare(mixerModel.multiSelectMode, false)
+            compare(strip.channelActionPopup.visible, false)
+            mixerModel.unGroup(1)
+        }
+
         function test_theHeaderEditButtonAsksForTheTipOnTheFirstFreeChannelOnly_data() {
             return [
                 { tag: "first channel", index: 0, mode: AppState.SetupMode, aux: false, tip: true },
@@ -530,6 +557,27 @@ ChannelStripHost {
             } else {
                 compare(sent, [])
             }
+        }
+
+        function test_aDragOverAnEmptySlotHidesItsArtworkUntilItLeaves() {
+            var strip = makeStrip(2, ChannelInfo.EmptyView)
+            var area = findChild(strip, "dropSpace")
+            var source = createTemporaryObject(dragSourceComponent, host, { instrument: 10, instrumentType: 1 })
+            source.x = strip.width + 50
+            source.Drag.active = true
+            wait(0)
+            source.x = strip.width / 2
+            source.y = 100
+            wait(0)
+            compare(strip.dragDropHighlight, true)
+            compare(area.children[0].border.width, 1)
+            compare(area.children[0].radius, 20)
+            source.x = strip.width + 50
+            wait(0)
+            compare(strip.dragDropHighlight, false)
+            compare(area.children[0].border.width, 0)
+            source.Drag.active = false
+            compare(lines(), [])
         }
 
         function test_aStripInMultiSelectTakesNoDrop() {
