@@ -109,6 +109,55 @@ ChannelStripHost {
             compare(strip.channelNumberText, "CH 3")
         }
 
+        function test_thePopupAndTheDynamicsViewsPiecesSitWhereTheyShould() {
+            var strip = makeStrip(2, ChannelInfo.DynamicView)
+            var popup = strip.channelActionPopup
+            popup.open()
+            tryCompare(popup, "opened", true)
+            fuzzyCompare(popup.x, strip.cInfo.x + strip.cInfo.width, 1e-6)
+            compare(popup.y, strip.cInfo.y)
+            fuzzyCompare(popup.width, 60 * scaleFactor, 1e-6)
+            verify(Qt.colorEqual(popup.background.color, "#095571"))
+            compare(popup.background.radius, 7)
+            compare(popup.modal, false)
+            compare(popup.dim, false)
+            popup.close()
+
+            var tabs = findChild(strip, "advancedTabRect")
+            fuzzyCompare(tabs.x, 145 * scaleFactor, 1e-6)
+            fuzzyCompare(tabs.width, strip.width - 145 * scaleFactor, 1e-6)
+            verify(Qt.colorEqual(tabs.color, "black"))
+            var collapse = findChild(strip, "collapseButton")
+            fuzzyCompare(collapse.width, 30 * scaleFactor, 1e-6)
+            fuzzyCompare(tabs.width - collapse.x - collapse.width, 15 * scaleFactor, 1e-6)
+            fuzzyCompare(collapse.y, 15 * scaleFactor, 1e-6)
+            var presetButton = findChild(strip, "presetControl")
+            var presetRect = presetButton.parent
+            fuzzyCompare(presetRect.width, 200 * scaleFactor, 1e-6)
+            fuzzyCompare(presetRect.height, 40 * scaleFactor, 1e-6)
+            fuzzyCompare(presetRect.y - tabs.y, 10 * scaleFactor, 1e-6)
+            fuzzyCompare(tabs.x + tabs.width - presetRect.x - presetRect.width, 70 * scaleFactor, 1e-6)
+            verify(Qt.colorEqual(presetButton.backgroundRect.color, "#071c28"))
+            verify(Qt.colorEqual(presetButton.buttonText.color, "#9B9B9B"))
+            // Popups take their place when they open.
+            var presets = findChild(strip, "channelPresetsPopup")
+            presets.open()
+            tryCompare(presets, "opened", true)
+            fuzzyCompare(presets.width, 250 * scaleFactor, 1e-6)
+            fuzzyCompare(presets.height, 500 * scaleFactor, 1e-6)
+            compare(presets.x, 0)
+            fuzzyCompare(presets.y, presetRect.height, 1e-6)
+            presets.close()
+            var saveWindow = findChild(strip, "chPresetSaveWindow")
+            saveWindow.open()
+            tryCompare(saveWindow, "opened", true)
+            fuzzyCompare(saveWindow.width, 450 * scaleFactor, 1e-6)
+            fuzzyCompare(saveWindow.height, 250 * scaleFactor, 1e-6)
+            fuzzyCompare(saveWindow.x, host.width / 2 - saveWindow.width / 2, 1e-6)
+            fuzzyCompare(saveWindow.y, 200 * scaleFactor, 1e-6)
+            saveWindow.close()
+        }
+
         function test_theActionPopupFitsTheButtonsOfTheMode_data() {
             return [
                 { tag: "setup", mode: AppState.SetupMode, aux: false, height: 300,
