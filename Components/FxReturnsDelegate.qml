@@ -276,22 +276,34 @@ ChannelStripBase {
 
     // ---- Dynamics view: the return's equaliser, dynamics and effect settings ----
 
-    // The engine's settings pages are not built yet: each stands in by its name.
+    // The panels of the dynamics view are not built yet: each stands in by its name, in its
+    // place and size, drawn as the panels are drawn.
+    component PanelPlaceholder: Rectangle {
+        color: "#061623"
+        radius: 10 * scaleFactor
+        Text {
+            anchors.centerIn: parent
+            text: parent.objectName
+            color: "#657280"
+            font.pixelSize: 16 * fontFactor
+        }
+    }
+
     Component {
         id: reverbComponent
-        Item { objectName: "ReverbGlobalSettings" }
+        PanelPlaceholder { objectName: "ReverbGlobalSettings" }
     }
     Component {
         id: delayComponent
-        Item { objectName: "DelayGlobalSettings" }
+        PanelPlaceholder { objectName: "DelayGlobalSettings" }
     }
     Component {
         id: chorusComponent
-        Item { objectName: "ChorusGlobalSettings" }
+        PanelPlaceholder { objectName: "ChorusGlobalSettings" }
     }
     Component {
         id: roomComponent
-        Item { objectName: "RoomGlobalSettings" }
+        PanelPlaceholder { objectName: "RoomGlobalSettings" }
     }
 
     Rectangle {
@@ -349,15 +361,14 @@ ChannelStripBase {
             anchors.bottom: advancedTabRect.bottom
             currentIndex: advancedTab.currentIndex
 
-            // The equaliser (four peaking bands and the high-pass filter, no de-esser, no
-            // low-pass) and the return's dynamics panel are not built yet: they stand in by
-            // their names.
-            Item {
+            // The equaliser: four peaking bands and the high-pass filter, no de-esser, no
+            // low-pass.
+            PanelPlaceholder {
                 objectName: "MixerPEQPanel"
                 property bool expanded: true
                 property var mixerChModel: mixerChannel
             }
-            Item {
+            PanelPlaceholder {
                 objectName: "GlobalFxDynamics"
             }
             Loader {

@@ -1,4 +1,5 @@
 import QtQuick 2.6
+import QtQml 2.14
 import QtTest 1.2
 import "qrc:///CustomControls"
 import "host"
@@ -21,10 +22,11 @@ MixerHost {
             from: 0
             to: 1
             onPositionChanged: if (pressed) channel.gain = position
-            // Follows the model while not held.
+            // Follows the model while not held; keeps its position when let go.
             Binding on value {
                 value: fader.channel.gain
                 when: !fader.pressed
+                restoreMode: Binding.RestoreNone
             }
         }
     }

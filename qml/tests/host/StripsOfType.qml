@@ -2,7 +2,8 @@ import QtQuick 2.6
 
 // The mixer model's rows of one channel type, each shown by the strip at `source`, created
 // as the strip lists create theirs: in the row's context, where `mixerChannel` is the
-// row's model. strip(n) is the n-th strip made, model(n) its model.
+// row's model. strip(n) is the n-th strip made, model(n) its model; rebuild() makes them
+// again, as the list does when it rebuilds its rows.
 Row {
     id: strips
 
@@ -12,6 +13,11 @@ Row {
     function strip(n) { return shown()[n].item }
     function model(n) { return shown()[n].channel }
     function count() { return shown().length }
+    function rebuild() {
+        var kept = source
+        source = ""
+        source = kept
+    }
     function shown() {
         var loaders = []
         for (var i = 0; i < rows.count; ++i) {

@@ -168,8 +168,10 @@ void MixerRig::echo(const QString& line)
 
 void MixerRig::echoSentLines()
 {
+    // The link feeds back every "SETD^" line but those of the vca and stereo-index paths.
     for (const QString& line : sentLines()) {
-        if (line.startsWith(QLatin1String("SETD^"))) {
+        if (line.startsWith(QLatin1String("SETD^")) && !line.contains(QLatin1String(".vca")) &&
+            !line.contains(QLatin1String(".stereoIndex"))) {
             echo(line);
         }
     }

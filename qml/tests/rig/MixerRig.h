@@ -82,7 +82,8 @@ public:
     Q_INVOKABLE void mixerSays(const QString& line);
     // Offline only: the line through the link's parser now, posted calls delivered.
     Q_INVOKABLE void echo(const QString& line);
-    // Offline only: echo() for every line in sentLines(), as the link does while connected.
+    // Offline only: echo() for the lines in sentLines() that the link feeds back while
+    // connected (every "SETD^" line but those of ".vca" and ".stereoIndex" paths).
     Q_INVOKABLE void echoSentLines();
 
     void classBegin() override {}
