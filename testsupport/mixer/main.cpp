@@ -10,7 +10,7 @@
 // "status" tells whether the application is connected, "quit" (or Ctrl+C) ends it.
 
 #include "FakeMixer.h"
-#include "Model/OfflinePresets.h"
+#include "FakeMixerPresets.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -90,24 +90,6 @@ bool readOptions(const QStringList& arguments, Options& options)
     return true;
 }
 
-// The answer to a preset request from the built-in factory presets, or an empty line.
-QByteArray presetAnswer(const QByteArray& line)
-{
-    const QList<QByteArray> fields = line.split('^');
-    QString error;
-    QByteArray answer;
-    if (fields.size() == 2 && fields.at(0) == "PRESETLIST") {
-        answer = Nestra::OfflinePresets::presetList(QString::fromUtf8(fields.at(1)), &error);
-    } else if (fields.size() == 3 && fields.at(0) == "READPRESET" && fields.at(2).startsWith("f:")) {
-        answer = Nestra::OfflinePresets::preset(QString::fromUtf8(fields.at(1)),
-                                                QString::fromUtf8(fields.at(2).mid(2)), &error);
-    }
-    if (!error.isEmpty()) {
-        std::cout << "  (no answer: " << error.toStdString() << ")\n";
-    }
-    return answer.trimmed();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -131,7 +113,11 @@ int main(int argc, char** argv)
             return;
         }
         std::cout << "< " << line.toStdString() << '\n';
-        const QByteArray answer = presetAnswer(line);
+        QString error;
+        const QByteArray answer = fakeMixerPresetAnswer(line, &error);
+        if (!error.isEmpty()) {
+            std::cout << "  (no answer: " << error.toStdString() << ")\n";
+        }
         if (!answer.isEmpty()) {
             mixer.send(answer + '\n');
             std::cout << "> " << answer.left(80).toStdString() << (answer.size() > 80 ? "..." : "") << '\n';
