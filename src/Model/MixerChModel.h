@@ -146,7 +146,7 @@ public:
     int stereoIndex() const { return m_stereoIndex; }
     Q_INVOKABLE bool isPaired() const { return m_stereoIndex != -1; }
     void setPairId(int pairID, bool isPairMaster);
-    int getPairId() const { return m_pairId; }
+    Q_INVOKABLE int getPairId() const { return m_pairId; }
 
     // The networked I/O device feeding the input; empty when none.
     void setDeviceId(const QString& deviceId);

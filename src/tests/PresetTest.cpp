@@ -282,7 +282,7 @@ TEST_F(PresetTest, TheScreensReachThePresetsAndTheStripsArrowsByName)
                 "selectedSubGroup", "selectedSubGroupChannels"})},
         {model->getFxChannelByIndex(0)->fxPreset(),
          names({"setFxIndex", "onParamChanged", "onLoadOfflineUserPresets"}), names({"fxIndex"})},
-        {&strip(0), names({"setPresetIndex", "setPrevPreset", "setNextPreset"}),
+        {&strip(0), names({"setPresetIndex", "setPrevPreset", "setNextPreset", "isPaired", "getPairId"}),
          names({"preset", "eqPreset", "dynPreset", "presetName", "isFactoryPreset", "selectedPresetIndex"})},
     };
     for (const auto& o : objects) {

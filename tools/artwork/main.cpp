@@ -39,6 +39,8 @@ enum class Shape
     Speaker,
     Frame,
     CircledCross,
+    Play,
+    Pause,
     DashedFrame,
     DashedRing,
     Label,
@@ -92,6 +94,21 @@ const Artwork artworks[] = {
     {"Icons/Icon_Group.png", 60, 60, Shape::Bars, "#4fdfbf", "transparent"},
     {"Icons/Icon_Pair_popup.png", 60, 60, Shape::Faders, "#4fdfbf", "transparent"},
     {"Icons/Icon_ReplaceChannel.png", 60, 60, Shape::ChevronRight, "#4fdfbf", "transparent"},
+    // group, pair and player strips
+    {"Icons/Icon_Group_Strip.png", 8, 600, Shape::RoundedRectangle, "#2a5f6b", "transparent"},
+    {"Icons/Icon_ExpandGrp.png", 45, 45, Shape::ChevronRight, "#ffffff", "transparent"},
+    {"Icons/Icon_CollapseGrp.png", 45, 45, Shape::ChevronLeft, "#ffffff", "transparent"},
+    {"Icons/Icon_GroupInactive.png", 60, 60, Shape::Bars, "#657280", "transparent"},
+    {"Icons/Icon_Pair-Active.png", 60, 60, Shape::Faders, "#4fdfbf", "transparent"},
+    {"Icons/Icon_PairInactive.png", 60, 60, Shape::Faders, "#657280", "transparent"},
+    {"Icons/MusicPlayer.png", 60, 60, Shape::Speaker, "#4fdfbf", "transparent"},
+    {"Icons/Icon_Play.png", 42, 42, Shape::Play, "#ffffff", "transparent"},
+    {"Icons/Icon_Pause.png", 42, 42, Shape::Pause, "#ffffff", "transparent"},
+    {"Icons/Icon_Prev.png", 42, 42, Shape::ChevronLeft, "#ffffff", "transparent"},
+    {"Icons/Icon_Next.png", 42, 42, Shape::ChevronRight, "#ffffff", "transparent"},
+    {"Icons/Icon_RecordEnabled.png", 42, 42, Shape::Circle, "#ff776c", "transparent"},
+    {"Icons/Icon_RecordEnabledActive.png", 42, 42, Shape::Circle, "#e8132b", "transparent"},
+    {"Icons/Icon_RecordDisabled.png", 42, 42, Shape::Circle, "#657280", "transparent"},
     // input strip: channel action popup and channel preset button
     {"Icons/Edit.png", 45, 45, Shape::Frame, "#ffffff", "transparent"},
     {"Icons/Grouping.png", 45, 45, Shape::Bars, "#ffffff", "transparent"},
@@ -285,6 +302,25 @@ void draw(QPainter& painter, const Artwork& art)
                                             -inset.height() * 0.3);
         painter.drawLine(cross.topLeft(), cross.bottomRight());
         painter.drawLine(cross.topRight(), cross.bottomLeft());
+        break;
+    }
+    case Shape::Play: {
+        const QRectF area = inset.adjusted(inset.width() * 0.25, inset.height() * 0.2, -inset.width() * 0.15,
+                                           -inset.height() * 0.2);
+        QPainterPath path;
+        path.moveTo(area.topLeft());
+        path.lineTo(area.right(), area.center().y());
+        path.lineTo(area.bottomLeft());
+        path.closeSubpath();
+        painter.fillPath(path, fg);
+        break;
+    }
+    case Shape::Pause: {
+        const qreal barWidth = inset.width() * 0.18;
+        const qreal top = inset.top() + inset.height() * 0.2;
+        const qreal height = inset.height() * 0.6;
+        painter.fillRect(QRectF(inset.center().x() - barWidth * 1.5, top, barWidth, height), fg);
+        painter.fillRect(QRectF(inset.center().x() + barWidth * 0.5, top, barWidth, height), fg);
         break;
     }
     }
