@@ -34,9 +34,10 @@ MixerHost {
             verify(fader.pressed)
         }
 
+        // As the mixer screen does it: the mode first, then the aux.
         function setAuxSendMode(on) {
-            mixerModel.selectedAuxIndex = on ? 1 : -1
             mixerModel.auxSendMode = on
+            mixerModel.selectedAuxIndex = on ? 1 : -1
         }
 
         // The expanded view, once its preset column has grown to its width.
@@ -65,7 +66,11 @@ MixerHost {
 
         function cleanup() {
             setAuxSendMode(false)
-            mixerModel.isDisconnected = true
+            // A disconnection forgets which mixer it was; the rig's is a four-aux one.
+            if (!mixerModel.isDisconnected) {
+                mixerModel.isDisconnected = true
+                mixerModel.rivoModelString = "rivob"
+            }
         }
 
         function test_eachReturnIsNamedAfterItsEngine_data() {
@@ -139,10 +144,13 @@ MixerHost {
             compare(host.rig.takeLines(), [])
         }
 
-        function test_leavingAuxSendModeBringsTheReturnsLevelBack() {
+        function test_theFaderShowsTheLevelOfTheModeItWasMadeOrLeftIn() {
             returns.model(3).gain = 0.6
             setAuxSendMode(true)
             host.rig.mixerSays("SETD^f.3.aux.1.value^0.3")
+            fuzzyCompare(controls(3).fader.value, 0.3, 1e-9)
+            // A strip made in aux-send mode starts on the send's level.
+            returns.rebuild()
             fuzzyCompare(controls(3).fader.value, 0.3, 1e-9)
             setAuxSendMode(false)
             fuzzyCompare(controls(3).fader.value, 0.6, 1e-9)
