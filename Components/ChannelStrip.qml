@@ -92,10 +92,21 @@ ChannelStripBase {
         Layout.maximumHeight: 40 * scaleFactor
     }
 
-    // Where a tab's panel goes: the panel's interface, working on this strip's channel.
-    component PanelPlaceholder: Item {
+    // Where a tab's panel goes: the panel's ground and interface, working on this strip's
+    // channel, labelled with the panel's name.
+    component PanelPlaceholder: Rectangle {
         property var mixerChModel: mixerChannel
         property bool expanded: cStripRootItem.channelView === ChannelInfo.DynamicView
+
+        color: "#061623"
+        radius: 10 * scaleFactor
+
+        Text {
+            anchors.centerIn: parent
+            text: parent.objectName
+            color: "#657280"
+            font.pixelSize: 16 * fontFactor
+        }
     }
 
     channelNumberText: "CH " + (mixerChannel.channelIndex + 1)
