@@ -35,6 +35,7 @@
 #include "QmlRegistration.h"
 #include "QuitOnSignal.h"
 #include "ScreenInfo.h"
+#include "common/NetworkTargets.h"
 
 #include <QDir>
 #include <QFont>
@@ -64,6 +65,18 @@ QRect availableDesktop()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
+}
+
+// A mixer named in the network targets (MIXER_ADDRESS, MIXER_MODEL) is connected at once, as
+// if the user had picked it; unnamed, the application waits for the user's choice.
+void connectNamedMixer(MixerModel& mixerModel)
+{
+    const std::string address = Ombrel::NetworkTargets::text(Ombrel::NetworkTarget::MixerAddress, {});
+    if (address.empty()) {
+        return;
+    }
+    const std::string model = Ombrel::NetworkTargets::text(Ombrel::NetworkTarget::MixerModel, "rivoc");
+    mixerModel.connectToDevice(QString::fromStdString(address), QString::fromStdString(model));
 }
 
 } // namespace
@@ -266,6 +279,7 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
     QGuiApplication::styleHints()->setStartDragTime(10);
     analytics->setSendInterval(5000);
     analytics->sendPlatformData();
+    connectNamedMixer(mixerModel);
 
     if (options.sceneLoaded) {
         options.sceneLoaded(engine);

@@ -34,9 +34,10 @@ MixerHost {
             verify(fader.pressed)
         }
 
+        // As the mixer screen does it: the mode first, then the aux.
         function setAuxSendMode(on) {
-            mixerModel.selectedAuxIndex = on ? 1 : -1
             mixerModel.auxSendMode = on
+            mixerModel.selectedAuxIndex = on ? 1 : -1
         }
 
         // The expanded view, once its preset column has grown to its width.
@@ -65,7 +66,11 @@ MixerHost {
 
         function cleanup() {
             setAuxSendMode(false)
-            mixerModel.isDisconnected = true
+            // A disconnection forgets which mixer it was; the rig's is a four-aux one.
+            if (!mixerModel.isDisconnected) {
+                mixerModel.isDisconnected = true
+                mixerModel.rivoModelString = "rivob"
+            }
         }
 
         function test_eachReturnIsNamedAfterItsEngine_data() {
@@ -108,6 +113,35 @@ MixerHost {
             compare(page.width, findChild(strip, "fxPages").width)
         }
 
+        function test_theDynamicsViewOpensOnTheEffectAndKeepsTheChosenTab() {
+            // A new strip starts on "FX".
+            returns.rebuild()
+            var strip = returns.strip(3)
+            returns.model(3).channelView = ChannelInfo.DynamicView
+            waitForRendering(strip)
+            var tabs = findChild(strip, "fxTabs")
+            var pages = findChild(strip, "fxPages")
+            compare(tabs.currentIndex, 2)
+            var names = ["EQ", "DYNAMICS", "FX"]
+            for (var i = 0; i < names.length; ++i) {
+                var label = findChild(strip, "fxTab" + names[i]).contentItem
+                compare(label.text, names[i])
+                compare(label.font.pixelSize, Math.round(18 * scaleFactor))
+                verify(Qt.colorEqual(label.color, i === 2 ? "#FFFFFF" : "#657280"))
+            }
+            mouseClick(findChild(strip, "fxTabEQ"))
+            compare(tabs.currentIndex, 0)
+            compare(pages.currentIndex, 0)
+            compare(pages.children[0].objectName, "MixerPEQPanel")
+            verify(pages.children[0].visible)
+            verify(!pages.children[2].visible)
+
+            returns.model(3).channelView = ChannelInfo.NormalView
+            verify(!findChild(strip, "fxAdvancedTab").visible)
+            returns.model(3).channelView = ChannelInfo.DynamicView
+            compare(tabs.currentIndex, 0)
+        }
+
         function test_aHeldFaderWritesItsSendAndTheMixerMovesItOnlyOnceLetGo_data() {
             return [
                 { tag: "main mix", aux: false, line: "SETD^f.0.mix^", handle: "#33B5E5" },
@@ -139,10 +173,13 @@ MixerHost {
             compare(host.rig.takeLines(), [])
         }
 
-        function test_leavingAuxSendModeBringsTheReturnsLevelBack() {
+        function test_theFaderShowsTheLevelOfTheModeItWasMadeOrLeftIn() {
             returns.model(3).gain = 0.6
             setAuxSendMode(true)
             host.rig.mixerSays("SETD^f.3.aux.1.value^0.3")
+            fuzzyCompare(controls(3).fader.value, 0.3, 1e-9)
+            // A strip made in aux-send mode starts on the send's level.
+            returns.rebuild()
             fuzzyCompare(controls(3).fader.value, 0.3, 1e-9)
             setAuxSendMode(false)
             fuzzyCompare(controls(3).fader.value, 0.6, 1e-9)

@@ -19,7 +19,8 @@ MixerHost {
         delegate: Loader {
             x: 20
             y: 20
-            height: 600 * scaleFactor
+            // As tall as a strip row of the content area, so the faders have travel.
+            height: 900
             sourceComponent: mixerChannel && mixerChannel.channelState === ChannelInfo.GroupMaster ? groupComponent : null
 
             // Declared in the row, so the strip is made in the row's context.
@@ -83,6 +84,9 @@ MixerHost {
             group = null
             settle()
             reconnect()
+            // The strips of the group go away with the row; let them, so none of them lies
+            // under the next case's pointer.
+            wait(0)
         }
 
         // Back to a connected mixer after a case that disconnected it (which forgets the
@@ -96,6 +100,11 @@ MixerHost {
 
         function handleY(fader) {
             return (1 - fader.position) * (fader.height - fader.width / 2) + fader.width / 4
+        }
+
+        // For tryCompare: an object whose length is the number of labels shown.
+        function labelsOf(item, typeName) {
+            return { get length() { return labels(item, typeName).length } }
         }
 
         function labels(item, typeName) {
@@ -118,6 +127,7 @@ MixerHost {
             verify(findChild(strip, "grpStrip").visible)
             verify(!findChild(strip, "grpChannelItem").visible)
             compare(String(findChild(strip, "grpExpCollapse").source), "qrc:///Icons/Icon_ExpandGrp.png")
+            tryCompare(labelsOf(master, "MicroChannelMeter"), "length", 3)
             compare(labels(master, "MicroChannelMeter"), ["CH 1", "CH 4", "CH 8"])
             verify(findChild(master, "grpNameitem").visible)
         }
@@ -188,11 +198,11 @@ MixerHost {
             fuzzyCompare(fader.value, 0.5, 1e-9)
         }
 
-        function test_aMemberMovedOnItsOwnMovesTheGroupFaderToTheLoudestMember() {
+        function test_aMemberMovedByTheMixerMovesTheGroupFaderToTheLoudestMember() {
             var strip = groupStrip()
             mouseClick(findChild(strip, "grpExpCollapse"))
-            channels[2].gain = 0.95
-            host.rig.echoSentLines()
+            host.rig.mixerSays("SETD^i.7.mix^0.95")
+            fuzzyCompare(channels[2].gain, 0.95, 1e-9)
             var fader = findChild(strip, "grpMaster").groupMasterFader
             tryVerify(function () { return Math.abs(fader.value - 0.95) < 1e-9 })
             fuzzyCompare(group.vcaFader, 0.95, 1e-9)

@@ -27,9 +27,10 @@ MixerHost {
         function part(name) { return findChild(strip(), name) }
         function info() { return findChild(strip(), "lineInStripInfo") }
 
+        // As the mixer screen does it: the mode first, then the aux.
         function setAuxSendMode(on) {
-            mixerModel.selectedAuxIndex = on ? 1 : -1
             mixerModel.auxSendMode = on
+            mixerModel.selectedAuxIndex = on ? 1 : -1
         }
 
         // Both sides' lines for one value.
@@ -61,7 +62,11 @@ MixerHost {
 
         function cleanup() {
             setAuxSendMode(false)
-            mixerModel.isDisconnected = true
+            // A disconnection forgets which mixer it was; the rig's is a four-aux one.
+            if (!mixerModel.isDisconnected) {
+                mixerModel.isDisconnected = true
+                mixerModel.rivoModelString = "rivob"
+            }
         }
 
         function test_theStripShowsTheLineInput() {

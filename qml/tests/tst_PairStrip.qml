@@ -79,6 +79,9 @@ MixerHost {
                 mixerModel.unPair(pair.pairId)
             pair = null
             reconnect()
+            // The pair's strip goes away with the row; let it, so it does not lie under the
+            // next case's pointer.
+            wait(0)
         }
 
         // Back to a connected mixer after a case that disconnected it (which forgets the
