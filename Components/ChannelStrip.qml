@@ -79,6 +79,25 @@ ChannelStripBase {
         chCurrentIndex = mixerChannel.channelIndex
     }
 
+    // A button of the channel action popup; a hidden one takes no room.
+    component ActionButton: ImageButton {
+        width: 40 * scaleFactor
+        height: visible ? 40 * scaleFactor : 0
+        Layout.alignment: Qt.AlignHCenter
+        Layout.fillWidth: true
+        Layout.fillHeight: false
+        Layout.leftMargin: 5 * scaleFactor
+        Layout.rightMargin: 5 * scaleFactor
+        Layout.maximumWidth: 40 * scaleFactor
+        Layout.maximumHeight: 40 * scaleFactor
+    }
+
+    // Where a tab's panel goes: the panel's interface, working on this strip's channel.
+    component PanelPlaceholder: Item {
+        property var mixerChModel: mixerChannel
+        property bool expanded: cStripRootItem.channelView === ChannelInfo.DynamicView
+    }
+
     channelNumberText: "CH " + (mixerChannel.channelIndex + 1)
 
     onChannelViewChanged: {
@@ -236,18 +255,9 @@ ChannelStripBase {
                 clip: true
                 spacing: 5 * scaleFactor
 
-                ImageButton {
+                ActionButton {
                     id: editActionBtn
                     objectName: "editActionBtn" + (mixerChannel.channelIndex + 1)
-                    width: 40 * scaleFactor
-                    height: 40 * scaleFactor
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.fillWidth: true
-                    Layout.fillHeight: false
-                    Layout.leftMargin: 5 * scaleFactor
-                    Layout.rightMargin: 5 * scaleFactor
-                    Layout.maximumWidth: 40 * scaleFactor
-                    Layout.maximumHeight: 40 * scaleFactor
                     backgroundImage.source: "qrc:///Icons/Edit.png"
                     onClicked: {
                         mixerChannel.channelView = ChannelInfo.ExpandedView
@@ -257,35 +267,17 @@ ChannelStripBase {
                 }
 
                 // The channel delegate gives it its action (the removal prompt).
-                ImageButton {
+                ActionButton {
                     id: deleteActionBtn
                     objectName: "deleteActionBtn" + (mixerChannel.channelIndex + 1)
-                    width: 40 * scaleFactor
-                    height: visible ? 40 * scaleFactor : 0
                     visible: appState.appMode === AppState.SetupMode
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.fillWidth: true
-                    Layout.fillHeight: false
-                    Layout.leftMargin: 5 * scaleFactor
-                    Layout.rightMargin: 5 * scaleFactor
-                    Layout.maximumWidth: 40 * scaleFactor
-                    Layout.maximumHeight: 40 * scaleFactor
                     backgroundImage.source: "qrc:///Icons/Delete.png"
                 }
 
-                ImageButton {
+                ActionButton {
                     id: groupActionBtn
                     objectName: "groupActionBtn" + (mixerChannel.channelIndex + 1)
-                    width: 40 * scaleFactor
-                    height: visible ? 40 * scaleFactor : 0
                     visible: appState.appMode === AppState.SetupMode && !mixerModel.auxSendMode
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.fillWidth: true
-                    Layout.fillHeight: false
-                    Layout.leftMargin: 5 * scaleFactor
-                    Layout.rightMargin: 5 * scaleFactor
-                    Layout.maximumWidth: 40 * scaleFactor
-                    Layout.maximumHeight: 40 * scaleFactor
                     backgroundImage.source: "qrc:///Icons/Grouping.png"
                     onClicked: {
                         if (mixerChannel.group !== -1) {
@@ -299,19 +291,10 @@ ChannelStripBase {
                     }
                 }
 
-                ImageButton {
+                ActionButton {
                     id: pairActionBtn
                     objectName: "pairActionBtn" + (mixerChannel.channelIndex + 1)
-                    width: 40 * scaleFactor
-                    height: visible ? 40 * scaleFactor : 0
                     visible: appState.appMode === AppState.SetupMode && !mixerModel.auxSendMode
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.fillWidth: true
-                    Layout.fillHeight: false
-                    Layout.leftMargin: 5 * scaleFactor
-                    Layout.rightMargin: 5 * scaleFactor
-                    Layout.maximumWidth: 40 * scaleFactor
-                    Layout.maximumHeight: 40 * scaleFactor
                     backgroundImage.source: "qrc:///Icons/Pair.png"
                     onClicked: {
                         var pairId = mixerChannel.getPairId()
@@ -326,18 +309,9 @@ ChannelStripBase {
                     }
                 }
 
-                ImageButton {
+                ActionButton {
                     id: dynamicsActionBtn
                     objectName: "dynamicsActionBtn" + (mixerChannel.channelIndex + 1)
-                    width: 40 * scaleFactor
-                    height: 40 * scaleFactor
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.fillWidth: true
-                    Layout.fillHeight: false
-                    Layout.leftMargin: 5 * scaleFactor
-                    Layout.rightMargin: 5 * scaleFactor
-                    Layout.maximumWidth: 40 * scaleFactor
-                    Layout.maximumHeight: 40 * scaleFactor
                     Layout.bottomMargin: 5 * scaleFactor
                     backgroundImage.source: "qrc:///Icons/Dynamics.png"
                     onClicked: {
@@ -440,29 +414,23 @@ ChannelStripBase {
             // then each tab holds an item of the panel's name and interface.
             Tab {
                 title: "EQ"
-                Item {
+                PanelPlaceholder {
                     id: peqPanel
                     objectName: "MixerPEQPanel"
-                    property var mixerChModel: mixerChannel
-                    property bool expanded: cStripRootItem.channelView === ChannelInfo.DynamicView
                 }
             }
             Tab {
                 title: "DYNAMICS"
-                Item {
+                PanelPlaceholder {
                     id: compressorPanel
                     objectName: "CompressorPanel"
-                    property var mixerChModel: mixerChannel
-                    property bool expanded: cStripRootItem.channelView === ChannelInfo.DynamicView
                 }
             }
             Tab {
                 title: "FX"
-                Item {
+                PanelPlaceholder {
                     id: fxPanel
                     objectName: "MixerFxPanel"
-                    property var mixerChModel: mixerChannel
-                    property bool expanded: cStripRootItem.channelView === ChannelInfo.DynamicView
                 }
             }
 

@@ -55,9 +55,12 @@ ChannelStripHost {
             onBoardingWizard.calls = []
             onBoardingWizard.shownSteps = []
             onBoardingWizard.stepID = ""
-            channelReplacePopup.opened = 0
-            dragDropActionPopup.opened = 0
-            channelRemovePopup.opened = 0
+            onboardingBase.hilitItem = null
+            onboardingBase.offsetX = 0
+            onboardingBase.offsetY = 0
+            channelReplacePopup.openCount = 0
+            dragDropActionPopup.openCount = 0
+            channelRemovePopup.openCount = 0
             for (var i = 0; i < 4; ++i) {
                 mixerModel.channelAt(i).channelView = ChannelInfo.EmptyView
                 mixerModel.channelAt(i).presetName = ""
@@ -183,6 +186,7 @@ ChannelStripHost {
                 { tag: "aux-send mute", aux: true, control: "mute", path: "i.2.aux.1.mute" },
                 { tag: "solo", aux: false, control: "solo", path: "i.2.solo" },
                 { tag: "pre/post", aux: true, control: "prePostButton", path: "i.2.aux.1.post" },
+                { tag: "phantom", aux: false, control: "phantom", path: "i.2.phantom", input: "hw.2.phantom" },
             ]
         }
 
@@ -191,12 +195,14 @@ ChannelStripHost {
                 mixerModel.auxSendMode = true
                 mixerModel.selectedAuxIndex = 1
             }
-            var strip = makeStrip(2)
-            var control = strip.chControl[data.control]
+            var strip = makeStrip(2, data.control === "phantom" ? ChannelInfo.ExpandedView : ChannelInfo.NormalView)
+            var control = data.control === "phantom" ? strip.presetControls.phantom : strip.chControl[data.control]
             compare(control.checked, false)
             mouseClick(control)
             compare(control.checked, true)
-            compare(lines(), ["SETD^" + data.path + "^1"])
+            // The preamp's switches go to the channel and to its input.
+            compare(lines(), data.input ? ["SETD^" + data.path + "^1", "SETD^" + data.input + "^1"]
+                                        : ["SETD^" + data.path + "^1"])
             host.rig.mixerSays("SETD^" + data.path + "^0")
             compare(control.checked, false)
             host.rig.mixerSays("SETD^" + data.path + "^1")
@@ -218,7 +224,65 @@ ChannelStripHost {
             compare(strip.chControl.pan.visible, !data.aux)
             compare(strip.chControl.prePostHolder.visible, data.aux)
             compare(strip.chControl.vuMeterR.visible, false)
-            compare(strip.cInfo.dragArea.enabled, !data.aux)
+        }
+
+        function test_theHeaderShowsTheChannel() {
+            var channel = mixerModel.channelAt(2)
+            channel.userName = "Snare top"
+            channel.inputName = "XLR Live Level"
+            channel.presetName = "Snare Drum 1"
+            var strip = makeStrip(2)
+            compare(strip.cInfo.channelNameText, "Snare top")
+            compare(strip.cInfo.channelInputNameText, "XLR Live Level")
+            compare(strip.cInfo.channelPresetText, "Snare Drum 1")
+            compare(strip.cInfo.channelInstrumentText, channel.typeName)
+            compare(strip.cInfo.channelInfoImgSrc, channel.imageSource)
+            compare(strip.chControl.channelNumber.text, "CH 3")
+            compare(strip.cInfo.editButton.objectName, "btnChannelActions3")
+            channel.presetName = "Snare Drum 2"
+            compare(strip.cInfo.channelPresetText, "Snare Drum 2")
+        }
+
+        function test_theHeaderDragIsOnlyOfferedInTheSetup_data() {
+            return [
+                { tag: "setup", mode: AppState.SetupMode, multiSelect: false, aux: false, enabled: true },
+                { tag: "multi-select", mode: AppState.SetupMode, multiSelect: true, aux: false, enabled: false },
+                { tag: "aux send", mode: AppState.SetupMode, multiSelect: false, aux: true, enabled: false },
+                { tag: "live", mode: AppState.GoLiveMode, multiSelect: false, aux: false, enabled: false },
+            ]
+        }
+
+        function test_theHeaderDragIsOnlyOfferedInTheSetup(data) {
+            var strip = makeStrip(2)
+            appState.appMode = data.mode
+            mixerModel.auxSendMode = data.aux
+            mixerModel.multiSelectMode = data.multiSelect
+            compare(strip.cInfo.dragArea.enabled, data.enabled)
+        }
+
+        function test_theGroupSelectBoxSelectsTheChannelInMultiSelect_data() {
+            return [
+                { tag: "normal view", view: ChannelInfo.NormalView, enabled: true },
+                { tag: "empty slot", view: ChannelInfo.EmptyView, enabled: false },
+            ]
+        }
+
+        function test_theGroupSelectBoxSelectsTheChannelInMultiSelect(data) {
+            var strip = makeStrip(2, data.view)
+            var box = strip.cInfo.groupSelectButton
+            compare(box.visible, false)
+            mixerModel.multiSelectMode = true
+            compare(box.visible, true)
+            compare(box.enabled, data.enabled)
+            if (!data.enabled)
+                return
+            mouseClick(box)
+            compare(host.mixerChannel.selectedforGrouping, true)
+            compare(mixerModel.selectedChannelCount, 1)
+            // Leaving multi-select clears the selection, and the box follows.
+            mixerModel.multiSelectMode = false
+            compare(box.checked, false)
+            compare(lines(), [])
         }
 
         // The rig's mixer model has no mixer connected (tst_ChannelStripLinked shows the levels).
@@ -241,6 +305,17 @@ ChannelStripHost {
             // One write of the last position: the channel and its input.
             compare(sent, ["SETD^i.2.gain^0.45", "SETD^hw.2.gain^0.45"])
             fuzzyCompare(host.mixerChannel.inputGain, 0.45, 1e-9)
+
+            // A turn that goes on writes on the way, not only once it stops.
+            for (i = 1; i <= 12; ++i) {
+                dial.value = 0.45 + i * 0.02
+                wait(20)
+            }
+            wait(120)
+            var writes = lines().filter(function(line) { return line.indexOf("SETD^i.2.gain^") === 0 })
+            verify(writes.length >= 2, writes.join(" | "))
+            verify(writes.length <= 12, writes.join(" | "))
+            compare(writes[writes.length - 1], "SETD^i.2.gain^0.69")
         }
 
         function test_panAndNameWriteEveryChange() {
@@ -278,8 +353,14 @@ ChannelStripHost {
             compare(strip.channelActionPopup.visible, false)
             compare(lines(), ["PRESETLIST^ch"])
             if (data.view === ChannelInfo.DynamicView) {
+                // The first tab's panel works on the channel while the view is open.
+                var panel = findChild(strip, "MixerPEQPanel")
+                verify(panel)
+                compare(panel.mixerChModel, host.mixerChannel)
+                compare(panel.expanded, true)
                 mouseClick(findChild(strip, "collapseButton"))
                 compare(host.mixerChannel.channelView, ChannelInfo.NormalView)
+                compare(panel.expanded, false)
             }
         }
 
@@ -348,7 +429,7 @@ ChannelStripHost {
             }
             compare(button.visible, true)
             mouseClick(button)
-            compare(channelRemovePopup.opened, 1)
+            compare(channelRemovePopup.openCount, 1)
             compare(channelRemovePopup.channelIndex, 2)
             compare(channelRemovePopup.channelTypeName, host.mixerChannel.typeName)
             compare(strip.channelActionPopup.visible, false)
@@ -431,8 +512,8 @@ ChannelStripHost {
                                                { channelIndex: data.channel, instrument: 10, instrumentType: 1 })
             dropOn(strip, source)
             compare(strip.dragDropHighlight, false)
-            compare(channelReplacePopup.opened, data.replace)
-            compare(dragDropActionPopup.opened, data.choice)
+            compare(channelReplacePopup.openCount, data.replace)
+            compare(dragDropActionPopup.openCount, data.choice)
             if (data.replace) {
                 compare(channelReplacePopup.channelIndex, 2)
                 compare(channelReplacePopup.instrument, 10)
@@ -489,21 +570,31 @@ ChannelStripHost {
 
         // ---- Onboarding ------------------------------------------------------------------
 
+        // Each step opens or closes the action popup, returns the strip to the normal view
+        // and points the tip; the grouping steps point at the group-select box of the strip
+        // that asked for them (the first one until another asks).
         function test_theChannelStripTipsActOnTheFirstChannel_data() {
             return [
-                { tag: "edit action", index: 0, step: "OB_EDIT_ACTION", open: true, hilit: "editActionButton",
-                    offsetX: 15 },
-                { tag: "pair action", index: 0, step: "OB_PAIR_ACTION", open: true, hilit: "pairActionButton",
-                    offsetX: 15 },
-                { tag: "channel menu", index: 0, step: "OB_CHANNEL_MENU", open: false, hilit: "editButton",
+                { tag: "edit action", index: 0, step: "OB_EDIT_ACTION", open: true, normal: true,
+                    hilit: "editActionButton", offsetX: 15 },
+                { tag: "pair action", index: 0, step: "OB_PAIR_ACTION", open: true, normal: true,
+                    hilit: "pairActionButton", offsetX: 15 },
+                { tag: "channel menu", index: 0, step: "OB_CHANNEL_MENU", open: false, normal: true,
+                    hilit: "editButton", offsetX: 0 },
+                { tag: "grouping button", index: 0, step: "OB_GROUPING_BUTTON", open: false, normal: false,
+                    hilit: "groupSelectButton", offsetX: 0 },
+                { tag: "another step", index: 0, step: "OB_SOMETHING", open: false, normal: false, hilit: "",
                     offsetX: 0 },
-                { tag: "another step", index: 0, step: "OB_SOMETHING", open: false, hilit: "", offsetX: 0 },
-                { tag: "another channel", index: 2, step: "OB_EDIT_ACTION", open: false, hilit: "", offsetX: 0 },
+                { tag: "another channel", index: 2, step: "OB_EDIT_ACTION", open: false, normal: false,
+                    hilit: "", offsetX: 0 },
+                { tag: "aux send", index: 0, step: "OB_EDIT_ACTION", aux: true, open: false, normal: false,
+                    hilit: "", offsetX: 0 },
             ]
         }
 
         function test_theChannelStripTipsActOnTheFirstChannel(data) {
             var strip = makeStrip(data.index, ChannelInfo.ExpandedView)
+            mixerModel.auxSendMode = data.aux === true
             onboardingBase.hilitItem = null
             onboardingBase.offsetX = 0
             onBoardingWizard.currentStepChanged(data.step)
@@ -511,11 +602,32 @@ ChannelStripHost {
                 tryCompare(strip.channelActionPopup, "opened", true)
             else
                 compare(strip.channelActionPopup.visible, false)
-            compare(host.mixerChannel.channelView, data.hilit ? ChannelInfo.NormalView : ChannelInfo.ExpandedView)
+            compare(host.mixerChannel.channelView, data.normal ? ChannelInfo.NormalView : ChannelInfo.ExpandedView)
             fuzzyCompare(onboardingBase.offsetX, data.offsetX * scaleFactor, 1)
-            var expected = data.hilit === "" ? null
-                         : data.hilit === "editButton" ? strip.cInfo.editButton : strip[data.hilit]
+            var expected = null
+            if (data.hilit === "editButton" || data.hilit === "groupSelectButton")
+                expected = strip.cInfo[data.hilit]
+            else if (data.hilit !== "")
+                expected = strip[data.hilit]
             compare(onboardingBase.hilitItem, expected)
+            strip.channelActionPopup.close()
+        }
+
+        // A strip made while the wizard's step has not been shown yet applies it at once.
+        function test_aNewStripAppliesAStepNotYetShown_data() {
+            return [
+                { tag: "not shown", shown: [], open: true },
+                { tag: "shown", shown: ["OB_EDIT_ACTION"], open: false },
+            ]
+        }
+
+        function test_aNewStripAppliesAStepNotYetShown(data) {
+            onBoardingWizard.stepID = "OB_EDIT_ACTION"
+            onBoardingWizard.shownSteps = data.shown
+            var strip = makeStrip(0)
+            if (data.open)
+                tryCompare(strip.channelActionPopup, "opened", true)
+            compare(strip.channelActionPopup.visible, data.open)
             strip.channelActionPopup.close()
         }
 
@@ -524,13 +636,19 @@ ChannelStripHost {
                 { tag: "equaliser", step: "OB_EQ", tab: 0 },
                 { tag: "dynamics", step: "OB_DYN", tab: 1 },
                 { tag: "effects", step: "OB_FX", tab: 2 },
+                { tag: "empty first channel", step: "OB_DYN", tab: 1, empty: true },
             ]
         }
 
         function test_theTabTipsOpenTheDynamicsViewOnTheFirstChannel(data) {
-            var strip = makeStrip(0)
+            var strip = makeStrip(0, data.empty ? ChannelInfo.EmptyView : ChannelInfo.NormalView)
             onBoardingWizard.shownSteps = ["OB_EQ", "OB_DYN", "OB_FX"]
             onBoardingWizard.currentStepChanged(data.step)
+            if (data.empty) {
+                compare(host.mixerChannel.channelView, ChannelInfo.EmptyView)
+                compare(onboardingBase.hilitItem, null)
+                return
+            }
             compare(host.mixerChannel.channelView, ChannelInfo.DynamicView)
             compare(findChild(strip, "advancedTab").currentIndex, data.tab)
             fuzzyCompare(onboardingBase.offsetY, 10 * scaleFactor, 1)

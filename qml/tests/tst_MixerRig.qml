@@ -1,4 +1,5 @@
 import QtQuick 2.6
+import QtQml 2.14
 import QtTest 1.2
 import "qrc:///CustomControls"
 import "host"
@@ -21,10 +22,11 @@ MixerHost {
             from: 0
             to: 1
             onPositionChanged: if (pressed) channel.gain = position
-            // Follows the model while not held.
+            // Follows the model while not held; keeps its position when let go.
             Binding on value {
                 value: fader.channel.gain
                 when: !fader.pressed
+                restoreMode: Binding.RestoreNone
             }
         }
     }
@@ -42,8 +44,13 @@ MixerHost {
             compare(mixerModel, host.rig.mixerModel)
             compare(appState.appMode, 0)
             verify(mixerModel.channelAt(0) !== null)
-            verify(mediaPlayer !== null)
             compare(mediaPlayer, host.rig.mediaPlayer)
+            compare(appState.mixerModel, mixerModel)
+            compare(mixerModel.numAux, 4)
+            // The player follows the aux the mixer screen selects, as in the application.
+            mixerModel.selectedAuxIndex = 2
+            compare(mediaPlayer.selectedAuxIndex, 2)
+            mixerModel.selectedAuxIndex = -1
         }
 
         function test_aFaderMoveReachesTheLinkAndTheMixerMovesItBack() {

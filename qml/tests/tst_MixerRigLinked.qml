@@ -2,10 +2,12 @@ import QtQuick 2.6
 import QtTest 1.2
 import "host"
 
-// The rig linked to the fake mixer on loopback: the lines cross a real connection.
+// The rig linked to the fake mixer on loopback, as the twenty-input mixer: the lines cross a
+// real connection.
 MixerHost {
     id: host
     linked: true
+    mixerType: "rivoc"
 
     TestCase {
         name: "MixerRigLinked"
@@ -13,10 +15,11 @@ MixerHost {
 
         function test_aLevelReachesTheFakeMixerAndItsAnswerTheModel() {
             verify(host.rig.waitForConnection(5000))
-            var channel = mixerModel.channelAt(2)
+            compare(mixerModel.numInputs, 20)
+            var channel = mixerModel.channelAt(19)
             channel.gain = 0.75
-            verify(host.rig.waitForLine("SETD^i.2.mix^0.75", 3000))
-            host.rig.mixerSays("SETD^i.2.mix^0.125")
+            verify(host.rig.waitForLine("SETD^i.19.mix^0.75", 3000))
+            host.rig.mixerSays("SETD^i.19.mix^0.125")
             tryCompare(channel, "gain", 0.125, 3000)
         }
     }

@@ -180,11 +180,16 @@ MixerHost {
         function test_thePreampDialWritesBothMembersAndFollowsThePair() {
             var strip = pairStrip()
             var dial = findChild(strip, "preAmpControl")
+            // A turn moves the dial's position, which the column writes to the pair.
+            dial.value = 0.3
+            fuzzyCompare(pair.inputGain, 0.3, 1e-9)
+            compare(linesLike("SETD^i."), ["SETD^i.2.gain^0.3", "SETD^i.3.gain^0.3"])
+            compare(dial.displayValue, pair.inputGainInDB)
+            // Made elsewhere: the dial follows.
             pair.inputGain = 0.4
             fuzzyCompare(dial.value, 0.4, 1e-9)
             compare(dial.displayValue, pair.inputGainInDB)
-            var lines = linesLike("SETD^i.")
-            compare(lines, ["SETD^i.2.gain^0.4", "SETD^i.3.gain^0.4"])
+            compare(linesLike("SETD^i."), ["SETD^i.2.gain^0.4", "SETD^i.3.gain^0.4"])
         }
 
         function test_thePanControlTakesThePairsBalanceOnlyOnce() {
@@ -246,13 +251,24 @@ MixerHost {
             compare(String(findChild(strip, "phantomImg").source), "qrc:///Icons/PhantomOn.png")
         }
 
-        function test_unpairingFromThePopupShowsBothChannelsAgain() {
+        function test_unpairingShowsBothChannelsAgain_data() {
+            return [
+                { tag: "from the action menu", fromMenu: true },
+                { tag: "with the header's cancel button", fromMenu: false },
+            ]
+        }
+        function test_unpairingShowsBothChannelsAgain(data) {
             var strip = pairStrip()
             var info = findChild(strip, "pairInfo")
-            mouseClick(info.editButton)
-            var popup = strip.actionPopup
-            tryVerify(function () { return popup.opened })
-            mouseClick(popup.pairButton)
+            if (data.fromMenu) {
+                mouseClick(info.editButton)
+                var popup = strip.actionPopup
+                tryVerify(function () { return popup.opened })
+                mouseClick(popup.pairButton)
+            } else {
+                expand(strip)
+                mouseClick(info.okButton)
+            }
             pair = null
             tryVerify(function () { return pairStrip() === null })
             verify(!leftChannel.isPaired())

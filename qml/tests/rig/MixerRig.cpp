@@ -38,6 +38,15 @@ void MixerRig::setLinked(bool linked)
     emit linkedChanged();
 }
 
+void MixerRig::setMixerType(const QString& token)
+{
+    if (m_complete || token == m_mixerType) {
+        return;
+    }
+    m_mixerType = token;
+    emit mixerTypeChanged();
+}
+
 void MixerRig::componentComplete()
 {
     m_complete = true;
@@ -48,7 +57,7 @@ void MixerRig::create()
 {
     Nestra::MixerLinkTimings timings;
     if (m_linked) {
-        m_fake = std::make_unique<FakeMixer>("SETS^model^rivob\n");
+        m_fake = std::make_unique<FakeMixer>("SETS^model^" + m_mixerType.toLatin1() + "\n");
         Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(m_fake->port()));
         timings.reconnectPauseMs = 50;
         timings.sessionStartPauseMs = 50;
@@ -56,13 +65,17 @@ void MixerRig::create()
     }
     m_model = std::make_unique<Nestra::MixerModel>(timings);
     m_mediaPlayer = std::make_unique<Nestra::MediaPlayer>();
-    // A four-aux system, built as the application builds a stored system.
+    // As the entry point wires them.
+    connect(m_model.get(), &Nestra::MixerModel::selectedAuxIndexChanged, m_mediaPlayer.get(),
+            &Nestra::MediaPlayer::setSelectedAuxIndex);
+    m_appState->setMixerModelProperty(m_model.get());
+    // A stored system, built as the application builds one.
     const QString systemFolder = m_dataFolder->path() + QStringLiteral("/system");
     QDir().mkpath(systemFolder);
-    m_model->finishLoading(systemFolder, Nestra::MixerModel::RIVOB);
+    m_model->finishLoading(systemFolder, Nestra::MixerModel::rivoModelFromString(m_mixerType));
     if (m_linked) {
         connect(m_model.get(), &Nestra::MixerModel::allCommandsReceived, this, [this] { m_settled = true; });
-        m_model->connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
+        m_model->connectToDevice(QStringLiteral("127.0.0.1"), m_mixerType);
     } else {
         connect(
             m_model->mixerConnect(), &Nestra::MixerConnect::requestAppendCommand, this,
@@ -82,7 +95,7 @@ bool MixerRig::waitForConnection(int ms)
     }
     QDeadlineTimer deadline(ms);
     const auto ready = [this] {
-        return m_settled && m_model->rivoModel() == Nestra::MixerModel::RIVOB &&
+        return m_settled && m_model->rivoModel() == Nestra::MixerModel::rivoModelFromString(m_mixerType) &&
                m_model->channelAt(0) != nullptr;
     };
     while (!ready() && !deadline.hasExpired()) {
@@ -155,8 +168,10 @@ void MixerRig::echo(const QString& line)
 
 void MixerRig::echoSentLines()
 {
+    // The link feeds back every "SETD^" line but those of the vca and stereo-index paths.
     for (const QString& line : sentLines()) {
-        if (line.startsWith(QLatin1String("SETD^"))) {
+        if (line.startsWith(QLatin1String("SETD^")) && !line.contains(QLatin1String(".vca")) &&
+            !line.contains(QLatin1String(".stereoIndex"))) {
             echo(line);
         }
     }

@@ -36,17 +36,19 @@ class MixerModel;
 //       }
 //   }
 //
-// The model holds a stored four-aux system. Offline (the default) the rig records the lines the models hand
-// to the link, and mixerSays/echo hand a line to the link's parser at once, as the link does with the mixer's
-// lines and with every "SETD^" line it sends itself. With `linked: true` (set where the rig is declared) the
-// model connects to a fake mixer on 127.0.0.1 that says it is a four-aux mixer; the case waits for
-// waitForConnection() first, then reads the lines the fake received and lets it speak with mixerSays (which
-// then arrives asynchronously: use tryCompare). Only one rig may live at a time.
+// The model holds a stored system of the mixer type `mixerType` (four aux buses unless the
+// case says otherwise where it declares the rig). Offline (the default) the rig records the lines the models
+// hand to the link, and mixerSays/echo hand a line to the link's parser at once, as the link does with the
+// mixer's lines and with every "SETD^" line it sends itself. With `linked: true` (set where the rig is
+// declared) the model connects to a fake mixer on 127.0.0.1 that says it is a four-aux mixer; the case waits
+// for waitForConnection() first, then reads the lines the fake received and lets it speak with mixerSays
+// (which then arrives asynchronously: use tryCompare). Only one rig may live at a time.
 class MixerRig : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool linked READ linked WRITE setLinked NOTIFY linkedChanged)
+    Q_PROPERTY(QString mixerType READ mixerType WRITE setMixerType NOTIFY mixerTypeChanged)
     Q_PROPERTY(Nestra::MixerModel* mixerModel READ mixerModel NOTIFY mixerModelChanged)
     Q_PROPERTY(Nestra::MediaPlayer* mediaPlayer READ mediaPlayer NOTIFY mixerModelChanged)
     Q_PROPERTY(Nestra::ApplicationState* appState READ appState CONSTANT)
@@ -56,8 +58,11 @@ public:
     ~MixerRig() override;
 
     bool linked() const { return m_linked; }
-    // Takes effect only where the rig is declared.
+    // Both take effect only where the rig is declared.
     void setLinked(bool linked);
+    // The mixer's model token: "rivoa", "rivob" (the default, four aux buses) or "rivoc".
+    QString mixerType() const { return m_mixerType; }
+    void setMixerType(const QString& token);
     Nestra::MixerModel* mixerModel() const { return m_model.get(); }
     // The application's one player, made right after the model so that it listens to the
     // model's link.
@@ -77,7 +82,8 @@ public:
     Q_INVOKABLE void mixerSays(const QString& line);
     // Offline only: the line through the link's parser now, posted calls delivered.
     Q_INVOKABLE void echo(const QString& line);
-    // Offline only: echo() for every line in sentLines(), as the link does while connected.
+    // Offline only: echo() for the lines in sentLines() that the link feeds back while
+    // connected (every "SETD^" line but those of ".vca" and ".stereoIndex" paths).
     Q_INVOKABLE void echoSentLines();
 
     void classBegin() override {}
@@ -85,6 +91,7 @@ public:
 
 signals:
     void linkedChanged();
+    void mixerTypeChanged();
     void mixerModelChanged();
 
 private:
@@ -92,6 +99,7 @@ private:
     QList<QByteArray> allLines() const;
 
     bool m_linked = false;
+    QString m_mixerType = QStringLiteral("rivob");
     bool m_complete = false;
     bool m_settled = false;
     std::unique_ptr<PrivateDataFolder> m_dataFolder;
