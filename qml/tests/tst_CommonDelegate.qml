@@ -17,6 +17,15 @@ MixerHost {
         height: 700
         model: mixerModel
     }
+    // A list whose rows name no channel.
+    ListView {
+        id: plainList
+        y: 1300
+        width: 300
+        height: 100
+        model: 2
+        delegate: CommonDelegate {}
+    }
     StripRow {
         id: auxSendStrips
         y: 700
@@ -65,6 +74,13 @@ MixerHost {
             for (var fx = 0; fx < 4; ++fx)
                 compare(stripNameAt(inputs + 2 + fx), "FxReturnsDelegate")
             strips.positionViewAtBeginning()
+        }
+
+        function test_aRowWithoutAChannelShowsNothingAndTakesNoRoom() {
+            var plainRow = plainList.itemAtIndex(0)
+            verify(!plainRow.visible)
+            compare(plainRow.width, 0)
+            compare(findChild(plainRow, "stripLoader").item, null)
         }
 
         function test_theAuxSendRowShowsTheSameStripsOfTheSameChannels() {
