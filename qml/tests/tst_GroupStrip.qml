@@ -142,7 +142,7 @@ MixerHost {
             compare(list.count, 3)
             tryVerify(function () { return findChild(strip, "grpChannelItem").visible })
             // One normal input strip per member, side by side.
-            tryVerify(function () { return list.width >= 3 * 137 * scaleFactor })
+            tryVerify(function () { return list.width >= 3 * 137 * scaleFactor && list.itemAtIndex(2) !== null })
             tryVerify(function () { return Math.abs(strip.width - (master.width + list.width)) < 1 })
             compare([0, 1, 2].map(function (i) { return list.itemAtIndex(i).channelView }),
                     [ChannelInfo.NormalView, ChannelInfo.NormalView, ChannelInfo.NormalView])

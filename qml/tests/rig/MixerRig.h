@@ -36,13 +36,15 @@ class MixerModel;
 //       }
 //   }
 //
-// The model holds a stored system of the mixer type `mixerType` (four aux buses unless the
-// case says otherwise where it declares the rig). Offline (the default) the rig records the lines the models
-// hand to the link, and mixerSays/echo hand a line to the link's parser at once, as the link does with the
-// mixer's lines and with every "SETD^" line it sends itself. With `linked: true` (set where the rig is
-// declared) the model connects to a fake mixer on 127.0.0.1 that says it is a four-aux mixer; the case waits
-// for waitForConnection() first, then reads the lines the fake received and lets it speak with mixerSays
-// (which then arrives asynchronously: use tryCompare). Only one rig may live at a time.
+// The model holds a stored system of the mixer type `mixerType` ("rivob", four aux buses,
+// unless the host says otherwise). Offline (the default) the rig records the lines the
+// models hand to the link, and mixerSays/echo hand a line to the link's parser at once, as
+// the link does with the mixer's lines; echoSentLines feeds back the sent lines the link
+// would. With `linked: true` the model connects to a fake mixer on 127.0.0.1 that says it
+// is a mixer of that type; the case calls waitForConnection() first, then reads the lines
+// the fake received and lets it speak with mixerSays (which then arrives asynchronously:
+// use tryCompare). `linked` and `mixerType` are read where the rig is declared. Only one
+// rig may live at a time.
 class MixerRig : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -50,7 +52,7 @@ class MixerRig : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool linked READ linked WRITE setLinked NOTIFY linkedChanged)
     Q_PROPERTY(QString mixerType READ mixerType WRITE setMixerType NOTIFY mixerTypeChanged)
     Q_PROPERTY(Nestra::MixerModel* mixerModel READ mixerModel NOTIFY mixerModelChanged)
-    Q_PROPERTY(Nestra::MediaPlayer* mediaPlayer READ mediaPlayer NOTIFY mixerModelChanged)
+    Q_PROPERTY(Nestra::MediaPlayer* mediaPlayer READ mediaPlayer NOTIFY mediaPlayerChanged)
     Q_PROPERTY(Nestra::ApplicationState* appState READ appState CONSTANT)
 
 public:
@@ -92,6 +94,8 @@ public:
 signals:
     void linkedChanged();
     void mixerTypeChanged();
+    // The player is announced first: a strip made when the model appears finds it.
+    void mediaPlayerChanged();
     void mixerModelChanged();
 
 private:
