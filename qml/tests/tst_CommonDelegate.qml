@@ -5,18 +5,17 @@ import DvControls 1.0
 import "qrc:///Components"
 import "host"
 
-// The strip list's delegate on the real mixer model: which strip it loads for a channel's
-// state and type, and when a row shows and how much room it takes.
+// The strip list's delegate in the content area's row on the real mixer model: which strip
+// it loads for a channel's state and type, and when a row shows and how much room it takes.
 MixerHost {
     id: host
 
-    ListView {
+    // The content area's row of strips.
+    StripRow {
         id: strips
         width: 1000
         height: 700
-        orientation: ListView.Horizontal
         model: mixerModel
-        delegate: CommonDelegate {}
     }
 
     TestCase {
@@ -26,12 +25,16 @@ MixerHost {
         property var channel: null
 
         function row() { return strips.itemAtIndex(0) }
-        function loader() { return findChild(row(), "stripLoader") }
-        // The strip's type name ("ChannelDelegate"), or "" for no strip.
-        function stripName() {
-            var item = loader().item
+
+        // The strip type name ("ChannelDelegate") of a row, or "" for no strip.
+        function stripNameAt(index) {
+            strips.positionViewAtIndex(index, ListView.Contain)
+            var item = findChild(strips.itemAtIndex(index), "stripLoader").item
             return item ? String(item).replace(/_QMLTYPE_.*$|\(.*$/, "") : ""
         }
+
+        function loader() { return findChild(row(), "stripLoader") }
+        function stripName() { return stripNameAt(0) }
 
         function init() {
             channel = mixerModel.channelAt(0)
@@ -44,6 +47,17 @@ MixerHost {
         function cleanup() {
             init()
             channel.channelView = ChannelInfo.EmptyView
+        }
+
+        function test_theMixersRowsGetTheirStrips() {
+            var inputs = mixerModel.numInputs
+            compare(strips.itemAtIndex(5).objectName, "channelStrip6")
+            compare(stripNameAt(inputs - 1), "ChannelDelegate")
+            compare(stripNameAt(inputs), "LineInDelegate")
+            compare(stripNameAt(inputs + 1), "PlayBackStrip")
+            for (var fx = 0; fx < 4; ++fx)
+                compare(stripNameAt(inputs + 2 + fx), "FxReturnsDelegate")
+            strips.positionViewAtBeginning()
         }
 
         function test_theStripFollowsTheStateAndForANormalChannelTheType_data() {

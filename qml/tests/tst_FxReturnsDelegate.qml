@@ -113,6 +113,35 @@ MixerHost {
             compare(page.width, findChild(strip, "fxPages").width)
         }
 
+        function test_theDynamicsViewOpensOnTheEffectAndKeepsTheChosenTab() {
+            // A new strip starts on "FX".
+            returns.rebuild()
+            var strip = returns.strip(3)
+            returns.model(3).channelView = ChannelInfo.DynamicView
+            waitForRendering(strip)
+            var tabs = findChild(strip, "fxTabs")
+            var pages = findChild(strip, "fxPages")
+            compare(tabs.currentIndex, 2)
+            var names = ["EQ", "DYNAMICS", "FX"]
+            for (var i = 0; i < names.length; ++i) {
+                var label = findChild(strip, "fxTab" + names[i]).contentItem
+                compare(label.text, names[i])
+                compare(label.font.pixelSize, Math.round(18 * scaleFactor))
+                verify(Qt.colorEqual(label.color, i === 2 ? "#FFFFFF" : "#657280"))
+            }
+            mouseClick(findChild(strip, "fxTabEQ"))
+            compare(tabs.currentIndex, 0)
+            compare(pages.currentIndex, 0)
+            compare(pages.children[0].objectName, "MixerPEQPanel")
+            verify(pages.children[0].visible)
+            verify(!pages.children[2].visible)
+
+            returns.model(3).channelView = ChannelInfo.NormalView
+            verify(!findChild(strip, "fxAdvancedTab").visible)
+            returns.model(3).channelView = ChannelInfo.DynamicView
+            compare(tabs.currentIndex, 0)
+        }
+
         function test_aHeldFaderWritesItsSendAndTheMixerMovesItOnlyOnceLetGo_data() {
             return [
                 { tag: "main mix", aux: false, line: "SETD^f.0.mix^", handle: "#33B5E5" },

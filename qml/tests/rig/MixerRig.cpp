@@ -85,6 +85,7 @@ void MixerRig::create()
             },
             Qt::DirectConnection);
     }
+    emit mediaPlayerChanged();
     emit mixerModelChanged();
 }
 

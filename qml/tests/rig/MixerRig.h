@@ -50,7 +50,7 @@ class MixerRig : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool linked READ linked WRITE setLinked NOTIFY linkedChanged)
     Q_PROPERTY(QString mixerType READ mixerType WRITE setMixerType NOTIFY mixerTypeChanged)
     Q_PROPERTY(Nestra::MixerModel* mixerModel READ mixerModel NOTIFY mixerModelChanged)
-    Q_PROPERTY(Nestra::MediaPlayer* mediaPlayer READ mediaPlayer NOTIFY mixerModelChanged)
+    Q_PROPERTY(Nestra::MediaPlayer* mediaPlayer READ mediaPlayer NOTIFY mediaPlayerChanged)
     Q_PROPERTY(Nestra::ApplicationState* appState READ appState CONSTANT)
 
 public:
@@ -92,6 +92,8 @@ public:
 signals:
     void linkedChanged();
     void mixerTypeChanged();
+    // The player is announced first: a strip made when the model appears finds it.
+    void mediaPlayerChanged();
     void mixerModelChanged();
 
 private:
