@@ -1,8 +1,76 @@
 import QtQuick 2.6
+import ChannelInfo 1.0
+import DvControls 1.0
+import "qrc:///Components"
 
-// The delegate of the rows of mixer strips, as far as the content area needs it: one strip
-// slot per row of the list.
+// The one delegate of the mixer screen's strip lists (the mixer model's row and the aux-send
+// row). It loads the strip for its row's channel `mixerChannel`: by the channel's state, and
+// for a channel in the normal state by its type; it hides an empty slot while the
+// application is live and sizes itself to the strip plus a gap of 20 to its right. A change
+// of the state or type swaps the strip; a change of the view or the mode only shows, hides
+// and resizes the row.
 Item {
-    width: 120 * scaleFactor
-    height: ListView.view ? ListView.view.height : 0
+    id: commonDelegateRoot
+
+    // The row's channel; none in a list whose rows have no such role (the row then shows
+    // nothing and takes no room).
+    readonly property QtObject channel: typeof mixerChannel !== "undefined" ? mixerChannel : null
+
+    visible: channel !== null
+             && (channel.channelView >= ChannelInfo.NormalView || appState.appMode === AppState.SetupMode)
+    width: visible ? loader.width + 20 * scaleFactor : 0
+    height: visible && ListView.view ? ListView.view.height - 20 * scaleFactor : 0
+
+    Component {
+        id: cd
+        ChannelDelegate {}
+    }
+    Component {
+        id: gd
+        GroupDelegate {}
+    }
+    Component {
+        id: pd
+        PairDelegate {}
+    }
+    Component {
+        id: mp
+        PlayBackStrip {}
+    }
+    Component {
+        id: ld
+        LineInDelegate {}
+    }
+    Component {
+        id: fxd
+        FxReturnsDelegate {}
+    }
+
+    Loader {
+        id: loader
+        objectName: "stripLoader"
+        height: commonDelegateRoot.height
+        width: childrenRect.width
+        visible: commonDelegateRoot.visible
+        sourceComponent: {
+            var channel = commonDelegateRoot.channel
+            if (!channel)
+                return undefined
+            var state = channel.channelState
+            if (state === ChannelInfo.Normal) {
+                if (channel.channelType === ChannelInfo.LineInput)
+                    return ld
+                if (channel.channelType === ChannelInfo.FxRetunsChannel)
+                    return fxd
+                return cd
+            }
+            if (state === ChannelInfo.GroupMaster)
+                return gd
+            if (state === ChannelInfo.Paired)
+                return pd
+            if (state === ChannelInfo.MediaPlayer)
+                return mp
+            return undefined
+        }
+    }
 }

@@ -14,6 +14,8 @@ Item {
     property alias backgroundImage: img
     property alias buttonText: btnText
     property alias text: btnText.text
+    // True while the button is held down.
+    readonly property alias down: mouseArea.pressed
 
     signal clicked()
     signal pressed()

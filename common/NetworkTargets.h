@@ -48,10 +48,12 @@ inline constexpr const char* BinaryBroadcastAddress = "BINARY_BROADCAST_ADDRESS"
 inline constexpr const char* MixerPort = "MIXER_PORT";                            // mixer text protocol
 inline constexpr const char* MixerDiscoveryPorts = "MIXER_DISCOVERY_PORTS";       // list of UDP ports
 inline constexpr const char* MixerDiscoveryAddresses = "MIXER_DISCOVERY_ADDRESSES"; // list of addresses
-inline constexpr const char* UpdateFeedUrl = "UPDATE_FEED_URL";                     // release update feed
-inline constexpr const char* UpdateTestFeedUrl = "UPDATE_TEST_FEED_URL";            // validation update feed
-inline constexpr const char* FirmwareStoreUrl = "FIRMWARE_STORE_URL"; // loudspeaker firmware store
-inline constexpr const char* AnalyticsUrl = "ANALYTICS_URL";          // usage statistics collector
+inline constexpr const char* MixerAddress = "MIXER_ADDRESS";             // a mixer connected at start-up
+inline constexpr const char* MixerModel = "MIXER_MODEL";                 // that mixer's model token
+inline constexpr const char* UpdateFeedUrl = "UPDATE_FEED_URL";          // release update feed
+inline constexpr const char* UpdateTestFeedUrl = "UPDATE_TEST_FEED_URL"; // validation update feed
+inline constexpr const char* FirmwareStoreUrl = "FIRMWARE_STORE_URL";    // loudspeaker firmware store
+inline constexpr const char* AnalyticsUrl = "ANALYTICS_URL";             // usage statistics collector
 // address prefix by which the adapter scan picks an adapter when given no name
 inline constexpr const char* AdapterAutoPrefix = "ADAPTER_AUTO_PREFIX";
 } // namespace NetworkTarget

@@ -35,6 +35,7 @@
 #include "QmlRegistration.h"
 #include "QuitOnSignal.h"
 #include "ScreenInfo.h"
+#include "common/NetworkTargets.h"
 
 #include <QDir>
 #include <QFont>
@@ -64,6 +65,30 @@ QRect availableDesktop()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
+}
+
+// A mixer named in the network targets (MIXER_ADDRESS, MIXER_MODEL) is taken at once, as if
+// the user had picked it in the lobby: its system ("Mixer" and the address; made the first
+// time) is loaded and the mixer connected. Unnamed, the application waits for the user.
+void connectNamedMixer(LobbySystemListModel& systems)
+{
+    const QString address = QString::fromStdString(
+        Ombrel::NetworkTargets::text(Ombrel::NetworkTarget::MixerAddress, std::string()));
+    if (address.isEmpty()) {
+        return;
+    }
+    const QString model =
+        QString::fromStdString(Ombrel::NetworkTargets::text(Ombrel::NetworkTarget::MixerModel, "rivoc"));
+    const QString name = QStringLiteral("Mixer ") + address;
+    systems.setSelectedIpAddress(address);
+    systems.setSelectedRivoModel(model);
+    for (int row = 0; row < systems.rowCount(); ++row) {
+        if (systems.getIndexData(row).toString() == name) {
+            systems.setCurrentLobbySystem(row);
+            return;
+        }
+    }
+    systems.createNewSystemAndSync(name, model);
 }
 
 } // namespace
@@ -266,6 +291,7 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
     QGuiApplication::styleHints()->setStartDragTime(10);
     analytics->setSendInterval(5000);
     analytics->sendPlatformData();
+    connectNamedMixer(*systemsList);
 
     if (options.sceneLoaded) {
         options.sceneLoaded(engine);

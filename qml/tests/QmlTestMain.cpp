@@ -1,12 +1,16 @@
 // Runs the tst_*.qml cases. Every engine gets the object layer's QML types; the cases put
 // themselves into the test host (host/TestHost.qml), which stands in for the main window.
 //
+// The mixer strips' cases declare a MixerRig (rig/MixerRig.h), a real mixer model in a private
+// data folder, through host/MixerHost.qml.
+//
 // The main window's tests get the real screen information as "screenInfo"; the other context
 // objects are stand-ins declared in QML (host/MainWindowHost.qml).
 //
 // OMBREL_SCREENSHOT_DIR names the folder into which screenshot cases write their images;
 // they see it as the context property "screenshotDirectory" (empty when unset).
 
+#include "MixerRig.h"
 #include "QmlColors.h"
 #include "QmlRegistration.h"
 #include "ScreenInfo.h"
@@ -30,6 +34,7 @@ public slots:
     void applicationAvailable()
     {
         Nestra::registerQmlTypes();
+        qmlRegisterType<MixerRig>("OmbrelTest", 1, 0, "MixerRig");
         m_screenInfo = std::make_unique<ScreenInfo>();
         // The palette's colours belong to the object layer; until it publishes them the
         // cases use a stand-in with the same values, which, registered later, takes

@@ -844,6 +844,9 @@ void MixerChModel::setSelectedforGrouping(bool selected)
 
 void MixerChModel::setPresetName(const QString& val, bool fromCache)
 {
+    if (val == m_presetName && !fromCache) {
+        return;
+    }
     m_presetName = val;
     emit presetNameChanged(val);
     record(fromCache, "presetName", val);

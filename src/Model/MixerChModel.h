@@ -66,7 +66,7 @@ class MixerChModel : public ChModel
     Q_PROPERTY(double pan READ pan WRITE setPan NOTIFY panChanged)
     Q_PROPERTY(QString deviceId READ deviceId NOTIFY deviceIdChanged)
     Q_PROPERTY(QString inputName READ inputName WRITE setInputName NOTIFY inputNameChanged)
-    Q_PROPERTY(QString presetName READ presetName NOTIFY presetNameChanged)
+    Q_PROPERTY(QString presetName READ presetName WRITE setPresetName NOTIFY presetNameChanged)
     Q_PROPERTY(bool selectedforGrouping READ selectedforGrouping WRITE setSelectedforGrouping NOTIFY
                    selectedforGroupingChanged)
     Q_PROPERTY(bool ioNexaDevice READ ioNexaDevice WRITE setIoNexaDevice NOTIFY ioNexaDeviceChanged)
@@ -144,9 +144,9 @@ public:
     // Side of a stereo pair: 0 first, 1 second, -1 unpaired.
     void setStereoIndex(int val, bool fromDevice = false, bool fromCache = false);
     int stereoIndex() const { return m_stereoIndex; }
-    bool isPaired() const { return m_stereoIndex != -1; }
+    Q_INVOKABLE bool isPaired() const { return m_stereoIndex != -1; }
     void setPairId(int pairID, bool isPairMaster);
-    int getPairId() const { return m_pairId; }
+    Q_INVOKABLE int getPairId() const { return m_pairId; }
 
     // The networked I/O device feeding the input; empty when none.
     void setDeviceId(const QString& deviceId);
@@ -196,7 +196,7 @@ public:
     bool showFader() const;
     bool selectedforGrouping() const { return m_selectedforGrouping; }
 
-    // The loaded channel preset.
+    // The loaded channel preset. The stored name again does nothing unless fromCache.
     void setPresetName(const QString& val, bool fromCache = false);
     QString presetName() const { return m_presetName.isEmpty() ? QStringLiteral("No Preset") : m_presetName; }
     void setIsFactoryPreset(bool val, bool fromCache = false);

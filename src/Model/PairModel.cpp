@@ -130,7 +130,7 @@ QList<MixerChModel*> PairModel::unPairChannels(bool fromDevice, bool fromCache)
 
 void PairModel::loadPreset(const QString& presetName, bool)
 {
-    if (!hasBoth()) {
+    if (!hasBoth() || presetName.isEmpty()) {
         return;
     }
     for (MixerChModel* channel : qAsConst(m_channels)) {

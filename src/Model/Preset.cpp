@@ -276,6 +276,10 @@ void Preset::presetList()
 
 void Preset::loadPreset(const QString& presetName, bool)
 {
+    // No name, no preset: the mixer has none to send.
+    if (presetName.isEmpty()) {
+        return;
+    }
     m_pendingLoad = true;
     setCurrentPreset(presetName, listPosition(presetName));
     const bool factory = isFactoryPreset(presetName);

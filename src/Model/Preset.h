@@ -61,7 +61,8 @@ public:
     // Asks the mixer for the kind's preset names ("PRESETLIST^<kind>").
     Q_INVOKABLE virtual void presetList();
     // Makes the named preset current and asks the mixer for it ("READPRESET^<kind>^f:" or
-    // "^u:" and the name); in offline mode a user preset is read from its local file.
+    // "^u:" and the name); in offline mode a user preset is read from its local file. An
+    // empty name does nothing.
     Q_INVOKABLE virtual void loadPreset(const QString& presetName, bool fromCache = false);
     // Reads the user preset from its local file and applies it.
     Q_INVOKABLE virtual void loadPresetFromFile(const QString& presetName);

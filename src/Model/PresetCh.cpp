@@ -42,6 +42,9 @@ MixerChModel* PresetCh::owningStrip() const
 
 void PresetCh::loadPreset(const QString& presetName, bool fromCache)
 {
+    if (presetName.isEmpty()) {
+        return;
+    }
     Preset::loadPreset(presetName, fromCache);
     if (MixerChModel* strip = owningStrip()) {
         strip->setIsFactoryPreset(isFactoryPreset(presetName), fromCache);

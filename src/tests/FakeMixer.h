@@ -8,6 +8,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <functional>
+
 // An in-process mixer on 127.0.0.1 for the link tests. It accepts the application's
 // connection, answers the opening request with a scripted header and model line, records
 // every line it receives (with the time since the fake was made) and sends whatever the
@@ -32,10 +34,16 @@ public:
     };
 
     explicit FakeMixer(QByteArray modelLine = "SETS^model^rivob\n")
+        : FakeMixer(std::move(modelLine), QHostAddress(QHostAddress::LocalHost), 0)
+    {}
+
+    // A fake on a chosen address and port (0: any free port); listening() tells whether it
+    // could bind them.
+    FakeMixer(QByteArray modelLine, const QHostAddress& address, quint16 port)
         : m_modelLine(std::move(modelLine))
     {
         m_clock.start();
-        m_server.listen(QHostAddress::LocalHost, 0);
+        m_server.listen(address, port);
         QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] { accept(); });
     }
 
@@ -48,6 +56,8 @@ public:
     }
 
     quint16 port() const { return m_server.serverPort(); }
+    bool listening() const { return m_server.isListening(); }
+    QString errorString() const { return m_server.errorString(); }
 
     // What the fake answers to the opening request, and after how long.
     QByteArray header = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n";
@@ -56,6 +66,8 @@ public:
     // Answers every "SNAPSHOTLIST^Default" with a line of its own, as a live mixer does.
     bool answerKeepAlive = false;
     void setModelLine(const QByteArray& line) { m_modelLine = line; }
+    // Called with every line received (without its line end), after it is recorded.
+    std::function<void(const QByteArray&)> lineReceived;
 
     int connectionCount() const { return m_connections; }
     const QList<Connection>& connections() const { return m_connectionLog; }
@@ -142,6 +154,9 @@ private:
             m_pending.remove(0, end + 1);
             if (answerKeepAlive && line == "SNAPSHOTLIST^Default") {
                 socket->write("SNAPSHOTLIST^Default^1\n");
+            }
+            if (lineReceived) {
+                lineReceived(line);
             }
         }
         if (!m_answered && answerOpening && m_opening.startsWith("GET /raw HTTP1.1\n\n")) {

@@ -681,6 +681,21 @@ TEST_F(MixerStripTest, EveryPresetObjectOfAStripWorksForItsChannel)
     }
 }
 
+TEST_F(MixerStripTest, TheScreensNameTheChannelPresetOnceThroughItsProperty)
+{
+    for (MixerChModel* ch : {&strip(2), static_cast<MixerChModel*>(model->getFxChannelByIndex(1))}) {
+        QSignalSpy named(ch, &MixerChModel::presetNameChanged);
+        ASSERT_TRUE(ch->setProperty("presetName", QStringLiteral("Warm Vocal")));
+        ch->setProperty("presetName", QStringLiteral("Warm Vocal"));
+        EXPECT_EQ(named.size(), 1);
+        EXPECT_EQ(ch->presetName(), QStringLiteral("Warm Vocal"));
+        // A restored name is applied again.
+        ch->setPresetName(QStringLiteral("Warm Vocal"), true);
+        EXPECT_EQ(named.size(), 2);
+    }
+    EXPECT_TRUE(takeCommands().isEmpty());
+}
+
 TEST_F(MixerStripTest, SelectionRedrawsTheStripAndReachesTheDrumKitsParts)
 {
     model->setRivoModelString(QStringLiteral("rivoc"));

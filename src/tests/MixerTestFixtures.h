@@ -4,6 +4,7 @@
 #include "Locations.h"
 #include "Model/MixerConnect.h"
 #include "Model/MixerModel.h"
+#include "PrivateDataFolder.h"
 #include "QtTestHelpers.h"
 #include "common/NetworkTargets.h"
 
@@ -15,28 +16,6 @@
 #include <QTemporaryDir>
 
 #include <memory>
-
-// The application's data folder moved into a temporary folder while the object lives.
-class PrivateDataFolder
-{
-public:
-    PrivateDataFolder()
-        : m_saved(g_genericDataLocation)
-    {
-        g_genericDataLocation = m_folder.path() + QStringLiteral("/Ombrel");
-        QDir().mkpath(g_genericDataLocation + QStringLiteral("/ioNexa"));
-    }
-    ~PrivateDataFolder() { g_genericDataLocation = m_saved; }
-    PrivateDataFolder(const PrivateDataFolder&) = delete;
-    PrivateDataFolder& operator=(const PrivateDataFolder&) = delete;
-
-    bool isValid() const { return m_folder.isValid(); }
-    QString path() const { return m_folder.path(); }
-
-private:
-    QTemporaryDir m_folder;
-    QString m_saved;
-};
 
 // A mixer model with no mixer connected, in a private data folder; the fixture reads the
 // command lines the strips hand to the link.

@@ -101,6 +101,20 @@ TEST_F(PairModelTest, TheSecondChannelTakesTheFirstOnesSettings)
     EXPECT_FALSE(pair->data(pair->index(2), PairModel::MixerChannelRole).isValid());
 }
 
+TEST_F(PairModelTest, ScreensAskBothSidesWhetherTheyArePaired)
+{
+    const auto askPaired = [](MixerChModel& channel) {
+        bool paired = false;
+        EXPECT_TRUE(QMetaObject::invokeMethod(&channel, "isPaired", Q_RETURN_ARG(bool, paired)));
+        return paired;
+    };
+    EXPECT_FALSE(askPaired(strip(4)));
+    ASSERT_NE(pairOf(4, 5), nullptr);
+    EXPECT_TRUE(askPaired(strip(4)));
+    EXPECT_TRUE(askPaired(strip(5)));
+    EXPECT_FALSE(askPaired(strip(6)));
+}
+
 TEST_F(PairModelTest, ThePairsPanIsABalanceBetweenTheSides)
 {
     PairModel* pair = pairOf(4, 5);

@@ -7,6 +7,7 @@
 #include "Model/MixerChModel.h"
 #include "Model/MixerConnect.h"
 #include "Model/MixerModel.h"
+#include "Model/PairModel.h"
 #include "Model/PresetCh.h"
 #include "Model/PresetChM.h"
 #include "Model/PresetDynCh.h"
@@ -190,6 +191,33 @@ TEST_F(PresetTest, AListReplyReachesEveryObjectOfItsKindAndTheInstrumentChoosesT
     EXPECT_TRUE(preset->presetNameList().isEmpty());
 }
 
+TEST_F(PresetTest, LoadingNoNameAsksTheMixerForNothingAndKeepsTheLoadedPreset)
+{
+    model->finishLoading(dataFolder.path() + QStringLiteral("/system"), MixerModel::RIVOB);
+    model->onPresetNameList(QStringLiteral("ch"), names({"f:Kick Drum", "u:Mine"}));
+    MixerChModel& ch = strip(3);
+    ch.preset()->loadPreset(QStringLiteral("Kick Drum"));
+    takeCommands();
+    for (Preset* preset : {ch.preset(), ch.eqPreset(), ch.dynPreset()}) {
+        SCOPED_TRACE(preset->presetKind().toStdString());
+        const QString loaded = preset->presetName();
+        preset->loadPreset(QString());
+        EXPECT_TRUE(takeCommands().isEmpty());
+        EXPECT_EQ(preset->presetName(), loaded);
+    }
+    EXPECT_EQ(ch.presetName(), QStringLiteral("Kick Drum"));
+    EXPECT_TRUE(ch.isFactoryPreset());
+
+    PairModel* pair = model->pair(6, 7);
+    ASSERT_NE(pair, nullptr);
+    pair->loadPreset(QStringLiteral("Mine"));
+    takeCommands();
+    pair->loadPreset(QString());
+    EXPECT_TRUE(takeCommands().isEmpty());
+    EXPECT_EQ(pair->presetText(), QStringLiteral("Mine"));
+    EXPECT_EQ(strip(6).presetName(), QStringLiteral("Mine"));
+}
+
 TEST_F(PresetTest, TheMixersPresetCommandsAndTheLoadedNameOnTheStrip)
 {
     model->setRivoModelString(QStringLiteral("rivob"));
@@ -254,7 +282,7 @@ TEST_F(PresetTest, TheScreensReachThePresetsAndTheStripsArrowsByName)
                 "selectedSubGroup", "selectedSubGroupChannels"})},
         {model->getFxChannelByIndex(0)->fxPreset(),
          names({"setFxIndex", "onParamChanged", "onLoadOfflineUserPresets"}), names({"fxIndex"})},
-        {&strip(0), names({"setPresetIndex", "setPrevPreset", "setNextPreset"}),
+        {&strip(0), names({"setPresetIndex", "setPrevPreset", "setNextPreset", "isPaired", "getPairId"}),
          names({"preset", "eqPreset", "dynPreset", "presetName", "isFactoryPreset", "selectedPresetIndex"})},
     };
     for (const auto& o : objects) {

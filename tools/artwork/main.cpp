@@ -38,7 +38,16 @@ enum class Shape
     Faders,
     Speaker,
     Frame,
-    CircledCross
+    CircledCross,
+    Play,
+    Pause,
+    DashedFrame,
+    DashedRing,
+    Label,
+    FilledLabel,
+    Grip,
+    VerticalLine,
+    Collapse
 };
 
 struct Artwork
@@ -48,7 +57,8 @@ struct Artwork
     int height;
     Shape shape;
     const char* foreground;
-    const char* background; // "transparent" for none
+    const char* background;      // "transparent" for none
+    const char* label = nullptr; // the letters of Label and FilledLabel
 };
 
 const Artwork artworks[] = {
@@ -70,6 +80,11 @@ const Artwork artworks[] = {
     {"Icons/Icon_MaxView.png", 52, 52, Shape::Frame, "#ffffff", "transparent"},
     {"Icons/Icon_MiniView.png", 52, 52, Shape::Faders, "#ffffff", "transparent"},
     {"Icons/Icon_Cancel.png", 68, 68, Shape::CircledCross, "#ffffff", "transparent"},
+    // effects returns, one picture per effect of the engine
+    {"Icons/Icon_FX_Reverb.png", 80, 80, Shape::Ring, "#4a90e2", "transparent"},
+    {"Icons/Icon_FX_Delay.png", 80, 80, Shape::Bars, "#f5a623", "transparent"},
+    {"Icons/Icon_FX_Chorus.png", 80, 80, Shape::Faders, "#9b59b6", "transparent"},
+    {"Icons/Icon_FX_Room.png", 80, 80, Shape::Frame, "#50e3c2", "transparent"},
     // multi-select bar and drag-and-drop popup
     {"Icons/Icon_Selected.png", 40, 40, Shape::Circle, "#33b5e5", "transparent"},
     {"Icons/Icon_UnSelected.png", 40, 40, Shape::Ring, "#657280", "transparent"},
@@ -79,6 +94,39 @@ const Artwork artworks[] = {
     {"Icons/Icon_Group.png", 60, 60, Shape::Bars, "#4fdfbf", "transparent"},
     {"Icons/Icon_Pair_popup.png", 60, 60, Shape::Faders, "#4fdfbf", "transparent"},
     {"Icons/Icon_ReplaceChannel.png", 60, 60, Shape::ChevronRight, "#4fdfbf", "transparent"},
+    // group, pair and player strips
+    {"Icons/Icon_Group_Strip.png", 8, 600, Shape::RoundedRectangle, "#2a5f6b", "transparent"},
+    {"Icons/Icon_ExpandGrp.png", 45, 45, Shape::ChevronRight, "#ffffff", "transparent"},
+    {"Icons/Icon_CollapseGrp.png", 45, 45, Shape::ChevronLeft, "#ffffff", "transparent"},
+    {"Icons/Icon_GroupInactive.png", 60, 60, Shape::Bars, "#657280", "transparent"},
+    {"Icons/Icon_Pair-Active.png", 60, 60, Shape::Faders, "#4fdfbf", "transparent"},
+    {"Icons/Icon_PairInactive.png", 60, 60, Shape::Faders, "#657280", "transparent"},
+    {"Icons/MusicPlayer.png", 60, 60, Shape::Speaker, "#4fdfbf", "transparent"},
+    {"Icons/Icon_Play.png", 42, 42, Shape::Play, "#ffffff", "transparent"},
+    {"Icons/Icon_Pause.png", 42, 42, Shape::Pause, "#ffffff", "transparent"},
+    {"Icons/Icon_Prev.png", 42, 42, Shape::ChevronLeft, "#ffffff", "transparent"},
+    {"Icons/Icon_Next.png", 42, 42, Shape::ChevronRight, "#ffffff", "transparent"},
+    {"Icons/Icon_RecordEnabled.png", 42, 42, Shape::Circle, "#ff776c", "transparent"},
+    {"Icons/Icon_RecordEnabledActive.png", 42, 42, Shape::Circle, "#e8132b", "transparent"},
+    {"Icons/Icon_RecordDisabled.png", 42, 42, Shape::Circle, "#657280", "transparent"},
+    // input strip: channel action popup and channel preset button
+    {"Icons/Edit.png", 45, 45, Shape::Frame, "#ffffff", "transparent"},
+    {"Icons/Grouping.png", 45, 45, Shape::Bars, "#ffffff", "transparent"},
+    {"Icons/Dynamics.png", 90, 90, Shape::Ring, "#ffffff", "transparent"},
+    {"Icons/Path.png", 18, 11, Shape::ChevronDown, "#ffffff", "transparent"},
+    // mixer strips: the empty slot, the header, the control column
+    {"Icons/EmptyStrip.png", 110, 906, Shape::DashedFrame, "#657280", "transparent"},
+    {"Icons/EmptyStripTextBackground.png", 104, 104, Shape::DashedRing, "#657280", "transparent"},
+    {"Icons/Icon_Drag.png", 129, 9, Shape::Grip, "#657280", "transparent"},
+    {"Icons/Icon_ChannelActions.png", 40, 40, Shape::Bars, "#ffffff", "transparent"},
+    {"Icons/Icon_Collapse.png", 30, 30, Shape::Collapse, "#ffffff", "transparent"},
+    {"Icons/Splitter.png", 10, 600, Shape::VerticalLine, "#3a6969", "transparent"},
+    {"Icons/MuteONIcon.png", 42, 50, Shape::Label, "#9b9b9b", "transparent", "M"},
+    {"Icons/MuteOFFIcon.png", 42, 50, Shape::FilledLabel, "#e8453c", "transparent", "M"},
+    {"Icons/SoloIcon.png", 42, 42, Shape::Label, "#9b9b9b", "transparent", "S"},
+    {"Icons/SoloONIcon.png", 42, 42, Shape::FilledLabel, "#f5a623", "transparent", "S"},
+    {"Icons/PhantomOn.png", 7, 7, Shape::Circle, "#ff776c", "transparent"},
+    {"Icons/PhantomOff.png", 7, 7, Shape::Circle, "#2e414f", "transparent"},
 };
 
 void drawChevron(QPainter& painter, const QRectF& box, qreal angle)
@@ -208,12 +256,71 @@ void draw(QPainter& painter, const Artwork& art)
     case Shape::Frame:
         painter.drawRect(inset);
         break;
+    case Shape::DashedFrame:
+        painter.setPen(QPen(fg, 2, Qt::DashLine));
+        painter.drawRoundedRect(box.adjusted(2, 2, -2, -2), 18, 18);
+        break;
+    case Shape::DashedRing:
+        painter.setPen(QPen(fg, 2, Qt::DashLine));
+        painter.drawEllipse(box.adjusted(2, 2, -2, -2));
+        break;
+    case Shape::Label:
+    case Shape::FilledLabel: {
+        const QRectF face =
+            inset.adjusted(0, (art.height - art.width) / 2.0, 0, -(art.height - art.width) / 2.0);
+        if (art.shape == Shape::FilledLabel) {
+            painter.setBrush(fg);
+        }
+        painter.drawRoundedRect(face, face.width() / 5, face.width() / 5);
+        QFont font = painter.font();
+        font.setPixelSize(int(face.height() * 0.55));
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(art.shape == Shape::FilledLabel ? QColor("#ffffff") : fg);
+        painter.drawText(face, Qt::AlignCenter, QString::fromLatin1(art.label));
+        break;
+    }
+    case Shape::Grip:
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fg);
+        for (int i = -2; i <= 2; ++i) {
+            painter.drawEllipse(QPointF(art.width / 2.0 + i * 8, art.height / 2.0), 2, 2);
+        }
+        break;
+    case Shape::VerticalLine:
+        painter.setPen(QPen(fg, 1));
+        painter.drawLine(QPointF(art.width / 2.0, 0), QPointF(art.width / 2.0, art.height));
+        break;
+    case Shape::Collapse:
+        // Two chevrons pointing at each other: "> <".
+        drawChevron(painter, box.adjusted(-art.width * 0.3, 0, -art.width * 0.3, 0), 0);
+        drawChevron(painter, box.adjusted(art.width * 0.3, 0, art.width * 0.3, 0), 180);
+        break;
     case Shape::CircledCross: {
         painter.drawEllipse(inset);
         const QRectF cross = inset.adjusted(inset.width() * 0.3, inset.height() * 0.3, -inset.width() * 0.3,
                                             -inset.height() * 0.3);
         painter.drawLine(cross.topLeft(), cross.bottomRight());
         painter.drawLine(cross.topRight(), cross.bottomLeft());
+        break;
+    }
+    case Shape::Play: {
+        const QRectF area = inset.adjusted(inset.width() * 0.25, inset.height() * 0.2, -inset.width() * 0.15,
+                                           -inset.height() * 0.2);
+        QPainterPath path;
+        path.moveTo(area.topLeft());
+        path.lineTo(area.right(), area.center().y());
+        path.lineTo(area.bottomLeft());
+        path.closeSubpath();
+        painter.fillPath(path, fg);
+        break;
+    }
+    case Shape::Pause: {
+        const qreal barWidth = inset.width() * 0.18;
+        const qreal top = inset.top() + inset.height() * 0.2;
+        const qreal height = inset.height() * 0.6;
+        painter.fillRect(QRectF(inset.center().x() - barWidth * 1.5, top, barWidth, height), fg);
+        painter.fillRect(QRectF(inset.center().x() + barWidth * 0.5, top, barWidth, height), fg);
         break;
     }
     }

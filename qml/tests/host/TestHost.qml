@@ -37,9 +37,11 @@ Item {
     property int zmuting: 3
     property int zselection: 8
 
-    // The object layer's context objects, as far as the controls use them.
-    readonly property QtObject mixerModel: MixerModelStub {}
-    readonly property QtObject appState: AppStateStub {}
+    // The object layer's context objects, as far as the controls use them (MixerHost puts
+    // the real mixer model and application state in their place).
+    property QtObject mixerModel: MixerModelStub {}
+    property QtObject appState: AppStateStub {}
+    property QtObject mediaPlayer: null
 
     width: 1024
     height: 768

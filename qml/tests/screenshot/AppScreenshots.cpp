@@ -6,35 +6,26 @@
 // as app-<name>.png into the folder OMBREL_SCREENSHOT_DIR names. The exit status is the
 // number of failed checks.
 
+#include "AppDriver.h"
 #include "EntryPoint.h"
 #include "TestEnvironment.h"
 
 #include <QColor>
 #include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSet>
 #include <QTest>
 #include <QTimer>
 
-#include <cstdlib>
-#include <functional>
-
 namespace {
 
-class ScreenshotRun
+class ScreenshotRun : public AppDriver
 {
 public:
     explicit ScreenshotRun(QQuickWindow* window)
-        : m_window(window)
-        , m_folder(qEnvironmentVariable("OMBREL_SCREENSHOT_DIR"))
+        : AppDriver(window, "screenshots")
     {}
-
-    int failures() const { return m_failures; }
 
     void run()
     {
@@ -146,108 +137,6 @@ public:
     }
 
 private:
-    void check(bool ok, const char* what)
-    {
-        if (!ok) {
-            ++m_failures;
-        }
-        qInfo("screenshots: %s %s", ok ? "PASS" : "FAIL", what);
-    }
-
-    static bool near(const QColor& a, const QColor& b, int tolerance)
-    {
-        return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
-               qAbs(a.blue() - b.blue()) <= tolerance;
-    }
-
-    void checkColour(const QImage& image, const QPointF& at, const QColor& expected, const char* what)
-    {
-        const QPoint p = at.toPoint();
-        const bool inside = image.rect().contains(p);
-        const QColor actual = inside ? image.pixelColor(p) : QColor();
-        if (inside && !near(actual, expected, 24)) {
-            qInfo("screenshots: at %d,%d found %s, expected %s", p.x(), p.y(), qPrintable(actual.name()),
-                  qPrintable(expected.name()));
-        }
-        check(inside && near(actual, expected, 24), what);
-    }
-
-    static int countNear(const QImage& image, const QRectF& area, const QColor& colour, int tolerance = 40)
-    {
-        int count = 0;
-        const QRect box = area.toRect().intersected(image.rect());
-        for (int y = box.top(); y <= box.bottom(); ++y) {
-            for (int x = box.left(); x <= box.right(); ++x) {
-                count += near(image.pixelColor(x, y), colour, tolerance) ? 1 : 0;
-            }
-        }
-        return count;
-    }
-
-    QQuickItem* item(const char* name) const
-    {
-        auto* found = m_window->findChild<QQuickItem*>(QLatin1String(name));
-        if (!found) {
-            found = visualChild(m_window->contentItem(), QLatin1String(name));
-        }
-        if (!found) {
-            // Popups are not items; their visual item stands for them.
-            if (auto* object = m_window->findChild<QObject*>(QLatin1String(name))) {
-                found = qvariant_cast<QQuickItem*>(object->property("background"));
-                if (found) {
-                    found = found->parentItem();
-                }
-            }
-        }
-        if (!found) {
-            qFatal("screenshots: the window holds no %s", name);
-        }
-        return found;
-    }
-
-    // Delegates and the items of open popups are found by the visual tree only.
-    static QQuickItem* visualChild(QQuickItem* parent, const QString& name)
-    {
-        for (QQuickItem* item : parent->childItems()) {
-            if (item->objectName() == name) {
-                return item;
-            }
-            if (QQuickItem* found = visualChild(item, name)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-
-    static QQuickItem* child(QQuickItem* parent, const char* name)
-    {
-        auto* found = visualChild(parent, QLatin1String(name));
-        if (!found) {
-            found = parent->findChild<QQuickItem*>(QLatin1String(name));
-        }
-        if (!found) {
-            qFatal("screenshots: %s holds no %s", qPrintable(parent->objectName()), name);
-        }
-        return found;
-    }
-
-    bool isVisible(const char* name) const
-    {
-        return m_window->findChild<QObject*>(QLatin1String(name))->property("visible").toBool();
-    }
-
-    bool isOpened(const char* name) const
-    {
-        return m_window->findChild<QObject*>(QLatin1String(name))->property("opened").toBool();
-    }
-
-    static QRectF sceneRect(QQuickItem* item)
-    {
-        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    }
-
-    static QPointF centreOf(QQuickItem* item) { return sceneRect(item).center(); }
-
     // A point of a switch's knob above its ON/OFF text.
     QPointF knobSample(const char* row) const
     {
@@ -255,45 +144,7 @@ private:
         return QPointF(knob.center().x(), knob.top() + knob.height() * 0.18);
     }
 
-    void click(QQuickItem* target)
-    {
-        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(target).toPoint());
-        settle();
-    }
-
-    void waitFor(const std::function<bool()>& condition)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!condition() && timer.elapsed() < 5000) {
-            QTest::qWait(20);
-        }
-        settle();
-    }
-
-    // Lets animations end and the scene render.
-    void settle() { QTest::qWait(400); }
-
-    QImage shoot(const char* name)
-    {
-        settle();
-        const QImage image = m_window->grabWindow();
-        QSet<QRgb> colours;
-        for (int y = 0; y < image.height(); y += 7) {
-            for (int x = 0; x < image.width(); x += 7) {
-                colours.insert(image.pixel(x, y));
-            }
-        }
-        check(!image.isNull() && colours.size() > 8, "the picture is not empty");
-        const QString path = QDir(m_folder).filePath(QStringLiteral("app-%1.png").arg(QLatin1String(name)));
-        check(image.save(path), "the picture is written");
-        qInfo("screenshots: %s", qPrintable(path));
-        return image;
-    }
-
-    QQuickWindow* m_window;
-    QString m_folder;
-    int m_failures = 0;
+    QImage shoot(const char* name) { return shootAs(QStringLiteral("app-") + QLatin1String(name)); }
 };
 
 } // namespace

@@ -1,0 +1,140 @@
+import QtQuick 2.6
+import ChannelInfo 1.0
+
+// The root of every mixer strip: its width and background for each view of the strip
+// (empty slot, normal, expanded, dynamics) and the artwork of an empty slot, a dashed
+// outline with the prompt "Drag your Instrument here" and the slot's label. A strip raises
+// dragDropHighlight while an instrument is dragged over it, which hides the empty-slot
+// artwork; entering any view clears it again. The strips draw everything else above.
+Rectangle {
+    id: cStripBaseRootItem
+
+    // A ChannelInfo view value; the strips bind it to their model's view.
+    property int channelView: ChannelInfo.EmptyView
+    property bool dragDropHighlight: false
+    // The label in the empty slot's box ("CH 3", "FX", "LINE LR").
+    property alias channelNumberText: emptyChnlNumberTxt.text
+
+    width: 110 * scaleFactor
+    height: 600 * scaleFactor
+    radius: 20
+    color: "transparent"
+    border.width: 0
+    border.color: "#3a6969"
+    state: "EMPTY"
+
+    Item {
+        id: imageBackground
+        objectName: "emptySlotArtwork"
+        anchors.fill: parent
+        clip: true
+        visible: cStripBaseRootItem.channelView == ChannelInfo.EmptyView
+        opacity: Number(cStripBaseRootItem.channelView == ChannelInfo.EmptyView)
+
+        Binding {
+            target: imageBackground
+            property: "visible"
+            value: !cStripBaseRootItem.dragDropHighlight
+            when: cStripBaseRootItem.dragDropHighlight
+        }
+
+        Image {
+            anchors.fill: imageBackground
+            source: "qrc:///Icons/EmptyStrip.png"
+        }
+
+        Image {
+            id: emptyStripImg
+            width: 102 * scaleFactor
+            height: 102 * scaleFactor
+            anchors.top: parent.top
+            anchors.topMargin: 5 * scaleFactor
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.margins: 10
+            source: "qrc:///Icons/EmptyStripTextBackground.png"
+            fillMode: Image.PreserveAspectFit
+
+            Text {
+                id: emptyPanelText
+                objectName: "emptyPanelText"
+                anchors.fill: emptyStripImg
+                anchors.margins: 10
+                text: "Drag your Instrument here"
+                color: "#657280"
+                font.pixelSize: 16 * fontFactor
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+
+        Rectangle {
+            id: emptyChnlNumberRect
+            objectName: "emptyChannelNumberBox"
+            width: 57 * scaleFactor
+            height: 25 * scaleFactor
+            anchors.top: emptyStripImg.bottom
+            anchors.topMargin: 10 * scaleFactor
+            anchors.horizontalCenter: parent.horizontalCenter
+            color: "transparent"
+            border.color: "#657280"
+            radius: 2
+            opacity: 0.3
+
+            Text {
+                id: emptyChnlNumberTxt
+                width: parent.width
+                height: parent.height
+                text: "CH "
+                color: "#FFFFFF"
+                font.pixelSize: 14 * fontFactor
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+    }
+
+    states: [
+        State {
+            name: "EMPTY"
+            when: cStripBaseRootItem.channelView == ChannelInfo.EmptyView
+            PropertyChanges {
+                target: cStripBaseRootItem
+                width: 110 * scaleFactor
+                color: "transparent"
+                dragDropHighlight: false
+            }
+        },
+        State {
+            name: "NORMAL"
+            when: cStripBaseRootItem.channelView == ChannelInfo.NormalView
+            PropertyChanges {
+                target: cStripBaseRootItem
+                width: 137 * scaleFactor
+                color: Qt.rgba(0, 0, 0, 0.4)
+                dragDropHighlight: false
+            }
+        },
+        State {
+            name: "EXPANDED"
+            when: cStripBaseRootItem.channelView == ChannelInfo.ExpandedView
+            PropertyChanges {
+                target: cStripBaseRootItem
+                width: 277 * scaleFactor
+                color: Qt.rgba(0, 0, 0, 0.4)
+                border.width: 1
+                dragDropHighlight: false
+            }
+        },
+        State {
+            name: "DYNAMICS"
+            when: cStripBaseRootItem.channelView == ChannelInfo.DynamicView
+            PropertyChanges {
+                target: cStripBaseRootItem
+                width: 1064 * scaleFactor
+                color: Qt.rgba(0, 0, 0, 0.4)
+                dragDropHighlight: false
+            }
+        }
+    ]
+}

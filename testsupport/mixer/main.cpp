@@ -1,0 +1,178 @@
+// ombrel-fake-mixer: a mixer on a loopback address, for trying the mixer screen by hand (see
+// README.md next to this file). The same fake mixer serves the link and strip tests.
+//
+//   ombrel-fake-mixer [--address A] [--port P] [--discovery-port D] [--model rivoa|rivob|rivoc]
+//                     [--serial S]
+//
+// It answers the application's discovery probe, takes its connection, says which model it
+// is, answers the factory preset lists and presets, and prints every line the application
+// sends. Lines on standard input go to the application as the mixer's ("SETD^i.2.mix^0.25");
+// "status" tells whether the application is connected, "quit" (or Ctrl+C) ends it.
+
+#include "FakeMixer.h"
+#include "FakeMixerPresets.h"
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkDatagram>
+#include <QSocketNotifier>
+#include <QStringList>
+#include <QTextStream>
+#include <QUdpSocket>
+
+#include <iostream>
+
+#include <unistd.h>
+
+namespace {
+
+struct Options
+{
+    QHostAddress address{QStringLiteral("127.0.0.1")};
+    quint16 port = 80;
+    quint16 discoveryPort = 8088;
+    QString model = QStringLiteral("rivoc");
+    QString serial = QStringLiteral("FAKE-0001");
+};
+
+int usage()
+{
+    std::cerr << "usage: ombrel-fake-mixer [--address A] [--port P] [--discovery-port D]\n"
+                 "                         [--model rivoa|rivob|rivoc] [--serial S]\n";
+    return 2;
+}
+
+bool readPort(const QString& text, quint16& port)
+{
+    bool ok = false;
+    const uint value = text.toUInt(&ok);
+    if (!ok || value > 65535) {
+        return false;
+    }
+    port = quint16(value);
+    return true;
+}
+
+bool readOptions(const QStringList& arguments, Options& options)
+{
+    for (int i = 1; i < arguments.size(); i += 2) {
+        if (i + 1 >= arguments.size()) {
+            return false;
+        }
+        const QString& name = arguments.at(i);
+        const QString& value = arguments.at(i + 1);
+        if (name == QLatin1String("--address")) {
+            if (!options.address.setAddress(value)) {
+                return false;
+            }
+        } else if (name == QLatin1String("--port")) {
+            if (!readPort(value, options.port)) {
+                return false;
+            }
+        } else if (name == QLatin1String("--discovery-port")) {
+            if (!readPort(value, options.discoveryPort)) {
+                return false;
+            }
+        } else if (name == QLatin1String("--model")) {
+            if (value != QLatin1String("rivoa") && value != QLatin1String("rivob") &&
+                value != QLatin1String("rivoc")) {
+                return false;
+            }
+            options.model = value;
+        } else if (name == QLatin1String("--serial")) {
+            options.serial = value;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    Options options;
+    if (!readOptions(application.arguments(), options)) {
+        return usage();
+    }
+    std::cout.setf(std::ios::unitbuf);
+
+    FakeMixer mixer("SETS^model^" + options.model.toUtf8() + '\n', options.address, options.port);
+    if (!mixer.listening()) {
+        std::cerr << "cannot listen on " << options.address.toString().toStdString() << ':' << options.port
+                  << ": " << mixer.errorString().toStdString() << '\n';
+        return 1;
+    }
+    mixer.answerKeepAlive = true;
+    mixer.lineReceived = [&mixer](const QByteArray& line) {
+        if (line == "ALIVE" || line == "SNAPSHOTLIST^Default" || line.isEmpty()) {
+            return;
+        }
+        std::cout << "< " << line.toStdString() << '\n';
+        QString error;
+        const QByteArray answer = fakeMixerPresetAnswer(line, &error);
+        if (!error.isEmpty()) {
+            std::cout << "  (no answer: " << error.toStdString() << ")\n";
+        }
+        if (!answer.isEmpty()) {
+            mixer.send(answer + '\n');
+            std::cout << "> " << answer.left(80).toStdString() << (answer.size() > 80 ? "..." : "") << '\n';
+        }
+    };
+
+    // The discovery probe is answered from the mixer's address with its model and serial.
+    QUdpSocket discovery;
+    if (!discovery.bind(options.address, options.discoveryPort)) {
+        std::cerr << "cannot take discovery probes on " << options.address.toString().toStdString() << ':'
+                  << options.discoveryPort << ": " << discovery.errorString().toStdString() << '\n';
+        return 1;
+    }
+    const QByteArray identity = QJsonDocument(QJsonObject{{QStringLiteral("model"), options.model},
+                                                          {QStringLiteral("serial"), options.serial}})
+                                    .toJson(QJsonDocument::Compact);
+    QObject::connect(&discovery, &QUdpSocket::readyRead, [&discovery, &identity] {
+        while (discovery.hasPendingDatagrams()) {
+            const QNetworkDatagram probe = discovery.receiveDatagram();
+            if (probe.data().startsWith("hellorivo")) {
+                discovery.writeDatagram(identity, probe.senderAddress(), quint16(probe.senderPort()));
+            }
+        }
+    });
+
+    // Standard input: lines for the application, "quit" to end.
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray pending;
+    QObject::connect(&input, &QSocketNotifier::activated, [&mixer, &input, &pending] {
+        char buffer[4096];
+        const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (count <= 0) {
+            input.setEnabled(false);
+            return;
+        }
+        pending.append(buffer, int(count));
+        for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+            const QByteArray line = pending.left(end).trimmed();
+            pending.remove(0, end + 1);
+            if (line == "quit") {
+                QCoreApplication::quit();
+            } else if (line == "status") {
+                std::cout << (mixer.clientConnected() ? "connected" : "not connected") << ", "
+                          << mixer.commands().size() << " line(s) received\n";
+            } else if (!line.isEmpty()) {
+                if (!mixer.clientConnected()) {
+                    std::cout << "  (no application connected)\n";
+                }
+                mixer.send(line + '\n');
+            }
+        }
+    });
+
+    std::cout << "fake " << options.model.toStdString() << " mixer on "
+              << options.address.toString().toStdString() << ':' << options.port << ", discovery on port "
+              << options.discoveryPort << '\n';
+    return QCoreApplication::exec();
+}
