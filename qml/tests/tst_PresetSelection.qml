@@ -246,6 +246,9 @@ MixerHost {
             compare(column.presetList.currentIndex, 1)
             master.presetName = "Kick Drum"
             compare(column.presetList.currentIndex, 0)
+            // The same list reported again still highlights the pair's preset.
+            host.rig.mixerSays("PRESETLIST^ch^f:Kick Drum^f:Piano")
+            compare(column.presetList.currentIndex, 1)
         }
 
         function test_aPairedChannelWithoutItsPairChangesNothing() {
