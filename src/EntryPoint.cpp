@@ -67,16 +67,28 @@ QRect availableDesktop()
     return screen ? screen->availableGeometry() : QRect();
 }
 
-// A mixer named in the network targets (MIXER_ADDRESS, MIXER_MODEL) is connected at once, as
-// if the user had picked it; unnamed, the application waits for the user's choice.
-void connectNamedMixer(MixerModel& mixerModel)
+// A mixer named in the network targets (MIXER_ADDRESS, MIXER_MODEL) is taken at once, as if
+// the user had picked it in the lobby: its system ("Mixer" and the address; made the first
+// time) is loaded and the mixer connected. Unnamed, the application waits for the user.
+void connectNamedMixer(LobbySystemListModel& systems)
 {
-    const std::string address = Ombrel::NetworkTargets::text(Ombrel::NetworkTarget::MixerAddress, {});
-    if (address.empty()) {
+    const QString address = QString::fromStdString(
+        Ombrel::NetworkTargets::text(Ombrel::NetworkTarget::MixerAddress, std::string()));
+    if (address.isEmpty()) {
         return;
     }
-    const std::string model = Ombrel::NetworkTargets::text(Ombrel::NetworkTarget::MixerModel, "rivoc");
-    mixerModel.connectToDevice(QString::fromStdString(address), QString::fromStdString(model));
+    const QString model =
+        QString::fromStdString(Ombrel::NetworkTargets::text(Ombrel::NetworkTarget::MixerModel, "rivoc"));
+    const QString name = QStringLiteral("Mixer ") + address;
+    systems.setSelectedIpAddress(address);
+    systems.setSelectedRivoModel(model);
+    for (int row = 0; row < systems.rowCount(); ++row) {
+        if (systems.getIndexData(row).toString() == name) {
+            systems.setCurrentLobbySystem(row);
+            return;
+        }
+    }
+    systems.createNewSystemAndSync(name, model);
 }
 
 } // namespace
@@ -279,7 +291,7 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
     QGuiApplication::styleHints()->setStartDragTime(10);
     analytics->setSendInterval(5000);
     analytics->sendPlatformData();
-    connectNamedMixer(mixerModel);
+    connectNamedMixer(*systemsList);
 
     if (options.sceneLoaded) {
         options.sceneLoaded(engine);

@@ -135,11 +135,11 @@ protected:
         settle();
     }
 
-    void waitFor(const std::function<bool()>& condition)
+    void waitFor(const std::function<bool()>& condition, qint64 timeoutMs = 5000)
     {
         QElapsedTimer timer;
         timer.start();
-        while (!condition() && timer.elapsed() < 5000) {
+        while (!condition() && timer.elapsed() < timeoutMs) {
             QTest::qWait(20);
         }
         settle();

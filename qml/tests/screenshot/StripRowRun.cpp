@@ -1,0 +1,319 @@
+// The mixer screen against a mixer, end to end: the whole application, started as the product
+// starts on a virtual X server, connects to the fake mixer on loopback that the network targets
+// name (MIXER_ADDRESS, MIXER_PORT, MIXER_MODEL), as a person does by hand with
+// ombrel-fake-mixer (testsupport/mixer/README.md). The fake says it is a twenty-input mixer and
+// names an instrument on every input; the run then checks that
+//  - the strip row shows twenty input strips, each with its fader;
+//  - moving a fader, pressing mute and loading a preset from a strip's preset menu send the
+//    mixer their lines (the preset's own values follow the fake's answer);
+//  - the mixer's lines move the strips' fader and mute;
+// and photographs the connected row into strip-row.png in the folder OMBREL_SCREENSHOT_DIR
+// names. The exit status is the number of failed checks.
+
+#include "AppDriver.h"
+#include "EntryPoint.h"
+#include "FakeMixer.h"
+#include "FakeMixerPresets.h"
+#include "Model/MixerChModel.h"
+#include "Model/MixerModel.h"
+#include "TestEnvironment.h"
+#include "common/NetworkTargets.h"
+
+#include <QCoreApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimer>
+
+#include <string>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int Inputs = 20;
+
+// One instrument per input, as the mixer names them ("type:instrument").
+const char* const Instruments[] = {"Vocal:Male",
+                                   "Vocal:Female",
+                                   "Guitar:AcousticGuitar",
+                                   "Guitar:ElectricGuitar",
+                                   "Bass:ElectricBass",
+                                   "Drums:Kick",
+                                   "Drums:Snare",
+                                   "Drums:HiHat",
+                                   "Drums:Tom",
+                                   "Drums:Overhead",
+                                   "Keyboard:Piano",
+                                   "Keyboard:Organ",
+                                   "Brass:Trumpet",
+                                   "Woodwinds:Saxophone",
+                                   "Strings:Violin",
+                                   "Percussion:Conga",
+                                   "Vocal:Background",
+                                   "Others:Mic",
+                                   "Others:DI",
+                                   "Vocal:Speech"};
+
+class StripRowRun : public AppDriver
+{
+public:
+    StripRowRun(QQuickWindow* window, Nestra::MixerModel* model, FakeMixer& fake)
+        : AppDriver(window, "strip row")
+        , m_model(model)
+        , m_fake(fake)
+    {}
+
+    void run()
+    {
+        check(!m_folder.isEmpty(), "OMBREL_SCREENSHOT_DIR names the output folder");
+        check(QTest::qWaitForWindowExposed(m_window, 10000), "the main window is shown");
+        check(m_model != nullptr, "the scene has the mixer model");
+        if (!m_model) {
+            return;
+        }
+        // The loudspeaker notice and the lobby of a first run give way to the mixer page.
+        click(child(item("tarnFirmwareInstruction"), "pageAction"));
+        waitFor([this] { return isVisible("lobbyOverlay"); });
+        click(child(item("lobbyPage"), "pageCancel"));
+        waitFor([this] { return !isVisible("lobbyOverlay"); });
+
+        waitFor(
+            [this] { return m_fake.clientConnected() && m_model->rivoModel() == Nestra::MixerModel::RIVOC; },
+            15000);
+        check(m_fake.clientConnected(), "the application connects to the mixer the network targets name");
+        check(m_model->rivoModel() == Nestra::MixerModel::RIVOC && m_model->numInputs() == Inputs,
+              "the mixer is taken for a twenty-input mixer");
+        // The application sends its state when the session starts; the mixer then names the
+        // instrument on each input.
+        waitFor([this] { return quietFor(600); }, 15000);
+        for (int i = 0; i < Inputs; ++i) {
+            m_fake.send(QByteArrayLiteral("SETD^i.") + QByteArray::number(i) + ".instrument^" +
+                        Instruments[i] + '\n');
+        }
+        waitFor([this] { return stripsWithFaders() == Inputs; });
+        check(stripsWithFaders() == Inputs, "the row shows twenty input strips, each with its fader");
+        if (stripsWithFaders() != Inputs) {
+            for (int i = 0; i < Inputs; ++i) {
+                qInfo("strip row: channel %d: strip %s, fader %s", i + 1, strip(i) ? "yes" : "no",
+                      fader(i) ? (fader(i)->isVisible() ? "shown" : "hidden") : "none");
+            }
+            shootAs(QStringLiteral("strip-row-missing"));
+            return;
+        }
+
+        moveFader();
+        pressMute();
+        loadPreset();
+        followTheMixer();
+
+        show(0);
+        const QImage picture = shootAs(QStringLiteral("strip-row"));
+        check(countNear(picture, sceneRect(fader(3)), QColor("#33B5E5")) > 20,
+              "picture: the strips' faders are drawn");
+    }
+
+private:
+    QQuickItem* strip(int channel) const
+    {
+        return visualChild(item("chList"), QStringLiteral("channelStrip%1").arg(channel + 1));
+    }
+
+    QQuickItem* control(int channel, const char* name) const
+    {
+        QQuickItem* s = strip(channel);
+        return s ? visualChild(s, QLatin1String(name)) : nullptr;
+    }
+
+    QQuickItem* fader(int channel) const { return control(channel, "fader"); }
+
+    int stripsWithFaders() const
+    {
+        int count = 0;
+        for (int i = 0; i < Inputs; ++i) {
+            QQuickItem* f = fader(i);
+            count += f && f->isVisible() ? 1 : 0;
+        }
+        return count;
+    }
+
+    // Brings a strip into the window's view.
+    void show(int channel)
+    {
+        QQuickItem* row = item("chList");
+        QMetaObject::invokeMethod(row, "positionViewAtIndex", Q_ARG(int, channel), Q_ARG(int, 2 /*Center*/));
+        settle();
+    }
+
+    // No line has reached the fake for the last ms milliseconds.
+    bool quietFor(qint64 ms) const
+    {
+        const QList<FakeMixer::Line>& lines = m_fake.lines();
+        return !lines.isEmpty() && m_fake.nowMs() - lines.constLast().atMs >= ms;
+    }
+
+    QList<QByteArray> linesSince(int from) const { return m_fake.commands().mid(from); }
+
+    void moveFader()
+    {
+        const int channel = 2;
+        show(channel);
+        QQuickItem* f = fader(channel);
+        const int seen = m_fake.commands().size();
+        // A press takes hold on the handle only; it is drawn up by half the fader's travel.
+        const QPoint start = centreOf(child(f, "sliderHandle")).toPoint();
+        const QPoint end(start.x(), start.y() - int(sceneRect(f).height() / 2));
+        QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, start);
+        for (int step = 1; step <= 10; ++step) {
+            QTest::mouseMove(m_window, start + (end - start) * step / 10, 20);
+        }
+        QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, end, 20);
+        waitFor([&] { return !linesSince(seen).isEmpty() && quietFor(400); });
+        const QList<QByteArray> lines = linesSince(seen);
+        bool allLevels = !lines.isEmpty();
+        for (const QByteArray& line : lines) {
+            allLevels = allLevels && line.startsWith("SETD^i.2.mix^");
+        }
+        check(allLevels, "a fader move sends the channel's level lines");
+        const double sent = lines.isEmpty() ? -1 : lines.constLast().split('^').value(2).toDouble();
+        const double shown = f->property("value").toDouble();
+        qInfo("strip row: fader let go at %f, last level sent %f", shown, sent);
+        check(sent > 0.3 && qAbs(sent - shown) < 1e-3, "the last level sent is where the fader was let go");
+    }
+
+    void pressMute()
+    {
+        const int seen = m_fake.commands().size();
+        click(control(2, "mute"));
+        waitFor([&] { return linesSince(seen).contains("SETD^i.2.mute^1"); });
+        check(linesSince(seen) == QList<QByteArray>{"SETD^i.2.mute^1"}, "mute sends the channel's mute line");
+        check(control(2, "mute")->property("checked").toBool(), "the mute button stays lit");
+    }
+
+    // The strip's edit action opens its expanded view, whose preset column loads a preset with
+    // one click.
+    void loadPreset()
+    {
+        const int channel = 3;
+        show(channel);
+        click(control(channel, "btnChannelActions4"));
+        waitFor([this] {
+            QQuickItem* edit = visualChild(m_window->contentItem(), QStringLiteral("editActionBtn4"));
+            return edit && edit->isVisible();
+        });
+        click(visualChild(m_window->contentItem(), QStringLiteral("editActionBtn4")));
+        QQuickItem* list = control(channel, "presetListView");
+        waitFor([&] { return list && list->isVisible() && list->property("count").toInt() > 0; });
+        check(list && list->isVisible(), "the edit action opens the strip's preset column");
+        if (!list || list->property("count").toInt() == 0) {
+            check(false, "the column lists the channel's presets");
+            return;
+        }
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 0), Q_ARG(int, 0 /*Beginning*/));
+        settle();
+        QQuickItem* first = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, first), Q_ARG(int, 0));
+        const QString name = first ? first->property("selectedText").toString() : QString();
+        check(!name.isEmpty(), "the column lists the channel's presets");
+        const int seen = m_fake.commands().size();
+        click(first);
+        waitFor([&] { return linesSince(seen).size() > 2 && quietFor(400); });
+        const QList<QByteArray> lines = linesSince(seen);
+        check(!lines.isEmpty() && lines.constFirst() == "READPRESET^ch^f:" + name.toUtf8(),
+              "a click on a preset asks the mixer for it");
+        int values = 0;
+        for (const QByteArray& line : lines.mid(1)) {
+            values += line.startsWith("SETD^i.3.") ? 1 : 0;
+        }
+        qInfo("strip row: %d preset value line(s) after the mixer's answer to %s", values, qPrintable(name));
+        check(values > 10 && values == lines.size() - 1,
+              "the preset's values go to the channel, one line each");
+        check(m_model->channelAt(channel)->presetName() == name,
+              "the channel takes the loaded preset's name");
+    }
+
+    void followTheMixer()
+    {
+        const int channel = 5;
+        show(channel);
+        m_fake.send("SETD^i.5.mix^0.25\nSETD^i.5.mute^1\n");
+        waitFor([&] { return qAbs(fader(channel)->property("value").toDouble() - 0.25) < 1e-6; });
+        check(qAbs(fader(channel)->property("value").toDouble() - 0.25) < 1e-6,
+              "the mixer's level moves the fader");
+        waitFor([&] { return control(channel, "mute")->property("checked").toBool(); });
+        check(control(channel, "mute")->property("checked").toBool(),
+              "the mixer's mute lights the mute button");
+    }
+
+    Nestra::MixerModel* m_model;
+    FakeMixer& m_fake;
+};
+
+// A loopback port that was free a moment ago.
+quint16 freePort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    quint16 port = 0;
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0) {
+        port = ntohs(address.sin_port);
+    }
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return port;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    OmbrelTest::TestEnvironment environment;
+    int failures = 0;
+    Nestra::StartupOptions options;
+    options.definitionsLoadPauseMs = 0;
+    // The loudspeaker side stays quiet; the mixer link does not wait for it.
+    options.networkingStartDelayMs = 60 * 60 * 1000;
+    options.sceneLoaded = [&failures](QQmlApplicationEngine& engine) {
+        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+        auto* model = qobject_cast<Nestra::MixerModel*>(
+            engine.rootContext()->contextProperty(QStringLiteral("mixerModel")).value<QObject*>());
+        // The application tried the named mixer already and tries again after a pause.
+        FakeMixer fake(
+            "SETS^model^rivoc\n", QHostAddress(QHostAddress::LocalHost),
+            quint16(std::stoi(Ombrel::NetworkTargets::text(Ombrel::NetworkTarget::MixerPort, "0"))));
+        fake.answerKeepAlive = true;
+        fake.lineReceived = [&fake](const QByteArray& line) {
+            QString error;
+            const QByteArray answer = fakeMixerPresetAnswer(line, &error);
+            if (!answer.isEmpty()) {
+                fake.send(answer + '\n');
+            }
+        };
+        if (!window || !fake.listening()) {
+            failures = 1;
+        } else {
+            StripRowRun run(window, model, fake);
+            run.run();
+            failures = run.failures();
+        }
+        QTimer::singleShot(0, [&failures] { QCoreApplication::exit(failures == 0 ? 0 : 1); });
+    };
+    // The mixer as a person names it by hand (environment) or a test in-process.
+    Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(freePort()));
+    Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerAddress, "127.0.0.1");
+    Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerModel, "rivoc");
+    // Discovery probes go nowhere.
+    Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerDiscoveryAddresses, "127.0.0.255");
+    const int status = Nestra::runApplication(argc, argv, options);
+    return failures != 0 ? 1 : status;
+}
