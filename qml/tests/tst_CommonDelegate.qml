@@ -10,12 +10,28 @@ import "host"
 MixerHost {
     id: host
 
-    // The content area's row of strips.
+    // The content area's rows of strips.
     StripRow {
         id: strips
         width: 1000
         height: 700
         model: mixerModel
+    }
+    // A list whose rows name no channel.
+    ListView {
+        id: plainList
+        y: 1300
+        width: 300
+        height: 100
+        model: 2
+        delegate: CommonDelegate {}
+    }
+    StripRow {
+        id: auxSendStrips
+        y: 700
+        width: 1000
+        height: 600
+        model: auxSendModel
     }
 
     TestCase {
@@ -58,6 +74,22 @@ MixerHost {
             for (var fx = 0; fx < 4; ++fx)
                 compare(stripNameAt(inputs + 2 + fx), "FxReturnsDelegate")
             strips.positionViewAtBeginning()
+        }
+
+        function test_aRowWithoutAChannelShowsNothingAndTakesNoRoom() {
+            var plainRow = plainList.itemAtIndex(0)
+            verify(!plainRow.visible)
+            compare(plainRow.width, 0)
+            compare(findChild(plainRow, "stripLoader").item, null)
+        }
+
+        function test_theAuxSendRowShowsTheSameStripsOfTheSameChannels() {
+            auxSendStrips.positionViewAtIndex(0, ListView.Beginning)
+            var first = findChild(auxSendStrips.itemAtIndex(0), "stripLoader").item
+            verify(first)
+            compare(String(first).replace(/_QMLTYPE_.*$|\(.*$/, ""), "ChannelDelegate")
+            compare(auxSendStrips.itemAtIndex(0).objectName, "channelStrip1")
+            compare(auxSendStrips.count, strips.count)
         }
 
         function test_theStripFollowsTheStateAndForANormalChannelTheType_data() {
