@@ -3,7 +3,7 @@ import QtTest 1.2
 import "qrc:///Components"
 import "host"
 
-TestHost {
+MixerHost {
     id: host
 
     Item {
@@ -20,6 +20,26 @@ TestHost {
             y: presetField.height
             width: 250 * scaleFactor
             height: 500 * scaleFactor
+        }
+    }
+
+    // Wired as the strips wire it: the channel's own lists, Load into the channel's preset.
+    Component {
+        id: channelPopupComponent
+        PresetPopup {
+            property var channel: mixerModel.channelAt(2)
+            y: presetField.height
+            width: 250 * scaleFactor
+            height: 500 * scaleFactor
+            onOpened: {
+                presetListModel = channel.preset.factoryPresetList
+                currentIndex = presetListModel.indexOf(channel.presetName)
+                factoryButton.checked = true
+                factoryButton.clicked()
+            }
+            onFactoryButtonClicked: presetListModel = channel.preset.factoryPresetList
+            onUserButtonClicked: presetListModel = channel.preset.userPresetList
+            onLoadLabelClicked: channel.preset.loadPreset(presetListView.selectedItemText)
         }
     }
 
@@ -140,6 +160,32 @@ TestHost {
             compare(seen, [""])
             compare(popup.selectedPresetName, "No Preset")
             tryCompare(popup, "visible", false)
+        }
+
+        function test_loadAsksTheMixerOnlyForAListedPreset_data() {
+            return [
+                { tag: "a factory row", tab: "factoryButton", row: 1, lines: ["READPRESET^ch^f:Piano"] },
+                { tag: "a user row", tab: "userButton", row: 0, lines: ["READPRESET^ch^u:Sunday"] },
+                // No row: no preset of that name exists, so nothing goes to the mixer.
+                { tag: "no row", tab: "factoryButton", row: -1, lines: [] },
+                { tag: "no row on the user tab", tab: "userButton", row: -1, lines: [] },
+            ]
+        }
+
+        function test_loadAsksTheMixerOnlyForAListedPreset(data) {
+            host.rig.mixerSays("PRESETLIST^ch^f:Kick Drum^f:Piano^u:Sunday")
+            var popup = createTemporaryObject(channelPopupComponent, presetField)
+            popup.channel.preset.loadPreset("Kick Drum")
+            host.rig.takeLines()
+            popup.open()
+            tryCompare(popup, "opened", true)
+            compare(popup.currentIndex, 0, "the channel's preset is selected on opening")
+            clickItem(part(popup, data.tab))
+            popup.currentIndex = data.row
+            clickItem(part(popup, "loadButton"))
+            tryCompare(popup, "visible", false)
+            compare(host.rig.takeLines(), data.lines)
+            compare(popup.channel.presetName, data.row < 0 ? "Kick Drum" : data.lines[0].split(":")[1])
         }
 
         function test_pressOutsideClosesSilently() {

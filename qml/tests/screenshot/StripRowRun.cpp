@@ -77,11 +77,17 @@ public:
         if (!m_model) {
             return;
         }
-        // The loudspeaker notice and the lobby of a first run give way to the mixer page.
+        // The loudspeaker notice of a first run, and the lobby when it follows, give way to the
+        // mixer page.
+        waitFor([this] { return isOpened("tarnFirmwareInstructionOverlay"); }, 10000);
         click(child(item("tarnFirmwareInstruction"), "pageAction"));
-        waitFor([this] { return isVisible("lobbyOverlay"); });
-        click(child(item("lobbyPage"), "pageCancel"));
-        waitFor([this] { return !isVisible("lobbyOverlay"); });
+        waitFor([this] { return isVisible("lobbyOverlay"); }, 2000);
+        if (isVisible("lobbyOverlay")) {
+            click(child(item("lobbyPage"), "pageCancel"));
+            waitFor([this] { return !isVisible("lobbyOverlay"); });
+        }
+        check(!isVisible("tarnFirmwareInstructionOverlay") && !isVisible("lobbyOverlay"),
+              "the first run's notice and lobby close");
 
         waitFor(
             [this] { return m_fake.clientConnected() && m_model->rivoModel() == Nestra::MixerModel::RIVOC; },
@@ -98,10 +104,13 @@ public:
         }
         waitFor([this] { return stripsWithFaders() == Inputs; });
         check(stripsWithFaders() == Inputs, "the row shows twenty input strips, each with its fader");
+        // The window's busy notices ("Sending...", "Receiving...") take the pointer while up.
+        waitFor([this] { return !busy(); }, 15000);
+        check(!busy(), "the busy notices of the session's start close");
         if (stripsWithFaders() != Inputs) {
             for (int i = 0; i < Inputs; ++i) {
                 qInfo("strip row: channel %d: strip %s, fader %s", i + 1, strip(i) ? "yes" : "no",
-                      fader(i) ? (fader(i)->isVisible() ? "shown" : "hidden") : "none");
+                      fader(i) ? "shown" : "none");
             }
             shootAs(QStringLiteral("strip-row-missing"));
             return;
@@ -124,10 +133,28 @@ private:
         return visualChild(item("chList"), QStringLiteral("channelStrip%1").arg(channel + 1));
     }
 
+    // The first shown item of that name in the channel's strip (a strip also holds hidden
+    // controls of its other views).
     QQuickItem* control(int channel, const char* name) const
     {
         QQuickItem* s = strip(channel);
-        return s ? visualChild(s, QLatin1String(name)) : nullptr;
+        return s ? shownChild(s, QLatin1String(name)) : nullptr;
+    }
+
+    static QQuickItem* shownChild(QQuickItem* parent, const QString& name)
+    {
+        for (QQuickItem* item : parent->childItems()) {
+            if (!item->isVisible()) {
+                continue;
+            }
+            if (item->objectName() == name) {
+                return item;
+            }
+            if (QQuickItem* found = shownChild(item, name)) {
+                return found;
+            }
+        }
+        return nullptr;
     }
 
     QQuickItem* fader(int channel) const { return control(channel, "fader"); }
@@ -136,10 +163,20 @@ private:
     {
         int count = 0;
         for (int i = 0; i < Inputs; ++i) {
-            QQuickItem* f = fader(i);
-            count += f && f->isVisible() ? 1 : 0;
+            count += fader(i) ? 1 : 0;
         }
         return count;
+    }
+
+    bool busy() const
+    {
+        for (const char* name : {"connectingToMixer", "disconnectingFromMixer", "sendingToMixer",
+                                 "receivingFromMixer", "loadingSystem"}) {
+            if (isVisible(name)) {
+                return true;
+            }
+        }
+        return false;
     }
 
     // Brings a strip into the window's view.
@@ -180,6 +217,12 @@ private:
             allLevels = allLevels && line.startsWith("SETD^i.2.mix^");
         }
         check(allLevels, "a fader move sends the channel's level lines");
+        if (!allLevels) {
+            for (const QByteArray& line : lines.mid(0, 10)) {
+                qInfo("strip row: after the fader move: %s", line.constData());
+            }
+            shootAs(QStringLiteral("strip-row-fader"));
+        }
         const double sent = lines.isEmpty() ? -1 : lines.constLast().split('^').value(2).toDouble();
         const double shown = f->property("value").toDouble();
         qInfo("strip row: fader let go at %f, last level sent %f", shown, sent);
