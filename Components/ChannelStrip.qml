@@ -18,8 +18,8 @@ import DvControls 1.0
 ChannelStripBase {
     id: cStripRootItem
 
-    // The channel whose group or pair action showed the grouping tip last; that strip
-    // follows the tip's next steps.
+    // This strip's channel once its group or pair action has shown the selection tip (0 until
+    // then); the strip of that channel points the tip's next steps at its group-select box.
     property var chCurrentIndex: 0
 
     property alias cInfo: cStripInfo
@@ -92,10 +92,21 @@ ChannelStripBase {
         Layout.maximumHeight: 40 * scaleFactor
     }
 
-    // Where a tab's panel goes: the panel's interface, working on this strip's channel.
-    component PanelPlaceholder: Item {
+    // Where a tab's panel goes: the panel's ground and interface, working on this strip's
+    // channel, labelled with the panel's name.
+    component PanelPlaceholder: Rectangle {
         property var mixerChModel: mixerChannel
         property bool expanded: cStripRootItem.channelView === ChannelInfo.DynamicView
+
+        color: "#061623"
+        radius: 10 * scaleFactor
+
+        Text {
+            anchors.centerIn: parent
+            text: parent.objectName
+            color: "#657280"
+            font.pixelSize: 16 * fontFactor
+        }
     }
 
     channelNumberText: "CH " + (mixerChannel.channelIndex + 1)

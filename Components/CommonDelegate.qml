@@ -12,7 +12,12 @@ import "qrc:///Components"
 Item {
     id: commonDelegateRoot
 
-    visible: mixerChannel.channelView >= ChannelInfo.NormalView || appState.appMode === AppState.SetupMode
+    // The row's channel; none in a list whose rows have no such role (the row then shows
+    // nothing and takes no room).
+    readonly property QtObject channel: typeof mixerChannel !== "undefined" ? mixerChannel : null
+
+    visible: channel !== null
+             && (channel.channelView >= ChannelInfo.NormalView || appState.appMode === AppState.SetupMode)
     width: visible ? loader.width + 20 * scaleFactor : 0
     height: visible && ListView.view ? ListView.view.height - 20 * scaleFactor : 0
 
@@ -48,11 +53,14 @@ Item {
         width: childrenRect.width
         visible: commonDelegateRoot.visible
         sourceComponent: {
-            var state = mixerChannel.channelState
+            var channel = commonDelegateRoot.channel
+            if (!channel)
+                return undefined
+            var state = channel.channelState
             if (state === ChannelInfo.Normal) {
-                if (mixerChannel.channelType === ChannelInfo.LineInput)
+                if (channel.channelType === ChannelInfo.LineInput)
                     return ld
-                if (mixerChannel.channelType === ChannelInfo.FxRetunsChannel)
+                if (channel.channelType === ChannelInfo.FxRetunsChannel)
                     return fxd
                 return cd
             }

@@ -73,7 +73,7 @@ Item {
             cacheBuffer: 10000
             spacing: Math.max(1, scaleFactor)
             height: parent.height
-            width: groupRootItem.expanded ? contentItem.childrenRect.width : 0
+            width: groupRootItem.expanded ? contentWidth : 0
             opacity: groupRootItem.expanded ? 1 : 0
 
             delegate: ChannelDelegate {

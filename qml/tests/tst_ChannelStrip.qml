@@ -109,6 +109,55 @@ ChannelStripHost {
             compare(strip.channelNumberText, "CH 3")
         }
 
+        function test_thePopupAndTheDynamicsViewsPiecesSitWhereTheyShould() {
+            var strip = makeStrip(2, ChannelInfo.DynamicView)
+            var popup = strip.channelActionPopup
+            popup.open()
+            tryCompare(popup, "opened", true)
+            fuzzyCompare(popup.x, strip.cInfo.x + strip.cInfo.width, 1e-6)
+            compare(popup.y, strip.cInfo.y)
+            fuzzyCompare(popup.width, 60 * scaleFactor, 1e-6)
+            verify(Qt.colorEqual(popup.background.color, "#095571"))
+            compare(popup.background.radius, 7)
+            compare(popup.modal, false)
+            compare(popup.dim, false)
+            popup.close()
+
+            var tabs = findChild(strip, "advancedTabRect")
+            fuzzyCompare(tabs.x, 145 * scaleFactor, 1e-6)
+            fuzzyCompare(tabs.width, strip.width - 145 * scaleFactor, 1e-6)
+            verify(Qt.colorEqual(tabs.color, "black"))
+            var collapse = findChild(strip, "collapseButton")
+            fuzzyCompare(collapse.width, 30 * scaleFactor, 1e-6)
+            fuzzyCompare(tabs.width - collapse.x - collapse.width, 15 * scaleFactor, 1e-6)
+            fuzzyCompare(collapse.y, 15 * scaleFactor, 1e-6)
+            var presetButton = findChild(strip, "presetControl")
+            var presetRect = presetButton.parent
+            fuzzyCompare(presetRect.width, 200 * scaleFactor, 1e-6)
+            fuzzyCompare(presetRect.height, 40 * scaleFactor, 1e-6)
+            fuzzyCompare(presetRect.y - tabs.y, 10 * scaleFactor, 1e-6)
+            fuzzyCompare(tabs.x + tabs.width - presetRect.x - presetRect.width, 70 * scaleFactor, 1e-6)
+            verify(Qt.colorEqual(presetButton.backgroundRect.color, "#071c28"))
+            verify(Qt.colorEqual(presetButton.buttonText.color, "#9B9B9B"))
+            // Popups take their place when they open.
+            var presets = findChild(strip, "channelPresetsPopup")
+            presets.open()
+            tryCompare(presets, "opened", true)
+            fuzzyCompare(presets.width, 250 * scaleFactor, 1e-6)
+            fuzzyCompare(presets.height, 500 * scaleFactor, 1e-6)
+            compare(presets.x, 0)
+            fuzzyCompare(presets.y, presetRect.height, 1e-6)
+            presets.close()
+            var saveWindow = findChild(strip, "chPresetSaveWindow")
+            saveWindow.open()
+            tryCompare(saveWindow, "opened", true)
+            fuzzyCompare(saveWindow.width, 450 * scaleFactor, 1e-6)
+            fuzzyCompare(saveWindow.height, 250 * scaleFactor, 1e-6)
+            fuzzyCompare(saveWindow.x, host.width / 2 - saveWindow.width / 2, 1e-6)
+            fuzzyCompare(saveWindow.y, 200 * scaleFactor, 1e-6)
+            saveWindow.close()
+        }
+
         function test_theActionPopupFitsTheButtonsOfTheMode_data() {
             return [
                 { tag: "setup", mode: AppState.SetupMode, aux: false, height: 300,
@@ -392,6 +441,33 @@ ChannelStripHost {
             compare(mixerModel.multiSelectMode, true)
         }
 
+        // A member of a view group is not dragged, not selected for another group, takes no
+        // drop and does not ask for the tip; its group action leaves the group.
+        function test_aGroupedChannelsStripAndItsGroupAction() {
+            mixerModel.addInstrumentAtChannelSlot(0, 10, 1)
+            mixerModel.addInstrumentAtChannelSlot(1, 11, 1)
+            var channel = mixerModel.channelAt(0)
+            var strip = makeStrip(0)
+            mixerModel.group(0, 1)
+            verify(channel.group !== -1)
+            compare(strip.cInfo.dragArea.enabled, false)
+            compare(findChild(strip, "dropSpace").enabled, false)
+            mixerModel.multiSelectMode = true
+            compare(strip.cInfo.groupSelectButton.visible, false)
+            mixerModel.multiSelectMode = false
+            onBoardingWizard.calls = []
+            strip.cInfo.editButton.clicked()
+            compare(onBoardingWizard.calls, [])
+            tryCompare(strip.channelActionPopup, "opened", true)
+
+            onBoardingWizard.shownSteps = ["OB_GROUPING_BUTTON"]
+            mouseClick(strip.groupActionButton)
+            compare(channel.group, -1)
+            compare(mixerModel.multiSelectMode, false)
+            compare(strip.channelActionPopup.visible, false)
+            mixerModel.unGroup(1)
+        }
+
         function test_theHeaderEditButtonAsksForTheTipOnTheFirstFreeChannelOnly_data() {
             return [
                 { tag: "first channel", index: 0, mode: AppState.SetupMode, aux: false, tip: true },
@@ -530,6 +606,27 @@ ChannelStripHost {
             } else {
                 compare(sent, [])
             }
+        }
+
+        function test_aDragOverAnEmptySlotHidesItsArtworkUntilItLeaves() {
+            var strip = makeStrip(2, ChannelInfo.EmptyView)
+            var area = findChild(strip, "dropSpace")
+            var source = createTemporaryObject(dragSourceComponent, host, { instrument: 10, instrumentType: 1 })
+            source.x = strip.width + 50
+            source.Drag.active = true
+            wait(0)
+            source.x = strip.width / 2
+            source.y = 100
+            wait(0)
+            compare(strip.dragDropHighlight, true)
+            compare(area.children[0].border.width, 1)
+            compare(area.children[0].radius, 20)
+            source.x = strip.width + 50
+            wait(0)
+            compare(strip.dragDropHighlight, false)
+            compare(area.children[0].border.width, 0)
+            source.Drag.active = false
+            compare(lines(), [])
         }
 
         function test_aStripInMultiSelectTakesNoDrop() {

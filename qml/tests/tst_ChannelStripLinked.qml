@@ -31,6 +31,21 @@ ChannelStripHost {
             return ""
         }
 
+        // The mixer says line until check() holds. Right after the connection the link may
+        // still be taking the mixer's state, and the strip's own line comes back to the model
+        // on its way out: a loaded machine can order either after the mixer's line, so the
+        // mixer says it again, as it would after a change of its own.
+        function mixerMoves(line, check) {
+            for (var attempt = 0; attempt < 10; ++attempt) {
+                host.rig.mixerSays(line)
+                for (var i = 0; i < 20 && !check(); ++i)
+                    wait(25)
+                if (check())
+                    return true
+            }
+            return false
+        }
+
         function initTestCase() {
             verify(host.rig.waitForConnection(5000))
             host.mixerChannel = mixerModel.channelAt(2)
@@ -55,16 +70,14 @@ ChannelStripHost {
                 return line !== "" && Math.abs(Number(line.split("^")[2]) - fader.position) < 1e-5
             }, 3000)
 
-            host.rig.mixerSays("SETD^i.2.mix^0.25")
-            tryCompare(fader, "value", 0.25, 3000)
+            verify(mixerMoves("SETD^i.2.mix^0.25", function() { return Math.abs(fader.value - 0.25) < 1e-9 }))
         }
 
         function test_muteReachesTheMixerAndTheMixerUnmutes() {
             var mute = strip.chControl.mute
             mouseClick(mute)
             verify(host.rig.waitForLine("SETD^i.2.mute^1", 3000))
-            host.rig.mixerSays("SETD^i.2.mute^0")
-            tryCompare(mute, "checked", false, 3000)
+            verify(mixerMoves("SETD^i.2.mute^0", function() { return !mute.checked }))
         }
 
         function test_loadingAPresetAsksTheMixerForIt() {

@@ -5,18 +5,33 @@ import DvControls 1.0
 import "qrc:///Components"
 import "host"
 
-// The strip list's delegate on the real mixer model: which strip it loads for a channel's
-// state and type, and when a row shows and how much room it takes.
+// The strip list's delegate in the content area's row on the real mixer model: which strip
+// it loads for a channel's state and type, and when a row shows and how much room it takes.
 MixerHost {
     id: host
 
-    ListView {
+    // The content area's rows of strips.
+    StripRow {
         id: strips
         width: 1000
         height: 700
-        orientation: ListView.Horizontal
         model: mixerModel
+    }
+    // A list whose rows name no channel.
+    ListView {
+        id: plainList
+        y: 1300
+        width: 300
+        height: 100
+        model: 2
         delegate: CommonDelegate {}
+    }
+    StripRow {
+        id: auxSendStrips
+        y: 700
+        width: 1000
+        height: 600
+        model: auxSendModel
     }
 
     TestCase {
@@ -26,12 +41,16 @@ MixerHost {
         property var channel: null
 
         function row() { return strips.itemAtIndex(0) }
-        function loader() { return findChild(row(), "stripLoader") }
-        // The strip's type name ("ChannelDelegate"), or "" for no strip.
-        function stripName() {
-            var item = loader().item
+
+        // The strip type name ("ChannelDelegate") of a row, or "" for no strip.
+        function stripNameAt(index) {
+            strips.positionViewAtIndex(index, ListView.Contain)
+            var item = findChild(strips.itemAtIndex(index), "stripLoader").item
             return item ? String(item).replace(/_QMLTYPE_.*$|\(.*$/, "") : ""
         }
+
+        function loader() { return findChild(row(), "stripLoader") }
+        function stripName() { return stripNameAt(0) }
 
         function init() {
             channel = mixerModel.channelAt(0)
@@ -44,6 +63,33 @@ MixerHost {
         function cleanup() {
             init()
             channel.channelView = ChannelInfo.EmptyView
+        }
+
+        function test_theMixersRowsGetTheirStrips() {
+            var inputs = mixerModel.numInputs
+            compare(strips.itemAtIndex(5).objectName, "channelStrip6")
+            compare(stripNameAt(inputs - 1), "ChannelDelegate")
+            compare(stripNameAt(inputs), "LineInDelegate")
+            compare(stripNameAt(inputs + 1), "PlayBackStrip")
+            for (var fx = 0; fx < 4; ++fx)
+                compare(stripNameAt(inputs + 2 + fx), "FxReturnsDelegate")
+            strips.positionViewAtBeginning()
+        }
+
+        function test_aRowWithoutAChannelShowsNothingAndTakesNoRoom() {
+            var plainRow = plainList.itemAtIndex(0)
+            verify(!plainRow.visible)
+            compare(plainRow.width, 0)
+            compare(findChild(plainRow, "stripLoader").item, null)
+        }
+
+        function test_theAuxSendRowShowsTheSameStripsOfTheSameChannels() {
+            auxSendStrips.positionViewAtIndex(0, ListView.Beginning)
+            var first = findChild(auxSendStrips.itemAtIndex(0), "stripLoader").item
+            verify(first)
+            compare(String(first).replace(/_QMLTYPE_.*$|\(.*$/, ""), "ChannelDelegate")
+            compare(auxSendStrips.itemAtIndex(0).objectName, "channelStrip1")
+            compare(auxSendStrips.count, strips.count)
         }
 
         function test_theStripFollowsTheStateAndForANormalChannelTheType_data() {

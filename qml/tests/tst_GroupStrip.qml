@@ -98,6 +98,11 @@ MixerHost {
             }
         }
 
+        // The pointer's y on a vertical fader for a position.
+        function yFor(fader, position) {
+            return (1 - position) * (fader.height - fader.width / 2) + fader.width / 4
+        }
+
         function handleY(fader) {
             return (1 - fader.position) * (fader.height - fader.width / 2) + fader.width / 4
         }
@@ -124,6 +129,7 @@ MixerHost {
             verify(!strip.expanded)
             compare(master.width, 155 * scaleFactor)
             compare(strip.width, master.width)
+            verify(Qt.colorEqual(findChild(master, "backgroundrect").color, Qt.rgba(0, 0, 0, 0.4)))
             verify(findChild(strip, "grpStrip").visible)
             verify(!findChild(strip, "grpChannelItem").visible)
             compare(String(findChild(strip, "grpExpCollapse").source), "qrc:///Icons/Icon_ExpandGrp.png")
@@ -138,11 +144,12 @@ MixerHost {
             mouseClick(findChild(strip, "grpExpCollapse"))
             verify(strip.expanded)
             compare(master.width, 180 * scaleFactor)
+            verify(Qt.colorEqual(findChild(master, "backgroundrect").color, Qt.rgba(0, 0, 0, 0.7)))
             var list = findChild(strip, "grpChannels")
             compare(list.count, 3)
             tryVerify(function () { return findChild(strip, "grpChannelItem").visible })
             // One normal input strip per member, side by side.
-            tryVerify(function () { return list.width >= 3 * 137 * scaleFactor })
+            tryVerify(function () { return list.width >= 3 * 137 * scaleFactor && list.itemAtIndex(2) !== null })
             tryVerify(function () { return Math.abs(strip.width - (master.width + list.width)) < 1 })
             compare([0, 1, 2].map(function (i) { return list.itemAtIndex(i).channelView }),
                     [ChannelInfo.NormalView, ChannelInfo.NormalView, ChannelInfo.NormalView])
@@ -185,6 +192,30 @@ MixerHost {
                 verify(sent.length > 0, prefix)
                 fuzzyCompare(Number(sent[sent.length - 1].split("^")[2]), Math.max(0, expected[i]), 1e-5)
             }
+        }
+
+        // Held down below the members' distances and brought back up, the group fader keeps
+        // every member's distance: the distances are not taken afresh while it is held.
+        function test_aHeldGroupFaderKeepsTheDistancesOfMembersItPushedToTheBottom() {
+            var strip = groupStrip()
+            mouseClick(findChild(strip, "grpExpCollapse"))
+            var list = findChild(strip, "grpChannels")
+            tryVerify(function () { return list.itemAtIndex(2) !== null })
+            var fader = findChild(strip, "grpMaster").groupMasterFader
+            mousePress(fader, fader.width / 2, handleY(fader))
+            verify(fader.pressed)
+            mouseMove(fader, fader.width / 2, yFor(fader, 0.2))
+            tryVerify(function () { return channels[2].gain === 0 }, 1000)
+            settle()
+            mouseMove(fader, fader.width / 2, yFor(fader, 0.9))
+            tryVerify(function () { return Math.abs(group.vcaFader - fader.position) < 1e-9 }, 1000)
+            settle()
+            mouseRelease(fader, fader.width / 2, yFor(fader, 0.9))
+            settle()
+            var top = fader.position
+            fuzzyCompare(channels[0].gain, top, 1e-5)
+            fuzzyCompare(channels[1].gain, top - 0.2, 1e-5)
+            fuzzyCompare(channels[2].gain, top - 0.4, 1e-5)
         }
 
         function test_aGroupFaderChangeDoesNotMoveTheHeldFader() {

@@ -19,7 +19,8 @@ MixerHost {
         delegate: Loader {
             x: 20
             y: 20
-            height: 600 * scaleFactor
+            // As tall as a strip row of the content area.
+            height: 900
             sourceComponent: mixerChannel && mixerChannel.channelState === ChannelInfo.Paired ? pairComponent : null
 
             // Declared in the row, so the strip is made in the row's context.
@@ -208,6 +209,7 @@ MixerHost {
             var info = findChild(strip, "pairInfo")
             pair.inputName = "Microphone"
             compare(info.channelInputNameText, "Microphone")
+            host.rig.takeLines()
             compare(info.channelInfoImgSrc, "qrc:///Icons/Icon_Pair-Active.png")
             verify(!info.groupSelectButton.visible)
             var phantom = findChild(strip, "phantomImg")
@@ -252,6 +254,17 @@ MixerHost {
             verify(pair.phantom)
             compare(linesLike("SETD^i."), ["SETD^i.2.phantom^1", "SETD^i.3.phantom^1"])
             compare(String(findChild(strip, "phantomImg").source), "qrc:///Icons/PhantomOn.png")
+        }
+
+        function test_anInputTypePickedInTheExpandedStripReachesBothMembers() {
+            var strip = pairStrip()
+            var types = expand(strip).inputTypeList
+            tryVerify(function () { return types.itemAtIndex(3) !== null })
+            types.positionViewAtIndex(3, ListView.Contain)
+            mouseClick(types.itemAtIndex(3))
+            compare(pair.inputName, "Direct Box")
+            compare(linesLike("SETD^i."), ["SETD^i.2.input^Direct Box", "SETD^i.3.input^Direct Box"])
+            compare(findChild(strip, "pairInfo").channelInputNameText, "Direct Box")
         }
 
         function test_unpairingShowsBothChannelsAgain_data() {

@@ -222,6 +222,30 @@ MixerHost {
             mediaPlayer.auxSendMute = false
         }
 
+        function test_thePrePostSwitchWritesTheSendPointAndFollowsTheMixer() {
+            var strip = makeStrip()
+            selectAux(1)
+            host.rig.takeLines()
+            var prePost = findChild(strip, "prePostBtn")
+            verify(!prePost.checked)
+            mouseClick(prePost)
+            verify(prePost.checked)
+            compare(host.rig.takeLines(), ["SETD^p.0.aux.1.post^1", "SETD^p.1.aux.1.post^1"])
+            host.rig.mixerSays("SETD^p.0.aux.1.post^0")
+            verify(!prePost.checked)
+            compare(host.rig.takeLines(), [])
+        }
+
+        function test_theBalanceTurnsIntoOnePanPerSide() {
+            var strip = makeStrip()
+            host.rig.takeLines()
+            findChild(strip, "pan").panControl.value = 0.8
+            compare(host.rig.takeLines(), ["SETD^p.0.pan^0.6", "SETD^p.1.pan^1"])
+            fuzzyCompare(mediaPlayer.pan, 0.8, 1e-9)
+            findChild(strip, "pan").panControl.value = 0.5
+            host.rig.takeLines()
+        }
+
         function test_metersReadZeroWithoutALiveMixer() {
             var strip = makeStrip()
             mediaPlayer.vuPostFaderR = 0.7

@@ -1,10 +1,10 @@
 import QtQuick 2.6
 import OmbrelTest 1.0
 
-// The test host with the real mixer model, media player and application state of a MixerRig
-// (rig/MixerRig.h) in place of the stand-ins. A case sets `linked: true` on the host to talk
-// to the fake mixer instead of recording the lines offline, and `mixerType` for another mixer
-// than the four-aux one; it reaches the rig as `rig`.
+// The test host with the real mixer model, media player, aux-send list and application state
+// of a MixerRig (rig/MixerRig.h) in place of the stand-ins. A case sets `linked: true` on the
+// host to talk to the fake mixer instead of recording the lines offline, and `mixerType` for
+// another mixer than the four-aux one; it reaches the rig as `rig`.
 TestHost {
     id: mixerHost
 
@@ -16,6 +16,7 @@ TestHost {
     mixerModel: mixerRig.mixerModel
     appState: mixerRig.appState
     mediaPlayer: mixerRig.mediaPlayer
+    property QtObject auxSendModel: mixerRig.auxSendModel
 
     // The main window's objects the strips reach by name: the onboarding wizard, the drag
     // proxy and the shared popups (stand-ins that record what the strips ask of them).

@@ -2,6 +2,7 @@
 
 #include "ApplicationState.h"
 #include "FakeMixer.h"
+#include "Model/AuxSendsModel.h"
 #include "Model/MediaPlayer.h"
 #include "Model/MixerConnect.h"
 #include "Model/MixerLinkTimings.h"
@@ -23,6 +24,7 @@ MixerRig::MixerRig(QObject* parent)
 
 MixerRig::~MixerRig()
 {
+    m_auxSends.reset();
     m_mediaPlayer.reset();
     m_model.reset();
     m_fake.reset();
@@ -65,6 +67,7 @@ void MixerRig::create()
     }
     m_model = std::make_unique<Nestra::MixerModel>(timings);
     m_mediaPlayer = std::make_unique<Nestra::MediaPlayer>();
+    m_auxSends = std::make_unique<Nestra::AuxSendsModel>(m_model.get());
     // As the entry point wires them.
     connect(m_model.get(), &Nestra::MixerModel::selectedAuxIndexChanged, m_mediaPlayer.get(),
             &Nestra::MediaPlayer::setSelectedAuxIndex);
@@ -85,7 +88,13 @@ void MixerRig::create()
             },
             Qt::DirectConnection);
     }
+    emit mediaPlayerChanged();
     emit mixerModelChanged();
+}
+
+QObject* MixerRig::auxSendModel() const
+{
+    return m_auxSends.get();
 }
 
 bool MixerRig::waitForConnection(int ms)

@@ -14,14 +14,15 @@ class PrivateDataFolder;
 
 namespace Nestra {
 class ApplicationState;
+class AuxSendsModel;
 class MediaPlayer;
 class MixerModel;
 } // namespace Nestra
 
 // A real mixer model for the Qt Quick cases of the mixer strips, in a data folder of its
 // own. A case declares one in its host; host/MixerHost.qml does and publishes the rig's
-// model, media player and application state as `mixerModel`, `mediaPlayer` and `appState`,
-// so every strip the case creates works on the real models:
+// model, media player, aux-send list and application state as `mixerModel`, `mediaPlayer`,
+// `auxSendModel` and `appState`, so every strip the case creates works on the real models:
 //
 //   MixerHost {
 //       id: host
@@ -36,13 +37,15 @@ class MixerModel;
 //       }
 //   }
 //
-// The model holds a stored system of the mixer type `mixerType` (four aux buses unless the
-// case says otherwise where it declares the rig). Offline (the default) the rig records the lines the models
-// hand to the link, and mixerSays/echo hand a line to the link's parser at once, as the link does with the
-// mixer's lines and with every "SETD^" line it sends itself. With `linked: true` (set where the rig is
-// declared) the model connects to a fake mixer on 127.0.0.1 that says it is a four-aux mixer; the case waits
-// for waitForConnection() first, then reads the lines the fake received and lets it speak with mixerSays
-// (which then arrives asynchronously: use tryCompare). Only one rig may live at a time.
+// The model holds a stored system of the mixer type `mixerType` ("rivob", four aux buses,
+// unless the host says otherwise). Offline (the default) the rig records the lines the
+// models hand to the link, and mixerSays/echo hand a line to the link's parser at once, as
+// the link does with the mixer's lines; echoSentLines feeds back the sent lines the link
+// would. With `linked: true` the model connects to a fake mixer on 127.0.0.1 that says it
+// is a mixer of that type; the case calls waitForConnection() first, then reads the lines
+// the fake received and lets it speak with mixerSays (which then arrives asynchronously:
+// use tryCompare). `linked` and `mixerType` are read where the rig is declared. Only one
+// rig may live at a time.
 class MixerRig : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -50,7 +53,8 @@ class MixerRig : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool linked READ linked WRITE setLinked NOTIFY linkedChanged)
     Q_PROPERTY(QString mixerType READ mixerType WRITE setMixerType NOTIFY mixerTypeChanged)
     Q_PROPERTY(Nestra::MixerModel* mixerModel READ mixerModel NOTIFY mixerModelChanged)
-    Q_PROPERTY(Nestra::MediaPlayer* mediaPlayer READ mediaPlayer NOTIFY mixerModelChanged)
+    Q_PROPERTY(Nestra::MediaPlayer* mediaPlayer READ mediaPlayer NOTIFY mediaPlayerChanged)
+    Q_PROPERTY(QObject* auxSendModel READ auxSendModel NOTIFY mediaPlayerChanged)
     Q_PROPERTY(Nestra::ApplicationState* appState READ appState CONSTANT)
 
 public:
@@ -67,6 +71,8 @@ public:
     // The application's one player, made right after the model so that it listens to the
     // model's link.
     Nestra::MediaPlayer* mediaPlayer() const { return m_mediaPlayer.get(); }
+    // The strips of aux-send mode, over the model.
+    QObject* auxSendModel() const;
     Nestra::ApplicationState* appState() const { return m_appState.get(); }
 
     // Linked: waits until the mixer has said what it is and the session's opening exchange
@@ -92,6 +98,9 @@ public:
 signals:
     void linkedChanged();
     void mixerTypeChanged();
+    // The player and the aux-send list are announced first: a strip made when the model
+    // appears finds them.
+    void mediaPlayerChanged();
     void mixerModelChanged();
 
 private:
@@ -107,6 +116,7 @@ private:
     std::unique_ptr<Nestra::ApplicationState> m_appState;
     std::unique_ptr<Nestra::MixerModel> m_model;
     std::unique_ptr<Nestra::MediaPlayer> m_mediaPlayer;
+    std::unique_ptr<Nestra::AuxSendsModel> m_auxSends;
     mutable QMutex m_mutex;
     QList<QByteArray> m_offlineLines;
     int m_taken = 0;
