@@ -165,6 +165,10 @@ MixerHost {
             compare(column.inputTypeList.currentIndex, data.row)
             compare(channel.inputName, data.name)
             compare(host.rig.takeLines(), [])
+            // Shown again (the strip expanded anew), the column highlights the channel's input.
+            column.visible = false
+            column.visible = true
+            compare(column.inputTypeList.currentIndex, inputTypes.indexOf(data.name))
         }
 
         function test_choosingAPresetLoadsIt() {
