@@ -113,6 +113,16 @@ Item {
         }
     }
 
+    // A list reported again unchanged leaves the view's model as it is; the highlight rule
+    // still applies.
+    Connections {
+        target: mixerChannel ? mixerChannel.preset : null
+        ignoreUnknownSignals: true
+        function onPresetNameListChanged() {
+            presetSelectionRootItem.showPresetAfterListChange()
+        }
+    }
+
     ColumnLayout {
         anchors.fill: parent
         anchors.bottomMargin: 5 * scaleFactor

@@ -658,11 +658,15 @@ ChannelStripHost {
 
         function test_turningEmptyClosesTheStripsPopups() {
             var strip = makeStrip(2, ChannelInfo.DynamicView)
-            strip.channelActionPopup.open()
-            tryCompare(strip.channelActionPopup, "opened", true)
+            var popups = [strip.channelActionPopup, findChild(strip, "channelPresetsPopup"),
+                          findChild(strip, "chPresetSaveWindow")]
+            for (var i = 0; i < popups.length; ++i) {
+                popups[i].open()
+                tryCompare(popups[i], "opened", true)
+            }
             host.mixerChannel.channelView = ChannelInfo.EmptyView
-            compare(strip.channelActionPopup.visible, false)
-            compare(findChild(strip, "channelPresetsPopup").visible, false)
+            for (i = 0; i < popups.length; ++i)
+                tryCompare(popups[i], "visible", false)
         }
 
         // ---- Onboarding ------------------------------------------------------------------

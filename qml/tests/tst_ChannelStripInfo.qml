@@ -53,8 +53,11 @@ TestHost {
             compare(findChild(header, "btnRow").visible, data.row)
             compare(header.closeButton.enabled, data.row)
             compare(header.okButton.enabled, data.row)
-            // The group-select box is the embedding strip's to show.
+            // The group-select box is the embedding strip's to show; it is enabled while shown.
             verify(header.groupSelectButton.visible)
+            verify(header.groupSelectButton.enabled)
+            header.groupSelectButton.visible = false
+            verify(!header.groupSelectButton.enabled)
         }
 
         function test_buttonsOutsideTheirViewCannotBeClicked() {

@@ -165,6 +165,10 @@ MixerHost {
             compare(column.inputTypeList.currentIndex, data.row)
             compare(channel.inputName, data.name)
             compare(host.rig.takeLines(), [])
+            // Shown again (the strip expanded anew), the column highlights the channel's input.
+            column.visible = false
+            column.visible = true
+            compare(column.inputTypeList.currentIndex, inputTypes.indexOf(data.name))
         }
 
         function test_choosingAPresetLoadsIt() {
@@ -246,6 +250,9 @@ MixerHost {
             compare(column.presetList.currentIndex, 1)
             master.presetName = "Kick Drum"
             compare(column.presetList.currentIndex, 0)
+            // The same list reported again still highlights the pair's preset.
+            host.rig.mixerSays("PRESETLIST^ch^f:Kick Drum^f:Piano")
+            compare(column.presetList.currentIndex, 1)
         }
 
         function test_aPairedChannelWithoutItsPairChangesNothing() {

@@ -81,6 +81,9 @@ MixerHost {
         function test_renderTheStrips() {
             verify(screenshotDirectory !== "", "OMBREL_SCREENSHOT_DIR names the output folder")
             mixerModel.isDisconnected = false
+            // The channels by number, before grouping takes rows out of the list.
+            var left = mixerModel.channelAt(4)
+            var right = mixerModel.channelAt(5)
             var gains = [0.8, 0.6, 0.4]
             var members = [0, 3, 7]
             for (var i = 0; i < members.length; ++i) {
@@ -92,6 +95,8 @@ MixerHost {
             }
             verify(mixerModel.group() !== null)
             var pair = mixerModel.pair(4, 5)
+            left.vuPostFader = 0.55
+            right.vuPostFader = 0.45
             verify(pair !== null)
             pair.gain = 0.7
             pair.inputName = "Microphone"
