@@ -231,8 +231,11 @@ TEST_F(BridgeEndToEnd, SilentLoudspeakerIsDroppedAndFoundAgain)
 
     loudspeaker.SetSilent(false);
     ASSERT_TRUE(WaitFor([&] { return Found(loudspeaker) != nullptr; }));
-    EXPECT_EQ(loudspeaker.AcceptedConnections(), 2);
+    // The application lists the loudspeaker as soon as it answers discovery; the loudspeaker
+    // counts the connection when its own thread accepts it, which may come a little later.
+    EXPECT_TRUE(WaitFor([&] { return loudspeaker.AcceptedConnections() == 2; }));
     EXPECT_TRUE(WaitFor([&] { return AppValue(loudspeaker, Gain) == 0; }));
+    EXPECT_EQ(loudspeaker.AcceptedConnections(), 2) << "one new connection, not several";
 }
 
 TEST_F(BridgeEndToEnd, MeterReplyReachesTheDeviceWithinAMeterTick)
