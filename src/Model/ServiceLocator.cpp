@@ -4,6 +4,7 @@
 #include "Bridge/Ostrel3GuiApplication.h"
 #include "Model/FileService.h"
 #include "Model/MixerModel.h"
+#include "sarn/core/Device.h"
 
 namespace Nestra {
 
@@ -57,6 +58,32 @@ std::string ServiceLocator::traveskFromOstrel(const std::string& path)
         console.insert(console.begin(), '\\');
     }
     return console;
+}
+
+std::string ServiceLocator::ostrelFromTravesk(const std::string& path)
+{
+    std::string protocol = path;
+    for (char& c : protocol) {
+        if (c == '\\') {
+            c = '/';
+        }
+    }
+    for (std::size_t at = protocol.find("/SV/"); at != std::string::npos; at = protocol.find("/SV/", at)) {
+        protocol.erase(at, 3);
+    }
+    const std::size_t first = protocol.find_first_not_of('/');
+    return first == std::string::npos ? std::string() : protocol.substr(first);
+}
+
+Ostrel3::IOstrelCommandResponse* ServiceLocator::getConsumer() const
+{
+    return m_application ? m_application->GetCommandResponse() : nullptr;
+}
+
+Ostrel3::ConnectionHandle ServiceLocator::getHandle(const Sarn::Device* device) const
+{
+    return m_application && device ? m_application->getConnectionHandleByDeviceId(device->getDeviceId())
+                                   : nullptr;
 }
 
 void ServiceLocator::quitSlot()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ostrel3/wire/ConnectionHandle.h"
+
 #include <QObject>
 
 #include <string>
@@ -7,7 +9,12 @@
 class QQmlEngine;
 
 namespace Ostrel3 {
+class IOstrelCommandResponse;
 class Ostrel3GuiApplication;
+} // namespace Ostrel3
+
+namespace Sarn {
+class Device;
 }
 
 namespace Nestra {
@@ -35,6 +42,17 @@ public:
     // backslash, and backslashes are prepended until the text begins with two
     // (Node/Gain/Level gives \\Node\Gain\SV\Level). Pure text; safe on any thread.
     static std::string traveskFromOstrel(const std::string& path);
+    // The protocol path of a console path: every backslash becomes "/", "/SV/" becomes "/" and
+    // the leading slashes go (\\Node\Peq\SV\B_1_Freq gives Node/Peq/B_1_Freq). Pure text; safe on
+    // any thread.
+    static std::string ostrelFromTravesk(const std::string& path);
+
+    // The command interface of the running protocol stack; null while networking is stopped or
+    // without an application object.
+    Ostrel3::IOstrelCommandResponse* getConsumer() const;
+    // The protocol connection of the loudspeaker whose framework device this is; null without a
+    // device, an application object or an open connection.
+    Ostrel3::ConnectionHandle getHandle(const Sarn::Device* device) const;
 
     void setEngine(QQmlEngine* engine) { m_engine = engine; }
     QQmlEngine* engine() const { return m_engine; }

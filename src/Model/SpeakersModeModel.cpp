@@ -13,8 +13,6 @@
 
 namespace Nestra {
 
-SpeakersModeModel* SpeakersModeModel::_instance = nullptr;
-
 SpeakersModeModel::SpeakersModeModel(TraveskInformation* information, QObject* parent)
     : QObject(parent)
     , m_information(information)
@@ -27,15 +25,14 @@ SpeakersModeModel::SpeakersModeModel(TraveskInformation* information, QObject* p
     , m_subsRight(new GroupModel(this))
     , m_subsDelay(new GroupDelayModel(this, this))
     , m_mainsDelay(new GroupDelayModel(this, this))
-{
-    _instance = this;
-}
+{}
 
-SpeakersModeModel::~SpeakersModeModel()
+SpeakersModeModel::~SpeakersModeModel() = default;
+
+bool SpeakersModeModel::canSendSV(const std::string& path) const
 {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    return !path.empty() && (!m_editSpeakers || path.find("IoNexa") != std::string::npos ||
+                             path.find("LocateSweep") != std::string::npos);
 }
 
 SpeakerModel* SpeakersModeModel::onDeviceCreated(Sarn::Device* device, const char* model,

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Model/Singleton.h"
 #include "QmlEnums.h"
 
 #include <QObject>
 #include <QString>
 #include <QUuid>
+
+#include <string>
 
 #include <boost/uuid/uuid.hpp>
 
@@ -23,7 +26,7 @@ class TraveskInformation;
 
 // The loudspeaker system: products, the venue's and the found loudspeakers, and the four
 // group models of the left and right mains and subwoofers.
-class SpeakersModeModel : public QObject
+class SpeakersModeModel : public QObject, public Singleton<SpeakersModeModel>
 {
     Q_OBJECT
 
@@ -31,8 +34,9 @@ public:
     explicit SpeakersModeModel(TraveskInformation* information = nullptr, QObject* parent = nullptr);
     ~SpeakersModeModel() override;
 
-    // The one loudspeaker system model of the process, or null before it exists.
-    static SpeakersModeModel* instance() { return _instance; }
+    // The one loudspeaker system model of the process: instance() is null before it exists,
+    // getInstance() throws then.
+    using Singleton<SpeakersModeModel>::instance;
 
     // The system information the loudspeakers' devices are built from; may be null.
     TraveskInformation* information() const { return m_information; }
@@ -40,6 +44,10 @@ public:
     // Whether the user is building the layout (true from the start) rather than running the show.
     bool editSpeakers() const { return m_editSpeakers; }
     void setEditSpeakers(bool editing) { m_editSpeakers = editing; }
+    // Whether a change of the state variable at the console path may go to the loudspeakers
+    // now: any non-empty path outside editing, only I/O-device and locate-sweep paths ("IoNexa",
+    // "LocateSweep") while the layout is being edited.
+    bool canSendSV(const std::string& path) const;
 
     // A loudspeaker not seen before was found: a new loudspeaker model of that model name (null
     // gives "Unnamed") and key, bound to the device, named after the device (or numbered when
@@ -96,8 +104,6 @@ signals:
     void eqModelChanged();
 
 private:
-    static SpeakersModeModel* _instance;
-
     TraveskInformation* m_information;
     bool m_editSpeakers = true;
     SpeakerListModel* m_products;
