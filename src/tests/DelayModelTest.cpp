@@ -1,76 +1,43 @@
 #include "Model/DelayModel.h"
-#include "ApplicationState.h"
-#include "Model/DeviceBuilder.h"
 #include "Model/DeviceSV.h"
 #include "Model/GroupDelayModel.h"
 #include "Model/GroupModel.h"
 #include "Model/SVLookup.h"
-#include "Model/ServiceLocator.h"
 #include "Model/SpeakerModel.h"
-#include "Model/SpeakersModeModel.h"
-#include "Model/TraveskInformation.h"
-#include "sarn/core/Device.h"
-#include "sarn/core/Sarn.h"
+#include "ShippedLoudspeakerFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
 
-#include <algorithm>
-#include <memory>
 #include <vector>
 
 using namespace Nestra;
 
 namespace {
 
-// A loudspeaker system with three offline TarnF1 built from the shipped designs: two left
-// mains and one right main. While the layout is being edited every delay change is written
-// into the loudspeakers' own devices.
-class DelayModelTest : public ::testing::Test
+// Three offline TarnF1: two left mains and one right main.
+class DelayModelTest : public OmbrelTest::ShippedLoudspeakerFixture
 {
 protected:
     void SetUp() override
     {
-        Sarn::startup();
-        information = std::make_unique<TraveskInformation>(&builder);
-        information->initDevices();
-        ASSERT_TRUE(information->loadErrors().isEmpty());
-        system = std::make_unique<SpeakersModeModel>(information.get());
-        locator = std::make_unique<ServiceLocator>(nullptr, nullptr, system.get(), &state, nullptr);
-        const auto design = std::find_if(
-            builder.configurations().begin(), builder.configurations().end(),
-            [](const Sarn::Configuration& c) { return c.name == Sarn::OstString("My Velk TarnF1"); });
-        ASSERT_NE(design, builder.configurations().end());
+        ShippedLoudspeakerFixture::SetUp();
         for (int i = 0; i < 3; ++i) {
-            devices.push_back(std::make_unique<Sarn::Device>(i + 1));
-            devices.back()->setDeviceAbstractionFactory(&information->factory());
-            design->activate(devices.back()->getNode(), nullptr);
             speakers.push_back(new SpeakerModel(system.get()));
-            speakers.back()->setDevice(devices.back().get(), false);
+            speakers.back()->setDevice(makeDevice("My Velk TarnF1"), false);
         }
         system->mainsLeftGroup()->insert(0, speakers[0]);
         system->mainsLeftGroup()->insert(1, speakers[1]);
         system->mainsRightGroup()->insert(0, speakers[2]);
     }
-    void TearDown() override
+    void beforeDevicesGo() override
     {
         for (SpeakerModel* speaker : speakers) {
             speaker->setDevice(nullptr, false);
         }
-        devices.clear();
-        locator.reset();
-        system.reset();
-        information.reset();
-        Sarn::shutdown();
     }
 
-    DeviceBuilder builder;
-    std::unique_ptr<TraveskInformation> information;
-    std::unique_ptr<SpeakersModeModel> system;
-    ApplicationState state;
-    std::unique_ptr<ServiceLocator> locator;
-    std::vector<std::unique_ptr<Sarn::Device>> devices;
     std::vector<SpeakerModel*> speakers;
 };
 
