@@ -363,7 +363,7 @@ void EqModel::clearBand(int band)
         }
     };
     toDefault(EqParams::Gain, &EqModel::bandGainChanged);
-    params.sv(EqParams::Type).setValue(params.sv(EqParams::Type).defaultValue() * TypeToProxy);
+    params.sv(EqParams::Type).setValue(params.sv(EqParams::Type).defaultValue());
     toDefault(EqParams::Q, &EqModel::bandQChanged);
     toDefault(EqParams::Frequency, &EqModel::bandFreqChanged);
 }

@@ -75,7 +75,7 @@ void PEQCurvePlotter::onBoundRectangleChanged(const QRectF& rect)
 
 void PEQCurvePlotter::onValueChanged(int band, const QString& param, double val, bool fromDevice)
 {
-    if (!fromDevice || !validBand(band)) {
+    if (!fromDevice || !validBand(band) || !std::isfinite(val)) {
         return;
     }
     CurveCalculator::Band& record = m_calculator.band(band);

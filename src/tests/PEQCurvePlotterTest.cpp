@@ -67,10 +67,11 @@ TEST_F(PEQCurvePlotterTest, ReportedValuesBecomeBandParameters)
     EXPECT_NEAR(m_plotter.curves().at(0).first(), 30.0, 1.0);
     EXPECT_NEAR(m_plotter.curves().at(0).last(), 0.0, 1.0);
 
-    // Only values from the device count; unknown names and bands are ignored.
+    // Only values from the device count; unknown names and bands, and non-numbers, are ignored.
     m_plotter.onValueChanged(0, QStringLiteral("gain"), 0.9, false);
     m_plotter.onValueChanged(0, QStringLiteral("Gain"), 0.9, true);
     m_plotter.onValueChanged(7, QStringLiteral("gain"), 0.9, true);
+    m_plotter.onValueChanged(0, QStringLiteral("gain"), std::nan(""), true);
     EXPECT_NEAR(band(0).gain, 6.0, 1e-9);
 }
 
