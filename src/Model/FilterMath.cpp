@@ -1,6 +1,5 @@
 #include "Model/FilterMath.h"
 
-#include "Model/QtPEQ.h"
 
 #include <cmath>
 
@@ -153,23 +152,30 @@ EqBandCoefficients FilterMath::computeCoefficients(float gainDb, float freq, flo
     case LowPass12:
     case HighPass6:
     case HighPass12: {
-        // The low- and high-passes are drawn from the very biquads the loudspeaker runs at 48 kHz.
+        // The low- and high-passes are drawn from the very biquads the loudspeaker runs.
         static const QtPEQ::eFilterType designs[] = {QtPEQ::Lowpass1, QtPEQ::Lowpass2, QtPEQ::Highpass1,
                                                      QtPEQ::Highpass2};
-        QtPEQ::sBiquadCoefs c;
-        QtPEQ::FilterDesign(freq, 0.0f, q, static_cast<float>(SampleRate), designs[kind - LowPass6], &c);
-        r.form = EqBandCoefficients::Form::Digital;
-        r.b2 = c.b0;
-        r.b1 = c.b1;
-        r.b0 = c.b2;
-        r.a2 = 1.0;
-        r.a1 = -c.na1;
-        r.a0 = -c.na2;
-        break;
+        return biquad(designs[kind - LowPass6], freq, 0.0f, q);
     }
     default:
         break;
     }
+    return r;
+}
+
+EqBandCoefficients FilterMath::biquad(QtPEQ::eFilterType type, float freq, float gainDb, float q)
+{
+    QtPEQ::sBiquadCoefs c;
+    QtPEQ::FilterDesign(freq, gainDb, q, static_cast<float>(SampleRate), type, &c);
+    EqBandCoefficients r;
+    r.form = EqBandCoefficients::Form::Digital;
+    r.w0 = computeOmega(freq);
+    r.b2 = c.b0;
+    r.b1 = c.b1;
+    r.b0 = c.b2;
+    r.a2 = 1.0;
+    r.a1 = -c.na1;
+    r.a0 = -c.na2;
     return r;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Model/EqBandCoefficients.h"
+#include "Model/QtPEQ.h"
 
 namespace Nestra {
 
@@ -65,6 +66,8 @@ public:
     // gain and q). A kind outside Kind gives a zero section (no response) with w0 set.
     static EqBandCoefficients computeCoefficients(float gainDb, float freq, float q, int kind);
 
+    // A biquad of QtPEQ's designs at 48 kHz in the digital form.
+    static EqBandCoefficients biquad(QtPEQ::eFilterType type, float freq, float gainDb, float q);
     // The power form of a section in the digital form (designHPF), for magnitude().
     static EqBandCoefficients powerForm(const EqBandCoefficients& digital);
 

@@ -295,19 +295,36 @@ TEST_F(LoudspeakerEqTest, CurvesComeFromEachBandTypesFilter)
         EXPECT_NEAR(20.0 * eq.computeGain(p.freq), p.db, 2e-3);
     }
 
-    // Low- and high-passes follow the loudspeaker's biquads; each type change redesigns the band.
-    const QtPEQ::eFilterType designs[] = {QtPEQ::Lowpass1, QtPEQ::Lowpass2, QtPEQ::Highpass1,
-                                          QtPEQ::Highpass2};
-    for (int type = 3; type <= 6; ++type) {
-        SCOPED_TRACE(type);
-        eq.setBandFilterType(0, type / 10.0);
-        ASSERT_NEAR(eq.getBandFilterType(0), type / 10.0, 1e-9);
+    // Every type follows the biquad the loudspeaker runs for it (its design's type list
+    // {21, 12, 15, 4, 5, 7, 8}); each type change redesigns the band. The peaking band is drawn as
+    // the analogue section the loudspeaker's bandwidth-matched peaking filter follows up to a few
+    // kHz.
+    sv(eq, 0, EqParams::Slope).setValueFromUnits(6.0, Sarn::InternalAddress(), true);
+    struct Case
+    {
+        int type;
+        QtPEQ::eFilterType design;
+        float third; // Q or shelf slope
+        float upTo;  // highest frequency compared
+        double tolerance;
+    };
+    const Case cases[] = {
+        {0, QtPEQ::PeakingTesra, 1.0f, 2000.0f, 0.03},     {1, QtPEQ::LowShelfNestra, 6.0f, 20000.0f, 0.01},
+        {2, QtPEQ::HighShelfNestra, 6.0f, 20000.0f, 0.01}, {3, QtPEQ::Lowpass1, 1.0f, 20000.0f, 0.01},
+        {4, QtPEQ::Lowpass2, 1.0f, 20000.0f, 0.01},        {5, QtPEQ::Highpass1, 1.0f, 20000.0f, 0.01},
+        {6, QtPEQ::Highpass2, 1.0f, 20000.0f, 0.01},       {1, QtPEQ::LowShelfNestra, 6.0f, 20000.0f, 0.01},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QtPEQ::GetFilterName(c.design).toStdString());
+        eq.setBandFilterType(0, c.type / 10.0);
+        ASSERT_NEAR(eq.getBandFilterType(0), c.type / 10.0, 1e-9);
         eq.computeCoefficients(0);
         QtPEQ::sBiquadCoefs run;
-        QtPEQ::FilterDesign(1000.0f, 0.0f, 1.0f, 48000.0f, designs[type - 3], &run);
-        for (float f : {20.0f, 200.0f, 700.0f, 1000.0f, 1400.0f, 5000.0f, 15000.0f}) {
-            SCOPED_TRACE(f);
-            EXPECT_NEAR(20.0 * eq.computeGain(f), biquadDb(run, f), 0.01);
+        QtPEQ::FilterDesign(1000.0f, 12.0f, c.third, 48000.0f, c.design, &run);
+        for (float f : {20.0f, 200.0f, 700.0f, 1000.0f, 1400.0f, 2000.0f, 5000.0f, 15000.0f}) {
+            if (f <= c.upTo) {
+                EXPECT_NEAR(20.0 * eq.computeGain(f), biquadDb(run, f), c.tolerance) << f;
+            }
         }
     }
 
