@@ -1,6 +1,5 @@
 #include "Model/FilterMath.h"
 
-
 #include <cmath>
 
 namespace Nestra {
