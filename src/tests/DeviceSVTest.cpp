@@ -179,6 +179,35 @@ TEST_F(DeviceSVTest, WithoutAConnectionAChangeIsWrittenLocallyAndReportedBeforeT
     EXPECT_TRUE(Dirty());
 }
 
+TEST_F(DeviceSVTest, AValueBeyondTheVariablesRangeStopsAtItsLimit)
+{
+    m_speakers->setEditSpeakers(false);
+    DeviceSV gain;
+    Bound(gain, Gain);
+    DeviceSV frequency;
+    Bound(frequency, "\\\\Node\\Peq\\SV\\B_1_Freq");
+
+    struct Case
+    {
+        DeviceSV* proxy;
+        const char* text;
+        double position;
+    };
+    const Case cases[] = {
+        {&gain, "-200", 0.0},
+        {&gain, "12", 1.0},
+        {&frequency, "5Hz", 0.0},
+        {&frequency, "40kHz", 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        c.proxy->setValueString(c.text);
+        EXPECT_DOUBLE_EQ(c.proxy->value(), c.position);
+    }
+    EXPECT_DOUBLE_EQ(Units(*m_device, Gain), 0.0);
+    EXPECT_EQ(frequency.getValueAsQString(), "22kHz");
+}
+
 TEST_F(DeviceSVTest, TheValueTheVariableShowsIsNotWrittenAgain)
 {
     m_speakers->setEditSpeakers(false);
