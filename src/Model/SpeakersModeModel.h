@@ -80,7 +80,17 @@ public:
     // The equaliser shown for the current loudspeaker selection, or null.
     EqModel* eqModel() const;
 
-    // Selects a group type (0 selects none).
+    // The group of the selected type: a main or subwoofer group; the left one, linked to the
+    // right one, for the mains pair (15) and the subwoofer pair (16); null for any other type.
+    GroupModel* getSelectedGroup() const;
+    // The controlling loudspeaker of the selected pair (types 15 and 16), or null.
+    SpeakerModel* controllingSpeaker() const;
+    // The delay model of a type: the mains' for the mains (2, 3, 15), the subwoofers' for the
+    // subwoofers (4, 5, 16); null for any other type.
+    GroupDelayModel* delayModelOf(QmlEnums::GroupTypes type) const;
+
+    // Selects a group type (0 selects none). The delay model of the new type then relays the
+    // delay changes of the group's controlling loudspeaker.
     Q_INVOKABLE void setSelectedGroupType(int type);
     // Selects no loudspeaker.
     Q_INVOKABLE void unselectSpeaker();
@@ -104,6 +114,11 @@ signals:
     void eqModelChanged();
 
 private:
+    GroupModel* groupOf(QmlEnums::GroupTypes type) const;
+    // Connects (or disconnects) the delay signals of the type's controlling loudspeaker to the
+    // type's delay model.
+    void relayDelay(QmlEnums::GroupTypes type, bool on);
+
     TraveskInformation* m_information;
     bool m_editSpeakers = true;
     SpeakerListModel* m_products;
