@@ -363,7 +363,7 @@ void EqModel::clearBand(int band)
         }
     };
     toDefault(EqParams::Gain, &EqModel::bandGainChanged);
-    params.sv(EqParams::Type).setValue(params.sv(EqParams::Type).defaultValue() * TypeToProxy);
+    params.sv(EqParams::Type).setValue(params.sv(EqParams::Type).defaultValue());
     toDefault(EqParams::Q, &EqModel::bandQChanged);
     toDefault(EqParams::Frequency, &EqModel::bandFreqChanged);
 }
@@ -608,20 +608,35 @@ void EqModel::computeCoefficients(int band)
         return;
     }
     const int type = static_cast<int>(std::lround(getBandFilterType(band) * 10.0));
-    float q = isMixerEq() ? static_cast<float>(rivoNormToQ(getBandQ(band))) : qFromNormQ(getBandQ(band));
     switch (type) {
     case FilterMath::LowShelf:
     case FilterMath::HighShelf:
-        q = FilterMath::slopeToQ(getBandSlope(band), gainDb);
+        // The shelves the loudspeaker runs: second order, shaped by their slope.
+        m_coefficients[band] =
+            FilterMath::biquad(type == FilterMath::LowShelf ? QtPEQ::LowShelfNestra : QtPEQ::HighShelfNestra,
+                               freq, gainDb, slopeUnits(band));
         break;
     case FilterMath::LowPass12:
     case FilterMath::HighPass12:
-        q = static_cast<float>(FilterMath::PassQ);
+        m_coefficients[band] =
+            FilterMath::computeCoefficients(gainDb, freq, static_cast<float>(FilterMath::PassQ), type);
         break;
-    default:
+    default: {
+        const float q =
+            isMixerEq() ? static_cast<float>(rivoNormToQ(getBandQ(band))) : qFromNormQ(getBandQ(band));
+        m_coefficients[band] = FilterMath::computeCoefficients(gainDb, freq, q, type);
         break;
     }
-    m_coefficients[band] = FilterMath::computeCoefficients(gainDb, freq, q, type);
+    }
+}
+
+float EqModel::slopeUnits(int band) const
+{
+    const DeviceSV& proxy = m_bands[band]->sv(EqParams::Slope);
+    if (const Sarn::SVBase* sv = proxy.getSV()) {
+        return static_cast<float>(sv->getUnitsFromOstValue(sv->getOstValueFromNormalized(proxy.value())));
+    }
+    return FilterMath::deNormalizeLinearValue(proxy.value(), MinSlope, MaxSlope);
 }
 
 void EqModel::computeRivoCoeff(int divs)

@@ -77,6 +77,9 @@ public:
     static constexpr int MaxResponseBands = 8;
     static constexpr int MaxColumns = 1024; // columns of computeRivoCoeff
     static constexpr int MixerHighPassBand = 4;
+    // The loudspeaker's shelf slopes (dB per octave), for a slope without a bound variable.
+    static constexpr double MinSlope = 3.0;
+    static constexpr double MaxSlope = 15.0;
 
     // Positions of 1 kHz, 2 kHz and 15 kHz on the logarithmic 20 Hz..20 kHz axis.
     static constexpr double Norm1kHz = 0.566323334;
@@ -179,7 +182,9 @@ public:
     // below 20.1 Hz.
     static EqBandCoefficients designHPF(double freq);
 
-    // Designs band's section from its values (bands below numKnobs and MaxResponseBands).
+    // Designs band's section from its values (bands below numKnobs and MaxResponseBands): the
+    // peaking band as an analogue section, which matches the loudspeaker's bandwidth-matched
+    // biquad below a few kHz, every other type as the biquad the loudspeaker runs for it.
     void computeCoefficients(int band);
     const EqBandCoefficients& bandCoefficients(int band) const { return m_coefficients[band]; }
     // log10 of the magnitude of band at the frequency of the last computeGain.
@@ -250,6 +255,7 @@ private:
     void setDSValue(double& field, double value, bool fromDevice, void (EqModel::*changed)(),
                     void (EqModel::*devChanged)());
     float bandResponse(int band, float w, double c, double c2);
+    float slopeUnits(int band) const;
 
     EqBlock m_eqBlock = NoBlock;
     std::array<EqBandCoefficients, MaxResponseBands> m_coefficients{};

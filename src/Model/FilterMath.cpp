@@ -147,23 +147,34 @@ EqBandCoefficients FilterMath::computeCoefficients(float gainDb, float freq, flo
             r.a1 = 1.0 / a;
         }
         break;
-    case LowPass6: // 1 / (s + 1)
-        r.b0 = r.a1 = r.a0 = 1.0;
-        break;
-    case LowPass12: // 1 / (s^2 + s / q + 1)
-        r.b0 = r.a2 = r.a0 = 1.0;
-        r.a1 = 1.0 / q;
-        break;
-    case HighPass6: // s / (s + 1)
-        r.b1 = r.a1 = r.a0 = 1.0;
-        break;
-    case HighPass12: // s^2 / (s^2 + s / q + 1)
-        r.b2 = r.a2 = r.a0 = 1.0;
-        r.a1 = 1.0 / q;
-        break;
+    case LowPass6:
+    case LowPass12:
+    case HighPass6:
+    case HighPass12: {
+        // The low- and high-passes are drawn from the very biquads the loudspeaker runs.
+        static const QtPEQ::eFilterType designs[] = {QtPEQ::Lowpass1, QtPEQ::Lowpass2, QtPEQ::Highpass1,
+                                                     QtPEQ::Highpass2};
+        return biquad(designs[kind - LowPass6], freq, 0.0f, q);
+    }
     default:
         break;
     }
+    return r;
+}
+
+EqBandCoefficients FilterMath::biquad(QtPEQ::eFilterType type, float freq, float gainDb, float q)
+{
+    QtPEQ::sBiquadCoefs c;
+    QtPEQ::FilterDesign(freq, gainDb, q, static_cast<float>(SampleRate), type, &c);
+    EqBandCoefficients r;
+    r.form = EqBandCoefficients::Form::Digital;
+    r.w0 = computeOmega(freq);
+    r.b2 = c.b0;
+    r.b1 = c.b1;
+    r.b0 = c.b2;
+    r.a2 = 1.0;
+    r.a1 = -c.na1;
+    r.a0 = -c.na2;
     return r;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Model/EqBandCoefficients.h"
+#include "Model/QtPEQ.h"
 
 namespace Nestra {
 
@@ -60,11 +61,13 @@ public:
     // Angular frequency in radians per sample at 48 kHz.
     static float computeOmega(float freq);
 
-    // The analogue section of one band of the given kind; q is the peaking band's quality and the
-    // second-order pass filters' (PassQ for Butterworth); the first-order sections ignore it. A
-    // kind outside Kind gives a zero section (no response) with w0 set.
+    // The section of one band of the given kind: analogue for the peaking band (of quality q)
+    // and the shelves (which ignore q), digital for the low- and high-passes (which ignore the
+    // gain and q). A kind outside Kind gives a zero section (no response) with w0 set.
     static EqBandCoefficients computeCoefficients(float gainDb, float freq, float q, int kind);
 
+    // A biquad of QtPEQ's designs at 48 kHz in the digital form.
+    static EqBandCoefficients biquad(QtPEQ::eFilterType type, float freq, float gainDb, float q);
     // The power form of a section in the digital form (designHPF), for magnitude().
     static EqBandCoefficients powerForm(const EqBandCoefficients& digital);
 

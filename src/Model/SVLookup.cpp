@@ -85,36 +85,38 @@ void SVLookup::addProperty(DeviceSV& proxy, const char* path)
 
 void SVLookup::setDevice(Sarn::Device* device, bool keepValue)
 {
-    // A proxy's own binding may add or drop nothing here, but keep to a copy all the same.
+    // A snapshot: what a proxy sets off while it binds may register proxies.
     const std::map<Sarn::OstString, DeviceSV*> proxies = m_proxies;
     for (const auto& entry : proxies) {
         entry.second->setDevice(device, keepValue);
     }
-    if (device == m_device) {
+    if (device != m_device) {
+        dropObservers();
+        m_device = device;
+    }
+    if (!m_device) {
         return;
     }
-    dropObservers();
-    if (device) {
-        for (const auto& entry : proxies) {
-            const Sarn::OstString objectPath = POPath(entry.second->path());
-            if (m_observers.count(objectPath)) {
-                continue;
-            }
-            Sarn::OstObject* object = nullptr;
-            try {
-                object = ostObject(device, objectPath);
-            } catch (const Sarn::SarnException&) {
-                // Not an object: its proxies stay unbound, and nothing is observed for them.
-            }
-            if (!object) {
-                continue;
-            }
-            auto observer = std::make_unique<ProcessingObject>(*this, objectPath);
-            object->addCallback(observer.get());
-            m_observers.emplace(objectPath, std::move(observer));
+    // One observer per processing object of a registered proxy; those observed already keep
+    // theirs, and the objects of proxies registered since the last binding get one.
+    for (const auto& entry : proxies) {
+        const Sarn::OstString objectPath = POPath(entry.second->path());
+        if (m_observers.count(objectPath)) {
+            continue;
         }
+        Sarn::OstObject* object = nullptr;
+        try {
+            object = ostObject(m_device, objectPath);
+        } catch (const Sarn::SarnException&) {
+            // Not an object: its proxies stay unbound, and nothing is observed for them.
+        }
+        if (!object) {
+            continue;
+        }
+        auto observer = std::make_unique<ProcessingObject>(*this, objectPath);
+        object->addCallback(observer.get());
+        m_observers.emplace(objectPath, std::move(observer));
     }
-    m_device = device;
 }
 
 void SVLookup::dropObservers()
