@@ -203,3 +203,31 @@ TEST_F(PEQGraphTest, AKnobDragEditsTheSelectedBandAndStopsAtTheStateVariablesLim
     EXPECT_NEAR(eq->getBandGain(0), gainPosition(-20), 0.002);
     EXPECT_NEAR(eq->getBandFreq(0), 0.0, 0.002);
 }
+
+TEST(PEQGraphMixerTest, TheDeEsserKnobMapsTheLowerHalfBetweenTwoAndFifteenKilohertz)
+{
+    EqModel mixer(EqModel::MixerBlock, nullptr);
+    PEQGraph graph;
+    graph.setSize({600, 300});
+    graph.setEqModel(&mixer);
+    mixer.setSelectedBand(5);
+    struct Case
+    {
+        double x, y;
+        double threshold, freq;
+    };
+    const Case cases[] = {
+        {300, 300, 0.0, 0.0}, // bottom, left of 2 kHz
+        {300, 150, 1.0, 0.0}, // the 0 dB line
+        {300, 10, 1.0, 0.0},  // the upper half stops at the 0 dB line
+        {599, 225, 0.5, 1.0}, // right of 15 kHz
+        {600 * (EqModel::Norm2kHz + EqModel::Norm15kHz) / 2, 225, 0.5, 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        graph.setInternalParamsFromKnobPos(0, c.x, c.y);
+        EXPECT_NEAR(mixer.getDSThreshold(), c.threshold, 1e-3);
+        EXPECT_NEAR(mixer.getDSFreq(), c.freq, 1e-3);
+    }
+    graph.setEqModel(nullptr);
+}
