@@ -661,6 +661,9 @@ float EqModel::bandResponse(int band, float w, double c, double c2)
 
 float EqModel::computeGain(int index, int count)
 {
+    if (count <= 0) {
+        return 0.0f;
+    }
     const int n = std::min(m_numKnobs, int(MaxResponseBands));
     float w = 0.0f;
     double c = 0.0;

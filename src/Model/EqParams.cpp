@@ -31,50 +31,42 @@ EqParams::EqParams(QObject* parent)
 
 float EqParams::freq() const
 {
-    return static_cast<float>(m_proxies[Frequency]->value());
+    return floatValue(Frequency);
 }
 
 void EqParams::setFreq(float value)
 {
-    if (value != freq()) {
-        write(Frequency, value, &EqParams::freqChanged);
-    }
+    setFloat(Frequency, value, &EqParams::freqChanged);
 }
 
 float EqParams::gain() const
 {
-    return static_cast<float>(m_proxies[Gain]->value());
+    return floatValue(Gain);
 }
 
 void EqParams::setGain(float value)
 {
-    if (value != gain()) {
-        write(Gain, value, &EqParams::gainChanged);
-    }
+    setFloat(Gain, value, &EqParams::gainChanged);
 }
 
 float EqParams::q() const
 {
-    return static_cast<float>(m_proxies[Q]->value());
+    return floatValue(Q);
 }
 
 void EqParams::setQ(float value)
 {
-    if (value != q()) {
-        write(Q, value, &EqParams::qChanged);
-    }
+    setFloat(Q, value, &EqParams::qChanged);
 }
 
 float EqParams::slope() const
 {
-    return static_cast<float>(m_proxies[Slope]->value());
+    return floatValue(Slope);
 }
 
 void EqParams::setSlope(float value)
 {
-    if (value != slope()) {
-        write(Slope, value, &EqParams::slopeChanged);
-    }
+    setFloat(Slope, value, &EqParams::slopeChanged);
 }
 
 double EqParams::type() const
@@ -86,6 +78,18 @@ void EqParams::setType(double value)
 {
     if (value != type()) {
         write(Type, value, &EqParams::typeChanged);
+    }
+}
+
+float EqParams::floatValue(Parameter parameter) const
+{
+    return static_cast<float>(m_proxies[parameter]->value());
+}
+
+void EqParams::setFloat(Parameter parameter, float value, void (EqParams::*changed)())
+{
+    if (value != floatValue(parameter)) {
+        write(parameter, value, changed);
     }
 }
 

@@ -68,6 +68,9 @@ signals:
     void typeChanged();
 
 private:
+    float floatValue(Parameter parameter) const;
+    // Writes when value differs from the reading, compared as float.
+    void setFloat(Parameter parameter, float value, void (EqParams::*changed)());
     void write(Parameter parameter, double value, void (EqParams::*changed)());
 
     std::array<DeviceSV*, ParameterCount> m_proxies{};

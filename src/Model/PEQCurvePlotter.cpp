@@ -94,7 +94,8 @@ void PEQCurvePlotter::onValueChanged(int band, const QString& param, double val,
     } else if (param == QLatin1String("slope")) {
         field = &record.slope;
     } else if (param == QLatin1String("type")) {
-        const int type = static_cast<int>(val);
+        // Every type outside 0..4 draws as a peaking band; keep the number within an int.
+        const int type = static_cast<int>(std::clamp(val, -1.0, 5.0));
         if (type == record.type) {
             return;
         }
@@ -122,10 +123,12 @@ void PEQCurvePlotter::refreshBandPoints(int band)
         return;
     }
     m_step = 1;
+    const int columns = pixelColumns();
     m_calculator.prep(band);
     const bool flat = m_calculator.band(band).gain == 0.0;
     Curve curve;
-    for (float x = 0.0f; x < width; x += float(m_step)) {
+    for (int column = 0; column < columns; column += m_step) {
+        const float x = float(column);
         float y = 0.0f;
         if (!flat) {
             const float f = std::pow(10.0f, m_decades * x / width + m_logLow);
@@ -143,10 +146,11 @@ void PEQCurvePlotter::refreshBandPoints(int band)
 // Each band's curve averaged between a pixel and the next, summed over the bands.
 void PEQCurvePlotter::rebuildResultant()
 {
-    const float width = static_cast<float>(m_boundRectangle.width());
     Curve resultant;
     float last = 0.0f;
-    for (float x = 0.0f; x < width; x += 1.0f) {
+    const int columns = pixelColumns();
+    for (int column = 0; column < columns; ++column) {
+        const float x = float(column);
         float sum = 0.0f;
         for (int i = 0; i < m_bandCount; ++i) {
             const Curve& curve = m_curves[i];
@@ -164,6 +168,12 @@ void PEQCurvePlotter::rebuildResultant()
         resultant[last] = 0.0f;
     }
     m_curves.last() = resultant;
+}
+
+int PEQCurvePlotter::pixelColumns() const
+{
+    const double width = std::min(m_boundRectangle.width(), double(MaxWidth));
+    return width > 0.0 ? static_cast<int>(std::ceil(width)) : 0;
 }
 
 QPointF PEQCurvePlotter::controlPoint(int band) const

@@ -30,6 +30,8 @@ public:
     // The band records hold 20 bands; the last curve is the resultant.
     static constexpr int MaxBands = CurveCalculator::MaxBands - 1;
     static constexpr int TouchTimerMs = 10;
+    // Curves are computed at most this many pixels across.
+    static constexpr int MaxWidth = 16384;
 
     // step: the horizontal step of the curves; every refresh computes at every pixel.
     explicit PEQCurvePlotter(QObject* parent = nullptr, int step = 1);
@@ -79,6 +81,8 @@ private:
     double value(int band, const QString& param) const { return m_values.value({band, param}, 0.0); }
     bool validBand(int band) const { return band >= 0 && band < m_bandCount; }
     void rebuildResultant();
+    // The pixels x = 0, 1, ... below the width.
+    int pixelColumns() const;
 
     int m_bandCount = 0;
     int m_currentBand = -1;

@@ -105,6 +105,10 @@ TEST_F(PEQCurvePlotterTest, CurvesFollowTheGeometryAndTheValues)
     EXPECT_NEAR(resultant.value(100), (peak.value(100) + peak.value(101)) / 2, 1e-4);
     EXPECT_EQ(resultant.last(), 0.0f);
 
+    // A geometry no screen has is computed at a bounded number of pixels.
+    m_plotter.setBoundRectangle(QRectF(0, 0, 1e9, 100));
+    EXPECT_EQ(m_plotter.curves().at(1).size(), PEQCurvePlotter::MaxWidth);
+
     m_plotter.clearData();
     EXPECT_TRUE(m_plotter.curves().isEmpty());
     m_plotter.refreshBandPoints(1); // no curves: nothing to refresh
