@@ -1,8 +1,9 @@
 #include "Model/PEQGraph.h"
+#include "LoudspeakerDeviceFixture.h"
 #include "Model/DeviceSV.h"
 #include "Model/EqModel.h"
+#include "Model/FilterMath.h"
 #include "Model/SVLookup.h"
-#include "ShippedLoudspeakerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,33 +26,32 @@ public:
     QSGNode* draw(QSGNode* old = nullptr) { return updatePaintNode(old, nullptr); }
 };
 
-// Positions 0..1 of a loudspeaker equaliser's axes: gain -24..24 dB, frequency 20 Hz..20 kHz
-// (logarithmic), Q 0.1..35.
+// Positions 0..1 on a loudspeaker equaliser's axes (gain and Q linear, frequency logarithmic).
 double gainPosition(double db)
 {
-    return (db + 24.0) / 48.0;
+    return FilterMath::normalizeLinearValue(db, FilterMath::m_minGain, FilterMath::m_maxGain);
 }
 double freqPosition(double hz)
 {
-    return std::log10(hz / 20.0) / 3.0;
+    return FilterMath::normalizeLogValue(hz, FilterMath::m_minFreq, FilterMath::m_maxFreq);
 }
 double qPosition(double q)
 {
-    return (q - 0.1) / (35.0 - 0.1);
+    return FilterMath::normalizeLinearValue(q, FilterMath::m_minQ, FilterMath::m_maxQ);
 }
 
 // The (not bypassed) equaliser of an offline TarnF1 with its first band a +12 dB peak at 1 kHz, Q 1, drawn by
 // a 600 by 300 graph whose knobs the test's QML engine makes.
-class PEQGraphTest : public OmbrelTest::ShippedLoudspeakerFixture
+class PEQGraphTest : public LoudspeakerDeviceFixture
 {
 protected:
     void SetUp() override
     {
-        ShippedLoudspeakerFixture::SetUp();
-        locator->setEngine(&engine);
+        LoudspeakerDeviceFixture::SetUp();
+        m_locator->setEngine(&engine);
         eq = std::make_unique<EqModel>(EqModel::SpeakerBlock, nullptr);
         eq->attachProperties(lookup);
-        lookup.setDevice(makeDevice("My Velk TarnF1"), false);
+        lookup.setDevice(m_device.get(), false);
         eq->setBandGain(0, gainPosition(12));
         eq->setBandFreq(0, freqPosition(1000));
         eq->setBandQ(0, qPosition(1));
@@ -61,10 +61,11 @@ protected:
         graph.setHorizontalDivisions(Divisions);
         graph.setEqModel(eq.get());
     }
-    void beforeDevicesGo() override
+    void TearDown() override
     {
         graph.setEqModel(nullptr);
         lookup.setDevice(nullptr, false);
+        LoudspeakerDeviceFixture::TearDown();
     }
     // The column nearest the frequency.
     static int column(double hz) { return int(std::lround(Divisions * freqPosition(hz))); }

@@ -11,6 +11,7 @@
 #include "Model/DeviceBuilder.h"
 #include "Model/DeviceSV.h"
 #include "Model/EqModel.h"
+#include "Model/FilterMath.h"
 #include "Model/PEQCurvePlotter.h"
 #include "Model/PEQGraph.h"
 #include "Model/SVLookup.h"
@@ -82,18 +83,21 @@ QPointF scenePoint(QQuickItem* item, QPointF local)
     return item->mapToScene(local);
 }
 
-// Positions on a loudspeaker equaliser's axes.
+// Positions 0..1 on a loudspeaker equaliser's axes (gain and Q linear, frequency logarithmic).
 double gainPosition(double db)
 {
-    return (db + 24.0) / 48.0;
+    return Nestra::FilterMath::normalizeLinearValue(db, Nestra::FilterMath::m_minGain,
+                                                    Nestra::FilterMath::m_maxGain);
 }
 double freqPosition(double hz)
 {
-    return std::log10(hz / 20.0) / 3.0;
+    return Nestra::FilterMath::normalizeLogValue(hz, Nestra::FilterMath::m_minFreq,
+                                                 Nestra::FilterMath::m_maxFreq);
 }
 double qPosition(double q)
 {
-    return (q - 0.1) / (35.0 - 0.1);
+    return Nestra::FilterMath::normalizeLinearValue(q, Nestra::FilterMath::m_minQ,
+                                                    Nestra::FilterMath::m_maxQ);
 }
 
 } // namespace
