@@ -176,18 +176,21 @@ TEST(PEQGraphItemTest, ANarrowGraphsFinalResponseStaysInsideTheResultant)
         SCOPED_TRACE(width);
         Graph graph(width);
         graph.item.setRoomCurveString(flatMeasurement(PEQGraphItem::GridPoints, 2));
-        const QMap<float, float>& resultant = graph.item.curves().last();
-        ASSERT_FALSE(resultant.isEmpty());
+        // A resultant of 10 pixels (2 dB on a 200 pixel graph) rising to 40 (8 dB) at its last
+        // pixel.
+        QMap<float, float> resultant;
+        for (int x = 0; x < int(width); ++x) {
+            resultant.insert(float(x), x + 1 < int(width) ? 10.0f : 40.0f);
+        }
+        graph.item.onCurvesChanged({resultant, resultant});
         const QPainterPath final = graph.item.finalResponsePath(200);
         ASSERT_FALSE(final.isEmpty());
-        // The grid points right of the resultant's last pixel take its last value (0 there).
+        // The grid points right of the resultant's last pixel take its last value.
         const int lastGrid = final.elementCount() - 2;
         ASSERT_GE(final.elementAt(lastGrid).x, resultant.lastKey());
-        EXPECT_FLOAT_EQ(float(final.elementAt(lastGrid).y),
-                        graph.item.plotter()->yForGain(-2.0f - resultant.last()));
-        for (int i = 0; i < final.elementCount(); ++i) {
-            ASSERT_TRUE(std::isfinite(final.elementAt(i).y)) << i;
-        }
+        EXPECT_FLOAT_EQ(float(final.elementAt(lastGrid).y), graph.item.plotter()->yForGain(-2.0f - 8.0f));
+        EXPECT_FLOAT_EQ(float(final.elementAt(1).y), graph.item.plotter()->yForGain(-2.0f - 2.0f));
+        EXPECT_EQ(final.elementAt(final.elementCount() - 1).x, resultant.lastKey());
         graph.paint();
     }
 }
