@@ -203,6 +203,16 @@ TEST_F(PEQGraphTest, AKnobDragEditsTheSelectedBandAndStopsAtTheStateVariablesLim
     graph.setInternalParamsFromKnobPos(0, -10, 400);
     EXPECT_NEAR(eq->getBandGain(0), gainPosition(-20), 0.002);
     EXPECT_NEAR(eq->getBandFreq(0), 0.0, 0.002);
+
+    // The knob component's own signals reach the graph: a move edits, a press selects.
+    QQuickItem* knob = graph.knobs()[2];
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(knob, "knobmove", Q_ARG(int, 2), Q_ARG(double, 300), Q_ARG(double, 150)));
+    EXPECT_NEAR(eq->getBandFreq(0), 0.5, 0.002);
+    EXPECT_NEAR(eq->getBandGain(0), 0.5, 0.002);
+    ASSERT_TRUE(QMetaObject::invokeMethod(knob, "knobSelect", Q_ARG(int, 2)));
+    EXPECT_EQ(graph.curBand(), 2);
+    EXPECT_TRUE(knob->isVisible());
 }
 
 TEST(PEQGraphMixerTest, TheDeEsserKnobMapsTheLowerHalfBetweenTwoAndFifteenKilohertz)
