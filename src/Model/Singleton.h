@@ -32,10 +32,15 @@ public:
     }
 
 protected:
-    Singleton() { _instance = static_cast<T*>(this); }
+    // The derived class passes itself (its own this, so no cast runs before it is built).
+    explicit Singleton(T* self)
+        : m_self(self)
+    {
+        _instance = self;
+    }
     ~Singleton()
     {
-        if (_instance == static_cast<T*>(this)) {
+        if (_instance == m_self) {
             _instance = nullptr;
         }
     }
@@ -44,6 +49,7 @@ protected:
 
 private:
     static inline T* _instance = nullptr;
+    T* m_self;
 };
 
 } // namespace Nestra

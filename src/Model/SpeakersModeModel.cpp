@@ -15,6 +15,7 @@ namespace Nestra {
 
 SpeakersModeModel::SpeakersModeModel(TraveskInformation* information, QObject* parent)
     : QObject(parent)
+    , Singleton<SpeakersModeModel>(this)
     , m_information(information)
     , m_products(new SpeakerListModel(this))
     , m_venueSpeakers(new SpeakerListModel(this))
