@@ -13,9 +13,13 @@ namespace Nestra {
 DynamicController::DynamicController(QQuickItem* parent)
     : Graph(parent)
 {
-    // Normalised axes: the transfer graph's input across and output up.
-    m_x = Axis{};
-    m_y = Axis{};
+    // Normalised axes, the transfer graph's input across and output up, with a line at every
+    // quarter.
+    for (Axis* axis : {&m_x, &m_y}) {
+        axis->min = 0.0f;
+        axis->max = 1.0f;
+        axis->minor = {0.25f, 0.5f, 0.75f};
+    }
     setShowAxes(false);
 }
 

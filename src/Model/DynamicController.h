@@ -13,7 +13,7 @@ class CompressorModel;
 // The plot of a compressor: a threshold knob and a ratio knob mapped to the normalised
 // threshold and ratio of a CompressorModel, and a dot marking the input level on the
 // transfer line. The transfer line itself is the screen's; the item draws only the base's
-// background and grid, and nothing until showAxes is set.
+// background and grid (a line at every quarter), and nothing until showAxes is set.
 //
 // On the normalised transfer graph (input across, output up, both 0..1) the line runs along
 // the diagonal up to the threshold t and from (t, t) to (1, n) above it; the ratio is

@@ -6,6 +6,11 @@
 #include "Model/MixerModel.h"
 #include "sarn/core/Device.h"
 
+#include <QDebug>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
 namespace Nestra {
 
 ServiceLocator* ServiceLocator::_instance = nullptr;
@@ -96,6 +101,30 @@ void ServiceLocator::quitSlot()
     if (m_applicationState) {
         disconnect(m_applicationState, nullptr, nullptr, nullptr);
     }
+}
+
+QQuickItem* ServiceLocator::createQQuickItem(const QString& url, QObject* parent) const
+{
+    return createQQuickItem(m_engine, url, parent);
+}
+
+QQuickItem* ServiceLocator::createQQuickItem(QQmlEngine* engine, const QString& url, QObject* parent)
+{
+    if (!engine) {
+        qWarning() << "No QML engine to make" << url;
+        return nullptr;
+    }
+    QQmlComponent component(engine, QUrl(url));
+    QObject* object = component.create(qmlContext(parent) ? qmlContext(parent) : engine->rootContext());
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item) {
+        qWarning() << "Cannot make" << url << component.errors();
+        delete object;
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    item->setParent(parent);
+    return item;
 }
 
 } // namespace Nestra

@@ -7,6 +7,7 @@
 #include <string>
 
 class QQmlEngine;
+class QQuickItem;
 
 namespace Ostrel3 {
 class IOstrelCommandResponse;
@@ -56,6 +57,12 @@ public:
 
     void setEngine(QQmlEngine* engine) { m_engine = engine; }
     QQmlEngine* engine() const { return m_engine; }
+    // An item made from the QML component at url by the locator's engine, with parent as its
+    // object parent (the caller sets the visual parent); null, with a warning naming the
+    // component, without an engine or when the component fails.
+    QQuickItem* createQQuickItem(const QString& url, QObject* parent) const;
+    // The same with the given engine.
+    static QQuickItem* createQQuickItem(QQmlEngine* engine, const QString& url, QObject* parent);
 
     MixerModel* getMixerModel() const { return m_mixerModel; }
     // The application object; may be null.

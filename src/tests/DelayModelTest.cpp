@@ -1,76 +1,46 @@
 #include "Model/DelayModel.h"
-#include "ApplicationState.h"
-#include "Model/DeviceBuilder.h"
+#include "LoudspeakerDeviceFixture.h"
 #include "Model/DeviceSV.h"
 #include "Model/GroupDelayModel.h"
 #include "Model/GroupModel.h"
 #include "Model/SVLookup.h"
-#include "Model/ServiceLocator.h"
 #include "Model/SpeakerModel.h"
-#include "Model/SpeakersModeModel.h"
-#include "Model/TraveskInformation.h"
-#include "sarn/core/Device.h"
-#include "sarn/core/Sarn.h"
 
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
 
-#include <algorithm>
-#include <memory>
 #include <vector>
 
 using namespace Nestra;
 
 namespace {
 
-// A loudspeaker system with three offline TarnF1 built from the shipped designs: two left
-// mains and one right main. While the layout is being edited every delay change is written
-// into the loudspeakers' own devices.
-class DelayModelTest : public ::testing::Test
+// Three offline TarnF1 while the layout is edited: two left mains and one right main.
+class DelayModelTest : public LoudspeakerDeviceFixture
 {
 protected:
     void SetUp() override
     {
-        Sarn::startup();
-        information = std::make_unique<TraveskInformation>(&builder);
-        information->initDevices();
-        ASSERT_TRUE(information->loadErrors().isEmpty());
-        system = std::make_unique<SpeakersModeModel>(information.get());
-        locator = std::make_unique<ServiceLocator>(nullptr, nullptr, system.get(), &state, nullptr);
-        const auto design = std::find_if(
-            builder.configurations().begin(), builder.configurations().end(),
-            [](const Sarn::Configuration& c) { return c.name == Sarn::OstString("My Velk TarnF1"); });
-        ASSERT_NE(design, builder.configurations().end());
-        for (int i = 0; i < 3; ++i) {
-            devices.push_back(std::make_unique<Sarn::Device>(i + 1));
-            devices.back()->setDeviceAbstractionFactory(&information->factory());
-            design->activate(devices.back()->getNode(), nullptr);
-            speakers.push_back(new SpeakerModel(system.get()));
-            speakers.back()->setDevice(devices.back().get(), false);
+        LoudspeakerDeviceFixture::SetUp();
+        m_devices.push_back(NewDevice());
+        m_devices.push_back(NewDevice());
+        for (Sarn::Device* device : {m_device.get(), m_devices[0].get(), m_devices[1].get()}) {
+            speakers.push_back(new SpeakerModel(m_speakers.get()));
+            speakers.back()->setDevice(device, false);
         }
-        system->mainsLeftGroup()->insert(0, speakers[0]);
-        system->mainsLeftGroup()->insert(1, speakers[1]);
-        system->mainsRightGroup()->insert(0, speakers[2]);
+        m_speakers->mainsLeftGroup()->insert(0, speakers[0]);
+        m_speakers->mainsLeftGroup()->insert(1, speakers[1]);
+        m_speakers->mainsRightGroup()->insert(0, speakers[2]);
     }
     void TearDown() override
     {
         for (SpeakerModel* speaker : speakers) {
             speaker->setDevice(nullptr, false);
         }
-        devices.clear();
-        locator.reset();
-        system.reset();
-        information.reset();
-        Sarn::shutdown();
+        LoudspeakerDeviceFixture::TearDown();
     }
 
-    DeviceBuilder builder;
-    std::unique_ptr<TraveskInformation> information;
-    std::unique_ptr<SpeakersModeModel> system;
-    ApplicationState state;
-    std::unique_ptr<ServiceLocator> locator;
-    std::vector<std::unique_ptr<Sarn::Device>> devices;
     std::vector<SpeakerModel*> speakers;
 };
 
@@ -78,15 +48,15 @@ protected:
 
 TEST_F(DelayModelTest, AGroupDelayReachesEveryLinkedLoudspeakerAndReadsTheControllingOne)
 {
-    GroupDelayModel* delay = system->mainsDelayModel();
-    system->setSelectedGroupType(QmlEnums::MainsLR);
-    ASSERT_EQ(system->controllingSpeaker(), speakers[0]);
+    GroupDelayModel* delay = m_speakers->mainsDelayModel();
+    m_speakers->setSelectedGroupType(QmlEnums::MainsLR);
+    ASSERT_EQ(m_speakers->controllingSpeaker(), speakers[0]);
     std::vector<std::unique_ptr<QSignalSpy>> amounts;
     for (SpeakerModel* speaker : speakers) {
         amounts.push_back(std::make_unique<QSignalSpy>(speaker, &SpeakerModel::delayAmountChanged));
     }
     QSignalSpy relayed(delay, &GroupDelayModel::delayChanged);
-    state.clearModelDirty();
+    m_state->clearModelDirty();
 
     delay->setDelay(0.25);
     for (size_t i = 0; i < speakers.size(); ++i) {
@@ -96,7 +66,7 @@ TEST_F(DelayModelTest, AGroupDelayReachesEveryLinkedLoudspeakerAndReadsTheContro
     }
     EXPECT_NEAR(delay->delay(), 0.25, 0.01);
     EXPECT_EQ(relayed.count(), 1);
-    EXPECT_TRUE(state.modelDirty());
+    EXPECT_TRUE(m_state->modelDirty());
 
     // Time, feet and metres, one a line.
     const QString text = delay->delayString();
@@ -110,7 +80,7 @@ TEST_F(DelayModelTest, AGroupDelayReachesEveryLinkedLoudspeakerAndReadsTheContro
     EXPECT_GT(speakers[2]->delayBypassSV()->value(), 0.5);
 
     // Another selection stops the relay.
-    system->setSelectedGroupType(QmlEnums::SubsLR);
+    m_speakers->setSelectedGroupType(QmlEnums::SubsLR);
     relayed.clear();
     emit speakers[0]->delayAmountChanged();
     EXPECT_EQ(relayed.count(), 0);
@@ -118,18 +88,18 @@ TEST_F(DelayModelTest, AGroupDelayReachesEveryLinkedLoudspeakerAndReadsTheContro
 
 TEST_F(DelayModelTest, WithoutAGroupNothingIsWrittenAndWithAnEmptyOneTheModelIsStillDirty)
 {
-    GroupDelayModel* subs = system->subsDelayModel();
-    state.clearModelDirty();
+    GroupDelayModel* subs = m_speakers->subsDelayModel();
+    m_state->clearModelDirty();
     subs->setDelay(0.5);
-    EXPECT_FALSE(state.modelDirty());
+    EXPECT_FALSE(m_state->modelDirty());
     EXPECT_EQ(subs->delay(), 0.0);
     EXPECT_EQ(subs->delayString(), QString());
     EXPECT_FALSE(subs->bypassed());
 
-    system->setSelectedGroupType(QmlEnums::SubsLR);
+    m_speakers->setSelectedGroupType(QmlEnums::SubsLR);
     subs->setDelay(0.5);
-    EXPECT_TRUE(state.modelDirty());
-    EXPECT_EQ(system->controllingSpeaker(), nullptr);
+    EXPECT_TRUE(m_state->modelDirty());
+    EXPECT_EQ(m_speakers->controllingSpeaker(), nullptr);
 }
 
 TEST_F(DelayModelTest, ASelfContainedDelayWorksOnceItsProxiesAreRegistered)
@@ -140,7 +110,7 @@ TEST_F(DelayModelTest, ASelfContainedDelayWorksOnceItsProxiesAreRegistered)
     model.attachProperty(lookup, *model.delaySV(), "\\\\Node\\Delay\\SV\\Amount", &DelayModel::delayChanged);
     model.attachProperty(lookup, *model.bypassSV(), "\\\\Node\\Delay\\SV\\Bypass",
                          &DelayModel::bypassedChanged);
-    lookup.setDevice(devices[0].get(), false);
+    lookup.setDevice(m_device.get(), false);
 
     // While the layout is edited the value is written offline and reported as such.
     QSignalSpy offline(model.delaySV(), &DeviceSV::offlineValueChanged);
