@@ -1,14 +1,10 @@
 #include "Model/EqModel.h"
-#include "Model/DeviceBuilder.h"
+#include "LoudspeakerDeviceFixture.h"
 #include "Model/DeviceSV.h"
 #include "Model/FilterMath.h"
 #include "Model/QtPEQ.h"
 #include "Model/SVLookup.h"
-#include "Model/SpeakersModeModel.h"
-#include "Model/TraveskInformation.h"
-#include "sarn/core/Device.h"
 #include "sarn/core/InternalAddress.h"
-#include "sarn/core/Sarn.h"
 #include "sarn/typed/SVBase.h"
 
 #include <QSignalSpy>
@@ -48,18 +44,13 @@ double biquadDb(const QtPEQ::sBiquadCoefs& c, double f)
 
 // An equaliser bound to the equaliser object of a loudspeaker built from the shipped designs.
 // The loudspeaker system is being edited, so every change is written to the local device model.
-class LoudspeakerEqTest : public ::testing::Test
+class LoudspeakerEqTest : public LoudspeakerDeviceFixture
 {
 protected:
     void SetUp() override
     {
         qRegisterMetaType<Nestra::DeviceSV*>();
-        Sarn::startup();
-        m_information = std::make_unique<TraveskInformation>(&m_builder);
-        m_information->initDevices();
-        m_device = std::make_unique<Sarn::Device>(1);
-        m_builder.SetupDevice(*m_device, Sarn::OstString("My Velk TarnF1"));
-        m_speakers = std::make_unique<SpeakersModeModel>();
+        LoudspeakerDeviceFixture::SetUp();
         m_lookup = std::make_unique<SVLookup>();
     }
 
@@ -67,10 +58,7 @@ protected:
     {
         m_models.clear();
         m_lookup.reset();
-        m_speakers.reset();
-        m_device.reset();
-        m_information.reset();
-        Sarn::shutdown();
+        LoudspeakerDeviceFixture::TearDown();
     }
 
     EqModel& bound(EqModel::EqBlock kind = EqModel::SpeakerBlock)
@@ -93,10 +81,6 @@ protected:
         return sv(eq, band, parameter).getValueAsUnits(Sarn::InternalAddress(), false);
     }
 
-    DeviceBuilder m_builder;
-    std::unique_ptr<TraveskInformation> m_information;
-    std::unique_ptr<Sarn::Device> m_device;
-    std::unique_ptr<SpeakersModeModel> m_speakers;
     std::unique_ptr<SVLookup> m_lookup;
     std::vector<std::unique_ptr<EqModel>> m_models;
 };
