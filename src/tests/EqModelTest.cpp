@@ -1,4 +1,5 @@
 #include "Model/EqModel.h"
+#include "BiquadResponse.h"
 #include "LoudspeakerDeviceFixture.h"
 #include "Model/DeviceSV.h"
 #include "Model/FilterMath.h"
@@ -10,7 +11,6 @@
 #include <QSignalSpy>
 
 #include <cmath>
-#include <complex>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -32,14 +32,6 @@ double gainPos(double db)
 double qPos(double q)
 {
     return (q - 0.1) / 34.9;
-}
-
-double biquadDb(const QtPEQ::sBiquadCoefs& c, double f)
-{
-    const std::complex<double> z1 = std::polar(1.0, -2.0 * M_PI * f / 48000.0);
-    const std::complex<double> num = double(c.b0) + double(c.b1) * z1 + double(c.b2) * z1 * z1;
-    const std::complex<double> den = 1.0 - double(c.na1) * z1 - double(c.na2) * z1 * z1;
-    return 20.0 * std::log10(std::abs(num) / std::abs(den));
 }
 
 // An equaliser bound to the equaliser object of a loudspeaker built from the shipped designs.
@@ -307,7 +299,7 @@ TEST_F(LoudspeakerEqTest, CurvesComeFromEachBandTypesFilter)
         QtPEQ::FilterDesign(1000.0f, 12.0f, c.third, 48000.0f, c.design, &run);
         for (float f : {20.0f, 200.0f, 700.0f, 1000.0f, 1400.0f, 2000.0f, 5000.0f, 15000.0f}) {
             if (f <= c.upTo) {
-                EXPECT_NEAR(20.0 * eq.computeGain(f), biquadDb(run, f), c.tolerance) << f;
+                EXPECT_NEAR(20.0 * eq.computeGain(f), biquadDb(run, f, 48000.0), c.tolerance) << f;
             }
         }
     }
@@ -339,7 +331,7 @@ TEST_F(LoudspeakerEqTest, MixerHighPassIsDrawnAtItsOwnLevel)
         SCOPED_TRACE(column);
         const double f = 20.0 * std::pow(1000.0, double(column) / columns);
         eq.computeGain(column, columns);
-        EXPECT_NEAR(20.0 * eq.bandLog(4), biquadDb(run, f), 0.01);
+        EXPECT_NEAR(20.0 * eq.bandLog(4), biquadDb(run, f, 48000.0), 0.01);
     }
 }
 
