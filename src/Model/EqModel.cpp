@@ -664,6 +664,9 @@ float EqModel::computeGain(int index, int count)
     if (count <= 0) {
         return 0.0f;
     }
+    if (count != m_columnCount && count <= MaxColumns) {
+        computeRivoCoeff(count); // the columns of this count, once
+    }
     const int n = std::min(m_numKnobs, int(MaxResponseBands));
     float w = 0.0f;
     double c = 0.0;

@@ -190,7 +190,7 @@ public:
     // log10 of the magnitude of band at the frequency of the last computeGain.
     float bandLog(int band) const { return m_bandLog[band]; }
     // log10 of the magnitude of all bands at column index of count (20 Hz * 1000^(index/count)),
-    // limited to -1..1. The mixer's high-pass needs the columns of computeRivoCoeff(count).
+    // limited to -1..1. The columns of a count up to MaxColumns are computed on its first use.
     float computeGain(int index, int count);
     // log10 of the magnitude of all bands at freq Hz, not limited.
     float computeGain(float freq);
@@ -203,7 +203,7 @@ public:
 
 public slots:
     void setSelectedBand(int band);
-    // The frequency tables of count columns for the mixer's high-pass (count at most MaxColumns).
+    // The frequency tables of count columns (at most MaxColumns) that computeGain reads.
     void computeRivoCoeff(int divs);
     void subscribeToNewDevices();
     void onDeviceDeleting(Sarn::Device* device);

@@ -1,9 +1,9 @@
+#include "BiquadResponse.h"
 #include "Model/CurveCalculator.h"
 #include "Model/QtPEQ.h"
 
 #include <array>
 #include <cmath>
-#include <complex>
 
 #include <gtest/gtest.h>
 
@@ -12,15 +12,6 @@ using namespace QtPEQ;
 namespace {
 
 constexpr float Rate = 72000.0f;
-
-double exactDb(const sBiquadCoefs& c, double f, double fs = Rate)
-{
-    const std::complex<double> z1 = std::polar(1.0, -2.0 * M_PI * f / fs);
-    const std::complex<double> z2 = z1 * z1;
-    const std::complex<double> num = double(c.b0) + double(c.b1) * z1 + double(c.b2) * z2;
-    const std::complex<double> den = 1.0 - double(c.na1) * z1 - double(c.na2) * z2;
-    return 20.0 * std::log10(std::abs(num) / std::abs(den));
-}
 
 sBiquadCoefs design(eFilterType type, float f, float g, float q)
 {
@@ -97,21 +88,21 @@ TEST(BiquadDesignTest, EveryTypeHasItsShape)
     for (const Case& c : cases) {
         SCOPED_TRACE(GetFilterName(c.type).toStdString() + " gain " + std::to_string(c.gain));
         const sBiquadCoefs coefs = design(c.type, 1000.0f, c.gain, c.q);
-        EXPECT_NEAR(exactDb(coefs, 1000.0), c.atCentre, c.tolerance);
-        EXPECT_NEAR(exactDb(coefs, 20.0), c.low, c.tolerance);
-        EXPECT_NEAR(exactDb(coefs, 15000.0), c.high, c.tolerance);
+        EXPECT_NEAR(biquadDb(coefs, 1000.0, Rate), c.atCentre, c.tolerance);
+        EXPECT_NEAR(biquadDb(coefs, 20.0, Rate), c.low, c.tolerance);
+        EXPECT_NEAR(biquadDb(coefs, 15000.0, Rate), c.high, c.tolerance);
     }
 }
 
 TEST(BiquadDesignTest, BandpassAndNotchCentreOnTheirFrequency)
 {
     const sBiquadCoefs band = design(Bandpass, 1000.0f, 6.0f, 2.0f);
-    EXPECT_NEAR(exactDb(band, 1000.0), 6.0, 0.01);
-    EXPECT_LT(exactDb(band, 250.0), -10.0);
-    EXPECT_LT(exactDb(band, 4000.0), -10.0);
+    EXPECT_NEAR(biquadDb(band, 1000.0, Rate), 6.0, 0.01);
+    EXPECT_LT(biquadDb(band, 250.0, Rate), -10.0);
+    EXPECT_LT(biquadDb(band, 4000.0, Rate), -10.0);
     const sBiquadCoefs notch = design(Notch, 1000.0f, 0.0f, 1.0f);
-    EXPECT_LT(exactDb(notch, 1000.0), -60.0);
-    EXPECT_NEAR(exactDb(notch, 20.0), 0.0, 0.01);
+    EXPECT_LT(biquadDb(notch, 1000.0, Rate), -60.0);
+    EXPECT_NEAR(biquadDb(notch, 20.0, Rate), 0.0, 0.01);
 }
 
 // The resonant low-pass is the bilinear transform of the analogue second-order low-pass.
@@ -131,7 +122,7 @@ TEST(BiquadDesignTest, BilinearTransformOfAnAnalogueSection)
     sBiquadCoefs unity;
     BilinearTx2nd(0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1.0f, Rate, &unity);
     for (double f : {20.0, 1000.0, 30000.0}) {
-        EXPECT_NEAR(exactDb(unity, f), 0.0, 1e-6);
+        EXPECT_NEAR(biquadDb(unity, f, Rate), 0.0, 1e-6);
     }
 }
 
@@ -167,7 +158,7 @@ TEST(CurveCalculatorTest, ResponseOfAPreparedBand)
     const sBiquadCoefs exact = design(PeakingNestra, 2000.0f, 9.0f, 1.0f);
     for (float f : {20.0f, 300.0f, 2000.0f, 5000.0f, 20000.0f}) {
         SCOPED_TRACE(f);
-        EXPECT_NEAR(calculator.gainForFreq(f), exactDb(exact, f), 0.05);
+        EXPECT_NEAR(calculator.gainForFreq(f), biquadDb(exact, f, Rate), 0.05);
     }
 
     band = {0.0, 10.0, 9.0, 2000.0, CurveCalculator::Peaking}; // Q 0: designed at 0 dB

@@ -1,20 +1,16 @@
 #include "Model/EqModel.h"
-#include "Model/DeviceBuilder.h"
+#include "BiquadResponse.h"
+#include "LoudspeakerDeviceFixture.h"
 #include "Model/DeviceSV.h"
 #include "Model/FilterMath.h"
 #include "Model/QtPEQ.h"
 #include "Model/SVLookup.h"
-#include "Model/SpeakersModeModel.h"
-#include "Model/TraveskInformation.h"
-#include "sarn/core/Device.h"
 #include "sarn/core/InternalAddress.h"
-#include "sarn/core/Sarn.h"
 #include "sarn/typed/SVBase.h"
 
 #include <QSignalSpy>
 
 #include <cmath>
-#include <complex>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -38,28 +34,15 @@ double qPos(double q)
     return (q - 0.1) / 34.9;
 }
 
-double biquadDb(const QtPEQ::sBiquadCoefs& c, double f)
-{
-    const std::complex<double> z1 = std::polar(1.0, -2.0 * M_PI * f / 48000.0);
-    const std::complex<double> num = double(c.b0) + double(c.b1) * z1 + double(c.b2) * z1 * z1;
-    const std::complex<double> den = 1.0 - double(c.na1) * z1 - double(c.na2) * z1 * z1;
-    return 20.0 * std::log10(std::abs(num) / std::abs(den));
-}
-
 // An equaliser bound to the equaliser object of a loudspeaker built from the shipped designs.
 // The loudspeaker system is being edited, so every change is written to the local device model.
-class LoudspeakerEqTest : public ::testing::Test
+class LoudspeakerEqTest : public LoudspeakerDeviceFixture
 {
 protected:
     void SetUp() override
     {
         qRegisterMetaType<Nestra::DeviceSV*>();
-        Sarn::startup();
-        m_information = std::make_unique<TraveskInformation>(&m_builder);
-        m_information->initDevices();
-        m_device = std::make_unique<Sarn::Device>(1);
-        m_builder.SetupDevice(*m_device, Sarn::OstString("My Velk TarnF1"));
-        m_speakers = std::make_unique<SpeakersModeModel>();
+        LoudspeakerDeviceFixture::SetUp();
         m_lookup = std::make_unique<SVLookup>();
     }
 
@@ -67,10 +50,7 @@ protected:
     {
         m_models.clear();
         m_lookup.reset();
-        m_speakers.reset();
-        m_device.reset();
-        m_information.reset();
-        Sarn::shutdown();
+        LoudspeakerDeviceFixture::TearDown();
     }
 
     EqModel& bound(EqModel::EqBlock kind = EqModel::SpeakerBlock)
@@ -93,10 +73,6 @@ protected:
         return sv(eq, band, parameter).getValueAsUnits(Sarn::InternalAddress(), false);
     }
 
-    DeviceBuilder m_builder;
-    std::unique_ptr<TraveskInformation> m_information;
-    std::unique_ptr<Sarn::Device> m_device;
-    std::unique_ptr<SpeakersModeModel> m_speakers;
     std::unique_ptr<SVLookup> m_lookup;
     std::vector<std::unique_ptr<EqModel>> m_models;
 };
@@ -323,7 +299,7 @@ TEST_F(LoudspeakerEqTest, CurvesComeFromEachBandTypesFilter)
         QtPEQ::FilterDesign(1000.0f, 12.0f, c.third, 48000.0f, c.design, &run);
         for (float f : {20.0f, 200.0f, 700.0f, 1000.0f, 1400.0f, 2000.0f, 5000.0f, 15000.0f}) {
             if (f <= c.upTo) {
-                EXPECT_NEAR(20.0 * eq.computeGain(f), biquadDb(run, f), c.tolerance) << f;
+                EXPECT_NEAR(20.0 * eq.computeGain(f), biquadDb(run, f, 48000.0), c.tolerance) << f;
             }
         }
     }
@@ -355,7 +331,7 @@ TEST_F(LoudspeakerEqTest, MixerHighPassIsDrawnAtItsOwnLevel)
         SCOPED_TRACE(column);
         const double f = 20.0 * std::pow(1000.0, double(column) / columns);
         eq.computeGain(column, columns);
-        EXPECT_NEAR(20.0 * eq.bandLog(4), biquadDb(run, f), 0.01);
+        EXPECT_NEAR(20.0 * eq.bandLog(4), biquadDb(run, f, 48000.0), 0.01);
     }
 }
 

@@ -1,26 +1,16 @@
+#include "BiquadResponse.h"
 #include "Model/CurveCalculator.h"
 #include "Model/EqModel.h"
 #include "Model/FilterMath.h"
 #include "Model/QtPEQ.h"
 
 #include <cmath>
-#include <complex>
 
 #include <gtest/gtest.h>
 
 using namespace Nestra;
 
 namespace {
-
-// |H| in dB of a biquad in the stored form at f Hz, evaluated exactly (no fast logarithm).
-double biquadDb(const QtPEQ::sBiquadCoefs& c, double f, double fs)
-{
-    const std::complex<double> z1 = std::polar(1.0, -2.0 * M_PI * f / fs);
-    const std::complex<double> z2 = z1 * z1;
-    const std::complex<double> num = double(c.b0) + double(c.b1) * z1 + double(c.b2) * z2;
-    const std::complex<double> den = 1.0 - double(c.na1) * z1 - double(c.na2) * z2;
-    return 20.0 * std::log10(std::abs(num) / std::abs(den));
-}
 
 double sectionDb(const EqBandCoefficients& section, double f)
 {
