@@ -5,7 +5,7 @@ namespace Nestra {
 ChModel::ChModel(QObject* parent)
     : QObject(parent)
     , m_dynModel(new CompressorModel(this))
-    , m_eqModel(new EqModel(this))
+    , m_eqModel(new EqModel(EqModel::MixerBlock, this))
 {}
 
 ChModel::~ChModel()

@@ -1,10 +1,75 @@
 #include "Model/GroupDelayModel.h"
 
+#include "ApplicationState.h"
+#include "Model/DeviceSV.h"
+#include "Model/GroupModel.h"
+#include "Model/ServiceLocator.h"
+#include "Model/SpeakerModel.h"
+#include "Model/SpeakersModeModel.h"
+
 namespace Nestra {
+
+namespace {
+
+void markModelDirty()
+{
+    ServiceLocator* locator = ServiceLocator::instance();
+    if (ApplicationState* state = locator ? locator->getApplicationState() : nullptr) {
+        state->setModelDirty();
+    }
+}
+
+} // namespace
 
 GroupDelayModel::GroupDelayModel(SpeakersModeModel* system, QObject* parent)
     : QObject(parent)
     , m_system(system)
 {}
+
+double GroupDelayModel::delay() const
+{
+    SpeakerModel* speaker = m_system ? m_system->controllingSpeaker() : nullptr;
+    return speaker ? speaker->delayAmountSV()->value() : 0.0;
+}
+
+QString GroupDelayModel::delayString() const
+{
+    SpeakerModel* speaker = m_system ? m_system->controllingSpeaker() : nullptr;
+    return speaker
+               ? speaker->delayAmountSV()->getValueAsQString().replace(QLatin1Char('/'), QLatin1Char('\n'))
+               : QString();
+}
+
+bool GroupDelayModel::bypassed() const
+{
+    SpeakerModel* speaker = m_system ? m_system->controllingSpeaker() : nullptr;
+    return speaker && speaker->delayBypassSV()->value() != 0.0;
+}
+
+void GroupDelayModel::setDelay(double delay)
+{
+    GroupModel* group = m_system ? m_system->getSelectedGroup() : nullptr;
+    if (!group) {
+        return;
+    }
+    for (SpeakerModel* speaker : group->linkedSpeakers()) {
+        speaker->delayAmountSV()->setValue(delay);
+        emit speaker->delayAmountChanged();
+    }
+    markModelDirty();
+}
+
+void GroupDelayModel::setBypassed(bool bypassed)
+{
+    GroupModel* group = m_system ? m_system->getSelectedGroup() : nullptr;
+    if (!group) {
+        return;
+    }
+    for (SpeakerModel* speaker : group->linkedSpeakers()) {
+        speaker->delayBypassSV()->setValue(bypassed ? 1.0 : 0.0);
+        emit speaker->delayBypassChanged();
+    }
+    markModelDirty();
+}
 
 } // namespace Nestra

@@ -32,6 +32,11 @@ QStringList Serializable::allPropertiesBut(const QObject* object, const QStringL
     return names;
 }
 
+QStringList Serializable::allPropertiesBut(const QStringList& excluded) const
+{
+    return allPropertiesBut(dynamic_cast<const QObject*>(this), excluded);
+}
+
 void Serializable::qobject2qvariant(const QObject* object, QVariantMap& map, const QStringList& names)
 {
     for (const QString& name : names) {

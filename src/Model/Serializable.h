@@ -24,6 +24,8 @@ public:
     // Properties that hold object pointers are left out: a snapshot holds values, not the
     // objects another model owns.
     static QStringList allPropertiesBut(const QObject* object, const QStringList& excluded);
+    // The same for the model itself (its Qt object side); empty when the model is no Qt object.
+    QStringList allPropertiesBut(const QStringList& excluded) const;
     // map[name] = the property's value, for each of names.
     static void qobject2qvariant(const QObject* object, QVariantMap& map, const QStringList& names);
     // For each entry of map, in key order, that names lists: writes the value through the

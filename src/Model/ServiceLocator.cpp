@@ -4,6 +4,12 @@
 #include "Bridge/Ostrel3GuiApplication.h"
 #include "Model/FileService.h"
 #include "Model/MixerModel.h"
+#include "sarn/core/Device.h"
+
+#include <QDebug>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 
 namespace Nestra {
 
@@ -59,6 +65,32 @@ std::string ServiceLocator::traveskFromOstrel(const std::string& path)
     return console;
 }
 
+std::string ServiceLocator::ostrelFromTravesk(const std::string& path)
+{
+    std::string protocol = path;
+    for (char& c : protocol) {
+        if (c == '\\') {
+            c = '/';
+        }
+    }
+    for (std::size_t at = protocol.find("/SV/"); at != std::string::npos; at = protocol.find("/SV/", at)) {
+        protocol.erase(at, 3);
+    }
+    const std::size_t first = protocol.find_first_not_of('/');
+    return first == std::string::npos ? std::string() : protocol.substr(first);
+}
+
+Ostrel3::IOstrelCommandResponse* ServiceLocator::getConsumer() const
+{
+    return m_application ? m_application->GetCommandResponse() : nullptr;
+}
+
+Ostrel3::ConnectionHandle ServiceLocator::getHandle(const Sarn::Device* device) const
+{
+    return m_application && device ? m_application->getConnectionHandleByDeviceId(device->getDeviceId())
+                                   : nullptr;
+}
+
 void ServiceLocator::quitSlot()
 {
     if (m_fileService) {
@@ -69,6 +101,30 @@ void ServiceLocator::quitSlot()
     if (m_applicationState) {
         disconnect(m_applicationState, nullptr, nullptr, nullptr);
     }
+}
+
+QQuickItem* ServiceLocator::createQQuickItem(const QString& url, QObject* parent) const
+{
+    return createQQuickItem(m_engine, url, parent);
+}
+
+QQuickItem* ServiceLocator::createQQuickItem(QQmlEngine* engine, const QString& url, QObject* parent)
+{
+    if (!engine) {
+        qWarning() << "No QML engine to make" << url;
+        return nullptr;
+    }
+    QQmlComponent component(engine, QUrl(url));
+    QObject* object = component.create(qmlContext(parent) ? qmlContext(parent) : engine->rootContext());
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item) {
+        qWarning() << "Cannot make" << url << component.errors();
+        delete object;
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    item->setParent(parent);
+    return item;
 }
 
 } // namespace Nestra

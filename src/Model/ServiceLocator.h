@@ -1,13 +1,21 @@
 #pragma once
 
+#include "ostrel3/wire/ConnectionHandle.h"
+
 #include <QObject>
 
 #include <string>
 
 class QQmlEngine;
+class QQuickItem;
 
 namespace Ostrel3 {
+class IOstrelCommandResponse;
 class Ostrel3GuiApplication;
+} // namespace Ostrel3
+
+namespace Sarn {
+class Device;
 }
 
 namespace Nestra {
@@ -35,9 +43,26 @@ public:
     // backslash, and backslashes are prepended until the text begins with two
     // (Node/Gain/Level gives \\Node\Gain\SV\Level). Pure text; safe on any thread.
     static std::string traveskFromOstrel(const std::string& path);
+    // The protocol path of a console path: every backslash becomes "/", "/SV/" becomes "/" and
+    // the leading slashes go (\\Node\Peq\SV\B_1_Freq gives Node/Peq/B_1_Freq). Pure text; safe on
+    // any thread.
+    static std::string ostrelFromTravesk(const std::string& path);
+
+    // The command interface of the running protocol stack; null while networking is stopped or
+    // without an application object.
+    Ostrel3::IOstrelCommandResponse* getConsumer() const;
+    // The protocol connection of the loudspeaker whose framework device this is; null without a
+    // device, an application object or an open connection.
+    Ostrel3::ConnectionHandle getHandle(const Sarn::Device* device) const;
 
     void setEngine(QQmlEngine* engine) { m_engine = engine; }
     QQmlEngine* engine() const { return m_engine; }
+    // An item made from the QML component at url by the locator's engine, with parent as its
+    // object parent (the caller sets the visual parent); null, with a warning naming the
+    // component, without an engine or when the component fails.
+    QQuickItem* createQQuickItem(const QString& url, QObject* parent) const;
+    // The same with the given engine.
+    static QQuickItem* createQQuickItem(QQmlEngine* engine, const QString& url, QObject* parent);
 
     MixerModel* getMixerModel() const { return m_mixerModel; }
     // The application object; may be null.

@@ -1,14 +1,29 @@
 #include "Model/SpeakerModel.h"
 
+#include "Model/DeviceSV.h"
+
 namespace Nestra {
 
 SpeakerModel::SpeakerModel(QObject* parent)
     : QObject(parent)
-{}
+    , m_delayAmount(new RealDeviceSV(this))
+    , m_delayBypass(new BoolDeviceSV(this))
+{
+    const auto bind = [this](DeviceSV* proxy, const char* path, void (SpeakerModel::*notify)()) {
+        m_svLookup.addProperty(*proxy, path);
+        connect(proxy, &DeviceSV::valueChanged, this, notify);
+    };
+    bind(m_delayBypass, "\\\\Node\\Delay\\SV\\Bypass", &SpeakerModel::delayBypassChanged);
+    bind(m_delayAmount, "\\\\Node\\Delay\\SV\\Amount", &SpeakerModel::delayAmountChanged);
+}
 
-void SpeakerModel::setDevice(Sarn::Device* device, bool)
+// The proxies are children and go after the lookup's observers.
+SpeakerModel::~SpeakerModel() = default;
+
+void SpeakerModel::setDevice(Sarn::Device* device, bool keepValue)
 {
     m_device = device;
+    m_svLookup.setDevice(device, keepValue);
 }
 
 void SpeakerModel::setName(const QString& name)

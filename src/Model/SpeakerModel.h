@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Model/SVLookup.h"
+
 #include <QObject>
 #include <QString>
 #include <QUuid>
@@ -9,6 +11,8 @@ class Device;
 }
 
 namespace Nestra {
+
+class DeviceSV;
 
 // One loudspeaker of the system: a found or saved device with its settings.
 class SpeakerModel : public QObject
@@ -23,10 +27,19 @@ class SpeakerModel : public QObject
 
 public:
     explicit SpeakerModel(QObject* parent = nullptr);
+    ~SpeakerModel() override;
 
     // The framework device this loudspeaker is bound to, or null (not owned).
     Sarn::Device* device() const { return m_device; }
+    // Binds the device and every registered proxy to it (with keepValue, each proxy keeps its
+    // position).
     void setDevice(Sarn::Device* device, bool keepValue);
+    // The loudspeaker's proxies by console path.
+    SVLookup& svLookup() { return m_svLookup; }
+
+    // The delay (time alignment) proxies: "\\Node\Delay\SV\Amount" and "...\Bypass".
+    DeviceSV* delayAmountSV() const { return m_delayAmount; }
+    DeviceSV* delayBypassSV() const { return m_delayBypass; }
 
     // The loudspeaker's display name.
     QString name() const { return m_name; }
@@ -57,6 +70,8 @@ signals:
     void fwVersionChanged();
     void macChanged();
     void wasMatchedChanged();
+    void delayAmountChanged();
+    void delayBypassChanged();
 
 private:
     Sarn::Device* m_device = nullptr;
@@ -67,6 +82,9 @@ private:
     QString m_ipString;
     QString m_fwVersion;
     QString m_mac;
+    SVLookup m_svLookup;
+    DeviceSV* m_delayAmount;
+    DeviceSV* m_delayBypass;
 };
 
 } // namespace Nestra

@@ -13,10 +13,9 @@
 
 namespace Nestra {
 
-SpeakersModeModel* SpeakersModeModel::_instance = nullptr;
-
 SpeakersModeModel::SpeakersModeModel(TraveskInformation* information, QObject* parent)
     : QObject(parent)
+    , Singleton<SpeakersModeModel>(this)
     , m_information(information)
     , m_products(new SpeakerListModel(this))
     , m_venueSpeakers(new SpeakerListModel(this))
@@ -28,14 +27,16 @@ SpeakersModeModel::SpeakersModeModel(TraveskInformation* information, QObject* p
     , m_subsDelay(new GroupDelayModel(this, this))
     , m_mainsDelay(new GroupDelayModel(this, this))
 {
-    _instance = this;
+    m_mainsLeft->linkGroup(m_mainsRight);
+    m_subsLeft->linkGroup(m_subsRight);
 }
 
-SpeakersModeModel::~SpeakersModeModel()
+SpeakersModeModel::~SpeakersModeModel() = default;
+
+bool SpeakersModeModel::canSendSV(const std::string& path) const
 {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    return !path.empty() && (!m_editSpeakers || path.find("IoNexa") != std::string::npos ||
+                             path.find("LocateSweep") != std::string::npos);
 }
 
 SpeakerModel* SpeakersModeModel::onDeviceCreated(Sarn::Device* device, const char* model,
@@ -112,8 +113,72 @@ void SpeakersModeModel::setSelectedGroupType(int type)
     if (groupType == m_selectedGroupType) {
         return;
     }
+    relayDelay(m_selectedGroupType, false);
     m_selectedGroupType = groupType;
+    relayDelay(m_selectedGroupType, true);
     emit selectedGroupChanged();
+}
+
+GroupModel* SpeakersModeModel::groupOf(QmlEnums::GroupTypes type) const
+{
+    switch (type) {
+    case QmlEnums::RightMain:
+        return m_mainsRight;
+    case QmlEnums::LeftMain:
+    case QmlEnums::MainsLR:
+        return m_mainsLeft;
+    case QmlEnums::LeftSubs:
+    case QmlEnums::SubsLR:
+        return m_subsLeft;
+    case QmlEnums::RightSubs:
+        return m_subsRight;
+    default:
+        return nullptr;
+    }
+}
+
+GroupModel* SpeakersModeModel::getSelectedGroup() const
+{
+    return groupOf(m_selectedGroupType);
+}
+
+SpeakerModel* SpeakersModeModel::controllingSpeaker() const
+{
+    const bool pair = m_selectedGroupType == QmlEnums::MainsLR || m_selectedGroupType == QmlEnums::SubsLR;
+    return pair ? getSelectedGroup()->controllingSpeaker() : nullptr;
+}
+
+GroupDelayModel* SpeakersModeModel::delayModelOf(QmlEnums::GroupTypes type) const
+{
+    switch (type) {
+    case QmlEnums::RightMain:
+    case QmlEnums::LeftMain:
+    case QmlEnums::MainsLR:
+        return m_mainsDelay;
+    case QmlEnums::LeftSubs:
+    case QmlEnums::RightSubs:
+    case QmlEnums::SubsLR:
+        return m_subsDelay;
+    default:
+        return nullptr;
+    }
+}
+
+void SpeakersModeModel::relayDelay(QmlEnums::GroupTypes type, bool on)
+{
+    GroupModel* group = groupOf(type);
+    GroupDelayModel* delay = delayModelOf(type);
+    if (!group || !delay) {
+        return;
+    }
+    if (!on) {
+        for (SpeakerModel* speaker : group->linkedSpeakers()) {
+            disconnect(speaker, nullptr, delay, nullptr);
+        }
+    } else if (SpeakerModel* speaker = group->controllingSpeaker()) {
+        connect(speaker, &SpeakerModel::delayAmountChanged, delay, &GroupDelayModel::delayChanged);
+        connect(speaker, &SpeakerModel::delayBypassChanged, delay, &GroupDelayModel::bypassedChanged);
+    }
 }
 
 void SpeakersModeModel::unselectSpeaker() {}

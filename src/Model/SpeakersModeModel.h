@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Model/Singleton.h"
 #include "QmlEnums.h"
 
 #include <QObject>
 #include <QString>
 #include <QUuid>
+
+#include <string>
 
 #include <boost/uuid/uuid.hpp>
 
@@ -23,7 +26,7 @@ class TraveskInformation;
 
 // The loudspeaker system: products, the venue's and the found loudspeakers, and the four
 // group models of the left and right mains and subwoofers.
-class SpeakersModeModel : public QObject
+class SpeakersModeModel : public QObject, public Singleton<SpeakersModeModel>
 {
     Q_OBJECT
 
@@ -31,8 +34,9 @@ public:
     explicit SpeakersModeModel(TraveskInformation* information = nullptr, QObject* parent = nullptr);
     ~SpeakersModeModel() override;
 
-    // The one loudspeaker system model of the process, or null before it exists.
-    static SpeakersModeModel* instance() { return _instance; }
+    // The one loudspeaker system model of the process: instance() is null before it exists,
+    // getInstance() throws then.
+    using Singleton<SpeakersModeModel>::instance;
 
     // The system information the loudspeakers' devices are built from; may be null.
     TraveskInformation* information() const { return m_information; }
@@ -40,6 +44,10 @@ public:
     // Whether the user is building the layout (true from the start) rather than running the show.
     bool editSpeakers() const { return m_editSpeakers; }
     void setEditSpeakers(bool editing) { m_editSpeakers = editing; }
+    // Whether a change of the state variable at the console path may go to the loudspeakers
+    // now: any non-empty path outside editing, only I/O-device and locate-sweep paths ("IoNexa",
+    // "LocateSweep") while the layout is being edited.
+    bool canSendSV(const std::string& path) const;
 
     // A loudspeaker not seen before was found: a new loudspeaker model of that model name (null
     // gives "Unnamed") and key, bound to the device, named after the device (or numbered when
@@ -72,7 +80,17 @@ public:
     // The equaliser shown for the current loudspeaker selection, or null.
     EqModel* eqModel() const;
 
-    // Selects a group type (0 selects none).
+    // The group of the selected type: a main or subwoofer group; the left one, linked to the
+    // right one, for the mains pair (15) and the subwoofer pair (16); null for any other type.
+    GroupModel* getSelectedGroup() const;
+    // The controlling loudspeaker of the selected pair (types 15 and 16), or null.
+    SpeakerModel* controllingSpeaker() const;
+    // The delay model of a type: the mains' for the mains (2, 3, 15), the subwoofers' for the
+    // subwoofers (4, 5, 16); null for any other type.
+    GroupDelayModel* delayModelOf(QmlEnums::GroupTypes type) const;
+
+    // Selects a group type (0 selects none). The delay model of the new type then relays the
+    // delay changes of the group's controlling loudspeaker.
     Q_INVOKABLE void setSelectedGroupType(int type);
     // Selects no loudspeaker.
     Q_INVOKABLE void unselectSpeaker();
@@ -96,7 +114,10 @@ signals:
     void eqModelChanged();
 
 private:
-    static SpeakersModeModel* _instance;
+    GroupModel* groupOf(QmlEnums::GroupTypes type) const;
+    // Connects (or disconnects) the delay signals of the type's controlling loudspeaker to the
+    // type's delay model.
+    void relayDelay(QmlEnums::GroupTypes type, bool on);
 
     TraveskInformation* m_information;
     bool m_editSpeakers = true;

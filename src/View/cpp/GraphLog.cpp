@@ -1,0 +1,3 @@
+#include "View/cpp/GraphLog.h"
+
+Q_LOGGING_CATEGORY(lcGraphs, "ombrel.graphs")
