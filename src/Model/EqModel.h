@@ -2,6 +2,7 @@
 
 #include "Model/EqBandCoefficients.h"
 #include "Model/EqParams.h"
+#include "Model/FilterMath.h"
 #include "Model/InvalidUseOfEqModelException.h"
 #include "Model/Serializable.h"
 
@@ -74,7 +75,7 @@ public:
     Q_ENUM(EqBlock)
 
     static constexpr int BandRecords = 12; // band records made; the first numKnobs are used
-    static constexpr int MaxResponseBands = 8;
+    static constexpr int MaxResponseBands = FilterMath::m_numBands;
     static constexpr int MaxColumns = 1024; // columns of computeRivoCoeff
     static constexpr int MixerHighPassBand = 4;
     // The loudspeaker's shelf slopes (dB per octave), for a slope without a bound variable.
@@ -265,12 +266,12 @@ private:
     int m_numKnobs = 0;
     BoolDeviceSV* m_bypass = nullptr;
     BoolDeviceSV* m_flatten = nullptr;
-    double m_minGain = -24.0;
-    double m_maxGain = 24.0;
-    double m_minFreq = 20.0;
-    double m_maxFreq = 20000.0;
-    double m_minQ = 0.1;
-    double m_maxQ = 35.0;
+    double m_minGain = FilterMath::m_minGain;
+    double m_maxGain = FilterMath::m_maxGain;
+    double m_minFreq = FilterMath::m_minFreq;
+    double m_maxFreq = FilterMath::m_maxFreq;
+    double m_minQ = FilterMath::m_minQ;
+    double m_maxQ = FilterMath::m_maxQ;
     std::array<float, MaxColumns> m_columnFreq{};
     std::array<float, MaxColumns> m_columnAngle{};
     std::array<double, MaxColumns> m_columnCos{};
