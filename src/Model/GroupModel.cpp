@@ -1,5 +1,7 @@
 #include "Model/GroupModel.h"
 
+#include "Model/SpeakerModel.h"
+
 #include <algorithm>
 
 namespace Nestra {
@@ -14,10 +16,15 @@ void GroupModel::insert(int slot, SpeakerModel* speaker)
         return;
     }
     m_members.insert(std::clamp(slot, 0, int(m_members.size())), speaker);
+    // The system model owns its loudspeakers and may delete one that is still placed.
+    connect(speaker, &QObject::destroyed, this, [this, speaker] { m_members.removeAll(speaker); });
 }
 
 void GroupModel::removeSpeaker(SpeakerModel* speaker)
 {
+    if (speaker) {
+        disconnect(speaker, &QObject::destroyed, this, nullptr);
+    }
     m_members.removeAll(speaker);
 }
 

@@ -86,6 +86,21 @@ TEST_F(DelayModelTest, AGroupDelayReachesEveryLinkedLoudspeakerAndReadsTheContro
     EXPECT_EQ(relayed.count(), 0);
 }
 
+TEST_F(DelayModelTest, ADeletedLoudspeakerLeavesItsGroupAndTheNextOneControls)
+{
+    GroupDelayModel* delay = m_speakers->mainsDelayModel();
+    m_speakers->setSelectedGroupType(QmlEnums::MainsLR);
+    ASSERT_EQ(m_speakers->controllingSpeaker(), speakers[0]);
+    // The system model deletes a loudspeaker that went offline while it was still placed.
+    speakers[0]->setDevice(nullptr, false);
+    delete speakers[0];
+    speakers.erase(speakers.begin());
+    EXPECT_EQ(m_speakers->controllingSpeaker(), speakers[0]);
+    EXPECT_EQ(m_speakers->mainsLeftGroup()->linkedSpeakers().size(), 2);
+    delay->setDelay(0.25);
+    EXPECT_NEAR(delay->delay(), 0.25, 0.01);
+}
+
 TEST_F(DelayModelTest, WithoutAGroupNothingIsWrittenAndWithAnEmptyOneTheModelIsStillDirty)
 {
     GroupDelayModel* subs = m_speakers->subsDelayModel();
