@@ -317,7 +317,12 @@ void PEQGraph::selectDefaultBand()
 
 void PEQGraph::setHorizontalDivisions(int divisions)
 {
-    m_horizontalDivisions = divisions;
+    // The screens set it from the item's width; every column costs two vertices per curve.
+    divisions = std::clamp(divisions, 0, MaxHorizontalDivisions);
+    if (divisions != m_horizontalDivisions) {
+        m_horizontalDivisions = divisions;
+        emit horizontalDivisionsChanged();
+    }
     EqModel* eq = model();
     if (!eq) {
         return;

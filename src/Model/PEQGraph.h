@@ -76,6 +76,8 @@ public:
     // The bound model; null once it is gone.
     EqModel* eqModel() const;
     GroupModel* groupModel() const;
+    // The most columns a curve is drawn with (a graph wider than any screen).
+    static constexpr int MaxHorizontalDivisions = 16384;
     int horizontalDivisions() const { return m_horizontalDivisions; }
     QColor curveColor() const { return m_curveColor; }
     void setCurveColor(const QColor& color) { m_curveColor = color; }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 using namespace Nestra;
@@ -164,6 +165,22 @@ TEST_F(PEQGraphTest, DrawsTheShownBandAsAHumpThenTheCompositeAndTheZeroLine)
     empty.setHorizontalDivisions(100);
     std::unique_ptr<QSGNode> bare(empty.draw());
     EXPECT_EQ(bare->childCount(), grid);
+}
+
+TEST_F(PEQGraphTest, TheColumnCountIsBoundedAndAnnouncedOnlyWhenItChanges)
+{
+    QSignalSpy changed(&graph, &PEQGraph::horizontalDivisionsChanged);
+    graph.setHorizontalDivisions(Divisions);
+    EXPECT_EQ(changed.count(), 0);
+    // A runaway width must not become a runaway allocation.
+    graph.setHorizontalDivisions(std::numeric_limits<int>::max());
+    EXPECT_EQ(graph.horizontalDivisions(), PEQGraph::MaxHorizontalDivisions);
+    EXPECT_EQ(changed.count(), 1);
+    std::unique_ptr<QSGNode> root(graph.draw());
+    EXPECT_GT(root->childCount(), 0);
+    graph.setHorizontalDivisions(-5);
+    EXPECT_EQ(graph.horizontalDivisions(), 0);
+    EXPECT_EQ(changed.count(), 2);
 }
 
 TEST_F(PEQGraphTest, APressNearZeroDecibelsShowsTheFirstHiddenKnob)
