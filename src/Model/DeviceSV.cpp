@@ -1,6 +1,5 @@
 #include "Model/DeviceSV.h"
 
-#include "ApplicationState.h"
 #include "Model/SVLookup.h"
 #include "Model/ServiceLocator.h"
 #include "Model/SpeakersModeModel.h"
@@ -32,15 +31,6 @@ const Sarn::ControlLawStringFormat& valueFormat()
                                                          Sarn::ControlLawStringFormat::USE_LAW_FORMAT,
                                                      Sarn::ControlLawStringFormat::UnitsType::Auto);
     return format;
-}
-
-void markModelDirty()
-{
-    if (ServiceLocator* locator = ServiceLocator::instance()) {
-        if (ApplicationState* state = locator->getApplicationState()) {
-            state->setModelDirty();
-        }
-    }
 }
 
 } // namespace
@@ -184,7 +174,7 @@ void DeviceSV::sendValueByString(const Sarn::OstString& text)
         if (consumer && handle) {
             const std::string protocolPath = ServiceLocator::ostrelFromTravesk(m_path);
             consumer->SendSetValue(handle, protocolPath.c_str(), text.c_str(), nullptr);
-            markModelDirty();
+            ServiceLocator::markModelDirty();
             return; // the loudspeaker reports the value back
         }
     }
@@ -194,7 +184,7 @@ void DeviceSV::sendValueByString(const Sarn::OstString& text)
     }
     sv->setValueFromString(text, Sarn::InternalAddress(), true);
     emit offlineValueChanged();
-    markModelDirty();
+    ServiceLocator::markModelDirty();
 }
 
 void DeviceSV::onProxySVChanged(Sarn::SVBase&, bool changed)

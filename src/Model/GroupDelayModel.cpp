@@ -1,6 +1,5 @@
 #include "Model/GroupDelayModel.h"
 
-#include "ApplicationState.h"
 #include "Model/DeviceSV.h"
 #include "Model/GroupModel.h"
 #include "Model/ServiceLocator.h"
@@ -8,18 +7,6 @@
 #include "Model/SpeakersModeModel.h"
 
 namespace Nestra {
-
-namespace {
-
-void markModelDirty()
-{
-    ServiceLocator* locator = ServiceLocator::instance();
-    if (ApplicationState* state = locator ? locator->getApplicationState() : nullptr) {
-        state->setModelDirty();
-    }
-}
-
-} // namespace
 
 GroupDelayModel::GroupDelayModel(SpeakersModeModel* system, QObject* parent)
     : QObject(parent)
@@ -56,7 +43,7 @@ void GroupDelayModel::setDelay(double delay)
         speaker->delayAmountSV()->setValue(delay);
         emit speaker->delayAmountChanged();
     }
-    markModelDirty();
+    ServiceLocator::markModelDirty();
 }
 
 void GroupDelayModel::setBypassed(bool bypassed)
@@ -69,7 +56,7 @@ void GroupDelayModel::setBypassed(bool bypassed)
         speaker->delayBypassSV()->setValue(bypassed ? 1.0 : 0.0);
         emit speaker->delayBypassChanged();
     }
-    markModelDirty();
+    ServiceLocator::markModelDirty();
 }
 
 } // namespace Nestra

@@ -127,4 +127,13 @@ QQuickItem* ServiceLocator::createQQuickItem(QQmlEngine* engine, const QString& 
     return item;
 }
 
+void ServiceLocator::markModelDirty()
+{
+    if (_instance) {
+        if (ApplicationState* state = _instance->getApplicationState()) {
+            state->setModelDirty();
+        }
+    }
+}
+
 } // namespace Nestra

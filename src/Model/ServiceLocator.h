@@ -38,6 +38,8 @@ public:
     ~ServiceLocator() override;
 
     static ServiceLocator* instance() { return _instance; }
+    // Tells the application state, when there is one, that the loaded system has changed.
+    static void markModelDirty();
 
     // The console path of a protocol path: "/SV" goes before the last "/", every "/" becomes a
     // backslash, and backslashes are prepended until the text begins with two
