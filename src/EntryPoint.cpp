@@ -39,6 +39,7 @@
 
 #include <QDir>
 #include <QFont>
+#include <QHostAddress>
 #include <QPixmap>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -79,6 +80,19 @@ void connectNamedMixer(LobbySystemListModel& systems)
     }
     const QString model =
         QString::fromStdString(Ombrel::NetworkTargets::text(Ombrel::NetworkTarget::MixerModel, "rivoc"));
+    // Both name a file and a peer: anything but a plain IPv4 address and a known model is
+    // refused before the lobby sees it.
+    QHostAddress host;
+    if (!host.setAddress(address) || host.protocol() != QAbstractSocket::IPv4Protocol) {
+        qWarning().noquote()
+            << QStringLiteral("Ignoring the mixer address \"%1\": not an IPv4 address").arg(address);
+        return;
+    }
+    if (MixerModel::rivoModelFromString(model) == MixerModel::RIVONone) {
+        qWarning().noquote()
+            << QStringLiteral("Ignoring the mixer at %1: unknown mixer model \"%2\"").arg(address, model);
+        return;
+    }
     const QString name = QStringLiteral("Mixer ") + address;
     systems.setSelectedIpAddress(address);
     systems.setSelectedRivoModel(model);

@@ -246,6 +246,37 @@ TEST(EntryPoint, ARunWithAFailingFeedAndADroppingMixerEndsCleanlyOnSigterm)
     EXPECT_EQ(destroyedObjects(run), DestructionOrder);
 }
 
+// A mixer named in the environment must be a plain IPv4 address of a known model: anything else
+// is refused with a warning before the lobby makes a system of it.
+TEST(EntryPoint, ANamedMixerThatIsNoPlainAddressOfAKnownModelIsIgnored)
+{
+    struct Case
+    {
+        const char* address;
+        const char* model;
+        const char* warning;
+    };
+    for (const Case& c :
+         {Case{"127.0.0.1:18080", "rivoc",
+               "Ignoring the mixer address \"127.0.0.1:18080\": not an IPv4 address"},
+          Case{"../../x", "rivoc", "Ignoring the mixer address \"../../x\": not an IPv4 address"},
+          Case{"127.0.0.1", "rivox", "Ignoring the mixer at 127.0.0.1: unknown mixer model \"rivox\""}}) {
+        SCOPED_TRACE(c.address);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("OMBREL_MIXER_ADDRESS"), QLatin1String(c.address));
+        environment.insert(QStringLiteral("OMBREL_MIXER_MODEL"), QLatin1String(c.model));
+        environment.insert(QStringLiteral("OMBREL_MIXER_PORT"), QStringLiteral("1"));
+        const AppRun run = runApplication(home, {}, {}, environment);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_TRUE(logged(run, QStringLiteral("Warning"), QLatin1String(c.warning)));
+        const QStringList systems = QDir(home.filePath(QStringLiteral("data/Ombrel/MySystems")))
+                                        .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        EXPECT_EQ(systems, QStringList{QStringLiteral("default")});
+    }
+}
+
 // The entry point starts networking: on the adapter the environment names, the application finds
 // a loudspeaker that announces itself, connects to it and asks it for its values; on SIGTERM
 // networking stops before the run ends.
