@@ -245,6 +245,14 @@ ChannelStrip {
                 cStrip.writeFader(cStrip.chControl.fader.position)
         }
     }
+    // A switch of the mode or of the aux shows the level the fader now stands for.
+    Binding {
+        target: cStrip.chControl.fader
+        property: "value"
+        value: cStrip.inAuxSendMode ? mixerChannel.auxSendGain : mixerChannel.gain
+        when: !cStrip.chControl.fader.pressed
+        restoreMode: Binding.RestoreNone
+    }
     Connections {
         id: gainConnection
         target: mixerChannel

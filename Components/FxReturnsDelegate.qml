@@ -104,6 +104,14 @@ ChannelStripBase {
             property: "checked"
             value: mixerChannel.solo
         }
+        // A switch of the mode or of the aux shows the level the fader now stands for.
+        Binding {
+            target: chControls.fader
+            property: "value"
+            value: mixerModel.auxSendMode ? mixerChannel.auxSendGain : mixerChannel.gain
+            when: !chControls.fader.pressed
+            restoreMode: Binding.RestoreNone
+        }
         Connections {
             id: gainConnection
             target: mixerChannel

@@ -183,14 +183,21 @@ Item {
                     stepSize: 0.1
                     Component.onCompleted: value = pairModel.gain
                     onPositionChanged: {
-                        if (!pairFaderTimer.running)
+                        if (pressed && !pairFaderTimer.running)
                             pairFaderTimer.start()
+                    }
+                    onPressedChanged: {
+                        if (!pressed) {
+                            pairFaderTimer.stop()
+                            pairModel.gain = position
+                        }
                     }
 
                     // At most one level every 100 ms while dragging; the last position is
-                    // written when the timer fires, also after the fader was let go.
+                    // written at once when the fader is let go.
                     Timer {
                         id: pairFaderTimer
+                        objectName: "pairFaderTimer"
                         interval: 100
                         repeat: false
                         running: false

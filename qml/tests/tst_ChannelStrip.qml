@@ -229,6 +229,25 @@ ChannelStripHost {
             compare(lines(), [])
         }
 
+        function test_switchingTheModeShowsTheLevelTheFaderNowStandsFor_data() {
+            return [
+                { tag: "aux-send mode on", from: false, to: true, shown: 0.3 },
+                { tag: "aux-send mode off", from: true, to: false, shown: 0.6 },
+            ]
+        }
+
+        function test_switchingTheModeShowsTheLevelTheFaderNowStandsFor(data) {
+            mixerModel.selectedAuxIndex = 1
+            mixerModel.auxSendMode = data.from
+            var fader = makeStrip(2).chControl.fader
+            host.rig.mixerSays("SETD^i.2.mix^0.6")
+            host.rig.mixerSays("SETD^i.2.aux.1.value^0.3")
+            lines()
+            mixerModel.auxSendMode = data.to
+            fuzzyCompare(fader.value, data.shown, 1e-9)
+            compare(lines(), [])
+        }
+
         function test_switchesSendTheirLinesAndFollowTheMixer_data() {
             return [
                 { tag: "mute", aux: false, control: "mute", path: "i.2.mute" },

@@ -185,6 +185,24 @@ MixerHost {
             fuzzyCompare(controls(3).fader.value, 0.6, 1e-9)
         }
 
+        function test_switchingTheModeShowsTheLevelTheFaderNowStandsFor_data() {
+            return [
+                { tag: "aux-send mode on", from: false, to: true, shown: 0.3 },
+                { tag: "aux-send mode off", from: true, to: false, shown: 0.6 },
+            ]
+        }
+
+        function test_switchingTheModeShowsTheLevelTheFaderNowStandsFor(data) {
+            mixerModel.selectedAuxIndex = 1
+            mixerModel.auxSendMode = data.from
+            host.rig.mixerSays("SETD^f.3.mix^0.6")
+            host.rig.mixerSays("SETD^f.3.aux.1.value^0.3")
+            host.rig.takeLines()
+            mixerModel.auxSendMode = data.to
+            fuzzyCompare(controls(3).fader.value, data.shown, 1e-9)
+            compare(host.rig.takeLines(), [])
+        }
+
         function test_switchesReachTheMixerAndFollowIt_data() {
             return [
                 { tag: "mute", aux: false, control: "mute", line: "SETD^f.2.mute^" },

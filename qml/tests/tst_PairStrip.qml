@@ -123,12 +123,32 @@ MixerHost {
             pressHandle(fader)
             mouseMove(fader, fader.width / 2, fader.height * 0.3)
             mouseRelease(fader, fader.width / 2, fader.height * 0.3)
-            // Nothing yet: the pacing timer writes the released position.
-            compare(linesLike("SETD^i."), [])
+            // Let go before the pacing timer fired: the released position is written at once.
             var position = fader.position
-            verify(host.rig.waitForLine("SETD^i.3.mix^" + position.toPrecision(6).replace(/\.?0+$/, ""), 1000))
+            var level = position.toPrecision(6).replace(/\.?0+$/, "")
+            compare(linesLike("SETD^i."), ["SETD^i.2.mix^" + level, "SETD^i.3.mix^" + level])
             fuzzyCompare(leftChannel.gain, position, 1e-5)
             fuzzyCompare(rightChannel.gain, position, 1e-5)
+            // The stopped timer writes nothing afterwards.
+            wait(200)
+            compare(linesLike("SETD^i."), [])
+            fuzzyCompare(pair.gain, position, 1e-5)
+        }
+
+        function test_aPairLevelChangeWhileNotHeldMovesTheFaderAndWritesNothing() {
+            var fader = findChild(pairStrip(), "pairFaderCtrl")
+            var pacer = findChild(fader, "pairFaderTimer")
+            pair.gain = 0.25
+            host.rig.takeLines()
+            fuzzyCompare(fader.value, 0.25, 1e-9)
+            pair.gain = 0.75
+            host.rig.takeLines()
+            fuzzyCompare(fader.value, 0.75, 1e-9)
+            // Nothing is queued to be written back.
+            verify(!pacer.running)
+            wait(200)
+            compare(linesLike("SETD^i."), [])
+            fuzzyCompare(pair.gain, 0.75, 1e-9)
         }
 
         function test_aPairLevelChangeMovesTheFaderUnlessItIsHeld() {
