@@ -45,8 +45,6 @@ ChannelStrip {
     chControl.fader.handleColor: inAuxSendMode ? "#F5A623" : "#33B5E5"
     chControl.fader.backgroundColor: "#2e414f"
 
-    Component.onCompleted: chControl.fader.value = inAuxSendMode ? mixerChannel.auxSendGain : mixerChannel.gain
-
     // ---- Header ------------------------------------------------------------------------
 
     Binding {
@@ -245,31 +243,14 @@ ChannelStrip {
                 cStrip.writeFader(cStrip.chControl.fader.position)
         }
     }
-    // A switch of the mode or of the aux shows the level the fader now stands for.
+    // While not held, the fader shows the level of the mode it stands for: the channel's
+    // gain, or its send to the selected aux.
     Binding {
         target: cStrip.chControl.fader
         property: "value"
         value: cStrip.inAuxSendMode ? mixerChannel.auxSendGain : mixerChannel.gain
         when: !cStrip.chControl.fader.pressed
         restoreMode: Binding.RestoreNone
-    }
-    Connections {
-        id: gainConnection
-        target: mixerChannel
-        enabled: !cStrip.inAuxSendMode
-        function onGainChanged(gain) {
-            if (!cStrip.chControl.fader.pressed)
-                cStrip.chControl.fader.value = gain
-        }
-    }
-    Connections {
-        id: auxSendGainConnection
-        target: mixerChannel
-        enabled: cStrip.inAuxSendMode
-        function onAuxSendGainChanged(auxSendGain) {
-            if (!cStrip.chControl.fader.pressed)
-                cStrip.chControl.fader.value = auxSendGain
-        }
     }
 
     // Going live returns an expanded or dynamics view to the normal one.

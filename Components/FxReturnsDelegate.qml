@@ -86,9 +86,6 @@ ChannelStripBase {
         fader.handleColor: mixerModel.auxSendMode ? "#F5A623" : "#33B5E5"
         fader.backgroundColor: "#2e414f"
 
-        Component.onCompleted: chControls.fader.value = mixerModel.auxSendMode ? mixerChannel.auxSendGain
-                                                                               : mixerChannel.gain
-
         Binding {
             target: chControls.prePostButton
             property: "checked"
@@ -104,31 +101,14 @@ ChannelStripBase {
             property: "checked"
             value: mixerChannel.solo
         }
-        // A switch of the mode or of the aux shows the level the fader now stands for.
+        // While not held, the fader shows the level of the mode it stands for: the return's
+        // gain, or its send to the selected aux.
         Binding {
             target: chControls.fader
             property: "value"
             value: mixerModel.auxSendMode ? mixerChannel.auxSendGain : mixerChannel.gain
             when: !chControls.fader.pressed
             restoreMode: Binding.RestoreNone
-        }
-        Connections {
-            id: gainConnection
-            target: mixerChannel
-            enabled: !mixerModel.auxSendMode
-            function onGainChanged(gain, fromDevice) {
-                if (!chControls.fader.pressed)
-                    chControls.fader.value = gain
-            }
-        }
-        Connections {
-            id: auxSendGainConnection
-            target: mixerChannel
-            enabled: mixerModel.auxSendMode
-            function onAuxSendGainChanged(auxSendGain) {
-                if (!chControls.fader.pressed)
-                    chControls.fader.value = auxSendGain
-            }
         }
         // While held, every position goes to the model; the last one stays there on release.
         Binding {
