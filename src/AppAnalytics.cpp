@@ -3,7 +3,7 @@
 #include "AppAnalyticsPrivate.h"
 #include "Configuration.h"
 #include "Locations.h"
-#include "Model/DiscoveredDeviceListModel.h"
+#include "Model/mixer/DiscoveredDeviceListModel.h"
 #include "PrivateSettingsFile.h"
 
 #include <QCoreApplication>

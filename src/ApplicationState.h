@@ -1,12 +1,12 @@
 #pragma once
 
 #include "IApplicationLink.h"
-#include "Model/ChModel.h"
-#include "Model/CompressorModel.h"
-#include "Model/EqModel.h"
-#include "Model/GroupDelayModel.h"
-#include "Model/MixerChModel.h"
-#include "Model/MixerModel.h"
+#include "Model/mixer/ChModel.h"
+#include "Model/mixer/MixerChModel.h"
+#include "Model/mixer/MixerModel.h"
+#include "Model/parameters/CompressorModel.h"
+#include "Model/parameters/EqModel.h"
+#include "Model/parameters/GroupDelayModel.h"
 
 #include <QObject>
 #include <QPair>

@@ -3,7 +3,7 @@
 #include "Bridge/Ostrel3GuiApplication.h"
 #include "GuiApplicationLink.h"
 #include "INetworkLatencyResultSink.h"
-#include "Model/SpeakerModel.h"
+#include "Model/loudspeakers/SpeakerModel.h"
 #include "ostrel3/runtime/IGUIDConnection.h"
 #include "ostrel3/runtime/OstrelMessageSignals.h"
 #include "ostrel3/runtime/RunOstrel3.h"

@@ -1,6 +1,6 @@
 #include "OnBoardingWizard.h"
 
-#include "Model/MixerConnect.h"
+#include "Model/mixer/MixerConnect.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #include "Model/SafeFileName.h"
 
-#include "Model/MixerLine.h"
+#include "Model/mixer/MixerLine.h"
 
 namespace Nestra {
 

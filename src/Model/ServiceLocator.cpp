@@ -2,8 +2,8 @@
 
 #include "ApplicationState.h"
 #include "Bridge/Ostrel3GuiApplication.h"
-#include "Model/FileService.h"
-#include "Model/MixerModel.h"
+#include "Model/loudspeakers/FileService.h"
+#include "Model/mixer/MixerModel.h"
 #include "sarn/core/Device.h"
 
 #include <QDebug>

@@ -2,12 +2,12 @@
 // (every parameter of every strip) mixed with meter frames, as lines per second; and what a
 // meter frame costs from its text to the strips' meters, as a ratio to decoding it.
 
-#include "Model/MixerChModel.h"
-#include "Model/MixerConnect.h"
-#include "Model/MixerMeterFrame.h"
-#include "Model/MixerModel.h"
-#include "Model/MixerReplyDispatcher.h"
-#include "Model/MixerReplyParser.h"
+#include "Model/mixer/MixerChModel.h"
+#include "Model/mixer/MixerConnect.h"
+#include "Model/mixer/MixerMeterFrame.h"
+#include "Model/mixer/MixerModel.h"
+#include "Model/mixer/MixerReplyDispatcher.h"
+#include "Model/mixer/MixerReplyParser.h"
 
 #include <QCoreApplication>
 

@@ -1,13 +1,13 @@
 #include "MixerFileFuzzCheck.h"
 
 #include "Locations.h"
-#include "Model/GlobalFXModel.h"
-#include "Model/MixerChModel.h"
-#include "Model/MixerModel.h"
-#include "Model/PairModel.h"
-#include "Model/ViewGroupModel.h"
-#include "Model/mixer/JsonFile.h"
-#include "Model/mixer/LastMixerFile.h"
+#include "Model/mixer/GlobalFXModel.h"
+#include "Model/mixer/MixerChModel.h"
+#include "Model/mixer/MixerModel.h"
+#include "Model/mixer/PairModel.h"
+#include "Model/mixer/ViewGroupModel.h"
+#include "Model/mixer/files/JsonFile.h"
+#include "Model/mixer/files/LastMixerFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

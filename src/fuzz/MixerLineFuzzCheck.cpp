@@ -1,13 +1,13 @@
 #include "MixerLineFuzzCheck.h"
 
 #include "Locations.h"
-#include "Model/GlobalFXModel.h"
-#include "Model/MediaPlayer.h"
-#include "Model/MixerChModel.h"
-#include "Model/MixerConnect.h"
-#include "Model/MixerModel.h"
-#include "Model/PresetFx.h"
-#include "Model/PresetKinds.h"
+#include "Model/mixer/GlobalFXModel.h"
+#include "Model/mixer/MediaPlayer.h"
+#include "Model/mixer/MixerChModel.h"
+#include "Model/mixer/MixerConnect.h"
+#include "Model/mixer/MixerModel.h"
+#include "Model/mixer/presets/PresetFx.h"
+#include "Model/mixer/presets/PresetKinds.h"
 
 #include <QCoreApplication>
 #include <QDir>

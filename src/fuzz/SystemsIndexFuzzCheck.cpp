@@ -1,7 +1,7 @@
 #include "SystemsIndexFuzzCheck.h"
 
-#include "Model/LobbySystemDataModel.h"
-#include "Model/LobbySystemListModel.h"
+#include "Model/lobby/LobbySystemDataModel.h"
+#include "Model/lobby/LobbySystemListModel.h"
 
 #include <QDir>
 #include <QFile>

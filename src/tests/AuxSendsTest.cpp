@@ -1,9 +1,9 @@
 #include "Locations.h"
 #include "MixerTestFixtures.h"
-#include "Model/GlobalFXModel.h"
-#include "Model/MixerChModel.h"
-#include "Model/MixerConnect.h"
-#include "Model/MixerModel.h"
+#include "Model/mixer/GlobalFXModel.h"
+#include "Model/mixer/MixerChModel.h"
+#include "Model/mixer/MixerConnect.h"
+#include "Model/mixer/MixerModel.h"
 
 #include <gtest/gtest.h>
 

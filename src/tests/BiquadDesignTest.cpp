@@ -1,6 +1,6 @@
 #include "BiquadResponse.h"
-#include "Model/CurveCalculator.h"
-#include "Model/QtPEQ.h"
+#include "Model/parameters/CurveCalculator.h"
+#include "Model/parameters/QtPEQ.h"
 
 #include <array>
 #include <cmath>

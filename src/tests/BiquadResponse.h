@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Model/QtPEQ.h"
+#include "Model/parameters/QtPEQ.h"
 
 #include <cmath>
 #include <complex>

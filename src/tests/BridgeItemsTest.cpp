@@ -6,7 +6,7 @@
 #include "Bridge/GuiAppProducerConsumer.h"
 #include "Bridge/MarshalQueue.h"
 #include "Model/ServiceLocator.h"
-#include "Model/SpeakersModeModel.h"
+#include "Model/loudspeakers/SpeakersModeModel.h"
 #include "ostrel3/services/FolderModificationMessages.h"
 #include "ostrel3/services/LibraryOwnerMessages.h"
 #include "ostrel3/wire/SubscriptionMessages.h"

@@ -1,4 +1,4 @@
-#include "Model/CompressorModel.h"
+#include "Model/parameters/CompressorModel.h"
 
 #include <gtest/gtest.h>
 

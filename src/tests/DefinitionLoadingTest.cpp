@@ -1,5 +1,5 @@
-#include "Model/DeviceBuilder.h"
-#include "Model/TraveskInformation.h"
+#include "Model/loudspeakers/TraveskInformation.h"
+#include "Model/parameters/DeviceBuilder.h"
 #include "sarn/core/DAParameterDefinitionBase.h"
 #include "sarn/core/DAParameterIndex.h"
 #include "sarn/core/Device.h"

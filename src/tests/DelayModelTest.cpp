@@ -1,10 +1,10 @@
-#include "Model/DelayModel.h"
+#include "Model/parameters/DelayModel.h"
 #include "LoudspeakerDeviceFixture.h"
-#include "Model/DeviceSV.h"
-#include "Model/GroupDelayModel.h"
-#include "Model/GroupModel.h"
-#include "Model/SVLookup.h"
-#include "Model/SpeakerModel.h"
+#include "Model/loudspeakers/GroupModel.h"
+#include "Model/loudspeakers/SpeakerModel.h"
+#include "Model/parameters/DeviceSV.h"
+#include "Model/parameters/GroupDelayModel.h"
+#include "Model/parameters/SVLookup.h"
 
 #include <gtest/gtest.h>
 

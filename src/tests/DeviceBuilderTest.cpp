@@ -3,7 +3,7 @@
 
 #include "LoudspeakerDeviceFixture.h"
 
-#include "Model/SVLookup.h"
+#include "Model/parameters/SVLookup.h"
 #include "sarn/core/ObjectCallback.h"
 #include "sarn/core/SarnException.h"
 

@@ -5,8 +5,8 @@
 
 #include "LoudspeakerDeviceFixture.h"
 
-#include "Model/DeviceSV.h"
-#include "Model/SVLookup.h"
+#include "Model/parameters/DeviceSV.h"
+#include "Model/parameters/SVLookup.h"
 
 #include <QObject>
 

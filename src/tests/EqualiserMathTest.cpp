@@ -1,8 +1,8 @@
 #include "BiquadResponse.h"
-#include "Model/CurveCalculator.h"
-#include "Model/EqModel.h"
-#include "Model/FilterMath.h"
-#include "Model/QtPEQ.h"
+#include "Model/parameters/CurveCalculator.h"
+#include "Model/parameters/EqModel.h"
+#include "Model/parameters/FilterMath.h"
+#include "Model/parameters/QtPEQ.h"
 
 #include <cmath>
 

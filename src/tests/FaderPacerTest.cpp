@@ -1,4 +1,4 @@
-#include "Model/FaderPacer.h"
+#include "Model/mixer/FaderPacer.h"
 #include "QtTestHelpers.h"
 
 #include <gtest/gtest.h>

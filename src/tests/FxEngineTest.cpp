@@ -1,11 +1,11 @@
 #include "MixerTestFixtures.h"
-#include "Model/ChorusFxModel.h"
-#include "Model/DelayFxModel.h"
-#include "Model/FXChannel.h"
-#include "Model/GlobalFXModel.h"
-#include "Model/PresetFx.h"
-#include "Model/ReverbFxModel.h"
-#include "Model/RoomFxModel.h"
+#include "Model/mixer/ChorusFxModel.h"
+#include "Model/mixer/DelayFxModel.h"
+#include "Model/mixer/FXChannel.h"
+#include "Model/mixer/GlobalFXModel.h"
+#include "Model/mixer/ReverbFxModel.h"
+#include "Model/mixer/RoomFxModel.h"
+#include "Model/mixer/presets/PresetFx.h"
 
 #include <QMetaMethod>
 #include <QPointer>

@@ -1,5 +1,5 @@
-#include "Model/CompressorModel.h"
-#include "Model/DynamicController.h"
+#include "Model/parameters/CompressorModel.h"
+#include "Model/parameters/DynamicController.h"
 #include "View/cpp/BrushedRectangle.h"
 #include "View/cpp/CompressorGraphItem.h"
 #include "View/cpp/Graph.h"

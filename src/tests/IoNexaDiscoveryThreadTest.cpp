@@ -1,8 +1,8 @@
-#include "Model/IoNexaDiscoveryThread.h"
+#include "Model/mixer/IoNexaDiscoveryThread.h"
 #include "MixerTestFixtures.h"
-#include "Model/MixerChModel.h"
-#include "Model/MixerModel.h"
-#include "Model/SpeakersModeModel.h"
+#include "Model/loudspeakers/SpeakersModeModel.h"
+#include "Model/mixer/MixerChModel.h"
+#include "Model/mixer/MixerModel.h"
 #include "QtTestHelpers.h"
 
 #include <gtest/gtest.h>

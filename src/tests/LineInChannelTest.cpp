@@ -1,6 +1,6 @@
-#include "Model/LineInChannel.h"
+#include "Model/mixer/LineInChannel.h"
 #include "MixerTestFixtures.h"
-#include "Model/Preset.h"
+#include "Model/mixer/presets/Preset.h"
 
 #include <QJsonDocument>
 

@@ -1,6 +1,6 @@
-#include "Model/DiscoveredDeviceListModel.h"
-#include "Model/LobbyDeviceListModel.h"
-#include "Model/LobbySystemDataModel.h"
+#include "Model/lobby/LobbyDeviceListModel.h"
+#include "Model/lobby/LobbySystemDataModel.h"
+#include "Model/mixer/DiscoveredDeviceListModel.h"
 #include "QtTestHelpers.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "ApplicationState.h"
-#include "Model/DeviceBuilder.h"
 #include "Model/ServiceLocator.h"
-#include "Model/SpeakersModeModel.h"
-#include "Model/TraveskInformation.h"
+#include "Model/loudspeakers/SpeakersModeModel.h"
+#include "Model/loudspeakers/TraveskInformation.h"
+#include "Model/parameters/DeviceBuilder.h"
 #include "sarn/core/Device.h"
 #include "sarn/core/InternalAddress.h"
 #include "sarn/core/OstObject.h"

@@ -1,8 +1,8 @@
 #include "Locations.h"
 #include "MixerTestFixtures.h"
-#include "Model/MasterChModel.h"
-#include "Model/MixerConnect.h"
-#include "Model/MixerModel.h"
+#include "Model/mixer/MasterChModel.h"
+#include "Model/mixer/MixerConnect.h"
+#include "Model/mixer/MixerModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "Model/MediaPlayer.h"
+#include "Model/mixer/MediaPlayer.h"
 #include "MixerTestFixtures.h"
-#include "Model/MixerChModel.h"
-#include "Model/MixerMeterFrame.h"
+#include "Model/mixer/MixerChModel.h"
+#include "Model/mixer/MixerMeterFrame.h"
 
 #include <QJsonObject>
 

@@ -1,9 +1,9 @@
-#include "Model/MixerConnect.h"
+#include "Model/mixer/MixerConnect.h"
 #include "FakeMixer.h"
 #include "Locations.h"
 #include "LogCapture.h"
-#include "Model/MixerChModel.h"
-#include "Model/MixerModel.h"
+#include "Model/mixer/MixerChModel.h"
+#include "Model/mixer/MixerModel.h"
 #include "QtTestHelpers.h"
 #include "common/NetworkTargets.h"
 

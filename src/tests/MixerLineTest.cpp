@@ -1,8 +1,8 @@
-#include "Model/MixerLine.h"
+#include "Model/mixer/MixerLine.h"
 #include "LogCapture.h"
-#include "Model/IoNexaSetup.h"
-#include "Model/MixerChModel.h"
 #include "Model/SafeFileName.h"
+#include "Model/mixer/IoNexaSetup.h"
+#include "Model/mixer/MixerChModel.h"
 
 #include <gtest/gtest.h>
 

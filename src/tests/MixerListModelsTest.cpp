@@ -1,12 +1,12 @@
 #include "MixerTestFixtures.h"
-#include "Model/AuxSendsModel.h"
-#include "Model/DeviceViewModel.h"
-#include "Model/GlobalFXModel.h"
-#include "Model/MixOutChannel.h"
-#include "Model/MixOutsModel.h"
-#include "Model/MixerChModel.h"
-#include "Model/MixerModel.h"
-#include "Model/SpeakersModeModel.h"
+#include "Model/loudspeakers/SpeakersModeModel.h"
+#include "Model/mixer/AuxSendsModel.h"
+#include "Model/mixer/DeviceViewModel.h"
+#include "Model/mixer/GlobalFXModel.h"
+#include "Model/mixer/MixOutChannel.h"
+#include "Model/mixer/MixOutsModel.h"
+#include "Model/mixer/MixerChModel.h"
+#include "Model/mixer/MixerModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "Model/MixerMeterFrame.h"
-#include "Model/CompressorModel.h"
-#include "Model/MasterChModel.h"
-#include "Model/MixerChModel.h"
-#include "Model/MixerConnect.h"
-#include "Model/MixerModel.h"
-#include "Model/MixerReplyDispatcher.h"
+#include "Model/mixer/MixerMeterFrame.h"
+#include "Model/mixer/MasterChModel.h"
+#include "Model/mixer/MixerChModel.h"
+#include "Model/mixer/MixerConnect.h"
+#include "Model/mixer/MixerModel.h"
+#include "Model/mixer/MixerReplyDispatcher.h"
+#include "Model/parameters/CompressorModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "Model/MixerReplyDispatcher.h"
-#include "Model/MixerChModel.h"
-#include "Model/MixerConnect.h"
-#include "Model/MixerModel.h"
-#include "Model/MixerReplyParser.h"
+#include "Model/mixer/MixerReplyDispatcher.h"
+#include "Model/mixer/MixerChModel.h"
+#include "Model/mixer/MixerConnect.h"
+#include "Model/mixer/MixerModel.h"
+#include "Model/mixer/MixerReplyParser.h"
 
 #include <gtest/gtest.h>
 

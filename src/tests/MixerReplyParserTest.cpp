@@ -1,4 +1,4 @@
-#include "Model/MixerReplyParser.h"
+#include "Model/mixer/MixerReplyParser.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "FakeMixer.h"
 #include "Locations.h"
-#include "Model/MixerConnect.h"
-#include "Model/MixerModel.h"
+#include "Model/mixer/MixerConnect.h"
+#include "Model/mixer/MixerModel.h"
 #include "PrivateDataFolder.h"
 #include "QtTestHelpers.h"
 #include "common/NetworkTargets.h"

@@ -2,7 +2,7 @@
 #include "DriverFixture.h"
 #include "IApplicationLink.h"
 #include "INetworkLatencyResultSink.h"
-#include "Model/SpeakerModel.h"
+#include "Model/loudspeakers/SpeakerModel.h"
 #include "QtTestHelpers.h"
 #include "ostrel3/runtime/OstrelCommandResponse.h"
 #include "ostrel3/runtime/RunOstrel3.h"

@@ -1,6 +1,6 @@
-#include "Model/Network.h"
-#include "Model/DiscoveredDeviceListModel.h"
-#include "Model/InterfaceProbeTargets.h"
+#include "Model/mixer/Network.h"
+#include "Model/mixer/DiscoveredDeviceListModel.h"
+#include "Model/mixer/InterfaceProbeTargets.h"
 #include "QtTestHelpers.h"
 #include "common/NetworkTargets.h"
 

@@ -1,4 +1,4 @@
-#include "Model/OfflinePresets.h"
+#include "Model/mixer/presets/OfflinePresets.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Model/PEQCurvePlotter.h"
+#include "Model/parameters/PEQCurvePlotter.h"
 
 #include <QSignalSpy>
 

@@ -1,5 +1,5 @@
 #include "View/cpp/PEQGraphItem.h"
-#include "Model/PEQCurvePlotter.h"
+#include "Model/parameters/PEQCurvePlotter.h"
 
 #include <gtest/gtest.h>
 

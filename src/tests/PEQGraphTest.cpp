@@ -1,9 +1,9 @@
-#include "Model/PEQGraph.h"
+#include "Model/parameters/PEQGraph.h"
 #include "LoudspeakerDeviceFixture.h"
-#include "Model/DeviceSV.h"
-#include "Model/EqModel.h"
-#include "Model/FilterMath.h"
-#include "Model/SVLookup.h"
+#include "Model/parameters/DeviceSV.h"
+#include "Model/parameters/EqModel.h"
+#include "Model/parameters/FilterMath.h"
+#include "Model/parameters/SVLookup.h"
 
 #include <gtest/gtest.h>
 

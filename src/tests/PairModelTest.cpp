@@ -1,7 +1,7 @@
-#include "Model/PairModel.h"
+#include "Model/mixer/PairModel.h"
 #include "MixerTestFixtures.h"
-#include "Model/MixerChModel.h"
-#include "Model/MixerModel.h"
+#include "Model/mixer/MixerChModel.h"
+#include "Model/mixer/MixerModel.h"
 #include "QtTestHelpers.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "ApplicationState.h"
 #include "Constants.h"
 #include "Locations.h"
-#include "Model/FileService.h"
-#include "Model/SpeakersModeModel.h"
+#include "Model/loudspeakers/FileService.h"
+#include "Model/loudspeakers/SpeakersModeModel.h"
 #include "common/AtomicFileWriter.h"
 #include "common/NetworkTargets.h"
 

@@ -4,8 +4,8 @@
 
 #include "LoudspeakerDeviceFixture.h"
 
-#include "Model/DeviceSV.h"
-#include "Model/SVLookup.h"
+#include "Model/parameters/DeviceSV.h"
+#include "Model/parameters/SVLookup.h"
 #include "sarn/core/SarnException.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 // A model's snapshot by its properties: which properties it holds, and that restoring it writes
 // every saved value back (false and 0 included) except an empty text.
 
-#include "Model/Serializable.h"
+#include "Model/parameters/Serializable.h"
 
 #include <QObject>
 #include <QVariant>

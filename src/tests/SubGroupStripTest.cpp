@@ -1,9 +1,9 @@
 #include "Locations.h"
 #include "MixerTestFixtures.h"
-#include "Model/GroupsModel.h"
-#include "Model/MixerConnect.h"
-#include "Model/MixerModel.h"
 #include "Model/ServiceLocator.h"
+#include "Model/mixer/GroupsModel.h"
+#include "Model/mixer/MixerConnect.h"
+#include "Model/mixer/MixerModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Model/TcpClientThread.h"
+#include "Model/mixer/TcpClientThread.h"
 #include "QtTestHelpers.h"
 
 #include <gtest/gtest.h>

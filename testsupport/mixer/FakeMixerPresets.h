@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Model/OfflinePresets.h"
+#include "Model/mixer/presets/OfflinePresets.h"
 
 #include <QByteArray>
 #include <QList>

@@ -2,11 +2,11 @@
 
 #include "ApplicationState.h"
 #include "FakeMixer.h"
-#include "Model/AuxSendsModel.h"
-#include "Model/MediaPlayer.h"
-#include "Model/MixerConnect.h"
-#include "Model/MixerLinkTimings.h"
-#include "Model/MixerModel.h"
+#include "Model/mixer/AuxSendsModel.h"
+#include "Model/mixer/MediaPlayer.h"
+#include "Model/mixer/MixerConnect.h"
+#include "Model/mixer/MixerLinkTimings.h"
+#include "Model/mixer/MixerModel.h"
 #include "PrivateDataFolder.h"
 #include "common/NetworkTargets.h"
 

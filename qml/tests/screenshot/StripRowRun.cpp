@@ -14,8 +14,8 @@
 #include "EntryPoint.h"
 #include "FakeMixer.h"
 #include "FakeMixerPresets.h"
-#include "Model/MixerChModel.h"
-#include "Model/MixerModel.h"
+#include "Model/mixer/MixerChModel.h"
+#include "Model/mixer/MixerModel.h"
 #include "TestEnvironment.h"
 #include "common/NetworkTargets.h"
 

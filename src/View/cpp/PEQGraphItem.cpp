@@ -1,6 +1,6 @@
 #include "View/cpp/PEQGraphItem.h"
 
-#include "Model/PEQCurvePlotter.h"
+#include "Model/parameters/PEQCurvePlotter.h"
 
 #include <QPainter>
 

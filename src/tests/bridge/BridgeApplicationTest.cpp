@@ -5,9 +5,9 @@
 #include "TestApplication.h"
 
 #include "ApplicationState.h"
-#include "Model/SpeakerListModel.h"
-#include "Model/SpeakerModel.h"
-#include "Model/SpeakersModeModel.h"
+#include "Model/loudspeakers/SpeakerListModel.h"
+#include "Model/loudspeakers/SpeakerModel.h"
+#include "Model/loudspeakers/SpeakersModeModel.h"
 #include "ostrel3/runtime/RunOstrel3.h"
 #include "sarn/console/Console.h"
 #include "sarn/core/Device.h"

@@ -9,9 +9,9 @@
 #include "TestApplication.h"
 #include "TestLoudspeaker.h"
 
-#include "Model/SpeakerListModel.h"
-#include "Model/SpeakerModel.h"
-#include "Model/SpeakersModeModel.h"
+#include "Model/loudspeakers/SpeakerListModel.h"
+#include "Model/loudspeakers/SpeakerModel.h"
+#include "Model/loudspeakers/SpeakersModeModel.h"
 #include "common/NetworkTargets.h"
 #include "ostrel3/runtime/IOstrelCommandResponse.h"
 #include "ostrel3/services/FirmwareUpdateCollection.h"

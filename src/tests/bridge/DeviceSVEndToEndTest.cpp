@@ -7,11 +7,11 @@
 #include "TestLoudspeaker.h"
 
 #include "ApplicationState.h"
-#include "Model/DeviceSV.h"
-#include "Model/SVLookup.h"
-#include "Model/SpeakerListModel.h"
-#include "Model/SpeakerModel.h"
-#include "Model/SpeakersModeModel.h"
+#include "Model/loudspeakers/SpeakerListModel.h"
+#include "Model/loudspeakers/SpeakerModel.h"
+#include "Model/loudspeakers/SpeakersModeModel.h"
+#include "Model/parameters/DeviceSV.h"
+#include "Model/parameters/SVLookup.h"
 #include "common/NetworkTargets.h"
 
 #include <QSignalSpy>

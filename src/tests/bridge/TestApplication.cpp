@@ -1,10 +1,10 @@
 #include "TestApplication.h"
 
 #include "ApplicationState.h"
-#include "Model/DeviceBuilder.h"
 #include "Model/ServiceLocator.h"
-#include "Model/SpeakersModeModel.h"
-#include "Model/TraveskInformation.h"
+#include "Model/loudspeakers/SpeakersModeModel.h"
+#include "Model/loudspeakers/TraveskInformation.h"
+#include "Model/parameters/DeviceBuilder.h"
 #include "ostrel3/transport/OstrelLibraryImpl.h"
 #include "sarn/console/Console.h"
 #include "sarn/console/ConsolePath.h"

@@ -1,9 +1,0 @@
-#include "Model/FXChannel.h"
-
-namespace Nestra {
-
-FXChannel::FXChannel(QObject* parent)
-    : QObject(parent)
-{}
-
-} // namespace Nestra

@@ -1,9 +1,0 @@
-#include "Model/StringPairList.h"
-
-namespace Nestra {
-
-StringPairList::StringPairList(QObject* parent)
-    : QObject(parent)
-{}
-
-} // namespace Nestra

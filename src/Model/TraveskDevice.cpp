@@ -1,9 +1,0 @@
-#include "Model/TraveskDevice.h"
-
-namespace Nestra {
-
-TraveskDevice::TraveskDevice(QObject* parent)
-    : QObject(parent)
-{}
-
-} // namespace Nestra

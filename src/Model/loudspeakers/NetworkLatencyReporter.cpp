@@ -1,0 +1,14 @@
+#include "Model/loudspeakers/NetworkLatencyReporter.h"
+
+namespace Nestra {
+
+NetworkLatencyReporter::NetworkLatencyReporter(QObject* parent)
+    : QObject(parent)
+{}
+
+void NetworkLatencyReporter::stopReporting()
+{
+    emit reportingStopped();
+}
+
+} // namespace Nestra

@@ -1,0 +1,119 @@
+#include "Model/loudspeakers/TraveskInformation.h"
+
+#include "Constants.h"
+#include "Model/parameters/DeviceBuilder.h"
+#include "sarn/core/DABuiltInInterfaces.h"
+#include "sarn/core/DeviceAbstractionFactory.h"
+#include "sarn/core/DeviceAbstractionInterface.h"
+#include "sarn/laws/ControlLawFactory.h"
+#include "sarn/laws/VomoControlLaws.h"
+#include "sarn/readers/CDesignParser.h"
+#include "sarn/readers/CPOClassInfo.h"
+#include "sarn/readers/CPOParser.h"
+#include "sarn/readers/DAParser.h"
+#include "sarn/runtime/RecallTable.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QLoggingCategory>
+
+#include <exception>
+
+namespace Nestra {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcDefinitions, "ombrel.definitions")
+
+// The document's text as 8-bit text, up to its first NUL; an entry that cannot be opened gives
+// no text and is passed over.
+bool readText(const QString& path, std::string& text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    text.assign(bytes.constData(), qstrnlen(bytes.constData(), static_cast<uint>(bytes.size())));
+    return true;
+}
+
+} // namespace
+
+TraveskInformation::TraveskInformation(DeviceBuilder* builder, QObject* parent)
+    : QObject(parent)
+    , m_builder(builder)
+    , m_factory(std::make_unique<Sarn::DeviceAbstractionFactory>())
+{}
+
+TraveskInformation::~TraveskInformation() = default;
+
+template <typename Read>
+void TraveskInformation::readFolder(const QString& folder, Read read)
+{
+    QDirIterator entries(m_definitionRoot + QLatin1Char('/') + folder, QDir::Files,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        std::string text;
+        if (!path.endsWith(QLatin1String(".xml")) || !readText(path, text)) {
+            continue;
+        }
+        try {
+            read(text);
+        } catch (const std::exception& error) {
+            reportFailure(path, QString::fromUtf8(error.what()).trimmed());
+        } catch (...) {
+            reportFailure(path, QStringLiteral("unknown error"));
+        }
+    }
+}
+
+void TraveskInformation::reportFailure(const QString& path, const QString& message)
+{
+    const QString line = path + QStringLiteral(": ") + message;
+    qCWarning(lcDefinitions).noquote() << "Device definition not loaded:" << line;
+    m_loadErrors.append(line);
+}
+
+void TraveskInformation::initDevices()
+{
+    const Sarn::DAParser daParser;
+    readFolder(QStringLiteral("DeviceAbstractions"), [&](const std::string& text) {
+        m_factory->addInterface(daParser.vParseDefinitionData(text));
+    });
+    m_factory->addInterface(std::make_unique<Sarn::DA_HalvenmooSensorInterface>());
+    m_factory->addInterface(std::make_unique<Sarn::DA_HalvenmoorParamInterface>());
+
+    // The loudspeakers' classes name the signal-processing laws.
+    if (!Sarn::ControlLawFactory::hasControlLaw(Sarn::OstString("VomoPeqFrequency"))) {
+        Sarn::add_VomoControlLaws();
+    }
+    const Sarn::CPOParser poParser;
+    Sarn::CPOClassInfo classInfo;
+    readFolder(QStringLiteral("ProcessingObjects"),
+               [&](const std::string& text) { poParser.vParseDefinitionData(classInfo, text); });
+
+    if (m_builder) {
+        const Sarn::CDesignParser designParser(poParser);
+        readFolder(QStringLiteral("ConfigurationFiles"), [&](const std::string& text) {
+            Sarn::RecallTable discarded;
+            designParser.vParseString(text, m_builder->configurations(), discarded);
+        });
+        m_builder->setFactory(m_factory.get());
+    }
+}
+
+std::string TraveskInformation::ConvertToTraveskModelName(const std::string& model)
+{
+    return model2configName.value(model, model);
+}
+
+void TraveskInformation::SetupDevice(Sarn::Device& device, const std::string& configurationName) const
+{
+    if (m_builder) {
+        m_builder->SetupDevice(device, Sarn::OstString(configurationName));
+    }
+}
+
+} // namespace Nestra

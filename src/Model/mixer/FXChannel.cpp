@@ -1,0 +1,9 @@
+#include "Model/mixer/FXChannel.h"
+
+namespace Nestra {
+
+FXChannel::FXChannel(QObject* parent)
+    : QObject(parent)
+{}
+
+} // namespace Nestra

@@ -1,0 +1,91 @@
+#include "Model/mixer/FxModel.h"
+
+#include "Model/mixer/MixerLine.h"
+#include "Model/mixer/MixerModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Nestra {
+
+FxModel::FxModel(QObject* parent)
+    : QObject(parent)
+{}
+
+FxModel::FxModel(MixerModel* model, Format format, int paramCount)
+    : QObject(model)
+    , m_model(model)
+    , m_presetFx(new PresetFx(model, this))
+    , m_format(format)
+    , m_params(paramCount, 0.0)
+{
+    emit presetFxChanged(m_presetFx);
+}
+
+void FxModel::setType(const int& type)
+{
+    m_type = type;
+    if (m_presetFx) {
+        m_presetFx->selectEffectType(type);
+    }
+}
+
+void FxModel::setIndex(const int& index)
+{
+    m_index = index;
+    if (m_presetFx) {
+        m_presetFx->setFxIndex(index);
+    }
+    emit indexChanged(index);
+}
+
+void FxModel::setName(const QString& name)
+{
+    if (name != m_name) {
+        m_name = name;
+        emit nameChanged(name);
+    }
+}
+
+void FxModel::setPresetFx(PresetFx* presetFx)
+{
+    if (presetFx != m_presetFx) {
+        m_presetFx = presetFx;
+        emit presetFxChanged(presetFx);
+    }
+}
+
+double FxModel::param(int n) const
+{
+    return n >= 1 && n <= m_params.size() ? m_params.at(n - 1) : 0.0;
+}
+
+bool FxModel::setParam(int n, double value, bool fromDevice)
+{
+    if (n < 1 || n > m_params.size()) {
+        return false;
+    }
+    double& stored = m_params[n - 1];
+    const bool equal = m_format.equality == Format::Equality::Relative
+                           ? std::abs(stored - value) * 1e12 <= std::min(std::abs(stored), std::abs(value))
+                           : stored == value || std::abs(value - stored) < 0.00001;
+    if (equal) {
+        return false;
+    }
+    if (!fromDevice) {
+        send("par" + QByteArray::number(n), m_format.text == Format::Text::TenDecimals
+                                                ? QByteArray::number(value, 'f', 10)
+                                                : MixerLine::numberText(value));
+    }
+    stored = value;
+    return true;
+}
+
+void FxModel::send(const QByteArray& word, const QByteArray& text)
+{
+    if (m_model) {
+        m_model->appendCommand("SETD^f." + QByteArray::number(m_index) + '.' + word + '^' + text);
+    }
+}
+
+} // namespace Nestra

@@ -1,0 +1,707 @@
+#include "Model/mixer/MixerConnect.h"
+
+#include "Model/mixer/MixerModel.h"
+#include "Model/mixer/MixerReplyDispatcher.h"
+#include "Model/mixer/MixerReplyParser.h"
+#include "Model/mixer/TcpClientThread.h"
+#include "Model/mixer/presets/OfflinePresets.h"
+#include "common/NetworkTargets.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMetaObject>
+#include <QTimer>
+#include <QtDebug>
+
+namespace Nestra {
+
+MixerConnect* MixerConnect::m_mixerConnect = nullptr;
+
+namespace {
+
+constexpr quint16 DefaultMixerPort = 80;
+
+const QByteArray OpeningRequest = QByteArrayLiteral("GET /raw HTTP1.1\n\n");
+
+const char* const ModelLines[] = {"SETS^model^rivoa\n", "SETS^model^rivob\n", "SETS^model^rivoc\n"};
+
+bool loopsBack(const QByteArray& command)
+{
+    return command.startsWith("SETD^") && !command.contains(".vca") && !command.contains(".stereoIndex");
+}
+
+QString modelToken(MixerConnect::SIMULATE_TYPE type)
+{
+    switch (type) {
+    case MixerConnect::SIMULATE_RIVOA:
+        return QStringLiteral("rivoa");
+    case MixerConnect::SIMULATE_RIVOB:
+        return QStringLiteral("rivob");
+    case MixerConnect::SIMULATE_RIVOC:
+        return QStringLiteral("rivoc");
+    default:
+        return {};
+    }
+}
+
+// The effects engine types the simulated mixers report after their model line.
+QList<QByteArray> simulatedEffects(MixerConnect::SIMULATE_TYPE type)
+{
+    switch (type) {
+    case MixerConnect::SIMULATE_RIVOA:
+        return {"SETD^f.0.fxtype^0\n", "SETD^f.1.fxtype^1\n", "SETD^f.2.fxtype^2\n"};
+    case MixerConnect::SIMULATE_RIVOB:
+        return {"SETD^f.0.fxtype^0\n", "SETD^f.1.fxtype^1\n", "SETD^f.2.fxtype^2\n", "SETD^f.3.fxtype^3\n"};
+    case MixerConnect::SIMULATE_RIVOC:
+        return {"SETD^f.0.fxtype^0\n", "SETD^f.1.fxtype^0\n", "SETD^f.2.fxtype^1\n", "SETD^f.3.fxtype^3\n"};
+    default:
+        return {};
+    }
+}
+
+quint16 mixerPort()
+{
+    return Ombrel::NetworkTargets::port(Ombrel::NetworkTarget::MixerPort, DefaultMixerPort);
+}
+
+} // namespace
+
+MixerConnect::MixerConnect(const QString& host, MixerModel& model, const MixerLinkTimings& timings)
+    : m_mixerModel(model)
+    , m_timings(timings)
+    , m_link(new TcpClientThread(timings))
+    , m_toModels(model)
+    , m_dispatcher(std::make_unique<MixerReplyDispatcher>(*this, model))
+    , m_host(host)
+    , m_selectedCommands{"USBMOUNTS",       "SETD^var", "PLISTS^",     "PLIST_TRACKS^",
+                         "UPDATE_PLAYLIST", "MSG^",     "PRESETLIST^", "READPRESET^"}
+{
+    setObjectName(QStringLiteral("mixer engine")); // the system thread's name
+    moveToThread(this);
+    m_mixerConnect = this;
+    m_buffer.reserve(102400);
+
+    connect(m_link, &TcpClientThread::connected, this, &MixerConnect::onConnected);
+    connect(m_link, &TcpClientThread::disconnected, this, &MixerConnect::onDisconnected);
+    connect(m_link, &TcpClientThread::messageSent, this, &MixerConnect::onMessageSent);
+    connect(m_link, &TcpClientThread::messageReceived, this, &MixerConnect::parseData);
+    connect(m_link, &TcpClientThread::error, this, &MixerConnect::onError);
+    connect(this, &MixerConnect::requestConnectToHost, m_link, &TcpClientThread::connectToHost);
+    connect(this, &MixerConnect::requestDisconnectFromHost, m_link, &TcpClientThread::disconnectFromHost);
+    connect(this, &MixerConnect::requestStartKeepAliveTimer, m_link, &TcpClientThread::startKeepAliveTimer);
+    connect(this, &MixerConnect::requestSendMessage, m_link, &TcpClientThread::sendMessage);
+    m_link->start(QThread::InheritPriority);
+
+    connect(this, &QThread::started, this, &MixerConnect::onStarted);
+    connect(this, &QThread::finished, this, &MixerConnect::onFinished);
+    connect(this, &MixerConnect::requestAppendCommand, this, &MixerConnect::onRequestAppendCommand,
+            Qt::QueuedConnection);
+    connect(this, &MixerConnect::processQueue, this, &MixerConnect::onProcessQueue, Qt::QueuedConnection);
+    connect(this, &MixerConnect::requestConnectToDevice, this, &MixerConnect::connectOnEngineThread,
+            Qt::QueuedConnection);
+    connect(this, &MixerConnect::requestSimulation, this, &MixerConnect::onRequestSimulation,
+            Qt::QueuedConnection);
+    qRegisterMetaType<SIMULATE_TYPE>("SIMULATE_TYPE");
+}
+
+MixerConnect::~MixerConnect()
+{
+    if (m_mixerConnect == this) {
+        m_mixerConnect = nullptr;
+    }
+    stop();
+    emit requestDisconnectFromHost();
+    m_link->stop();
+    disconnect();
+    delete m_link;
+}
+
+void MixerConnect::stop()
+{
+    quit();
+    wait();
+    // The thread's last unlock (onFinished) orders all it did before what follows here.
+    std::lock_guard<std::mutex> lock(m_lifeMutex);
+}
+
+void MixerConnect::appendToMixer(const QByteArray& cmd)
+{
+    if (MixerConnect* engine = m_mixerConnect) {
+        engine->appendCommand(cmd);
+    }
+}
+
+// ---- Calls from other threads ----
+
+void MixerConnect::appendCommand(const QByteArray& cmd)
+{
+    if (!m_shouldSendCommand.load()) {
+        return;
+    }
+    if (cmd.contains('\n') || cmd.contains('\r')) {
+        const QString error = QStringLiteral("A mixer command holds a line break and was not sent: %1")
+                                  .arg(QString::fromUtf8(cmd.left(80)).simplified());
+        qWarning().noquote() << error;
+        announce(&MixerConnect::commandRefused, error);
+        return;
+    }
+    emit requestAppendCommand(cmd);
+}
+
+void MixerConnect::connectToDevice(const QString& host, const QString& modelToken)
+{
+    emit requestConnectToDevice(host, modelToken);
+}
+
+void MixerConnect::setSimulateType(SIMULATE_TYPE type)
+{
+    m_simulateType.store(type);
+    emit requestSimulation();
+}
+
+void MixerConnect::onRequestSimulation()
+{
+    const SIMULATE_TYPE type = simulateType();
+    announce(&MixerConnect::simulateTypeChanged, type);
+    onSimulateTypeChanged(type);
+}
+
+void MixerConnect::setShouldSendCommand(bool shouldSend)
+{
+    m_shouldSendCommand.store(shouldSend);
+}
+
+bool MixerConnect::isConnected() const
+{
+    return m_link->isConnected();
+}
+
+MixerConnect::SIMULATE_TYPE MixerConnect::simulateType(const QString& token)
+{
+    if (token == QLatin1String("rivoa")) {
+        return SIMULATE_RIVOA;
+    }
+    if (token == QLatin1String("rivob")) {
+        return SIMULATE_RIVOB;
+    }
+    if (token == QLatin1String("rivoc")) {
+        return SIMULATE_RIVOC;
+    }
+    return SIMULATE_NONE;
+}
+
+// ---- Engine thread ----
+
+void MixerConnect::onStarted()
+{
+    m_allCommandsTimer = new QTimer(this);
+    m_allCommandsTimer->setSingleShot(true);
+    m_allCommandsTimer->setInterval(m_timings.allCommandsWindowMs);
+    connect(m_allCommandsTimer, &QTimer::timeout, this, &MixerConnect::onAllCommandReceviedTimeout);
+
+    m_offlineTimer = new QTimer(this);
+    m_offlineTimer->setSingleShot(true);
+    m_offlineTimer->setInterval(m_timings.offlineTimeoutMs);
+    connect(m_offlineTimer, &QTimer::timeout, this, &MixerConnect::onOfflineTimerTimeout);
+
+    m_presetReadTimer = new QTimer(this);
+    m_presetReadTimer->setSingleShot(true);
+    m_presetReadTimer->setInterval(m_timings.presetReadTimeoutMs);
+    connect(m_presetReadTimer, &QTimer::timeout, this, &MixerConnect::onPresetReadTimeout);
+
+    announce(&MixerConnect::disconnectedChanged, m_disconnected.load());
+}
+
+void MixerConnect::onFinished()
+{
+    // The timers belong to this thread; they go before it ends.
+    for (QTimer** timer : {&m_allCommandsTimer, &m_offlineTimer, &m_presetReadTimer}) {
+        delete *timer;
+        *timer = nullptr;
+    }
+    std::lock_guard<std::mutex> lock(m_lifeMutex);
+}
+
+bool MixerConnect::onEngineThread() const
+{
+    return QThread::currentThread() == this;
+}
+
+void MixerConnect::requestConnect()
+{
+    emit requestConnectToHost(m_host, mixerPort());
+}
+
+void MixerConnect::connectOnEngineThread(const QString& host, const QString& modelToken)
+{
+    const bool connected = m_link->isConnected();
+    if (host == m_host && modelToken == m_modelToken && connected) {
+        return;
+    }
+    m_host = host;
+    m_modelToken = modelToken;
+    if (connected) {
+        m_requestedDrop = true;
+        emit requestDisconnectFromHost();
+    } else if (!m_host.isEmpty()) {
+        requestConnect();
+    }
+}
+
+void MixerConnect::onConnected()
+{
+    m_disconnectHandled = false;
+    m_simulateType.store(SIMULATE_NONE);
+    m_offlineMode.store(false);
+    announce(&MixerConnect::offlineModeChanged, false);
+
+    m_commandQueue.clear();
+    m_buffer.clear();
+    m_presetPending = false;
+    if (m_presetReadTimer) {
+        m_presetReadTimer->stop();
+    }
+    m_headerPending = true;
+    m_sessionStarted = false;
+    emit requestSendMessage(OpeningRequest);
+}
+
+void MixerConnect::pause(int ms)
+{
+    if (ms > 0) {
+        QThread::msleep(static_cast<unsigned long>(ms));
+    }
+}
+
+bool MixerConnect::dropWhenOverfull(int pendingBytes, const char* what)
+{
+    if (pendingBytes <= m_timings.maxPendingBytes) {
+        return false;
+    }
+    m_buffer.clear();
+    if (!m_offlineMode.load()) {
+        qWarning().noquote() << QStringLiteral("The mixer at %1 sent %2 bytes %3; dropping the connection")
+                                    .arg(m_host)
+                                    .arg(pendingBytes)
+                                    .arg(QLatin1String(what));
+        emit requestDisconnectFromHost();
+    }
+    return true;
+}
+
+void MixerConnect::parseData(QByteArray chunk)
+{
+    chunk.replace('\r', QByteArray());
+    m_buffer.append(chunk);
+
+    if (m_headerPending) {
+        const int end = m_buffer.indexOf("\n\n");
+        if (end < 0) {
+            // Only the last byte can begin the header's closing blank line.
+            m_buffer = m_buffer.right(1);
+            return;
+        }
+        m_buffer.remove(0, end + 2);
+        m_headerPending = false;
+        if (!m_offlineMode.load()) {
+            emit requestStartKeepAliveTimer();
+        }
+    }
+
+    if (m_sessionStarted) {
+        if (m_allCommandsTimer && m_allCommandsTimer->isActive() && m_syncSend.load()) {
+            applySyncSendFilter();
+        } else {
+            int start = 0;
+            for (int end = m_buffer.indexOf('\n'); end >= 0; end = m_buffer.indexOf('\n', start)) {
+                const QByteArray line = m_buffer.mid(start, end - start);
+                start = end + 1;
+                parseCommand(line);
+            }
+            m_buffer.remove(0, start);
+        }
+        dropWhenOverfull(m_buffer.size(), "without a line end");
+        return;
+    }
+
+    // Before the session: meter and spectrum lines are dropped; anything else waits for
+    // the model line.
+    while (m_buffer.startsWith("RTA^") || m_buffer.startsWith("VU2^")) {
+        const int end = m_buffer.indexOf('\n');
+        if (end < 0) {
+            break;
+        }
+        m_buffer.remove(0, end + 1);
+    }
+    if (!checkModelLine()) {
+        dropWhenOverfull(m_buffer.size(), "without announcing its model");
+    }
+}
+
+bool MixerConnect::checkModelLine()
+{
+    bool announced = false;
+    for (const char* line : ModelLines) {
+        announced = announced || m_buffer.contains(line);
+    }
+    if (!announced) {
+        return false;
+    }
+    if (!m_buffer.contains("SETS^model^" + m_modelToken.toUtf8() + '\n')) {
+        qWarning().noquote() << QStringLiteral("The mixer at %1 is not the chosen model \"%2\"; dropping it")
+                                    .arg(m_host, m_modelToken);
+        emit requestDisconnectFromHost();
+        return true;
+    }
+    const bool online = !m_offlineMode.load();
+    if (online) {
+        if (m_offlineExpired) {
+            m_syncSend.store(true);
+            m_offlineExpired = false;
+            announce(&MixerConnect::receiveFromMixer, false);
+        } else if (m_offlineTimer && m_offlineTimer->isActive()) {
+            m_offlineTimer->stop();
+            m_syncSend.store(false);
+            announce(&MixerConnect::receiveFromMixer, true);
+        }
+        pause(m_timings.sessionStartPauseMs);
+    }
+    m_sessionStarted = true;
+    setDisconnected(false);
+    announce(&MixerConnect::mixerRIVOTypeChanged, m_modelToken);
+    if (online) {
+        announce(&MixerConnect::connectingToMixer, true);
+        m_allCommandsTimer->start();
+    }
+    return true;
+}
+
+void MixerConnect::applySyncSendFilter()
+{
+    const auto takeAll = [this](const QByteArray& prefix, bool parse) {
+        for (int from = m_buffer.indexOf(prefix); from >= 0; from = m_buffer.indexOf(prefix, from)) {
+            const int end = m_buffer.indexOf('\n', from);
+            if (end < 0) {
+                break;
+            }
+            const QByteArray line = m_buffer.mid(from, end - from);
+            m_buffer.remove(from, end - from);
+            if (parse) {
+                parseCommand(line);
+            }
+        }
+    };
+    for (const QByteArray& prefix : m_selectedCommands) {
+        takeAll(prefix, true);
+    }
+    for (const char* prefix : {"RTA", "VU2", "SNAPSHOTLIST"}) {
+        takeAll(prefix, false);
+    }
+    const int last = m_buffer.lastIndexOf('\n');
+    if (last >= 0) {
+        m_buffer.remove(0, last + 1);
+    }
+}
+
+void MixerConnect::parseCommand(const QByteArray& line)
+{
+    MixerReplyParser::parse(line, *m_dispatcher);
+}
+
+void MixerConnect::decodeVU2(const QByteArray& payload)
+{
+    m_dispatcher->meterFrame(payload);
+}
+
+void MixerConnect::onRequestAppendCommand(const QByteArray& cmd)
+{
+    if (m_offlineMode.load()) {
+        answerOffline(cmd);
+        return;
+    }
+    if (m_link->isConnected() && !m_headerPending) {
+        m_commandQueue.append(cmd);
+        emit processQueue();
+    }
+}
+
+void MixerConnect::onProcessQueue()
+{
+    // One command per call. While a preset read is unanswered, further preset reads wait
+    // in their place and the other commands overtake them.
+    for (int i = 0; i < m_commandQueue.size(); ++i) {
+        const bool presetRead = m_commandQueue.at(i).startsWith("READPRESET^");
+        if (presetRead && m_presetPending) {
+            continue;
+        }
+        const QByteArray command = m_commandQueue.takeAt(i);
+        if (command.isEmpty()) {
+            return;
+        }
+        if (presetRead) {
+            m_presetPending = true;
+            m_presetReadTimer->start();
+        }
+        emit requestSendMessage(command + '\n');
+        return;
+    }
+}
+
+void MixerConnect::presetReadAnswered()
+{
+    if (!m_presetPending) {
+        return;
+    }
+    m_presetPending = false;
+    m_presetReadTimer->stop();
+    emit processQueue();
+}
+
+void MixerConnect::onPresetReadTimeout()
+{
+    if (m_presetPending) {
+        qWarning() << "Preset load timedout.";
+        m_presetPending = false;
+        emit processQueue();
+    }
+}
+
+void MixerConnect::onMessageSent(const QByteArray& message)
+{
+    if (loopsBack(message)) {
+        parseCommand(message.left(message.size() - 1));
+    }
+}
+
+void MixerConnect::onError(const QString& errorString)
+{
+    qWarning().noquote() << "Mixer link error:" << errorString;
+}
+
+void MixerConnect::onDisconnected()
+{
+    // A drop reported while an earlier one is still being handled (the simulation waits
+    // with the event loop running) needs nothing more: that handling ends with a new attempt.
+    if (m_handlingDrop) {
+        return;
+    }
+    m_handlingDrop = true;
+    announce(&MixerConnect::connectingToMixer, false);
+    if (!m_disconnectHandled) {
+        if (m_requestedDrop || m_offlineExpired) {
+            m_offlineTimer->stop();
+        } else {
+            m_offlineTimer->start();
+        }
+        m_disconnectHandled = true;
+    }
+    if (!m_offlineMode.load()) {
+        m_allCommandsTimer->stop();
+        const SIMULATE_TYPE type = simulateType(m_modelToken);
+        m_simulateType.store(type);
+        announce(&MixerConnect::simulateTypeChanged, type);
+        onSimulateTypeChanged(type);
+        // Unless a connection made during the simulation has taken over.
+        if (m_disconnectHandled) {
+            setDisconnected(m_modelToken.isEmpty());
+        }
+    }
+    pause(m_timings.reconnectPauseMs);
+    m_handlingDrop = false;
+    if (!m_host.isEmpty()) {
+        requestConnect();
+    }
+}
+
+void MixerConnect::setDisconnected(bool disconnected)
+{
+    if (!onEngineThread()) {
+        QMetaObject::invokeMethod(this, "setDisconnected", Qt::QueuedConnection, Q_ARG(bool, disconnected));
+        return;
+    }
+    if (m_disconnected.load() == disconnected) {
+        return;
+    }
+    qWarning() << "Mixer disconnected:" << disconnected;
+    m_disconnected.store(disconnected);
+    announce(&MixerConnect::disconnectedChanged, disconnected);
+    if (!disconnected) {
+        m_requestedDrop = false;
+    }
+}
+
+void MixerConnect::setSyncSend(bool send)
+{
+    m_syncSend.store(send);
+}
+
+void MixerConnect::onOfflineTimerTimeout()
+{
+    if (!onEngineThread()) {
+        QMetaObject::invokeMethod(this, "onOfflineTimerTimeout", Qt::QueuedConnection);
+        return;
+    }
+    if (m_allCommandsTimer && m_allCommandsTimer->isActive() && !m_offlineExpired) {
+        m_syncSend.store(true);
+        announce(&MixerConnect::receiveFromMixer, false);
+    } else {
+        m_offlineExpired = true;
+    }
+}
+
+void MixerConnect::onAllCommandReceviedTimeout()
+{
+    announce(&MixerConnect::connectingToMixer, false);
+    announce(&MixerConnect::allCommandsReceived);
+}
+
+void MixerConnect::setOfflineMode(bool offlineMode)
+{
+    if (!onEngineThread()) {
+        QMetaObject::invokeMethod(this, "setOfflineMode", Qt::QueuedConnection, Q_ARG(bool, offlineMode));
+        return;
+    }
+    m_offlineMode.store(offlineMode);
+    onOffliModeChanged(offlineMode);
+    // A connection made while the simulation waited has already announced the mode it left.
+    if (m_offlineMode.load() == offlineMode) {
+        announce(&MixerConnect::offlineModeChanged, offlineMode);
+    }
+}
+
+void MixerConnect::onSimulateTypeChanged(SIMULATE_TYPE type)
+{
+    setOfflineMode(type != SIMULATE_NONE);
+}
+
+void MixerConnect::onOffliModeChanged(bool offlineMode)
+{
+    if (!offlineMode) {
+        m_requestedDrop = true;
+        setDisconnected(true);
+        return;
+    }
+    const SIMULATE_TYPE type = simulateType();
+    m_modelToken = modelToken(type);
+    m_headerPending = true;
+    m_sessionStarted = false;
+    parseData(QByteArrayLiteral("HTTP/1.1 200 OK\r\n\r\n"));
+    const QList<QByteArray> effects = simulatedEffects(type);
+    if (!effects.isEmpty()) {
+        parseData("SETS^model^" + m_modelToken.toUtf8() + '\n');
+        if (m_timings.simulationSettleMs > 0) {
+            QEventLoop settle;
+            QTimer::singleShot(m_timings.simulationSettleMs, &settle, &QEventLoop::quit);
+            settle.exec();
+        }
+        // A connection made meanwhile ended the simulation.
+        if (!m_offlineMode.load() || simulateType() != type) {
+            return;
+        }
+        for (const QByteArray& line : effects) {
+            parseData(line);
+        }
+    }
+    setDisconnected(m_modelToken.isEmpty());
+}
+
+void MixerConnect::answerOffline(const QByteArray& cmd)
+{
+    QString error;
+    if (cmd.startsWith("SETD^")) {
+        if (loopsBack(cmd)) {
+            parseData(cmd + '\n');
+        }
+    } else if (cmd.startsWith("PRESETLIST^")) {
+        const QString kind = QString::fromUtf8(cmd.mid(cmd.lastIndexOf('^') + 1));
+        const QByteArray list = OfflinePresets::presetList(kind, &error);
+        if (list.isEmpty()) {
+            qWarning().noquote() << error;
+        } else {
+            parseData(list + '\n');
+        }
+        announce(&MixerConnect::loadOfflineUserPresetList);
+    } else if (cmd.startsWith("READPRESET^") && cmd.contains("^f:")) {
+        const QList<QByteArray> fields = cmd.split('^');
+        if (fields.size() >= 3) {
+            const QString kind = QString::fromUtf8(fields.at(1));
+            const QString name = QString::fromUtf8(cmd.mid(cmd.lastIndexOf(':') + 1));
+            const QByteArray preset = OfflinePresets::preset(kind, name, &error);
+            if (preset.isEmpty()) {
+                qWarning().noquote() << error;
+            } else {
+                parseData(preset + '\n');
+            }
+        }
+    } else if (cmd.startsWith("WRITEPRESET^")) {
+        announce(&MixerConnect::loadOfflineUserPresetList);
+    }
+}
+
+// ---- I/O-device set-up ----
+
+void MixerConnect::setIoNexaContext(const IoNexaContext& context)
+{
+    std::lock_guard<std::mutex> lock(m_ioNexaMutex);
+    m_ioNexaContext = context;
+    m_ioNexaContextKnown = true;
+}
+
+int MixerConnect::sendIoNexa(int index)
+{
+    std::unique_lock<std::mutex> lock(m_ioNexaMutex);
+    QString error;
+    const QByteArray line =
+        IoNexaSetup::line(index, m_mixerModel.rivoStringFromModel(), m_ioNexaContext.network, &error);
+    if (line.isEmpty()) {
+        // The series repeats several times a second: each refusal is reported once.
+        if (error != m_ioNexaRefusal) {
+            m_ioNexaRefusal = error;
+            lock.unlock();
+            qWarning().noquote() << error;
+            announce(&MixerConnect::commandRefused, error);
+        }
+        return 0;
+    }
+    m_ioNexaRefusal.clear();
+    lock.unlock();
+    appendCommand(line);
+    return line.size();
+}
+
+void MixerConnect::sendIoNexaToAll(const std::atomic<bool>& running)
+{
+    if (!running.load()) {
+        return;
+    }
+    const int count = m_mixerModel.numAux() + 2;
+    for (int index = 0; index < count; ++index) {
+        bool known = false;
+        bool inMixerMode = true;
+        {
+            std::lock_guard<std::mutex> lock(m_ioNexaMutex);
+            known = m_ioNexaContextKnown;
+            inMixerMode = m_ioNexaContext.inMixerMode;
+        }
+        if (!known || (inMixerMode && !m_mixerModel.inDeviceView())) {
+            return;
+        }
+        const int length = sendIoNexa(index);
+        if (length == 0) {
+            return;
+        }
+        if (index + 1 < count) {
+            const int wait = length * m_timings.ioNexaPacingMsPerByte;
+            if (wait > 0) {
+                QEventLoop pacing;
+                QTimer::singleShot(wait, &pacing, &QEventLoop::quit);
+                pacing.exec();
+            }
+        }
+        if (!running.load()) {
+            return;
+        }
+    }
+}
+
+} // namespace Nestra

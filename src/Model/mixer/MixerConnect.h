@@ -1,0 +1,243 @@
+#pragma once
+
+#include "Model/QueuedCalls.h"
+#include "Model/mixer/IoNexaSetup.h"
+#include "Model/mixer/MixerLinkTimings.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+class QTimer;
+
+namespace Nestra {
+
+class MixerModel;
+class MixerReplyDispatcher;
+class TcpClientThread;
+
+// The application's side of the mixer text protocol. Runs on a thread of its own and owns
+// the TCP link thread: opens a session ("GET /raw HTTP1.1"), skips the mixer's header,
+// checks that the mixer is the model the user chose, splits the received text into lines
+// for the reply parser and sends the queued commands one at a time. When the link drops
+// it simulates the chosen mixer (offline mode), answering preset requests from the
+// built-in presets, and reconnects.
+//
+// Everything the engine reads from the mixer that changes a model living on the GUI
+// thread reaches that model as a queued call, in the order the lines arrived.
+class MixerConnect : public QThread
+{
+    Q_OBJECT
+    Q_PROPERTY(bool disconnected READ disconnected WRITE setDisconnected NOTIFY disconnectedChanged)
+    Q_PROPERTY(SIMULATE_TYPE simulateType READ simulateType WRITE setSimulateType NOTIFY simulateTypeChanged)
+    Q_PROPERTY(bool offlineMode READ offlineMode WRITE setOfflineMode NOTIFY offlineModeChanged)
+
+public:
+    enum SIMULATE_TYPE
+    {
+        SIMULATE_TARN = 0,
+        SIMULATE_RIVOA = 1,
+        SIMULATE_RIVOB = 2,
+        SIMULATE_RIVOC = 3,
+        SIMULATE_NONE = 4
+    };
+    Q_ENUM(SIMULATE_TYPE)
+
+    // What the I/O-device set-up lines need of the application state.
+    struct IoNexaContext
+    {
+        IoNexaSetup::WifiNetwork network;
+        bool inMixerMode = true;
+    };
+
+    // The one engine, from construction to destruction.
+    static MixerConnect* m_mixerConnect;
+    // Hands cmd to the one engine's appendCommand; nothing when there is none.
+    static void appendToMixer(const QByteArray& cmd);
+
+    MixerConnect(const QString& host, MixerModel& model,
+                 const MixerLinkTimings& timings = MixerLinkTimings());
+    ~MixerConnect() override;
+
+    // Ends the engine thread and waits for it; afterwards everything it did is visible.
+    void stop();
+
+    // Callable from any thread.
+    // Queues one command (without line end) for the engine thread, in call order. Dropped
+    // while sending is switched off; refused when it holds a line end.
+    void appendCommand(const QByteArray& cmd);
+    // Connects to host, expecting the mixer model token ("rivoa", "rivob", "rivoc").
+    void connectToDevice(const QString& host, const QString& modelToken);
+    void setSimulateType(SIMULATE_TYPE type);
+    void setShouldSendCommand(bool shouldSend);
+    bool disconnected() const { return m_disconnected.load(); }
+    bool offlineMode() const { return m_offlineMode.load(); }
+    SIMULATE_TYPE simulateType() const { return static_cast<SIMULATE_TYPE>(m_simulateType.load()); }
+    bool syncSend() const { return m_syncSend.load(); }
+    bool isConnected() const;
+    // Exact, case-sensitive: "rivoa", "rivob", "rivoc"; anything else SIMULATE_NONE.
+    static SIMULATE_TYPE simulateType(const QString& modelToken);
+
+    // I/O-device set-up. The context is read when each line is built; until one is given
+    // no series is sent.
+    void setIoNexaContext(const IoNexaContext& context);
+    // Queues the set-up line for index; returns its length in bytes (0 when refused).
+    int sendIoNexa(int index);
+    // Sends the line for every index from 0 to the aux count + 1, pausing after each line;
+    // running is read before every line, and the series also ends when the mixer screens
+    // are shown outside the device view.
+    void sendIoNexaToAll(const std::atomic<bool>& running);
+
+    // Engine thread: one received line without its line end, and one meter frame payload.
+    void parseCommand(const QByteArray& line);
+    void decodeVU2(const QByteArray& payload);
+
+public slots:
+    // Callable from any thread; they take effect on the engine thread.
+    void setDisconnected(bool disconnected);
+    void setOfflineMode(bool offlineMode);
+    void setSyncSend(bool send);
+    void onOfflineTimerTimeout();
+
+signals:
+    // Link and engine.
+    void requestAppendCommand(const QByteArray& ba);
+    void processQueue();
+    void requestConnectToHost(const QString& hostAddress, quint16 messagePort);
+    void requestDisconnectFromHost();
+    void requestStartKeepAliveTimer();
+    void requestSendMessage(const QByteArray& message);
+    void disconnectedChanged(bool disconnected);
+    void simulateTypeChanged(Nestra::MixerConnect::SIMULATE_TYPE simulateType);
+    void offlineModeChanged(bool offlineMode);
+    void mixerRIVOTypeChanged(const QString& rivoType);
+    void connectingToMixer(bool connecting);
+    void allCommandsReceived();
+    void receiveFromMixer(bool keepMixerState);
+    void loadOfflineUserPresetList();
+    void showHideMixerOfflineWarning();
+    void syncSendWaitTimerStarted(bool started);
+    void lastCommandReceived();
+    // A command or set-up line was not sent because a text would break the line.
+    void commandRefused(const QString& error);
+    // connectToDevice and setSimulateType, on to the engine thread (internal).
+    void requestConnectToDevice(const QString& host, const QString& modelToken);
+    void requestSimulation();
+
+    // Replies.
+    void presetNameList(const QString& dir, const QStringList& presetNameList);
+    void chPresetData(const QString& presetName, const QString& presetJsonData, bool factory);
+    void eqChPresetData(const QString& presetName, const QString& presetJsonData, bool factory);
+    void dynChPresetData(const QString& presetName, const QString& presetJsonData, bool factory);
+    void gateChPresetData(const QString& presetName, const QString& presetJsonData, bool factory);
+    void fxPresetData(const QString& presetName, const QString& presetJsonData, bool factory);
+    void eqParamChanged(int chIndex, const QString& param, const QString& val);
+    void dynParamChanged(int chIndex, const QString& param, const QString& val);
+    void gateParamChanged(int chIndex, const QString& param, const QString& val);
+    void PlayListUpdated(const QStringList& PlayListData);
+    void TracksUpdated(const QStringList& TracksData);
+    void UpdatePlayList();
+    void playerCommandRecieved(const QByteArray& cmd);
+    void VarCmdReceived(const QByteArray& varCmd);
+    void usbMounted(const QByteArray& usb);
+    void usbUnMounted(const QByteArray& usb);
+    void usbMounts(const QByteArray& usbMounts);
+    void auxChannelCommands(int aux, const QString& param, const QString& value);
+    void updateFxModel(int modelType, int index);
+    void updateFxParam(const QString& paramName, int index, double value);
+    void updateFxChannelParams(int fxChannelindex, const QByteArray& cmd);
+    void showFirmwareVersionWarning(const QString& firmwareVersion);
+    void stereoIndexCommandRecieved(int channel, int stereoindex);
+    void vcaCommandRecieved(int channel, int vcaIndex);
+    void setInstrumentTextFromDevice(int index, const QString& instrumentText);
+
+    // Meters.
+    void PlayerMetersUpdated(int LR, double vuPre, double vuPost, double vuPostFader, double vuGateIn,
+                             double vuCompOut, double vuCompMeter, bool gated);
+    void fxMeterCommands(int nFx, const QByteArray& fxMeterData);
+    void auxMeterCommands(int nAux, const QByteArray& auxMeterData);
+
+private slots:
+    void onStarted();
+    void onFinished();
+    void onConnected();
+    void onDisconnected();
+    void onRequestAppendCommand(const QByteArray& cmd);
+    void onProcessQueue();
+    void onMessageSent(const QByteArray& message);
+    void parseData(QByteArray chunk);
+    void onError(const QString& errorString);
+    void onSimulateTypeChanged(Nestra::MixerConnect::SIMULATE_TYPE type);
+    void onOffliModeChanged(bool offlineMode);
+    void onAllCommandReceviedTimeout();
+    void onPresetReadTimeout();
+    void connectOnEngineThread(const QString& host, const QString& modelToken);
+    void onRequestSimulation();
+
+private:
+    friend class MixerReplyDispatcher;
+
+    // Runs call on the models' thread after everything handed over before it.
+    void toModels(std::function<void()> call) { m_toModels.post(std::move(call)); }
+    // Raises signal with values on the models' thread, in the same order.
+    template <typename... Args, typename... Values>
+    void announce(void (MixerConnect::*signal)(Args...), Values... values)
+    {
+        toModels([this, signal, values...] { (this->*signal)(values...); });
+    }
+
+    // The engine's state is only touched on its thread; slots called elsewhere go there.
+    bool onEngineThread() const;
+    bool checkModelLine();
+    void applySyncSendFilter();
+    bool dropWhenOverfull(int pendingBytes, const char* what);
+    void answerOffline(const QByteArray& cmd);
+    void presetReadAnswered();
+    void requestConnect();
+    void pause(int ms);
+
+    MixerModel& m_mixerModel;
+    const MixerLinkTimings m_timings;
+    TcpClientThread* m_link;
+    QueuedCalls m_toModels;
+    std::unique_ptr<MixerReplyDispatcher> m_dispatcher;
+
+    // Engine thread only.
+    QString m_host;
+    QString m_modelToken;
+    QByteArray m_buffer;
+    QList<QByteArray> m_commandQueue;
+    const QList<QByteArray> m_selectedCommands;
+    bool m_headerPending = true;
+    bool m_sessionStarted = false;
+    bool m_presetPending = false;
+    bool m_disconnectHandled = true;
+    // A drop is being handled: simulation, pause, then the next attempt.
+    bool m_handlingDrop = false;
+    bool m_requestedDrop = false;
+    bool m_offlineExpired = false;
+    QTimer* m_allCommandsTimer = nullptr;
+    QTimer* m_offlineTimer = nullptr;
+    QTimer* m_presetReadTimer = nullptr;
+
+    std::mutex m_lifeMutex;
+
+    // Read on other threads.
+    std::atomic<bool> m_disconnected{true};
+    std::atomic<bool> m_offlineMode{false};
+    std::atomic<int> m_simulateType{SIMULATE_NONE};
+    std::atomic<bool> m_syncSend{false};
+    std::atomic<bool> m_shouldSendCommand{true};
+    mutable std::mutex m_ioNexaMutex;
+    IoNexaContext m_ioNexaContext;
+    bool m_ioNexaContextKnown = false;
+    QString m_ioNexaRefusal;
+};
+
+} // namespace Nestra

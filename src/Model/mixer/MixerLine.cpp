@@ -1,0 +1,104 @@
+#include "Model/mixer/MixerLine.h"
+
+namespace Nestra {
+
+namespace {
+
+QString describe(QChar c)
+{
+    switch (c.unicode()) {
+    case '\r':
+        return QStringLiteral("a carriage return");
+    case '\n':
+        return QStringLiteral("a line break");
+    default:
+        return QStringLiteral("\"%1\"").arg(c);
+    }
+}
+
+// what names the text, for example: The SSID "home".
+QString firstForbidden(const QString& text, const QString& what, const QString& forbidden)
+{
+    for (const QChar c : text) {
+        if (forbidden.contains(c)) {
+            return QStringLiteral("%1 cannot be sent to the mixer: it contains %2").arg(what, describe(c));
+        }
+    }
+    return {};
+}
+
+QString named(const QString& what, const QString& text)
+{
+    return QStringLiteral("%1 \"%2\"").arg(what, text);
+}
+
+} // namespace
+
+QString MixerLine::fieldError(const QString& text, const QString& what)
+{
+    return firstForbidden(text, named(what, text), QStringLiteral("^,\r\n"));
+}
+
+QString MixerLine::lastFieldError(const QString& text, const QString& what)
+{
+    return firstForbidden(text, named(what, text), QStringLiteral("^\r\n"));
+}
+
+bool MixerLine::readSet(const QByteArray& line, int minPathElements, QList<QByteArray>* path,
+                        QByteArray* value)
+{
+    const QList<QByteArray> fields = line.split('^');
+    if (fields.size() < 3) {
+        return false;
+    }
+    *path = fields.at(1).split('.');
+    *value = fields.at(2);
+    return path->size() >= minPathElements;
+}
+
+QByteArray MixerLine::numberText(double value)
+{
+    // QByteArray::number formats without the C library's locale.
+    return QByteArray::number(value, 'g', 6);
+}
+
+QByteArray MixerLine::setNumber(const QByteArray& path, double value)
+{
+    return QByteArrayLiteral("SETD^") + path + '^' + numberText(value);
+}
+
+QByteArray MixerLine::setText(const QByteArray& path, const QString& text, QString* error)
+{
+    const QString problem = lastFieldError(text, QStringLiteral("The name"));
+    if (!problem.isEmpty()) {
+        if (error) {
+            *error = problem;
+        }
+        return {};
+    }
+    return QByteArrayLiteral("SETS^") + path + '^' + text.toUtf8();
+}
+
+QByteArray MixerLine::writeUserPreset(const QString& kind, const QString& name, const QByteArray& json,
+                                      QString* error)
+{
+    QString problem = lastFieldError(kind, QStringLiteral("The preset kind"));
+    if (problem.isEmpty()) {
+        problem = lastFieldError(name, QStringLiteral("The preset name"));
+    }
+    if (problem.isEmpty()) {
+        problem =
+            firstForbidden(QString::fromUtf8(json), QStringLiteral("The data of preset \"%1\"").arg(name),
+                           QStringLiteral("^\r\n"));
+    }
+    if (!problem.isEmpty()) {
+        if (error) {
+            *error = problem;
+        }
+        return {};
+    }
+    return QByteArrayLiteral("WRITEPRESET^") + kind.toUtf8() + QByteArrayLiteral("^u:") + name.toUtf8() +
+           '^' + json;
+}
+
+} // namespace Nestra

@@ -1,0 +1,201 @@
+#include "Model/mixer/TcpClientThread.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+#include <QtDebug>
+
+namespace Nestra {
+
+TcpClientThread::TcpClientThread(const MixerLinkTimings& timings)
+    : m_timings(timings)
+{
+    setObjectName(QStringLiteral("mixer socket")); // the system thread's name
+    moveToThread(this);
+    connect(this, &QThread::started, this, &TcpClientThread::onStarted);
+    connect(this, &QThread::finished, this, &TcpClientThread::onFinished);
+}
+
+TcpClientThread::~TcpClientThread()
+{
+    stop();
+}
+
+void TcpClientThread::stop()
+{
+    quit();
+    wait();
+    // The thread's last unlock (onFinished) orders all it did before what follows here.
+    std::lock_guard<std::mutex> lock(m_lifeMutex);
+}
+
+bool TcpClientThread::isConnected() const
+{
+    const int state = m_socketState.load();
+    return state != QAbstractSocket::UnconnectedState && state != QAbstractSocket::ClosingState;
+}
+
+QString TcpClientThread::hostAddress() const
+{
+    std::lock_guard<std::mutex> lock(m_hostMutex);
+    return m_host;
+}
+
+QAbstractSocket::SocketError TcpClientThread::socketError() const
+{
+    return static_cast<QAbstractSocket::SocketError>(m_lastError.load());
+}
+
+void TcpClientThread::onStarted()
+{
+    m_socket = new QTcpSocket(this);
+    connect(m_socket, &QTcpSocket::connected, this, &TcpClientThread::onConnected);
+    connect(m_socket, &QTcpSocket::connected, this, &TcpClientThread::connected);
+    // The socket's own disconnected() is one of several signs of a loss; onDisconnected
+    // reports the loss once, whichever sign comes first.
+    connect(m_socket, &QTcpSocket::disconnected, this, &TcpClientThread::onDisconnected);
+    connect(m_socket, &QTcpSocket::readyRead, this, &TcpClientThread::onMessageReceived);
+    connect(m_socket, &QAbstractSocket::errorOccurred, this, &TcpClientThread::onError);
+    connect(m_socket, &QAbstractSocket::stateChanged, this,
+            [this](QAbstractSocket::SocketState state) { m_socketState.store(state); });
+
+    m_keepAliveTimer = new QTimer(this);
+    m_keepAliveTimer->setInterval(m_timings.keepAliveMs);
+    m_keepAliveTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_socket, &QTcpSocket::disconnected, m_keepAliveTimer, &QTimer::stop);
+    connect(m_keepAliveTimer, &QTimer::timeout, this, &TcpClientThread::onKeepAliveTimerTimeout);
+
+    m_watchdog = new QTimer(this);
+    m_watchdog->setInterval(m_timings.watchdogMs);
+    m_watchdog->setSingleShot(true);
+    m_watchdog->setTimerType(Qt::PreciseTimer);
+    connect(m_socket, &QTcpSocket::disconnected, m_watchdog, &QTimer::stop);
+    connect(m_watchdog, &QTimer::timeout, this, &TcpClientThread::onWatchdogTimeout);
+}
+
+void TcpClientThread::onFinished()
+{
+    if (!m_socket) {
+        std::lock_guard<std::mutex> lock(m_lifeMutex);
+        return;
+    }
+    for (QTimer* timer : {m_keepAliveTimer, m_watchdog}) {
+        timer->disconnect();
+        timer->stop();
+        delete timer;
+    }
+    m_keepAliveTimer = nullptr;
+    m_watchdog = nullptr;
+    m_socket->disconnect();
+    m_socket->abort();
+    delete m_socket;
+    m_socket = nullptr;
+    m_socketState.store(QAbstractSocket::UnconnectedState);
+    std::lock_guard<std::mutex> lock(m_lifeMutex);
+}
+
+void TcpClientThread::connectToHost(const QString& hostAddress, quint16 messagePort)
+{
+    if (!m_socket) {
+        emit error(QStringLiteral("Network thread is not initialized"));
+        return;
+    }
+    if (m_socket->state() != QAbstractSocket::UnconnectedState) {
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_hostMutex);
+        m_host = hostAddress;
+        m_port = messagePort;
+    }
+    m_dropReported = false;
+    m_socket->connectToHost(hostAddress, messagePort, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+}
+
+void TcpClientThread::onConnected()
+{
+    m_socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+}
+
+void TcpClientThread::sendMessage(const QByteArray& message)
+{
+    if (!m_socket || m_socket->state() == QAbstractSocket::UnconnectedState ||
+        m_socket->state() == QAbstractSocket::ClosingState) {
+        return;
+    }
+    qint64 accepted = 0;
+    while (accepted < message.size()) {
+        const qint64 written = m_socket->write(message.constData() + accepted, message.size() - accepted);
+        if (written < 0) {
+            emit error(m_socket->errorString());
+            return;
+        }
+        accepted += written;
+    }
+    emit messageSent(message);
+}
+
+void TcpClientThread::onMessageReceived()
+{
+    emit messageReceived(m_socket->readAll());
+    m_watchdog->start();
+}
+
+void TcpClientThread::startKeepAliveTimer()
+{
+    if (m_keepAliveTimer) {
+        m_keepAliveTimer->start();
+    }
+}
+
+void TcpClientThread::onKeepAliveTimerTimeout()
+{
+    sendMessage(QByteArrayLiteral("ALIVE\n"));
+    sendMessage(QByteArrayLiteral("SNAPSHOTLIST^Default\n"));
+}
+
+void TcpClientThread::onWatchdogTimeout()
+{
+    qWarning() << "Mixer link: nothing received for" << m_timings.watchdogMs << "ms; dropping the connection";
+    dropConnection();
+}
+
+void TcpClientThread::onError(QAbstractSocket::SocketError socketError)
+{
+    m_lastError.store(socketError);
+    qWarning() << "Mixer link: socket error" << socketError << m_socket->errorString();
+    emit error(m_socket->errorString());
+    if (socketError != QAbstractSocket::OperationError) {
+        dropConnection();
+    }
+}
+
+void TcpClientThread::disconnectFromHost()
+{
+    if (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState) {
+        dropConnection();
+    }
+}
+
+void TcpClientThread::onDisconnected()
+{
+    dropConnection();
+}
+
+void TcpClientThread::dropConnection()
+{
+    // Aborting may raise the socket's disconnected() again, which lands back here: the loss
+    // counts as reported before the abort.
+    const bool report = !m_dropReported;
+    m_dropReported = true;
+    if (m_socket) {
+        m_socket->abort();
+    }
+    m_keepAliveTimer->stop();
+    m_watchdog->stop();
+    if (report) {
+        emit disconnected();
+    }
+}
+
+} // namespace Nestra

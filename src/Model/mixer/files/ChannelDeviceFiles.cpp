@@ -1,0 +1,213 @@
+#include "Model/mixer/files/ChannelDeviceFiles.h"
+
+#include "Locations.h"
+#include "Model/SafeFileName.h"
+#include "Model/mixer/MixerChModel.h"
+#include "Model/mixer/MixerModel.h"
+#include "Model/mixer/files/ChannelSettings.h"
+#include "Model/mixer/files/JsonFile.h"
+#include "Model/mixer/presets/Preset.h"
+
+#include <QFile>
+#include <QtDebug>
+
+namespace Nestra {
+
+std::mutex ChannelDeviceFiles::s_lock;
+
+namespace {
+
+QString dataFile(const QString& deviceId)
+{
+    return ChannelDeviceFiles::folder() + QLatin1Char('/') + deviceId + QStringLiteral(".json");
+}
+
+QString presetFileName(const QString& deviceId)
+{
+    return deviceId + QStringLiteral(".preset");
+}
+
+void warnUnopened(const QString& path)
+{
+    qWarning().noquote() << "Couldn't open file:" << path;
+}
+
+void warnUnparsed(const QString& path, const QString& error)
+{
+    qWarning().noquote() << "Couldn't parse file:" << path << error;
+}
+
+// A device file that does not parse is replaced whole; its old text is kept beside it.
+void keepAside(const QString& path)
+{
+    const QString aside = path + QStringLiteral(".invalid");
+    QFile::remove(aside);
+    if (QFile::copy(path, aside)) {
+        qWarning().noquote() << "The unreadable settings were kept as" << aside;
+    }
+}
+
+} // namespace
+
+ChannelDeviceFiles::ChannelDeviceFiles(MixerModel& model)
+    : m_model(model)
+{}
+
+QString ChannelDeviceFiles::folder()
+{
+    return g_genericDataLocation + QStringLiteral("/ioNexa");
+}
+
+MixerChModel* ChannelDeviceFiles::deviceChannel(int channel, QString* deviceId) const
+{
+    MixerChModel* strip = m_model.getChModel(channel);
+    if (!strip || strip->deviceId().isEmpty()) {
+        return nullptr;
+    }
+    if (!SafeFileName::isSafe(strip->deviceId())) {
+        qWarning().noquote() << QStringLiteral(
+                                    "Channel %1: the I/O-device id \"%2\" is not a plain file name; "
+                                    "its settings are not stored")
+                                    .arg(channel)
+                                    .arg(strip->deviceId());
+        return nullptr;
+    }
+    *deviceId = strip->deviceId();
+    return strip;
+}
+
+void ChannelDeviceFiles::readAndSetChannelData(int channel)
+{
+    QString deviceId;
+    MixerChModel* strip = deviceChannel(channel, &deviceId);
+    if (!strip) {
+        return;
+    }
+    const QString path = dataFile(deviceId);
+    const JsonFile::Read read = JsonFile::read(path);
+    switch (read.status) {
+    case JsonFile::Read::Missing:
+        writeDataUnlocked(*strip, path);
+        return;
+    case JsonFile::Read::Unreadable:
+        return;
+    case JsonFile::Read::Invalid:
+        warnUnparsed(path, read.error);
+        keepAside(path);
+        writeDataUnlocked(*strip, path);
+        return;
+    case JsonFile::Read::Ok:
+        ChannelSettings::apply(*strip, read.object);
+        return;
+    }
+}
+
+void ChannelDeviceFiles::writeChannelData(int channel)
+{
+    QString deviceId;
+    if (MixerChModel* strip = deviceChannel(channel, &deviceId)) {
+        writeDataUnlocked(*strip, dataFile(deviceId));
+    }
+}
+
+void ChannelDeviceFiles::writeDataUnlocked(MixerChModel& strip, const QString& path)
+{
+    const QJsonObject data = ChannelSettings::read(strip);
+    const JsonFile::Read stored = JsonFile::read(path);
+    if (stored.status == JsonFile::Read::Unreadable) {
+        warnUnopened(path);
+        return;
+    }
+    if (stored.status == JsonFile::Read::Ok && stored.object == data) {
+        return;
+    }
+    QString error;
+    if (!JsonFile::write(path, data, QJsonDocument::Compact, &error)) {
+        qWarning().noquote() << "Couldn't open file:" << error;
+    }
+}
+
+void ChannelDeviceFiles::writeChannelProperty(int channel, const QString& prop, const QVariant& val)
+{
+    QString deviceId;
+    MixerChModel* strip = deviceChannel(channel, &deviceId);
+    if (!strip) {
+        return;
+    }
+    const QString path = dataFile(deviceId);
+    if (!QFile::exists(path)) {
+        writeDataUnlocked(*strip, path);
+        return;
+    }
+    std::lock_guard<std::mutex> lock(s_lock);
+    const JsonFile::Read read = JsonFile::read(path);
+    if (read.status == JsonFile::Read::Unreadable) {
+        warnUnopened(path);
+        return;
+    }
+    if (read.status != JsonFile::Read::Ok) {
+        // The channel already holds the new value: a whole, valid file replaces the bad one.
+        warnUnparsed(path, read.error);
+        keepAside(path);
+        writeDataUnlocked(*strip, path);
+        return;
+    }
+    QJsonObject data = read.object;
+    data.insert(prop, QJsonValue::fromVariant(val));
+    QString error;
+    if (!JsonFile::write(path, data, QJsonDocument::Compact, &error)) {
+        qWarning().noquote() << "Couldn't open file:" << error;
+    }
+}
+
+void ChannelDeviceFiles::readAndSetChannelPresetData(int channel)
+{
+    QString deviceId;
+    MixerChModel* strip = deviceChannel(channel, &deviceId);
+    if (!strip) {
+        return;
+    }
+    if (!QFile::exists(folder() + QLatin1Char('/') + presetFileName(deviceId))) {
+        writeChannelPresetData(channel);
+        return;
+    }
+    if (Preset* preset = strip->preset()) {
+        preset->loadPresetFromFileLocation(folder(), presetFileName(deviceId), strip->presetName());
+    }
+}
+
+void ChannelDeviceFiles::writeChannelPresetData(int channel)
+{
+    QString deviceId;
+    MixerChModel* strip = deviceChannel(channel, &deviceId);
+    if (!strip) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(s_lock);
+    Preset* preset = strip->preset();
+    if (!preset) {
+        return;
+    }
+    const QString path = folder() + QLatin1Char('/') + presetFileName(deviceId);
+    const JsonFile::Read read = JsonFile::read(path);
+    switch (read.status) {
+    case JsonFile::Read::Missing:
+        break;
+    case JsonFile::Read::Unreadable:
+        warnUnopened(path);
+        return;
+    case JsonFile::Read::Invalid:
+        warnUnparsed(path, read.error);
+        return;
+    case JsonFile::Read::Ok:
+        if (read.object == preset->presetJsonData()) {
+            return;
+        }
+        break;
+    }
+    if (!preset->savePresetToFileLocation(folder(), presetFileName(deviceId))) {
+        warnUnopened(path);
+    }
+}
+
+} // namespace Nestra

@@ -1,0 +1,362 @@
+#include "Model/mixer/files/SystemDataFiles.h"
+
+#include "Model/mixer/AuxMasterModel.h"
+#include "Model/mixer/FxModel.h"
+#include "Model/mixer/GlobalFXModel.h"
+#include "Model/mixer/LineInChannel.h"
+#include "Model/mixer/MasterChModel.h"
+#include "Model/mixer/MixerChModel.h"
+#include "Model/mixer/MixerModel.h"
+#include "Model/mixer/PairModel.h"
+#include "Model/mixer/ViewGroupModel.h"
+#include "Model/mixer/files/ChannelSettings.h"
+#include "Model/mixer/files/JsonFile.h"
+#include "Model/mixer/presets/Preset.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QtDebug>
+
+namespace Nestra {
+
+std::mutex SystemDataFiles::s_lock;
+
+namespace {
+
+QString indentedText(const QJsonObject& object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
+}
+
+QString auxKey(const char* name, int aux)
+{
+    return QLatin1String(name) + QString::number(aux);
+}
+
+// Reads a system file; a missing, unreadable or invalid file reads as nothing (the
+// invalid one is reported and left alone).
+bool readSystemFile(const QString& path, QJsonObject* object, bool warnUnopened = false)
+{
+    const JsonFile::Read read = JsonFile::read(path);
+    switch (read.status) {
+    case JsonFile::Read::Missing:
+        return false;
+    case JsonFile::Read::Unreadable:
+        if (warnUnopened) {
+            qWarning().noquote() << "Failed to open file" << path << read.error;
+        }
+        return false;
+    case JsonFile::Read::Invalid:
+        qWarning().noquote() << QStringLiteral("Ignoring the system file %1, which is not valid JSON: %2")
+                                    .arg(path, read.error);
+        return false;
+    case JsonFile::Read::Ok:
+        *object = read.object;
+        return true;
+    }
+    return false;
+}
+
+// Removes a file that holds an empty object; true when it did.
+bool removeWhenEmpty(const QString& path, const QJsonObject& object)
+{
+    if (!object.isEmpty()) {
+        return false;
+    }
+    QFile::remove(path);
+    return true;
+}
+
+} // namespace
+
+SystemDataFiles::SystemDataFiles(MixerModel& model)
+    : m_model(model)
+{}
+
+bool SystemDataFiles::mayWrite() const
+{
+    return !m_model.m_systemBusy && m_model.m_persistenceReady && !m_model.m_systemPath.isEmpty();
+}
+
+QString SystemDataFiles::path(const QString& name) const
+{
+    return m_model.m_systemPath + QLatin1Char('/') + name;
+}
+
+void SystemDataFiles::store(const QString& name, QJsonObject object, bool removeIfEmpty)
+{
+    const QString file = path(name);
+    if (object.isEmpty() && removeIfEmpty) {
+        QFile::remove(file);
+        return;
+    }
+    object.insert(QStringLiteral("appVersion"), QLatin1String(AppVersion));
+    QString error;
+    if (!JsonFile::write(file, object, QJsonDocument::Indented, &error)) {
+        qWarning().noquote() << "Could not save the system file" << error;
+    }
+}
+
+void SystemDataFiles::saveChannel(int channel)
+{
+    if (!mayWrite()) {
+        return;
+    }
+    const MixerChModel* strip = m_model.getChModel(channel);
+    if (!strip || strip->instrument() == 0 || !strip->preset()) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(s_lock);
+    QJsonObject json = ChannelSettings::read(*strip);
+    json.insert(QStringLiteral("preset"), strip->preset()->presetJsonData());
+    json.insert(QStringLiteral("instrument"), strip->instrument());
+    json.insert(QStringLiteral("instrumentType"), strip->getInstrumentType());
+    json.insert(QStringLiteral("deviceID"), strip->deviceId());
+    json.insert(QStringLiteral("gateThreshold"), strip->gateThreshold());
+    json.insert(QStringLiteral("groupID"), strip->group());
+    json.insert(QStringLiteral("pairID"), strip->getPairId());
+    json.insert(QStringLiteral("stereoIndex"), strip->stereoIndex());
+    QJsonArray auxSends;
+    for (int k = 0; k < m_model.numAux(); ++k) {
+        QJsonObject send;
+        send.insert(auxKey("auxSendMute", k), strip->auxSendMute(k));
+        send.insert(auxKey("auxSendPrePost", k), strip->auxSendPrePost(k));
+        send.insert(auxKey("auxSendGain", k), strip->auxSendGain(k));
+        auxSends.append(send);
+    }
+    json.insert(QStringLiteral("auxSendsValues"), auxSends);
+    store(QStringLiteral("ch") + QString::number(channel), json, false);
+}
+
+void SystemDataFiles::saveLineIn()
+{
+    const LineInChannel* lineIn = m_model.getLineInChannel();
+    if (!mayWrite() || !lineIn) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(s_lock);
+    store(QStringLiteral("lineInData"), lineIn->toJsonObject(), false);
+}
+
+void SystemDataFiles::saveGroupAndPair()
+{
+    if (!mayWrite()) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(s_lock);
+    QJsonArray groups;
+    for (const ViewGroupModel* group : m_model.m_groups) {
+        if (group->count() > 0) {
+            groups.append(group->toJsonObject());
+        }
+    }
+    QJsonArray pairs;
+    for (const PairModel* pair : m_model.m_pairs) {
+        pairs.append(pair->toJsonObject());
+    }
+    QJsonObject json;
+    if (!groups.isEmpty()) {
+        json.insert(QStringLiteral("groups"), groups);
+    }
+    if (!pairs.isEmpty()) {
+        json.insert(QStringLiteral("pairs"), pairs);
+    }
+    store(QStringLiteral("groupAndPair"), json, true);
+}
+
+void SystemDataFiles::saveAuxAndMaster()
+{
+    if (!mayWrite()) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(s_lock);
+    QJsonObject json;
+    json.insert(QStringLiteral("masterChannelGain"), m_model.masterChModel()->gain());
+    json.insert(QStringLiteral("masterChannelMute"), m_model.masterChModel()->mute());
+    const QList<AuxMasterModel*> auxMasters = m_model.auxMasterModels();
+    for (int i = 0; i < m_model.numAux() && i < auxMasters.size(); ++i) {
+        if (const AuxMasterModel* aux = auxMasters.at(i)) {
+            json.insert(auxKey("auxMasterGain", aux->auxIndex()), aux->gain());
+            json.insert(auxKey("auxMasterSolo", aux->auxIndex()), aux->solo());
+            json.insert(auxKey("auxMasterMute", aux->auxIndex()), aux->mute());
+        }
+    }
+    store(QStringLiteral("auxAndMaster"), json, false);
+}
+
+void SystemDataFiles::saveFx()
+{
+    if (!mayWrite()) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(s_lock);
+    QJsonObject presets;
+    const auto addEngine = [&presets](const FxModel* engine, int number) {
+        const Preset* preset = engine->presetFx();
+        const QString prefix = QStringLiteral("fxPreset") + QString::number(number);
+        presets.insert(prefix + QStringLiteral("Name"), preset->presetName());
+        presets.insert(prefix + QStringLiteral("IsFactoryPreset"),
+                       preset->isFactoryPreset(preset->presetName()));
+        presets.insert(prefix, preset->presetJsonData());
+    };
+    if (const FxModel* engine = m_model.fxModel1()) {
+        addEngine(engine, 1);
+    }
+    if (const FxModel* engine = m_model.fxModel2(); engine && engine->type() == 0) {
+        addEngine(engine, 2);
+    }
+    store(QStringLiteral("fxPreset"), presets, true);
+
+    QJsonObject returns;
+    for (const GlobalFXModel* fxReturn : m_model.m_fxChannels) {
+        returns.insert(QStringLiteral("Fx") + QString::number(fxReturn->fxChannelIndex()),
+                       fxReturn->toJsonObject());
+    }
+    store(QStringLiteral("fxChannelData"), returns, true);
+}
+
+void SystemDataFiles::loadChannel(int channel)
+{
+    MixerChModel* strip = m_model.getChModel(channel);
+    if (!strip || !strip->deviceId().isEmpty()) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(s_lock);
+    const QString file = path(QStringLiteral("ch") + QString::number(channel));
+    QJsonObject json;
+    if (!readSystemFile(file, &json, true) || removeWhenEmpty(file, json)) {
+        return;
+    }
+    const auto number = [&json](const char* key) { return json.value(QLatin1String(key)).toDouble(0.0); };
+    const auto flag = [&json](const char* key) { return json.value(QLatin1String(key)).toBool(false); };
+    const auto text = [&json](const char* key) { return json.value(QLatin1String(key)).toString(); };
+    const auto integer = [&json](const char* key, int fallback) {
+        return json.value(QLatin1String(key)).toInt(fallback);
+    };
+
+    strip->setInstrument(integer("instrument", 0), integer("instrumentType", 0), false, true);
+    if (Preset* preset = strip->preset()) {
+        preset->loadPresetFromJsonData(text("presetName"),
+                                       indentedText(json.value(QStringLiteral("preset")).toObject()),
+                                       flag("isFactoryPreset"));
+    }
+    const QString deviceId = text("deviceID");
+    if (!deviceId.isEmpty()) {
+        strip->setDeviceId(deviceId);
+        strip->setIoNexaDevice(true);
+    }
+    ChannelSettings::apply(*strip, json);
+    strip->setGateThreshold(number("gateThreshold"), false, true);
+    strip->setGroup(integer("groupID", -1), false, true);
+    strip->setPairId(integer("pairID", -1), false);
+    strip->setStereoIndex(integer("stereoIndex", -1), false, true);
+    const QJsonArray auxSends = json.value(QStringLiteral("auxSendsValues")).toArray();
+    for (int k = 0; k < auxSends.size(); ++k) {
+        const QJsonObject send = auxSends.at(k).toObject();
+        strip->setAuxSendMute(k, send.value(auxKey("auxSendMute", k)).toBool(false), false, true);
+        strip->setAuxSendPrePost(k, send.value(auxKey("auxSendPrePost", k)).toBool(false), false, true);
+        strip->setAuxSendGain(k, send.value(auxKey("auxSendGain", k)).toDouble(0.0), false, true);
+    }
+}
+
+void SystemDataFiles::loadLineIn()
+{
+    LineInChannel* lineIn = m_model.getLineInChannel();
+    if (!lineIn) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(s_lock);
+    QJsonObject json;
+    readSystemFile(path(QStringLiteral("lineInData")), &json);
+    lineIn->fromJsonObject(json);
+}
+
+void SystemDataFiles::loadGroupAndPair()
+{
+    QJsonObject json;
+    {
+        std::lock_guard<std::mutex> lock(s_lock);
+        const QString file = path(QStringLiteral("groupAndPair"));
+        if (!readSystemFile(file, &json) || removeWhenEmpty(file, json)) {
+            return;
+        }
+    }
+    // Recreating groups and pairs saves nothing (the system is busy or not ready), so the
+    // lock need not be held across it.
+    for (const QJsonValue& group : json.value(QStringLiteral("groups")).toArray()) {
+        ViewGroupModel::fromJsonObject(&m_model, group.toObject());
+    }
+    for (const QJsonValue& pair : json.value(QStringLiteral("pairs")).toArray()) {
+        PairModel::fromJsonObject(&m_model, pair.toObject());
+    }
+}
+
+void SystemDataFiles::loadAuxAndMaster()
+{
+    std::lock_guard<std::mutex> lock(s_lock);
+    const QString file = path(QStringLiteral("auxAndMaster"));
+    QJsonObject json;
+    if (!readSystemFile(file, &json) || removeWhenEmpty(file, json)) {
+        return;
+    }
+    MasterChModel* master = m_model.masterChModel();
+    master->setGain(1.0, false, true);
+    master->setMute(false, false, true);
+    master->setGain(json.value(QStringLiteral("masterChannelGain")).toDouble(0.0), false, true);
+    master->setMute(json.value(QStringLiteral("masterChannelMute")).toBool(false), false, true);
+    const QList<AuxMasterModel*> auxMasters = m_model.auxMasterModels();
+    for (int i = 0; i < m_model.numAux() && i < auxMasters.size(); ++i) {
+        AuxMasterModel* aux = auxMasters.at(i);
+        if (!aux) {
+            continue;
+        }
+        const QJsonValue gain = json.value(auxKey("auxMasterGain", aux->auxIndex()));
+        if (gain.isDouble()) {
+            aux->setGain(1.0, false, true);
+            aux->setGain(gain.toDouble(), false, true);
+        }
+        const QJsonValue solo = json.value(auxKey("auxMasterSolo", aux->auxIndex()));
+        if (solo.isBool()) {
+            aux->setSolo(false, false, true);
+            aux->setSolo(solo.toBool(), false, true);
+        }
+        const QJsonValue mute = json.value(auxKey("auxMasterMute", aux->auxIndex()));
+        if (mute.isBool()) {
+            aux->setMute(false, false, true);
+            aux->setMute(mute.toBool(), false, true);
+        }
+    }
+}
+
+void SystemDataFiles::loadFx()
+{
+    std::lock_guard<std::mutex> lock(s_lock);
+    QJsonObject presets;
+    if (readSystemFile(path(QStringLiteral("fxPreset")), &presets) && !presets.isEmpty()) {
+        const auto loadEngine = [&presets](FxModel* engine, int number) {
+            const QString prefix = QStringLiteral("fxPreset") + QString::number(number);
+            engine->presetFx()->loadPresetFromJsonData(
+                presets.value(prefix + QStringLiteral("Name")).toString(),
+                indentedText(presets.value(prefix).toObject()),
+                presets.value(prefix + QStringLiteral("IsFactoryPreset")).toBool());
+        };
+        if (FxModel* engine = m_model.fxModel1();
+            engine && presets.value(QStringLiteral("fxPreset1")).isObject()) {
+            loadEngine(engine, 1);
+        }
+        if (FxModel* engine = m_model.fxModel2(); engine && engine->type() == 0) {
+            loadEngine(engine, 2);
+        }
+    }
+    QJsonObject returns;
+    if (!readSystemFile(path(QStringLiteral("fxChannelData")), &returns)) {
+        return;
+    }
+    for (int j = 0; j < m_model.m_fxChannels.size(); ++j) {
+        m_model.m_fxChannels.at(j)->fromJsonObject(
+            returns.value(QStringLiteral("Fx") + QString::number(j)).toObject());
+    }
+}
+
+} // namespace Nestra

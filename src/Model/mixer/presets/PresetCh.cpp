@@ -1,0 +1,82 @@
+#include "Model/mixer/presets/PresetCh.h"
+
+#include "Model/mixer/GlobalFXModel.h"
+#include "Model/mixer/LineInChannel.h"
+#include "Model/mixer/MixerConnect.h"
+#include "Model/mixer/MixerModel.h"
+
+namespace Nestra {
+
+PresetCh::PresetCh(MixerModel* model, QObject* parent)
+    : Preset(model, QStringLiteral("ch"), parent)
+{
+    setSelectedLineIn(-1);
+    if (MixerConnect* link = model ? model->mixerConnect() : nullptr) {
+        connect(link, &MixerConnect::chPresetData, this, &PresetCh::onPresetData);
+        connect(link, &MixerConnect::dynParamChanged, this, &PresetCh::onParamChanged);
+        connect(link, &MixerConnect::eqParamChanged, this, &PresetCh::onParamChanged);
+        connect(link, &MixerConnect::loadOfflineUserPresetList, this, &PresetCh::onLoadOfflineUserPresets);
+    }
+}
+
+MixerChModel* PresetCh::owningStrip() const
+{
+    MixerModel* model = mixerModel();
+    if (!model) {
+        return nullptr;
+    }
+    if (selectedChannelIndex() < model->numInputs()) {
+        if (MixerChModel* input = model->getChModel(selectedChannelIndex())) {
+            return input;
+        }
+    }
+    if (selectedLineIn() > 0) {
+        return model->getLineInChannel();
+    }
+    const int fxIndex = getFxPresetIndex();
+    if (fxIndex >= 0 && fxIndex <= 3) {
+        return model->getFxChannelByIndex(fxIndex);
+    }
+    return nullptr;
+}
+
+void PresetCh::loadPreset(const QString& presetName, bool fromCache)
+{
+    if (presetName.isEmpty()) {
+        return;
+    }
+    Preset::loadPreset(presetName, fromCache);
+    if (MixerChModel* strip = owningStrip()) {
+        strip->setIsFactoryPreset(isFactoryPreset(presetName), fromCache);
+        strip->setPresetName(presetName, fromCache);
+        strip->setSelectedPresetIndex(getPresetIndexforPresetName(presetName), fromCache);
+    }
+}
+
+void PresetCh::onPresetData(const QString& presetName, const QString& presetJsonData, bool factory)
+{
+    if (!takeRequest(presetName)) {
+        return;
+    }
+    // The strip's own bypasses: for the line input that is the line input, not the strip
+    // that shares its channel number.
+    if (MixerChModel* strip = owningStrip()) {
+        if (strip->eqBypass()) {
+            strip->setEqBypass(false, false, false);
+            // The working values followed the bypass on; sent again as they were, they would
+            // switch it back on after this preset.
+            const QString bypass = QStringLiteral(".eq.bypass");
+            if (!Preset::presetJsonData().value(bypass).isNull()) {
+                storeValue(bypass, false);
+            }
+        }
+        if (strip->dynBypass()) {
+            strip->setDynBypass(false, false, false);
+        }
+    }
+    Preset::onPresetData(presetName, presetJsonData, factory);
+    sendValues(m_targets.paths(selectedChannelIndex(), selectedLineIn(), PresetTargets::LineIn::BothSides,
+                               getFxPresetIndex()));
+}
+
+} // namespace Nestra

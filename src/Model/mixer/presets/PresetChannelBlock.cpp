@@ -1,0 +1,30 @@
+#include "Model/mixer/presets/PresetChannelBlock.h"
+
+#include "Model/mixer/MixerConnect.h"
+#include "Model/mixer/MixerModel.h"
+
+namespace Nestra {
+
+PresetChannelBlock::PresetChannelBlock(MixerModel* model, const QString& kind, const QString& templateKind,
+                                       PresetDataSignal presetData, ParamSignal paramChanged, QObject* parent)
+    : Preset(model, kind, templateKind, parent)
+{
+    if (MixerConnect* link = model ? model->mixerConnect() : nullptr) {
+        connect(link, presetData, this, &PresetChannelBlock::onPresetData);
+        connect(link, paramChanged, this, &PresetChannelBlock::onParamChanged);
+    }
+}
+
+void PresetChannelBlock::onPresetData(const QString& presetName, const QString& presetJsonData, bool factory)
+{
+    if (!takeRequest(presetName)) {
+        return;
+    }
+    Preset::onPresetData(presetName, presetJsonData, factory);
+    // An effects return's block presets address the return ("f.<n>"), not the input that
+    // shares its list position.
+    sendValues(m_targets.paths(selectedChannelIndex(), m_targets.selectedLineIn,
+                               PresetTargets::LineIn::InputNumber, getFxPresetIndex()));
+}
+
+} // namespace Nestra
