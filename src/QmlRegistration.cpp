@@ -15,6 +15,7 @@
 #include "Model/loudspeakers/TarnFirmware.h"
 #include "Model/loudspeakers/TraveskDevice.h"
 #include "Model/loudspeakers/TraveskInformation.h"
+#include "Model/loudspeakers/VenueNameListModel.h"
 #include "Model/mixer/AuxMasterModel.h"
 #include "Model/mixer/DiscoveredDeviceListModel.h"
 #include "Model/mixer/FXChannel.h"
@@ -125,6 +126,7 @@ void registerQmlTypes()
     qRegisterMetaType<CompressorModel*>("CompressorModel*");
     qRegisterMetaType<GlobalFXModel*>("GlobalFXModel*");
     qRegisterMetaType<StringPairList*>("StringPairList*");
+    qRegisterMetaType<VenueNameListModel*>("VenueNameListModel*");
     qRegisterMetaType<TarnFirmware*>("TarnFirmware*");
     qRegisterMetaType<SpeakerDiagnostics*>("SpeakerDiagnostics*");
     qRegisterMetaType<Preset*>("Preset*");

@@ -29,6 +29,8 @@ protected:
             speakers.push_back(new SpeakerModel(m_speakers.get()));
             speakers.back()->setDevice(device, false);
         }
+        m_speakers->mainsLeftGroup()->setMaxDevices(4);
+        m_speakers->mainsRightGroup()->setMaxDevices(4);
         m_speakers->mainsLeftGroup()->insert(0, speakers[0]);
         m_speakers->mainsLeftGroup()->insert(1, speakers[1]);
         m_speakers->mainsRightGroup()->insert(0, speakers[2]);
