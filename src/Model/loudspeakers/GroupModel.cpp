@@ -25,6 +25,7 @@ GroupModel::GroupModel(SpeakersModeModel* system)
     setObjectName(QStringLiteral("Group"));
     connect(&m_speakers, &SpeakerListModel::NotifyListChanged, this, &GroupModel::deviceListChanged);
     connect(&m_speakers, &SpeakerListModel::countChanged, this, &GroupModel::countChanged);
+    connect(&m_speakers, &SpeakerListModel::countOnlineChanged, this, &GroupModel::countOnlineChanged);
     connect(this, &GroupModel::deviceListChanged, this, &GroupModel::onDeviceListChanged,
             Qt::DirectConnection);
 }
@@ -68,8 +69,7 @@ bool GroupModel::insert(int targSlot, SpeakerModel* dev)
     if (!dev || m_speakers.contains(dev) || count() >= m_maxDevices) {
         return false;
     }
-    Q_UNUSED(targSlot)
-    m_speakers.add(dev);
+    m_speakers.insert(targSlot, dev);
     // The system model owns its loudspeakers and may delete one that is still placed.
     connect(dev, &QObject::destroyed, this, [this, dev] { m_speakers.remove(dev); });
     return true;
@@ -106,15 +106,9 @@ bool GroupModel::allMuted() const
 
 QList<SpeakerModel*> GroupModel::linkedSpeakers() const
 {
-    QList<SpeakerModel*> speakers;
-    const auto append = [&speakers](const GroupModel& group) {
-        for (int slot = 0; slot < group.count(); ++slot) {
-            speakers.append(group.groupDeviceAt(slot));
-        }
-    };
-    append(*this);
+    QList<SpeakerModel*> speakers = m_speakers.speakers();
     for (const GroupModel* group : m_linked) {
-        append(*group);
+        speakers += group->m_speakers.speakers();
     }
     return speakers;
 }
@@ -162,8 +156,7 @@ void GroupModel::setName(const QString&) {}
 
 SpeakerModel* GroupModel::findId(const QString& id) const
 {
-    Q_UNUSED(id)
-    return nullptr;
+    return m_speakers.findId(id);
 }
 
 void GroupModel::setInitialGainVals()
@@ -235,12 +228,7 @@ bool GroupModel::isInMainsGroup() const
 
 int GroupModel::indexOfItem(SpeakerModel* devModel) const
 {
-    for (int slot = 0; slot < count(); ++slot) {
-        if (groupDeviceAt(slot) == devModel) {
-            return slot;
-        }
-    }
-    return -1;
+    return m_speakers.indexOfItem(devModel);
 }
 
 void GroupModel::onDeviceListChanged() {}
