@@ -67,7 +67,8 @@ TEST_F(DelayModelTest, AGroupDelayReachesEveryLinkedLoudspeakerAndReadsTheContro
         EXPECT_EQ(amounts[i]->count(), 1);
     }
     EXPECT_NEAR(delay->delay(), 0.25, 0.01);
-    EXPECT_EQ(relayed.count(), 1);
+    // While the pair is selected, every loudspeaker of it reports its delay change to the model.
+    EXPECT_EQ(relayed.count(), int(speakers.size()));
     EXPECT_TRUE(m_state->modelDirty());
 
     // Time, feet and metres, one a line.
