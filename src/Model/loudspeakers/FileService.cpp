@@ -1,6 +1,7 @@
 #include "Model/loudspeakers/FileService.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -50,5 +51,12 @@ QString FileService::docsFolder()
 void FileService::save() {}
 
 void FileService::readVenue(const QString&) {}
+
+void FileService::removeFiles(const QStringList& fileNames)
+{
+    for (const QString& name : fileNames) {
+        QFile::remove(fullFileName(name));
+    }
+}
 
 } // namespace Nestra

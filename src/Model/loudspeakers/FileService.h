@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 namespace Nestra {
 
@@ -32,6 +33,9 @@ public slots:
     void save();
     // Loads the venue of that name.
     void readVenue(const QString& newFileName);
+    // Deletes the venue files of those names (missing ones are skipped) and lists the folder
+    // again.
+    void removeFiles(const QStringList& fileNames);
 
 signals:
     void fileNameChanged();

@@ -1,31 +1,46 @@
 #include "Model/loudspeakers/GroupModel.h"
 
 #include "Model/loudspeakers/SpeakerModel.h"
+#include "Model/loudspeakers/SpeakersModeModel.h"
+#include "Model/parameters/DeviceSV.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Nestra {
 
-GroupModel::GroupModel(QObject* parent)
-    : QObject(parent)
-{}
+namespace {
 
-void GroupModel::insert(int slot, SpeakerModel* speaker)
+// Gains this close to the reference count as the reference itself: the members move together.
+constexpr double SameGainTolerance = 5.0 / 224.0;
+
+} // namespace
+
+GroupModel::GroupModel(SpeakersModeModel* system)
+    : QObject(system)
+    , m_id(QUuid::createUuid())
+    , m_gainTable(1, 0.0)
+    , m_system(*system)
 {
-    if (!speaker || m_members.contains(speaker)) {
-        return;
-    }
-    m_members.insert(std::clamp(slot, 0, int(m_members.size())), speaker);
-    // The system model owns its loudspeakers and may delete one that is still placed.
-    connect(speaker, &QObject::destroyed, this, [this, speaker] { m_members.removeAll(speaker); });
+    setObjectName(QStringLiteral("Group"));
+    connect(&m_speakers, &SpeakerListModel::NotifyListChanged, this, &GroupModel::deviceListChanged);
+    connect(&m_speakers, &SpeakerListModel::countChanged, this, &GroupModel::countChanged);
+    connect(&m_speakers, &SpeakerListModel::countOnlineChanged, this, &GroupModel::countOnlineChanged);
+    connect(this, &GroupModel::deviceListChanged, this, &GroupModel::onDeviceListChanged,
+            Qt::DirectConnection);
 }
 
-void GroupModel::removeSpeaker(SpeakerModel* speaker)
+GroupModel::~GroupModel()
 {
-    if (speaker) {
-        disconnect(speaker, &QObject::destroyed, this, nullptr);
-    }
-    m_members.removeAll(speaker);
+    emit deletingModel();
+}
+
+void GroupModel::setMaxDevices(int maxDevices)
+{
+    m_maxDevices = std::max(0, maxDevices);
+    const double reference = m_gainTable.back();
+    m_gainTable.fill(0.0, 2 * m_maxDevices + 1);
+    m_gainTable.back() = reference;
 }
 
 void GroupModel::linkGroup(GroupModel* group)
@@ -35,11 +50,65 @@ void GroupModel::linkGroup(GroupModel* group)
     }
 }
 
+void GroupModel::setIsMoving(bool moving)
+{
+    m_isMoving = moving;
+    emit isMovingChanged();
+}
+
+void GroupModel::setIsMatchable(bool matchable)
+{
+    if (m_isMatchable != matchable) {
+        m_isMatchable = matchable;
+        emit isMatchableChanged();
+    }
+}
+
+bool GroupModel::insert(int targSlot, SpeakerModel* dev)
+{
+    if (!dev || m_speakers.contains(dev) || count() >= m_maxDevices) {
+        return false;
+    }
+    m_speakers.insert(targSlot, dev);
+    // The system model owns its loudspeakers and may delete one that is still placed.
+    connect(dev, &QObject::destroyed, this, [this, dev] { m_speakers.remove(dev); });
+    return true;
+}
+
+void GroupModel::ResetToDefault()
+{
+    m_gain = 0.0;
+    setMute(false);
+}
+
+void GroupModel::setMute(bool mute)
+{
+    Q_UNUSED(mute)
+}
+
+bool GroupModel::ClearGroupParamsIfEmptyExcept(SpeakerModel* model)
+{
+    Q_UNUSED(model)
+    m_gain = 0.0;
+    setMute(false);
+    return true;
+}
+
+bool GroupModel::mute() const
+{
+    return false;
+}
+
+bool GroupModel::allMuted() const
+{
+    return true;
+}
+
 QList<SpeakerModel*> GroupModel::linkedSpeakers() const
 {
-    QList<SpeakerModel*> speakers = m_members;
+    QList<SpeakerModel*> speakers = m_speakers.speakers();
     for (const GroupModel* group : m_linked) {
-        speakers += group->m_members;
+        speakers += group->m_speakers.speakers();
     }
     return speakers;
 }
@@ -49,5 +118,119 @@ SpeakerModel* GroupModel::controllingSpeaker() const
     const QList<SpeakerModel*> speakers = linkedSpeakers();
     return speakers.isEmpty() ? nullptr : speakers.front();
 }
+
+QList<QPair<QString, QString>> GroupModel::unmatchedSpeakers(SpeakerModel* speaker) const
+{
+    Q_UNUSED(speaker)
+    return {};
+}
+
+QList<QmlEnums::GroupTypes> GroupModel::AllGroups()
+{
+    return {QmlEnums::LeftMain, QmlEnums::RightMain, QmlEnums::LeftSubs, QmlEnums::RightSubs,
+            QmlEnums::SystemGroup};
+}
+
+QString GroupModel::name() const
+{
+    switch (m_group) {
+    case QmlEnums::RightMain:
+        return QStringLiteral("RIGHT MAIN");
+    case QmlEnums::LeftMain:
+        return QStringLiteral("LEFT MAIN");
+    case QmlEnums::LeftSubs:
+        return QStringLiteral("LEFT SUBS");
+    case QmlEnums::RightSubs:
+        return QStringLiteral("RIGHT SUBS");
+    case QmlEnums::SystemGroup:
+        return QStringLiteral("SYSTEM");
+    default:
+        if (m_group >= QmlEnums::Monitor1 && m_group <= QmlEnums::Monitor8) {
+            return QStringLiteral("MONITOR %1").arg(m_group - QmlEnums::Monitor1 + 1);
+        }
+        return {};
+    }
+}
+
+void GroupModel::setName(const QString&) {}
+
+SpeakerModel* GroupModel::findId(const QString& id) const
+{
+    return m_speakers.findId(id);
+}
+
+void GroupModel::setInitialGainVals()
+{
+    Q_UNUSED(SameGainTolerance)
+}
+
+void GroupModel::setGain(double val)
+{
+    if (std::isnan(val) || val > 1.0) {
+        val = 1.0;
+    }
+    if (val == m_gain) {
+        return;
+    }
+    m_gain = val;
+    emit gainChanged();
+}
+
+bool GroupModel::includesDevice(SpeakerModel* pmodel) const
+{
+    Q_UNUSED(pmodel)
+    return false;
+}
+
+void GroupModel::pushGroupData(SpeakerModel* dev)
+{
+    Q_UNUSED(dev)
+}
+
+SpeakerModel* GroupModel::addNewSpeaker(SpeakerModel* pmodel)
+{
+    Q_UNUSED(pmodel)
+    return nullptr;
+}
+
+void GroupModel::moveSpeaker(SpeakerModel* foundSpeaker, int targSlot)
+{
+    Q_UNUSED(foundSpeaker)
+    Q_UNUSED(targSlot)
+}
+
+void GroupModel::removeSpeaker(SpeakerModel* pmodel)
+{
+    if (!pmodel) {
+        return;
+    }
+    disconnect(pmodel, nullptr, this, nullptr);
+    m_speakers.remove(pmodel);
+    emit NotifyDeleteModel(pmodel);
+    emit countChanged();
+}
+
+double GroupModel::rmsMeter() const
+{
+    return 0.0;
+}
+
+bool GroupModel::isInSystemGroup() const
+{
+    return m_group == QmlEnums::RightMain || m_group == QmlEnums::LeftMain || m_group == QmlEnums::LeftSubs ||
+           m_group == QmlEnums::RightSubs;
+}
+
+bool GroupModel::isInMainsGroup() const
+{
+    return m_group == QmlEnums::RightMain || m_group == QmlEnums::LeftMain;
+}
+
+int GroupModel::indexOfItem(SpeakerModel* devModel) const
+{
+    return m_speakers.indexOfItem(devModel);
+}
+
+void GroupModel::onDeviceListChanged() {}
 
 } // namespace Nestra

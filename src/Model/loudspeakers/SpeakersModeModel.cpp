@@ -2,10 +2,7 @@
 
 #include "Bridge/Ostrel3GuiApplication.h"
 #include "Model/ServiceLocator.h"
-#include "Model/loudspeakers/GroupModel.h"
-#include "Model/loudspeakers/SpeakerListModel.h"
-#include "Model/loudspeakers/SpeakerModel.h"
-#include "Model/parameters/GroupDelayModel.h"
+#include "NetworkLatencyTester.h"
 #include "ostrel3/runtime/IOstrelCommandResponse.h"
 #include "sarn/core/Device.h"
 
@@ -13,25 +10,55 @@
 
 namespace Nestra {
 
-SpeakersModeModel::SpeakersModeModel(TraveskInformation* information, QObject* parent)
-    : QObject(parent)
+SpeakersModeModel::SpeakersModeModel(TraveskInformation* information)
+    : QObject(nullptr)
     , Singleton<SpeakersModeModel>(this)
-    , m_information(information)
     , m_products(new SpeakerListModel(this))
     , m_venueSpeakers(new SpeakerListModel(this))
     , m_foundSpeakers(new SpeakerListModel(this))
+    , m_firmwareSpeakers(new SpeakerListModel(this))
+    , m_systemGroup(new GroupModel(this))
     , m_mainsLeft(new GroupModel(this))
     , m_mainsRight(new GroupModel(this))
     , m_subsLeft(new GroupModel(this))
     , m_subsRight(new GroupModel(this))
     , m_subsDelay(new GroupDelayModel(this, this))
     , m_mainsDelay(new GroupDelayModel(this, this))
+    , m_information(information)
+    , m_potentialMatches(new StringPairList(this))
+    , m_possiblePositions(new StringPairList(this))
 {
+    for (GroupModel*& monitor : m_monitors) {
+        monitor = new GroupModel(this);
+    }
+    m_mainGroups = {m_mainsLeft, m_mainsRight, m_subsLeft, m_subsRight};
+    m_dropGroups = m_mainGroups;
+    for (GroupModel* monitor : m_monitors) {
+        m_dropGroups.append(monitor);
+    }
     m_mainsLeft->linkGroup(m_mainsRight);
     m_subsLeft->linkGroup(m_subsRight);
+    m_diagTimer.setSingleShot(true);
+    connect(&m_diagTimer, &QTimer::timeout, this, &SpeakersModeModel::diagTimeout);
+    connect(&m_ioNexaMapper, &QSignalMapper::mappedObject, this, &SpeakersModeModel::onIoNexaSvValuesChanged);
 }
 
-SpeakersModeModel::~SpeakersModeModel() = default;
+SpeakersModeModel::~SpeakersModeModel()
+{
+    disconnectSubscribedSpeakers();
+}
+
+void SpeakersModeModel::initialize() {}
+
+GroupModel* SpeakersModeModel::monitorGroup(int number) const
+{
+    return number >= 1 && number <= 8 ? m_monitors[number - 1] : nullptr;
+}
+
+int SpeakersModeModel::runShowMark(SpeakerModel* speaker) const
+{
+    return m_runShowMarks.value(speaker, -1);
+}
 
 bool SpeakersModeModel::canSendSV(const std::string& path) const
 {
@@ -68,6 +95,8 @@ SpeakerModel* SpeakersModeModel::onDeviceCreated(Sarn::Device* device, const cha
     return speaker;
 }
 
+void SpeakersModeModel::addSpeaker(SpeakerModel*) {}
+
 void SpeakersModeModel::refoundSpeaker(SpeakerModel* speaker, Sarn::Device* device)
 {
     if (!speaker) {
@@ -92,6 +121,13 @@ void SpeakersModeModel::deviceWentOffline(SpeakerModel* speaker)
     emit changedList();
 }
 
+void SpeakersModeModel::deleteSpeaker(SpeakerModel*) {}
+
+SpeakerModel* SpeakersModeModel::duplicateSpeaker(SpeakerModel*)
+{
+    return nullptr;
+}
+
 QString SpeakersModeModel::numberedName(const QString& name, int n)
 {
     return n == 0 ? name : name + QLatin1Char('(') + QString::number(n + 1) + QLatin1Char(')');
@@ -102,50 +138,145 @@ QUuid SpeakersModeModel::keyOf(const boost::uuids::uuid& uuid)
     return QUuid::fromRfc4122(QByteArray(reinterpret_cast<const char*>(uuid.data), 16));
 }
 
-EqModel* SpeakersModeModel::eqModel() const
+bool SpeakersModeModel::isUniqueName(const QString&) const
 {
-    return nullptr;
+    return true;
 }
 
-void SpeakersModeModel::setSelectedGroupType(int type)
+bool SpeakersModeModel::hasReference(SpeakerModel*) const
 {
-    const auto groupType = static_cast<QmlEnums::GroupTypes>(type);
-    if (groupType == m_selectedGroupType) {
-        return;
+    return false;
+}
+
+void SpeakersModeModel::clearSpeakers() {}
+
+void SpeakersModeModel::clearProject()
+{
+    clearSpeakers();
+}
+
+void SpeakersModeModel::disconnectSubscribedSpeakers()
+{
+    m_subscribed.clear();
+}
+
+void SpeakersModeModel::updateSubscriptions() {}
+
+void SpeakersModeModel::toggleAllDeviceSubscriptions() {}
+
+void SpeakersModeModel::changeSubscriptions(bool) {}
+
+void SpeakersModeModel::setEditSpeakers(bool val)
+{
+    m_editSpeakers = val;
+    emit editSpeakersChanged();
+}
+
+void SpeakersModeModel::refreshSpeakerView() {}
+
+void SpeakersModeModel::updateSpeakerView(const QString&) {}
+
+void SpeakersModeModel::mapIoNexaSignals(SpeakerModel*) {}
+
+void SpeakersModeModel::subscribe(SpeakerModel*, int) {}
+
+void SpeakersModeModel::enterFirmwareList(SpeakerModel*, bool) {}
+
+// --- Groups, placement and selection ----------------------------------------------------------
+
+int SpeakersModeModel::droppedDevicesCount() const
+{
+    int count = 0;
+    for (const GroupModel* group : m_dropGroups) {
+        count += group->members().size();
     }
-    relayDelay(m_selectedGroupType, false);
-    m_selectedGroupType = groupType;
-    relayDelay(m_selectedGroupType, true);
-    emit selectedGroupChanged();
+    return count;
 }
 
-GroupModel* SpeakersModeModel::groupOf(QmlEnums::GroupTypes type) const
+int SpeakersModeModel::fullSystemDevicesCount() const
+{
+    int count = 0;
+    for (const GroupModel* group : m_mainGroups) {
+        count += group->members().size();
+    }
+    return count;
+}
+
+GroupModel* SpeakersModeModel::findGroupModel(QmlEnums::GroupTypes type) const
 {
     switch (type) {
     case QmlEnums::RightMain:
         return m_mainsRight;
     case QmlEnums::LeftMain:
-    case QmlEnums::MainsLR:
         return m_mainsLeft;
     case QmlEnums::LeftSubs:
-    case QmlEnums::SubsLR:
         return m_subsLeft;
     case QmlEnums::RightSubs:
         return m_subsRight;
     default:
-        return nullptr;
+        return monitorGroup(type - QmlEnums::Monitor1 + 1);
     }
 }
 
-GroupModel* SpeakersModeModel::getSelectedGroup() const
+GroupModel* SpeakersModeModel::findAnyGroupModel(QmlEnums::GroupTypes type) const
 {
-    return groupOf(m_selectedGroupType);
+    switch (type) {
+    case QmlEnums::SystemGroup:
+        return m_systemGroup;
+    case QmlEnums::MainsLR:
+        return m_mainsLeft;
+    case QmlEnums::SubsLR:
+        return m_subsLeft;
+    default:
+        return findGroupModel(type);
+    }
+}
+
+GroupModel* SpeakersModeModel::findGroup(int grp) const
+{
+    return findGroupModel(static_cast<QmlEnums::GroupTypes>(grp));
+}
+
+bool SpeakersModeModel::groupInGroup(QmlEnums::GroupTypes outer, QmlEnums::GroupTypes inner)
+{
+    switch (outer) {
+    case QmlEnums::SystemGroup:
+        return inner == QmlEnums::RightMain || inner == QmlEnums::LeftMain || inner == QmlEnums::LeftSubs ||
+               inner == QmlEnums::RightSubs;
+    case QmlEnums::MainsLR:
+        return inner == QmlEnums::RightMain || inner == QmlEnums::LeftMain;
+    case QmlEnums::SubsLR:
+        return inner == QmlEnums::LeftSubs || inner == QmlEnums::RightSubs;
+    default:
+        return outer == inner;
+    }
+}
+
+bool SpeakersModeModel::groupHasSpeaker(QmlEnums::GroupTypes, SpeakerModel*) const
+{
+    return false;
+}
+
+SpeakerModel* SpeakersModeModel::findControllingSpeaker(QmlEnums::GroupTypes, SpeakerModel*) const
+{
+    return nullptr;
 }
 
 SpeakerModel* SpeakersModeModel::controllingSpeaker() const
 {
-    const bool pair = m_selectedGroupType == QmlEnums::MainsLR || m_selectedGroupType == QmlEnums::SubsLR;
+    const bool pair = m_selectedGroupType == QmlEnums::SystemGroup ||
+                      m_selectedGroupType == QmlEnums::MainsLR || m_selectedGroupType == QmlEnums::SubsLR;
     return pair ? getSelectedGroup()->controllingSpeaker() : nullptr;
+}
+
+GroupModel* SpeakersModeModel::getSelectedGroup() const
+{
+    return findAnyGroupModel(m_selectedGroupType);
+}
+
+GroupDelayModel* SpeakersModeModel::getSelectedDelayGroup() const
+{
+    return delayModelOf(m_selectedGroupType);
 }
 
 GroupDelayModel* SpeakersModeModel::delayModelOf(QmlEnums::GroupTypes type) const
@@ -164,31 +295,279 @@ GroupDelayModel* SpeakersModeModel::delayModelOf(QmlEnums::GroupTypes type) cons
     }
 }
 
-void SpeakersModeModel::relayDelay(QmlEnums::GroupTypes type, bool on)
+EqModel* SpeakersModeModel::eqModel() const
 {
-    GroupModel* group = groupOf(type);
+    return nullptr;
+}
+
+bool SpeakersModeModel::hasMainSpeakers() const
+{
+    return !m_mainsLeft->members().isEmpty() || !m_mainsRight->members().isEmpty();
+}
+
+bool SpeakersModeModel::hasSubSpeakers() const
+{
+    return !m_subsLeft->members().isEmpty() || !m_subsRight->members().isEmpty();
+}
+
+SpeakerModel* SpeakersModeModel::dropFoundSpeaker(SpeakerModel* devmdl, GroupModel* group, int targSlot)
+{
+    return addToVenue(devmdl, group, targSlot, false);
+}
+
+SpeakerModel* SpeakersModeModel::newDesignModeSpeaker(SpeakerModel*, GroupModel*, int)
+{
+    return nullptr;
+}
+
+SpeakerModel* SpeakersModeModel::addToVenue(SpeakerModel* speakerModel, GroupModel* group, int targSlot)
+{
+    return addToVenue(speakerModel, group, targSlot, false);
+}
+
+SpeakerModel* SpeakersModeModel::addToVenue(SpeakerModel* speakerModel, GroupModel* group, int targSlot,
+                                            bool fromSerialization)
+{
+    if (!addDevToGroup(speakerModel, group, targSlot, fromSerialization)) {
+        return nullptr;
+    }
+    m_venueSpeakers->add(speakerModel);
+    return speakerModel;
+}
+
+bool SpeakersModeModel::addDevToGroup(SpeakerModel* speaker, GroupModel* group, int targSlot, bool)
+{
+    if (!speaker || !group) {
+        return false;
+    }
+    group->insert(targSlot, speaker);
+    return true;
+}
+
+void SpeakersModeModel::removeDeviceFromDropGroups(const QString&) {}
+
+void SpeakersModeModel::deletedSpeakerFromGroup(SpeakerModel*) {}
+
+void SpeakersModeModel::replaceVenueDevice(SpeakerModel*, SpeakerModel*) {}
+
+void SpeakersModeModel::moveSpeaker(SpeakerModel*, const QString&) {}
+
+GroupModel* SpeakersModeModel::monsAtAux(int n_index) const
+{
+    return monitorGroup(n_index);
+}
+
+void SpeakersModeModel::refreshFullSystemGrpModel() {}
+
+void SpeakersModeModel::setSelectedGroupType(int val)
+{
+    const auto type = static_cast<QmlEnums::GroupTypes>(val);
+    if (type == m_selectedGroupType) {
+        return;
+    }
+    relaySelectedGroup(m_selectedGroupType, false);
+    m_selectedGroupType = type;
+    emit eqModelChanged();
+    relaySelectedGroup(m_selectedGroupType, true);
+    emit selectedGroupTypeChanged();
+    emit selectedGroupChanged();
+}
+
+void SpeakersModeModel::relaySelectedGroup(QmlEnums::GroupTypes type, bool on)
+{
+    GroupModel* group = findAnyGroupModel(type);
     GroupDelayModel* delay = delayModelOf(type);
     if (!group || !delay) {
         return;
     }
-    if (!on) {
-        for (SpeakerModel* speaker : group->linkedSpeakers()) {
+    for (SpeakerModel* speaker : group->linkedSpeakers()) {
+        if (on) {
+            connect(speaker, &SpeakerModel::delayAmountChanged, delay, &GroupDelayModel::delayChanged);
+            connect(speaker, &SpeakerModel::delayBypassChanged, delay, &GroupDelayModel::bypassedChanged);
+        } else {
             disconnect(speaker, nullptr, delay, nullptr);
         }
-    } else if (SpeakerModel* speaker = group->controllingSpeaker()) {
-        connect(speaker, &SpeakerModel::delayAmountChanged, delay, &GroupDelayModel::delayChanged);
-        connect(speaker, &SpeakerModel::delayBypassChanged, delay, &GroupDelayModel::bypassedChanged);
     }
 }
 
-void SpeakersModeModel::unselectSpeaker() {}
+void SpeakersModeModel::setSelectedSpeaker(SpeakerModel* val)
+{
+    if (val == m_selectedSpeaker) {
+        return;
+    }
+    m_selectedSpeaker = val;
+    emit eqModelChanged();
+    emit selectedSpeakerChanged();
+}
+
+void SpeakersModeModel::unselectSpeaker()
+{
+    setSelectedSpeaker(nullptr);
+}
+
+void SpeakersModeModel::updateControllingSpeakerSignals() {}
+
+void SpeakersModeModel::setInitialGainValues(QmlEnums::GroupTypes) {}
+
+void SpeakersModeModel::clearSpeakerGainEdits()
+{
+    m_mainsGainEdited = false;
+    m_subsGainEdited = false;
+}
+
+void SpeakersModeModel::setGroupGain(int, double) {}
+
+void SpeakersModeModel::setSpeakerGain(SpeakerModel*, double) {}
+
+void SpeakersModeModel::setGroupMute(int, bool) {}
+
+void SpeakersModeModel::setSpeakerMute(SpeakerModel*, bool) {}
+
+bool SpeakersModeModel::mute(int) const
+{
+    return false;
+}
+
+void SpeakersModeModel::clearLocates() {}
+
+void SpeakersModeModel::turnOffLocates() {}
+
+void SpeakersModeModel::sendOnRunShow(SpeakerModel* speaker)
+{
+    m_runShowMarks.insert(speaker, SendOnRunShow);
+}
+
+void SpeakersModeModel::receiveOnRunShow(SpeakerModel* speaker)
+{
+    m_runShowMarks.insert(speaker, ReceiveOnRunShow);
+}
+
+void SpeakersModeModel::refreshSpeakerSetting(bool) {}
+
+// Matching saved and found loudspeakers
+
+bool SpeakersModeModel::matches(SpeakerModel*, SpeakerModel*)
+{
+    return false;
+}
+
+void SpeakersModeModel::doAutomatch(bool) {}
+
+void SpeakersModeModel::setCanAutomatch(bool canAutomatch)
+{
+    if (canAutomatch != m_canAutomatch) {
+        m_canAutomatch = canAutomatch;
+        emit canAutomatchChanged(canAutomatch);
+    }
+}
+
+void SpeakersModeModel::setMatchMode(MatchMode mode)
+{
+    if (mode != m_matchMode) {
+        m_matchMode = mode;
+        emit matchModeChanged();
+    }
+}
+
+QSet<QUuid> SpeakersModeModel::matchableSpeakers() const
+{
+    return m_matchable;
+}
+
+StringPairList* SpeakersModeModel::possiblePositions()
+{
+    return m_possiblePositions;
+}
+
+SpeakerModel* SpeakersModeModel::isSpeakerAutoMatch(SpeakerModel*, SpeakerListModel&) const
+{
+    return nullptr;
+}
+
+void SpeakersModeModel::matchOnlineSpeaker(SpeakerModel*, SpeakerModel*) {}
+
+void SpeakersModeModel::checkAutoMatch(SpeakerModel*) {}
+
+void SpeakersModeModel::doAutomatchSpeakers() {}
+
+void SpeakersModeModel::matchSpeaker(SpeakerModel*, const QString&, bool) {}
+
+void SpeakersModeModel::matchPushSpeaker(SpeakerModel* foundSpeaker, const QString& venueId)
+{
+    matchSpeaker(foundSpeaker, venueId, true);
+}
+
+void SpeakersModeModel::matchPullSpeaker(SpeakerModel* foundSpeaker, const QString& venueId)
+{
+    matchSpeaker(foundSpeaker, venueId, false);
+}
+
+void SpeakersModeModel::unmatch(SpeakerModel*, GroupModel*) {}
+
+void SpeakersModeModel::redoMatchableSpeaker(const QUuid&) {}
+
+QSet<QUuid> SpeakersModeModel::automatchableSpeakers() const
+{
+    return {};
+}
 
 void SpeakersModeModel::recheckAutomatch() {}
 
-void SpeakersModeModel::updateFromIoNexa() {}
+void SpeakersModeModel::updatePotentialMatches() {}
 
-void SpeakersModeModel::toggleAllDeviceSubscriptions() {}
+SpeakersModeModel::TextPairs SpeakersModeModel::possibleMatches(SpeakerModel*)
+{
+    return {};
+}
+
+// Diagnostics and latency testing
+
+QQmlListProperty<SpeakerDiagnostics> SpeakersModeModel::diagMsgs()
+{
+    return QQmlListProperty<SpeakerDiagnostics>(this, &m_diagMsgs);
+}
+
+void SpeakersModeModel::runDiags() {}
+
+void SpeakersModeModel::startLatencyTesting() {}
+
+void SpeakersModeModel::diagTimeout() {}
 
 void SpeakersModeModel::stopDiags() {}
+
+void SpeakersModeModel::stopLatencyTesting() {}
+
+void SpeakersModeModel::startReportingLatency(SpeakerModel*) {}
+
+void SpeakersModeModel::stopReportingLatency() {}
+
+void SpeakersModeModel::clearDiagMsgs() {}
+
+// I/O-device inputs
+
+void SpeakersModeModel::onIoNexaSvValuesChanged(QObject*) {}
+
+void SpeakersModeModel::updateFromIoNexa() {}
+
+void SpeakersModeModel::assignAllIoNexaInputs() {}
+
+// Venue document and system data file
+
+QVariant SpeakersModeModel::serialize() const
+{
+    return {};
+}
+
+void SpeakersModeModel::deserialize(const QVariant&) {}
+
+void SpeakersModeModel::loadSystemData(const QString&) {}
+
+void SpeakersModeModel::saveSystemData(const QString&) {}
+
+void SpeakersModeModel::saveSystemData() {}
+
+void SpeakersModeModel::finishLoading(const QString&) {}
+
+void SpeakersModeModel::clearAllIoNexaSVs() {}
 
 } // namespace Nestra
