@@ -26,7 +26,7 @@ protected:
         m_devices.push_back(NewDevice());
         m_devices.push_back(NewDevice());
         for (Sarn::Device* device : {m_device.get(), m_devices[0].get(), m_devices[1].get()}) {
-            speakers.push_back(new SpeakerModel(m_speakers.get()));
+            speakers.push_back(new SpeakerModel(*m_speakers, *m_state, SpeakerModel::TarnF1));
             speakers.back()->setDevice(device, false);
         }
         m_speakers->mainsLeftGroup()->setMaxDevices(4);

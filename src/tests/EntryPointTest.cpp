@@ -310,7 +310,13 @@ TEST(EntryPoint, NetworkingStartsAndFindsALoudspeaker)
             ASSERT_TRUE(Ostrel3Test::LoopbackPeer::Datagram("127.0.0.1", 0).SendTo(reply, "127.0.0.1", port));
             ASSERT_TRUE(speaker.Accept());
             for (int line = 0; line < 20 && !synced; ++line) {
-                synced = speaker.ReadLines(1) == "Sync\n";
+                const std::string read = speaker.ReadLines(1);
+                synced = read == "Sync\n";
+                // Binding the loudspeaker's device ends its block subscriptions; answered as a
+                // loudspeaker does, the next command follows.
+                if (read.rfind("Unsubscribe^", 0) == 0) {
+                    speaker.Send("@" + read);
+                }
             }
             ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
         },

@@ -181,7 +181,7 @@ TEST_F(OnLoopback, ALoudspeakerBecomesADeviceBoundToAModel)
     EXPECT_EQ(model->name(), QStringLiteral("TarnF1"));
     EXPECT_EQ(model->ipString(), QStringLiteral("127.0.0.1"));
     EXPECT_EQ(model->fwVersion(), QStringLiteral("2.0.1"));
-    EXPECT_EQ(model->mac(), QStringLiteral("00:50:c2:00:00:01"));
+    EXPECT_EQ(model->macString(), QStringLiteral("00:50:c2:00:00:01"));
 
     auto record = Record(speaker);
     ASSERT_TRUE(record);
@@ -362,8 +362,8 @@ TEST_F(OnLoopback, AMatchedVenueLoudspeakerIsFoundAgainWithItsName)
 {
     FakeLoudspeaker speaker("VelkTarnS2", S1Guid);
     auto* saved = new Nestra::SpeakerModel(&application.speakers());
-    saved->setName(QStringLiteral("Left sub"));
     saved->setModel(QStringLiteral("TarnS2"));
+    saved->setName(QStringLiteral("Left sub"));
     saved->setKey(Nestra::SpeakersModeModel::keyOf(speaker.Uuid()));
     saved->setWasMatched(true);
     application.speakers().venueSpeakers()->add(saved);

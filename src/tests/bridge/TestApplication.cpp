@@ -135,6 +135,9 @@ bool FakeLoudspeaker::ReadUntil(const std::string& line, std::chrono::millisecon
         if (read == line + "\n") {
             return true;
         }
+        if (read.rfind("Subscribe^", 0) == 0 || read.rfind("Unsubscribe^", 0) == 0) {
+            m_peer.Send("@" + read);
+        }
     }
     return false;
 }
