@@ -153,7 +153,7 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
     TraveskInformation systemInformation(&deviceBuilder);
     MixerModel mixerModel;
     SpeakersModeModel speakers(&systemInformation);
-    FileService fileService(&speakers);
+    FileService fileService(speakers);
     ApplicationState applicationState(&speakers, &fileService);
     auto* serviceLocator =
         new ServiceLocator(&mixerModel, &application, &speakers, &applicationState, &fileService);

@@ -77,7 +77,7 @@ class ApplicationStateTest : public ::testing::Test
 {
 protected:
     ApplicationStateTest()
-        : m_files(&m_speakers)
+        : m_files(m_speakers)
         , m_state(&m_speakers, &m_files)
     {
         // The mixer starts in edit mode, which always shows the left column; these tests

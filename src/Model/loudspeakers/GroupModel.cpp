@@ -1,5 +1,7 @@
 #include "Model/loudspeakers/GroupModel.h"
 
+#include "ApplicationState.h"
+#include "Model/ServiceLocator.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/parameters/DeviceSV.h"
@@ -26,8 +28,8 @@ GroupModel::GroupModel(SpeakersModeModel* system)
     connect(&m_speakers, &SpeakerListModel::NotifyListChanged, this, &GroupModel::deviceListChanged);
     connect(&m_speakers, &SpeakerListModel::countChanged, this, &GroupModel::countChanged);
     connect(&m_speakers, &SpeakerListModel::countOnlineChanged, this, &GroupModel::countOnlineChanged);
-    connect(this, &GroupModel::deviceListChanged, this, &GroupModel::onDeviceListChanged,
-            Qt::DirectConnection);
+    connect(this, &GroupModel::NotifyDeleteModel, system, &SpeakersModeModel::deletedSpeakerFromGroup);
+    connect(this, &GroupModel::deviceListChanged, this, &GroupModel::onDeviceListChanged, Qt::DirectConnection);
 }
 
 GroupModel::~GroupModel()
@@ -189,14 +191,21 @@ void GroupModel::pushGroupData(SpeakerModel* dev)
 
 SpeakerModel* GroupModel::addNewSpeaker(SpeakerModel* pmodel)
 {
-    Q_UNUSED(pmodel)
-    return nullptr;
+    const ServiceLocator* locator = ServiceLocator::instance();
+    const ApplicationState* state = locator ? locator->getApplicationState() : nullptr;
+    if (state && state->devPanelState() == ApplicationState::Found) {
+        return m_system.dropFoundSpeaker(pmodel, this, count());
+    }
+    return m_system.newDesignModeSpeaker(pmodel, this, count());
 }
 
 void GroupModel::moveSpeaker(SpeakerModel* foundSpeaker, int targSlot)
 {
-    Q_UNUSED(foundSpeaker)
-    Q_UNUSED(targSlot)
+    if (!foundSpeaker) {
+        return;
+    }
+    m_system.clearLocates();
+    m_speakers.move(foundSpeaker, targSlot);
 }
 
 void GroupModel::removeSpeaker(SpeakerModel* pmodel)
@@ -231,6 +240,12 @@ int GroupModel::indexOfItem(SpeakerModel* devModel) const
     return m_speakers.indexOfItem(devModel);
 }
 
-void GroupModel::onDeviceListChanged() {}
+void GroupModel::onDeviceListChanged()
+{
+    const GroupModel* selected = m_system.getSelectedGroup();
+    if (selected && (selected == this || selected->m_linked.contains(this))) {
+        m_system.updateControllingSpeakerSignals();
+    }
+}
 
 } // namespace Nestra

@@ -59,6 +59,8 @@ public:
     void linkGroup(GroupModel* group);
     const QList<GroupModel*>& linkedGroups() const { return m_linked; }
     const QUuid& id() const { return m_id; }
+    // The members in slot order.
+    const QList<SpeakerModel*>& members() const { return m_speakers.speakers(); }
     SpeakerListModel* speakers() { return &m_speakers; }
     const SpeakerListModel* speakers() const { return &m_speakers; }
 
