@@ -73,7 +73,9 @@ std::string ServiceLocator::ostrelFromTravesk(const std::string& path)
             c = '/';
         }
     }
-    for (std::size_t at = protocol.find("/SV/"); at != std::string::npos; at = protocol.find("/SV/", at)) {
+    // One pass from the left, as a plain replace-all: "/SV/SV/" keeps its second "SV".
+    for (std::size_t at = protocol.find("/SV/"); at != std::string::npos;
+         at = protocol.find("/SV/", at + 1)) {
         protocol.erase(at, 3);
     }
     const std::size_t first = protocol.find_first_not_of('/');
@@ -85,10 +87,27 @@ Ostrel3::IOstrelCommandResponse* ServiceLocator::getConsumer() const
     return m_application ? m_application->GetCommandResponse() : nullptr;
 }
 
+std::string ServiceLocator::traveskFromOstrel(const char* path)
+{
+    return traveskFromOstrel(std::string(path ? path : ""));
+}
+
+std::string ServiceLocator::ostrelFromTravesk(const char* path)
+{
+    return ostrelFromTravesk(std::string(path ? path : ""));
+}
+
 Ostrel3::ConnectionHandle ServiceLocator::getHandle(const Sarn::Device* device) const
 {
-    return m_application && device ? m_application->getConnectionHandleByDeviceId(device->getDeviceId())
-                                   : nullptr;
+    if (!m_application || !device) {
+        return nullptr;
+    }
+    // Device ids are chosen on two sides: the bridge numbers the devices of connections, the
+    // system information draws those of offline loudspeakers. Only the device the connection
+    // carries gets its handle, so an offline loudspeaker never sends on another's connection.
+    const Ostrel3::Ostrel3ConsoleExtension::Record record =
+        m_application->GetConsoleRegistry().GetConsoleByDeviceID(device->getDeviceId());
+    return record && record->GetDevice() == device ? record->GetSource() : nullptr;
 }
 
 void ServiceLocator::quitSlot()

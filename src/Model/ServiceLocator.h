@@ -49,12 +49,15 @@ public:
     // the leading slashes go (\\Node\Peq\SV\B_1_Freq gives Node/Peq/B_1_Freq). Pure text; safe on
     // any thread.
     static std::string ostrelFromTravesk(const std::string& path);
+    // The same for texts, a null pointer reading as empty.
+    static std::string traveskFromOstrel(const char* path);
+    static std::string ostrelFromTravesk(const char* path);
 
     // The command interface of the running protocol stack; null while networking is stopped or
     // without an application object.
     Ostrel3::IOstrelCommandResponse* getConsumer() const;
     // The protocol connection of the loudspeaker whose framework device this is; null without a
-    // device, an application object or an open connection.
+    // device, an application object or an open connection that carries this very device.
     Ostrel3::ConnectionHandle getHandle(const Sarn::Device* device) const;
 
     void setEngine(QQmlEngine* engine) { m_engine = engine; }

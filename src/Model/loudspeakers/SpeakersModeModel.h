@@ -1,7 +1,8 @@
 #pragma once
 
-#include "INetworkLatencyResultSink.h"
 #include "Model/Singleton.h"
+#include "Model/loudspeakers/LatencyDiagnostics.h"
+#include "Model/loudspeakers/Matching.h"
 #include "Model/loudspeakers/GroupModel.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
@@ -37,8 +38,6 @@ class Device;
 
 namespace Nestra {
 
-class Matching;
-class NetworkLatencyTester;
 class TraveskInformation;
 
 // The loudspeaker system: every loudspeaker the application deals with and where each one
@@ -241,11 +240,14 @@ public:
     TextPairs possibleMatches(SpeakerModel* speaker);
 
     // --- Diagnostics -------------------------------------------------------------------------
+    // The records of the last run, for the screens to read.
     QQmlListProperty<SpeakerDiagnostics> diagMsgs();
-    bool inDiag() const { return m_diagIndex >= 0; }
-    SpeakerDiagnostics* systemDiagnostics() { return &m_systemDiagnostics; }
-    void startLatencyTesting();
+    bool inDiag() const { return m_diagnostics.inDiag(); }
+    SpeakerDiagnostics* systemDiagnostics() { return m_diagnostics.systemDiagnostics(); }
+    // The run itself: its period (5000 ms) and its latency tester can be replaced.
+    LatencyDiagnostics& diagnostics() { return m_diagnostics; }
     void stopLatencyTesting();
+    // Do nothing: the run measures the loudspeakers itself.
     void startReportingLatency(SpeakerModel* speaker);
     void stopReportingLatency();
 
@@ -365,12 +367,13 @@ signals:
     void checkCountChanged(int checkCount);
     void fullSystemDevicesCountChanged();
 
-private slots:
-    void diagTimeout();
-
 private:
     // Connects a loudspeaker's I/O-device changes to the mapper (once) and maps it to itself.
     void mapIoNexaSignals(SpeakerModel* speaker);
+    // Announces a loudspeaker's I/O-device state with speakerValueChanged.
+    void announceIoNexaState(SpeakerModel* speaker, bool online);
+    // The found loudspeakers as they are now; one deleted meanwhile reads as null.
+    QList<QPointer<SpeakerModel>> foundSnapshot() const;
     // Gives a loudspeaker a subscription set.
     static void subscribe(SpeakerModel* speaker, int subscriptions);
     // Removes the firmware list's entries of the loudspeaker's key and model (only the
@@ -409,21 +412,14 @@ private:
     // Groups whose member changes already reach updateControllingSpeakerSignals.
     QSet<GroupModel*> m_controlFollowedGroups;
 
-    // Diagnostics.
-    std::unique_ptr<INetworkLatencyResultSink> m_resultSink;
-    NetworkLatencyTester* m_latencyTester = nullptr;
-    mutable std::mutex m_diagLock;
-    QList<SpeakerDiagnostics*> m_diagMsgs;
-    QTimer m_diagTimer;
-    QList<SpeakerModel*> m_diagSpeakers;
-    int m_diagIndex = -1;
-    SpeakerDiagnostics m_systemDiagnostics;
+    LatencyDiagnostics m_diagnostics;
 
     bool m_mainsGainEdited = false;
     bool m_subsGainEdited = false;
     bool m_groupGainEdited = false;
 
     // Matching.
+    Matching m_matcher;
     QSet<QUuid> m_matchable;
     std::mutex m_matchableLock;
     MatchMode m_matchMode = Unknown;
