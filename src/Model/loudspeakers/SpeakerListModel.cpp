@@ -27,20 +27,55 @@ QVariant SpeakerListModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case NameRole:
         return speaker->name();
+    case TypeRole:
+        return static_cast<int>(speaker->type());
+    case WidthRole:
+        return speaker->spkWidth();
+    case HeightRole:
+        return speaker->spkHeight();
+    case GroupRole:
+        return static_cast<int>(speaker->group());
     case ModelRole:
         return speaker->modelName();
+    case UsedRole:
+        return speaker->inGroup();
+    case LocateOnRole:
+        return speaker->frontLedOn();
+    case ImageOffRole:
+        return speaker->image();
+    case ImageHeightRole:
+        return static_cast<int>(speaker->imgHeight());
+    case ImageWidthRole:
+        return static_cast<int>(speaker->imgWidth());
     case FwStoredVersionRole:
         return speaker->fwVersion();
     case IpAddressRole:
         return speaker->ipString();
+    case FwCloudVersionRole:
+        return SpeakerModel::cldVersion();
+    case FirmwareStatusRole:
+        return speaker->spkFirmStatus();
+    case UpdateCheckedRole:
+        return speaker->updateChecked();
+    case ProgressRole:
+        return speaker->progressPCT();
+    case FwCloudVersionColorRole:
+        return speaker->fwVersion() != SpeakerModel::cldVersion();
     default:
         return {};
     }
 }
 
-bool SpeakerListModel::setData(const QModelIndex& index, const QVariant&, int)
+bool SpeakerListModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    return deviceAt(index.row()) != nullptr;
+    SpeakerModel* speaker = deviceAt(index.row());
+    if (!speaker) {
+        return false;
+    }
+    if (role == UpdateCheckedRole) {
+        speaker->setupdateChecked(value.toBool());
+    }
+    return true;
 }
 
 bool SpeakerListModel::removeRows(int row, int count, const QModelIndex&)
@@ -90,14 +125,20 @@ SpeakerModel* SpeakerListModel::findKey(const QUuid& key) const
     return nullptr;
 }
 
-SpeakerModel* SpeakerListModel::findId(const QUuid&) const
+SpeakerModel* SpeakerListModel::findId(const QUuid& id) const
 {
-    return nullptr;
+    const auto it = std::find_if(m_speakers.begin(), m_speakers.end(),
+                                 [&id](const SpeakerModel* speaker) { return speaker->id() == id; });
+    return it == m_speakers.end() ? nullptr : *it;
 }
 
 QList<QUuid> SpeakerListModel::idsOfDevices() const
 {
-    return {};
+    QList<QUuid> ids;
+    for (const SpeakerModel* speaker : m_speakers) {
+        ids.append(speaker->id());
+    }
+    return ids;
 }
 
 void SpeakerListModel::replace(SpeakerModel* old, SpeakerModel* replacement)
@@ -116,6 +157,7 @@ void SpeakerListModel::deleteAll()
     emitMembershipChanged();
     for (SpeakerModel* speaker : former) {
         disconnect(speaker, &SpeakerModel::nameChanged, this, &SpeakerListModel::NotifyModelChanged);
+        speaker->remove();
     }
 }
 
@@ -132,9 +174,11 @@ int SpeakerListModel::numDevicesOfModel(const QString& model) const
                       [&](const SpeakerModel* speaker) { return speaker->modelName() == model; }));
 }
 
-int SpeakerListModel::numDevicesOfType(int) const
+int SpeakerListModel::numDevicesOfType(SpeakerModel::DeviceType type) const
 {
-    return 0;
+    return static_cast<int>(
+        std::count_if(m_speakers.begin(), m_speakers.end(),
+                      [type](const SpeakerModel* speaker) { return speaker->type() == type; }));
 }
 
 SpeakerModel* SpeakerListModel::findId(const QString& str) const
@@ -159,9 +203,11 @@ SpeakerModel* SpeakerListModel::findDeviceId(std::uint32_t deviceId) const
     return it == m_speakers.end() ? nullptr : *it;
 }
 
-SpeakerModel* SpeakerListModel::findIoNexaId(const QString&) const
+SpeakerModel* SpeakerListModel::findIoNexaId(const QString& id) const
 {
-    return nullptr;
+    const auto it = std::find_if(m_speakers.begin(), m_speakers.end(),
+                                 [&id](const SpeakerModel* speaker) { return speaker->ioNexaId() == id; });
+    return it == m_speakers.end() ? nullptr : *it;
 }
 
 void SpeakerListModel::add(SpeakerModel* pmodel)
@@ -175,6 +221,10 @@ void SpeakerListModel::add(SpeakerModel* pmodel)
     emitMembershipChanged();
     connect(pmodel, &SpeakerModel::nameChanged, this, &SpeakerListModel::NotifyModelChanged,
             Qt::UniqueConnection);
+    connect(pmodel, &SpeakerModel::progressPCTChanged, this, &SpeakerListModel::onProgressChanged,
+            Qt::UniqueConnection);
+    connect(pmodel, &SpeakerModel::spkFirmStatusChanged, this,
+            &SpeakerListModel::onSpeakerFirmwareStatusChanged, Qt::UniqueConnection);
 }
 
 void SpeakerListModel::insert(int targSlot, SpeakerModel* pmodel)
@@ -248,9 +298,10 @@ int SpeakerListModel::indexOfItem(SpeakerModel* devModel) const
     return m_speakers.indexOf(devModel);
 }
 
-QString SpeakerListModel::getIdString(int) const
+QString SpeakerListModel::getIdString(int index) const
 {
-    return {};
+    const SpeakerModel* speaker = deviceAt(index);
+    return speaker ? speaker->idString() : QString();
 }
 
 void SpeakerListModel::inGroupValChanged(SpeakerModel* dev)

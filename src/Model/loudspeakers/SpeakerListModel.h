@@ -81,7 +81,7 @@ public:
 
 public slots:
     int numDevicesOfModel(const QString& model) const;
-    int numDevicesOfType(int type) const;
+    int numDevicesOfType(Nestra::SpeakerModel::DeviceType type) const;
     Nestra::SpeakerModel* findId(const QString& str) const;
     // The first loudspeaker bound to the device; null finds the first one without a device.
     Nestra::SpeakerModel* findDevice(Sarn::Device* device) const;

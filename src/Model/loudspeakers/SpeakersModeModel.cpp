@@ -55,6 +55,8 @@ SpeakersModeModel::SpeakersModeModel(TraveskInformation* information)
     , m_information(information)
     , m_potentialMatches(new StringPairList(QStringLiteral("menuString"), QStringLiteral("speakerId"), this))
     , m_possiblePositions(new StringPairList(QStringLiteral("menuString"), QStringLiteral("position"), this))
+    , m_diagnostics(*m_foundSpeakers)
+    , m_matcher(*this)
 {
     for (GroupModel*& monitor : m_monitors) {
         monitor = new GroupModel(this);
@@ -71,8 +73,10 @@ SpeakersModeModel::SpeakersModeModel(TraveskInformation* information)
     for (GroupModel* group : m_mainGroups) {
         connect(group, &GroupModel::countChanged, this, &SpeakersModeModel::eqModelChanged);
     }
-    m_diagTimer.setSingleShot(true);
-    connect(&m_diagTimer, &QTimer::timeout, this, &SpeakersModeModel::diagTimeout);
+    connect(&m_diagnostics, &LatencyDiagnostics::diagMsgsChanged, this, &SpeakersModeModel::diagMsgsChanged);
+    connect(&m_diagnostics, &LatencyDiagnostics::inDiagChanged, this, &SpeakersModeModel::inDiagChanged);
+    connect(&m_diagnostics, &LatencyDiagnostics::systemDiagnosticsChanged, this,
+            &SpeakersModeModel::systemDiagnosticsChanged);
     connect(&m_ioNexaMapper, &QSignalMapper::mappedObject, this, &SpeakersModeModel::onIoNexaSvValuesChanged);
 }
 
@@ -443,8 +447,6 @@ void SpeakersModeModel::refreshSpeakerView()
 }
 
 void SpeakersModeModel::updateSpeakerView(const QString&) {}
-
-void SpeakersModeModel::mapIoNexaSignals(SpeakerModel*) {}
 
 // --- Subscriptions and editing ----------------------------------------------------------------
 
@@ -1084,7 +1086,10 @@ bool SpeakersModeModel::matches(SpeakerModel*, SpeakerModel*)
     return false;
 }
 
-void SpeakersModeModel::doAutomatch(bool) {}
+void SpeakersModeModel::doAutomatch(bool doPush)
+{
+    m_matcher.automatchSpeakers(doPush);
+}
 
 void SpeakersModeModel::setCanAutomatch(bool canAutomatch)
 {
@@ -1107,23 +1112,30 @@ QSet<QUuid> SpeakersModeModel::matchableSpeakers() const
     return m_matchable;
 }
 
-StringPairList* SpeakersModeModel::possiblePositions()
+SpeakerModel* SpeakersModeModel::isSpeakerAutoMatch(SpeakerModel* venue, SpeakerListModel& list) const
 {
-    return m_possiblePositions;
+    return Matching::looseAutomatch(venue, list);
 }
 
-SpeakerModel* SpeakersModeModel::isSpeakerAutoMatch(SpeakerModel*, SpeakerListModel&) const
+void SpeakersModeModel::matchOnlineSpeaker(SpeakerModel* venue, SpeakerModel* found)
 {
-    return nullptr;
+    m_matcher.matchOnlineSpeaker(venue, found);
 }
 
-void SpeakersModeModel::matchOnlineSpeaker(SpeakerModel*, SpeakerModel*) {}
+void SpeakersModeModel::checkAutoMatch(SpeakerModel* found)
+{
+    m_matcher.checkAutoMatch(found);
+}
 
-void SpeakersModeModel::checkAutoMatch(SpeakerModel*) {}
+void SpeakersModeModel::doAutomatchSpeakers()
+{
+    m_matcher.doAutomatchSpeakers();
+}
 
-void SpeakersModeModel::doAutomatchSpeakers() {}
-
-void SpeakersModeModel::matchSpeaker(SpeakerModel*, const QString&, bool) {}
+void SpeakersModeModel::matchSpeaker(SpeakerModel* foundSpeaker, const QString& venueId, bool doPush)
+{
+    m_matcher.matchSpeaker(foundSpeaker, venueId, doPush);
+}
 
 void SpeakersModeModel::matchPushSpeaker(SpeakerModel* foundSpeaker, const QString& venueId)
 {
@@ -1135,54 +1147,152 @@ void SpeakersModeModel::matchPullSpeaker(SpeakerModel* foundSpeaker, const QStri
     matchSpeaker(foundSpeaker, venueId, false);
 }
 
-void SpeakersModeModel::unmatch(SpeakerModel*, GroupModel*) {}
+void SpeakersModeModel::unmatch(SpeakerModel* speaker, GroupModel* group)
+{
+    m_matcher.unmatch(speaker, group);
+}
 
-void SpeakersModeModel::redoMatchableSpeaker(const QUuid&) {}
+void SpeakersModeModel::redoMatchableSpeaker(const QUuid& key)
+{
+    const bool matchable = m_matcher.isKeyMatchable(key);
+    if (matchable != m_matchable.contains(key)) {
+        std::lock_guard<std::mutex> lock(m_matchableLock);
+        if (matchable) {
+            m_matchable.insert(key);
+        } else {
+            m_matchable.remove(key);
+        }
+    }
+    setCanAutomatch(!m_matchable.isEmpty());
+    emit matchableSpeakersChanged();
+}
 
 QSet<QUuid> SpeakersModeModel::automatchableSpeakers() const
 {
-    return {};
+    return m_matcher.automatchableSpeakers();
 }
 
-void SpeakersModeModel::recheckAutomatch() {}
-
-void SpeakersModeModel::updatePotentialMatches() {}
-
-SpeakersModeModel::TextPairs SpeakersModeModel::possibleMatches(SpeakerModel*)
+void SpeakersModeModel::recheckAutomatch()
 {
-    return {};
+    QSet<QUuid> keys = m_matcher.automatchableSpeakers();
+    if (keys != m_matchable) {
+        std::lock_guard<std::mutex> lock(m_matchableLock);
+        m_matchable.swap(keys);
+    }
+    emit matchableSpeakersChanged();
+    m_canAutomatch = !m_matchable.isEmpty();
+    emit canAutomatchChanged(m_canAutomatch);
+}
+
+void SpeakersModeModel::updatePotentialMatches()
+{
+    SpeakerModel* selected = selectedSpeaker();
+    m_potentialMatches->setDataList(selected ? possibleMatches(selected) : TextPairs());
+}
+
+SpeakersModeModel::TextPairs SpeakersModeModel::possibleMatches(SpeakerModel* speaker)
+{
+    return m_matcher.possibleMatches(speaker);
+}
+
+StringPairList* SpeakersModeModel::possiblePositions()
+{
+    m_possiblePositions->setDataList(m_matcher.possiblePositions(selectedSpeaker()));
+    return m_possiblePositions;
 }
 
 // Diagnostics and latency testing
 
-QQmlListProperty<SpeakerDiagnostics> SpeakersModeModel::diagMsgs()
+void SpeakersModeModel::runDiags()
 {
-    return QQmlListProperty<SpeakerDiagnostics>(this, &m_diagMsgs);
+    m_diagnostics.runDiags();
 }
 
-void SpeakersModeModel::runDiags() {}
+void SpeakersModeModel::stopDiags()
+{
+    m_diagnostics.stopDiags();
+}
 
-void SpeakersModeModel::startLatencyTesting() {}
-
-void SpeakersModeModel::diagTimeout() {}
-
-void SpeakersModeModel::stopDiags() {}
-
-void SpeakersModeModel::stopLatencyTesting() {}
+void SpeakersModeModel::stopLatencyTesting()
+{
+    m_diagnostics.stopLatencyTesting();
+}
 
 void SpeakersModeModel::startReportingLatency(SpeakerModel*) {}
 
 void SpeakersModeModel::stopReportingLatency() {}
 
-void SpeakersModeModel::clearDiagMsgs() {}
+void SpeakersModeModel::clearDiagMsgs()
+{
+    m_diagnostics.clearDiagMsgs();
+}
+
+QQmlListProperty<SpeakerDiagnostics> SpeakersModeModel::diagMsgs()
+{
+    return m_diagnostics.messageList(this);
+}
 
 // I/O-device inputs
 
-void SpeakersModeModel::onIoNexaSvValuesChanged(QObject*) {}
+void SpeakersModeModel::mapIoNexaSignals(SpeakerModel* speaker)
+{
+    const auto map = static_cast<void (QSignalMapper::*)()>(&QSignalMapper::map);
+    for (auto changed : {&SpeakerModel::ioNexaXLR1Changed, &SpeakerModel::ioNexaXLR2Changed,
+                         &SpeakerModel::ioNexaRCAChanged}) {
+        connect(speaker, changed, &m_ioNexaMapper, map, Qt::UniqueConnection);
+    }
+    m_ioNexaMapper.setMapping(speaker, speaker);
+}
 
-void SpeakersModeModel::updateFromIoNexa() {}
+void SpeakersModeModel::onIoNexaSvValuesChanged(QObject* sender)
+{
+    auto* speaker = qobject_cast<SpeakerModel*>(sender);
+    if (!speaker) {
+        return;
+    }
+    const bool online = m_foundSpeakers->contains(speaker);
+    if (online) {
+        speaker->assignIoNexaInputs();
+        speaker->ioNexaUpdate();
+    }
+    announceIoNexaState(speaker, online);
+}
 
-void SpeakersModeModel::assignAllIoNexaInputs() {}
+void SpeakersModeModel::updateFromIoNexa()
+{
+    // A snapshot: the called operations may change the list.
+    for (const QPointer<SpeakerModel>& speaker : foundSnapshot()) {
+        if (speaker) {
+            speaker->assignIoNexaInputs();
+            speaker->ioNexaUpdate();
+            announceIoNexaState(speaker, true);
+        }
+    }
+}
+
+void SpeakersModeModel::assignAllIoNexaInputs()
+{
+    for (const QPointer<SpeakerModel>& speaker : foundSnapshot()) {
+        if (speaker) {
+            speaker->assignIoNexaInputs();
+        }
+    }
+}
+
+void SpeakersModeModel::announceIoNexaState(SpeakerModel* speaker, bool online)
+{
+    emit speakerValueChanged(speaker->name(), online, speaker->auxPort(), speaker->image(),
+                             speaker->key().toString());
+}
+
+QList<QPointer<SpeakerModel>> SpeakersModeModel::foundSnapshot() const
+{
+    QList<QPointer<SpeakerModel>> snapshot;
+    for (SpeakerModel* speaker : m_foundSpeakers->speakers()) {
+        snapshot.append(speaker);
+    }
+    return snapshot;
+}
 
 // Venue document and system data file
 

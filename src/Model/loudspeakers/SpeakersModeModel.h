@@ -1,8 +1,9 @@
 #pragma once
 
-#include "INetworkLatencyResultSink.h"
 #include "Model/Singleton.h"
 #include "Model/loudspeakers/GroupModel.h"
+#include "Model/loudspeakers/LatencyDiagnostics.h"
+#include "Model/loudspeakers/Matching.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/StringPairList.h"
@@ -39,8 +40,6 @@ class Device;
 namespace Nestra {
 
 class ApplicationState;
-class Matching;
-class NetworkLatencyTester;
 class TraveskInformation;
 
 // The loudspeaker system: every loudspeaker the application deals with and where each one
@@ -243,11 +242,14 @@ public:
     TextPairs possibleMatches(SpeakerModel* speaker);
 
     // --- Diagnostics -------------------------------------------------------------------------
+    // The records of the last run, for the screens to read.
     QQmlListProperty<SpeakerDiagnostics> diagMsgs();
-    bool inDiag() const { return m_diagIndex >= 0; }
-    SpeakerDiagnostics* systemDiagnostics() { return &m_systemDiagnostics; }
-    void startLatencyTesting();
+    bool inDiag() const { return m_diagnostics.inDiag(); }
+    SpeakerDiagnostics* systemDiagnostics() { return m_diagnostics.systemDiagnostics(); }
+    // The run itself: its period (5000 ms) and its latency tester can be replaced.
+    LatencyDiagnostics& diagnostics() { return m_diagnostics; }
     void stopLatencyTesting();
+    // Do nothing: the run measures the loudspeakers itself.
     void startReportingLatency(SpeakerModel* speaker);
     void stopReportingLatency();
 
@@ -364,9 +366,6 @@ signals:
     void checkCountChanged(int checkCount);
     void fullSystemDevicesCountChanged();
 
-private slots:
-    void diagTimeout();
-
 private:
     // Positions, capacities, links and the drop and main group lists.
     void setUpGroups();
@@ -386,6 +385,10 @@ private:
     bool hasRoomFor(SpeakerModel* speaker, GroupModel* group) const;
     // Connects a loudspeaker's I/O-device changes to the mapper (once) and maps it to itself.
     void mapIoNexaSignals(SpeakerModel* speaker);
+    // Announces a loudspeaker's I/O-device state with speakerValueChanged.
+    void announceIoNexaState(SpeakerModel* speaker, bool online);
+    // The found loudspeakers as they are now; one deleted meanwhile reads as null.
+    QList<QPointer<SpeakerModel>> foundSnapshot() const;
     // Gives a loudspeaker a subscription set.
     static void subscribe(SpeakerModel* speaker, int subscriptions);
     // Removes the firmware list's entries of the loudspeaker's key and model (only the
@@ -424,21 +427,14 @@ private:
     // The loudspeaker whose equaliser signals were connected last (updateControllingSpeakerSignals).
     QUuid m_eqSignalsSpeakerId;
 
-    // Diagnostics.
-    std::unique_ptr<INetworkLatencyResultSink> m_resultSink;
-    NetworkLatencyTester* m_latencyTester = nullptr;
-    mutable std::mutex m_diagLock;
-    QList<SpeakerDiagnostics*> m_diagMsgs;
-    QTimer m_diagTimer;
-    QList<SpeakerModel*> m_diagSpeakers;
-    int m_diagIndex = -1;
-    SpeakerDiagnostics m_systemDiagnostics;
+    LatencyDiagnostics m_diagnostics;
 
     bool m_mainsGainEdited = false;
     bool m_subsGainEdited = false;
     bool m_groupGainEdited = false;
 
     // Matching.
+    Matching m_matcher;
     QSet<QUuid> m_matchable;
     std::mutex m_matchableLock;
     MatchMode m_matchMode = Unknown;
