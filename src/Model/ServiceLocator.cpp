@@ -3,6 +3,9 @@
 #include "ApplicationState.h"
 #include "Bridge/Ostrel3GuiApplication.h"
 #include "Model/loudspeakers/FileService.h"
+#include "Model/loudspeakers/SpeakerListModel.h"
+#include "Model/loudspeakers/SpeakerModel.h"
+#include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/mixer/MixerModel.h"
 #include "sarn/core/Device.h"
 
@@ -20,11 +23,15 @@ ServiceLocator::ServiceLocator(MixerModel* mixerModel, Ostrel3::Ostrel3GuiApplic
                                FileService* fileService)
     : m_mixerModel(mixerModel)
     , m_application(application)
-    , m_speakers(speakers)
     , m_applicationState(applicationState)
     , m_fileService(fileService)
 {
+    // First: initialising the system model reaches the application state through the locator.
     _instance = this;
+    if (speakers) {
+        speakers->initialize();
+        connect(speakers, &SpeakersModeModel::createdDevice, this, &ServiceLocator::newDevice);
+    }
     if (m_application && m_applicationState) {
         connect(m_application, &Ostrel3::Ostrel3GuiApplication::closingNetworking, m_applicationState,
                 &ApplicationState::setAppOffline);
@@ -41,7 +48,10 @@ ServiceLocator::ServiceLocator(MixerModel* mixerModel, Ostrel3::Ostrel3GuiApplic
 
 ServiceLocator::~ServiceLocator()
 {
-    quitSlot();
+    // The sequence needs the loudspeaker system model; a destructor must not throw for want of it.
+    if (SpeakersModeModel::instance()) {
+        quitSlot();
+    }
     if (_instance == this) {
         _instance = nullptr;
     }
@@ -110,8 +120,44 @@ Ostrel3::ConnectionHandle ServiceLocator::getHandle(const Sarn::Device* device) 
     return record && record->GetDevice() == device ? record->GetSource() : nullptr;
 }
 
+bool ServiceLocator::deviceOnVenue(const SpeakerModel* devModel) const
+{
+    const SpeakersModeModel* speakers = SpeakersModeModel::instance();
+    return devModel && speakers && speakers->venueSpeakers()->contains(const_cast<SpeakerModel*>(devModel));
+}
+
+void ServiceLocator::newDevice(SpeakerModel* devModel)
+{
+    if (!devModel) {
+        return;
+    }
+    if (m_applicationState && deviceOnVenue(devModel)) {
+        connect(devModel, &SpeakerModel::SpeakerModelChanged, m_applicationState,
+                &ApplicationState::setModelDirty, Qt::UniqueConnection);
+    }
+    connect(devModel, &SpeakerModel::deletingModel, this, &ServiceLocator::removingDevice,
+            Qt::UniqueConnection);
+}
+
+void ServiceLocator::removingDevice(SpeakerModel* devModel)
+{
+    if (!devModel) {
+        return;
+    }
+    if (m_applicationState) {
+        disconnect(devModel, &SpeakerModel::SpeakerModelChanged, m_applicationState,
+                   &ApplicationState::setModelDirty);
+    }
+    disconnect(devModel, &SpeakerModel::deletingModel, this, &ServiceLocator::removingDevice);
+}
+
 void ServiceLocator::quitSlot()
 {
+    SpeakersModeModel& speakers = SpeakersModeModel::getInstance();
+    speakers.saveSystemData();
+    if (m_applicationState) {
+        m_applicationState->setCurrentFile();
+    }
     if (m_fileService) {
         m_fileService->save();
     }
@@ -120,6 +166,9 @@ void ServiceLocator::quitSlot()
     if (m_applicationState) {
         disconnect(m_applicationState, nullptr, nullptr, nullptr);
     }
+    speakers.clearProject();
+    speakers.products()->deleteAll();
+    speakers.foundSpeakers()->deleteAll();
 }
 
 QQuickItem* ServiceLocator::createQQuickItem(const QString& url, QObject* parent) const

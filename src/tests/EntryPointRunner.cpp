@@ -19,7 +19,7 @@
 // others on the left mains), gives it the gain (0 to 1) and mute (0 or 1), starts the show and
 // saves the layout as the venue VENUE ("runner: placed", "runner: saved FILE"). "venue" reports
 // the loaded system from the moment the scene is up and again whenever it changes:
-// "runner: venue N [NAME MODEL group=G online=0|1 matched=0|1 gain=X mute=0|1] ...".
+// "runner: venue N [MODEL group=G online=0|1 matched=0|1 gain=X mute=0|1 name=NAME] ...".
 
 #include "EntryPoint.h"
 #include "Model/loudspeakers/FileService.h"
@@ -156,13 +156,14 @@ QString describeVenue(QQmlApplicationEngine& engine)
             text += QStringLiteral(" [null]");
             continue;
         }
-        text += QStringLiteral(" [%1 %2 group=%3 online=%4 matched=%5 gain=%6 mute=%7]")
-                    .arg(speaker->property("name").toString(), speaker->property("modelName").toString())
+        text += QStringLiteral(" [%1 group=%2 online=%3 matched=%4 gain=%5 mute=%6 name=%7]")
+                    .arg(speaker->property("modelName").toString())
                     .arg(speaker->property("group").toInt())
                     .arg(speaker->property("isNodeOnline").toBool() ? 1 : 0)
                     .arg(speaker->property("wasMatched").toBool() ? 1 : 0)
                     .arg(speaker->property("gain").toDouble(), 0, 'f', 3)
-                    .arg(speaker->property("mute").toBool() ? 1 : 0);
+                    .arg(speaker->property("mute").toBool() ? 1 : 0)
+                    .arg(speaker->property("name").toString());
     }
     return text;
 }

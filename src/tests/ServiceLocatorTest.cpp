@@ -6,6 +6,12 @@
 
 #include "Model/ServiceLocator.h"
 
+#include "Model/loudspeakers/SpeakerListModel.h"
+#include "Model/loudspeakers/SpeakerModel.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSettings>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -88,4 +94,57 @@ TEST_F(ServiceLocatorTest, NoHandleWithoutADeviceOrAnApplicationObject)
     EXPECT_EQ(m_locator->getHandle(m_device.get()), nullptr);
     EXPECT_EQ(m_locator->getConsumer(), nullptr);
     EXPECT_EQ(m_locator->getAppSink(), nullptr);
+}
+
+TEST_F(ServiceLocatorTest, OnlyTheLoadedSystemsLoudspeakersMakeItDirtyAndOnlyUntilTheyGo)
+{
+    using Nestra::SpeakerModel;
+    auto* placed = new SpeakerModel(m_speakers.get());
+    auto* pooled = new SpeakerModel(m_speakers.get());
+    m_speakers->venueSpeakers()->add(placed);
+    m_locator->newDevice(placed);
+    m_locator->newDevice(pooled);
+    m_locator->newDevice(nullptr);
+
+    emit pooled->SpeakerModelChanged();
+    EXPECT_FALSE(m_state->modelDirty()) << "a loudspeaker outside the venue";
+    emit placed->SpeakerModelChanged();
+    EXPECT_TRUE(m_state->modelDirty());
+
+    // Once a loudspeaker announces its end, its changes count no more.
+    m_state->clearModelDirty();
+    emit placed->deletingModel(placed);
+    emit placed->SpeakerModelChanged();
+    EXPECT_FALSE(m_state->modelDirty());
+}
+
+TEST_F(ServiceLocatorTest, TheQuitSequenceSavesRemembersAnnouncesThenLetsGo)
+{
+    QSignalSpy quitting(m_locator.get(), &ServiceLocator::aboutToQuit);
+    int stateSignalsAfterQuit = 0;
+    QObject::connect(m_state.get(), &Nestra::ApplicationState::dirtyChanged,
+                     [&] { ++stateSignalsAfterQuit; });
+    auto* found = new Nestra::SpeakerModel(m_speakers.get());
+    m_speakers->foundSpeakers()->add(found);
+
+    m_locator->quitSlot();
+    EXPECT_EQ(quitting.count(), 1);
+    // The current venue is remembered in the settings.
+    QSettings settings(QStringLiteral("DorvicPro"), QStringLiteral("TarnConnect"));
+    EXPECT_TRUE(settings.contains(QStringLiteral("Venue/Filename")));
+    // The application state's connections are cut, the found loudspeakers are gone.
+    m_state->setModelDirty();
+    EXPECT_EQ(stateSignalsAfterQuit, 0);
+    EXPECT_EQ(m_speakers->foundSpeakers()->count(), 0);
+
+    // Deleting the locator runs it once more; its own connections were cut the first time.
+    m_locator.reset();
+    EXPECT_EQ(quitting.count(), 1);
+}
+
+TEST_F(ServiceLocatorTest, WithoutTheLoudspeakerSystemModelTheQuitSequenceThrowsAndTheDestructorSkipsIt)
+{
+    m_speakers.reset();
+    EXPECT_THROW(m_locator->quitSlot(), Nestra::Singleton<Nestra::SpeakersModeModel>::NoSingletonInstance);
+    m_locator.reset();
 }
