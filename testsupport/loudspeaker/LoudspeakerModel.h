@@ -19,7 +19,7 @@ namespace OmbrelTest {
 // ("Node/Output Gain/Channel_1_Gain" for the console's "\\Node\Output Gain\SV\Channel_1_Gain").
 //
 // Built on the thread that builds the application's devices (building runs the framework's
-// scripts); afterwards every operation may run on any thread: they take the model's lock.
+// scripts); afterwards every operation may run on any thread: they take the framework lock.
 // Needs the framework started (Sarn::startup).
 class LoudspeakerModel
 {
@@ -54,6 +54,12 @@ public:
     // A path already in console form is returned unchanged.
     static std::string ConsolePathOf(const std::string& path);
 
+    // The framework keeps process-wide state (its one script engine), so two threads must never
+    // use framework objects at once. Every operation of a model takes this lock; a test that runs
+    // a loudspeaker in the application's process takes it while the application's thread works
+    // on its own devices (TestApplication::ProcessEvents).
+    static std::recursive_mutex& FrameworkLock();
+
 private:
     bool ValueLocked(const std::string& path, std::string& value, std::string* error) const;
     static bool ReadValue(Sarn::Console& console, const std::string& path, std::string& value,
@@ -62,7 +68,6 @@ private:
     std::vector<std::pair<std::string, std::vector<std::string>>> StateVariables() const;
     std::vector<std::string> Children(const std::string& consolePath) const;
 
-    mutable std::mutex m_mutex;
     std::unique_ptr<Sarn::DefinitionFolder> m_definitions;
     std::unique_ptr<Sarn::Device> m_device;
     std::unique_ptr<Sarn::Console> m_console;

@@ -1,6 +1,7 @@
 #include "TestApplication.h"
 
 #include "ApplicationState.h"
+#include "LoudspeakerModel.h"
 #include "Model/ServiceLocator.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/loudspeakers/TraveskInformation.h"
@@ -82,7 +83,11 @@ std::uint16_t TestApplication::ControlPort() const
 
 void TestApplication::ProcessEvents()
 {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    {
+        // Test loudspeakers in this process change their framework models on their own threads.
+        const std::lock_guard<std::recursive_mutex> lock(OmbrelTest::LoudspeakerModel::FrameworkLock());
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     QThread::msleep(1);
 }
 
