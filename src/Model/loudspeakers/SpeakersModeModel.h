@@ -257,6 +257,9 @@ public:
     QVariant serialize() const override;
     void deserialize(const QVariant& variant) override;
     QString systemPath() const { return m_systemPath; }
+    // Restores one loudspeaker of a venue document into its group; null (and nothing kept) for
+    // a record that is no map or names no drop group with room left.
+    SpeakerModel* placeVenueRecord(const QVariant& record);
 
 public slots:
     bool matches(Nestra::SpeakerModel* discoveredDevice, Nestra::SpeakerModel* droppedDevice);
