@@ -290,13 +290,19 @@ void SpeakerModel::construct()
     }
     connect(m_system->foundSpeakers(), &SpeakerListModel::countChanged, this, &SpeakerModel::isOnlineChanged);
     connect(this, &SpeakerModel::muteChanged, this, &SpeakerModel::updateGroupMute);
-    connect(
-        this, &SpeakerModel::deletingModel, m_system, [](SpeakerModel*) {}, Qt::DirectConnection);
+    connect(this, &SpeakerModel::deletingModel, m_system, &SpeakersModeModel::deleteSpeaker,
+            Qt::DirectConnection);
 }
 
-// The lookup (declared after the proxies' pointers) detaches its observers before the proxies,
-// Qt children, go.
-SpeakerModel::~SpeakerModel() = default;
+// The lookup (a member) detaches its observers before the proxies, Qt children, go.
+SpeakerModel::~SpeakerModel()
+{
+    // The proxies and their observers let go of an owned offline device before it goes.
+    if (m_offlineDevice) {
+        m_svLookup.setDevice(nullptr, false);
+        releaseOfflineDevice();
+    }
+}
 
 // --- Identity, models and bindings -----------------------------------------------------------------
 
@@ -504,6 +510,32 @@ void SpeakerModel::setDevice(Sarn::Device* device, bool keepValue)
     if (device) {
         changeOtherSubscriptions(device, m_subscriptions);
     }
+    if (m_offlineDevice && m_offlineDevice.get() != device) {
+        releaseOfflineDevice();
+    }
+}
+
+void SpeakerModel::setOfflineDevice(std::unique_ptr<Sarn::Device> device, bool keepValue)
+{
+    if (!device) {
+        return;
+    }
+    Sarn::Device* bound = device.get();
+    std::unique_ptr<Sarn::Device> previous = std::move(m_offlineDevice);
+    m_offlineDevice = std::move(device);
+    setDevice(bound, keepValue);
+    if (previous && m_information) {
+        m_information->removeDevice(previous.get());
+    }
+    m_information = m_system->information();
+}
+
+void SpeakerModel::releaseOfflineDevice()
+{
+    if (m_information) {
+        m_information->removeDevice(m_offlineDevice.get());
+    }
+    m_offlineDevice.reset();
 }
 
 bool SpeakerModel::switchOn(Parameter parameter) const
@@ -645,7 +677,13 @@ void SpeakerModel::setMute(bool mute)
     }
 }
 
-void SpeakerModel::updateGroupMute() {}
+void SpeakerModel::updateGroupMute()
+{
+    GroupModel* selected = m_system->getSelectedGroup();
+    if (selected && SpeakersModeModel::groupInGroup(m_system->selectedGroupType(), m_group)) {
+        emit selected->grpMuteChanged();
+    }
+}
 
 void SpeakerModel::setLocateOn(bool on)
 {
@@ -775,48 +813,270 @@ QmlEnums::GroupTypes SpeakerModel::groupOfOutput(int output) const
     return QmlEnums::None;
 }
 
-int SpeakerModel::ioNexaUpdateSV(const QString&) const
+int SpeakerModel::ioNexaUpdateSV(const QString& value) const
 {
-    return -1;
+    QString source = getIoNexaValue(value, 0, 0);
+    if (!source.contains(Tarn, Qt::CaseInsensitive)) {
+        bool ok = false;
+        const int output = getIoNexaValue(value, 0, 1).toInt(&ok);
+        return ok ? output : -1;
+    }
+    // Fed by another loudspeaker: follow the chain of XLR1 sources to the mixer. A loudspeaker
+    // met twice means the chain loops back on itself and never reaches the mixer.
+    QSet<QString> visited;
+    while (source.contains(Tarn, Qt::CaseInsensitive)) {
+        if (visited.contains(source)) {
+            return -1;
+        }
+        visited.insert(source);
+        const SpeakerModel* feeder = m_system->foundSpeakers()->findIoNexaId(source);
+        if (!feeder) {
+            break;
+        }
+        source = feeder->m_ioNexaSources.value(InputXLR1);
+    }
+    bool ok = false;
+    const int output = source.toInt(&ok);
+    return ok && output >= 0 ? output : -1;
 }
 
-void SpeakerModel::ioNexaUpdate() {}
+void SpeakerModel::ioNexaUpdate()
+{
+    const QString texts[IoNexaInputCount] = {ioNexaXLR1(), ioNexaXLR2(), ioNexaRCA()};
+    for (int input = 0; input < IoNexaInputCount; ++input) {
+        const int output = ioNexaUpdateSV(texts[input]);
+        if (output >= 0) {
+            m_ioNexaOutputs[input] = output;
+            assignGroup(output);
+            m_auxPort = output;
+        }
+    }
+}
 
-void SpeakerModel::assignIoNexaInputs() {}
+void SpeakerModel::assignIoNexaInputs()
+{
+    const QString texts[IoNexaInputCount] = {ioNexaXLR1(), ioNexaXLR2(), ioNexaRCA()};
+    for (int input = 0; input < IoNexaInputCount; ++input) {
+        const bool mixer = getIoNexaValue(texts[input], 0, 0).contains(Rivo, Qt::CaseInsensitive);
+        m_ioNexaSources[input] = getIoNexaValue(texts[input], 0, mixer ? 1 : 0);
+    }
+}
 
-void SpeakerModel::assignGroup(int) {}
+void SpeakerModel::assignGroup(int output)
+{
+    const QmlEnums::GroupTypes type = groupOfOutput(output);
+    if (type == QmlEnums::None) {
+        return;
+    }
+    emit m_system->ioNexaSpeakerValueChanged(name(), true, output, m_image, keyString());
+    GroupModel* group = m_system->findGroupModel(type);
+    if (!group || group->findId(idString())) {
+        return;
+    }
+    ioNexaDiscoveredSpeaker(type);
+}
 
-void SpeakerModel::ioNexaDiscoveredSpeaker(QmlEnums::GroupTypes) {}
+void SpeakerModel::ioNexaDiscoveredSpeaker(QmlEnums::GroupTypes type)
+{
+    GroupModel* group = m_system->findGroupModel(type);
+    if (!group) {
+        return;
+    }
+    if (group->count() != group->maxDevices()) {
+        addSpeakerToAssignedGroup(type, this);
+        return;
+    }
+    // The group is full: this loudspeaker takes the place of a member that stands for no
+    // loudspeaker on the network (no MAC), preferably one of its own model.
+    const auto firstMember = [group](auto predicate) -> SpeakerModel* {
+        for (int i = 0; i < group->count(); ++i) {
+            SpeakerModel* member = group->groupDeviceAt(i);
+            if (member && predicate(member)) {
+                return member;
+            }
+        }
+        return nullptr;
+    };
+    SpeakerModel* placeholder = firstMember([this](const SpeakerModel* member) {
+        return member->m_modelName == m_modelName && member->m_macString.isEmpty();
+    });
+    if (!placeholder) {
+        placeholder = firstMember([](const SpeakerModel* member) { return member->m_macString.isEmpty(); });
+    }
+    if (placeholder) {
+        addSpeakerToAssignedGroup(type, placeholder);
+    }
+    const bool standsForThis = firstMember([this](const SpeakerModel* member) {
+        return member->m_key == m_key && member->m_modelName == m_modelName;
+    });
+    if (!standsForThis) {
+        if (SpeakerModel* member = firstMember([](const SpeakerModel*) { return true; })) {
+            addSpeakerToAssignedGroup(type, member);
+        }
+    }
+}
 
-void SpeakerModel::addSpeakerToAssignedGroup(QmlEnums::GroupTypes, SpeakerModel*) {}
+void SpeakerModel::addSpeakerToAssignedGroup(QmlEnums::GroupTypes type, SpeakerModel* member)
+{
+    GroupModel* group = m_system->findGroupModel(type);
+    if (!group || !member) {
+        return;
+    }
+    m_system->removeDeviceFromDropGroups(member->idString());
+    m_system->addToVenue(this, group, group->count(), false);
+    setWasMatched(true);
+}
 
-void SpeakerModel::clearIoNexaSVs() {}
+void SpeakerModel::clearIoNexaSVs()
+{
+    for (Parameter input : {IoNexaXLR1, IoNexaXLR2, IoNexaRCA}) {
+        m_sv[input]->setValueString(QString());
+    }
+}
 
-void SpeakerModel::requestIoNexaData() {}
+void SpeakerModel::requestIoNexaData()
+{
+    const QStringList paths = m_ioNexaPaths;
+    sendTo(m_device, [&paths](Ostrel3::IOstrelCommandResponse& commands, Ostrel3::ConnectionHandle handle) {
+        for (const QString& path : paths) {
+            commands.SendGetValue(handle, path.toUtf8().constData(), nullptr);
+        }
+    });
+}
 
-void SpeakerModel::subscribeIoNexaData() {}
+void SpeakerModel::subscribeIoNexaData()
+{
+    const QStringList paths = m_ioNexaPaths;
+    sendTo(m_device, [&paths](Ostrel3::IOstrelCommandResponse& commands, Ostrel3::ConnectionHandle handle) {
+        for (const QString& path : paths) {
+            commands.SendSubscribe(handle, path.toUtf8().constData(), nullptr);
+        }
+    });
+}
 
-void SpeakerModel::unsubscribeIoNexaData() {}
+void SpeakerModel::unsubscribeIoNexaData()
+{
+    const QStringList paths = m_ioNexaPaths;
+    sendTo(m_device, [&paths](Ostrel3::IOstrelCommandResponse& commands, Ostrel3::ConnectionHandle handle) {
+        for (const QString& path : paths) {
+            commands.SendUnsubscribe(handle, path.toUtf8().constData());
+        }
+    });
+}
 
 // --- Venue record and transfer ------------------------------------------------------------------------
 
-QStringList SpeakerModel::persistedProperties(bool) const
+QStringList SpeakerModel::persistedProperties(bool firstPass) const
 {
-    return {};
+    QStringList excluded{
+        QStringLiteral("objectName"),   QStringLiteral("locateSweepOn"), QStringLiteral("preset"),
+        QStringLiteral("Id"),           QStringLiteral("address"),       QStringLiteral("name"),
+        QStringLiteral("editableName"), QStringLiteral("fake"),          QStringLiteral("type"),
+        QStringLiteral("in1Meter"),     QStringLiteral("in2Meter"),      QStringLiteral("rcaMeter"),
+        QStringLiteral("ampOut"),       QStringLiteral("in1Clip"),       QStringLiteral("in2Clip"),
+        QStringLiteral("rcaMeterClip"), QStringLiteral("ampOutClip"),    QStringLiteral("isNodeOnline")};
+    const QStringList inputs{QStringLiteral("in1Gain"), QStringLiteral("in2Gain"), QStringLiteral("in1Mute"),
+                             QStringLiteral("in2Mute")};
+    if (firstPass) {
+        excluded << QStringLiteral("gain") << QStringLiteral("delay") << QStringLiteral("mute") << inputs;
+    } else if (isSub()) {
+        excluded << inputs;
+    }
+    return allPropertiesBut(this, excluded);
 }
 
 QVariant SpeakerModel::serialize() const
 {
-    return QVariantMap();
+    QVariantMap record;
+    record.insert(QStringLiteral("group"), int(m_group));
+    record.insert(QStringLiteral("modelname"), m_modelName);
+    record.insert(QStringLiteral("idString"), idString());
+    if (m_device && address() != 0) {
+        record.insert(QStringLiteral("ostrelAddress"), address());
+    }
+    record.insert(QStringLiteral("type"), int(m_type));
+    if (!m_name.isEmpty()) {
+        record.insert(QStringLiteral("name"), m_name);
+    }
+    qobject2qvariant(this, record, persistedProperties(false));
+    // The group property carries the enumeration; the record holds its number.
+    record.insert(QStringLiteral("group"), int(m_group));
+    record.insert(QStringLiteral("eqModel"), m_eqModel->serialize());
+    return record;
 }
 
-void SpeakerModel::deserialize(const QVariant&) {}
+void SpeakerModel::deserialize(const QVariant& value)
+{
+    const QVariantMap record = value.toMap();
+    const QString model = record.value(QStringLiteral("modelname")).toString();
+    setModel(model);
+    setType(static_cast<DeviceType>(record.value(QStringLiteral("type")).toInt()));
+    if (TraveskInformation* information = m_system->information()) {
+        setOfflineDevice(information->createOfflineDevice(model.toStdString(), m_modelName.toStdString()),
+                         false);
+    }
+    m_eqModel->flattenBands();
+    setName(record.value(QStringLiteral("name")).toString());
+    m_id = record.contains(QStringLiteral("idString"))
+               ? QUuid(record.value(QStringLiteral("idString")).toString())
+               : QUuid();
+    if (record.contains(QStringLiteral("ostrelAddress")) && m_device) {
+        m_device->getNode().setNodeAddress(
+            static_cast<unsigned short>(record.value(QStringLiteral("ostrelAddress")).toInt() & 0xFFFF));
+        emit addressChanged();
+    }
+    qvariant2qobject(record, this, persistedProperties(true));
+    const auto group = static_cast<QmlEnums::GroupTypes>(
+        record.value(QStringLiteral("group"), int(QmlEnums::DevicePool)).toInt());
+    if (GroupModel* groupModel = m_system->findGroupModel(group)) {
+        m_system->addToVenue(this, groupModel, -1, true);
+    }
+    qvariant2qobject(record, this, persistedProperties(false));
+    m_eqModel->deserialize(record.value(QStringLiteral("eqModel")));
+    setDeviceStatus(m_system->foundSpeakers()->findKey(m_key) != nullptr);
+}
 
-void SpeakerModel::sendDataToDevice(Sarn::Device*) {}
+void SpeakerModel::sendDataToDevice(Sarn::Device*)
+{
+    if (m_system->editSpeakers()) {
+        m_system->sendOnRunShow(this);
+        return;
+    }
+    const SVLookup& lookup = m_svLookup;
+    sendTo(m_device, [&lookup](Ostrel3::IOstrelCommandResponse& commands, Ostrel3::ConnectionHandle handle) {
+        for (const QString& path : lookup.allSendableSVPaths()) {
+            const std::string consolePath = path.toStdString();
+            const std::string value = lookup.svValue(consolePath);
+            const std::string protocolPath = ServiceLocator::ostrelFromTravesk(consolePath);
+            commands.SendSetValue(handle, protocolPath.c_str(), value.c_str(), nullptr);
+        }
+    });
+}
 
-void SpeakerModel::requestDataFromDevice() {}
+void SpeakerModel::requestDataFromDevice()
+{
+    if (m_system->editSpeakers()) {
+        m_system->receiveOnRunShow(this);
+        return;
+    }
+    sendTo(m_device, [](Ostrel3::IOstrelCommandResponse& commands, Ostrel3::ConnectionHandle handle) {
+        commands.SendJSONSync(handle, nullptr);
+    });
+}
 
-void SpeakerModel::reset() {}
+void SpeakerModel::reset()
+{
+    m_eqModel->clear();
+    for (const QString& path : m_svLookup.allSendableSVPaths()) {
+        if (path.contains(QLatin1String("Peq"))) {
+            continue;
+        }
+        if (DeviceSV* proxy = m_svLookup.proxy(path.toStdString())) {
+            proxy->setValue(proxy->defaultValue());
+        }
+        emit gainChanged();
+    }
+}
 
 // --- Meters, subscriptions, online state and firmware ----------------------------------------------
 
@@ -969,7 +1229,20 @@ void SpeakerModel::setFake(bool fake)
 
 void SpeakerModel::remove()
 {
+    if (m_system->selectedSpeaker() == this) {
+        m_system->setSelectedSpeaker(nullptr);
+    } else if (GroupModel* selected = m_system->getSelectedGroup();
+               selected && selected->controllingSpeaker() == this) {
+        m_system->setSelectedGroupType(QmlEnums::None);
+    }
+    m_system->removeDeviceFromDropGroups(idString());
+    if (m_device) {
+        if (TraveskInformation* information = m_system->information()) {
+            information->removeDevice(m_device);
+        }
+    }
     setDevice(nullptr, false);
+    m_system->deleteSpeaker(this);
     emit deletingModel(this);
     deleteLater();
 }

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,7 @@
 #include <QVariant>
 
 #include <array>
+#include <memory>
 
 #include <boost/uuid/uuid.hpp>
 
@@ -29,6 +31,7 @@ class ApplicationState;
 class DeviceSV;
 class EqModel;
 class SpeakersModeModel;
+class TraveskInformation;
 
 // One loudspeaker of the system: found on the network, restored from a venue document or placed
 // from the product list.
@@ -279,8 +282,15 @@ public:
     Sarn::Device* device() const { return m_device; }
     // Binds the device (null unbinds). The old device's parameter blocks are unsubscribed, every
     // proxy follows the new device (with keepValue carrying its value over) and the new device's
-    // blocks are subscribed as the subscriptions say.
+    // blocks are subscribed as the subscriptions say. An owned offline device that is no longer
+    // bound is released.
     void setDevice(Sarn::Device* device, bool keepValue);
+    // Binds an offline device the loudspeaker owns from now on (null: nothing happens). It is
+    // released (taken out of the system information and destroyed) when the loudspeaker binds
+    // another device or is destroyed.
+    void setOfflineDevice(std::unique_ptr<Sarn::Device> device, bool keepValue);
+    // The owned offline device, or null.
+    Sarn::Device* offlineDevice() const { return m_offlineDevice.get(); }
     // Registers a proxy under a console path and connects its change to a signal of this model.
     void attachProperty(DeviceSV& proxy, const char* path, void (SpeakerModel::*notify)());
 
@@ -594,6 +604,8 @@ private:
     void restartSweep();
     ApplicationState* appState() const { return m_appState; }
     bool applicationOnline() const;
+    // Takes the owned offline device out of the system information and destroys it.
+    void releaseOfflineDevice();
 
     DeviceType m_type = UnknownDeviceType;
     EqModel* m_eqModel = nullptr;
@@ -615,6 +627,10 @@ private:
     int m_auxPort = 0;
     bool m_wasMatched = false;
     bool m_isNodeOnline = false;
+    std::unique_ptr<Sarn::Device> m_offlineDevice;
+    // The system information that knows the offline device (the system model may be gone when
+    // the loudspeaker, its child, is destroyed).
+    QPointer<TraveskInformation> m_information;
     std::array<DeviceSV*, ParameterCount> m_sv{};
     bool m_fake = false;
     bool m_locateOn = false;
