@@ -25,6 +25,7 @@
 #include <QUuid>
 #include <QVariant>
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -37,6 +38,7 @@ class Device;
 
 namespace Nestra {
 
+class ApplicationState;
 class Matching;
 class NetworkLatencyTester;
 class TraveskInformation;
@@ -366,6 +368,22 @@ private slots:
     void diagTimeout();
 
 private:
+    // Positions, capacities, links and the drop and main group lists.
+    void setUpGroups();
+    // The service locator's application state; null without one.
+    static ApplicationState* applicationState();
+    // A new loudspeaker model of this system.
+    SpeakerModel* makeSpeaker();
+    // A copy of a loudspeaker (its settings, not its device, key or group).
+    SpeakerModel* copyOf(const SpeakerModel& other);
+    // Binds the loudspeaker to a new offline device of its model (it owns the device), with
+    // keepValue carrying its values over. False without system information.
+    bool bindOfflineDevice(SpeakerModel* speaker, const QString& name, bool keepValue);
+    // Forgets the offline device kept for a loudspeaker that is gone.
+    void releaseOfflineDevice(QObject* speaker);
+    // Whether the group can take the loudspeaker: it is a member already, or the group has a free
+    // slot. A full group is reported and refused.
+    bool hasRoomFor(SpeakerModel* speaker, GroupModel* group) const;
     // Connects a loudspeaker's I/O-device changes to the mapper (once) and maps it to itself.
     void mapIoNexaSignals(SpeakerModel* speaker);
     // Gives a loudspeaker a subscription set.
@@ -401,10 +419,10 @@ private:
     StringPairList* m_possiblePositions;
     QList<SpeakerModel*> m_subscribed;
     QMap<SpeakerModel*, int> m_runShowMarks;
+    // The offline devices of the loudspeakers placed from a product, copied or lost while placed.
+    std::map<QObject*, std::unique_ptr<Sarn::Device>> m_offlineDevices;
     // The loudspeaker whose equaliser signals were connected last (updateControllingSpeakerSignals).
     QUuid m_eqSignalsSpeakerId;
-    // Groups whose member changes already reach updateControllingSpeakerSignals.
-    QSet<GroupModel*> m_controlFollowedGroups;
 
     // Diagnostics.
     std::unique_ptr<INetworkLatencyResultSink> m_resultSink;
