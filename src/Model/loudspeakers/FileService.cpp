@@ -16,7 +16,7 @@ namespace Nestra {
 
 const QString FileService::_fileSuffix = QStringLiteral(".js");
 const QString FileService::_defaultFilePrefix = QStringLiteral("New Show");
-const QString FileService::_currentVersion = QStringLiteral("1.0");
+const QString FileService::_currentVersion = QString::fromLatin1(VenueDocument::CurrentVersion);
 
 namespace {
 

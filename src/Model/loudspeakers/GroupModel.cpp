@@ -29,7 +29,8 @@ GroupModel::GroupModel(SpeakersModeModel* system)
     connect(&m_speakers, &SpeakerListModel::countChanged, this, &GroupModel::countChanged);
     connect(&m_speakers, &SpeakerListModel::countOnlineChanged, this, &GroupModel::countOnlineChanged);
     connect(this, &GroupModel::NotifyDeleteModel, system, &SpeakersModeModel::deletedSpeakerFromGroup);
-    connect(this, &GroupModel::deviceListChanged, this, &GroupModel::onDeviceListChanged, Qt::DirectConnection);
+    connect(this, &GroupModel::deviceListChanged, this, &GroupModel::onDeviceListChanged,
+            Qt::DirectConnection);
 }
 
 GroupModel::~GroupModel()
@@ -72,6 +73,7 @@ bool GroupModel::insert(int targSlot, SpeakerModel* dev)
         return false;
     }
     m_speakers.insert(targSlot, dev);
+    dev->setGroup(m_group);
     // The system model owns its loudspeakers and may delete one that is still placed.
     connect(dev, &QObject::destroyed, this, [this, dev] { m_speakers.remove(dev); });
     return true;
@@ -85,25 +87,33 @@ void GroupModel::ResetToDefault()
 
 void GroupModel::setMute(bool mute)
 {
-    Q_UNUSED(mute)
+    for (SpeakerModel* speaker : linkedSpeakers()) {
+        speaker->setMute(mute);
+    }
 }
 
 bool GroupModel::ClearGroupParamsIfEmptyExcept(SpeakerModel* model)
 {
-    Q_UNUSED(model)
     m_gain = 0.0;
     setMute(false);
+    if (model && model->mute()) {
+        setMute(true);
+    }
     return true;
 }
 
 bool GroupModel::mute() const
 {
-    return false;
+    const QList<SpeakerModel*> speakers = linkedSpeakers();
+    return std::any_of(speakers.begin(), speakers.end(),
+                       [](const SpeakerModel* speaker) { return speaker->mute(); });
 }
 
 bool GroupModel::allMuted() const
 {
-    return true;
+    const QList<SpeakerModel*> speakers = linkedSpeakers();
+    return std::all_of(speakers.begin(), speakers.end(),
+                       [](const SpeakerModel* speaker) { return speaker->mute(); });
 }
 
 QList<SpeakerModel*> GroupModel::linkedSpeakers() const
@@ -123,8 +133,21 @@ SpeakerModel* GroupModel::controllingSpeaker() const
 
 QList<QPair<QString, QString>> GroupModel::unmatchedSpeakers(SpeakerModel* speaker) const
 {
-    Q_UNUSED(speaker)
-    return {};
+    QList<QPair<QString, QString>> pairs;
+    const QList<SpeakerModel*>& speakers = members();
+    for (int slot = 0; slot < speakers.size(); ++slot) {
+        SpeakerModel* member = speakers.at(slot);
+        if (member != speaker && member->wasMatched()) {
+            continue;
+        }
+        QString text = QStringLiteral("Match to %1 %2").arg(name()).arg(slot + 1);
+        const QString memberName = member->name();
+        if (!memberName.isEmpty()) {
+            text += QStringLiteral(" (") + memberName + QLatin1Char(')');
+        }
+        pairs.append({text, member->id().toString()});
+    }
+    return pairs;
 }
 
 QList<QmlEnums::GroupTypes> GroupModel::AllGroups()
@@ -163,7 +186,25 @@ SpeakerModel* GroupModel::findId(const QString& id) const
 
 void GroupModel::setInitialGainVals()
 {
-    Q_UNUSED(SameGainTolerance)
+    const QList<SpeakerModel*> speakers = linkedSpeakers();
+    if (speakers.isEmpty()) {
+        return;
+    }
+    double reference = speakers.front()->gain();
+    for (const SpeakerModel* speaker : speakers) {
+        reference = std::max(reference, speaker->gain());
+    }
+    setMasterGain(reference);
+    // Loudspeakers beyond the table (a linked group fuller than this one's capacity) keep no
+    // ratio; the group gain leaves them alone.
+    const int entries = std::min(int(speakers.size()), relativeEntries());
+    for (int i = 0; i < entries; ++i) {
+        const double gain = static_cast<float>(speakers.at(i)->gain());
+        m_gainTable[i] = std::abs(gain - reference) <= SameGainTolerance ? 1.0 : gain / reference;
+    }
+    m_gain = std::min(reference, 1.0);
+    m_system.clearSpeakerGainEdits();
+    emit gainChanged();
 }
 
 void GroupModel::setGain(double val)
@@ -175,18 +216,45 @@ void GroupModel::setGain(double val)
         return;
     }
     m_gain = val;
+    const QList<SpeakerModel*> speakers = linkedSpeakers();
+    const int entries = std::min(int(speakers.size()), relativeEntries());
+    for (int i = 0; i < entries; ++i) {
+        speakers.at(i)->setGain(m_gainTable.at(i) * val);
+    }
     emit gainChanged();
 }
 
 bool GroupModel::includesDevice(SpeakerModel* pmodel) const
 {
-    Q_UNUSED(pmodel)
-    return false;
+    if (!pmodel || pmodel->id().isNull()) {
+        return false;
+    }
+    const QList<SpeakerModel*>& speakers = members();
+    return std::any_of(speakers.begin(), speakers.end(),
+                       [pmodel](const SpeakerModel* member) { return member->id() == pmodel->id(); });
 }
 
 void GroupModel::pushGroupData(SpeakerModel* dev)
 {
-    Q_UNUSED(dev)
+    if (!dev) {
+        return;
+    }
+    dev->reset();
+    if (isInSystemGroup()) {
+        SpeakerModel* system = m_system.findControllingSpeaker(QmlEnums::SystemGroup, dev);
+        if (system && system != dev) {
+            dev->eqModel()->deserialize(system->eqModel()->serialize());
+        }
+    }
+    if (isInMainsGroup()) {
+        SpeakerModel* mains = m_system.findControllingSpeaker(QmlEnums::MainsLR, dev);
+        if (mains && mains != dev) {
+            dev->delayAmountSV()->setValue(mains->delayAmountSV()->value());
+            emit dev->delayAmountChanged();
+            dev->delayBypassSV()->setValue(mains->delayBypassSV()->value() != 0.0 ? 1.0 : 0.0);
+            emit dev->delayBypassChanged();
+        }
+    }
 }
 
 SpeakerModel* GroupModel::addNewSpeaker(SpeakerModel* pmodel)
@@ -214,14 +282,25 @@ void GroupModel::removeSpeaker(SpeakerModel* pmodel)
         return;
     }
     disconnect(pmodel, nullptr, this, nullptr);
+    pmodel->setDefaultGroup();
+    pmodel->setWasMatched(false); // emits wasMatchedChanged
     m_speakers.remove(pmodel);
+    disconnect(pmodel, nullptr, this, nullptr);
+    emit m_system.removeDeviceFromDeviceView(pmodel->name(), false, pmodel->auxPort(), pmodel->image(),
+                                             pmodel->getKey().toString());
+    emit m_system.droppedDevicesCountChanged();
+    emit m_system.fullSystemDevicesCountChanged();
     emit NotifyDeleteModel(pmodel);
     emit countChanged();
 }
 
 double GroupModel::rmsMeter() const
 {
-    return 0.0;
+    double meter = 0.0;
+    for (const SpeakerModel* speaker : linkedSpeakers()) {
+        meter = std::max(meter, speaker->ampOut());
+    }
+    return meter;
 }
 
 bool GroupModel::isInSystemGroup() const

@@ -158,6 +158,8 @@ signals:
 
 private:
     void onDeviceListChanged();
+    // The relative-gain entries of the table: 2 x maxDevices.
+    int relativeEntries() const { return int(m_gainTable.size()) - 1; }
 
     SpeakerListModel m_speakers;
     QList<GroupModel*> m_linked;

@@ -1,8 +1,10 @@
 #include "Model/loudspeakers/SpeakersModeModel.h"
 
 #include "ApplicationState.h"
+#include "Bridge/Ostrel3GuiApplication.h"
 #include "Model/ServiceLocator.h"
 #include "Model/loudspeakers/TraveskInformation.h"
+#include "Model/loudspeakers/VenueDocument.h"
 #include "NetworkLatencyTester.h"
 #include "ostrel3/runtime/IOstrelCommandResponse.h"
 #include "sarn/core/Device.h"
@@ -167,30 +169,8 @@ bool SpeakersModeModel::bindOfflineDevice(SpeakerModel* speaker, const QString& 
     if (!device) {
         return false;
     }
-    // The loudspeaker is bound to it; the model keeps it until the loudspeaker goes.
-    Sarn::Device* bound = device.get();
-    speaker->setDevice(bound, keepValue);
-    auto& kept = m_offlineDevices[speaker];
-    if (kept) {
-        m_information->removeDevice(kept.get());
-    }
-    kept = std::move(device);
-    connect(
-        speaker, &QObject::destroyed, this, [this, speaker] { releaseOfflineDevice(speaker); },
-        Qt::UniqueConnection);
+    speaker->setOfflineDevice(std::move(device), keepValue);
     return true;
-}
-
-void SpeakersModeModel::releaseOfflineDevice(QObject* speaker)
-{
-    const auto kept = m_offlineDevices.find(speaker);
-    if (kept == m_offlineDevices.end()) {
-        return;
-    }
-    if (m_information) {
-        m_information->removeDevice(kept->second.get());
-    }
-    m_offlineDevices.erase(kept);
 }
 
 GroupModel* SpeakersModeModel::monitorGroup(int number) const
@@ -1296,21 +1276,129 @@ QList<QPointer<SpeakerModel>> SpeakersModeModel::foundSnapshot() const
 
 // Venue document and system data file
 
-QVariant SpeakersModeModel::serialize() const
+namespace {
+
+QString systemDataFile(const QString& systemPath)
 {
-    return {};
+    return systemPath + QStringLiteral("/speakers.json");
 }
 
-void SpeakersModeModel::deserialize(const QVariant&) {}
+} // namespace
 
-void SpeakersModeModel::loadSystemData(const QString&) {}
+QVariant SpeakersModeModel::serialize() const
+{
+    QVariantList records;
+    for (const GroupModel* group : m_dropGroups) {
+        for (const SpeakerModel* speaker : group->members()) {
+            records.append(speaker->serialize());
+        }
+    }
+    return QVariantMap{{QStringLiteral("FileVersion"), QString::fromLatin1(VenueDocument::CurrentVersion)},
+                       {QStringLiteral("Speakers"), records}};
+}
 
-void SpeakersModeModel::saveSystemData(const QString&) {}
+void SpeakersModeModel::deserialize(const QVariant& variant)
+{
+    clearSpeakers();
+    // Every "FileVersion" reads alike; a "Speakers" member that is missing or no list gives an
+    // empty layout.
+    const QVariant records = variant.toMap().value(QStringLiteral("Speakers"));
+    if (records.userType() == QMetaType::QVariantList) {
+        for (const QVariant& record : records.toList()) {
+            placeVenueRecord(record);
+        }
+    }
+    // A saved loudspeaker already on the network gives its place to the found one.
+    const QList<SpeakerModel*> venue = m_venueSpeakers->speakers();
+    for (auto it = venue.rbegin(); it != venue.rend(); ++it) {
+        SpeakerModel* found = isSpeakerAutoMatch(*it, *m_foundSpeakers);
+        if (found && found != *it) {
+            matchOnlineSpeaker(*it, found);
+        }
+    }
+    ServiceLocator* locator = ServiceLocator::instance();
+    if (ApplicationState* state = locator ? locator->getApplicationState() : nullptr) {
+        state->reset();
+        state->clearModelDirty();
+    }
+}
 
-void SpeakersModeModel::saveSystemData() {}
+SpeakerModel* SpeakersModeModel::placeVenueRecord(const QVariant& record)
+{
+    if (record.userType() != QMetaType::QVariantMap) {
+        return nullptr;
+    }
+    // A record is placed only where its group has room: a document naming more loudspeakers
+    // than a position holds loses the surplus, and one without a drop group is skipped.
+    const QVariantMap map = record.toMap();
+    bool isNumber = false;
+    const int type = map.value(QStringLiteral("group")).toInt(&isNumber);
+    GroupModel* group = isNumber ? findGroupModel(static_cast<QmlEnums::GroupTypes>(type)) : nullptr;
+    if (!group || group->count() >= group->maxDevices()) {
+        return nullptr;
+    }
+    auto* speaker = new SpeakerModel(this);
+    speaker->deserialize(map);
+    if (!m_venueSpeakers->contains(speaker) || group->indexOfItem(speaker) < 0) {
+        speaker->remove();
+        return nullptr;
+    }
+    emit speaker->inGroupChanged();
+    emit group->countChanged();
+    emit group->countOnlineChanged();
+    emit createdDevice(speaker);
+    return speaker;
+}
 
-void SpeakersModeModel::finishLoading(const QString&) {}
+void SpeakersModeModel::loadSystemData(const QString& systemPath)
+{
+    clearSpeakers();
+    m_systemPath = systemPath;
+    if (systemPath.isEmpty()) {
+        return;
+    }
+    const VenueDocument::Read read = VenueDocument::read(systemDataFile(systemPath));
+    if (read.status != VenueDocument::Read::Ok || read.document.isEmpty()) {
+        return;
+    }
+    deserialize(read.document);
+}
 
-void SpeakersModeModel::clearAllIoNexaSVs() {}
+void SpeakersModeModel::saveSystemData(const QString& systemPath)
+{
+    m_systemPath = systemPath;
+    saveSystemData();
+}
+
+void SpeakersModeModel::saveSystemData()
+{
+    // Without a system folder there is no file of it (and never one at the top of the disk).
+    if (m_venueSpeakers->count() == 0 || m_systemPath.isEmpty()) {
+        return;
+    }
+    const QVariant document = serialize();
+    if (document.toMap().value(QStringLiteral("Speakers")).toList().isEmpty()) {
+        return;
+    }
+    QString error;
+    if (!VenueDocument::write(systemDataFile(m_systemPath), document, &error)) {
+        qCWarning(lcVenue).noquote() << error;
+    }
+}
+
+void SpeakersModeModel::finishLoading(const QString& systemPath)
+{
+    clearSpeakers();
+    m_systemPath = systemPath;
+}
+
+void SpeakersModeModel::clearAllIoNexaSVs()
+{
+    for (SpeakerModel* speaker : m_foundSpeakers->speakers()) {
+        if (speaker) {
+            speaker->clearIoNexaSVs();
+        }
+    }
+}
 
 } // namespace Nestra

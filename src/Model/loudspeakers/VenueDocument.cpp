@@ -11,6 +11,8 @@
 
 namespace Nestra {
 
+Q_LOGGING_CATEGORY(lcVenue, "ombrel.model.venue")
+
 QByteArray VenueDocument::toText(const QVariant& document)
 {
     return QJsonDocument::fromVariant(document).toJson(QJsonDocument::Indented);

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLoggingCategory>
 #include <QString>
 #include <QVariant>
 
 namespace Nestra {
+
+Q_DECLARE_LOGGING_CATEGORY(lcVenue)
 
 // The venue document on disk: the loudspeaker layout as one JSON object, {"FileVersion": "1.0",
 // "Speakers": [...]}, written as indented JSON (four blanks, keys in ascending order) in UTF-8.
@@ -28,6 +31,8 @@ public:
         QString error;
     };
 
+    // The "FileVersion" this application writes.
+    static constexpr const char* CurrentVersion = "1.0";
     // Larger files are no venue documents and are not read.
     static constexpr qint64 MaxSize = 16 * 1024 * 1024;
 
