@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -144,6 +145,36 @@ TEST_F(SpeakersModeModelEndToEnd, APlacedLoudspeakerStaysInItsSlotOfflineAndIsBo
     EXPECT_TRUE(WaitFor([&] { return placed->isNodeOnline(); }));
     EXPECT_TRUE(System().firmwareUpdateSpeakers()->contains(placed));
     EXPECT_EQ(System().foundSpeakers()->count(), 1);
+}
+
+TEST_F(SpeakersModeModelEndToEnd, EditingHoldsThePlacedLoudspeakersValuesBackUntilTheShowStarts)
+{
+    Start("127.0.23.4", "127.0.23.5");
+    TestLoudspeaker& loudspeaker = AddLoudspeaker(0, "TarnF1");
+    ASSERT_TRUE(WaitFor([&] { return Found(loudspeaker) != nullptr; }));
+    // The application asks a loudspeaker found while the layout is edited for all its values.
+    ASSERT_TRUE(WaitFor([&] { return Syncs(loudspeaker) == 1; }));
+    SpeakerModel* speaker = Found(loudspeaker);
+    ASSERT_TRUE(System().editSpeakers());
+    ASSERT_EQ(System().dropFoundSpeaker(speaker, System().mainsLeftGroup(), 0), speaker);
+    ASSERT_EQ(System().runShowMark(speaker), Nestra::SpeakersModeModel::SendOnRunShow);
+
+    speaker->setGain(0.5);
+    const double gain = speaker->gain();
+    Run(300);
+    EXPECT_TRUE(SetsOf(loudspeaker, Gain).empty());
+
+    System().setEditSpeakers(false);
+    ASSERT_TRUE(WaitFor([&] { return !SetsOf(loudspeaker, Gain).empty(); }));
+    EXPECT_EQ(System().runShowMark(speaker), -1);
+    EXPECT_NEAR(speaker->gain(), gain, 1e-3);
+    const std::string set = SetsOf(loudspeaker, Gain).back();
+    const std::string sent = set.substr(set.rfind('^') + 1);
+    std::string value;
+    EXPECT_TRUE(WaitFor([&] {
+        return loudspeaker.Model().Value(Gain, value) && std::abs(std::stod(value) - std::stod(sent)) < 0.01;
+    })) << value
+        << " after " << set;
 }
 
 } // namespace
