@@ -210,6 +210,41 @@ TEST_F(SpeakersModeModelTest, APlacedLoudspeakerStaysOfflineWhenLostAndAnotherOn
     EXPECT_TRUE(loose.isNull());
 }
 
+TEST_F(SpeakersModeModelTest, ALoudspeakerLostDuringItsUpdateLeavesAPlaceholderUntilItIsFoundAgain)
+{
+    SpeakerModel* other = Find("TarnF1");
+    SpeakerModel* updating = Find("TarnF1");
+    updating->setFWVersion(QStringLiteral("1.2.3"));
+    updating->setFrmUpdateOfflineSpkStatus(true);
+    const QUuid key = updating->key();
+
+    System().deviceWentOffline(updating);
+    Nestra::SpeakerListModel* firmware = System().firmwareUpdateSpeakers();
+    ASSERT_EQ(firmware->count(), 2);
+    EXPECT_EQ(firmware->deviceAt(0), other);
+    SpeakerModel* placeholder = firmware->deviceAt(1);
+    EXPECT_NE(placeholder, updating);
+    EXPECT_EQ(placeholder->key(), key);
+    EXPECT_TRUE(placeholder->frmUpdateOfflineSpkStatus());
+    EXPECT_FALSE(placeholder->updateChecked());
+    EXPECT_EQ(placeholder->fwVersion(), "1.2.3");
+    EXPECT_EQ(updating->spkFirmStatus(), 3);
+    EXPECT_FALSE(System().foundSpeakers()->contains(placeholder));
+
+    // Found again (a new model for the same loudspeaker), it takes the placeholder's place.
+    QPointer<SpeakerModel> gone = placeholder;
+    m_devices.push_back(NewDevice());
+    boost::uuids::uuid uuid;
+    const QByteArray bytes = key.toRfc4122();
+    std::copy(bytes.begin(), bytes.end(), uuid.begin());
+    SpeakerModel* back = System().onDeviceCreated(m_devices.back().get(), "TarnF1", &uuid);
+    m_found.emplace_back(back);
+    EXPECT_EQ(firmware->speakers(), (QList<SpeakerModel*>{other, back}));
+    EXPECT_FALSE(back->frmUpdateOfflineSpkStatus());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gone.isNull());
+}
+
 TEST_F(SpeakersModeModelTest, PlacingAProductMakesAnOfflineCopyAndAFullPositionRefusesMore)
 {
     GroupModel* monitor = System().findGroupModel(QmlEnums::Monitor1);
@@ -424,6 +459,14 @@ TEST_F(SpeakersModeModelTest, OutsideEditingTheSelectionIsSubscribed)
     EXPECT_EQ(System().subscribedSpeakers(), (QList<SpeakerModel*>{other}));
     EXPECT_EQ(left->subscriptions(), SpeakerModel::Subscriptions());
     EXPECT_EQ(other->subscriptions(), all);
+
+    // The application's meter switch reaches every found loudspeaker.
+    m_state->setSubscribeMeters(false);
+    System().toggleAllDeviceSubscriptions();
+    EXPECT_EQ(left->subscriptions(), SpeakerModel::Subscriptions());
+    m_state->setSubscribeMeters(true);
+    System().toggleAllDeviceSubscriptions();
+    EXPECT_EQ(left->subscriptions(), all);
 
     // Editing subscribes nothing for the selection.
     System().setEditSpeakers(true);
