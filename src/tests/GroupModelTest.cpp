@@ -1,5 +1,6 @@
 #include "Model/loudspeakers/GroupModel.h"
 #include "LoudspeakerDeviceFixture.h"
+#include "Model/loudspeakers/Groups.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/parameters/DeviceSV.h"
 #include "Model/parameters/EqModel.h"
@@ -81,6 +82,21 @@ TEST_F(GroupModelTest, ThePositionGivesNameAndKind)
     EXPECT_EQ(GroupModel::AllGroups(),
               (QList<QmlEnums::GroupTypes>{QmlEnums::LeftMain, QmlEnums::RightMain, QmlEnums::LeftSubs,
                                            QmlEnums::RightSubs, QmlEnums::SystemGroup}));
+}
+
+TEST_F(GroupModelTest, AContainerOfGroupsLeavesThemUnset)
+{
+    const Groups groups(m_speakers.get());
+    const QList<GroupModel*> all{groups.systemGroupModel(),     groups.mainsLeftGroupModel(),
+                                 groups.mainsRightGroupModel(), groups.subsLeftGroupModel(),
+                                 groups.subsRightGroupModel(),  groups.monsGroupModel()};
+    for (GroupModel* group : all) {
+        EXPECT_EQ(group->parent(), m_speakers.get());
+        EXPECT_EQ(group->group(), QmlEnums::None);
+        EXPECT_EQ(group->maxDevices(), 0);
+        EXPECT_EQ(all.count(group), 1);
+    }
+    EXPECT_EQ(qvariant_cast<QObject*>(groups.property("monsGroupModel")), groups.monsGroupModel());
 }
 
 TEST_F(GroupModelTest, AGroupNeverHoldsMoreThanItsCapacity)
