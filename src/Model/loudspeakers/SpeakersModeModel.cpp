@@ -1327,8 +1327,7 @@ void SpeakersModeModel::deserialize(const QVariant& variant)
             matchOnlineSpeaker(*it, found);
         }
     }
-    ServiceLocator* locator = ServiceLocator::instance();
-    if (ApplicationState* state = locator ? locator->getApplicationState() : nullptr) {
+    if (ApplicationState* state = applicationState()) {
         state->reset();
         state->clearModelDirty();
     }
