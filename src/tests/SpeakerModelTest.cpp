@@ -692,6 +692,18 @@ TEST_F(SpeakerModelTest, ARecordRestoresTheLoudspeakerOnAnOfflineDevice)
     EXPECT_NE(m_information->findByDeviceId(restored->device()->getDeviceId()), nullptr);
     EXPECT_FALSE(restored->deviceStatus());
 
+    // The group of the record places the loudspeaker in the venue; gain and mute are the record's
+    // whatever joining the group did.
+    QVariantMap placed = record.toMap();
+    placed["group"] = int(Group::Monitor3);
+    auto* monitor = new SpeakerModel(*m_speakers, *m_state);
+    monitor->deserialize(placed);
+    EXPECT_TRUE(m_speakers->findGroupModel(Group::Monitor3)->includesDevice(monitor));
+    EXPECT_TRUE(m_speakers->venueSpeakers()->contains(monitor));
+    EXPECT_EQ(monitor->group(), Group::Monitor3);
+    EXPECT_EQ(monitor->gain(), saved->gain());
+    EXPECT_TRUE(monitor->mute());
+
     // A record without a name shows the model; without a model name nothing is bound.
     QVariantMap unnamed = record.toMap();
     unnamed.remove("name");
