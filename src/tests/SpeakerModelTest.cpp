@@ -721,6 +721,17 @@ TEST_F(SpeakerModelTest, ARecordRestoresTheLoudspeakerOnAnOfflineDevice)
     EXPECT_EQ(unknown.type(), SpeakerModel::UnknownDeviceType);
     EXPECT_TRUE(unknown.svLookup().allSendableSVPaths().isEmpty());
 
+    // Numbers that name no model or position count as missing.
+    QVariantMap strange = unnamed;
+    strange["modelname"] = QStringLiteral("Other");
+    strange["type"] = 42;
+    strange["group"] = -7;
+    SpeakerModel odd(*m_speakers, *m_state);
+    odd.deserialize(strange);
+    EXPECT_EQ(odd.type(), SpeakerModel::UnknownDeviceType);
+    EXPECT_EQ(odd.group(), Group::DevicePool);
+    EXPECT_EQ(odd.name(), QStringLiteral("Other"));
+
     // The offline device goes with the loudspeaker.
     const std::uint32_t id = restored->device()->getDeviceId();
     delete restored;
