@@ -682,8 +682,9 @@ bool SpeakersModeModel::hasRoomFor(SpeakerModel* speaker, GroupModel* group) con
     if (group->count() < group->maxDevices()) {
         return true;
     }
-    qCWarning(lcSpeakers).noquote() << "Only" << group->maxDevices() << "allowed in" << group->name()
-                                    << "; the loudspeaker is not placed";
+    qCWarning(lcSpeakers).noquote() << QStringLiteral("Only %1 allowed in %2: the loudspeaker is not placed")
+                                           .arg(group->maxDevices())
+                                           .arg(group->name());
     return false;
 }
 
