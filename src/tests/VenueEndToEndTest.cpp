@@ -11,6 +11,7 @@
 // Both runs share one temporary home (settings, documents); the loudspeakers live in this
 // process for both runs and keep their values in between.
 
+#include "AppEnvironment.h"
 #include "LoopbackPeer.h"
 #include "QtTestHelpers.h"
 #include "TestLoudspeaker.h"
@@ -50,14 +51,7 @@ class AppProcess
 public:
     AppProcess(const QTemporaryDir& home, const QProcessEnvironment& targets, const QStringList& arguments)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), home.path());
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
-        environment.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), home.filePath(QStringLiteral("Documents")));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        QProcessEnvironment environment = OmbrelTest::appEnvironment(home);
         environment.insert(targets);
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::MergedChannels);

@@ -55,6 +55,11 @@ public:
     // A path already in console form is returned unchanged.
     static std::string ConsolePathOf(const std::string& path);
 
+    // The lock every model's framework work takes. The framework's script engine is one per
+    // process, so code that runs the framework in the same process beside running test
+    // loudspeakers (an application object in an in-process test) takes it too.
+    static std::mutex& FrameworkLock();
+
 private:
     bool ValueLocked(const std::string& path, std::string& value, std::string* error) const;
     static bool ReadValue(Sarn::Console& console, const std::string& path, std::string& value,
@@ -63,8 +68,6 @@ private:
     std::vector<std::pair<std::string, std::vector<std::string>>> StateVariables() const;
     std::vector<std::string> Children(const std::string& consolePath) const;
 
-    // The framework's lock: every model's access goes through it.
-    static std::mutex& FrameworkLock();
     std::unique_ptr<Sarn::DefinitionFolder> m_definitions;
     std::unique_ptr<Sarn::Device> m_device;
     std::unique_ptr<Sarn::Console> m_console;

@@ -1,5 +1,7 @@
 #include "TestApplication.h"
 
+#include "LoudspeakerModel.h"
+
 #include "ApplicationState.h"
 #include "Model/ServiceLocator.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
@@ -14,6 +16,8 @@
 
 #include <QCoreApplication>
 #include <QThread>
+
+#include <mutex>
 
 #include <boost/uuid/string_generator.hpp>
 
@@ -82,7 +86,12 @@ std::uint16_t TestApplication::ControlPort() const
 
 void TestApplication::ProcessEvents()
 {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    {
+        // What the application does with its devices runs here, beside the test loudspeakers'
+        // own threads: one framework (and script engine) serves both.
+        const std::lock_guard<std::mutex> lock(OmbrelTest::LoudspeakerModel::FrameworkLock());
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     QThread::msleep(1);
 }
 
