@@ -1,8 +1,7 @@
 #include "TestApplication.h"
 
-#include "LoudspeakerModel.h"
-
 #include "ApplicationState.h"
+#include "LoudspeakerModel.h"
 #include "Model/ServiceLocator.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/loudspeakers/TraveskInformation.h"
@@ -16,8 +15,6 @@
 
 #include <QCoreApplication>
 #include <QThread>
-
-#include <mutex>
 
 #include <boost/uuid/string_generator.hpp>
 
@@ -87,9 +84,8 @@ std::uint16_t TestApplication::ControlPort() const
 void TestApplication::ProcessEvents()
 {
     {
-        // What the application does with its devices runs here, beside the test loudspeakers'
-        // own threads: one framework (and script engine) serves both.
-        const std::lock_guard<std::mutex> lock(OmbrelTest::LoudspeakerModel::FrameworkLock());
+        // Test loudspeakers in this process change their framework models on their own threads.
+        const std::lock_guard<std::recursive_mutex> lock(OmbrelTest::LoudspeakerModel::FrameworkLock());
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     QThread::msleep(1);
