@@ -1,7 +1,6 @@
 #include "Model/loudspeakers/SpeakersModeModel.h"
 
 #include "ApplicationState.h"
-#include "Bridge/Ostrel3GuiApplication.h"
 #include "Model/ServiceLocator.h"
 #include "Model/loudspeakers/TraveskInformation.h"
 #include "Model/loudspeakers/VenueDocument.h"
@@ -1334,8 +1333,7 @@ void SpeakersModeModel::deserialize(const QVariant& variant)
             matchOnlineSpeaker(*it, found);
         }
     }
-    ServiceLocator* locator = ServiceLocator::instance();
-    if (ApplicationState* state = locator ? locator->getApplicationState() : nullptr) {
+    if (ApplicationState* state = applicationState()) {
         state->reset();
         state->clearModelDirty();
     }

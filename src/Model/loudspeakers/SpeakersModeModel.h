@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Model/Singleton.h"
+#include "Model/loudspeakers/GroupModel.h"
 #include "Model/loudspeakers/LatencyDiagnostics.h"
 #include "Model/loudspeakers/Matching.h"
-#include "Model/loudspeakers/GroupModel.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/StringPairList.h"

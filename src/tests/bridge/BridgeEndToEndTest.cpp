@@ -252,6 +252,9 @@ TEST_F(BridgeEndToEnd, MeterReplyReachesTheDeviceWithinAMeterTick)
     Start("127.0.21.8", "127.0.21.9");
     TestLoudspeaker& loudspeaker = AddLoudspeaker(0, "TarnF1");
     ASSERT_TRUE(WaitFor([&] { return Found(loudspeaker) != nullptr; }));
+    // A found loudspeaker's meters are polled; the polling stops here, so its own answers do not
+    // overwrite the line the test sends.
+    m_application->speakers().changeSubscriptions(false);
     // The answer to this change follows the answer to the request for all values: once it is
     // applied, no earlier answer can overwrite the meters any more.
     SendSet(loudspeaker, Gain, "-3");

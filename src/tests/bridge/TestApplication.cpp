@@ -135,7 +135,7 @@ bool FakeLoudspeaker::ReadUntil(const std::string& line, std::chrono::millisecon
         if (read == line + "\n") {
             return true;
         }
-        if (read.rfind("Subscribe^", 0) == 0 || read.rfind("Unsubscribe^", 0) == 0) {
+        if (!read.empty() && read.front() != '@') {
             m_peer.Send("@" + read);
         }
     }
