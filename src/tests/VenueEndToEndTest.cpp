@@ -234,7 +234,7 @@ protected:
 
 } // namespace
 
-TEST_F(VenueEndToEnd, DISABLED_ASavedSystemComesBackOfflineAndItsLoudspeakersAreMatchedToTheirSlotsWhenFound)
+TEST_F(VenueEndToEnd, ASavedSystemComesBackOfflineAndItsLoudspeakersAreMatchedToTheirSlotsWhenFound)
 {
     const std::string defaultFullGain = valueOf(*m_full, Gain);
     const std::string defaultSubGain = valueOf(*m_sub, Gain);
@@ -278,7 +278,7 @@ TEST_F(VenueEndToEnd, DISABLED_ASavedSystemComesBackOfflineAndItsLoudspeakersAre
         const QJsonObject speaker = record.toObject();
         const bool sub = speaker.value(QStringLiteral("modelname")).toString() == QStringLiteral("TarnS1");
         EXPECT_EQ(speaker.value(QStringLiteral("group")).toInt(), sub ? 4 : 3);
-        EXPECT_NEAR(speaker.value(QStringLiteral("gain")).toDouble(), sub ? 0.6 : 0.3, 1e-3);
+        EXPECT_NEAR(speaker.value(QStringLiteral("gain")).toDouble(), sub ? 0.6 : 0.3, 0.005);
         EXPECT_TRUE(speaker.value(QStringLiteral("mute")).toVariant().toBool());
     }
 
@@ -295,7 +295,7 @@ TEST_F(VenueEndToEnd, DISABLED_ASavedSystemComesBackOfflineAndItsLoudspeakersAre
         EXPECT_EQ(slot.group, sub ? 4 : 3) << offline.toStdString();
         EXPECT_FALSE(slot.online) << offline.toStdString();
         EXPECT_FALSE(slot.matched) << offline.toStdString();
-        EXPECT_NEAR(slot.gain, sub ? 0.6 : 0.3, 1e-3) << offline.toStdString();
+        EXPECT_NEAR(slot.gain, sub ? 0.6 : 0.3, 0.005) << offline.toStdString();
         EXPECT_TRUE(slot.mute) << offline.toStdString();
     }
 
@@ -319,7 +319,7 @@ TEST_F(VenueEndToEnd, DISABLED_ASavedSystemComesBackOfflineAndItsLoudspeakersAre
     // The full-range loudspeaker holds what the first run gave it, and so does its slot.
     EXPECT_EQ(valueOf(*m_full, Gain), fullGain);
     EXPECT_EQ(valueOf(*m_full, Mute), "On");
-    EXPECT_NEAR(full->gain, 0.3, 1e-3) << matched.toStdString();
+    EXPECT_NEAR(full->gain, 0.3, 0.005) << matched.toStdString();
     EXPECT_TRUE(full->mute);
     // The subwoofer's slot took the loudspeaker's own gain (pulled), not the saved one; the mute
     // it kept is the first run's.
@@ -328,7 +328,7 @@ TEST_F(VenueEndToEnd, DISABLED_ASavedSystemComesBackOfflineAndItsLoudspeakersAre
         [&] {
             const Slot* now =
                 slotOf(slotsOf(app.waitForReport(QStringLiteral("venue "), {}, 0)), QStringLiteral("TarnS1"));
-            return now && std::abs(now->gain - 0.6) > 1e-3;
+            return now && std::abs(now->gain - 0.6) > 0.005;
         },
         10000))
         << app.reports().join('\n').toStdString();

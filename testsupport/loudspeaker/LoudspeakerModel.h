@@ -19,7 +19,8 @@ namespace OmbrelTest {
 // ("Node/Output Gain/Channel_1_Gain" for the console's "\\Node\Output Gain\SV\Channel_1_Gain").
 //
 // Built on the thread that builds the application's devices (building runs the framework's
-// scripts); afterwards every operation may run on any thread: they take the model's lock.
+// scripts); afterwards every operation may run on any thread: they take one lock that all models
+// of the process share, since the framework's script engine is one per process.
 // Needs the framework started (Sarn::startup).
 class LoudspeakerModel
 {
@@ -62,7 +63,8 @@ private:
     std::vector<std::pair<std::string, std::vector<std::string>>> StateVariables() const;
     std::vector<std::string> Children(const std::string& consolePath) const;
 
-    mutable std::mutex m_mutex;
+    // The framework's lock: every model's access goes through it.
+    static std::mutex& FrameworkLock();
     std::unique_ptr<Sarn::DefinitionFolder> m_definitions;
     std::unique_ptr<Sarn::Device> m_device;
     std::unique_ptr<Sarn::Console> m_console;
