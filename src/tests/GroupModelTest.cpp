@@ -1,7 +1,9 @@
 #include "Model/loudspeakers/GroupModel.h"
 #include "LoudspeakerDeviceFixture.h"
+#include "Model/loudspeakers/Groups.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/parameters/DeviceSV.h"
+#include "Model/parameters/EqModel.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,21 @@ TEST_F(GroupModelTest, ThePositionGivesNameAndKind)
     EXPECT_EQ(GroupModel::AllGroups(),
               (QList<QmlEnums::GroupTypes>{QmlEnums::LeftMain, QmlEnums::RightMain, QmlEnums::LeftSubs,
                                            QmlEnums::RightSubs, QmlEnums::SystemGroup}));
+}
+
+TEST_F(GroupModelTest, AContainerOfGroupsLeavesThemUnset)
+{
+    const Groups groups(m_speakers.get());
+    const QList<GroupModel*> all{groups.systemGroupModel(),     groups.mainsLeftGroupModel(),
+                                 groups.mainsRightGroupModel(), groups.subsLeftGroupModel(),
+                                 groups.subsRightGroupModel(),  groups.monsGroupModel()};
+    for (GroupModel* group : all) {
+        EXPECT_EQ(group->parent(), m_speakers.get());
+        EXPECT_EQ(group->group(), QmlEnums::None);
+        EXPECT_EQ(group->maxDevices(), 0);
+        EXPECT_EQ(all.count(group), 1);
+    }
+    EXPECT_EQ(qvariant_cast<QObject*>(groups.property("monsGroupModel")), groups.monsGroupModel());
 }
 
 TEST_F(GroupModelTest, AGroupNeverHoldsMoreThanItsCapacity)
@@ -274,5 +291,29 @@ TEST_F(GroupModelTest, MatchTargetsAreTheUnmatchedSlots)
     EXPECT_TRUE(group->includesDevice(first));
     EXPECT_FALSE(group->includesDevice(newSpeaker()));
     EXPECT_FALSE(group->includesDevice(nullptr));
+    EXPECT_EQ(group->findId(second->idString()), second);
     EXPECT_EQ(group->findId(QStringLiteral("{00000000-0000-0000-0000-000000000001}")), nullptr);
+}
+
+TEST_F(GroupModelTest, AJoiningMainTakesTheSystemsEqualiserAndTheMainsDelay)
+{
+    GroupModel* left = m_speakers->mainsLeftGroup();
+    GroupModel* right = m_speakers->mainsRightGroup();
+    SpeakerModel* controlling = newSpeaker();
+    left->insert(0, controlling);
+    controlling->setDelayAmount(0.4);
+    controlling->setDelayBypass(false);
+    controlling->eqModel()->setProperty("isBypassed", false);
+
+    SpeakerModel* joining = newSpeaker();
+    joining->setDelayBypass(true);
+    right->insert(0, joining);
+    QSignalSpy amount(joining, &SpeakerModel::delayAmountChanged);
+    right->pushGroupData(joining);
+    EXPECT_NEAR(joining->delayAmount(), controlling->delayAmount(), Near);
+    EXPECT_FALSE(joining->delayBypass());
+    EXPECT_GE(amount.size(), 1);
+    EXPECT_EQ(joining->eqModel()->serialize(), controlling->eqModel()->serialize());
+    EXPECT_FALSE(joining->eqModel()->property("isBypassed").toBool());
+    right->pushGroupData(nullptr);
 }
