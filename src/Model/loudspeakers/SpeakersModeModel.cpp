@@ -1253,11 +1253,7 @@ void SpeakersModeModel::updateFromIoNexa()
 {
     // A snapshot: the called operations may change the list.
     for (const QPointer<SpeakerModel>& speaker : foundSnapshot()) {
-        if (speaker) {
-            speaker->assignIoNexaInputs();
-            speaker->ioNexaUpdate();
-            announceIoNexaState(speaker, true);
-        }
+        onIoNexaSvValuesChanged(speaker);
     }
 }
 
