@@ -208,6 +208,27 @@ TEST_F(VenueDocumentTest, DamagedDocumentsLoadWhatFits)
     EXPECT_EQ(m_speakers->venueSpeakers()->count(), 4);
 }
 
+TEST_F(VenueDocumentTest, ALoudspeakerAlreadyFoundTakesItsSavedPlace)
+{
+    m_devices.push_back(NewDevice());
+    boost::uuids::uuid key{};
+    key.data[15] = 7;
+    SpeakerModel* found = m_speakers->onDeviceCreated(m_devices.back().get(), "TarnF1", &key);
+    ASSERT_NE(found, nullptr);
+    const QByteArray keyText = SpeakersModeModel::keyOf(key).toString().toUtf8();
+    writeFile(venuePath("Known"), R"({"FileVersion": "1.0", "Speakers": [{"group": 7, "modelname": "TarnF1",
+              "type": 1, "name": "Wedge", "keyString": ")" +
+                                      keyText + R"("}]})");
+    m_state->setModelDirty();
+
+    m_files->readVenue("Known");
+    EXPECT_EQ(m_speakers->monitorGroup(2)->groupDeviceAt(0), found);
+    EXPECT_TRUE(found->wasMatched());
+    EXPECT_EQ(m_speakers->venueSpeakers()->speakers(), QList<SpeakerModel*>{found});
+    EXPECT_FALSE(m_state->modelDirty());
+    found->setDevice(nullptr, false);
+}
+
 TEST_F(VenueDocumentTest, TheSystemsLoudspeakerFile)
 {
     // Nothing to load: an empty layout.
