@@ -4,6 +4,7 @@
 #include "Model/loudspeakers/GroupModel.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
+#include "TestFiles.h"
 #include "common/AtomicFileWriter.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@
 #include <memory>
 
 using namespace Nestra;
+using OmbrelTest::readFile;
+using OmbrelTest::writeFile;
 
 namespace {
 
@@ -69,17 +72,6 @@ protected:
         return placed;
     }
 
-    static QByteArray readFile(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    static void writeFile(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
     static QByteArray corpusFile(const char* name)
     {
         return readFile(QStringLiteral(NESTRA_FUZZ_CORPUS "/venue-document/") + QLatin1String(name));
