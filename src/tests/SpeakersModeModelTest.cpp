@@ -395,6 +395,9 @@ TEST_F(SpeakersModeModelTest, SelectingAGroupFollowsItsMetersAndDelaysAndDropsTh
     EXPECT_EQ(System().getSelectedGroup(), System().mainsLeftGroup());
     EXPECT_EQ(System().controllingSpeaker(), left);
     EXPECT_EQ(System().eqModel(), left->eqModel());
+    // The pair's equaliser is the controlling loudspeaker's, and the other side follows it.
+    left->eqModel()->setBypassed(true);
+    EXPECT_TRUE(right->eqModel()->isBypassed());
     pulse();
     EXPECT_EQ(leftMeter.count(), 2);
     EXPECT_EQ(delay.count(), 2);
