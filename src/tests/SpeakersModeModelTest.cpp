@@ -365,6 +365,8 @@ TEST_F(SpeakersModeModelTest, TakingOutMovingAndEmptyingTheLayout)
     EXPECT_EQ(System().foundSpeakers()->speakers(), (QList<SpeakerModel*>{a, b}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(gone.isNull());
+    // Nothing is left behind: the products and the two found loudspeakers.
+    EXPECT_EQ(System().findChildren<SpeakerModel*>(QString(), Qt::FindDirectChildrenOnly).size(), 6 + 2);
 }
 
 TEST_F(SpeakersModeModelTest, SelectingAGroupFollowsItsMetersAndDelaysAndDropsTheLoudspeaker)
