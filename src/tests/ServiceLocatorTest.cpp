@@ -126,6 +126,9 @@ TEST_F(ServiceLocatorTest, TheQuitSequenceSavesRemembersAnnouncesThenLetsGo)
                      [&] { ++stateSignalsAfterQuit; });
     auto* found = new Nestra::SpeakerModel(m_speakers.get());
     m_speakers->foundSpeakers()->add(found);
+    QPointer<Nestra::SpeakerModel> watch(found);
+    // The locator had the system model make its product templates.
+    EXPECT_EQ(m_speakers->products()->count(), 6);
 
     m_locator->quitSlot();
     EXPECT_EQ(quitting.count(), 1);
@@ -136,6 +139,9 @@ TEST_F(ServiceLocatorTest, TheQuitSequenceSavesRemembersAnnouncesThenLetsGo)
     m_state->setModelDirty();
     EXPECT_EQ(stateSignalsAfterQuit, 0);
     EXPECT_EQ(m_speakers->foundSpeakers()->count(), 0);
+    EXPECT_EQ(m_speakers->products()->count(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watch.isNull()) << "a found loudspeaker is deleted";
 
     // Deleting the locator runs it once more; its own connections were cut the first time.
     m_locator.reset();

@@ -210,6 +210,75 @@ TEST_F(SpeakersModeModelTest, APlacedLoudspeakerStaysOfflineWhenLostAndAnotherOn
     EXPECT_TRUE(loose.isNull());
 }
 
+TEST_F(SpeakersModeModelTest, ALoudspeakerLostDuringItsUpdateLeavesAPlaceholderUntilItIsFoundAgain)
+{
+    SpeakerModel* other = Find("TarnF1");
+    SpeakerModel* updating = Find("TarnF1");
+    updating->setFWVersion(QStringLiteral("1.2.3"));
+    updating->setFrmUpdateOfflineSpkStatus(true);
+    const QUuid key = updating->key();
+
+    System().deviceWentOffline(updating);
+    Nestra::SpeakerListModel* firmware = System().firmwareUpdateSpeakers();
+    ASSERT_EQ(firmware->count(), 2);
+    EXPECT_EQ(firmware->deviceAt(0), other);
+    SpeakerModel* placeholder = firmware->deviceAt(1);
+    EXPECT_NE(placeholder, updating);
+    EXPECT_EQ(placeholder->key(), key);
+    EXPECT_TRUE(placeholder->frmUpdateOfflineSpkStatus());
+    EXPECT_FALSE(placeholder->updateChecked());
+    EXPECT_EQ(placeholder->fwVersion(), "1.2.3");
+    EXPECT_EQ(updating->spkFirmStatus(), 3);
+    EXPECT_FALSE(System().foundSpeakers()->contains(placeholder));
+
+    // Found again (a new model for the same loudspeaker), it takes the placeholder's place.
+    QPointer<SpeakerModel> gone = placeholder;
+    m_devices.push_back(NewDevice());
+    boost::uuids::uuid uuid;
+    const QByteArray bytes = key.toRfc4122();
+    std::copy(bytes.begin(), bytes.end(), uuid.begin());
+    SpeakerModel* back = System().onDeviceCreated(m_devices.back().get(), "TarnF1", &uuid);
+    m_found.emplace_back(back);
+    EXPECT_EQ(firmware->speakers(), (QList<SpeakerModel*>{other, back}));
+    EXPECT_FALSE(back->frmUpdateOfflineSpkStatus());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gone.isNull());
+}
+
+TEST_F(SpeakersModeModelTest, PlacingAProductMakesAnOfflineCopyAndAFullPositionRefusesMore)
+{
+    GroupModel* monitor = System().findGroupModel(QmlEnums::Monitor1);
+    QSignalSpy prompts(&System(), &SpeakersModeModel::pushGroupSpeaker);
+    QSignalSpy created(&System(), &SpeakersModeModel::createdDevice);
+
+    SpeakerModel* first = Place(SpeakerModel::TarnF2, QmlEnums::Monitor1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, Product(SpeakerModel::TarnF2));
+    EXPECT_NE(first->device(), nullptr);
+    EXPECT_EQ(first->group(), QmlEnums::Monitor1);
+    EXPECT_EQ(first->modelName(), "TarnF2");
+    EXPECT_EQ(System().runShowMark(first), SpeakersModeModel::SendOnRunShow);
+    EXPECT_EQ(prompts.count(), 0); // an offline copy takes the group's settings at once
+    EXPECT_EQ(created.count(), 1);
+    ASSERT_NE(Place(SpeakerModel::TarnF1, QmlEnums::Monitor1), nullptr);
+    EXPECT_EQ(System().droppedDevicesCount(), 2);
+
+    // The position holds two: a third product and a found loudspeaker are refused whole.
+    const int children = System().findChildren<SpeakerModel*>().size();
+    QSignalSpy counts(&System(), &SpeakersModeModel::droppedDevicesCountChanged);
+    EXPECT_EQ(Place(SpeakerModel::TarnF1, QmlEnums::Monitor1), nullptr);
+    SpeakerModel* found = Find("TarnF1");
+    EXPECT_EQ(System().dropFoundSpeaker(found, monitor, 0), nullptr);
+    EXPECT_EQ(System().addToVenue(found, monitor, -1, true), nullptr);
+    EXPECT_EQ(monitor->count(), 2);
+    EXPECT_EQ(System().venueSpeakers()->count(), 2);
+    EXPECT_FALSE(found->wasMatched());
+    EXPECT_EQ(found->group(), QmlEnums::DevicePool);
+    EXPECT_EQ(System().findChildren<SpeakerModel*>().size(), children + 1); // only the found one
+    EXPECT_EQ(counts.count(), 0);
+    EXPECT_EQ(System().runShowMark(found), -1);
+}
+
 TEST_F(SpeakersModeModelTest, DroppingAFoundLoudspeakerTunesSmallModelsForMonitorsAndPrompts)
 {
     struct Case
@@ -256,6 +325,43 @@ TEST_F(SpeakersModeModelTest, TheFirstMainIsClearedAndLaterOnesAreAskedToTakeThe
     EXPECT_FALSE(prompts[1][2].toBool());
     EXPECT_FALSE(prompts[2][2].toBool());
     EXPECT_TRUE(prompts[3][2].toBool());
+}
+
+TEST_F(SpeakersModeModelTest, TakingOutMovingAndEmptyingTheLayout)
+{
+    SpeakerModel* a = Find("TarnF1");
+    SpeakerModel* b = Find("TarnF1");
+    SpeakerModel* offline = Place(SpeakerModel::TarnF3, QmlEnums::LeftMain);
+    GroupModel* left = System().mainsLeftGroup();
+    System().dropFoundSpeaker(a, left, -1);
+    System().dropFoundSpeaker(b, left, -1);
+    EXPECT_EQ(left->speakers()->speakers(), (QList<SpeakerModel*>{offline, a, b}));
+    EXPECT_TRUE(System().hasMainSpeakers());
+    EXPECT_FALSE(System().hasSubSpeakers());
+    EXPECT_EQ(System().fullSystemDevicesCount(), 3);
+
+    System().moveSpeaker(b, QStringLiteral("0"));
+    EXPECT_EQ(left->speakers()->speakers(), (QList<SpeakerModel*>{b, offline, a}));
+    System().moveSpeaker(b, QStringLiteral("not a number")); // slot 0
+    EXPECT_EQ(left->indexOfItem(b), 0);
+
+    // Taken out of its position, a found loudspeaker returns to the pool.
+    QSignalSpy counts(&System(), &SpeakersModeModel::droppedDevicesCountChanged);
+    System().removeDeviceFromDropGroups(a->idString());
+    EXPECT_FALSE(left->speakers()->contains(a));
+    EXPECT_FALSE(System().venueSpeakers()->contains(a));
+    EXPECT_TRUE(System().foundSpeakers()->contains(a));
+    EXPECT_EQ(a->group(), QmlEnums::DevicePool);
+    EXPECT_GE(counts.count(), 1);
+
+    // Emptying keeps the found loudspeakers and removes the offline ones.
+    QPointer<SpeakerModel> gone = offline;
+    System().clearSpeakers();
+    EXPECT_EQ(System().droppedDevicesCount(), 0);
+    EXPECT_EQ(System().venueSpeakers()->count(), 0);
+    EXPECT_EQ(System().foundSpeakers()->speakers(), (QList<SpeakerModel*>{a, b}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gone.isNull());
 }
 
 TEST_F(SpeakersModeModelTest, SelectingAGroupFollowsItsMetersAndDelaysAndDropsTheLoudspeaker)
@@ -354,10 +460,91 @@ TEST_F(SpeakersModeModelTest, OutsideEditingTheSelectionIsSubscribed)
     EXPECT_EQ(left->subscriptions(), SpeakerModel::Subscriptions());
     EXPECT_EQ(other->subscriptions(), all);
 
+    // The application's meter switch reaches every found loudspeaker.
+    m_state->setSubscribeMeters(false);
+    System().toggleAllDeviceSubscriptions();
+    EXPECT_EQ(left->subscriptions(), SpeakerModel::Subscriptions());
+    m_state->setSubscribeMeters(true);
+    System().toggleAllDeviceSubscriptions();
+    EXPECT_EQ(left->subscriptions(), all);
+
     // Editing subscribes nothing for the selection.
     System().setEditSpeakers(true);
     EXPECT_TRUE(System().subscribedSpeakers().isEmpty());
     EXPECT_EQ(other->subscriptions(), SpeakerModel::Subscriptions());
+}
+
+TEST_F(SpeakersModeModelTest, ALoudspeakerGainChangeMovesItsGroupsGainBaseWhenTheSelectionMoves)
+{
+    SpeakerModel* subA = Find("TarnS2");
+    SpeakerModel* subB = Find("TarnS2");
+    SpeakerModel* monitor = Find("TarnF2");
+    System().dropFoundSpeaker(subA, System().subsLeftGroup(), 0);
+    System().dropFoundSpeaker(subB, System().subsLeftGroup(), 1);
+    System().dropFoundSpeaker(monitor, System().findGroupModel(QmlEnums::Monitor2), 0);
+    System().setEditSpeakers(false);
+    System().setSpeakerGain(subA, 0.5);
+    System().setSpeakerGain(subB, 0.5);
+    System().setInitialGainValues(QmlEnums::SubsLR);
+    ASSERT_NEAR(System().subsLeftGroup()->gain(), 0.5, 1e-3);
+
+    // Values outside 0..1 are ignored.
+    System().setSpeakerGain(subA, 1.2);
+    EXPECT_NEAR(subA->gain(), 0.5, 1e-3);
+    System().setSpeakerGain(nullptr, 0.3);
+
+    System().setSelectedSpeaker(subA);
+    System().setSpeakerGain(subA, 0.8);
+    EXPECT_TRUE(System().subsGainEdited());
+    EXPECT_FALSE(System().mainsGainEdited());
+    System().setSelectedSpeaker(subB);
+    EXPECT_NEAR(System().subsLeftGroup()->gain(), 0.8, 1e-3);
+    EXPECT_FALSE(System().subsGainEdited());
+
+    // A monitor's gain moves no group base.
+    System().setSelectedSpeaker(monitor);
+    System().setSpeakerGain(monitor, 1.0);
+    EXPECT_NEAR(monitor->gain(), 1.0, 1e-3);
+    EXPECT_FALSE(System().subsGainEdited());
+    EXPECT_FALSE(System().mainsGainEdited());
+}
+
+TEST_F(SpeakersModeModelTest, GroupMutesReachThePairsAndTheSystemButNotTheMonitors)
+{
+    SpeakerModel* left = Find("TarnF1");
+    SpeakerModel* right = Find("TarnF1");
+    SpeakerModel* sub = Find("TarnS1");
+    SpeakerModel* monitor = Find("TarnF2");
+    System().dropFoundSpeaker(left, System().mainsLeftGroup(), 0);
+    System().dropFoundSpeaker(right, System().mainsRightGroup(), 0);
+    System().dropFoundSpeaker(sub, System().subsRightGroup(), 0);
+    System().dropFoundSpeaker(monitor, System().findGroupModel(QmlEnums::Monitor2), 0);
+
+    System().setGroupMute(QmlEnums::Monitor2, true);
+    EXPECT_FALSE(monitor->mute());
+    EXPECT_FALSE(System().mute(QmlEnums::Monitor2));
+
+    System().setGroupMute(QmlEnums::RightMain, true); // the pair through its left side
+    EXPECT_TRUE(left->mute());
+    EXPECT_TRUE(right->mute());
+    EXPECT_FALSE(sub->mute());
+    EXPECT_TRUE(System().mute(QmlEnums::MainsLR));
+    EXPECT_FALSE(System().mute(QmlEnums::SubsLR));
+    EXPECT_TRUE(System().mute(QmlEnums::SystemGroup));
+
+    System().setGroupMute(QmlEnums::SystemGroup, false);
+    EXPECT_FALSE(System().mute(QmlEnums::SystemGroup));
+    System().setGroupMute(QmlEnums::SubsLR, true);
+    EXPECT_TRUE(sub->mute());
+    EXPECT_FALSE(left->mute());
+
+    // A loudspeaker's own mute: the selected group hears of it when it is its first loudspeaker.
+    System().setSelectedGroupType(QmlEnums::LeftMain);
+    QSignalSpy groupMute(System().mainsLeftGroup(), &GroupModel::grpMuteChanged);
+    QSignalSpy rightMute(right, &SpeakerModel::muteChanged);
+    System().setSpeakerMute(left, true);
+    EXPECT_EQ(groupMute.count(), 1);
+    EXPECT_GE(rightMute.count(), 1);
 }
 
 TEST_F(SpeakersModeModelTest, StartingTheShowForgetsTheRunShowMarks)
@@ -382,6 +569,26 @@ TEST_F(SpeakersModeModelTest, StartingTheShowForgetsTheRunShowMarks)
     System().sendOnRunShow(send);
     System().deleteSpeaker(send);
     EXPECT_EQ(System().runShowMark(send), -1);
+}
+
+TEST_F(SpeakersModeModelTest, AnOfflineCopyKeepsTheSettingsOnADeviceOfItsOwn)
+{
+    SpeakerModel* source = Find("TarnF1");
+    System().dropFoundSpeaker(source, System().mainsLeftGroup(), 0);
+    source->setName(QStringLiteral("Stage left"));
+    source->setGain(0.6);
+
+    SpeakerModel* copy = System().duplicateSpeaker(source);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->device(), nullptr);
+    EXPECT_NE(copy->device(), source->device());
+    EXPECT_NE(copy->id(), source->id());
+    EXPECT_EQ(copy->name(), "Stage left");
+    EXPECT_EQ(copy->modelName(), "TarnF1");
+    EXPECT_NEAR(copy->gain(), source->gain(), 1e-3);
+    EXPECT_EQ(copy->group(), QmlEnums::DevicePool);
+    EXPECT_FALSE(System().venueSpeakers()->contains(copy));
+    EXPECT_FALSE(System().foundSpeakers()->contains(copy));
 }
 
 TEST_F(SpeakersModeModelTest, AReferenceIsAnyListOrAPlacedPosition)

@@ -71,6 +71,10 @@ TEST_F(SystemInformation, AnOfflineDeviceIsBuiltFromTheModelsDesignAndEnteredWit
 
     m_information->removeDevice(first.get());
     m_information->removeDevice(second.get());
+
+    // Nothing can be built without the device builder.
+    TraveskInformation bare;
+    EXPECT_EQ(bare.createOfflineDevice("Left", "TarnF1"), nullptr);
 }
 
 TEST_F(SystemInformation, DevicesAreKnownByNodeAddressOnceAndForgottenWithoutTheirViewsReachingThem)

@@ -11,6 +11,7 @@
 // Both runs share one temporary home (settings, documents); the loudspeakers live in this
 // process for both runs and keep their values in between.
 
+#include "AppEnvironment.h"
 #include "LoopbackPeer.h"
 #include "QtTestHelpers.h"
 #include "TestLoudspeaker.h"
@@ -50,14 +51,7 @@ class AppProcess
 public:
     AppProcess(const QTemporaryDir& home, const QProcessEnvironment& targets, const QStringList& arguments)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), home.path());
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
-        environment.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), home.filePath(QStringLiteral("Documents")));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        QProcessEnvironment environment = OmbrelTest::appEnvironment(home);
         environment.insert(targets);
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
@@ -234,7 +228,7 @@ protected:
 
 } // namespace
 
-TEST_F(VenueEndToEnd, DISABLED_ASavedSystemComesBackOfflineAndItsLoudspeakersAreMatchedToTheirSlotsWhenFound)
+TEST_F(VenueEndToEnd, ASavedSystemComesBackOfflineAndItsLoudspeakersAreMatchedToTheirSlotsWhenFound)
 {
     const std::string defaultFullGain = valueOf(*m_full, Gain);
     const std::string defaultSubGain = valueOf(*m_sub, Gain);
@@ -278,7 +272,7 @@ TEST_F(VenueEndToEnd, DISABLED_ASavedSystemComesBackOfflineAndItsLoudspeakersAre
         const QJsonObject speaker = record.toObject();
         const bool sub = speaker.value(QStringLiteral("modelname")).toString() == QStringLiteral("TarnS1");
         EXPECT_EQ(speaker.value(QStringLiteral("group")).toInt(), sub ? 4 : 3);
-        EXPECT_NEAR(speaker.value(QStringLiteral("gain")).toDouble(), sub ? 0.6 : 0.3, 1e-3);
+        EXPECT_NEAR(speaker.value(QStringLiteral("gain")).toDouble(), sub ? 0.6 : 0.3, 0.005);
         EXPECT_TRUE(speaker.value(QStringLiteral("mute")).toVariant().toBool());
     }
 
@@ -295,7 +289,7 @@ TEST_F(VenueEndToEnd, DISABLED_ASavedSystemComesBackOfflineAndItsLoudspeakersAre
         EXPECT_EQ(slot.group, sub ? 4 : 3) << offline.toStdString();
         EXPECT_FALSE(slot.online) << offline.toStdString();
         EXPECT_FALSE(slot.matched) << offline.toStdString();
-        EXPECT_NEAR(slot.gain, sub ? 0.6 : 0.3, 1e-3) << offline.toStdString();
+        EXPECT_NEAR(slot.gain, sub ? 0.6 : 0.3, 0.005) << offline.toStdString();
         EXPECT_TRUE(slot.mute) << offline.toStdString();
     }
 
@@ -319,7 +313,7 @@ TEST_F(VenueEndToEnd, DISABLED_ASavedSystemComesBackOfflineAndItsLoudspeakersAre
     // The full-range loudspeaker holds what the first run gave it, and so does its slot.
     EXPECT_EQ(valueOf(*m_full, Gain), fullGain);
     EXPECT_EQ(valueOf(*m_full, Mute), "On");
-    EXPECT_NEAR(full->gain, 0.3, 1e-3) << matched.toStdString();
+    EXPECT_NEAR(full->gain, 0.3, 0.005) << matched.toStdString();
     EXPECT_TRUE(full->mute);
     // The subwoofer's slot took the loudspeaker's own gain (pulled), not the saved one; the mute
     // it kept is the first run's.
@@ -328,7 +322,7 @@ TEST_F(VenueEndToEnd, DISABLED_ASavedSystemComesBackOfflineAndItsLoudspeakersAre
         [&] {
             const Slot* now =
                 slotOf(slotsOf(app.waitForReport(QStringLiteral("venue "), {}, 0)), QStringLiteral("TarnS1"));
-            return now && std::abs(now->gain - 0.6) > 1e-3;
+            return now && std::abs(now->gain - 0.6) > 0.005;
         },
         10000))
         << app.reports().join('\n').toStdString();

@@ -204,6 +204,9 @@ void Matching::unmatch(SpeakerModel* speaker, GroupModel* group)
         return;
     }
     SpeakerModel* copy = m_system.duplicateSpeaker(speaker);
+    // The copy's record carries the loudspeaker's id; a slot model of its own needs its own, or
+    // the loudspeaker leaving the system later would take the copy out of the layout with it.
+    copy->setId(QUuid::createUuid());
     const QmlEnums::GroupTypes position = speaker->group();
     venue.replace(speaker, copy);
     if (GroupModel* slotGroup = m_system.findGroupModel(position)) {

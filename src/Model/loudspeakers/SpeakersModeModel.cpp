@@ -1,6 +1,7 @@
 #include "Model/loudspeakers/SpeakersModeModel.h"
 
 #include "ApplicationState.h"
+#include "Bridge/Ostrel3GuiApplication.h"
 #include "Model/ServiceLocator.h"
 #include "Model/loudspeakers/TraveskInformation.h"
 #include "Model/loudspeakers/VenueDocument.h"
@@ -168,30 +169,8 @@ bool SpeakersModeModel::bindOfflineDevice(SpeakerModel* speaker, const QString& 
     if (!device) {
         return false;
     }
-    // The loudspeaker is bound to it; the model keeps it until the loudspeaker goes.
-    Sarn::Device* bound = device.get();
-    speaker->setDevice(bound, keepValue);
-    auto& kept = m_offlineDevices[speaker];
-    if (kept) {
-        m_information->removeDevice(kept.get());
-    }
-    kept = std::move(device);
-    connect(
-        speaker, &QObject::destroyed, this, [this, speaker] { releaseOfflineDevice(speaker); },
-        Qt::UniqueConnection);
+    speaker->setOfflineDevice(std::move(device), keepValue);
     return true;
-}
-
-void SpeakersModeModel::releaseOfflineDevice(QObject* speaker)
-{
-    const auto kept = m_offlineDevices.find(speaker);
-    if (kept == m_offlineDevices.end()) {
-        return;
-    }
-    if (m_information) {
-        m_information->removeDevice(kept->second.get());
-    }
-    m_offlineDevices.erase(kept);
 }
 
 GroupModel* SpeakersModeModel::monitorGroup(int number) const
@@ -361,11 +340,11 @@ SpeakerModel* SpeakersModeModel::duplicateSpeaker(SpeakerModel* speaker)
     mapIoNexaSignals(copy);
     QVariantMap record = speaker->serialize().toMap();
     record.remove(QStringLiteral("group"));
+    // The record binds the copy to an offline device of its own and sets the values there.
     copy->deserialize(record);
-    // The values reach the state variables of the copy's own offline device.
-    if (bindOfflineDevice(copy, speaker->name(), true)) {
-        copy->deserialize(record);
-    }
+    // The copy stands beside the source (in its slot, while the source returns to the pool):
+    // it is a loudspeaker model of its own, not a second one with the source's id.
+    copy->setId(QUuid::createUuid());
     return copy;
 }
 
@@ -414,6 +393,10 @@ bool SpeakersModeModel::hasReference(SpeakerModel* speaker) const
 void SpeakersModeModel::clearSpeakers()
 {
     clearLocates();
+    QList<QPointer<SpeakerModel>> placed;
+    for (SpeakerModel* speaker : m_venueSpeakers->speakers()) {
+        placed.append(speaker);
+    }
     for (GroupModel* group : m_dropGroups) {
         for (const QUuid& id : group->speakers()->idsOfDevices()) {
             if (SpeakerModel* member = group->speakers()->findId(id)) {
@@ -428,6 +411,13 @@ void SpeakersModeModel::clearSpeakers()
     }
     disconnectSubscribedSpeakers();
     m_venueSpeakers->deleteAll();
+    // A loudspeaker leaving its last group also leaves the venue list (deletedSpeakerFromGroup);
+    // those that are not found go the same way as the rest, so none is left behind.
+    for (const QPointer<SpeakerModel>& speaker : placed) {
+        if (speaker && !m_foundSpeakers->contains(speaker) && !m_products->contains(speaker)) {
+            speaker->remove();
+        }
+    }
 }
 
 void SpeakersModeModel::clearProject()

@@ -26,7 +26,6 @@
 #include <QUuid>
 #include <QVariant>
 
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -381,8 +380,6 @@ private:
     // Binds the loudspeaker to a new offline device of its model (it owns the device), with
     // keepValue carrying its values over. False without system information.
     bool bindOfflineDevice(SpeakerModel* speaker, const QString& name, bool keepValue);
-    // Forgets the offline device kept for a loudspeaker that is gone.
-    void releaseOfflineDevice(QObject* speaker);
     // Whether the group can take the loudspeaker: it is a member already, or the group has a free
     // slot. A full group is reported and refused.
     bool hasRoomFor(SpeakerModel* speaker, GroupModel* group) const;
@@ -425,8 +422,6 @@ private:
     StringPairList* m_possiblePositions;
     QList<SpeakerModel*> m_subscribed;
     QMap<SpeakerModel*, int> m_runShowMarks;
-    // The offline devices of the loudspeakers placed from a product, copied or lost while placed.
-    std::map<QObject*, std::unique_ptr<Sarn::Device>> m_offlineDevices;
     // The loudspeaker whose equaliser signals were connected last (updateControllingSpeakerSignals).
     QUuid m_eqSignalsSpeakerId;
 

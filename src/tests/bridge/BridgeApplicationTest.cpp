@@ -385,11 +385,15 @@ TEST_F(OnLoopback, AMatchedVenueLoudspeakerIsFoundAgainWithItsName)
     application.app().AddMeter(speaker.Uuid(), "");
     EXPECT_TRUE(speaker.ReadUntil("Meters"));
 
-    // Gone again, it stays in the venue, offline and without a device.
+    // Gone again, it stays in the venue, offline, and lets go of the connection's device: its
+    // settings stay on an offline device of its own.
+    const Sarn::Device* connectionDevice = record->GetDevice();
     speaker.Peer() = Ostrel3Test::LoopbackPeer::Listen();
     ASSERT_TRUE(application.WaitFor([&] { return application.speakers().foundSpeakers()->count() == 0; }));
     EXPECT_EQ(application.speakers().venueSpeakers()->deviceAt(0), saved);
-    EXPECT_EQ(saved->device(), nullptr);
+    EXPECT_NE(saved->device(), connectionDevice);
+    EXPECT_EQ(saved->device(), saved->offlineDevice());
+    EXPECT_FALSE(saved->isNodeOnline());
 }
 
 // The application state's meter settings reach the running stack, and so do their changes.

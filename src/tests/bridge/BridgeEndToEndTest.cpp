@@ -9,9 +9,11 @@
 #include "TestApplication.h"
 #include "TestLoudspeaker.h"
 
+#include "Model/ServiceLocator.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
+#include "Model/loudspeakers/TraveskInformation.h"
 #include "common/NetworkTargets.h"
 #include "ostrel3/runtime/IOstrelCommandResponse.h"
 #include "ostrel3/services/FirmwareUpdateCollection.h"
@@ -222,11 +224,18 @@ TEST_F(BridgeEndToEnd, SilentLoudspeakerIsDroppedAndFoundAgain)
     Start("127.0.21.6", "127.0.21.7");
     TestLoudspeaker& loudspeaker = AddLoudspeaker(0, "TarnS1");
     ASSERT_TRUE(WaitFor([&] { return Found(loudspeaker) != nullptr; }));
+    // The system information knows the device (the system model enters every found one).
+    Nestra::TraveskInformation& information = *m_application->speakers().information();
+    Sarn::Device* device = Found(loudspeaker)->device();
+    information.addDevice(device, "");
+    ASSERT_NE(information.viewOf(device), nullptr);
 
     loudspeaker.SetSilent(true);
     ASSERT_TRUE(WaitFor([&] { return Found(loudspeaker) == nullptr; }));
-    // Its device and console went with the connection.
+    // Its device and console went with the connection, and the system information forgot the
+    // device before it went.
     EXPECT_TRUE(WaitFor([&] { return ConsoleOf(loudspeaker) == nullptr; }));
+    EXPECT_EQ(information.viewOf(device), nullptr); // compares the address only
     EXPECT_TRUE(WaitFor([&] { return loudspeaker.OpenConnections() == 0; }));
 
     loudspeaker.SetSilent(false);
@@ -319,3 +328,20 @@ TEST_F(BridgeEndToEnd, FirmwareModeAndImagesReachTheLoudspeakers)
 }
 
 } // namespace
+
+// Device ids are chosen on two sides (the bridge numbers connections' devices, the system
+// information draws offline ones): a device that merely shares a connection's device id gets no
+// handle, so nothing meant for an offline loudspeaker travels on another's connection.
+TEST_F(BridgeEndToEnd, OnlyTheDeviceAConnectionCarriesGetsItsHandle)
+{
+    Start("127.0.21.12", "127.0.21.13");
+    TestLoudspeaker& loudspeaker = AddLoudspeaker(0, "TarnF1");
+    ASSERT_TRUE(WaitFor([&] { return Found(loudspeaker) != nullptr; }));
+    Nestra::ServiceLocator* locator = Nestra::ServiceLocator::instance();
+    ASSERT_NE(locator, nullptr);
+    Sarn::Device* device = Found(loudspeaker)->device();
+    EXPECT_NE(locator->getHandle(device), nullptr);
+
+    const Sarn::Device namesake(device->getDeviceId(), 7, 0, Sarn::OstString("Offline"));
+    EXPECT_EQ(locator->getHandle(&namesake), nullptr);
+}

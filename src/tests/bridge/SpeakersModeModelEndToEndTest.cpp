@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,13 +57,16 @@ protected:
         Ombrel::NetworkTargets::clearOverrides();
     }
 
-    TestLoudspeaker& AddLoudspeaker(std::size_t index, const std::string& design)
+    // A loudspeaker of the design on the test's first or second address, its gain at gain.
+    TestLoudspeaker& AddLoudspeaker(std::size_t index, const std::string& design,
+                                    const std::string& gain = "0")
     {
         TestLoudspeaker::Options options;
         options.address = m_addresses.at(index);
         options.port = m_application->DatagramPort();
         options.design = design;
         m_loudspeakers.push_back(std::make_unique<TestLoudspeaker>(options));
+        EXPECT_TRUE(m_loudspeakers.back()->Model().SetValue(Gain, gain));
         EXPECT_TRUE(m_loudspeakers.back()->Start());
         return *m_loudspeakers.back();
     }
@@ -144,6 +148,60 @@ TEST_F(SpeakersModeModelEndToEnd, APlacedLoudspeakerStaysInItsSlotOfflineAndIsBo
     EXPECT_TRUE(WaitFor([&] { return placed->isNodeOnline(); }));
     EXPECT_TRUE(System().firmwareUpdateSpeakers()->contains(placed));
     EXPECT_EQ(System().foundSpeakers()->count(), 1);
+}
+
+TEST_F(SpeakersModeModelEndToEnd, EditingHoldsValuesBackAndTheShowStartSendsOrFetchesThemByMark)
+{
+    Start("127.0.23.4", "127.0.23.5");
+    TestLoudspeaker& sendLoudspeaker = AddLoudspeaker(0, "TarnF1", "-12");
+    TestLoudspeaker& takeLoudspeaker = AddLoudspeaker(1, "TarnF1", "-12");
+    ASSERT_TRUE(WaitFor([&] { return Found(sendLoudspeaker) && Found(takeLoudspeaker); }));
+    SpeakerModel* send = Found(sendLoudspeaker);
+    SpeakerModel* take = Found(takeLoudspeaker);
+    // The application asks a loudspeaker found while the layout is edited for all its values:
+    // their gain arrives with the answers.
+    ASSERT_TRUE(WaitFor([&] { return Syncs(sendLoudspeaker) == 1 && Syncs(takeLoudspeaker) == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return send->gain() < 0.99 && take->gain() < 0.99; }));
+    const double ownGain = take->gain();
+    ASSERT_TRUE(System().editSpeakers());
+    ASSERT_EQ(System().dropFoundSpeaker(send, System().mainsLeftGroup(), 0), send);
+    ASSERT_EQ(System().dropFoundSpeaker(take, System().mainsRightGroup(), 0), take);
+    // The joining prompt's answers: the first takes the layout's settings, the second keeps its own.
+    EXPECT_EQ(System().runShowMark(take), Nestra::SpeakersModeModel::SendOnRunShow);
+    System().receiveOnRunShow(take);
+
+    send->setGain(0.5);
+    take->setGain(0.5);
+    const double gain = send->gain();
+    Run(300);
+    EXPECT_TRUE(SetsOf(sendLoudspeaker, Gain).empty());
+    EXPECT_TRUE(SetsOf(takeLoudspeaker, Gain).empty());
+
+    System().setEditSpeakers(false);
+    ASSERT_TRUE(
+        WaitFor([&] { return !SetsOf(sendLoudspeaker, Gain).empty() && Syncs(takeLoudspeaker) == 2; }));
+    EXPECT_EQ(Syncs(sendLoudspeaker), 1);
+    EXPECT_EQ(System().runShowMark(send), -1);
+    EXPECT_EQ(System().runShowMark(take), -1);
+    EXPECT_NEAR(send->gain(), gain, 1e-3);
+    const std::string set = SetsOf(sendLoudspeaker, Gain).back();
+    const std::string sent = set.substr(set.rfind('^') + 1);
+    std::string value;
+    EXPECT_TRUE(WaitFor([&] {
+        return sendLoudspeaker.Model().Value(Gain, value) &&
+               std::abs(std::stod(value) - std::stod(sent)) < 0.01;
+    })) << value
+        << " after " << set;
+
+    // The loudspeaker that kept its settings got no value of the layout; its own come back.
+    Run(200);
+    EXPECT_TRUE(SetsOf(takeLoudspeaker, Gain).empty());
+    EXPECT_TRUE(WaitFor([&] { return std::abs(take->gain() - ownGain) < 1e-3; })) << take->gain();
+
+    // Without marks, a second show start fetches the values of both.
+    System().setEditSpeakers(true);
+    System().setEditSpeakers(false);
+    EXPECT_TRUE(WaitFor([&] { return Syncs(sendLoudspeaker) == 2 && Syncs(takeLoudspeaker) == 3; }));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "TestApplication.h"
 
+#include "LoudspeakerModel.h"
+
 #include "ApplicationState.h"
 #include "Model/ServiceLocator.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
@@ -14,6 +16,8 @@
 
 #include <QCoreApplication>
 #include <QThread>
+
+#include <mutex>
 
 #include <boost/uuid/string_generator.hpp>
 
@@ -82,7 +86,12 @@ std::uint16_t TestApplication::ControlPort() const
 
 void TestApplication::ProcessEvents()
 {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    {
+        // What the application does with its devices runs here, beside the test loudspeakers'
+        // own threads: one framework (and script engine) serves both.
+        const std::lock_guard<std::mutex> lock(OmbrelTest::LoudspeakerModel::FrameworkLock());
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     QThread::msleep(1);
 }
 
@@ -135,8 +144,11 @@ bool FakeLoudspeaker::ReadUntil(const std::string& line, std::chrono::millisecon
         if (read == line + "\n") {
             return true;
         }
-        if (read.rfind("Subscribe^", 0) == 0 || read.rfind("Unsubscribe^", 0) == 0) {
+        if (!read.empty() && read.front() != '@') {
             m_peer.Send("@" + read);
+        } else if (read.rfind("Get^", 0) == 0) {
+            // A found loudspeaker is asked for its I/O-device inputs: they read as off.
+            m_peer.Send("@" + read.substr(0, read.size() - 1) + "^^0\n");
         }
     }
     return false;

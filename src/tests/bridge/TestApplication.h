@@ -90,8 +90,8 @@ public:
     // Takes the application's connection.
     bool Accept(std::chrono::milliseconds wait = Ostrel3Test::LoopbackPeer::DefaultWait);
     // Reads lines, running the event loop meanwhile, until one equals line (without its line
-    // end); false when none comes. Subscription requests read on the way are answered, as a
-    // loudspeaker does, so the application's next command follows.
+    // end); false when none comes. The other requests read on the way are answered (by their
+    // echo), so the application's next command follows.
     bool ReadUntil(const std::string& line, std::chrono::milliseconds wait = std::chrono::milliseconds(3000));
 
     const boost::uuids::uuid& Uuid() const { return m_uuid; }
