@@ -146,9 +146,6 @@ bool FakeLoudspeaker::ReadUntil(const std::string& line, std::chrono::millisecon
         }
         if (!read.empty() && read.front() != '@') {
             m_peer.Send("@" + read);
-        } else if (read.rfind("Get^", 0) == 0) {
-            // A found loudspeaker is asked for its I/O-device inputs: they read as off.
-            m_peer.Send("@" + read.substr(0, read.size() - 1) + "^^0\n");
         }
     }
     return false;
