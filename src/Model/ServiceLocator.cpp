@@ -155,11 +155,12 @@ void ServiceLocator::quitSlot()
 {
     SpeakersModeModel& speakers = SpeakersModeModel::getInstance();
     speakers.saveSystemData();
-    if (m_applicationState) {
-        m_applicationState->setCurrentFile();
-    }
+    // The venue is saved before it is remembered: a layout never saved gets its name only now.
     if (m_fileService) {
         m_fileService->save();
+    }
+    if (m_applicationState) {
+        m_applicationState->setCurrentFile();
     }
     emit aboutToQuit();
     disconnect(this, nullptr, nullptr, nullptr);
