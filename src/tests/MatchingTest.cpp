@@ -33,6 +33,16 @@ using Nestra::SpeakersModeModel;
 class MatchingTest : public LoudspeakerDeviceFixture
 {
 protected:
+    // A change of the venue list marks the venue edited, as the entry point wires it.
+    void SetUp() override
+    {
+        LoudspeakerDeviceFixture::SetUp();
+        for (auto changed : {&SpeakerListModel::NotifyListChanged, &SpeakerListModel::NotifyModelChanged}) {
+            QObject::connect(m_speakers->venueSpeakers(), changed, m_state.get(),
+                             &Nestra::ApplicationState::setModelDirty);
+        }
+    }
+
     // The loudspeakers let go of their devices before the devices go.
     void TearDown() override
     {

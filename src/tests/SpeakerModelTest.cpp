@@ -384,6 +384,42 @@ TEST_F(SpeakerModelTest, AudibleLocateRepeatsTheSweep)
     EXPECT_FALSE(speaker->sweepTimer().isActive());
 }
 
+// Equaliser edits of the selected pair's controlling loudspeaker reach every other loudspeaker
+// of the pair; edits of any other loudspeaker stay its own.
+TEST_F(SpeakerModelTest, EqualiserEditsOfTheControllingLoudspeakerReachTheGroup)
+{
+    SpeakerModel* left = Speaker(SpeakerModel::TarnF1);
+    SpeakerModel* second = Speaker(SpeakerModel::TarnF2);
+    SpeakerModel* right = Speaker(SpeakerModel::TarnF1);
+    ASSERT_TRUE(m_speakers->addToVenue(left, m_speakers->findGroupModel(Group::LeftMain), -1, true));
+    ASSERT_TRUE(m_speakers->addToVenue(second, m_speakers->findGroupModel(Group::LeftMain), -1, true));
+    ASSERT_TRUE(m_speakers->addToVenue(right, m_speakers->findGroupModel(Group::RightMain), -1, true));
+    m_speakers->setSelectedGroupType(Group::MainsLR);
+    ASSERT_EQ(m_speakers->controllingSpeaker(), left);
+    // The show runs: a band follows the value its loudspeaker holds (here written offline).
+    m_speakers->setEditSpeakers(false);
+
+    const char* const band = "\\\\Node\\Peq\\SV\\B_3_Gain";
+    left->eqModel()->setBandGain(2, 0.8);
+    const double gain = left->svLookup().proxy(band)->value();
+    for (SpeakerModel* other : {second, right}) {
+        EXPECT_EQ(other->svLookup().proxy(band)->value(), gain);
+    }
+    left->eqModel()->setBypassed(!left->eqModel()->isBypassed());
+    for (SpeakerModel* other : {second, right}) {
+        EXPECT_EQ(other->eqModel()->isBypassed(), left->eqModel()->isBypassed());
+    }
+
+    second->eqModel()->setBandGain(2, 0.2);
+    EXPECT_EQ(left->svLookup().proxy(band)->value(), gain);
+    EXPECT_EQ(right->svLookup().proxy(band)->value(), gain);
+
+    // Once the pair is no longer selected, the links are gone.
+    m_speakers->setSelectedGroupType(Group::None);
+    left->eqModel()->setBandGain(2, 0.3);
+    EXPECT_EQ(right->svLookup().proxy(band)->value(), gain);
+}
+
 // --- I/O-device inputs -----------------------------------------------------------------------------
 
 TEST_F(SpeakerModelTest, IoNexaValuesSplitIntoEntriesAndFields)
@@ -822,3 +858,9 @@ TEST_F(SpeakerModelTest, RemoveLetsGoOfEverything)
 }
 
 } // namespace
+
+// The QML engine's form needs the loudspeaker system.
+TEST(SpeakerModel, TheQmlFormNeedsTheSystemModel)
+{
+    EXPECT_THROW(SpeakerModel(), Singleton<SpeakersModeModel>::NoSingletonInstance);
+}

@@ -2,6 +2,7 @@
 // networking: the positions of the layout, placing products and found loudspeakers (and refusing
 // a full position), selection, gains, mutes, editing and the found-loudspeaker road.
 
+#include "LogCapture.h"
 #include "LoudspeakerDeviceFixture.h"
 
 #include "Model/loudspeakers/GroupModel.h"
@@ -266,7 +267,9 @@ TEST_F(SpeakersModeModelTest, PlacingAProductMakesAnOfflineCopyAndAFullPositionR
     // The position holds two: a third product and a found loudspeaker are refused whole.
     const int children = System().findChildren<SpeakerModel*>().size();
     QSignalSpy counts(&System(), &SpeakersModeModel::droppedDevicesCountChanged);
+    LogCapture log;
     EXPECT_EQ(Place(SpeakerModel::TarnF1, QmlEnums::Monitor1), nullptr);
+    EXPECT_TRUE(log.contains("Only 2 allowed in MONITOR 1"));
     SpeakerModel* found = Find("TarnF1");
     EXPECT_EQ(System().dropFoundSpeaker(found, monitor, 0), nullptr);
     EXPECT_EQ(System().addToVenue(found, monitor, -1, true), nullptr);

@@ -1,7 +1,6 @@
 #include "Model/loudspeakers/SpeakersModeModel.h"
 
 #include "ApplicationState.h"
-#include "Bridge/Ostrel3GuiApplication.h"
 #include "Model/ServiceLocator.h"
 #include "Model/loudspeakers/TraveskInformation.h"
 #include "Model/loudspeakers/VenueDocument.h"
@@ -683,8 +682,9 @@ bool SpeakersModeModel::hasRoomFor(SpeakerModel* speaker, GroupModel* group) con
     if (group->count() < group->maxDevices()) {
         return true;
     }
-    qCWarning(lcSpeakers).noquote() << "Only" << group->maxDevices() << "allowed in" << group->name()
-                                    << "; the loudspeaker is not placed";
+    qCWarning(lcSpeakers).noquote() << QStringLiteral("Only %1 allowed in %2: the loudspeaker is not placed")
+                                           .arg(group->maxDevices())
+                                           .arg(group->name());
     return false;
 }
 
@@ -1253,11 +1253,7 @@ void SpeakersModeModel::updateFromIoNexa()
 {
     // A snapshot: the called operations may change the list.
     for (const QPointer<SpeakerModel>& speaker : foundSnapshot()) {
-        if (speaker) {
-            speaker->assignIoNexaInputs();
-            speaker->ioNexaUpdate();
-            announceIoNexaState(speaker, true);
-        }
+        onIoNexaSvValuesChanged(speaker);
     }
 }
 

@@ -1,8 +1,7 @@
 #include "TestApplication.h"
 
-#include "LoudspeakerModel.h"
-
 #include "ApplicationState.h"
+#include "LoudspeakerModel.h"
 #include "Model/ServiceLocator.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/loudspeakers/TraveskInformation.h"
@@ -16,8 +15,6 @@
 
 #include <QCoreApplication>
 #include <QThread>
-
-#include <mutex>
 
 #include <boost/uuid/string_generator.hpp>
 
@@ -87,9 +84,8 @@ std::uint16_t TestApplication::ControlPort() const
 void TestApplication::ProcessEvents()
 {
     {
-        // What the application does with its devices runs here, beside the test loudspeakers'
-        // own threads: one framework (and script engine) serves both.
-        const std::lock_guard<std::mutex> lock(OmbrelTest::LoudspeakerModel::FrameworkLock());
+        // Test loudspeakers in this process change their framework models on their own threads.
+        const std::lock_guard<std::recursive_mutex> lock(OmbrelTest::LoudspeakerModel::FrameworkLock());
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     QThread::msleep(1);
@@ -146,9 +142,6 @@ bool FakeLoudspeaker::ReadUntil(const std::string& line, std::chrono::millisecon
         }
         if (!read.empty() && read.front() != '@') {
             m_peer.Send("@" + read);
-        } else if (read.rfind("Get^", 0) == 0) {
-            // A found loudspeaker is asked for its I/O-device inputs: they read as off.
-            m_peer.Send("@" + read.substr(0, read.size() - 1) + "^^0\n");
         }
     }
     return false;
