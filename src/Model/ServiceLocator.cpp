@@ -120,10 +120,10 @@ Ostrel3::ConnectionHandle ServiceLocator::getHandle(const Sarn::Device* device) 
     return record && record->GetDevice() == device ? record->GetSource() : nullptr;
 }
 
-bool ServiceLocator::deviceOnVenue(const SpeakerModel* devModel) const
+bool ServiceLocator::deviceOnVenue(SpeakerModel* devModel) const
 {
     const SpeakersModeModel* speakers = SpeakersModeModel::instance();
-    return devModel && speakers && speakers->venueSpeakers()->contains(const_cast<SpeakerModel*>(devModel));
+    return devModel && speakers && speakers->venueSpeakers()->contains(devModel);
 }
 
 void ServiceLocator::newDevice(SpeakerModel* devModel)

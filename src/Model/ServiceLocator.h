@@ -87,7 +87,7 @@ public:
     FileService* getFileService() const { return m_fileService; }
 
     // Whether the loudspeaker model is, itself, one of the loaded system's (the venue list).
-    bool deviceOnVenue(const SpeakerModel* devModel) const;
+    bool deviceOnVenue(SpeakerModel* devModel) const;
 
 public slots:
     // A loudspeaker model was created or placed: when it belongs to the loaded system, its
