@@ -120,10 +120,10 @@ Ostrel3::ConnectionHandle ServiceLocator::getHandle(const Sarn::Device* device) 
     return record && record->GetDevice() == device ? record->GetSource() : nullptr;
 }
 
-bool ServiceLocator::deviceOnVenue(const SpeakerModel* devModel) const
+bool ServiceLocator::deviceOnVenue(SpeakerModel* devModel) const
 {
     const SpeakersModeModel* speakers = SpeakersModeModel::instance();
-    return devModel && speakers && speakers->venueSpeakers()->contains(const_cast<SpeakerModel*>(devModel));
+    return devModel && speakers && speakers->venueSpeakers()->contains(devModel);
 }
 
 void ServiceLocator::newDevice(SpeakerModel* devModel)
@@ -155,11 +155,12 @@ void ServiceLocator::quitSlot()
 {
     SpeakersModeModel& speakers = SpeakersModeModel::getInstance();
     speakers.saveSystemData();
-    if (m_applicationState) {
-        m_applicationState->setCurrentFile();
-    }
+    // The venue is saved before it is remembered: a layout never saved gets its name only now.
     if (m_fileService) {
         m_fileService->save();
+    }
+    if (m_applicationState) {
+        m_applicationState->setCurrentFile();
     }
     emit aboutToQuit();
     disconnect(this, nullptr, nullptr, nullptr);

@@ -87,7 +87,7 @@ public:
     FileService* getFileService() const { return m_fileService; }
 
     // Whether the loudspeaker model is, itself, one of the loaded system's (the venue list).
-    bool deviceOnVenue(const SpeakerModel* devModel) const;
+    bool deviceOnVenue(SpeakerModel* devModel) const;
 
 public slots:
     // A loudspeaker model was created or placed: when it belongs to the loaded system, its
@@ -95,8 +95,8 @@ public slots:
     void newDevice(Nestra::SpeakerModel* devModel);
     // Drops both connections newDevice made for the model.
     void removingDevice(Nestra::SpeakerModel* devModel);
-    // The quit sequence: saves the loudspeaker part of the current system, remembers the current
-    // venue in the settings and saves it, announces aboutToQuit, cuts the locator's and the
+    // The quit sequence: saves the loudspeaker part of the current system, saves the current venue
+    // and remembers it in the settings, announces aboutToQuit, cuts the locator's and the
     // application state's connections, clears the loaded system and deletes the product and
     // found loudspeakers (the venue list is left alone).
     void quitSlot();

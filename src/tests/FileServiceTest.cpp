@@ -1,6 +1,7 @@
 #include "Model/loudspeakers/FileService.h"
 #include "LoudspeakerDeviceFixture.h"
 #include "Model/loudspeakers/VenueNameListModel.h"
+#include "TestFiles.h"
 #include "common/AtomicFileWriter.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include <memory>
 
 using namespace Nestra;
+using OmbrelTest::readFile;
+using OmbrelTest::writeFile;
 
 namespace {
 
@@ -39,18 +42,6 @@ protected:
     }
 
     QString venuePath(const QString& fileName) const { return m_folder + QLatin1Char('/') + fileName; }
-    void writeFile(const QString& path, const QByteArray& bytes) const
-    {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    static QByteArray readFile(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
     QStringList messages() const
     {
         QStringList texts;

@@ -317,3 +317,31 @@ TEST_F(GroupModelTest, AJoiningMainTakesTheSystemsEqualiserAndTheMainsDelay)
     EXPECT_FALSE(joining->eqModel()->property("isBypassed").toBool());
     right->pushGroupData(nullptr);
 }
+
+TEST_F(GroupModelTest, DropsAndMovesGoThroughTheSystemModel)
+{
+    m_speakers->initialize();
+    GroupModel* group = m_speakers->mainsLeftGroup();
+    SpeakerModel* product = m_speakers->products()->deviceAt(0);
+    ASSERT_NE(product, nullptr);
+
+    m_state->setDevPanelState(ApplicationState::Products);
+    SpeakerModel* first = group->addNewSpeaker(product);
+    SpeakerModel* second = group->addNewSpeaker(product);
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, product);
+    EXPECT_EQ(group->members(), (QList<SpeakerModel*>{first, second}));
+
+    m_devices.push_back(NewDevice());
+    boost::uuids::uuid key{};
+    key.data[0] = 3;
+    SpeakerModel* found = m_speakers->onDeviceCreated(m_devices.back().get(), "TarnF1", &key);
+    m_made.push_back(found);
+    m_state->setDevPanelState(ApplicationState::Found);
+    EXPECT_EQ(group->addNewSpeaker(found), found);
+    EXPECT_EQ(group->members(), (QList<SpeakerModel*>{first, second, found}));
+
+    group->moveSpeaker(found, 0);
+    group->moveSpeaker(nullptr, 1);
+    EXPECT_EQ(group->members(), (QList<SpeakerModel*>{found, first, second}));
+}

@@ -6,10 +6,12 @@
 
 #include "Model/ServiceLocator.h"
 
+#include "Model/loudspeakers/FileService.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
@@ -153,4 +155,42 @@ TEST_F(ServiceLocatorTest, WithoutTheLoudspeakerSystemModelTheQuitSequenceThrows
     m_speakers.reset();
     EXPECT_THROW(m_locator->quitSlot(), Nestra::Singleton<Nestra::SpeakersModeModel>::NoSingletonInstance);
     m_locator.reset();
+}
+
+// A layout never saved gets the first free default name when it is saved on quitting or on going
+// offline; the settings remember that name, not the default one an older venue already holds.
+TEST_F(ServiceLocatorTest, TheVenueRememberedIsTheOneJustSaved)
+{
+    m_locator.reset();
+    m_state.reset();
+    m_speakers.reset();
+    using Trigger = void (*)(ServiceLocator&, Nestra::ApplicationState&);
+    const std::pair<const char*, Trigger> triggers[] = {
+        {"quitting", [](ServiceLocator& locator, Nestra::ApplicationState&) { locator.quitSlot(); }},
+        {"going offline", [](ServiceLocator&, Nestra::ApplicationState& state) { state.setAppOffline(); }},
+    };
+    for (const auto& [name, trigger] : triggers) {
+        Nestra::SpeakersModeModel speakers(m_information.get());
+        Nestra::FileService files(speakers);
+        Nestra::ApplicationState state(&speakers, &files);
+        ServiceLocator locator(nullptr, nullptr, &speakers, &state, &files);
+
+        QFile older(files.fullFileName(QStringLiteral("New Show")));
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write(R"({"FileVersion": "1.0", "Speakers": []})");
+        older.close();
+        ASSERT_NE(speakers.newDesignModeSpeaker(speakers.products()->deviceAt(0),
+                                                speakers.findGroupModel(Nestra::QmlEnums::LeftMain), 0),
+                  nullptr);
+        state.setModelDirty();
+
+        trigger(locator, state);
+        const QString saved = QSettings(QStringLiteral("DorvicPro"), QStringLiteral("TarnConnect"))
+                                  .value(QStringLiteral("Venue/Filename"))
+                                  .toString();
+        EXPECT_EQ(saved, QStringLiteral("New Show 1")) << name;
+        EXPECT_TRUE(QFile::exists(files.fullFileName(saved))) << name;
+        QFile::remove(files.fullFileName(QStringLiteral("New Show 1")));
+        older.remove();
+    }
 }

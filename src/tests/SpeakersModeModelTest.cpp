@@ -2,6 +2,7 @@
 // networking: the positions of the layout, placing products and found loudspeakers (and refusing
 // a full position), selection, gains, mutes, editing and the found-loudspeaker road.
 
+#include "LogCapture.h"
 #include "LoudspeakerDeviceFixture.h"
 
 #include "Model/loudspeakers/GroupModel.h"
@@ -266,7 +267,9 @@ TEST_F(SpeakersModeModelTest, PlacingAProductMakesAnOfflineCopyAndAFullPositionR
     // The position holds two: a third product and a found loudspeaker are refused whole.
     const int children = System().findChildren<SpeakerModel*>().size();
     QSignalSpy counts(&System(), &SpeakersModeModel::droppedDevicesCountChanged);
+    LogCapture log;
     EXPECT_EQ(Place(SpeakerModel::TarnF1, QmlEnums::Monitor1), nullptr);
+    EXPECT_TRUE(log.contains("Only 2 allowed in MONITOR 1"));
     SpeakerModel* found = Find("TarnF1");
     EXPECT_EQ(System().dropFoundSpeaker(found, monitor, 0), nullptr);
     EXPECT_EQ(System().addToVenue(found, monitor, -1, true), nullptr);
@@ -362,6 +365,8 @@ TEST_F(SpeakersModeModelTest, TakingOutMovingAndEmptyingTheLayout)
     EXPECT_EQ(System().foundSpeakers()->speakers(), (QList<SpeakerModel*>{a, b}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(gone.isNull());
+    // Nothing is left behind: the products and the two found loudspeakers.
+    EXPECT_EQ(System().findChildren<SpeakerModel*>(QString(), Qt::FindDirectChildrenOnly).size(), 6 + 2);
 }
 
 TEST_F(SpeakersModeModelTest, SelectingAGroupFollowsItsMetersAndDelaysAndDropsTheLoudspeaker)
@@ -392,6 +397,9 @@ TEST_F(SpeakersModeModelTest, SelectingAGroupFollowsItsMetersAndDelaysAndDropsTh
     EXPECT_EQ(System().getSelectedGroup(), System().mainsLeftGroup());
     EXPECT_EQ(System().controllingSpeaker(), left);
     EXPECT_EQ(System().eqModel(), left->eqModel());
+    // The pair's equaliser is the controlling loudspeaker's, and the other side follows it.
+    left->eqModel()->setBypassed(true);
+    EXPECT_TRUE(right->eqModel()->isBypassed());
     pulse();
     EXPECT_EQ(leftMeter.count(), 2);
     EXPECT_EQ(delay.count(), 2);

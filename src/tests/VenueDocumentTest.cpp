@@ -4,6 +4,7 @@
 #include "Model/loudspeakers/GroupModel.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
+#include "TestFiles.h"
 #include "common/AtomicFileWriter.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@
 #include <memory>
 
 using namespace Nestra;
+using OmbrelTest::readFile;
+using OmbrelTest::writeFile;
 
 namespace {
 
@@ -69,17 +72,6 @@ protected:
         return placed;
     }
 
-    static QByteArray readFile(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    static void writeFile(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
     static QByteArray corpusFile(const char* name)
     {
         return readFile(QStringLiteral(NESTRA_FUZZ_CORPUS "/venue-document/") + QLatin1String(name));
@@ -206,6 +198,27 @@ TEST_F(VenueDocumentTest, DamagedDocumentsLoadWhatFits)
     m_files->readVenue("Many");
     EXPECT_EQ(m_speakers->mainsLeftGroup()->count(), m_speakers->mainsLeftGroup()->maxDevices());
     EXPECT_EQ(m_speakers->venueSpeakers()->count(), 4);
+}
+
+TEST_F(VenueDocumentTest, ALoudspeakerAlreadyFoundTakesItsSavedPlace)
+{
+    m_devices.push_back(NewDevice());
+    boost::uuids::uuid key{};
+    key.data[15] = 7;
+    SpeakerModel* found = m_speakers->onDeviceCreated(m_devices.back().get(), "TarnF1", &key);
+    ASSERT_NE(found, nullptr);
+    const QByteArray keyText = SpeakersModeModel::keyOf(key).toString().toUtf8();
+    writeFile(venuePath("Known"), R"({"FileVersion": "1.0", "Speakers": [{"group": 7, "modelname": "TarnF1",
+              "type": 1, "name": "Wedge", "keyString": ")" +
+                                      keyText + R"("}]})");
+    m_state->setModelDirty();
+
+    m_files->readVenue("Known");
+    EXPECT_EQ(m_speakers->monitorGroup(2)->groupDeviceAt(0), found);
+    EXPECT_TRUE(found->wasMatched());
+    EXPECT_EQ(m_speakers->venueSpeakers()->speakers(), QList<SpeakerModel*>{found});
+    EXPECT_FALSE(m_state->modelDirty());
+    found->setDevice(nullptr, false);
 }
 
 TEST_F(VenueDocumentTest, TheSystemsLoudspeakerFile)

@@ -264,7 +264,9 @@ TEST_F(VenueEndToEnd, ASavedSystemComesBackOfflineAndItsLoudspeakersAreMatchedTo
     // The venue file holds both loudspeakers with their slots and values.
     QFile file(venueFile);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << venueFile.toStdString();
-    const QJsonObject document = QJsonDocument::fromJson(file.readAll()).object();
+    const QByteArray firstRunFile = file.readAll();
+    file.close();
+    const QJsonObject document = QJsonDocument::fromJson(firstRunFile).object();
     EXPECT_EQ(document.value(QStringLiteral("FileVersion")).toString(), QStringLiteral("1.0"));
     const QJsonArray saved = document.value(QStringLiteral("Speakers")).toArray();
     ASSERT_EQ(saved.size(), 2) << QJsonDocument(document).toJson().toStdString();
@@ -329,5 +331,8 @@ TEST_F(VenueEndToEnd, ASavedSystemComesBackOfflineAndItsLoudspeakersAreMatchedTo
     EXPECT_TRUE(sub->mute);
     EXPECT_EQ(valueOf(*m_sub, Mute), "On");
 
+    // Matching is no edit: quitting leaves the venue file as the first run wrote it.
     EXPECT_TRUE(app.quit()) << app.log().toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), firstRunFile);
 }

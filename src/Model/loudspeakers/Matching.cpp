@@ -96,7 +96,7 @@ void Matching::matchPushSpeaker(SpeakerModel* venue, SpeakerModel* found)
     const KeepModelDirty keepDirty;
     takeName(found, venue);
     takeFake(venue, found);
-    venue->setModel(found->type(), found->editableName());
+    venue->setModel(found->type(), found->storedName());
     venue->setKey(found->key());
     venue->setWasMatched(true);
     Sarn::Device* device = found->device();
@@ -113,21 +113,15 @@ void Matching::matchPushSpeaker(SpeakerModel* venue, SpeakerModel* found)
 
 void Matching::matchPullSpeaker(SpeakerModel* venue, SpeakerModel* found)
 {
-    if (!venue || !found || venue == found) {
-        return;
-    }
-    const KeepModelDirty keepDirty;
-    takeName(found, venue);
-    takeFake(venue, found);
-    m_system.replaceVenueDevice(venue, found);
-    venue->remove();
-    found->setWasMatched(true);
-    found->requestDataFromDevice();
-    m_system.redoMatchableSpeaker(found->key());
-    m_system.setSelectedSpeaker(nullptr);
+    pull(venue, found, true);
 }
 
 void Matching::matchOnlineSpeaker(SpeakerModel* venue, SpeakerModel* found)
+{
+    pull(venue, found, false);
+}
+
+void Matching::pull(SpeakerModel* venue, SpeakerModel* found, bool removeVenue)
 {
     if (!venue || !found || venue == found) {
         return;
@@ -135,13 +129,10 @@ void Matching::matchOnlineSpeaker(SpeakerModel* venue, SpeakerModel* found)
     const KeepModelDirty keepDirty;
     takeName(found, venue);
     takeFake(venue, found);
-    const QmlEnums::GroupTypes position = venue->group();
-    if (GroupModel* group = m_system.findGroupModel(position)) {
-        group->speakers()->replace(venue, found);
+    m_system.replaceVenueDevice(venue, found);
+    if (removeVenue) {
+        venue->remove();
     }
-    m_system.venueSpeakers()->replace(venue, found);
-    found->setGroup(position);
-    venue->setGroup(QmlEnums::DevicePool);
     found->setWasMatched(true);
     found->requestDataFromDevice();
     m_system.redoMatchableSpeaker(found->key());
@@ -207,13 +198,7 @@ void Matching::unmatch(SpeakerModel* speaker, GroupModel* group)
     // The copy's record carries the loudspeaker's id; a slot model of its own needs its own, or
     // the loudspeaker leaving the system later would take the copy out of the layout with it.
     copy->setId(QUuid::createUuid());
-    const QmlEnums::GroupTypes position = speaker->group();
-    venue.replace(speaker, copy);
-    if (GroupModel* slotGroup = m_system.findGroupModel(position)) {
-        slotGroup->speakers()->replace(speaker, copy);
-    }
-    copy->setGroup(position);
-    speaker->setGroup(QmlEnums::DevicePool);
+    m_system.replaceVenueDevice(speaker, copy);
     speaker->setWasMatched(false);
     emit copy->isNodeOnlineChanged();
     venue.inGroupValChanged(speaker);

@@ -69,6 +69,8 @@ private:
     // Restores the application's dirty mark after a match.
     class KeepModelDirty;
 
+    // found takes venue's slot, venue goes back to the pool (and removes itself when asked).
+    void pull(SpeakerModel* venue, SpeakerModel* found, bool removeVenue);
     // target takes the display name of source (its device's name, else its stored name).
     static void takeName(SpeakerModel* target, const SpeakerModel* source);
     static void takeFake(SpeakerModel* venue, const SpeakerModel* found);

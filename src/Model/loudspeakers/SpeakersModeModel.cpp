@@ -1,7 +1,6 @@
 #include "Model/loudspeakers/SpeakersModeModel.h"
 
 #include "ApplicationState.h"
-#include "Bridge/Ostrel3GuiApplication.h"
 #include "Model/ServiceLocator.h"
 #include "Model/loudspeakers/TraveskInformation.h"
 #include "Model/loudspeakers/VenueDocument.h"
@@ -683,8 +682,9 @@ bool SpeakersModeModel::hasRoomFor(SpeakerModel* speaker, GroupModel* group) con
     if (group->count() < group->maxDevices()) {
         return true;
     }
-    qCWarning(lcSpeakers).noquote() << "Only" << group->maxDevices() << "allowed in" << group->name()
-                                    << "; the loudspeaker is not placed";
+    qCWarning(lcSpeakers).noquote() << QStringLiteral("Only %1 allowed in %2: the loudspeaker is not placed")
+                                           .arg(group->maxDevices())
+                                           .arg(group->name());
     return false;
 }
 
@@ -1253,11 +1253,7 @@ void SpeakersModeModel::updateFromIoNexa()
 {
     // A snapshot: the called operations may change the list.
     for (const QPointer<SpeakerModel>& speaker : foundSnapshot()) {
-        if (speaker) {
-            speaker->assignIoNexaInputs();
-            speaker->ioNexaUpdate();
-            announceIoNexaState(speaker, true);
-        }
+        onIoNexaSvValuesChanged(speaker);
     }
 }
 
@@ -1343,7 +1339,8 @@ SpeakerModel* SpeakersModeModel::placeVenueRecord(const QVariant& record)
     const QVariantMap map = record.toMap();
     bool isNumber = false;
     const int type = map.value(QStringLiteral("group")).toInt(&isNumber);
-    GroupModel* group = isNumber ? findGroupModel(static_cast<QmlEnums::GroupTypes>(type)) : nullptr;
+    const bool isPosition = isNumber && type >= QmlEnums::None && type <= QmlEnums::SubsLR;
+    GroupModel* group = isPosition ? findGroupModel(static_cast<QmlEnums::GroupTypes>(type)) : nullptr;
     if (!group || group->count() >= group->maxDevices()) {
         return nullptr;
     }

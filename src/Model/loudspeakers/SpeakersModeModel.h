@@ -22,7 +22,6 @@
 #include <QSet>
 #include <QSignalMapper>
 #include <QString>
-#include <QTimer>
 #include <QUuid>
 #include <QVariant>
 

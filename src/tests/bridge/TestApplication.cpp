@@ -7,6 +7,7 @@
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/loudspeakers/TraveskInformation.h"
 #include "Model/parameters/DeviceBuilder.h"
+#include "common/NetworkTargets.h"
 #include "ostrel3/transport/OstrelLibraryImpl.h"
 #include "sarn/console/Console.h"
 #include "sarn/console/ConsolePath.h"
@@ -32,6 +33,21 @@ Ostrel3::ProtocolTimings TestApplication::DefaultTimings()
     timings.tick = std::chrono::milliseconds(5);
     timings.second = std::chrono::milliseconds(1000);
     return timings;
+}
+
+Ostrel3::ProtocolTimings TestApplication::FastTimings()
+{
+    Ostrel3::ProtocolTimings timings = DefaultTimings();
+    timings.second = std::chrono::milliseconds(20);
+    return timings;
+}
+
+void TestApplication::AimDiscoveryAt(const std::string& first, const std::string& second)
+{
+    using namespace Ombrel;
+    NetworkTargets::setOverride(NetworkTarget::BroadcastAddress, first);
+    NetworkTargets::setOverride(NetworkTarget::AllHostsAddress, second);
+    NetworkTargets::setOverride(NetworkTarget::AccessPointAddress, first);
 }
 
 TestApplication::TestApplication(const Ostrel3::ProtocolTimings& timings)
