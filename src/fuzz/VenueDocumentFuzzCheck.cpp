@@ -17,9 +17,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <utility>
 
 namespace VenueDocumentFuzz {
 
@@ -56,6 +58,18 @@ public:
         m_system->initialize();
     }
 
+    ~VenueFuzzer()
+    {
+        m_locator.reset();
+        m_state.reset();
+        m_files.reset();
+        m_system.reset();
+        m_information.reset();
+        m_builder.reset();
+        Sarn::shutdown();
+        FileService::setDocsFolder(QString());
+    }
+
     std::string check(const std::uint8_t* data, std::size_t size)
     {
         QDir(m_folder).removeRecursively();
@@ -73,6 +87,7 @@ public:
             broken = checkWrittenBack();
         }
         m_system->clearProject();
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return broken;
     }
@@ -152,6 +167,12 @@ std::string checkVenueBytes(const std::uint8_t* data, std::size_t size)
     // Lives as long as the process, like the framework it starts.
     static VenueFuzzer* const fuzzer = new VenueFuzzer;
     return fuzzer->check(data, size);
+}
+
+void startApplication(int* argc, char*** argv)
+{
+    NestraFuzz::startApplication(argc, argv);
+    QLoggingCategory::defaultCategory();
 }
 
 } // namespace VenueDocumentFuzz

@@ -230,6 +230,29 @@ TEST_F(MatchingTest, AutomaticPullPutsTheFoundModelInTheSavedSlot)
     EXPECT_FALSE(m_speakers->canAutomatch());
 }
 
+// The loop that ends the loading of a document pulls every found loudspeaker with a saved slot's
+// key and model, whatever its matched mark; a model name that differs keeps the slot offline.
+TEST_F(MatchingTest, LoadingPullsEveryLooselyMatchingFoundLoudspeaker)
+{
+    const QUuid keys[] = {Key(), Key(), Key()};
+    Saved(keys[0], QStringLiteral("TarnF1"), QmlEnums::LeftMain, QStringLiteral("Left"));
+    Saved(keys[1], QStringLiteral("TarnF1"), QmlEnums::Monitor1, QStringLiteral("Wedge"));
+    SpeakerModel* other =
+        Saved(keys[2], QStringLiteral("TarnF2"), QmlEnums::Monitor2, QStringLiteral("Keys"));
+    SpeakerModel* left = Found(keys[0]);
+    SpeakerModel* wedge = Found(keys[1]);
+    Found(keys[2]);
+    left->setWasMatched(true);
+
+    m_speakers->doAutomatchSpeakers();
+
+    EXPECT_EQ(venue().speakers(), (QList<SpeakerModel*>{left, wedge, other}));
+    EXPECT_EQ(group(QmlEnums::LeftMain).groupDeviceAt(0), left);
+    EXPECT_EQ(group(QmlEnums::Monitor1).groupDeviceAt(0), wedge);
+    EXPECT_EQ(wedge->name(), QStringLiteral("Wedge"));
+    EXPECT_EQ(group(QmlEnums::Monitor2).groupDeviceAt(0), other);
+}
+
 // By hand from the menu: the found loudspeaker takes the chosen slot; matched again to another
 // slot it leaves an offline copy with the settings in the first slot. An id that names no slot
 // does nothing.

@@ -365,6 +365,8 @@ TEST_F(SpeakersModeModelTest, TakingOutMovingAndEmptyingTheLayout)
     EXPECT_EQ(System().foundSpeakers()->speakers(), (QList<SpeakerModel*>{a, b}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(gone.isNull());
+    // Nothing is left behind: the products and the two found loudspeakers.
+    EXPECT_EQ(System().findChildren<SpeakerModel*>(QString(), Qt::FindDirectChildrenOnly).size(), 6 + 2);
 }
 
 TEST_F(SpeakersModeModelTest, SelectingAGroupFollowsItsMetersAndDelaysAndDropsTheLoudspeaker)
@@ -395,6 +397,9 @@ TEST_F(SpeakersModeModelTest, SelectingAGroupFollowsItsMetersAndDelaysAndDropsTh
     EXPECT_EQ(System().getSelectedGroup(), System().mainsLeftGroup());
     EXPECT_EQ(System().controllingSpeaker(), left);
     EXPECT_EQ(System().eqModel(), left->eqModel());
+    // The pair's equaliser is the controlling loudspeaker's, and the other side follows it.
+    left->eqModel()->setBypassed(true);
+    EXPECT_TRUE(right->eqModel()->isBypassed());
     pulse();
     EXPECT_EQ(leftMeter.count(), 2);
     EXPECT_EQ(delay.count(), 2);

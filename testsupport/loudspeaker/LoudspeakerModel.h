@@ -19,7 +19,8 @@ namespace OmbrelTest {
 // ("Node/Output Gain/Channel_1_Gain" for the console's "\\Node\Output Gain\SV\Channel_1_Gain").
 //
 // Built on the thread that builds the application's devices (building runs the framework's
-// scripts); afterwards every operation may run on any thread: they take the framework lock.
+// scripts); afterwards every operation may run on any thread: they take one lock that all models
+// of the process share, since the framework's script engine is one per process.
 // Needs the framework started (Sarn::startup).
 class LoudspeakerModel
 {
@@ -54,11 +55,10 @@ public:
     // A path already in console form is returned unchanged.
     static std::string ConsolePathOf(const std::string& path);
 
-    // The framework keeps process-wide state (its one script engine), so two threads must never
-    // use framework objects at once. Every operation of a model takes this lock; a test that runs
-    // a loudspeaker in the application's process takes it while the application's thread works
-    // on its own devices (TestApplication::ProcessEvents).
-    static std::recursive_mutex& FrameworkLock();
+    // The lock every model's framework work takes. The framework's script engine is one per
+    // process, so code that runs the framework in the same process beside running test
+    // loudspeakers (an application object in an in-process test) takes it too.
+    static std::mutex& FrameworkLock();
 
 private:
     bool ValueLocked(const std::string& path, std::string& value, std::string* error) const;

@@ -196,6 +196,17 @@ void sendTo(const Sarn::Device* device, Send send)
     }
 }
 
+// One message per path, in order.
+template <typename Send>
+void sendToEach(const Sarn::Device* device, const QStringList& paths, Send send)
+{
+    sendTo(device, [&](Ostrel3::IOstrelCommandResponse& commands, Ostrel3::ConnectionHandle handle) {
+        for (const QString& path : paths) {
+            send(commands, handle, path.toUtf8().constData());
+        }
+    });
+}
+
 bool onlineState(const ApplicationState* state)
 {
     return state && state->onlineState() == ApplicationState::Online;
@@ -936,32 +947,23 @@ void SpeakerModel::clearIoNexaSVs()
 
 void SpeakerModel::requestIoNexaData()
 {
-    const QStringList paths = m_ioNexaPaths;
-    sendTo(m_device, [&paths](Ostrel3::IOstrelCommandResponse& commands, Ostrel3::ConnectionHandle handle) {
-        for (const QString& path : paths) {
-            commands.SendGetValue(handle, path.toUtf8().constData(), nullptr);
-        }
-    });
+    sendToEach(m_device, m_ioNexaPaths,
+               [](Ostrel3::IOstrelCommandResponse& commands, Ostrel3::ConnectionHandle handle,
+                  const char* path) { commands.SendGetValue(handle, path, nullptr); });
 }
 
 void SpeakerModel::subscribeIoNexaData()
 {
-    const QStringList paths = m_ioNexaPaths;
-    sendTo(m_device, [&paths](Ostrel3::IOstrelCommandResponse& commands, Ostrel3::ConnectionHandle handle) {
-        for (const QString& path : paths) {
-            commands.SendSubscribe(handle, path.toUtf8().constData(), nullptr);
-        }
-    });
+    sendToEach(m_device, m_ioNexaPaths,
+               [](Ostrel3::IOstrelCommandResponse& commands, Ostrel3::ConnectionHandle handle,
+                  const char* path) { commands.SendSubscribe(handle, path, nullptr); });
 }
 
 void SpeakerModel::unsubscribeIoNexaData()
 {
-    const QStringList paths = m_ioNexaPaths;
-    sendTo(m_device, [&paths](Ostrel3::IOstrelCommandResponse& commands, Ostrel3::ConnectionHandle handle) {
-        for (const QString& path : paths) {
-            commands.SendUnsubscribe(handle, path.toUtf8().constData());
-        }
-    });
+    sendToEach(m_device, m_ioNexaPaths,
+               [](Ostrel3::IOstrelCommandResponse& commands, Ostrel3::ConnectionHandle handle,
+                  const char* path) { commands.SendUnsubscribe(handle, path); });
 }
 
 // --- Venue record and transfer ------------------------------------------------------------------------

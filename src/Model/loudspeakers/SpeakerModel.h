@@ -602,7 +602,6 @@ private:
     QStringList persistedProperties(bool firstPass) const;
     // The sweep switch on, then a fresh sweep period.
     void restartSweep();
-    ApplicationState* appState() const { return m_appState; }
     bool applicationOnline() const;
     // Takes the owned offline device out of the system information and destroys it.
     void releaseOfflineDevice();
@@ -640,7 +639,8 @@ private:
     Subscriptions m_subscriptions;
     SVLookup m_svLookup;
     SpeakersModeModel* m_system;
-    ApplicationState* m_appState;
+    // The application state may go before the loudspeakers (they live as long as the system model).
+    QPointer<ApplicationState> m_appState;
     QStringList m_ioNexaPaths;
     QString m_ioNexaId;
     QStringList m_ioNexaSources;

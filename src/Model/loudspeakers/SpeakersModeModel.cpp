@@ -1339,7 +1339,8 @@ SpeakerModel* SpeakersModeModel::placeVenueRecord(const QVariant& record)
     const QVariantMap map = record.toMap();
     bool isNumber = false;
     const int type = map.value(QStringLiteral("group")).toInt(&isNumber);
-    GroupModel* group = isNumber ? findGroupModel(static_cast<QmlEnums::GroupTypes>(type)) : nullptr;
+    const bool isPosition = isNumber && type >= QmlEnums::None && type <= QmlEnums::SubsLR;
+    GroupModel* group = isPosition ? findGroupModel(static_cast<QmlEnums::GroupTypes>(type)) : nullptr;
     if (!group || group->count() >= group->maxDevices()) {
         return nullptr;
     }

@@ -49,16 +49,8 @@ protected:
     void Start(const std::string& first, const std::string& second)
     {
         m_addresses = {first, second};
-        using namespace Ombrel;
-        NetworkTargets::setOverride(NetworkTarget::BroadcastAddress, first);
-        NetworkTargets::setOverride(NetworkTarget::AllHostsAddress, second);
-        NetworkTargets::setOverride(NetworkTarget::AccessPointAddress, first);
-
-        // A 20 ms second: a silent loudspeaker is asked again after 200 ms and dropped after
-        // 500 ms, discovery bursts follow 40 ms apart, later 380 ms apart.
-        Ostrel3::ProtocolTimings timings = TestApplication::DefaultTimings();
-        timings.second = std::chrono::milliseconds(20);
-        m_application = std::make_unique<TestApplication>(timings);
+        TestApplication::AimDiscoveryAt(first, second);
+        m_application = std::make_unique<TestApplication>(TestApplication::FastTimings());
         ASSERT_TRUE(m_application->StartNetworking());
         m_port = m_application->DatagramPort();
     }

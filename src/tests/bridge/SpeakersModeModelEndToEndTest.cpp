@@ -35,18 +35,13 @@ const std::string Gain = "Node/Output Gain/Channel_1_Gain";
 class SpeakersModeModelEndToEnd : public ::testing::Test
 {
 protected:
-    // Two loopback addresses of the test's own, so tests running at once never meet.
+    // The application with its discovery aimed at two loopback addresses of the test's own, and
+    // a silent loudspeaker dropped after half a second.
     void Start(const std::string& first, const std::string& second)
     {
         m_addresses = {first, second};
-        using namespace Ombrel;
-        NetworkTargets::setOverride(NetworkTarget::BroadcastAddress, first);
-        NetworkTargets::setOverride(NetworkTarget::AllHostsAddress, second);
-        NetworkTargets::setOverride(NetworkTarget::AccessPointAddress, first);
-        // A 20 ms second: a silent loudspeaker is dropped after half a second.
-        Ostrel3::ProtocolTimings timings = TestApplication::DefaultTimings();
-        timings.second = std::chrono::milliseconds(20);
-        m_application = std::make_unique<TestApplication>(timings);
+        TestApplication::AimDiscoveryAt(first, second);
+        m_application = std::make_unique<TestApplication>(TestApplication::FastTimings());
         ASSERT_TRUE(m_application->StartNetworking());
     }
 
@@ -116,7 +111,7 @@ protected:
 
 TEST_F(SpeakersModeModelEndToEnd, APlacedLoudspeakerStaysInItsSlotOfflineAndIsBoundAgainWhenItAnswers)
 {
-    Start("127.0.23.2", "127.0.23.3");
+    Start("127.0.25.2", "127.0.25.3");
     TestLoudspeaker& placedLoudspeaker = AddLoudspeaker(0, "TarnF1");
     TestLoudspeaker& looseLoudspeaker = AddLoudspeaker(1, "TarnS1");
     ASSERT_TRUE(WaitFor([&] { return Found(placedLoudspeaker) && Found(looseLoudspeaker); }));
@@ -152,7 +147,7 @@ TEST_F(SpeakersModeModelEndToEnd, APlacedLoudspeakerStaysInItsSlotOfflineAndIsBo
 
 TEST_F(SpeakersModeModelEndToEnd, EditingHoldsValuesBackAndTheShowStartSendsOrFetchesThemByMark)
 {
-    Start("127.0.23.4", "127.0.23.5");
+    Start("127.0.25.4", "127.0.25.5");
     TestLoudspeaker& sendLoudspeaker = AddLoudspeaker(0, "TarnF1", "-12");
     TestLoudspeaker& takeLoudspeaker = AddLoudspeaker(1, "TarnF1", "-12");
     ASSERT_TRUE(WaitFor([&] { return Found(sendLoudspeaker) && Found(takeLoudspeaker); }));
