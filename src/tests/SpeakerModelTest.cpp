@@ -692,6 +692,18 @@ TEST_F(SpeakerModelTest, ARecordRestoresTheLoudspeakerOnAnOfflineDevice)
     EXPECT_NE(m_information->findByDeviceId(restored->device()->getDeviceId()), nullptr);
     EXPECT_FALSE(restored->deviceStatus());
 
+    // The group of the record places the loudspeaker in the venue; gain and mute are the record's
+    // whatever joining the group did.
+    QVariantMap placed = record.toMap();
+    placed["group"] = int(Group::Monitor3);
+    auto* monitor = new SpeakerModel(*m_speakers, *m_state);
+    monitor->deserialize(placed);
+    EXPECT_TRUE(m_speakers->findGroupModel(Group::Monitor3)->includesDevice(monitor));
+    EXPECT_TRUE(m_speakers->venueSpeakers()->contains(monitor));
+    EXPECT_EQ(monitor->group(), Group::Monitor3);
+    EXPECT_EQ(monitor->gain(), saved->gain());
+    EXPECT_TRUE(monitor->mute());
+
     // A record without a name shows the model; without a model name nothing is bound.
     QVariantMap unnamed = record.toMap();
     unnamed.remove("name");
@@ -708,6 +720,17 @@ TEST_F(SpeakerModelTest, ARecordRestoresTheLoudspeakerOnAnOfflineDevice)
     unknown.deserialize(nameless);
     EXPECT_EQ(unknown.type(), SpeakerModel::UnknownDeviceType);
     EXPECT_TRUE(unknown.svLookup().allSendableSVPaths().isEmpty());
+
+    // Numbers that name no model or position count as missing.
+    QVariantMap strange = unnamed;
+    strange["modelname"] = QStringLiteral("Other");
+    strange["type"] = 42;
+    strange["group"] = -7;
+    SpeakerModel odd(*m_speakers, *m_state);
+    odd.deserialize(strange);
+    EXPECT_EQ(odd.type(), SpeakerModel::UnknownDeviceType);
+    EXPECT_EQ(odd.group(), Group::DevicePool);
+    EXPECT_EQ(odd.name(), QStringLiteral("Other"));
 
     // The offline device goes with the loudspeaker.
     const std::uint32_t id = restored->device()->getDeviceId();

@@ -1009,7 +1009,17 @@ QVariant SpeakerModel::serialize() const
 
 void SpeakerModel::deserialize(const QVariant& value)
 {
-    const QVariantMap record = value.toMap();
+    QVariantMap record = value.toMap();
+    // A number that names no model or no position counts as missing.
+    const auto inRange = [&record](const QString& key, int last) {
+        bool ok = false;
+        const int number = record.value(key).toInt(&ok);
+        if (record.contains(key) && (!ok || number < 0 || number > last)) {
+            record.remove(key);
+        }
+    };
+    inRange(QStringLiteral("type"), Tarn_S2);
+    inRange(QStringLiteral("group"), QmlEnums::SubsLR);
     const QString model = record.value(QStringLiteral("modelname")).toString();
     setModel(model);
     setType(static_cast<DeviceType>(record.value(QStringLiteral("type")).toInt()));

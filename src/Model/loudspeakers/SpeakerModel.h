@@ -301,8 +301,6 @@ public:
     DeviceSV* delayAmountSV() const { return m_sv[DelayAmount]; }
     DeviceSV* delayBypassSV() const { return m_sv[DelayBypass]; }
 
-    bool isFullRange1() const { return m_type == TarnF3 || m_type == TarnF4; }
-
     // Proxy-backed properties.
     double gain() const;
     bool mute() const;
@@ -502,6 +500,7 @@ public slots:
     QUuid getKey() const { return m_key; }
     QString idString() const { return m_id.toString(); }
     bool isSub() const { return m_type == Tarn_S1 || m_type == Tarn_S2; }
+    bool isFullRange1() const { return m_type == TarnF3 || m_type == TarnF4; }
     bool isFullRange2() const { return m_type == TarnF1 || m_type == TarnF2; }
     bool isMonitor() const;
     bool allowedInGroup(int idGroup) const;
