@@ -127,6 +127,25 @@ TEST_F(SpeakerModelEndToEnd, SubscriptionsSwitchMetersAndParameterBlocks)
     EXPECT_EQ(Count("Meters"), stopped);
 }
 
+// The meters follow the key: polled for the loudspeaker's own key, not for another one.
+TEST_F(SpeakerModelEndToEnd, TheMeterSubscriptionFollowsTheKey)
+{
+    SpeakerModel* speaker = Found();
+    const QUuid key = speaker->getKey();
+    speaker->changeSubscriptions(SpeakerModel::MeterSubscriptions);
+    const long polls = Count("Meters");
+    EXPECT_TRUE(TestApplication::WaitFor([&] { return Count("Meters") > polls + 2; }));
+
+    speaker->setKeyString(QStringLiteral("{11111111-2222-4333-8444-555555555555}"));
+    Settle();
+    const long moved = Count("Meters");
+    TestApplication::WaitFor([] { return false; }, std::chrono::milliseconds(400));
+    EXPECT_EQ(Count("Meters"), moved);
+
+    speaker->setKey(key);
+    EXPECT_TRUE(TestApplication::WaitFor([&] { return Count("Meters") > moved + 2; }));
+}
+
 // One locate message per change of the locate state.
 TEST_F(SpeakerModelEndToEnd, LocateSendsOneMessagePerChange)
 {
