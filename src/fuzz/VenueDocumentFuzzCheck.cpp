@@ -1,6 +1,5 @@
 #include "VenueDocumentFuzzCheck.h"
 
-#include "ApplicationState.h"
 #include "Model/ServiceLocator.h"
 #include "Model/loudspeakers/FileService.h"
 #include "Model/loudspeakers/GroupModel.h"
@@ -20,6 +19,7 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -52,8 +52,9 @@ public:
         m_information->initDevices();
         m_system = std::make_unique<Nestra::SpeakersModeModel>(m_information.get());
         m_files = std::make_unique<FileService>(*m_system);
-        m_state = std::make_unique<Nestra::ApplicationState>(m_system.get(), m_files.get());
-        m_locator = std::make_unique<Nestra::ServiceLocator>(nullptr, nullptr, m_system.get(), m_state.get(),
+        // No application state: nothing of the run is remembered, and the quit sequence of the
+        // locator writes no settings when the fuzzer goes.
+        m_locator = std::make_unique<Nestra::ServiceLocator>(nullptr, nullptr, m_system.get(), nullptr,
                                                              m_files.get());
         m_system->initialize();
     }
@@ -61,7 +62,6 @@ public:
     ~VenueFuzzer()
     {
         m_locator.reset();
-        m_state.reset();
         m_files.reset();
         m_system.reset();
         m_information.reset();
@@ -156,23 +156,39 @@ private:
     std::unique_ptr<Nestra::TraveskInformation> m_information;
     std::unique_ptr<Nestra::SpeakersModeModel> m_system;
     std::unique_ptr<FileService> m_files;
-    std::unique_ptr<Nestra::ApplicationState> m_state;
     std::unique_ptr<Nestra::ServiceLocator> m_locator;
 };
+
+VenueFuzzer* fuzzer = nullptr;
+
+VenueFuzzer& theFuzzer()
+{
+    if (!fuzzer) {
+        fuzzer = new VenueFuzzer;
+    }
+    return *fuzzer;
+}
 
 } // namespace
 
 std::string checkVenueBytes(const std::uint8_t* data, std::size_t size)
 {
-    // Lives as long as the process, like the framework it starts.
-    static VenueFuzzer* const fuzzer = new VenueFuzzer;
-    return fuzzer->check(data, size);
+    return theFuzzer().check(data, size);
+}
+
+void release()
+{
+    delete std::exchange(fuzzer, nullptr);
 }
 
 void startApplication(int* argc, char*** argv)
 {
     NestraFuzz::startApplication(argc, argv);
     QLoggingCategory::defaultCategory();
+    // Made now and released first thing at exit, while the framework's and Qt's own state it
+    // was made with are still there.
+    theFuzzer();
+    std::atexit(release);
 }
 
 } // namespace VenueDocumentFuzz

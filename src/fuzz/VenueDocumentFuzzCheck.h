@@ -19,10 +19,14 @@ namespace VenueDocumentFuzz {
 // Returns what broke, or an empty text. Needs a Qt application object.
 std::string checkVenueBytes(const std::uint8_t* data, std::size_t size);
 
+// Shuts down the loudspeaker system and the framework that checkVenueBytes started (a later check
+// starts them again).
+void release();
+
 // The fuzz target's set-up: the object layer's application (NestraFuzz::startApplication), with
-// Qt's default logging category made at once. Qt warns about its own thread storage while the
+// Qt's default logging category made at once (Qt warns about its own thread storage while the
 // application object goes at exit, and making the category only then reads Qt's resources after
-// they are gone.
+// they are gone), and the loudspeaker system, released at exit before the state it uses goes.
 void startApplication(int* argc, char*** argv);
 
 } // namespace VenueDocumentFuzz
