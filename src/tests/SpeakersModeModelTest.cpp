@@ -572,6 +572,13 @@ TEST_F(SpeakersModeModelTest, StartingTheShowForgetsTheRunShowMarks)
     EXPECT_EQ(System().runShowMark(send), -1);
     EXPECT_EQ(System().runShowMark(take), -1);
 
+    // The joining prompt's answer sends the marked settings at once and keeps the marks.
+    System().setEditSpeakers(true);
+    System().sendOnRunShow(send);
+    System().refreshSpeakerSetting(false);
+    EXPECT_FALSE(System().editSpeakers());
+    EXPECT_EQ(System().runShowMark(send), SpeakersModeModel::SendOnRunShow);
+
     // A removed loudspeaker loses its mark.
     System().setEditSpeakers(true);
     System().sendOnRunShow(send);
