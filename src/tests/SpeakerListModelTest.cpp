@@ -251,8 +251,9 @@ TEST_F(SpeakerListModelTest, FindsByKeyIdDeviceAndIoDeviceId)
     bound->setDevice(nullptr, false);
 }
 
-// A name change reaches NotifyModelChanged; the firmware progress and status of a loudspeaker
-// announce their one role for its row, once even when the loudspeaker was added twice.
+// A name change reaches NotifyModelChanged once, also after the rows were refreshed; the firmware progress
+// and status of a loudspeaker announce their one role for its row, once even when the loudspeaker was added
+// twice.
 TEST_F(SpeakerListModelTest, EntryChangesAreRelayed)
 {
     SpeakerModel* first = Speaker(QStringLiteral("First"));
@@ -261,11 +262,14 @@ TEST_F(SpeakerListModelTest, EntryChangesAreRelayed)
     list.add(second);
     list.remove(second);
     list.add(second);
+    // Every row announced as removed and inserted again, in place, still connected once.
+    list.refreshListView();
+    EXPECT_EQ(list.speakers(), (QList<SpeakerModel*>{first, second}));
     QSignalSpy model(&list, &SpeakerListModel::NotifyModelChanged);
     QSignalSpy changed(&list, &SpeakerListModel::dataChanged);
 
     second->setName(QStringLiteral("Renamed"));
-    EXPECT_GE(model.count(), 1);
+    EXPECT_EQ(model.count(), 1);
     second->setprogressPCT(10);
     second->setSpkFirmStatus(2);
     ASSERT_EQ(changed.count(), 2);

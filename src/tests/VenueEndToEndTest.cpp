@@ -149,6 +149,7 @@ QList<Slot> slotsOf(const QString& report)
     return entries;
 }
 
+// The entry of that model in the list (which must outlive the pointer), or null.
 const Slot* slotOf(const QList<Slot>& entries, const QString& model)
 {
     for (const Slot& slot : entries) {
@@ -299,11 +300,17 @@ TEST_F(VenueEndToEnd, ASavedSystemComesBackOfflineAndItsLoudspeakersAreMatchedTo
     ASSERT_TRUE(m_sub->Model().SetValue(Gain, defaultSubGain));
     m_full->SetSilent(false);
     m_sub->SetSilent(false);
-    const QString matched = app.waitForReport(QStringLiteral("venue "), [](const QString& report) {
+    // Both are matched to their slots and online; the values each slot shows are pulled from its
+    // loudspeaker, which takes a moment after the match.
+    const auto settled = [](const QString& report) {
         const QList<Slot> entries = slotsOf(report);
-        return entries.size() == 2 && entries[0].matched && entries[1].matched && entries[0].online &&
-               entries[1].online;
-    });
+        const Slot* full = slotOf(entries, QStringLiteral("TarnF1"));
+        const Slot* sub = slotOf(entries, QStringLiteral("TarnS1"));
+        return entries.size() == 2 && full && sub && full->matched && full->online && sub->matched &&
+               sub->online && std::abs(full->gain - 0.3) < 0.005 && full->mute && sub->mute &&
+               std::abs(sub->gain - 0.6) > 0.005;
+    };
+    const QString matched = app.waitForReport(QStringLiteral("venue "), settled);
     const QList<Slot> after = slotsOf(matched);
     ASSERT_EQ(after.size(), 2) << matched.toStdString() << app.log().toStdString();
     const Slot* full = slotOf(after, QStringLiteral("TarnF1"));
@@ -316,19 +323,12 @@ TEST_F(VenueEndToEnd, ASavedSystemComesBackOfflineAndItsLoudspeakersAreMatchedTo
     EXPECT_EQ(valueOf(*m_full, Gain), fullGain);
     EXPECT_EQ(valueOf(*m_full, Mute), "On");
     EXPECT_NEAR(full->gain, 0.3, 0.005) << matched.toStdString();
-    EXPECT_TRUE(full->mute);
+    EXPECT_TRUE(full->mute) << matched.toStdString();
     // The subwoofer's slot took the loudspeaker's own gain (pulled), not the saved one; the mute
     // it kept is the first run's.
     EXPECT_EQ(valueOf(*m_sub, Gain), defaultSubGain);
-    EXPECT_TRUE(OmbrelTest::waitFor(
-        [&] {
-            const Slot* now =
-                slotOf(slotsOf(app.waitForReport(QStringLiteral("venue "), {}, 0)), QStringLiteral("TarnS1"));
-            return now && std::abs(now->gain - 0.6) > 0.005;
-        },
-        10000))
-        << app.reports().join('\n').toStdString();
-    EXPECT_TRUE(sub->mute);
+    EXPECT_GT(std::abs(sub->gain - 0.6), 0.005) << matched.toStdString();
+    EXPECT_TRUE(sub->mute) << matched.toStdString();
     EXPECT_EQ(valueOf(*m_sub, Mute), "On");
 
     // Matching is no edit: quitting leaves the venue file as the first run wrote it.

@@ -214,8 +214,8 @@ public:
     explicit SpeakerModel(SpeakersModeModel* system);
     // A product of a type: in the device pool, named by its model.
     SpeakerModel(SpeakersModeModel& system, ApplicationState& appState, DeviceType type);
-    // A copy: same name, model, image, firmware and network texts, group and size; its own id, no
-    // key, no device, the proxies unbound.
+    // A copy: same name, model, image, firmware and IP texts, group and size; its own id, no
+    // key, no MAC, no device, the proxies unbound.
     SpeakerModel(SpeakersModeModel& system, ApplicationState& appState, const SpeakerModel& other);
     ~SpeakerModel() override;
 

@@ -231,12 +231,20 @@ public:
     StringPairList* potentialMatches() const { return m_potentialMatches; }
     // Rebuilt on each read.
     StringPairList* possiblePositions();
+    // The first loudspeaker of the list with venue's (non-null) key and model name, whatever its
+    // device or matched mark; null when venue is itself listed.
     SpeakerModel* isSpeakerAutoMatch(SpeakerModel* venue, SpeakerListModel& list) const;
+    // The automatic pull: found takes venue's slot; venue leaves the lists but stays alive.
     void matchOnlineSpeaker(SpeakerModel* venue, SpeakerModel* found);
+    // A newly found loudspeaker takes the first unmatched slot that holds its key and model.
     void checkAutoMatch(SpeakerModel* found);
+    // Every venue slot, from the last, takes a found loudspeaker with its key and model.
     void doAutomatchSpeakers();
+    // Recomputes whether one key can be matched automatically (and canAutomatch).
     void redoMatchableSpeaker(const QUuid& key);
+    // The keys of the unmatched venue loudspeakers that have an automatic partner.
     QSet<QUuid> automatchableSpeakers() const;
+    // The "Match to " menu of a loudspeaker: (entry, braced id of the slot's model).
     TextPairs possibleMatches(SpeakerModel* speaker);
 
     // --- Diagnostics -------------------------------------------------------------------------

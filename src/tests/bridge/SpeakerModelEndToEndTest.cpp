@@ -31,11 +31,7 @@ class SpeakerModelEndToEnd : public ::testing::Test
 protected:
     void SetUp() override
     {
-        using namespace Ombrel;
-        // Addresses of this test alone, so tests running at once never meet.
-        NetworkTargets::setOverride(NetworkTarget::BroadcastAddress, "127.0.24.2");
-        NetworkTargets::setOverride(NetworkTarget::AllHostsAddress, "127.0.24.3");
-        NetworkTargets::setOverride(NetworkTarget::AccessPointAddress, "127.0.24.2");
+        TestApplication::AimDiscoveryAt("127.0.24.2", "127.0.24.3");
         m_application = std::make_unique<TestApplication>();
         ASSERT_TRUE(m_application->StartNetworking());
 
