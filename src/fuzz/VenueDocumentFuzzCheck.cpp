@@ -57,6 +57,9 @@ public:
         m_locator = std::make_unique<Nestra::ServiceLocator>(nullptr, nullptr, m_system.get(), nullptr,
                                                              m_files.get());
         m_system->initialize();
+        m_products = placedModels();
+        auto views = m_information->devices();
+        m_views = int(views.count(&views));
     }
 
     ~VenueFuzzer()
@@ -89,6 +92,9 @@ public:
         m_system->clearProject();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (broken.empty()) {
+            broken = checkNothingLeft();
+        }
         return broken;
     }
 
@@ -118,6 +124,24 @@ private:
             return "the venue lists loudspeakers that sit in no position, or twice";
         }
         return {};
+    }
+
+    // An empty layout keeps no loudspeaker of a venue, nor its device view.
+    std::string checkNothingLeft()
+    {
+        auto views = m_information->devices();
+        const int left = placedModels() - m_products;
+        const int viewsLeft = int(views.count(&views)) - m_views;
+        if (left != 0 || viewsLeft != 0) {
+            return "an emptied layout keeps " + std::to_string(left) + " loudspeakers and " +
+                   std::to_string(viewsLeft) + " device views";
+        }
+        return {};
+    }
+
+    int placedModels() const
+    {
+        return m_system->findChildren<SpeakerModel*>(QString(), Qt::FindDirectChildrenOnly).size();
     }
 
     std::string checkWrittenBack()
@@ -157,6 +181,9 @@ private:
     std::unique_ptr<Nestra::SpeakersModeModel> m_system;
     std::unique_ptr<FileService> m_files;
     std::unique_ptr<Nestra::ServiceLocator> m_locator;
+    // The loudspeaker models and device views of the empty system.
+    int m_products = 0;
+    int m_views = 0;
 };
 
 VenueFuzzer* fuzzer = nullptr;

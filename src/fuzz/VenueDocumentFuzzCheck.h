@@ -15,7 +15,8 @@ namespace VenueDocumentFuzz {
 //   in exactly one of them;
 // - the venue written back is a document of "FileVersion" "1.0" with one record per placed
 //   loudspeaker, and reading that gives the same layout and the same text again;
-// - nothing but the venue folder's own files is written.
+// - nothing but the venue folder's own files is written;
+// - emptying the layout afterwards leaves no loudspeaker model or device view of the venue.
 // Returns what broke, or an empty text. Needs a Qt application object.
 std::string checkVenueBytes(const std::uint8_t* data, std::size_t size);
 
