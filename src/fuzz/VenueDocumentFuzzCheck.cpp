@@ -1,6 +1,5 @@
 #include "VenueDocumentFuzzCheck.h"
 
-#include "ApplicationState.h"
 #include "Model/ServiceLocator.h"
 #include "Model/loudspeakers/FileService.h"
 #include "Model/loudspeakers/GroupModel.h"
@@ -20,6 +19,7 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -52,16 +52,19 @@ public:
         m_information->initDevices();
         m_system = std::make_unique<Nestra::SpeakersModeModel>(m_information.get());
         m_files = std::make_unique<FileService>(*m_system);
-        m_state = std::make_unique<Nestra::ApplicationState>(m_system.get(), m_files.get());
-        m_locator = std::make_unique<Nestra::ServiceLocator>(nullptr, nullptr, m_system.get(), m_state.get(),
+        // No application state: nothing of the run is remembered, and the quit sequence of the
+        // locator writes no settings when the fuzzer goes.
+        m_locator = std::make_unique<Nestra::ServiceLocator>(nullptr, nullptr, m_system.get(), nullptr,
                                                              m_files.get());
         m_system->initialize();
+        m_products = placedModels();
+        auto views = m_information->devices();
+        m_views = int(views.count(&views));
     }
 
     ~VenueFuzzer()
     {
         m_locator.reset();
-        m_state.reset();
         m_files.reset();
         m_system.reset();
         m_information.reset();
@@ -89,6 +92,9 @@ public:
         m_system->clearProject();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (broken.empty()) {
+            broken = checkNothingLeft();
+        }
         return broken;
     }
 
@@ -118,6 +124,24 @@ private:
             return "the venue lists loudspeakers that sit in no position, or twice";
         }
         return {};
+    }
+
+    // An empty layout keeps no loudspeaker of a venue, nor its device view.
+    std::string checkNothingLeft()
+    {
+        auto views = m_information->devices();
+        const int left = placedModels() - m_products;
+        const int viewsLeft = int(views.count(&views)) - m_views;
+        if (left != 0 || viewsLeft != 0) {
+            return "an emptied layout keeps " + std::to_string(left) + " loudspeakers and " +
+                   std::to_string(viewsLeft) + " device views";
+        }
+        return {};
+    }
+
+    int placedModels() const
+    {
+        return m_system->findChildren<SpeakerModel*>(QString(), Qt::FindDirectChildrenOnly).size();
     }
 
     std::string checkWrittenBack()
@@ -156,23 +180,42 @@ private:
     std::unique_ptr<Nestra::TraveskInformation> m_information;
     std::unique_ptr<Nestra::SpeakersModeModel> m_system;
     std::unique_ptr<FileService> m_files;
-    std::unique_ptr<Nestra::ApplicationState> m_state;
     std::unique_ptr<Nestra::ServiceLocator> m_locator;
+    // The loudspeaker models and device views of the empty system.
+    int m_products = 0;
+    int m_views = 0;
 };
+
+VenueFuzzer* fuzzer = nullptr;
+
+VenueFuzzer& theFuzzer()
+{
+    if (!fuzzer) {
+        fuzzer = new VenueFuzzer;
+    }
+    return *fuzzer;
+}
 
 } // namespace
 
 std::string checkVenueBytes(const std::uint8_t* data, std::size_t size)
 {
-    // Lives as long as the process, like the framework it starts.
-    static VenueFuzzer* const fuzzer = new VenueFuzzer;
-    return fuzzer->check(data, size);
+    return theFuzzer().check(data, size);
+}
+
+void release()
+{
+    delete std::exchange(fuzzer, nullptr);
 }
 
 void startApplication(int* argc, char*** argv)
 {
     NestraFuzz::startApplication(argc, argv);
     QLoggingCategory::defaultCategory();
+    // Made now and released first thing at exit, while the framework's and Qt's own state it
+    // was made with are still there.
+    theFuzzer();
+    std::atexit(release);
 }
 
 } // namespace VenueDocumentFuzz

@@ -6,4 +6,5 @@
 TEST(VenueDocumentFuzzCorpusReplay, SeedCorpusPassesTheFuzzerChecks)
 {
     OmbrelTest::ExpectCorpusPasses(NESTRA_FUZZ_CORPUS "/venue-document", VenueDocumentFuzz::checkVenueBytes);
+    VenueDocumentFuzz::release();
 }
