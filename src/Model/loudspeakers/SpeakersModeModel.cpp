@@ -676,10 +676,10 @@ SpeakerModel* SpeakersModeModel::addToVenue(SpeakerModel* speakerModel, GroupMod
 
 bool SpeakersModeModel::hasRoomFor(SpeakerModel* speaker, GroupModel* group) const
 {
-    if (!group || (speaker && group->speakers()->contains(speaker))) {
-        return group != nullptr;
+    if (!group) {
+        return false;
     }
-    if (group->count() < group->maxDevices()) {
+    if ((speaker && group->speakers()->contains(speaker)) || group->count() < group->maxDevices()) {
         return true;
     }
     qCWarning(lcSpeakers).noquote() << QStringLiteral("Only %1 allowed in %2: the loudspeaker is not placed")
