@@ -30,6 +30,7 @@ targets=(
   "mixer_line_fuzzer src/fuzz/corpus/mixer-line"
   "systems_index_fuzzer src/fuzz/corpus/systems-index"
   "sync_document_fuzzer src/fuzz/corpus/sync-document"
+  "venue_document_fuzzer src/fuzz/corpus/venue-document"
   "ostrellibrary_message_fuzzer protocol/ostrellibrary/fuzz/corpus"
 )
 selected=()

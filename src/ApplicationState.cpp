@@ -418,10 +418,11 @@ void ApplicationState::signalPageChange()
 
 void ApplicationState::setAppOffline()
 {
-    setCurrentFile();
+    // Saved first, then remembered: a layout never saved gets its name only when it is saved.
     if (m_fileService) {
         m_fileService->save();
     }
+    setCurrentFile();
     setOnlineState(Offline);
 }
 

@@ -153,7 +153,7 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
     TraveskInformation systemInformation(&deviceBuilder);
     MixerModel mixerModel;
     SpeakersModeModel speakers(&systemInformation);
-    FileService fileService(&speakers);
+    FileService fileService(speakers);
     ApplicationState applicationState(&speakers, &fileService);
     auto* serviceLocator =
         new ServiceLocator(&mixerModel, &application, &speakers, &applicationState, &fileService);
@@ -279,6 +279,8 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
     // 14. The device definitions, behind the splash screen.
     QThread::msleep(static_cast<unsigned long>(qMax(0, options.definitionsLoadPauseMs)));
     systemInformation.initDevices();
+    // The venue of the last run, now that offline loudspeakers can be built.
+    applicationState.readCurrentFile();
 
     // 15. The main scene. Without a root object the run ends here.
     engine.load(options.mainScene);

@@ -28,6 +28,16 @@ class IApplicationLink;
 class INetworkLatencyResultSink;
 class SpeakerModel;
 
+// What a diagnostics run asks of a latency tester: measure loudspeakers (several at once when
+// asked one after the other) and stop measuring them all.
+class ILatencyTester
+{
+public:
+    virtual ~ILatencyTester() = default;
+    virtual void StartReporting(SpeakerModel* speaker) = 0;
+    virtual void StopReporting() = 0;
+};
+
 // Measures how quickly loudspeakers answer: keeps one meter request in flight per loudspeaker
 // under test (each reply sends the next one) while the command queue gathers round trips,
 // and every 500 ms hands each loudspeaker's median and maximum to the result sink. While it
@@ -37,6 +47,7 @@ class SpeakerModel;
 // StartReporting, StopReporting and the reports run on the GUI thread; the two observers run
 // on the protocol library's I/O thread.
 class NetworkLatencyTester : public QObject,
+                             public ILatencyTester,
                              public Ostrel3::ISignalObserver<Ostrel3::IOstrelSignals::ConnectionResult>,
                              public Ostrel3::ISignalObserver<Ostrel3::MessageSignalData>
 {
@@ -56,7 +67,7 @@ public:
 
     // Measures a loudspeaker on the connection of its framework device; a loudspeaker without
     // device or connection is not measured.
-    void StartReporting(SpeakerModel* speaker);
+    void StartReporting(SpeakerModel* speaker) override;
     void StartReporting(Ostrel3::ConnectionHandle connection, SpeakerModel* speaker);
     // The loudspeakers under test, in connection order.
     std::vector<SpeakerModel*> GetSpeakers() const;
@@ -66,7 +77,7 @@ public:
     void SignalRaised(Ostrel3::IOstrelSignals::ConnectionResult& result) override;
 
 public slots:
-    void StopReporting();
+    void StopReporting() override;
     void UpdateStatsHandler();
 
 private:

@@ -15,6 +15,7 @@
 #include "Model/loudspeakers/TarnFirmware.h"
 #include "Model/loudspeakers/TraveskDevice.h"
 #include "Model/loudspeakers/TraveskInformation.h"
+#include "Model/loudspeakers/VenueNameListModel.h"
 #include "Model/mixer/AuxMasterModel.h"
 #include "Model/mixer/DiscoveredDeviceListModel.h"
 #include "Model/mixer/FXChannel.h"
@@ -69,7 +70,9 @@ void registerQmlTypes()
     qmlRegisterType<CompressorModel>(dv, 1, 0, "CompressorModel");
     qmlRegisterType<SpeakerModel>(dv, 1, 0, "SpeakerModel");
     qmlRegisterType<SpeakerListModel>(dv, 1, 0, "SpeakerListModel");
-    qmlRegisterType<SpeakersModeModel>(dv, 1, 0, "SpeakersModeModel");
+    // One system model lives for the whole run; the screens read its MatchMode values.
+    qmlRegisterUncreatableType<SpeakersModeModel>(
+        dv, 1, 0, "SpeakersModeModel", QStringLiteral("The loudspeaker system is created only in cpp"));
     qmlRegisterType<MixerModel>(dv, 1, 0, "Mixer");
     qmlRegisterType<ApplicationState>(dv, 1, 0, "AppState");
     qmlRegisterType<InstrumentBase>(dv, 1, 0, "Instruments");
@@ -123,6 +126,7 @@ void registerQmlTypes()
     qRegisterMetaType<CompressorModel*>("CompressorModel*");
     qRegisterMetaType<GlobalFXModel*>("GlobalFXModel*");
     qRegisterMetaType<StringPairList*>("StringPairList*");
+    qRegisterMetaType<VenueNameListModel*>("VenueNameListModel*");
     qRegisterMetaType<TarnFirmware*>("TarnFirmware*");
     qRegisterMetaType<SpeakerDiagnostics*>("SpeakerDiagnostics*");
     qRegisterMetaType<Preset*>("Preset*");

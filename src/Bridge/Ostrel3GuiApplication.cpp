@@ -334,10 +334,20 @@ void Ostrel3GuiApplication::ReleaseLoudspeakers()
             speakers->deviceWentOffline(
                 speakers->foundSpeakers()->findKey(Nestra::SpeakersModeModel::keyOf(record->GetUUID())));
         }
-        m_registry.Release(record->GetSource());
+        ReleaseConsole(record->GetSource());
     }
     std::lock_guard<std::mutex> lock(m_closedMutex);
     m_closed.clear();
+}
+
+void Ostrel3GuiApplication::ReleaseConsole(ConnectionHandle source)
+{
+    const Ostrel3ConsoleExtension::Record record = m_registry.GetConsoleBySource(source);
+    Nestra::SpeakersModeModel* speakers = Nestra::SpeakersModeModel::instance();
+    if (record && record->GetDevice() && speakers && speakers->information()) {
+        speakers->information()->removeDevice(record->GetDevice());
+    }
+    m_registry.Release(source);
 }
 
 IOstrelCommandResponse* Ostrel3GuiApplication::GetCommandResponse() const
@@ -582,7 +592,7 @@ void Ostrel3GuiApplication::Disconnect(const NodeDisconnectedItem& item)
             speakers->foundSpeakers()->findKey(Nestra::SpeakersModeModel::keyOf(item.uuid)));
     }
     // The loudspeaker's console and device go with its connection.
-    m_registry.Release(item.source);
+    ReleaseConsole(item.source);
     std::lock_guard<std::mutex> lock(m_closedMutex);
     const auto closed = m_closed.find(item.source);
     if (closed != m_closed.end()) {

@@ -191,6 +191,9 @@ private:
     void DisconnectSettings();
     // Releases the consoles and devices of every connected loudspeaker.
     void ReleaseLoudspeakers();
+    // Releases the console and device of one connection; the system information forgets the
+    // device first.
+    void ReleaseConsole(ConnectionHandle source);
     void Apply(MarshalItem& item);
     void Connect(const NodeDiscoveredItem& item);
     void Disconnect(const NodeDisconnectedItem& item);

@@ -3,6 +3,9 @@
 #include "ApplicationState.h"
 #include "Bridge/Ostrel3GuiApplication.h"
 #include "Model/loudspeakers/FileService.h"
+#include "Model/loudspeakers/SpeakerListModel.h"
+#include "Model/loudspeakers/SpeakerModel.h"
+#include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/mixer/MixerModel.h"
 #include "sarn/core/Device.h"
 
@@ -20,11 +23,15 @@ ServiceLocator::ServiceLocator(MixerModel* mixerModel, Ostrel3::Ostrel3GuiApplic
                                FileService* fileService)
     : m_mixerModel(mixerModel)
     , m_application(application)
-    , m_speakers(speakers)
     , m_applicationState(applicationState)
     , m_fileService(fileService)
 {
+    // First: initialising the system model reaches the application state through the locator.
     _instance = this;
+    if (speakers) {
+        speakers->initialize();
+        connect(speakers, &SpeakersModeModel::createdDevice, this, &ServiceLocator::newDevice);
+    }
     if (m_application && m_applicationState) {
         connect(m_application, &Ostrel3::Ostrel3GuiApplication::closingNetworking, m_applicationState,
                 &ApplicationState::setAppOffline);
@@ -41,7 +48,10 @@ ServiceLocator::ServiceLocator(MixerModel* mixerModel, Ostrel3::Ostrel3GuiApplic
 
 ServiceLocator::~ServiceLocator()
 {
-    quitSlot();
+    // The sequence needs the loudspeaker system model; a destructor must not throw for want of it.
+    if (SpeakersModeModel::instance()) {
+        quitSlot();
+    }
     if (_instance == this) {
         _instance = nullptr;
     }
@@ -73,7 +83,9 @@ std::string ServiceLocator::ostrelFromTravesk(const std::string& path)
             c = '/';
         }
     }
-    for (std::size_t at = protocol.find("/SV/"); at != std::string::npos; at = protocol.find("/SV/", at)) {
+    // One pass from the left, as a plain replace-all: "/SV/SV/" keeps its second "SV".
+    for (std::size_t at = protocol.find("/SV/"); at != std::string::npos;
+         at = protocol.find("/SV/", at + 1)) {
         protocol.erase(at, 3);
     }
     const std::size_t first = protocol.find_first_not_of('/');
@@ -85,22 +97,79 @@ Ostrel3::IOstrelCommandResponse* ServiceLocator::getConsumer() const
     return m_application ? m_application->GetCommandResponse() : nullptr;
 }
 
+std::string ServiceLocator::traveskFromOstrel(const char* path)
+{
+    return traveskFromOstrel(std::string(path ? path : ""));
+}
+
+std::string ServiceLocator::ostrelFromTravesk(const char* path)
+{
+    return ostrelFromTravesk(std::string(path ? path : ""));
+}
+
 Ostrel3::ConnectionHandle ServiceLocator::getHandle(const Sarn::Device* device) const
 {
-    return m_application && device ? m_application->getConnectionHandleByDeviceId(device->getDeviceId())
-                                   : nullptr;
+    if (!m_application || !device) {
+        return nullptr;
+    }
+    // Device ids are chosen on two sides: the bridge numbers the devices of connections, the
+    // system information draws those of offline loudspeakers. Only the device the connection
+    // carries gets its handle, so an offline loudspeaker never sends on another's connection.
+    const Ostrel3::Ostrel3ConsoleExtension::Record record =
+        m_application->GetConsoleRegistry().GetConsoleByDeviceID(device->getDeviceId());
+    return record && record->GetDevice() == device ? record->GetSource() : nullptr;
+}
+
+bool ServiceLocator::deviceOnVenue(SpeakerModel* devModel) const
+{
+    const SpeakersModeModel* speakers = SpeakersModeModel::instance();
+    return devModel && speakers && speakers->venueSpeakers()->contains(devModel);
+}
+
+void ServiceLocator::newDevice(SpeakerModel* devModel)
+{
+    if (!devModel) {
+        return;
+    }
+    if (m_applicationState && deviceOnVenue(devModel)) {
+        connect(devModel, &SpeakerModel::SpeakerModelChanged, m_applicationState,
+                &ApplicationState::setModelDirty, Qt::UniqueConnection);
+    }
+    connect(devModel, &SpeakerModel::deletingModel, this, &ServiceLocator::removingDevice,
+            Qt::UniqueConnection);
+}
+
+void ServiceLocator::removingDevice(SpeakerModel* devModel)
+{
+    if (!devModel) {
+        return;
+    }
+    if (m_applicationState) {
+        disconnect(devModel, &SpeakerModel::SpeakerModelChanged, m_applicationState,
+                   &ApplicationState::setModelDirty);
+    }
+    disconnect(devModel, &SpeakerModel::deletingModel, this, &ServiceLocator::removingDevice);
 }
 
 void ServiceLocator::quitSlot()
 {
+    SpeakersModeModel& speakers = SpeakersModeModel::getInstance();
+    speakers.saveSystemData();
+    // The venue is saved before it is remembered: a layout never saved gets its name only now.
     if (m_fileService) {
         m_fileService->save();
+    }
+    if (m_applicationState) {
+        m_applicationState->setCurrentFile();
     }
     emit aboutToQuit();
     disconnect(this, nullptr, nullptr, nullptr);
     if (m_applicationState) {
         disconnect(m_applicationState, nullptr, nullptr, nullptr);
     }
+    speakers.clearProject();
+    speakers.products()->deleteAll();
+    speakers.foundSpeakers()->deleteAll();
 }
 
 QQuickItem* ServiceLocator::createQQuickItem(const QString& url, QObject* parent) const

@@ -77,7 +77,7 @@ class ApplicationStateTest : public ::testing::Test
 {
 protected:
     ApplicationStateTest()
-        : m_files(&m_speakers)
+        : m_files(m_speakers)
         , m_state(&m_speakers, &m_files)
     {
         // The mixer starts in edit mode, which always shows the left column; these tests
@@ -488,6 +488,27 @@ TEST_F(ApplicationStateTest, GoingOfflineRemembersTheVenue)
 
     m_state.setAppOnline();
     EXPECT_EQ(m_state.onlineState(), ApplicationState::Online);
+}
+
+// At start the venue named in the settings is read, but only while its file is there.
+TEST_F(ApplicationStateTest, TheRememberedVenueIsReadAtStartWhenItsFileIsThere)
+{
+    QSignalSpy messages(&m_files, &Nestra::FileService::NotifyStatusMessage);
+    speakerStore().setValue(QStringLiteral("Venue/Filename"), QStringLiteral("Gone Away"));
+    m_state.readCurrentFile();
+    EXPECT_EQ(m_files.fileName(), QStringLiteral("New Show"));
+    EXPECT_EQ(messages.count(), 0) << "a venue file that went is no error";
+
+    QFile file(m_files.fullFileName(QStringLiteral("Last Night")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\"FileVersion\": \"1.0\", \"Speakers\": []}");
+    file.close();
+    speakerStore().setValue(QStringLiteral("Venue/Filename"), QStringLiteral("Last Night"));
+    QSignalSpy read(&m_files, &Nestra::FileService::venueChanged);
+    m_state.readCurrentFile();
+    EXPECT_EQ(m_files.fileName(), QStringLiteral("Last Night"));
+    EXPECT_EQ(read.count(), 1);
+    file.remove();
 }
 
 } // namespace

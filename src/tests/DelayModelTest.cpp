@@ -26,9 +26,11 @@ protected:
         m_devices.push_back(NewDevice());
         m_devices.push_back(NewDevice());
         for (Sarn::Device* device : {m_device.get(), m_devices[0].get(), m_devices[1].get()}) {
-            speakers.push_back(new SpeakerModel(m_speakers.get()));
+            speakers.push_back(new SpeakerModel(*m_speakers, *m_state, SpeakerModel::TarnF1));
             speakers.back()->setDevice(device, false);
         }
+        m_speakers->mainsLeftGroup()->setMaxDevices(4);
+        m_speakers->mainsRightGroup()->setMaxDevices(4);
         m_speakers->mainsLeftGroup()->insert(0, speakers[0]);
         m_speakers->mainsLeftGroup()->insert(1, speakers[1]);
         m_speakers->mainsRightGroup()->insert(0, speakers[2]);
@@ -65,7 +67,8 @@ TEST_F(DelayModelTest, AGroupDelayReachesEveryLinkedLoudspeakerAndReadsTheContro
         EXPECT_EQ(amounts[i]->count(), 1);
     }
     EXPECT_NEAR(delay->delay(), 0.25, 0.01);
-    EXPECT_EQ(relayed.count(), 1);
+    // While the pair is selected, every loudspeaker of it reports its delay change to the model.
+    EXPECT_EQ(relayed.count(), int(speakers.size()));
     EXPECT_TRUE(m_state->modelDirty());
 
     // Time, feet and metres, one a line.

@@ -4,21 +4,38 @@
 // goes away during shutdown.
 //
 //   ombrel_entry_runner [missing-scene | stay | network | drive] [other arguments...]
+//   ombrel_entry_runner place VENUE MODEL:GAIN:MUTE...
+//   ombrel_entry_runner venue
 //
 // "stay" keeps running until the process is asked to end; "network" does too and starts
 // networking at the product's delay. "drive" does too, starts
 // networking at the product's delay and does what a user would: it checks for an update and
 // connects to the mixer at 127.0.0.1 (a "rivob"), with the targets the environment gives.
+//
+// "place" and "venue" keep running and start networking at the product's delay as well; both
+// work the loudspeaker system only through the objects the screens are given. "place" waits
+// until one loudspeaker of each MODEL is found, then does what a user building the layout
+// would: drops each into the first slot of a position (subwoofers on the left subwoofers, the
+// others on the left mains), gives it the gain (0 to 1) and mute (0 or 1), starts the show and
+// saves the layout as the venue VENUE ("runner: placed", "runner: saved FILE"). "venue" reports
+// the loaded system from the moment the scene is up and again whenever it changes:
+// "runner: venue N [MODEL group=G online=0|1 matched=0|1 gain=X mute=0|1 name=NAME] ...".
 
 #include "EntryPoint.h"
+#include "Model/loudspeakers/FileService.h"
+#include "Model/loudspeakers/GroupModel.h"
+#include "Model/loudspeakers/SpeakerListModel.h"
+#include "Model/loudspeakers/SpeakerModel.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -53,6 +70,104 @@ void report(QQmlApplicationEngine& engine)
     }
 }
 
+QObject* published(QQmlApplicationEngine& engine, const char* name)
+{
+    return engine.rootContext()->contextProperty(QLatin1String(name)).value<QObject*>();
+}
+
+// The loudspeakers of a published list, in list order.
+QList<QObject*> speakersOf(QObject* published)
+{
+    QList<QObject*> speakers;
+    if (auto* list = qobject_cast<Nestra::SpeakerListModel*>(published)) {
+        for (int row = 0; row < list->count(); ++row) {
+            speakers << list->deviceAt(row);
+        }
+    }
+    return speakers;
+}
+
+// Calls an invokable as the screens do; a call that does not exist is reported.
+template <typename... Arguments>
+void call(QObject* object, const char* method, Arguments... arguments)
+{
+    if (!QMetaObject::invokeMethod(object, method, arguments...)) {
+        qWarning("runner: failed %s", method);
+    }
+}
+
+struct Placement
+{
+    QString model;
+    double gain = 0;
+    bool mute = false;
+};
+
+// Places the found loudspeakers of the placements once all are there, sets their values,
+// starts the show and saves the venue; true once done.
+bool placeFoundSpeakers(QQmlApplicationEngine& engine, const QString& venue,
+                        const QList<Placement>& placements)
+{
+    QObject* system = published(engine, "speakersModeModel");
+    QList<QObject*> chosen;
+    for (const Placement& placement : placements) {
+        QObject* match = nullptr;
+        for (QObject* speaker : speakersOf(published(engine, "foundSpeakers"))) {
+            if (speaker && !chosen.contains(speaker) &&
+                speaker->property("modelName").toString() == placement.model) {
+                match = speaker;
+                break;
+            }
+        }
+        if (!match) {
+            return false;
+        }
+        chosen << match;
+    }
+    for (int i = 0; i < placements.size(); ++i) {
+        auto* speaker = qobject_cast<Nestra::SpeakerModel*>(chosen[i]);
+        const bool sub = placements[i].model.startsWith(QLatin1String("TarnS"));
+        auto* group = qobject_cast<Nestra::GroupModel*>(
+            published(engine, sub ? "subsLeftGroupModel" : "mainsLeftGroupModel"));
+        Nestra::SpeakerModel* placed = nullptr;
+        call(system, "dropFoundSpeaker", Q_RETURN_ARG(Nestra::SpeakerModel*, placed),
+             Q_ARG(Nestra::SpeakerModel*, speaker), Q_ARG(Nestra::GroupModel*, group), Q_ARG(int, 0));
+        call(system, "setSpeakerGain", Q_ARG(Nestra::SpeakerModel*, speaker),
+             Q_ARG(double, placements[i].gain));
+        call(system, "setSpeakerMute", Q_ARG(Nestra::SpeakerModel*, speaker),
+             Q_ARG(bool, placements[i].mute));
+    }
+    qInfo("runner: placed");
+    system->setProperty("editSpeakers", false);
+    QObject* files = published(engine, "fileService");
+    files->setProperty("fileName", venue);
+    call(files, "save");
+    const QString file = qobject_cast<Nestra::FileService*>(files)->fullFileName(venue);
+    qInfo("runner: saved %s", qPrintable(file));
+    return true;
+}
+
+QString describeVenue(QQmlApplicationEngine& engine)
+{
+    const QList<QObject*> venue = speakersOf(published(engine, "venueDevices"));
+    QString text = QStringLiteral("venue ") + QString::number(venue.size());
+    for (QObject* speaker : venue) {
+        if (!speaker) {
+            text += QStringLiteral(" [null]");
+            continue;
+        }
+        text += QStringLiteral(" [%1 group=%2 online=%3 matched=%4 gain=%5 mute=%6 name=%7]")
+                    .arg(speaker->property("modelName").toString())
+                    .arg(speaker->property("group").toInt())
+                    .arg(speaker->property("isNodeOnline").toBool() ? 1 : 0)
+                    .arg(speaker->property("wasMatched").toBool() ? 1 : 0)
+                    .arg(speaker->property("gain").toDouble(), 0, 'f', 3)
+                    .arg(speaker->property("mute").toBool() ? 1 : 0)
+                    .arg(speaker->property("name").toString());
+    }
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -67,12 +182,45 @@ int main(int argc, char** argv)
     const bool drive = mode("drive");
     // "network" stays with networking started at the product's delay, and does nothing else.
     const bool network = mode("network");
-    const bool stay = drive || network || mode("stay");
-    if (drive || network) {
+    const bool place = mode("place") && argc > 2;
+    const bool venue = mode("venue");
+    const bool stay = drive || network || place || venue || mode("stay");
+    if (drive || network || place || venue) {
         options.networkingStartDelayMs = Nestra::StartupOptions().networkingStartDelayMs;
     }
-    options.sceneLoaded = [stay, drive](QQmlApplicationEngine& engine) {
+    QString venueName;
+    QList<Placement> placements;
+    if (place) {
+        venueName = QString::fromLocal8Bit(argv[2]);
+        for (int i = 3; i < argc; ++i) {
+            const QStringList parts = QString::fromLocal8Bit(argv[i]).split(QLatin1Char(':'));
+            placements << Placement{parts.value(0), parts.value(1).toDouble(),
+                                    parts.value(2) == QLatin1String("1")};
+        }
+    }
+    options.sceneLoaded = [stay, drive, place, venue, venueName, placements](QQmlApplicationEngine& engine) {
         report(engine);
+        if (place || venue) {
+            // Looks every 100 ms: placing once everything is found, reporting what changed.
+            auto* poll = new QTimer(&engine);
+            auto last = std::make_shared<QString>();
+            const auto look = [&engine, poll, place, venueName, placements, last] {
+                if (place) {
+                    if (placeFoundSpeakers(engine, venueName, placements)) {
+                        poll->stop();
+                    }
+                    return;
+                }
+                const QString now = describeVenue(engine);
+                if (now != *last) {
+                    *last = now;
+                    qInfo("runner: %s", qPrintable(now));
+                }
+            };
+            QObject::connect(poll, &QTimer::timeout, &engine, look);
+            look();
+            poll->start(100);
+        }
         if (drive) {
             QQmlContext* context = engine.rootContext();
             QObject* updater =

@@ -1,3 +1,4 @@
+#include "AppEnvironment.h"
 #include "FakeMixer.h"
 #include "LoopbackPeer.h"
 #include "QtTestHelpers.h"
@@ -50,13 +51,7 @@ AppRun runApplication(const QTemporaryDir& home, const QStringList& arguments = 
                       const WhileRunning& whileRunning = {},
                       const QProcessEnvironment& extraEnvironment = QProcessEnvironment())
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    QProcessEnvironment environment = OmbrelTest::appEnvironment(home);
     environment.insert(extraEnvironment);
     // Under the leak checker, its table of suppressions would be the only text on standard error.
     const QString leakOptions = environment.value(QStringLiteral("LSAN_OPTIONS"));
@@ -310,7 +305,13 @@ TEST(EntryPoint, NetworkingStartsAndFindsALoudspeaker)
             ASSERT_TRUE(Ostrel3Test::LoopbackPeer::Datagram("127.0.0.1", 0).SendTo(reply, "127.0.0.1", port));
             ASSERT_TRUE(speaker.Accept());
             for (int line = 0; line < 20 && !synced; ++line) {
-                synced = speaker.ReadLines(1) == "Sync\n";
+                const std::string read = speaker.ReadLines(1);
+                synced = read == "Sync\n";
+                // Binding the loudspeaker's device ends its block subscriptions; answered as a
+                // loudspeaker does, the next command follows.
+                if (read.rfind("Unsubscribe^", 0) == 0) {
+                    speaker.Send("@" + read);
+                }
             }
             ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
         },

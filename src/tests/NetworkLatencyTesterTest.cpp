@@ -3,6 +3,7 @@
 #include "IApplicationLink.h"
 #include "INetworkLatencyResultSink.h"
 #include "Model/loudspeakers/SpeakerModel.h"
+#include "Model/loudspeakers/SpeakersModeModel.h"
 #include "QtTestHelpers.h"
 #include "ostrel3/runtime/OstrelCommandResponse.h"
 #include "ostrel3/runtime/RunOstrel3.h"
@@ -121,6 +122,8 @@ protected:
     Ostrel3::ConnectionHandle connection = nullptr;
     RecordingConnections connections;
     RecordingSink sink;
+    // Loudspeaker models belong to the loudspeaker system model.
+    Nestra::SpeakersModeModel speakers;
     SpeakerModel speaker;
     std::unique_ptr<NetworkLatencyTester> tester;
 };

@@ -106,7 +106,7 @@ protected:
 TEST_F(PrivateSettingsFileTest, EveryWriteOfTheStoresIsPrivateAndSafeOnAFullDisk)
 {
     Nestra::SpeakersModeModel speakers;
-    Nestra::FileService files(&speakers);
+    Nestra::FileService files(speakers);
     Nestra::ApplicationState state(&speakers, &files);
     Nestra::AppSettings settings;
     AppAnalytics analytics;

@@ -105,9 +105,15 @@ std::string LoudspeakerModel::ConsolePathOf(const std::string& path)
     return console;
 }
 
+std::mutex& LoudspeakerModel::FrameworkLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
 bool LoudspeakerModel::Value(const std::string& path, std::string& value, std::string* error) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<std::mutex> lock(FrameworkLock());
     return ValueLocked(path, value, error);
 }
 
@@ -139,7 +145,7 @@ bool LoudspeakerModel::ReadValue(Sarn::Console& console, const std::string& path
 
 bool LoudspeakerModel::SetValue(const std::string& path, const std::string& value, std::string* error)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<std::mutex> lock(FrameworkLock());
     try {
         Sarn::ConsolePath consolePath;
         m_console->parsePath(Sarn::OstString(ConsolePathOf(path)), consolePath);
@@ -185,7 +191,7 @@ std::vector<std::pair<std::string, std::vector<std::string>>> LoudspeakerModel::
 
 std::string LoudspeakerModel::SyncDocument() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<std::mutex> lock(FrameworkLock());
     Json::Value document(Json::objectValue);
     for (const auto& [object, names] : StateVariables()) {
         const std::size_t separator = object.find('\\');

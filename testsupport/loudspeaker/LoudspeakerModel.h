@@ -19,7 +19,8 @@ namespace OmbrelTest {
 // ("Node/Output Gain/Channel_1_Gain" for the console's "\\Node\Output Gain\SV\Channel_1_Gain").
 //
 // Built on the thread that builds the application's devices (building runs the framework's
-// scripts); afterwards every operation may run on any thread: they take the model's lock.
+// scripts); afterwards every operation may run on any thread: they take one lock that all models
+// of the process share, since the framework's script engine is one per process.
 // Needs the framework started (Sarn::startup).
 class LoudspeakerModel
 {
@@ -54,6 +55,11 @@ public:
     // A path already in console form is returned unchanged.
     static std::string ConsolePathOf(const std::string& path);
 
+    // The lock every model's framework work takes. The framework's script engine is one per
+    // process, so code that runs the framework in the same process beside running test
+    // loudspeakers (an application object in an in-process test) takes it too.
+    static std::mutex& FrameworkLock();
+
 private:
     bool ValueLocked(const std::string& path, std::string& value, std::string* error) const;
     static bool ReadValue(Sarn::Console& console, const std::string& path, std::string& value,
@@ -62,7 +68,6 @@ private:
     std::vector<std::pair<std::string, std::vector<std::string>>> StateVariables() const;
     std::vector<std::string> Children(const std::string& consolePath) const;
 
-    mutable std::mutex m_mutex;
     std::unique_ptr<Sarn::DefinitionFolder> m_definitions;
     std::unique_ptr<Sarn::Device> m_device;
     std::unique_ptr<Sarn::Console> m_console;

@@ -1,5 +1,6 @@
 #include "TestLoudspeaker.h"
 
+#include "ostrel3/services/DeviceStateMessages.h"
 #include "ostrel3/services/Disco.h"
 #include "ostrel3/services/DiscoResponder.h"
 #include "ostrel3/services/FolderModificationMessages.h"
@@ -53,6 +54,7 @@ const Command Commands[] = {
     {"Subscribe", &Subscribe::Create},
     {"Unsubscribe", &Unsubscribe::Create},
     {"EnterFirmwareUpdateMode", &FirmwareUpdateMode::Create},
+    {"Locate", &SetLocate::Create},
     {"Goodbye", &Goodbye::Create},
     {"Unrecognized", &Unrecognized::Create},
 };
@@ -303,6 +305,11 @@ void TestLoudspeaker::SignalRaised(MessageSignalData& data)
         }
         FirmwareUpdateMode reply;
         reply.SetIsReply(true);
+        Reply(data.Source(), reply);
+    } else if (word == "Locate") {
+        SetLocate reply;
+        reply.SetIsReply(true);
+        reply.SetParameter("LocateState", data.Command()->GetParameter("LocateState"));
         Reply(data.Source(), reply);
     } else if (word == "Goodbye") {
         m_library->RequestDisconnect(data.Source());

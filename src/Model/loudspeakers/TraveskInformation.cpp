@@ -3,6 +3,7 @@
 #include "Constants.h"
 #include "Model/parameters/DeviceBuilder.h"
 #include "sarn/core/DABuiltInInterfaces.h"
+#include "sarn/core/Device.h"
 #include "sarn/core/DeviceAbstractionFactory.h"
 #include "sarn/core/DeviceAbstractionInterface.h"
 #include "sarn/laws/ControlLawFactory.h"
@@ -11,6 +12,7 @@
 #include "sarn/readers/CPOClassInfo.h"
 #include "sarn/readers/CPOParser.h"
 #include "sarn/readers/DAParser.h"
+#include "sarn/runtime/Node.h"
 #include "sarn/runtime/RecallTable.h"
 
 #include <QDirIterator>
@@ -18,6 +20,7 @@
 #include <QLoggingCategory>
 
 #include <exception>
+#include <random>
 
 namespace Nestra {
 
@@ -44,6 +47,9 @@ TraveskInformation::TraveskInformation(DeviceBuilder* builder, QObject* parent)
     : QObject(parent)
     , m_builder(builder)
     , m_factory(std::make_unique<Sarn::DeviceAbstractionFactory>())
+    , m_random([generator = std::mt19937(std::random_device()())]() mutable {
+        return static_cast<unsigned>(generator());
+    })
 {}
 
 TraveskInformation::~TraveskInformation() = default;
@@ -114,6 +120,92 @@ void TraveskInformation::SetupDevice(Sarn::Device& device, const std::string& co
     if (m_builder) {
         m_builder->SetupDevice(device, Sarn::OstString(configurationName));
     }
+}
+
+void TraveskInformation::addDevice(Sarn::Device* device, const std::string& name)
+{
+    if (!device || findByNodeAddress(device->getNode().getNodeAddress())) {
+        return;
+    }
+    m_devices.emplace(device, new TraveskDevice(device, name, this));
+    emit devicesChanged();
+}
+
+void TraveskInformation::removeDevice(Sarn::Device* device)
+{
+    const auto entry = m_devices.find(device);
+    if (entry == m_devices.end()) {
+        return;
+    }
+    // The screens may still hold the view: its proxies must not reach the device any more.
+    entry->second->setDevice(nullptr);
+    m_devices.erase(entry);
+}
+
+Sarn::Device* TraveskInformation::findByNodeAddress(unsigned short address) const
+{
+    for (const auto& entry : m_devices) {
+        if (entry.first->getNode().getNodeAddress() == address) {
+            return entry.first;
+        }
+    }
+    return nullptr;
+}
+
+Sarn::Device* TraveskInformation::findByDeviceId(std::uint32_t id) const
+{
+    for (const auto& entry : m_devices) {
+        if (entry.first->getDeviceId() == id) {
+            return entry.first;
+        }
+    }
+    return nullptr;
+}
+
+TraveskDevice* TraveskInformation::viewOf(Sarn::Device* device) const
+{
+    const auto entry = m_devices.find(device);
+    return entry == m_devices.end() ? nullptr : entry->second;
+}
+
+QQmlListProperty<TraveskDevice> TraveskInformation::devices()
+{
+    // Read live from the map, so that a list the screens hold never goes stale.
+    const auto count = [](QQmlListProperty<TraveskDevice>* list) {
+        return static_cast<int>(static_cast<TraveskInformation*>(list->object)->m_devices.size());
+    };
+    const auto at = [](QQmlListProperty<TraveskDevice>* list, int index) -> TraveskDevice* {
+        const auto& devices = static_cast<TraveskInformation*>(list->object)->m_devices;
+        if (index < 0 || index >= static_cast<int>(devices.size())) {
+            return nullptr;
+        }
+        return std::next(devices.begin(), index)->second;
+    };
+    return QQmlListProperty<TraveskDevice>(this, nullptr, count, at);
+}
+
+std::unique_ptr<Sarn::Device> TraveskInformation::createOfflineDevice(const std::string& name,
+                                                                      const std::string& model)
+{
+    if (!m_builder) {
+        return nullptr;
+    }
+    // A drawn 0 would leave the choice to the builder's own counter, which knows nothing of
+    // the devices entered here: it is drawn again like a taken one.
+    unsigned short nodeAddress = 0;
+    do {
+        nodeAddress = static_cast<unsigned short>(m_random() % 65536);
+    } while (nodeAddress == 0 || findByNodeAddress(nodeAddress));
+    std::uint32_t deviceId = 0;
+    do {
+        deviceId = m_random() % 65536;
+    } while (deviceId == 0 || findByDeviceId(deviceId));
+
+    std::unique_ptr<Sarn::Device> device = m_builder->CreateNewDevice(
+        nodeAddress, Sarn::OstString(name), Sarn::OstString(ConvertToTraveskModelName(model)),
+        static_cast<int>(deviceId));
+    addDevice(device.get(), device->getName().empty() ? model : std::string());
+    return device;
 }
 
 } // namespace Nestra

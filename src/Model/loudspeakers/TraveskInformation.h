@@ -1,9 +1,15 @@
 #pragma once
 
+#include "Model/loudspeakers/TraveskDevice.h"
+
 #include <QObject>
+#include <QQmlListProperty>
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -16,12 +22,22 @@ namespace Nestra {
 
 class DeviceBuilder;
 
-// The loudspeaker products and their definitions, built from the embedded device files.
+// The application's system information: loads the embedded loudspeaker definitions into the
+// device framework and the device builder, keeps a view (TraveskDevice) of every loudspeaker
+// device the application knows, found or made offline, and makes offline devices for product
+// models.
+//
+// The devices it keeps are not owned: whoever destroys one takes it out first (removeDevice).
+// GUI thread only.
 class TraveskInformation : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QQmlListProperty<Nestra::TraveskDevice> devices READ devices NOTIFY devicesChanged)
 
 public:
+    // A source of random numbers for the offline devices' node addresses and ids.
+    using RandomSource = std::function<unsigned()>;
+
     explicit TraveskInformation(DeviceBuilder* builder = nullptr, QObject* parent = nullptr);
     ~TraveskInformation() override;
 
@@ -47,6 +63,36 @@ public:
     // configuration of that name; nothing is built without a device builder.
     void SetupDevice(Sarn::Device& device, const std::string& configurationName) const;
 
+    // Enters a view of the device under that name; nothing for null or when a known device has
+    // the same node address.
+    void addDevice(Sarn::Device* device, const std::string& name);
+    // Takes the device's view out (it stays alive, a child of this object, pointing at no
+    // device); nothing for an unknown device.
+    void removeDevice(Sarn::Device* device);
+    // The first known device, in map order, with that node address or device id; null when none.
+    Sarn::Device* findByNodeAddress(unsigned short address) const;
+    Sarn::Device* findByDeviceId(std::uint32_t id) const;
+    // The view of a known device, or null.
+    TraveskDevice* viewOf(Sarn::Device* device) const;
+
+    QQmlListProperty<TraveskDevice> devices();
+
+    // A device for a loudspeaker that is not on the network: a product placed in the layout or a
+    // saved loudspeaker restored. It is built from the model's configuration with a node address
+    // and a device id (each drawn at random, 0..65535) that no known device has, named name,
+    // and entered (its view named after the model when name is empty). Null without a device
+    // builder; errors of the configuration propagate. The caller keeps the device and takes it
+    // out again before destroying it.
+    std::unique_ptr<Sarn::Device> createOfflineDevice(const std::string& name, const std::string& model);
+
+    // Replaces the random source (tests make the draws predictable).
+    void setRandomSource(RandomSource source) { m_random = std::move(source); }
+
+signals:
+    void devicesChanged();
+    // Never raised; the older screens name it.
+    void selectedDeviceChanged();
+
 private:
     template <typename Read>
     void readFolder(const QString& folder, Read read);
@@ -56,6 +102,8 @@ private:
     std::unique_ptr<Sarn::DeviceAbstractionFactory> m_factory;
     QString m_definitionRoot = QStringLiteral(":/Device Xml");
     QStringList m_loadErrors;
+    std::map<Sarn::Device*, TraveskDevice*> m_devices;
+    RandomSource m_random;
 };
 
 } // namespace Nestra

@@ -181,7 +181,7 @@ TEST_F(OnLoopback, ALoudspeakerBecomesADeviceBoundToAModel)
     EXPECT_EQ(model->name(), QStringLiteral("TarnF1"));
     EXPECT_EQ(model->ipString(), QStringLiteral("127.0.0.1"));
     EXPECT_EQ(model->fwVersion(), QStringLiteral("2.0.1"));
-    EXPECT_EQ(model->mac(), QStringLiteral("00:50:c2:00:00:01"));
+    EXPECT_EQ(model->macString(), QStringLiteral("00:50:c2:00:00:01"));
 
     auto record = Record(speaker);
     ASSERT_TRUE(record);
@@ -362,8 +362,8 @@ TEST_F(OnLoopback, AMatchedVenueLoudspeakerIsFoundAgainWithItsName)
 {
     FakeLoudspeaker speaker("VelkTarnS2", S1Guid);
     auto* saved = new Nestra::SpeakerModel(&application.speakers());
-    saved->setName(QStringLiteral("Left sub"));
     saved->setModel(QStringLiteral("TarnS2"));
+    saved->setName(QStringLiteral("Left sub"));
     saved->setKey(Nestra::SpeakersModeModel::keyOf(speaker.Uuid()));
     saved->setWasMatched(true);
     application.speakers().venueSpeakers()->add(saved);
@@ -385,11 +385,15 @@ TEST_F(OnLoopback, AMatchedVenueLoudspeakerIsFoundAgainWithItsName)
     application.app().AddMeter(speaker.Uuid(), "");
     EXPECT_TRUE(speaker.ReadUntil("Meters"));
 
-    // Gone again, it stays in the venue, offline and without a device.
+    // Gone again, it stays in the venue, offline, and lets go of the connection's device: its
+    // settings stay on an offline device of its own.
+    const Sarn::Device* connectionDevice = record->GetDevice();
     speaker.Peer() = Ostrel3Test::LoopbackPeer::Listen();
     ASSERT_TRUE(application.WaitFor([&] { return application.speakers().foundSpeakers()->count() == 0; }));
     EXPECT_EQ(application.speakers().venueSpeakers()->deviceAt(0), saved);
-    EXPECT_EQ(saved->device(), nullptr);
+    EXPECT_NE(saved->device(), connectionDevice);
+    EXPECT_EQ(saved->device(), saved->offlineDevice());
+    EXPECT_FALSE(saved->isNodeOnline());
 }
 
 // The application state's meter settings reach the running stack, and so do their changes.

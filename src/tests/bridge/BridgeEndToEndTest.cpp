@@ -9,9 +9,11 @@
 #include "TestApplication.h"
 #include "TestLoudspeaker.h"
 
+#include "Model/ServiceLocator.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
+#include "Model/loudspeakers/TraveskInformation.h"
 #include "common/NetworkTargets.h"
 #include "ostrel3/runtime/IOstrelCommandResponse.h"
 #include "ostrel3/services/FirmwareUpdateCollection.h"
@@ -47,16 +49,8 @@ protected:
     void Start(const std::string& first, const std::string& second)
     {
         m_addresses = {first, second};
-        using namespace Ombrel;
-        NetworkTargets::setOverride(NetworkTarget::BroadcastAddress, first);
-        NetworkTargets::setOverride(NetworkTarget::AllHostsAddress, second);
-        NetworkTargets::setOverride(NetworkTarget::AccessPointAddress, first);
-
-        // A 20 ms second: a silent loudspeaker is asked again after 200 ms and dropped after
-        // 500 ms, discovery bursts follow 40 ms apart, later 380 ms apart.
-        Ostrel3::ProtocolTimings timings = TestApplication::DefaultTimings();
-        timings.second = std::chrono::milliseconds(20);
-        m_application = std::make_unique<TestApplication>(timings);
+        TestApplication::AimDiscoveryAt(first, second);
+        m_application = std::make_unique<TestApplication>(TestApplication::FastTimings());
         ASSERT_TRUE(m_application->StartNetworking());
         m_port = m_application->DatagramPort();
     }
@@ -222,11 +216,18 @@ TEST_F(BridgeEndToEnd, SilentLoudspeakerIsDroppedAndFoundAgain)
     Start("127.0.21.6", "127.0.21.7");
     TestLoudspeaker& loudspeaker = AddLoudspeaker(0, "TarnS1");
     ASSERT_TRUE(WaitFor([&] { return Found(loudspeaker) != nullptr; }));
+    // The system information knows the device (the system model enters every found one).
+    Nestra::TraveskInformation& information = *m_application->speakers().information();
+    Sarn::Device* device = Found(loudspeaker)->device();
+    information.addDevice(device, "");
+    ASSERT_NE(information.viewOf(device), nullptr);
 
     loudspeaker.SetSilent(true);
     ASSERT_TRUE(WaitFor([&] { return Found(loudspeaker) == nullptr; }));
-    // Its device and console went with the connection.
+    // Its device and console went with the connection, and the system information forgot the
+    // device before it went.
     EXPECT_TRUE(WaitFor([&] { return ConsoleOf(loudspeaker) == nullptr; }));
+    EXPECT_EQ(information.viewOf(device), nullptr); // compares the address only
     EXPECT_TRUE(WaitFor([&] { return loudspeaker.OpenConnections() == 0; }));
 
     loudspeaker.SetSilent(false);
@@ -243,6 +244,9 @@ TEST_F(BridgeEndToEnd, MeterReplyReachesTheDeviceWithinAMeterTick)
     Start("127.0.21.8", "127.0.21.9");
     TestLoudspeaker& loudspeaker = AddLoudspeaker(0, "TarnF1");
     ASSERT_TRUE(WaitFor([&] { return Found(loudspeaker) != nullptr; }));
+    // A found loudspeaker's meters are polled; the polling stops here, so its own answers do not
+    // overwrite the line the test sends.
+    m_application->speakers().changeSubscriptions(false);
     // The answer to this change follows the answer to the request for all values: once it is
     // applied, no earlier answer can overwrite the meters any more.
     SendSet(loudspeaker, Gain, "-3");
@@ -316,3 +320,20 @@ TEST_F(BridgeEndToEnd, FirmwareModeAndImagesReachTheLoudspeakers)
 }
 
 } // namespace
+
+// Device ids are chosen on two sides (the bridge numbers connections' devices, the system
+// information draws offline ones): a device that merely shares a connection's device id gets no
+// handle, so nothing meant for an offline loudspeaker travels on another's connection.
+TEST_F(BridgeEndToEnd, OnlyTheDeviceAConnectionCarriesGetsItsHandle)
+{
+    Start("127.0.21.12", "127.0.21.13");
+    TestLoudspeaker& loudspeaker = AddLoudspeaker(0, "TarnF1");
+    ASSERT_TRUE(WaitFor([&] { return Found(loudspeaker) != nullptr; }));
+    Nestra::ServiceLocator* locator = Nestra::ServiceLocator::instance();
+    ASSERT_NE(locator, nullptr);
+    Sarn::Device* device = Found(loudspeaker)->device();
+    EXPECT_NE(locator->getHandle(device), nullptr);
+
+    const Sarn::Device namesake(device->getDeviceId(), 7, 0, Sarn::OstString("Offline"));
+    EXPECT_EQ(locator->getHandle(&namesake), nullptr);
+}

@@ -1,10 +1,13 @@
 #include "TestApplication.h"
 
+#include "LoudspeakerModel.h"
+
 #include "ApplicationState.h"
 #include "Model/ServiceLocator.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/loudspeakers/TraveskInformation.h"
 #include "Model/parameters/DeviceBuilder.h"
+#include "common/NetworkTargets.h"
 #include "ostrel3/transport/OstrelLibraryImpl.h"
 #include "sarn/console/Console.h"
 #include "sarn/console/ConsolePath.h"
@@ -14,6 +17,8 @@
 
 #include <QCoreApplication>
 #include <QThread>
+
+#include <mutex>
 
 #include <boost/uuid/string_generator.hpp>
 
@@ -28,6 +33,21 @@ Ostrel3::ProtocolTimings TestApplication::DefaultTimings()
     timings.tick = std::chrono::milliseconds(5);
     timings.second = std::chrono::milliseconds(1000);
     return timings;
+}
+
+Ostrel3::ProtocolTimings TestApplication::FastTimings()
+{
+    Ostrel3::ProtocolTimings timings = DefaultTimings();
+    timings.second = std::chrono::milliseconds(20);
+    return timings;
+}
+
+void TestApplication::AimDiscoveryAt(const std::string& first, const std::string& second)
+{
+    using namespace Ombrel;
+    NetworkTargets::setOverride(NetworkTarget::BroadcastAddress, first);
+    NetworkTargets::setOverride(NetworkTarget::AllHostsAddress, second);
+    NetworkTargets::setOverride(NetworkTarget::AccessPointAddress, first);
 }
 
 TestApplication::TestApplication(const Ostrel3::ProtocolTimings& timings)
@@ -82,7 +102,12 @@ std::uint16_t TestApplication::ControlPort() const
 
 void TestApplication::ProcessEvents()
 {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    {
+        // What the application does with its devices runs here, beside the test loudspeakers'
+        // own threads: one framework (and script engine) serves both.
+        const std::lock_guard<std::mutex> lock(OmbrelTest::LoudspeakerModel::FrameworkLock());
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     QThread::msleep(1);
 }
 
@@ -134,6 +159,12 @@ bool FakeLoudspeaker::ReadUntil(const std::string& line, std::chrono::millisecon
         const std::string read = m_peer.ReadLines(1, std::chrono::milliseconds(20));
         if (read == line + "\n") {
             return true;
+        }
+        if (!read.empty() && read.front() != '@') {
+            m_peer.Send("@" + read);
+        } else if (read.rfind("Get^", 0) == 0) {
+            // A found loudspeaker is asked for its I/O-device inputs: they read as off.
+            m_peer.Send("@" + read.substr(0, read.size() - 1) + "^^0\n");
         }
     }
     return false;

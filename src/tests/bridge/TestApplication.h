@@ -35,6 +35,13 @@ public:
 
     // A 5 ms tick and a one-second "second": keep-alive checks every 10 s.
     static Ostrel3::ProtocolTimings DefaultTimings();
+    // The default timings with a 20 ms second: a silent loudspeaker is asked again after 200 ms
+    // and dropped after 500 ms, discovery bursts follow 40 ms apart, later 380 ms apart.
+    static Ostrel3::ProtocolTimings FastTimings();
+    // Aims the application's discovery at two loopback addresses of a test's own, where its
+    // loudspeakers answer (broadcast and access point at the first, all hosts at the second);
+    // every test has its own, so tests running at once never meet.
+    static void AimDiscoveryAt(const std::string& first, const std::string& second);
 
     // Starts networking now; true once it runs.
     bool StartNetworking();
@@ -90,7 +97,8 @@ public:
     // Takes the application's connection.
     bool Accept(std::chrono::milliseconds wait = Ostrel3Test::LoopbackPeer::DefaultWait);
     // Reads lines, running the event loop meanwhile, until one equals line (without its line
-    // end); false when none comes.
+    // end); false when none comes. The other requests read on the way are answered (by their
+    // echo), so the application's next command follows.
     bool ReadUntil(const std::string& line, std::chrono::milliseconds wait = std::chrono::milliseconds(3000));
 
     const boost::uuids::uuid& Uuid() const { return m_uuid; }

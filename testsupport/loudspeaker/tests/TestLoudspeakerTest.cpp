@@ -130,6 +130,15 @@ TEST_F(TestLoudspeakerPeer, PublishesChangesToTheSubscribersOfAPath)
     EXPECT_EQ(loudspeaker->Subscribers(Gain), 0);
 }
 
+TEST_F(TestLoudspeakerPeer, AnswersLocateRequests)
+{
+    LoopbackPeer peer = Connected();
+    ASSERT_TRUE(peer.Send("Locate^600000\n"));
+    EXPECT_EQ(peer.ReadLines(1), "@Locate^600000\n");
+    ASSERT_TRUE(peer.Send("Locate^0\n"));
+    EXPECT_EQ(peer.ReadLines(1), "@Locate^0\n");
+}
+
 TEST_F(TestLoudspeakerPeer, TakesAnImageInChunksAndAcknowledgesEach)
 {
     LoopbackPeer peer = LoopbackPeer::Connect(Address, loudspeaker->FirmwarePort());

@@ -1,0 +1,1 @@
+{"Speakers": [3, "x", [], null, {"group": 7, "modelname": "TarnF1", "type": 1, "name": "Wedge"}]}

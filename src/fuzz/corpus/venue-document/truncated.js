@@ -1,0 +1,1 @@
+{"FileVersion": "1.0", "Speakers": [

@@ -1,0 +1,1 @@
+{"Speakers": [{"group": 1, "modelname": "TarnF1", "type": 1}, {"group": 99, "modelname": "TarnF1"}, {"group": "left", "modelname": "TarnF1"}, {"modelname": "TarnF1"}, {"group": 3, "modelname": "Nothing", "type": 42}]}

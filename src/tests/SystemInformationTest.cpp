@@ -1,0 +1,155 @@
+// The system information's device views and the offline devices it makes for product models,
+// with the shipped definitions loaded as at start-up.
+
+#include "LoudspeakerDeviceFixture.h"
+
+#include "Model/loudspeakers/TraveskDevice.h"
+#include "Model/parameters/DeviceSV.h"
+
+#include <QSignalSpy>
+
+#include <deque>
+
+using namespace Nestra;
+
+namespace {
+
+class SystemInformation : public LoudspeakerDeviceFixture
+{
+protected:
+    // The random draws come from the list, in order (then 1, 2, 3 ...).
+    void Draws(std::deque<unsigned> draws)
+    {
+        m_information->setRandomSource([draws, next = 1000u]() mutable {
+            if (draws.empty()) {
+                return next++;
+            }
+            const unsigned draw = draws.front();
+            draws.pop_front();
+            return draw;
+        });
+    }
+
+    int ViewCount()
+    {
+        QQmlListProperty<TraveskDevice> list = m_information->devices();
+        return list.count(&list);
+    }
+};
+
+} // namespace
+
+TEST_F(SystemInformation, AnOfflineDeviceIsBuiltFromTheModelsDesignAndEnteredWithFreeAddresses)
+{
+    Draws({7, 7, 65536 + 9});
+    std::unique_ptr<Sarn::Device> first = m_information->createOfflineDevice("Left", "TarnF1");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getNode().getNodeAddress(), 7);
+    EXPECT_EQ(first->getDeviceId(), 7u);
+    EXPECT_EQ(first->getName(), "Left");
+    // Built from the model's configuration: the full-range design has a gain and a crossover.
+    EXPECT_NO_THROW(SV(*first, LoudspeakerPaths::Gain));
+    EXPECT_NO_THROW(SV(*first, "\\\\Node\\Crossover\\SV\\Bypass"));
+
+    // Taken addresses and ids, and 0 (the builder's own counter), are drawn again; the draws
+    // are taken modulo 65536.
+    Draws({7, 0, 11, 7, 0, 12});
+    QSignalSpy changed(m_information.get(), &TraveskInformation::devicesChanged);
+    std::unique_ptr<Sarn::Device> second = m_information->createOfflineDevice("", "TarnS1");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getNode().getNodeAddress(), 11);
+    EXPECT_EQ(second->getDeviceId(), 12u);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_THROW(SV(*second, "\\\\Node\\Crossover\\SV\\Bypass"), std::runtime_error) << "a subwoofer";
+
+    // Both are known now; an unnamed device's view is named after its model.
+    EXPECT_EQ(m_information->findByNodeAddress(7), first.get());
+    EXPECT_EQ(m_information->findByDeviceId(12), second.get());
+    EXPECT_EQ(m_information->viewOf(first.get())->name(), "Left");
+    EXPECT_EQ(m_information->viewOf(second.get())->name(), "TarnS1");
+    EXPECT_EQ(ViewCount(), 2);
+
+    m_information->removeDevice(first.get());
+    m_information->removeDevice(second.get());
+
+    // Nothing can be built without the device builder.
+    TraveskInformation bare;
+    EXPECT_EQ(bare.createOfflineDevice("Left", "TarnF1"), nullptr);
+}
+
+TEST_F(SystemInformation, DevicesAreKnownByNodeAddressOnceAndForgottenWithoutTheirViewsReachingThem)
+{
+    EXPECT_EQ(m_information->findByNodeAddress(0), nullptr);
+    EXPECT_EQ(m_information->findByDeviceId(1), nullptr);
+
+    std::unique_ptr<Sarn::Device> twin = m_builder->CreateNewDevice(
+        m_device->getNode().getNodeAddress(), Sarn::OstString("Twin"), Sarn::OstString("My Velk TarnF1"));
+    QSignalSpy changed(m_information.get(), &TraveskInformation::devicesChanged);
+    m_information->addDevice(nullptr, "none");
+    m_information->addDevice(m_device.get(), "");
+    m_information->addDevice(twin.get(), "Twin"); // the same node address: the first view stays
+    m_information->addDevice(m_device.get(), "");
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(ViewCount(), 1);
+    EXPECT_EQ(m_information->viewOf(twin.get()), nullptr);
+    EXPECT_EQ(m_information->findByDeviceId(m_device->getDeviceId()), m_device.get());
+
+    // The view the screens may still hold lets go of the device: a value written through it
+    // cannot reach a device that is about to go.
+    QPointer<TraveskDevice> view = m_information->viewOf(m_device.get());
+    ASSERT_FALSE(view.isNull());
+    m_information->removeDevice(m_device.get());
+    m_information->removeDevice(m_device.get());
+    EXPECT_EQ(changed.count(), 1) << "removing announces nothing";
+    EXPECT_EQ(ViewCount(), 0);
+    EXPECT_EQ(m_information->findByNodeAddress(m_device->getNode().getNodeAddress()), nullptr);
+    ASSERT_FALSE(view.isNull()) << "the view lives as long as the system information";
+    EXPECT_EQ(view->device(), nullptr);
+    for (DeviceSV* proxy : view->propertyList()) {
+        EXPECT_FALSE(proxy->hasSV()) << proxy->pathText().toStdString();
+    }
+}
+
+TEST_F(SystemInformation, AViewHasAProxyForEveryStateVariableOfItsDevice)
+{
+    m_information->addDevice(m_device.get(), "");
+    TraveskDevice* view = m_information->viewOf(m_device.get());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->id(), QString::number(m_device->getDeviceId()));
+    EXPECT_EQ(view->name(), "Test") << "the device's own name";
+
+    std::map<QString, DeviceSV*> byPath;
+    for (DeviceSV* proxy : view->propertyList()) {
+        EXPECT_TRUE(byPath.emplace(proxy->pathText(), proxy).second) << proxy->pathText().toStdString();
+        EXPECT_EQ(proxy->parent(), view);
+        EXPECT_EQ(proxy->device(), m_device.get());
+    }
+    ASSERT_TRUE(byPath.count(QString::fromStdString(LoudspeakerPaths::Gain)));
+    DeviceSV* gain = byPath.at(QString::fromStdString(LoudspeakerPaths::Gain));
+    EXPECT_EQ(gain->name(), "Channel_1_Gain");
+    EXPECT_TRUE(gain->hasSV());
+
+    // A value written through the view reaches the device (offline: nothing is connected).
+    view->changePropertyValue(gain, QStringLiteral("-6"));
+    EXPECT_DOUBLE_EQ(Units(*m_device, LoudspeakerPaths::Gain), -6);
+    view->changePropertyValue(nullptr, QStringLiteral("-3"));
+
+    m_information->removeDevice(m_device.get());
+}
+
+TEST(TraveskDevice, WithoutADeviceAndIgnoredNames)
+{
+    const TraveskDevice empty;
+    EXPECT_EQ(empty.id(), "<id>");
+    EXPECT_EQ(empty.name(), "");
+    EXPECT_TRUE(empty.propertyList().isEmpty());
+    const TraveskDevice named(nullptr, "TarnF2");
+    EXPECT_EQ(named.name(), "TarnF2");
+
+    for (const char* name : {"reading", "active", "identifier", "connectedToBackend", "busy"}) {
+        EXPECT_TRUE(TraveskDevice::ignoreProperty(QLatin1String(name))) << name;
+    }
+    for (const char* name : {"Busy", "Reading", "busy ", "", "Channel_1_Gain"}) {
+        EXPECT_FALSE(TraveskDevice::ignoreProperty(QLatin1String(name))) << name;
+    }
+}
