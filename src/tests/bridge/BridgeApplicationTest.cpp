@@ -404,7 +404,15 @@ TEST_F(OnLoopback, TheApplicationStatesSettingsReachTheStack)
     // Commands wait for the reply to the outstanding one: the sync request is answered first.
     ASSERT_TRUE(speaker.ReadUntil("Sync"));
     ASSERT_TRUE(speaker.Peer().Send("@Sync^{}\n"));
+    // The system model subscribed the found loudspeaker's meters at the fast pace; the test's own
+    // subscription below stands alone.
+    application.speakers().foundSpeakers()->deviceAt(0)->changeSubscriptions({});
     application.state().setSlowMeters(true);
+    // Meter requests queued before the change still arrive, behind the replies they waited for;
+    // each is answered, since the next command waits for that answer.
+    for (int queued = 0; queued < 20 && speaker.ReadUntil("Meters", milliseconds(300)); ++queued) {
+        ASSERT_TRUE(speaker.Peer().Send("@Meters^-20^0^-18^0^-60^0^-6^1\n"));
+    }
     application.app().AddMeter(speaker.Uuid(), "");
     EXPECT_FALSE(speaker.ReadUntil("Meters", milliseconds(400)));
     application.state().setSlowMeters(false);

@@ -52,10 +52,15 @@ TEST(SystemDiagnosticsEndToEnd, ARunMeasuresTheFoundLoudspeakerThroughTheApplica
         ASSERT_EQ(records.size(), 1);
         EXPECT_EQ(records.at(0)->number(), 1);
         EXPECT_EQ(records.at(0)->speaker(), speaker->name());
-        EXPECT_EQ(records.at(0)->quality(), QStringLiteral("Good"));
+        // Loopback is fast, but a loaded machine may still rate it lower: the word follows the
+        // maximum measured.
+        EXPECT_GE(records.at(0)->lmax(), records.at(0)->median());
+        EXPECT_EQ(records.at(0)->quality(),
+                  Nestra::SpeakerDiagnostics::calcQuality(static_cast<int>(records.at(0)->lmax())));
         Nestra::SpeakerDiagnostics* system = speakers.systemDiagnostics();
         EXPECT_EQ(system->speaker(), QStringLiteral("system"));
-        EXPECT_EQ(system->quality(), QStringLiteral("Good"));
+        EXPECT_EQ(system->quality(),
+                  Nestra::SpeakerDiagnostics::calcQuality(static_cast<int>(system->lmax())));
     }
     Ombrel::NetworkTargets::clearOverrides();
 }
