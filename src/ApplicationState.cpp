@@ -572,7 +572,7 @@ void ApplicationState::readCurrentFile()
 {
     QSettings settings(speakerSettingsOrganization, speakerSettingsApplication);
     const QString name = settings.value(VenueGroup + QStringLiteral("/Filename")).toString();
-    if (m_fileService && !name.isEmpty() && QFileInfo::exists(m_fileService->fullFileName(name))) {
+    if (m_fileService && !name.isEmpty() && QFileInfo::exists(m_fileService->existingFileName(name))) {
         m_fileService->readVenue(name);
     }
 }

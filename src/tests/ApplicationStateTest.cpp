@@ -499,16 +499,20 @@ TEST_F(ApplicationStateTest, TheRememberedVenueIsReadAtStartWhenItsFileIsThere)
     EXPECT_EQ(m_files.fileName(), QStringLiteral("New Show"));
     EXPECT_EQ(messages.count(), 0) << "a venue file that went is no error";
 
-    QFile file(m_files.fullFileName(QStringLiteral("Last Night")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("{\"FileVersion\": \"1.0\", \"Speakers\": []}");
-    file.close();
-    speakerStore().setValue(QStringLiteral("Venue/Filename"), QStringLiteral("Last Night"));
+    // A remembered name is the file's own name, dots and all.
     QSignalSpy read(&m_files, &Nestra::FileService::venueChanged);
-    m_state.readCurrentFile();
-    EXPECT_EQ(m_files.fileName(), QStringLiteral("Last Night"));
-    EXPECT_EQ(read.count(), 1);
-    file.remove();
+    for (const QString& name : {QStringLiteral("Last Night"), QStringLiteral("Gig 12.03")}) {
+        QFile file(m_files.baseFileName(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\"FileVersion\": \"1.0\", \"Speakers\": []}");
+        file.close();
+        speakerStore().setValue(QStringLiteral("Venue/Filename"), name);
+        read.clear();
+        m_state.readCurrentFile();
+        EXPECT_EQ(m_files.fileName(), name);
+        EXPECT_EQ(read.count(), 1) << name.toStdString();
+        file.remove();
+    }
 }
 
 } // namespace

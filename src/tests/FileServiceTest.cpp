@@ -177,7 +177,7 @@ TEST_F(FileServiceTest, ReadingAVenueReportsWhatKeepsItFromLoading)
     ASSERT_EQ(m_messages->size(), 2);
     EXPECT_TRUE(messages().at(1).startsWith("Error parsing venue "));
     EXPECT_GT(messages().at(1).size(), QString("Error parsing venue ").size());
-    EXPECT_EQ(m_files->fileName(), "Broken");
+    EXPECT_EQ(m_files->fileName(), "Empty");
 
     writeFile(venuePath("Huge.js"), QByteArray(FileService::MaxVenueFileSize + 1, ' '));
     m_files->readVenue("Huge");

@@ -316,3 +316,80 @@ TEST_F(VenueDocumentTest, SavingAVenueFileKeepsWhatIsThere)
     EXPECT_EQ(layout(), (QStringList{"LEFT MAIN:Top", "LEFT MAIN:Bottom"}));
     EXPECT_EQ(m_files->fileName(), "Gig 3");
 }
+
+TEST_F(VenueDocumentTest, ANameWithDotsKeepsItsOneFile)
+{
+    // "A.B.js" is another venue; the dotted name must never reach it.
+    writeFile(venuePath("A.B"), R"({"FileVersion": "1.0", "Speakers": []})");
+    const QByteArray other = readFile(venuePath("A.B"));
+
+    place(m_speakers->mainsLeftGroup(), SpeakerModel::TarnF3, "Top");
+    m_state->setModelDirty();
+    m_files->saveVenue("A.B.C.js");
+    EXPECT_EQ(m_files->fileName(), "A.B.C");
+    ASSERT_TRUE(QFile::exists(venuePath("A.B.C")));
+
+    place(m_speakers->mainsLeftGroup(), SpeakerModel::TarnF3, "Bottom");
+    m_state->setModelDirty();
+    m_files->save();
+    EXPECT_EQ(m_files->fileName(), "A.B.C");
+    m_state->setModelDirty();
+    m_files->saveVenue(m_files->fileName());
+    EXPECT_EQ(m_files->fileName(), "A.B.C");
+    EXPECT_EQ(readFile(venuePath("A.B")), other);
+    QStringList listed = m_files->savedNames();
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{"A.B", "A.B.C"}));
+
+    // Kept under a fresh number before it is replaced: a number after the whole name.
+    m_state->setModelDirty();
+    m_files->saveUnique();
+    EXPECT_TRUE(QFile::exists(venuePath("A.B.C 1")));
+    EXPECT_EQ(m_files->getUniqueName("A.B.C", 0), "A.B.C 2");
+    EXPECT_FALSE(m_files->isAvailableName("A.B.C 1"));
+    m_files->setFileName("A.B.C 1");
+    EXPECT_EQ(m_files->fileName(), "A.B.C");
+    m_files->removeFiles({"A.B.C 1"});
+
+    // The listed name reads and removes its own file.
+    m_files->newVenue();
+    ASSERT_TRUE(m_files->savedNames().contains("A.B.C"));
+    m_files->readVenue("A.B.C");
+    EXPECT_EQ(m_files->fileName(), "A.B.C");
+    EXPECT_EQ(layout(), (QStringList{"LEFT MAIN:Top", "LEFT MAIN:Bottom"}));
+    m_files->removeFiles({"A.B.C"});
+    EXPECT_FALSE(QFile::exists(venuePath("A.B.C")));
+    EXPECT_EQ(readFile(venuePath("A.B")), other);
+    EXPECT_EQ(m_files->savedNames(), QStringList{"A.B"});
+    EXPECT_TRUE(m_messages->isEmpty());
+}
+
+TEST_F(VenueDocumentTest, AVenueThatCannotBeReadIsNeverSavedOver)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{"Broken", "{\"FileVersion\": \"1.0\", \"Speakers\": [", "Error parsing venue "},
+          Case{"Huge", QByteArray(FileService::MaxVenueFileSize + 1, ' '), "Could not open "}}) {
+        m_files->newVenue();
+        m_files->setFileName("Before");
+        writeFile(venuePath(c.name), c.bytes);
+        m_messages->clear();
+        m_files->readVenue(c.name);
+        ASSERT_EQ(m_messages->size(), 1) << c.name;
+        EXPECT_TRUE(m_messages->at(0).at(0).toString().startsWith(c.message)) << c.name;
+        EXPECT_EQ(m_files->fileName(), "Before") << c.name;
+
+        place(m_speakers->mainsLeftGroup(), SpeakerModel::TarnF3, "Top");
+        m_state->setModelDirty();
+        m_files->save();
+        EXPECT_TRUE(readFile(venuePath(c.name)) == c.bytes) << c.name;
+        EXPECT_TRUE(QFile::exists(venuePath("Before"))) << c.name;
+        QFile::remove(venuePath("Before"));
+        m_speakers->clearProject();
+    }
+}

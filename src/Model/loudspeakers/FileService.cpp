@@ -72,8 +72,7 @@ QString FileService::fileName() const
 
 void FileService::setFileName(const QString& name)
 {
-    if (name.isEmpty() || name == m_fileName || !checkPlainName(name) ||
-        QFileInfo::exists(fullFileName(name))) {
+    if (name.isEmpty() || name == m_fileName || !checkPlainName(name) || isTakenName(name)) {
         return;
     }
     m_fileName = name;
@@ -90,6 +89,28 @@ QString FileService::fullFileName(const QString& name) const
     return path + _fileSuffix;
 }
 
+QString FileService::baseFileName(const QString& name) const
+{
+    return OpenVenueFilesDirectory().filePath(name + _fileSuffix);
+}
+
+QString FileService::existingFileName(const QString& name) const
+{
+    const QString path = baseFileName(name);
+    return QFileInfo::exists(path) ? path : fullFileName(name);
+}
+
+bool FileService::isTakenName(const QString& name) const
+{
+    return QFileInfo::exists(baseFileName(name)) || QFileInfo::exists(fullFileName(name));
+}
+
+void FileService::takeFileName(const QString& path)
+{
+    m_fileName = QFileInfo(path).completeBaseName();
+    emit fileNameChanged();
+}
+
 QString FileService::getAvailableShowName() const
 {
     return getUniqueName(_defaultFilePrefix, 0);
@@ -98,14 +119,14 @@ QString FileService::getAvailableShowName() const
 QString FileService::getUniqueName(const QString& name, int number) const
 {
     if (number == 0) {
-        if (!QFileInfo::exists(fullFileName(name))) {
+        if (!QFileInfo::exists(baseFileName(name))) {
             return name;
         }
         number = 1;
     }
     for (int value = number; value <= LastNumber; ++value) {
         const QString candidate = name + QLatin1Char(' ') + QString::number(value);
-        if (!QFileInfo::exists(fullFileName(candidate))) {
+        if (!QFileInfo::exists(baseFileName(candidate))) {
             return candidate;
         }
     }
@@ -154,7 +175,10 @@ void FileService::save()
     if (!hasUnsavedVenue()) {
         return;
     }
-    saveVenue(m_fileName.isEmpty() ? getUniqueName(_defaultFilePrefix, 0) : m_fileName);
+    const QString name = m_fileName.isEmpty() ? getUniqueName(_defaultFilePrefix, 0) : m_fileName;
+    const QString path = baseFileName(name);
+    saveTo(path);
+    takeFileName(path);
 }
 
 void FileService::saveVenue(const QString& name)
@@ -162,10 +186,9 @@ void FileService::saveVenue(const QString& name)
     if (!checkPlainName(name)) {
         return;
     }
-    const QString path = fullFileName(name);
+    const QString path = name == m_fileName ? baseFileName(name) : existingFileName(name);
     saveTo(path);
-    m_fileName = QFileInfo(path).completeBaseName();
-    emit fileNameChanged();
+    takeFileName(path);
 }
 
 void FileService::saveUnique()
@@ -175,7 +198,7 @@ void FileService::saveUnique()
     }
     int number = 0;
     const QString base = m_fileName.isEmpty() ? _defaultFilePrefix : splitNameIntoParts(m_fileName, &number);
-    saveTo(fullFileName(getUniqueName(base, number)));
+    saveTo(baseFileName(getUniqueName(base, number)));
 }
 
 bool FileService::saveTo(const QString& path)
@@ -200,17 +223,20 @@ void FileService::readVenue(const QString& newFileName)
     if (!checkPlainName(newFileName)) {
         return;
     }
-    const QString path = fullFileName(newFileName);
-    m_fileName = QFileInfo(path).completeBaseName();
-    emit fileNameChanged();
-
+    const QString path = existingFileName(newFileName);
     const VenueDocument::Read read = VenueDocument::read(path);
+    // A file that is there but cannot be used keeps its bytes: the current name stays away
+    // from it, so the next save goes elsewhere.
     switch (read.status) {
     case VenueDocument::Read::Missing:
+        takeFileName(path);
+        emit NotifyStatusMessage(QStringLiteral("Could not open ") + path);
+        return;
     case VenueDocument::Read::Unreadable:
         emit NotifyStatusMessage(QStringLiteral("Could not open ") + path);
         return;
     case VenueDocument::Read::Empty:
+        takeFileName(path);
         return;
     case VenueDocument::Read::Invalid:
         emit NotifyStatusMessage(QStringLiteral("Error parsing venue ") + read.error);
@@ -218,6 +244,7 @@ void FileService::readVenue(const QString& newFileName)
     case VenueDocument::Read::Ok:
         break;
     }
+    takeFileName(path);
     m_model.deserialize(read.document);
     emit venueChanged();
 }
@@ -262,7 +289,7 @@ void FileService::removeFiles(const QStringList& fileNames)
 {
     for (const QString& name : fileNames) {
         if (checkPlainName(name)) {
-            QFile::remove(fullFileName(name));
+            QFile::remove(existingFileName(name));
         }
     }
     refreshSavedVenueNames();
@@ -273,7 +300,7 @@ bool FileService::isAvailableName(const QString& showName) const
     if (showName == m_fileName) {
         return true;
     }
-    return isPlainName(showName) && !QFileInfo::exists(fullFileName(showName));
+    return isPlainName(showName) && !isTakenName(showName);
 }
 
 QString FileService::docsFolder()

@@ -47,16 +47,25 @@ public:
     // The venue file of a name: in the venue folder (an absolute name stays absolute), the part
     // after the name's last "." replaced by ".js" ("Stage 2.5" gives "Stage 2.js").
     QString fullFileName(const QString& name) const;
+    // The venue file of a base name, a name that already is a file name without ".js" (the
+    // current venue's name, the names of the saved-venue list): "<name>.js" in the venue folder,
+    // nothing cut ("A.B.C" gives "A.B.C.js").
+    QString baseFileName(const QString& name) const;
+    // The file an existing venue name refers to: "<name>.js" when that file exists (a name from
+    // the saved-venue list), otherwise fullFileName(name).
+    QString existingFileName(const QString& name) const;
     // "New Show", or the first of "New Show 1", "New Show 2" ... that has no file.
     QString getAvailableShowName() const;
     // name when number is 0 and no such file exists; otherwise the first of "name number",
-    // "name number+1" ... up to 9999 without a file; "name 10000" past that.
+    // "name number+1" ... up to 9999 without a file; "name 10000" past that. The name and its
+    // numbered forms are base names: "<candidate>.js" is the file looked for.
     QString getUniqueName(const QString& name, int number) const;
     // Splits a trailing integer off a name: "My  Gig 3" gives "My Gig" and 3; a name without one
     // comes back unchanged with 0.
     static QString splitNameIntoParts(const QString& name, int* number);
     // Writes the current venue as the named venue file; the name becomes the current one (also
-    // when the write fails).
+    // when the write fails). The current name and the name of an existing "<name>.js" are base
+    // names; any other name is mapped through fullFileName.
     void saveVenue(const QString& name);
     // Keeps the current venue under a fresh numbered name before it is replaced, when it has
     // loudspeakers and unsaved changes. The current name stays.
@@ -77,7 +86,9 @@ public:
     static void setAppDataFolder(const QString& path);
 
 public slots:
-    // Loads the named venue file into the system model.
+    // Loads the named venue file (existingFileName) into the system model. Its name becomes the
+    // current one when it was read, is missing or is empty; a file that exists but cannot be
+    // read or parsed leaves the current name as it was, so that no save replaces it.
     void readVenue(const QString& newFileName);
     // Keeps the current venue (saveUnique), clears the layout, then loads the named venue.
     void replaceVenue(const QString& newFileName);
@@ -109,6 +120,9 @@ private:
     bool saveTo(const QString& path);
     // False, with a message naming it, for a name that is not plain.
     bool checkPlainName(const QString& name);
+    // Whether a name is taken by a venue file, as a base name or through fullFileName.
+    bool isTakenName(const QString& name) const;
+    void takeFileName(const QString& path);
     bool hasUnsavedVenue() const;
 
     SpeakersModeModel& m_model;
