@@ -164,7 +164,9 @@ void Matching::doAutomatchSpeakers()
     for (int row = venue.count() - 1; row >= 0; --row) {
         SpeakerModel* venueSpeaker = venue.deviceAt(row);
         SpeakerModel* partner = looseAutomatch(venueSpeaker, *m_system.foundSpeakers());
-        if (partner && partner != venueSpeaker) {
+        // Two saved records may share a key (an unmatch leaves an offline copy): the loudspeaker
+        // already placed in one slot is not pulled into the other.
+        if (partner && partner != venueSpeaker && !venue.contains(partner)) {
             matchOnlineSpeaker(venueSpeaker, partner);
         }
     }
