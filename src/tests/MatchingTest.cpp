@@ -253,6 +253,28 @@ TEST_F(MatchingTest, LoadingPullsEveryLooselyMatchingFoundLoudspeaker)
     EXPECT_EQ(group(QmlEnums::Monitor2).groupDeviceAt(0), other);
 }
 
+// A pushed loudspeaker's saved model takes the found model's row on the firmware page as well;
+// the found model goes, and a loudspeaker found later is entered next to the saved model.
+TEST_F(MatchingTest, PushHandsTheFirmwareRowToTheSavedModel)
+{
+    const boost::uuids::uuid uuid = boost::uuids::random_generator()();
+    QPointer<SpeakerModel> announced = Announced(uuid);
+    SpeakerModel* saved = Saved(SpeakersModeModel::keyOf(uuid), QStringLiteral("TarnF1"), QmlEnums::RightMain,
+                                QStringLiteral("Right"));
+    SpeakerListModel& firmware = *m_speakers->firmwareUpdateSpeakers();
+    ASSERT_EQ(firmware.speakers(), QList<SpeakerModel*>{announced.data()});
+
+    m_speakers->doAutomatch(true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(announced.isNull());
+    EXPECT_EQ(firmware.speakers(), QList<SpeakerModel*>{saved});
+
+    SpeakerModel* later = Announced(boost::uuids::random_generator()());
+    EXPECT_EQ(firmware.speakers(), (QList<SpeakerModel*>{saved, later}));
+    EXPECT_EQ(firmware.data(firmware.index(0), SpeakerListModel::NameRole).toString(),
+              QStringLiteral("Right"));
+}
+
 // Two saved records with one key (an unmatch leaves such a copy): the found loudspeaker is pulled
 // into one slot only, by the automatic match and by the loading of a document alike; the other
 // record stays an offline model.
