@@ -104,7 +104,9 @@ std::vector<SpeakerModel*> NetworkLatencyTester::GetSpeakers() const
     std::vector<SpeakerModel*> speakers;
     speakers.reserve(m_speakers.size());
     for (const auto& entry : m_speakers) {
-        speakers.push_back(entry.second);
+        if (entry.second) {
+            speakers.push_back(entry.second.data());
+        }
     }
     return speakers;
 }
@@ -143,6 +145,9 @@ void NetworkLatencyTester::UpdateStatsHandler()
         std::lock_guard<std::mutex> lock(m_mutex);
         results.reserve(m_speakers.size());
         for (const auto& entry : m_speakers) {
+            if (!entry.second) {
+                continue;
+            }
             NetworkLatencyResult result;
             result.speaker = entry.second;
             if (m_replyStatistics) {

@@ -9,6 +9,7 @@
 #include "ostrel3/wire/Signal.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <map>
@@ -69,7 +70,7 @@ public:
     // device or connection is not measured.
     void StartReporting(SpeakerModel* speaker) override;
     void StartReporting(Ostrel3::ConnectionHandle connection, SpeakerModel* speaker);
-    // The loudspeakers under test, in connection order.
+    // The loudspeakers under test that still exist, in connection order.
     std::vector<SpeakerModel*> GetSpeakers() const;
     bool isMeasuring() const { return m_statsTimer.isActive(); }
 
@@ -91,7 +92,8 @@ private:
     std::unique_ptr<IApplicationLink> m_link;
 
     mutable std::mutex m_mutex;
-    std::map<Ostrel3::ConnectionHandle, SpeakerModel*> m_speakers;
+    // A loudspeaker deleted while it is measured reads as null and is no longer reported.
+    std::map<Ostrel3::ConnectionHandle, QPointer<SpeakerModel>> m_speakers;
     // Set under the mutex while the observers are attached; an observer call that comes
     // after they were detached finds it false and does nothing.
     bool m_observing = false;

@@ -345,3 +345,26 @@ TEST_F(GroupModelTest, DropsAndMovesGoThroughTheSystemModel)
     group->moveSpeaker(nullptr, 1);
     EXPECT_EQ(group->members(), (QList<SpeakerModel*>{found, first, second}));
 }
+
+// A move is for the group's own members: another position's loudspeaker is left where it is,
+// and the group neither takes it past its capacity nor claims it.
+TEST_F(GroupModelTest, MovingALoudspeakerOfAnotherPositionChangesNothing)
+{
+    m_speakers->initialize();
+    m_state->setDevPanelState(ApplicationState::Products);
+    SpeakerModel* product = m_speakers->products()->deviceAt(0);
+    ASSERT_NE(product, nullptr);
+    GroupModel* left = m_speakers->findGroupModel(QmlEnums::LeftMain);
+    GroupModel* right = m_speakers->findGroupModel(QmlEnums::RightMain);
+    SpeakerModel* member = left->addNewSpeaker(product);
+    SpeakerModel* other = right->addNewSpeaker(product);
+    ASSERT_NE(member, nullptr);
+    ASSERT_NE(other, nullptr);
+
+    left->moveSpeaker(other, 0);
+    left->moveSpeaker(other, 5);
+
+    EXPECT_EQ(left->members(), QList<SpeakerModel*>{member});
+    EXPECT_EQ(right->members(), QList<SpeakerModel*>{other});
+    EXPECT_EQ(other->group(), QmlEnums::RightMain);
+}

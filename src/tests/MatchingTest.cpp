@@ -253,6 +253,56 @@ TEST_F(MatchingTest, LoadingPullsEveryLooselyMatchingFoundLoudspeaker)
     EXPECT_EQ(group(QmlEnums::Monitor2).groupDeviceAt(0), other);
 }
 
+// A pushed loudspeaker's saved model takes the found model's row on the firmware page as well;
+// the found model goes, and a loudspeaker found later is entered next to the saved model.
+TEST_F(MatchingTest, PushHandsTheFirmwareRowToTheSavedModel)
+{
+    const boost::uuids::uuid uuid = boost::uuids::random_generator()();
+    QPointer<SpeakerModel> announced = Announced(uuid);
+    SpeakerModel* saved = Saved(SpeakersModeModel::keyOf(uuid), QStringLiteral("TarnF1"), QmlEnums::RightMain,
+                                QStringLiteral("Right"));
+    SpeakerListModel& firmware = *m_speakers->firmwareUpdateSpeakers();
+    ASSERT_EQ(firmware.speakers(), QList<SpeakerModel*>{announced.data()});
+
+    m_speakers->doAutomatch(true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(announced.isNull());
+    EXPECT_EQ(firmware.speakers(), QList<SpeakerModel*>{saved});
+
+    SpeakerModel* later = Announced(boost::uuids::random_generator()());
+    EXPECT_EQ(firmware.speakers(), (QList<SpeakerModel*>{saved, later}));
+    EXPECT_EQ(firmware.data(firmware.index(0), SpeakerListModel::NameRole).toString(),
+              QStringLiteral("Right"));
+}
+
+// Two saved records with one key (an unmatch leaves such a copy): the found loudspeaker is pulled
+// into one slot only, by the automatic match and by the loading of a document alike; the other
+// record stays an offline model.
+TEST_F(MatchingTest, ALoudspeakerIsPulledIntoOneOfTwoRecordsWithItsKey)
+{
+    const QUuid key = Key();
+    Saved(key, QStringLiteral("TarnF1"), QmlEnums::LeftMain, QStringLiteral("Outer"));
+    Saved(key, QStringLiteral("TarnF1"), QmlEnums::LeftMain, QStringLiteral("Inner"));
+    const QVariant document = m_speakers->serialize();
+    SpeakerModel* speaker = Found(key);
+
+    const std::function<void()> paths[] = {[this] { m_speakers->doAutomatchSpeakers(); },
+                                           [this, &document] { m_speakers->deserialize(document); }};
+    for (const auto& match : paths) {
+        match();
+        ASSERT_EQ(venue().count(), 2);
+        EXPECT_EQ(venue().speakers().count(speaker), 1);
+        EXPECT_EQ(group(QmlEnums::LeftMain).members().count(speaker), 1);
+        EXPECT_EQ(group(QmlEnums::LeftMain).groupDeviceAt(1), speaker);
+        SpeakerModel* other = group(QmlEnums::LeftMain).groupDeviceAt(0);
+        ASSERT_NE(other, nullptr);
+        EXPECT_NE(other, speaker);
+        EXPECT_FALSE(found().contains(other));
+        EXPECT_NE(other->device(), speaker->device());
+        EXPECT_EQ(other->name(), QStringLiteral("Outer"));
+    }
+}
+
 // By hand from the menu: the found loudspeaker takes the chosen slot; matched again to another
 // slot it leaves an offline copy with the settings in the first slot. An id that names no slot
 // does nothing.

@@ -286,6 +286,29 @@ TEST_F(SpeakerListModelTest, EntryChangesAreRelayed)
 
 // deleteAll empties the list first, then every former entry removes itself from the system; on
 // an empty list it announces once and removes nothing.
+// A loudspeaker destroyed while listed leaves the list, however it got in, with its rows
+// announced as removed; the others keep their order.
+TEST_F(SpeakerListModelTest, ADestroyedLoudspeakerLeavesTheList)
+{
+    SpeakerModel* a = Speaker(QStringLiteral("A"));
+    SpeakerModel* gone = Speaker(QStringLiteral("Gone"));
+    SpeakerModel* b = Speaker(QStringLiteral("B"));
+    list.add(a);
+    list.add(gone);
+    list.insert(0, gone);
+    list.add(b);
+    QSignalSpy removed(&list, &SpeakerListModel::rowsRemoved);
+
+    delete gone;
+
+    EXPECT_EQ(list.speakers(), (QList<SpeakerModel*>{a, b}));
+    EXPECT_EQ(removed.count(), 2);
+    EXPECT_EQ(list.data(list.index(1), SpeakerListModel::NameRole).toString(), QStringLiteral("B"));
+    delete a;
+    delete b;
+    EXPECT_EQ(list.count(), 0);
+}
+
 TEST_F(SpeakerListModelTest, DeleteAllEmptiesTheListAndRemovesEveryEntry)
 {
     Announcements announced(list);

@@ -249,6 +249,47 @@ TEST_F(SystemDiagnosticsTest, ALoudspeakerDeletedDuringTheRunIsSkipped)
     EXPECT_EQ(m_speakers->systemDiagnostics()->lmax(), 90.0);
 }
 
+// Keeps what the tester reports.
+class RecordingSink : public INetworkLatencyResultSink
+{
+public:
+    void ReportDeviceLatency(std::vector<NetworkLatencyResult>& results) override
+    {
+        reports.push_back(results);
+    }
+    std::vector<std::vector<NetworkLatencyResult>> reports;
+};
+
+// A loudspeaker deleted while the tester measures it (a push match deletes the found model) is
+// left out of the tester's next report and of its list; a report made before the deletion no
+// longer names it when the sink gets it.
+TEST_F(SystemDiagnosticsTest, ALoudspeakerDeletedWhileMeasuredIsNotReported)
+{
+    SpeakerModel kept(*m_speakers, *m_state);
+    auto* gone = new SpeakerModel(*m_speakers, *m_state);
+    RecordingSink sink;
+    Nestra::NetworkLatencyTester tester(nullptr, nullptr, nullptr, &sink);
+    int connections[2] = {};
+    tester.StartReporting(&connections[0], gone);
+    tester.StartReporting(&connections[1], &kept);
+    delete gone;
+
+    tester.UpdateStatsHandler();
+
+    ASSERT_EQ(sink.reports.size(), 1u);
+    ASSERT_EQ(sink.reports.back().size(), 1u);
+    EXPECT_EQ(sink.reports.back().front().speaker.data(), &kept);
+    EXPECT_EQ(tester.GetSpeakers(), std::vector<SpeakerModel*>{&kept});
+
+    auto* late = new SpeakerModel(*m_speakers, *m_state);
+    std::vector<NetworkLatencyResult> results{{late, 7, 8}, {&kept, 3, 4}};
+    delete late;
+    EXPECT_TRUE(results.front().speaker.isNull());
+    Nestra::NetworkLatencyResultSink().ReportDeviceLatency(results);
+    EXPECT_EQ(kept.medianLatencyMS(), 3);
+    EXPECT_EQ(kept.maximumLatencyMS(), 4);
+}
+
 // The sink writes each result into its loudspeaker, skips results without one, and keeps
 // figures beyond the int range at the int maximum.
 TEST_F(SystemDiagnosticsTest, SinkWritesTheFiguresIntoTheLoudspeakers)

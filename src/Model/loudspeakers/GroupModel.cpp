@@ -269,7 +269,8 @@ SpeakerModel* GroupModel::addNewSpeaker(SpeakerModel* pmodel)
 
 void GroupModel::moveSpeaker(SpeakerModel* foundSpeaker, int targSlot)
 {
-    if (!foundSpeaker) {
+    // Only a member moves; a loudspeaker joins a position through insert, which checks room.
+    if (!foundSpeaker || !m_speakers.contains(foundSpeaker)) {
         return;
     }
     m_system.clearLocates();

@@ -106,6 +106,14 @@ void Matching::matchPushSpeaker(SpeakerModel* venue, SpeakerModel* found)
     found->setDevice(nullptr, false);
     venue->setDevice(device, true);
     m_system.foundSpeakers()->replace(found, venue);
+    // The firmware page lists the found model too: the venue model takes its row there as well,
+    // so no list keeps the model that goes.
+    SpeakerListModel& firmware = *m_system.firmwareUpdateSpeakers();
+    if (firmware.contains(venue)) {
+        firmware.remove(found);
+    } else {
+        firmware.replace(found, venue);
+    }
     found->remove();
     m_system.redoMatchableSpeaker(venue->key());
     m_system.setSelectedSpeaker(nullptr);
@@ -164,7 +172,9 @@ void Matching::doAutomatchSpeakers()
     for (int row = venue.count() - 1; row >= 0; --row) {
         SpeakerModel* venueSpeaker = venue.deviceAt(row);
         SpeakerModel* partner = looseAutomatch(venueSpeaker, *m_system.foundSpeakers());
-        if (partner && partner != venueSpeaker) {
+        // Two saved records may share a key (an unmatch leaves an offline copy): the loudspeaker
+        // already placed in one slot is not pulled into the other.
+        if (partner && partner != venueSpeaker && !venue.contains(partner)) {
             matchOnlineSpeaker(venueSpeaker, partner);
         }
     }

@@ -121,6 +121,8 @@ signals:
     void countOnlineChanged();
 
 private:
+    // Drops every row of a loudspeaker that is being destroyed.
+    void dropDestroyed(QObject* object);
     void emitMembershipChanged();
     void announceRole(SpeakerModel* speaker, int role);
 

@@ -1319,7 +1319,8 @@ void SpeakersModeModel::deserialize(const QVariant& variant)
     const QList<SpeakerModel*> venue = m_venueSpeakers->speakers();
     for (auto it = venue.rbegin(); it != venue.rend(); ++it) {
         SpeakerModel* found = isSpeakerAutoMatch(*it, *m_foundSpeakers);
-        if (found && found != *it) {
+        // Of two records with one key, only the first pulled keeps the loudspeaker.
+        if (found && found != *it && !m_venueSpeakers->contains(found)) {
             matchOnlineSpeaker(*it, found);
         }
     }
