@@ -298,9 +298,16 @@ TEST_F(SpeakerListModelTest, ADestroyedLoudspeakerLeavesTheList)
     list.insert(0, gone);
     list.add(b);
     QSignalSpy removed(&list, &SpeakerListModel::rowsRemoved);
+    // What the list announces as it lets go may reach the going loudspeaker's own slots (each
+    // loudspeaker follows the found list): it is still whole then.
+    bool whole = true;
+    QObject* const goneObject = gone;
+    QObject::connect(&list, &SpeakerListModel::countChanged, gone,
+                     [&] { whole = whole && qobject_cast<SpeakerModel*>(goneObject) != nullptr; });
 
     delete gone;
 
+    EXPECT_TRUE(whole);
     EXPECT_EQ(list.speakers(), (QList<SpeakerModel*>{a, b}));
     EXPECT_EQ(removed.count(), 2);
     EXPECT_EQ(list.data(list.index(1), SpeakerListModel::NameRole).toString(), QStringLiteral("B"));

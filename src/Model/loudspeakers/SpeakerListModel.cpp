@@ -225,7 +225,7 @@ void SpeakerListModel::add(SpeakerModel* pmodel)
             Qt::UniqueConnection);
     connect(pmodel, &SpeakerModel::spkFirmStatusChanged, this,
             &SpeakerListModel::onSpeakerFirmwareStatusChanged, Qt::UniqueConnection);
-    connect(pmodel, &QObject::destroyed, this, &SpeakerListModel::dropDestroyed, Qt::UniqueConnection);
+    connect(pmodel, &SpeakerModel::destroying, this, &SpeakerListModel::dropDestroyed, Qt::UniqueConnection);
 }
 
 void SpeakerListModel::insert(int targSlot, SpeakerModel* pmodel)
@@ -242,7 +242,7 @@ void SpeakerListModel::insert(int targSlot, SpeakerModel* pmodel)
     emitMembershipChanged();
     connect(pmodel, &SpeakerModel::nameChanged, this, &SpeakerListModel::NotifyModelChanged,
             Qt::UniqueConnection);
-    connect(pmodel, &QObject::destroyed, this, &SpeakerListModel::dropDestroyed, Qt::UniqueConnection);
+    connect(pmodel, &SpeakerModel::destroying, this, &SpeakerListModel::dropDestroyed, Qt::UniqueConnection);
 }
 
 void SpeakerListModel::insertSorted(SpeakerModel* pmodel)
@@ -345,11 +345,10 @@ void SpeakerListModel::onSpeakerFirmwareStatusChanged(SpeakerModel* sender)
     announceRole(sender, FirmwareStatusRole);
 }
 
-void SpeakerListModel::dropDestroyed(QObject* object)
+void SpeakerListModel::dropDestroyed(SpeakerModel* speaker)
 {
-    // Only the address is compared: the loudspeaker part of the object is gone already.
     for (int row = m_speakers.size() - 1; row >= 0; --row) {
-        if (static_cast<QObject*>(m_speakers.at(row)) == object) {
+        if (m_speakers.at(row) == speaker) {
             removeRows(row, 1);
         }
     }

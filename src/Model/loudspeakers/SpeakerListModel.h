@@ -122,7 +122,7 @@ signals:
 
 private:
     // Drops every row of a loudspeaker that is being destroyed.
-    void dropDestroyed(QObject* object);
+    void dropDestroyed(Nestra::SpeakerModel* speaker);
     void emitMembershipChanged();
     void announceRole(SpeakerModel* speaker, int role);
 

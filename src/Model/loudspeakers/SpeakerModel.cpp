@@ -308,6 +308,7 @@ void SpeakerModel::construct()
 // The lookup (a member) detaches its observers before the proxies, Qt children, go.
 SpeakerModel::~SpeakerModel()
 {
+    emit destroying(this);
     // The proxies and their observers let go of an owned offline device before it goes.
     if (m_offlineDevice) {
         m_svLookup.setDevice(nullptr, false);

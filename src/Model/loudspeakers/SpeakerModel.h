@@ -585,6 +585,9 @@ signals:
     void medianLatencyMSChanged();
     void maximumLatencyMSChanged();
     void deletingModel(Nestra::SpeakerModel* devModel);
+    // Sent first thing in the destructor, while the loudspeaker is still whole: lists that hold it
+    // let go of it here, and what they announce may still reach the loudspeaker's own slots.
+    void destroying(Nestra::SpeakerModel* speaker);
 
 private:
     using Notify = void (SpeakerModel::*)();
