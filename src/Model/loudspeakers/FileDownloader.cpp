@@ -83,7 +83,10 @@ void FileDownloader::dropReply()
     if (QNetworkReply* reply = m_reply) {
         m_reply = nullptr;
         reply->disconnect(this);
-        reply->abort();
+        // A reply that has reported an error ends by itself (aborting it would report again).
+        if (reply->error() == QNetworkReply::NoError) {
+            reply->abort();
+        }
         reply->deleteLater();
     }
 }

@@ -436,12 +436,15 @@ void TarnFirmware::updateFirmwareInfo(Ostrel3::ConnectionHandle, bool isReply)
         return;
     }
     // Answers that arrive after the update was cancelled or ended start nothing.
-    if (m_status != Upload || !m_application) {
+    if (m_status != Upload) {
         return;
     }
     const QByteArray image = readFirmware(m_localImagePath);
     if (!checkHash(image, m_digest)) {
         reportFailure(imageProblem);
+        return;
+    }
+    if (!m_application) {
         return;
     }
     Ostrel3::Ostrel3ConsoleExtension& registry = m_application->GetConsoleRegistry();
