@@ -98,10 +98,11 @@ TarnFirmware::~TarnFirmware()
     }
 }
 
-void TarnFirmware::setDelays(int uploadStartMs, int messageHideMs)
+void TarnFirmware::setDelays(int uploadStartMs, int messageHideMs, int progressMs)
 {
     m_uploadStartTimer.setInterval(uploadStartMs);
     m_messageHideDelay = messageHideMs;
+    m_progressInterval = progressMs;
 }
 
 SpeakerListModel* TarnFirmware::foundSpeakers() const
@@ -449,7 +450,8 @@ void TarnFirmware::updateFirmwareInfo(Ostrel3::ConnectionHandle, bool isReply)
     }
     Ostrel3::Ostrel3ConsoleExtension& registry = m_application->GetConsoleRegistry();
     const auto discovered = Ostrel3::FirmwareUpdateInfo(&registry).GetDiscovered();
-    m_collection = std::make_unique<Ostrel3::FirmwareUpdateCollection>(&registry, m_application);
+    m_collection =
+        std::make_unique<Ostrel3::FirmwareUpdateCollection>(&registry, m_application, m_progressInterval);
     SpeakerListModel* found = foundSpeakers();
     const std::string bytes(image.constData(), static_cast<std::size_t>(image.size()));
     for (const auto& entry : discovered) {

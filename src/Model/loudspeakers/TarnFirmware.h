@@ -74,6 +74,7 @@ public:
 
     static constexpr int UploadStartDelayMs = 2000;
     static constexpr int MessageHideDelayMs = 2000;
+    static constexpr int UploadProgressIntervalMs = 2000;
     static const QString ImageFileName;
 
     explicit TarnFirmware(SpeakersModeModel* model = nullptr, FileService* service = nullptr,
@@ -108,8 +109,8 @@ public:
     FileDownloader& versionDownloader() const { return *m_versionDownloader; }
     FileDownloader& digestDownloader() const { return *m_digestDownloader; }
     FileDownloader& imageDownloader() const { return *m_imageDownloader; }
-    // Shorter waits for tests.
-    void setDelays(int uploadStartMs, int messageHideMs);
+    // Shorter waits for tests; the upload jobs report their progress every progressMs.
+    void setDelays(int uploadStartMs, int messageHideMs, int progressMs = UploadProgressIntervalMs);
 
     static bool checkHash(const QByteArray& data, const QString& md5);
     static QByteArray readFirmware(const QString& path);
@@ -183,6 +184,7 @@ private:
     QStringList m_deviceMessages;
     QTimer m_uploadStartTimer;
     int m_messageHideDelay = MessageHideDelayMs;
+    int m_progressInterval = UploadProgressIntervalMs;
     QMap<std::uint32_t, QPair<QString, double>> m_uploadProgress;
     bool m_forceFWUpdate = false;
     bool m_showBusyIndicator = false;
