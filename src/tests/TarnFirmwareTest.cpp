@@ -141,8 +141,14 @@ TEST_F(TarnFirmwareTest, ANewerVersionIsDownloadedCheckedKeptAndOffered)
 
     // The same version again, after a restart: nothing is fetched but the version.
     m_service = startService(m_store.base());
+    older->setupdateChecked(true);
     EXPECT_TRUE(m_service->readFirmwareSettings());
     EXPECT_EQ(m_service->storedVersion(), QStringLiteral("1.10"));
+    // Before any store contact the loudspeakers are measured against the stored image.
+    EXPECT_EQ(m_service->cloudVersion(), QStringLiteral("1.10"));
+    EXPECT_EQ(older->spkFirmStatus(), TarnFirmware::NotUpdated);
+    EXPECT_FALSE(older->updateChecked());
+    EXPECT_EQ(same->spkFirmStatus(), TarnFirmware::UpTodate);
     QSignalSpy hidden(m_service.get(), &TarnFirmware::showMessage);
     check(*m_service);
     EXPECT_EQ(m_messages.last(), QStringLiteral("Already up to date  ..."));
@@ -278,6 +284,30 @@ TEST_F(TarnFirmwareTest, TheVersionTextIsCleanedAndAWebPageIgnored)
         check(*m_service);
         EXPECT_EQ(m_service->cloudVersion(), row.cloud);
     }
+}
+
+// A cancelled check reports nothing more, and a report that was on its way when a check began
+// again does not end the new one.
+TEST_F(TarnFirmwareTest, CancelledAndRestartedChecksIgnoreEarlierReports)
+{
+    LoopbackHttpServer::Response stall = LoopbackHttpServer::ok("2.0");
+    stall.mode = LoopbackHttpServer::Response::Mode::Stall;
+    m_store.serveVersion(stall);
+    m_service->versionDownloader().setStallTimeout(200);
+    m_service->checkForCurrentFirmware();
+    ASSERT_TRUE(waitFor([this] { return m_store.versionRequests() == 1; }));
+    m_service->cancelled();
+    EXPECT_EQ(m_service->status(), TarnFirmware::None);
+    waitFor([] { return false; }, 400);
+    EXPECT_EQ(m_service->status(), TarnFirmware::None);
+    EXPECT_EQ(m_messages, QStringList{"Trying to connect to server ..."});
+
+    m_service->checkForCurrentFirmware();
+    ASSERT_TRUE(waitFor([this] { return m_store.versionRequests() == 2; }));
+    emit m_service->versionDownloader().finished(true); // as if queued before the restart
+    waitFor([] { return false; }, 50);
+    EXPECT_EQ(m_service->status(), TarnFirmware::InitDownload);
+    EXPECT_EQ(m_store.digestRequests(), 0);
 }
 
 TEST_F(TarnFirmwareTest, WithoutStoredVersionAFailedVersionDownloadAsksForARetry)
