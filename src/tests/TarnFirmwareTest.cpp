@@ -333,6 +333,10 @@ TEST_F(TarnFirmwareTest, AMissingImageIsReportedWhenTheLoudspeakersAnswer)
 
 TEST_F(TarnFirmwareTest, AnUpdateWithoutLinksAsksForARetryAndNamesTheLoudspeakers)
 {
+    m_service->updateAllFoundSpeakers(); // nobody found
+    EXPECT_EQ(m_service->status(), TarnFirmware::RetryUpload);
+    EXPECT_TRUE(m_service->deviceMessages().isEmpty());
+
     SpeakerModel* first = Find(QStringLiteral("1.0"));
     SpeakerModel* second = Find(QStringLiteral("1.0"));
     m_service->updateAllFoundSpeakers();
