@@ -153,3 +153,23 @@ TEST(TraveskDevice, WithoutADeviceAndIgnoredNames)
         EXPECT_FALSE(TraveskDevice::ignoreProperty(QLatin1String(name))) << name;
     }
 }
+
+TEST_F(SystemInformation, ModelNamesNameTheirConfigurationsLetterCaseMattering)
+{
+    const std::pair<const char*, const char*> names[] = {
+        {"TarnF1", "My Velk TarnF1"}, {"TarnF2", "My Velk TarnF2"}, {"TarnF3", "My Velk TarnF3"},
+        {"TarnF4", "My Velk TarnF4"}, {"TarnS1", "My Velk TarnS1"}, {"TarnS2", "My Velk TarnS2"},
+        {"tarnf1", "tarnf1"},         {"TarnX9", "TarnX9"},         {"", ""},
+    };
+    for (const auto& [model, configuration] : names) {
+        EXPECT_EQ(TraveskInformation::ConvertToTraveskModelName(model), configuration) << model;
+    }
+
+    // A connecting loudspeaker's device is built from its model's configuration.
+    std::unique_ptr<Sarn::Device> device =
+        m_builder->CreateNewDevice(0, Sarn::OstString("Bare"), Sarn::OstString("no such configuration"));
+    ASSERT_NE(device, nullptr);
+    EXPECT_ANY_THROW(SV(*device, LoudspeakerPaths::Gain));
+    m_information->SetupDevice(*device, TraveskInformation::ConvertToTraveskModelName("TarnF3"));
+    EXPECT_NO_THROW(SV(*device, LoudspeakerPaths::Gain));
+}
