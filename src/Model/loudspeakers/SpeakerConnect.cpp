@@ -95,6 +95,9 @@ void SpeakerConnect::stop()
     requestStop();
     if (QThread::currentThread() != this) {
         wait();
+        // Qt's join is invisible to ThreadSanitizer; the queue's lock, which the thread takes as
+        // its very last step, orders all it did before what the owner does next.
+        const std::lock_guard<std::mutex> lock(m_queueMutex);
     }
 }
 
@@ -151,6 +154,12 @@ bool SpeakerConnect::sockWrite(QTcpSocket& socket, const char* data, qint64 leng
 }
 
 void SpeakerConnect::run()
+{
+    runLink();
+    const std::lock_guard<std::mutex> lastStep(m_queueMutex);
+}
+
+void SpeakerConnect::runLink()
 {
     QTcpSocket socket;
     if (!connectSocket(socket)) {

@@ -78,6 +78,7 @@ protected:
     void run() override;
 
 private:
+    void runLink();
     bool connectSocket(QTcpSocket& socket);
     void enqueue(QByteArray command);
     bool takeCommand(QByteArray& command);
