@@ -119,7 +119,8 @@ TEST_F(FirmwareUpdateEndToEnd, TheTickedLoudspeakerTakesTheCheckedImage)
     TestLoudspeaker& ticked = AddLoudspeaker(0, "TarnF1", "1.0.1.100");
     TestLoudspeaker& other = AddLoudspeaker(1, "TarnS1", "1.0.1.100");
     ASSERT_TRUE(TestApplication::WaitFor([&] { return Found(ticked) && Found(other); }));
-    const QByteArray image(3000, '\x6b');
+    // Large enough for the upload to report its progress on the way.
+    const QByteArray image(200000, '\x6b');
     m_store->publish("1.0.2.0\n", image);
 
     TarnFirmware& firmware = StartService();
@@ -134,6 +135,7 @@ TEST_F(FirmwareUpdateEndToEnd, TheTickedLoudspeakerTakesTheCheckedImage)
     Found(ticked)->setupdateChecked(true);
     firmware.setCheckCount(1);
     QSignalSpy busy(&firmware, &TarnFirmware::showBusyIndicatorChanged);
+    QSignalSpy progress(Found(ticked), &SpeakerModel::progressPCTChanged);
     firmware.updateAllFoundSpeakers();
     EXPECT_EQ(firmware.status(), TarnFirmware::Upload);
     EXPECT_TRUE(firmware.deviceMessages().isEmpty());
@@ -151,6 +153,8 @@ TEST_F(FirmwareUpdateEndToEnd, TheTickedLoudspeakerTakesTheCheckedImage)
     EXPECT_TRUE(std::any_of(busy.begin(), busy.end(), [](const QList<QVariant>& shown) {
         return shown.at(0).toBool();
     })) << "busy while the upload ran";
+    EXPECT_FALSE(progress.isEmpty()) << "the page follows the upload";
+    EXPECT_GT(Found(ticked)->progressPCT(), 0.0);
     EXPECT_FALSE(Found(ticked)->updateChecked());
     EXPECT_FALSE(Found(ticked)->frmUpdateOfflineSpkStatus());
     EXPECT_EQ(Found(other)->spkFirmStatus(), TarnFirmware::NotUpdated);
