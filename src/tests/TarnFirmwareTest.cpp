@@ -320,6 +320,11 @@ TEST_F(TarnFirmwareTest, WithoutStoredVersionAFailedVersionDownloadAsksForARetry
 
 TEST_F(TarnFirmwareTest, AMissingImageIsReportedWhenTheLoudspeakersAnswer)
 {
+    // An answer that arrives when no update runs (for instance after a cancel) starts nothing.
+    m_service->updateFirmwareInfo(nullptr, true);
+    EXPECT_EQ(m_service->status(), TarnFirmware::None);
+    EXPECT_TRUE(m_messages.isEmpty());
+
     m_service->setStatus(TarnFirmware::Upload);
     m_service->updateFirmwareInfo(nullptr, true);
     EXPECT_EQ(m_service->status(), TarnFirmware::Error);
