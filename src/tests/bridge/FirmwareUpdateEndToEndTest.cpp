@@ -40,8 +40,13 @@ protected:
         ASSERT_TRUE(m_data.isValid());
         Nestra::FileService::setAppDataFolder(m_data.path());
         TarnFirmware::setSharedCheckCount(0);
-        m_addresses = {"127.0.40.2", "127.0.40.3"};
-        TestApplication::AimDiscoveryAt(m_addresses[0], m_addresses[1]);
+    }
+
+    // The application with its discovery aimed at two loopback addresses of the test's own.
+    void Start(const std::string& first, const std::string& second)
+    {
+        m_addresses = {first, second};
+        TestApplication::AimDiscoveryAt(first, second);
         m_application = std::make_unique<TestApplication>(TestApplication::FastTimings());
         ASSERT_TRUE(m_application->StartNetworking());
         // The store listens once the application's event loop exists.
@@ -109,6 +114,7 @@ protected:
 
 TEST_F(FirmwareUpdateEndToEnd, TheTickedLoudspeakerTakesTheCheckedImage)
 {
+    Start("127.0.40.2", "127.0.40.3");
     // Versions that sort before "1.0.1.96" as text but not as numbers.
     TestLoudspeaker& ticked = AddLoudspeaker(0, "TarnF1", "1.0.1.100");
     TestLoudspeaker& other = AddLoudspeaker(1, "TarnS1", "1.0.1.100");
@@ -153,6 +159,29 @@ TEST_F(FirmwareUpdateEndToEnd, TheTickedLoudspeakerTakesTheCheckedImage)
     firmware.setStatus(TarnFirmware::Upload);
     emit m_application->app().stopFirmwareUpdate();
     EXPECT_EQ(firmware.status(), TarnFirmware::None);
+}
+
+TEST_F(FirmwareUpdateEndToEnd, ARefusedUploadLeavesTheLoudspeakerFailed)
+{
+    Start("127.0.40.4", "127.0.40.5");
+    TestLoudspeaker& refusing = AddLoudspeaker(0, "TarnF1", "1.0.0");
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return Found(refusing) != nullptr; }));
+    refusing.Firmware().SetRefuse(true);
+    m_store->publish("1.0.1", QByteArray(1000, '\x33'));
+    TarnFirmware& firmware = StartService();
+    firmware.checkForCurrentFirmware();
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return firmware.storedVersion() == QLatin1String("1.0.1"); }));
+
+    Found(refusing)->setupdateChecked(true);
+    firmware.setCheckCount(1);
+    firmware.updateAllFoundSpeakers();
+    ASSERT_TRUE(TestApplication::WaitFor(
+        [&] { return Found(refusing)->spkFirmStatus() == TarnFirmware::FailedToUpdate; }));
+    EXPECT_EQ(refusing.Firmware().CompletedUploads(), 0);
+    EXPECT_EQ(firmware.status(), TarnFirmware::None);
+    EXPECT_FALSE(firmware.showBusyIndicator());
+    EXPECT_FALSE(Found(refusing)->updateChecked());
+    EXPECT_EQ(firmware.checkCount(), 0);
 }
 
 } // namespace
