@@ -146,3 +146,13 @@ TEST_F(NetworkConfigMonitorTest, DeletingTheMonitorCancelsThePendingRestart)
     QTest::qWait(60);
     EXPECT_TRUE(driver.calls.isEmpty());
 }
+
+// The platform's own source answers a request to look again.
+TEST(NetworkConfigurationSource, QtsManagerCompletesAnUpdate)
+{
+    std::unique_ptr<Nestra::NetworkConfigurationSource> source(Nestra::NetworkConfigurationSource::make());
+    ASSERT_NE(source, nullptr);
+    QSignalSpy completed(source.get(), &Nestra::NetworkConfigurationSource::updateCompleted);
+    source->updateConfigurations();
+    EXPECT_TRUE(completed.count() > 0 || completed.wait(10000));
+}

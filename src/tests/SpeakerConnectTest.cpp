@@ -4,6 +4,8 @@
 
 #include "Model/loudspeakers/SpeakerConnect.h"
 
+#include "common/NetworkTargets.h"
+
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QTcpServer>
@@ -161,6 +163,19 @@ TEST(SpeakerConnect, CarriesQueuedCommandsAsLinesInOrderAndStopsWithinABoundedTi
     QThread::msleep(50);
     EXPECT_EQ(link.pendingCommands(), 1);
     EXPECT_EQ(listener.unread(), "");
+}
+
+TEST(SpeakerConnect, TheControlPortIsANetworkTarget)
+{
+    Listener listener;
+    Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::ControlPort, std::to_string(listener.port()));
+    SpeakerConnect link(Host);
+    Ombrel::NetworkTargets::clearOverride(Ombrel::NetworkTarget::ControlPort);
+    EXPECT_EQ(link.port(), listener.port());
+    ASSERT_TRUE(listener.accept());
+    link.setOutputMute(false);
+    EXPECT_EQ(listener.lines(1), QList<QByteArray>{"@set^//Node/Output Gain/Channel_1_Mute^Off"});
+    EXPECT_EQ(SpeakerConnect(Host, SpeakerConnect::DefaultPort, quick()).port(), 3804);
 }
 
 TEST(SpeakerConnect, CommandsFromSeveralThreadsAllArriveWhole)
