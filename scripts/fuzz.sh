@@ -31,6 +31,7 @@ targets=(
   "systems_index_fuzzer src/fuzz/corpus/systems-index"
   "sync_document_fuzzer src/fuzz/corpus/sync-document"
   "venue_document_fuzzer src/fuzz/corpus/venue-document"
+  "firmware_store_fuzzer src/fuzz/corpus/firmware-store"
   "ostrellibrary_message_fuzzer protocol/ostrellibrary/fuzz/corpus"
 )
 selected=()

@@ -13,6 +13,7 @@
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/loudspeakers/StringPairList.h"
 #include "Model/loudspeakers/TarnFirmware.h"
+#include "Model/loudspeakers/TarnFirmwareDeviceList.h"
 #include "Model/loudspeakers/TraveskDevice.h"
 #include "Model/loudspeakers/TraveskInformation.h"
 #include "Model/loudspeakers/VenueNameListModel.h"
@@ -128,6 +129,7 @@ void registerQmlTypes()
     qRegisterMetaType<StringPairList*>("StringPairList*");
     qRegisterMetaType<VenueNameListModel*>("VenueNameListModel*");
     qRegisterMetaType<TarnFirmware*>("TarnFirmware*");
+    qRegisterMetaType<TarnFirmwareDeviceList*>("TarnFirmwareDeviceList*");
     qRegisterMetaType<SpeakerDiagnostics*>("SpeakerDiagnostics*");
     qRegisterMetaType<Preset*>("Preset*");
     qRegisterMetaType<PresetFx*>("PresetFx*");

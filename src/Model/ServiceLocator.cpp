@@ -11,6 +11,7 @@
 
 #include <QDebug>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 
@@ -184,13 +185,17 @@ QQuickItem* ServiceLocator::createQQuickItem(QQmlEngine* engine, const QString& 
         return nullptr;
     }
     QQmlComponent component(engine, QUrl(url));
-    QObject* object = component.create(qmlContext(parent) ? qmlContext(parent) : engine->rootContext());
+    // Each item gets a context of its own below the root context; the item owns it.
+    auto* context = new QQmlContext(engine->rootContext());
+    QObject* object = component.create(context);
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item) {
         qWarning() << "Cannot make" << url << component.errors();
         delete object;
+        delete context;
         return nullptr;
     }
+    context->setParent(item);
     QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
     item->setParent(parent);
     return item;

@@ -73,9 +73,10 @@ public:
 
     void setEngine(QQmlEngine* engine) { m_engine = engine; }
     QQmlEngine* engine() const { return m_engine; }
-    // An item made from the QML component at url by the locator's engine, with parent as its
-    // object parent (the caller sets the visual parent); null, with a warning naming the
-    // component, without an engine or when the component fails.
+    // An item made from the QML component at url by the locator's engine, in a context of its
+    // own below the engine's root context (the item owns it), with parent as its object parent
+    // (the caller sets the visual parent); null, with a warning naming the component, without an
+    // engine, when the component fails or when its root object is not an item.
     QQuickItem* createQQuickItem(const QString& url, QObject* parent) const;
     // The same with the given engine.
     static QQuickItem* createQQuickItem(QQmlEngine* engine, const QString& url, QObject* parent);

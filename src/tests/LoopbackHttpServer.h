@@ -42,6 +42,7 @@ public:
         QByteArray contentType = "application/octet-stream";
         Mode mode = Mode::Complete;
         int partBytes = 0;
+        QByteArray extraHeaders; // whole header lines, each ending in "\r\n"
     };
 
     using Responder = std::function<Response(const Request&)>;
@@ -82,6 +83,13 @@ public:
     {
         Response response;
         response.status = code;
+        return response;
+    }
+    static Response redirect(const QString& location, int code = 302)
+    {
+        Response response;
+        response.status = code;
+        response.extraHeaders = "Location: " + location.toUtf8() + "\r\n";
         return response;
     }
 
@@ -139,6 +147,7 @@ private:
         QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Status\r\n";
         head += "Content-Type: " + response.contentType + "\r\n";
         head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+        head += response.extraHeaders;
         head += "Connection: close\r\n\r\n";
         if (response.mode == Response::Mode::Complete) {
             socket->write(head + response.body);

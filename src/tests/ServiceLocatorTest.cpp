@@ -7,14 +7,21 @@
 #include "Model/ServiceLocator.h"
 
 #include "Model/loudspeakers/FileService.h"
+#include "Model/loudspeakers/GroupModel.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
+#include "Model/mixer/MixerModel.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +103,8 @@ TEST_F(ServiceLocatorTest, NoHandleWithoutADeviceOrAnApplicationObject)
     EXPECT_EQ(m_locator->getHandle(m_device.get()), nullptr);
     EXPECT_EQ(m_locator->getConsumer(), nullptr);
     EXPECT_EQ(m_locator->getAppSink(), nullptr);
+    EXPECT_EQ(m_locator->createQQuickItem(QStringLiteral("qrc:/qml/controls/Knob.qml"), nullptr), nullptr)
+        << "no engine yet";
 }
 
 TEST_F(ServiceLocatorTest, OnlyTheLoadedSystemsLoudspeakersMakeItDirtyAndOnlyUntilTheyGo)
@@ -193,4 +202,94 @@ TEST_F(ServiceLocatorTest, TheVenueRememberedIsTheOneJustSaved)
         QFile::remove(files.fullFileName(QStringLiteral("New Show 1")));
         older.remove();
     }
+}
+
+TEST_F(ServiceLocatorTest, MixerChangesAndPlacedLoudspeakersMakeTheSystemDirtyButNotTheProducts)
+{
+    m_locator.reset();
+    Nestra::MixerModel mixer;
+    m_locator = std::make_unique<ServiceLocator>(&mixer, nullptr, m_speakers.get(), m_state.get(), nullptr);
+    EXPECT_EQ(ServiceLocator::instance(), m_locator.get());
+    EXPECT_EQ(m_locator->getMixerModel(), &mixer);
+
+    emit mixer.countChanged();
+    EXPECT_TRUE(m_state->modelDirty());
+    m_state->clearModelDirty();
+    emit mixer.rivoModelStringChanged(QStringLiteral("rivob"));
+    EXPECT_TRUE(m_state->modelDirty());
+    m_state->clearModelDirty();
+
+    // The product templates were made before the locator listened.
+    emit m_speakers->products()->deviceAt(0)->SpeakerModelChanged();
+    EXPECT_FALSE(m_state->modelDirty());
+
+    // A product placed in the layout is announced, so its changes count from now on.
+    Nestra::SpeakerModel* placed = m_speakers->newDesignModeSpeaker(
+        m_speakers->products()->deviceAt(0), m_speakers->findGroupModel(Nestra::QmlEnums::LeftMain), 0);
+    ASSERT_NE(placed, nullptr);
+    m_state->clearModelDirty();
+    emit placed->SpeakerModelChanged();
+    EXPECT_TRUE(m_state->modelDirty());
+    m_locator.reset();
+}
+
+namespace {
+
+// QML files in a folder of the test's own.
+class QmlFiles
+{
+public:
+    QString url(const QString& name, const QByteArray& text)
+    {
+        QFile file(m_folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return QUrl::fromLocalFile(file.fileName()).toString();
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+} // namespace
+
+TEST(ServiceLocatorItems, AnItemIsMadeInAContextOfItsOwnOrNotAtAll)
+{
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("rootValue"), 7);
+    QmlFiles files;
+    QObject owner;
+
+    const QString knob =
+        files.url(QStringLiteral("Knob.qml"),
+                  "import QtQuick 2.0\nItem { property int index: -1; property int seen: rootValue }\n");
+    QPointer<QQuickItem> item = ServiceLocator::createQQuickItem(&engine, knob, &owner);
+    ASSERT_FALSE(item.isNull());
+    EXPECT_EQ(item->parent(), &owner);
+    EXPECT_EQ(item->property("seen").toInt(), 7) << "the root context is reached";
+    EXPECT_EQ(QQmlEngine::objectOwnership(item), QQmlEngine::CppOwnership);
+    // The context made for it sits right below the root context.
+    QQmlContext* below = QQmlEngine::contextForObject(item);
+    while (below && below->parentContext() != engine.rootContext()) {
+        below = below->parentContext();
+    }
+    ASSERT_NE(below, nullptr);
+    QPointer<QQmlContext> context = below;
+    delete item;
+    EXPECT_TRUE(context.isNull()) << "the item takes its context along";
+
+    const std::pair<const char*, QString> failures[] = {
+        {"no engine", knob},
+        {"a root that is no item",
+         files.url(QStringLiteral("Plain.qml"), "import QtQuick 2.0\nQtObject { }\n")},
+        {"a broken file", files.url(QStringLiteral("Broken.qml"), "import QtQuick 2.0\nItem {\n")},
+        {"a missing file", QUrl::fromLocalFile(QStringLiteral("/nonexistent/Missing.qml")).toString()},
+    };
+    for (const auto& [what, url] : failures) {
+        EXPECT_EQ(ServiceLocator::createQQuickItem(std::string(what) == "no engine" ? nullptr : &engine, url,
+                                                   &owner),
+                  nullptr)
+            << what;
+    }
+    EXPECT_TRUE(owner.children().isEmpty()) << "nothing left behind";
 }

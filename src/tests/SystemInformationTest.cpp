@@ -5,7 +5,11 @@
 
 #include "Model/loudspeakers/TraveskDevice.h"
 #include "Model/parameters/DeviceSV.h"
+#include "QmlRegistration.h"
 
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 
 #include <deque>
@@ -152,4 +156,71 @@ TEST(TraveskDevice, WithoutADeviceAndIgnoredNames)
     for (const char* name : {"Busy", "Reading", "busy ", "", "Channel_1_Gain"}) {
         EXPECT_FALSE(TraveskDevice::ignoreProperty(QLatin1String(name))) << name;
     }
+}
+
+TEST_F(SystemInformation, ModelNamesNameTheirConfigurationsLetterCaseMattering)
+{
+    const std::pair<const char*, const char*> names[] = {
+        {"TarnF1", "My Velk TarnF1"}, {"TarnF2", "My Velk TarnF2"}, {"TarnF3", "My Velk TarnF3"},
+        {"TarnF4", "My Velk TarnF4"}, {"TarnS1", "My Velk TarnS1"}, {"TarnS2", "My Velk TarnS2"},
+        {"tarnf1", "tarnf1"},         {"TarnX9", "TarnX9"},         {"", ""},
+    };
+    for (const auto& [model, configuration] : names) {
+        EXPECT_EQ(TraveskInformation::ConvertToTraveskModelName(model), configuration) << model;
+    }
+
+    // A connecting loudspeaker's device is built from its model's configuration.
+    std::unique_ptr<Sarn::Device> device =
+        m_builder->CreateNewDevice(0, Sarn::OstString("Bare"), Sarn::OstString("no such configuration"));
+    ASSERT_NE(device, nullptr);
+    EXPECT_ANY_THROW(SV(*device, LoudspeakerPaths::Gain));
+    m_information->SetupDevice(*device, TraveskInformation::ConvertToTraveskModelName("TarnF3"));
+    EXPECT_NO_THROW(SV(*device, LoudspeakerPaths::Gain));
+}
+
+// What the screens read: the views, their names and ids and their proxies, and a value written
+// through a view.
+TEST_F(SystemInformation, TheScreensReachTheViewsAndTheirProxies)
+{
+    m_information->addDevice(m_device.get(), "");
+    registerQmlTypes(); // as at start-up: the lists' types are known to the engine
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("traveskInfo"), m_information.get());
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQml 2.0
+        QtObject {
+            property int count: traveskInfo.devices.length
+            property string name: traveskInfo.devices[0].name
+            property string deviceId: traveskInfo.devices[0].id
+            property int proxies: traveskInfo.devices[0].properties.length
+            function setGain(text) {
+                var view = traveskInfo.devices[0];
+                for (var i = 0; i < view.properties.length; ++i) {
+                    if (view.properties[i].name === "Channel_1_Gain") {
+                        view.changePropertyValue(view.properties[i], text);
+                        return true;
+                    }
+                }
+                return false;
+            }
+        }
+    )",
+                      QUrl());
+    std::unique_ptr<QObject> screen(component.create());
+    ASSERT_NE(screen, nullptr) << component.errorString().toStdString();
+    const TraveskDevice* view = m_information->viewOf(m_device.get());
+    EXPECT_EQ(screen->property("count").toInt(), 1);
+    EXPECT_EQ(screen->property("name").toString(), "Test");
+    EXPECT_EQ(screen->property("deviceId").toString(), view->id());
+    EXPECT_EQ(screen->property("proxies").toInt(), view->propertyList().size());
+
+    QVariant found;
+    ASSERT_TRUE(QMetaObject::invokeMethod(screen.get(), "setGain", Q_RETURN_ARG(QVariant, found),
+                                          Q_ARG(QVariant, QStringLiteral("-9"))));
+    EXPECT_TRUE(found.toBool());
+    EXPECT_DOUBLE_EQ(Units(*m_device, LoudspeakerPaths::Gain), -9);
+
+    screen.reset();
+    m_information->removeDevice(m_device.get());
 }

@@ -2,6 +2,7 @@
 
 #include "ApplicationState.h"
 #include "Model/ServiceLocator.h"
+#include "Model/loudspeakers/TarnFirmware.h"
 #include "Model/loudspeakers/TraveskInformation.h"
 #include "Model/loudspeakers/VenueDocument.h"
 #include "NetworkLatencyTester.h"
@@ -283,6 +284,12 @@ void SpeakersModeModel::deviceWentOffline(SpeakerModel* speaker)
         // It went away during a firmware update: a placeholder keeps its row on the firmware page
         // until it is found again.
         speaker->setSpkFirmStatus(FirmwareFailedToUpdate);
+        // It was ticked for the update that it can no longer take.
+        const int ticked = TarnFirmware::sharedCheckCount();
+        if (ticked > 0) {
+            TarnFirmware::setSharedCheckCount(ticked - 1);
+            emit checkCountChanged(ticked - 1);
+        }
         SpeakerModel* placeholder = copyOf(*speaker);
         placeholder->setKey(speaker->key());
         placeholder->setFrmUpdateOfflineSpkStatus(true);

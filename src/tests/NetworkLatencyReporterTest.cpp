@@ -1,0 +1,246 @@
+// The latency reporter over a scripted statistics source: which connection it watches and how it
+// switches gathering, the four texts and the order and economy of their signals, stopping, and
+// the loudspeaker road to a connection.
+
+#include "LoudspeakerDeviceFixture.h"
+
+#include "IApplicationLink.h"
+#include "Model/loudspeakers/NetworkLatencyReporter.h"
+#include "Model/loudspeakers/SpeakerModel.h"
+#include "ostrel3/wire/IReplyArrived.h"
+
+#include <QSignalSpy>
+
+#include <map>
+#include <optional>
+
+using Nestra::NetworkLatencyReporter;
+
+namespace {
+
+// Figures set by the test, per connection; records how gathering was switched.
+class ScriptedStatistics : public Ostrel3::IReplyArrived
+{
+public:
+    struct Figures
+    {
+        std::optional<unsigned long long> avg, med, max, min;
+    };
+
+    void ReplyArrived(Ostrel3::ConnectionHandle) override {}
+    void ConnectionClosed(Ostrel3::ConnectionHandle) override {}
+    bool GetRoundTripCount(Ostrel3::ConnectionHandle, unsigned long long&) override { return false; }
+    bool GetAvgRoundTripMS(Ostrel3::ConnectionHandle c, unsigned long long& ms) override
+    {
+        return read(&Figures::avg, c, ms);
+    }
+    bool GetMedRoundTripMS(Ostrel3::ConnectionHandle c, unsigned long long& ms) override
+    {
+        return read(&Figures::med, c, ms);
+    }
+    bool GetMaxRoundTripMS(Ostrel3::ConnectionHandle c, unsigned long long& ms) override
+    {
+        return read(&Figures::max, c, ms);
+    }
+    bool GetMinRoundTripMS(Ostrel3::ConnectionHandle c, unsigned long long& ms) override
+    {
+        return read(&Figures::min, c, ms);
+    }
+    bool SetGatherStats(Ostrel3::ConnectionHandle connection, bool gather) override
+    {
+        switches.push_back((gather ? "on " : "off ") + name(connection));
+        return true;
+    }
+    void SetGatherStats(bool gather) override { switches.push_back(gather ? "all on" : "all off"); }
+
+    static std::string name(Ostrel3::ConnectionHandle connection)
+    {
+        return std::to_string(reinterpret_cast<std::uintptr_t>(connection));
+    }
+
+    std::map<Ostrel3::ConnectionHandle, Figures> figures;
+    std::vector<std::string> switches;
+
+private:
+    bool read(std::optional<unsigned long long> Figures::*figure, Ostrel3::ConnectionHandle connection,
+              unsigned long long& ms)
+    {
+        const auto entry = figures.find(connection);
+        if (entry == figures.end() || !(entry->second.*figure)) {
+            ms = 0;
+            return false;
+        }
+        ms = *(entry->second.*figure);
+        return true;
+    }
+};
+
+class DeviceConnections : public Nestra::IApplicationLink
+{
+public:
+    bool exists() const override { return true; }
+    Ostrel3::IOstrelCommandResponse* commandResponse() const override { return nullptr; }
+    Ostrel3::ConnectionHandle connectionOf(std::uint32_t deviceId) const override
+    {
+        const auto entry = connections.find(deviceId);
+        return entry == connections.end() ? nullptr : entry->second;
+    }
+    Ostrel3::COstrel3DLL* driver() const override { return nullptr; }
+    void stopNetworking() override {}
+    void startNetworking(int) override {}
+
+    std::map<std::uint32_t, Ostrel3::ConnectionHandle> connections;
+};
+
+const auto First = reinterpret_cast<Ostrel3::ConnectionHandle>(std::uintptr_t{1});
+const auto Second = reinterpret_cast<Ostrel3::ConnectionHandle>(std::uintptr_t{2});
+
+// The change signals in the order they come.
+class SignalOrder
+{
+public:
+    explicit SignalOrder(NetworkLatencyReporter& reporter)
+    {
+        record(reporter, &NetworkLatencyReporter::avgRoundTripMSChanged, "avg");
+        record(reporter, &NetworkLatencyReporter::medRoundTripMSChanged, "med");
+        record(reporter, &NetworkLatencyReporter::minRoundTripMSChanged, "min");
+        record(reporter, &NetworkLatencyReporter::maxRoundTripMSChanged, "max");
+    }
+    QStringList take()
+    {
+        QStringList taken;
+        taken.swap(m_names);
+        return taken;
+    }
+
+private:
+    void record(NetworkLatencyReporter& reporter, void (NetworkLatencyReporter::*signal)(), const char* name)
+    {
+        QObject::connect(&reporter, signal, &m_context,
+                         [this, name] { m_names.append(QLatin1String(name)); });
+    }
+    QObject m_context;
+    QStringList m_names;
+};
+
+} // namespace
+
+TEST(NetworkLatencyReporter, WatchesOneConnectionAtATimeWithGatheringForItAlone)
+{
+    NetworkLatencyReporter reporter;
+    ScriptedStatistics statistics;
+    reporter.startReporting(First);
+    EXPECT_FALSE(reporter.isReporting()) << "no source";
+
+    reporter.SetReporter(&statistics);
+    reporter.startReporting(nullptr);
+    EXPECT_FALSE(reporter.isReporting());
+    EXPECT_TRUE(statistics.switches.empty());
+
+    reporter.startReporting(First);
+    EXPECT_TRUE(reporter.isReporting());
+    EXPECT_EQ(reporter.watched(), First);
+    EXPECT_EQ(statistics.switches, (std::vector<std::string>{"all off", "on 1"}));
+    // The same connection again: its statistics are not reset.
+    reporter.startReporting(First);
+    EXPECT_EQ(statistics.switches.size(), 2u);
+    reporter.startReporting(Second);
+    EXPECT_EQ(statistics.switches, (std::vector<std::string>{"all off", "on 1", "all off", "on 2"}));
+    EXPECT_EQ(reporter.watched(), Second);
+
+    // Stopping leaves gathering as it is and forgets the connection.
+    reporter.stopReporting();
+    EXPECT_FALSE(reporter.isReporting());
+    EXPECT_EQ(reporter.watched(), nullptr);
+    EXPECT_EQ(statistics.switches.size(), 4u);
+}
+
+TEST(NetworkLatencyReporter, TextsFollowTheFiguresAndAnnounceOnlyWhatChanged)
+{
+    NetworkLatencyReporter reporter;
+    ScriptedStatistics statistics;
+    reporter.SetReporter(&statistics);
+    reporter.startReporting(First);
+    SignalOrder announced(reporter);
+
+    // Before any reply there is nothing: empty texts, nothing announced.
+    reporter.UpdateStatsHandler();
+    EXPECT_EQ(reporter.avgRoundTripMS(), "");
+    EXPECT_TRUE(announced.take().isEmpty());
+
+    statistics.figures[First] = {12, 10, 40, 3};
+    reporter.UpdateStatsHandler();
+    EXPECT_EQ(reporter.avgRoundTripMS(), "12ms");
+    EXPECT_EQ(reporter.medRoundTripMS(), "10ms");
+    EXPECT_EQ(reporter.maxRoundTripMS(), "40ms");
+    EXPECT_EQ(reporter.minRoundTripMS(), "3ms");
+    EXPECT_EQ(announced.take(), (QStringList{"avg", "max", "min", "med"}));
+
+    reporter.UpdateStatsHandler();
+    EXPECT_TRUE(announced.take().isEmpty()) << "nothing changed";
+
+    // One figure changes, one goes away; another connection's figures are not read.
+    statistics.figures[First] = {12, std::nullopt, 41, 3};
+    statistics.figures[Second] = {99, 99, 99, 99};
+    reporter.UpdateStatsHandler();
+    EXPECT_EQ(reporter.medRoundTripMS(), "");
+    EXPECT_EQ(reporter.maxRoundTripMS(), "41ms");
+    EXPECT_EQ(reporter.avgRoundTripMS(), "12ms");
+    EXPECT_EQ(announced.take(), (QStringList{"max", "med"}));
+
+    // Stopping empties and announces all four, every time.
+    reporter.stopReporting();
+    EXPECT_EQ(reporter.avgRoundTripMS(), "");
+    EXPECT_EQ(reporter.maxRoundTripMS(), "");
+    EXPECT_EQ(announced.take(), (QStringList{"avg", "max", "min", "med"}));
+    reporter.stopReporting();
+    EXPECT_EQ(announced.take(), (QStringList{"avg", "max", "min", "med"}));
+
+    // The source going away while reporting leaves the texts empty, never a crash.
+    reporter.startReporting(First);
+    reporter.UpdateStatsHandler();
+    reporter.SetReporter(nullptr);
+    reporter.UpdateStatsHandler();
+    EXPECT_EQ(reporter.avgRoundTripMS(), "");
+}
+
+TEST(NetworkLatencyReporter, TheTimerRefreshesTheTexts)
+{
+    NetworkLatencyReporter reporter;
+    ScriptedStatistics statistics;
+    statistics.figures[First] = {7, 7, 7, 7};
+    reporter.SetReporter(&statistics);
+    reporter.setUpdateIntervalMs(5);
+    QSignalSpy average(&reporter, &NetworkLatencyReporter::avgRoundTripMSChanged);
+    reporter.startReporting(First);
+    ASSERT_TRUE(average.wait(2000));
+    EXPECT_EQ(reporter.avgRoundTripMS(), "7ms");
+}
+
+namespace {
+using NetworkLatencyReporterSpeakers = LoudspeakerDeviceFixture;
+} // namespace
+
+TEST_F(NetworkLatencyReporterSpeakers, ALoudspeakerIsWatchedOnItsDevicesConnection)
+{
+    NetworkLatencyReporter reporter;
+    ScriptedStatistics statistics;
+    reporter.SetReporter(&statistics);
+    auto connections = std::make_unique<DeviceConnections>();
+    DeviceConnections& known = *connections;
+    reporter.setApplicationLink(std::move(connections));
+
+    auto speaker = std::make_unique<Nestra::SpeakerModel>(m_speakers.get());
+    reporter.qmlStartReporting(nullptr);
+    reporter.qmlStartReporting(speaker.get()); // no device
+    speaker->setDevice(m_device.get(), false);
+    reporter.qmlStartReporting(speaker.get()); // no connection
+    EXPECT_FALSE(reporter.isReporting());
+    EXPECT_TRUE(statistics.switches.empty());
+
+    known.connections[m_device->getDeviceId()] = Second;
+    reporter.qmlStartReporting(speaker.get());
+    EXPECT_EQ(reporter.watched(), Second);
+    EXPECT_TRUE(reporter.isReporting());
+    speaker->setDevice(nullptr, false);
+}

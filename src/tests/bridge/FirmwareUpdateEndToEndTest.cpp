@@ -1,0 +1,191 @@
+// The firmware service end to end: the image comes from a loopback firmware store, the found
+// loudspeakers are told whether they are up to date, and the ticked one is put into
+// firmware-update mode and takes the checked image from the application, as the entry point
+// wires the service to the application object.
+
+#include "LoopbackFirmwareStore.h"
+#include "TestApplication.h"
+#include "TestLoudspeaker.h"
+
+#include "Model/loudspeakers/FileService.h"
+#include "Model/loudspeakers/SpeakerListModel.h"
+#include "Model/loudspeakers/SpeakerModel.h"
+#include "Model/loudspeakers/SpeakersModeModel.h"
+#include "Model/loudspeakers/TarnFirmware.h"
+#include "common/NetworkTargets.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+using BridgeTest::TestApplication;
+using Nestra::SpeakerModel;
+using Nestra::TarnFirmware;
+using OmbrelTest::LoopbackFirmwareStore;
+using OmbrelTest::TestLoudspeaker;
+
+namespace {
+
+class FirmwareUpdateEndToEnd : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_data.isValid());
+        Nestra::FileService::setAppDataFolder(m_data.path());
+        TarnFirmware::setSharedCheckCount(0);
+    }
+
+    // The application with its discovery aimed at two loopback addresses of the test's own.
+    void Start(const std::string& first, const std::string& second)
+    {
+        m_addresses = {first, second};
+        TestApplication::AimDiscoveryAt(first, second);
+        m_application = std::make_unique<TestApplication>(TestApplication::FastTimings());
+        ASSERT_TRUE(m_application->StartNetworking());
+        // The store listens once the application's event loop exists.
+        m_store = std::make_unique<LoopbackFirmwareStore>();
+    }
+
+    void TearDown() override
+    {
+        m_firmware.reset();
+        m_store.reset();
+        m_loudspeakers.clear();
+        m_application.reset();
+        Ombrel::NetworkTargets::clearOverrides();
+    }
+
+    TestLoudspeaker& AddLoudspeaker(std::size_t index, const std::string& design, const std::string& firmware)
+    {
+        TestLoudspeaker::Options options;
+        options.address = m_addresses.at(index);
+        options.port = m_application->DatagramPort();
+        options.firmwarePort = m_firmwarePort;
+        options.design = design;
+        options.firmwareVersion = firmware;
+        m_loudspeakers.push_back(std::make_unique<TestLoudspeaker>(options));
+        EXPECT_TRUE(m_loudspeakers.back()->Start());
+        m_firmwarePort = m_loudspeakers.back()->FirmwarePort();
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::FirmwarePort,
+                                            std::to_string(m_firmwarePort));
+        return *m_loudspeakers.back();
+    }
+
+    SpeakerModel* Found(const TestLoudspeaker& loudspeaker)
+    {
+        return m_application->speakers().foundSpeakers()->findKey(
+            Nestra::SpeakersModeModel::keyOf(loudspeaker.Guid()));
+    }
+
+    // The service as the entry point makes and connects it.
+    TarnFirmware& StartService()
+    {
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::FirmwareStoreUrl,
+                                            m_store->base().toStdString());
+        Ostrel3::Ostrel3GuiApplication& app = m_application->app();
+        m_firmware = std::make_unique<TarnFirmware>(&m_application->speakers(), nullptr, &app);
+        m_firmware->setDelays(50, 50, 20);
+        QObject::connect(&app, &Ostrel3::Ostrel3GuiApplication::gotFirmwareUpdateInfo, m_firmware.get(),
+                         &TarnFirmware::updateFirmwareInfo);
+        QObject::connect(&app, &Ostrel3::Ostrel3GuiApplication::stopFirmwareUpdate, m_firmware.get(),
+                         &TarnFirmware::cancelled);
+        QObject::connect(&app, &Ostrel3::Ostrel3GuiApplication::FWUPDTProgress, m_firmware.get(),
+                         &TarnFirmware::progress, Qt::QueuedConnection);
+        QObject::connect(&app, &Ostrel3::Ostrel3GuiApplication::FWUPDTCompleted, m_firmware.get(),
+                         &TarnFirmware::completed, Qt::QueuedConnection);
+        return *m_firmware;
+    }
+
+    QTemporaryDir m_data;
+    std::unique_ptr<LoopbackFirmwareStore> m_store;
+    std::vector<std::string> m_addresses;
+    std::unique_ptr<TestApplication> m_application;
+    std::uint16_t m_firmwarePort = 0;
+    std::vector<std::unique_ptr<TestLoudspeaker>> m_loudspeakers;
+    std::unique_ptr<TarnFirmware> m_firmware;
+};
+
+TEST_F(FirmwareUpdateEndToEnd, TheTickedLoudspeakerTakesTheCheckedImage)
+{
+    Start("127.0.40.2", "127.0.40.3");
+    // Versions that sort before "1.0.1.96" as text but not as numbers.
+    TestLoudspeaker& ticked = AddLoudspeaker(0, "TarnF1", "1.0.1.100");
+    TestLoudspeaker& other = AddLoudspeaker(1, "TarnS1", "1.0.1.100");
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return Found(ticked) && Found(other); }));
+    // Large enough for the upload to report its progress on the way.
+    const QByteArray image(200000, '\x6b');
+    m_store->publish("1.0.2.0\n", image);
+
+    TarnFirmware& firmware = StartService();
+    firmware.checkForCurrentFirmware();
+    ASSERT_TRUE(
+        TestApplication::WaitFor([&] { return firmware.storedVersion() == QLatin1String("1.0.2.0"); }));
+    EXPECT_EQ(Found(ticked)->spkFirmStatus(), TarnFirmware::NotUpdated);
+    EXPECT_EQ(Found(other)->spkFirmStatus(), TarnFirmware::NotUpdated);
+    EXPECT_FALSE(firmware.readFirmwareStatus()) << "1.0.1.100 is newer than 1.0.1.96";
+
+    // The page ticks one loudspeaker and starts the update.
+    Found(ticked)->setupdateChecked(true);
+    firmware.setCheckCount(1);
+    QSignalSpy busy(&firmware, &TarnFirmware::showBusyIndicatorChanged);
+    QSignalSpy progress(Found(ticked), &SpeakerModel::progressPCTChanged);
+    firmware.updateAllFoundSpeakers();
+    EXPECT_EQ(firmware.status(), TarnFirmware::Upload);
+    EXPECT_TRUE(firmware.deviceMessages().isEmpty());
+
+    ASSERT_TRUE(
+        TestApplication::WaitFor([&] { return Found(ticked)->spkFirmStatus() == TarnFirmware::UpTodate; }));
+    EXPECT_TRUE(ticked.InFirmwareUpdateMode());
+    EXPECT_TRUE(other.InFirmwareUpdateMode()) << "every found loudspeaker is asked";
+    EXPECT_EQ(ticked.Firmware().BytesReceived(), static_cast<std::uint64_t>(image.size()));
+    EXPECT_EQ(ticked.Firmware().CompletedUploads(), 1);
+    EXPECT_EQ(other.Firmware().BytesReceived(), 0u);
+    EXPECT_EQ(firmware.status(), TarnFirmware::None);
+    EXPECT_EQ(firmware.checkCount(), 0);
+    EXPECT_FALSE(firmware.showBusyIndicator());
+    EXPECT_TRUE(std::any_of(busy.begin(), busy.end(), [](const QList<QVariant>& shown) {
+        return shown.at(0).toBool();
+    })) << "busy while the upload ran";
+    EXPECT_FALSE(progress.isEmpty()) << "the page follows the upload";
+    EXPECT_GT(Found(ticked)->progressPCT(), 0.0);
+    EXPECT_FALSE(Found(ticked)->updateChecked());
+    EXPECT_FALSE(Found(ticked)->frmUpdateOfflineSpkStatus());
+    EXPECT_EQ(Found(other)->spkFirmStatus(), TarnFirmware::NotUpdated);
+
+    // Stopping networking ends whatever might still run.
+    firmware.setStatus(TarnFirmware::Upload);
+    emit m_application->app().stopFirmwareUpdate();
+    EXPECT_EQ(firmware.status(), TarnFirmware::None);
+}
+
+TEST_F(FirmwareUpdateEndToEnd, ARefusedUploadLeavesTheLoudspeakerFailed)
+{
+    Start("127.0.40.4", "127.0.40.5");
+    TestLoudspeaker& refusing = AddLoudspeaker(0, "TarnF1", "1.0.0");
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return Found(refusing) != nullptr; }));
+    refusing.Firmware().SetRefuse(true);
+    m_store->publish("1.0.1", QByteArray(1000, '\x33'));
+    TarnFirmware& firmware = StartService();
+    firmware.checkForCurrentFirmware();
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return firmware.storedVersion() == QLatin1String("1.0.1"); }));
+
+    Found(refusing)->setupdateChecked(true);
+    firmware.setCheckCount(1);
+    firmware.updateAllFoundSpeakers();
+    ASSERT_TRUE(TestApplication::WaitFor(
+        [&] { return Found(refusing)->spkFirmStatus() == TarnFirmware::FailedToUpdate; }));
+    EXPECT_EQ(refusing.Firmware().CompletedUploads(), 0);
+    EXPECT_EQ(firmware.status(), TarnFirmware::None);
+    EXPECT_FALSE(firmware.showBusyIndicator());
+    EXPECT_FALSE(Found(refusing)->updateChecked());
+    EXPECT_EQ(firmware.checkCount(), 0);
+}
+
+} // namespace
