@@ -11,6 +11,7 @@
 
 #include <QSignalSpy>
 
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -18,18 +19,29 @@ using Nestra::NetworkLatencyReporter;
 
 namespace {
 
-// Figures set by the test, per connection; records how gathering was switched.
+// Figures set by the test, per connection; records how gathering was switched. A connection
+// without figures is unknown: every query answers false with 0, as the command queue does.
 class ScriptedStatistics : public Ostrel3::IReplyArrived
 {
 public:
     struct Figures
     {
         std::optional<unsigned long long> avg, med, max, min;
+        unsigned long long count = 0;
     };
+
+    // What the command queue answers for a connection it knows but has no round trip of yet:
+    // every query true, the shortest round trip all bits set and the others 0.
+    static Figures NoRoundTripsYet() { return {0, 0, 0, std::numeric_limits<unsigned long long>::max(), 0}; }
 
     void ReplyArrived(Ostrel3::ConnectionHandle) override {}
     void ConnectionClosed(Ostrel3::ConnectionHandle) override {}
-    bool GetRoundTripCount(Ostrel3::ConnectionHandle, unsigned long long&) override { return false; }
+    bool GetRoundTripCount(Ostrel3::ConnectionHandle c, unsigned long long& count) override
+    {
+        const auto entry = figures.find(c);
+        count = entry == figures.end() ? 0 : entry->second.count;
+        return entry != figures.end();
+    }
     bool GetAvgRoundTripMS(Ostrel3::ConnectionHandle c, unsigned long long& ms) override
     {
         return read(&Figures::avg, c, ms);
@@ -163,7 +175,8 @@ TEST(NetworkLatencyReporter, TextsFollowTheFiguresAndAnnounceOnlyWhatChanged)
     reporter.startReporting(First);
     SignalOrder announced(reporter);
 
-    // Before any reply there is nothing: empty texts, nothing announced.
+    // While the source does not know the connection there is nothing: empty texts, nothing
+    // announced.
     reporter.UpdateStatsHandler();
     EXPECT_EQ(reporter.avgRoundTripMS(), "");
     EXPECT_TRUE(announced.take().isEmpty());
@@ -202,6 +215,35 @@ TEST(NetworkLatencyReporter, TextsFollowTheFiguresAndAnnounceOnlyWhatChanged)
     reporter.SetReporter(nullptr);
     reporter.UpdateStatsHandler();
     EXPECT_EQ(reporter.avgRoundTripMS(), "");
+}
+
+TEST(NetworkLatencyReporter, FiguresAreWrittenAsSignedWholeMilliseconds)
+{
+    struct Case
+    {
+        const char* what;
+        std::optional<ScriptedStatistics::Figures> figures;
+        QStringList texts; // average, median, shortest, longest
+    };
+    const Case cases[] = {
+        {"unknown connection", std::nullopt, {"", "", "", ""}},
+        {"known, no round trips yet", ScriptedStatistics::NoRoundTripsYet(), {"0ms", "0ms", "-1ms", "0ms"}},
+        {"round trips", ScriptedStatistics::Figures{11, 10, 20, 3, 4}, {"11ms", "10ms", "3ms", "20ms"}},
+    };
+    for (const Case& c : cases) {
+        NetworkLatencyReporter reporter;
+        ScriptedStatistics statistics;
+        if (c.figures) {
+            statistics.figures[First] = *c.figures;
+        }
+        reporter.SetReporter(&statistics);
+        reporter.startReporting(First);
+        reporter.UpdateStatsHandler();
+        EXPECT_EQ((QStringList{reporter.avgRoundTripMS(), reporter.medRoundTripMS(),
+                               reporter.minRoundTripMS(), reporter.maxRoundTripMS()}),
+                  c.texts)
+            << c.what;
+    }
 }
 
 TEST(NetworkLatencyReporter, TheTimerRefreshesTheTexts)

@@ -11,14 +11,16 @@ namespace {
 
 using Getter = bool (Ostrel3::IReplyArrived::*)(Ostrel3::ConnectionHandle, unsigned long long&);
 
-// The figure in whole milliseconds ("12ms"), or empty when the source does not have it.
+// The figure in whole milliseconds ("12ms"), or empty when the source does not have it. The
+// number is written signed: a connection without round trips yet gives its shortest one as the
+// all-bits-set value, which reads "-1ms" rather than twenty digits.
 QString figure(Ostrel3::IReplyArrived* source, Getter get, Ostrel3::ConnectionHandle connection)
 {
     unsigned long long milliseconds = 0;
     if (!source || !connection || !(source->*get)(connection, milliseconds)) {
         return QString();
     }
-    return QString::number(milliseconds) + QStringLiteral("ms");
+    return QString::number(static_cast<qint64>(milliseconds)) + QStringLiteral("ms");
 }
 
 } // namespace
