@@ -4,7 +4,6 @@
 
 #include "LoudspeakerDeviceFixture.h"
 
-#include "IApplicationLink.h"
 #include "Model/loudspeakers/NetworkLatencyReporter.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "ostrel3/wire/IReplyArrived.h"
@@ -85,23 +84,6 @@ private:
         ms = *(entry->second.*figure);
         return true;
     }
-};
-
-class DeviceConnections : public Nestra::IApplicationLink
-{
-public:
-    bool exists() const override { return true; }
-    Ostrel3::IOstrelCommandResponse* commandResponse() const override { return nullptr; }
-    Ostrel3::ConnectionHandle connectionOf(std::uint32_t deviceId) const override
-    {
-        const auto entry = connections.find(deviceId);
-        return entry == connections.end() ? nullptr : entry->second;
-    }
-    Ostrel3::COstrel3DLL* driver() const override { return nullptr; }
-    void stopNetworking() override {}
-    void startNetworking(int) override {}
-
-    std::map<std::uint32_t, Ostrel3::ConnectionHandle> connections;
 };
 
 const auto First = reinterpret_cast<Ostrel3::ConnectionHandle>(std::uintptr_t{1});
@@ -263,26 +245,19 @@ namespace {
 using NetworkLatencyReporterSpeakers = LoudspeakerDeviceFixture;
 } // namespace
 
-TEST_F(NetworkLatencyReporterSpeakers, ALoudspeakerIsWatchedOnItsDevicesConnection)
+TEST_F(NetworkLatencyReporterSpeakers, ALoudspeakerNeedsADeviceAndAnApplicationObject)
 {
+    // The fixture's locator has no application object, so no loudspeaker has a connection.
     NetworkLatencyReporter reporter;
     ScriptedStatistics statistics;
     reporter.SetReporter(&statistics);
-    auto connections = std::make_unique<DeviceConnections>();
-    DeviceConnections& known = *connections;
-    reporter.setApplicationLink(std::move(connections));
-
     auto speaker = std::make_unique<Nestra::SpeakerModel>(m_speakers.get());
     reporter.qmlStartReporting(nullptr);
     reporter.qmlStartReporting(speaker.get()); // no device
     speaker->setDevice(m_device.get(), false);
-    reporter.qmlStartReporting(speaker.get()); // no connection
+    reporter.qmlStartReporting(speaker.get()); // no application object
     EXPECT_FALSE(reporter.isReporting());
+    EXPECT_EQ(reporter.watched(), nullptr);
     EXPECT_TRUE(statistics.switches.empty());
-
-    known.connections[m_device->getDeviceId()] = Second;
-    reporter.qmlStartReporting(speaker.get());
-    EXPECT_EQ(reporter.watched(), Second);
-    EXPECT_TRUE(reporter.isReporting());
     speaker->setDevice(nullptr, false);
 }

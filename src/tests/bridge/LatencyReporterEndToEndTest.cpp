@@ -1,6 +1,7 @@
 // The latency reporter on the real application object: networking hands it the command queue's
 // statistics, a found test loudspeaker is watched on its connection and its round trips become
-// texts; stopping networking empties them and takes the source away.
+// texts, while an offline loudspeaker sharing its device id is not watched; stopping networking
+// empties the texts and takes the source away.
 
 #include "TestApplication.h"
 #include "TestLoudspeaker.h"
@@ -13,6 +14,7 @@
 #include "common/NetworkTargets.h"
 #include "ostrel3/runtime/IOstrelCommandResponse.h"
 #include "ostrel3/wire/IReplyArrived.h"
+#include "sarn/core/Device.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -64,6 +66,18 @@ TEST(LatencyReporterEndToEnd, AFoundLoudspeakersRoundTripsBecomeTexts)
     Nestra::SpeakersModeModel& speakers = application.speakers();
     ASSERT_TRUE(TestApplication::WaitFor([&] { return speakers.foundSpeakers()->count() == 1; }));
     Nestra::SpeakerModel* speaker = speakers.foundSpeakers()->deviceAt(0);
+
+    // An offline loudspeaker whose drawn device id happens to equal the found one's is not on
+    // that connection.
+    {
+        Sarn::Device offline(speaker->device()->getDeviceId());
+        Nestra::SpeakerModel stranger(&speakers);
+        stranger.setDevice(&offline, false);
+        reporter.qmlStartReporting(&stranger);
+        EXPECT_EQ(reporter.watched(), nullptr);
+        EXPECT_FALSE(reporter.isReporting());
+        stranger.setDevice(nullptr, false);
+    }
 
     reporter.qmlStartReporting(speaker);
     const Ostrel3::ConnectionHandle watched = reporter.watched();
