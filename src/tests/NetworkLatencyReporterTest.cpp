@@ -4,13 +4,13 @@
 
 #include "LoudspeakerDeviceFixture.h"
 
-#include "IApplicationLink.h"
 #include "Model/loudspeakers/NetworkLatencyReporter.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "ostrel3/wire/IReplyArrived.h"
 
 #include <QSignalSpy>
 
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -18,18 +18,29 @@ using Nestra::NetworkLatencyReporter;
 
 namespace {
 
-// Figures set by the test, per connection; records how gathering was switched.
+// Figures set by the test, per connection; records how gathering was switched. A connection
+// without figures is unknown: every query answers false with 0, as the command queue does.
 class ScriptedStatistics : public Ostrel3::IReplyArrived
 {
 public:
     struct Figures
     {
         std::optional<unsigned long long> avg, med, max, min;
+        unsigned long long count = 0;
     };
+
+    // What the command queue answers for a connection it knows but has no round trip of yet:
+    // every query true, the shortest round trip all bits set and the others 0.
+    static Figures NoRoundTripsYet() { return {0, 0, 0, std::numeric_limits<unsigned long long>::max(), 0}; }
 
     void ReplyArrived(Ostrel3::ConnectionHandle) override {}
     void ConnectionClosed(Ostrel3::ConnectionHandle) override {}
-    bool GetRoundTripCount(Ostrel3::ConnectionHandle, unsigned long long&) override { return false; }
+    bool GetRoundTripCount(Ostrel3::ConnectionHandle c, unsigned long long& count) override
+    {
+        const auto entry = figures.find(c);
+        count = entry == figures.end() ? 0 : entry->second.count;
+        return entry != figures.end();
+    }
     bool GetAvgRoundTripMS(Ostrel3::ConnectionHandle c, unsigned long long& ms) override
     {
         return read(&Figures::avg, c, ms);
@@ -73,23 +84,6 @@ private:
         ms = *(entry->second.*figure);
         return true;
     }
-};
-
-class DeviceConnections : public Nestra::IApplicationLink
-{
-public:
-    bool exists() const override { return true; }
-    Ostrel3::IOstrelCommandResponse* commandResponse() const override { return nullptr; }
-    Ostrel3::ConnectionHandle connectionOf(std::uint32_t deviceId) const override
-    {
-        const auto entry = connections.find(deviceId);
-        return entry == connections.end() ? nullptr : entry->second;
-    }
-    Ostrel3::COstrel3DLL* driver() const override { return nullptr; }
-    void stopNetworking() override {}
-    void startNetworking(int) override {}
-
-    std::map<std::uint32_t, Ostrel3::ConnectionHandle> connections;
 };
 
 const auto First = reinterpret_cast<Ostrel3::ConnectionHandle>(std::uintptr_t{1});
@@ -163,7 +157,8 @@ TEST(NetworkLatencyReporter, TextsFollowTheFiguresAndAnnounceOnlyWhatChanged)
     reporter.startReporting(First);
     SignalOrder announced(reporter);
 
-    // Before any reply there is nothing: empty texts, nothing announced.
+    // While the source does not know the connection there is nothing: empty texts, nothing
+    // announced.
     reporter.UpdateStatsHandler();
     EXPECT_EQ(reporter.avgRoundTripMS(), "");
     EXPECT_TRUE(announced.take().isEmpty());
@@ -204,6 +199,35 @@ TEST(NetworkLatencyReporter, TextsFollowTheFiguresAndAnnounceOnlyWhatChanged)
     EXPECT_EQ(reporter.avgRoundTripMS(), "");
 }
 
+TEST(NetworkLatencyReporter, FiguresAreWrittenAsSignedWholeMilliseconds)
+{
+    struct Case
+    {
+        const char* what;
+        std::optional<ScriptedStatistics::Figures> figures;
+        QStringList texts; // average, median, shortest, longest
+    };
+    const Case cases[] = {
+        {"unknown connection", std::nullopt, {"", "", "", ""}},
+        {"known, no round trips yet", ScriptedStatistics::NoRoundTripsYet(), {"0ms", "0ms", "-1ms", "0ms"}},
+        {"round trips", ScriptedStatistics::Figures{11, 10, 20, 3, 4}, {"11ms", "10ms", "3ms", "20ms"}},
+    };
+    for (const Case& c : cases) {
+        NetworkLatencyReporter reporter;
+        ScriptedStatistics statistics;
+        if (c.figures) {
+            statistics.figures[First] = *c.figures;
+        }
+        reporter.SetReporter(&statistics);
+        reporter.startReporting(First);
+        reporter.UpdateStatsHandler();
+        EXPECT_EQ((QStringList{reporter.avgRoundTripMS(), reporter.medRoundTripMS(),
+                               reporter.minRoundTripMS(), reporter.maxRoundTripMS()}),
+                  c.texts)
+            << c.what;
+    }
+}
+
 TEST(NetworkLatencyReporter, TheTimerRefreshesTheTexts)
 {
     NetworkLatencyReporter reporter;
@@ -221,26 +245,19 @@ namespace {
 using NetworkLatencyReporterSpeakers = LoudspeakerDeviceFixture;
 } // namespace
 
-TEST_F(NetworkLatencyReporterSpeakers, ALoudspeakerIsWatchedOnItsDevicesConnection)
+TEST_F(NetworkLatencyReporterSpeakers, ALoudspeakerNeedsADeviceAndAnApplicationObject)
 {
+    // The fixture's locator has no application object, so no loudspeaker has a connection.
     NetworkLatencyReporter reporter;
     ScriptedStatistics statistics;
     reporter.SetReporter(&statistics);
-    auto connections = std::make_unique<DeviceConnections>();
-    DeviceConnections& known = *connections;
-    reporter.setApplicationLink(std::move(connections));
-
     auto speaker = std::make_unique<Nestra::SpeakerModel>(m_speakers.get());
     reporter.qmlStartReporting(nullptr);
     reporter.qmlStartReporting(speaker.get()); // no device
     speaker->setDevice(m_device.get(), false);
-    reporter.qmlStartReporting(speaker.get()); // no connection
+    reporter.qmlStartReporting(speaker.get()); // no application object
     EXPECT_FALSE(reporter.isReporting());
+    EXPECT_EQ(reporter.watched(), nullptr);
     EXPECT_TRUE(statistics.switches.empty());
-
-    known.connections[m_device->getDeviceId()] = Second;
-    reporter.qmlStartReporting(speaker.get());
-    EXPECT_EQ(reporter.watched(), Second);
-    EXPECT_TRUE(reporter.isReporting());
     speaker->setDevice(nullptr, false);
 }

@@ -1,6 +1,6 @@
 #include "Model/loudspeakers/NetworkLatencyReporter.h"
 
-#include "GuiApplicationLink.h"
+#include "Model/ServiceLocator.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "ostrel3/wire/IReplyArrived.h"
 #include "sarn/core/Device.h"
@@ -11,34 +11,28 @@ namespace {
 
 using Getter = bool (Ostrel3::IReplyArrived::*)(Ostrel3::ConnectionHandle, unsigned long long&);
 
-// The figure in whole milliseconds ("12ms"), or empty when the source does not have it.
+// The figure in whole milliseconds ("12ms"), or empty when the source does not have it. The
+// number is written signed: a connection without round trips yet gives its shortest one as the
+// all-bits-set value, which reads "-1ms" rather than twenty digits.
 QString figure(Ostrel3::IReplyArrived* source, Getter get, Ostrel3::ConnectionHandle connection)
 {
     unsigned long long milliseconds = 0;
     if (!source || !connection || !(source->*get)(connection, milliseconds)) {
         return QString();
     }
-    return QString::number(milliseconds) + QStringLiteral("ms");
+    return QString::number(static_cast<qint64>(milliseconds)) + QStringLiteral("ms");
 }
 
 } // namespace
 
 NetworkLatencyReporter::NetworkLatencyReporter(QObject* parent)
     : QObject(parent)
-    , m_link(std::make_unique<GuiApplicationLink>())
 {
     m_timer.setInterval(UpdateIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &NetworkLatencyReporter::UpdateStatsHandler);
 }
 
 NetworkLatencyReporter::~NetworkLatencyReporter() = default;
-
-void NetworkLatencyReporter::setApplicationLink(std::unique_ptr<IApplicationLink> link)
-{
-    if (link) {
-        m_link = std::move(link);
-    }
-}
 
 void NetworkLatencyReporter::startReporting(Ostrel3::ConnectionHandle device)
 {
@@ -55,10 +49,13 @@ void NetworkLatencyReporter::startReporting(Ostrel3::ConnectionHandle device)
 
 void NetworkLatencyReporter::qmlStartReporting(SpeakerModel* speaker)
 {
-    if (!speaker || !speaker->device() || !m_link->exists()) {
+    const ServiceLocator* locator = ServiceLocator::instance();
+    if (!speaker || !speaker->device() || !locator || !locator->getAppSink()) {
         return;
     }
-    if (Ostrel3::ConnectionHandle connection = m_link->connectionOf(speaker->device()->getDeviceId())) {
+    // The locator's lookup, which gives a connection only to the device it carries: an offline
+    // loudspeaker's drawn id may equal a connected one's.
+    if (Ostrel3::ConnectionHandle connection = locator->getHandle(speaker->device())) {
         startReporting(connection);
     }
 }

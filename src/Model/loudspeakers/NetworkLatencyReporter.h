@@ -6,15 +6,12 @@
 #include <QString>
 #include <QTimer>
 
-#include <memory>
-
 namespace Ostrel3 {
 class IReplyArrived;
 }
 
 namespace Nestra {
 
-class IApplicationLink;
 class SpeakerModel;
 
 // The command round trips of one loudspeaker connection as four texts for the screens (average,
@@ -43,8 +40,6 @@ public:
     void SetReporter(Ostrel3::IReplyArrived* source) { m_source = source; }
     Ostrel3::IReplyArrived* reporter() const { return m_source; }
 
-    // Where a loudspeaker's connection is looked up (the application object by default).
-    void setApplicationLink(std::unique_ptr<IApplicationLink> link);
     // For tests: the refresh period.
     void setUpdateIntervalMs(int ms) { m_timer.setInterval(ms); }
 
@@ -62,7 +57,8 @@ public slots:
     // Watches the connection, gathering statistics for it alone. Nothing without a connection
     // or a source, or for the connection already watched (its statistics are kept).
     void startReporting(Ostrel3::ConnectionHandle device);
-    // The same for the connection of a loudspeaker's device; nothing when it has none.
+    // The same for the connection that carries a loudspeaker's device, as the service locator's
+    // application object has it; nothing without one.
     void qmlStartReporting(Nestra::SpeakerModel* speaker);
     // Stops the refresh, forgets the connection and empties the texts, announcing all four.
     // Gathering is left as it is.
@@ -76,7 +72,6 @@ signals:
 
 private:
     Ostrel3::IReplyArrived* m_source = nullptr;
-    std::unique_ptr<IApplicationLink> m_link;
     Ostrel3::ConnectionHandle m_watched = nullptr;
     QTimer m_timer;
     QString m_avg;
