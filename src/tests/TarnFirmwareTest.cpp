@@ -310,6 +310,23 @@ TEST_F(TarnFirmwareTest, CancelledAndRestartedChecksIgnoreEarlierReports)
     EXPECT_EQ(m_store.digestRequests(), 0);
 }
 
+// A cancel that comes just after a download ended, with its report still on the way, ends the
+// check all the same.
+TEST_F(TarnFirmwareTest, ACancelRightAfterADownloadEndedStopsTheCheck)
+{
+    m_store.publish("2.0", QByteArray(100, 'c'));
+    Nestra::FileDownloader& version = m_service->versionDownloader();
+    // Runs before the service's own (queued) handling of the same report.
+    QObject::connect(&version, &Nestra::FileDownloader::finished, m_service.get(),
+                     [this](bool) { m_service->cancelled(); });
+    m_service->checkForCurrentFirmware();
+    ASSERT_TRUE(waitFor([&version] { return version.isIdle(); }));
+    waitFor([] { return false; }, 200);
+    EXPECT_EQ(m_service->status(), TarnFirmware::None);
+    EXPECT_EQ(m_store.digestRequests(), 0);
+    EXPECT_EQ(m_messages, QStringList{"Trying to connect to server ..."});
+}
+
 TEST_F(TarnFirmwareTest, WithoutStoredVersionAFailedVersionDownloadAsksForARetry)
 {
     m_store.serveVersion(LoopbackHttpServer::ok("", "text/plain"));

@@ -226,9 +226,12 @@ void TarnFirmware::clear()
     setShowBusyIndicator(false);
     m_uploadProgress.clear();
     clearMessages();
-    m_versionDownloader->cancelDownload();
-    m_digestDownloader->cancelDownload();
-    m_imageDownloader->cancelDownload();
+    // Back to Init as well: a download that has just ended keeps its finished report queued,
+    // and only a downloader that no longer shows the end lets that report go unheeded.
+    for (FileDownloader* downloader : {m_versionDownloader, m_digestDownloader, m_imageDownloader}) {
+        downloader->cancelDownload();
+        downloader->resetAll();
+    }
     if (m_collection) {
         m_collection->Stop();
         m_collection.reset();
