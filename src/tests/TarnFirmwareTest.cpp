@@ -133,10 +133,10 @@ TEST_F(TarnFirmwareTest, ANewerVersionIsDownloadedCheckedKeptAndOffered)
     EXPECT_EQ(storedSetting("MD5"), QString::fromLatin1(LoopbackFirmwareStore::digestOf(image)));
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_FALSE(shown.last().at(0).toBool());
-    // Versions compare as numbers: 1.9 is older than 1.10.
+    // Only the offered version itself is up to date; any other is offered the image.
     EXPECT_EQ(older->spkFirmStatus(), TarnFirmware::NotUpdated);
     EXPECT_EQ(same->spkFirmStatus(), TarnFirmware::UpTodate);
-    EXPECT_EQ(newer->spkFirmStatus(), TarnFirmware::UpTodate);
+    EXPECT_EQ(newer->spkFirmStatus(), TarnFirmware::NotUpdated);
     EXPECT_EQ(SpeakerModel::cldVersion(), QStringLiteral("1.10"));
 
     // The same version again, after a restart: nothing is fetched but the version.
@@ -163,6 +163,41 @@ TEST_F(TarnFirmwareTest, ANewerVersionIsDownloadedCheckedKeptAndOffered)
     EXPECT_EQ(m_store.digestRequests(), 2);
     EXPECT_EQ(m_store.imageRequests(), 2);
     EXPECT_EQ(storedImage(), image);
+}
+
+// A version text other than the stored one is another image, also when it would not count as
+// newer by its numbers; each loudspeaker is up to date only with exactly the offered text.
+TEST_F(TarnFirmwareTest, OnlyTheExactOfferedVersionIsUpToDate)
+{
+    const struct
+    {
+        QString firmware;
+        TarnFirmware::SpkFrmStatus status;
+    } rows[] = {
+        {QStringLiteral("1.0.3-rc1"), TarnFirmware::NotUpdated},
+        {QStringLiteral("1.0.3-rc2"), TarnFirmware::UpTodate},
+        {QStringLiteral("1.0.3"), TarnFirmware::NotUpdated},
+        {QStringLiteral("1.0.3.0"), TarnFirmware::NotUpdated},
+        {QStringLiteral("1.0.4"), TarnFirmware::NotUpdated},
+    };
+    std::vector<SpeakerModel*> speakers;
+    for (const auto& row : rows) {
+        speakers.push_back(Find(row.firmware));
+    }
+    m_store.publish("1.0.3-rc1", QByteArray(700, '1'));
+    check(*m_service);
+    ASSERT_EQ(m_service->storedVersion(), QStringLiteral("1.0.3-rc1"));
+
+    const QByteArray candidate(700, '2');
+    m_store.publish("1.0.3-rc2", candidate);
+    check(*m_service);
+    EXPECT_EQ(m_messages.last(), QStringLiteral("Checking for firmware update  ..."));
+    EXPECT_EQ(m_store.imageRequests(), 2);
+    EXPECT_EQ(m_service->storedVersion(), QStringLiteral("1.0.3-rc2"));
+    EXPECT_EQ(storedImage(), candidate);
+    for (std::size_t index = 0; index < speakers.size(); ++index) {
+        EXPECT_EQ(speakers[index]->spkFirmStatus(), rows[index].status) << rows[index].firmware.toStdString();
+    }
 }
 
 struct Failure

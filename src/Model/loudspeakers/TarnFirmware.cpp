@@ -267,7 +267,9 @@ void TarnFirmware::finishedDownloadVersion(bool wasSuccessful)
         setStatus(RetryDownload);
         return;
     }
-    if (readFirmwareSettings() && FirmwareStoreTexts::compareVersions(m_storedVersion, m_cloudVersion) == 0) {
+    // Any other text than the stored one is another image ("1.0.3-rc2" after "1.0.3-rc1"), even
+    // one that would not count as newer.
+    if (readFirmwareSettings() && m_storedVersion == m_cloudVersion) {
         setStatus(None);
         emit message(QStringLiteral("Already up to date  ..."));
         QTimer::singleShot(m_messageHideDelay, this, &TarnFirmware::stopShowingMessage);
@@ -341,8 +343,8 @@ void TarnFirmware::markUpdateList(Marking marking)
         if (!speaker) {
             continue;
         }
-        // A loudspeaker running the offered version or a newer one needs nothing.
-        if (FirmwareStoreTexts::compareVersions(speaker->fwVersion(), m_cloudVersion) >= 0) {
+        // Only a loudspeaker running exactly the offered version needs nothing.
+        if (speaker->fwVersion() == m_cloudVersion) {
             speaker->setSpkFirmStatus(UpTodate);
             if (marking == Marking::AfterDownload) {
                 speaker->setupdateChecked(false);

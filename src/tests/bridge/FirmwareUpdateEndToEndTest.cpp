@@ -130,6 +130,18 @@ TEST_F(FirmwareUpdateEndToEnd, TheTickedLoudspeakerTakesTheCheckedImage)
     EXPECT_EQ(Found(ticked)->spkFirmStatus(), TarnFirmware::NotUpdated);
     EXPECT_EQ(Found(other)->spkFirmStatus(), TarnFirmware::NotUpdated);
     EXPECT_FALSE(firmware.readFirmwareStatus()) << "1.0.1.100 is newer than 1.0.1.96";
+    // Whether a found loudspeaker needs the newer update procedure goes by version order.
+    const struct
+    {
+        const char* firmware;
+        bool older;
+    } orders[] = {
+        {"1.0.1.95", true}, {"1.0.1.96", false}, {"1.0.1.100", false}, {"1.0.0.100", true}, {"1.0.2", false}};
+    for (const auto& order : orders) {
+        Found(other)->setFWVersion(QLatin1String(order.firmware));
+        EXPECT_EQ(firmware.readFirmwareStatus(), order.older) << order.firmware;
+    }
+    Found(other)->setFWVersion(QStringLiteral("1.0.1.100"));
 
     // The page ticks one loudspeaker and starts the update.
     Found(ticked)->setupdateChecked(true);
