@@ -370,22 +370,15 @@ TEST_F(TarnFirmwareTest, WithoutStoredVersionAFailedVersionDownloadAsksForARetry
     EXPECT_EQ(m_store.digestRequests(), 0);
 }
 
-TEST_F(TarnFirmwareTest, AMissingImageIsReportedWhenTheLoudspeakersAnswer)
+// Answers count only for an update run that asked for them: not for a status the page set.
+TEST_F(TarnFirmwareTest, AnAnswerWithoutAnUpdateRunStartsNothing)
 {
-    // An answer that arrives when no update runs (for instance after a cancel) starts nothing.
-    m_service->updateFirmwareInfo(nullptr, true);
-    EXPECT_EQ(m_service->status(), TarnFirmware::None);
+    for (const TarnFirmware::Status status : {TarnFirmware::None, TarnFirmware::Upload}) {
+        m_service->setStatus(status);
+        m_service->updateFirmwareInfo(nullptr, true);
+        EXPECT_EQ(m_service->status(), status);
+    }
     EXPECT_TRUE(m_messages.isEmpty());
-
-    m_service->setStatus(TarnFirmware::Upload);
-    m_service->updateFirmwareInfo(nullptr, true);
-    EXPECT_EQ(m_service->status(), TarnFirmware::Error);
-    EXPECT_EQ(
-        m_messages,
-        QStringList{"The stored firmware is missing or damaged. Check for the current firmware again."});
-
-    m_service->updateFirmwareInfo(nullptr, false); // not an answer: nothing
-    EXPECT_EQ(m_messages.size(), 1);
 }
 
 TEST_F(TarnFirmwareTest, AnUpdateWithoutLinksAsksForARetryAndNamesTheLoudspeakers)

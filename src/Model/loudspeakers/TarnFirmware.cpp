@@ -222,6 +222,7 @@ bool TarnFirmware::readFirmwareSettings()
 
 void TarnFirmware::clear()
 {
+    m_updateRun = UpdateRun::Idle;
     m_uploadStartTimer.stop();
     setShowBusyIndicator(false);
     m_uploadProgress.clear();
@@ -427,6 +428,8 @@ void TarnFirmware::updateAllFoundSpeakers()
     }
     if (asked.isEmpty()) {
         setStatus(RetryUpload);
+    } else {
+        m_updateRun = UpdateRun::AwaitingAnswers;
     }
 }
 
@@ -441,12 +444,14 @@ void TarnFirmware::updateFirmwareInfo(Ostrel3::ConnectionHandle, bool isReply)
         }
         return;
     }
-    // Answers that arrive after the update was cancelled or ended start nothing.
-    if (m_status != Upload) {
+    // Answers that arrive after the run was cancelled or cleared start nothing.
+    if (m_updateRun != UpdateRun::AwaitingAnswers) {
         return;
     }
     const QByteArray image = readFirmware(m_localImagePath);
     if (!checkHash(image, m_digest)) {
+        // Reported once; the answers still to come find the run ended.
+        m_updateRun = UpdateRun::Idle;
         reportFailure(imageProblem);
         return;
     }

@@ -14,12 +14,15 @@
 #include "Model/loudspeakers/TarnFirmware.h"
 #include "common/NetworkTargets.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +85,28 @@ protected:
     {
         return m_application->speakers().foundSpeakers()->findKey(
             Nestra::SpeakersModeModel::keyOf(loudspeaker.Guid()));
+    }
+
+    // The service with a checked image of version "1.0.1" on the computer.
+    TarnFirmware& StartServiceWithImage(const QByteArray& image)
+    {
+        m_store->publish("1.0.1", image);
+        TarnFirmware& firmware = StartService();
+        firmware.checkForCurrentFirmware();
+        EXPECT_TRUE(
+            TestApplication::WaitFor([&] { return firmware.storedVersion() == QLatin1String("1.0.1"); }));
+        return firmware;
+    }
+
+    // Asks the found loudspeakers for firmware-update mode and runs until the application has
+    // taken their answers (those queued meanwhile are not taken), then a little longer.
+    void UpdateAndAwaitAnswers(TarnFirmware& firmware, const std::function<void()>& meanwhile)
+    {
+        QSignalSpy answers(&m_application->app(), &Ostrel3::Ostrel3GuiApplication::gotFirmwareUpdateInfo);
+        firmware.updateAllFoundSpeakers();
+        meanwhile();
+        EXPECT_TRUE(TestApplication::WaitFor([&] { return answers.count() >= int(m_loudspeakers.size()); }));
+        TestApplication::WaitFor([] { return false; }, std::chrono::milliseconds(200));
     }
 
     // The service as the entry point makes and connects it.
@@ -198,6 +223,54 @@ TEST_F(FirmwareUpdateEndToEnd, ARefusedUploadLeavesTheLoudspeakerFailed)
     EXPECT_FALSE(firmware.showBusyIndicator());
     EXPECT_FALSE(Found(refusing)->updateChecked());
     EXPECT_EQ(firmware.checkCount(), 0);
+}
+
+// The run that asked takes the answers whatever the page sets the status to meanwhile; a
+// cancelled run takes none.
+TEST_F(FirmwareUpdateEndToEnd, AnswersBelongToTheRunThatAskedForThem)
+{
+    Start("127.0.44.2", "127.0.44.3");
+    TestLoudspeaker& loudspeaker = AddLoudspeaker(0, "TarnF1", "1.0.0");
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return Found(loudspeaker) != nullptr; }));
+    TarnFirmware& firmware = StartServiceWithImage(QByteArray(1000, '\x21'));
+    Found(loudspeaker)->setupdateChecked(true);
+    firmware.setCheckCount(1);
+
+    UpdateAndAwaitAnswers(firmware, [&] { firmware.cancelled(); });
+    EXPECT_EQ(loudspeaker.Firmware().BytesReceived(), 0u);
+    EXPECT_EQ(Found(loudspeaker)->spkFirmStatus(), TarnFirmware::NotUpdated);
+    EXPECT_EQ(firmware.status(), TarnFirmware::None);
+    EXPECT_FALSE(firmware.showBusyIndicator());
+
+    firmware.setCheckCount(1);
+    // The page writes None meanwhile, as when the user ticks another loudspeaker.
+    UpdateAndAwaitAnswers(firmware, [&] { firmware.setStatus(TarnFirmware::None); });
+    ASSERT_TRUE(TestApplication::WaitFor(
+        [&] { return Found(loudspeaker)->spkFirmStatus() == TarnFirmware::UpTodate; }));
+    EXPECT_EQ(loudspeaker.Firmware().CompletedUploads(), 1);
+}
+
+// A stored image that went missing after the check is reported when the loudspeakers answer,
+// and nothing is sent.
+TEST_F(FirmwareUpdateEndToEnd, AMissingOrChangedImageIsReportedWhenTheLoudspeakersAnswer)
+{
+    Start("127.0.44.4", "127.0.44.5");
+    TestLoudspeaker& loudspeaker = AddLoudspeaker(0, "TarnF1", "1.0.0");
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return Found(loudspeaker) != nullptr; }));
+    TarnFirmware& firmware = StartServiceWithImage(QByteArray(1000, '\x22'));
+    QStringList messages;
+    QObject::connect(&firmware, &TarnFirmware::message,
+                     [&messages](const QString& text) { messages.append(text); });
+    Found(loudspeaker)->setupdateChecked(true);
+    ASSERT_TRUE(QFile::remove(firmware.localImagePath()));
+
+    UpdateAndAwaitAnswers(firmware, [] {});
+    EXPECT_EQ(
+        messages,
+        QStringList{"The stored firmware is missing or damaged. Check for the current firmware again."});
+    EXPECT_EQ(firmware.status(), TarnFirmware::Error);
+    EXPECT_EQ(loudspeaker.Firmware().BytesReceived(), 0u);
+    EXPECT_EQ(Found(loudspeaker)->spkFirmStatus(), TarnFirmware::NotUpdated);
 }
 
 } // namespace
