@@ -469,13 +469,21 @@ void TarnFirmware::updateFirmwareInfo(Ostrel3::ConnectionHandle, bool isReply)
         if (!speaker || !speaker->updateChecked()) {
             continue;
         }
+        // The bytes checked against the digest above are the ones sent. A job is refused when
+        // the loudspeaker's announcement gives no address to send them to; such a loudspeaker is
+        // not marked as updating, since nothing would ever end that.
+        if (!m_collection->AddFirmwareUpdate(entry.deviceID, std::make_unique<std::istringstream>(bytes))) {
+            speaker->setSpkFirmStatus(FailedToUpdate);
+            m_deviceMessages.append(QStringLiteral("Unable to establish link for ") +
+                                    displayName(speaker, entry.deviceID));
+            emit deviceMessagesChanged();
+            continue;
+        }
         speaker->setSpkFirmStatus(Updating);
         setShowBusyIndicator(true);
         speaker->setFrmUpdateOfflineSpkStatus(true);
         m_uploadProgress.insert(entry.deviceID, qMakePair(displayName(speaker, entry.deviceID), 0.0));
         speaker->clear();
-        // The bytes checked against the digest above are the ones sent.
-        m_collection->AddFirmwareUpdate(entry.deviceID, std::make_unique<std::istringstream>(bytes));
     }
     if (m_collection->numDevices() > 0) {
         m_uploadStartTimer.start();

@@ -13,6 +13,8 @@
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/loudspeakers/TarnFirmware.h"
 #include "common/NetworkTargets.h"
+#include "ostrel3/services/Ostrel3ConsoleExtension.h"
+#include "sarn/core/Device.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -248,6 +250,41 @@ TEST_F(FirmwareUpdateEndToEnd, AnswersBelongToTheRunThatAskedForThem)
     ASSERT_TRUE(TestApplication::WaitFor(
         [&] { return Found(loudspeaker)->spkFirmStatus() == TarnFirmware::UpTodate; }));
     EXPECT_EQ(loudspeaker.Firmware().CompletedUploads(), 1);
+}
+
+// A ticked loudspeaker whose announcement gives no address cannot take an upload: it is marked
+// failed and named, and the run still ends when the other's upload has.
+TEST_F(FirmwareUpdateEndToEnd, ALoudspeakerWithoutAnnouncedAddressFailsAndTheRunEnds)
+{
+    Start("127.0.44.6", "127.0.44.7");
+    TestLoudspeaker& unaddressed = AddLoudspeaker(0, "TarnF1", "1.0.0");
+    TestLoudspeaker& addressed = AddLoudspeaker(1, "TarnF2", "1.0.0");
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return Found(unaddressed) && Found(addressed); }));
+    TarnFirmware& firmware = StartServiceWithImage(QByteArray(1000, '\x23'));
+    const auto record = m_application->app().GetConsoleRegistry().GetConsoleByDeviceID(
+        Found(unaddressed)->device()->getDeviceId());
+    ASSERT_TRUE(record);
+    Ostrel3::Disco announcement = record->GetDisco();
+    announcement.DeleteParameter("IP");
+    record->SetDisco(announcement, record->GetUUID(), record->GetSource());
+
+    Found(unaddressed)->setupdateChecked(true);
+    Found(addressed)->setupdateChecked(true);
+    firmware.setCheckCount(2);
+    firmware.updateAllFoundSpeakers();
+    ASSERT_TRUE(TestApplication::WaitFor(
+        [&] { return Found(addressed)->spkFirmStatus() == TarnFirmware::UpTodate; }));
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return firmware.status() == TarnFirmware::None; }));
+    EXPECT_EQ(Found(unaddressed)->spkFirmStatus(), TarnFirmware::FailedToUpdate);
+    EXPECT_FALSE(Found(unaddressed)->frmUpdateOfflineSpkStatus());
+    EXPECT_EQ(firmware.deviceMessages(),
+              QStringList{"Unable to establish link for " + Found(unaddressed)->name()});
+    EXPECT_EQ(unaddressed.Firmware().BytesReceived(), 0u);
+    EXPECT_EQ(addressed.Firmware().CompletedUploads(), 1);
+    EXPECT_FALSE(firmware.showBusyIndicator());
+    // Its tick stays, for another try.
+    EXPECT_TRUE(Found(unaddressed)->updateChecked());
+    EXPECT_EQ(firmware.checkCount(), 1);
 }
 
 // A stored image that went missing after the check is reported when the loudspeakers answer,
