@@ -146,8 +146,12 @@ TEST_F(FirmwareUpdateEndToEnd, TheTickedLoudspeakerTakesTheCheckedImage)
     TestLoudspeaker& ticked = AddLoudspeaker(0, "TarnF1", "1.0.1.100");
     TestLoudspeaker& other = AddLoudspeaker(1, "TarnS1", "1.0.1.100");
     ASSERT_TRUE(TestApplication::WaitFor([&] { return Found(ticked) && Found(other); }));
-    // Large enough for the upload to report its progress on the way.
-    const QByteArray image(200000, '\x6b');
+    // Large enough for the upload to report its progress on the way; no two chunks alike, so a
+    // chunk lost, repeated or sent out of order shows.
+    QByteArray image(200000, '\0');
+    for (int index = 0; index < image.size(); ++index) {
+        image[index] = static_cast<char>((index * 7 + index / 251) & 0xff);
+    }
     m_store->publish("1.0.2.0\n", image);
 
     TarnFirmware& firmware = StartService();
@@ -184,6 +188,10 @@ TEST_F(FirmwareUpdateEndToEnd, TheTickedLoudspeakerTakesTheCheckedImage)
     EXPECT_TRUE(ticked.InFirmwareUpdateMode());
     EXPECT_TRUE(other.InFirmwareUpdateMode()) << "every found loudspeaker is asked";
     EXPECT_EQ(ticked.Firmware().BytesReceived(), static_cast<std::uint64_t>(image.size()));
+    const std::string received = ticked.Firmware().LastImage();
+    EXPECT_EQ(LoopbackFirmwareStore::digestOf(QByteArray::fromStdString(received)).toStdString(),
+              LoopbackFirmwareStore::digestOf(image).toStdString())
+        << "the loudspeaker took the store's image";
     EXPECT_EQ(ticked.Firmware().CompletedUploads(), 1);
     EXPECT_EQ(other.Firmware().BytesReceived(), 0u);
     EXPECT_EQ(firmware.status(), TarnFirmware::None);
@@ -287,8 +295,8 @@ TEST_F(FirmwareUpdateEndToEnd, ALoudspeakerWithoutAnnouncedAddressFailsAndTheRun
     EXPECT_EQ(firmware.checkCount(), 1);
 }
 
-// A stored image that went missing after the check is reported when the loudspeakers answer,
-// and nothing is sent.
+// A stored image that went missing or was overwritten with other bytes after the check is
+// reported when the loudspeakers answer, and nothing is sent.
 TEST_F(FirmwareUpdateEndToEnd, AMissingOrChangedImageIsReportedWhenTheLoudspeakersAnswer)
 {
     Start("127.0.44.4", "127.0.44.5");
@@ -298,16 +306,33 @@ TEST_F(FirmwareUpdateEndToEnd, AMissingOrChangedImageIsReportedWhenTheLoudspeake
     QStringList messages;
     QObject::connect(&firmware, &TarnFirmware::message,
                      [&messages](const QString& text) { messages.append(text); });
-    Found(loudspeaker)->setupdateChecked(true);
-    ASSERT_TRUE(QFile::remove(firmware.localImagePath()));
 
-    UpdateAndAwaitAnswers(firmware, [] {});
-    EXPECT_EQ(
-        messages,
-        QStringList{"The stored firmware is missing or damaged. Check for the current firmware again."});
-    EXPECT_EQ(firmware.status(), TarnFirmware::Error);
-    EXPECT_EQ(loudspeaker.Firmware().BytesReceived(), 0u);
-    EXPECT_EQ(Found(loudspeaker)->spkFirmStatus(), TarnFirmware::NotUpdated);
+    const struct
+    {
+        const char* name;
+        std::function<bool(const QString&)> spoil;
+    } spoils[] = {
+        {"removed", [](const QString& path) { return QFile::remove(path); }},
+        {"overwritten",
+         [](const QString& path) {
+             QFile file(path);
+             return file.open(QIODevice::WriteOnly) && file.write(QByteArray(1000, '\x23')) == 1000;
+         }},
+    };
+    for (const auto& spoil : spoils) {
+        SCOPED_TRACE(spoil.name);
+        messages.clear();
+        Found(loudspeaker)->setupdateChecked(true);
+        ASSERT_TRUE(spoil.spoil(firmware.localImagePath()));
+
+        UpdateAndAwaitAnswers(firmware, [] {});
+        EXPECT_EQ(
+            messages,
+            QStringList{"The stored firmware is missing or damaged. Check for the current firmware again."});
+        EXPECT_EQ(firmware.status(), TarnFirmware::Error);
+        EXPECT_EQ(loudspeaker.Firmware().BytesReceived(), 0u);
+        EXPECT_EQ(Found(loudspeaker)->spkFirmStatus(), TarnFirmware::NotUpdated);
+    }
 }
 
 } // namespace
