@@ -83,6 +83,15 @@ protected:
         return *m_loudspeakers.back();
     }
 
+    // The application with one full-range loudspeaker running "1.0.0", once it is found.
+    TestLoudspeaker& StartWithLoudspeaker(const std::string& first, const std::string& second)
+    {
+        Start(first, second);
+        TestLoudspeaker& loudspeaker = AddLoudspeaker(0, "TarnF1", "1.0.0");
+        EXPECT_TRUE(TestApplication::WaitFor([&] { return Found(loudspeaker) != nullptr; }));
+        return loudspeaker;
+    }
+
     SpeakerModel* Found(const TestLoudspeaker& loudspeaker)
     {
         return m_application->speakers().foundSpeakers()->findKey(
@@ -214,14 +223,11 @@ TEST_F(FirmwareUpdateEndToEnd, TheTickedLoudspeakerTakesTheCheckedImage)
 
 TEST_F(FirmwareUpdateEndToEnd, ARefusedUploadLeavesTheLoudspeakerFailed)
 {
-    Start("127.0.40.4", "127.0.40.5");
-    TestLoudspeaker& refusing = AddLoudspeaker(0, "TarnF1", "1.0.0");
-    ASSERT_TRUE(TestApplication::WaitFor([&] { return Found(refusing) != nullptr; }));
+    TestLoudspeaker& refusing = StartWithLoudspeaker("127.0.40.4", "127.0.40.5");
+    ASSERT_NE(Found(refusing), nullptr);
     refusing.Firmware().SetRefuse(true);
-    m_store->publish("1.0.1", QByteArray(1000, '\x33'));
-    TarnFirmware& firmware = StartService();
-    firmware.checkForCurrentFirmware();
-    ASSERT_TRUE(TestApplication::WaitFor([&] { return firmware.storedVersion() == QLatin1String("1.0.1"); }));
+    TarnFirmware& firmware = StartServiceWithImage(QByteArray(1000, '\x33'));
+    ASSERT_EQ(firmware.storedVersion(), QStringLiteral("1.0.1"));
 
     Found(refusing)->setupdateChecked(true);
     firmware.setCheckCount(1);
@@ -239,9 +245,8 @@ TEST_F(FirmwareUpdateEndToEnd, ARefusedUploadLeavesTheLoudspeakerFailed)
 // cancelled run takes none.
 TEST_F(FirmwareUpdateEndToEnd, AnswersBelongToTheRunThatAskedForThem)
 {
-    Start("127.0.44.2", "127.0.44.3");
-    TestLoudspeaker& loudspeaker = AddLoudspeaker(0, "TarnF1", "1.0.0");
-    ASSERT_TRUE(TestApplication::WaitFor([&] { return Found(loudspeaker) != nullptr; }));
+    TestLoudspeaker& loudspeaker = StartWithLoudspeaker("127.0.44.2", "127.0.44.3");
+    ASSERT_NE(Found(loudspeaker), nullptr);
     TarnFirmware& firmware = StartServiceWithImage(QByteArray(1000, '\x21'));
     Found(loudspeaker)->setupdateChecked(true);
     firmware.setCheckCount(1);
@@ -299,9 +304,8 @@ TEST_F(FirmwareUpdateEndToEnd, ALoudspeakerWithoutAnnouncedAddressFailsAndTheRun
 // reported when the loudspeakers answer, and nothing is sent.
 TEST_F(FirmwareUpdateEndToEnd, AMissingOrChangedImageIsReportedWhenTheLoudspeakersAnswer)
 {
-    Start("127.0.44.4", "127.0.44.5");
-    TestLoudspeaker& loudspeaker = AddLoudspeaker(0, "TarnF1", "1.0.0");
-    ASSERT_TRUE(TestApplication::WaitFor([&] { return Found(loudspeaker) != nullptr; }));
+    TestLoudspeaker& loudspeaker = StartWithLoudspeaker("127.0.44.4", "127.0.44.5");
+    ASSERT_NE(Found(loudspeaker), nullptr);
     TarnFirmware& firmware = StartServiceWithImage(QByteArray(1000, '\x22'));
     QStringList messages;
     QObject::connect(&firmware, &TarnFirmware::message,
