@@ -133,10 +133,10 @@ TEST_F(TarnFirmwareTest, ANewerVersionIsDownloadedCheckedKeptAndOffered)
     EXPECT_EQ(storedSetting("MD5"), QString::fromLatin1(LoopbackFirmwareStore::digestOf(image)));
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_FALSE(shown.last().at(0).toBool());
-    // Versions compare as numbers: 1.9 is older than 1.10.
+    // Only the offered version itself is up to date; any other is offered the image.
     EXPECT_EQ(older->spkFirmStatus(), TarnFirmware::NotUpdated);
     EXPECT_EQ(same->spkFirmStatus(), TarnFirmware::UpTodate);
-    EXPECT_EQ(newer->spkFirmStatus(), TarnFirmware::UpTodate);
+    EXPECT_EQ(newer->spkFirmStatus(), TarnFirmware::NotUpdated);
     EXPECT_EQ(SpeakerModel::cldVersion(), QStringLiteral("1.10"));
 
     // The same version again, after a restart: nothing is fetched but the version.
@@ -163,6 +163,41 @@ TEST_F(TarnFirmwareTest, ANewerVersionIsDownloadedCheckedKeptAndOffered)
     EXPECT_EQ(m_store.digestRequests(), 2);
     EXPECT_EQ(m_store.imageRequests(), 2);
     EXPECT_EQ(storedImage(), image);
+}
+
+// A version text other than the stored one is another image, also when it would not count as
+// newer by its numbers; each loudspeaker is up to date only with exactly the offered text.
+TEST_F(TarnFirmwareTest, OnlyTheExactOfferedVersionIsUpToDate)
+{
+    const struct
+    {
+        QString firmware;
+        TarnFirmware::SpkFrmStatus status;
+    } rows[] = {
+        {QStringLiteral("1.0.3-rc1"), TarnFirmware::NotUpdated},
+        {QStringLiteral("1.0.3-rc2"), TarnFirmware::UpTodate},
+        {QStringLiteral("1.0.3"), TarnFirmware::NotUpdated},
+        {QStringLiteral("1.0.3.0"), TarnFirmware::NotUpdated},
+        {QStringLiteral("1.0.4"), TarnFirmware::NotUpdated},
+    };
+    std::vector<SpeakerModel*> speakers;
+    for (const auto& row : rows) {
+        speakers.push_back(Find(row.firmware));
+    }
+    m_store.publish("1.0.3-rc1", QByteArray(700, '1'));
+    check(*m_service);
+    ASSERT_EQ(m_service->storedVersion(), QStringLiteral("1.0.3-rc1"));
+
+    const QByteArray candidate(700, '2');
+    m_store.publish("1.0.3-rc2", candidate);
+    check(*m_service);
+    EXPECT_EQ(m_messages.last(), QStringLiteral("Checking for firmware update  ..."));
+    EXPECT_EQ(m_store.imageRequests(), 2);
+    EXPECT_EQ(m_service->storedVersion(), QStringLiteral("1.0.3-rc2"));
+    EXPECT_EQ(storedImage(), candidate);
+    for (std::size_t index = 0; index < speakers.size(); ++index) {
+        EXPECT_EQ(speakers[index]->spkFirmStatus(), rows[index].status) << rows[index].firmware.toStdString();
+    }
 }
 
 struct Failure
@@ -310,6 +345,23 @@ TEST_F(TarnFirmwareTest, CancelledAndRestartedChecksIgnoreEarlierReports)
     EXPECT_EQ(m_store.digestRequests(), 0);
 }
 
+// A cancel that comes just after a download ended, with its report still on the way, ends the
+// check all the same.
+TEST_F(TarnFirmwareTest, ACancelRightAfterADownloadEndedStopsTheCheck)
+{
+    m_store.publish("2.0", QByteArray(100, 'c'));
+    Nestra::FileDownloader& version = m_service->versionDownloader();
+    // Runs before the service's own (queued) handling of the same report.
+    QObject::connect(&version, &Nestra::FileDownloader::finished, m_service.get(),
+                     [this](bool) { m_service->cancelled(); });
+    m_service->checkForCurrentFirmware();
+    ASSERT_TRUE(waitFor([&version] { return version.isIdle(); }));
+    waitFor([] { return false; }, 200);
+    EXPECT_EQ(m_service->status(), TarnFirmware::None);
+    EXPECT_EQ(m_store.digestRequests(), 0);
+    EXPECT_EQ(m_messages, QStringList{"Trying to connect to server ..."});
+}
+
 TEST_F(TarnFirmwareTest, WithoutStoredVersionAFailedVersionDownloadAsksForARetry)
 {
     m_store.serveVersion(LoopbackHttpServer::ok("", "text/plain"));
@@ -318,22 +370,15 @@ TEST_F(TarnFirmwareTest, WithoutStoredVersionAFailedVersionDownloadAsksForARetry
     EXPECT_EQ(m_store.digestRequests(), 0);
 }
 
-TEST_F(TarnFirmwareTest, AMissingImageIsReportedWhenTheLoudspeakersAnswer)
+// Answers count only for an update run that asked for them: not for a status the page set.
+TEST_F(TarnFirmwareTest, AnAnswerWithoutAnUpdateRunStartsNothing)
 {
-    // An answer that arrives when no update runs (for instance after a cancel) starts nothing.
-    m_service->updateFirmwareInfo(nullptr, true);
-    EXPECT_EQ(m_service->status(), TarnFirmware::None);
+    for (const TarnFirmware::Status status : {TarnFirmware::None, TarnFirmware::Upload}) {
+        m_service->setStatus(status);
+        m_service->updateFirmwareInfo(nullptr, true);
+        EXPECT_EQ(m_service->status(), status);
+    }
     EXPECT_TRUE(m_messages.isEmpty());
-
-    m_service->setStatus(TarnFirmware::Upload);
-    m_service->updateFirmwareInfo(nullptr, true);
-    EXPECT_EQ(m_service->status(), TarnFirmware::Error);
-    EXPECT_EQ(
-        m_messages,
-        QStringList{"The stored firmware is missing or damaged. Check for the current firmware again."});
-
-    m_service->updateFirmwareInfo(nullptr, false); // not an answer: nothing
-    EXPECT_EQ(m_messages.size(), 1);
 }
 
 TEST_F(TarnFirmwareTest, AnUpdateWithoutLinksAsksForARetryAndNamesTheLoudspeakers)

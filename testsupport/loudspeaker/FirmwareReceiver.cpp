@@ -66,6 +66,12 @@ int FirmwareReceiver::CompletedUploads() const
     return m_completed;
 }
 
+std::string FirmwareReceiver::LastImage() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lastImage;
+}
+
 void FirmwareReceiver::SignalRaised(IOstrelSignals::ConnectionResult& result)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -97,6 +103,7 @@ void FirmwareReceiver::SignalRaised(IOstrelSignals::Packet& packet)
         while (next != packet.data.end() && upload.acknowledged < upload.length) {
             const std::uint32_t expected = std::min(ChunkSize, upload.length - upload.acknowledged);
             const auto take = std::min<std::ptrdiff_t>(expected - upload.chunk, packet.data.end() - next);
+            upload.image.append(next, next + take);
             next += take;
             upload.chunk += static_cast<std::uint32_t>(take);
             m_bytes += static_cast<std::uint64_t>(take);
@@ -106,6 +113,8 @@ void FirmwareReceiver::SignalRaised(IOstrelSignals::Packet& packet)
                 ++answers;
                 if (upload.acknowledged == upload.length && !refuse) {
                     ++m_completed;
+                    m_lastImage = std::move(upload.image);
+                    upload.image.clear();
                 }
             }
         }

@@ -14,8 +14,8 @@ namespace OmbrelTest {
 // The firmware upload end of a test loudspeaker: a TCP server of its own on the loudspeaker's
 // address and upload port that takes an image as the application sends it (a 4-byte length,
 // least significant byte first, then chunks of at most 256 bytes) and answers each complete
-// chunk with "OK". It counts the bytes it took and the uploads that arrived whole; nothing is
-// stored. With refuse set, it answers "NO" instead.
+// chunk with "OK". It counts the bytes it took and the uploads that arrived whole, and keeps the
+// image of the last upload that arrived whole. With refuse set, it answers "NO" instead.
 class FirmwareReceiver : public Ostrel3::ISignalObserver<Ostrel3::IOstrelSignals::Packet>,
                          public Ostrel3::ISignalObserver<Ostrel3::IOstrelSignals::ConnectionResult>
 {
@@ -38,6 +38,8 @@ public:
     std::uint64_t BytesReceived() const;
     // Uploads whose every announced byte arrived.
     int CompletedUploads() const;
+    // The image of the last upload whose every announced byte arrived; empty before one did.
+    std::string LastImage() const;
 
     void SignalRaised(Ostrel3::IOstrelSignals::Packet& packet) override;
     void SignalRaised(Ostrel3::IOstrelSignals::ConnectionResult& result) override;
@@ -49,6 +51,7 @@ private:
         std::uint32_t length = 0;
         std::uint32_t acknowledged = 0;
         std::uint32_t chunk = 0;
+        std::string image;
     };
 
     void Answer(Ostrel3::ConnectionHandle connection, const char* answer);
@@ -59,6 +62,7 @@ private:
     std::map<Ostrel3::ConnectionHandle, Upload> m_uploads;
     std::uint64_t m_bytes = 0;
     int m_completed = 0;
+    std::string m_lastImage;
     bool m_refuse = false;
 };
 

@@ -222,13 +222,17 @@ bool TarnFirmware::readFirmwareSettings()
 
 void TarnFirmware::clear()
 {
+    m_updateRun = UpdateRun::Idle;
     m_uploadStartTimer.stop();
     setShowBusyIndicator(false);
     m_uploadProgress.clear();
     clearMessages();
-    m_versionDownloader->cancelDownload();
-    m_digestDownloader->cancelDownload();
-    m_imageDownloader->cancelDownload();
+    // Back to Init as well: a download that has just ended keeps its finished report queued,
+    // and only a downloader that no longer shows the end lets that report go unheeded.
+    for (FileDownloader* downloader : {m_versionDownloader, m_digestDownloader, m_imageDownloader}) {
+        downloader->cancelDownload();
+        downloader->resetAll();
+    }
     if (m_collection) {
         m_collection->Stop();
         m_collection.reset();
@@ -264,7 +268,9 @@ void TarnFirmware::finishedDownloadVersion(bool wasSuccessful)
         setStatus(RetryDownload);
         return;
     }
-    if (readFirmwareSettings() && FirmwareStoreTexts::compareVersions(m_storedVersion, m_cloudVersion) == 0) {
+    // Any other text than the stored one is another image ("1.0.3-rc2" after "1.0.3-rc1"), even
+    // one that would not count as newer.
+    if (readFirmwareSettings() && m_storedVersion == m_cloudVersion) {
         setStatus(None);
         emit message(QStringLiteral("Already up to date  ..."));
         QTimer::singleShot(m_messageHideDelay, this, &TarnFirmware::stopShowingMessage);
@@ -338,8 +344,8 @@ void TarnFirmware::markUpdateList(Marking marking)
         if (!speaker) {
             continue;
         }
-        // A loudspeaker running the offered version or a newer one needs nothing.
-        if (FirmwareStoreTexts::compareVersions(speaker->fwVersion(), m_cloudVersion) >= 0) {
+        // Only a loudspeaker running exactly the offered version needs nothing.
+        if (speaker->fwVersion() == m_cloudVersion) {
             speaker->setSpkFirmStatus(UpTodate);
             if (marking == Marking::AfterDownload) {
                 speaker->setupdateChecked(false);
@@ -422,6 +428,8 @@ void TarnFirmware::updateAllFoundSpeakers()
     }
     if (asked.isEmpty()) {
         setStatus(RetryUpload);
+    } else {
+        m_updateRun = UpdateRun::AwaitingAnswers;
     }
 }
 
@@ -436,12 +444,14 @@ void TarnFirmware::updateFirmwareInfo(Ostrel3::ConnectionHandle, bool isReply)
         }
         return;
     }
-    // Answers that arrive after the update was cancelled or ended start nothing.
-    if (m_status != Upload) {
+    // Answers that arrive after the run was cancelled or cleared start nothing.
+    if (m_updateRun != UpdateRun::AwaitingAnswers) {
         return;
     }
     const QByteArray image = readFirmware(m_localImagePath);
     if (!checkHash(image, m_digest)) {
+        // Reported once; the answers still to come find the run ended.
+        m_updateRun = UpdateRun::Idle;
         reportFailure(imageProblem);
         return;
     }
@@ -459,13 +469,21 @@ void TarnFirmware::updateFirmwareInfo(Ostrel3::ConnectionHandle, bool isReply)
         if (!speaker || !speaker->updateChecked()) {
             continue;
         }
+        // The bytes checked against the digest above are the ones sent. A job is refused when
+        // the loudspeaker's announcement gives no address to send them to; such a loudspeaker is
+        // not marked as updating, since nothing would ever end that.
+        if (!m_collection->AddFirmwareUpdate(entry.deviceID, std::make_unique<std::istringstream>(bytes))) {
+            speaker->setSpkFirmStatus(FailedToUpdate);
+            m_deviceMessages.append(QStringLiteral("Unable to establish link for ") +
+                                    displayName(speaker, entry.deviceID));
+            emit deviceMessagesChanged();
+            continue;
+        }
         speaker->setSpkFirmStatus(Updating);
         setShowBusyIndicator(true);
         speaker->setFrmUpdateOfflineSpkStatus(true);
         m_uploadProgress.insert(entry.deviceID, qMakePair(displayName(speaker, entry.deviceID), 0.0));
         speaker->clear();
-        // The bytes checked against the digest above are the ones sent.
-        m_collection->AddFirmwareUpdate(entry.deviceID, std::make_unique<std::istringstream>(bytes));
     }
     if (m_collection->numDevices() > 0) {
         m_uploadStartTimer.start();

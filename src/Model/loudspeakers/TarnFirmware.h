@@ -161,6 +161,15 @@ private:
         AfterSettings
     };
 
+    // Where an update run stands: the loudspeakers' answers to the request for firmware-update
+    // mode are taken only while the run that asked awaits them, whatever the page sets the
+    // status to meanwhile.
+    enum class UpdateRun
+    {
+        Idle,
+        AwaitingAnswers
+    };
+
     SpeakerListModel* foundSpeakers() const;
     // Marks every listed loudspeaker up to date or not against the cloud version.
     void markUpdateList(Marking marking);
@@ -175,6 +184,7 @@ private:
     QString m_storeBase;
     QString m_localImagePath;
     Status m_status = None;
+    UpdateRun m_updateRun = UpdateRun::Idle;
     QString m_cloudVersion;
     QString m_storedVersion;
     QString m_digest;
