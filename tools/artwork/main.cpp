@@ -127,6 +127,8 @@ const Artwork artworks[] = {
     {"Icons/SoloONIcon.png", 42, 42, Shape::FilledLabel, "#f5a623", "transparent", "S"},
     {"Icons/PhantomOn.png", 7, 7, Shape::Circle, "#ff776c", "transparent"},
     {"Icons/PhantomOff.png", 7, 7, Shape::Circle, "#2e414f", "transparent"},
+    // Loudspeaker channel strip.
+    {"Icons/Setting.png", 27, 27, Shape::Gear, "#32b5e4", "transparent"},
 };
 
 void drawChevron(QPainter& painter, const QRectF& box, qreal angle)
