@@ -128,6 +128,8 @@ const Artwork artworks[] = {
     {"Icons/SoloONIcon.png", 42, 42, Shape::FilledLabel, "#f5a623", "transparent", "S"},
     {"Icons/PhantomOn.png", 7, 7, Shape::Circle, "#ff776c", "transparent"},
     {"Icons/PhantomOff.png", 7, 7, Shape::Circle, "#2e414f", "transparent"},
+    // Loudspeaker channel strip.
+    {"Icons/Setting.png", 27, 27, Shape::Gear, "#32b5e4", "transparent"},
     // found-loudspeakers list: the locate mark of the selected loudspeaker
     {"View/images/Locate512.png", 512, 512, Shape::Star, "#2d5a6d", "transparent"},
 };
