@@ -49,7 +49,8 @@ enum class Shape
     VerticalLine,
     Collapse,
     Cabinet,
-    SubCabinet
+    SubCabinet,
+    Star
 };
 
 struct Artwork
@@ -150,6 +151,10 @@ const Artwork artworks[] = {
     {"Icons/Icon_TarnS1-Inactive_LS.png", 142, 118, Shape::SubCabinet, "#5b6670", "transparent"},
     {"Icons/Icons/Icon_TarnS2-Active_LS.png", 142, 138, Shape::SubCabinet, "#d9d9d9", "transparent"},
     {"Icons/Icon_TarnS2-Inactive_LS.png", 142, 138, Shape::SubCabinet, "#5b6670", "transparent"},
+    // Loudspeaker channel strip.
+    {"Icons/Setting.png", 27, 27, Shape::Gear, "#32b5e4", "transparent"},
+    // found-loudspeakers list: the locate mark of the selected loudspeaker
+    {"View/images/Locate512.png", 512, 512, Shape::Star, "#2d5a6d", "transparent"},
 };
 
 void drawChevron(QPainter& painter, const QRectF& box, qreal angle)
@@ -368,6 +373,26 @@ void draw(QPainter& painter, const Artwork& art)
         path.moveTo(area.topLeft());
         path.lineTo(area.right(), area.center().y());
         path.lineTo(area.bottomLeft());
+        path.closeSubpath();
+        painter.fillPath(path, fg);
+        break;
+    }
+    case Shape::Star: {
+        // Ten points round the centre, the inner corners at 45 % of the outer radius.
+        const int points = 10;
+        const qreal outer = qMin(art.width, art.height) * 0.48;
+        const qreal inner = outer * 0.45;
+        QPainterPath path;
+        for (int i = 0; i < points * 2; ++i) {
+            const qreal r = (i % 2 == 0) ? outer : inner;
+            const qreal a = -M_PI / 2 + i * M_PI / points;
+            const QPointF p(box.center().x() + r * qCos(a), box.center().y() + r * qSin(a));
+            if (i == 0) {
+                path.moveTo(p);
+            } else {
+                path.lineTo(p);
+            }
+        }
         path.closeSubpath();
         painter.fillPath(path, fg);
         break;
