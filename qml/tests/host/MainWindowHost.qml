@@ -12,6 +12,7 @@ Item {
     property QtObject speakersModel: SpeakersModelStub {}
     property QtObject speakersModeModel: speakersModel
     property QtObject foundSpeakers: QtObject { property int count: 0 }
+    property QtObject fileService: QtObject { signal venueChanged() }
     property QtObject appSettings: AppSettingsStub {}
     property QtObject applicationUpdater: UpdaterStub {}
     property QtObject appAnalytics: AnalyticsStub {}

@@ -6,6 +6,11 @@ ServicesStub {
     property int selectedGroupType: 0
     property bool editSpeakers: false
     property int droppedDevicesCount: 0
+    property int fullSystemDevicesCount: 0
+    property bool canAutomatch: false
+    property int matchMode: 0
+
+    signal pushGroupSpeaker(var group, var speaker, bool justClearingSpeaker)
 
     function turnOffLocates() { record("turnOffLocates()") }
     function clearLocates() { record("clearLocates()") }
