@@ -47,7 +47,8 @@ enum class Shape
     FilledLabel,
     Grip,
     VerticalLine,
-    Collapse
+    Collapse,
+    Star
 };
 
 struct Artwork
@@ -127,6 +128,10 @@ const Artwork artworks[] = {
     {"Icons/SoloONIcon.png", 42, 42, Shape::FilledLabel, "#f5a623", "transparent", "S"},
     {"Icons/PhantomOn.png", 7, 7, Shape::Circle, "#ff776c", "transparent"},
     {"Icons/PhantomOff.png", 7, 7, Shape::Circle, "#2e414f", "transparent"},
+    // Loudspeaker channel strip.
+    {"Icons/Setting.png", 27, 27, Shape::Gear, "#32b5e4", "transparent"},
+    // found-loudspeakers list: the locate mark of the selected loudspeaker
+    {"View/images/Locate512.png", 512, 512, Shape::Star, "#2d5a6d", "transparent"},
 };
 
 void drawChevron(QPainter& painter, const QRectF& box, qreal angle)
@@ -311,6 +316,26 @@ void draw(QPainter& painter, const Artwork& art)
         path.moveTo(area.topLeft());
         path.lineTo(area.right(), area.center().y());
         path.lineTo(area.bottomLeft());
+        path.closeSubpath();
+        painter.fillPath(path, fg);
+        break;
+    }
+    case Shape::Star: {
+        // Ten points round the centre, the inner corners at 45 % of the outer radius.
+        const int points = 10;
+        const qreal outer = qMin(art.width, art.height) * 0.48;
+        const qreal inner = outer * 0.45;
+        QPainterPath path;
+        for (int i = 0; i < points * 2; ++i) {
+            const qreal r = (i % 2 == 0) ? outer : inner;
+            const qreal a = -M_PI / 2 + i * M_PI / points;
+            const QPointF p(box.center().x() + r * qCos(a), box.center().y() + r * qSin(a));
+            if (i == 0) {
+                path.moveTo(p);
+            } else {
+                path.lineTo(p);
+            }
+        }
         path.closeSubpath();
         painter.fillPath(path, fg);
         break;
