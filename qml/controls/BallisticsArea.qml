@@ -26,6 +26,8 @@ FingerMouseArea {
     // Speed factor of the drag under way. Hides the item's visual scale: the area is never
     // drawn scaled.
     property real scale: 1
+    // A missing target is reported once per press.
+    property bool targetMissingReported: false
 
     signal internalPositionChanged()
 
@@ -36,7 +38,9 @@ FingerMouseArea {
     // The pointer in the target's parent's coordinates; null (with a warning) without a target.
     function mapToTargetParent(mx, my) {
         if (!target || !target.parent) {
-            console.warn("BallisticsArea: no target to drag (target is " + target + ")")
+            if (!targetMissingReported)
+                console.warn("BallisticsArea: no target to drag (target is " + target + ")")
+            targetMissingReported = true
             return null
         }
         return target.parent.mapFromItem(area, mx, my)
@@ -47,6 +51,7 @@ FingerMouseArea {
     onPressed: {
         scale = isBallisticsMode ? ballisticsScale : 1
         isDragging = true
+        targetMissingReported = false
         var p = mapToTargetParent(mouse.x, mouse.y)
         if (!p)
             return

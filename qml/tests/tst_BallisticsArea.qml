@@ -135,10 +135,10 @@ TestHost {
             var area = makeArea()
             area.target = null
             ignoreWarning(new RegExp("BallisticsArea: no target"))
-            ignoreWarning(new RegExp("BallisticsArea: no target"))
             mousePress(host, cx, cy)
             compare(area.isDragging, true)
             mouseMove(host, cx + 30, cy)
+            mouseMove(host, cx + 40, cy)
             compare(proposals.count, 0)
             compare(area.targetx, undefined)
             mouseRelease(host, cx + 30, cy)
