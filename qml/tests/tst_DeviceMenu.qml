@@ -86,7 +86,14 @@ TestHost {
             target.y = 200
             target.attachoffset = 0
             idDeviceMenu.set(null, null)
-            idDeviceMenu.showMenu = true
+        }
+
+        // Attaches the menu to the target item, selected in drop group dg or in the found list,
+        // and draws it.
+        function attach(dg) {
+            idDeviceMenu.set(target, dg)
+            idDeviceMenu.open()
+            waitForItemPolished(items())
         }
 
         function speaker(properties) {
@@ -120,7 +127,7 @@ TestHost {
             speakersModel.selectedSpeaker = speaker()
             target.y = data.y
             target.attachoffset = data.attach
-            idDeviceMenu.set(target, null)
+            attach(null)
             compare(idDeviceMenu.x, target.x + target.width - data.attach)
             compare(idDeviceMenu.posy, data.y)
             var bottom = mainPanel.height - idDeviceMenu.height
@@ -133,8 +140,31 @@ TestHost {
             compare(idDeviceMenu.posy, data.y)
         }
 
-        function test_detachingKeepsThePlace() {
+        function test_drawnOnlyWhenOpenedAndPutAwayOnAnotherItem() {
             idDeviceMenu.set(target, null)
+            // Without a selected loudspeaker there is nothing to open.
+            idDeviceMenu.open()
+            verify(!idDeviceMenu.visible)
+            speakersModel.selectedSpeaker = speaker()
+            idDeviceMenu.open()
+            verify(idDeviceMenu.visible)
+            // The same item again keeps it; another item or none puts it away.
+            idDeviceMenu.set(target, null)
+            verify(idDeviceMenu.visible)
+            idDeviceMenu.set(mainPanel, null)
+            verify(!idDeviceMenu.visible)
+            idDeviceMenu.open()
+            idDeviceMenu.set(null, null)
+            verify(!idDeviceMenu.visible)
+            // Choosing an entry puts it away too.
+            attach(null)
+            mouseClick(findChild(idDeviceMenu, "add" + QmlEnums.LeftMain))
+            compare(createSpeakersPanel.added, [QmlEnums.LeftMain])
+            verify(!idDeviceMenu.visible)
+        }
+
+        function test_detachingKeepsThePlace() {
+            attach(null)
             var x = idDeviceMenu.x
             idDeviceMenu.set(null, null)
             compare(idDeviceMenu.x, x)
@@ -152,16 +182,17 @@ TestHost {
 
         function test_addEntriesOnlyForAnUnmatchedLoudspeakerOfTheFoundList(data) {
             speakersModel.selectedSpeaker = speaker({ wasMatched: data.matched, isNodeOnline: false })
-            idDeviceMenu.set(target, data.dropGroup ? { group: QmlEnums.LeftMain } : null)
+            attach(data.dropGroup ? { group: QmlEnums.LeftMain } : null)
             compare(shownEntryTexts(), data.shown)
         }
 
         function test_addEntryAddsToItsGroup() {
             speakersModel.selectedSpeaker = speaker({ groups: [QmlEnums.Monitor1, QmlEnums.Monitor2] })
-            idDeviceMenu.set(target, null)
+            attach(null)
             compare(shownEntryTexts(), ["Add to Monitors", "Add to Monitor 2"])
             waitForItemPolished(items())
             mouseClick(findChild(idDeviceMenu, "add" + QmlEnums.Monitor2))
+            attach(null)
             mouseClick(findChild(idDeviceMenu, "add" + QmlEnums.Monitor1))
             compare(createSpeakersPanel.added, [QmlEnums.Monitor2, QmlEnums.Monitor1])
         }
@@ -177,7 +208,7 @@ TestHost {
 
         function test_unmatchOnlyForAMatchedOnlineLoudspeakerOfADropGroup(data) {
             speakersModel.selectedSpeaker = speaker({ wasMatched: data.matched, isNodeOnline: data.online })
-            idDeviceMenu.set(target, data.dropGroup ? { group: QmlEnums.LeftMain } : null)
+            attach(data.dropGroup ? { group: QmlEnums.LeftMain } : null)
             var unmatch = findChild(idDeviceMenu, "idUnmatch")
             compare(unmatch.visible, data.shown)
             if (data.shown) {
@@ -190,7 +221,7 @@ TestHost {
             matches.append({ menuString: "Match to Left Main 1", speakerId: "{first}" })
             matches.append({ menuString: "Match to Left Main 2 (Stage)", speakerId: "{second}" })
             speakersModel.selectedSpeaker = speaker()
-            idDeviceMenu.set(target, null)
+            attach(null)
             var list = findChild(idDeviceMenu, "idListView")
             verify(list.visible)
             verify(findChild(idDeviceMenu, "matchSeparator").visible)
@@ -203,10 +234,10 @@ TestHost {
             compare(pushpullsingle.speakerId, "{second}")
 
             // No match list for a selection made in a drop group, nor without found loudspeakers.
-            idDeviceMenu.set(target, { group: QmlEnums.LeftMain })
+            attach({ group: QmlEnums.LeftMain })
             verify(!list.visible)
             compare(list.width, 0)
-            idDeviceMenu.set(target, null)
+            attach(null)
             host.showingFound = false
             verify(!list.visible)
         }
@@ -215,7 +246,7 @@ TestHost {
             positions.append({ menuString: "Move to position 1", position: "0" })
             positions.append({ menuString: "Move to position 3", position: "2" })
             speakersModel.selectedSpeaker = speaker({ wasMatched: true })
-            idDeviceMenu.set(target, { group: QmlEnums.LeftMain })
+            attach({ group: QmlEnums.LeftMain })
             var list = findChild(idDeviceMenu, "idListPositions")
             verify(list.visible)
             tryVerify(function() { return list.itemAtIndex(1) !== null })
@@ -229,7 +260,7 @@ TestHost {
 
         function test_bodyShrinksToTheEntriesShown() {
             speakersModel.selectedSpeaker = null
-            idDeviceMenu.set(target, null)
+            attach(null)
             var body = findChild(idDeviceMenu, "mainRect")
             waitForItemPolished(items())
             var empty = body.height
