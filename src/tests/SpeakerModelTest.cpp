@@ -317,15 +317,19 @@ TEST_F(SpeakerModelTest, GainOutsideTheRangeOrUnchangedIsNotWritten)
 {
     SpeakerModel* speaker = Speaker(SpeakerModel::TarnF1);
     QSignalSpy written(speaker->sv(SpeakerModel::Gain), &DeviceSV::offlineValueChanged);
+    QSignalSpy announced(speaker, &SpeakerModel::gainChanged);
     const double gain = speaker->gain();
     speaker->setGain(1.5);
     speaker->setGain(-0.1);
     speaker->setGain(gain);
     EXPECT_EQ(written.count(), 0);
+    EXPECT_EQ(announced.count(), 0);
     EXPECT_EQ(speaker->gain(), gain);
     speaker->setGain(0.25);
     EXPECT_EQ(written.count(), 1);
     EXPECT_NEAR(speaker->gain(), 0.25, 0.01);
+    // A value written while offline is announced at once, so what shows it follows.
+    EXPECT_GE(announced.count(), 1);
 
     QSignalSpy refreshed(speaker, &SpeakerModel::gainChanged);
     SpeakerModel unbound(*m_speakers, *m_state, SpeakerModel::TarnF1);
@@ -333,8 +337,10 @@ TEST_F(SpeakerModelTest, GainOutsideTheRangeOrUnchangedIsNotWritten)
     unbound.refreshSpeakerGain();
     EXPECT_EQ(refreshedUnbound.count(), 1);
 
+    QSignalSpy muted(speaker, &SpeakerModel::muteChanged);
     speaker->setMute(true);
     EXPECT_TRUE(speaker->mute());
+    EXPECT_GE(muted.count(), 1);
     speaker->setMute(true);
     EXPECT_EQ(written.count(), 1);
 }

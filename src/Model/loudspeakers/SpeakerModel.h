@@ -17,6 +17,7 @@
 #include <QVariant>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include <boost/uuid/uuid.hpp>
@@ -599,6 +600,9 @@ private:
     bool switchOn(Parameter parameter) const;
     double level(Parameter parameter) const;
     QString text(Parameter parameter) const;
+    // Runs write on the parameter's proxy and announces notify when the value stayed here (the
+    // loudspeaker is offline or the show is being edited), since no report will announce it.
+    void writeAnnounced(Parameter parameter, Notify notify, const std::function<void()>& write);
     void writeSwitch(Parameter parameter, bool on, Notify notify);
     void writeLevel(Parameter parameter, double value, Notify notify);
     void writeText(Parameter parameter, const QString& value, Notify notify);
