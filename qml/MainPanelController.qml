@@ -111,6 +111,9 @@ Rectangle {
 
                 width: idSpeakerCentralArea.width - 60 * scaleFactor
                 height: idSpeakerCentralArea.height
+                // Centred in the central area, whatever the panel anchors itself.
+                anchors.top: undefined
+                anchors.bottom: undefined
                 anchors.verticalCenter: idSpeakerCentralArea.verticalCenter
                 anchors.left: idSpeakerCentralArea.right
                 anchors.leftMargin: 60 * scaleFactor
@@ -134,6 +137,9 @@ Rectangle {
 
                 width: idSpeakerCentralArea.width - 60 * scaleFactor
                 height: idSpeakerCentralArea.height
+                // Centred in the central area, whatever the panel anchors itself.
+                anchors.top: undefined
+                anchors.bottom: undefined
                 anchors.verticalCenter: idSpeakerCentralArea.verticalCenter
                 anchors.left: idSpeakerCentralArea.right
                 anchors.leftMargin: 60 * scaleFactor
@@ -157,6 +163,9 @@ Rectangle {
 
                 width: idSpeakerCentralArea.width - 60 * scaleFactor
                 height: idSpeakerCentralArea.height
+                // Centred in the central area, whatever the panel anchors itself.
+                anchors.top: undefined
+                anchors.bottom: undefined
                 anchors.verticalCenter: idSpeakerCentralArea.verticalCenter
                 anchors.left: idSpeakerCentralArea.right
                 anchors.leftMargin: 60 * scaleFactor
