@@ -7,9 +7,21 @@ import "host"
 TestHost {
     id: host
 
+    // The selection and the mute setters of the loudspeaker system model; calls are recorded.
     property QtObject speakersModel: QtObject {
         property var selectedSpeaker: null
         property var selectedGroup: null
+        property var calls: []
+        function setGroupMute(type, mute) { calls = calls.concat(["group " + type + " " + mute]) }
+        function setSpeakerMute(speaker, mute) { calls = calls.concat(["speaker " + speaker.name + " " + mute]) }
+    }
+
+    Component {
+        id: muteOwnerComponent
+        QtObject {
+            property string name: ""
+            property bool mute: false
+        }
     }
 
     Component {
@@ -25,6 +37,7 @@ TestHost {
             height: 500
             SignalGainControl {
                 id: gain
+                readonly property var groupType: parent.groupType
                 onFaderNormInternalValChanged: {
                     var list = parent.positions.slice()
                     list.push(faderNormInternalVal)
@@ -35,7 +48,7 @@ TestHost {
     }
 
     TestCase {
-        name: "SignalGainControlFader"
+        name: "SignalGainControl"
         when: windowShown
 
         function init() {
@@ -156,6 +169,77 @@ TestHost {
             for (var i = 0; i < h.positions.length; ++i)
                 verify(isFinite(h.positions[i]) && h.positions[i] >= 0 && h.positions[i] <= 1,
                        "position " + h.positions[i])
+        }
+
+        function muteOwner(name, mute) {
+            return createTemporaryObject(muteOwnerComponent, host, { name: name, mute: mute })
+        }
+
+        function muteButton(control) { return findChild(control, "muteBtn") }
+
+        function test_muteButtonShowsTheSelection_data() {
+            return [
+                { tag: "muted loudspeaker", speaker: true, speakerMute: true, group: false, groupMute: false, muted: true },
+                { tag: "loudspeaker before the group", speaker: true, speakerMute: false, group: true, groupMute: true, muted: false },
+                { tag: "unmuted group", speaker: false, speakerMute: false, group: true, groupMute: false, muted: false },
+                { tag: "muted group", speaker: false, speakerMute: false, group: true, groupMute: true, muted: true },
+                { tag: "nothing", speaker: false, speakerMute: false, group: false, groupMute: false, muted: false }
+            ]
+        }
+
+        function test_muteButtonShowsTheSelection(data) {
+            var control = holder().control
+            speakersModel.selectedSpeaker = data.speaker ? muteOwner("A", data.speakerMute) : null
+            speakersModel.selectedGroup = data.group ? muteOwner("G", data.groupMute) : null
+            var button = muteButton(control)
+            compare(button.checked, data.muted)
+            compare(button.backgroundImage.source.toString(),
+                    data.muted ? "qrc:///Icons/MuteOFFIcon.png" : "qrc:///Icons/MuteONIcon.png")
+            compare(control.isButtonUp, !data.muted)
+            speakersModel.selectedSpeaker = null
+            speakersModel.selectedGroup = null
+        }
+
+        function test_clickSetsTheMuteOfTheGroupOrTheLoudspeaker_data() {
+            return [
+                { tag: "group type", groupType: QmlEnums.MainsLR, speaker: false, mixer: false, calls: ["group 15 true"] },
+                { tag: "loudspeaker", groupType: QmlEnums.None, speaker: true, mixer: false, calls: ["speaker A true"] },
+                { tag: "no group type in scope", groupType: undefined, speaker: true, mixer: false, calls: ["speaker A true"] },
+                { tag: "nothing selected", groupType: QmlEnums.None, speaker: false, mixer: false, calls: [] },
+                { tag: "mixer mode", groupType: QmlEnums.MainsLR, speaker: true, mixer: true, calls: [] }
+            ]
+        }
+
+        function test_clickSetsTheMuteOfTheGroupOrTheLoudspeaker(data) {
+            speakersModel.calls = []
+            appState.inMixerMode = data.mixer
+            speakersModel.selectedSpeaker = data.speaker ? muteOwner("A", false) : null
+            var control = holder({ groupType: data.groupType }).control
+            var button = muteButton(control)
+            mouseClick(button)
+            compare(speakersModel.calls, data.calls)
+            // Without a model to follow, the button keeps its toggled look.
+            verify(button.checked)
+            appState.inMixerMode = false
+            speakersModel.selectedSpeaker = null
+        }
+
+        // The fault: a state the button takes from the selection is never written back, so
+        // selecting a group with one muted loudspeaker does not mute the whole group.
+        function test_followingTheSelectionWritesNoMute() {
+            speakersModel.calls = []
+            var h = holder({ groupType: QmlEnums.MainsLR })
+            var button = muteButton(h.control)
+            speakersModel.selectedGroup = muteOwner("G", true)
+            verify(button.checked)
+            var speaker = muteOwner("A", true)
+            speakersModel.selectedGroup = null
+            speakersModel.selectedSpeaker = speaker
+            speaker.mute = false
+            speaker.mute = true
+            h.groupType = QmlEnums.None
+            speakersModel.selectedSpeaker = null
+            compare(speakersModel.calls, [])
         }
 
         function test_levelAreaWidthAndMeter_data() {

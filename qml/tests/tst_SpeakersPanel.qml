@@ -91,6 +91,7 @@ TestHost {
             SpeakersPanel {
                 id: speakers
                 anchors.fill: parent
+                menuHoldInterval: 50
             }
         }
 
@@ -226,6 +227,27 @@ TestHost {
             compare(speakersModel.selectedSpeaker, found.devices[0])
             compare(idDeviceMenu.model, tileOf(0))
             compare(idDeviceMenu.dropGroup, null)
+        }
+
+        function test_stillHoldOpensTheContextMenu() {
+            var p = rowPoint(2)
+            mousePress(area, p.x, p.y)
+            tryVerify(function() { return idDeviceMenu.visible })
+            compare(idDeviceMenu.model, tileOf(2))
+            mouseRelease(area, p.x, p.y)
+            compare(speakersModel.selectedSpeaker, found.devices[2])
+            verify(idDeviceMenu.visible)
+            // Pressing another loudspeaker puts the menu away.
+            var q = rowPoint(0)
+            mouseClick(area, q.x, q.y)
+            verify(!idDeviceMenu.visible)
+            // A press that turns into a drag opens nothing.
+            q = rowPoint(1)
+            mousePress(area, q.x, q.y)
+            mouseMove(area, q.x + 20, q.y)
+            wait(100)
+            verify(!idDeviceMenu.visible)
+            mouseRelease(area, q.x + 20, q.y)
         }
 
         function test_pressBetweenTilesClearsTheSelection() {
