@@ -4,8 +4,7 @@
 
 LogRecorder::LogRecorder(QObject* parent)
     : QObject(parent)
-{
-}
+{}
 
 LogRecorder::~LogRecorder() = default;
 

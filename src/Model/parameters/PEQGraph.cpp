@@ -568,6 +568,9 @@ void PEQGraph::setInternalParamsFromKnobPos(int n, double x, double y)
         changed = true;
     }
     if (changed) {
+        // Knobs do not move themselves: the knob goes where the band now is, which is short of
+        // the proposal where a value stops at its state variable's limit.
+        placeKnob(s);
         update();
     }
 }
