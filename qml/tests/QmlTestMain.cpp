@@ -10,7 +10,6 @@
 // OMBREL_SCREENSHOT_DIR names the folder into which screenshot cases write their images;
 // they see it as the context property "screenshotDirectory" (empty when unset).
 
-#include "LogRecorder.h"
 #include "MixerRig.h"
 #include "QmlColors.h"
 #include "QmlRegistration.h"
@@ -36,7 +35,6 @@ public slots:
     {
         Nestra::registerQmlTypes();
         qmlRegisterType<MixerRig>("OmbrelTest", 1, 0, "MixerRig");
-        qmlRegisterType<LogRecorder>("OmbrelTest", 1, 0, "LogRecorder");
         m_screenInfo = std::make_unique<ScreenInfo>();
         // The palette's colours belong to the object layer; until it publishes them the
         // cases use a stand-in with the same values, which, registered later, takes
