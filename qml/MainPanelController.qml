@@ -4,6 +4,7 @@ import DvControls 1.0
 import "qrc:///qml/controls"
 import "qrc:///CustomControls"
 import "qrc:///Popups"
+import "qrc:///qml/PanelHelpers.js" as PanelHelpers
 
 // The loudspeaker-mode page of the main window: the found loudspeakers on the left, the
 // system layout in the centre, a right column with the selected loudspeaker's details or
@@ -41,22 +42,16 @@ Rectangle {
 
     signal mainPanelMouseClick(var mouse)
 
-    // The number rounded to `precision` decimals, halves upwards, as text with exactly that
-    // many decimals.
     function toFixed(number, precision) {
-        var m = Math.pow(10, precision)
-        return (Math.round(number * m) / m).toFixed(precision)
+        return PanelHelpers.toFixed(number, precision)
     }
 
-    // Whether (x, y), in dest's own coordinates, lies in dest; the edges count as inside.
     function insideQuickItem(dest, x, y) {
-        return x >= 0 && x <= dest.width && y >= 0 && y <= dest.height
+        return PanelHelpers.insideQuickItem(dest, x, y)
     }
 
-    // Whether (x, y), in src's coordinates, lies in dest.
     function isInMapped(src, dest, x, y) {
-        var p = src.mapToItem(dest, x, y)
-        return insideQuickItem(dest, p.x, p.y)
+        return PanelHelpers.isInMapped(src, dest, x, y)
     }
 
     width: rootWindow.width

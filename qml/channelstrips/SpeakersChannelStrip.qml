@@ -40,6 +40,21 @@ Item {
         appState.setPageState(button.buttonUp ? page : AppState.Speakers)
     }
 
+    // Sets the selection's gain: the group's when a group type is selected (the model acts on
+    // the system, mains and subwoofer pair), else the shown loudspeaker's while it is still
+    // the selected one. A fader that only followed the model's gain writes nothing: while the
+    // selection changes, the gain shown can briefly be that of the previous selection, which
+    // must never reach the new one.
+    function applyGain(value) {
+        if (value === fadermeter.faderExternalValue)
+            return
+        if (groupType !== QmlEnums.None) {
+            speakersModel.setGroupGain(groupType, value)
+        } else if (fadermeter.speaker === speakersModel.selectedSpeaker && fadermeter.speaker) {
+            speakersModel.setSpeakerGain(fadermeter.speaker, value)
+        }
+    }
+
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
     enabled: groupType !== QmlEnums.None || !!speaker
@@ -143,18 +158,19 @@ Item {
             anchors.bottomMargin: 25 * scaleFactor
             color: "transparent"
 
-            // Stand-in for the gain control until it lands; same members.
-            Item {
+            SignalGainControl {
                 id: fadermeter
-                property real faderExternalValue: stripRoot.modelGain
-                property real faderNormInternalVal: 0
+                // The meter shows the loudspeaker's amplifier output in preference to the
+                // group's level; the fader follows the group's gain in preference.
                 property real ampOut: stripRoot.speaker ? stripRoot.speaker.ampOut
                                                         : (stripRoot.grpmodel ? stripRoot.grpmodel.rmsMeter : 0)
-                property real rmsLevelInternal1: ampOut
                 width: parent.width
                 height: parent.height - 25 * scaleFactor
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: parent.top
+                faderExternalValue: stripRoot.modelGain
+                rmsLevelInternal1: ampOut
+                onFaderNormInternalValChanged: stripRoot.applyGain(faderNormInternalVal)
             }
         }
     }

@@ -69,11 +69,11 @@ Rectangle {
 
     onFaderValueChanged: {
         if (!isFinite(faderValue)) {
-            console.log("bad value")
+            console.warn("bad value")
             return
         }
         if (faderValue < -101 || faderValue >= 20)
-            console.log("bad value")
+            console.warn("bad value")
         faderValue = Math.round(2 * faderValue) / 2
     }
 

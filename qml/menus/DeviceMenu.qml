@@ -6,7 +6,9 @@ import DvControls 1.0
 // group of the layout, match it with a saved loudspeaker of the venue, undo its match, or
 // move it to another slot of its group. Entries that do not apply collapse.
 // The found list and the drop groups hand it the selected item through set(); it keeps that
-// bookkeeping whether it is drawn or not (it is drawn only while showMenu is true).
+// bookkeeping whether it is drawn or not (it is drawn only while showMenu is true). open()
+// draws it beside the current item; attaching it to another item, detaching it or choosing an
+// entry puts it away again.
 // Reads selectedSpeaker, createSpeakersPanel, pushpullsingle, showingFound and qResolution
 // from the scope that creates it.
 Item {
@@ -45,8 +47,18 @@ Item {
     // Attaches the menu to the view item vm of the selected loudspeaker, which sits in the
     // drop group dg (null for an item of the found list); two nulls detach it.
     function set(vm, dg) {
+        if (!vm || vm !== model)
+            showMenu = false
         dropGroup = dg
         model = vm
+    }
+
+    // Draws the menu beside its item while a loudspeaker is selected.
+    function open() {
+        if (model && selectedSpeaker) {
+            place()
+            showMenu = true
+        }
     }
 
     function clamp(lower, x, upper) {
@@ -117,7 +129,10 @@ Item {
                     text: modelData.text
                     isCollapsed: !(!!selectedSpeaker && !selectedSpeaker.wasMatched
                                    && root.allowedDevice(modelData.group))
-                    onTriggered: createSpeakersPanel.addSpeakerToGroup(modelData.group)
+                    onTriggered: {
+                        root.showMenu = false
+                        createSpeakersPanel.addSpeakerToGroup(modelData.group)
+                    }
                 }
             }
 
@@ -131,7 +146,10 @@ Item {
 
                 text: "Unmatch"
                 isCollapsed: !show
-                onTriggered: speakersModel.unmatch(selectedSpeaker, root.dropGroup)
+                onTriggered: {
+                    root.showMenu = false
+                    speakersModel.unmatch(selectedSpeaker, root.dropGroup)
+                }
             }
 
             Rectangle {
@@ -210,6 +228,7 @@ Item {
                 isCollapsed: !idListItem.hasItem
                 text: idListItem.hasItem ? model.menuString : ""
                 onTriggered: {
+                    root.showMenu = false
                     pushpullsingle.visible = true
                     pushpullsingle.speakerId = idListItem.speakerId
                 }
@@ -234,6 +253,7 @@ Item {
                 isCollapsed: !positionItem.hasItem
                 text: positionItem.hasItem ? model.menuString : ""
                 onTriggered: {
+                    root.showMenu = false
                     speakersModeModel.moveSpeaker(selectedSpeaker, model.position)
                     speakersModel.selectedSpeaker = null
                 }

@@ -187,13 +187,18 @@ Rectangle {
                     anchors.left: parent.left
                     color: "transparent"
 
-                    // Stand-in for the fader until it lands; same members.
-                    Item {
+                    Fader {
                         id: delayFader
-                        property real normExternalVal: 0
-                        property real normInternalVal: 0
-                        property bool isBypassed: delayPanelRoot.grayed
                         anchors.fill: parent
+                        anchors.centerIn: parent
+                        slotBackground: "#2e414f"
+                        orientation: 1
+                        handleWidth: 20
+                        handleHeight: 20
+                        minDisplayVal: 0
+                        maxDisplayVal: 1
+                        type: 0
+                        isBypassed: delayPanelRoot.grayed
                         onNormInternalValChanged: {
                             if (delayPanelRoot.mdl)
                                 delayPanelRoot.mdl.delay = normInternalVal

@@ -1,11 +1,12 @@
-import QtQuick 2.6
+import QtQuick 2.12
 import DvControls 1.0
 
 // The vertical list at the left edge of the loudspeaker screen: the loudspeakers found on the
 // network, or, while none is found, one tile per product so that a layout can be designed
 // without hardware. A press selects a loudspeaker; moving sideways turns the press into a drag
 // that drops the loudspeaker on a group of the system layout; moving up or down scrolls.
-// Found loudspeakers already placed in the layout carry a tick badge.
+// Found loudspeakers already placed in the layout carry a tick badge. Holding a loudspeaker
+// still opens its context menu.
 // Reads showingFound, lookLocate, zselection, insideQuickItem, createSpeakersPanel,
 // idDeviceMenu and dragTarget from the scope that creates it.
 Rectangle {
@@ -15,6 +16,8 @@ Rectangle {
     property var selectedDevice: speakersModel.selectedSpeaker
     // How far a press must move (in pixels of the list) before it counts as a drag or a scroll.
     property int dragThreshold: 8
+    // How long a still press on a loudspeaker lasts before it opens the context menu (ms).
+    property alias menuHoldInterval: mouseArea.pressAndHoldInterval
 
     color: "transparent"
     width: 100 * qResolution.visibleRatio
@@ -161,6 +164,12 @@ Rectangle {
             }
 
             onClicked: inPressed = false
+
+            // Holding a loudspeaker still opens its context menu.
+            onPressAndHold: {
+                if (inPressed && modeUnknown && dragId !== "")
+                    idDeviceMenu.open()
+            }
         }
     }
 
