@@ -204,8 +204,9 @@ TEST_F(PEQGraphTest, APressNearZeroDecibelsShowsTheFirstHiddenKnob)
     EXPECT_TRUE(knob->isVisible());
     EXPECT_EQ(graph.curBand(), 0);
     EXPECT_EQ(selected.count(), 1);
-    // Placed where pressed; the model then moves a flat band it selects to its home.
-    EXPECT_NEAR(eq->getBandFreq(0), eq->defaultBandFreq(0), 0.002);
+    // Placed where pressed, although the model moves a flat band it selects to its home.
+    EXPECT_NEAR(eq->getBandFreq(0), 0.5, 0.002);
+    EXPECT_NEAR(knob->x(), 300, 1.0);
     EXPECT_EQ(knob->y(), 150);
 
     for (const auto& other : graph.knobs()) {
