@@ -191,7 +191,6 @@ Rectangle {
                     Fader {
                         id: delayFader
                         anchors.fill: parent
-                        anchors.centerIn: parent
                         slotBackground: "#2e414f"
                         orientation: 1
                         handleWidth: 20

@@ -137,6 +137,17 @@ SpeakerHost {
             compare(clickSpy.count, data.eq ? 1 : 0)
         }
 
+        // EQ follows the layout while the system stays selected.
+        function test_eqFollowsTheLayoutOfTheSelectedSystem() {
+            speakersModel.selectedGroupType = QmlEnums.SystemGroup
+            verify(!strip.eqButton.enabled)
+            var sub = place("TarnS1", QmlEnums.RightSubs)
+            verify(strip.eqButton.enabled)
+            verify(activeLook(strip.eqButton))
+            speakersModel.removeDeviceFromDropGroups(sub.idString)
+            verify(!strip.eqButton.enabled)
+        }
+
         function test_eqTwiceOpensTheGroupEqualiserThenTheLoudspeakers() {
             place("TarnF1", QmlEnums.LeftMain)
             speakersModel.selectedGroupType = QmlEnums.SystemGroup
