@@ -191,6 +191,17 @@ SpeakerHost {
             compare(panel.subGainText.text, "-120.0 dB")
         }
 
+        function test_pressesOnEmptyPartsStayOnThePanel() {
+            var beneath = createTemporaryQmlObject(
+                        "import QtQuick 2.6; MouseArea { property int presses: 0; onPressed: ++presses }", host)
+            beneath.width = 1000
+            beneath.height = 760
+            beneath.z = -1
+            mouseClick(host, 500, 60)
+            mouseClick(host, 300, 740)
+            compare(beneath.presses, 0)
+        }
+
         function test_closeReturnsToTheLoudspeakers() {
             appState.setPageState(AppState.SpeakerSetting)
             mouseClick(findChild(panel, "closeButton"))

@@ -97,7 +97,9 @@ SpeakerHost {
                 { tag: "main loudspeaker", select: "main", layout: true, header: "Stage left",
                   enabled: true, settings: true, eq: false, delay: false },
                 { tag: "monitor loudspeaker", select: "monitor", layout: true, header: "Wedge",
-                  enabled: true, settings: true, eq: true, delay: false }
+                  enabled: true, settings: true, eq: true, delay: false },
+                { tag: "a monitor group", select: QmlEnums.Monitor1, layout: true, header: "",
+                  enabled: true, settings: false, eq: false, delay: false }
             ]
         }
 
@@ -301,6 +303,37 @@ SpeakerHost {
             mouseClick(muteButton())
             verify(left.mute)
             verify(right.mute)
+        }
+
+        // A click on the mute button mutes what is selected: the pair, or the one loudspeaker.
+        function test_muteClickReachesTheSelection_data() {
+            return [
+                { tag: "mains pair", group: QmlEnums.MainsLR, both: true },
+                { tag: "one loudspeaker", group: QmlEnums.None, both: false }
+            ]
+        }
+
+        function test_muteClickReachesTheSelection(data) {
+            var left = place("TarnF1", QmlEnums.LeftMain)
+            var right = place("TarnF1", QmlEnums.RightMain)
+            if (data.group === QmlEnums.None)
+                speakersModel.selectedSpeaker = left
+            else
+                speakersModel.selectedGroupType = data.group
+            verify(!muteButton().checked)
+            mouseClick(muteButton())
+            verify(left.mute)
+            compare(right.mute, data.both)
+            verify(muteButton().checked)
+        }
+
+        // A group type without a group gain of its own: the fader's move changes nothing.
+        function test_aMonitorGroupsFaderChangesNothing() {
+            var monitor = place("TarnF2", QmlEnums.Monitor1)
+            var gain = monitor.gain
+            speakersModel.selectedGroupType = QmlEnums.Monitor1
+            dragFader(80)
+            compare(monitor.gain, gain)
         }
 
         function test_onboardingPointsAtTheEqButton() {
