@@ -49,6 +49,10 @@ Rectangle {
         if (mdl && oldModel !== mdl)
             mdlChanged()
     }
+    Component.onDestruction: {
+        if (oldModel)
+            oldModel.delayChanged.disconnect(modelHasReportedDelayChange)
+    }
 
     Rectangle {
         id: titleRect
