@@ -116,6 +116,8 @@ SpeakerHost {
             if (data.button) {
                 mouseClick(panel.inputLeft.lineButton)
                 mouseClick(panel.inputLeft[data.button])
+                // The block shows the choice at once, before the loudspeaker reports it.
+                compare(panel.inputLeft.micLineInput, false)
                 verify(devicePath(speaker, data.path, data.on), host.rig.deviceValue(speaker, data.path))
                 return
             }
