@@ -20,6 +20,7 @@ Rectangle {
     readonly property alias fader: delayFader
     readonly property alias bypassSwitch: bypass
     readonly property alias readout: readoutText
+    readonly property alias knobText: knobText
     readonly property alias closeButton: closeBtn
 
     // The model reported a new delay: place the fader's handle on it.

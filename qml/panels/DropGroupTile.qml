@@ -22,8 +22,15 @@ Rectangle {
     property bool devOnline: devmodel ? devmodel.isNodeOnline : false
     property bool hasStar: lookLocate && isSelected && !devOffline
 
-    // The model name keying the picture tables; empty without a loudspeaker or a name.
-    readonly property string pictureKey: devmodel && devmodel.name ? getSpeakerName(devmodel.name) : ""
+    // The model name keying the picture tables; empty without a loudspeaker or a name. A
+    // loudspeaker named by its user (or by its own device) keeps the picture of its model.
+    readonly property string pictureKey: {
+        if (!devmodel || !devmodel.name)
+            return ""
+        if (speakerNameHeightMap[devmodel.modelName] !== undefined)
+            return devmodel.modelName
+        return getSpeakerName(devmodel.name)
+    }
 
     // Attaches the context menu to this tile's frame and the group.
     function selectModel() {

@@ -348,11 +348,16 @@ TEST_F(SpeakerModelTest, AudibleLocateRepeatsTheSweep)
     Sarn::Device& device = *speaker->device();
 
     SpeakerModel unbound(*m_speakers, *m_state, SpeakerModel::TarnF1);
+    QSignalSpy unboundLocate(&unbound, &SpeakerModel::locateOnChanged);
     unbound.setLocateOn(true);
     EXPECT_FALSE(unbound.locateOn());
+    EXPECT_EQ(unboundLocate.count(), 0);
 
+    QSignalSpy locate(speaker, &SpeakerModel::locateOnChanged);
     speaker->setLocateOn(true);
     EXPECT_TRUE(speaker->locateOn());
+    speaker->setLocateOn(true);
+    EXPECT_EQ(locate.count(), 1); // only a change is announced
     EXPECT_FALSE(speaker->locateSweepOn());
     EXPECT_FALSE(speaker->sweepTimer().isActive());
     speaker->setLocateOn(false);

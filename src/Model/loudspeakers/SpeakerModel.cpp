@@ -706,6 +706,7 @@ void SpeakerModel::setLocateOn(bool on)
         commands.SendSetLocate(handle, on);
     });
     m_locateOn = on;
+    emit locateOnChanged();
     if (!m_appState || !m_appState->audibleLocate()) {
         return;
     }

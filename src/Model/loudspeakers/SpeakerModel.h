@@ -102,6 +102,8 @@ class SpeakerModel : public QObject, public Serializable
     Q_PROPERTY(bool polarity READ polarity WRITE setPolarity NOTIFY polarityChanged)
     Q_PROPERTY(bool thruHighpass READ thruHighpass WRITE setThruHighpass NOTIFY thruHighpassChanged)
     Q_PROPERTY(bool locateSweepOn READ locateSweepOn WRITE setLocateSweepOn NOTIFY locateSweepOnChanged)
+    // The locate indication last asked for (setLocateOn).
+    Q_PROPERTY(bool locateOn READ locateOn NOTIFY locateOnChanged)
     Q_PROPERTY(bool ioNexaEnable READ ioNexaEnable WRITE setIoNexaEnable NOTIFY ioNexaEnableChanged)
     Q_PROPERTY(QString ioNexaXLR1 READ ioNexaXLR1 WRITE setIoNexaXLR1 NOTIFY ioNexaXLR1Changed)
     Q_PROPERTY(QString ioNexaXLR2 READ ioNexaXLR2 WRITE setIoNexaXLR2 NOTIFY ioNexaXLR2Changed)
@@ -563,6 +565,7 @@ signals:
     void thruHighpassChanged();
     void wifiProvisioningChanged();
     void locateSweepOnChanged();
+    void locateOnChanged();
     void ioNexaEnableChanged();
     void ioNexaXLR1Changed();
     void ioNexaXLR2Changed();
