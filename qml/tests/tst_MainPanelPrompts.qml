@@ -75,7 +75,7 @@ SpeakerHost {
 
         function test_venuePromptOnceForEachVenueRead() {
             var prompt = item("pushpull1")
-            var mask = item("disableMask")
+            var mask = item("speakerDisableMask")
             readVenue()
             compare(prompt.visible, false)
             speakersModel.matchMode = SpeakersModeModel.None
@@ -107,7 +107,7 @@ SpeakerHost {
 
         function test_venuePromptWaitsForTheMask() {
             var prompt = item("pushpull1")
-            var mask = item("disableMask")
+            var mask = item("speakerDisableMask")
             readVenue()
             mask.visible = true
             speakersModel.canAutomatch = true
@@ -125,10 +125,10 @@ SpeakerHost {
             var found = host.rig.addProduct("TarnF1")
             appState.devPanelState = AppState.Found
             var list = item("speakerInstrumentListItem")
-            item("disableMask").visible = true
+            item("speakerDisableMask").visible = true
             mouseClick(list, list.width / 2, 40 * scaleFactor)
             compare(speakersModel.selectedSpeaker, null)
-            item("disableMask").visible = false
+            item("speakerDisableMask").visible = false
         }
 
         function test_automatchAnswerHandsOverToThePushOrPullPrompt_data() {
@@ -145,7 +145,7 @@ SpeakerHost {
             speakersModel.canAutomatch = true
             click(item("newSysBtn"))
             compare(prompt.visible, false)
-            compare(item("disableMask").visible, false)
+            compare(item("speakerDisableMask").visible, false)
             compare(item("newSysBtn").buttonUp, false)
             compare(speakersModel.matchMode, SpeakersModeModel.Unknown)
             tryCompare(multiple, "opened", true)
