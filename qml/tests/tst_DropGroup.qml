@@ -309,6 +309,56 @@ SystemLayoutHost {
             compare(findChild(target, "emptyChnlNumberRect").visible, target.isMonitor)
         }
 
+        // A main or subwoofer group is part of the controlled pair only outside editing and
+        // mixer mode; a monitor never is. Set-up mode gives the pair up and returns to editing.
+        function test_theControlledPair_data() {
+            return [
+                {tag: "mains pair", type: QmlEnums.MainsLR, edit: false, mixer: false,
+                    selected: ["leftMain", "rightMain"]},
+                {tag: "subwoofer pair", type: QmlEnums.SubsLR, edit: false, mixer: false,
+                    selected: ["leftSubs", "rightSubs"]},
+                {tag: "mains pair while editing", type: QmlEnums.MainsLR, edit: true, mixer: false, selected: []},
+                {tag: "mains pair in mixer mode", type: QmlEnums.MainsLR, edit: false, mixer: true, selected: []},
+                {tag: "the whole system", type: QmlEnums.SystemGroup, edit: false, mixer: false, selected: []}
+            ]
+        }
+
+        function test_theControlledPair(data) {
+            placeFound(["TarnF1"], QmlEnums.LeftMain)
+            placeFound(["TarnS1"], QmlEnums.LeftSubs)
+            appState.appMode = AppState.GoLiveMode
+            appState.inMixerMode = data.mixer
+            speakersModel.selectedGroupType = QmlEnums.None
+            speakersModel.editSpeakers = data.edit
+            speakersModel.selectedGroupType = data.type
+            var names = ["leftMain", "rightMain", "leftSubs", "rightSubs", "monitor1"]
+            for (var i = 0; i < names.length; ++i) {
+                var target = host.group(names[i])
+                var selected = data.selected.indexOf(names[i]) >= 0
+                compare(target.selected, selected, names[i])
+                compare(target.border.color.toString(), selected ? "#32b5e4" : "#00000000", names[i])
+            }
+            appState.inMixerMode = false
+            if (data.selected.length === 0)
+                return
+            // Back in set-up mode the pair is given up and editing resumes.
+            appState.appMode = AppState.SetupMode
+            compare(speakersModel.selectedGroupType, QmlEnums.None)
+            compare(speakersModel.editSpeakers, true)
+            verify(!host.group(data.selected[0]).selected)
+        }
+
+        // Entering go-live mode with a loudspeaker selected leaves the selection as it is.
+        function test_modeChangesKeepASelectedLoudspeaker() {
+            var speaker = placeFound(["TarnF2"], QmlEnums.RightMain)[0]
+            speakersModel.selectedSpeaker = speaker
+            appState.appMode = AppState.GoLiveMode
+            compare(speakersModel.selectedSpeaker, speaker)
+            compare(speakersModel.selectedGroupType, QmlEnums.None)
+            appState.appMode = AppState.SetupMode
+            compare(speakersModel.selectedSpeaker, speaker)
+        }
+
         function test_helpers() {
             var target = host.group("leftMain")
             verify(target.isValidKey("TarnS1", []))
