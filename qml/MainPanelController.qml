@@ -2,6 +2,9 @@ import QtQuick 2.6
 import QtQuick.Controls 2.0
 import DvControls 1.0
 import "qrc:///qml/controls"
+import "qrc:///qml/panels"
+import "qrc:///qml/menus"
+import "qrc:///qml/channelstrips"
 import "qrc:///CustomControls"
 import "qrc:///Popups"
 import "qrc:///qml/PanelHelpers.js" as PanelHelpers
@@ -38,7 +41,7 @@ Rectangle {
     property var speaker: speakersModel.selectedSpeaker
     readonly property bool showFlyout: false
     // True while a loudspeaker is selected (the found-loudspeakers panel follows the model).
-    readonly property bool speakerSelected: !!speakersModel.selectedSpeaker
+    readonly property bool speakerSelected: !!speakers.selectedDevice
 
     signal mainPanelMouseClick(var mouse)
 
@@ -78,14 +81,10 @@ Rectangle {
             height: parent.height
             color: "transparent"
 
-            Item {
+            CreateLoudspeakers {
                 id: createSpeakersPanel
                 objectName: "createSpeakersPanel"
                 anchors.fill: parent
-
-                function findGroupIn(item, x, y) {
-                    return null
-                }
 
                 StyledMessageBox {
                     id: messageDialog
@@ -104,7 +103,7 @@ Rectangle {
                 }
             }
 
-            Item {
+            PEQPanel {
                 id: speakereqpanel
                 objectName: "speakereqpanel"
 
@@ -112,6 +111,9 @@ Rectangle {
 
                 width: idSpeakerCentralArea.width - 60 * scaleFactor
                 height: idSpeakerCentralArea.height
+                // Centred in the central area, whatever the panel anchors itself.
+                anchors.top: undefined
+                anchors.bottom: undefined
                 anchors.verticalCenter: idSpeakerCentralArea.verticalCenter
                 anchors.left: idSpeakerCentralArea.right
                 anchors.leftMargin: 60 * scaleFactor
@@ -127,7 +129,7 @@ Rectangle {
                 }
             }
 
-            Item {
+            DelayPanel {
                 id: delaypanel
                 objectName: "delaypanel"
 
@@ -135,6 +137,9 @@ Rectangle {
 
                 width: idSpeakerCentralArea.width - 60 * scaleFactor
                 height: idSpeakerCentralArea.height
+                // Centred in the central area, whatever the panel anchors itself.
+                anchors.top: undefined
+                anchors.bottom: undefined
                 anchors.verticalCenter: idSpeakerCentralArea.verticalCenter
                 anchors.left: idSpeakerCentralArea.right
                 anchors.leftMargin: 60 * scaleFactor
@@ -150,7 +155,7 @@ Rectangle {
                 }
             }
 
-            Item {
+            SpeakerBackPanelSetting {
                 id: speakerSettingPanel
                 objectName: "speakerSettingPanel"
 
@@ -158,6 +163,9 @@ Rectangle {
 
                 width: idSpeakerCentralArea.width - 60 * scaleFactor
                 height: idSpeakerCentralArea.height
+                // Centred in the central area, whatever the panel anchors itself.
+                anchors.top: undefined
+                anchors.bottom: undefined
                 anchors.verticalCenter: idSpeakerCentralArea.verticalCenter
                 anchors.left: idSpeakerCentralArea.right
                 anchors.leftMargin: 60 * scaleFactor
@@ -195,18 +203,16 @@ Rectangle {
                      || (appState.appMode === AppState.GoLiveMode && !appState.inMixerMode
                          && speakersModel.fullSystemDevicesCount > 0)
 
-            Item {
+            SpeakerEdit {
                 id: speakerEdit
                 objectName: "speakerEdit"
-
-                property bool isMon: true
-                property string typeStr: selectedSpeaker && selectedSpeaker.modelName ? selectedSpeaker.modelName : ""
-
+                isMon: true
+                typeStr: selectedSpeaker ? selectedSpeaker.modelName : ""
                 anchors.fill: parent
                 visible: mainPanelRoot.speakerSelected && appState.appMode === AppState.SetupMode
             }
 
-            Item {
+            SpeakersChannelStrip {
                 id: channelStrip
                 objectName: "speakerMasterStrip"
                 anchors.fill: parent
@@ -224,12 +230,9 @@ Rectangle {
             height: parent.height
             color: "transparent"
 
-            Item {
+            SpeakersPanel {
                 id: speakers
                 objectName: "speakers"
-
-                property var selectedDevice: speakersModel.selectedSpeaker
-
                 anchors.fill: parent
                 visible: appState.appMode === AppState.SetupMode
             }
@@ -264,17 +267,9 @@ Rectangle {
         }
     }
 
-    Item {
+    DeviceMenu {
         id: idDeviceMenu
         objectName: "idDeviceMenu"
-
-        property bool showMenu: false
-        property var dropGroup: null
-
-        function set(item, group) {
-            dropGroup = group
-        }
-
         visible: showMenu
     }
 

@@ -12,6 +12,10 @@ ServicesStub {
 
     signal pushGroupSpeaker(var group, var speaker, bool justClearingSpeaker)
 
+    // The monitor groups of a real loudspeaker system, set by the host.
+    property var groupSource: null
+
+    function monsAtAux(n) { return groupSource ? groupSource.monsAtAux(n) : null }
     function turnOffLocates() { record("turnOffLocates()") }
     function clearLocates() { record("clearLocates()") }
 }
