@@ -579,7 +579,8 @@ TEST_F(SpeakersModeModelTest, GroupMutesReachThePairsAndTheSystemButNotTheMonito
     QSignalSpy groupMute(System().mainsLeftGroup(), &GroupModel::grpMuteChanged);
     QSignalSpy rightMute(right, &SpeakerModel::muteChanged);
     System().setSpeakerMute(left, true);
-    EXPECT_EQ(groupMute.count(), 1);
+    // Once from the system model, once more as the offline loudspeaker announces its own mute.
+    EXPECT_EQ(groupMute.count(), 2);
     EXPECT_GE(rightMute.count(), 1);
 }
 
