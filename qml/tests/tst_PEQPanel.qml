@@ -126,6 +126,23 @@ SpeakerHost {
             compare(eq.getBandGain(2), 0.5)
         }
 
+        function test_frequencyReadout_data() {
+            return [
+                { tag: "250 Hz", hz: 250, text: "250 Hz" },
+                { tag: "999.6 Hz", hz: 999.6, text: "1000 Hz" },
+                { tag: "2.5 kHz", hz: 2500, text: "2.5 kHz" },
+                { tag: "9999 Hz", hz: 9999, text: "10.0 kHz" },
+                { tag: "12.5 kHz", hz: 12500, text: "12.50 kHz" },
+                { tag: "20 kHz", hz: 20000, text: "20.00 kHz" },
+            ]
+        }
+
+        function test_frequencyReadout(data) {
+            child("freqFader").normExternalVal = Math.log(data.hz / 20) / Math.log(1000)
+            fuzzyCompare(child("freqFader").displayVal, data.hz, data.hz * 1e-9)
+            compare(child("freqReadout").text, data.text)
+        }
+
         function test_gainReadoutShowsTheModelsGain() {
             selectBand(1)
             compare(child("gainReadout").text, "0.0 dB")
