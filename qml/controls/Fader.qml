@@ -123,9 +123,14 @@ Rectangle {
         if (appState.inMixerMode)
             normExternalVal = normInternalVal
     }
+    // A change of the travel re-places the handle for the current external value.
     onMaxXChanged: {
         if (orientation === 1)
             handle.x = xPosition()
+    }
+    onMaxYChanged: {
+        if (orientation === 0)
+            handle.y = yPosition()
     }
     onMousePressed: mixerModel.mouseActive = true
     onMouseReleased: mixerModel.mouseActive = false

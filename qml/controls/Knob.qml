@@ -1,6 +1,4 @@
 import QtQuick 2.6
-import DvControls 1.0
-import ScreenInfo 1.0
 
 // The marker of one equaliser band on the equaliser graph: a disc centred on the item's (x, y),
 // the band's point, carrying the band's number. It never moves itself: its creator places it

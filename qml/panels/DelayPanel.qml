@@ -20,6 +20,7 @@ Rectangle {
     readonly property alias fader: delayFader
     readonly property alias bypassSwitch: bypass
     readonly property alias readout: readoutText
+    readonly property alias knobText: knobText
     readonly property alias closeButton: closeBtn
 
     // The model reported a new delay: place the fader's handle on it.
@@ -47,6 +48,10 @@ Rectangle {
     Component.onCompleted: {
         if (mdl && oldModel !== mdl)
             mdlChanged()
+    }
+    Component.onDestruction: {
+        if (oldModel)
+            oldModel.delayChanged.disconnect(modelHasReportedDelayChange)
     }
 
     Rectangle {
@@ -190,7 +195,6 @@ Rectangle {
                     Fader {
                         id: delayFader
                         anchors.fill: parent
-                        anchors.centerIn: parent
                         slotBackground: "#2e414f"
                         orientation: 1
                         handleWidth: 20

@@ -22,8 +22,15 @@ Rectangle {
     property bool devOnline: devmodel ? devmodel.isNodeOnline : false
     property bool hasStar: lookLocate && isSelected && !devOffline
 
-    // The model name keying the picture tables; empty without a loudspeaker or a name.
-    readonly property string pictureKey: devmodel && devmodel.name ? getSpeakerName(devmodel.name) : ""
+    // The model name keying the picture tables; empty without a loudspeaker or a name. A
+    // loudspeaker named by its user (or by its own device) keeps the picture of its model.
+    readonly property string pictureKey: {
+        if (!devmodel || !devmodel.name)
+            return ""
+        if (speakerNameHeightMap[devmodel.modelName] !== undefined)
+            return devmodel.modelName
+        return getSpeakerName(devmodel.name)
+    }
 
     // Attaches the context menu to this tile's frame and the group.
     function selectModel() {
@@ -93,18 +100,20 @@ Rectangle {
                 height: speakerImage.height
                 color: "transparent"
 
+                // A model the tables do not hold gets no picture.
                 Image {
                     id: speakerImage
                     objectName: "speakerImage"
+
+                    readonly property string key: devItem.pictureKey
+                    readonly property real widest: scaleFactor * (speakerNameWidthMap[key] || 0)
+                    readonly property real highest: scaleFactor * (speakerNameHeightMap[key] || 0)
+
                     fillMode: Image.PreserveAspectFit
-                    source: devItem.pictureKey === "" ? ""
-                                                      : (devmodel.deviceStatus ? speakerNameImageMap[devItem.pictureKey]
-                                                                               : speakerNameOfflineImageMap[devItem.pictureKey])
-                    width: devItem.pictureKey === ""
-                           ? 0 : Math.min(devItem.width, scaleFactor * speakerNameWidthMap[devItem.pictureKey])
-                    height: devItem.pictureKey === ""
-                            ? 0 : Math.min(devItem.height - 35 * scaleFactor,
-                                           scaleFactor * speakerNameHeightMap[devItem.pictureKey])
+                    source: key === "" ? "" : ((devmodel.deviceStatus ? speakerNameImageMap[key]
+                                                                      : speakerNameOfflineImageMap[key]) || "")
+                    width: key === "" ? 0 : Math.min(devItem.width, widest)
+                    height: key === "" ? 0 : Math.min(devItem.height - 35 * scaleFactor, highest)
                 }
 
                 Image {

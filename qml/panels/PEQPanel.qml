@@ -234,6 +234,9 @@ Rectangle {
                                 return
                             eqModel.isFlattened = !eqModel.isFlattened
                             eqModel.selectedBand = -1
+                            // The click inverted checked; the switch decides. (Offline the switch
+                            // flattens every band at once and falls back, announcing nothing new.)
+                            checked = isEQFlattened
                         }
 
                         Binding {

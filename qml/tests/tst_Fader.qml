@@ -105,6 +105,14 @@ TestHost {
             fuzzyCompare(fader.displayVal, data.display, Math.abs(data.display) * 1e-6)
         }
 
+        function test_verticalFollowsResizes() {
+            var fader = createTemporaryObject(verticalFader, host)
+            fader.normExternalVal = 0.25
+            compare(fader.handleItem.y, 210)
+            fader.height = 100
+            compare(fader.handleItem.y, 60)
+        }
+
         function test_horizontalPlacesTheHandleAndFollowsResizes() {
             var fader = createTemporaryObject(horizontalFader, host)
             compare(fader.handleItem.x, 0)

@@ -369,6 +369,34 @@ TEST_F(SpeakersModeModelTest, TakingOutMovingAndEmptyingTheLayout)
     EXPECT_EQ(System().findChildren<SpeakerModel*>(QString(), Qt::FindDirectChildrenOnly).size(), 6 + 2);
 }
 
+// The screens bind to hasMainSpeakers and hasSubSpeakers: each announces the changes of its own
+// two groups, whichever of the two changes.
+TEST_F(SpeakersModeModelTest, HavingMainsOrSubwoofersIsAnnouncedAsTheirGroupsFillAndEmpty)
+{
+    QSignalSpy mains(&System(), &SpeakersModeModel::hasMainSpeakersChanged);
+    QSignalSpy subs(&System(), &SpeakersModeModel::hasSubSpeakersChanged);
+
+    SpeakerModel* right = Place(SpeakerModel::TarnF2, QmlEnums::RightMain);
+    EXPECT_TRUE(System().hasMainSpeakers());
+    EXPECT_EQ(mains.count(), 1);
+    EXPECT_EQ(subs.count(), 0);
+
+    SpeakerModel* sub = Place(SpeakerModel::Tarn_S1, QmlEnums::RightSubs);
+    EXPECT_TRUE(System().hasSubSpeakers());
+    EXPECT_EQ(subs.count(), 1);
+
+    Place(SpeakerModel::TarnF1, QmlEnums::Monitor1);
+    EXPECT_EQ(mains.count(), 1);
+    EXPECT_EQ(subs.count(), 1);
+
+    System().removeDeviceFromDropGroups(right->idString());
+    EXPECT_FALSE(System().hasMainSpeakers());
+    EXPECT_GT(mains.count(), 1);
+    System().removeDeviceFromDropGroups(sub->idString());
+    EXPECT_FALSE(System().hasSubSpeakers());
+    EXPECT_GT(subs.count(), 1);
+}
+
 TEST_F(SpeakersModeModelTest, SelectingAGroupFollowsItsMetersAndDelaysAndDropsTheLoudspeaker)
 {
     SpeakerModel* left = Find("TarnF1");
@@ -551,7 +579,8 @@ TEST_F(SpeakersModeModelTest, GroupMutesReachThePairsAndTheSystemButNotTheMonito
     QSignalSpy groupMute(System().mainsLeftGroup(), &GroupModel::grpMuteChanged);
     QSignalSpy rightMute(right, &SpeakerModel::muteChanged);
     System().setSpeakerMute(left, true);
-    EXPECT_EQ(groupMute.count(), 1);
+    // Once from the system model, once more as the offline loudspeaker announces its own mute.
+    EXPECT_EQ(groupMute.count(), 2);
     EXPECT_GE(rightMute.count(), 1);
 }
 

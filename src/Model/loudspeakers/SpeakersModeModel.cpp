@@ -71,6 +71,12 @@ SpeakersModeModel::SpeakersModeModel(TraveskInformation* information)
     connect(this, &SpeakersModeModel::editSpeakersChanged, this, &SpeakersModeModel::updateSubscriptions);
     connect(this, &SpeakersModeModel::selectedSpeakerChanged, this, &SpeakersModeModel::updateSubscriptions);
     connect(this, &SpeakersModeModel::selectedGroupChanged, this, &SpeakersModeModel::updateSubscriptions);
+    for (GroupModel* group : {m_mainsLeft, m_mainsRight}) {
+        connect(group, &GroupModel::countChanged, this, &SpeakersModeModel::hasMainSpeakersChanged);
+    }
+    for (GroupModel* group : {m_subsLeft, m_subsRight}) {
+        connect(group, &GroupModel::countChanged, this, &SpeakersModeModel::hasSubSpeakersChanged);
+    }
     for (GroupModel* group : m_mainGroups) {
         connect(group, &GroupModel::countChanged, this, &SpeakersModeModel::eqModelChanged);
     }

@@ -65,8 +65,8 @@ class SpeakersModeModel : public QObject, public Singleton<SpeakersModeModel>, p
     Q_PROPERTY(
         Nestra::StringPairList* possiblePositions READ possiblePositions NOTIFY possiblePositionsChanged)
     Q_PROPERTY(bool canAutomatch READ canAutomatch WRITE setCanAutomatch NOTIFY canAutomatchChanged)
-    Q_PROPERTY(bool hasMainSpeakers READ hasMainSpeakers CONSTANT)
-    Q_PROPERTY(bool hasSubSpeakers READ hasSubSpeakers CONSTANT)
+    Q_PROPERTY(bool hasMainSpeakers READ hasMainSpeakers NOTIFY hasMainSpeakersChanged)
+    Q_PROPERTY(bool hasSubSpeakers READ hasSubSpeakers NOTIFY hasSubSpeakersChanged)
     Q_PROPERTY(QQmlListProperty<Nestra::SpeakerDiagnostics> diagMsgs READ diagMsgs NOTIFY diagMsgsChanged)
     Q_PROPERTY(bool inDiag READ inDiag NOTIFY inDiagChanged)
     Q_PROPERTY(
@@ -374,6 +374,10 @@ signals:
     void matchModeChanged();
     void checkCountChanged(int checkCount);
     void fullSystemDevicesCountChanged();
+    // A change of the number of loudspeakers in the left or right main (subwoofer) group, which
+    // may change hasMainSpeakers (hasSubSpeakers).
+    void hasMainSpeakersChanged();
+    void hasSubSpeakersChanged();
 
 private:
     // Positions, capacities, links and the drop and main group lists.
