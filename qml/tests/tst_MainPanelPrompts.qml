@@ -67,10 +67,10 @@ SpeakerHost {
             mouseClick(host, p.x, p.y)
         }
 
-        // A venue was read; the model announces what it can match automatically.
+        // A venue was read while nothing could be matched automatically yet.
         function readVenue() {
-            fileService.venueChanged()
             speakersModel.canAutomatch = false
+            fileService.venueChanged()
         }
 
         function test_venuePromptOnceForEachVenueRead() {
@@ -97,10 +97,9 @@ SpeakerHost {
             speakersModel.canAutomatch = true
             compare(prompt.visible, false)
 
-            // The next venue may ask again.
-            readVenue()
-            compare(prompt.visible, false)
-            speakersModel.canAutomatch = true
+            // The next venue may ask again, at once when matching is possible already.
+            click(item("movedBtn"))
+            fileService.venueChanged()
             compare(prompt.visible, true)
             compare(speakersModel.matchMode, SpeakersModeModel.Unknown)
         }
