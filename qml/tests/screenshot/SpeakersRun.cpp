@@ -343,7 +343,7 @@ private:
         const double delay = delayModel ? delayModel->property("delay").toDouble() : 0;
         moveFader(panel->property("fader").value<QQuickItem*>(), QPointF(panel->width() * 0.25, 0));
         const double after = delayModel ? delayModel->property("delay").toDouble() : 0;
-        check(after > delay, "moving the delay fader up raises the pair's delay");
+        check(after > delay, "moving the delay fader to the right raises the pair's delay");
         check(m_fullModel->property("delayAmount").toDouble() > 0,
               "the full-range loudspeaker's model takes the delay");
         waitFor([&] { return m_full.value(QStringLiteral("Node/Delay/Amount")) != before; });
