@@ -141,19 +141,6 @@ private:
         MainsLR = 15
     };
 
-    void closeFirstRunPages()
-    {
-        waitFor([this] { return isOpened("tarnFirmwareInstructionOverlay"); }, 10000);
-        click(child(item("tarnFirmwareInstruction"), "pageAction"));
-        waitFor([this] { return isVisible("lobbyOverlay"); }, 2000);
-        if (isVisible("lobbyOverlay")) {
-            click(child(item("lobbyPage"), "pageCancel"));
-            waitFor([this] { return !isVisible("lobbyOverlay"); });
-        }
-        check(!isVisible("tarnFirmwareInstructionOverlay") && !isVisible("lobbyOverlay"),
-              "the first run's notice and lobby close");
-    }
-
     // An item of the visual tree under root whose "text" is text.
     static QQuickItem* withText(QQuickItem* root, const QString& text)
     {
