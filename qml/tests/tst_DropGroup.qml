@@ -19,6 +19,7 @@ SystemLayoutHost {
             messageDialog.visible = false
             messageDialog.text = ""
             host.dragTarget.visible = false
+            host.idDeviceMenu.showMenu = false
             host.rig.reset()
         }
 
@@ -357,6 +358,34 @@ SystemLayoutHost {
             compare(speakersModel.selectedGroupType, QmlEnums.None)
             appState.appMode = AppState.SetupMode
             compare(speakersModel.selectedSpeaker, speaker)
+        }
+
+        // While a found loudspeaker is being matched with the context menu open, the tiles of
+        // the groups that allow its model show their slot numbers.
+        function test_slotNumbersWhileMatching() {
+            var product = host.rig.speakerByName("TarnF1")
+            var saved = [host.rig.placeInGroup(product, QmlEnums.LeftMain),
+                         host.rig.placeInGroup(product, QmlEnums.LeftMain)]
+            var savedSub = host.rig.placeInGroup(host.rig.speakerByName("TarnS1"), QmlEnums.LeftSubs)
+            appState.devPanelState = AppState.Found
+            var found = host.rig.addProduct("TarnF1")
+            host.idDeviceMenu.showMenu = true
+            speakersModel.selectedSpeaker = found
+            verify(speakersModeModel.potentialMatches.count > 0)
+            var left = host.group("leftMain")
+            var subs = host.group("leftSubs")
+            verify(left.showingUnmatchedNumbers)
+            verify(left.isMatchable)
+            verify(!subs.isMatchable)
+            for (var i = 0; i < 2; ++i) {
+                var badge = findChild(tileOf(left, saved[i]), "numberBadge")
+                verify(badge.visible)
+                compare(findChild(badge, "numberText").text, String(i + 1))
+                compare(findChild(badge, "numberText").color, QmlColors.gray77)
+            }
+            verify(!findChild(tileOf(subs, savedSub), "numberBadge").visible)
+            host.idDeviceMenu.showMenu = false
+            verify(!findChild(tileOf(left, saved[0]), "numberBadge").visible)
         }
 
         function test_helpers() {
