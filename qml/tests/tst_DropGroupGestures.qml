@@ -178,6 +178,9 @@ SystemLayoutHost {
                 {tag: "go-live: empty space of the mains controls the pair", mode: AppState.GoLiveMode,
                     type: QmlEnums.RightMain, group: "rightMain", clicks: ["empty"], selected: [-1],
                     types: [QmlEnums.MainsLR], edit: [false], menu: false},
+                {tag: "go-live: the strip right of the left main is the group's", mode: AppState.GoLiveMode,
+                    type: QmlEnums.LeftMain, group: "leftMain", clicks: ["beyond"], selected: [-1],
+                    types: [QmlEnums.MainsLR], edit: [false], menu: false},
                 {tag: "go-live: empty space of the subwoofers controls the pair", mode: AppState.GoLiveMode,
                     type: QmlEnums.LeftSubs, group: "leftSubs", clicks: ["empty"], selected: [-1],
                     types: [QmlEnums.SubsLR], edit: [false], menu: false},
@@ -200,7 +203,8 @@ SystemLayoutHost {
             for (var i = 0; i < data.clicks.length; ++i) {
                 var click = data.clicks[i]
                 var p = click === "empty" ? emptyPart(target)
-                                          : onPicture(target, placed[Number(click.charAt(4))], 0.5, 0.6)
+                                          : click === "beyond" ? onGroup(target, 1.03, 0.5)
+                                                               : onPicture(target, placed[Number(click.charAt(4))], 0.5, 0.6)
                 mouseClick(layout, p.x, p.y)
                 var step = "click " + (i + 1)
                 compare(speakersModel.selectedSpeaker, data.selected[i] < 0 ? null : placed[data.selected[i]], step)
