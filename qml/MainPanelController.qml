@@ -331,7 +331,7 @@ Rectangle {
     // Dims the panel and swallows every click while a prompt holds it.
     Rectangle {
         id: disableMask
-        objectName: "disableMask"
+        objectName: "speakerDisableMask"
         anchors.fill: parent
         color: "black"
         opacity: 0.6

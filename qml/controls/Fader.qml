@@ -99,13 +99,20 @@ Rectangle {
         if (!(travel > 0))
             return
         var k = (maxNormVal - minNormVal) / travel
+        var value
         if (orientation === 1) {
-            normInternalVal = k * (idBallistics.targetx - minCoord)
+            value = k * (idBallistics.targetx - minCoord)
         } else if (upwards()) {
-            normInternalVal = 1 - k * (idBallistics.targety - minCoord)
+            value = 1 - k * (idBallistics.targety - minCoord)
         } else {
-            normInternalVal = k * (idBallistics.targety - minCoord)
+            value = k * (idBallistics.targety - minCoord)
         }
+        // A drag that ends where an earlier one left the internal value, while the handle shows
+        // another value, is still a proposal: announce it although the property is unchanged.
+        if (value === normInternalVal && value !== normExternalVal)
+            normInternalValChanged()
+        else
+            normInternalVal = value
     }
 
     color: "transparent"

@@ -268,6 +268,9 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             font.pixelSize: 16 * fontFactor
+            // A word longer than the circle is wide shrinks the text rather than spilling out.
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 6
             text: root.isMains ? "Drag your loudspeaker here"
                                : (root.isSubs ? "Drag your subwoofer here" : "Drag your Monitor here")
         }

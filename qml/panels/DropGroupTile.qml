@@ -100,18 +100,20 @@ Rectangle {
                 height: speakerImage.height
                 color: "transparent"
 
+                // A model the tables do not hold gets no picture.
                 Image {
                     id: speakerImage
                     objectName: "speakerImage"
+
+                    readonly property string key: devItem.pictureKey
+                    readonly property real widest: scaleFactor * (speakerNameWidthMap[key] || 0)
+                    readonly property real highest: scaleFactor * (speakerNameHeightMap[key] || 0)
+
                     fillMode: Image.PreserveAspectFit
-                    source: devItem.pictureKey === "" ? ""
-                                                      : (devmodel.deviceStatus ? speakerNameImageMap[devItem.pictureKey]
-                                                                               : speakerNameOfflineImageMap[devItem.pictureKey])
-                    width: devItem.pictureKey === ""
-                           ? 0 : Math.min(devItem.width, scaleFactor * speakerNameWidthMap[devItem.pictureKey])
-                    height: devItem.pictureKey === ""
-                            ? 0 : Math.min(devItem.height - 35 * scaleFactor,
-                                           scaleFactor * speakerNameHeightMap[devItem.pictureKey])
+                    source: key === "" ? "" : ((devmodel.deviceStatus ? speakerNameImageMap[key]
+                                                                      : speakerNameOfflineImageMap[key]) || "")
+                    width: key === "" ? 0 : Math.min(devItem.width, widest)
+                    height: key === "" ? 0 : Math.min(devItem.height - 35 * scaleFactor, highest)
                 }
 
                 Image {

@@ -19,25 +19,14 @@ SystemLayoutHost {
             messageDialog.visible = false
             messageDialog.text = ""
             host.dragTarget.visible = false
+            host.idDeviceMenu.showMenu = false
             host.rig.reset()
-        }
-
-        // The tile of a loudspeaker in a drop group, once the group's list shows it.
-        function tileOf(group, speaker) {
-            var list = findChild(group, "groupContainer")
-            waitForItemPolished(list)
-            var tiles = list.contentItem.children
-            for (var i = 0; i < tiles.length; ++i) {
-                if (tiles[i].devmodel === speaker)
-                    return tiles[i]
-            }
-            return null
         }
 
         // A point of a loudspeaker's picture area, at fractions of its width and height, in
         // the coordinates of item.
         function pointOnPicture(group, speaker, fx, fy, item) {
-            var icon = tileOf(group, speaker).visibleIcon()
+            var icon = host.tileOf(group, speaker).visibleIcon()
             return icon.mapToItem(item, icon.width * fx, icon.height * fy)
         }
 
@@ -46,16 +35,6 @@ SystemLayoutHost {
             for (var i = 0; i < groupModel.count; ++i)
                 names.push(groupModel.groupDeviceAt(i).name)
             return names
-        }
-
-        // Offline loudspeakers of the models in the found list (the found list shown), placed
-        // one after the other.
-        function placeFound(models, type) {
-            appState.devPanelState = AppState.Found
-            var placed = []
-            for (var i = 0; i < models.length; ++i)
-                placed.push(host.rig.placeInGroup(host.rig.addProduct(models[i]), type))
-            return placed
         }
 
         function test_whichModelsAGroupTakes_data() {
@@ -124,7 +103,7 @@ SystemLayoutHost {
 
         // A found loudspeaker is never in two groups: dropped elsewhere it leaves its group.
         function test_aFoundLoudspeakerMovesBetweenGroups() {
-            var speaker = placeFound(["TarnF1"], QmlEnums.LeftMain)[0]
+            var speaker = host.placeFound(["TarnF1"], QmlEnums.LeftMain)[0]
             var monitor = host.group("monitor2")
             monitor.dropSpeaker(speaker.idString, mainsLeftGroupModel, 1, 1)
             compare(mainsLeftGroupModel.count, 0)
@@ -135,8 +114,8 @@ SystemLayoutHost {
         // A full group refuses a newcomer with its message, and the newcomer stays where it was;
         // its own loudspeakers still change places.
         function test_aFullGroupRefusesNewcomersButReorders() {
-            var subs = placeFound(["TarnS1", "TarnS2"], QmlEnums.LeftSubs)
-            var other = placeFound(["TarnS1"], QmlEnums.RightSubs)[0]
+            var subs = host.placeFound(["TarnS1", "TarnS2"], QmlEnums.LeftSubs)
+            var other = host.placeFound(["TarnS1"], QmlEnums.RightSubs)[0]
             var left = host.group("leftSubs")
             left.dropSpeaker(other.idString, subsRightGroupModel, 1, 1)
             compare(messageDialog.text, "Only 2 allowed in this group")
@@ -152,7 +131,7 @@ SystemLayoutHost {
             verify(!messageDialog.visible)
 
             // The main groups hold four.
-            placeFound(["TarnF1", "TarnF2", "TarnF3", "TarnF4"], QmlEnums.RightMain)
+            host.placeFound(["TarnF1", "TarnF2", "TarnF3", "TarnF4"], QmlEnums.RightMain)
             var extra = host.rig.addProduct("TarnF1")
             host.group("rightMain").dropSpeaker(extra.idString, foundSpeakers, 1, 1)
             compare(messageDialog.text, "Only 4 allowed in this group")
@@ -188,7 +167,7 @@ SystemLayoutHost {
 
         function test_theSlotUnderTheDrop(data) {
             var models = ["TarnF1", "TarnF2", "TarnF1", "TarnF2"].slice(0, data.count)
-            var placed = placeFound(models, data.type)
+            var placed = host.placeFound(models, data.type)
             var target = host.group(data.type === QmlEnums.LeftMain ? "leftMain" : "monitor1")
             var p
             if (data.label) {
@@ -229,11 +208,11 @@ SystemLayoutHost {
         }
 
         function test_tileContent(data) {
-            var speaker = data.found ? placeFound([data.model], data.type)[0]
+            var speaker = data.found ? host.placeFound([data.model], data.type)[0]
                                      : host.rig.placeInGroup(host.rig.speakerByName(data.model), data.type)
             compare(speaker.deviceStatus, data.found)
             var target = host.group(data.group)
-            var tile = tileOf(target, speaker)
+            var tile = host.tileOf(target, speaker)
             var picture = findChild(tile, "speakerImage")
             compare(picture.source.toString(), data.picture)
             compare(picture.status, Image.Ready)
@@ -309,6 +288,84 @@ SystemLayoutHost {
             compare(findChild(target, "emptyChnlNumberRect").visible, target.isMonitor)
         }
 
+        // A main or subwoofer group is part of the controlled pair only outside editing and
+        // mixer mode; a monitor never is. Set-up mode gives the pair up and returns to editing.
+        function test_theControlledPair_data() {
+            return [
+                {tag: "mains pair", type: QmlEnums.MainsLR, edit: false, mixer: false,
+                    selected: ["leftMain", "rightMain"]},
+                {tag: "subwoofer pair", type: QmlEnums.SubsLR, edit: false, mixer: false,
+                    selected: ["leftSubs", "rightSubs"]},
+                {tag: "mains pair while editing", type: QmlEnums.MainsLR, edit: true, mixer: false, selected: []},
+                {tag: "mains pair in mixer mode", type: QmlEnums.MainsLR, edit: false, mixer: true, selected: []},
+                {tag: "the whole system", type: QmlEnums.SystemGroup, edit: false, mixer: false, selected: []}
+            ]
+        }
+
+        function test_theControlledPair(data) {
+            host.placeFound(["TarnF1"], QmlEnums.LeftMain)
+            host.placeFound(["TarnS1"], QmlEnums.LeftSubs)
+            appState.appMode = AppState.GoLiveMode
+            appState.inMixerMode = data.mixer
+            speakersModel.selectedGroupType = QmlEnums.None
+            speakersModel.editSpeakers = data.edit
+            speakersModel.selectedGroupType = data.type
+            var names = ["leftMain", "rightMain", "leftSubs", "rightSubs", "monitor1"]
+            for (var i = 0; i < names.length; ++i) {
+                var target = host.group(names[i])
+                var selected = data.selected.indexOf(names[i]) >= 0
+                compare(target.selected, selected, names[i])
+                compare(target.border.color.toString(), selected ? "#32b5e4" : "#00000000", names[i])
+            }
+            appState.inMixerMode = false
+            if (data.selected.length === 0)
+                return
+            // Back in set-up mode the pair is given up and editing resumes.
+            appState.appMode = AppState.SetupMode
+            compare(speakersModel.selectedGroupType, QmlEnums.None)
+            compare(speakersModel.editSpeakers, true)
+            verify(!host.group(data.selected[0]).selected)
+        }
+
+        // Entering go-live mode with a loudspeaker selected leaves the selection as it is.
+        function test_modeChangesKeepASelectedLoudspeaker() {
+            var speaker = host.placeFound(["TarnF2"], QmlEnums.RightMain)[0]
+            speakersModel.selectedSpeaker = speaker
+            appState.appMode = AppState.GoLiveMode
+            compare(speakersModel.selectedSpeaker, speaker)
+            compare(speakersModel.selectedGroupType, QmlEnums.None)
+            appState.appMode = AppState.SetupMode
+            compare(speakersModel.selectedSpeaker, speaker)
+        }
+
+        // While a found loudspeaker is being matched with the context menu open, the tiles of
+        // the groups that allow its model show their slot numbers.
+        function test_slotNumbersWhileMatching() {
+            var product = host.rig.speakerByName("TarnF1")
+            var saved = [host.rig.placeInGroup(product, QmlEnums.LeftMain),
+                         host.rig.placeInGroup(product, QmlEnums.LeftMain)]
+            var savedSub = host.rig.placeInGroup(host.rig.speakerByName("TarnS1"), QmlEnums.LeftSubs)
+            appState.devPanelState = AppState.Found
+            var found = host.rig.addProduct("TarnF1")
+            host.idDeviceMenu.showMenu = true
+            speakersModel.selectedSpeaker = found
+            verify(speakersModeModel.potentialMatches.count > 0)
+            var left = host.group("leftMain")
+            var subs = host.group("leftSubs")
+            verify(left.showingUnmatchedNumbers)
+            verify(left.isMatchable)
+            verify(!subs.isMatchable)
+            for (var i = 0; i < 2; ++i) {
+                var badge = findChild(host.tileOf(left, saved[i]), "numberBadge")
+                verify(badge.visible)
+                compare(findChild(badge, "numberText").text, String(i + 1))
+                compare(findChild(badge, "numberText").color, QmlColors.gray77)
+            }
+            verify(!findChild(host.tileOf(subs, savedSub), "numberBadge").visible)
+            host.idDeviceMenu.showMenu = false
+            verify(!findChild(host.tileOf(left, saved[0]), "numberBadge").visible)
+        }
+
         function test_helpers() {
             var target = host.group("leftMain")
             verify(target.isValidKey("TarnS1", []))
@@ -319,9 +376,9 @@ SystemLayoutHost {
             compare(target.getSpeakerName("("), "")
             target.deleteModel(null)
             compare(target.getFirstMonitor(), undefined)
-            var speakers = placeFound(["TarnF1", "TarnF2"], QmlEnums.Monitor1)
+            var speakers = host.placeFound(["TarnF1", "TarnF2"], QmlEnums.Monitor1)
             var monitor = host.group("monitor1")
-            tileOf(monitor, speakers[1])
+            host.tileOf(monitor, speakers[1])
             monitor.selectFirstSlot()
             compare(speakersModel.selectedSpeaker, speakers[0])
             monitor.deleteModel(speakers[0])

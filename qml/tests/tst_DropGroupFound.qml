@@ -28,19 +28,8 @@ SystemLayoutHost {
             host.rig.reset()
         }
 
-        function tileOf(group, speaker) {
-            var list = findChild(group, "groupContainer")
-            waitForItemPolished(list)
-            var tiles = list.contentItem.children
-            for (var i = 0; i < tiles.length; ++i) {
-                if (tiles[i].devmodel === speaker)
-                    return tiles[i]
-            }
-            return null
-        }
-
         function onPicture(group, speaker) {
-            var icon = tileOf(group, speaker).visibleIcon()
+            var icon = host.tileOf(group, speaker).visibleIcon()
             var p = icon.mapToItem(layout, icon.width / 2, icon.height / 2)
             return Qt.point(Math.round(p.x), Math.round(p.y))
         }
@@ -57,7 +46,7 @@ SystemLayoutHost {
             var full = host.rig.speakerByModel("TarnF1")
             var left = dropFound(full, "leftMain")
             compare(left.model.count, 1)
-            var tile = tileOf(left, full)
+            var tile = host.tileOf(left, full)
             verify(tile.devOnline)
             compare(findChild(tile, "speakerImage").source.toString(), "qrc:///Icons/Icons/Icon_TarnF1-Active.png")
             compare(findChild(tile, "devName").text, full.name)
@@ -78,7 +67,7 @@ SystemLayoutHost {
         function test_theTileFollowsTheLoudspeaker() {
             var full = host.rig.speakerByModel("TarnF1")
             var left = dropFound(full, "leftMain")
-            var tile = tileOf(left, full)
+            var tile = host.tileOf(left, full)
             // Entering go-live mode controls the whole system.
             appState.appMode = AppState.GoLiveMode
             compare(speakersModel.selectedGroupType, QmlEnums.SystemGroup)
@@ -115,7 +104,7 @@ SystemLayoutHost {
             mouseRelease(layout, to.x, to.y)
             compare(full.group, QmlEnums.Monitor2)
             compare(left.model.count, 0)
-            verify(tileOf(monitor, full).devOnline)
+            verify(host.tileOf(monitor, full).devOnline)
 
             from = onPicture(subs, sub)
             mousePress(layout, from.x, from.y)

@@ -19,21 +19,10 @@ SystemLayoutHost {
             host.rig.reset()
         }
 
-        function tileOf(group, speaker) {
-            var list = findChild(group, "groupContainer")
-            waitForItemPolished(list)
-            var tiles = list.contentItem.children
-            for (var i = 0; i < tiles.length; ++i) {
-                if (tiles[i].devmodel === speaker)
-                    return tiles[i]
-            }
-            return null
-        }
-
         // A point of a loudspeaker's picture area at fractions of its size, in the layout's
         // coordinates.
         function onPicture(group, speaker, fx, fy) {
-            var icon = tileOf(group, speaker).visibleIcon()
+            var icon = host.tileOf(group, speaker).visibleIcon()
             return whole(icon.mapToItem(layout, icon.width * fx, icon.height * fy))
         }
 
@@ -50,14 +39,6 @@ SystemLayoutHost {
         // An empty point of a group, right of its tiles and below its label.
         function emptyPart(group) {
             return onGroup(group, 0.97, 0.5)
-        }
-
-        function placeFound(models, type) {
-            appState.devPanelState = AppState.Found
-            var placed = []
-            for (var i = 0; i < models.length; ++i)
-                placed.push(host.rig.placeInGroup(host.rig.addProduct(models[i]), type))
-            return placed
         }
 
         function members(groupModel) {
@@ -105,9 +86,9 @@ SystemLayoutHost {
         }
 
         function test_dragOntoAGroup(data) {
-            var speaker = placeFound(data.models, data.type)[0]
+            var speaker = host.placeFound(data.models, data.type)[0]
             if (data.fill)
-                placeFound(data.fill, QmlEnums.RightSubs)
+                host.placeFound(data.fill, QmlEnums.RightSubs)
             var source = host.group(data.from)
             var from = onPicture(source, speaker, 0.5, 0.5)
             var frame = findChild(layout, "systemRect")
@@ -124,7 +105,7 @@ SystemLayoutHost {
         // A drag that ends in its own group reorders it; the click that follows the release
         // selects the loudspeaker whose tile lay under the pointer when it went up.
         function test_dragWithinTheGroup() {
-            var placed = placeFound(["TarnF1", "TarnF2", "TarnF1"], QmlEnums.LeftMain)
+            var placed = host.placeFound(["TarnF1", "TarnF2", "TarnF1"], QmlEnums.LeftMain)
             var left = host.group("leftMain")
             drag(onPicture(left, placed[2], 0.5, 0.5), onPicture(left, placed[0], 0.1, 0.5))
             compare(members(mainsLeftGroupModel), [placed[2], placed[0], placed[1]])
@@ -147,7 +128,7 @@ SystemLayoutHost {
             var left = host.group("leftMain")
             // A low group: the tile fills it, so its picture starts near the area's top.
             left.height = 100
-            var speaker = placeFound(["TarnF1"], QmlEnums.LeftMain)[0]
+            var speaker = host.placeFound(["TarnF1"], QmlEnums.LeftMain)[0]
             var from = data.atTop ? onPicture(left, speaker, 0.5, 0.02) : onPicture(left, speaker, 0.5, 0.5)
             mousePress(layout, from.x, from.y)
             mouseMove(layout, from.x + data.dx / 2, from.y + data.dy / 2, -1, Qt.LeftButton)
@@ -165,7 +146,7 @@ SystemLayoutHost {
         }
 
         function test_noDragWhileNotEditing() {
-            var speaker = placeFound(["TarnF1"], QmlEnums.LeftMain)[0]
+            var speaker = host.placeFound(["TarnF1"], QmlEnums.LeftMain)[0]
             speakersModel.editSpeakers = false
             var left = host.group("leftMain")
             var from = onPicture(left, speaker, 0.5, 0.5)
@@ -197,6 +178,9 @@ SystemLayoutHost {
                 {tag: "go-live: empty space of the mains controls the pair", mode: AppState.GoLiveMode,
                     type: QmlEnums.RightMain, group: "rightMain", clicks: ["empty"], selected: [-1],
                     types: [QmlEnums.MainsLR], edit: [false], menu: false},
+                {tag: "go-live: the strip right of the left main is the group's", mode: AppState.GoLiveMode,
+                    type: QmlEnums.LeftMain, group: "leftMain", clicks: ["beyond"], selected: [-1],
+                    types: [QmlEnums.MainsLR], edit: [false], menu: false},
                 {tag: "go-live: empty space of the subwoofers controls the pair", mode: AppState.GoLiveMode,
                     type: QmlEnums.LeftSubs, group: "leftSubs", clicks: ["empty"], selected: [-1],
                     types: [QmlEnums.SubsLR], edit: [false], menu: false},
@@ -212,14 +196,15 @@ SystemLayoutHost {
         function test_clicks(data) {
             var models = data.type === QmlEnums.LeftSubs || data.type === QmlEnums.RightSubs ? ["TarnS1", "TarnS2"]
                                                                                           : ["TarnF1", "TarnF2"]
-            var placed = placeFound(models, data.type)
+            var placed = host.placeFound(models, data.type)
             // Entering go-live with nothing selected controls the whole system.
             appState.appMode = data.mode
             var target = host.group(data.group)
             for (var i = 0; i < data.clicks.length; ++i) {
                 var click = data.clicks[i]
                 var p = click === "empty" ? emptyPart(target)
-                                          : onPicture(target, placed[Number(click.charAt(4))], 0.5, 0.6)
+                                          : click === "beyond" ? onGroup(target, 1.03, 0.5)
+                                                               : onPicture(target, placed[Number(click.charAt(4))], 0.5, 0.6)
                 mouseClick(layout, p.x, p.y)
                 var step = "click " + (i + 1)
                 compare(speakersModel.selectedSpeaker, data.selected[i] < 0 ? null : placed[data.selected[i]], step)
@@ -231,12 +216,12 @@ SystemLayoutHost {
 
         // The delete button of the selected tile, in set-up mode, takes the loudspeaker out.
         function test_deleteButton() {
-            var placed = placeFound(["TarnF1", "TarnF2"], QmlEnums.RightMain)
+            var placed = host.placeFound(["TarnF1", "TarnF2"], QmlEnums.RightMain)
             var right = host.group("rightMain")
             var p = onPicture(right, placed[1], 0.5, 0.5)
             mouseClick(layout, p.x, p.y)
             compare(speakersModel.selectedSpeaker, placed[1])
-            var button = findChild(tileOf(right, placed[1]), "deletionBtn")
+            var button = findChild(host.tileOf(right, placed[1]), "deletionBtn")
             verify(button.visible)
             var b = button.mapToItem(layout, button.width / 2, button.height * 0.75)
             mouseClick(layout, b.x, b.y)
@@ -258,7 +243,7 @@ SystemLayoutHost {
         }
 
         function test_longPress(data) {
-            var speaker = placeFound(["TarnF1"], data.type)[0]
+            var speaker = host.placeFound(["TarnF1"], data.type)[0]
             var target = host.group(data.group)
             var area = findChild(target, "groupMouseArea")
             area.pressAndHoldInterval = 50

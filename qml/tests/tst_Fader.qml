@@ -159,6 +159,20 @@ TestHost {
             compare(fader.displayVal, -4)
         }
 
+        // The owner has not moved the handle after the first drag; a second drag to the same
+        // end is still announced.
+        function test_repeatedDragToTheSameEndIsAnnounced() {
+            var fader = createTemporaryObject(verticalFader, host, { normExternalVal: 0.5 })
+            internalSpy.target = fader
+            dragHandle(fader, 0, -1000)
+            compare(fader.normInternalVal, 1)
+            var first = internalSpy.count
+            verify(first > 0)
+            dragHandle(fader, 0, -1000)
+            verify(internalSpy.count > first)
+            compare(fader.normInternalVal, 1)
+        }
+
         function test_mixerModeFollowsThePointer() {
             host.appState.inMixerMode = true
             var fader = createTemporaryObject(verticalFader, host)

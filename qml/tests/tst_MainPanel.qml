@@ -176,9 +176,9 @@ SpeakerHost {
             appState.inMixerMode = data.mixerMode
             compare(regions.visible, false)
             // The overlays are not regions.
-            item("disableMask").visible = true
-            compare(item("disableMask").visible, true)
-            item("disableMask").visible = false
+            item("speakerDisableMask").visible = true
+            compare(item("speakerDisableMask").visible, true)
+            item("speakerDisableMask").visible = false
             appState.inMixerMode = false
         }
 

@@ -67,15 +67,15 @@ SpeakerHost {
             mouseClick(host, p.x, p.y)
         }
 
-        // A venue was read; the model announces what it can match automatically.
+        // A venue was read while nothing could be matched automatically yet.
         function readVenue() {
-            fileService.venueChanged()
             speakersModel.canAutomatch = false
+            fileService.venueChanged()
         }
 
         function test_venuePromptOnceForEachVenueRead() {
             var prompt = item("pushpull1")
-            var mask = item("disableMask")
+            var mask = item("speakerDisableMask")
             readVenue()
             compare(prompt.visible, false)
             speakersModel.matchMode = SpeakersModeModel.None
@@ -97,17 +97,16 @@ SpeakerHost {
             speakersModel.canAutomatch = true
             compare(prompt.visible, false)
 
-            // The next venue may ask again.
-            readVenue()
-            compare(prompt.visible, false)
-            speakersModel.canAutomatch = true
+            // The next venue may ask again, at once when matching is possible already.
+            click(item("movedBtn"))
+            fileService.venueChanged()
             compare(prompt.visible, true)
             compare(speakersModel.matchMode, SpeakersModeModel.Unknown)
         }
 
         function test_venuePromptWaitsForTheMask() {
             var prompt = item("pushpull1")
-            var mask = item("disableMask")
+            var mask = item("speakerDisableMask")
             readVenue()
             mask.visible = true
             speakersModel.canAutomatch = true
@@ -125,10 +124,10 @@ SpeakerHost {
             var found = host.rig.addProduct("TarnF1")
             appState.devPanelState = AppState.Found
             var list = item("speakerInstrumentListItem")
-            item("disableMask").visible = true
+            item("speakerDisableMask").visible = true
             mouseClick(list, list.width / 2, 40 * scaleFactor)
             compare(speakersModel.selectedSpeaker, null)
-            item("disableMask").visible = false
+            item("speakerDisableMask").visible = false
         }
 
         function test_automatchAnswerHandsOverToThePushOrPullPrompt_data() {
@@ -143,9 +142,11 @@ SpeakerHost {
             var multiple = item("pushpullmultiple")
             readVenue()
             speakersModel.canAutomatch = true
+            // "AUTOMATCH" stands right of the centre on its own line.
+            compare(item("newSysBtn").buttonText.split("\n")[1], new Array(27).join(" ") + "AUTOMATCH")
             click(item("newSysBtn"))
             compare(prompt.visible, false)
-            compare(item("disableMask").visible, false)
+            compare(item("speakerDisableMask").visible, false)
             compare(item("newSysBtn").buttonUp, false)
             compare(speakersModel.matchMode, SpeakersModeModel.Unknown)
             tryCompare(multiple, "opened", true)

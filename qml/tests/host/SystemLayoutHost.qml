@@ -1,4 +1,5 @@
 import QtQuick 2.6
+import DvControls 1.0
 import "qrc:///qml/panels"
 import "qrc:///qml/menus"
 
@@ -32,6 +33,29 @@ SpeakerHost {
                 return found
         }
         return null
+    }
+
+    // The tile of a loudspeaker in a drop group, with the group's list laid out; null when the
+    // group does not show it.
+    function tileOf(group, speaker) {
+        var list = findGroup(group, "groupContainer")
+        list.forceLayout()
+        var tiles = list.contentItem.children
+        for (var i = 0; i < tiles.length; ++i) {
+            if (tiles[i].devmodel === speaker)
+                return tiles[i]
+        }
+        return null
+    }
+
+    // Offline loudspeakers of the models entered in the found list (which the found panel then
+    // shows) and placed one after the other in the group of the type; returns them.
+    function placeFound(models, type) {
+        appState.devPanelState = AppState.Found
+        var placed = []
+        for (var i = 0; i < models.length; ++i)
+            placed.push(rig.placeInGroup(rig.addProduct(models[i]), type))
+        return placed
     }
 
     createSpeakersPanel: systemLayout
