@@ -67,8 +67,9 @@ Rectangle {
             property var oldPos
             property bool isScrolling: devicesGrid.moving
 
-            // The point of the list's content under a point of this area. The area lies in
-            // the content, so the content offset is already part of its coordinates.
+            // The point of the list's content under a point of this area, for indexAt and
+            // itemAt. The mapping takes the list's scroll position (its content offset) into
+            // account exactly once, wherever the area lies.
             function contentPoint(x, y) {
                 return mapToItem(devicesGrid.contentItem, x, y)
             }
