@@ -85,6 +85,14 @@ Rectangle {
                 dragTarget.z = zselection
             }
 
+            // The marker shows whether the group under the pointer would take the loudspeaker,
+            // as it does for drags between groups; outside every group it shows a refusal.
+            function showVerdict(x, y) {
+                var target = createSpeakersPanel.findGroupIn(mouseArea, x, y)
+                var dragged = dragId !== "" && devicesGrid.model ? devicesGrid.model.findId(dragId) : null
+                dragTarget.allowed = !!target && !!dragged && target.isValidKey(dragged.modelName, target.keysList)
+            }
+
             function giveUp() {
                 inPressed = false
                 modeUnknown = false
@@ -138,6 +146,8 @@ Rectangle {
                 dragTarget.x += p.x - oldPos.x
                 dragTarget.y += p.y - oldPos.y
                 oldPos = p
+                if (dragTarget.visible)
+                    showVerdict(mouse.x, mouse.y)
             }
 
             onIsScrollingChanged: {
@@ -149,6 +159,7 @@ Rectangle {
                 inPressed = false
                 dragTarget.visible = false
                 dragTarget.z = 0
+                dragTarget.allowed = true
                 if (dragId === "") {
                     devicesGrid.interactive = true
                     return
