@@ -292,21 +292,43 @@ SpeakerHost {
             tryVerify(function() { return !full.mute && !sub.mute })
         }
 
+        // Drags the gain control's fader from its handle to fraction of its height from the top;
+        // returns the position it ends at.
+        function dragFader(fraction) {
+            var slider = findChild(gain, "fader")
+            var s = slider.width
+            var handleY = Math.round((1 - slider.position) * (slider.height - s / 2) + s / 4)
+            mousePress(slider, s / 2, handleY)
+            verify(slider.pressed)
+            mouseMove(slider, s / 2, Math.round(slider.height * fraction))
+            mouseRelease(slider, s / 2, Math.round(slider.height * fraction))
+            return gain.faderNormInternalVal
+        }
+
+        function test_faderMovesTheGainOfTheSelectedGroup() {
+            var full = host.rig.speakerByModel("TarnF1")
+            host.rig.placeInGroup(full, QmlEnums.LeftMain)
+            speakersModel.editSpeakers = false
+            speakersModel.selectedGroupType = QmlEnums.MainsLR
+            var group = speakersModel.selectedGroup
+            verify(group !== null)
+            gainHolder.visible = true
+            var before = host.rig.deviceValue(full, gainPath)
+            var moved = dragFader(0.6)
+            verify(moved > 0.3 && moved < 0.5, "fader at " + moved)
+            fuzzyCompare(group.gain, moved, 1e-6)
+            tryVerify(function() { return host.rig.deviceValue(full, gainPath) !== before }, 5000,
+                      "the loudspeaker's gain changed from " + before)
+        }
+
         function test_faderMovesTheGainOfTheSelection() {
             var full = host.rig.speakerByModel("TarnF1")
             host.rig.placeInGroup(full, QmlEnums.LeftMain)
             speakersModel.editSpeakers = false
             speakersModel.selectedSpeaker = full
             gainHolder.visible = true
-            var slider = findChild(gain, "fader")
             var before = host.rig.deviceValue(full, gainPath)
-            var s = slider.width
-            var handleY = Math.round((1 - slider.position) * (slider.height - s / 2) + s / 4)
-            mousePress(slider, s / 2, handleY)
-            verify(slider.pressed)
-            mouseMove(slider, s / 2, Math.round(slider.height * 0.2))
-            mouseRelease(slider, s / 2, Math.round(slider.height * 0.2))
-            var moved = gain.faderNormInternalVal
+            var moved = dragFader(0.2)
             verify(moved > 0.7 && moved < 0.9, "fader at " + moved)
             tryVerify(function() { return host.rig.deviceValue(full, gainPath) !== before }, 5000,
                       "the loudspeaker's gain changed from " + before)
