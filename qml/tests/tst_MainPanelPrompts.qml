@@ -142,6 +142,8 @@ SpeakerHost {
             var multiple = item("pushpullmultiple")
             readVenue()
             speakersModel.canAutomatch = true
+            // "AUTOMATCH" stands right of the centre on its own line.
+            compare(item("newSysBtn").buttonText.split("\n")[1], new Array(27).join(" ") + "AUTOMATCH")
             click(item("newSysBtn"))
             compare(prompt.visible, false)
             compare(item("speakerDisableMask").visible, false)

@@ -143,6 +143,23 @@ SpeakerHost {
             compare(child("freqReadout").text, data.text)
         }
 
+        function test_gainReadout_data() {
+            return [
+                { tag: "0 dB", db: 0, text: "0.0 dB" },
+                { tag: "+0.25 dB", db: 0.25, text: "0.3 dB" },
+                { tag: "-0.25 dB", db: -0.25, text: "-0.2 dB" },
+                { tag: "-3.5 dB", db: -3.5, text: "-3.5 dB" },
+                { tag: "+24 dB", db: 24, text: "24.0 dB" },
+            ]
+        }
+
+        function test_gainReadout(data) {
+            var fader = child("gainFader")
+            fader.normExternalVal = 0.9
+            fader.normExternalVal = (data.db + 24) / 48
+            compare(child("gainReadout").text, data.text)
+        }
+
         function test_gainReadoutShowsTheModelsGain() {
             selectBand(1)
             compare(child("gainReadout").text, "0.0 dB")

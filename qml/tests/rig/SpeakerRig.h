@@ -107,7 +107,9 @@ public:
     Q_INVOKABLE Nestra::SpeakerModel* placeInGroup(Nestra::SpeakerModel* speaker, int groupType,
                                                    int slot = -1);
     // An offline loudspeaker of the product's model ("TarnF1" ... "TarnS2") entered in the
-    // found list, for cases that need no network. Null for an unknown model.
+    // found list, for cases that need no network. Null for an unknown model. It has no
+    // connection: what needs a connected loudspeaker (matching it to a saved slot, values on the
+    // loudspeaker) takes a test loudspeaker instead.
     Q_INVOKABLE Nestra::SpeakerModel* addProduct(const QString& modelName);
     // The value that the test loudspeaker behind a found loudspeaker holds at the protocol path
     // ("Node/Output Gain/Channel_1_Gain"), as it reports it; "" when the loudspeaker is none

@@ -15,6 +15,7 @@
 
 #include "AppDriver.h"
 #include "EntryPoint.h"
+#include "LoopbackPeer.h"
 #include "TestEnvironment.h"
 #include "common/NetworkTargets.h"
 
@@ -32,11 +33,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
@@ -144,19 +140,6 @@ private:
         SystemGroup = 14,
         MainsLR = 15
     };
-
-    void closeFirstRunPages()
-    {
-        waitFor([this] { return isOpened("tarnFirmwareInstructionOverlay"); }, 10000);
-        click(child(item("tarnFirmwareInstruction"), "pageAction"));
-        waitFor([this] { return isVisible("lobbyOverlay"); }, 2000);
-        if (isVisible("lobbyOverlay")) {
-            click(child(item("lobbyPage"), "pageCancel"));
-            waitFor([this] { return !isVisible("lobbyOverlay"); });
-        }
-        check(!isVisible("tarnFirmwareInstructionOverlay") && !isVisible("lobbyOverlay"),
-              "the first run's notice and lobby close");
-    }
 
     // An item of the visual tree under root whose "text" is text.
     static QQuickItem* withText(QQuickItem* root, const QString& text)
@@ -290,9 +273,19 @@ private:
         check(!item("speakers")->isVisible(), "go-live mode hides the found list");
     }
 
-    QQuickItem* stripButton(const char* name) const
+    // A strip button (the strip's alias name) that the selection enables, clicked to open its
+    // page; null when it is not there.
+    QQuickItem* openWith(const char* name, int page, const char* enabledWhat, const char* openedWhat)
     {
-        return item("speakerMasterStrip")->property(name).value<QQuickItem*>();
+        QQuickItem* button = item("speakerMasterStrip")->property(name).value<QQuickItem*>();
+        check(button && button->isEnabled(), enabledWhat);
+        if (!button) {
+            return nullptr;
+        }
+        click(button);
+        waitFor([this, page] { return pageState() == page; });
+        check(pageState() == page, openedWhat);
+        return button;
     }
 
     // Drags a fader's handle by (dx, dy) pixels.
@@ -324,15 +317,12 @@ private:
                           QPointF(area.right() - area.width() * 0.08, area.center().y()).toPoint());
         settle();
         check(groupType() == MainsLR, "a click in the main group selects the mains pair");
-        QQuickItem* delayButton = stripButton("delayButton");
-        check(delayButton && delayButton->isEnabled(), "the mains pair enables DELAY");
+        const QString before = m_full.value(QStringLiteral("Node/Delay/Amount"));
+        QQuickItem* delayButton =
+            openWith("delayButton", GroupDelay, "the mains pair enables DELAY", "DELAY opens the delay page");
         if (!delayButton) {
             return;
         }
-        const QString before = m_full.value(QStringLiteral("Node/Delay/Amount"));
-        click(delayButton);
-        waitFor([this] { return pageState() == GroupDelay; });
-        check(pageState() == GroupDelay, "DELAY opens the delay page");
         QQuickItem* panel = item("delaypanel");
         waitFor([&] {
             return qAbs(sceneRect(panel).left() - sceneRect(item("idSpeakerCentralArea")).left() -
@@ -343,7 +333,7 @@ private:
         const double delay = delayModel ? delayModel->property("delay").toDouble() : 0;
         moveFader(panel->property("fader").value<QQuickItem*>(), QPointF(panel->width() * 0.25, 0));
         const double after = delayModel ? delayModel->property("delay").toDouble() : 0;
-        check(after > delay, "moving the delay fader up raises the pair's delay");
+        check(after > delay, "moving the delay fader to the right raises the pair's delay");
         check(m_fullModel->property("delayAmount").toDouble() > 0,
               "the full-range loudspeaker's model takes the delay");
         waitFor([&] { return m_full.value(QStringLiteral("Node/Delay/Amount")) != before; });
@@ -366,14 +356,11 @@ private:
                           QPointF(area.center().x(), area.top() + 8).toPoint());
         settle();
         check(groupType() == SystemGroup, "a click on the system area selects the system");
-        QQuickItem* eqButton = stripButton("eqButton");
-        check(eqButton && eqButton->isEnabled(), "the system with loudspeakers enables EQ");
+        QQuickItem* eqButton = openWith("eqButton", GroupEQ, "the system with loudspeakers enables EQ",
+                                        "EQ opens the equaliser page");
         if (!eqButton) {
             return;
         }
-        click(eqButton);
-        waitFor([this] { return pageState() == GroupEQ; });
-        check(pageState() == GroupEQ, "EQ opens the equaliser page");
         QQuickItem* panel = item("speakereqpanel");
         QObject* eqModel = m_appState->property("eqModel").value<QObject*>();
         check(eqModel != nullptr, "the equaliser panel shows the controlling loudspeaker's equaliser");
@@ -418,14 +405,12 @@ private:
         click(tiles.front());
         check(m_speakers->property("selectedSpeaker").value<QObject*>() == m_fullModel,
               "a click on the tile selects the loudspeaker");
-        QQuickItem* settingButton = stripButton("settingButton");
-        check(settingButton && settingButton->isEnabled(), "a selected loudspeaker enables SETTINGS");
+        QQuickItem* settingButton =
+            openWith("settingButton", SpeakerSetting, "a selected loudspeaker enables SETTINGS",
+                     "SETTINGS opens the back-panel page");
         if (!settingButton) {
             return;
         }
-        click(settingButton);
-        waitFor([this] { return pageState() == SpeakerSetting; });
-        check(pageState() == SpeakerSetting, "SETTINGS opens the back-panel page");
         const QString path = QStringLiteral("Node/Back Panel/FrontLED");
         const QString before = m_full.value(path);
         const bool ledOn = m_fullModel->property("frontLedOn").toBool();
@@ -451,25 +436,6 @@ private:
     LoudspeakerProgram& m_full;
 };
 
-// A loopback port that was free a moment ago.
-quint16 freePort(int type)
-{
-    const int fd = ::socket(AF_INET, type, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    quint16 port = 0;
-    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0) {
-        port = ntohs(address.sin_port);
-    }
-    if (fd >= 0) {
-        ::close(fd);
-    }
-    return port;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -483,16 +449,18 @@ int main(int argc, char** argv)
         settings.setValue(QStringLiteral("System/DiscoUpdateInterval"), QStringLiteral("1"));
     }
     using namespace Ombrel;
-    const quint16 port = freePort(SOCK_STREAM);
+    const quint16 port = Ostrel3Test::LoopbackPeer::UnusedTcpPort();
     NetworkTargets::setOverride(NetworkTarget::Adapter, "127.0.0.1");
     NetworkTargets::setOverride(NetworkTarget::ControlPort, std::to_string(port));
-    NetworkTargets::setOverride(NetworkTarget::ConsolePort, std::to_string(freePort(SOCK_STREAM)));
+    NetworkTargets::setOverride(NetworkTarget::ConsolePort,
+                                std::to_string(Ostrel3Test::LoopbackPeer::UnusedTcpPort()));
     NetworkTargets::setOverride(NetworkTarget::BroadcastAddress, FullRangeAddress);
     NetworkTargets::setOverride(NetworkTarget::AllHostsAddress, SubwooferAddress);
     NetworkTargets::setOverride(NetworkTarget::AccessPointAddress, NowhereAddress);
     NetworkTargets::setOverride(NetworkTarget::BinaryBroadcastAddress, NowhereAddress);
     NetworkTargets::setOverride(NetworkTarget::MixerDiscoveryAddresses, NowhereAddress);
-    NetworkTargets::setOverride(NetworkTarget::MixerPort, std::to_string(freePort(SOCK_STREAM)));
+    NetworkTargets::setOverride(NetworkTarget::MixerPort,
+                                std::to_string(Ostrel3Test::LoopbackPeer::UnusedTcpPort()));
     NetworkTargets::setOverride(NetworkTarget::AnalyticsUrl, "http://127.0.0.1:9/collect");
 
     int failures = 0;
