@@ -270,6 +270,7 @@ public:
 public slots:
     bool matches(Nestra::SpeakerModel* discoveredDevice, Nestra::SpeakerModel* droppedDevice);
     // A found loudspeaker dropped into a position: matched, tuned for the position and placed.
+    // Null (nothing changes) for no loudspeaker, no group or a full group.
     Nestra::SpeakerModel* dropFoundSpeaker(Nestra::SpeakerModel* devmdl, Nestra::GroupModel* group,
                                            int targSlot);
     // A product dropped into a position: a new offline loudspeaker of that product, placed.
