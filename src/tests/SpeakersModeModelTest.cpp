@@ -319,6 +319,10 @@ TEST_F(SpeakersModeModelTest, DroppingAFoundLoudspeakerTunesSmallModelsForMonito
     EXPECT_EQ(System().dropFoundSpeaker(nullptr, left, 0), nullptr);
     EXPECT_EQ(left->count(), before);
     EXPECT_EQ(System().dropFoundSpeaker(Find("TarnF1"), nullptr, 0), nullptr);
+    const int venue = System().venueSpeakers()->count();
+    EXPECT_EQ(System().addToVenue(nullptr, left, 0), nullptr);
+    EXPECT_EQ(System().venueSpeakers()->count(), venue);
+    EXPECT_EQ(left->count(), before);
 }
 
 TEST_F(SpeakersModeModelTest, TheFirstMainIsClearedAndLaterOnesAreAskedToTakeTheSystemSettings)
