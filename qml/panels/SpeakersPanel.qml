@@ -67,8 +67,9 @@ Rectangle {
             property var oldPos
             property bool isScrolling: devicesGrid.moving
 
-            // The point of the list's content under a point of this area. The area lies in
-            // the content, so the content offset is already part of its coordinates.
+            // The point of the list's content under a point of this area, for indexAt and
+            // itemAt. The mapping takes the list's scroll position (its content offset) into
+            // account exactly once, wherever the area lies.
             function contentPoint(x, y) {
                 return mapToItem(devicesGrid.contentItem, x, y)
             }
@@ -82,6 +83,14 @@ Rectangle {
                 devicesGrid.interactive = false
                 dragTarget.visible = true
                 dragTarget.z = zselection
+            }
+
+            // The marker shows whether the group under the pointer would take the loudspeaker,
+            // as it does for drags between groups; outside every group it shows a refusal.
+            function showVerdict(x, y) {
+                var target = createSpeakersPanel.findGroupIn(mouseArea, x, y)
+                var dragged = dragId !== "" && devicesGrid.model ? devicesGrid.model.findId(dragId) : null
+                dragTarget.allowed = !!target && !!dragged && target.isValidKey(dragged.modelName, target.keysList)
             }
 
             function giveUp() {
@@ -137,6 +146,8 @@ Rectangle {
                 dragTarget.x += p.x - oldPos.x
                 dragTarget.y += p.y - oldPos.y
                 oldPos = p
+                if (dragTarget.visible)
+                    showVerdict(mouse.x, mouse.y)
             }
 
             onIsScrollingChanged: {
@@ -148,6 +159,7 @@ Rectangle {
                 inPressed = false
                 dragTarget.visible = false
                 dragTarget.z = 0
+                dragTarget.allowed = true
                 if (dragId === "") {
                     devicesGrid.interactive = true
                     return

@@ -37,6 +37,7 @@ TestHost {
         id: speakerComponent
         QtObject {
             property string idString: ""
+            property string modelName: ""
             property bool isNodeOnline: true
             property bool wasMatched: false
             property bool sub: false
@@ -67,7 +68,8 @@ TestHost {
             clear()
             var list = []
             for (var i = 0; i < count; ++i) {
-                list.push(speakerComponent.createObject(host, { idString: "{" + prefix + i + "}", isNodeOnline: online }))
+                list.push(speakerComponent.createObject(host, { idString: "{" + prefix + i + "}", modelName: prefix + " " + i,
+                                                                isNodeOnline: online }))
                 append({ name: prefix + " " + i, spkimageOff: "qrc:///Icons/Icon_FOH-Active.png", spkimgWd: 60, spkimgHt: 90 })
             }
             devices = list
@@ -126,6 +128,9 @@ TestHost {
 
                 property var model: ({ count: 0 })
                 property var drops: []
+                property var keysList: ["Found 1", "Found 2"]
+
+                function isValidKey(key, keys) { return keys.indexOf(key) >= 0 }
 
                 function dropSpeaker(devId, srcdevlistmdl, x, y) {
                     var list = drops.slice()
@@ -348,6 +353,26 @@ TestHost {
             compare(speakersModel.selectedSpeaker, null)
             verify(!dragTarget.visible)
             compare(dragTarget.z, 0)
+        }
+
+        function test_markerShowsWhetherTheGroupUnderThePointerTakesTheLoudspeaker_data() {
+            return [
+                { tag: "accepted", row: 1, overGroup: true, allowed: true },
+                { tag: "refused by the group", row: 0, overGroup: true, allowed: false },
+                { tag: "outside every group", row: 1, overGroup: false, allowed: false }
+            ]
+        }
+
+        function test_markerShowsWhetherTheGroupUnderThePointerTakesTheLoudspeaker(data) {
+            var p = rowPoint(data.row)
+            mousePress(area, p.x, p.y)
+            mouseMove(area, p.x + 12, p.y)
+            var q = data.overGroup ? areaPoint(leftMain, 40, 50) : areaPoint(createSpeakersPanel, 10, 10)
+            mouseMove(area, q.x, q.y)
+            compare(dragTarget.allowed, data.allowed)
+            mouseRelease(area, q.x, q.y)
+            // The next drag starts with a plain marker.
+            verify(dragTarget.allowed)
         }
 
         function test_dragEndingElsewhereOrFromAGapDropsNothing_data() {
