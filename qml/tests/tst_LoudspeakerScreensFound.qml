@@ -213,6 +213,19 @@ SpeakerHost {
             messageDialog.visible = false
         }
 
+        function test_onboardingPlacesTheFirstFoundLoudspeaker() {
+            var first = foundSpeakers.deviceAt(0)
+            var group = first.isSub() ? subsLeftGroupModel : mainsLeftGroupModel
+            onBoardingWizard.show("OB_SPEAKER_PLACED")
+            compare(group.count, 1)
+            compare(group.speakers.deviceAt(0), first)
+            verify(first.wasMatched)
+            // The group now holds one: the step again places nothing more.
+            onBoardingWizard.show("OB_SPEAKER_PLACED")
+            compare(group.count, 1)
+            compare(mainsLeftGroupModel.count + subsLeftGroupModel.count, 1)
+        }
+
         function test_unmatchFromTheMenuOfAPlacedLoudspeaker() {
             var full = host.rig.speakerByModel("TarnF1")
             host.rig.placeInGroup(full, QmlEnums.LeftMain)
