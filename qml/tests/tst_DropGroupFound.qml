@@ -62,6 +62,30 @@ SystemLayoutHost {
             verify(!tile.hasStar)
         }
 
+        // A selected loudspeaker that drops off the network and comes back, while the locate
+        // look is on, resumes its locate indication; an unselected one does not.
+        function test_locateResumesOnTheSelectedLoudspeaker() {
+            var full = host.rig.speakerByModel("TarnF1")
+            var sub = host.rig.speakerByModel("TarnS1")
+            dropFound(full, "leftMain")
+            dropFound(sub, "leftSubs")
+            speakersModel.selectedSpeaker = full
+            verify(full.locateOn)
+            var tile = host.tileOf(host.group("leftMain"), full)
+            verify(tile.hasStar)
+
+            full.isNodeOnline = false
+            verify(!full.locateOn)
+            verify(!tile.hasStar)
+            full.isNodeOnline = true
+            verify(full.locateOn)
+            verify(tile.hasStar)
+
+            sub.isNodeOnline = false
+            sub.isNodeOnline = true
+            verify(!sub.locateOn)
+        }
+
         // While the show runs, a mute and a gain given to a placed loudspeaker reach the
         // loudspeaker and show on its tile.
         function test_theTileFollowsTheLoudspeaker() {

@@ -312,6 +312,17 @@ TEST_F(SpeakersModeModelTest, DroppingAFoundLoudspeakerTunesSmallModelsForMonito
     const bool tuning = big->tuning();
     System().dropFoundSpeaker(big, System().findGroupModel(QmlEnums::Monitor5), 0);
     EXPECT_EQ(big->tuning(), tuning);
+
+    // The screens may hand over no loudspeaker (nothing selected) or no group: nothing is placed.
+    GroupModel* left = System().mainsLeftGroup();
+    const int before = left->count();
+    EXPECT_EQ(System().dropFoundSpeaker(nullptr, left, 0), nullptr);
+    EXPECT_EQ(left->count(), before);
+    EXPECT_EQ(System().dropFoundSpeaker(Find("TarnF1"), nullptr, 0), nullptr);
+    const int venue = System().venueSpeakers()->count();
+    EXPECT_EQ(System().addToVenue(nullptr, left, 0), nullptr);
+    EXPECT_EQ(System().venueSpeakers()->count(), venue);
+    EXPECT_EQ(left->count(), before);
 }
 
 TEST_F(SpeakersModeModelTest, TheFirstMainIsClearedAndLaterOnesAreAskedToTakeTheSystemSettings)

@@ -632,7 +632,7 @@ bool SpeakersModeModel::hasSubSpeakers() const
 
 SpeakerModel* SpeakersModeModel::dropFoundSpeaker(SpeakerModel* devmdl, GroupModel* group, int targSlot)
 {
-    if (!hasRoomFor(devmdl, group)) {
+    if (!devmdl || !hasRoomFor(devmdl, group)) {
         return nullptr;
     }
     devmdl->setWasMatched(true);

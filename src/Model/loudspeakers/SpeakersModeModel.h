@@ -270,13 +270,14 @@ public:
 public slots:
     bool matches(Nestra::SpeakerModel* discoveredDevice, Nestra::SpeakerModel* droppedDevice);
     // A found loudspeaker dropped into a position: matched, tuned for the position and placed.
+    // Null (nothing changes) for no loudspeaker, no group or a full group.
     Nestra::SpeakerModel* dropFoundSpeaker(Nestra::SpeakerModel* devmdl, Nestra::GroupModel* group,
                                            int targSlot);
     // A product dropped into a position: a new offline loudspeaker of that product, placed.
     Nestra::SpeakerModel* newDesignModeSpeaker(Nestra::SpeakerModel* devmdl, Nestra::GroupModel* group,
                                                int targSlot);
-    // Enters a loudspeaker in the venue and a group's slot. Returns it, or null when the group is
-    // full (nothing then changes).
+    // Enters a loudspeaker in the venue and a group's slot. Returns it, or null when there is no
+    // loudspeaker or group or the group is full (nothing then changes).
     Nestra::SpeakerModel* addToVenue(Nestra::SpeakerModel* speakerModel, Nestra::GroupModel* group,
                                      int targSlot, bool fromSerialization);
     Nestra::SpeakerModel* addToVenue(Nestra::SpeakerModel* speakerModel, Nestra::GroupModel* group,
