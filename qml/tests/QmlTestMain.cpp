@@ -32,6 +32,27 @@
 #include <cstdlib>
 #include <memory>
 
+// Lets a case publish an object on the engine's root context, where the items the object layer
+// makes (the equaliser graph's band knobs) look for the application's context objects:
+//   rootContext.publish("appState", appState)
+class RootContextPublisher : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RootContextPublisher(QQmlEngine* engine)
+        : m_engine(engine)
+    {}
+
+    Q_INVOKABLE void publish(const QString& name, QObject* object)
+    {
+        m_engine->rootContext()->setContextProperty(name, object);
+    }
+
+private:
+    QQmlEngine* m_engine;
+};
+
 class QmlTestSetup : public QObject
 {
     Q_OBJECT
@@ -57,6 +78,8 @@ public slots:
     {
         const QString directory = qEnvironmentVariable("OMBREL_SCREENSHOT_DIR");
         engine->rootContext()->setContextProperty(QStringLiteral("screenInfo"), m_screenInfo.get());
+        m_publisher = std::make_unique<RootContextPublisher>(engine);
+        engine->rootContext()->setContextProperty(QStringLiteral("rootContext"), m_publisher.get());
         engine->rootContext()->setContextProperty(QStringLiteral("screenshotDirectory"),
                                                   directory.isEmpty() ? QString()
                                                                       : QDir(directory).absolutePath());
@@ -64,6 +87,7 @@ public slots:
 
 private:
     std::unique_ptr<ScreenInfo> m_screenInfo;
+    std::unique_ptr<RootContextPublisher> m_publisher;
 };
 
 int main(int argc, char** argv)

@@ -29,6 +29,12 @@ SpeakerHost {
         property var eq: null
 
         // The panel first, then an offline loudspeaker placed, selected and its equaliser opened.
+        function initTestCase() {
+            // The graph's band knobs live under the root context, as in the application.
+            rootContext.publish("appState", appState)
+            rootContext.publish("mixerModel", mixerModel)
+        }
+
         function init() {
             panel = createTemporaryObject(panelComponent, host)
             var speaker = host.rig.placeInGroup(host.rig.addProduct("TarnF1"), QmlEnums.LeftMain)

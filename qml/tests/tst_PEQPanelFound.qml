@@ -30,6 +30,12 @@ SpeakerHost {
         property var speaker: null
         property var eq: null
 
+        function initTestCase() {
+            // The graph's band knobs live under the root context, as in the application.
+            rootContext.publish("appState", appState)
+            rootContext.publish("mixerModel", mixerModel)
+        }
+
         function init() {
             panel = createTemporaryObject(panelComponent, host)
             verify(host.rig.waitForFound(1), "the test loudspeaker is found")

@@ -35,6 +35,12 @@ MixerHost {
         property var panel: null
         property var eq: null
 
+        function initTestCase() {
+            // The graph's band knobs live under the root context, as in the application.
+            rootContext.publish("appState", appState)
+            rootContext.publish("mixerModel", mixerModel)
+        }
+
         function init() {
             panel = createTemporaryObject(panelComponent, host)
             appState.inMixerMode = true
