@@ -77,8 +77,14 @@ SpeakerHost {
             mouseMove(host, centre.x + 60, centre.y)
             mouseMove(host, centre.x + 120, centre.y)
             mouseRelease(host, centre.x + 120, centre.y)
-            // The handle moves as the loudspeaker reports the values back.
-            tryVerify(function () { return appState.delayModel.delay > 0 })
+            // The model follows as the loudspeaker reports the values back, up to the last one
+            // the drag wrote.
+            var last = panel.fader.normInternalVal
+            verify(last > 0)
+            tryVerify(function () { return Math.abs(appState.delayModel.delay - last) < 0.01 }, 5000,
+                      "delay " + appState.delayModel.delay + " towards " + last)
+            var f = panel.fader
+            fuzzyCompare(f.handleItem.x / (f.maxX - f.minX), appState.delayModel.delay, 1e-3)
             // The loudspeaker holds the time, feet and metres the readout shows.
             var shown = panel.readout.text.split("\n").join("/")
             verify(shown.indexOf("ms/") > 0, shown)
