@@ -1,72 +1,101 @@
-import QtQuick 2.8
+import QtQuick 2.6
 
-// The handle of one band on an equaliser graph. The item itself is a point (the band's
-// frequency and gain, placed by the graph); the round handle is centred on it. A drag moves the
-// point and reports where it stopped through knobmove, 100 ms after the last movement; a press
-// or a click selects the band.
+// The marker of one equaliser band on the equaliser graph: a disc centred on the item's (x, y),
+// the band's point, carrying the band's number. It never moves itself: its creator places it
+// and sets visible and isCurrent. A press or a click selects the band (knobSelect); a drag
+// reports the position proposed for the knob's centre (knobmove), at most once per
+// moveInterval and always once after the last move.
+//
+// The graph item creates knobs under the engine's root context, so a knob reads only its own
+// members and the published appState, mixerModel and screenInfo.
 Item {
-    id: knob
+    id: root
+    objectName: "knob"
 
     property int index: 0
+    property color hiText: "white"
+    property color loText: "#32B5E4"
+    property color hiBorder: "#32B5E4"
+    property color loBorder: Qt.darker("#32B5E4", 2)
+    property color hiFill: "#095571"
+    property color loFill: "#213746"
     property bool isCurrent: false
-    property bool visibleIndex: true
+    property bool visibleIndex: false
+    // The graph's bypass state; the look does not depend on it.
     property bool isBypassed: false
-    property real visibleRatio: 1.0
+    property real visibleRatio: 1
+    // Throttling of knobmove while the pointer moves, in milliseconds.
+    property alias moveInterval: knobUpdateTimer.interval
 
     signal knobmove(int index, real knobX, real knobY)
     signal knobSelect(int index)
+    signal mousePressed()
+    signal mouseReleased()
 
-    width: 0
-    height: 0
-
-    Rectangle {
-        id: handle
-
-        readonly property real size: 26 * knob.visibleRatio
-
-        x: -width / 2
-        y: -height / 2
-        width: size
-        height: size
-        radius: size / 2
-        color: knob.isCurrent ? "#33B5E5" : "#114966"
-        opacity: knob.isBypassed ? 0.4 : 1.0
-        border.color: "#FFFFFF"
-        border.width: knob.isCurrent ? 2 : 1
-
-        Text {
-            anchors.centerIn: parent
-            visible: knob.visibleIndex
-            text: knob.index + 1
-            color: "#FFFFFF"
-            font.pixelSize: parent.size * 0.5
-        }
-
-        MouseArea {
-            id: area
-
-            property point pressedAt
-            property point knobAt
-
-            anchors.fill: parent
-            onPressed: {
-                pressedAt = mapToItem(knob.parent, mouse.x, mouse.y)
-                knobAt = Qt.point(knob.x, knob.y)
-                knob.knobSelect(knob.index)
-            }
-            onPositionChanged: {
-                var at = mapToItem(knob.parent, mouse.x, mouse.y)
-                knob.x = knobAt.x + at.x - pressedAt.x
-                knob.y = knobAt.y + at.y - pressedAt.y
-                settle.restart()
-            }
-            onClicked: knob.knobSelect(knob.index)
-        }
+    function buttonText() {
+        if (appState.inMixerMode && index === 4)
+            return "HPF"
+        if (appState.inMixerMode && index === 5)
+            return "DS"
+        return index + 1
     }
 
-    Timer {
-        id: settle
-        interval: 100
-        onTriggered: knob.knobmove(knob.index, knob.x, knob.y)
+    width: parent ? Math.max(visibleRatio * 30, Math.min(parent.width, parent.height) * 0.1) : 0
+    height: width
+
+    onMousePressed: mixerModel.mouseActive = true
+    onMouseReleased: mixerModel.mouseActive = false
+
+    Rectangle {
+        id: disc
+        objectName: "disc"
+        width: root.width
+        height: root.height
+        anchors.horizontalCenter: root.horizontalCenter
+        anchors.horizontalCenterOffset: -0.5 * root.width
+        anchors.verticalCenter: root.verticalCenter
+        anchors.verticalCenterOffset: -0.5 * root.height
+        color: root.isCurrent ? root.hiFill : root.loFill
+        radius: Math.min(width, height) * 0.5
+        border.width: screenInfo.scaleFactor * 2
+        border.color: root.isCurrent ? root.hiBorder : root.loBorder
+
+        Text {
+            objectName: "label"
+            anchors.centerIn: parent
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: root.buttonText()
+            color: root.isCurrent ? root.hiText : root.loText
+            visible: root.visibleIndex
+            font.pointSize: root.visibleRatio * 9
+        }
+
+        BallisticsArea {
+            id: mouseArea
+            objectName: "knobArea"
+            target: root
+            isBallisticsMode: false
+            propagateComposedEvents: true
+            drag.axis: Drag.XAndYAxis
+            onPressed: {
+                root.mousePressed()
+                root.knobSelect(root.index)
+            }
+            onReleased: root.mouseReleased()
+            onClicked: root.knobSelect(root.index)
+            onInternalPositionChanged: {
+                if (!knobUpdateTimer.running)
+                    knobUpdateTimer.start()
+            }
+
+            Timer {
+                id: knobUpdateTimer
+                interval: 100
+                repeat: false
+                running: false
+                onTriggered: root.knobmove(root.index, mouseArea.targetx, mouseArea.targety)
+            }
+        }
     }
 }

@@ -2,7 +2,10 @@
 // themselves into the test host (host/TestHost.qml), which stands in for the main window.
 //
 // The mixer strips' cases declare a MixerRig (rig/MixerRig.h), a real mixer model in a private
-// data folder, through host/MixerHost.qml.
+// data folder, through host/MixerHost.qml. The loudspeaker screens' cases declare a SpeakerRig
+// (rig/SpeakerRig.h), the real loudspeaker system with test loudspeakers found on loopback,
+// through host/SpeakerHost.qml; the process's application object is therefore the protocol
+// bridge, as in the product.
 //
 // The main window's tests get the real screen information as "screenInfo"; the other context
 // objects are stand-ins declared in QML (host/MainWindowHost.qml).
@@ -10,10 +13,12 @@
 // OMBREL_SCREENSHOT_DIR names the folder into which screenshot cases write their images;
 // they see it as the context property "screenshotDirectory" (empty when unset).
 
+#include "Bridge/Ostrel3GuiApplication.h"
 #include "MixerRig.h"
 #include "QmlColors.h"
 #include "QmlRegistration.h"
 #include "ScreenInfo.h"
+#include "SpeakerRig.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
@@ -23,8 +28,30 @@
 #include <QUrl>
 #include <QtQuickTest>
 
+#include <clocale>
 #include <cstdlib>
 #include <memory>
+
+// Lets a case publish an object on the engine's root context, where the items the object layer
+// makes (the equaliser graph's band knobs) look for the application's context objects:
+//   rootContext.publish("appState", appState)
+class RootContextPublisher : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RootContextPublisher(QQmlEngine* engine)
+        : m_engine(engine)
+    {}
+
+    Q_INVOKABLE void publish(const QString& name, QObject* object)
+    {
+        m_engine->rootContext()->setContextProperty(name, object);
+    }
+
+private:
+    QQmlEngine* m_engine;
+};
 
 class QmlTestSetup : public QObject
 {
@@ -35,6 +62,7 @@ public slots:
     {
         Nestra::registerQmlTypes();
         qmlRegisterType<MixerRig>("OmbrelTest", 1, 0, "MixerRig");
+        qmlRegisterType<SpeakerRig>("OmbrelTest", 1, 0, "SpeakerRig");
         m_screenInfo = std::make_unique<ScreenInfo>();
         // The palette's colours belong to the object layer; until it publishes them the
         // cases use a stand-in with the same values, which, registered later, takes
@@ -50,6 +78,8 @@ public slots:
     {
         const QString directory = qEnvironmentVariable("OMBREL_SCREENSHOT_DIR");
         engine->rootContext()->setContextProperty(QStringLiteral("screenInfo"), m_screenInfo.get());
+        m_publisher = std::make_unique<RootContextPublisher>(engine);
+        engine->rootContext()->setContextProperty(QStringLiteral("rootContext"), m_publisher.get());
         engine->rootContext()->setContextProperty(QStringLiteral("screenshotDirectory"),
                                                   directory.isEmpty() ? QString()
                                                                       : QDir(directory).absolutePath());
@@ -57,6 +87,7 @@ public slots:
 
 private:
     std::unique_ptr<ScreenInfo> m_screenInfo;
+    std::unique_ptr<RootContextPublisher> m_publisher;
 };
 
 int main(int argc, char** argv)
@@ -64,6 +95,10 @@ int main(int argc, char** argv)
     OmbrelTest::TestEnvironment environment;
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::setenv("QT_QUICK_BACKEND", "software", 0);
+    // Constructed before the test runner, which then uses it; it starts the device framework
+    // that the loudspeaker system's designs are built with.
+    Ostrel3::Ostrel3GuiApplication application(argc, argv, nullptr);
+    std::setlocale(LC_NUMERIC, "C");
     QmlTestSetup setup;
     return quick_test_main_with_setup(argc, argv, "ombrel", nullptr, &setup);
 }

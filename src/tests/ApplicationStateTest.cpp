@@ -408,6 +408,61 @@ TEST_F(ApplicationStateTest, PanelsEditTheModelsOfTheSelection)
     EXPECT_EQ(delayChanged.count(), 3);
 }
 
+// The found-loudspeakers panel's list: a switch between found loudspeakers and products drops
+// the selection before anyone hears of the new list; writing the same list changes nothing.
+TEST_F(ApplicationStateTest, SwitchingTheLoudspeakerListClearsTheSelectionFirst)
+{
+    EXPECT_EQ(m_state.devPanelState(), ApplicationState::Products);
+    Nestra::SpeakerModel speaker(&m_speakers);
+    m_speakers.setSelectedSpeaker(&speaker);
+    std::vector<Nestra::SpeakerModel*> selectedWhenAnnounced;
+    QObject::connect(&m_state, &ApplicationState::devPanelStateChanged,
+                     [&] { selectedWhenAnnounced.push_back(m_speakers.selectedSpeaker()); });
+
+    m_state.setDevPanelState(ApplicationState::Found);
+    EXPECT_EQ(m_state.devPanelState(), ApplicationState::Found);
+    EXPECT_EQ(m_speakers.selectedSpeaker(), nullptr);
+    EXPECT_EQ(selectedWhenAnnounced, std::vector<Nestra::SpeakerModel*>{nullptr});
+
+    m_speakers.setSelectedSpeaker(&speaker);
+    m_state.setDevPanelState(ApplicationState::Found);
+    EXPECT_EQ(m_speakers.selectedSpeaker(), &speaker);
+    EXPECT_EQ(selectedWhenAnnounced.size(), 1u);
+    m_speakers.setSelectedSpeaker(nullptr);
+}
+
+// The loudspeaker pages point the equaliser and delay panels at the selection's models; a model
+// is announced only when it changes, the page always.
+TEST_F(ApplicationStateTest, LoudspeakerPagesPointThePanelsAtTheSelection)
+{
+    m_state.setInMixerMode(false);
+    Nestra::SpeakerModel speaker(&m_speakers);
+    m_speakers.setSelectedSpeaker(&speaker);
+    ASSERT_NE(m_speakers.eqModel(), nullptr);
+    EXPECT_EQ(m_state.eqModel(), m_speakers.eqModel());
+
+    QSignalSpy eqChanged(&m_state, &ApplicationState::eqModelChanged);
+    QSignalSpy delayChanged(&m_state, &ApplicationState::delayModelChanged);
+    QSignalSpy pageChanged(&m_state, &ApplicationState::pageStateChanged);
+    m_state.setPageState(ApplicationState::GroupEQ);
+    EXPECT_EQ(m_state.eqModel(), m_speakers.eqModel());
+    EXPECT_EQ(eqChanged.count(), 0);
+
+    // A single loudspeaker has no group delay.
+    m_state.setPageState(ApplicationState::GroupDelay);
+    EXPECT_EQ(m_state.delayModel(), nullptr);
+    EXPECT_EQ(delayChanged.count(), 0);
+
+    m_speakers.setSelectedGroupType(Nestra::QmlEnums::MainsLR);
+    EXPECT_EQ(m_state.delayModel(), m_speakers.mainsDelayModel());
+    m_state.setPageState(ApplicationState::GroupDelay);
+    EXPECT_EQ(delayChanged.count(), 1);
+    m_state.setPageState(ApplicationState::Speakers);
+    EXPECT_EQ(m_state.delayModel(), m_speakers.mainsDelayModel());
+    EXPECT_EQ(pageChanged.count(), 4);
+    m_speakers.setSelectedGroupType(Nestra::QmlEnums::None);
+}
+
 TEST_F(ApplicationStateTest, TouchTargetsAreAtLeastThirteenMillimetresAcross)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();

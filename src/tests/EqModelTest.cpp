@@ -212,6 +212,31 @@ TEST_F(LoudspeakerEqTest, ReportedValuesOfTheSelectedBand)
     EXPECT_EQ(band.count(), 2);
 }
 
+// While the loudspeakers are set up nothing is sent: a value written for the selected band is
+// stored locally and comes back at once as a device change, so the screens follow it.
+TEST_F(LoudspeakerEqTest, LocalWritesOfTheSelectedBandComeBackAtOnce)
+{
+    EqModel& eq = bound();
+    m_speakers->setEditSpeakers(true);
+    eq.setSelectedBand(2);
+    QSignalSpy devGain(&eq, &EqModel::devEqGainChanged);
+    QSignalSpy devFreq(&eq, &EqModel::devEqFreqChanged);
+
+    eq.setBandGain(2, gainPos(6.0));
+    ASSERT_GE(devGain.count(), 1);
+    EXPECT_EQ(devGain.last().at(0).toInt(), 2);
+    eq.setBandFreq(2, 0.25);
+    ASSERT_GE(devFreq.count(), 1);
+    EXPECT_EQ(devFreq.last().at(0).toInt(), 2);
+
+    // Another band's write, and a band no longer selected, are not reported.
+    devGain.clear();
+    eq.setBandGain(4, gainPos(3.0));
+    eq.setSelectedBand(4);
+    eq.setBandGain(2, gainPos(-3.0));
+    EXPECT_EQ(devGain.count(), 0);
+}
+
 TEST_F(LoudspeakerEqTest, FlattenWrittenOfflineClearsEveryBand)
 {
     EqModel& eq = bound();

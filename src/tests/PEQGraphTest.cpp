@@ -1,12 +1,15 @@
 #include "Model/parameters/PEQGraph.h"
+#include "ApplicationState.h"
 #include "LoudspeakerDeviceFixture.h"
 #include "Model/parameters/DeviceSV.h"
 #include "Model/parameters/EqModel.h"
 #include "Model/parameters/FilterMath.h"
 #include "Model/parameters/SVLookup.h"
+#include "ScreenInfo.h"
 
 #include <gtest/gtest.h>
 
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QSGGeometryNode>
 #include <QSGSimpleRectNode>
@@ -50,6 +53,9 @@ protected:
     {
         LoudspeakerDeviceFixture::SetUp();
         m_locator->setEngine(&engine);
+        // What a knob reads of the context.
+        engine.rootContext()->setContextProperty(QStringLiteral("appState"), &appState);
+        engine.rootContext()->setContextProperty(QStringLiteral("screenInfo"), &screenInfo);
         eq = std::make_unique<EqModel>(EqModel::SpeakerBlock, nullptr);
         eq->attachProperties(lookup);
         lookup.setDevice(m_device.get(), false);
@@ -73,6 +79,8 @@ protected:
     static double columnFreq(int c) { return 20.0 * std::pow(10.0, 3.0 * c / Divisions); }
 
     static constexpr int Divisions = 3000;
+    ApplicationState appState;
+    ScreenInfo screenInfo;
     QQmlEngine engine;
     SVLookup lookup;
     std::unique_ptr<EqModel> eq;
@@ -196,8 +204,9 @@ TEST_F(PEQGraphTest, APressNearZeroDecibelsShowsTheFirstHiddenKnob)
     EXPECT_TRUE(knob->isVisible());
     EXPECT_EQ(graph.curBand(), 0);
     EXPECT_EQ(selected.count(), 1);
-    // Placed where pressed; the model then moves a flat band it selects to its home.
-    EXPECT_NEAR(eq->getBandFreq(0), eq->defaultBandFreq(0), 0.002);
+    // Placed where pressed, although the model moves a flat band it selects to its home.
+    EXPECT_NEAR(eq->getBandFreq(0), 0.5, 0.002);
+    EXPECT_NEAR(knob->x(), 300, 1.0);
     EXPECT_EQ(knob->y(), 150);
 
     for (const auto& other : graph.knobs()) {
@@ -230,6 +239,19 @@ TEST_F(PEQGraphTest, AKnobDragEditsTheSelectedBandAndStopsAtTheStateVariablesLim
     ASSERT_TRUE(QMetaObject::invokeMethod(knob, "knobSelect", Q_ARG(int, 2)));
     EXPECT_EQ(graph.curBand(), 2);
     EXPECT_TRUE(knob->isVisible());
+}
+
+// Knobs do not move themselves: a proposal places the selected knob where the band then is,
+// also where the band stops at its state variable's limit.
+TEST_F(PEQGraphTest, AProposalPlacesTheSelectedKnobAtTheBandsNewValues)
+{
+    QQuickItem* knob = graph.knobs()[0];
+    graph.setInternalParamsFromKnobPos(0, 450, 100);
+    EXPECT_NEAR(knob->x(), 450, 1.0);
+    EXPECT_NEAR(knob->y(), 100, 1.0);
+    graph.setInternalParamsFromKnobPos(0, 900, -50); // +24 dB and beyond; the band stops at +20 dB
+    EXPECT_NEAR(knob->x(), 600, 1.0);
+    EXPECT_NEAR(knob->y(), 150 - 150 * 20.0 / 24.0, 1.0);
 }
 
 TEST(PEQGraphMixerTest, TheDeEsserKnobMapsTheLowerHalfBetweenTwoAndFifteenKilohertz)

@@ -121,6 +121,17 @@ TEST_F(SpeakerListModelTest, RolesHaveFixedNumbersAndReadTheLoudspeaker)
     EXPECT_FALSE(role(275).isValid());
     EXPECT_FALSE(list.data(list.index(1), 257).isValid());
 
+    // The picture is the model's, whatever the loudspeaker is called, and the active one while
+    // it is online; the list announces the change.
+    QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
+    speaker->setNodeOnline(true);
+    EXPECT_EQ(role(265).toString(), QStringLiteral("qrc:///Icons/Icons/Icon_TarnF4-Active.png"));
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toModelIndex(), row);
+    EXPECT_EQ(changed.at(0).at(2).value<QVector<int>>(), QVector<int>{SpeakerListModel::ImageOffRole});
+    speaker->setNodeOnline(false);
+    EXPECT_EQ(role(265).toString(), QStringLiteral("qrc:///Icons/Icons/Icon_TarnF4-Inactive.png"));
+
     // "used" is false in the pool and for the system group.
     for (auto group : {Nestra::QmlEnums::DevicePool, Nestra::QmlEnums::SystemGroup}) {
         speaker->setGroup(group);

@@ -317,15 +317,19 @@ TEST_F(SpeakerModelTest, GainOutsideTheRangeOrUnchangedIsNotWritten)
 {
     SpeakerModel* speaker = Speaker(SpeakerModel::TarnF1);
     QSignalSpy written(speaker->sv(SpeakerModel::Gain), &DeviceSV::offlineValueChanged);
+    QSignalSpy announced(speaker, &SpeakerModel::gainChanged);
     const double gain = speaker->gain();
     speaker->setGain(1.5);
     speaker->setGain(-0.1);
     speaker->setGain(gain);
     EXPECT_EQ(written.count(), 0);
+    EXPECT_EQ(announced.count(), 0);
     EXPECT_EQ(speaker->gain(), gain);
     speaker->setGain(0.25);
     EXPECT_EQ(written.count(), 1);
     EXPECT_NEAR(speaker->gain(), 0.25, 0.01);
+    // A value written while offline is announced at once, so what shows it follows.
+    EXPECT_GE(announced.count(), 1);
 
     QSignalSpy refreshed(speaker, &SpeakerModel::gainChanged);
     SpeakerModel unbound(*m_speakers, *m_state, SpeakerModel::TarnF1);
@@ -333,8 +337,10 @@ TEST_F(SpeakerModelTest, GainOutsideTheRangeOrUnchangedIsNotWritten)
     unbound.refreshSpeakerGain();
     EXPECT_EQ(refreshedUnbound.count(), 1);
 
+    QSignalSpy muted(speaker, &SpeakerModel::muteChanged);
     speaker->setMute(true);
     EXPECT_TRUE(speaker->mute());
+    EXPECT_GE(muted.count(), 1);
     speaker->setMute(true);
     EXPECT_EQ(written.count(), 1);
 }
@@ -348,11 +354,16 @@ TEST_F(SpeakerModelTest, AudibleLocateRepeatsTheSweep)
     Sarn::Device& device = *speaker->device();
 
     SpeakerModel unbound(*m_speakers, *m_state, SpeakerModel::TarnF1);
+    QSignalSpy unboundLocate(&unbound, &SpeakerModel::locateOnChanged);
     unbound.setLocateOn(true);
     EXPECT_FALSE(unbound.locateOn());
+    EXPECT_EQ(unboundLocate.count(), 0);
 
+    QSignalSpy locate(speaker, &SpeakerModel::locateOnChanged);
     speaker->setLocateOn(true);
     EXPECT_TRUE(speaker->locateOn());
+    speaker->setLocateOn(true);
+    EXPECT_EQ(locate.count(), 1); // only a change is announced
     EXPECT_FALSE(speaker->locateSweepOn());
     EXPECT_FALSE(speaker->sweepTimer().isActive());
     speaker->setLocateOn(false);

@@ -312,6 +312,17 @@ TEST_F(SpeakersModeModelTest, DroppingAFoundLoudspeakerTunesSmallModelsForMonito
     const bool tuning = big->tuning();
     System().dropFoundSpeaker(big, System().findGroupModel(QmlEnums::Monitor5), 0);
     EXPECT_EQ(big->tuning(), tuning);
+
+    // The screens may hand over no loudspeaker (nothing selected) or no group: nothing is placed.
+    GroupModel* left = System().mainsLeftGroup();
+    const int before = left->count();
+    EXPECT_EQ(System().dropFoundSpeaker(nullptr, left, 0), nullptr);
+    EXPECT_EQ(left->count(), before);
+    EXPECT_EQ(System().dropFoundSpeaker(Find("TarnF1"), nullptr, 0), nullptr);
+    const int venue = System().venueSpeakers()->count();
+    EXPECT_EQ(System().addToVenue(nullptr, left, 0), nullptr);
+    EXPECT_EQ(System().venueSpeakers()->count(), venue);
+    EXPECT_EQ(left->count(), before);
 }
 
 TEST_F(SpeakersModeModelTest, TheFirstMainIsClearedAndLaterOnesAreAskedToTakeTheSystemSettings)
@@ -367,6 +378,34 @@ TEST_F(SpeakersModeModelTest, TakingOutMovingAndEmptyingTheLayout)
     EXPECT_TRUE(gone.isNull());
     // Nothing is left behind: the products and the two found loudspeakers.
     EXPECT_EQ(System().findChildren<SpeakerModel*>(QString(), Qt::FindDirectChildrenOnly).size(), 6 + 2);
+}
+
+// The screens bind to hasMainSpeakers and hasSubSpeakers: each announces the changes of its own
+// two groups, whichever of the two changes.
+TEST_F(SpeakersModeModelTest, HavingMainsOrSubwoofersIsAnnouncedAsTheirGroupsFillAndEmpty)
+{
+    QSignalSpy mains(&System(), &SpeakersModeModel::hasMainSpeakersChanged);
+    QSignalSpy subs(&System(), &SpeakersModeModel::hasSubSpeakersChanged);
+
+    SpeakerModel* right = Place(SpeakerModel::TarnF2, QmlEnums::RightMain);
+    EXPECT_TRUE(System().hasMainSpeakers());
+    EXPECT_EQ(mains.count(), 1);
+    EXPECT_EQ(subs.count(), 0);
+
+    SpeakerModel* sub = Place(SpeakerModel::Tarn_S1, QmlEnums::RightSubs);
+    EXPECT_TRUE(System().hasSubSpeakers());
+    EXPECT_EQ(subs.count(), 1);
+
+    Place(SpeakerModel::TarnF1, QmlEnums::Monitor1);
+    EXPECT_EQ(mains.count(), 1);
+    EXPECT_EQ(subs.count(), 1);
+
+    System().removeDeviceFromDropGroups(right->idString());
+    EXPECT_FALSE(System().hasMainSpeakers());
+    EXPECT_GT(mains.count(), 1);
+    System().removeDeviceFromDropGroups(sub->idString());
+    EXPECT_FALSE(System().hasSubSpeakers());
+    EXPECT_GT(subs.count(), 1);
 }
 
 TEST_F(SpeakersModeModelTest, SelectingAGroupFollowsItsMetersAndDelaysAndDropsTheLoudspeaker)
@@ -551,7 +590,8 @@ TEST_F(SpeakersModeModelTest, GroupMutesReachThePairsAndTheSystemButNotTheMonito
     QSignalSpy groupMute(System().mainsLeftGroup(), &GroupModel::grpMuteChanged);
     QSignalSpy rightMute(right, &SpeakerModel::muteChanged);
     System().setSpeakerMute(left, true);
-    EXPECT_EQ(groupMute.count(), 1);
+    // Once from the system model, once more as the offline loudspeaker announces its own mute.
+    EXPECT_EQ(groupMute.count(), 2);
     EXPECT_GE(rightMute.count(), 1);
 }
 

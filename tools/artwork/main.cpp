@@ -47,7 +47,10 @@ enum class Shape
     FilledLabel,
     Grip,
     VerticalLine,
-    Collapse
+    Collapse,
+    Cabinet,
+    SubCabinet,
+    Star
 };
 
 struct Artwork
@@ -127,6 +130,31 @@ const Artwork artworks[] = {
     {"Icons/SoloONIcon.png", 42, 42, Shape::FilledLabel, "#f5a623", "transparent", "S"},
     {"Icons/PhantomOn.png", 7, 7, Shape::Circle, "#ff776c", "transparent"},
     {"Icons/PhantomOff.png", 7, 7, Shape::Circle, "#2e414f", "transparent"},
+    // loudspeakers of the layout and the found list: standing, and lying down (_LS) on monitors
+    {"Icons/Icons/Icon_TarnF1-Active.png", 100, 162, Shape::Cabinet, "#d9d9d9", "transparent"},
+    {"Icons/Icons/Icon_TarnF1-Inactive.png", 100, 162, Shape::Cabinet, "#5b6670", "transparent"},
+    {"Icons/Icons/Icon_TarnF2-Active.png", 118, 162, Shape::Cabinet, "#d9d9d9", "transparent"},
+    {"Icons/Icons/Icon_TarnF2-Inactive.png", 118, 162, Shape::Cabinet, "#5b6670", "transparent"},
+    {"Icons/Icons/Icon_TarnS1-Active.png", 118, 142, Shape::SubCabinet, "#d9d9d9", "transparent"},
+    {"Icons/Icons/Icon_TarnS1-Inactive.png", 118, 142, Shape::SubCabinet, "#5b6670", "transparent"},
+    {"Icons/Icons/Icon_TarnS2-Active.png", 138, 142, Shape::SubCabinet, "#d9d9d9", "transparent"},
+    {"Icons/Icons/Icon_TarnS2-Inactive.png", 138, 142, Shape::SubCabinet, "#5b6670", "transparent"},
+    {"Icons/Icons/Icon_TarnF3-Active.png", 142, 278, Shape::Cabinet, "#d9d9d9", "transparent"},
+    {"Icons/Icons/Icon_TarnF3-Inactive.png", 142, 278, Shape::Cabinet, "#5b6670", "transparent"},
+    {"Icons/Icons/Icon_TarnF4-Active.png", 142, 238, Shape::Cabinet, "#d9d9d9", "transparent"},
+    {"Icons/Icons/Icon_TarnF4-Inactive.png", 142, 238, Shape::Cabinet, "#5b6670", "transparent"},
+    {"Icons/Icons/Icon_TarnF1-Active_LS.png", 162, 100, Shape::Cabinet, "#d9d9d9", "transparent"},
+    {"Icons/Icon_TarnF1-Inactive_LS.png", 162, 100, Shape::Cabinet, "#5b6670", "transparent"},
+    {"Icons/Icons/Icon_TarnF2-Active_LS.png", 162, 118, Shape::Cabinet, "#d9d9d9", "transparent"},
+    {"Icons/Icon_TarnF2-Inactive_LS.png", 162, 118, Shape::Cabinet, "#5b6670", "transparent"},
+    {"Icons/Icons/Icon_TarnS1-Active_LS.png", 142, 118, Shape::SubCabinet, "#d9d9d9", "transparent"},
+    {"Icons/Icon_TarnS1-Inactive_LS.png", 142, 118, Shape::SubCabinet, "#5b6670", "transparent"},
+    {"Icons/Icons/Icon_TarnS2-Active_LS.png", 142, 138, Shape::SubCabinet, "#d9d9d9", "transparent"},
+    {"Icons/Icon_TarnS2-Inactive_LS.png", 142, 138, Shape::SubCabinet, "#5b6670", "transparent"},
+    // Loudspeaker channel strip.
+    {"Icons/Setting.png", 27, 27, Shape::Gear, "#32b5e4", "transparent"},
+    // found-loudspeakers list: the locate mark of the selected loudspeaker
+    {"View/images/Locate512.png", 512, 512, Shape::Star, "#2d5a6d", "transparent"},
 };
 
 void drawChevron(QPainter& painter, const QRectF& box, qreal angle)
@@ -256,6 +284,40 @@ void draw(QPainter& painter, const Artwork& art)
     case Shape::Frame:
         painter.drawRect(inset);
         break;
+    case Shape::Cabinet:
+    case Shape::SubCabinet: {
+        // A cabinet with its drivers along its long side: a tweeter and one or two woofers, or
+        // one large woofer for a subwoofer.
+        const bool lying = art.width > art.height;
+        const qreal shortSide = qMin(art.width, art.height);
+        const qreal longSide = qMax(art.width, art.height);
+        painter.setPen(QPen(fg, qMax<qreal>(1.0, shortSide / 28.0)));
+        QColor body(fg);
+        body.setAlpha(60);
+        painter.setBrush(body);
+        painter.drawRoundedRect(inset, shortSide * 0.08, shortSide * 0.08);
+        painter.setBrush(Qt::NoBrush);
+        // A point at fraction along the long side, on the middle line.
+        const auto along = [&](qreal fraction) {
+            return lying ? QPointF(art.width * fraction, art.height / 2.0)
+                         : QPointF(art.width / 2.0, art.height * fraction);
+        };
+        if (art.shape == Shape::SubCabinet) {
+            painter.drawEllipse(along(0.5), shortSide * 0.34, shortSide * 0.34);
+            painter.drawEllipse(along(0.5), shortSide * 0.12, shortSide * 0.12);
+        } else {
+            painter.drawEllipse(along(lying ? 0.78 : 0.22), shortSide * 0.12, shortSide * 0.12);
+            const int woofers = longSide > 1.8 * shortSide ? 2 : 1;
+            const qreal radius = shortSide * (woofers == 1 ? 0.3 : 0.26);
+            for (int i = 0; i < woofers; ++i) {
+                const qreal at = woofers == 1 ? 0.62 : 0.48 + 0.28 * i;
+                const QPointF centre = along(lying ? 1.0 - at : at);
+                painter.drawEllipse(centre, radius, radius);
+                painter.drawEllipse(centre, shortSide * 0.08, shortSide * 0.08);
+            }
+        }
+        break;
+    }
     case Shape::DashedFrame:
         painter.setPen(QPen(fg, 2, Qt::DashLine));
         painter.drawRoundedRect(box.adjusted(2, 2, -2, -2), 18, 18);
@@ -311,6 +373,26 @@ void draw(QPainter& painter, const Artwork& art)
         path.moveTo(area.topLeft());
         path.lineTo(area.right(), area.center().y());
         path.lineTo(area.bottomLeft());
+        path.closeSubpath();
+        painter.fillPath(path, fg);
+        break;
+    }
+    case Shape::Star: {
+        // Ten points round the centre, the inner corners at 45 % of the outer radius.
+        const int points = 10;
+        const qreal outer = qMin(art.width, art.height) * 0.48;
+        const qreal inner = outer * 0.45;
+        QPainterPath path;
+        for (int i = 0; i < points * 2; ++i) {
+            const qreal r = (i % 2 == 0) ? outer : inner;
+            const qreal a = -M_PI / 2 + i * M_PI / points;
+            const QPointF p(box.center().x() + r * qCos(a), box.center().y() + r * qSin(a));
+            if (i == 0) {
+                path.moveTo(p);
+            } else {
+                path.lineTo(p);
+            }
+        }
         path.closeSubpath();
         painter.fillPath(path, fg);
         break;

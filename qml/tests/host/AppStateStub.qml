@@ -16,6 +16,9 @@ QtObject {
     property int appMode: 0
     property bool inMixerMode: false
     property int devPanelState: 0
+    property int pageState: 3
+    property var eqModel: null
+    property var delayModel: null
     property bool audibleLocate: false
     property string wapSSID: ""
     property string wapPwd: ""

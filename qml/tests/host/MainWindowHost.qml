@@ -1,5 +1,6 @@
 import QtQuick 2.6
 import QtQuick.Window 2.2
+import OmbrelTest 1.0
 
 // Stands in for the start-up code in the tests of the main window: it publishes stand-ins
 // for the object layer's context objects (the real screen information comes from the test
@@ -9,9 +10,22 @@ Item {
 
     property QtObject appState: AppStateStub {}
     property QtObject mixerModel: MixerModelStub {}
-    property QtObject speakersModel: SpeakersModelStub {}
+    property QtObject speakersModel: SpeakersModelStub { groupSource: speakerSystem.speakersModel }
     property QtObject speakersModeModel: speakersModel
     property QtObject foundSpeakers: QtObject { property int count: 0 }
+    property QtObject fileService: speakerSystem.fileService
+    // The loudspeaker screens' lists and groups come from the real loudspeaker system, offline;
+    // the stand-in above answers for the selection and the calls the window makes.
+    property QtObject speakerProducts: speakerSystem.speakerProducts
+    property QtObject venueDevices: speakerSystem.venueDevices
+    property QtObject mainsLeftGroupModel: speakerSystem.mainsLeftGroupModel
+    property QtObject mainsRightGroupModel: speakerSystem.mainsRightGroupModel
+    property QtObject subsLeftGroupModel: speakerSystem.subsLeftGroupModel
+    property QtObject subsRightGroupModel: speakerSystem.subsRightGroupModel
+
+    SpeakerRig {
+        id: speakerSystem
+    }
     property QtObject appSettings: AppSettingsStub {}
     property QtObject applicationUpdater: UpdaterStub {}
     property QtObject appAnalytics: AnalyticsStub {}

@@ -16,6 +16,8 @@ QtObject {
     property bool inDeviceView: false
     property bool miniModeView: false
     property bool auxSendMode: false
+    // A fine-drag control is held.
+    property bool mouseActive: false
     property bool multiSelectMode: false
     property bool groupingMode: false
     property int selectedChannelCount: 0

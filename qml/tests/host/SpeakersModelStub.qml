@@ -6,7 +6,16 @@ ServicesStub {
     property int selectedGroupType: 0
     property bool editSpeakers: false
     property int droppedDevicesCount: 0
+    property int fullSystemDevicesCount: 0
+    property bool canAutomatch: false
+    property int matchMode: 0
 
+    signal pushGroupSpeaker(var group, var speaker, bool justClearingSpeaker)
+
+    // The monitor groups of a real loudspeaker system, set by the host.
+    property var groupSource: null
+
+    function monsAtAux(n) { return groupSource ? groupSource.monsAtAux(n) : null }
     function turnOffLocates() { record("turnOffLocates()") }
     function clearLocates() { record("clearLocates()") }
 }

@@ -145,6 +145,21 @@ protected:
         settle();
     }
 
+    // The loudspeaker notice of a first run, and the lobby when it follows, give way to the
+    // main screen.
+    void closeFirstRunPages()
+    {
+        waitFor([this] { return isOpened("tarnFirmwareInstructionOverlay"); }, 10000);
+        click(child(item("tarnFirmwareInstruction"), "pageAction"));
+        waitFor([this] { return isVisible("lobbyOverlay"); }, 2000);
+        if (isVisible("lobbyOverlay")) {
+            click(child(item("lobbyPage"), "pageCancel"));
+            waitFor([this] { return !isVisible("lobbyOverlay"); });
+        }
+        check(!isVisible("tarnFirmwareInstructionOverlay") && !isVisible("lobbyOverlay"),
+              "the first run's notice and lobby close");
+    }
+
     // Lets animations end and the scene render.
     void settle() { QTest::qWait(400); }
 

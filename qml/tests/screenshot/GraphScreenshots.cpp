@@ -19,6 +19,7 @@
 #include "Model/parameters/PEQGraph.h"
 #include "Model/parameters/SVLookup.h"
 #include "QmlRegistration.h"
+#include "ScreenInfo.h"
 #include "TestEnvironment.h"
 #include "View/cpp/PEQGraphItem.h"
 #include "sarn/core/Device.h"
@@ -146,8 +147,12 @@ int main(int argc, char** argv)
         compressor.setNormRatio(0.2);
 
         {
+            ScreenInfo screenInfo;
             QQuickView view;
             locator.setEngine(view.engine());
+            // What the graph's knobs read of the context, as the application publishes it.
+            view.rootContext()->setContextProperty(QStringLiteral("appState"), &state);
+            view.rootContext()->setContextProperty(QStringLiteral("screenInfo"), &screenInfo);
             view.rootContext()->setContextProperty(QStringLiteral("equaliser"), &equaliser);
             view.rootContext()->setContextProperty(QStringLiteral("compressor"), &compressor);
             view.setSource(QUrl::fromLocalFile(QStringLiteral(OMBREL_GRAPH_SCENE)));

@@ -79,15 +79,7 @@ public:
         }
         // The loudspeaker notice of a first run, and the lobby when it follows, give way to the
         // mixer page.
-        waitFor([this] { return isOpened("tarnFirmwareInstructionOverlay"); }, 10000);
-        click(child(item("tarnFirmwareInstruction"), "pageAction"));
-        waitFor([this] { return isVisible("lobbyOverlay"); }, 2000);
-        if (isVisible("lobbyOverlay")) {
-            click(child(item("lobbyPage"), "pageCancel"));
-            waitFor([this] { return !isVisible("lobbyOverlay"); });
-        }
-        check(!isVisible("tarnFirmwareInstructionOverlay") && !isVisible("lobbyOverlay"),
-              "the first run's notice and lobby close");
+        closeFirstRunPages();
 
         waitFor(
             [this] { return m_fake.clientConnected() && m_model->rivoModel() == Nestra::MixerModel::RIVOC; },

@@ -42,7 +42,8 @@ QVariant SpeakerListModel::data(const QModelIndex& index, int role) const
     case LocateOnRole:
         return speaker->frontLedOn();
     case ImageOffRole:
-        return speaker->image();
+        // The model's list picture, the active one while the loudspeaker is online.
+        return SpeakerModel::iconOf(speaker->type(), speaker->isNodeOnline());
     case ImageHeightRole:
         return static_cast<int>(speaker->imgHeight());
     case ImageWidthRole:
@@ -225,6 +226,8 @@ void SpeakerListModel::add(SpeakerModel* pmodel)
             Qt::UniqueConnection);
     connect(pmodel, &SpeakerModel::spkFirmStatusChanged, this,
             &SpeakerListModel::onSpeakerFirmwareStatusChanged, Qt::UniqueConnection);
+    connect(pmodel, &SpeakerModel::isNodeOnlineChanged, this, &SpeakerListModel::onlineChanged,
+            Qt::UniqueConnection);
     connect(pmodel, &SpeakerModel::destroying, this, &SpeakerListModel::dropDestroyed, Qt::UniqueConnection);
 }
 
@@ -241,6 +244,8 @@ void SpeakerListModel::insert(int targSlot, SpeakerModel* pmodel)
     endResetModel();
     emitMembershipChanged();
     connect(pmodel, &SpeakerModel::nameChanged, this, &SpeakerListModel::NotifyModelChanged,
+            Qt::UniqueConnection);
+    connect(pmodel, &SpeakerModel::isNodeOnlineChanged, this, &SpeakerListModel::onlineChanged,
             Qt::UniqueConnection);
     connect(pmodel, &SpeakerModel::destroying, this, &SpeakerListModel::dropDestroyed, Qt::UniqueConnection);
 }
@@ -343,6 +348,11 @@ void SpeakerListModel::onProgressChanged(SpeakerModel* sender)
 void SpeakerListModel::onSpeakerFirmwareStatusChanged(SpeakerModel* sender)
 {
     announceRole(sender, FirmwareStatusRole);
+}
+
+void SpeakerListModel::onlineChanged()
+{
+    announceRole(qobject_cast<SpeakerModel*>(sender()), ImageOffRole);
 }
 
 void SpeakerListModel::dropDestroyed(SpeakerModel* speaker)

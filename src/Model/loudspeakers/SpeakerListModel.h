@@ -121,6 +121,8 @@ signals:
     void countOnlineChanged();
 
 private:
+    // A listed loudspeaker came online or went offline: its picture changes.
+    void onlineChanged();
     // Drops every row of a loudspeaker that is being destroyed.
     void dropDestroyed(Nestra::SpeakerModel* speaker);
     void emitMembershipChanged();

@@ -565,6 +565,18 @@ QString SpeakerModel::text(Parameter parameter) const
     return m_sv[parameter]->getValueAsQString();
 }
 
+void SpeakerModel::writeAnnounced(Parameter parameter, Notify notify, const std::function<void()>& write)
+{
+    bool stayedHere = false;
+    const QMetaObject::Connection local =
+        connect(m_sv[parameter], &DeviceSV::offlineValueChanged, this, [&stayedHere] { stayedHere = true; });
+    write();
+    disconnect(local);
+    if (stayedHere) {
+        emit(this->*notify)();
+    }
+}
+
 void SpeakerModel::writeSwitch(Parameter parameter, bool on, Notify notify)
 {
     if (switchOn(parameter) == on) {
@@ -670,7 +682,7 @@ void SpeakerModel::setGain(double gain)
     }
     const double current = m_sv[Gain]->value();
     if (gain != current || std::isnan(current)) {
-        m_sv[Gain]->setValue(gain);
+        writeAnnounced(Gain, &SpeakerModel::gainChanged, [this, gain] { m_sv[Gain]->setValue(gain); });
     }
 }
 
@@ -685,7 +697,7 @@ void SpeakerModel::refreshSpeakerGain()
 void SpeakerModel::setMute(bool mute)
 {
     if (mute != switchOn(Mute)) {
-        m_sv[Mute]->setValueByBool(mute);
+        writeAnnounced(Mute, &SpeakerModel::muteChanged, [this, mute] { m_sv[Mute]->setValueByBool(mute); });
     }
 }
 
@@ -706,6 +718,7 @@ void SpeakerModel::setLocateOn(bool on)
         commands.SendSetLocate(handle, on);
     });
     m_locateOn = on;
+    emit locateOnChanged();
     if (!m_appState || !m_appState->audibleLocate()) {
         return;
     }

@@ -17,6 +17,7 @@
 #include <QVariant>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include <boost/uuid/uuid.hpp>
@@ -102,6 +103,8 @@ class SpeakerModel : public QObject, public Serializable
     Q_PROPERTY(bool polarity READ polarity WRITE setPolarity NOTIFY polarityChanged)
     Q_PROPERTY(bool thruHighpass READ thruHighpass WRITE setThruHighpass NOTIFY thruHighpassChanged)
     Q_PROPERTY(bool locateSweepOn READ locateSweepOn WRITE setLocateSweepOn NOTIFY locateSweepOnChanged)
+    // The locate indication last asked for (setLocateOn).
+    Q_PROPERTY(bool locateOn READ locateOn NOTIFY locateOnChanged)
     Q_PROPERTY(bool ioNexaEnable READ ioNexaEnable WRITE setIoNexaEnable NOTIFY ioNexaEnableChanged)
     Q_PROPERTY(QString ioNexaXLR1 READ ioNexaXLR1 WRITE setIoNexaXLR1 NOTIFY ioNexaXLR1Changed)
     Q_PROPERTY(QString ioNexaXLR2 READ ioNexaXLR2 WRITE setIoNexaXLR2 NOTIFY ioNexaXLR2Changed)
@@ -563,6 +566,7 @@ signals:
     void thruHighpassChanged();
     void wifiProvisioningChanged();
     void locateSweepOnChanged();
+    void locateOnChanged();
     void ioNexaEnableChanged();
     void ioNexaXLR1Changed();
     void ioNexaXLR2Changed();
@@ -596,6 +600,9 @@ private:
     bool switchOn(Parameter parameter) const;
     double level(Parameter parameter) const;
     QString text(Parameter parameter) const;
+    // Runs write on the parameter's proxy and announces notify when the value stayed here (the
+    // loudspeaker is offline or the show is being edited), since no report will announce it.
+    void writeAnnounced(Parameter parameter, Notify notify, const std::function<void()>& write);
     void writeSwitch(Parameter parameter, bool on, Notify notify);
     void writeLevel(Parameter parameter, double value, Notify notify);
     void writeText(Parameter parameter, const QString& value, Notify notify);

@@ -72,6 +72,12 @@ SpeakersModeModel::SpeakersModeModel(TraveskInformation* information)
     connect(this, &SpeakersModeModel::editSpeakersChanged, this, &SpeakersModeModel::updateSubscriptions);
     connect(this, &SpeakersModeModel::selectedSpeakerChanged, this, &SpeakersModeModel::updateSubscriptions);
     connect(this, &SpeakersModeModel::selectedGroupChanged, this, &SpeakersModeModel::updateSubscriptions);
+    for (GroupModel* group : {m_mainsLeft, m_mainsRight}) {
+        connect(group, &GroupModel::countChanged, this, &SpeakersModeModel::hasMainSpeakersChanged);
+    }
+    for (GroupModel* group : {m_subsLeft, m_subsRight}) {
+        connect(group, &GroupModel::countChanged, this, &SpeakersModeModel::hasSubSpeakersChanged);
+    }
     for (GroupModel* group : m_mainGroups) {
         connect(group, &GroupModel::countChanged, this, &SpeakersModeModel::eqModelChanged);
     }
@@ -633,7 +639,7 @@ bool SpeakersModeModel::hasSubSpeakers() const
 
 SpeakerModel* SpeakersModeModel::dropFoundSpeaker(SpeakerModel* devmdl, GroupModel* group, int targSlot)
 {
-    if (!hasRoomFor(devmdl, group)) {
+    if (!devmdl || !hasRoomFor(devmdl, group)) {
         return nullptr;
     }
     devmdl->setWasMatched(true);

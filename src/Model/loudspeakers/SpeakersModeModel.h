@@ -65,8 +65,8 @@ class SpeakersModeModel : public QObject, public Singleton<SpeakersModeModel>, p
     Q_PROPERTY(
         Nestra::StringPairList* possiblePositions READ possiblePositions NOTIFY possiblePositionsChanged)
     Q_PROPERTY(bool canAutomatch READ canAutomatch WRITE setCanAutomatch NOTIFY canAutomatchChanged)
-    Q_PROPERTY(bool hasMainSpeakers READ hasMainSpeakers CONSTANT)
-    Q_PROPERTY(bool hasSubSpeakers READ hasSubSpeakers CONSTANT)
+    Q_PROPERTY(bool hasMainSpeakers READ hasMainSpeakers NOTIFY hasMainSpeakersChanged)
+    Q_PROPERTY(bool hasSubSpeakers READ hasSubSpeakers NOTIFY hasSubSpeakersChanged)
     Q_PROPERTY(QQmlListProperty<Nestra::SpeakerDiagnostics> diagMsgs READ diagMsgs NOTIFY diagMsgsChanged)
     Q_PROPERTY(bool inDiag READ inDiag NOTIFY inDiagChanged)
     Q_PROPERTY(
@@ -270,13 +270,14 @@ public:
 public slots:
     bool matches(Nestra::SpeakerModel* discoveredDevice, Nestra::SpeakerModel* droppedDevice);
     // A found loudspeaker dropped into a position: matched, tuned for the position and placed.
+    // Null (nothing changes) for no loudspeaker, no group or a full group.
     Nestra::SpeakerModel* dropFoundSpeaker(Nestra::SpeakerModel* devmdl, Nestra::GroupModel* group,
                                            int targSlot);
     // A product dropped into a position: a new offline loudspeaker of that product, placed.
     Nestra::SpeakerModel* newDesignModeSpeaker(Nestra::SpeakerModel* devmdl, Nestra::GroupModel* group,
                                                int targSlot);
-    // Enters a loudspeaker in the venue and a group's slot. Returns it, or null when the group is
-    // full (nothing then changes).
+    // Enters a loudspeaker in the venue and a group's slot. Returns it, or null when there is no
+    // loudspeaker or group or the group is full (nothing then changes).
     Nestra::SpeakerModel* addToVenue(Nestra::SpeakerModel* speakerModel, Nestra::GroupModel* group,
                                      int targSlot, bool fromSerialization);
     Nestra::SpeakerModel* addToVenue(Nestra::SpeakerModel* speakerModel, Nestra::GroupModel* group,
@@ -374,6 +375,10 @@ signals:
     void matchModeChanged();
     void checkCountChanged(int checkCount);
     void fullSystemDevicesCountChanged();
+    // A change of the number of loudspeakers in the left or right main (subwoofer) group, which
+    // may change hasMainSpeakers (hasSubSpeakers).
+    void hasMainSpeakersChanged();
+    void hasSubSpeakersChanged();
 
 private:
     // Positions, capacities, links and the drop and main group lists.

@@ -422,18 +422,21 @@ void EqModel::setSelectedBand(int band)
     if (band == m_selectedBand) {
         return;
     }
+    // The selected band's values come back to the screens as device changes: reported by the
+    // loudspeaker, or at once when a value was written locally (offline, or while the
+    // loudspeakers are being set up and nothing is sent).
     if (EqParams* old = this->band(m_selectedBand)) {
-        disconnect(&old->sv(EqParams::Gain), &DeviceSV::valueFromDeviceChanged, this,
-                   &EqModel::deviceBandGainChanged);
-        disconnect(&old->sv(EqParams::Frequency), &DeviceSV::valueFromDeviceChanged, this,
-                   &EqModel::deviceBandFreqChanged);
+        for (auto report : {&DeviceSV::valueFromDeviceChanged, &DeviceSV::offlineValueChanged}) {
+            disconnect(&old->sv(EqParams::Gain), report, this, &EqModel::deviceBandGainChanged);
+            disconnect(&old->sv(EqParams::Frequency), report, this, &EqModel::deviceBandFreqChanged);
+        }
     }
     m_selectedBand = band;
     if (EqParams* selected = this->band(band)) {
-        connect(&selected->sv(EqParams::Gain), &DeviceSV::valueFromDeviceChanged, this,
-                &EqModel::deviceBandGainChanged);
-        connect(&selected->sv(EqParams::Frequency), &DeviceSV::valueFromDeviceChanged, this,
-                &EqModel::deviceBandFreqChanged);
+        for (auto report : {&DeviceSV::valueFromDeviceChanged, &DeviceSV::offlineValueChanged}) {
+            connect(&selected->sv(EqParams::Gain), report, this, &EqModel::deviceBandGainChanged);
+            connect(&selected->sv(EqParams::Frequency), report, this, &EqModel::deviceBandFreqChanged);
+        }
         // A flat band moves back to its home frequency when it is selected.
         if (selected->gain() == 0.5f) {
             const double home = defaultBandFreq(band);

@@ -504,8 +504,11 @@ void PEQGraph::setCurrentKnobAtPos(int n, double x)
         return;
     }
     const QRectF r = boundingRect();
-    eq->setBandFreq(n, screenToNormValX(float(std::clamp(x, r.left(), r.right()))), false);
+    // Selected first: the model moves a flat band it selects to the band's home, and the band
+    // belongs where the user pressed.
     setCurBand(n);
+    eq->setBandFreq(n, screenToNormValX(float(std::clamp(x, r.left(), r.right()))), false);
+    placeKnob(n);
 }
 
 QQuickItem* PEQGraph::addKnobAtPos(double x, double y)
@@ -568,6 +571,9 @@ void PEQGraph::setInternalParamsFromKnobPos(int n, double x, double y)
         changed = true;
     }
     if (changed) {
+        // Knobs do not move themselves: the knob goes where the band now is, which is short of
+        // the proposal where a value stops at its state variable's limit.
+        placeKnob(s);
         update();
     }
 }

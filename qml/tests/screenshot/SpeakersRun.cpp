@@ -1,0 +1,486 @@
+// The loudspeaker screens against loudspeakers, end to end: the whole application, started as
+// the product starts on a virtual X server, finds two test loudspeaker programs
+// (ombrel-test-loudspeaker, a full-range TarnF1 and a TarnS1 subwoofer) on loopback addresses
+// that its discovery targets name, as a person does by hand (README, "Trying the loudspeaker
+// screens"). The run then uses the window as a person would, with mouse events only:
+//  - it switches to the loudspeaker screens, which list both loudspeakers as found;
+//  - it drags the full-range loudspeaker from the found list into the left main group and the
+//    subwoofer into the left subwoofer group, and answers the group-settings prompts;
+//  - in go-live mode it opens the delay panel for the mains pair, the equaliser panel for the
+//    system and the back-panel settings for the full-range loudspeaker through the channel
+//    strip's buttons, and changes a value in each;
+// and checks each change in the loudspeaker's model and in the value the loudspeaker itself
+// then holds. Pictures app-speakers-*.png go into the folder OMBREL_SCREENSHOT_DIR names. The
+// exit status is the number of failed checks.
+
+#include "AppDriver.h"
+#include "EntryPoint.h"
+#include "LoopbackPeer.h"
+#include "TestEnvironment.h"
+#include "common/NetworkTargets.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The addresses the application's discovery names, one loudspeaker on each.
+const char* const FullRangeAddress = "127.0.30.200";
+const char* const SubwooferAddress = "127.0.30.201";
+const char* const NowhereAddress = "127.0.30.209";
+
+// A test loudspeaker program; its standard input takes commands, its output answers them.
+class LoudspeakerProgram
+{
+public:
+    LoudspeakerProgram(const QString& address, quint16 port, const QString& design)
+    {
+        m_process.setReadChannel(QProcess::StandardOutput);
+        m_process.start(QStringLiteral(OMBREL_TEST_LOUDSPEAKER),
+                        {QStringLiteral("--address"), address, QStringLiteral("--port"),
+                         QString::number(port), QStringLiteral("--firmware-port"), QStringLiteral("0"),
+                         QStringLiteral("--design"), design});
+        // The first line names it once it listens.
+        m_started = m_process.waitForStarted(5000) && readLine(5000).contains(address);
+    }
+
+    ~LoudspeakerProgram()
+    {
+        m_process.write("quit\n");
+        if (!m_process.waitForFinished(3000)) {
+            m_process.kill();
+            m_process.waitForFinished(1000);
+        }
+    }
+
+    bool started() const { return m_started; }
+
+    // The value the loudspeaker holds at a protocol path.
+    QString value(const QString& path)
+    {
+        m_process.readAll();
+        m_process.write("get " + path.toUtf8() + '\n');
+        return readLine(3000);
+    }
+
+private:
+    QString readLine(int ms)
+    {
+        QDeadlineTimer deadline(ms);
+        while (!m_process.canReadLine() && !deadline.hasExpired()) {
+            m_process.waitForReadyRead(50);
+        }
+        return QString::fromUtf8(m_process.readLine()).trimmed();
+    }
+
+    QProcess m_process;
+    bool m_started = false;
+};
+
+class SpeakersRun : public AppDriver
+{
+public:
+    SpeakersRun(QQuickWindow* window, QQmlContext* context, LoudspeakerProgram& full)
+        : AppDriver(window, "speakers")
+        , m_speakers(context->contextProperty(QStringLiteral("speakersModel")).value<QObject*>())
+        , m_appState(context->contextProperty(QStringLiteral("appState")).value<QObject*>())
+        , m_found(context->contextProperty(QStringLiteral("foundSpeakers")).value<QObject*>())
+        , m_mainsLeft(context->contextProperty(QStringLiteral("mainsLeftGroupModel")).value<QObject*>())
+        , m_subsLeft(context->contextProperty(QStringLiteral("subsLeftGroupModel")).value<QObject*>())
+        , m_full(full)
+    {}
+
+    void run()
+    {
+        check(!m_folder.isEmpty(), "OMBREL_SCREENSHOT_DIR names the output folder");
+        check(QTest::qWaitForWindowExposed(m_window, 10000), "the main window is shown");
+        check(m_speakers && m_appState && m_found && m_mainsLeft && m_subsLeft, "the scene has the models");
+        if (!m_speakers || !m_appState || !m_found || !m_mainsLeft || !m_subsLeft) {
+            return;
+        }
+        closeFirstRunPages();
+        if (!showLoudspeakerScreens() || !placeLoudspeakers()) {
+            shootAs(QStringLiteral("app-speakers-failed"));
+            return;
+        }
+        goLive();
+        changeDelay();
+        changeEqualiser();
+        changeBackPanel();
+    }
+
+private:
+    int countOf(QObject* model) const { return model->property("count").toInt(); }
+
+    int appMode() const { return m_appState->property("appMode").toInt(); }
+    int pageState() const { return m_appState->property("pageState").toInt(); }
+    int groupType() const { return m_speakers->property("selectedGroupType").toInt(); }
+
+    // The loudspeaker screens' states (AppState.PageState, QmlEnums.GroupTypes).
+    enum
+    {
+        Speakers = 3,
+        GroupEQ = 11,
+        GroupDelay = 12,
+        SpeakerSetting = 13,
+        LeftMain = 3,
+        LeftSubs = 4,
+        SystemGroup = 14,
+        MainsLR = 15
+    };
+
+    // An item of the visual tree under root whose "text" is text.
+    static QQuickItem* withText(QQuickItem* root, const QString& text)
+    {
+        for (QQuickItem* item : root->childItems()) {
+            if (item->isVisible() && item->property("text").toString() == text &&
+                item->metaObject()->indexOfSignal("clicked()") >= 0) {
+                return item;
+            }
+            if (QQuickItem* found = withText(item, text)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    // The mode switch of the top bar, then "Loudspeaker" in its menu.
+    bool showLoudspeakerScreens()
+    {
+        click(item("modeSwitchButton"));
+        QQuickItem* entry = nullptr;
+        waitFor([&] { return (entry = withText(m_window->contentItem(), QStringLiteral("Loudspeaker"))); },
+                3000);
+        check(entry != nullptr, "the mode menu offers the loudspeakers");
+        if (!entry) {
+            return false;
+        }
+        click(entry);
+        waitFor([this] { return item("MainPanel")->isVisible(); });
+        check(item("MainPanel")->isVisible() && !m_appState->property("inMixerMode").toBool(),
+              "the loudspeaker screens are shown");
+
+        waitFor([this] { return foundRows().size() == 2; }, 20000);
+        check(countOf(m_found) == 2, "both test loudspeakers are found");
+        check(foundRows().size() == 2, "the found-loudspeakers panel lists both");
+        shootAs(QStringLiteral("app-speakers-found"));
+        return foundRows().size() == 2;
+    }
+
+    // The found panel's rows that show a loudspeaker.
+    std::vector<QQuickItem*> foundRows() const
+    {
+        std::vector<QQuickItem*> rows;
+        collect(item("speakers"), "devItem", rows);
+        std::vector<QQuickItem*> shown;
+        for (QQuickItem* row : rows) {
+            if (row->isVisible() && row->property("devmodel").value<QObject*>()) {
+                shown.push_back(row);
+            }
+        }
+        return shown;
+    }
+
+    static void collect(QQuickItem* parent, const char* name, std::vector<QQuickItem*>& into)
+    {
+        for (QQuickItem* item : parent->childItems()) {
+            if (item->objectName() == QLatin1String(name)) {
+                into.push_back(item);
+            }
+            collect(item, name, into);
+        }
+    }
+
+    QQuickItem* foundRowOf(const QString& modelName) const
+    {
+        for (QQuickItem* row : foundRows()) {
+            if (row->property("devmodel").value<QObject*>()->property("modelName").toString() == modelName) {
+                return row;
+            }
+        }
+        return nullptr;
+    }
+
+    // Press, a move in steps, release: the way a hand drags.
+    void drag(const QPointF& from, const QPointF& to)
+    {
+        QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, from.toPoint());
+        QTest::qWait(50);
+        const int steps = 20;
+        for (int step = 1; step <= steps; ++step) {
+            const QPointF at = from + (to - from) * step / steps;
+            QTest::mouseMove(m_window, at.toPoint(), 15);
+        }
+        QTest::qWait(50);
+        QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, to.toPoint());
+        settle();
+    }
+
+    // Drags a found loudspeaker into a drop group; the group-settings prompt that follows is
+    // answered "OK" (the loudspeaker takes the group's settings).
+    bool dragInto(const QString& modelName, const char* groupName, QObject* groupModel, int groupType)
+    {
+        QQuickItem* row = foundRowOf(modelName);
+        check(row != nullptr, "the found list shows the loudspeaker to drag");
+        if (!row) {
+            return false;
+        }
+        QObject* speaker = row->property("devmodel").value<QObject*>();
+        drag(centreOf(row), centreOf(item(groupName)));
+        waitFor([&] { return countOf(groupModel) == 1; });
+        check(countOf(groupModel) == 1, "the drop places the loudspeaker in the group");
+        check(speaker->property("group").toInt() == groupType, "the loudspeaker's model names the group");
+        waitFor([this] { return isOpened("pushpullclear"); }, 3000);
+        check(isOpened("pushpullclear"), "placing an online loudspeaker asks about the group settings");
+        if (isOpened("pushpullclear")) {
+            click(child(item("pushpullclear"), "okBtn"));
+            waitFor([this] { return !isVisible("pushpullclear"); });
+        }
+        return countOf(groupModel) == 1;
+    }
+
+    bool placeLoudspeakers()
+    {
+        QObject* full = foundRowOf(QStringLiteral("TarnF1"))->property("devmodel").value<QObject*>();
+        m_fullModel = full;
+        const bool placed = dragInto(QStringLiteral("TarnF1"), "leftMain", m_mainsLeft, LeftMain) &&
+                            dragInto(QStringLiteral("TarnS1"), "leftSubs", m_subsLeft, LeftSubs);
+        check(m_speakers->property("fullSystemDevicesCount").toInt() == 2,
+              "the layout holds both loudspeakers");
+        shootAs(QStringLiteral("app-speakers-layout"));
+        return placed;
+    }
+
+    void goLive()
+    {
+        click(item("goLiveToggleButton"));
+        waitFor([this] { return appMode() == 1; });
+        check(appMode() == 1, "the toggle switches to go-live mode");
+        waitFor([this] { return item("speakerMasterStrip")->isVisible(); });
+        check(item("speakerMasterStrip")->isVisible(), "go-live mode shows the channel strip");
+        check(!item("speakers")->isVisible(), "go-live mode hides the found list");
+    }
+
+    // A strip button (the strip's alias name) that the selection enables, clicked to open its
+    // page; null when it is not there.
+    QQuickItem* openWith(const char* name, int page, const char* enabledWhat, const char* openedWhat)
+    {
+        QQuickItem* button = item("speakerMasterStrip")->property(name).value<QQuickItem*>();
+        check(button && button->isEnabled(), enabledWhat);
+        if (!button) {
+            return nullptr;
+        }
+        click(button);
+        waitFor([this, page] { return pageState() == page; });
+        check(pageState() == page, openedWhat);
+        return button;
+    }
+
+    // Drags a fader's handle by (dx, dy) pixels.
+    void moveFader(QQuickItem* fader, const QPointF& by)
+    {
+        QQuickItem* handle = fader ? fader->property("handleItem").value<QQuickItem*>() : nullptr;
+        check(handle != nullptr, "the panel's fader has a handle");
+        if (handle) {
+            const QPointF from = centreOf(handle);
+            drag(from, from + by);
+        }
+    }
+
+    // A second click on a strip button closes its panel again.
+    void closeWith(QQuickItem* button, const char* what)
+    {
+        click(button);
+        waitFor([this] { return pageState() == Speakers; });
+        check(pageState() == Speakers, what);
+    }
+
+    // The mains pair: a click on the left main group beside its loudspeaker; its DELAY opens
+    // the delay panel, whose horizontal fader sets the pair's delay.
+    void changeDelay()
+    {
+        QQuickItem* group = item("leftMain");
+        const QRectF area = sceneRect(group);
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
+                          QPointF(area.right() - area.width() * 0.08, area.center().y()).toPoint());
+        settle();
+        check(groupType() == MainsLR, "a click in the main group selects the mains pair");
+        const QString before = m_full.value(QStringLiteral("Node/Delay/Amount"));
+        QQuickItem* delayButton =
+            openWith("delayButton", GroupDelay, "the mains pair enables DELAY", "DELAY opens the delay page");
+        if (!delayButton) {
+            return;
+        }
+        QQuickItem* panel = item("delaypanel");
+        waitFor([&] {
+            return qAbs(sceneRect(panel).left() - sceneRect(item("idSpeakerCentralArea")).left() -
+                        60 * scale()) < 1;
+        });
+        QObject* delayModel = m_appState->property("delayModel").value<QObject*>();
+        check(delayModel != nullptr, "the delay panel shows the mains pair's delay model");
+        const double delay = delayModel ? delayModel->property("delay").toDouble() : 0;
+        moveFader(panel->property("fader").value<QQuickItem*>(), QPointF(panel->width() * 0.25, 0));
+        const double after = delayModel ? delayModel->property("delay").toDouble() : 0;
+        check(after > delay, "moving the delay fader to the right raises the pair's delay");
+        check(m_fullModel->property("delayAmount").toDouble() > 0,
+              "the full-range loudspeaker's model takes the delay");
+        waitFor([&] { return m_full.value(QStringLiteral("Node/Delay/Amount")) != before; });
+        qInfo("speakers: delay %s -> %s", qPrintable(before),
+              qPrintable(m_full.value(QStringLiteral("Node/Delay/Amount"))));
+        check(m_full.value(QStringLiteral("Node/Delay/Amount")) != before,
+              "the loudspeaker holds the new delay");
+        shootAs(QStringLiteral("app-speakers-delay"));
+        closeWith(delayButton, "a second click on DELAY closes the delay panel");
+    }
+
+    // The system: a click on the system area outside the groups; its EQ opens the equaliser
+    // panel, whose switch turns the controlling loudspeaker's equaliser on and whose gain fader
+    // sets its selected band.
+    void changeEqualiser()
+    {
+        QQuickItem* system = item("systemRect");
+        const QRectF area = sceneRect(system);
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
+                          QPointF(area.center().x(), area.top() + 8).toPoint());
+        settle();
+        check(groupType() == SystemGroup, "a click on the system area selects the system");
+        QQuickItem* eqButton = openWith("eqButton", GroupEQ, "the system with loudspeakers enables EQ",
+                                        "EQ opens the equaliser page");
+        if (!eqButton) {
+            return;
+        }
+        QQuickItem* panel = item("speakereqpanel");
+        QObject* eqModel = m_appState->property("eqModel").value<QObject*>();
+        check(eqModel != nullptr, "the equaliser panel shows the controlling loudspeaker's equaliser");
+        if (!eqModel) {
+            return;
+        }
+        const QString bypassPath = QStringLiteral("Node/Peq/Bypass");
+        const QString bypassBefore = m_full.value(bypassPath);
+        const bool bypassed = eqModel->property("isBypassed").toBool();
+        click(child(panel, "bypassSwitch"));
+        check(eqModel->property("isBypassed").toBool() != bypassed,
+              "the switch changes the equaliser's model");
+        waitFor([&] { return m_full.value(bypassPath) != bypassBefore; });
+        qInfo("speakers: equaliser bypass %s -> %s", qPrintable(bypassBefore),
+              qPrintable(m_full.value(bypassPath)));
+        check(m_full.value(bypassPath) != bypassBefore, "the loudspeaker's equaliser is switched");
+        click(child(panel, "band0"));
+        check(eqModel->property("selectedBand").toInt() == 0, "a band button selects its band");
+        const QString path = QStringLiteral("Node/Peq/B_1_Gain");
+        const QString before = m_full.value(path);
+        const double gain = eqModel->property("selectedGain").toDouble();
+        moveFader(child(panel, "gainFader"), QPointF(0, -child(panel, "gainFader")->height() * 0.25));
+        check(eqModel->property("selectedGain").toDouble() > gain,
+              "the gain fader raises the band's gain in the model");
+        waitFor([&] { return m_full.value(path) != before; });
+        qInfo("speakers: band 1 gain %s -> %s", qPrintable(before), qPrintable(m_full.value(path)));
+        check(m_full.value(path) != before, "the loudspeaker holds the band's new gain");
+        shootAs(QStringLiteral("app-speakers-eq"));
+        closeWith(eqButton, "a second click on EQ closes the equaliser panel");
+    }
+
+    // The full-range loudspeaker: a click on its tile's picture selects it; SETTINGS opens its back-panel
+    // settings, whose FRONT LED switch turns the loudspeaker's front light off.
+    void changeBackPanel()
+    {
+        std::vector<QQuickItem*> tiles;
+        collect(item("leftMain"), "imageItem", tiles);
+        check(!tiles.empty(), "the left main group shows the loudspeaker's tile");
+        if (tiles.empty()) {
+            return;
+        }
+        click(tiles.front());
+        check(m_speakers->property("selectedSpeaker").value<QObject*>() == m_fullModel,
+              "a click on the tile selects the loudspeaker");
+        QQuickItem* settingButton =
+            openWith("settingButton", SpeakerSetting, "a selected loudspeaker enables SETTINGS",
+                     "SETTINGS opens the back-panel page");
+        if (!settingButton) {
+            return;
+        }
+        const QString path = QStringLiteral("Node/Back Panel/FrontLED");
+        const QString before = m_full.value(path);
+        const bool ledOn = m_fullModel->property("frontLedOn").toBool();
+        QQuickItem* row = child(item("speakerSettingPanel"), "frontLedToggle");
+        click(row->property("toggleButton").value<QQuickItem*>());
+        check(m_fullModel->property("frontLedOn").toBool() != ledOn,
+              "the switch changes the loudspeaker's model");
+        waitFor([&] { return m_full.value(path) != before; });
+        qInfo("speakers: front LED %s -> %s", qPrintable(before), qPrintable(m_full.value(path)));
+        check(m_full.value(path) != before, "the loudspeaker holds the new front LED setting");
+        shootAs(QStringLiteral("app-speakers-settings"));
+        closeWith(settingButton, "a second click on SETTINGS closes the back-panel panel");
+    }
+
+    qreal scale() const { return item("MainPanel")->property("columnWidth").toReal() / 157.0; }
+
+    QObject* m_speakers;
+    QObject* m_appState;
+    QObject* m_found;
+    QObject* m_mainsLeft;
+    QObject* m_subsLeft;
+    QObject* m_fullModel = nullptr;
+    LoudspeakerProgram& m_full;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    OmbrelTest::TestEnvironment environment;
+    {
+        // Discovery every second, so the loudspeakers are found soon.
+        QSettings settings(QString::fromStdString(environment.root()) +
+                               QStringLiteral("/config/DorvicPro/TarnConnect.conf"),
+                           QSettings::IniFormat);
+        settings.setValue(QStringLiteral("System/DiscoUpdateInterval"), QStringLiteral("1"));
+    }
+    using namespace Ombrel;
+    const quint16 port = Ostrel3Test::LoopbackPeer::UnusedTcpPort();
+    NetworkTargets::setOverride(NetworkTarget::Adapter, "127.0.0.1");
+    NetworkTargets::setOverride(NetworkTarget::ControlPort, std::to_string(port));
+    NetworkTargets::setOverride(NetworkTarget::ConsolePort,
+                                std::to_string(Ostrel3Test::LoopbackPeer::UnusedTcpPort()));
+    NetworkTargets::setOverride(NetworkTarget::BroadcastAddress, FullRangeAddress);
+    NetworkTargets::setOverride(NetworkTarget::AllHostsAddress, SubwooferAddress);
+    NetworkTargets::setOverride(NetworkTarget::AccessPointAddress, NowhereAddress);
+    NetworkTargets::setOverride(NetworkTarget::BinaryBroadcastAddress, NowhereAddress);
+    NetworkTargets::setOverride(NetworkTarget::MixerDiscoveryAddresses, NowhereAddress);
+    NetworkTargets::setOverride(NetworkTarget::MixerPort,
+                                std::to_string(Ostrel3Test::LoopbackPeer::UnusedTcpPort()));
+    NetworkTargets::setOverride(NetworkTarget::AnalyticsUrl, "http://127.0.0.1:9/collect");
+
+    int failures = 0;
+    Nestra::StartupOptions options;
+    options.definitionsLoadPauseMs = 0;
+    options.networkingStartDelayMs = 0;
+    options.sceneLoaded = [&failures, port](QQmlApplicationEngine& engine) {
+        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+        LoudspeakerProgram full(QString::fromLatin1(FullRangeAddress), port, QStringLiteral("TarnF1"));
+        LoudspeakerProgram sub(QString::fromLatin1(SubwooferAddress), port, QStringLiteral("TarnS1"));
+        if (!window || !full.started() || !sub.started()) {
+            qInfo("speakers: FAIL the window and both test loudspeakers start");
+            failures = 1;
+        } else {
+            SpeakersRun run(window, engine.rootContext(), full);
+            run.run();
+            failures = run.failures();
+        }
+        QTimer::singleShot(0, [&failures] { QCoreApplication::exit(failures == 0 ? 0 : 1); });
+    };
+    const int status = Nestra::runApplication(argc, argv, options);
+    return failures != 0 ? 1 : status;
+}
