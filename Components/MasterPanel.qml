@@ -9,7 +9,9 @@ Item {
     property bool expandAnimation: false
     property alias masterContent: content
 
-    width: (expanded ? 300 : 70) * scaleFactor
+    // Collapsed, the panel keeps a narrow column beside the mixer's strips; on the loudspeaker
+    // page it takes no room, so the found-loudspeakers list at the window's left edge stays clear.
+    width: (expanded ? 300 : (appState.inMixerMode ? 70 : 0)) * scaleFactor
 
     Rectangle {
         id: content

@@ -191,6 +191,7 @@ MainWindowHost {
             var pages = item("loaderItem")
             compare(item("MainPanel").visible, true)
             compare(panel.x, 0, "the master panel lies at the left edge over the loudspeaker panel")
+            compare(panel.width, 0, "collapsed, it leaves the loudspeaker page clear")
             compare(pages.width, window.width)
 
             appState.inMixerMode = true
