@@ -462,7 +462,7 @@ void ApplicationState::setWAP(bool group)
         Ostrel3::IOstrelCommandResponse* commands = m_link->exists() ? m_link->commandResponse() : nullptr;
         Ostrel3::ConnectionHandle connection = nullptr;
         if (commands && speaker && speaker->device()) {
-            connection = m_link->connectionOf(speaker->device()->getDeviceId());
+            connection = m_link->connectionOf(speaker->device());
         }
         if (!connection) {
             QStringList missed;

@@ -22,10 +22,10 @@ Ostrel3::IOstrelCommandResponse* GuiApplicationLink::commandResponse() const
     return app ? app->GetCommandResponse() : nullptr;
 }
 
-Ostrel3::ConnectionHandle GuiApplicationLink::connectionOf(std::uint32_t deviceId) const
+Ostrel3::ConnectionHandle GuiApplicationLink::connectionOf(const Sarn::Device* device) const
 {
     auto* app = application();
-    return app ? app->getConnectionHandleByDeviceId(deviceId) : nullptr;
+    return app ? app->connectionCarrying(device) : nullptr;
 }
 
 Ostrel3::COstrel3DLL* GuiApplicationLink::driver() const

@@ -15,7 +15,7 @@ class GuiApplicationLink : public IApplicationLink
 public:
     bool exists() const override;
     Ostrel3::IOstrelCommandResponse* commandResponse() const override;
-    Ostrel3::ConnectionHandle connectionOf(std::uint32_t deviceId) const override;
+    Ostrel3::ConnectionHandle connectionOf(const Sarn::Device* device) const override;
     Ostrel3::COstrel3DLL* driver() const override;
     void stopNetworking() override;
     void startNetworking(int delayMs) override;

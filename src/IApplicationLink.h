@@ -9,6 +9,10 @@ class COstrel3DLL;
 class IOstrelCommandResponse;
 } // namespace Ostrel3
 
+namespace Sarn {
+class Device;
+}
+
 namespace Nestra {
 
 // What the frame services ask of the application object: its command interface, the
@@ -23,8 +27,9 @@ public:
     virtual bool exists() const = 0;
     // The protocol library's command interface, or null while networking is stopped.
     virtual Ostrel3::IOstrelCommandResponse* commandResponse() const = 0;
-    // The connection of a framework device's console, or null when it has none.
-    virtual Ostrel3::ConnectionHandle connectionOf(std::uint32_t deviceId) const = 0;
+    // The connection that carries the framework device, or null when none does (an offline
+    // device whose id equals a connected one's gets null).
+    virtual Ostrel3::ConnectionHandle connectionOf(const Sarn::Device* device) const = 0;
     // The protocol driver while networking runs, or null.
     virtual Ostrel3::COstrel3DLL* driver() const = 0;
     virtual void stopNetworking() = 0;

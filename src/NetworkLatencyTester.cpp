@@ -67,7 +67,7 @@ void NetworkLatencyTester::StartReporting(SpeakerModel* speaker)
     if (!speaker || !speaker->device() || !m_link->exists()) {
         return;
     }
-    if (Ostrel3::ConnectionHandle connection = m_link->connectionOf(speaker->device()->getDeviceId())) {
+    if (Ostrel3::ConnectionHandle connection = m_link->connectionOf(speaker->device())) {
         StartReporting(connection, speaker);
     }
 }

@@ -360,10 +360,13 @@ IOstrelMessageSignals* Ostrel3GuiApplication::GetOstrelMessageSignals() const
     return m_consumer ? m_consumer->GetConsumer() : nullptr;
 }
 
-ConnectionHandle Ostrel3GuiApplication::getConnectionHandleByDeviceId(std::uint32_t deviceId) const
+ConnectionHandle Ostrel3GuiApplication::connectionCarrying(const Sarn::Device* device) const
 {
-    const Ostrel3ConsoleExtension::Record record = m_registry.GetConsoleByDeviceID(deviceId);
-    return record ? record->GetSource() : nullptr;
+    if (!device) {
+        return nullptr;
+    }
+    const Ostrel3ConsoleExtension::Record record = m_registry.GetConsoleByDeviceID(device->getDeviceId());
+    return record && record->GetDevice() == device ? record->GetSource() : nullptr;
 }
 
 void Ostrel3GuiApplication::AddMeter(const boost::uuids::uuid& uuid, const char* path)

@@ -107,8 +107,11 @@ public:
     IOstrelMessageSignals* GetOstrelMessageSignals() const;
     // The protocol driver while networking runs, or null.
     COstrel3DLL* GetProtocolDriver() const { return m_driver.get(); }
-    // The connection of the console registered under a framework device id, or null.
-    ConnectionHandle getConnectionHandleByDeviceId(std::uint32_t deviceId) const;
+    // The connection that carries the framework device, or null (no device, no console under
+    // its id, or the console under its id holds another device). Device ids are chosen on two
+    // sides: connections number their devices here, the system information draws those of
+    // offline loudspeakers, so an id alone may name another loudspeaker's connection.
+    ConnectionHandle connectionCarrying(const Sarn::Device* device) const;
     // Polled meters of the connection to a node; nothing while networking is stopped.
     void AddMeter(const boost::uuids::uuid& uuid, const char* path);
     void RemoveMeter(const boost::uuids::uuid& uuid, const char* path);

@@ -110,15 +110,7 @@ std::string ServiceLocator::ostrelFromTravesk(const char* path)
 
 Ostrel3::ConnectionHandle ServiceLocator::getHandle(const Sarn::Device* device) const
 {
-    if (!m_application || !device) {
-        return nullptr;
-    }
-    // Device ids are chosen on two sides: the bridge numbers the devices of connections, the
-    // system information draws those of offline loudspeakers. Only the device the connection
-    // carries gets its handle, so an offline loudspeaker never sends on another's connection.
-    const Ostrel3::Ostrel3ConsoleExtension::Record record =
-        m_application->GetConsoleRegistry().GetConsoleByDeviceID(device->getDeviceId());
-    return record && record->GetDevice() == device ? record->GetSource() : nullptr;
+    return m_application ? m_application->connectionCarrying(device) : nullptr;
 }
 
 bool ServiceLocator::deviceOnVenue(SpeakerModel* devModel) const

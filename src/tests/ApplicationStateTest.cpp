@@ -57,9 +57,9 @@ class FakeApplication : public Nestra::IApplicationLink
 public:
     bool exists() const override { return present; }
     Ostrel3::IOstrelCommandResponse* commandResponse() const override { return commands; }
-    Ostrel3::ConnectionHandle connectionOf(std::uint32_t deviceId) const override
+    Ostrel3::ConnectionHandle connectionOf(const Sarn::Device* device) const override
     {
-        const auto it = connections.find(deviceId);
+        const auto it = connections.find(device);
         return it == connections.end() ? nullptr : it->second;
     }
     Ostrel3::COstrel3DLL* driver() const override { return protocolDriver; }
@@ -69,7 +69,7 @@ public:
     bool present = true;
     Ostrel3::COstrel3DLL* protocolDriver = nullptr;
     RecordingCommands* commands = nullptr;
-    std::map<std::uint32_t, Ostrel3::ConnectionHandle> connections;
+    std::map<const Sarn::Device*, Ostrel3::ConnectionHandle> connections;
     std::vector<std::string> networking;
 };
 
@@ -215,7 +215,7 @@ protected:
             speaker->setDevice(m_devices.back().get(), false);
             speaker->setName(QStringLiteral("Speaker %1").arg(id));
             m_speakers.foundSpeakers()->add(speaker);
-            m_application->connections[id] = &m_connectionTargets[id - 11];
+            m_application->connections[m_devices.back().get()] = &m_connectionTargets[id - 11];
         }
         m_application->commands = &m_commands;
         m_state.setApplicationLink(std::unique_ptr<Nestra::IApplicationLink>(m_application));
@@ -308,7 +308,7 @@ TEST_F(ApplicationStateWifiTest, SecurityWords)
 
 TEST_F(ApplicationStateWifiTest, AnUnreachableLoudspeakerStopsProvisioningAndIsReported)
 {
-    m_application->connections.erase(12);
+    m_application->connections.erase(m_devices[1].get());
     QSignalSpy errors(&m_state, &ApplicationState::wapProvisioningError);
 
     m_state.setWAP(true);

@@ -61,22 +61,22 @@ public:
 class FakeLink : public Nestra::IApplicationLink
 {
 public:
-    explicit FakeLink(std::uint32_t deviceId, Ostrel3::ConnectionHandle connection)
-        : m_deviceId(deviceId)
+    explicit FakeLink(const Sarn::Device* device, Ostrel3::ConnectionHandle connection)
+        : m_device(device)
         , m_connection(connection)
     {}
     bool exists() const override { return true; }
     Ostrel3::IOstrelCommandResponse* commandResponse() const override { return nullptr; }
-    Ostrel3::ConnectionHandle connectionOf(std::uint32_t deviceId) const override
+    Ostrel3::ConnectionHandle connectionOf(const Sarn::Device* device) const override
     {
-        return deviceId == m_deviceId ? m_connection : nullptr;
+        return device && device == m_device ? m_connection : nullptr;
     }
     Ostrel3::COstrel3DLL* driver() const override { return nullptr; }
     void stopNetworking() override {}
     void startNetworking(int) override {}
 
 private:
-    std::uint32_t m_deviceId;
+    const Sarn::Device* m_device;
     Ostrel3::ConnectionHandle m_connection;
 };
 
@@ -182,9 +182,9 @@ TEST_F(NetworkLatencyTesterTest, ReportsListTheLoudspeakersUntilTheirConnectionC
 // a connection it is skipped.
 TEST_F(NetworkLatencyTesterTest, ALoudspeakerIsFoundThroughItsDevice)
 {
-    tester->setApplicationLink(std::make_unique<FakeLink>(7, connection));
     Sarn::Device unknown(8);
     Sarn::Device known(7);
+    tester->setApplicationLink(std::make_unique<FakeLink>(&known, connection));
     SpeakerModel withoutDevice;
     SpeakerModel withoutConnection;
     withoutConnection.setDevice(&unknown, false);

@@ -412,9 +412,7 @@ void TarnFirmware::updateAllFoundSpeakers()
     QSet<Ostrel3::ConnectionHandle> asked;
     for (SpeakerModel* speaker : found ? found->speakers() : QList<SpeakerModel*>()) {
         const Ostrel3::ConnectionHandle handle =
-            speaker->device() && commands
-                ? m_application->getConnectionHandleByDeviceId(speaker->device()->getDeviceId())
-                : nullptr;
+            commands ? m_application->connectionCarrying(speaker->device()) : nullptr;
         if (!handle) {
             m_deviceMessages.append(QStringLiteral("Unable to establish link for ") + speaker->name());
             emit deviceMessagesChanged();

@@ -5,6 +5,8 @@
 #include "TestApplication.h"
 
 #include "ApplicationState.h"
+#include "GuiApplicationLink.h"
+#include "Model/ServiceLocator.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
@@ -190,7 +192,7 @@ TEST_F(OnLoopback, ALoudspeakerBecomesADeviceBoundToAModel)
     EXPECT_EQ(device->getDeviceId(), 2u);
     EXPECT_EQ(model->device(), device);
     EXPECT_EQ(device->getName(), "TarnF1");
-    EXPECT_EQ(application.app().getConnectionHandleByDeviceId(2), record->GetSource());
+    EXPECT_EQ(application.app().connectionCarrying(device), record->GetSource());
     Sarn::Console& console = *record->GetConsole();
     EXPECT_FALSE(std::isnan(TestApplication::Units(console, XlrIn1)));
 
@@ -240,6 +242,39 @@ TEST_F(OnLoopback, LoudspeakersOfOneModelAreNumbered)
     EXPECT_EQ(Record(sub)->GetDevice()->getName(), "Stage left sub");
     EXPECT_EQ(Record(sub)->GetDevice()->getDeviceId(), 4u);
     EXPECT_EQ(application.speakers().foundSpeakers()->numDevicesOfModel(QStringLiteral("TarnF1")), 2);
+}
+
+// A connection is given only to the device it carries: an offline loudspeaker's device whose
+// drawn id equals a connected loudspeaker's gets none, through every door the services use.
+TEST_F(OnLoopback, AConnectionGoesOnlyToTheDeviceItCarries)
+{
+    FakeLoudspeaker speaker("VelkTarnF1", F1Guid);
+    Connect(speaker);
+    const auto record = Record(speaker);
+    ASSERT_TRUE(record);
+    const Sarn::Device* connected = record->GetDevice();
+    ASSERT_NE(connected, nullptr);
+    ASSERT_NE(record->GetSource(), nullptr);
+    const Sarn::Device offline(connected->getDeviceId());
+
+    Nestra::ServiceLocator* locator = Nestra::ServiceLocator::instance();
+    ASSERT_NE(locator, nullptr);
+    const Nestra::GuiApplicationLink link;
+    const struct
+    {
+        const char* what;
+        const Sarn::Device* device;
+        Ostrel3::ConnectionHandle expected;
+    } cases[] = {
+        {"connected", connected, record->GetSource()},
+        {"offline with the same id", &offline, nullptr},
+        {"none", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(application.app().connectionCarrying(c.device), c.expected) << c.what;
+        EXPECT_EQ(locator->getHandle(c.device), c.expected) << c.what;
+        EXPECT_EQ(link.connectionOf(c.device), c.expected) << c.what;
+    }
 }
 
 TEST_F(OnLoopback, AClassNameInOtherLetterCaseGetsNoConnection)

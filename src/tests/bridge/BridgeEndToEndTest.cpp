@@ -127,8 +127,7 @@ protected:
     // connection.
     void SendSet(const TestLoudspeaker& loudspeaker, const std::string& path, const char* value)
     {
-        const Ostrel3::ConnectionHandle connection =
-            App().getConnectionHandleByDeviceId(Found(loudspeaker)->device()->getDeviceId());
+        const Ostrel3::ConnectionHandle connection = App().connectionCarrying(Found(loudspeaker)->device());
         ASSERT_NE(connection, nullptr);
         App().GetCommandResponse()->SendSetValue(connection, path.c_str(), value, nullptr);
     }
@@ -288,7 +287,7 @@ TEST_F(BridgeEndToEnd, FirmwareModeAndImagesReachTheLoudspeakers)
     // The firmware service learns of the mode from the loudspeaker's answer.
     QSignalSpy mode(&App(), &Ostrel3::Ostrel3GuiApplication::gotFirmwareUpdateInfo);
     const std::uint32_t subID = Found(sub)->device()->getDeviceId();
-    App().GetCommandResponse()->SendFirmwareUpdateMode(App().getConnectionHandleByDeviceId(subID));
+    App().GetCommandResponse()->SendFirmwareUpdateMode(App().connectionCarrying(Found(sub)->device()));
     ASSERT_TRUE(WaitFor([&] { return mode.count() == 1; }));
     EXPECT_TRUE(mode.at(0).at(1).toBool());
     EXPECT_TRUE(sub.InFirmwareUpdateMode());
