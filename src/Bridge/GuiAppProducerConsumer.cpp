@@ -66,6 +66,16 @@ const std::unordered_map<std::string, ItemBuilder>& Builders()
              return ValueItem(message, source, reliable);
          }},
         {"set", ValueItem},
+        {"publish",
+         [](const Message& message, ConnectionHandle source, bool reliable) -> std::optional<MarshalItem> {
+             // A loudspeaker reports a change of a subscribed value (or of one in a subscribed
+             // block) under the value's own path; additions and removals carry no new value.
+             if (message.GetIsReply() || !boost::algorithm::iequals(Parameter(message, "Change"), "Modify") ||
+                 !message.GetParameter("Path")) {
+                 return std::nullopt;
+             }
+             return ValueItem(message, source, reliable);
+         }},
         {"setip",
          [](const Message& message, ConnectionHandle source, bool) -> std::optional<MarshalItem> {
              auto item = ReplyItem<SetIPItem>(message, source);
@@ -147,8 +157,8 @@ void GuiAppProducerConsumer::AttachSignals()
     for (Signal<MessageSignalData>* signal :
          {&consumer->GetValueSignal(), &consumer->SetValueSignal(), &consumer->SetIPSignal(),
           &consumer->RebootSignal(), &consumer->GoodbyeSignal(), &consumer->SubscribeSignal(),
-          &consumer->UnsubscribeSignal(), &consumer->GetMetersSignal(), &consumer->JSONSyncSignal(),
-          &consumer->FirmwareUpdateModeSignal()}) {
+          &consumer->UnsubscribeSignal(), &consumer->PublishSignal(), &consumer->GetMetersSignal(),
+          &consumer->JSONSyncSignal(), &consumer->FirmwareUpdateModeSignal()}) {
         Attachments().Attach(*signal, observer);
     }
 }

@@ -48,7 +48,7 @@ public:
     ~GuiAppProducerConsumer() override;
 
     // The base's attachments, then GetValue, SetValue, SetIP, Reboot, Goodbye, Subscribe,
-    // Unsubscribe, GetMeters, JSONSync and FirmwareUpdateMode of the consumer facade.
+    // Unsubscribe, Publish, GetMeters, JSONSync and FirmwareUpdateMode of the consumer facade.
     void AttachSignals() override;
 
     // Only loudspeakers: the class name begins with the prefix, letter case mattering.

@@ -35,8 +35,9 @@ std::unique_ptr<Message> MessageOf(bool reply,
 
 } // namespace
 
-// A loudspeaker's values reach the device model from replies and from Set requests, never from a
-// loudspeaker asking for a value, and never for the Wi-Fi provisioning.
+// A loudspeaker's values reach the device model from replies, from Set requests and from the
+// changes it publishes to subscribers, never from a loudspeaker asking for a value, and never for
+// the Wi-Fi provisioning.
 TEST(BridgeItems, ValuesBecomeModifyItemsWithConsolePaths)
 {
     struct Case
@@ -50,6 +51,15 @@ TEST(BridgeItems, ValuesBecomeModifyItemsWithConsolePaths)
         {MessageOf<SetValue>(true, {{"Path", "Node/Output Gain/Channel_1_Gain"}, {"Value", "-3"}}), true},
         {MessageOf<GetValue>(false, {{"Path", "Node/Output Gain/Channel_1_Gain"}}), false},
         {MessageOf<SetValue>(true, {{"Path", "/node/back panel/WIFIPROVISIONING"}, {"Value", "1"}}), false},
+        {MessageOf<Publish>(
+             false, {{"Change", "modify"}, {"Path", "Node/Output Gain/Channel_1_Gain"}, {"Value", "-3"}}),
+         true},
+        {MessageOf<Publish>(
+             false, {{"Change", "Remove"}, {"Path", "Node/Output Gain/Channel_1_Gain"}, {"Value", "-3"}}),
+         false},
+        {MessageOf<Publish>(
+             true, {{"Change", "Modify"}, {"Path", "Node/Output Gain/Channel_1_Gain"}, {"Value", "-3"}}),
+         false},
     };
     for (const Case& c : cases) {
         const auto item = GuiAppProducerConsumer::ItemOf(*c.message, source, true);

@@ -13,6 +13,7 @@
 #include <json/writer.h>
 
 #include <algorithm>
+#include <cctype>
 #include <exception>
 #include <memory>
 #include <sstream>
@@ -39,6 +40,13 @@ std::string unquoted(const Sarn::OstString& text, const Sarn::OstString& quote)
         value = value.substr(quote.size(), value.size() - 2 * quote.size());
     }
     return value;
+}
+
+std::string lowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char character) { return static_cast<char>(std::tolower(character)); });
+    return text;
 }
 
 std::string resolveDesign(const Sarn::DefinitionFolder& definitions, const std::string& design)
@@ -187,6 +195,28 @@ std::vector<std::pair<std::string, std::vector<std::string>>> LoudspeakerModel::
         }
     }
     return objects;
+}
+
+bool LoudspeakerModel::IsFolder(const std::string& path) const
+{
+    std::string wanted;
+    std::stringstream parts(path);
+    for (std::string name; std::getline(parts, name, '/');) {
+        if (!name.empty()) {
+            wanted += (wanted.empty() ? "" : "\\") + lowerCase(name);
+        }
+    }
+    if (wanted.empty()) {
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(FrameworkLock());
+    for (const auto& object : StateVariables()) {
+        const std::string name = lowerCase(object.first);
+        if (name == wanted || name.compare(0, name.find('\\'), wanted) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string LoudspeakerModel::SyncDocument() const

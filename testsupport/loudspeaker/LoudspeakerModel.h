@@ -44,6 +44,10 @@ public:
     // read as a value (error says why).
     bool SetValue(const std::string& path, const std::string& value, std::string* error = nullptr);
 
+    // Whether the protocol path ("Node/Back Panel", "//Node") names a virtual device or one of its
+    // processing objects: a folder of state variables rather than one value. Case is ignored.
+    bool IsFolder(const std::string& path) const;
+
     // Every state variable of every processing object as one JSON object of virtual devices,
     // objects and values ({"Node":{"Output Gain":{"Channel_1_Gain":"0",...},...}}), on one line.
     std::string SyncDocument() const;

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <utility>
 
 #ifndef OMBREL_SHIPPED_DEFINITIONS
@@ -64,6 +65,28 @@ std::string lowerCase(std::string text)
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char character) { return static_cast<char>(std::tolower(character)); });
     return text;
+}
+
+// A path as subscriptions are kept: its names lower-cased, joined by single slashes, without
+// leading or trailing ones ("//Node/Back Panel" and "Node/back panel/" are one key).
+std::string subscriptionKey(const std::string& path)
+{
+    std::string key;
+    for (std::size_t start = 0; start < path.size();) {
+        std::size_t end = path.find('/', start);
+        end = end == std::string::npos ? path.size() : end;
+        if (end > start) {
+            key += (key.empty() ? "" : "/") + lowerCase(path.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    return key;
+}
+
+// Whether a subscription on the folder or value `key` covers `path`: the same, or below it.
+bool covers(const std::string& key, const std::string& path)
+{
+    return path.compare(0, key.size(), key) == 0 && (path.size() == key.size() || path[key.size()] == '/');
 }
 
 std::string text(const char* value)
@@ -241,7 +264,7 @@ bool TestLoudspeaker::InFirmwareUpdateMode() const
 int TestLoudspeaker::Subscribers(const std::string& path) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_subscriptions.find(lowerCase(path));
+    const auto found = m_subscriptions.find(subscriptionKey(path));
     return found == m_subscriptions.end() ? 0 : static_cast<int>(found->second.size());
 }
 
@@ -266,8 +289,9 @@ void TestLoudspeaker::SignalRaised(IOstrelSignals::ConnectionResult& result)
         return;
     }
     m_connections.erase(result.connection);
-    for (auto& subscription : m_subscriptions) {
-        subscription.second.erase(result.connection);
+    for (auto entry = m_subscriptions.begin(); entry != m_subscriptions.end();) {
+        entry->second.erase(result.connection);
+        entry = entry->second.empty() ? m_subscriptions.erase(entry) : std::next(entry);
     }
 }
 
@@ -407,17 +431,23 @@ void TestLoudspeaker::HandleSubscription(MessageSignalData& data, bool subscribe
     const std::string path = text(data.Command()->GetParameter("Path"));
     std::string value;
     std::string error;
-    if (!m_model->Value(path, value, &error)) {
+    if (!m_model->IsFolder(path) && !m_model->Value(path, value, &error)) {
         ReplyError(data, error);
         return;
     }
     {
+        // Subscribing or unsubscribing ends the connection's subscriptions on the path and on
+        // everything below it; a subscription then takes their place.
         std::lock_guard<std::mutex> lock(m_mutex);
-        std::set<ConnectionHandle>& subscribers = m_subscriptions[lowerCase(path)];
+        const std::string key = subscriptionKey(path);
+        for (auto entry = m_subscriptions.begin(); entry != m_subscriptions.end();) {
+            if (covers(key, entry->first)) {
+                entry->second.erase(data.Source());
+            }
+            entry = entry->second.empty() ? m_subscriptions.erase(entry) : std::next(entry);
+        }
         if (subscribe) {
-            subscribers.insert(data.Source());
-        } else {
-            subscribers.erase(data.Source());
+            m_subscriptions[key].insert(data.Source());
         }
     }
     std::unique_ptr<Message> reply = subscribe ? Subscribe::Create() : Unsubscribe::Create();
@@ -431,16 +461,19 @@ void TestLoudspeaker::HandleSubscription(MessageSignalData& data, bool subscribe
 
 void TestLoudspeaker::Publish(const std::string& path, ConnectionHandle except)
 {
-    std::set<ConnectionHandle> subscribers;
+    // One message per subscription that covers the value, the nearest first: a connection
+    // subscribed to the value and to its folder hears of the change twice.
+    std::vector<ConnectionHandle> subscribers;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        const auto found = m_subscriptions.find(lowerCase(path));
-        if (found == m_subscriptions.end()) {
-            return;
+        const std::string key = subscriptionKey(path);
+        for (auto entry = m_subscriptions.rbegin(); entry != m_subscriptions.rend(); ++entry) {
+            if (covers(entry->first, key)) {
+                std::copy_if(entry->second.begin(), entry->second.end(), std::back_inserter(subscribers),
+                             [except](ConnectionHandle connection) { return connection != except; });
+            }
         }
-        subscribers = found->second;
     }
-    subscribers.erase(except);
     std::string value;
     if (subscribers.empty() || !m_model->Value(path, value)) {
         return;

@@ -128,7 +128,7 @@ public:
     // Every received line that is not a reply, in arrival order (datagrams included).
     std::vector<std::string> ReceivedCommands() const;
     bool InFirmwareUpdateMode() const;
-    // The connections subscribed to a path (case ignored).
+    // The connections subscribed to exactly this path (case and surrounding slashes ignored).
     int Subscribers(const std::string& path) const;
 
 private:
@@ -185,7 +185,7 @@ private:
     std::set<Ostrel3::ConnectionHandle> m_connections;
     int m_accepted = 0;
     std::vector<std::string> m_received;
-    // Lower-cased path to the connections subscribed to it.
+    // Subscription key (subscriptionKey in the source) to the connections subscribed to it.
     std::map<std::string, std::set<Ostrel3::ConnectionHandle>> m_subscriptions;
 };
 

@@ -31,12 +31,12 @@ class SpeakerModelEndToEnd : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TestApplication::AimDiscoveryAt("127.0.24.2", "127.0.24.3");
+        TestApplication::AimDiscoveryAt(m_address, m_otherAddress);
         m_application = std::make_unique<TestApplication>();
         ASSERT_TRUE(m_application->StartNetworking());
 
         TestLoudspeaker::Options options;
-        options.address = "127.0.24.2";
+        options.address = m_address;
         options.port = m_application->DatagramPort();
         options.design = "TarnF1";
         m_loudspeaker = std::make_unique<TestLoudspeaker>(options);
@@ -85,8 +85,22 @@ protected:
 
     int Subscribed(const std::string& path) const { return m_loudspeaker->Subscribers(path); }
 
+    // The loudspeaker's address and the second discovery target.
+    std::string m_address = "127.0.24.2";
+    std::string m_otherAddress = "127.0.24.3";
     std::unique_ptr<TestApplication> m_application;
     std::unique_ptr<TestLoudspeaker> m_loudspeaker;
+};
+
+// The same on addresses of its own.
+class SpeakerModelReports : public SpeakerModelEndToEnd
+{
+protected:
+    SpeakerModelReports()
+    {
+        m_address = "127.0.44.2";
+        m_otherAddress = "127.0.44.3";
+    }
 };
 
 // Meters by the loudspeaker's key and the four parameter blocks by path, on and off.
@@ -213,6 +227,36 @@ TEST_F(SpeakerModelEndToEnd, IoNexaDataIsRequestedAndSubscribedByPath)
     }
     speaker->unsubscribeIoNexaData();
     EXPECT_TRUE(TestApplication::WaitFor([&] { return Subscribed("//Node/Back Panel/IoNexaRCA") == 0; }));
+}
+
+// With the parameter blocks subscribed, a change made on the loudspeaker itself reaches the
+// loudspeaker model without any request for its values.
+TEST_F(SpeakerModelReports, ChangesOnTheLoudspeakerReachTheModelThroughBlockSubscriptions)
+{
+    SpeakerModel* speaker = Found();
+    speaker->changeSubscriptions(SpeakerModel::OtherSubscriptions);
+    for (const char* block : SpeakerModel::BlockPaths) {
+        EXPECT_TRUE(TestApplication::WaitFor([&] { return Subscribed(block) == 1; })) << block;
+    }
+    Settle();
+    const long syncs = Count("Sync");
+    const long gets = Count("Get^");
+    ASSERT_TRUE(speaker->frontLedOn());
+    ASSERT_TRUE(speaker->micLineInput1());
+
+    ASSERT_TRUE(m_loudspeaker->ChangeValue("Node/Back Panel/FrontLED", "Off"));
+    ASSERT_TRUE(m_loudspeaker->ChangeValue("Node/Back Panel/MicLineInput1", "0"));
+    EXPECT_TRUE(TestApplication::WaitFor([&] { return !speaker->frontLedOn(); }));
+    EXPECT_TRUE(TestApplication::WaitFor([&] { return !speaker->micLineInput1(); }));
+    EXPECT_EQ(Count("Sync"), syncs);
+    EXPECT_EQ(Count("Get^"), gets);
+
+    // Unsubscribed, the loudspeaker keeps its changes to itself.
+    speaker->changeSubscriptions({});
+    EXPECT_TRUE(TestApplication::WaitFor([&] { return Subscribed("//Node/Back Panel") == 0; }));
+    ASSERT_TRUE(m_loudspeaker->ChangeValue("Node/Back Panel/FrontLED", "On"));
+    TestApplication::WaitFor([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_FALSE(speaker->frontLedOn());
 }
 
 } // namespace

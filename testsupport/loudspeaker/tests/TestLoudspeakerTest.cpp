@@ -130,6 +130,81 @@ TEST_F(TestLoudspeakerPeer, PublishesChangesToTheSubscribersOfAPath)
     EXPECT_EQ(loudspeaker->Subscribers(Gain), 0);
 }
 
+// A folder subscription (a processing object, a virtual device) covers every value below it;
+// each change goes out under the value's own path, once per subscription that covers it.
+TEST_F(TestLoudspeakerPeer, PublishesChangesBelowASubscribedFolder)
+{
+    const std::string block = "//Node/Output Gain";
+    const std::string outside = "Node/Delay/Bypass";
+    const auto published = [](const std::string& path, const std::string& value, int times = 1) {
+        std::string lines;
+        for (int i = 0; i < times; ++i) {
+            lines += "Publish^Modify^" + path + "^" + value + "\n";
+        }
+        return lines;
+    };
+    LoopbackPeer subscriber = Connected();
+    ASSERT_TRUE(subscriber.Send("Subscribe^" + block + "\nSubscribe^//Node/Nothing\n"));
+    const std::string replies = subscriber.ReadLines(2);
+    EXPECT_EQ(replies.substr(0, replies.find('\n') + 1), "@Subscribe^" + block + "\n");
+    EXPECT_NE(replies.find("@Error^Subscribe^//Node/Nothing^"), std::string::npos) << replies;
+    EXPECT_EQ(loudspeaker->Subscribers("node/output gain/"), 1);
+
+    LoopbackPeer changer = LoopbackPeer::Connect(Address, loudspeaker->Port());
+    ASSERT_TRUE(WaitUntil([this] { return loudspeaker->OpenConnections() == 2; }));
+    ASSERT_TRUE(changer.Send("Set^" + Gain + "^-4\n"));
+    EXPECT_EQ(changer.ReadLines(1), "@Set^" + Gain + "^-4\n");
+    EXPECT_EQ(subscriber.ReadLines(1), published(Gain, "-4"));
+    ASSERT_TRUE(loudspeaker->ChangeValue(outside, "Off"));
+    EXPECT_EQ(subscriber.ReadLines(1, Quiet), "") << "a value outside the folder";
+
+    // The value and its folder: two subscriptions, two publishes.
+    ASSERT_TRUE(subscriber.Send("Subscribe^" + Gain + "\n"));
+    EXPECT_EQ(subscriber.ReadLines(1), "@Subscribe^" + Gain + "\n");
+    ASSERT_TRUE(loudspeaker->ChangeValue(Gain, "-5"));
+    EXPECT_EQ(subscriber.ReadLines(2), published(Gain, "-5", 2));
+
+    // The virtual device takes the place of the subscriptions below it.
+    ASSERT_TRUE(subscriber.Send("Subscribe^Node\n"));
+    EXPECT_EQ(subscriber.ReadLines(1), "@Subscribe^Node\n");
+    EXPECT_EQ(loudspeaker->Subscribers(block) + loudspeaker->Subscribers(Gain), 0);
+    ASSERT_TRUE(loudspeaker->ChangeValue(Gain, "-6"));
+    ASSERT_TRUE(loudspeaker->ChangeValue(outside, "On"));
+    EXPECT_EQ(subscriber.ReadLines(2), published(Gain, "-6") + published(outside, "On"));
+
+    ASSERT_TRUE(subscriber.Send("Unsubscribe^Node\n"));
+    EXPECT_EQ(subscriber.ReadLines(1), "@Unsubscribe^Node\n");
+    ASSERT_TRUE(loudspeaker->ChangeValue(Gain, "-7"));
+    EXPECT_EQ(subscriber.ReadLines(1, Quiet), "");
+}
+
+// Unsubscribing from a folder ends the subscriptions below it too; a closed connection loses
+// every subscription it held, another connection keeps its own.
+TEST_F(TestLoudspeakerPeer, UnsubscribingAndClosingClearFolderAndValueSubscriptions)
+{
+    const std::string block = "Node/Output Gain";
+    LoopbackPeer first = Connected();
+    ASSERT_TRUE(first.Send("Subscribe^" + Gain + "\n"));
+    EXPECT_EQ(first.ReadLines(1), "@Subscribe^" + Gain + "\n");
+    ASSERT_TRUE(first.Send("Unsubscribe^" + block + "\n"));
+    EXPECT_EQ(first.ReadLines(1), "@Unsubscribe^" + block + "\n");
+    EXPECT_EQ(loudspeaker->Subscribers(Gain), 0);
+
+    {
+        LoopbackPeer second = LoopbackPeer::Connect(Address, loudspeaker->Port());
+        ASSERT_TRUE(second.Send("Subscribe^" + block + "\nSubscribe^" + Gain + "\n"));
+        EXPECT_EQ(second.ReadLines(2), "@Subscribe^" + block + "\n@Subscribe^" + Gain + "\n");
+        ASSERT_TRUE(first.Send("Subscribe^" + block + "\n"));
+        EXPECT_EQ(first.ReadLines(1), "@Subscribe^" + block + "\n");
+        EXPECT_EQ(loudspeaker->Subscribers(block), 2);
+    }
+    ASSERT_TRUE(WaitUntil([this] { return loudspeaker->OpenConnections() == 1; }));
+    EXPECT_EQ(loudspeaker->Subscribers(block), 1);
+    EXPECT_EQ(loudspeaker->Subscribers(Gain), 0);
+    ASSERT_TRUE(loudspeaker->ChangeValue(Gain, "-8"));
+    EXPECT_EQ(first.ReadLines(1), "Publish^Modify^" + Gain + "^-8\n");
+}
+
 TEST_F(TestLoudspeakerPeer, AnswersLocateRequests)
 {
     LoopbackPeer peer = Connected();
