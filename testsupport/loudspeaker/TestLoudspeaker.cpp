@@ -233,7 +233,7 @@ bool TestLoudspeaker::ChangeValue(const std::string& path, const std::string& va
     if (!m_model->SetValue(path, value)) {
         return false;
     }
-    Publish(path, nullptr);
+    Publish(path);
     return true;
 }
 
@@ -386,7 +386,7 @@ void TestLoudspeaker::HandleValue(MessageSignalData& data, bool set)
     reply->SetParameter("Value", value.c_str());
     Reply(data.Source(), *reply);
     if (set) {
-        Publish(path, data.Source());
+        Publish(path);
     }
 }
 
@@ -459,18 +459,18 @@ void TestLoudspeaker::HandleSubscription(MessageSignalData& data, bool subscribe
     Reply(data.Source(), *reply);
 }
 
-void TestLoudspeaker::Publish(const std::string& path, ConnectionHandle except)
+void TestLoudspeaker::Publish(const std::string& path)
 {
     // One message per subscription that covers the value, the nearest first: a connection
-    // subscribed to the value and to its folder hears of the change twice.
+    // subscribed to the value and to its folder hears of the change twice. The connection that
+    // made the change hears of it too, as from a real loudspeaker.
     std::vector<ConnectionHandle> subscribers;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         const std::string key = subscriptionKey(path);
         for (auto entry = m_subscriptions.rbegin(); entry != m_subscriptions.rend(); ++entry) {
             if (covers(entry->first, key)) {
-                std::copy_if(entry->second.begin(), entry->second.end(), std::back_inserter(subscribers),
-                             [except](ConnectionHandle connection) { return connection != except; });
+                subscribers.insert(subscribers.end(), entry->second.begin(), entry->second.end());
             }
         }
     }

@@ -155,7 +155,7 @@ private:
     void HandleSubscription(Ostrel3::MessageSignalData& data, bool subscribe);
     void Reply(Ostrel3::ConnectionHandle connection, const Ostrel3::Message& reply);
     void ReplyError(Ostrel3::MessageSignalData& data, const std::string& error);
-    void Publish(const std::string& path, Ostrel3::ConnectionHandle except);
+    void Publish(const std::string& path);
     bool Send(Ostrel3::ConnectionHandle connection, const std::string& line);
     std::string MeterLine() const;
 

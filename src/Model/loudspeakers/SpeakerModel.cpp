@@ -13,6 +13,7 @@
 #include "sarn/core/Device.h"
 #include "sarn/runtime/Node.h"
 
+#include <QScopeGuard>
 #include <QSet>
 
 #include <boost/uuid/nil_generator.hpp>
@@ -570,8 +571,9 @@ void SpeakerModel::writeAnnounced(Parameter parameter, Notify notify, const std:
     bool stayedHere = false;
     const QMetaObject::Connection local =
         connect(m_sv[parameter], &DeviceSV::offlineValueChanged, this, [&stayedHere] { stayedHere = true; });
+    // The connection refers to this frame: it goes with the frame, also when the write throws.
+    const auto forget = qScopeGuard([&local] { disconnect(local); });
     write();
-    disconnect(local);
     if (stayedHere) {
         emit(this->*notify)();
     }

@@ -259,4 +259,26 @@ TEST_F(SpeakerModelReports, ChangesOnTheLoudspeakerReachTheModelThroughBlockSubs
     EXPECT_FALSE(speaker->frontLedOn());
 }
 
+// The loudspeaker reports the application's own change back to its subscribers; the echo
+// settles the model and is never sent again.
+TEST_F(SpeakerModelReports, TheEchoOfAnOwnChangeIsNotSentAgain)
+{
+    SpeakerModel* speaker = Found();
+    m_application->speakers().setEditSpeakers(false); // outside editing, changes go out
+    speaker->changeSubscriptions(SpeakerModel::OtherSubscriptions);
+    EXPECT_TRUE(TestApplication::WaitFor([&] { return Subscribed("//Node/Back Panel") == 1; }));
+    Settle();
+    ASSERT_TRUE(speaker->frontLedOn());
+    const long sets = Count("Set^");
+
+    speaker->setFrontLedOn(false);
+    EXPECT_TRUE(TestApplication::WaitFor([&] { return Count("Set^") == sets + 1; }));
+    Settle();
+    EXPECT_EQ(Count("Set^"), sets + 1);
+    EXPECT_FALSE(speaker->frontLedOn());
+    std::string value;
+    ASSERT_TRUE(m_loudspeaker->Model().Value("Node/Back Panel/FrontLED", value));
+    EXPECT_EQ(value, "Off");
+}
+
 } // namespace
