@@ -98,8 +98,8 @@ class SpeakerModelReports : public SpeakerModelEndToEnd
 protected:
     SpeakerModelReports()
     {
-        m_address = "127.0.44.2";
-        m_otherAddress = "127.0.44.3";
+        m_address = "127.0.45.2";
+        m_otherAddress = "127.0.45.3";
     }
 };
 
