@@ -154,11 +154,13 @@ TEST_F(FakesTest, OnlineFollowsNetworkingAndDeletionDuringAPauseEndsTheRun)
     EXPECT_FALSE(m_fakes->online());
     EXPECT_EQ(online.count(), 3) << "announced every time";
 
-    // The pauses process events: the object may go meanwhile.
+    // The pauses process events: the object may go meanwhile. It goes in the pause after the
+    // first pass, whatever the machine's speed.
     m_fakes->setPassDelayMs(20);
     Draws({1, 0});
     QPointer<Fakes> fakes(m_fakes);
-    QTimer::singleShot(30, m_fakes, [this] { delete m_fakes; });
+    QObject::connect(&Found(), &QAbstractItemModel::rowsInserted, m_fakes,
+                     [this] { QTimer::singleShot(0, m_fakes, [this] { delete m_fakes; }); });
     fakes->create();
     EXPECT_TRUE(fakes.isNull());
     EXPECT_EQ(Found().count(), 1) << "one pass ran before the deletion";
