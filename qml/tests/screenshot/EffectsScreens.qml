@@ -11,7 +11,8 @@ import "../host"
 // QT_QUICK_BACKEND=software, whose pictures end in "-software":
 //   effects-tab-reverb.png, effects-tab-delay.png, effects-tab-chorus.png, effects-tab-room.png
 //   effects-tab-presets.png   the delay slot's preset popup open
-//   effects-returns.png       the four returns' settings pages
+//   effects-returns.png       the reverb and delay returns' settings pages
+//   effects-returns-2.png     the chorus and room returns' settings pages
 ChannelStripHost {
     id: host
     width: 2600
@@ -107,11 +108,16 @@ ChannelStripHost {
             strip.destroy()
             wait(50)
 
+            // Two returns at a time in their dynamics view, on their settings pages.
             var returns = createTemporaryObject(returnsComponent, host)
-            for (n = 0; n < 4; ++n)
+            for (n = 0; n < 2; ++n)
                 returns.model(n).channelView = ChannelInfo.DynamicView
             wait(1200)
             save("effects-returns")
+            for (n = 0; n < 4; ++n)
+                returns.model(n).channelView = n < 2 ? ChannelInfo.NormalView : ChannelInfo.DynamicView
+            wait(1200)
+            save("effects-returns-2")
         }
     }
 }
