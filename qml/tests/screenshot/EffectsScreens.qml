@@ -80,9 +80,8 @@ ChannelStripHost {
                          "PRESETLIST^fxdel^f:PA Default^f:Slap Back^f:Quarter Note^u:Long Tail"]
             for (var i = 0; i < lines.length; ++i)
                 host.rig.mixerSays(lines[i])
-            mixerModel.addInstrumentAtChannelSlot(1, 1, 4)
             host.mixerChannel = mixerModel.channelAt(1)
-            host.mixerChannel.userName = "Lead"
+            host.mixerChannel.userName = "Kick"
             host.mixerChannel.fxReverb = 0.6
             host.mixerChannel.fxDelay = 0.3
             host.mixerChannel.fxChorus = 0.2
