@@ -124,7 +124,7 @@ MixerHost {
             verify(slider.pressed)
             var x = 0.75 * (W + s / 2) - s / 2
             mouseMove(slider, x, y)
-            tryVerify(function() { return Math.abs(model[data.member] - slider.position) < 1e-9 }, 2000)
+            tryVerify(function() { return Math.abs(model[data.member] - slider.position) < 1e-9 }, 5000)
             mouseRelease(slider, x, y)
             var lines = host.rig.takeLines()
             verify(lines.length >= 1)

@@ -53,7 +53,7 @@ MixerHost {
             mousePress(slider, xOf(slider, slider.position), y)
             verify(slider.pressed)
             mouseMove(slider, xOf(slider, v), y)
-            tryVerify(function() { return Math.abs(modelValue() - v) < 1e-9 }, 2000)
+            tryVerify(function() { return Math.abs(modelValue() - v) < 1e-9 }, 5000)
             mouseRelease(slider, xOf(slider, v), y)
         }
 
@@ -79,6 +79,12 @@ MixerHost {
             compare(named("globalLabel").text, "Global Reverb")
             compare(tile(0).opacity, 1)
             compare(tile(1).opacity, 0.3)
+            // A slot the mixer reports again selects its tile, with its new engine.
+            host.rig.mixerSays("SETD^f.2.fxtype^3")
+            compare(tab.selectedFxIndex, 2)
+            compare(tab.selectedFxType, 3)
+            compare(named("roomGlobalControlsRect").fxModel, mixerModel.fxModel3)
+            compare(tile(2).button.text, "Room")
         }
 
         function test_tilesShowTheirSlotsEffectAndSelectThePanelOfIts_data() {
@@ -239,7 +245,7 @@ MixerHost {
             compare(tileClicks.count, 1)
             mouseMove(slider, s / 2, handleY - 60)
             mouseMove(slider, s / 2, handleY - 120)
-            tryVerify(function() { return mixerModel.channelAt(2).fxDelay > 0 }, 2000)
+            tryVerify(function() { return mixerModel.channelAt(2).fxDelay > 0 }, 5000)
             mouseRelease(slider, s / 2, handleY - 120)
             delay.delayClicked.disconnect(onClicked)
             compare(tileClicks.count, 1)

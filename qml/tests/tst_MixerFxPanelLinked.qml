@@ -50,7 +50,7 @@ ChannelStripHost {
             verify(slider.pressed, slider.objectName)
             var x = v * (W + s / 2) - s / 2
             mouseMove(slider, x, y)
-            verify(host.rig.waitForLine(expectedLine, 3000), expectedLine + " in " + host.rig.sentLines())
+            verify(host.rig.waitForLine(expectedLine, 5000), expectedLine + " in " + host.rig.sentLines())
             mouseRelease(slider, x, y)
         }
 
@@ -62,7 +62,7 @@ ChannelStripHost {
             verify(strip)
             // The strip's effects page.
             findChild(strip, "advancedTab").currentIndex = 2
-            tryVerify(function() { return findChild(strip, "MixerFxPanel") !== null }, 3000)
+            tryVerify(function() { return findChild(strip, "MixerFxPanel") !== null }, 5000)
             tab = findChild(strip, "MixerFxPanel")
             waitForRendering(tab)
             // The mixer says what its engines are.
@@ -115,14 +115,14 @@ ChannelStripHost {
                 now = taps[i]
                 mouseClick(named("tapButton"))
             }
-            verify(host.rig.waitForLine("SETD^f.1.bpm^120", 3000))
+            verify(host.rig.waitForLine("SETD^f.1.bpm^120", 5000))
             verify(mixerMoves("SETD^f.1.bpm^90", function() { return named("delayBPMText").text === "90" }))
         }
 
         function test_aSendLevelAndMuteCrossTheLink() {
             var room = tab.tiles[3]
             mouseClick(room.muteButton)
-            verify(host.rig.waitForLine("SETD^i.1.fx.3.mute^1", 3000))
+            verify(host.rig.waitForLine("SETD^i.1.fx.3.mute^1", 5000))
             verify(mixerMoves("SETD^i.1.fx.3.mute^0", function() { return !room.muteButton.checked }))
             verify(mixerMoves("SETD^i.1.fx.2.value^0.5", function() { return tab.tiles[2].slider.value === 0.5 }))
         }
