@@ -439,9 +439,11 @@ ChannelStripBase {
             }
             Tab {
                 title: "FX"
-                PanelPlaceholder {
+                MixerFxPanel {
                     id: fxPanel
                     objectName: "MixerFxPanel"
+                    mixerChModel: mixerChannel
+                    expanded: cStripRootItem.channelView === ChannelInfo.DynamicView
                 }
             }
 

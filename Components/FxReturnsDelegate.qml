@@ -264,8 +264,8 @@ ChannelStripBase {
 
     // ---- Dynamics view: the return's equaliser, dynamics and effect settings ----
 
-    // The panels of the dynamics view are not built yet: each stands in by its name, in its
-    // place and size, drawn as the panels are drawn.
+    // The equaliser and dynamics panels of the dynamics view are not built yet: each stands
+    // in by its name, in its place and size, drawn as the panels are drawn.
     component PanelPlaceholder: Rectangle {
         color: "#061623"
         radius: 10 * scaleFactor
@@ -279,19 +279,19 @@ ChannelStripBase {
 
     Component {
         id: reverbComponent
-        PanelPlaceholder { objectName: "ReverbGlobalSettings" }
+        ReverbGlobalSettings {}
     }
     Component {
         id: delayComponent
-        PanelPlaceholder { objectName: "DelayGlobalSettings" }
+        DelayGlobalSettings {}
     }
     Component {
         id: chorusComponent
-        PanelPlaceholder { objectName: "ChorusGlobalSettings" }
+        ChorusGlobalSettings {}
     }
     Component {
         id: roomComponent
-        PanelPlaceholder { objectName: "RoomGlobalSettings" }
+        RoomGlobalSettings {}
     }
 
     Rectangle {

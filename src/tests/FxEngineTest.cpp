@@ -307,3 +307,52 @@ TEST_F(FxEngineTest, KindSlotAndNameFeedThePresetObject)
     bare.setIndex(1);
     EXPECT_EQ(bare.index(), 1);
 }
+
+TEST_F(FxEngineTest, AReportOutsideTheRangeMovesNothingSendsNothingAndIsNotKept)
+{
+    echo({"SETD^f.0.fxtype^0", "SETD^f.1.fxtype^1", "SETD^f.2.fxtype^3"});
+    auto* reverb = engineOf<ReverbFxModel>(*model, 0);
+    auto* delay = engineOf<DelayFxModel>(*model, 1);
+    auto* room = engineOf<RoomFxModel>(*model, 2);
+    ASSERT_TRUE(reverb && delay && room);
+    echo({"SETD^f.0.par1^0.25", "SETD^f.1.par2^0.5", "SETD^f.1.bpm^120", "SETD^f.2.par4^0.75"});
+    takeCommands();
+    QSignalSpy reverbTime(reverb, &ReverbFxModel::reverbTimeChanged);
+    QSignalSpy delayDiv(delay, &DelayFxModel::delayDivChanged);
+    QSignalSpy bpm(delay, &DelayFxModel::delayBPMChanged);
+    QSignalSpy roomLPF(room, &RoomFxModel::roomLPFChanged);
+    QSignalSpy returnTime(model->getFxChannelByIndex(0), &GlobalFXModel::reverbTimeChanged);
+
+    echo({"SETD^f.0.par1^1.5", "SETD^f.0.par1^-0.1", "SETD^f.0.par1^nan", "SETD^f.0.par1^inf",
+          "SETD^f.0.par1^abc", "SETD^f.1.par2^2", "SETD^f.1.bpm^1e300", "SETD^f.2.par4^1.0000001"});
+    EXPECT_DOUBLE_EQ(reverb->reverbTime(), 0.25);
+    EXPECT_DOUBLE_EQ(delay->delayDiv(), 0.5);
+    EXPECT_EQ(delay->delayBPM(), 120);
+    EXPECT_DOUBLE_EQ(room->roomLPF(), 0.75);
+    EXPECT_DOUBLE_EQ(model->getFxChannelByIndex(0)->reverbTime(), 0.25);
+    EXPECT_EQ(reverbTime.size() + delayDiv.size() + bpm.size() + roomLPF.size() + returnTime.size(), 0);
+
+    // Neither does a write of such a value from the screens reach the mixer.
+    reverb->setReverbTime(qQNaN());
+    room->setRoomHPF(3.0);
+    EXPECT_EQ(takeCommands(), QList<QByteArray>{});
+
+    // An engine made later for the slot takes the last good value, not the bad one.
+    echo({"SETD^f.0.fxtype^0"});
+    EXPECT_DOUBLE_EQ(engineOf<ReverbFxModel>(*model, 0)->reverbTime(), 0.25);
+    // The ends of the range are values like any other.
+    echo({"SETD^f.0.par1^1", "SETD^f.2.par4^0"});
+    EXPECT_DOUBLE_EQ(engineOf<ReverbFxModel>(*model, 0)->reverbTime(), 1.0);
+    EXPECT_DOUBLE_EQ(room->roomLPF(), 0.0);
+}
+
+TEST_F(FxEngineTest, AChangedKindIsAnnounced)
+{
+    model->onUpdateFxModel(FXChannel::FXReverb, 1);
+    FxModel* engine = model->fxModel2();
+    QSignalSpy type(engine, &FxModel::typeChanged);
+    engine->setType(FXChannel::FXReverb);
+    engine->setType(FXChannel::FXRoom);
+    ASSERT_EQ(type.size(), 1);
+    EXPECT_EQ(type.at(0).at(0).toInt(), int(FXChannel::FXRoom));
+}

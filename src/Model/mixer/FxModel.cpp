@@ -24,9 +24,13 @@ FxModel::FxModel(MixerModel* model, Format format, int paramCount)
 
 void FxModel::setType(const int& type)
 {
+    const bool changed = type != m_type;
     m_type = type;
     if (m_presetFx) {
         m_presetFx->selectEffectType(type);
+    }
+    if (changed) {
+        emit typeChanged(type);
     }
 }
 
@@ -62,7 +66,8 @@ double FxModel::param(int n) const
 
 bool FxModel::setParam(int n, double value, bool fromDevice)
 {
-    if (n < 1 || n > m_params.size()) {
+    // A parameter is a normalised value: anything else is no setting of the engine.
+    if (n < 1 || n > m_params.size() || !(value >= 0.0 && value <= 1.0)) {
         return false;
     }
     double& stored = m_params[n - 1];

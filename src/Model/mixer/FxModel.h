@@ -21,7 +21,7 @@ class MixerModel;
 class FxModel : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int type READ type WRITE setType)
+    Q_PROPERTY(int type READ type WRITE setType NOTIFY typeChanged)
     Q_PROPERTY(int index READ index NOTIFY indexChanged)
     Q_PROPERTY(QString name READ name NOTIFY nameChanged)
     Q_PROPERTY(Nestra::PresetFx* presetFx READ presetFx NOTIFY presetFxChanged)
@@ -31,8 +31,9 @@ public:
     explicit FxModel(QObject* parent = nullptr);
 
     int type() const { return m_type; }
-    // Stores the kind; for 0 to 3 the preset object takes the kind's preset folder and
-    // loads its default factory preset. Any other value is only stored.
+    // Stores the kind (announced when it changes); for 0 to 3 the preset object takes the
+    // kind's preset folder and loads its default factory preset. Any other value is only
+    // stored.
     void setType(const int& type);
     int index() const { return m_index; }
     // Stores the slot and hands it to the preset object; always announced.
@@ -45,6 +46,7 @@ public:
     void setPresetFx(PresetFx* presetFx);
 
 signals:
+    void typeChanged(int type);
     void indexChanged(int index);
     void nameChanged(const QString& name);
     void presetFxChanged(Nestra::PresetFx* presetFx);
@@ -72,9 +74,10 @@ protected:
 
     // Parameter n (1-based); 0 for one the kind does not have.
     double param(int n) const;
-    // Sets parameter n: an equal value does nothing (false); otherwise, unless the mixer
-    // reported it, sends "SETD^f.<index>.par<n>^<value>", stores it and returns true, and
-    // the caller announces it.
+    // Sets parameter n: an equal value, and one outside 0..1 or not a number (whoever
+    // gave it), does nothing (false); otherwise, unless the mixer reported it, sends
+    // "SETD^f.<index>.par<n>^<value>", stores it and returns true, and the caller
+    // announces it.
     bool setParam(int n, double value, bool fromDevice);
     // "SETD^f.<index>.<word>^<text>" to the mixer.
     void send(const QByteArray& word, const QByteArray& text);

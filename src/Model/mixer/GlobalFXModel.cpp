@@ -244,6 +244,12 @@ void GlobalFXModel::updateFxParams(const QString& paramName, int index, double v
         return;
     }
     const EngineParam param = ReportedParams[m_fxType][word];
+    // The engine's parameters are normalised values: a report outside 0..1 moves nothing;
+    // a tempo must fit the whole number it is kept as.
+    const bool inRange = param == DelayBPM ? std::abs(value) < 1e15 : value >= 0.0 && value <= 1.0;
+    if (!inRange) {
+        return;
+    }
     if (param != EngineParamCount) {
         setEngineParam(param, param == DelayBPM ? std::trunc(value) : value, true);
     }

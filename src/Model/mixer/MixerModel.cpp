@@ -36,6 +36,8 @@
 #include <QMetaProperty>
 #include <QtDebug>
 
+#include <limits>
+
 namespace Nestra {
 
 namespace {
@@ -875,6 +877,15 @@ void MixerModel::onUpdateFxModel(int modelType, int index)
 void MixerModel::onUpdateFxParam(const QString& paramName, int index, double value)
 {
     if (index < 0 || index >= FxChannelCount) {
+        return;
+    }
+    // An engine's parameters are normalised values and its tempo a whole number of beats:
+    // a report of anything else moves nothing, and is not kept for a later engine either.
+    const bool inRange = paramName == QLatin1String("bpm")
+                             ? value >= 0.0 && value <= double(std::numeric_limits<int>::max())
+                             : !paramName.startsWith(QLatin1String("par")) || (value >= 0.0 && value <= 1.0);
+    if (!inRange) {
+        qWarning().noquote() << "Ignored effects engine" << index << paramName << "value" << value;
         return;
     }
     if (FxModel* model = m_fxModels[index]) {

@@ -1,0 +1,127 @@
+import QtQuick 2.6
+import QtQuick.Controls 2.0
+import QtQml 2.15
+import "qrc:///CustomControls"
+
+// One column of a channel's effects tab: the name button of an effects slot, the mute of the
+// channel's send to that slot and the send level. The button, the mute and a press on the
+// slider ask the tab to select the slot (`selectRequested`); the mute and the level read and
+// write the members `muteMember` and `levelMember` of the tab's `mixerChModel`. The four
+// tiles (ReverbFxPanel, DelayFxPanel, ChorusFxPanel, RoomFxPanel) name their members, ids
+// and signal over this one.
+Rectangle {
+    id: tile
+
+    // The slot's engine model, set by the tab; the tile does not read it.
+    property var fxModel
+    property alias button: nameButton
+    property alias muteButton: muteBtn
+    property alias slider: sendSlider
+    property alias updateTimer: sendTimer
+    property string levelMember
+    property string muteMember
+    property color checkedTextColor: "#FFFFFF"
+
+    signal selectRequested()
+
+    // Selects the tile unless it is selected already.
+    function select() {
+        if (nameButton.checked === false) {
+            nameButton.checked = true
+            tile.selectRequested()
+        }
+    }
+
+    color: "#040F18"
+    radius: 3 * scaleFactor
+    opacity: nameButton.checked ? 1 : 0.3
+    border.width: Math.max(1, scaleFactor)
+    border.color: nameButton.checked ? "#095571" : "transparent"
+
+    ImageButton {
+        id: nameButton
+        width: 70 * scaleFactor
+        height: 44 * scaleFactor
+        anchors.top: tile.top
+        anchors.topMargin: 10 * scaleFactor
+        anchors.horizontalCenter: tile.horizontalCenter
+        checkable: true
+        backgroundRect.radius: 5 * scaleFactor
+        backgroundRect.color: checked ? "#095571" : "#082037"
+        backgroundRect.border.width: 1
+        backgroundRect.border.color: checked ? "transparent" : "#657280"
+        buttonText.color: checked ? tile.checkedTextColor : "#657280"
+        buttonText.font.pixelSize: 16 * fontFactor
+        buttonText.textFormat: Text.PlainText
+        onClicked: {
+            checked = true
+            tile.selectRequested()
+        }
+    }
+
+    ImageButton {
+        id: muteBtn
+        width: 42 * scaleFactor
+        height: 42 * scaleFactor
+        anchors.top: nameButton.bottom
+        anchors.topMargin: 30 * scaleFactor
+        anchors.horizontalCenter: tile.horizontalCenter
+        checkable: true
+        backgroundImage.source: checked ? "qrc:///Icons/MuteOFFIcon.png" : "qrc:///Icons/MuteONIcon.png"
+
+        Binding {
+            target: muteBtn
+            property: "checked"
+            restoreMode: Binding.RestoreNone
+            value: mixerChModel ? mixerChModel[tile.muteMember] : false
+            when: !!mixerChModel
+        }
+
+        onCheckedChanged: {
+            if (mixerChModel)
+                mixerChModel[tile.muteMember] = checked
+            tile.select()
+        }
+    }
+
+    CustomSlider {
+        id: sendSlider
+        width: 40 * scaleFactor
+        height: 250 * scaleFactor
+        anchors.top: muteBtn.bottom
+        anchors.topMargin: 30 * scaleFactor
+        anchors.horizontalCenter: tile.horizontalCenter
+        orientation: Qt.Vertical
+        from: 0
+        to: 1
+        stepSize: 0.1
+        enableMultiTouch: false
+
+        Binding {
+            target: sendSlider
+            property: "value"
+            restoreMode: Binding.RestoreNone
+            value: mixerChModel ? mixerChModel[tile.levelMember] : 0
+            when: !sendSlider.pressed && !!mixerChModel
+        }
+
+        onPressedChanged: {
+            if (pressed)
+                tile.select()
+        }
+        onPositionChanged: {
+            if (pressed && !sendTimer.running)
+                sendTimer.start()
+        }
+
+        Timer {
+            id: sendTimer
+            interval: 20
+            repeat: false
+            onTriggered: {
+                if (mixerChModel)
+                    mixerChModel[tile.levelMember] = sendSlider.position
+            }
+        }
+    }
+}
