@@ -125,8 +125,12 @@ Item {
                 anchors.left: imageRect.right
                 anchors.leftMargin: 10 * scaleFactor
                 anchors.verticalCenter: parent.verticalCenter
+                // Up to the button's right edge less 5 scale: the text shrinks to fit it.
+                width: parent.width - imageRect.x - imageRect.width - 15 * scaleFactor
                 text: qsTr("Check Connections")
                 font.pixelSize: 18 * scaleFactor
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 8
                 color: mixerModel.inOfflineMode ? Qt.darker("white", 2) : "white"
             }
 

@@ -14,7 +14,7 @@ MasterSectionHost {
     id: host
 
     mixerType: "rivoc"
-    width: 1380
+    width: 1480
     height: 980
     scaleFactor: 1
     fontFactor: 1
@@ -65,14 +65,15 @@ MasterSectionHost {
             verify(screenshotDirectory !== "", "OMBREL_SCREENSHOT_DIR names the output folder")
             appState.inMixerMode = true
             mixerModel.isDisconnected = false
-            var instruments = [2, 5, 7, 11, 14, 18]
-            for (var i = 0; i < 20; ++i) {
-                var channel = mixerModel.channelAt(i)
-                if (i < 12) {
-                    channel.channelView = ChannelInfo.NormalView
-                    channel.setGain(0.3 + 0.05 * (i % 10), true)
-                    channel.vuPostFader = 0.2 + 0.06 * (i % 10)
-                }
+            // Instruments of four types on the first twelve inputs, as the cluster places them.
+            var types = [4, 3, 2, 1]
+            for (var i = 0; i < 12; ++i) {
+                instrumentCluster.selectedInstrumentType = types[i % types.length]
+                var offered = instrumentCluster.instruments
+                var entry = offered[Math.floor(i / types.length) % offered.length]
+                mixerModel.addInstrumentAtChannelSlot(i, entry.instrument, entry.instrumentType)
+                host.rig.mixerSays("SETD^i." + i + ".mix^" + (0.3 + 0.05 * (i % 10)))
+                mixerModel.channelAt(i).vuPostFader = 0.2 + 0.06 * (i % 10)
             }
             for (i = 0; i < 3; ++i)
                 mixerModel.channelAt(i).selectedforGrouping = true
