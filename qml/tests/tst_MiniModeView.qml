@@ -11,10 +11,9 @@ import "host"
 MasterSectionHost {
     id: host
 
+    // The window's own scale (below 1), so that the sizes are checked as scaled.
     width: 1800
     height: 1000
-    scaleFactor: 1
-    fontFactor: 1
 
     Item {
         id: viewHolder
@@ -113,11 +112,12 @@ MasterSectionHost {
             var returns = cells("miniFxChannel")
             verify(returns.length > 0)
             verify(!returns[0].vuMeterR.visible)
-            compare(returns[0].fader.markerWidth, 35 * host.scaleFactor)
+            // A whole number of pixels: the marker drops the fraction.
+            compare(returns[0].fader.markerWidth, Math.floor(35 * host.scaleFactor))
             // The line input keeps both sides and the long marker.
             var lineIn = cells("miniModeLineInInfo")[0]
             verify(findChild(lineIn, "meterR").visible)
-            compare(findChild(lineIn, "faderMarker").markerWidth, 55 * host.scaleFactor)
+            compare(findChild(lineIn, "faderMarker").markerWidth, Math.floor(55 * host.scaleFactor))
             compare(String(findChild(lineIn, "faderMarker").markerColor), "#f5a623")
         }
 
