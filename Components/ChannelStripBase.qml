@@ -57,11 +57,15 @@ Rectangle {
             Text {
                 id: emptyPanelText
                 objectName: "emptyPanelText"
+                // The square inscribed in the circle (its side is the diameter over the square
+                // root of 2); the font shrinks until the wrapped prompt fits inside it.
                 anchors.fill: emptyStripImg
-                anchors.margins: 10
+                anchors.margins: emptyStripImg.width * (1 - Math.SQRT1_2) / 2
                 text: "Drag your Instrument here"
                 color: "#657280"
                 font.pixelSize: 16 * fontFactor
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 6
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter

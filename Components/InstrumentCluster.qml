@@ -1,7 +1,335 @@
 import QtQuick 2.6
+import "qrc:///CustomControls"
 
-// The instrument palette at the left of the channel strips, as far as the content area
-// needs it: it sizes its own width.
-Item {
-    implicitWidth: 170 * scaleFactor
+// The column at the left of the channel strips from which instruments are put on strips.
+// Closed it is the "ADD INSTRUMENT" button; open, a chain of instrument types (the first entry
+// closes it again), and for the chosen type a second column of its instruments. A click on an
+// instrument puts it on the first free channel; a drag takes it to a strip through the main
+// window's drag item. It also opens itself for the onboarding tips that teach this.
+Rectangle {
+    id: rootItem
+
+    color: "transparent"
+    clip: true
+    implicitWidth: (subListViewRect.visible ? 320 : 170) * scaleFactor
+    implicitHeight: 500 * scaleFactor
+
+    ImageButton {
+        id: addinstrumentButton
+        objectName: "addinstrumentButton"
+        width: 75 * scaleFactor
+        height: 75 * scaleFactor
+        anchors.centerIn: parent
+        visible: true
+        enabled: !mixerModel.isDisconnected
+        backgroundImage.source: "qrc:///Icons/AddInstrument.png"
+        backgroundRect.radius: width
+        onVisibleChanged: {
+            if (visible)
+                subListViewRect.visible = false
+        }
+        onClicked: {
+            addinstrumentButton.visible = !addinstrumentButton.visible
+            if (!addinstrumentButton.visible)
+                instrumentCluster.expandInstrumentCluster()
+        }
+
+        Text {
+            id: addInstrumentText
+            objectName: "addinstrumentText"
+            width: parent.width
+            anchors.top: parent.bottom
+            anchors.topMargin: 9 * scaleFactor
+            // One line of the caption fits under the button; the font shrinks to fit it.
+            text: qsTr("ADD INSTRUMENT")
+            color: "#FFFFFF"
+            opacity: 0.5
+            font.pixelSize: 14 * fontFactor
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 6
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    Rectangle {
+        id: instrumentListviewHolder
+        objectName: "instrumentListviewHolder"
+        width: 150 * scaleFactor
+        height: rootItem.height * 0.92
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        color: "transparent"
+        clip: true
+        visible: !addinstrumentButton.visible
+        opacity: visible ? 1 : 0
+
+        ListView {
+            id: instrumentsListView
+            objectName: "instrumentsListView"
+            anchors.fill: parent
+            orientation: ListView.Vertical
+            clip: true
+            model: instrumentCluster
+            visible: !addinstrumentButton.visible
+            opacity: visible ? 1 : 0
+            onVisibleChanged: {
+                if (currentIndex === 0)
+                    currentIndex = -1
+            }
+
+            Behavior on opacity {
+                NumberAnimation {
+                    duration: 300
+                    easing.type: Easing.Linear
+                }
+            }
+
+            delegate: Item {
+                id: typeRow
+                objectName: "typeRow" + index
+
+                readonly property bool current: ListView.isCurrentItem
+
+                width: instrumentsListView.width
+                height: childrenRect.height
+
+                ImageButton {
+                    id: cimg
+                    objectName: "typeIcon"
+                    width: (typeRow.current ? 100 : 60) * scaleFactor
+                    height: width
+                    anchors.top: parent.top
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    backgroundRect.color: "transparent"
+                    backgroundRect.radius: width
+                    backgroundImage.source: typeRow.current ? instrumentActiveIcon : instrumentInActiveIcon
+                    onClicked: {
+                        instrumentsListView.currentIndex = index
+                        if (index === 0) {
+                            addinstrumentButton.visible = true
+                            subListViewRect.visible = false
+                            return
+                        }
+                        instrumentCluster.selectedInstrumentType = index
+                        mixerModel.setSelectedInstrumentTypeIndex(index)
+                        subListViewRect.visible = true
+                        instrumentsSubListView.currentIndex = -1
+                        instrumentCluster.expandInstrument()
+                    }
+                }
+
+                Rectangle {
+                    id: line
+                    width: Math.max(1, scaleFactor)
+                    height: 50 * scaleFactor
+                    anchors.top: cimg.bottom
+                    anchors.horizontalCenter: cimg.horizontalCenter
+                    color: "#657280"
+
+                    Rectangle {
+                        id: lastDelegate
+                        width: 25 * scaleFactor
+                        height: 25 * scaleFactor
+                        radius: width
+                        anchors.top: parent.bottom
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        color: "#0F3547"
+                        visible: instrumentsListView.count > 0 && index === instrumentsListView.count - 1
+                    }
+                }
+
+                Text {
+                    width: typeRow.width / 2
+                    anchors.left: cimg.horizontalCenter
+                    anchors.leftMargin: 5 * scaleFactor
+                    anchors.top: cimg.bottom
+                    anchors.topMargin: 5 * scaleFactor
+                    text: instrumentName
+                    color: "#FFFFFF"
+                    opacity: 0.5
+                    font.pixelSize: 14 * fontFactor
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: subListViewRect
+        anchors.left: instrumentListviewHolder.right
+        anchors.leftMargin: 30 * scaleFactor
+        anchors.verticalCenter: instrumentListviewHolder.verticalCenter
+        color: "transparent"
+        visible: false
+        width: visible ? 150 * scaleFactor : 0
+        height: Math.min(instrumentsSubListView.contentHeight, rootItem.height - 60 * scaleFactor)
+
+        Behavior on width {
+            NumberAnimation {
+                duration: 300
+                easing.type: Easing.Linear
+            }
+        }
+
+        Image {
+            id: splitterImage
+            width: Math.max(1, scaleFactor)
+            height: instrumentsSubListView.contentHeight + 100
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            fillMode: Image.Stretch
+            source: "qrc:///Icons/Splitter.png"
+        }
+
+        ListView {
+            id: instrumentsSubListView
+            objectName: "subListViewRect"
+            anchors.fill: parent
+            orientation: ListView.Vertical
+            spacing: 30 * scaleFactor
+            model: instrumentCluster.instruments
+
+            delegate: Item {
+                id: instrumentRow
+                objectName: "instrumentRow" + index
+
+                readonly property QtObject entry: modelData
+
+                width: 160 * scaleFactor
+                height: 80 * scaleFactor
+
+                Rectangle {
+                    id: subImgRect
+                    anchors.fill: parent
+                    color: "transparent"
+
+                    Rectangle {
+                        id: dotRect
+                        width: 10 * scaleFactor
+                        height: 10 * scaleFactor
+                        radius: width / 2
+                        x: -width / 2
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: "#FFFFFF"
+                    }
+                }
+
+                ImageButton {
+                    id: csubimg
+                    objectName: "instrumentIcon"
+                    width: 50 * scaleFactor
+                    height: 50 * scaleFactor
+                    anchors.top: parent.top
+                    // 10 scale right of the dot, whose centre is on the row's left edge.
+                    x: dotRect.x + dotRect.width + 10 * scaleFactor
+                    backgroundImage.source: "qrc:///Icons/EmptyStripTextBackground.png"
+                    backgroundRect.color: "#50E3C2"
+                    backgroundRect.opacity: 0.2
+                    backgroundRect.radius: width / 2
+
+                    MouseArea {
+                        id: ma
+                        objectName: "instrumentDragArea"
+                        anchors.fill: parent
+                        drag.target: dragItem
+                        onPressed: {
+                            mixerModel.setSelectedInstrumentTypeIndex(-1)
+                            dragItem.reset()
+                            dragItem.instrumentType = instrumentCluster.selectedInstrumentType
+                            dragItem.instrument = instrumentRow.entry.instrument
+                            dragItem.imgSource = instrumentRow.entry.instrumentIconNormal
+                            rootWindow.dragMouseArea = ma
+                            dragItem.Drag.start()
+                        }
+                        onMouseXChanged: follow()
+                        onMouseYChanged: follow()
+                        onReleased: dragItem.Drag.drop()
+                        onClicked: {
+                            if (mixerModel.multiSelectMode)
+                                return
+                            instrumentsSubListView.currentIndex = index
+                            subListViewRect.visible = false
+                            mixerModel.addInstrument(instrumentRow.entry.instrument, instrumentCluster.selectedInstrumentType)
+                        }
+
+                        // The drag image's lower-left corner follows the pointer.
+                        function follow() {
+                            var scene = ma.mapToItem(null, ma.mouseX, ma.mouseY)
+                            dragItem.x = scene.x
+                            dragItem.y = scene.y - dragItem.height
+                        }
+                    }
+
+                    Image {
+                        anchors.fill: parent
+                        anchors.margins: 10 * scaleFactor
+                        fillMode: Image.PreserveAspectFit
+                        source: instrumentRow.entry.instrumentIconNormal
+                    }
+                }
+
+                Text {
+                    anchors.left: csubimg.left
+                    anchors.right: parent.right
+                    anchors.top: csubimg.bottom
+                    anchors.topMargin: 3 * scaleFactor
+                    text: instrumentRow.entry.instrumentName
+                    color: "#FFFFFF"
+                    opacity: 0.5
+                    font.pixelSize: 14 * fontFactor
+                }
+            }
+        }
+    }
+
+    Connections {
+        target: instrumentCluster
+        function onExpandInstrumentCluster() {
+            if (onBoardingWizard.isStepShown("OB_INSTRUMENT_TYPE"))
+                return
+            addinstrumentButton.visible = false
+            onBoardingWizard.show("OB_INSTRUMENT_TYPE")
+            if (instrumentCluster.selectedInstrumentType === 0 || instrumentCluster.selectedInstrumentType === -1) {
+                mixerModel.setSelectedInstrumentTypeIndex(1)
+                instrumentCluster.selectedInstrumentType = 1
+                instrumentsListView.currentIndex = 1
+            }
+        }
+        function onExpandInstrument() {
+            if (onBoardingWizard.isStepShown("OB_INSTRUMENT"))
+                return
+            subListViewRect.visible = true
+            onBoardingWizard.show("OB_INSTRUMENT")
+        }
+    }
+
+    Connections {
+        target: mixerModel
+        function onIsDisconnectedChanged() {
+            if (mixerModel.isDisconnected) {
+                addinstrumentButton.visible = true
+                subListViewRect.visible = false
+            }
+        }
+    }
+
+    Connections {
+        target: onBoardingWizard
+        ignoreUnknownSignals: true
+        function onCurrentStepChanged(currentStep) {
+            if (currentStep === "OB_ADD_INSTRUMENT") {
+                addinstrumentButton.visible = true
+                instrumentCluster.selectedInstrumentType = -1
+                mixerModel.setSelectedInstrumentTypeIndex(-1)
+                onboardingBase.offsetY = Math.floor(5 * scaleFactor)
+                onboardingBase.hilitItem = addInstrumentText
+            } else if (currentStep === "OB_INSTRUMENT_TYPE") {
+                onboardingBase.hilitItem = instrumentsListView
+            } else if (currentStep === "OB_INSTRUMENT") {
+                onboardingBase.hilitItem = subListViewRect
+            } else if (currentStep === "OB_FX" || currentStep === "OB_DYN" || currentStep === "OB_EQ") {
+                addinstrumentButton.visible = true
+            }
+        }
+    }
 }

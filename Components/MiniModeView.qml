@@ -1,11 +1,30 @@
 import QtQuick 2.6
 
-// The mixer's compact mini mode view, as far as the window needs it: it fills its parent.
-Item {
+// Mini mode: every strip of the mixer as a compact cell, side by side and wrapping into more
+// rows. It lists the mixer model's rows, or in aux-send mode the aux-send list, where every
+// input has its own row and each cell shows the send to the selected aux bus.
+Rectangle {
+    id: miniModeRoot
+
     anchors.fill: parent
+    color: "transparent"
 
     Rectangle {
         anchors.fill: parent
-        color: "#071c35"
+        color: "transparent"
+
+        Flow {
+            id: miniModeFlow
+            objectName: "miniModeFlow"
+            anchors.fill: parent
+            spacing: 10 * scaleFactor
+
+            Repeater {
+                id: miniModeChInfoRepeater
+                objectName: "miniModeChInfoRepeater"
+                model: mixerModel.auxSendMode ? auxSendModel : mixerModel
+                delegate: MiniModeCommonDelegate {}
+            }
+        }
     }
 }

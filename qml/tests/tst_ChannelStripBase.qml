@@ -50,7 +50,12 @@ TestHost {
         function test_aFreshSlotShowsThePromptAndItsLabel() {
             var strip = createTemporaryObject(baseComponent, host)
             compare(strip.state, "EMPTY")
-            compare(findChild(strip, "emptyPanelText").text, "Drag your Instrument here")
+            var prompt = findChild(strip, "emptyPanelText")
+            compare(prompt.text, "Drag your Instrument here")
+            // The wrapped prompt stays inside the square inscribed in its circle.
+            var circle = prompt.parent
+            verify(prompt.contentWidth <= circle.width * Math.SQRT1_2 + 0.5, prompt.contentWidth)
+            verify(prompt.contentHeight <= circle.height * Math.SQRT1_2 + 0.5, prompt.contentHeight)
             compare(strip.channelNumberText, "CH ")
             var box = findChild(strip, "emptyChannelNumberBox")
             compare(box.opacity, 0.3)

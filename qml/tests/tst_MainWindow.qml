@@ -125,6 +125,8 @@ MainWindowHost {
             open()
             appState.appMode = AppState.GoLiveMode
             appState.inMixerMode = data.mixer
+            // The switch to Go Live is reported; only the rows' clicks are looked at below.
+            appAnalytics.calls = []
             if (data.offlineLabel && data.mixer)
                 compare(appState.appMode, AppState.SetupMode, "a mixer that is not online forces Setup")
 
@@ -493,9 +495,8 @@ MainWindowHost {
             var notice = item("newDevicesFoundPopup")
             verify(item("lobbyOverlay").visible)
             discoveredDeviceListModel.append({ ipAddress: "127.0.0.2", modelName: "RivoB", serialNumber: "1" })
-            wait(50)
+            tryCompare(notice, "showNewDevicesFoundPopupLater", true)
             compare(notice.visible, false)
-            compare(notice.showNewDevicesFoundPopupLater, true)
             item("lobbyOverlay").close()
             tryCompare(notice, "visible", true)
             discoveredDeviceListModel.clear()

@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QThread>
 
 using namespace Nestra;
 using OmbrelTest::waitFor;
@@ -65,6 +66,37 @@ TEST_F(IoNexaDiscoveryThreadTest, WithoutAUsableMixerDiscoveryIsReportedOffAndNo
     EXPECT_EQ(reported.size(), 3);
     EXPECT_EQ(restored.size(), 0);
     EXPECT_FALSE(model->inIoNexaMode());
+}
+
+// The screens bind to the switch, so its change signal must never be emitted on the loop's
+// thread, also when the loop switches discovery off by itself.
+TEST_F(IoNexaDiscoveryThreadTest, TheSwitchIsAnnouncedOnlyOnTheThreadTheScreensRunOn)
+{
+    IoNexaDiscoveryThread::Timings timings;
+    timings.loopMs = 5;
+    timings.stopDelayMs = 5;
+    discovery = std::make_unique<IoNexaDiscoveryThread>(*model, speakers, timings);
+    QList<QThread*> emittedOn;
+    QList<bool> values;
+    QObject::connect(
+        discovery.get(), &IoNexaDiscoveryThread::startDiscoveryChanged, &receiver,
+        [&](bool on) {
+            emittedOn.append(QThread::currentThread());
+            values.append(on);
+        },
+        Qt::DirectConnection);
+    discovery->start();
+    // The mixer cannot be used (no device view): each switch-on is undone by the loop.
+    for (int round = 0; round < 3; ++round) {
+        const int before = values.size();
+        discovery->setStartDiscovery(true);
+        ASSERT_TRUE(waitFor([&] { return values.size() >= before + 2 && !values.last(); }));
+    }
+    ASSERT_FALSE(emittedOn.isEmpty());
+    for (QThread* thread : emittedOn) {
+        EXPECT_EQ(thread, QThread::currentThread());
+    }
+    EXPECT_FALSE(discovery->startDiscovery());
 }
 
 TEST_F(IoNexaDiscoveryThreadTest, FinishingEndsTheLoopWithoutWaitingOutItsLongPauses)

@@ -155,6 +155,19 @@ const Artwork artworks[] = {
     {"Icons/Setting.png", 27, 27, Shape::Gear, "#32b5e4", "transparent"},
     // found-loudspeakers list: the locate mark of the selected loudspeaker
     {"View/images/Locate512.png", 512, 512, Shape::Star, "#2d5a6d", "transparent"},
+    // device view: connectors, their selection and discovery lights, the discovery button;
+    // the instrument cluster's button and close entry
+    {"Icons/Icon_IOSelection.png", 94, 94, Shape::Ring, "#50e3c2", "transparent"},
+    {"Icons/Icon_IOHilight.png", 94, 94, Shape::DashedRing, "#f5a623", "transparent"},
+    {"Icons/Icon_XLROutput-Green.png", 50, 50, Shape::CircledCross, "#7ed321", "transparent"},
+    {"Icons/Icon_XLROutput-Normal.png", 50, 50, Shape::CircledCross, "#9b9b9b", "transparent"},
+    {"Icons/Icon_ComboJackInput-Green.png", 48, 48, Shape::Ring, "#7ed321", "transparent"},
+    {"Icons/Icon_ComboJackInput-Yellow.png", 48, 48, Shape::Ring, "#f8e71c", "transparent"},
+    {"Icons/Icon_ComboJackInput-Normal.png", 48, 48, Shape::Ring, "#9b9b9b", "transparent"},
+    {"Icons/Icon_Discovering.png", 56, 56, Shape::Gear, "#50e3c2", "transparent"},
+    {"Icons/Icon_Discover.png", 56, 56, Shape::Gear, "#ffffff", "transparent"},
+    {"Icons/AddInstrument.png", 75, 75, Shape::FilledLabel, "#50e3c2", "transparent", "+"},
+    {"Icons/CloseIcon.png", 60, 60, Shape::CircledCross, "#ffffff", "transparent"},
 };
 
 void drawChevron(QPainter& painter, const QRectF& box, qreal angle)

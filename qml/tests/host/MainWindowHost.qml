@@ -38,6 +38,19 @@ Item {
         property int closeCount: 0
         function close() { ++closeCount }
     }
+    // The master section's and the device view's lists, empty: no mixer is connected.
+    property ListModel masterAux: ListModel {
+        property var auxNameList: []
+        function auxChannelAt(index) { return null }
+    }
+    property ListModel deviceViewModel: ListModel {}
+    property ListModel mixOutModel: ListModel {}
+    property ListModel instrumentCluster: ListModel {
+        property int selectedInstrumentType: -1
+        property var instruments: []
+        signal expandInstrumentCluster()
+        signal expandInstrument()
+    }
     property string appVersion: "Version: 1.1.3"
     property string buildVersion: "Build: 1"
     property bool showBuild: false

@@ -11,6 +11,8 @@ TestHost {
     property bool linked: false
     // The mixer's model token: "rivoa", "rivob" (four aux buses) or "rivoc".
     property string mixerType: "rivob"
+    // The loopback address of the fake mixer (linked), where the rig is declared.
+    property string mixerAddress: "127.0.0.1"
     readonly property MixerRig rig: mixerRig
 
     mixerModel: mixerRig.mixerModel
@@ -52,5 +54,6 @@ TestHost {
         id: mixerRig
         linked: mixerHost.linked
         mixerType: mixerHost.mixerType
+        mixerAddress: mixerHost.mixerAddress
     }
 }

@@ -25,6 +25,14 @@ QtObject {
     // The first channel, as channelAt(0) returns it.
     property var firstChannel: ({ channelIndex: 0, selectedforGrouping: false })
     property var calls: []
+    // The aux bus whose sends the strips show, and the main mix master.
+    property int selectedAuxIndex: -1
+    property QtObject masterChModel: QtObject {
+        property real gain: 0
+        property bool mute: false
+        property real vuPostFaderL: 0
+        property real vuPostFaderR: 0
+    }
 
     signal connectingToMixer(bool connecting)
     signal sendingToMixer(bool sending)
@@ -62,5 +70,7 @@ QtObject {
         record("addInstrumentAtChannelSlot(" + slot + "," + instrument + "," + type + ")")
     }
     function removeAt(index) { record("removeAt(" + index + ")") }
+    function setSelectedInstrumentTypeIndex(type) { record("setSelectedInstrumentTypeIndex(" + type + ")") }
+    function addInstrument(instrument, type) { record("addInstrument(" + instrument + "," + type + ")") }
     function deleteSelectedChannels() { record("deleteSelectedChannels()") }
 }

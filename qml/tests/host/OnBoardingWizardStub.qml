@@ -9,6 +9,9 @@ ServicesStub {
     property bool resumeVisible: false
     property var shownSteps: []
     property string seriesID: ""
+    // The tip's Back and Next buttons.
+    property bool backVisible: true
+    property bool nextVisible: true
 
     signal currentStepChanged(string currentStep)
     signal doneButtonPressed(string stepID)

@@ -2,8 +2,14 @@
 
 #include "ApplicationState.h"
 #include "FakeMixer.h"
+#include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/mixer/AuxSendsModel.h"
+#include "Model/mixer/DeviceViewModel.h"
+#include "Model/mixer/InstrumentCluster.h"
+#include "Model/mixer/IoNexaDiscoveryThread.h"
+#include "Model/mixer/MasterAux.h"
 #include "Model/mixer/MediaPlayer.h"
+#include "Model/mixer/MixOutsModel.h"
 #include "Model/mixer/MixerConnect.h"
 #include "Model/mixer/MixerLinkTimings.h"
 #include "Model/mixer/MixerModel.h"
@@ -24,9 +30,15 @@ MixerRig::MixerRig(QObject* parent)
 
 MixerRig::~MixerRig()
 {
+    m_ioNexaDiscovery.reset();
+    m_instrumentCluster.reset();
+    m_mixOuts.reset();
+    m_masterAux.reset();
+    m_deviceView.reset();
     m_auxSends.reset();
     m_mediaPlayer.reset();
     m_model.reset();
+    m_speakers.reset();
     m_fake.reset();
     Ombrel::NetworkTargets::clearOverride(Ombrel::NetworkTarget::MixerPort);
 }
@@ -49,6 +61,15 @@ void MixerRig::setMixerType(const QString& token)
     emit mixerTypeChanged();
 }
 
+void MixerRig::setMixerAddress(const QString& address)
+{
+    if (m_complete || address == m_mixerAddress) {
+        return;
+    }
+    m_mixerAddress = address;
+    emit mixerAddressChanged();
+}
+
 void MixerRig::componentComplete()
 {
     m_complete = true;
@@ -59,7 +80,8 @@ void MixerRig::create()
 {
     Nestra::MixerLinkTimings timings;
     if (m_linked) {
-        m_fake = std::make_unique<FakeMixer>("SETS^model^" + m_mixerType.toLatin1() + "\n");
+        m_fake = std::make_unique<FakeMixer>("SETS^model^" + m_mixerType.toLatin1() + "\n",
+                                             QHostAddress(m_mixerAddress), 0);
         Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(m_fake->port()));
         timings.reconnectPauseMs = 50;
         timings.sessionStartPauseMs = 50;
@@ -68,6 +90,12 @@ void MixerRig::create()
     m_model = std::make_unique<Nestra::MixerModel>(timings);
     m_mediaPlayer = std::make_unique<Nestra::MediaPlayer>();
     m_auxSends = std::make_unique<Nestra::AuxSendsModel>(m_model.get());
+    m_speakers = std::make_unique<Nestra::SpeakersModeModel>();
+    m_deviceView = std::make_unique<Nestra::DeviceViewModel>(m_model.get());
+    m_masterAux = std::make_unique<Nestra::MasterAux>(*m_model, *m_speakers);
+    m_mixOuts = std::make_unique<Nestra::MixOutsModel>(*m_model, *m_speakers);
+    m_instrumentCluster = std::make_unique<Nestra::InstrumentCluster>();
+    m_ioNexaDiscovery = std::make_unique<Nestra::IoNexaDiscoveryThread>(*m_model, *m_speakers);
     // As the entry point wires them.
     connect(m_model.get(), &Nestra::MixerModel::selectedAuxIndexChanged, m_mediaPlayer.get(),
             &Nestra::MediaPlayer::setSelectedAuxIndex);
@@ -78,8 +106,10 @@ void MixerRig::create()
     m_model->finishLoading(systemFolder, Nestra::MixerModel::rivoModelFromString(m_mixerType));
     if (m_linked) {
         connect(m_model.get(), &Nestra::MixerModel::allCommandsReceived, this, [this] { m_settled = true; });
-        m_model->connectToDevice(QStringLiteral("127.0.0.1"), m_mixerType);
+        m_model->connectToDevice(m_mixerAddress, m_mixerType);
     } else {
+        // Offline nobody reports the mixer's type; the aux list follows the rig's.
+        m_masterAux->updateAuxes(m_mixerType);
         connect(
             m_model->mixerConnect(), &Nestra::MixerConnect::requestAppendCommand, this,
             [this](const QByteArray& line) {
@@ -95,6 +125,36 @@ void MixerRig::create()
 QObject* MixerRig::auxSendModel() const
 {
     return m_auxSends.get();
+}
+
+QObject* MixerRig::masterAux() const
+{
+    return m_masterAux.get();
+}
+
+QObject* MixerRig::deviceViewModel() const
+{
+    return m_deviceView.get();
+}
+
+QObject* MixerRig::mixOutModel() const
+{
+    return m_mixOuts.get();
+}
+
+QObject* MixerRig::instrumentCluster() const
+{
+    return m_instrumentCluster.get();
+}
+
+QObject* MixerRig::ioNexaDiscoveryThread() const
+{
+    return m_ioNexaDiscovery.get();
+}
+
+QObject* MixerRig::speakersModel() const
+{
+    return m_speakers.get();
 }
 
 bool MixerRig::waitForConnection(int ms)

@@ -15,8 +15,14 @@ class PrivateDataFolder;
 namespace Nestra {
 class ApplicationState;
 class AuxSendsModel;
+class DeviceViewModel;
+class InstrumentCluster;
+class IoNexaDiscoveryThread;
+class MasterAux;
 class MediaPlayer;
+class MixOutsModel;
 class MixerModel;
+class SpeakersModeModel;
 } // namespace Nestra
 
 // A real mixer model for the Qt Quick cases of the mixer strips, in a data folder of its
@@ -52,10 +58,21 @@ class MixerRig : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool linked READ linked WRITE setLinked NOTIFY linkedChanged)
     Q_PROPERTY(QString mixerType READ mixerType WRITE setMixerType NOTIFY mixerTypeChanged)
+    // Linked: the loopback address the fake mixer listens on ("127.0.0.1" unless a case
+    // takes addresses of its own); read where the rig is declared.
+    Q_PROPERTY(QString mixerAddress READ mixerAddress WRITE setMixerAddress NOTIFY mixerAddressChanged)
     Q_PROPERTY(Nestra::MixerModel* mixerModel READ mixerModel NOTIFY mixerModelChanged)
     Q_PROPERTY(Nestra::MediaPlayer* mediaPlayer READ mediaPlayer NOTIFY mediaPlayerChanged)
     Q_PROPERTY(QObject* auxSendModel READ auxSendModel NOTIFY mediaPlayerChanged)
     Q_PROPERTY(Nestra::ApplicationState* appState READ appState CONSTANT)
+    // The master section's and the device view's models, made as the entry point makes them.
+    // The discovery thread's loop is not started: its switch is the screens' to turn.
+    Q_PROPERTY(QObject* masterAux READ masterAux NOTIFY mediaPlayerChanged)
+    Q_PROPERTY(QObject* deviceViewModel READ deviceViewModel NOTIFY mediaPlayerChanged)
+    Q_PROPERTY(QObject* mixOutModel READ mixOutModel NOTIFY mediaPlayerChanged)
+    Q_PROPERTY(QObject* instrumentCluster READ instrumentCluster NOTIFY mediaPlayerChanged)
+    Q_PROPERTY(QObject* ioNexaDiscoveryThread READ ioNexaDiscoveryThread NOTIFY mediaPlayerChanged)
+    Q_PROPERTY(QObject* speakersModel READ speakersModel NOTIFY mediaPlayerChanged)
 
 public:
     explicit MixerRig(QObject* parent = nullptr);
@@ -67,6 +84,8 @@ public:
     // The mixer's model token: "rivoa", "rivob" (the default, four aux buses) or "rivoc".
     QString mixerType() const { return m_mixerType; }
     void setMixerType(const QString& token);
+    QString mixerAddress() const { return m_mixerAddress; }
+    void setMixerAddress(const QString& address);
     Nestra::MixerModel* mixerModel() const { return m_model.get(); }
     // The application's one player, made right after the model so that it listens to the
     // model's link.
@@ -74,6 +93,12 @@ public:
     // The strips of aux-send mode, over the model.
     QObject* auxSendModel() const;
     Nestra::ApplicationState* appState() const { return m_appState.get(); }
+    QObject* masterAux() const;
+    QObject* deviceViewModel() const;
+    QObject* mixOutModel() const;
+    QObject* instrumentCluster() const;
+    QObject* ioNexaDiscoveryThread() const;
+    QObject* speakersModel() const;
 
     // Linked: waits until the mixer has said what it is and the session's opening exchange
     // is over, then forgets the lines of the session's start. True at once offline.
@@ -98,6 +123,7 @@ public:
 signals:
     void linkedChanged();
     void mixerTypeChanged();
+    void mixerAddressChanged();
     // The player and the aux-send list are announced first: a strip made when the model
     // appears finds them.
     void mediaPlayerChanged();
@@ -109,6 +135,7 @@ private:
 
     bool m_linked = false;
     QString m_mixerType = QStringLiteral("rivob");
+    QString m_mixerAddress = QStringLiteral("127.0.0.1");
     bool m_complete = false;
     bool m_settled = false;
     std::unique_ptr<PrivateDataFolder> m_dataFolder;
@@ -117,6 +144,12 @@ private:
     std::unique_ptr<Nestra::MixerModel> m_model;
     std::unique_ptr<Nestra::MediaPlayer> m_mediaPlayer;
     std::unique_ptr<Nestra::AuxSendsModel> m_auxSends;
+    std::unique_ptr<Nestra::SpeakersModeModel> m_speakers;
+    std::unique_ptr<Nestra::DeviceViewModel> m_deviceView;
+    std::unique_ptr<Nestra::MasterAux> m_masterAux;
+    std::unique_ptr<Nestra::MixOutsModel> m_mixOuts;
+    std::unique_ptr<Nestra::InstrumentCluster> m_instrumentCluster;
+    std::unique_ptr<Nestra::IoNexaDiscoveryThread> m_ioNexaDiscovery;
     mutable QMutex m_mutex;
     QList<QByteArray> m_offlineLines;
     int m_taken = 0;

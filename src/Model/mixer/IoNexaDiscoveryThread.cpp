@@ -47,7 +47,22 @@ void IoNexaDiscoveryThread::setStartDiscovery(bool on)
         m_done = false;
         m_startDiscovery.store(on);
     }
-    emit startDiscoveryChanged(on);
+    announce();
+}
+
+void IoNexaDiscoveryThread::announce()
+{
+    if (QThread::currentThread() == thread()) {
+        announceStartDiscovery();
+    } else {
+        // The screens bind to the switch: its change must reach them on their own thread.
+        QMetaObject::invokeMethod(this, "announceStartDiscovery", Qt::QueuedConnection);
+    }
+}
+
+void IoNexaDiscoveryThread::announceStartDiscovery()
+{
+    emit startDiscoveryChanged(m_startDiscovery.load());
 }
 
 bool IoNexaDiscoveryThread::pause(std::unique_lock<std::mutex>& lock, int ms)
@@ -93,9 +108,7 @@ void IoNexaDiscoveryThread::run()
                 // that arrives meanwhile clears m_done again and is acted on next turn.
                 m_done = true;
                 m_startDiscovery.store(false);
-                lock.unlock();
-                emit startDiscoveryChanged(false);
-                lock.lock();
+                announce();
                 if (!switchOff(lock)) {
                     break;
                 }

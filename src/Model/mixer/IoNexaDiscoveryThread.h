@@ -46,12 +46,14 @@ public:
 
 public slots:
     // Switches discovery on or off (the screens' switch); an unchanged value does nothing,
-    // a change is acted on in the loop's next turn. Any thread.
+    // a change is acted on in the loop's next turn. Any thread; the change is announced on
+    // the thread this object lives on (the GUI thread), where the screens read it.
     void setStartDiscovery(bool on);
     // With true, the loop ends now (its current pause cut short).
     void setFinishedExecution(bool finished);
 
 signals:
+    // Always emitted on this object's own thread, never on the loop's.
     void startDiscoveryChanged(bool startDiscovery);
     // After every sending pass; the loudspeaker model refreshes its view.
     void updateSpeakerView();
@@ -59,7 +61,14 @@ signals:
 protected:
     void run() override;
 
+private slots:
+    // Announces the switch as it stands now; the loop posts it here when it switched
+    // discovery off itself.
+    void announceStartDiscovery();
+
 private:
+    // Announces now when on this object's thread, otherwise posts the announcement there.
+    void announce();
     // Waits up to ms with the lock released; false when the loop is to finish.
     bool pause(std::unique_lock<std::mutex>& lock, int ms);
     // Runs a mixer-model slot on the model's thread, after everything posted before it.
