@@ -2,6 +2,7 @@
 
 #include "ApplicationState.h"
 #include "FakeMixer.h"
+#include "Model/mixer/AuxMasterModel.h"
 #include "Model/mixer/AuxSendsModel.h"
 #include "Model/mixer/MediaPlayer.h"
 #include "Model/mixer/MixerConnect.h"
@@ -72,6 +73,14 @@ void MixerRig::create()
     connect(m_model.get(), &Nestra::MixerModel::selectedAuxIndexChanged, m_mediaPlayer.get(),
             &Nestra::MediaPlayer::setSelectedAuxIndex);
     m_appState->setMixerModelProperty(m_model.get());
+    // The eight aux master strips, made and handed over as the aux master list does.
+    QList<Nestra::AuxMasterModel*> auxMasters;
+    for (int aux = 0; aux < 8; ++aux) {
+        auto* strip = new Nestra::AuxMasterModel(*m_model);
+        strip->setAuxIndex(aux);
+        auxMasters.append(strip);
+    }
+    m_model->setAuxMasterModels(auxMasters);
     // A stored system, built as the application builds one.
     const QString systemFolder = m_dataFolder->path() + QStringLiteral("/system");
     QDir().mkpath(systemFolder);
