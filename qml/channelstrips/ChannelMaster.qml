@@ -289,8 +289,9 @@ Item {
                         anchors.horizontalCenter: parent.horizontalCenter
                         active: true
                         defButtonWidth: width
-                        defButtonHeight: height / 3
+                        defButtonHeight: height / 2
                         labelTopMargin: 0
+                        label.font.pixelSize: 0.45 * height
                         buttonUp: appState.pageState !== AppState.ChEQ
                         onBtnClicked: appState.setPageState(buttonUp ? AppState.ChEQ : AppState.Mixer)
                     }

@@ -180,8 +180,9 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 active: true
                 defButtonWidth: width
-                defButtonHeight: height / 3
+                defButtonHeight: height / 2
                 labelTopMargin: 0
+                label.font.pixelSize: 0.45 * height
                 buttonUp: root.pageState !== AppState.ChEQ
                 onBtnClicked: {
                     if (buttonUp) {

@@ -141,6 +141,7 @@ OlderStripHost {
         function test_renderTheStrips() {
             verify(screenshotDirectory !== "", "OMBREL_SCREENSHOT_DIR names the output folder")
             appState.inMixerMode = true
+            mixerModel.setEditMixer(false)
             var first = mixerModel.channelAt(0)
             var second = mixerModel.channelAt(1)
             first.isVisible = true
@@ -158,7 +159,8 @@ OlderStripHost {
             channelList.model = [first, second]
             var aux = mixerModel.auxMaster(0)
             aux.userName = "Wedges"
-            aux.gain = 0.6
+            // As the mixer reports it.
+            aux.setGain(0.6, true)
             mixerModel.auxMaster(1).userName = "Drums"
             groupModel.userName = "Choir"
             groupModel.gain = 0.65
