@@ -50,7 +50,9 @@ enum class Shape
     Collapse,
     Cabinet,
     SubCabinet,
-    Star
+    Star,
+    Headphones,
+    MutedSpeaker
 };
 
 struct Artwork
@@ -168,6 +170,11 @@ const Artwork artworks[] = {
     {"Icons/Icon_Discover.png", 56, 56, Shape::Gear, "#ffffff", "transparent"},
     {"Icons/AddInstrument.png", 75, 75, Shape::FilledLabel, "#50e3c2", "transparent", "+"},
     {"Icons/CloseIcon.png", 60, 60, Shape::CircledCross, "#ffffff", "transparent"},
+    // older mixer strips: solo and mute symbols, the chevrons that leave a panel
+    {"View/images/Solo.png", 26, 26, Shape::Headphones, "#cdcdcd", "transparent"},
+    {"View/images/MuteSpeaker.png", 29, 29, Shape::MutedSpeaker, "#dcdcdc", "transparent"},
+    {"View/images/LeftChev.png", 25, 25, Shape::ChevronLeft, "#3791b8", "transparent"},
+    {"View/images/RightChev.png", 25, 25, Shape::ChevronRight, "#3791b8", "transparent"},
 };
 
 void drawChevron(QPainter& painter, const QRectF& box, qreal angle)
@@ -408,6 +415,37 @@ void draw(QPainter& painter, const Artwork& art)
         }
         path.closeSubpath();
         painter.fillPath(path, fg);
+        break;
+    }
+    case Shape::Headphones: {
+        // A headband over two ear cups.
+        const QRectF band = inset.adjusted(inset.width() * 0.08, inset.height() * 0.05, -inset.width() * 0.08,
+                                           inset.height() * 0.45);
+        painter.drawArc(band, 0, 180 * 16);
+        const qreal cupWidth = inset.width() * 0.22;
+        const qreal cupTop = band.center().y();
+        const qreal cupHeight = inset.bottom() - cupTop;
+        painter.setBrush(fg);
+        painter.drawRoundedRect(QRectF(band.left() - stroke / 2, cupTop, cupWidth, cupHeight), stroke,
+                                stroke);
+        painter.drawRoundedRect(QRectF(band.right() - cupWidth + stroke / 2, cupTop, cupWidth, cupHeight),
+                                stroke, stroke);
+        break;
+    }
+    case Shape::MutedSpeaker: {
+        // A loudspeaker (a box and a cone) crossed by a diagonal stroke.
+        painter.setBrush(fg);
+        QPainterPath cone;
+        cone.moveTo(inset.left(), inset.top() + inset.height() * 0.35);
+        cone.lineTo(inset.left() + inset.width() * 0.25, inset.top() + inset.height() * 0.35);
+        cone.lineTo(inset.left() + inset.width() * 0.55, inset.top() + inset.height() * 0.1);
+        cone.lineTo(inset.left() + inset.width() * 0.55, inset.top() + inset.height() * 0.9);
+        cone.lineTo(inset.left() + inset.width() * 0.25, inset.top() + inset.height() * 0.65);
+        cone.lineTo(inset.left(), inset.top() + inset.height() * 0.65);
+        cone.closeSubpath();
+        painter.drawPath(cone);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawLine(inset.topLeft(), inset.bottomRight());
         break;
     }
     case Shape::Pause: {

@@ -44,7 +44,8 @@ class SpeakersModeModel;
 //   }
 //
 // The model holds a stored system of the mixer type `mixerType` ("rivob", four aux buses,
-// unless the host says otherwise). Offline (the default) the rig records the lines the
+// unless the host says otherwise) and the eight aux master strips that the application's aux
+// master list hands it (mixerModel.auxMaster(n)). Offline (the default) the rig records the lines the
 // models hand to the link, and mixerSays/echo hand a line to the link's parser at once, as
 // the link does with the mixer's lines; echoSentLines feeds back the sent lines the link
 // would. With `linked: true` the model connects to a fake mixer on 127.0.0.1 that says it

@@ -57,7 +57,7 @@ class SpeakerModel : public QObject, public Serializable
 
     // Identity and drawing.
     Q_PROPERTY(QString idString READ idString CONSTANT)
-    Q_PROPERTY(QString name READ name NOTIFY nameChanged)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(QString image READ image NOTIFY imageChanged)
     Q_PROPERTY(qint16 imgHeight READ imgHeight NOTIFY heightChanged)
     Q_PROPERTY(qint16 imgWidth READ imgWidth NOTIFY widthChanged)

@@ -754,6 +754,11 @@ void MixerChModel::setAuxSendPost(bool val)
     keepFlag(this, m_auxSendPost, val, &MixerChModel::auxSendPostChanged);
 }
 
+void MixerChModel::setIsExpanded(bool val)
+{
+    keepFlag(this, m_isExpanded, val, &MixerChModel::isExpandedChanged);
+}
+
 void MixerChModel::setGRatio(double gRatio)
 {
     if (!sameValue(m_gRatio, gRatio)) {

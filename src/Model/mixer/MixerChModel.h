@@ -32,6 +32,8 @@ class MixerChModel : public ChModel
     Q_PROPERTY(bool showControls READ showControls WRITE setShowControls NOTIFY showControlsChanged)
     Q_PROPERTY(bool isVisible READ isVisible WRITE setIsVisible NOTIFY isVisibleChanged)
     Q_PROPERTY(bool auxSendPost READ auxSendPost WRITE setAuxSendPost NOTIFY auxSendPostChanged)
+    // Whether a parent strip shows its child strips (the older strip's expander).
+    Q_PROPERTY(bool isExpanded READ isExpanded WRITE setIsExpanded NOTIFY isExpandedChanged)
     // Drum kits: a kit's part strips carry the kit strip's key as their parent key.
     Q_PROPERTY(bool isDrumKit READ isDrumKit CONSTANT)
     Q_PROPERTY(bool isChild READ isChild CONSTANT)
@@ -47,7 +49,8 @@ class MixerChModel : public ChModel
     // The strip's share of its view group's fader.
     Q_PROPERTY(double gRatio READ gRatio WRITE setGRatio NOTIFY gRatioChanged)
     Q_PROPERTY(QString userName READ userName WRITE setUserName NOTIFY userNameChanged)
-    Q_PROPERTY(QString typeName READ typeName NOTIFY typeNameChanged)
+    // The screens may rename the type; nothing is sent to the mixer.
+    Q_PROPERTY(QString typeName READ typeName WRITE setTypeName NOTIFY typeNameChanged)
     Q_PROPERTY(int group READ group NOTIFY groupChanged)
     Q_PROPERTY(int stereoIndex READ stereoIndex NOTIFY stereoIndexChanged)
     Q_PROPERTY(double inputGain READ inputGain WRITE setInputGain NOTIFY inputGainChanged)
@@ -131,6 +134,8 @@ public:
     // Stores the type and hands it to the channel preset object; the flag has no effect.
     void setInstrumentType(int instrumentType, bool fromDevice = false);
     QString typeName() const { return m_typeName; }
+    // The strip's display name: an instrument's or an effect type's.
+    void setTypeName(const QString& name);
     // The mixer's instrument report for input channel index, "<type>:<instrument>" in key
     // texts: assigned as coming from the mixer. An empty text empties the channel and
     // removes its file; a text without ":" is refused and changes nothing.
@@ -139,7 +144,7 @@ public:
     void resetInstrumentInDevice();
 
     // View group (-1 none). The mixer hears of groups through its own reports only.
-    void setGroup(int val, bool fromDevice = false, bool fromCache = false);
+    Q_INVOKABLE void setGroup(int val, bool fromDevice = false, bool fromCache = false);
     int group() const { return m_group; }
     // Side of a stereo pair: 0 first, 1 second, -1 unpaired.
     void setStereoIndex(int val, bool fromDevice = false, bool fromCache = false);
@@ -172,6 +177,8 @@ public:
     bool isVisible() const { return m_isVisible; }
     void setAuxSendPost(bool val);
     bool auxSendPost() const { return m_auxSendPost; }
+    Q_INVOKABLE void setIsExpanded(bool val);
+    bool isExpanded() const { return m_isExpanded; }
     void setGRatio(double gRatio);
     double gRatio() const { return m_gRatio; }
 
@@ -404,6 +411,7 @@ signals:
     void userNameChanged();
     void hasMonitorChanged();
     void showControlsChanged();
+    void isExpandedChanged();
     void isVisibleChanged();
     void auxSendPostChanged();
     void parentSelectedChanged();
@@ -474,8 +482,6 @@ signals:
     void gateDepthChanged(double gateDepth);
 
 protected:
-    // The strip's display name: an instrument's or an effect type's.
-    void setTypeName(const QString& name);
     // The strip's parameter path: "i.<index>"; an effects return answers "f.<index>".
     virtual QByteArray pathPrefix() const;
     // One command line to the mixer link.
@@ -558,6 +564,7 @@ private:
     bool m_showControls = false;
     bool m_isVisible = true;
     bool m_auxSendPost = false;
+    bool m_isExpanded = false;
     double m_gRatio = 0.0;
     int m_instrument = 0;
     int m_instrumentType = 0;
