@@ -174,7 +174,10 @@ TEST(BroadcastTest, PauseHoldsBurstsAndAccessPointModeSendsThereFirst)
     broadcaster.Stop();
     EXPECT_EQ(sent.Destinations(), (std::vector<std::uint32_t>{subnet, accessPoint, subnet, allHosts}));
     const auto toAccessPoint = sent.To(accessPoint);
-    EXPECT_GE(sent.To(subnet)[1].at - toAccessPoint[0].at, second - milliseconds(2));
+    const auto toSubnet = sent.To(subnet);
+    ASSERT_EQ(toAccessPoint.size(), 1u);
+    ASSERT_EQ(toSubnet.size(), 2u);
+    EXPECT_GE(toSubnet[1].at - toAccessPoint[0].at, second - milliseconds(2));
 }
 
 // The running driver's datagrams leave its UDP socket for the network targets, here loopback
