@@ -5,9 +5,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
 #include <optional>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -101,8 +103,16 @@ bool AtomicFileWriter::open()
     if (const auto fault = faultFor(m_path, Step::Create)) {
         return fail(fault->error);
     }
+    removeStaleTemporaries(folderOf(m_path), fileNameOf(m_path) + ".tmp");
     const mode_t mode = m_access == Access::Private ? 0600 : 0666;
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    if (!m_chosenTemporaryPath.empty()) {
+        m_temporaryPath = m_chosenTemporaryPath;
+        m_fd = ::open(m_temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (m_fd < 0) {
+            return fail(errno);
+        }
+    }
+    for (int attempt = 0; m_fd < 0 && attempt < 100; ++attempt) {
         m_temporaryPath = m_path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
         m_fd = ::open(m_temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (m_fd >= 0) {
@@ -254,6 +264,33 @@ bool AtomicFileWriter::removeFile(const std::string& path, std::string* errorStr
         *errorString = "Cannot remove " + path + ": " + std::strerror(error);
     }
     return error == 0;
+}
+
+void AtomicFileWriter::removeStaleTemporaries(const std::string& folder, const std::string& prefix)
+{
+    DIR* directory = ::opendir(folder.c_str());
+    if (directory == nullptr) {
+        return;
+    }
+    while (const dirent* entry = ::readdir(directory)) {
+        const std::string name = entry->d_name;
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) {
+            continue;
+        }
+        std::size_t end = prefix.size();
+        long long pid = 0;
+        while (end < name.size() && name[end] >= '0' && name[end] <= '9' && pid < (1LL << 32)) {
+            pid = pid * 10 + (name[end++] - '0');
+        }
+        if (end == prefix.size() || end >= name.size() || name[end] != '-' || pid <= 0 ||
+            pid >= (1LL << 31)) {
+            continue;
+        }
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+            ::unlink((folder + "/" + name).c_str());
+        }
+    }
+    ::closedir(directory);
 }
 
 void AtomicFileWriter::injectFault(const Fault& fault)

@@ -36,6 +36,10 @@ public:
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
+    // Names the temporary file (on the target's disk, and not there yet) instead of a name made
+    // up beside the target: for a long write whose unfinished file others recognise by name.
+    // Before open().
+    void setTemporaryPath(std::string temporaryPath) { m_chosenTemporaryPath = std::move(temporaryPath); }
     // Creates the temporary file.
     bool open();
     // Appends bytes (buffered); false once anything failed.
@@ -61,6 +65,10 @@ public:
                           std::string* errorString = nullptr);
     // Removes a file (a missing one counts as removed); "Cannot remove <path>: <why>" on failure.
     static bool removeFile(const std::string& path, std::string* errorString = nullptr);
+    // Removes the files in folder named prefix + "<pid>-" + anything whose process has ended:
+    // the temporary files of writers that were killed before they could clean up. open() does
+    // this for its own target; files of running processes (this one included) stay.
+    static void removeStaleTemporaries(const std::string& folder, const std::string& prefix);
 
     // Test support: makes the writes to one target fail as a full or broken disk would. Any
     // makes every step, and removing, fail (a read-only disk).
@@ -92,6 +100,7 @@ private:
 
     std::string m_path;
     std::string m_temporaryPath;
+    std::string m_chosenTemporaryPath;
     Access m_access;
     int m_fd = -1;
     int m_error = 0;

@@ -1,6 +1,7 @@
 #include "AppAnalyticsPrivate.h"
 
 #include "Configuration.h"
+#include "Model/JsonDocumentReader.h"
 #include "PrivateSettingsFile.h"
 #include "common/AtomicFileWriter.h"
 
@@ -275,15 +276,13 @@ QJsonArray AppAnalytics::Private::readArrayFile(const QString& path, QString* er
         *error = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
         return {};
     }
-    QJsonParseError parse;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parse);
+    QString parseError;
+    const QJsonDocument document = Nestra::JsonDocumentReader::read(file.readAll(), &parseError);
     file.close();
     if (document.isArray()) {
         return document.array();
     }
-    const QString why = parse.error != QJsonParseError::NoError
-                            ? QStringLiteral("%1 at offset %2").arg(parse.errorString()).arg(parse.offset)
-                            : QStringLiteral("not a list");
+    const QString why = document.isNull() ? parseError : QStringLiteral("not a list");
     const QString aside = path + QStringLiteral(".damaged");
     QFile::remove(aside);
     *error = QFile::rename(path, aside)

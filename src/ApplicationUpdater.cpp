@@ -124,12 +124,7 @@ ApplicationUpdater::~ApplicationUpdater()
         m_reply->disconnect(this);
         m_reply->abort();
     }
-    if (m_imageFile.isOpen()) {
-        m_imageFile.close();
-    }
-    if (m_partialImage) {
-        m_imageFile.remove();
-    }
+    m_imageWriter.reset();
 }
 
 bool ApplicationUpdater::isFirstGreaterThanSecond(const QString& first, const QString& second)
@@ -343,22 +338,29 @@ void ApplicationUpdater::onRequestDownloadUpdate()
         return;
     }
     QDir().mkpath(m_updateFolder);
-    const QString fileName = m_latestVersion + ImageSuffix + PartialSuffix;
-    if (m_imageFile.isOpen()) {
-        m_imageFile.close();
+    const QString finalPath = m_updateFolder + QLatin1Char('/') + m_latestVersion + ImageSuffix;
+    const QString partialPath = finalPath + PartialSuffix;
+    m_imageWriter.reset();
+    if (QFileInfo(partialPath).isFile()) {
+        QFile::setPermissions(partialPath, RemovablePermissions);
+        QFile::remove(partialPath);
     }
-    m_imageFile.setFileName(m_updateFolder + QLatin1Char('/') + fileName);
-    if (m_imageFile.exists()) {
-        m_imageFile.remove();
+    if (QFileInfo(finalPath).isFile()) {
+        // An earlier image of this version is replaced, whatever its permissions said.
+        QFile::setPermissions(finalPath, RemovablePermissions);
     }
+    m_imageFile.setFileName(finalPath);
     m_imageHash.reset();
+    m_imageBytes = 0;
     m_imageWriteFailed = false;
     m_replyKind = RequestKind::Download;
-    if (!m_imageFile.open(QIODevice::WriteOnly)) {
+    m_imageWriter = std::make_unique<Ombrel::AtomicFileWriter>(QFile::encodeName(finalPath).toStdString());
+    m_imageWriter->setTemporaryPath(QFile::encodeName(partialPath).toStdString());
+    if (!m_imageWriter->open()) {
+        qWarning().noquote() << QString::fromLocal8Bit(m_imageWriter->errorString().c_str());
         fail(WriteFailedText, true);
         return;
     }
-    m_partialImage = true;
     startRequest(m_imageUrl, RequestKind::Download);
     setDownloadInProgress(true);
 }
@@ -397,7 +399,8 @@ void ApplicationUpdater::appendImageBytes()
         return;
     }
     m_imageHash.addData(bytes);
-    if (m_imageFile.write(bytes) != bytes.size()) {
+    m_imageBytes += bytes.size();
+    if (!m_imageWriter || !m_imageWriter->write(bytes.constData(), static_cast<std::size_t>(bytes.size()))) {
         m_imageWriteFailed = true;
     }
 }
@@ -472,14 +475,7 @@ void ApplicationUpdater::releaseReply()
 
 void ApplicationUpdater::fail(const QString& text, bool searchCache)
 {
-    if (m_imageFile.isOpen()) {
-        m_imageFile.close();
-    }
-    if (m_partialImage) {
-        m_imageFile.setPermissions(RemovablePermissions);
-        m_imageFile.remove();
-        m_partialImage = false;
-    }
+    m_imageWriter.reset();
     setDownloadInProgress(false);
     setProgress(0);
     setUpdateState(CheckForUpdate);
@@ -573,14 +569,12 @@ void ApplicationUpdater::chooseLatestVersion(const QStringList& results)
 void ApplicationUpdater::endDownload()
 {
     appendImageBytes();
-    const qint64 written = m_imageFile.size();
-    m_imageFile.close();
-    if (m_imageWriteFailed || m_imageFile.error() != QFileDevice::NoError) {
+    if (m_imageWriteFailed || !m_imageWriter) {
         fail(WriteFailedText, true);
         return;
     }
     const QVariant announced = m_reply->header(QNetworkRequest::ContentLengthHeader);
-    if (announced.isValid() && announced.toLongLong() != written) {
+    if (announced.isValid() && announced.toLongLong() != m_imageBytes) {
         // The connection ended before the whole image arrived.
         fail(errorText(QNetworkReply::RemoteHostClosedError), true);
         return;
@@ -589,19 +583,14 @@ void ApplicationUpdater::endDownload()
         fail(DamagedImageText, true);
         return;
     }
-
-    const QString partialPath = m_imageFile.fileName();
-    const QString finalPath = partialPath.left(partialPath.size() - PartialSuffix.size());
-    if (QFileInfo::exists(finalPath)) {
-        QFile::setPermissions(finalPath, RemovablePermissions);
-        QFile::remove(finalPath);
-    }
-    if (!QFile::rename(partialPath, finalPath)) {
+    // Flushed, synced and renamed onto the image's name only when every step succeeded.
+    if (!m_imageWriter->commit()) {
+        qWarning().noquote() << QString::fromLocal8Bit(m_imageWriter->errorString().c_str());
         fail(WriteFailedText, true);
         return;
     }
-    m_partialImage = false;
-    m_imageFile.setFileName(finalPath);
+    m_imageWriter.reset();
+    const QString finalPath = m_imageFile.fileName();
 
     const QString finalName = QFileInfo(finalPath).fileName();
     for (const QString& name : updaterFiles()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/AtomicFileWriter.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QFile>
@@ -10,6 +12,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 class QNetworkAccessManager;
 
@@ -172,11 +175,14 @@ private:
     QPointer<QNetworkReply> m_reply;
     RequestKind m_replyKind = RequestKind::Check;
     QByteArray m_feedBuffer;
+    // The image offered for installing, or the one a download under way puts in place.
     QFile m_imageFile;
+    // A download under way: it writes "<version>.dmg.tmp", which becomes the image only once
+    // it is whole, checked and on the disk; dropping the writer removes it.
+    std::unique_ptr<Ombrel::AtomicFileWriter> m_imageWriter;
+    qint64 m_imageBytes = 0;
     QCryptographicHash m_imageHash{QCryptographicHash::Sha256};
     bool m_imageWriteFailed = false;
-    // The image file names a download under way, which a failure removes.
-    bool m_partialImage = false;
     bool m_stalled = false;
     QString m_latestVersion;
     bool m_downloadInProgress = false;

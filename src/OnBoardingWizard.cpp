@@ -1,9 +1,11 @@
 #include "OnBoardingWizard.h"
 
 #include "Model/mixer/MixerConnect.h"
+#include "PrivateSettingsFile.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QSettings>
 
 namespace Nestra {
 
@@ -43,8 +45,22 @@ bool WizardStep::isShown()
 
 void WizardStep::setShown(bool value)
 {
-    m_shown = value;
-    QSettings().setValue(key(), value);
+    setShown({this}, value);
+}
+
+bool WizardStep::setShown(const QList<WizardStep*>& steps, bool value)
+{
+    PrivateSettingsFile store(PrivateSettingsFile::applicationStore());
+    for (const WizardStep* step : steps) {
+        store.setValue(step->key(), value);
+    }
+    if (!store.commit()) {
+        return false;
+    }
+    for (WizardStep* step : steps) {
+        step->m_shown = value;
+    }
+    return true;
 }
 
 OnBoardingWizard* OnBoardingWizard::instance()
@@ -273,11 +289,13 @@ void OnBoardingWizard::skip()
         return;
     }
     const QString seriesID = m_currentStep->seriesID;
+    QList<WizardStep*> series;
     for (const QPointer<WizardStep>& step : qAsConst(m_steps)) {
         if (step && step->seriesID == seriesID) {
-            step->setShown(true);
+            series.append(step.data());
         }
     }
+    WizardStep::setShown(series, true);
     setResumeVisible(false);
 }
 
@@ -326,11 +344,13 @@ void OnBoardingWizard::handleMixerDisconnect(bool disconnected)
 
 void OnBoardingWizard::reset()
 {
+    QList<WizardStep*> steps;
     for (const QPointer<WizardStep>& step : qAsConst(m_steps)) {
         if (step) {
-            step->setShown(false);
+            steps.append(step.data());
         }
     }
+    WizardStep::setShown(steps, false);
     m_currentStep = nullptr;
 }
 

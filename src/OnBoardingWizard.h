@@ -3,14 +3,14 @@
 #include <QMap>
 #include <QObject>
 #include <QPointer>
-#include <QSettings>
 #include <QString>
 
 namespace Nestra {
 
 // One tip of the onboarding tour. Its seen flag lives in the application's settings store
-// under "OB/" + stepID; `shown` is only the copy last read or written.
-class WizardStep : public QSettings
+// under "OB/" + stepID; `shown` is only the copy last read or written. The store also holds the
+// Wi-Fi pass phrase: it is only ever written whole, through the private settings store.
+class WizardStep : public QObject
 {
     Q_OBJECT
 
@@ -22,6 +22,9 @@ public:
     // Reads the flag from the store (absent: not seen).
     bool isShown();
     void setShown(bool value);
+    // Sets the flag of every step given, in one write of the store; false (and logged) when
+    // the store could not be written, and then the flags stay as they were.
+    static bool setShown(const QList<WizardStep*>& steps, bool value);
 
     const QString stepID;
     const QString displayText;

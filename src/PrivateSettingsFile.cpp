@@ -2,6 +2,7 @@
 
 #include "common/AtomicFileWriter.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -67,13 +68,23 @@ QString PrivateSettingsFile::damage(const QString& storePath)
     if (!file.open(QIODevice::ReadOnly)) {
         return QStringLiteral("%1 cannot be read: %2").arg(storePath, file.errorString());
     }
-    if (file.readAll().contains('\0')) {
+    const QByteArray bytes = file.readAll();
+    if (bytes.contains('\0')) {
         return QStringLiteral("%1 is not a settings file").arg(storePath);
+    }
+    // Every store this application writes holds a setting and ends with a line end: a store
+    // that does not was emptied or cut short by a writer that failed.
+    if (bytes.trimmed().isEmpty()) {
+        return QStringLiteral("%1 is empty: the settings it held are lost").arg(storePath);
+    }
+    if (!bytes.endsWith('\n')) {
+        return QStringLiteral("%1 is cut short: its last setting is incomplete").arg(storePath);
     }
     file.close();
     // A path never read before in this process, so the settings reader parses the bytes anew;
     // beside the store (and like it, readable by the user alone), as it holds its secrets.
-    QTemporaryFile copy(QFileInfo(storePath).absolutePath() + QStringLiteral("/.check-XXXXXX.conf"));
+    QTemporaryFile copy(QFileInfo(storePath).absolutePath() +
+                        QStringLiteral("/.check-%1-XXXXXX.conf").arg(QCoreApplication::applicationPid()));
     if (!copy.open() || !file.open(QIODevice::ReadOnly) || copy.write(file.readAll()) < 0 || !copy.flush()) {
         return QString();
     }
@@ -111,9 +122,14 @@ bool PrivateSettingsFile::commit()
         }
     }
 
-    // The scratch copy is created 0600 and lives beside the store, on the same disk.
-    QTemporaryFile scratch(store.absolutePath() + QStringLiteral("/.") + store.fileName() +
-                           QStringLiteral(".XXXXXX"));
+    // The scratch copy is created 0600 and lives beside the store, on the same disk. Its name
+    // carries the process id, so that copies left by a process that was killed are removed here.
+    const QString scratchPrefix = QStringLiteral(".") + store.fileName() + QStringLiteral(".");
+    const std::string folder = QFile::encodeName(store.absolutePath()).toStdString();
+    Ombrel::AtomicFileWriter::removeStaleTemporaries(folder, QFile::encodeName(scratchPrefix).toStdString());
+    Ombrel::AtomicFileWriter::removeStaleTemporaries(folder, ".check-");
+    QTemporaryFile scratch(store.absolutePath() + QLatin1Char('/') + scratchPrefix +
+                           QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX"));
     if (!scratch.open()) {
         return failWith(scratch.errorString());
     }

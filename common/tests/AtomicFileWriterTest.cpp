@@ -11,6 +11,8 @@
 #include <iterator>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using Ombrel::AtomicFileWriter;
 
@@ -131,4 +133,61 @@ TEST(AtomicFileWriter, AnUncommittedWriteLeavesNothingBehind)
     std::string error;
     EXPECT_FALSE(AtomicFileWriter::writeFile(folder, "x", AtomicFileWriter::Access::Shared, &error));
     EXPECT_EQ(error, "Cannot save " + folder + ": " + std::strerror(EISDIR));
+}
+
+// A writer killed before it could clean up leaves its temporary file beside the target: the
+// next write of that target removes it, while the files of running writers stay.
+TEST(AtomicFileWriter, TemporaryFilesOfEndedProcessesAreRemovedAtTheNextWrite)
+{
+    const pid_t ended = ::fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0) {
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(ended, &status, 0), ended);
+
+    const std::string path = pathFor("venue.js");
+    const std::string left = path + ".tmp" + std::to_string(ended) + "-3";
+    const std::string running = path + ".tmp" + std::to_string(::getpid()) + "-999";
+    const std::string other = pathFor("index.json.tmp") + std::to_string(ended) + "-0";
+    for (const std::string& file : {left, running, other}) {
+        put(file, "half", 0644);
+    }
+    ASSERT_TRUE(AtomicFileWriter::writeFile(path, "whole", AtomicFileWriter::Access::Shared));
+    EXPECT_EQ(contents(path), "whole");
+    EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_TRUE(std::filesystem::exists(running));
+    EXPECT_TRUE(std::filesystem::exists(other)) << "another target's files wait for its own write";
+    for (const std::string& file : {running, other}) {
+        std::filesystem::remove(file);
+    }
+}
+
+// A long write may name its unfinished file: it is there while the write goes on, and becomes
+// the target only at the commit; a name that is taken fails the write before anything is written.
+TEST(AtomicFileWriter, AChosenTemporaryNameHoldsTheUnfinishedFile)
+{
+    const std::string path = pathFor("1.2.0.dmg");
+    const std::string partial = path + ".tmp";
+    {
+        AtomicFileWriter writer(path);
+        writer.setTemporaryPath(partial);
+        ASSERT_TRUE(writer.open());
+        ASSERT_TRUE(writer.write("image", 5));
+        ASSERT_TRUE(writer.flush());
+        EXPECT_EQ(contents(partial), "image");
+        EXPECT_FALSE(std::filesystem::exists(path));
+        ASSERT_TRUE(writer.commit());
+    }
+    EXPECT_EQ(contents(path), "image");
+    EXPECT_FALSE(std::filesystem::exists(partial));
+
+    std::filesystem::create_directory(partial);
+    AtomicFileWriter blocked(path);
+    blocked.setTemporaryPath(partial);
+    EXPECT_FALSE(blocked.open());
+    EXPECT_EQ(blocked.error(), EEXIST);
+    EXPECT_EQ(contents(path), "image");
+    std::filesystem::remove(partial);
 }

@@ -1,6 +1,7 @@
 #include "MixerFileFuzzCheck.h"
 
 #include "Locations.h"
+#include "Model/JsonDocumentReader.h"
 #include "Model/mixer/GlobalFXModel.h"
 #include "Model/mixer/MixerChModel.h"
 #include "Model/mixer/MixerModel.h"
@@ -41,8 +42,7 @@ QByteArray readAll(const QString& path)
 
 bool isJsonObject(const QByteArray& bytes)
 {
-    QJsonParseError error;
-    return QJsonDocument::fromJson(bytes, &error).isObject() && error.error == QJsonParseError::NoError;
+    return Nestra::JsonDocumentReader::read(bytes).isObject();
 }
 
 } // namespace

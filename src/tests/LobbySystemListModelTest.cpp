@@ -208,6 +208,8 @@ TEST_F(LobbySystemListModelTest, IndexEntriesThatAreNotPlainNamesAreLeftOut)
     EXPECT_TRUE(QFile::exists(index()));
 }
 
+// An index that does not read is kept aside before anything replaces it, and the message says
+// so only when the copy was made; without a copy the index is never replaced.
 TEST_F(LobbySystemListModelTest, AnUnreadableIndexIsKeptAside)
 {
     const QByteArray broken("{\"lobbySystems\": [ {\"systemName\": \"Stage\"");
@@ -216,10 +218,30 @@ TEST_F(LobbySystemListModelTest, AnUnreadableIndexIsKeptAside)
         auto list = open();
         EXPECT_EQ(list->rowCount(), 1);
         EXPECT_TRUE(list->loadError().contains(QStringLiteral("cannot be read")));
+        EXPECT_TRUE(list->loadError().contains(QStringLiteral("it was kept as")));
     }
     QFile aside(index() + QStringLiteral(".unreadable"));
     ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
     EXPECT_EQ(aside.readAll(), broken);
+    aside.close();
+    ASSERT_TRUE(aside.remove());
+
+    // A repeated key counts as unreadable too; this time the copy cannot be written.
+    const QByteArray repeated(R"({"lobbySystems":[{"systemName":"Stage"}],"lobbySystems":[]})");
+    writeIndex(repeated);
+    Ombrel::AtomicFileWriter::injectFault(
+        {"mySystems.json.unreadable", Ombrel::AtomicFileWriter::Step::Sync});
+    auto list = open();
+    Ombrel::AtomicFileWriter::clearFault();
+    EXPECT_FALSE(list->loadError().contains(QStringLiteral("it was kept as")))
+        << list->loadError().toStdString();
+    EXPECT_TRUE(list->loadError().contains(QStringLiteral("no copy of it could be kept")));
+    EXPECT_FALSE(QFile::exists(index() + QStringLiteral(".unreadable")));
+    add(*list, QStringLiteral("Hall"));
+    EXPECT_FALSE(list->saveIndex());
+    QFile stored(index());
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), repeated);
 }
 
 TEST_F(LobbySystemListModelTest, RenamesMoveTheFolderOrFailVisibly)

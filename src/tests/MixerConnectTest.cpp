@@ -15,9 +15,15 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <arpa/inet.h>
 #include <atomic>
+#include <cerrno>
 #include <memory>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace Nestra;
 using OmbrelTest::waitFor;
@@ -701,4 +707,156 @@ TEST(MixerPresetListTest, NamesAreSplitIntoFactoryAndUserListsWithoutRepeats)
     model.onPresetNameList(QStringLiteral("ch"), {});
     EXPECT_EQ(factory.count(), 2);
     EXPECT_EQ(user.count(), 2);
+}
+
+namespace {
+
+// A mixer on its own thread that opens the session and then, when told, sends valid lines as
+// fast as the connection takes them; it counts the bytes the connection took.
+class FloodingMixer
+{
+public:
+    FloodingMixer()
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        ::inet_pton(AF_INET, "127.0.154.1", &address.sin_addr);
+        const int on = 1;
+        ::setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        m_listening = ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                      ::listen(m_listener, 1) == 0;
+        socklen_t length = sizeof address;
+        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] { run(); });
+    }
+    ~FloodingMixer()
+    {
+        m_stop = true;
+        ::shutdown(m_listener, SHUT_RDWR);
+        m_thread.join();
+        ::close(m_listener);
+    }
+
+    bool listening() const { return m_listening; }
+    quint16 port() const { return m_port; }
+    void flood() { m_flood = true; }
+    qint64 sent() const { return m_sent.load(); }
+    bool finished() const { return m_finished.load(); }
+
+    static constexpr qint64 FloodBytes = qint64(12) << 20;
+
+private:
+    void run()
+    {
+        const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0) {
+            return;
+        }
+        // A small send buffer, so that what the application has not read stays countable.
+        const int sendBuffer = 64 * 1024;
+        ::setsockopt(client, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
+        QByteArray request;
+        char buffer[4096];
+        while (!request.contains("\n\n") && !m_stop) {
+            const ssize_t count = ::recv(client, buffer, sizeof buffer, 0);
+            if (count <= 0) {
+                ::close(client);
+                return;
+            }
+            request.append(buffer, int(count));
+        }
+        const QByteArray opening = "HTTP/1.1 200 OK\r\n\r\nSETS^model^rivob\n";
+        ::send(client, opening.constData(), size_t(opening.size()), MSG_NOSIGNAL);
+        while (!m_flood && !m_stop) {
+            drain(client);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        QByteArray lines;
+        while (lines.size() < 64 * 1024) {
+            lines += "SETD^i.3.mix^0.2500000000\n";
+        }
+        qint64 offset = 0;
+        while (!m_stop && m_sent.load() < FloodBytes) {
+            drain(client);
+            pollfd writable{client, POLLOUT, 0};
+            if (::poll(&writable, 1, 20) <= 0) {
+                continue;
+            }
+            const ssize_t count = ::send(client, lines.constData() + offset, size_t(lines.size() - offset),
+                                         MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (count < 0 && errno != EAGAIN && errno != EINTR) {
+                break;
+            }
+            if (count > 0) {
+                m_sent += count;
+                offset = (offset + count) % lines.size();
+            }
+        }
+        m_finished = true;
+        while (!m_stop) {
+            drain(client);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ::close(client);
+    }
+    // Reads what the application sent (its commands and keep-alives) and forgets it.
+    static void drain(int client)
+    {
+        char buffer[4096];
+        while (::recv(client, buffer, sizeof buffer, MSG_DONTWAIT) > 0) {
+        }
+    }
+
+    int m_listener = -1;
+    bool m_listening = false;
+    quint16 m_port = 0;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_flood{false};
+    std::atomic<bool> m_finished{false};
+    std::atomic<qint64> m_sent{0};
+};
+
+} // namespace
+
+// A mixer that floods valid lines while the models' thread is busy elsewhere is held back by
+// TCP: the link stops reading once the bytes not yet applied to the models pass its limit, so
+// that the application, its socket and the system together take no more than that limit a few
+// times over; once the models catch up, reading goes on.
+TEST(MixerLinkBackPressure, AFloodingMixerIsHeldBackWhileTheModelsAreBehind)
+{
+    FloodingMixer mixer;
+    ASSERT_TRUE(mixer.listening());
+    Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(mixer.port()));
+    MixerLinkTimings timings = fastTimings();
+    timings.maxUnparsedBytes = 256 * 1024;
+    timings.allCommandsWindowMs = 50;
+    {
+        MixerModel model(timings);
+        model.connectToDevice(QStringLiteral("127.0.154.1"), QStringLiteral("rivob"));
+        ASSERT_TRUE(waitFor([&] { return !model.isDisconnected(); }));
+        runEventsFor(200);
+
+        // The models' thread (this one) runs nothing while the mixer floods.
+        mixer.flood();
+        qint64 taken = -1;
+        for (int quiet = 0; quiet < 10 && !mixer.finished();) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            const qint64 now = mixer.sent();
+            quiet = now == taken ? quiet + 1 : 0;
+            taken = now;
+        }
+        // Handed on and not yet applied, in the socket, and in the system's receive buffer (which
+        // it doubles), plus what the mixer's own buffers hold.
+        const qint64 bound = 6 * qint64(timings.maxUnparsedBytes) + (qint64(1) << 20);
+        EXPECT_FALSE(mixer.finished()) << "the whole flood was taken";
+        EXPECT_LT(taken, bound);
+
+        // The models catch up, and the rest of the flood is read.
+        EXPECT_TRUE(waitFor([&] { return mixer.finished(); }, 60000));
+        EXPECT_FALSE(model.isDisconnected());
+    }
+    Ombrel::NetworkTargets::clearOverrides();
 }

@@ -1,6 +1,7 @@
 #include "Model/mixer/MixerModel.h"
 #include "FakeMixer.h"
 #include "Locations.h"
+#include "LogCapture.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/mixer/AuxMasterModel.h"
 #include "Model/mixer/DelayFxModel.h"
@@ -14,9 +15,11 @@
 #include "Model/mixer/PairModel.h"
 #include "Model/mixer/ReverbFxModel.h"
 #include "Model/mixer/ViewGroupModel.h"
+#include "Model/mixer/files/LastMixerFile.h"
 #include "Model/mixer/presets/Preset.h"
 #include "OnBoardingWizard.h"
 #include "QtTestHelpers.h"
+#include "common/AtomicFileWriter.h"
 #include "common/NetworkTargets.h"
 
 #include <gtest/gtest.h>
@@ -1089,4 +1092,70 @@ TEST_F(MixerModelTest, MastersAndEffectsPresetsInTheSavedSystem)
     EXPECT_FALSE(auxMasters.at(2)->mute());
     // The reset level stays, as the link's echo carries it.
     EXPECT_TRUE(waitFor([&] { return auxMasters.at(1)->gain() == 0.764706; }));
+}
+
+// ---- Files on a disk that fails -------------------------------------------------------------
+
+// Every file of the mixer model goes through the checked writer: on a disk that takes the
+// bytes and then fails (the flush, or part of the write), each save says why and leaves the
+// previous file whole.
+TEST_F(MixerModelTest, SavesOnAFailingDiskKeepThePreviousFilesAndSayWhy)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    model->addInstrument(InstrumentBase::Male, InstrumentBase::Vocal);
+    strip(0).setGain(0.3);
+    model->saveSystemData();
+    const QString folder = systemFolder();
+    const QString lastMixer = LastMixerFile::path();
+    const QString presetFile = folder + QStringLiteral("/strip.json");
+    ASSERT_TRUE(strip(0).preset()->savePresetToFileLocation(folder, QStringLiteral("strip.json")));
+    const QStringList files = {folder + QStringLiteral("/ch0"), folder + QStringLiteral("/auxAndMaster"),
+                               folder + QStringLiteral("/lineInData"), lastMixer, presetFile};
+    QMap<QString, QByteArray> before;
+    for (const QString& file : files) {
+        before[file] = readFile(file);
+        ASSERT_FALSE(before[file].isEmpty()) << file.toStdString();
+    }
+
+    using Step = Ombrel::AtomicFileWriter::Step;
+    const std::pair<Step, std::uint64_t> faults[] = {{Step::Sync, 0}, {Step::Write, 0}, {Step::Write, 20}};
+    for (const auto& [step, atByte] : faults) {
+        SCOPED_TRACE(atByte);
+        LogCapture log;
+        Ombrel::AtomicFileWriter::injectFault({"", step, atByte});
+        strip(0).setGain(0.7);
+        model->getLineInChannel()->setGain(0.1);
+        model->saveSystemData();
+        EXPECT_FALSE(
+            LastMixerFile::write(lastMixer, {QStringLiteral("127.0.154.9"), QStringLiteral("rivoc")}));
+        EXPECT_FALSE(strip(0).preset()->savePresetToFileLocation(folder, QStringLiteral("strip.json")));
+        Ombrel::AtomicFileWriter::clearFault();
+        for (const QString& file : files) {
+            EXPECT_EQ(readFile(file), before[file]) << file.toStdString();
+        }
+        EXPECT_TRUE(log.contains(QStringLiteral("Cannot save ") + folder + QStringLiteral("/ch0: ")));
+        EXPECT_TRUE(log.contains(QStringLiteral("Cannot save ") + folder + QStringLiteral("/lineInData: ")));
+        EXPECT_FALSE(log.contains(QStringLiteral("Unknown error")));
+    }
+}
+
+// A system file that does not read is the user's data: the next save keeps it beside the new
+// file, and when not even that copy can be written the file stays as it is.
+TEST_F(MixerModelTest, ASystemFileThatDoesNotReadIsKeptBeforeItIsReplaced)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    const QString file = systemFolder() + QStringLiteral("/auxAndMaster");
+    const QByteArray damaged = "{\"masterChannelGain\": 0.5, \"auxMasterGain0\": ";
+
+    writeFile(file, damaged);
+    Ombrel::AtomicFileWriter::injectFault({"auxAndMaster.invalid", Ombrel::AtomicFileWriter::Step::Sync});
+    model->saveSystemData();
+    Ombrel::AtomicFileWriter::clearFault();
+    EXPECT_EQ(readFile(file), damaged);
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral(".invalid")));
+
+    model->saveSystemData();
+    EXPECT_EQ(readFile(file + QStringLiteral(".invalid")), damaged);
+    EXPECT_TRUE(
+        QJsonDocument::fromJson(readFile(file)).object().contains(QStringLiteral("masterChannelGain")));
 }

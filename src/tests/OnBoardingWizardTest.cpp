@@ -1,8 +1,13 @@
 #include "OnBoardingWizard.h"
+#include "PrivateSettingsFile.h"
 #include "QtTestHelpers.h"
+#include "common/AtomicFileWriter.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 #include <QSignalSpy>
 
 #include <map>
@@ -219,4 +224,39 @@ TEST_F(OnBoardingWizardTest, ButtonsWithoutATipDoNothing)
     EXPECT_EQ(shown.count() + current.count() + done.count() + resume.count(), 0);
     EXPECT_EQ(seenCount(), 1);
     EXPECT_EQ(wizard->getCurrentSeriesID(), QString());
+}
+
+// The seen flags share the store that holds the Wi-Fi name and pass phrase: a disk that fails
+// while a flag is written leaves the store exactly as it was, and the flag unchanged.
+TEST_F(OnBoardingWizardTest, AFlagThatCannotBeWrittenLeavesTheWholeStoreAsItWas)
+{
+    PrivateSettingsFile wifi(PrivateSettingsFile::applicationStore());
+    wifi.setValue(QStringLiteral("SSID"), QStringLiteral("Club"));
+    wifi.setValue(QStringLiteral("PASSWORD"), QStringLiteral("phrase"));
+    ASSERT_TRUE(wifi.commit());
+    const QString store = PrivateSettingsFile::applicationStore();
+    QFile file(store);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    const std::string storeName = QFileInfo(store).fileName().toStdString();
+    using Step = Ombrel::AtomicFileWriter::Step;
+    const std::pair<Step, std::uint64_t> faults[] = {{Step::Write, 0}, {Step::Write, 16}, {Step::Sync, 0}};
+    for (const auto& [step, atByte] : faults) {
+        SCOPED_TRACE(atByte);
+        Ombrel::AtomicFileWriter::injectFault({storeName, step, atByte});
+        wizard->setShown(QStringLiteral("OB_EQ"), true);
+        wizard->show(QStringLiteral("OB_DYN"));
+        wizard->skip();
+        Ombrel::AtomicFileWriter::clearFault();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+        file.close();
+        EXPECT_FALSE(wizard->isStepShown(QStringLiteral("OB_EQ")));
+        EXPECT_EQ(seenCount(), 0);
+    }
+    wizard->setShown(QStringLiteral("OB_EQ"), true);
+    EXPECT_TRUE(wizard->isStepShown(QStringLiteral("OB_EQ")));
+    EXPECT_EQ(QSettings().value(QStringLiteral("PASSWORD")).toString(), QStringLiteral("phrase"));
 }

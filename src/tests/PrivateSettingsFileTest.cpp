@@ -231,6 +231,67 @@ TEST_F(PrivateSettingsFileTest, ADamagedStoreIsReportedAndKeptBeforeItIsRewritte
     EXPECT_EQ(contents(speakerStore() + QStringLiteral(".damaged")), damaged);
 }
 
+// A store that a failed writer emptied or cut short reads as settings all the same: it is
+// reported, not taken silently for a store that never held a pass phrase.
+TEST_F(PrivateSettingsFileTest, AnEmptyOrCutShortStoreIsReported)
+{
+    const QString store = PrivateSettingsFile::applicationStore();
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        const char* says;
+    } cases[] = {
+        {"empty", "", "is empty"},
+        {"blank", "\n\n", "is empty"},
+        {"cut short", "[General]\nPASSWORD=phra", "is cut short"},
+        {"whole", "[General]\nPASSWORD=phrase\n", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        put(store, c.bytes);
+        const QString damage = PrivateSettingsFile::damage(store);
+        if (c.says == nullptr) {
+            EXPECT_TRUE(damage.isEmpty()) << damage.toStdString();
+        } else {
+            EXPECT_TRUE(damage.contains(QLatin1String(c.says))) << damage.toStdString();
+            EXPECT_TRUE(damage.contains(store));
+            EXPECT_FALSE(Nestra::AppSettings().settingsError().isEmpty());
+        }
+    }
+}
+
+// The scratch copies of a process killed in the middle of a write do not pile up beside the
+// store: the next write removes them, and leaves those of running processes alone.
+TEST_F(PrivateSettingsFileTest, ScratchCopiesOfEndedProcessesAreRemoved)
+{
+    QProcess ended;
+    ended.start(QStringLiteral("true"), QStringList());
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 gone = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    ASSERT_GT(gone, 0);
+
+    const QString store = PrivateSettingsFile::applicationStore();
+    const QFileInfo info(store);
+    const QString folder = info.absolutePath();
+    const QString left = folder + QStringLiteral("/.%1.%2-AbCdEf").arg(info.fileName()).arg(gone);
+    const QString check = folder + QStringLiteral("/.check-%1-AbCdEf.conf").arg(gone);
+    const QString running =
+        folder +
+        QStringLiteral("/.%1.%2-AbCdEf").arg(info.fileName()).arg(QCoreApplication::applicationPid());
+    for (const QString& file : {left, check, running}) {
+        put(file, "SSID=Hall\n");
+    }
+    PrivateSettingsFile write(store);
+    write.setValue(QStringLiteral("SSID"), QStringLiteral("Club"));
+    ASSERT_TRUE(write.commit());
+    EXPECT_FALSE(QFile::exists(left));
+    EXPECT_FALSE(QFile::exists(check));
+    EXPECT_TRUE(QFile::exists(running));
+    QFile::remove(running);
+}
+
 } // namespace
 
 // --- A real full disk -------------------------------------------------------------------

@@ -8,10 +8,13 @@
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/TarnFirmware.h"
+#include "PrivateSettingsFile.h"
+#include "common/AtomicFileWriter.h"
 #include "common/NetworkTargets.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
@@ -22,8 +25,10 @@
 #include <functional>
 #include <memory>
 
+using Nestra::PrivateSettingsFile;
 using Nestra::SpeakerModel;
 using Nestra::TarnFirmware;
+using Ombrel::AtomicFileWriter;
 using OmbrelTest::LoopbackFirmwareStore;
 using OmbrelTest::LoopbackHttpServer;
 using OmbrelTest::waitFor;
@@ -31,6 +36,7 @@ using OmbrelTest::waitFor;
 namespace {
 
 const QString problemText = QStringLiteral("Problem downloading firmware. Try again.");
+const QString savingText = QStringLiteral("Problem saving the firmware on this computer. Try again.");
 
 class TarnFirmwareTest : public LoudspeakerDeviceFixture
 {
@@ -47,6 +53,7 @@ protected:
 
     void TearDown() override
     {
+        AtomicFileWriter::clearFault();
         m_service.reset();
         for (SpeakerModel* speaker : m_found) {
             if (speaker) {
@@ -219,6 +226,14 @@ TEST_F(TarnFirmwareTest, FailuresKeepThePreviousImage)
     const QString previousDigest = QString::fromLatin1(LoopbackFirmwareStore::digestOf(previous));
 
     const QByteArray newer(4000, '\x02');
+    const QString speakerStore =
+        PrivateSettingsFile::storeOf(speakerSettingsOrganization, speakerSettingsApplication);
+    const std::string storeName = QFileInfo(speakerStore).fileName().toStdString();
+    const std::string imageName = QFileInfo(m_service->localImagePath()).fileName().toStdString();
+    const auto contents = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
     const Failure failures[] = {
         {"unreachable store",
          [](LoopbackFirmwareStore&) { return QStringLiteral("http://127.0.40.1:1/tarn/"); },
@@ -260,14 +275,37 @@ TEST_F(TarnFirmwareTest, FailuresKeepThePreviousImage)
          },
          TarnFirmware::Error,
          {problemText}},
+        // A whole, checked image on a disk that fails: neither the settings store (which also
+        // holds the pass phrase and the current venue) nor the image may be left half written.
+        {"settings store on a full disk",
+         [&](LoopbackFirmwareStore& store) {
+             store.publish("2.0", newer);
+             AtomicFileWriter::injectFault({storeName, AtomicFileWriter::Step::Write, 10});
+             return store.base();
+         },
+         TarnFirmware::Error,
+         {savingText}},
+        {"image on a disk that fails its flush",
+         [&](LoopbackFirmwareStore& store) {
+             store.publish("2.0", newer);
+             AtomicFileWriter::injectFault({imageName, AtomicFileWriter::Step::Sync});
+             return store.base();
+         },
+         TarnFirmware::Error,
+         {savingText}},
     };
     for (const Failure& failure : failures) {
         SCOPED_TRACE(failure.name);
+        const QByteArray storeBefore = contents(speakerStore);
         m_service = startService(failure.arrange(m_store));
         check(*m_service);
         EXPECT_EQ(m_service->status(), failure.status);
         for (const QString& text : failure.messages) {
             EXPECT_TRUE(m_messages.contains(text)) << m_messages.join(QLatin1Char('|')).toStdString();
+        }
+        AtomicFileWriter::clearFault();
+        if (QString::fromLatin1(failure.name).contains(QLatin1String("settings"))) {
+            EXPECT_EQ(contents(speakerStore), storeBefore);
         }
         EXPECT_EQ(storedImage(), previous);
         EXPECT_EQ(storedSetting("Version"), QStringLiteral("1.0"));

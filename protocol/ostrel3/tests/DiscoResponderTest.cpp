@@ -127,7 +127,9 @@ TEST_F(DiscoResponding, AnswersEveryItem)
 // further one a spacing later; meanwhile a TCP query is answered at once.
 TEST_F(DiscoResponding, SpacesDatagramRepliesAndAnswersTCPAtOnce)
 {
-    const auto spacing = std::chrono::milliseconds(40);
+    // Long enough that the question over TCP comes while datagram replies still wait, however
+    // late this thread runs on a loaded machine.
+    const auto spacing = std::chrono::milliseconds(500);
     responder.SetReplyTimings(1, static_cast<int>(spacing.count()));
     const auto start = Clock::now();
     for (int i = 0; i < 3; ++i) {
@@ -143,7 +145,7 @@ TEST_F(DiscoResponding, SpacesDatagramRepliesAndAnswersTCPAtOnce)
     ASSERT_EQ(times.size(), 3u);
     EXPECT_GE(times[1] - times[0], spacing - std::chrono::milliseconds(2));
     EXPECT_GE(times[2] - times[1], spacing - std::chrono::milliseconds(2));
-    EXPECT_LT(times[0] - start, std::chrono::milliseconds(1000));
+    EXPECT_LT(times[0] - start, spacing); // the first reply does not wait the spacing
     for (const std::string& reply : library.Sent(udp)) {
         EXPECT_EQ(reply, "@Disco^ip^192.168.5.20^guid^" + Guid() + "\n");
     }

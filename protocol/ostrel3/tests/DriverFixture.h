@@ -85,6 +85,8 @@ struct DriverOptions
     std::vector<Ostrel3::ICommandInterface*> commandInterfaces;
     Ostrel3::ProtocolTimings timings = ShortTimings();
     Ostrel3::ConnectionLimits limits;
+    // The loopback address the node runs on.
+    std::string address = "127.0.0.1";
 };
 
 // A driver built like the application's, running on 127.0.0.1 with ports the system
@@ -103,7 +105,7 @@ public:
             library->SetConnectionLimits(limits);
             return library;
         });
-        driver->AddEndpoint(Ostrel3::IPv4FromString("127.0.0.1"), options.port,
+        driver->AddEndpoint(Ostrel3::IPv4FromString(options.address), options.port,
                             Ostrel3::IPv4FromString("255.0.0.0"));
         started = driver->RunDriver(true, options.storage, nullptr, nullptr);
     }

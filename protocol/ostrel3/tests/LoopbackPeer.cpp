@@ -83,8 +83,18 @@ LoopbackPeer LoopbackPeer::Connect(std::uint16_t port)
 
 LoopbackPeer LoopbackPeer::Connect(const std::string& address, std::uint16_t port)
 {
+    return ConnectFrom(std::string(), address, port);
+}
+
+LoopbackPeer LoopbackPeer::ConnectFrom(const std::string& source, const std::string& address,
+                                       std::uint16_t port)
+{
     const int descriptor = ::socket(AF_INET, SOCK_STREAM, 0);
     check(descriptor >= 0, "socket");
+    if (!source.empty()) {
+        const sockaddr_in local = endpoint(source, 0);
+        check(::bind(descriptor, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0, "bind");
+    }
     const sockaddr_in target = endpoint(address, port);
     check(::connect(descriptor, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0, "connect");
     const int on = 1;

@@ -17,6 +17,9 @@ public:
     static LoopbackPeer Connect(std::uint16_t port);
     // A TCP connection to address:port (another loopback address).
     static LoopbackPeer Connect(const std::string& address, std::uint16_t port);
+    // The same from a chosen loopback address of this side.
+    static LoopbackPeer ConnectFrom(const std::string& source, const std::string& address,
+                                    std::uint16_t port);
     // A TCP listener on 127.0.0.1 on a port the system chooses; see Port and Accept.
     static LoopbackPeer Listen();
     // A UDP socket on address:port (port 0: the system chooses).

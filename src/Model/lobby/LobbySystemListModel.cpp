@@ -2,6 +2,7 @@
 
 #include "ApplicationState.h"
 #include "Locations.h"
+#include "Model/JsonDocumentReader.h"
 #include "Model/SafeFileName.h"
 #include "Model/ServiceLocator.h"
 #include "Model/lobby/LobbyDeviceListModel.h"
@@ -162,18 +163,24 @@ void LobbySystemListModel::loadIndex()
     }
     const QByteArray bytes = file.readAll();
     file.close();
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    QString parseError;
+    const QJsonDocument document = JsonDocumentReader::read(bytes, &parseError);
     if (!document.isObject()) {
-        // Kept beside the index so that the next save does not overwrite the user's systems.
+        // Kept beside the index so that the next save does not overwrite the user's systems;
+        // while no copy could be made, the index is not replaced at all.
         const QString aside = indexFilePath() + QStringLiteral(".unreadable");
-        QFile::remove(aside);
-        QFile::copy(indexFilePath(), aside);
-        m_loadError = QStringLiteral("The saved systems index %1 cannot be read (%2); it was kept as %3")
-                          .arg(indexFilePath(),
-                               parseError.error != QJsonParseError::NoError ? parseError.errorString()
-                                                                            : QStringLiteral("not an object"),
-                               aside);
+        const QString why = document.isNull() ? parseError : QStringLiteral("not an object");
+        std::string copyError;
+        if (Ombrel::AtomicFileWriter::writeFile(QFile::encodeName(aside).toStdString(), bytes.toStdString(),
+                                                Ombrel::AtomicFileWriter::Access::Shared, &copyError)) {
+            m_loadError = QStringLiteral("The saved systems index %1 cannot be read (%2); it was kept as %3")
+                              .arg(indexFilePath(), why, aside);
+        } else {
+            m_indexHeld = true;
+            m_loadError = QStringLiteral("The saved systems index %1 cannot be read (%2), and no copy of it "
+                                         "could be kept (%3); it is left as it is")
+                              .arg(indexFilePath(), why, QString::fromLocal8Bit(copyError.c_str()));
+        }
         qWarning().noquote() << m_loadError;
         return;
     }
@@ -229,6 +236,11 @@ void LobbySystemListModel::loadIndex()
 
 bool LobbySystemListModel::saveIndex()
 {
+    if (m_indexHeld) {
+        qWarning().noquote() << "The saved systems index" << indexFilePath()
+                             << "is not replaced: it could not be read, and no copy of it could be kept";
+        return false;
+    }
     QDir().mkpath(systemsFolder());
     QJsonArray systems;
     for (int row = 1; row < m_rows.size(); ++row) {
@@ -602,7 +614,16 @@ void LobbySystemListModel::copyRecursively(const QString& srcFilePath, const QSt
                                           QFile::WriteOther);
             QFile::remove(to);
         }
-        QFile::copy(from, to);
+        std::string error;
+        QFile source(from);
+        if (!source.open(QIODevice::ReadOnly) ||
+            !Ombrel::AtomicFileWriter::writeFile(QFile::encodeName(to).toStdString(),
+                                                 source.readAll().toStdString(),
+                                                 Ombrel::AtomicFileWriter::Access::Shared, &error)) {
+            qWarning().noquote()
+                << (error.empty() ? QStringLiteral("Cannot read %1: %2").arg(from, source.errorString())
+                                  : QString::fromLocal8Bit(error.c_str()));
+        }
     }
     for (const QString& name : folders) {
         const QString to = tgtFilePath + QLatin1Char('/') + name;

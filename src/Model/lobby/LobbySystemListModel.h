@@ -220,6 +220,8 @@ private:
     QString m_selectedIpAddress;
     QString m_selectedRivoModel;
     QString m_loadError;
+    // The index did not read and could not be copied aside: it is never replaced.
+    bool m_indexHeld = false;
     QList<QPointer<LobbySystemDataModel>> m_records;
 };
 

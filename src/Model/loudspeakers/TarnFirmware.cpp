@@ -8,6 +8,8 @@
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
+#include "PrivateSettingsFile.h"
+#include "common/AtomicFileWriter.h"
 #include "common/NetworkTargets.h"
 #include "ostrel3/runtime/IOstrelCommandResponse.h"
 #include "ostrel3/services/FirmwareUpdateCollection.h"
@@ -16,9 +18,9 @@
 
 #include <QFile>
 #include <QPointer>
-#include <QSaveFile>
 #include <QSet>
 #include <QSettings>
+#include <QtDebug>
 
 #include <sstream>
 
@@ -185,17 +187,39 @@ QByteArray TarnFirmware::readFirmware(const QString& path)
 
 bool TarnFirmware::writeFirmwareSettings()
 {
-    QSaveFile file(m_localImagePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(m_image) != m_image.size() || !file.commit()) {
+    // The version and digest go first: an image on disk is only ever replaced once what it is
+    // has been stored safely. Should the image then not be written, the old one stays and the
+    // old version and digest are put back; were that to fail as well, the digest no longer
+    // matches the image and the next start reports the stored firmware as damaged.
+    const QString store =
+        PrivateSettingsFile::storeOf(speakerSettingsOrganization, speakerSettingsApplication);
+    const QString versionKey = QLatin1String(SettingsGroup) + QLatin1Char('/') + QLatin1String(VersionKey);
+    const QString digestKey = QLatin1String(SettingsGroup) + QLatin1Char('/') + QLatin1String(DigestKey);
+    QVariant previousVersion;
+    QVariant previousDigest;
+    {
+        const QSettings current(speakerSettingsOrganization, speakerSettingsApplication);
+        previousVersion = current.value(versionKey);
+        previousDigest = current.value(digestKey);
+    }
+    PrivateSettingsFile update(store);
+    update.setValue(versionKey, m_storedVersion);
+    update.setValue(digestKey, m_digest);
+    if (!update.commit()) {
         return false;
     }
-    QSettings settings(speakerSettingsOrganization, speakerSettingsApplication);
-    settings.beginGroup(QLatin1String(SettingsGroup));
-    settings.setValue(QLatin1String(VersionKey), m_storedVersion);
-    settings.setValue(QLatin1String(DigestKey), m_digest);
-    settings.endGroup();
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    std::string error;
+    if (Ombrel::AtomicFileWriter::writeFile(QFile::encodeName(m_localImagePath).toStdString(),
+                                            m_image.toStdString(), Ombrel::AtomicFileWriter::Access::Shared,
+                                            &error)) {
+        return true;
+    }
+    qWarning().noquote() << QString::fromLocal8Bit(error.c_str());
+    PrivateSettingsFile restore(store);
+    restore.setValue(versionKey, previousVersion);
+    restore.setValue(digestKey, previousDigest);
+    restore.commit();
+    return false;
 }
 
 bool TarnFirmware::readFirmwareSettings()

@@ -1,5 +1,6 @@
 #include "Model/loudspeakers/VenueDocument.h"
 
+#include "Model/JsonDocumentReader.h"
 #include "common/AtomicFileWriter.h"
 
 #include <QFile>
@@ -40,11 +41,11 @@ VenueDocument::Read VenueDocument::read(const QString& path)
         result.status = Read::Empty;
         return result;
     }
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
+    QString parseError;
+    const QJsonDocument document = JsonDocumentReader::read(bytes, &parseError);
+    if (document.isNull()) {
         result.status = Read::Invalid;
-        result.error = parseError.errorString();
+        result.error = parseError;
         return result;
     }
     result.status = Read::Ok;

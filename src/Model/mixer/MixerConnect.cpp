@@ -84,7 +84,7 @@ MixerConnect::MixerConnect(const QString& host, MixerModel& model, const MixerLi
     connect(m_link, &TcpClientThread::connected, this, &MixerConnect::onConnected);
     connect(m_link, &TcpClientThread::disconnected, this, &MixerConnect::onDisconnected);
     connect(m_link, &TcpClientThread::messageSent, this, &MixerConnect::onMessageSent);
-    connect(m_link, &TcpClientThread::messageReceived, this, &MixerConnect::parseData);
+    connect(m_link, &TcpClientThread::messageReceived, this, &MixerConnect::onLinkData);
     connect(m_link, &TcpClientThread::error, this, &MixerConnect::onError);
     connect(this, &MixerConnect::requestConnectToHost, m_link, &TcpClientThread::connectToHost);
     connect(this, &MixerConnect::requestDisconnectFromHost, m_link, &TcpClientThread::disconnectFromHost);
@@ -287,6 +287,15 @@ bool MixerConnect::dropWhenOverfull(int pendingBytes, const char* what)
         emit requestDisconnectFromHost();
     }
     return true;
+}
+
+void MixerConnect::onLinkData(const QByteArray& chunk)
+{
+    parseData(chunk);
+    // The link reads on once the models have applied what these bytes said: the report travels
+    // behind the calls they caused, so that neither this thread nor the models' falls behind
+    // by more than the link's limit.
+    toModels([link = m_link, size = qint64(chunk.size())] { link->consumed(size); });
 }
 
 void MixerConnect::parseData(QByteArray chunk)

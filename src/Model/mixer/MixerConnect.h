@@ -172,6 +172,8 @@ private slots:
     void onProcessQueue();
     void onMessageSent(const QByteArray& message);
     void parseData(QByteArray chunk);
+    // Bytes from the link: parsed, then reported done with once the models have them.
+    void onLinkData(const QByteArray& chunk);
     void onError(const QString& errorString);
     void onSimulateTypeChanged(Nestra::MixerConnect::SIMULATE_TYPE type);
     void onOffliModeChanged(bool offlineMode);

@@ -16,6 +16,10 @@ struct MixerLinkTimings
     int simulationSettleMs = 2000;  // offline: between the model line and the effects lines
     int ioNexaPacingMsPerByte = 20; // pause after each I/O-device set-up line, per byte sent
     int maxPendingBytes = 1 << 20;  // received text kept without a complete line or model line
+    // Received bytes handed on but not yet parsed and applied to the models; beyond this the
+    // link stops reading until the models catch up, so that a mixer that floods is slowed down
+    // by TCP rather than held in memory.
+    int maxUnparsedBytes = 1 << 20;
 };
 
 } // namespace Nestra

@@ -1,5 +1,6 @@
 #include "Model/mixer/Network.h"
 
+#include "Model/JsonDocumentReader.h"
 #include "Model/mixer/InterfaceProbeTargets.h"
 #include "common/NetworkTargets.h"
 
@@ -132,7 +133,7 @@ void Network::processPendingDatagrams(QObject* sender)
 
 bool Network::parseDatagram(const QString& datagram, DeviceInfo& deviceInfo)
 {
-    const QJsonObject reply = QJsonDocument::fromJson(datagram.toUtf8()).object();
+    const QJsonObject reply = JsonDocumentReader::read(datagram.toUtf8()).object();
     const QJsonValue model = reply.value(QStringLiteral("model"));
     const QJsonValue serial = reply.value(QStringLiteral("serial"));
     deviceInfo.modelName = model.isString() ? model.toString() : QString();

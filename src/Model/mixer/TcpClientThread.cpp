@@ -1,5 +1,6 @@
 #include "Model/mixer/TcpClientThread.h"
 
+#include <QMetaObject>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QtDebug>
@@ -48,6 +49,8 @@ QAbstractSocket::SocketError TcpClientThread::socketError() const
 void TcpClientThread::onStarted()
 {
     m_socket = new QTcpSocket(this);
+    // Unread bytes beyond this stay with the system, and then with the peer.
+    m_socket->setReadBufferSize(qMax(m_timings.maxUnparsedBytes, 1));
     connect(m_socket, &QTcpSocket::connected, this, &TcpClientThread::onConnected);
     connect(m_socket, &QTcpSocket::connected, this, &TcpClientThread::connected);
     // The socket's own disconnected() is one of several signs of a loss; onDisconnected
@@ -115,6 +118,9 @@ void TcpClientThread::onConnected()
 {
     m_socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    // What the system holds for the link while it does not read is bounded as well.
+    m_socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption,
+                              qMax(m_timings.maxUnparsedBytes, 4096));
 }
 
 void TcpClientThread::sendMessage(const QByteArray& message)
@@ -135,9 +141,48 @@ void TcpClientThread::sendMessage(const QByteArray& message)
     emit messageSent(message);
 }
 
+void TcpClientThread::consumed(qint64 bytes)
+{
+    const qint64 left = m_unparsed.fetch_sub(bytes) - bytes;
+    if (left < m_timings.maxUnparsedBytes && m_readingPaused.exchange(false)) {
+        QMetaObject::invokeMethod(this, &TcpClientThread::resumeReading, Qt::QueuedConnection);
+    }
+}
+
+void TcpClientThread::resumeReading()
+{
+    if (!m_socket) {
+        return;
+    }
+    if (m_socket->state() == QAbstractSocket::ConnectedState) {
+        m_watchdog->start();
+    }
+    // What came before the peer closed is handed on as well.
+    if (m_socket->bytesAvailable() > 0) {
+        onMessageReceived();
+    }
+}
+
 void TcpClientThread::onMessageReceived()
 {
-    emit messageReceived(m_socket->readAll());
+    if (m_readingPaused.load()) {
+        return;
+    }
+    if (m_unparsed.load() >= m_timings.maxUnparsedBytes) {
+        // The receiver is behind: the bytes wait in the socket, and then in the peer. consumed()
+        // resumes; were it done with everything between the two loads, resume here.
+        m_readingPaused.store(true);
+        if (m_unparsed.load() >= m_timings.maxUnparsedBytes || !m_readingPaused.exchange(false)) {
+            m_watchdog->stop();
+            return;
+        }
+    }
+    const QByteArray bytes = m_socket->readAll();
+    if (bytes.isEmpty()) {
+        return;
+    }
+    m_unparsed.fetch_add(bytes.size());
+    emit messageReceived(bytes);
     m_watchdog->start();
 }
 

@@ -19,6 +19,12 @@ namespace Nestra {
 // the keep-alive timer, the receive watchdog and every slot run there. Callers on other
 // threads reach it through queued signals only. It frames nothing: received bytes are
 // handed on as they arrive, and messages are written as given (the caller adds "\n").
+//
+// The receiver reports through consumed() when it is done with the bytes handed on. While more
+// than the timings' maxUnparsedBytes are not yet done with, the link reads nothing: the socket
+// and the system keep at most about that much more each, and TCP holds the mixer back. What a
+// flooding mixer costs is so bounded by a few times maxUnparsedBytes, and the watchdog does not
+// count the pause.
 class TcpClientThread : public QThread
 {
     Q_OBJECT
@@ -34,6 +40,11 @@ public:
     bool isConnected() const;
     QString hostAddress() const;
     QAbstractSocket::SocketError socketError() const;
+    // Thread-safe: the receiver is done with this many of the bytes handed on by
+    // messageReceived(). Every byte handed on is to be reported once.
+    void consumed(qint64 bytes);
+    // Thread-safe: bytes handed on that the receiver has not reported done with.
+    qint64 unparsedBytes() const { return m_unparsed.load(); }
 
 public slots:
     // Connects when no connection exists or is being made; otherwise ignored.
@@ -63,6 +74,7 @@ private slots:
     void onError(QAbstractSocket::SocketError socketError);
     void onKeepAliveTimerTimeout();
     void onWatchdogTimeout();
+    void resumeReading();
 
 private:
     // Aborts the socket and, the first time for this connection, raises disconnected().
@@ -74,6 +86,10 @@ private:
     QTimer* m_watchdog = nullptr;
     // The end of the current connection has been reported (or no connection was made yet).
     bool m_dropReported = true;
+
+    std::atomic<qint64> m_unparsed{0};
+    // Set by the link's thread when it stops reading; whoever clears it resumes the reading.
+    std::atomic<bool> m_readingPaused{false};
 
     std::atomic<int> m_socketState{QAbstractSocket::UnconnectedState};
     std::atomic<int> m_lastError{QAbstractSocket::UnknownSocketError};

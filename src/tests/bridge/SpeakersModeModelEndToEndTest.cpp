@@ -36,7 +36,7 @@ class SpeakersModeModelEndToEnd : public ::testing::Test
 {
 protected:
     // The application with its discovery aimed at two loopback addresses of the test's own, and
-    // a silent loudspeaker dropped after half a second.
+    // a silent loudspeaker dropped after two seconds.
     void Start(const std::string& first, const std::string& second)
     {
         m_addresses = {first, second};

@@ -39,6 +39,9 @@ Ostrel3::ProtocolTimings TestApplication::FastTimings()
 {
     Ostrel3::ProtocolTimings timings = DefaultTimings();
     timings.second = std::chrono::milliseconds(20);
+    // The keep-alive counts in seconds of its own: a loudspeaker that answers late on a loaded
+    // machine (or under the sanitizers) still answers in time.
+    timings.keepAliveSecond = std::chrono::milliseconds(80);
     return timings;
 }
 

@@ -35,8 +35,9 @@ public:
 
     // A 5 ms tick and a one-second "second": keep-alive checks every 10 s.
     static Ostrel3::ProtocolTimings DefaultTimings();
-    // The default timings with a 20 ms second: a silent loudspeaker is asked again after 200 ms
-    // and dropped after 500 ms, discovery bursts follow 40 ms apart, later 380 ms apart.
+    // The default timings with a 20 ms second for the discovery bursts (40 ms apart, later 380 ms
+    // apart) and an 80 ms one for the keep-alive: a silent loudspeaker is asked again after
+    // 800 ms and dropped after 2 s, well within a test's wait yet patient with a loaded machine.
     static Ostrel3::ProtocolTimings FastTimings();
     // Aims the application's discovery at two loopback addresses of a test's own, where its
     // loudspeakers answer (broadcast and access point at the first, all hosts at the second);

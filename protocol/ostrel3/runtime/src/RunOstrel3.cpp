@@ -232,10 +232,9 @@ void RunOstrel3::CheckKeepAlives()
 {
     const int checkSetting = CommandQueue::_discoUpdateIntervalSec.load();
     const int timeoutSetting = CommandQueue::_keepAliveTimeoutSec.load();
-    const auto checkInterval =
-        m_timings.second * (checkSetting > 0 ? checkSetting : DefaultKeepAliveCheckSeconds);
-    const auto timeout =
-        m_timings.second * (timeoutSetting > 0 ? timeoutSetting : DefaultKeepAliveTimeoutSeconds);
+    const auto second = m_timings.keepAliveSecond.count() > 0 ? m_timings.keepAliveSecond : m_timings.second;
+    const auto checkInterval = second * (checkSetting > 0 ? checkSetting : DefaultKeepAliveCheckSeconds);
+    const auto timeout = second * (timeoutSetting > 0 ? timeoutSetting : DefaultKeepAliveTimeoutSeconds);
     const auto now = std::chrono::steady_clock::now();
     if (now - m_lastKeepAliveCheck < checkInterval) {
         return;

@@ -3,6 +3,7 @@
 #include "ostrel3/transport/ProtocolPorts.h"
 #include "ostrel3/transport/TcpSocket.h"
 #include "ostrel3/transport/ThreadName.h"
+#include "ostrel3/wire/IPv4Address.h"
 #include "ostrel3/wire/Log.h"
 #include "ostrel3/wire/SocketError.h"
 
@@ -320,10 +321,40 @@ void OstrelLibraryImpl::RaiseConnectionResult(ConnectionResult& result)
 
 void OstrelLibraryImpl::SocketAccepted(std::shared_ptr<TcpSocket> socket)
 {
+    boost::system::error_code endpointError;
+    const auto remote = socket->GetBoostTcpSocket().remote_endpoint(endpointError);
+    const std::uint32_t address =
+        !endpointError && remote.address().is_v4() ? remote.address().to_v4().to_uint() : 0;
+    std::string refusal;
     {
         StateLock lock(m_stateMutex);
-        m_connections[HandleOf(socket.get())] = socket;
-        socket->SetLimits(m_connectionLimits);
+        std::size_t accepted = 0;
+        std::size_t fromAddress = 0;
+        for (const auto& entry : m_connections) {
+            if (entry.second->IsAccepted()) {
+                ++accepted;
+                fromAddress += entry.second->GetRemoteIPAddress() == address ? 1 : 0;
+            }
+        }
+        if (fromAddress >= m_connectionLimits.maxConnectionsPerAddress) {
+            refusal = std::to_string(fromAddress) + " connections from that address, the most allowed";
+        } else if (accepted >= m_connectionLimits.maxConnections) {
+            refusal = std::to_string(accepted) + " connections, the most allowed";
+        } else {
+            m_connections[HandleOf(socket.get())] = socket;
+            socket->SetLimits(m_connectionLimits);
+        }
+    }
+    if (!refusal.empty()) {
+        // One line for the first refusal and one for every thousandth after it, so that a
+        // peer that keeps trying cannot flood the log either.
+        if (m_refusedConnections++ % 1000 == 0) {
+            Log::Warning("refused a TCP connection from " + IPv4ToString(address) + ": " + refusal + " (" +
+                         std::to_string(m_refusedConnections) + " refused so far)");
+        }
+        boost::system::error_code ignored;
+        socket->GetBoostTcpSocket().close(ignored);
+        return;
     }
     socket->Subscribe(this);
     try {

@@ -119,6 +119,7 @@ void TcpSocket::SetNetworkInfoOnAccept()
 
 void TcpSocket::OnAccept()
 {
+    m_accepted = true;
     SetNetworkInfoOnAccept();
     SetSocketOptions();
     m_open = true;
@@ -154,10 +155,20 @@ void TcpSocket::OnReceive(const boost::system::error_code& error, std::size_t co
         m_pending.insert(m_pending.end(), m_receiveBuffer.begin(),
                          m_receiveBuffer.begin() + static_cast<std::ptrdiff_t>(count));
     }
-    m_lastReceived = std::chrono::steady_clock::now();
     // The bytes are handed on before the next read is started: that read is tried at once and
     // mostly finds nothing, and the one waiting for this reply need not wait for it too.
-    ReadData();
+    const bool completed = ReadData();
+    if (UnfinishedInput() == 0) {
+        m_unfinished = false;
+    } else {
+        m_takenSinceStart += m_takenThisRound;
+        // What waits now began with this data, or a block has moved on: the wait starts anew.
+        if (!m_unfinished || completed || m_takenSinceStart >= m_limits.blockProgressBytes) {
+            m_unfinished = true;
+            m_unfinishedSince = std::chrono::steady_clock::now();
+            m_takenSinceStart = 0;
+        }
+    }
     if (m_disconnectRequested) {
         Stop();
         return;
@@ -178,7 +189,7 @@ void TcpSocket::WatchUnfinishedInput()
         return;
     }
     m_idleTimerArmed = true;
-    m_idleTimer.expires_at(m_lastReceived + m_limits.unfinishedInputTimeout);
+    m_idleTimer.expires_at(m_unfinishedSince + m_limits.unfinishedInputTimeout);
     m_idleTimer.async_wait(
         [self = shared_from_this()](const boost::system::error_code& error) { self->OnIdleTimer(error); });
 }
@@ -195,12 +206,11 @@ void TcpSocket::OnIdleTimer(const boost::system::error_code& error)
     if (error || m_closed) {
         return;
     }
-    const std::size_t unfinished = UnfinishedInput();
-    if (unfinished == 0) {
+    if (!m_unfinished || UnfinishedInput() == 0) {
         return;
     }
-    if (std::chrono::steady_clock::now() - m_lastReceived < m_limits.unfinishedInputTimeout) {
-        WatchUnfinishedInput(); // bytes came meanwhile: the watch starts from them
+    if (std::chrono::steady_clock::now() - m_unfinishedSince < m_limits.unfinishedInputTimeout) {
+        WatchUnfinishedInput(); // a message was completed meanwhile: the watch starts anew
         return;
     }
     Log::Warning("TCP peer " + peerName(GetNetworkInfo()) + " left its input unfinished for " +
@@ -208,8 +218,10 @@ void TcpSocket::OnIdleTimer(const boost::system::error_code& error)
     Stop();
 }
 
-void TcpSocket::ReadData()
+bool TcpSocket::ReadData()
 {
+    bool completed = false;
+    m_takenThisRound = 0;
     std::size_t unconsumed = 0;
     try {
         std::lock_guard<std::mutex> lock(m_receiveMutex);
@@ -226,19 +238,23 @@ void TcpSocket::ReadData()
             if (m_disconnectRequested) {
                 break;
             }
-            ProcessData(std::min(static_cast<std::size_t>(consumed), m_pending.size()));
+            const std::size_t taken = std::min(static_cast<std::size_t>(consumed), m_pending.size());
+            ProcessData(taken);
+            m_takenThisRound += taken;
+            completed = completed || !m_sinkHoldsUnfinished;
         }
         unconsumed = m_pending.size();
     } catch (const std::exception& exception) {
         const SocketError record(nullptr, &exception);
         Close(&record);
-        return;
+        return completed;
     }
     if (unconsumed > MaxPendingBytes) {
         Log::Warning("TCP peer sent " + std::to_string(unconsumed) +
                      " bytes that nothing consumed; disconnecting");
         Stop();
     }
+    return completed;
 }
 
 void TcpSocket::ProcessData(std::size_t count)

@@ -38,13 +38,18 @@ void warnUnparsed(const QString& path, const QString& error)
 }
 
 // A device file that does not parse is replaced whole; its old text is kept beside it.
-void keepAside(const QString& path)
+// Keeps a copy of settings that do not parse before they are replaced; false (and said) when
+// the copy could not be made, and the file must stay.
+bool keepAside(const QString& path)
 {
-    const QString aside = path + QStringLiteral(".invalid");
-    QFile::remove(aside);
-    if (QFile::copy(path, aside)) {
-        qWarning().noquote() << "The unreadable settings were kept as" << aside;
+    const QString suffix = QStringLiteral(".invalid");
+    QString error;
+    if (!JsonFile::keepCopy(path, suffix, &error)) {
+        qWarning().noquote() << error << "- the unreadable settings are left in place";
+        return false;
     }
+    qWarning().noquote() << "The unreadable settings were kept as" << path + suffix;
+    return true;
 }
 
 } // namespace
@@ -93,8 +98,9 @@ void ChannelDeviceFiles::readAndSetChannelData(int channel)
         return;
     case JsonFile::Read::Invalid:
         warnUnparsed(path, read.error);
-        keepAside(path);
-        writeDataUnlocked(*strip, path);
+        if (keepAside(path)) {
+            writeDataUnlocked(*strip, path);
+        }
         return;
     case JsonFile::Read::Ok:
         ChannelSettings::apply(*strip, read.object);
@@ -123,7 +129,7 @@ void ChannelDeviceFiles::writeDataUnlocked(MixerChModel& strip, const QString& p
     }
     QString error;
     if (!JsonFile::write(path, data, QJsonDocument::Compact, &error)) {
-        qWarning().noquote() << "Couldn't open file:" << error;
+        qWarning().noquote() << error;
     }
 }
 
@@ -148,15 +154,16 @@ void ChannelDeviceFiles::writeChannelProperty(int channel, const QString& prop, 
     if (read.status != JsonFile::Read::Ok) {
         // The channel already holds the new value: a whole, valid file replaces the bad one.
         warnUnparsed(path, read.error);
-        keepAside(path);
-        writeDataUnlocked(*strip, path);
+        if (keepAside(path)) {
+            writeDataUnlocked(*strip, path);
+        }
         return;
     }
     QJsonObject data = read.object;
     data.insert(prop, QJsonValue::fromVariant(val));
     QString error;
     if (!JsonFile::write(path, data, QJsonDocument::Compact, &error)) {
-        qWarning().noquote() << "Couldn't open file:" << error;
+        qWarning().noquote() << error;
     }
 }
 

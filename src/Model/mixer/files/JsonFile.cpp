@@ -1,7 +1,9 @@
 #include "Model/mixer/files/JsonFile.h"
 
+#include "Model/JsonDocumentReader.h"
+#include "common/AtomicFileWriter.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace Nestra {
 
@@ -23,14 +25,11 @@ JsonFile::Read JsonFile::read(const QString& path)
         return result;
     }
     const QByteArray bytes = file.readAll();
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
+    QString parseError;
+    const QJsonDocument document = JsonDocumentReader::read(bytes, &parseError);
+    if (document.isNull()) {
         result.status = Read::Invalid;
-        result.error = QStringLiteral("%1 %2 at offset %3")
-                           .arg(int(parseError.error))
-                           .arg(parseError.errorString())
-                           .arg(parseError.offset);
+        result.error = parseError;
         return result;
     }
     if (!document.isObject()) {
@@ -46,13 +45,43 @@ JsonFile::Read JsonFile::read(const QString& path)
 bool JsonFile::write(const QString& path, const QJsonObject& object, QJsonDocument::JsonFormat format,
                      QString* error)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = QJsonDocument(object).toJson(format);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    std::string failure;
+    if (!Ombrel::AtomicFileWriter::writeFile(QFile::encodeName(path).toStdString(),
+                                             QJsonDocument(object).toJson(format).toStdString(),
+                                             Ombrel::AtomicFileWriter::Access::Shared, &failure)) {
         if (error) {
-            *error = path + QStringLiteral(": ") + file.errorString();
+            *error = QString::fromLocal8Bit(failure.c_str());
         }
-        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool JsonFile::keepCopy(const QString& path, const QString& suffix, QString* error)
+{
+    const QString copy = path + suffix;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error) {
+            *error = QStringLiteral("Cannot keep a copy of %1: %2").arg(path, file.errorString());
+        }
+        return false;
+    }
+    const QByteArray bytes = file.read(MaxSize + 1);
+    if (bytes.size() > MaxSize || file.error() != QFileDevice::NoError) {
+        if (error) {
+            *error = QStringLiteral("Cannot keep a copy of %1: %2")
+                         .arg(path, bytes.size() > MaxSize ? QStringLiteral("it is too large")
+                                                           : file.errorString());
+        }
+        return false;
+    }
+    std::string failure;
+    if (!Ombrel::AtomicFileWriter::writeFile(QFile::encodeName(copy).toStdString(), bytes.toStdString(),
+                                             Ombrel::AtomicFileWriter::Access::Shared, &failure)) {
+        if (error) {
+            *error = QString::fromLocal8Bit(failure.c_str());
+        }
         return false;
     }
     return true;

@@ -33,6 +33,10 @@ public:
     // written; the previous content is then left as it was.
     static bool write(const QString& path, const QJsonObject& object, QJsonDocument::JsonFormat format,
                       QString* error = nullptr);
+    // Copies a file that is about to be replaced although it could not be read to
+    // path + suffix, through the same checked writer, so that its content is not lost. False,
+    // with *error saying why, when no whole copy was made: the file must then stay as it is.
+    static bool keepCopy(const QString& path, const QString& suffix, QString* error = nullptr);
 };
 
 } // namespace Nestra

@@ -12,6 +12,7 @@
 #include "Model/mixer/files/ChannelSettings.h"
 #include "Model/mixer/files/JsonFile.h"
 #include "Model/mixer/presets/Preset.h"
+#include "common/AtomicFileWriter.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -87,14 +88,34 @@ QString SystemDataFiles::path(const QString& name) const
 void SystemDataFiles::store(const QString& name, QJsonObject object, bool removeIfEmpty)
 {
     const QString file = path(name);
+    // A file that is there but does not read is the user's data all the same: it is kept
+    // beside the new one, or, when that fails, left as it is.
+    const JsonFile::Read stored = JsonFile::read(file);
+    if (stored.status == JsonFile::Read::Unreadable) {
+        qWarning().noquote() << QStringLiteral("The system file %1 cannot be read (%2) and is not replaced")
+                                    .arg(file, stored.error);
+        return;
+    }
+    QString error;
+    if (stored.status == JsonFile::Read::Invalid) {
+        if (!JsonFile::keepCopy(file, QStringLiteral(".invalid"), &error)) {
+            qWarning().noquote() << error << "- the system file is not replaced";
+            return;
+        }
+        qWarning().noquote() << QStringLiteral(
+                                    "The system file %1 did not read (%2); it was kept as %1.invalid")
+                                    .arg(file, stored.error);
+    }
     if (object.isEmpty() && removeIfEmpty) {
-        QFile::remove(file);
+        std::string failure;
+        if (!Ombrel::AtomicFileWriter::removeFile(QFile::encodeName(file).toStdString(), &failure)) {
+            qWarning().noquote() << QString::fromLocal8Bit(failure.c_str());
+        }
         return;
     }
     object.insert(QStringLiteral("appVersion"), QLatin1String(AppVersion));
-    QString error;
     if (!JsonFile::write(file, object, QJsonDocument::Indented, &error)) {
-        qWarning().noquote() << "Could not save the system file" << error;
+        qWarning().noquote() << error;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Model/mixer/presets/Preset.h"
 
 #include "Locations.h"
+#include "Model/JsonDocumentReader.h"
 #include "Model/SafeFileName.h"
 #include "Model/mixer/MixerConnect.h"
 #include "Model/mixer/MixerLine.h"
@@ -329,7 +330,7 @@ bool Preset::loadPresetFromJsonData(const QString& presetName, const QString& pr
     m_pendingLoad = true;
     setCurrentPreset(presetName, listPosition(presetName));
     onPresetData(presetName, presetJsonData, factory);
-    return QJsonDocument::fromJson(presetJsonData.toUtf8()).isObject();
+    return JsonDocumentReader::read(presetJsonData.toUtf8()).isObject();
 }
 
 bool Preset::savePreset(const QString& presetName)
@@ -406,7 +407,7 @@ void Preset::onPresetData(const QString&, const QString& presetJsonData, bool)
     if (!hasLink()) {
         return;
     }
-    const QJsonObject received = QJsonDocument::fromJson(presetJsonData.toUtf8()).object();
+    const QJsonObject received = JsonDocumentReader::read(presetJsonData.toUtf8()).object();
     if (m_values.isEmpty()) {
         return;
     }

@@ -8,9 +8,16 @@ namespace Ostrel3 {
 // What a TCP connection may hold of the server for a peer that stalls or does not read.
 struct ConnectionLimits
 {
-    // Received bytes that no framing has taken yet (an unfinished line) and to which no new
-    // byte was added for this long close the connection; zero or less: never.
+    // Input left unfinished (a line, JSON document or block begun and not completed) for this
+    // long closes the connection, however many bytes the peer adds meanwhile; zero or less:
+    // never. A block counts as moving on, and its wait starts anew, with every
+    // blockProgressBytes of it received.
     std::chrono::milliseconds unfinishedInputTimeout{60000};
+    std::size_t blockProgressBytes = std::size_t(64) << 10;
+    // Connections accepted at once, from one address and in all; beyond either the server
+    // closes the new connection at once, with a log line.
+    std::size_t maxConnectionsPerAddress = 32;
+    std::size_t maxConnections = 256;
     // A peer for which more than this many bytes wait to be sent is dropped. A single send
     // is queued whatever its size when nothing else waits.
     std::size_t maxQueuedSendBytes = std::size_t(32) << 20;

@@ -101,6 +101,8 @@ private:
     NetworkInfo m_startInfo;
     std::uint16_t m_consolePort;
     ConnectionLimits m_connectionLimits;
+    // Connections refused for passing the limits; I/O thread only.
+    std::uint64_t m_refusedConnections = 0;
     std::unique_ptr<std::thread> m_thread;
 
     Signal<Packet> m_packetSignal;

@@ -11,6 +11,9 @@ struct ProtocolTimings
 {
     std::chrono::milliseconds tick{50};
     std::chrono::milliseconds second{1000};
+    // The "second" of the keep-alive checks alone, when it differs; zero: second. Tests that
+    // hurry the discovery bursts keep the connections' patience of a loaded machine with it.
+    std::chrono::milliseconds keepAliveSecond{0};
 };
 
 } // namespace Ostrel3

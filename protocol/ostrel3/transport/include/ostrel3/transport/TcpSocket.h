@@ -22,8 +22,9 @@ class TcpSocketSink;
 // One TCP connection, outgoing (Start) or accepted (OnAccept). Received bytes are offered to
 // the sink until it consumes nothing; the rest waits for more data, and the next offer tells
 // the sink how many of its bytes it has seen already (OfferedBefore). Unfinished input (bytes
-// left unconsumed, or a document or block the sink holds in part) to which nothing is added
-// within the limits' time-out closes the connection. Sends are queued and written one after
+// left unconsumed, or a document or block the sink holds in part) that is not completed within
+// the limits' time-out closes the connection: adding bytes to it does not extend the wait, so
+// a peer that drips bytes cannot hold the connection. Sends are queued and written one after
 // another, never interleaved; a peer for which more than the limits allow
 // waits is dropped. The socket is owned through shared pointers, so that its pending
 // completions keep it alive until they have run.
@@ -63,6 +64,8 @@ public:
     void RequestDisconnect() { m_disconnectRequested = true; }
     // The peer's address, 0 when the socket is not open.
     std::uint32_t GetRemoteIPAddress() const;
+    // True for a connection a server accepted (not one this side made).
+    bool IsAccepted() const { return m_accepted; }
     boost::asio::ip::tcp::socket& GetBoostTcpSocket() { return m_socket; }
 
 protected:
@@ -75,7 +78,8 @@ private:
     void OnConnect(const boost::system::error_code& error);
     void Receive();
     void OnReceive(const boost::system::error_code& error, std::size_t count);
-    void ReadData();
+    // Offers the pending bytes to the sink; true when a message was completed.
+    bool ReadData();
     void ProcessData(std::size_t count);
     // Not zero while received bytes wait unconsumed or the sink holds part of the input.
     std::size_t UnfinishedInput();
@@ -95,13 +99,19 @@ private:
     std::atomic<bool> m_closed{false};
     std::atomic<bool> m_disconnectRequested{false};
     std::atomic<bool> m_open{false};
+    std::atomic<bool> m_accepted{false};
     std::vector<std::uint8_t> m_receiveBuffer;
     ByteVector m_pending;
     ConnectionLimits m_limits;
     // The idle watch of unconsumed bytes; I/O thread only.
     boost::asio::steady_timer m_idleTimer;
     bool m_idleTimerArmed = false;
-    std::chrono::steady_clock::time_point m_lastReceived;
+    // Since when the input is unfinished, and how many of its bytes the sink took since then
+    // (a block's); I/O thread only. m_unfinished is false while nothing waits.
+    bool m_unfinished = false;
+    std::chrono::steady_clock::time_point m_unfinishedSince;
+    std::size_t m_takenSinceStart = 0;
+    std::size_t m_takenThisRound = 0;
 
     // Guards the queue, its byte count and the two flags.
     std::mutex m_sendMutex;

@@ -1,0 +1,1 @@
+{"FileVersion":"1.0","Speakers":[{"auxPort":0,"eqModel":{"Bands":[]},"eqModel":{"Bands":[{"freq":0.5}]}}],"Speakers":{"a":[1]}}

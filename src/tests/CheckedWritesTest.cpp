@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Qt 5.15's QSaveFile and QSettings report success after a write the disk refused, and a plain
+// QFile leaves a torn file behind a crash: every file of the application is written through
+// the checked writer (common/AtomicFileWriter) or, for the settings stores, through
+// PrivateSettingsFile. This reads the application's sources and names every other write.
+namespace {
+
+const char* const SourceRoot = OMBREL_SOURCE_ROOT;
+
+// The application's code: the object layer, the shared helpers and the protocol library,
+// without tests, fuzz targets and benchmarks, and without the two writers themselves.
+QStringList applicationSources()
+{
+    QStringList files;
+    for (const char* folder : {"src", "common", "protocol"}) {
+        QDirIterator it(QString::fromLatin1(SourceRoot) + QLatin1Char('/') + QLatin1String(folder),
+                        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.contains(QLatin1String("/tests/")) || path.contains(QLatin1String("/fuzz/")) ||
+                path.contains(QLatin1String("/benchmarks/")) ||
+                path.contains(QLatin1String("/AtomicFileWriter.")) ||
+                path.contains(QLatin1String("/PrivateSettingsFile."))) {
+                continue;
+            }
+            files.append(path);
+        }
+    }
+    return files;
+}
+
+// The code of a file, comments blanked out, as lines.
+QStringList codeLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << path.toStdString();
+        return {};
+    }
+    QString text = QString::fromUtf8(file.readAll());
+    static const QRegularExpression block(QStringLiteral(R"(/\*.*?\*/)"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    text.replace(block, QStringLiteral(" "));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    static const QRegularExpression lineComment(QStringLiteral(R"(//.*$)"));
+    for (QString& line : lines) {
+        line.remove(lineComment);
+    }
+    return lines;
+}
+
+// "<file>:<line>: <code>" for every write that bypasses the checked writers.
+QStringList uncheckedWrites(const QString& path)
+{
+    static const QRegularExpression patterns[] = {
+        QRegularExpression(QStringLiteral(R"(\bQSaveFile\b)")),
+        QRegularExpression(QStringLiteral(R"(\bQSettings\s*\([^;]*\)\s*\.\s*(setValue|remove|clear)\s*\()")),
+        QRegularExpression(QStringLiteral(R"(\.open\s*\([^;]*\b(WriteOnly|ReadWrite|Append|Truncate)\b)")),
+        QRegularExpression(QStringLiteral(R"(\bQFile::copy\s*\()")),
+        QRegularExpression(QStringLiteral(R"(\b(std::)?ofstream\b|\bstd::ios::(out|app|trunc)\b)")),
+        QRegularExpression(QStringLiteral(R"(\bfopen\s*\([^;]*"[wa+])")),
+        QRegularExpression(QStringLiteral(R"(\bO_(WRONLY|RDWR|CREAT)\b)")),
+    };
+    static const QRegularExpression settingsVariable(QStringLiteral(R"(\bQSettings\s*&?\s+(\w+)\s*[({;=])"));
+    const QStringList lines = codeLines(path);
+    QSet<QString> settingsNames;
+    for (const QString& line : lines) {
+        auto matches = settingsVariable.globalMatch(line);
+        while (matches.hasNext()) {
+            settingsNames.insert(matches.next().captured(1));
+        }
+    }
+    QStringList found;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        bool unchecked = false;
+        for (const QRegularExpression& pattern : patterns) {
+            unchecked = unchecked || pattern.match(line).hasMatch();
+        }
+        for (const QString& name : qAsConst(settingsNames)) {
+            const QRegularExpression write(QStringLiteral(R"(\b%1\s*(\.|->)\s*(setValue|remove|clear)\s*\()")
+                                               .arg(QRegularExpression::escape(name)));
+            unchecked = unchecked || write.match(line).hasMatch();
+        }
+        if (unchecked) {
+            found.append(QStringLiteral("%1:%2: %3")
+                             .arg(path.mid(int(qstrlen(SourceRoot)) + 1))
+                             .arg(i + 1)
+                             .arg(line.trimmed()));
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+TEST(CheckedWrites, NoFileIsWrittenPastTheCheckedWriters)
+{
+    const QStringList sources = applicationSources();
+    ASSERT_GT(sources.size(), 100) << "the sources were not found under " << SourceRoot;
+    QStringList found;
+    for (const QString& path : sources) {
+        found += uncheckedWrites(path);
+    }
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// The rules find what they are meant to find, and leave reads and the checked writers alone.
+TEST(CheckedWrites, TheRulesTellWritesFromReads)
+{
+    const struct
+    {
+        const char* code;
+        bool write;
+    } cases[] = {
+        {"QSaveFile file(path);", true},
+        {"QSettings().setValue(key(), value);", true},
+        {"QSettings settings(org, app);\nsettings.beginGroup(g);\nsettings.setValue(k, v);", true},
+        {"QSettings s;\ns.remove(k);", true},
+        {"if (!m_imageFile.open(QIODevice::WriteOnly)) {", true},
+        {"file.open(QIODevice::ReadWrite | QIODevice::Truncate);", true},
+        {"QFile::copy(from, to);", true},
+        {"std::ofstream out(path);", true},
+        {"FILE* f = fopen(name, \"wb\");", true},
+        {"const int fd = ::open(p, O_WRONLY | O_CREAT, 0600);", true},
+        {"return QSettings().value(key, fallback);", false},
+        {"QSettings settings(org, app);\nm_digest = settings.value(k).toString();", false},
+        {"PrivateSettingsFile store(path);\nstore.setValue(key, value);", false},
+        {"if (!file.open(QIODevice::ReadOnly)) {", false},
+        {"m_file = std::fopen(fileName, \"rb\");", false},
+        {"eq->bypassSV().setValue(1.0); // QSettings().setValue is not used here", false},
+    };
+    QTemporaryDir folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const QString path = folder.path() + QStringLiteral("/Case.cpp");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.code);
+        file.close();
+        EXPECT_EQ(!uncheckedWrites(path).isEmpty(), c.write);
+    }
+}
