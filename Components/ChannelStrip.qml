@@ -425,16 +425,20 @@ ChannelStripBase {
             // then each tab holds an item of the panel's name and interface.
             Tab {
                 title: "EQ"
-                PanelPlaceholder {
+                MixerPEQPanel {
                     id: peqPanel
                     objectName: "MixerPEQPanel"
+                    mixerChModel: mixerChannel
+                    expanded: cStripRootItem.channelView === ChannelInfo.DynamicView
                 }
             }
             Tab {
                 title: "DYNAMICS"
-                PanelPlaceholder {
+                CompressorPanel {
                     id: compressorPanel
                     objectName: "CompressorPanel"
+                    mixerChModel: mixerChannel
+                    expanded: cStripRootItem.channelView === ChannelInfo.DynamicView
                 }
             }
             Tab {

@@ -155,6 +155,8 @@ const Artwork artworks[] = {
     {"Icons/Setting.png", 27, 27, Shape::Gear, "#32b5e4", "transparent"},
     // found-loudspeakers list: the locate mark of the selected loudspeaker
     {"View/images/Locate512.png", 512, 512, Shape::Star, "#2d5a6d", "transparent"},
+    // the hidden speech balloon over a graph's touch point
+    {"Icons/Baloon.png", 64, 64, Shape::RoundedRectangle, "#f1f1f1", "transparent"},
 };
 
 void drawChevron(QPainter& painter, const QRectF& box, qreal angle)
