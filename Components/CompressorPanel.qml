@@ -202,6 +202,10 @@ Rectangle {
     }
     PanelLabel {
         id: outputMeterLabel
+        // As wide as the space between the meters, so that the two labels never meet.
+        width: 46 * scaleFactor
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 6
         anchors.top: outputMeter.bottom
         anchors.topMargin: 15 * scaleFactor
         anchors.horizontalCenter: outputMeter.horizontalCenter
@@ -233,6 +237,10 @@ Rectangle {
     }
     PanelLabel {
         id: compressorMeterLabel
+        // As wide as the space between the meters, so that the two labels never meet.
+        width: 46 * scaleFactor
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 6
         anchors.top: compressorMeter.bottom
         anchors.topMargin: 15 * scaleFactor
         anchors.horizontalCenter: compressorMeter.horizontalCenter
