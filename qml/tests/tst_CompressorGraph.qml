@@ -101,6 +101,19 @@ TestHost {
             release(item)
         }
 
+        function test_aValueReportedAgainAfterAChangeElsewhereIsReportedAgain() {
+            var item = point("thresholdTouchPoint")
+            holdAndMove(item, -2000, -2000, 2)
+            release(item)
+            compare(graph.graphThreshold, 0)
+            graph.threshold = 0.5  // a slider or the mixer
+            thresholdSpy.clear()
+            holdAndMove(item, -2000, -2000, 2)
+            release(item)
+            compare(graph.graphThreshold, 0)
+            verify(thresholdSpy.count >= 2, thresholdSpy.count)
+        }
+
         function test_ratioHandleWithoutTravelReportsNothing() {
             // At threshold 1 the threshold handle lies over the ratio handle; the ratio
             // handle's own report finds no travel.

@@ -162,6 +162,19 @@ TestHost {
             compare(graph.selectedBand, 2)
         }
 
+        function test_deesserHandleFollowsTheGraphsSize() {
+            // A panel made collapsed pushes its values into a graph of no size.
+            graph.width = 0
+            graph.height = 0
+            graph.setDSValue("freq", 1)
+            graph.setDSValue("threshold", 1)
+            graph.width = 600
+            graph.height = 300
+            var p = graph.touchPointWidth
+            fuzzyCompare(deesser().x, (600 - p - 1) * 0.945, 1)
+            fuzzyCompare(deesser().y, (300 - p) / 2, 1e-6)
+        }
+
         function test_bypassDimsTheGraph_data() {
             return [
                 { tag: "true", value: true, opacity: 0.5 },
