@@ -92,7 +92,6 @@ Rectangle {
 
     Connections {
         target: eqRect.graphReady ? eqRect.mixerChModel : null
-        ignoreUnknownSignals: true
         function onEqValueChanged(band, param, val) { peqGraph.setValue(band, param, val) }
         function onDsValueChanged(word, value) { peqGraph.setDSValue(word, value) }
         function onDsEnabledChanged(dsEnabled) { peqGraph.setDSEnable(dsEnabled) }

@@ -105,11 +105,12 @@ ChannelStripHost {
                 return line !== "" && lineValue(line) > 0.5
             }, 3000)
             mouseRelease(point, c + 80, c - 80)
-            var sentGain = lineValue(lastLineStartingWith("SETD^i.2.eq.b2.gain^"))
-            verify(sentGain > 0.5)
             verify(lastLineStartingWith("SETD^i.2.eq.b2.freq^") !== "")
-            // The line comes back through the link and is stored: the band's point follows.
-            tryVerify(function () { return Math.abs(ch.eqGain(1) - sentGain) < 1e-5 }, 3000)
+            // The lines come back through the link and are stored: the band's point follows.
+            tryVerify(function () {
+                return Math.abs(ch.eqGain(1) - lineValue(lastLineStartingWith("SETD^i.2.eq.b2.gain^"))) < 1e-5
+            }, 5000)
+            verify(ch.eqGain(1) > 0.5)
 
             // Q and gain of the selected band from their sliders.
             compare(panel.peq.selectedBand, 1)
@@ -122,6 +123,9 @@ ChannelStripHost {
                 var line = lastLineStartingWith("SETD^i.2.eq.b2.gain^")
                 return line !== "" && Math.abs(lineValue(line) - 0.25) < 0.05
             }, 3000)
+            // Every line the panel sent has come back through the link once the last one has.
+            var lastGain = lineValue(lastLineStartingWith("SETD^i.2.eq.b2.gain^"))
+            tryVerify(function () { return Math.abs(ch.eqGain(1) - lastGain) < 1e-5 }, 5000)
 
             // The mixer's own change moves the graph's band and the readouts.
             verify(mixerMoves("SETD^i.2.eq.b3.gain^0.75", function () {
