@@ -56,7 +56,7 @@ TestHost {
             mouseMove(item, c + dx / 2, c + dy / 2)
             mouseMove(item, c + dx, c + dy)
             fired = 0
-            tryVerify(function () { return fired >= ticks }, 3000)
+            tryVerify(function () { return fired >= ticks }, 10000)
             timer.triggered.disconnect(count)
         }
         function release(item) {

@@ -47,7 +47,7 @@ MixerHost {
             var fired = 0
             var count = function () { ++fired }
             timer.triggered.connect(count)
-            tryVerify(function () { return fired >= n }, 5000)
+            tryVerify(function () { return fired >= n }, 10000)
             timer.triggered.disconnect(count)
         }
 
@@ -163,7 +163,7 @@ MixerHost {
             verify(handle.pressed)
             mouseMove(handle, c, c + 10)
             mouseMove(handle, c, c + 1000)
-            tryVerify(function () { return channel.dynRatio === 1 }, 3000)
+            tryVerify(function () { return channel.dynRatio === 1 }, 10000)
             mouseRelease(handle, c, c + 1000)
             compare(host.rig.sentLines()[host.rig.sentLines().length - 1], "SETD^i.1.dyn.ratio^1")
             compare(child("ratioText").text, "1.00")

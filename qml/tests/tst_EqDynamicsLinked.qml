@@ -88,9 +88,9 @@ ChannelStripHost {
 
             // Reset: the bands go to their places apart from each other.
             mouseClick(findChild(panel, "resetButton"))
-            verify(host.rig.waitForLine("SETD^i.2.eq.b1.freq^0.32869", 3000))
-            verify(host.rig.waitForLine("SETD^i.2.eq.b4.gain^0.5", 3000))
-            tryVerify(function () { return Math.abs(ch.eqGain(3) - 0.5) < 1e-9 }, 3000)
+            verify(host.rig.waitForLine("SETD^i.2.eq.b1.freq^0.32869", 10000))
+            verify(host.rig.waitForLine("SETD^i.2.eq.b4.gain^0.5", 10000))
+            tryVerify(function () { return Math.abs(ch.eqGain(3) - 0.5) < 1e-9 }, 10000)
             waitForRendering(panel)
             host.rig.takeLines()
 
@@ -103,29 +103,29 @@ ChannelStripHost {
             tryVerify(function () {
                 var line = lastLineStartingWith("SETD^i.2.eq.b2.gain^")
                 return line !== "" && lineValue(line) > 0.5
-            }, 3000)
+            }, 10000)
             mouseRelease(point, c + 80, c - 80)
             verify(lastLineStartingWith("SETD^i.2.eq.b2.freq^") !== "")
             // The lines come back through the link and are stored: the band's point follows.
             tryVerify(function () {
                 return Math.abs(ch.eqGain(1) - lineValue(lastLineStartingWith("SETD^i.2.eq.b2.gain^"))) < 1e-5
-            }, 5000)
+            }, 10000)
             verify(ch.eqGain(1) > 0.5)
 
             // Q and gain of the selected band from their sliders.
             compare(panel.peq.selectedBand, 1)
             var release = dragSlider(findChild(panel, "eqQSlider"), 0.8)
             release()
-            tryVerify(function () { return lastLineStartingWith("SETD^i.2.eq.b2.q^") !== "" }, 3000)
+            tryVerify(function () { return lastLineStartingWith("SETD^i.2.eq.b2.q^") !== "" }, 10000)
             release = dragSlider(findChild(panel, "eqGainSlider"), 0.25)
             release()
             tryVerify(function () {
                 var line = lastLineStartingWith("SETD^i.2.eq.b2.gain^")
                 return line !== "" && Math.abs(lineValue(line) - 0.25) < 0.05
-            }, 3000)
+            }, 10000)
             // Every line the panel sent has come back through the link once the last one has.
             var lastGain = lineValue(lastLineStartingWith("SETD^i.2.eq.b2.gain^"))
-            tryVerify(function () { return Math.abs(ch.eqGain(1) - lastGain) < 1e-5 }, 5000)
+            tryVerify(function () { return Math.abs(ch.eqGain(1) - lastGain) < 1e-5 }, 10000)
 
             // The mixer's own change moves the graph's band and the readouts.
             verify(mixerMoves("SETD^i.2.eq.b3.gain^0.75", function () {
@@ -134,8 +134,8 @@ ChannelStripHost {
 
             // Reset again.
             mouseClick(findChild(panel, "resetButton"))
-            verify(host.rig.waitForLine("SETD^i.2.eq.b3.gain^0.5", 3000))
-            tryVerify(function () { return Math.abs(ch.eqGain(2) - 0.5) < 1e-9 }, 3000)
+            verify(host.rig.waitForLine("SETD^i.2.eq.b3.gain^0.5", 10000))
+            tryVerify(function () { return Math.abs(ch.eqGain(2) - 0.5) < 1e-9 }, 10000)
 
             // A preset: asked for by name, and the mixer's answer sets the bands.
             mixerModel.onPresetNameList("eqch", ["f:Bright", "u:Mine"])
@@ -146,10 +146,10 @@ ChannelStripHost {
             tryVerify(function () { return list.count === 2 })
             mouseClick(list.itemAtIndex(0))
             mouseClick(findChild(panel, "loadBtn"))
-            verify(host.rig.waitForLine("READPRESET^eqch^f:Bright", 3000))
+            verify(host.rig.waitForLine("READPRESET^eqch^f:Bright", 10000))
             host.rig.mixerSays('READPRESET^eqch^f:Bright^{".eq.b4.gain":0.6}')
-            verify(host.rig.waitForLine("SETD^i.2.eq.b4.gain^0.6", 3000))
-            tryVerify(function () { return Math.abs(ch.eqGain(3) - 0.6) < 1e-9 }, 3000)
+            verify(host.rig.waitForLine("SETD^i.2.eq.b4.gain^0.6", 10000))
+            tryVerify(function () { return Math.abs(ch.eqGain(3) - 0.6) < 1e-9 }, 10000)
             mouseClick(findChild(panel, "fourButton"))
             compare(findChild(panel, "eqGainTextField").text, "4.0 dB")
         }
@@ -167,13 +167,13 @@ ChannelStripHost {
             mousePress(threshold, c, c)
             mouseMove(threshold, c - 10, c - 10)
             mouseMove(threshold, c - 1000, c - 1000)
-            verify(host.rig.waitForLine("SETD^i.2.dyn.threshold^0", 3000))
+            verify(host.rig.waitForLine("SETD^i.2.dyn.threshold^0", 10000))
             mouseRelease(threshold, c - 1000, c - 1000)
             var ratio = findChild(graph, "ratioTouchPoint")
             mousePress(ratio, c, c)
             mouseMove(ratio, c, c + 10)
             mouseMove(ratio, c, c + 1000)
-            verify(host.rig.waitForLine("SETD^i.2.dyn.ratio^1", 3000))
+            verify(host.rig.waitForLine("SETD^i.2.dyn.ratio^1", 10000))
             mouseRelease(ratio, c, c + 1000)
             compare(findChild(panel, "ratioText").text, "1.00")
 

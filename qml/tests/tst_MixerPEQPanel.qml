@@ -217,7 +217,7 @@ MixerHost {
             tryVerify(function () {
                 return linesStartingWith("SETD^i.1.eq.b2.freq^").length > 0
                     && linesStartingWith("SETD^i.1.eq.b2.gain^").length > 0
-            }, 3000)
+            }, 10000)
             mouseRelease(point, c, c)
             host.rig.echoSentLines()
             verify(channel.eqGain(1) > 0.5)

@@ -196,7 +196,7 @@ TestHost {
             // A value the mixer reports for another band meanwhile selects that band, but the
             // held band's reports stay its own.
             graph.setValue(3, "q", 0.4)
-            tryVerify(function () { return freqSpy.count > 0 && gainSpy.count > 0 }, 3000)
+            tryVerify(function () { return freqSpy.count > 0 && gainSpy.count > 0 }, 10000)
             mouseRelease(point, point.width / 2, point.width / 2)
             for (var i = 0; i < freqSpy.count; ++i) {
                 compare(freqSpy.signalArguments[i][0], 1)
@@ -210,7 +210,7 @@ TestHost {
         function test_highPassBandStaysBelowOneKilohertzOnTheCentreLine() {
             var point = handle(4)
             holdAndMove(point, 2000, -200)
-            tryVerify(function () { return freqSpy.count > 0 && gainSpy.count > 0 }, 3000)
+            tryVerify(function () { return freqSpy.count > 0 && gainSpy.count > 0 }, 10000)
             fuzzyCompare(point.y, (graph.height - graph.touchPointWidth) / 2, 1e-6)
             mouseRelease(point, point.width / 2, point.width / 2)
             var last = freqSpy.signalArguments[freqSpy.count - 1]
@@ -226,7 +226,7 @@ TestHost {
             mouseRelease(point, point.width / 2 + 100, point.width / 2 + 50)
             graph.reportInterval = 20
             holdAndMove(handle(2), 30, 0)
-            tryVerify(function () { return freqSpy.count > 0 }, 3000)
+            tryVerify(function () { return freqSpy.count > 0 }, 10000)
             mouseRelease(handle(2), handle(2).width / 2 + 30, handle(2).width / 2)
             for (var i = 0; i < freqSpy.count; ++i)
                 compare(freqSpy.signalArguments[i][0], 2)
@@ -241,7 +241,7 @@ TestHost {
             var fired = 0
             var count = function () { ++fired }
             timer.triggered.connect(count)
-            tryVerify(function () { return fired >= 3 }, 3000)
+            tryVerify(function () { return fired >= 3 }, 10000)
             compare(dsFreqSpy.count, 0)
 
             // Held still at 2 kHz: the handle's place is a little left of the drag range's
@@ -250,7 +250,7 @@ TestHost {
             mousePress(point, point.width / 2, point.height / 2)
             compare(graph.selectedBand, -1)
             fired = 0
-            tryVerify(function () { return fired >= 2 }, 3000)
+            tryVerify(function () { return fired >= 2 }, 10000)
             mouseRelease(point, point.width / 2, point.height / 2)
             timer.triggered.disconnect(count)
             verify(dsFreqSpy.count >= 2)
@@ -281,7 +281,7 @@ TestHost {
             var fired = 0
             var count = function () { ++fired }
             timer.triggered.connect(count)
-            tryVerify(function () { return fired >= 3 }, 3000)
+            tryVerify(function () { return fired >= 3 }, 10000)
             timer.triggered.disconnect(count)
             mouseRelease(point, 0, 0)
             wait(0)

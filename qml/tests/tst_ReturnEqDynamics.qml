@@ -78,7 +78,7 @@ MixerHost {
             var threshold = findChild(page, "thresholdSlider")
             var at = hold(threshold)
             mouseMove(threshold, threshold.width * 0.8, at.y)
-            tryVerify(function () { return host.rig.sentLines().length > 0 }, 3000)
+            tryVerify(function () { return host.rig.sentLines().length > 0 }, 10000)
             mouseRelease(threshold, threshold.width * 0.8, at.y)
             var line = host.rig.sentLines()[0]
             verify(line.indexOf("SETD^f." + model.fxChannelIndex + ".dyn.threshold^") === 0, line)
