@@ -253,6 +253,21 @@ MixerHost {
             compare(text("eqGainTextField"), "16.0 dB")
         }
 
+        function test_presetSaveSendsTheTypedName() {
+            child("savePresetBtn").clicked()
+            var window = child("presetSaveWindow")
+            tryCompare(window, "opened", true)
+            verify(!window.savePresetButton.enabled)
+            window.presetTextField.text = "Warm Vox"
+            verify(window.savePresetButton.enabled)
+            host.rig.takeLines()
+            mouseClick(window.savePresetButton)
+            tryCompare(window, "visible", false)
+            var lines = host.rig.takeLines()
+            compare(lines.length, 1)
+            verify(lines[0].indexOf("WRITEPRESET^eqch^u:Warm Vox^{") === 0, lines[0])
+        }
+
         function test_presetLoadNeedsAPickedRow() {
             mixerModel.onPresetNameList("eqch", ["f:Flat", "u:Mine"])
             child("loadPresetBtn").clicked()
