@@ -24,6 +24,8 @@ Rectangle {
 
     // True once the graph has been set up; the model's reports reach it from then on.
     property bool graphReady: false
+    // The bands the graph was set up for.
+    property string builtBands: ""
 
     function getFreqValueForTextField(val) {
         var f = Math.round(20 * Math.pow(1102.5, val))
@@ -65,9 +67,16 @@ Rectangle {
     // Sets the graph up for its bands and pushes every value of the channel into it; band "1"
     // is selected afterwards.
     function completeGraph() {
+        builtBands = JSON.stringify(peqGraph.bandFilters) + "/" + peqGraph.bandCount
         peqGraph.componentCompleted()
         graphReady = true
         pushModelValues()
+    }
+    // Sets the graph up again when its bands are not those it was set up for (the mixer
+    // model's report repeats itself and leaves the bands as they are).
+    function bandsChanged() {
+        if (graphReady && builtBands !== JSON.stringify(peqGraph.bandFilters) + "/" + peqGraph.bandCount)
+            completeGraph()
     }
     function pushModelValues() {
         if (!mixerChModel || !graphReady)
@@ -297,8 +306,8 @@ Rectangle {
         Component.onCompleted: eqRect.completeGraph()
 
         // Another mixer model brings another set of bands: the graph is set up again for them.
-        onBandCountChanged: if (eqRect.graphReady) Qt.callLater(eqRect.completeGraph)
-        onBandFiltersChanged: if (eqRect.graphReady) Qt.callLater(eqRect.completeGraph)
+        onBandCountChanged: Qt.callLater(eqRect.bandsChanged)
+        onBandFiltersChanged: Qt.callLater(eqRect.bandsChanged)
 
         onSelectedBandChanged: {
             if (!eqRect.mixerChModel)

@@ -101,6 +101,11 @@ MixerHost {
             compare(panel.peq.selectedBand, 0)
             mixerModel.rivoModelString = "rivob"
             compare(panel.peq.bandCount, 5)
+            // The mixer's model reported again changes nothing.
+            mouseClick(child("threeButton"))
+            mixerModel.rivoModelString = "rivob"
+            wait(0)
+            compare(panel.peq.selectedBand, 2)
         }
 
         function test_bandButtonsSelectBandsAndPassBandsHideGainAndQ() {
