@@ -421,20 +421,25 @@ ChannelStripBase {
                 }
             }
 
-            // The equaliser, compressor and effects panels come with their own screens; until
-            // then each tab holds an item of the panel's name and interface.
+            // The equaliser and dynamics pages work on this strip's channel; the effects panel
+            // comes with its own screen, until then its tab holds an item of its name and
+            // interface.
             Tab {
                 title: "EQ"
-                PanelPlaceholder {
+                MixerPEQPanel {
                     id: peqPanel
                     objectName: "MixerPEQPanel"
+                    mixerChModel: mixerChannel
+                    expanded: cStripRootItem.channelView === ChannelInfo.DynamicView
                 }
             }
             Tab {
                 title: "DYNAMICS"
-                PanelPlaceholder {
+                CompressorPanel {
                     id: compressorPanel
                     objectName: "CompressorPanel"
+                    mixerChModel: mixerChannel
+                    expanded: cStripRootItem.channelView === ChannelInfo.DynamicView
                 }
             }
             Tab {

@@ -351,12 +351,18 @@ ChannelStripBase {
 
             // The equaliser: four peaking bands and the high-pass filter, no de-esser, no
             // low-pass.
-            PanelPlaceholder {
+            MixerPEQPanel {
                 objectName: "MixerPEQPanel"
-                property bool expanded: true
-                property var mixerChModel: mixerChannel
+                expanded: true
+                mixerChModel: mixerChannel
+                lpf.visible: false
+                deEsser.visible: false
+                peq.bandCount: 5
+                peq.bandFilters: [PEQGraphItem.Peaking, PEQGraphItem.Peaking, PEQGraphItem.Peaking,
+                    PEQGraphItem.Peaking, PEQGraphItem.HighPass2]
+                peq.selectBandColors: ["#32B4E3", "#32B4E3", "#32B4E3", "#32B4E3", "#32B4E3"]
             }
-            PanelPlaceholder {
+            GlobalFxDynamics {
                 objectName: "GlobalFxDynamics"
             }
             Loader {

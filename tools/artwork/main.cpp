@@ -175,6 +175,8 @@ const Artwork artworks[] = {
     {"View/images/MuteSpeaker.png", 29, 29, Shape::MutedSpeaker, "#dcdcdc", "transparent"},
     {"View/images/LeftChev.png", 25, 25, Shape::ChevronLeft, "#3791b8", "transparent"},
     {"View/images/RightChev.png", 25, 25, Shape::ChevronRight, "#3791b8", "transparent"},
+    // the hidden speech balloon over a graph's touch point
+    {"Icons/Baloon.png", 64, 64, Shape::RoundedRectangle, "#f1f1f1", "transparent"},
 };
 
 void drawChevron(QPainter& painter, const QRectF& box, qreal angle)

@@ -374,11 +374,11 @@ public:
     // De-esser: "SETD^<prefix>.deesser.<word>^<value>" unless fromDevice; each change is
     // announced by dsValueChanged with its word ("threshold", "freq", "ratio", "enabled").
     Q_INVOKABLE void setDSThreshold(double val, bool fromDevice = false, bool fromCache = false);
-    double dsThreshold() const { return m_deEsser.threshold; }
+    Q_INVOKABLE double dsThreshold() const { return m_deEsser.threshold; }
     Q_INVOKABLE void setDSFreq(double val, bool fromDevice = false, bool fromCache = false);
-    double dsFreq() const { return m_deEsser.freq; }
+    Q_INVOKABLE double dsFreq() const { return m_deEsser.freq; }
     Q_INVOKABLE void setDSRatio(double val, bool fromDevice = false, bool fromCache = false);
-    double dsRatio() const { return m_deEsser.ratio; }
+    Q_INVOKABLE double dsRatio() const { return m_deEsser.ratio; }
     Q_INVOKABLE void setDSEnabled(bool val, bool fromDevice = false, bool fromCache = false);
     bool dsEnabled() const { return m_deEsser.enabled; }
 
