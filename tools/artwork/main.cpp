@@ -155,6 +155,15 @@ const Artwork artworks[] = {
     {"Icons/Setting.png", 27, 27, Shape::Gear, "#32b5e4", "transparent"},
     // found-loudspeakers list: the locate mark of the selected loudspeaker
     {"View/images/Locate512.png", 512, 512, Shape::Star, "#2d5a6d", "transparent"},
+    // lobby and the connect-to-mixer wizard
+    {"Icons/Icon_NewMixer.png", 148, 108, Shape::Faders, "#50e3c2", "transparent"},
+    {"Icons/Icon_NewDevice.png", 98, 72, Shape::Faders, "#4fdfbf", "transparent"},
+    {"Icons/Selected.png", 50, 50, Shape::Check, "#50e3c2", "transparent"},
+    {"Icons/Icon_MI-SendSettings.png", 126, 84, Shape::ChevronRight, "#50e3c2", "transparent"},
+    {"Icons/Icon_MI-LoadNew.png", 126, 84, Shape::ChevronLeft, "#50e3c2", "transparent"},
+    {"Icons/Warning.png", 60, 60, Shape::Label, "#f5a623", "transparent", "!"},
+    {"Icons/Icon_Mixer-InActive.png", 66, 66, Shape::Faders, "#657280", "transparent"},
+    {"Icons/Icon_FOH-InActive.png", 66, 66, Shape::Speaker, "#657280", "transparent"},
 };
 
 void drawChevron(QPainter& painter, const QRectF& box, qreal angle)
