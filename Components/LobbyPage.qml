@@ -127,6 +127,7 @@ Item {
                 anchors.top: titleRect.bottom
                 anchors.topMargin: 30 * scaleFactor
                 Text {
+                    id: newText
                     objectName: "newText"
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
@@ -135,9 +136,10 @@ Item {
                     font.family: "Helvetica"
                     font.pixelSize: 18 * fontFactor
                 }
+                // The labels are wider than half the box at this size: EXISTING follows NEW.
                 Text {
                     objectName: "existingText"
-                    x: parent.width / 2
+                    x: Math.max(parent.width / 2, newText.width + 10 * scaleFactor)
                     anchors.verticalCenter: parent.verticalCenter
                     text: "EXISTING"
                     color: lobbyPage.isNew ? "#657280" : "#FFFFFF"
@@ -217,6 +219,8 @@ Item {
                             width: parent.width
                             height: 34 * scaleFactor
                             wrapMode: Text.WordWrap
+                            fontSizeMode: Text.Fit
+                            minimumPixelSize: 9
                             horizontalAlignment: venueRect.visible ? Text.AlignLeft : Text.AlignHCenter
                             text: "Select the primary gear in your system or else skip this and we will detect for you."
                             color: "#717374"
@@ -280,6 +284,8 @@ Item {
                             width: parent.width
                             height: 34 * scaleFactor
                             wrapMode: Text.WordWrap
+                            fontSizeMode: Text.Fit
+                            minimumPixelSize: 9
                             text: "This will use your venue size to suggest a good starting place for effects and EQ for your music"
                             color: "#717374"
                             font.family: "Helvetica"
@@ -326,6 +332,8 @@ Item {
                             width: parent.width
                             height: 34 * scaleFactor
                             wrapMode: Text.WordWrap
+                            fontSizeMode: Text.Fit
+                            minimumPixelSize: 9
                             text: "Preset available on your mixer will be based on Genre"
                             color: "#717374"
                             font.family: "Helvetica"

@@ -183,7 +183,12 @@ private:
             m_fake.send(QByteArrayLiteral("SETD^i.") + QByteArray::number(i) + ".instrument^Vocal:Male\n");
         }
         waitFor([this] { return strips() == Inputs; }, 15000);
-        waitFor([this] { return !isVisible("sendingToMixer") && !isVisible("receivingFromMixer"); }, 15000);
+        waitFor(
+            [this] {
+                return !isVisible("sendingToMixer") && !isVisible("receivingFromMixer") &&
+                       !isVisible("connectingToMixer");
+            },
+            15000);
         closeGuidance();
         check(strips() == Inputs, "mixer page: the strip row shows the mixer's eight inputs");
         check(item("contentArea")->isVisible(), "mixer page: the mixer page is shown");
