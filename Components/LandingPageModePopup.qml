@@ -1,41 +1,133 @@
 import QtQuick 2.6
 import QtQuick.Controls 2.0
 import "qrc:///CustomControls"
-import "qrc:///qml/ObjectLayer.js" as ObjectLayer
 
-// The mode popup under the top bar's mode switch, as far as the bar needs it: the current
-// mode and system, and the choice between the mixer and the loudspeakers.
+// The drop-down under the top bar's mode button: switches between mixer mode and loudspeaker
+// mode, and publishes the texts the button shows. It takes part in the first-use tips.
 Popup {
-    id: modePopup
+    id: popup
 
     property string popUpText: appState.inMixerMode ? "Mixer" : "Loudspeaker"
-    property string systemName: ObjectLayer.read(lobbySystemListModel, "currentSystemName", "")
+    property string systemName: lobbySystemListModel.currentSystemName
     property bool isOpened: false
     property bool showBusyIndicator: false
 
     signal switchToMixerFromSpeakerOnly()
 
+    modal: true
+    focus: true
+    dim: false
     padding: 0
-    onOpened: isOpened = true
+    closePolicy: Popup.CloseOnPressOutside
+    background: Item {}
+
+    onOpened: {
+        isOpened = true
+        if (!onBoardingWizard.isStepShown("OB_LANDING_POPUP"))
+            onBoardingWizard.show("OB_LANDING_POPUP", true)
+    }
     onClosed: isOpened = false
 
-    background: Rectangle {
-        color: "#031324"
-        radius: 10
+    Connections {
+        target: onBoardingWizard
+        function onCurrentStepChanged(currentStep) {
+            if (currentStep === "OB_LANDING_POPUP") {
+                popup.open()
+                onboardingBase.offsetY = 10 * scaleFactor
+                onboardingBase.hilitItem = loudSpeakerText
+            } else {
+                popup.close()
+            }
+        }
     }
 
-    contentItem: Column {
-        Repeater {
-            model: [{ text: "Mixer", mixer: true }, { text: "Loudspeaker", mixer: false }]
+    contentItem: Rectangle {
+        color: "#031324"
+        implicitWidth: popup.width
+        implicitHeight: content.height
 
-            ImageButton {
-                width: modePopup.width
-                height: 50 * scaleFactor
-                text: modelData.text
-                buttonText.color: appState.inMixerMode === modelData.mixer ? "#50E3C2" : "#FFFFFF"
-                onClicked: {
-                    appState.inMixerMode = modelData.mixer
-                    modePopup.close()
+        Column {
+            id: content
+            width: parent.width
+
+            Text {
+                leftPadding: 10
+                topPadding: 10
+                text: "Switch to other mode"
+                color: "#657280"
+                font.pixelSize: 12 * fontFactor
+            }
+
+            Row {
+                spacing: 30
+                padding: 10
+                topPadding: 20
+
+                Column {
+                    ImageButton {
+                        id: mixerButton
+                        objectName: "mixerButton"
+                        backgroundImage.source: appState.inMixerMode ? "qrc:///Icons/Icon_Mixer-Active.png"
+                                                                     : "qrc:///Icons/Icon_Mixer-InActive.png"
+                        onClicked: {
+                            popup.close()
+                            if (lobbySystemListModel.currentSystemTypeIndex === 0) {
+                                popup.switchToMixerFromSpeakerOnly()
+                                return
+                            }
+                            mixerModel.inDeviceView = false
+                            appState.inMixerMode = true
+                            masterPanel.expandAnimation = false
+                            masterPanel.masterContent.visible = true
+                        }
+                    }
+                    Text {
+                        anchors.horizontalCenter: mixerButton.horizontalCenter
+                        text: "Mixer"
+                        color: "#657280"
+                        font.pixelSize: 10 * fontFactor
+                    }
+                }
+
+                Column {
+                    ImageButton {
+                        id: speakerButton
+                        objectName: "speakerButton"
+                        backgroundImage.source: appState.inMixerMode ? "qrc:///Icons/Icon_FOH-InActive.png"
+                                                                     : "qrc:///Icons/Icon_FOH-Active.png"
+                        onClicked: {
+                            mixerModel.inDeviceView = false
+                            appState.inMixerMode = false
+                            masterPanel.masterContent.visible = masterPanel.expanded
+                            masterPanel.expandAnimation = false
+                            mixerModel.multiSelectMode = false
+                            popup.close()
+                            if (!appSettings.showSpeakerOnBoarding)
+                                return
+                            var mixerOnline = !mixerModel.isDisconnected && !mixerModel.inOfflineMode
+                            if (appSettings.ssid === "") {
+                                if (mixerOnline) {
+                                    wapOverlay.open()
+                                    wapDialog.visible = true
+                                } else {
+                                    onBoardingSpeakerOverlay.open()
+                                    speakerOnBoardingDiag1.state = "Page1"
+                                    speakerOnBoardingDiag1.visible = true
+                                }
+                            } else {
+                                onBoardingWizard.show("OB_DISCOVERED_SPEAKERS", true)
+                                appSettings.showSpeakerOnBoarding = false
+                            }
+                        }
+                    }
+                    Text {
+                        id: loudSpeakerText
+                        objectName: "loudSpeakerText"
+                        anchors.horizontalCenter: speakerButton.horizontalCenter
+                        text: "Loudspeaker"
+                        color: "#657280"
+                        font.pixelSize: 10 * fontFactor
+                    }
                 }
             }
         }

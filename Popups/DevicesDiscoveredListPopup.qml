@@ -1,17 +1,53 @@
-import QtQuick 2.6
+import QtQuick 2.7
 import QtQuick.Controls 2.0
+import QtQuick.Layouts 1.3
+import LobbySystemListModel 1.0
 import "qrc:///Components"
 
-// The connect-to-mixer wizard, as far as the window needs it: its pages close it.
+// The connect-to-mixer wizard: select a mixer, choose how to synchronise, confirm. Opening it
+// makes receiving the default; every close returns it to the first page.
 Popup {
-    id: wizard
+    id: rootRect
 
+    dim: false
     background: Item {}
 
-    PagePanel {
+    onOpened: lobbySystemListModel.syncAction = LobbySystemListModel.SyncReceive
+    onClosed: stack.currentIndex = 0
+
+    Rectangle {
         anchors.fill: parent
-        title: "Connect to Mixer"
-        cancelString: "Close"
-        onCancelClicked: wizard.close()
+        anchors.margins: 10 * scaleFactor
+        color: "#020A0F"
+        border.width: 3 * scaleFactor
+        border.color: "#000000"
+        radius: 10 * scaleFactor
+
+        StackLayout {
+            id: stack
+            objectName: "stack"
+            anchors.fill: parent
+            currentIndex: 0
+
+            SelectMixerDevice {
+                id: selectMixerDevice
+                objectName: "selectMixerDevice"
+            }
+            ConnectMixerDevice {
+                id: connectMixerDevice
+                objectName: "connectMixerDevice"
+                // The loaded system's primary component is the chosen mixer's model.
+                mixerMatches: lobbySystemListModel.currentSystemType.toLowerCase()
+                              == "belvane " + selectMixerDevice.selectedRivoModel
+            }
+            ConfirmMixerDevice {
+                id: confirmMixerDevice
+                objectName: "confirmMixerDevice"
+                state: connectMixerDevice.state
+                selectedIpAddress: selectMixerDevice.selectedIpAddress
+                selectedRivoModel: selectMixerDevice.selectedRivoModel
+                onConfirmed: rootRect.close()
+            }
+        }
     }
 }

@@ -1,7 +1,104 @@
 import QtQuick 2.6
+import QtQuick.Controls 2.0
+import "qrc:///CustomControls"
 
-// Explains the mixer's I/O-device discovery before it starts.
-CheckPrompt {
-    titleString: "While discovery runs, the mixer switches phantom power on for all channels and adds the compatible devices plugged into it to the system, which may change input and output settings."
-    cancelString: "Cancel"
+// Explains the mixer's "Ombrel Discovery" mode before it starts, with its phantom-power
+// caution, and asks to go ahead or cancel. It stores nothing: the owner binds the check box
+// and acts on the answer.
+Popup {
+    id: ioNexaDiscoveryRoot
+
+    property real boxHeight: 0.15 * height
+    property string mixerText: "Mixer:\n\nWhen Ombrel Discovery is on, you can plug in any Ombrel enabled devices and they will be automatically added to the system."
+                               + " Input and output settings may change based on these discoveries."
+                               + "\n\nWhen you have finished plugging in your system, press the Ombrel icon again to return to normal usage."
+                               + "\n\nCAUTION: In Ombrel Discovery mode phantom power will be turned on for all channels."
+                               + " In rare cases some devices may be damaged by the presence of phantom power."
+    property string speakerText: "\n\n\nSpeaker:\n\nYour mixer will now discover any Ombrel enabled devices that are plugged in.  Make sure that:"
+                                 + "\n\n1) Volumes on your mixer outputs and your speaker inputs are turned UP at least half way."
+                                 + "\n\n2) Since phantom power will be turned ON for each channel, make sure devices that may be damaged by the presence of phantom power are not connected (this may include old mics and computers plugged into the system with XLR adapters)."
+                                 + "\n\n3) Once all of your devices are discovered, turn OFF Discovery by pressing the icon again."
+                                 + "\n\nThis process may take a few minutes."
+    property alias chkBtn: checkBtn
+    property alias displayText: displayTxt
+
+    signal okBtnClicked()
+    signal cancelBtnClicked()
+
+    modal: true
+    focus: true
+    dim: false
+    padding: 0
+    opacity: 0.8
+    closePolicy: Popup.NoAutoClose
+
+    background: Rectangle {
+        color: "#000000"
+        radius: 7
+    }
+
+    contentItem: Item {
+        Text {
+            id: displayTxt
+            objectName: "displayText"
+            anchors.fill: parent
+            anchors.leftMargin: 30 * scaleFactor
+            anchors.topMargin: 30 * scaleFactor
+            anchors.rightMargin: 30 * scaleFactor
+            anchors.bottomMargin: 0.4 * ioNexaDiscoveryRoot.height
+            text: ioNexaDiscoveryRoot.mixerText + ioNexaDiscoveryRoot.speakerText
+            color: "#FFFFFF"
+            wrapMode: Text.WordWrap
+            font.pixelSize: 18 * fontFactor
+        }
+
+        Item {
+            anchors.fill: parent
+            anchors.leftMargin: 30 * scaleFactor
+            anchors.rightMargin: 30 * scaleFactor
+            anchors.bottomMargin: 30 * scaleFactor
+            anchors.topMargin: 0.8 * ioNexaDiscoveryRoot.height
+
+            CustomCheckBox {
+                id: checkBtn
+                objectName: "chkBtn"
+                width: parent.width / 2
+                height: ioNexaDiscoveryRoot.boxHeight
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                txt: "Don't show this message again"
+                checkText.font.pixelSize: 16 * fontFactor
+            }
+
+            ImageButton {
+                id: okBtn
+                objectName: "discoveryOkButton"
+                width: 100
+                height: 40
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                backgroundRect.color: "#095571"
+                backgroundRect.radius: 5
+                text: "OK"
+                buttonText.color: "#FFFFFF"
+                buttonText.font.pixelSize: 16 * fontFactor
+                onClicked: ioNexaDiscoveryRoot.okBtnClicked()
+            }
+
+            ImageButton {
+                id: cancelBtn
+                objectName: "discoveryCancelButton"
+                width: 100
+                height: 40
+                anchors.right: okBtn.left
+                anchors.verticalCenter: parent.verticalCenter
+                backgroundRect.color: "transparent"
+                backgroundRect.radius: 5
+                text: "Cancel"
+                buttonText.color: "#657280"
+                buttonText.font.pixelSize: 16 * fontFactor
+                onClicked: ioNexaDiscoveryRoot.cancelBtnClicked()
+            }
+        }
+    }
 }

@@ -1,39 +1,84 @@
 import QtQuick 2.6
 import QtQuick.Controls 2.0
 
-// The notice that new devices were found; a click on it opens the connect-to-mixer wizard.
+// The notice that new mixers were found, faded in under the discovery button; a click on it
+// opens the connect-to-mixer wizard. The top bar decides when it shows.
 Popup {
-    id: notice
+    id: root
 
+    dim: false
+    modal: false
+    padding: 0
     width: 350 * scaleFactor
     height: 100 * scaleFactor
-    padding: 0
+    background: Item {}
 
-    background: Rectangle {
-        color: "#0C2C40"
-        radius: 10
-        border.color: "#50E3C2"
-    }
+    Rectangle {
+        id: rootRect
+        anchors.fill: parent
+        color: "#071620"
+        radius: 15 * scaleFactor
+        border.color: "black"
+        state: visible ? "visible" : "invisible"
 
-    contentItem: Item {
-        Column {
-            anchors.centerIn: parent
-            Text {
-                text: "New Devices Found"
-                color: "#FFFFFF"
-                font.pixelSize: 20 * fontFactor
+        states: [
+            State { name: "visible" },
+            State { name: "invisible" }
+        ]
+        transitions: [
+            Transition {
+                from: "invisible"
+                to: "visible"
+                NumberAnimation { target: root; property: "opacity"; from: 0; to: 1; duration: 1000 }
+            },
+            Transition {
+                from: "visible"
+                to: "invisible"
+                NumberAnimation { target: root; property: "opacity"; from: 1; to: 0; duration: 1000 }
+            }
+        ]
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 10 * scaleFactor
+            radius: 8 * scaleFactor
+            color: "transparent"
+            border.color: "#434648"
+
+            Image {
+                id: newDeviceImage
+                width: 49 * scaleFactor
+                height: 36 * scaleFactor
+                anchors.left: parent.left
+                anchors.leftMargin: 20 * scaleFactor
+                anchors.verticalCenter: parent.verticalCenter
+                fillMode: Image.PreserveAspectFit
+                source: "qrc:///Icons/Icon_NewDevice.png"
             }
             Text {
-                text: "View Devices to connect"
-                color: "#50E3C2"
+                id: newDevicesText
+                anchors.left: newDeviceImage.right
+                anchors.leftMargin: 35 * scaleFactor
+                anchors.top: newDeviceImage.top
+                text: qsTr("New Devices Found")
+                color: "#4FDFBF"
                 font.pixelSize: 16 * fontFactor
             }
-        }
-        MouseArea {
-            anchors.fill: parent
-            onClicked: {
-                notice.close()
-                devicesDiscoveredListPopup.open()
+            Text {
+                id: viewDeviceText
+                anchors.left: newDevicesText.left
+                anchors.top: newDevicesText.bottom
+                text: qsTr("View Devices to connect")
+                color: "#6B6D6E"
+                font.pixelSize: 12 * fontFactor
+            }
+            MouseArea {
+                objectName: "noticeArea"
+                anchors.fill: parent
+                onClicked: {
+                    root.close()
+                    devicesDiscoveredListPopup.open()
+                }
             }
         }
     }

@@ -22,8 +22,8 @@ ApplicationWindow {
     property real scaleFactor: screenInfo.scaleFactor
     property real fontFactor: screenInfo.fontFactor
     property bool showBusyIndicator: false
-    property string loadedSystemType: ObjectLayer.read(lobbySystemListModel, "currentSystemType", "")
-    property string loadedSystemName: ObjectLayer.read(lobbySystemListModel, "currentSystemName", "")
+    property string loadedSystemType: lobbySystemListModel.currentSystemType
+    property string loadedSystemName: lobbySystemListModel.currentSystemName
     property MouseArea dragMouseArea: null
     property bool workOffline: appState.inMixerMode ? mixerModel.editMixer === true
                                                     : speakersModel.editSpeakers === true
@@ -51,9 +51,8 @@ ApplicationWindow {
             applicationUpdater.checkForUpdate("Dorvic", "Ombrel", "Ombrel", "0x1")
         if (appSettings.showSystemOnBoarding) {
             tarnFirmwareInstructionOverlay.open()
-        } else if (ObjectLayer.call(lobbySystemListModel, "rowCount") <= 1) {
-            ObjectLayer.call(lobbySystemListModel, "createNewSystem",
-                             ObjectLayer.read(lobbySystemListModel, "lobbySystemDefaultName", "New System 1"))
+        } else if (lobbySystemListModel.rowCount() <= 1) {
+            lobbySystemListModel.createNewSystem(lobbySystemListModel.lobbySystemDefaultName)
             lobbyOverlay.open()
         }
     }
@@ -80,7 +79,7 @@ ApplicationWindow {
 
     Component.onCompleted: {
         if (Qt.platform.os === "osx")
-            ObjectLayer.call(lobbySystemListModel, "onApplicationStateChanged", Qt.ApplicationActive)
+            lobbySystemListModel.onApplicationStateChanged(Qt.ApplicationActive)
         if (isDesktopPlatform) {
             minimumWidth = 1024
             minimumHeight = 768
@@ -263,12 +262,10 @@ ApplicationWindow {
         target: appState
         ignoreUnknownSignals: true
         function onAppModeChanged() {
-            ObjectLayer.assign(mixerModel, "inDeviceView",
-                               !ObjectLayer.call(onBoardingWizard, "isStepShown", "OB_DEVICE_VIEW")
-                               && onBoardingWizard.stepID === "OB_DEVICE_VIEW")
-            ObjectLayer.assign(mixerModel, "miniModeView",
-                               !ObjectLayer.call(onBoardingWizard, "isStepShown", "OB_MINI_CHANNEL")
-                               && onBoardingWizard.stepID === "OB_MINI_CHANNEL")
+            mixerModel.inDeviceView = !ObjectLayer.call(onBoardingWizard, "isStepShown", "OB_DEVICE_VIEW")
+                                      && onBoardingWizard.stepID === "OB_DEVICE_VIEW"
+            mixerModel.miniModeView = !ObjectLayer.call(onBoardingWizard, "isStepShown", "OB_MINI_CHANNEL")
+                                      && onBoardingWizard.stepID === "OB_MINI_CHANNEL"
         }
         function onInMixerModeChanged() {
             if (!appState.inMixerMode && appState.appMode === AppState.GoLiveMode) {
@@ -277,7 +274,7 @@ ApplicationWindow {
                 ObjectLayer.assign(speakersModel, "editSpeakers", false)
                 ObjectLayer.assign(speakersModel, "selectedGroupType", QmlEnums.SystemGroup)
             }
-            ObjectLayer.assign(mixerModel, "miniModeView", false)
+            mixerModel.miniModeView = false
         }
     }
 
@@ -288,7 +285,7 @@ ApplicationWindow {
             if (mixerModel.isDisconnected) {
                 mixerModel.inDeviceView = false
                 masterPanel.masterContent.visible = false
-                ObjectLayer.assign(mixerModel, "miniModeView", false)
+                mixerModel.miniModeView = false
                 disconnectingFromMixer.close()
             } else {
                 masterPanel.masterContent.visible = true
@@ -349,7 +346,6 @@ ApplicationWindow {
 
     Connections {
         target: lobbySystemListModel
-        ignoreUnknownSignals: true
         function onPromptSendReceive() { sendReceivePrompt.open() }
     }
 
@@ -404,11 +400,11 @@ ApplicationWindow {
             if (currentStep === "OB_DEVICE_VIEW_BUTTON" || currentStep === "OB_MINI_CHANNEL_BUTTON")
                 onboardingBase.hilitItem = deviceViewButton
             if (currentStep === "OB_MINI_CHANNEL") {
-                ObjectLayer.assign(mixerModel, "miniModeView", true)
+                mixerModel.miniModeView = true
                 onboardingBase.offsetX = 100 * scaleFactor
                 onboardingBase.hilitItem = miniModeViewItem
             } else {
-                ObjectLayer.assign(mixerModel, "miniModeView", false)
+                mixerModel.miniModeView = false
             }
         }
     }
@@ -420,16 +416,16 @@ ApplicationWindow {
         width: height
         anchors.left: parent.left
         anchors.bottom: parent.bottom
-        visible: ObjectLayer.read(lobbySystemListModel, "currentSystemTypeIndex", 0) !== 0
+        visible: lobbySystemListModel.currentSystemTypeIndex !== 0
         backgroundImage.source: mixerModel.inDeviceView === true || mixerModel.miniModeView === true
                                 ? "qrc:///Icons/Icon_MiniView.png" : "qrc:///Icons/Icon_MaxView.png"
         onClicked: {
             if (appState.appMode === AppState.SetupMode) {
-                ObjectLayer.assign(mixerModel, "miniModeView", false)
+                mixerModel.miniModeView = false
                 mixerModel.inDeviceView = !mixerModel.inDeviceView
             } else if (appState.appMode === AppState.GoLiveMode && appState.inMixerMode) {
                 mixerModel.inDeviceView = false
-                ObjectLayer.assign(mixerModel, "miniModeView", !mixerModel.miniModeView)
+                mixerModel.miniModeView = !mixerModel.miniModeView
             }
         }
     }
@@ -526,16 +522,16 @@ ApplicationWindow {
 
         onActionBtnClicked: {
             if (removeSelectedChannels) {
-                var first = ObjectLayer.call(mixerModel, "channelAt", 0)
+                var first = mixerModel.channelAt(0)
                 if (first && first.selectedforGrouping)
                     ObjectLayer.assign(onBoardingWizard, "resumeVisible", false)
-                ObjectLayer.call(mixerModel, "deleteSelectedChannels")
+                mixerModel.deleteSelectedChannels()
                 mixerModel.unSelectAllChannels()
                 close()
             } else {
                 if (channelIndex === 0)
                     ObjectLayer.assign(onBoardingWizard, "resumeVisible", false)
-                ObjectLayer.call(mixerModel, "removeAt", channelIndex)
+                mixerModel.removeAt(channelIndex)
                 close()
             }
             removeSelectedChannels = false
@@ -700,8 +696,7 @@ ApplicationWindow {
         }
         Component.onCompleted: {
             visibleChanged.connect(topMenubar.showOrHideDevicesFoundPopup)
-            if (lobbySystemListModel.currentLobbySystemChanged)
-                lobbySystemListModel.currentLobbySystemChanged.connect(mySytemOverlay.close)
+            lobbySystemListModel.currentLobbySystemChanged.connect(mySytemOverlay.close)
         }
 
         MySystem {
@@ -710,7 +705,7 @@ ApplicationWindow {
             anchors.fill: parent
             onSystemLoaded: {
                 rootWindow.loadedSystemType = systemType
-                ObjectLayer.assign(mixerModel, "multiSelectMode", false)
+                mixerModel.multiSelectMode = false
                 console.log("system type is: " + systemType)
                 if (systemType === "Velk Tarn SPEAKERS ONLY") {
                     appState.inMixerMode = false
@@ -842,9 +837,8 @@ ApplicationWindow {
         x: (parent.width - width) * 0.5
         y: (parent.height - height) * 0.5
         onClosed: {
-            if (ObjectLayer.call(lobbySystemListModel, "rowCount") <= 1) {
-                ObjectLayer.call(lobbySystemListModel, "createNewSystem",
-                                 ObjectLayer.read(lobbySystemListModel, "lobbySystemDefaultName", "New System 1"))
+            if (lobbySystemListModel.rowCount() <= 1) {
+                lobbySystemListModel.createNewSystem(lobbySystemListModel.lobbySystemDefaultName)
                 lobbyOverlay.open()
             }
             if (!(appSettings.showSpeakerOnBoarding && appSettings.showMixerOnBoarding))

@@ -10,10 +10,16 @@
 // The main window's tests get the real screen information as "screenInfo"; the other context
 // objects are stand-ins declared in QML (host/MainWindowHost.qml).
 //
+// With OMBREL_QML_FAIL_ON_WARNINGS set (CMake sets it for the cases whose screens are clean),
+// every QML warning (an unknown member, a type or reference error, a binding loop, a missing
+// image) fails the run: the warnings are listed and the exit status is not 0, whatever the
+// cases said.
+//
 // OMBREL_SCREENSHOT_DIR names the folder into which screenshot cases write their images;
 // they see it as the context property "screenshotDirectory" (empty when unset).
 
 #include "Bridge/Ostrel3GuiApplication.h"
+#include "LobbyRig.h"
 #include "MixerRig.h"
 #include "QmlColors.h"
 #include "QmlRegistration.h"
@@ -25,10 +31,12 @@
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlError>
 #include <QUrl>
 #include <QtQuickTest>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -63,6 +71,7 @@ public slots:
         Nestra::registerQmlTypes();
         qmlRegisterType<MixerRig>("OmbrelTest", 1, 0, "MixerRig");
         qmlRegisterType<SpeakerRig>("OmbrelTest", 1, 0, "SpeakerRig");
+        qmlRegisterType<LobbyRig>("OmbrelTest", 1, 0, "LobbyRig");
         m_screenInfo = std::make_unique<ScreenInfo>();
         // The palette's colours belong to the object layer; until it publishes them the
         // cases use a stand-in with the same values, which, registered later, takes
@@ -83,11 +92,20 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("screenshotDirectory"),
                                                   directory.isEmpty() ? QString()
                                                                       : QDir(directory).absolutePath());
+        connect(engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError>& warnings) {
+            for (const QQmlError& warning : warnings) {
+                m_warnings << warning.toString();
+            }
+        });
     }
+
+public:
+    const QStringList& warnings() const { return m_warnings; }
 
 private:
     std::unique_ptr<ScreenInfo> m_screenInfo;
     std::unique_ptr<RootContextPublisher> m_publisher;
+    QStringList m_warnings;
 };
 
 int main(int argc, char** argv)
@@ -100,7 +118,15 @@ int main(int argc, char** argv)
     Ostrel3::Ostrel3GuiApplication application(argc, argv, nullptr);
     std::setlocale(LC_NUMERIC, "C");
     QmlTestSetup setup;
-    return quick_test_main_with_setup(argc, argv, "ombrel", nullptr, &setup);
+    const int status = quick_test_main_with_setup(argc, argv, "ombrel", nullptr, &setup);
+    if (!setup.warnings().isEmpty() && qEnvironmentVariableIsSet("OMBREL_QML_FAIL_ON_WARNINGS")) {
+        std::fprintf(stderr, "FAIL: %d QML warning(s) during the run:\n", int(setup.warnings().size()));
+        for (const QString& warning : setup.warnings()) {
+            std::fprintf(stderr, "  %s\n", qPrintable(warning));
+        }
+        return status != 0 ? status : 1;
+    }
+    return status;
 }
 
 #include "QmlTestMain.moc"

@@ -2,6 +2,7 @@
 #include "FakeMixer.h"
 #include "Locations.h"
 #include "Model/lobby/LobbySystemDataModel.h"
+#include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/mixer/MixerModel.h"
 #include "QtTestHelpers.h"
 #include "common/AtomicFileWriter.h"
@@ -557,4 +558,116 @@ TEST_F(LobbySystemListModelTest, AFailedIndexWriteLeavesTheStoredIndexWhole)
     EXPECT_EQ(QDir(systems()).entryList(QDir::Files | QDir::Hidden), QStringList{"mySystems.json"});
     EXPECT_TRUE(list->saveIndex());
     EXPECT_EQ(readIndex().value("lobbySystems").toArray().size(), 2);
+}
+
+TEST_F(LobbySystemListModelTest, NamesThatAreNoPlainFolderNamesAreRefusedBeforeAnythingIsWritten)
+{
+    struct Case
+    {
+        QString name;
+        QString error;
+    };
+    const QString invalid = QStringLiteral("' is not a valid system name.");
+    const Case cases[] = {
+        {QStringLiteral("Create New System"), QStringLiteral("'Create New System' already exits.")},
+        {QStringLiteral("Band"), QStringLiteral("'Band' already exits.")},
+        {QString(), QStringLiteral("'") + invalid},
+        {QStringLiteral("   "), QStringLiteral("'   ") + invalid},
+        {QStringLiteral(".."), QStringLiteral("'..") + invalid},
+        {QStringLiteral("."), QStringLiteral("'.") + invalid},
+        {QStringLiteral("../Outside"), QStringLiteral("'../Outside") + invalid},
+        {QStringLiteral("/"), QStringLiteral("'/") + invalid},
+        {QStringLiteral("a\\b"), QStringLiteral("'a\\b") + invalid},
+        {QStringLiteral("tab\there"), QStringLiteral("'tab\there") + invalid},
+        {QStringLiteral("line\nbreak"), QStringLiteral("'line\nbreak") + invalid},
+        // The folder of "no system" and the index file are not systems' folders.
+        {QStringLiteral("default"), QStringLiteral("'default") + invalid},
+        {QStringLiteral("mySystems.json"), QStringLiteral("'mySystems.json") + invalid},
+    };
+    auto list = open();
+    const int band = add(*list, QStringLiteral("Band"));
+    const QByteArray indexBefore = [&] {
+        QFile file(index());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    const QStringList folderBefore = QDir(systems()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList outsideBefore = QDir(data.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const Case& c : cases) {
+        EXPECT_EQ(list->systemNameError(c.name), c.error) << c.name.toStdString();
+        list->createNewSystem(c.name);
+        list->addSystemToExistingList(false);
+        list->cancelCreatedSystem();
+        list->createNewSystemAndSync(c.name, QStringLiteral("rivoa"));
+        list->cancelCreatedSystem();
+        if (c.name != QLatin1String("Band")) {
+            EXPECT_FALSE(list->setData(list->index(band), c.name, LobbySystemListModel::NameRole))
+                << c.name.toStdString();
+        }
+    }
+    EXPECT_EQ(names(*list), (QStringList{"Create New System", "Band"}));
+    EXPECT_EQ(list->currentLobbySystem(), nullptr);
+    QFile file(index());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), indexBefore);
+    EXPECT_EQ(QDir(systems()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), folderBefore);
+    EXPECT_EQ(QDir(data.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), outsideBefore);
+    EXPECT_TRUE(list->systemNameError(QStringLiteral("Gig 2")).isEmpty());
+    EXPECT_TRUE(list->systemNameError(QStringLiteral("band")).isEmpty());
+}
+
+// Renaming and deleting the system in use, and loading another, while a mixer is connected:
+// both models keep writing into the folder of the system in use, never into an old one.
+TEST_F(LobbySystemListModelTest, ModelsFollowTheSystemInUseWhileTheMixerIsConnected)
+{
+    FakeMixer fake("SETS^model^rivob\n", QHostAddress(QStringLiteral("127.0.143.1")), 0);
+    ASSERT_TRUE(fake.listening()) << fake.errorString().toStdString();
+    const QString savedDataLocation = g_genericDataLocation;
+    g_genericDataLocation = data.path();
+    Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
+    MixerLinkTimings timings;
+    timings.reconnectPauseMs = 50;
+    timings.sessionStartPauseMs = 50;
+    timings.allCommandsWindowMs = 300;
+    {
+        MixerModel mixer(timings);
+        SpeakersModeModel speakers;
+        LobbySystemListModel list(&mixer, &speakers, data.path());
+        const int band = add(list, QStringLiteral("Band"), 2);
+        const int club = add(list, QStringLiteral("Club"), 2);
+        QSignalSpy allCommands(&mixer, &MixerModel::allCommandsReceived);
+        mixer.connectToDevice(QStringLiteral("127.0.143.1"), QStringLiteral("rivob"));
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return allCommands.count() > 0 && !mixer.isDisconnected(); }));
+
+        // Loading: the stored system is sent, both models on its folder.
+        list.setSyncAction(LobbySystemListModel::SyncSend);
+        list.setCurrentLobbySystem(band);
+        EXPECT_EQ(mixer.systemPath(), systems() + QStringLiteral("/Band"));
+        EXPECT_EQ(speakers.systemPath(), systems() + QStringLiteral("/Band"));
+        // Loading with the mixer's settings kept: the loudspeakers still come from the system.
+        list.setSyncAction(LobbySystemListModel::SyncReceive);
+        list.setCurrentLobbySystem(club);
+        EXPECT_EQ(mixer.systemPath(), systems() + QStringLiteral("/Club"));
+        EXPECT_EQ(speakers.systemPath(), systems() + QStringLiteral("/Club"));
+
+        // Renaming it: both follow the folder.
+        ASSERT_TRUE(list.setData(list.index(club), QStringLiteral("Arena"), LobbySystemListModel::NameRole));
+        EXPECT_EQ(mixer.systemPath(), systems() + QStringLiteral("/Arena"));
+        EXPECT_EQ(speakers.systemPath(), systems() + QStringLiteral("/Arena"));
+        mixer.saveSystemData();
+        EXPECT_FALSE(QFileInfo::exists(systems() + QStringLiteral("/Club")));
+        EXPECT_TRUE(QFileInfo::exists(systems() + QStringLiteral("/Arena/auxAndMaster")));
+
+        // Deleting it: the folder goes and stays gone whatever the models save afterwards.
+        remove(list, club);
+        EXPECT_EQ(list.currentLobbySystem(), nullptr);
+        EXPECT_EQ(mixer.systemPath(), list.defaultFolder());
+        EXPECT_EQ(speakers.systemPath(), list.defaultFolder());
+        mixer.saveSystemData();
+        speakers.saveSystemData();
+        EXPECT_FALSE(QFileInfo::exists(systems() + QStringLiteral("/Arena")));
+        EXPECT_TRUE(QFileInfo::exists(list.defaultFolder() + QStringLiteral("/auxAndMaster")));
+        EXPECT_EQ(readIndex().value("lobbySystems").toArray().size(), 1);
+    }
+    Ombrel::NetworkTargets::clearOverrides();
+    g_genericDataLocation = savedDataLocation;
 }

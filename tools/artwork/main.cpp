@@ -177,6 +177,15 @@ const Artwork artworks[] = {
     {"View/images/RightChev.png", 25, 25, Shape::ChevronRight, "#3791b8", "transparent"},
     // the hidden speech balloon over a graph's touch point
     {"Icons/Baloon.png", 64, 64, Shape::RoundedRectangle, "#f1f1f1", "transparent"},
+    // lobby and the connect-to-mixer wizard
+    {"Icons/Icon_NewMixer.png", 148, 108, Shape::Faders, "#50e3c2", "transparent"},
+    {"Icons/Icon_NewDevice.png", 98, 72, Shape::Faders, "#4fdfbf", "transparent"},
+    {"Icons/Selected.png", 50, 50, Shape::Check, "#50e3c2", "transparent"},
+    {"Icons/Icon_MI-SendSettings.png", 126, 84, Shape::ChevronRight, "#50e3c2", "transparent"},
+    {"Icons/Icon_MI-LoadNew.png", 126, 84, Shape::ChevronLeft, "#50e3c2", "transparent"},
+    {"Icons/Warning.png", 60, 60, Shape::Label, "#f5a623", "transparent", "!"},
+    {"Icons/Icon_Mixer-InActive.png", 66, 66, Shape::Faders, "#657280", "transparent"},
+    {"Icons/Icon_FOH-InActive.png", 66, 66, Shape::Speaker, "#657280", "transparent"},
 };
 
 void drawChevron(QPainter& painter, const QRectF& box, qreal angle)

@@ -33,6 +33,14 @@ Item {
     property QtObject onBoardingWizard: OnBoardingWizardStub {}
     property QtObject ioNexaDiscoveryThread: QtObject { property bool startDiscovery: false }
     property ListModel discoveredDeviceListModel: ListModel {}
+    // The primary components the lobby page offers.
+    property ListModel lobbyDeviceListModel: ListModel {
+        ListElement { modelName: "Velk Tarn SPEAKERS ONLY"; online: false }
+        ListElement { modelName: "BELVANE RivoA"; online: false }
+        ListElement { modelName: "BELVANE RivoB"; online: false }
+        ListElement { modelName: "BELVANE RivoC"; online: false }
+        function getIndexData(row) { return get(row).modelName }
+    }
     property ListModel auxSendModel: ListModel {}
     property QtObject splash: QtObject {
         property int closeCount: 0

@@ -22,6 +22,8 @@ QtObject {
     property bool groupingMode: false
     property int selectedChannelCount: 0
     property string rivoModelString: "RivoB"
+    property int rivoModel: 2
+    property string ipAddress: ""
     // The first channel, as channelAt(0) returns it.
     property var firstChannel: ({ channelIndex: 0, selectedforGrouping: false })
     property var calls: []
@@ -73,4 +75,6 @@ QtObject {
     function setSelectedInstrumentTypeIndex(type) { record("setSelectedInstrumentTypeIndex(" + type + ")") }
     function addInstrument(instrument, type) { record("addInstrument(" + instrument + "," + type + ")") }
     function deleteSelectedChannels() { record("deleteSelectedChannels()") }
+    function appendCommand(command) { record("appendCommand(" + command + ")") }
+    function sendSystemData(path) { record("sendSystemData(" + path + ")") }
 }

@@ -153,11 +153,23 @@ protected:
         click(child(item("tarnFirmwareInstruction"), "pageAction"));
         waitFor([this] { return isVisible("lobbyOverlay"); }, 2000);
         if (isVisible("lobbyOverlay")) {
-            click(child(item("lobbyPage"), "pageCancel"));
-            waitFor([this] { return !isVisible("lobbyOverlay"); });
+            leaveLobby();
         }
         check(!isVisible("tarnFirmwareInstructionOverlay") && !isVisible("lobbyOverlay"),
               "the first run's notice and lobby close");
+    }
+
+    // Closes the lobby without creating a system. On a first run the page offers no Cancel
+    // (the first system is to be created there); the run closes it as the window does.
+    void leaveLobby()
+    {
+        QQuickItem* cancel = child(item("lobbyPage"), "buttonCancel");
+        if (cancel->isVisible()) {
+            click(cancel);
+        } else {
+            QMetaObject::invokeMethod(m_window->findChild<QObject*>(QStringLiteral("lobbyOverlay")), "close");
+        }
+        waitFor([this] { return !isVisible("lobbyOverlay"); });
     }
 
     // Lets animations end and the scene render.

@@ -48,15 +48,20 @@ public:
         const QImage lobby = shoot("lobby");
         check(isVisible("lobbyOverlay"), "lobby: the lobby is open");
         check(!isVisible("tarnFirmwareInstructionOverlay"), "lobby: the firmware notice is closed");
-        check(child(item("lobbyPage"), "pageTitle")->property("text").toString() ==
-                  QLatin1String("Create System"),
+        check(child(item("lobbyPage"), "lobbyTitle")->property("text").toString() ==
+                  QLatin1String("Creating a System"),
               "lobby: the lobby page's title");
-        checkColour(lobby, barPoint, Qt::black, "lobby: the page covers the window");
+        check(child(item("lobbyPage"), "lobbySystemName")->property("text").toString() ==
+                  QLatin1String("New System 1"),
+              "lobby: the new system's name is offered");
+        const qreal scale = m_window->property("scaleFactor").toReal();
+        checkColour(lobby,
+                    centreOf(item("lobbyPage")) + QPointF(-1185 * scale / 2 + 10, 845 * scale / 2 - 10),
+                    Qt::black, "lobby: the page's black panel");
 
-        // Cancel shows the main screen: the mixer side, which the application opens with, and
-        // no mixer connected.
-        click(child(item("lobbyPage"), "pageCancel"));
-        waitFor([this] { return !isVisible("lobbyOverlay"); });
+        // Leaving the lobby shows the main screen: the mixer side, which the application opens
+        // with, and no mixer connected.
+        leaveLobby();
         const QImage main = shoot("main");
         checkColour(main, barPoint, QColor("#0C2C40"), "main: the top bar is drawn");
         check(item("modeText")->property("text").toString() == QLatin1String("Mixer"),

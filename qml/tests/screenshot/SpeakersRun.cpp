@@ -141,33 +141,22 @@ private:
         MainsLR = 15
     };
 
-    // An item of the visual tree under root whose "text" is text.
-    static QQuickItem* withText(QQuickItem* root, const QString& text)
-    {
-        for (QQuickItem* item : root->childItems()) {
-            if (item->isVisible() && item->property("text").toString() == text &&
-                item->metaObject()->indexOfSignal("clicked()") >= 0) {
-                return item;
-            }
-            if (QQuickItem* found = withText(item, text)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-
     // The mode switch of the top bar, then "Loudspeaker" in its menu.
     bool showLoudspeakerScreens()
     {
         click(item("modeSwitchButton"));
-        QQuickItem* entry = nullptr;
-        waitFor([&] { return (entry = withText(m_window->contentItem(), QStringLiteral("Loudspeaker"))); },
-                3000);
-        check(entry != nullptr, "the mode menu offers the loudspeakers");
+        QQuickItem* entry = item("speakerButton");
+        waitFor([&] { return entry->isVisible(); }, 3000);
+        check(entry->isVisible(), "the mode menu offers the loudspeakers");
         if (!entry) {
             return false;
         }
         click(entry);
+        // On a first run the loudspeaker guidance opens over the screens; the run skips it.
+        if (isVisible("onBoardingSpeakerOverlay")) {
+            QMetaObject::invokeMethod(
+                m_window->findChild<QObject*>(QStringLiteral("onBoardingSpeakerOverlay")), "close");
+        }
         waitFor([this] { return item("MainPanel")->isVisible(); });
         check(item("MainPanel")->isVisible() && !m_appState->property("inMixerMode").toBool(),
               "the loudspeaker screens are shown");

@@ -7,6 +7,7 @@
 #include "Model/ServiceLocator.h"
 #include "Model/lobby/LobbyDeviceListModel.h"
 #include "Model/lobby/LobbySystemDataModel.h"
+#include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/mixer/MixerModel.h"
 #include "common/AtomicFileWriter.h"
 
@@ -31,6 +32,7 @@ namespace {
 
 const char* const PlaceholderName = "Create New System";
 const char* const IndexFileName = "mySystems.json";
+const char* const DefaultFolderName = "default";
 
 QString stamp()
 {
@@ -135,7 +137,12 @@ QString LobbySystemListModel::systemPath() const
             return folder;
         }
     }
-    return systemsFolder() + QStringLiteral("/default");
+    return defaultFolder();
+}
+
+QString LobbySystemListModel::defaultFolder() const
+{
+    return systemsFolder() + QLatin1Char('/') + QLatin1String(DefaultFolderName);
 }
 
 int LobbySystemListModel::lastRivoSystem(int rivoModel) const
@@ -332,6 +339,20 @@ bool LobbySystemListModel::lobbySystemExists(const QString& systemName) const
     return false;
 }
 
+QString LobbySystemListModel::systemNameError(const QString& systemName) const
+{
+    if (lobbySystemExists(systemName)) {
+        return QStringLiteral("'%1' already exits.").arg(systemName);
+    }
+    // The name becomes a folder beside the others: a plain name that is neither the index file
+    // nor the folder kept for "no system".
+    if (systemFolder(systemName).isEmpty() || systemName == QLatin1String(DefaultFolderName) ||
+        systemName.trimmed().isEmpty()) {
+        return QStringLiteral("'%1' is not a valid system name.").arg(systemName);
+    }
+    return {};
+}
+
 QString LobbySystemListModel::lobbySystemDefaultName()
 {
     QString candidate;
@@ -368,6 +389,9 @@ void LobbySystemListModel::moveModelsTo(const QString& folder)
     // The models keep saving into the folder they were given; after a rename that is the new one.
     if (m_mixerModel) {
         m_mixerModel->setSystemPath(folder);
+    }
+    if (m_speakers) {
+        m_speakers->saveSystemData(folder);
     }
 }
 
@@ -410,8 +434,9 @@ bool LobbySystemListModel::setData(const QModelIndex& index, const QVariant& val
         const QString newName = value.toString();
         const QString from = systemFolder(oldName);
         const QString to = systemFolder(newName);
-        if (to.isEmpty() || lobbySystemExists(newName)) {
-            qWarning().noquote() << "Refused system name" << newName;
+        const QString refused = systemNameError(newName);
+        if (!refused.isEmpty()) {
+            qWarning().noquote() << refused;
             return false;
         }
         if (from.isEmpty() || QFileInfo::exists(to) || !QDir().rename(from, to)) {
@@ -528,11 +553,12 @@ void LobbySystemListModel::addSystemToExistingList(bool load)
     if (!record || !record->isNew() || m_rows.contains(record)) {
         return;
     }
-    const QString folder = systemFolder(record->systemName());
-    if (folder.isEmpty() || lobbySystemExists(record->systemName())) {
-        qWarning().noquote() << "Refused system name" << record->systemName();
+    const QString refused = systemNameError(record->systemName());
+    if (!refused.isEmpty()) {
+        qWarning().noquote() << refused;
         return;
     }
+    const QString folder = systemFolder(record->systemName());
     record->setIsNew(false);
     const int row = m_rows.size();
     beginInsertRows(QModelIndex(), row, row);
@@ -551,7 +577,8 @@ void LobbySystemListModel::cancelCreatedSystem()
 {
     // A listed record chosen for editing stays; only a record never added is destroyed.
     if (m_editing && !m_rows.contains(m_editing)) {
-        delete m_editing;
+        // The screen that cancels may still hold the record while its handler runs.
+        m_editing->deleteLater();
     }
     m_editing = nullptr;
 }
@@ -651,6 +678,17 @@ void LobbySystemListModel::removeSystemFromExistingList(LobbySystemDataModel* re
                                                 recordAt(m_lastRivoA), recordAt(m_lastRivoB),
                                                 recordAt(m_lastRivoC)};
     if (row > 0) {
+        if (record == m_current) {
+            // Nothing may write into the folder about to go, nor bring it back later: the models
+            // keep the state they hold, on the folder of "no system".
+            QDir().mkpath(defaultFolder());
+            if (m_mixerModel) {
+                m_mixerModel->setSystemPath(defaultFolder());
+            }
+            if (m_speakers) {
+                m_speakers->finishLoading(defaultFolder());
+            }
+        }
         beginRemoveRows(QModelIndex(), row, row);
         m_rows.removeAt(row);
         removeFolder(record->systemName());
@@ -726,6 +764,9 @@ void LobbySystemListModel::saveOutgoingSystem()
     }
     if (m_current->systemTypeIndex() != 0 && m_mixerModel) {
         m_mixerModel->saveSystemData();
+    }
+    if (m_speakers) {
+        m_speakers->saveSystemData();
     }
 }
 
@@ -842,25 +883,40 @@ void LobbySystemListModel::onCurrentLobbySystemChanged(LobbySystemDataModel* rec
         if (mixerOffline()) {
             if (mixerSystem) {
                 m_mixerModel->loadSystemData(systemPath());
+                loadSpeakers();
             } else {
+                loadSpeakers();
                 m_mixerModel->connectToLastDeviceConnected();
             }
         } else {
             if (m_syncAction == SyncNew) {
                 m_mixerModel->finishLoading(systemPath(), record->systemTypeIndex(), true);
+                if (m_speakers) {
+                    m_speakers->finishLoading(systemPath());
+                }
             }
             switch (m_syncAction) {
             case SyncPrompt:
                 m_mixerModel->finishLoading(systemPath(), record->systemTypeIndex(), false);
+                // The loudspeaker layout is the system's own, whatever the mixer holds.
+                loadSpeakers();
                 emit promptSendReceive();
                 break;
             case SyncReceive:
                 m_mixerModel->finishLoading(systemPath(), record->systemTypeIndex(), false);
+                loadSpeakers();
                 break;
             case SyncSend:
             case SyncNew:
-                if (!m_mixerModel->rivoStringFromModel().isEmpty() && mixerSystem) {
-                    m_mixerModel->loadSystemData(systemPath());
+                if (!m_mixerModel->rivoStringFromModel().isEmpty()) {
+                    if (mixerSystem) {
+                        m_mixerModel->loadSystemData(systemPath());
+                    }
+                    loadSpeakers();
+                } else if (mixerSystem) {
+                    // No model known yet: nothing to load, but the state saved from now on
+                    // belongs to this system's folder, not the last one's.
+                    m_mixerModel->setSystemPath(systemPath());
                 }
                 break;
             }
@@ -874,6 +930,13 @@ void LobbySystemListModel::onCurrentLobbySystemChanged(LobbySystemDataModel* rec
         if (m_mixerModel) {
             m_mixerModel->connectToDevice(address, model);
         }
+    }
+}
+
+void LobbySystemListModel::loadSpeakers()
+{
+    if (m_speakers) {
+        m_speakers->loadSystemData(systemPath());
     }
 }
 

@@ -103,6 +103,8 @@ public:
     QString systemsFolder() const;
     QString systemFolder(const QString& systemName) const;
     QString indexFilePath() const;
+    // The folder the models use while no system is current.
+    QString defaultFolder() const;
     // Why the index file could not be read at start (then set aside beside it), or empty.
     QString loadError() const { return m_loadError; }
 
@@ -123,6 +125,9 @@ public slots:
     void setIndexData(int ind, const QVariant& value, int role);
     QString systemPath() const;
     bool lobbySystemExists(const QString& systemName) const;
+    // Why a new or renamed system cannot take this name, in the words the screens show ("'x'
+    // already exits."); empty when it can. Only a plain folder name that no row has passes.
+    QString systemNameError(const QString& systemName) const;
 
     void createNewSystem(const QString& systemName);
     void createNewSystemAndSync(const QString& systemName, const QString& systemType);
@@ -194,6 +199,7 @@ private:
     }
     bool removeFolder(const QString& systemName);
     void moveModelsTo(const QString& folder);
+    void loadSpeakers();
 
     MixerModel* m_mixerModel;
     SpeakersModeModel* m_speakers;

@@ -1,0 +1,316 @@
+// The lobby and the connect-to-mixer wizard, end to end: the whole application, started as the
+// product starts on a virtual X server in a data folder of its own, on a first run. The fake
+// mixer listens on 127.0.143.10 and answers the mixer discovery there; the network targets
+// point the discovery and the mixer connection at it. The run
+//  - creates the first system ("Studio", a RivoA) on the lobby page;
+//  - finds the fake in the connect wizard, receives its set-up into a new system "Gig" and
+//    checks the index on disk and that the fake was asked for its session ("GET /raw HTTP1.1");
+//  - shows the mixer page with the fake's eight input strips once the mixer names instruments;
+//  - loads, renames, duplicates and deletes systems in My Systems, checking the index on disk
+//    after each step;
+// and photographs the steps into lobby-run-*.png in the folder OMBREL_SCREENSHOT_DIR names. The
+// exit status is the number of failed checks.
+
+#include "AppDriver.h"
+#include "EntryPoint.h"
+#include "FakeMixer.h"
+#include "Locations.h"
+#include "Model/lobby/LobbySystemListModel.h"
+#include "Model/mixer/MixerModel.h"
+#include "TestEnvironment.h"
+#include "common/NetworkTargets.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkDatagram>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimer>
+#include <QUdpSocket>
+
+#include <string>
+
+namespace {
+
+const char* const MixerAddress = "127.0.143.10";
+constexpr int Inputs = 8;
+
+class LobbyRun : public AppDriver
+{
+public:
+    LobbyRun(QQuickWindow* window, Nestra::MixerModel* model, Nestra::LobbySystemListModel* systems,
+             FakeMixer& fake)
+        : AppDriver(window, "lobby run")
+        , m_model(model)
+        , m_systems(systems)
+        , m_fake(fake)
+    {}
+
+    void run()
+    {
+        check(!m_folder.isEmpty(), "OMBREL_SCREENSHOT_DIR names the output folder");
+        check(QTest::qWaitForWindowExposed(m_window, 10000), "the main window is shown");
+        if (!m_model || !m_systems) {
+            check(false, "the scene has the mixer model and the saved systems");
+            return;
+        }
+        createTheFirstSystem();
+        receiveTheMixerIntoANewSystem();
+        showTheMixerPage();
+        manageTheSystems();
+    }
+
+private:
+    QJsonObject index() const
+    {
+        QFile file(m_systems->indexFilePath());
+        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
+                                              : QJsonObject();
+    }
+    QStringList storedNames() const
+    {
+        QStringList names;
+        for (const QJsonValue& system : index().value(QStringLiteral("lobbySystems")).toArray()) {
+            names << system.toObject().value(QStringLiteral("systemName")).toString();
+        }
+        return names;
+    }
+    void invoke(const char* name, const char* method)
+    {
+        QMetaObject::invokeMethod(m_window->findChild<QObject*>(QLatin1String(name)), method);
+        settle();
+    }
+    void setText(QQuickItem* field, const QString& text)
+    {
+        field->setProperty("text", text);
+        settle();
+    }
+    // The one shown item of that name below parent (several prompts carry the same names).
+    QQuickItem* shown(const char* parent, const char* name) const
+    {
+        for (QQuickItem* found : item(parent)->findChildren<QQuickItem*>(QLatin1String(name))) {
+            if (found->isVisible()) {
+                return found;
+            }
+        }
+        qFatal("lobby run: %s shows no %s", parent, name);
+        return nullptr;
+    }
+    // Closes the first-use guidance that opens over the screens on a first run.
+    void closeGuidance()
+    {
+        for (const char* name : {"onBoardingMixerOverlay", "onBoardingSpeakerOverlay", "onboardingBase"}) {
+            QObject* popup = m_window->findChild<QObject*>(QLatin1String(name));
+            if (popup && popup->property("visible").toBool()) {
+                QMetaObject::invokeMethod(popup, "close");
+            }
+        }
+        settle();
+    }
+
+    void createTheFirstSystem()
+    {
+        waitFor([this] { return isOpened("tarnFirmwareInstructionOverlay"); }, 10000);
+        click(child(item("tarnFirmwareInstruction"), "pageAction"));
+        waitFor([this] { return isVisible("lobbyOverlay"); });
+        check(isVisible("lobbyOverlay"), "first run: the lobby opens");
+        QQuickItem* page = item("lobbyPage");
+        check(!child(page, "buttonCancel")->isVisible(), "first run: the first system is to be made");
+        setText(child(page, "lobbySystemName"), QStringLiteral("Studio"));
+        click(child(child(page, "mixerSelector"), "row1"));
+        shootAs(QStringLiteral("lobby-run-lobby"));
+        click(child(page, "buttonCreate"));
+        waitFor([this] { return !isVisible("lobbyOverlay"); });
+        closeGuidance();
+        check(storedNames() == QStringList{QStringLiteral("Studio")}, "first run: Studio is stored");
+        check(m_systems->currentSystemName() == QLatin1String("Studio"), "first run: Studio is in use");
+        check(index().value(QStringLiteral("lobbySystems"))
+                      .toArray()
+                      .at(0)
+                      .toObject()
+                      .value(QStringLiteral("systemType")) == QStringLiteral("BELVANE RivoA"),
+              "first run: Studio's primary component is the RivoA");
+    }
+
+    void receiveTheMixerIntoANewSystem()
+    {
+        invoke("devicesDiscoveredListPopup", "open");
+        QQuickItem* grid = item("deviceGridView");
+        // The discovery cycle of the application lasts five seconds.
+        waitFor([grid] { return grid->property("count").toInt() == 1; }, 30000);
+        check(grid->property("count").toInt() == 1, "wizard: the fake mixer is found");
+        if (grid->property("count").toInt() != 1) {
+            return;
+        }
+        click(child(grid, "deviceTile0"));
+        shootAs(QStringLiteral("lobby-run-wizard"));
+        click(item("continueButton"));
+        check(item("connectMixerDevice")->property("state").toString() == QLatin1String("ConfirmReceive"),
+              "wizard: a mixer of the system's model is received by default");
+        click(item("continueBtn"));
+        click(child(item("confirmMixerDevice"), "confirmButton"));
+        QQuickItem* prompt = item("confirmMixerDevice");
+        QObject* namePrompt = prompt->findChild<QObject*>(QStringLiteral("createSystemPropmt"));
+        waitFor([namePrompt] { return namePrompt->property("visible").toBool(); });
+        check(namePrompt->property("visible").toBool(), "wizard: the new system's name is asked");
+        setText(shown("confirmMixerDevice", "systemName"), QStringLiteral("Gig"));
+        click(shown("confirmMixerDevice", "promptOkButton"));
+        waitFor([this] { return m_systems->currentSystemName() == QLatin1String("Gig"); });
+        check(!isVisible("devicesDiscoveredListPopup"), "wizard: confirming closes it");
+        const QJsonObject gig = index().value(QStringLiteral("lobbySystems")).toArray().at(1).toObject();
+        check(gig.value(QStringLiteral("systemName")) == QStringLiteral("Gig") &&
+                  gig.value(QStringLiteral("systemType")) == QStringLiteral("BELVANE RivoA") &&
+                  gig.value(QStringLiteral("venueType")) == QStringLiteral("NONE"),
+              "wizard: mySystems.json holds Gig, BELVANE RivoA and NONE");
+        waitFor([this] { return m_fake.clientConnected() && !m_model->isDisconnected(); }, 15000);
+        check(m_fake.clientConnected(), "wizard: the application connects to the mixer");
+        check(m_fake.opening().startsWith("GET /raw HTTP1.1"), "wizard: the mixer is asked for its session");
+        check(m_model->ipAddress() == QLatin1String(MixerAddress),
+              "wizard: the mixer model holds its address");
+    }
+
+    void showTheMixerPage()
+    {
+        waitFor([this] { return m_model->rivoModel() == Nestra::MixerModel::RIVOA; }, 15000);
+        check(m_model->numInputs() == Inputs, "mixer page: an eight-input mixer");
+        for (int i = 0; i < Inputs; ++i) {
+            m_fake.send(QByteArrayLiteral("SETD^i.") + QByteArray::number(i) + ".instrument^Vocal:Male\n");
+        }
+        waitFor([this] { return strips() == Inputs; }, 15000);
+        waitFor(
+            [this] {
+                return !isVisible("sendingToMixer") && !isVisible("receivingFromMixer") &&
+                       !isVisible("connectingToMixer");
+            },
+            15000);
+        closeGuidance();
+        check(strips() == Inputs, "mixer page: the strip row shows the mixer's eight inputs");
+        check(item("contentArea")->isVisible(), "mixer page: the mixer page is shown");
+        shootAs(QStringLiteral("lobby-run-mixer"));
+    }
+
+    int strips() const
+    {
+        int count = 0;
+        for (int i = 0; i < Inputs; ++i) {
+            if (visualChild(item("chList"), QStringLiteral("channelStrip%1").arg(i + 1))) {
+                ++count;
+            }
+        }
+        return count;
+    }
+
+    void openMySystems()
+    {
+        invoke("mySytemOverlay", "open");
+        waitFor([this] { return isVisible("mySytemOverlay"); });
+    }
+    void selectTile(int row)
+    {
+        click(child(item("systemsGrid"), QByteArray("tile" + QByteArray::number(row))));
+    }
+
+    void manageTheSystems()
+    {
+        openMySystems();
+        shootAs(QStringLiteral("lobby-run-my-systems"));
+        // Load Studio: a RivoA system while the RivoA is connected.
+        selectTile(1);
+        check(item("loadSystemButton")->isEnabled(), "my systems: Studio can be loaded");
+        click(item("loadSystemButton"));
+        waitFor([this] { return m_systems->currentSystemName() == QLatin1String("Studio"); });
+        check(m_systems->currentSystemName() == QLatin1String("Studio"), "load: Studio is in use");
+        check(index().value(QStringLiteral("lastLobbySystem")).toInt() == 1,
+              "load: the index names Studio last");
+        check(m_model->systemPath() == m_systems->systemsFolder() + QStringLiteral("/Studio"),
+              "load: the mixer model keeps Studio's folder");
+        closeGuidance();
+
+        // Rename it.
+        openMySystems();
+        selectTile(1);
+        click(item("renameSystemButton"));
+        setText(shown("mySystem", "systemName"), QStringLiteral("Stage"));
+        click(shown("mySystem", "promptOkButton"));
+        check(storedNames() == (QStringList{QStringLiteral("Stage"), QStringLiteral("Gig")}),
+              "rename: the index follows");
+        check(m_model->systemPath() == m_systems->systemsFolder() + QStringLiteral("/Stage"),
+              "rename: the mixer model follows the folder");
+
+        // Duplicate it.
+        click(item("duplicateSystemButton"));
+        click(shown("mySystem", "actionBtn"));
+        check(storedNames() == (QStringList{QStringLiteral("Stage"), QStringLiteral("Gig"),
+                                            QStringLiteral("Stage - Copy")}),
+              "duplicate: the copy is appended to the index");
+
+        // Delete Gig.
+        selectTile(2);
+        click(item("deleteSystemButton"));
+        click(shown("mySystem", "actionBtn"));
+        waitFor([this] { return !storedNames().contains(QStringLiteral("Gig")); });
+        check(storedNames() == (QStringList{QStringLiteral("Stage"), QStringLiteral("Stage - Copy")}),
+              "delete: the index follows");
+        shootAs(QStringLiteral("lobby-run-my-systems-after"));
+    }
+
+    Nestra::MixerModel* m_model;
+    Nestra::LobbySystemListModel* m_systems;
+    FakeMixer& m_fake;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    OmbrelTest::TestEnvironment environment;
+    int failures = 0;
+    Nestra::StartupOptions options;
+    options.definitionsLoadPauseMs = 0;
+    // The loudspeaker side stays quiet; the mixer link does not wait for it.
+    options.networkingStartDelayMs = 60 * 60 * 1000;
+    options.sceneLoaded = [&failures](QQmlApplicationEngine& engine) {
+        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+        QQmlContext* context = engine.rootContext();
+        auto* model = qobject_cast<Nestra::MixerModel*>(
+            context->contextProperty(QStringLiteral("mixerModel")).value<QObject*>());
+        auto* systems = qobject_cast<Nestra::LobbySystemListModel*>(
+            context->contextProperty(QStringLiteral("lobbySystemListModel")).value<QObject*>());
+        // The fake mixer and its discovery answer, both on its own loopback address; the
+        // discovery reads its targets at every cycle and the link its port at every connection.
+        FakeMixer fake("SETS^model^rivoa\n", QHostAddress(QString::fromLatin1(MixerAddress)), 0);
+        fake.answerKeepAlive = true;
+        QUdpSocket discovery;
+        discovery.bind(QHostAddress(QString::fromLatin1(MixerAddress)), 0);
+        QObject::connect(&discovery, &QUdpSocket::readyRead, &discovery, [&discovery] {
+            while (discovery.hasPendingDatagrams()) {
+                const QNetworkDatagram probe = discovery.receiveDatagram();
+                if (probe.data() == "hellorivo-v1!") {
+                    discovery.writeDatagram(
+                        QByteArrayLiteral("{\"model\":\"rivoa\",\"serial\":\"FAKE-4301\"}"),
+                        probe.senderAddress(), probe.senderPort());
+                }
+            }
+        });
+        const std::string port = std::to_string(discovery.localPort());
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerDiscoveryAddresses, MixerAddress);
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerDiscoveryPorts, port + "," + port);
+        if (!window || !fake.listening() || discovery.localPort() == 0) {
+            failures = 1;
+        } else {
+            LobbyRun run(window, model, systems, fake);
+            run.run();
+            failures = run.failures();
+        }
+        QTimer::singleShot(0, [&failures] { QCoreApplication::exit(failures == 0 ? 0 : 1); });
+    };
+    const int status = Nestra::runApplication(argc, argv, options);
+    return failures != 0 ? 1 : status;
+}

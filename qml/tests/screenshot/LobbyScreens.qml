@@ -1,0 +1,94 @@
+import QtQuick 2.8
+import QtTest 1.2
+import LobbySystemListModel 1.0
+import "../host"
+
+// The lobby screens on the real models with two fake mixers found on 127.0.143.x: the lobby
+// page creating a mixer system (lobby.png), My Systems with several tiles (my-systems.png), the
+// wizard's three pages (wizard-select.png, wizard-connect.png, wizard-confirm.png) and the
+// discovered devices popup (discovered-devices.png), in the folder OMBREL_SCREENSHOT_DIR names.
+// With the software renderer the names end in "-software".
+LobbyHost {
+    id: host
+
+    width: 1366
+    height: 768
+    lobbyMixerType: "rivoa"
+    moreMixers: ["rivoc"]
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#071c35"
+        z: -1
+    }
+
+    TestCase {
+        name: "LobbyScreens"
+        when: windowShown && host.screens !== null
+
+        function item(name) {
+            var found = findChild(host.screens, name)
+            verify(found !== null, name)
+            return found
+        }
+        function shoot(file) {
+            wait(300)
+            waitForRendering(host, 2000)
+            var suffix = GraphicsInfo.api === GraphicsInfo.Software ? "-software" : ""
+            var path = screenshotDirectory + "/" + file + suffix + ".png"
+            grabImage(host).save(path)
+            console.log("screenshot: " + path)
+        }
+        function addSystem(name, typeIndex) {
+            lobbySystemListModel.createNewSystem(name)
+            lobbySystemListModel.addSystemToExistingList()
+            var row = lobbySystemListModel.systemCount - 1
+            lobbySystemListModel.setIndexData(row, lobbyDeviceListModel.getIndexData(typeIndex),
+                                              LobbySystemListModel.SystemTypeRole)
+            lobbySystemListModel.setIndexData(row, typeIndex, LobbySystemListModel.SystemTypeIndexRole)
+            return row
+        }
+
+        function test_renderTheLobbyScreens() {
+            verify(screenshotDirectory !== "", "OMBREL_SCREENSHOT_DIR names the output folder")
+            compare(host.lobby.discover(), 2)
+
+            lobbySystemListModel.createNewSystem("Friday Gig")
+            item("lobbyOverlay").open()
+            waitForRendering(item("lobbyPage"))
+            mouseClick(findChild(item("mixerSelector"), "row1"))
+            waitForRendering(item("venueRect"))
+            mouseClick(findChild(item("venueSelector"), "row2"))
+            shoot("lobby")
+            mouseClick(item("buttonCreate"))
+
+            addSystem("Church Hall", 2)
+            addSystem("Rehearsal Room", 0)
+            addSystem("Open Air Stage with a long name", 3)
+            lobbySystemListModel.setCurrentLobbySystem(1)
+            item("mySytemOverlay").open()
+            tryVerify(function() { return findChild(item("systemsGrid"), "tile4") !== null })
+            waitForRendering(item("systemsGrid"))
+            mouseClick(findChild(item("systemsGrid"), "tile2"))
+            shoot("my-systems")
+            item("mySytemOverlay").close()
+
+            item("devicesDiscoveredListPopup").open()
+            var grid = item("deviceGridView")
+            tryVerify(function() { return findChild(grid, "deviceTile1") !== null })
+            waitForRendering(grid)
+            mouseClick(findChild(grid, "deviceTile0"))
+            shoot("wizard-select")
+            mouseClick(item("continueButton"))
+            shoot("wizard-connect")
+            waitForRendering(item("connectMixerDevice"))
+            mouseClick(item("continueBtn"))
+            shoot("wizard-confirm")
+            item("devicesDiscoveredListPopup").close()
+
+            item("discoveredListPopup").open()
+            tryVerify(function() { return findChild(item("deviceListView"), "listDelegate1") !== null })
+            shoot("discovered-devices")
+        }
+    }
+}

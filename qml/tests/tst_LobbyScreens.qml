@@ -1,0 +1,268 @@
+import QtQuick 2.7
+import QtTest 1.2
+import LobbySystemListModel 1.0
+import "host"
+
+// The lobby page, the name prompt and My Systems on the real saved-systems list and mixer
+// model: what the user does on screen reaches the list, its folders and the index on disk.
+LobbyHost {
+    id: host
+
+    width: 1366
+    height: 768
+
+    TestCase {
+        name: "LobbyScreens"
+        when: windowShown && host.screens !== null
+
+        function item(name) {
+            var found = findChild(host.screens, name)
+            verify(found !== null, name + " exists")
+            return found
+        }
+        // The lobby page's own message (My Systems has one of its own).
+        function lobbyMessage() { return findChild(item("lobbyPage"), "lobbyMessage") }
+        function stored() {
+            var text = host.lobby.indexText()
+            return text === "" ? {} : JSON.parse(text)
+        }
+        function storedNames() {
+            var systems = stored().lobbySystems || []
+            var names = []
+            for (var i = 0; i < systems.length; ++i)
+                names.push(systems[i].systemName)
+            return names
+        }
+        function storedSystem(name) {
+            var systems = stored().lobbySystems || []
+            for (var i = 0; i < systems.length; ++i) {
+                if (systems[i].systemName === name)
+                    return systems[i]
+            }
+            return null
+        }
+        // A stored system made as the lobby page makes one.
+        function addSystem(name, typeIndex) {
+            lobbySystemListModel.createNewSystem(name)
+            lobbySystemListModel.addSystemToExistingList()
+            var row = lobbySystemListModel.systemCount - 1
+            lobbySystemListModel.setIndexData(row, lobbyDeviceListModel.getIndexData(typeIndex),
+                                              LobbySystemListModel.SystemTypeRole)
+            lobbySystemListModel.setIndexData(row, typeIndex, LobbySystemListModel.SystemTypeIndexRole)
+            return row
+        }
+        function type(text) {
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i))
+        }
+        function clearField(field) {
+            field.forceActiveFocus()
+            field.selectAll()
+            keyClick(Qt.Key_Backspace)
+        }
+
+        function cleanup() {
+            var popups = ["lobbyOverlay", "mySytemOverlay", "createSystemPropmt", "renameSystemPropmt",
+                          "duplicateSystemPrompt", "deleteSystemPrompt"]
+            for (var i = 0; i < popups.length; ++i) {
+                var popup = findChild(host.screens, popups[i])
+                if (popup && popup.visible)
+                    popup.close()
+            }
+            lobbySystemListModel.setCurrentLobbySystem(-1)
+            while (lobbySystemListModel.rowCount() > 1)
+                lobbySystemListModel.removeSystemFromExistingList(1)
+            wait(0)
+        }
+
+        function test_aNewSystemIsNamedTypedAndStored() {
+            var spy = createTemporaryQmlObject("import QtTest 1.2; SignalSpy { signalName: 'createSystemClicked' }",
+                                               host)
+            spy.target = item("lobbyPage")
+            lobbySystemListModel.createNewSystem(lobbySystemListModel.lobbySystemDefaultName)
+            item("lobbyOverlay").open()
+            compare(item("lobbySystemName").text, "New System 1")
+            compare(item("buttonCreate").text, "Create System")
+            verify(!item("buttonCancel").visible, "the first system cannot be skipped")
+            verify(!item("venueRect").visible, "no venue for loudspeakers only")
+
+            var field = item("lobbySystemName")
+            clearField(field)
+            verify(!item("buttonCreate").enabled, "an empty name cannot be stored")
+            type("Studio-1.x")
+            compare(field.text, "Studio1x", "only letters, numbers, underscores and blanks")
+            clearField(field)
+            type("abcdefghijklmnopqrstuvwxyz")
+            compare(field.text.length, 20)
+            clearField(field)
+            type("Studio")
+
+            mouseClick(findChild(item("mixerSelector"), "row1"))
+            verify(item("venueRect").visible)
+            waitForRendering(item("venueRect"))
+            mouseClick(findChild(item("venueSelector"), "row2"))
+            compare(item("venueSelector").currentIndex, 2)
+            mouseClick(item("buttonCreate"))
+
+            compare(spy.count, 1)
+            compare(spy.signalArguments[0][0], "BELVANE RivoA")
+            verify(!item("lobbyOverlay").visible)
+            var studio = storedSystem("Studio")
+            verify(studio !== null)
+            compare(studio.systemType, "BELVANE RivoA")
+            compare(studio.systemTypeIndex, 1)
+            compare(studio.venueTypeIndex, 2)
+            compare(studio.genre, "ALL")
+            verify(host.lobby.folderExists("Studio"))
+            // Without a connected mixer the new system is the one in use.
+            tryCompare(lobbySystemListModel, "currentSystemName", "Studio", 5000)
+        }
+
+        function test_namesInUseOrNoPlainFolderNamesAreRefused_data() {
+            return [
+                { tag: "the first row", name: "Create New System", message: "'Create New System' already exits." },
+                { tag: "a stored system", name: "Band", message: "'Band' already exits." },
+                { tag: "up a folder", name: "..", message: "'..' is not a valid system name." },
+                { tag: "the default folder", name: "default", message: "'default' is not a valid system name." },
+            ]
+        }
+
+        function test_namesInUseOrNoPlainFolderNamesAreRefused(data) {
+            addSystem("Band", 2)
+            var before = host.lobby.indexText()
+            // The prompt refuses such names as they are typed; a name written for the user is
+            // checked when it is used.
+            lobbySystemListModel.createNewSystem(data.name)
+            item("lobbyOverlay").open()
+            mouseClick(item("buttonCreate"))
+            var message = lobbyMessage()
+            tryCompare(message, "visible", true)
+            compare(message.titleString, data.message)
+            compare(host.lobby.indexText(), before, "nothing is written")
+            compare(lobbySystemListModel.rowCount(), 2)
+            verify(item("lobbyOverlay").visible, "the page stays open for another name")
+            message.close()
+            mouseClick(item("buttonCancel"))
+            verify(!item("lobbyOverlay").visible)
+        }
+
+        function test_editingAStoredMixerSystem() {
+            var row = addSystem("Band", 1)
+            lobbySystemListModel.setEditingLobbySystem(row)
+            item("lobbyOverlay").index = row
+            item("lobbyOverlay").open()
+            compare(item("buttonCreate").text, "Save Changes")
+            compare(item("mixerSelector").currentIndex, 1)
+            mouseClick(findChild(item("mixerSelector"), "row3"))
+            var message = lobbyMessage()
+            tryCompare(message, "visible", true)
+            compare(message.titleString, "Changing primary component will clear the stored settings.")
+            message.close()
+            host.lobby.writeFile("Band/ch0", "stored")
+            mouseClick(item("buttonCreate"))
+            verify(!item("lobbyOverlay").visible)
+            compare(storedSystem("Band").systemTypeIndex, 3)
+            compare(storedSystem("Band").systemType, "BELVANE RivoC")
+            compare(host.lobby.readFile("Band/ch0"), "", "the old mixer's settings are cleared")
+        }
+
+        function test_mySystemsLoadsRenamesDuplicatesAndDeletes() {
+            addSystem("Band", 2)
+            addSystem("Club", 0)
+            addSystem("Hall", 3)
+            var overlay = item("mySytemOverlay")
+            overlay.open()
+            var grid = item("systemsGrid")
+            tryCompare(grid, "count", 4)
+            mouseClick(findChild(grid, "tile1"))
+            compare(grid.currentIndex, 1)
+
+            // Load: the system is in use and the overlay closes.
+            mouseClick(item("loadSystemButton"))
+            verify(!overlay.visible)
+            // Without a mixer the list has the mixer model simulate one of the system's model.
+            tryCompare(lobbySystemListModel, "currentSystemName", "Band", 5000)
+            compare(stored().lastLobbySystem, 1)
+            compare(lobbySystemListModel.syncAction, LobbySystemListModel.SyncSend)
+            overlay.open()
+            verify(!item("loadSystemButton").enabled, "the system in use is not loaded again")
+            verify(!item("deleteSystemButton").enabled, "nor deleted")
+
+            // Rename: refused for a name in use, folder and index follow otherwise.
+            mouseClick(item("renameSystemButton"))
+            var rename = item("renameSystemPropmt")
+            tryCompare(rename, "visible", true)
+            compare(rename.systemNameString.text, "Band")
+            rename.systemNameString.text = "Create New System"
+            mouseClick(findChild(rename, "promptOkButton"))
+            var message = findChild(rename, "renameMessage")
+            tryCompare(message, "visible", true)
+            compare(message.titleString, "'Create New System' already exits.")
+            message.close()
+            rename.systemNameString.text = "Arena"
+            mouseClick(findChild(rename, "promptOkButton"))
+            verify(!rename.visible)
+            compare(storedNames(), ["Arena", "Club", "Hall"])
+            verify(host.lobby.folderExists("Arena") && !host.lobby.folderExists("Band"))
+            compare(lobbySystemListModel.currentSystemName, "Arena")
+
+            // Duplicate: the copy is appended and selected.
+            mouseClick(item("duplicateSystemButton"))
+            var duplicate = item("duplicateSystemPrompt")
+            tryCompare(duplicate, "visible", true)
+            compare(duplicate.titleString, "Do you want to duplicate Arena?")
+            mouseClick(findChild(duplicate, "actionBtn"))
+            compare(storedNames(), ["Arena", "Club", "Hall", "Arena - Copy"])
+            compare(grid.currentIndex, 4)
+            verify(host.lobby.folderExists("Arena - Copy"))
+
+            // Delete: the row, its folder and its entry go.
+            mouseClick(findChild(grid, "tile2"))
+            mouseClick(item("deleteSystemButton"))
+            var remove = item("deleteSystemPrompt")
+            tryCompare(remove, "visible", true)
+            compare(remove.titleString,
+                    "Deleting the system will clear all the stored settings. Do you want to delete 'Club'?")
+            mouseClick(findChild(remove, "actionBtn"))
+            tryVerify(function() { return storedNames().indexOf("Club") < 0 }, 5000)
+            compare(storedNames(), ["Arena", "Hall", "Arena - Copy"])
+            verify(!host.lobby.folderExists("Club"))
+            compare(lobbySystemListModel.currentSystemName, "Arena")
+        }
+
+        function test_aNewSystemFromMySystemsIsNamedInThePrompt() {
+            addSystem("Band", 2)
+            item("mySytemOverlay").open()
+            mouseClick(findChild(item("systemsGrid"), "tile0"))
+            var prompt = item("createSystemPropmt")
+            tryCompare(prompt, "visible", true)
+            compare(prompt.systemNameString.text, "New System 1")
+            clearField(prompt.systemNameString)
+            verify(!findChild(prompt, "promptOkButton").enabled)
+            type("Gig")
+            mouseClick(findChild(prompt, "promptOkButton"))
+            verify(!prompt.visible)
+            verify(item("lobbyOverlay").visible)
+            compare(item("lobbySystemName").text, "Gig")
+            verify(item("buttonCancel").visible)
+            mouseClick(item("buttonCancel"))
+            compare(lobbySystemListModel.rowCount(), 2, "a cancelled system is not stored")
+        }
+
+        function test_loadFollowsTheMixerSituation() {
+            addSystem("Band", 2)
+            addSystem("Club", 0)
+            item("mySytemOverlay").open()
+            var grid = item("systemsGrid")
+            mouseClick(findChild(grid, "tile1"))
+            verify(item("loadSystemButton").enabled, "no mixer connected: any system loads")
+            appState.appMode = 1
+            verify(!item("loadSystemButton").enabled, "not while live")
+            appState.appMode = 0
+            ioNexaDiscoveryThread.startDiscovery = true
+            verify(!item("loadSystemButton").enabled, "not while the mixer discovers its devices")
+            ioNexaDiscoveryThread.startDiscovery = false
+            verify(item("loadSystemButton").enabled)
+        }
+    }
+}
