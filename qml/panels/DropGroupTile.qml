@@ -167,13 +167,15 @@ Rectangle {
                 id: nametext
                 anchors.top: parent.bottom
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: devName.width
+                // As wide as the tile: a longer name is elided inside the selection frame.
+                width: parent.width
                 height: 20 * scaleFactor
                 color: "transparent"
 
                 Text {
                     id: devName
                     objectName: "devName"
+                    anchors.fill: parent
                     text: devmodel ? devmodel.name : ""
                     color: "#095571"
                     font.pixelSize: 14 * fontFactor
