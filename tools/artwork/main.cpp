@@ -224,6 +224,14 @@ const Artwork artworks[] = {
     {"Icons/Icon_InsOthersActive.png", 100, 100, Shape::Badge, "#5E3947", "transparent", "OTH"},
     {"Icons/Icon_InsOthersInactive.png", 100, 100, Shape::BadgeRing, "#657280", "transparent", "OTH"},
     {"Icons/CloseIcon.png", 100, 100, Shape::CircledCross, "#ffffff", "transparent"},
+    // lobby: the three mixer models
+    {"Icons/RivoA.png", 200, 120, Shape::Faders, "#d9d9d9", "transparent"},
+    {"Icons/RivoB.png", 200, 120, Shape::Faders, "#d9d9d9", "transparent"},
+    {"Icons/RivoC.png", 200, 120, Shape::Faders, "#d9d9d9", "transparent"},
+    // onboarding tips: the pointer at the item a tip explains, and what the hand does there
+    {"Icons/Pointer.png", 60, 60, Shape::ChevronUp, "#4dc9ff", "transparent"},
+    {"Icons/Hand.png", 80, 80, Shape::Badge, "#4dc9ff", "transparent", "TAP"},
+    {"Icons/Hand_drag.png", 80, 80, Shape::Badge, "#4dc9ff", "transparent", "DRAG"},
 };
 
 void drawChevron(QPainter& painter, const QRectF& box, qreal angle)
