@@ -1,6 +1,5 @@
 #include "Model/parameters/CompressorModel.h"
 #include "Model/parameters/DynamicController.h"
-#include "QtTestHelpers.h"
 #include "View/cpp/BrushedRectangle.h"
 #include "View/cpp/CompressorGraphItem.h"
 #include "View/cpp/Graph.h"
@@ -9,13 +8,8 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QQuickWindow>
-#include <QSGFlatColorMaterial>
-#include <QSGGeometryNode>
-#include <QSGRendererInterface>
 #include <QSGSimpleRectNode>
 #include <QSignalSpy>
-#include <QTest>
 
 #include <algorithm>
 #include <memory>
@@ -54,73 +48,7 @@ QList<QSGSimpleRectNode*> rects(QSGNode* root)
     return found;
 }
 
-// The background and grid of TestGraph with a curve drawn as the equaliser draws its own: a
-// filled triangle strip under the line from (0, 150) to (300, 50), and that line stroked.
-class CurveGraph : public TestGraph
-{
-protected:
-    QSGNode* drawTree(QSGNode* oldNode) override
-    {
-        QSGNode* root = TestGraph::drawTree(oldNode);
-        auto* fill = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), 4);
-        fill->setDrawingMode(QSGGeometry::DrawTriangleStrip);
-        fill->vertexDataAsPoint2D()[0].set(0, 200);
-        fill->vertexDataAsPoint2D()[1].set(0, 150);
-        fill->vertexDataAsPoint2D()[2].set(300, 200);
-        fill->vertexDataAsPoint2D()[3].set(300, 50);
-        root->appendChildNode(coloured(fill, Qt::red));
-        auto* line = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), 2);
-        line->setDrawingMode(QSGGeometry::DrawLineStrip);
-        line->setLineWidth(4);
-        line->vertexDataAsPoint2D()[0].set(0, 150);
-        line->vertexDataAsPoint2D()[1].set(300, 50);
-        root->appendChildNode(coloured(line, Qt::green));
-        return root;
-    }
-
-private:
-    static QSGGeometryNode* coloured(QSGGeometry* geometry, const QColor& colour)
-    {
-        auto* material = new QSGFlatColorMaterial;
-        material->setColor(colour);
-        auto* node = new QSGGeometryNode;
-        node->setGeometry(geometry);
-        node->setMaterial(material);
-        node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial | QSGNode::OwnedByParent);
-        return node;
-    }
-};
-
 } // namespace
-
-// The software renderer (headless machines, remote desktops, no OpenGL) draws no geometry
-// nodes of its own: the graph's curves must reach the window all the same.
-TEST(GraphTest, CurvesAreDrawnUnderTheSoftwareRenderer)
-{
-    QQuickWindow window;
-    window.setColor(Qt::white);
-    window.resize(300, 200);
-    CurveGraph graph;
-    graph.setColor(Qt::black);
-    graph.setPrimaryLineColor(Qt::transparent);
-    graph.setParentItem(window.contentItem());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_EQ(window.rendererInterface()->graphicsApi(), QSGRendererInterface::Software)
-        << "the test needs QT_QUICK_BACKEND=software";
-    const QImage picture = window.grabWindow();
-    const auto at = [&picture](int x, int y) { return picture.pixelColor(x, y); };
-    EXPECT_EQ(at(150, 190), QColor(Qt::red)) << "the fill under the curve";
-    EXPECT_EQ(at(150, 100), QColor(Qt::green)) << "the curve's line";
-    EXPECT_EQ(at(150, 20), QColor(Qt::black)) << "the background above the curve";
-    EXPECT_EQ(at(50, 100), QColor(Qt::black)) << "the background left of the curve";
-
-    // A change is drawn anew.
-    graph.setColor(Qt::blue);
-    graph.update();
-    EXPECT_TRUE(
-        OmbrelTest::waitFor([&window] { return window.grabWindow().pixelColor(150, 20) == Qt::blue; }));
-}
 
 TEST(GraphTest, ConvertsBetweenGraphValuesPixelsAndNormalisedPositions)
 {

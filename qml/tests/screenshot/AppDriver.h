@@ -269,6 +269,7 @@ protected:
             image = screen->grabWindow(m_window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
         }
         if (image.isNull() || image.size() != m_window->size() * m_window->effectiveDevicePixelRatio()) {
+            qInfo("%s: the screen gives no picture of the window; it renders one itself", m_run);
             image = m_window->grabWindow();
         }
         QSet<QRgb> colours;
