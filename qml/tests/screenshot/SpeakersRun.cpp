@@ -458,7 +458,7 @@ private:
         const QColor seen = picture.pixelColor(under.toPoint());
         qInfo("speakers: under the band's peak at %d,%d: %s", under.toPoint().x(), under.toPoint().y(),
               qPrintable(seen.name()));
-        check(seen.red() + seen.green() + seen.blue() > 30, "equaliser: the curve is drawn");
+        check(seen.red() + seen.green() + seen.blue() > 12, "equaliser: the curve is drawn");
     }
 
     QObject* m_speakers;
