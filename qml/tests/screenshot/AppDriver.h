@@ -33,6 +33,8 @@ public:
         if (m_fd >= 0) {
             Nestra::setLogOutputDescriptor(m_fd);
         }
+        // Should the run end early (a crash), the log is still there to read.
+        std::fprintf(stderr, "The application's log: %s\n", qPrintable(m_path));
     }
     ~RunLog()
     {
