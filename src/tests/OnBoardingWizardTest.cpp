@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 using namespace Nestra;
 
@@ -219,4 +221,31 @@ TEST_F(OnBoardingWizardTest, ButtonsWithoutATipDoNothing)
     EXPECT_EQ(shown.count() + current.count() + done.count() + resume.count(), 0);
     EXPECT_EQ(seenCount(), 1);
     EXPECT_EQ(wizard->getCurrentSeriesID(), QString());
+}
+
+namespace {
+
+std::vector<std::pair<QtMsgType, QString>>& loggedWhileShowing()
+{
+    static std::vector<std::pair<QtMsgType, QString>> lines;
+    return lines;
+}
+
+} // namespace
+
+// Showing a tip is written to the log as information, never as a warning.
+TEST_F(OnBoardingWizardTest, AShownTipIsLoggedAsInformation)
+{
+    loggedWhileShowing().clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString&) {
+            loggedWhileShowing().emplace_back(type, QString::fromLatin1(context.category));
+        });
+    wizard->show(QStringLiteral("OB_EQ"));
+    qInstallMessageHandler(previous);
+    ASSERT_FALSE(loggedWhileShowing().empty());
+    for (const auto& [type, category] : loggedWhileShowing()) {
+        EXPECT_NE(type, QtWarningMsg) << category.toStdString();
+    }
+    EXPECT_EQ(loggedWhileShowing().front(), std::make_pair(QtInfoMsg, QStringLiteral("ombrel.onboarding")));
 }
