@@ -442,7 +442,8 @@ private:
     }
 
     // The equaliser's curve is drawn: below the selected band's raised peak, between the
-    // curve and the 0 dB line, the hump's fill shows instead of the graph's black.
+    // curve and the 0 dB line, the hump's fill shows instead of the graph's black, which shows
+    // above the peak.
     void checkCurve(const QImage& picture, QQuickItem* graph, QObject* eqModel)
     {
         const auto screen = [graph](const char* method, double value) {
@@ -459,6 +460,9 @@ private:
         qInfo("speakers: under the band's peak at %d,%d: %s", under.toPoint().x(), under.toPoint().y(),
               qPrintable(seen.name()));
         check(seen.red() + seen.green() + seen.blue() > 12, "equaliser: the curve is drawn");
+        // Above the peak the graph's own black background shows, in its place.
+        const QPointF above = graph->mapToScene(QPointF(x, peak * 0.5));
+        checkColour(picture, above, Qt::black, "equaliser: the graph's background is drawn in its place");
     }
 
     QObject* m_speakers;
