@@ -205,6 +205,11 @@ Item {
             color: "#FFFFFF"
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: 16 * fontFactor
+            // One line that shrinks, then elides, to the column's width.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 8
+            elide: Text.ElideRight
+            maximumLineCount: 1
             text: "Phantom power"
         }
 
@@ -246,6 +251,11 @@ Item {
             color: "#FFFFFF"
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: 16 * fontFactor
+            // One line that shrinks, then elides, to the column's width.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 8
+            elide: Text.ElideRight
+            maximumLineCount: 1
             text: "Select a Preset"
         }
 

@@ -340,6 +340,12 @@ Rectangle {
                 backgroundRect.radius: 5
                 buttonText.color: "darkorange"
                 buttonText.font.pixelSize: 20 * fontFactor
+                // The words keep a margin inside the frame at every window size.
+                buttonText.width: width - 16 * scaleFactor
+                buttonText.horizontalAlignment: Text.AlignHCenter
+                buttonText.fontSizeMode: Text.HorizontalFit
+                buttonText.minimumPixelSize: 8
+                buttonText.maximumLineCount: 1
                 onPressed: buttonText.font.pixelSize = 18 * fontFactor
                 onReleased: buttonText.font.pixelSize = 20 * fontFactor
                 onClicked: {

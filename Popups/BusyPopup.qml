@@ -32,8 +32,11 @@ Popup {
 
             AnimatedImage {
                 id: animation
+                objectName: "busyAnimation"
                 anchors.centerIn: parent
                 source: "qrc:///Icons/DiscoveryAnimation.gif"
+                // Hidden, it would wake the window for every frame.
+                playing: busyPopup.visible
             }
 
             Text {

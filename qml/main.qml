@@ -90,6 +90,32 @@ ApplicationWindow {
     QtObject {
         id: windowState
         property bool shown: false
+        // The mixer link is being made; its busy notice waits while a page is open.
+        property bool mixerConnecting: false
+        // A page of the first run or of the system set-up covers the window.
+        property bool pageOpen: tarnFirmwareInstructionOverlay.visible || lobbyOverlay.visible
+                                || onBoardingMixerOverlay.visible || onBoardingSpeakerOverlay.visible
+                                || mySytemOverlay.visible
+        onMixerConnectingChanged: showConnectingToMixer()
+        onPageOpenChanged: showConnectingToMixer()
+    }
+
+    // One dialog at a time: "Connecting..." shows only while no page is open, and comes
+    // back when the page closes with the link still being made.
+    function showConnectingToMixer() {
+        if (windowState.mixerConnecting && !windowState.pageOpen)
+            connectingToMixer.open()
+        else
+            connectingToMixer.close()
+    }
+
+    // The platform's quit key (Ctrl+Q on Linux) closes the window, which ends the application
+    // through its normal shutdown.
+    Shortcut {
+        objectName: "quitShortcut"
+        sequence: StandardKey.Quit
+        context: Qt.ApplicationShortcut
+        onActivated: rootWindow.close()
     }
 
     Shortcut {
@@ -310,10 +336,7 @@ ApplicationWindow {
             firmwareWarningPopup.open()
         }
         function onConnectingToMixer(connecting) {
-            if (connecting)
-                connectingToMixer.open()
-            else
-                connectingToMixer.close()
+            windowState.mixerConnecting = connecting
         }
         function onSendingToMixer(sending) {
             if (sending)
@@ -624,11 +647,14 @@ ApplicationWindow {
         }
         contentItem: Item {
             AnimatedImage {
+                objectName: "loadingMasterMixAuxAnimation"
                 x: 0
                 y: 0
                 width: loadingMasterMixAux.width
                 height: loadingMasterMixAux.height
                 source: "qrc:///Icons/DiscoveryAnimation.gif"
+                // Hidden, it would wake the window for every frame.
+                playing: loadingMasterMixAux.visible
             }
             Rectangle {
                 anchors.fill: parent

@@ -5,7 +5,10 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QSettings>
+
+Q_LOGGING_CATEGORY(lcOnBoarding, "ombrel.onboarding")
 
 namespace Nestra {
 
@@ -216,7 +219,7 @@ void OnBoardingWizard::createSpeakerWithMixerSteps()
 
 void OnBoardingWizard::show(const QString& stepID, bool showSeriesAlone)
 {
-    qWarning() << "TIP : " << stepID;
+    qCInfo(lcOnBoarding) << "TIP : " << stepID;
     setResumeVisible(false);
     if (stepID.isEmpty() || (m_currentStep && m_currentStep->stepID == stepID)) {
         return;
@@ -389,7 +392,7 @@ void OnBoardingWizard::setHFlip(bool hFlip)
         return;
     }
     m_hFlip = hFlip;
-    qWarning() << "Setting flip : " << (hFlip ? "true" : "false");
+    qCInfo(lcOnBoarding) << "Setting flip : " << (hFlip ? "true" : "false");
     emit hFlipChanged(hFlip);
 }
 

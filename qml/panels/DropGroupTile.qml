@@ -75,7 +75,10 @@ Rectangle {
         id: devRect
         objectName: "devRect"
         anchors.centerIn: parent
-        width: imageItem.width + 15 * scaleFactor
+        // Wide enough for the picture and the name, at most the tile's width: the name stays
+        // inside the selection frame (elided when the tile is too narrow for it).
+        width: Math.min(devItem.width,
+                        Math.max(imageItem.width, devName.implicitWidth + 10 * scaleFactor) + 15 * scaleFactor)
         height: imageItem.height + nametext.height + 10 * scaleFactor
         radius: 5 * scaleFactor
         color: "transparent"
@@ -167,13 +170,14 @@ Rectangle {
                 id: nametext
                 anchors.top: parent.bottom
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: devName.width
+                width: devRect.width - 10 * scaleFactor
                 height: 20 * scaleFactor
                 color: "transparent"
 
                 Text {
                     id: devName
                     objectName: "devName"
+                    anchors.fill: parent
                     text: devmodel ? devmodel.name : ""
                     color: "#095571"
                     font.pixelSize: 14 * fontFactor

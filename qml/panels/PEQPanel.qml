@@ -361,6 +361,8 @@ Rectangle {
                     model: [qsTr("PARAMETRIC EQ"), qsTr("LO SHELF"), qsTr("HI SHELF")]
                     currentIndex: -1
                     enabled: currentIndex !== -1
+                    // Without a selected band the box says what to do rather than nothing.
+                    displayText: currentIndex === -1 ? qsTr("SELECT A BAND") : currentText
 
                     onCurrentIndexChanged: {
                         if (currentIndex === -1)
@@ -698,7 +700,7 @@ Rectangle {
                         isBypassed: grayedBand || !enabled
                         onNormValChanged: {
                             peqgraph.curNormQ = normVal
-                            qReadout.text = peqgraph.curQString
+                            qReadout.text = qReadout.qText()
                         }
                     }
                 }
@@ -706,6 +708,12 @@ Rectangle {
                 Rectangle {
                     id: qReadout
                     property alias text: q.text
+
+                    // The selected band's Q; a dash without one.
+                    function qText() {
+                        return peqgraph.curQString !== "" ? peqgraph.curQString : "\u2014"
+                    }
+
                     width: 84 * scaleFactor
                     height: 35 * scaleFactor
                     radius: 5 * scaleFactor
@@ -720,7 +728,7 @@ Rectangle {
                         id: q
                         objectName: "qReadout"
                         anchors.fill: parent
-                        text: peqgraph.curQString
+                        text: qReadout.qText()
                         color: "#32B5E4"
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter

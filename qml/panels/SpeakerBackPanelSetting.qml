@@ -395,7 +395,10 @@ Rectangle {
                                 text: "-120.0" + " dB"
                                 color: "#9b9b9b"
                                 font.pixelSize: 16
-                                wrapMode: Text.WordWrap
+                                // One line, smaller where the box is narrow.
+                                fontSizeMode: Text.Fit
+                                minimumPixelSize: 8
+                                maximumLineCount: 1
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
                             }

@@ -140,7 +140,10 @@ Rectangle {
                         text: inputGainControlRoot.dbStringText
                         color: "#9b9b9b"
                         font.pixelSize: 16 * fontFactor
-                        wrapMode: Text.WordWrap
+                        // One line, smaller where the box is narrow.
+                        fontSizeMode: Text.Fit
+                        minimumPixelSize: 8
+                        maximumLineCount: 1
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }

@@ -87,6 +87,12 @@ SpeakerHost {
             compare(child("eqtypecb").enabled, false)
             compare(child("gainFader").enabled, false)
             compare(child("freqFader").enabled, false)
+            // Neither the filter-type box nor the Q readout is left blank.
+            compare(child("eqtypecb").displayText, "SELECT A BAND")
+            compare(child("qReadout").text, "\u2014")
+            selectBand(0)
+            compare(child("eqtypecb").displayText, "PARAMETRIC EQ")
+            verify(child("qReadout").text !== "\u2014")
         }
 
         function test_bandButtonsSelectBands_data() {

@@ -100,10 +100,7 @@ TEST_F(LobbySystemListModelTest, SystemsAreStoredAndComeBack)
         auto list = open();
         add(*list, QStringLiteral("New System 1"), 2);
         add(*list, QStringLiteral("New System 3"), 0);
-        QSignalSpy defaultName(list.get(), &LobbySystemListModel::lobbySystemDefaultNameChanged);
         EXPECT_EQ(list->lobbySystemDefaultName(), QStringLiteral("New System 2"));
-        EXPECT_EQ(list->lobbySystemDefaultName(), QStringLiteral("New System 2"));
-        EXPECT_EQ(defaultName.count(), 1);
         EXPECT_TRUE(QDir(systems() + QStringLiteral("/New System 3")).exists());
         EXPECT_TRUE(list->setData(list->index(1), QStringLiteral("ROCK"), LobbySystemListModel::GenreRole));
     }
@@ -116,6 +113,22 @@ TEST_F(LobbySystemListModelTest, SystemsAreStoredAndComeBack)
     EXPECT_EQ(names(*list), (QStringList{"Create New System", "New System 1", "New System 3"}));
     EXPECT_EQ(list->systemCount(), 3);
     EXPECT_EQ(list->getIndexData(1, LobbySystemListModel::SystemTypeIndexRole).toInt(), 2);
+}
+
+// A binding that reads the default name must not see the read announce a change (a binding
+// loop at every start); a system that takes the name moves it on, announced once.
+TEST_F(LobbySystemListModelTest, TheDefaultNameChangesWithTheListNotWithItsRead)
+{
+    auto list = open();
+    add(*list, QStringLiteral("New System 1"));
+    QSignalSpy defaultName(list.get(), &LobbySystemListModel::lobbySystemDefaultNameChanged);
+    EXPECT_EQ(list->lobbySystemDefaultName(), QStringLiteral("New System 2"));
+    EXPECT_EQ(list->lobbySystemDefaultName(), QStringLiteral("New System 2"));
+    EXPECT_EQ(defaultName.count(), 0);
+    add(*list, QStringLiteral("New System 2"));
+    ASSERT_EQ(defaultName.count(), 1);
+    EXPECT_EQ(defaultName.at(0).at(0).toString(), QStringLiteral("New System 3"));
+    EXPECT_EQ(list->lobbySystemDefaultName(), QStringLiteral("New System 3"));
 }
 
 TEST_F(LobbySystemListModelTest, LastSystemIndicesAreCheckedAgainstTheRows)

@@ -495,7 +495,7 @@ TEST_F(MixerStripTest, TheCatalogueFindsAnInstrumentUnderItsTypeOrAnyType)
     EXPECT_EQ(lineIn->instrumentColorCoding(), QStringLiteral("#5E3947"));
     EXPECT_EQ(lineIn->defaultPreset(), QStringLiteral("Male Vocal 1"));
     EXPECT_EQ(lineIn->instrumentIconNormal(), QStringLiteral("qrc:///Icons/LineIN.png"));
-    EXPECT_EQ(lineIn->instrumentIconActive(), QStringLiteral("qrc:///Icons/.png"));
+    EXPECT_TRUE(lineIn->instrumentIconActive().isEmpty());
     EXPECT_TRUE(InstrumentCluster::getInstrumentInfo(I::Bells, I::Percussion)->defaultPreset().isEmpty());
     EXPECT_EQ(InstrumentCluster::getInstrumentInfo(I::Ebrin, I::Others)->instrumentIconNormal(),
               InstrumentCluster::getInstrumentInfo(I::Mic, I::Others)->instrumentIconNormal());

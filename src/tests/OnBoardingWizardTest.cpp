@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 using namespace Nestra;
 
@@ -259,4 +261,31 @@ TEST_F(OnBoardingWizardTest, AFlagThatCannotBeWrittenLeavesTheWholeStoreAsItWas)
     wizard->setShown(QStringLiteral("OB_EQ"), true);
     EXPECT_TRUE(wizard->isStepShown(QStringLiteral("OB_EQ")));
     EXPECT_EQ(QSettings().value(QStringLiteral("PASSWORD")).toString(), QStringLiteral("phrase"));
+}
+
+namespace {
+
+std::vector<std::pair<QtMsgType, QString>>& loggedWhileShowing()
+{
+    static std::vector<std::pair<QtMsgType, QString>> lines;
+    return lines;
+}
+
+} // namespace
+
+// Showing a tip is written to the log as information, never as a warning.
+TEST_F(OnBoardingWizardTest, AShownTipIsLoggedAsInformation)
+{
+    loggedWhileShowing().clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString&) {
+            loggedWhileShowing().emplace_back(type, QString::fromLatin1(context.category));
+        });
+    wizard->show(QStringLiteral("OB_EQ"));
+    qInstallMessageHandler(previous);
+    ASSERT_FALSE(loggedWhileShowing().empty());
+    for (const auto& [type, category] : loggedWhileShowing()) {
+        EXPECT_NE(type, QtWarningMsg) << category.toStdString();
+    }
+    EXPECT_EQ(loggedWhileShowing().front(), std::make_pair(QtInfoMsg, QStringLiteral("ombrel.onboarding")));
 }

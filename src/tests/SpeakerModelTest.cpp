@@ -460,6 +460,10 @@ TEST_F(SpeakerModelTest, TheIoNexaIdIsTheModelAndTheLastHalfOfTheMac)
     EXPECT_EQ(speaker.ioNexaId(), QStringLiteral("TarnF1_3C4D5E"));
     EXPECT_EQ(speaker.macString(), QStringLiteral("00:1a:2b:3c:4d:5e"));
     EXPECT_EQ(mac.count(), 1);
+    // As discovery reports it: in braces, which neither the shown text nor the id keeps.
+    speaker.setMac(QStringLiteral("{02:00:7f:00:00:02}"));
+    EXPECT_EQ(speaker.macString(), QStringLiteral("02:00:7f:00:00:02"));
+    EXPECT_EQ(speaker.ioNexaId(), QStringLiteral("TarnF1_000002"));
     speaker.setMac(QStringLiteral("00:1a:2b"));
     EXPECT_TRUE(speaker.ioNexaId().isEmpty());
 }

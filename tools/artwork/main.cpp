@@ -52,7 +52,12 @@ enum class Shape
     SubCabinet,
     Star,
     Headphones,
-    MutedSpeaker
+    MutedSpeaker,
+    Pencil,
+    GroupedBoxes,
+    LinkedRings,
+    Badge,
+    BadgeRing
 };
 
 struct Artwork
@@ -63,7 +68,7 @@ struct Artwork
     Shape shape;
     const char* foreground;
     const char* background;      // "transparent" for none
-    const char* label = nullptr; // the letters of Label and FilledLabel
+    const char* label = nullptr; // the letters of Label, FilledLabel, Badge and BadgeRing
 };
 
 const Artwork artworks[] = {
@@ -95,7 +100,7 @@ const Artwork artworks[] = {
     {"Icons/Icon_UnSelected.png", 40, 40, Shape::Ring, "#657280", "transparent"},
     {"Icons/Delete.png", 45, 45, Shape::Cross, "#ffffff", "transparent"},
     {"Icons/Icon_GroupSmall.png", 45, 45, Shape::Bars, "#4fdfbf", "transparent"},
-    {"Icons/Pair.png", 45, 45, Shape::Faders, "#4fdfbf", "transparent"},
+    {"Icons/Pair.png", 45, 45, Shape::LinkedRings, "#4fdfbf", "transparent"},
     {"Icons/Icon_Group.png", 60, 60, Shape::Bars, "#4fdfbf", "transparent"},
     {"Icons/Icon_Pair_popup.png", 60, 60, Shape::Faders, "#4fdfbf", "transparent"},
     {"Icons/Icon_ReplaceChannel.png", 60, 60, Shape::ChevronRight, "#4fdfbf", "transparent"},
@@ -115,8 +120,8 @@ const Artwork artworks[] = {
     {"Icons/Icon_RecordEnabledActive.png", 42, 42, Shape::Circle, "#e8132b", "transparent"},
     {"Icons/Icon_RecordDisabled.png", 42, 42, Shape::Circle, "#657280", "transparent"},
     // input strip: channel action popup and channel preset button
-    {"Icons/Edit.png", 45, 45, Shape::Frame, "#ffffff", "transparent"},
-    {"Icons/Grouping.png", 45, 45, Shape::Bars, "#ffffff", "transparent"},
+    {"Icons/Edit.png", 45, 45, Shape::Pencil, "#ffffff", "transparent"},
+    {"Icons/Grouping.png", 45, 45, Shape::GroupedBoxes, "#ffffff", "transparent"},
     {"Icons/Dynamics.png", 90, 90, Shape::Ring, "#ffffff", "transparent"},
     {"Icons/Path.png", 18, 11, Shape::ChevronDown, "#ffffff", "transparent"},
     // mixer strips: the empty slot, the header, the control column
@@ -169,7 +174,6 @@ const Artwork artworks[] = {
     {"Icons/Icon_Discovering.png", 56, 56, Shape::Gear, "#50e3c2", "transparent"},
     {"Icons/Icon_Discover.png", 56, 56, Shape::Gear, "#ffffff", "transparent"},
     {"Icons/AddInstrument.png", 75, 75, Shape::FilledLabel, "#50e3c2", "transparent", "+"},
-    {"Icons/CloseIcon.png", 60, 60, Shape::CircledCross, "#ffffff", "transparent"},
     // older mixer strips: solo and mute symbols, the chevrons that leave a panel
     {"View/images/Solo.png", 26, 26, Shape::Headphones, "#cdcdcd", "transparent"},
     {"View/images/MuteSpeaker.png", 29, 29, Shape::MutedSpeaker, "#dcdcdc", "transparent"},
@@ -186,6 +190,78 @@ const Artwork artworks[] = {
     {"Icons/Warning.png", 60, 60, Shape::Label, "#f5a623", "transparent", "!"},
     {"Icons/Icon_Mixer-InActive.png", 66, 66, Shape::Faders, "#657280", "transparent"},
     {"Icons/Icon_FOH-InActive.png", 66, 66, Shape::Speaker, "#657280", "transparent"},
+    // mixer strips: one picture per instrument, in the colour its strip takes, with a short name
+    {"Icons/Icon_Drum-Overhead.png", 100, 100, Shape::Badge, "#98287F", "transparent", "OH"},
+    {"Icons/Icon_Drum-Tom.png", 100, 100, Shape::Badge, "#98287F", "transparent", "TOM"},
+    {"Icons/Icon_Drum-Hi.png", 100, 100, Shape::Badge, "#98287F", "transparent", "HH"},
+    {"Icons/Icon_Drum-Snare.png", 100, 100, Shape::Badge, "#98287F", "transparent", "SN"},
+    {"Icons/Icon_Drum-Kick.png", 100, 100, Shape::Badge, "#98287F", "transparent", "KICK"},
+    {"Icons/Icon_Bass-Upright.png", 100, 100, Shape::Badge, "#5A5EA2", "transparent", "UPR"},
+    {"Icons/Icon_Bass-Electric.png", 100, 100, Shape::Badge, "#5A5EA2", "transparent", "E.BS"},
+    {"Icons/Icon_Bass-Acoustic.png", 100, 100, Shape::Badge, "#5A5EA2", "transparent", "A.BS"},
+    {"Icons/Icon_Guitar-Electric.png", 100, 100, Shape::Badge, "#70b9A9", "transparent", "E.GT"},
+    {"Icons/Icon_Guitar-Acoustic.png", 100, 100, Shape::Badge, "#70b9A9", "transparent", "A.GT"},
+    {"Icons/Icon_Vocal-Speech.png", 100, 100, Shape::Badge, "#2545A9", "transparent", "SPCH"},
+    {"Icons/Icon_Vocal-Background.png", 100, 100, Shape::Badge, "#2545A9", "transparent", "BGV"},
+    {"Icons/Icon_Vocal-Female.png", 100, 100, Shape::Badge, "#2545A9", "transparent", "F.VX"},
+    {"Icons/Icon_Vocal-male.png", 100, 100, Shape::Badge, "#2545A9", "transparent", "M.VX"},
+    {"Icons/Icon_Keyboard-Electric.png", 100, 100, Shape::Badge, "#473985", "transparent", "SYN"},
+    {"Icons/Icon_Keyboard-Organ.png", 100, 100, Shape::Badge, "#473985", "transparent", "ORG"},
+    {"Icons/Icon_Keyboard-Piano.png", 100, 100, Shape::Badge, "#473985", "transparent", "PNO"},
+    {"Icons/Icon_Brass-Tuba.png", 100, 100, Shape::Badge, "#C16C00", "transparent", "TUBA"},
+    {"Icons/Icon_Brass-Trombone.png", 100, 100, Shape::Badge, "#C16C00", "transparent", "TBN"},
+    {"Icons/Icon_Brass-Trumpet.png", 100, 100, Shape::Badge, "#C16C00", "transparent", "TPT"},
+    {"Icons/Icon_Woodwinds-Clarinet.png", 100, 100, Shape::Badge, "#524429", "transparent", "CLA"},
+    {"Icons/Icon_Woodwinds-Saxophone.png", 100, 100, Shape::Badge, "#524429", "transparent", "SAX"},
+    {"Icons/Icon_Strings-Cello.png", 100, 100, Shape::Badge, "#626803", "transparent", "VC"},
+    {"Icons/Icon_Strings-Viola.png", 100, 100, Shape::Badge, "#626803", "transparent", "VLA"},
+    {"Icons/Icon_Strings-Violin.png", 100, 100, Shape::Badge, "#626803", "transparent", "VLN"},
+    {"Icons/Icon_Percussion-Tambourine.png", 100, 100, Shape::Badge, "#815184", "transparent", "TAMB"},
+    {"Icons/Icon_Percussion-Gong.png", 100, 100, Shape::Badge, "#815184", "transparent", "GONG"},
+    {"Icons/Icon_Percussion-Mallet.png", 100, 100, Shape::Badge, "#815184", "transparent", "MAL"},
+    {"Icons/Icon_Percussion-Bells.png", 100, 100, Shape::Badge, "#815184", "transparent", "BELL"},
+    {"Icons/Icon_Percussion-Congo.png", 100, 100, Shape::Badge, "#815184", "transparent", "CGA"},
+    {"Icons/Icon_Percussion-Bongos.png", 100, 100, Shape::Badge, "#815184", "transparent", "BGO"},
+    {"Icons/Icon_DJ-DJ.png", 100, 100, Shape::Badge, "#6223A3", "transparent", "DJ"},
+    {"Icons/Icon_Others-Mic.png", 100, 100, Shape::Badge, "#5E3947", "transparent", "MIC"},
+    {"Icons/Icon_Others-DI.png", 100, 100, Shape::Badge, "#5E3947", "transparent", "DI"},
+    {"Icons/Icon_Others-Harmonica.png", 100, 100, Shape::Badge, "#5E3947", "transparent", "HRM"},
+    {"Icons/Icon_Others-Accordian.png", 100, 100, Shape::Badge, "#5E3947", "transparent", "ACC"},
+    {"Icons/Icon_Others-Mandolin.png", 100, 100, Shape::Badge, "#5E3947", "transparent", "MDL"},
+    {"Icons/Icon_Others-Ukelele.png", 100, 100, Shape::Badge, "#5E3947", "transparent", "UKE"},
+    {"Icons/LineIN.png", 100, 100, Shape::Badge, "#5E3947", "transparent", "LINE"},
+    // instrument cluster: each instrument type lit (its colour) and unlit (grey), and its close entry
+    {"Icons/Icon_InsDrumsActive.png", 100, 100, Shape::Badge, "#98287F", "transparent", "DRUM"},
+    {"Icons/Icon_InsDrumsInactive.png", 100, 100, Shape::BadgeRing, "#657280", "transparent", "DRUM"},
+    {"Icons/Icon_InsBassActive.png", 100, 100, Shape::Badge, "#5A5EA2", "transparent", "BASS"},
+    {"Icons/Icon_InsBassInactive.png", 100, 100, Shape::BadgeRing, "#657280", "transparent", "BASS"},
+    {"Icons/Icon_InsGuitarActive.png", 100, 100, Shape::Badge, "#70b9A9", "transparent", "GTR"},
+    {"Icons/Icon_InsGuitarInactive.png", 100, 100, Shape::BadgeRing, "#657280", "transparent", "GTR"},
+    {"Icons/Icon_InsVocalActive.png", 100, 100, Shape::Badge, "#2545A9", "transparent", "VOX"},
+    {"Icons/Icon_InsVocalInactive.png", 100, 100, Shape::BadgeRing, "#657280", "transparent", "VOX"},
+    {"Icons/Icon_InsKeyboardActive.png", 100, 100, Shape::Badge, "#473985", "transparent", "KEYS"},
+    {"Icons/Icon_InsKeyboardInactive.png", 100, 100, Shape::BadgeRing, "#657280", "transparent", "KEYS"},
+    {"Icons/Icon_InsBrassActive.png", 100, 100, Shape::Badge, "#C16C00", "transparent", "BRS"},
+    {"Icons/Icon_InsBrassInactive.png", 100, 100, Shape::BadgeRing, "#657280", "transparent", "BRS"},
+    {"Icons/Icon_InsWoodwindsActive.png", 100, 100, Shape::Badge, "#524429", "transparent", "WW"},
+    {"Icons/Icon_InsWoodwindsInactive.png", 100, 100, Shape::BadgeRing, "#657280", "transparent", "WW"},
+    {"Icons/Icon_InsStringActive.png", 100, 100, Shape::Badge, "#626803", "transparent", "STR"},
+    {"Icons/Icon_InsStringsInactive.png", 100, 100, Shape::BadgeRing, "#657280", "transparent", "STR"},
+    {"Icons/Icon_InsPercussionActive.png", 100, 100, Shape::Badge, "#815184", "transparent", "PERC"},
+    {"Icons/Icon_InsPercussionInactive.png", 100, 100, Shape::BadgeRing, "#657280", "transparent", "PERC"},
+    {"Icons/Icon_InsDJLineActive.png", 100, 100, Shape::Badge, "#6223A3", "transparent", "DJ"},
+    {"Icons/Icon_InsDJlineInactive.png", 100, 100, Shape::BadgeRing, "#657280", "transparent", "DJ"},
+    {"Icons/Icon_InsOthersActive.png", 100, 100, Shape::Badge, "#5E3947", "transparent", "OTH"},
+    {"Icons/Icon_InsOthersInactive.png", 100, 100, Shape::BadgeRing, "#657280", "transparent", "OTH"},
+    {"Icons/CloseIcon.png", 100, 100, Shape::CircledCross, "#ffffff", "transparent"},
+    // lobby: the three mixer models
+    {"Icons/RivoA.png", 200, 120, Shape::Faders, "#d9d9d9", "transparent"},
+    {"Icons/RivoB.png", 200, 120, Shape::Faders, "#d9d9d9", "transparent"},
+    {"Icons/RivoC.png", 200, 120, Shape::Faders, "#d9d9d9", "transparent"},
+    // onboarding tips: the pointer at the item a tip explains, and what the hand does there
+    {"Icons/Pointer.png", 60, 60, Shape::ChevronUp, "#4dc9ff", "transparent"},
+    {"Icons/Hand.png", 80, 80, Shape::Badge, "#4dc9ff", "transparent", "TAP"},
+    {"Icons/Hand_drag.png", 80, 80, Shape::Badge, "#4dc9ff", "transparent", "DRAG"},
 };
 
 void drawChevron(QPainter& painter, const QRectF& box, qreal angle)
@@ -457,6 +533,69 @@ void draw(QPainter& painter, const Artwork& art)
         painter.drawPath(cone);
         painter.setBrush(Qt::NoBrush);
         painter.drawLine(inset.topLeft(), inset.bottomRight());
+        break;
+    }
+    case Shape::Pencil: {
+        // A pencil lying from bottom left to top right: body, tip and the line it draws.
+        painter.save();
+        painter.translate(box.center());
+        painter.rotate(-45);
+        const qreal length = qMin(art.width, art.height) * 0.8;
+        const qreal thick = length * 0.22;
+        const QRectF body(-length / 2 + thick, -thick / 2, length - thick, thick);
+        painter.drawRect(body);
+        painter.drawLine(QPointF(body.right() - thick * 0.6, body.top()),
+                         QPointF(body.right() - thick * 0.6, body.bottom()));
+        QPainterPath tip;
+        tip.moveTo(body.left(), body.top());
+        tip.lineTo(-length / 2, 0);
+        tip.lineTo(body.left(), body.bottom());
+        painter.drawPath(tip);
+        painter.restore();
+        break;
+    }
+    case Shape::GroupedBoxes: {
+        // Three small strips held together by a bracket below them: channels made one group.
+        painter.setPen(QPen(fg, qMax<qreal>(1.0, stroke * 0.6)));
+        const qreal w = inset.width() / 4.5;
+        for (int i = 0; i < 3; ++i) {
+            const qreal x = inset.left() + i * w * 1.75;
+            painter.drawRect(QRectF(x, inset.top(), w, inset.height() * 0.6));
+        }
+        painter.setPen(QPen(fg, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPainterPath bracket;
+        bracket.moveTo(inset.left(), inset.top() + inset.height() * 0.78);
+        bracket.lineTo(inset.left(), inset.bottom());
+        bracket.lineTo(inset.right(), inset.bottom());
+        bracket.lineTo(inset.right(), inset.top() + inset.height() * 0.78);
+        painter.drawPath(bracket);
+        break;
+    }
+    case Shape::LinkedRings: {
+        // Two links of a chain: two channels joined as a pair.
+        const qreal r = inset.width() * 0.26;
+        painter.drawEllipse(QPointF(inset.center().x() - r * 0.7, inset.center().y()), r, r);
+        painter.drawEllipse(QPointF(inset.center().x() + r * 0.7, inset.center().y()), r, r);
+        break;
+    }
+    case Shape::Badge:
+    case Shape::BadgeRing: {
+        // A disc (or ring) with a short name across it.
+        const QRectF face = box.adjusted(2, 2, -2, -2);
+        if (art.shape == Shape::Badge) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(fg);
+        } else {
+            painter.setPen(QPen(fg, stroke * 0.5));
+        }
+        painter.drawEllipse(face);
+        QFont font = painter.font();
+        font.setBold(true);
+        const QString text = QString::fromLatin1(art.label);
+        font.setPixelSize(int(face.height() * (text.size() <= 2 ? 0.4 : text.size() == 3 ? 0.3 : 0.24)));
+        painter.setFont(font);
+        painter.setPen(art.shape == Shape::Badge ? QColor("#ffffff") : fg);
+        painter.drawText(face, Qt::AlignCenter, text);
         break;
     }
     case Shape::Pause: {

@@ -3,13 +3,82 @@
 #include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
+#include <QPixmap>
 #include <QSet>
 #include <QTest>
 
+#include "LogMessageHandler.h"
+
+#include <cstdio>
 #include <functional>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+// The application's log of one run, written into <folder>/<name>.log (beside the pictures)
+// instead of standard output, so that the run can read back what the screens logged; the
+// whole log goes to standard output when the run ends.
+class RunLog
+{
+public:
+    explicit RunLog(const QString& name)
+        : m_path(QDir(qEnvironmentVariable("OMBREL_SCREENSHOT_DIR")).filePath(name + QStringLiteral(".log")))
+    {
+        m_fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0644);
+        if (m_fd >= 0) {
+            Nestra::setLogOutputDescriptor(m_fd);
+        }
+        // Should the run end early (a crash), the log is still there to read.
+        std::fprintf(stderr, "The application's log: %s\n", qPrintable(m_path));
+    }
+    ~RunLog()
+    {
+        Nestra::setLogOutputDescriptor(STDOUT_FILENO);
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+        QFile file(m_path);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray text = file.readAll();
+            std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+            std::fflush(stdout);
+        }
+    }
+    RunLog(const RunLog&) = delete;
+    RunLog& operator=(const RunLog&) = delete;
+
+    QString path() const { return m_path; }
+
+    // The warnings and errors the screens logged: each names the QML file it comes from
+    // (binding loops, missing images, type and reference errors, unknown members).
+    QStringList qmlWarnings() const
+    {
+        QFile file(m_path);
+        QStringList found;
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            return {QStringLiteral("the log %1 cannot be read").arg(m_path)};
+        }
+        while (!file.atEnd()) {
+            const QString line = QString::fromLocal8Bit(file.readLine()).trimmed();
+            const bool warning = line.contains(QLatin1String(": Warning: ")) ||
+                                 line.contains(QLatin1String(": Error  : ")) ||
+                                 line.contains(QLatin1String(": Fatal  : "));
+            if (warning && (line.contains(QLatin1String("qrc:/")) || line.contains(QLatin1String(".qml")))) {
+                found << line;
+            }
+        }
+        return found;
+    }
+
+private:
+    QString m_path;
+    int m_fd = -1;
+};
 
 // Drives the whole application's main window from a test program: finds items by object name
 // (popups and delegates included), clicks them, waits for conditions, samples colours,
@@ -25,6 +94,30 @@ public:
     {}
 
     int failures() const { return m_failures; }
+
+    // The renderer the window draws with: "software" when QT_QUICK_BACKEND names it,
+    // otherwise the default (OpenGL).
+    static bool softwareRenderer()
+    {
+        return qEnvironmentVariable("QT_QUICK_BACKEND") == QLatin1String("software");
+    }
+
+    // The name of a picture or log of this run: the software renderer's carry "-software".
+    static QString named(const QString& name)
+    {
+        return softwareRenderer() ? name + QStringLiteral("-software") : name;
+    }
+
+    // Fails on every QML warning the run's log holds, and lists them.
+    void checkLog(const RunLog& log)
+    {
+        const QStringList warnings = log.qmlWarnings();
+        for (const QString& line : warnings) {
+            qInfo("%s: QML warning: %s", m_run, qPrintable(line));
+        }
+        qInfo("%s: the application's log: %s", m_run, qPrintable(log.path()));
+        check(warnings.isEmpty(), "the log holds no QML warning");
+    }
 
 protected:
     void check(bool ok, const char* what)
@@ -150,6 +243,9 @@ protected:
     void closeFirstRunPages()
     {
         waitFor([this] { return isOpened("tarnFirmwareInstructionOverlay"); }, 10000);
+        // One dialog at a time: a busy notice (the mixer link being made) waits behind it.
+        waitFor([this] { return isVisible("connectingToMixer"); }, 1500);
+        check(!isVisible("connectingToMixer"), "no busy notice over the first run's notice");
         click(child(item("tarnFirmwareInstruction"), "pageAction"));
         waitFor([this] { return isVisible("lobbyOverlay"); }, 2000);
         if (isVisible("lobbyOverlay")) {
@@ -179,7 +275,17 @@ protected:
     QImage shootAs(const QString& file)
     {
         settle();
-        const QImage image = m_window->grabWindow();
+        // What the screen shows, as a person sees it: the window's own rendering into an
+        // image would hide what the renderer left on the screen (a region it failed to
+        // redraw). Without a screen grab the window renders itself.
+        QImage image;
+        if (QScreen* screen = m_window->screen()) {
+            image = screen->grabWindow(m_window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        }
+        if (image.isNull() || image.size() != m_window->size() * m_window->effectiveDevicePixelRatio()) {
+            qInfo("%s: the screen gives no picture of the window; it renders one itself", m_run);
+            image = m_window->grabWindow();
+        }
         QSet<QRgb> colours;
         for (int y = 0; y < image.height(); y += 7) {
             for (int x = 0; x < image.width(); x += 7) {
@@ -187,7 +293,7 @@ protected:
             }
         }
         check(!image.isNull() && colours.size() > 8, "the picture is not empty");
-        const QString path = QDir(m_folder).filePath(file + QStringLiteral(".png"));
+        const QString path = QDir(m_folder).filePath(named(file) + QStringLiteral(".png"));
         check(image.save(path), "the picture is written");
         qInfo("%s: %s", m_run, qPrintable(path));
         return image;

@@ -1,7 +1,8 @@
 // Starts the whole application, as the product starts, on a virtual X server and photographs
 // its main window: as it opens on a first run (the loudspeaker firmware notice over the
 // window), the lobby that follows, the main screen, and the main screen with the hamburger
-// menu, the settings popup and the yes/no dialog open. Each picture is checked for what it
+// menu, the settings popup and the yes/no dialog open; then, idle, the window draws nothing,
+// and the quit key closes it. Each picture is checked for what it
 // must show (items open and where they belong, their colours at sample points) and written
 // as app-<name>.png into the folder OMBREL_SCREENSHOT_DIR names. The exit status is the
 // number of failed checks.
@@ -139,9 +140,36 @@ public:
         click(child(dialog, "yesBtn"));
         check(!dialog->isVisible() && !item("disableMask")->isVisible(),
               "yes/no: the answer hides dialog and mask");
+
+        idle();
+        quitKey();
     }
 
 private:
+    // Idle, the window draws nothing: the hidden busy and loading popups' animations stand
+    // still (a playing one wakes the window for each of its frames).
+    void idle()
+    {
+        check(!item("loadingMasterMixAuxAnimation")->property("playing").toBool() &&
+                  !child(item("loadingSystem"), "busyAnimation")->property("playing").toBool(),
+              "idle: the hidden popups' animations stand still");
+        int frames = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(m_window, &QQuickWindow::frameSwapped, [&frames] { ++frames; });
+        QTest::qWait(2000);
+        QObject::disconnect(counting);
+        qInfo("screenshots: %d frame(s) drawn in 2 s idle", frames);
+        check(frames <= 4, "idle: the window draws (almost) nothing");
+    }
+
+    // The platform's quit key (Ctrl+Q here) closes the window, which ends the application.
+    void quitKey()
+    {
+        QTest::keyClick(m_window, Qt::Key_Q, Qt::ControlModifier);
+        waitFor([this] { return !m_window->isVisible(); }, 3000);
+        check(!m_window->isVisible(), "the quit key closes the window");
+    }
+
     // A point of a switch's knob above its ON/OFF text.
     QPointF knobSample(const char* row) const
     {
@@ -157,17 +185,19 @@ private:
 int main(int argc, char** argv)
 {
     OmbrelTest::TestEnvironment environment;
+    const RunLog log(AppDriver::named(QStringLiteral("app")));
     int failures = 0;
     Nestra::StartupOptions options;
     options.definitionsLoadPauseMs = 0;
     options.networkingStartDelayMs = 60 * 60 * 1000;
-    options.sceneLoaded = [&failures](QQmlApplicationEngine& engine) {
+    options.sceneLoaded = [&failures, &log](QQmlApplicationEngine& engine) {
         auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
         if (!window) {
             failures = 1;
         } else {
             ScreenshotRun run(window);
             run.run();
+            run.checkLog(log);
             failures = run.failures();
         }
         QTimer::singleShot(0, [&failures] { QCoreApplication::exit(failures == 0 ? 0 : 1); });

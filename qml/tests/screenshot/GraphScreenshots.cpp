@@ -161,8 +161,12 @@ int main(int argc, char** argv)
             check(QTest::qWaitForWindowExposed(&view, 10000), QStringLiteral("the scene is shown"));
             QTest::qWait(300);
             const QImage image = view.grabWindow();
-            check(!image.isNull() && image.save(QDir(folder).filePath(QStringLiteral("graphs.png"))),
-                  QStringLiteral("graphs.png is written"));
+            // The software renderer's picture (headless machines, no OpenGL) is kept apart.
+            const QString file = qEnvironmentVariable("QT_QUICK_BACKEND") == QLatin1String("software")
+                                     ? QStringLiteral("graphs-software.png")
+                                     : QStringLiteral("graphs.png");
+            check(!image.isNull() && image.save(QDir(folder).filePath(file)),
+                  file + QStringLiteral(" is written"));
 
             auto* graph = view.rootObject()->findChild<Nestra::PEQGraph*>(QStringLiteral("peqGraph"));
             check(graph && graph->numActiveKnobs() == 3, QStringLiteral("equaliser: three knobs are shown"));

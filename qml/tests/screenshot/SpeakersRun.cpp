@@ -248,7 +248,8 @@ private:
                             dragInto(QStringLiteral("TarnS1"), "leftSubs", m_subsLeft, LeftSubs);
         check(m_speakers->property("fullSystemDevicesCount").toInt() == 2,
               "the layout holds both loudspeakers");
-        shootAs(QStringLiteral("app-speakers-layout"));
+        const QImage layout = shootAs(QStringLiteral("app-speakers-layout"));
+        checkTopBar(layout, "layout: the top bar is drawn after the drags");
         return placed;
     }
 
@@ -377,7 +378,9 @@ private:
         waitFor([&] { return m_full.value(path) != before; });
         qInfo("speakers: band 1 gain %s -> %s", qPrintable(before), qPrintable(m_full.value(path)));
         check(m_full.value(path) != before, "the loudspeaker holds the band's new gain");
-        shootAs(QStringLiteral("app-speakers-eq"));
+        const QImage picture = shootAs(QStringLiteral("app-speakers-eq"));
+        checkTopBar(picture, "equaliser: the top bar is drawn");
+        checkCurve(picture, child(panel, "eqGraph"), eqModel);
         closeWith(eqButton, "a second click on EQ closes the equaliser panel");
     }
 
@@ -416,6 +419,41 @@ private:
 
     qreal scale() const { return item("MainPanel")->property("columnWidth").toReal() / 157.0; }
 
+    // The top bar shows its own colour, not a black region over it: a bar without its colour
+    // along most of its length fails.
+    void checkTopBar(const QImage& picture, const char* what)
+    {
+        const QRectF bar = sceneRect(item("topMenubar"));
+        const QRectF strip(bar.left(), bar.bottom() - 4, bar.width(), 2);
+        const int coloured = countNear(picture, strip, QColor("#0C2C40"), 12);
+        qInfo("speakers: %d of %d pixels along the top bar in its colour", coloured, int(strip.width() * 2));
+        check(coloured > strip.width(), what);
+    }
+
+    // The equaliser's curve is drawn: below the selected band's raised peak, between the
+    // curve and the 0 dB line, the hump's fill shows instead of the graph's black, which shows
+    // above the peak.
+    void checkCurve(const QImage& picture, QQuickItem* graph, QObject* eqModel)
+    {
+        const auto screen = [graph](const char* method, double value) {
+            double at = 0;
+            QMetaObject::invokeMethod(graph, method, Q_RETURN_ARG(double, at), Q_ARG(double, value));
+            return at;
+        };
+        const double x = screen("normValToScreenX", eqModel->property("selectedFreq").toDouble());
+        const double peak = screen("normValToScreenY", eqModel->property("selectedGain").toDouble());
+        const double zero = screen("normValToScreenY", 0.5);
+        check(zero - peak > 20, "equaliser: the band's peak stands above the 0 dB line");
+        const QPointF under = graph->mapToScene(QPointF(x, peak + (zero - peak) * 0.75));
+        const QColor seen = picture.pixelColor(under.toPoint());
+        qInfo("speakers: under the band's peak at %d,%d: %s", under.toPoint().x(), under.toPoint().y(),
+              qPrintable(seen.name()));
+        check(seen.red() + seen.green() + seen.blue() > 12, "equaliser: the curve is drawn");
+        // Above the peak the graph's own black background shows, in its place.
+        const QPointF above = graph->mapToScene(QPointF(x, peak * 0.5));
+        checkColour(picture, above, Qt::black, "equaliser: the graph's background is drawn in its place");
+    }
+
     QObject* m_speakers;
     QObject* m_appState;
     QObject* m_found;
@@ -452,11 +490,12 @@ int main(int argc, char** argv)
                                 std::to_string(Ostrel3Test::LoopbackPeer::UnusedTcpPort()));
     NetworkTargets::setOverride(NetworkTarget::AnalyticsUrl, "http://127.0.0.1:9/collect");
 
+    const RunLog log(AppDriver::named(QStringLiteral("app-speakers")));
     int failures = 0;
     Nestra::StartupOptions options;
     options.definitionsLoadPauseMs = 0;
     options.networkingStartDelayMs = 0;
-    options.sceneLoaded = [&failures, port](QQmlApplicationEngine& engine) {
+    options.sceneLoaded = [&failures, port, &log](QQmlApplicationEngine& engine) {
         auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
         LoudspeakerProgram full(QString::fromLatin1(FullRangeAddress), port, QStringLiteral("TarnF1"));
         LoudspeakerProgram sub(QString::fromLatin1(SubwooferAddress), port, QStringLiteral("TarnS1"));
@@ -466,6 +505,7 @@ int main(int argc, char** argv)
         } else {
             SpeakersRun run(window, engine.rootContext(), full);
             run.run();
+            run.checkLog(log);
             failures = run.failures();
         }
         QTimer::singleShot(0, [&failures] { QCoreApplication::exit(failures == 0 ? 0 : 1); });

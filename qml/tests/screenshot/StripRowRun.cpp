@@ -7,8 +7,9 @@
 //  - moving a fader, pressing mute and loading a preset from a strip's preset menu send the
 //    mixer their lines (the preset's own values follow the fake's answer);
 //  - the mixer's lines move the strips' fader and mute;
-// and photographs the connected row into strip-row.png in the folder OMBREL_SCREENSHOT_DIR
-// names. The exit status is the number of failed checks.
+// and photographs the connected row into strip-row.png (its action popup open into
+// strip-row-actions.png) in the folder OMBREL_SCREENSHOT_DIR names. The exit status is the
+// number of failed checks.
 
 #include "AppDriver.h"
 #include "EntryPoint.h"
@@ -241,6 +242,7 @@ private:
             QQuickItem* edit = visualChild(m_window->contentItem(), QStringLiteral("editActionBtn4"));
             return edit && edit->isVisible();
         });
+        shootAs(QStringLiteral("strip-row-actions"));
         click(visualChild(m_window->contentItem(), QStringLiteral("editActionBtn4")));
         QQuickItem* list = control(channel, "presetListView");
         waitFor([&] { return list && list->isVisible() && list->property("count").toInt() > 0; });
@@ -313,12 +315,13 @@ quint16 freePort()
 int main(int argc, char** argv)
 {
     OmbrelTest::TestEnvironment environment;
+    const RunLog log(AppDriver::named(QStringLiteral("strip-row")));
     int failures = 0;
     Nestra::StartupOptions options;
     options.definitionsLoadPauseMs = 0;
     // The loudspeaker side stays quiet; the mixer link does not wait for it.
     options.networkingStartDelayMs = 60 * 60 * 1000;
-    options.sceneLoaded = [&failures](QQmlApplicationEngine& engine) {
+    options.sceneLoaded = [&failures, &log](QQmlApplicationEngine& engine) {
         auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
         auto* model = qobject_cast<Nestra::MixerModel*>(
             engine.rootContext()->contextProperty(QStringLiteral("mixerModel")).value<QObject*>());
@@ -339,6 +342,7 @@ int main(int argc, char** argv)
         } else {
             StripRowRun run(window, model, fake);
             run.run();
+            run.checkLog(log);
             failures = run.failures();
         }
         QTimer::singleShot(0, [&failures] { QCoreApplication::exit(failures == 0 ? 0 : 1); });

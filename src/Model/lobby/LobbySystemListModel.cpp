@@ -88,7 +88,12 @@ LobbySystemListModel::LobbySystemListModel(MixerModel* mixerModel, SpeakersModeM
         connect(m_mixerModel, &MixerModel::fxModel2Changed, this, &LobbySystemListModel::onFxModelChanged);
         connect(m_mixerModel, &MixerModel::dataSent, this, &LobbySystemListModel::onDataSent);
     }
+    connect(this, &QAbstractItemModel::rowsInserted, this, &LobbySystemListModel::refreshDefaultName);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, &LobbySystemListModel::refreshDefaultName);
+    connect(this, &QAbstractItemModel::modelReset, this, &LobbySystemListModel::refreshDefaultName);
+    connect(this, &QAbstractItemModel::dataChanged, this, &LobbySystemListModel::refreshDefaultName);
     loadIndex();
+    refreshDefaultName();
 }
 
 LobbySystemListModel::~LobbySystemListModel()
@@ -353,20 +358,25 @@ QString LobbySystemListModel::systemNameError(const QString& systemName) const
     return {};
 }
 
-QString LobbySystemListModel::lobbySystemDefaultName()
+QString LobbySystemListModel::lobbySystemDefaultName() const
 {
-    QString candidate;
     for (int n = 1;; ++n) {
-        candidate = QStringLiteral("New System %1").arg(n);
+        const QString candidate = QStringLiteral("New System %1").arg(n);
         if (!lobbySystemExists(candidate)) {
-            break;
+            return candidate;
         }
     }
-    if (candidate != m_defaultName) {
-        m_defaultName = candidate;
-        emit lobbySystemDefaultNameChanged(candidate);
+}
+
+void LobbySystemListModel::refreshDefaultName()
+{
+    // Announced when the list changes, never from the read: a binding that reads the name
+    // must not see it change under the read.
+    const QString name = lobbySystemDefaultName();
+    if (name != m_defaultName) {
+        m_defaultName = name;
+        emit lobbySystemDefaultNameChanged(name);
     }
-    return candidate;
 }
 
 // --- editing --------------------------------------------------------------------------------

@@ -79,7 +79,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    QString lobbySystemDefaultName();
+    // The first "New System N" that names no listed system.
+    QString lobbySystemDefaultName() const;
     int systemCount() const { return m_systemCount; }
     LobbySystemDataModel* editingLobbySystem() const { return m_editing; }
     LobbySystemDataModel* currentLobbySystem() const { return m_current; }
@@ -182,6 +183,7 @@ signals:
 
 private:
     void loadIndex();
+    void refreshDefaultName();
     LobbySystemDataModel* keep(LobbySystemDataModel* record);
     void saveOutgoingSystem();
     void applyMirrors(LobbySystemDataModel* record);

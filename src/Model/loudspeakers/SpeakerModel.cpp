@@ -1188,8 +1188,13 @@ void SpeakerModel::setIpString(const QString& ip)
     emit ipChanged();
 }
 
-void SpeakerModel::setMac(const QString& mac)
+void SpeakerModel::setMac(const QString& text)
 {
+    // Discovery writes the address in braces, "{02:00:7f:00:00:02}"; the model keeps it bare.
+    QString mac = text.trimmed();
+    if (mac.startsWith(QLatin1Char('{')) && mac.endsWith(QLatin1Char('}'))) {
+        mac = mac.mid(1, mac.size() - 2).trimmed();
+    }
     m_macString = mac;
     const QStringList parts = mac.split(QLatin1Char(':'));
     m_ioNexaId = parts.size() >= 6

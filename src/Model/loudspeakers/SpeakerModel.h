@@ -476,7 +476,7 @@ public:
     QString ipString() const { return m_ipString; }
     void setIpString(const QString& ip);
     QString macString() const { return m_macString; }
-    // Stores the MAC text and recomputes ioNexaId.
+    // Stores the MAC text, without the braces discovery puts round it, and recomputes ioNexaId.
     void setMac(const QString& mac);
     QString fwVersion() const { return m_fwVersion; }
     // Stores the version; equal to the cloud version it marks the firmware up to date.

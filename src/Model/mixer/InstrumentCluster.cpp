@@ -232,6 +232,9 @@ int InstrumentCluster::getFirstInstrument(int instrumentType)
 
 QString InstrumentCluster::resStr(const QString& iconName)
 {
+    if (iconName.isEmpty()) {
+        return QString();
+    }
     return QStringLiteral("qrc:///Icons/%1.png").arg(iconName);
 }
 

@@ -49,7 +49,7 @@ public:
     // The first catalogue entry of an instrument type (an InstrumentBase::Instrument), or
     // UnKnown for a type without entries.
     static int getFirstInstrument(int instrumentType);
-    // The icon's resource URL: "qrc:///Icons/<name>.png".
+    // The icon's resource URL: "qrc:///Icons/<name>.png"; empty (no picture) for no name.
     static QString resStr(const QString& iconName);
 
 public slots:

@@ -9,9 +9,12 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLoggingCategory>
 #include <QMetaObject>
 #include <QTimer>
 #include <QtDebug>
+
+Q_LOGGING_CATEGORY(lcMixerLink, "ombrel.mixer")
 
 namespace Nestra {
 
@@ -531,7 +534,7 @@ void MixerConnect::setDisconnected(bool disconnected)
     if (m_disconnected.load() == disconnected) {
         return;
     }
-    qWarning() << "Mixer disconnected:" << disconnected;
+    qCInfo(lcMixerLink) << "Mixer disconnected:" << disconnected;
     m_disconnected.store(disconnected);
     announce(&MixerConnect::disconnectedChanged, disconnected);
     if (!disconnected) {

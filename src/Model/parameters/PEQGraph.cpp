@@ -860,7 +860,7 @@ void PEQGraph::drawOutline(QSGNode* root, int entry, const QColor& color) const
     root->appendChildNode(colouredNode(line, color));
 }
 
-QSGNode* PEQGraph::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
+QSGNode* PEQGraph::drawTree(QSGNode* oldNode)
 {
     QSGNode* root = drawAxes(oldNode);
     if (!computeColumns()) {

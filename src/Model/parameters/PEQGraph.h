@@ -177,7 +177,7 @@ signals:
     void groupModelChanged();
 
 protected:
-    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
+    QSGNode* drawTree(QSGNode* oldNode) override;
 
 private:
     // The model in use: the bound one, or the own one; null when the bound one is gone.

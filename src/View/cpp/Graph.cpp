@@ -1,10 +1,19 @@
 #include "View/cpp/Graph.h"
 
+#include <QPainter>
+#include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGFlatColorMaterial>
+#include <QSGImageNode>
 #include <QSGNode>
+#include <QSGRendererInterface>
 #include <QSGSimpleRectNode>
+#include <QSGTransformNode>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace Nestra {
 
@@ -158,9 +167,135 @@ QSGNode* Graph::drawAxes(QSGNode* oldNode) const
     return root;
 }
 
-QSGNode* Graph::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
+QSGNode* Graph::drawTree(QSGNode* oldNode)
 {
     return drawAxes(oldNode);
+}
+
+namespace {
+
+bool softwareRenderer(const QQuickWindow* window)
+{
+    const QSGRendererInterface* renderer = window ? window->rendererInterface() : nullptr;
+    return renderer && renderer->graphicsApi() == QSGRendererInterface::Software;
+}
+
+// Paints one geometry node: its triangles filled and its lines stroked in the colour of its
+// flat-colour material. Other materials and drawing modes are not used by the graphs.
+void paintGeometry(QPainter& painter, const QSGGeometryNode& node)
+{
+    const auto* material = dynamic_cast<const QSGFlatColorMaterial*>(node.material());
+    const QSGGeometry* geometry = node.geometry();
+    if (!material || !geometry || geometry->sizeOfVertex() != int(sizeof(QSGGeometry::Point2D))) {
+        return;
+    }
+    const QColor colour = material->color();
+    if (const auto* rect = dynamic_cast<const QSGSimpleRectNode*>(&node)) {
+        painter.fillRect(rect->rect(), colour);
+        return;
+    }
+    const QSGGeometry::Point2D* v = geometry->vertexDataAsPoint2D();
+    const int count = geometry->vertexCount();
+    const auto at = [v](int i) { return QPointF(v[i].x, v[i].y); };
+    QPainterPath triangles;
+    triangles.setFillRule(Qt::WindingFill);
+    const auto triangle = [&](int a, int b, int c) {
+        triangles.addPolygon(QPolygonF(QVector<QPointF>{at(a), at(b), at(c)}));
+        triangles.closeSubpath();
+    };
+    QPolygonF line;
+    switch (geometry->drawingMode()) {
+    case QSGGeometry::DrawTriangleStrip:
+        for (int i = 2; i < count; ++i) {
+            triangle(i - 2, i - 1, i);
+        }
+        break;
+    case QSGGeometry::DrawTriangles:
+        for (int i = 2; i < count; i += 3) {
+            triangle(i - 2, i - 1, i);
+        }
+        break;
+    case QSGGeometry::DrawTriangleFan:
+        for (int i = 2; i < count; ++i) {
+            triangle(0, i - 1, i);
+        }
+        break;
+    case QSGGeometry::DrawLineStrip:
+        for (int i = 0; i < count; ++i) {
+            line << at(i);
+        }
+        painter.setPen(QPen(colour, qMax<qreal>(1.0, geometry->lineWidth())));
+        painter.drawPolyline(line);
+        break;
+    case QSGGeometry::DrawLines:
+        painter.setPen(QPen(colour, qMax<qreal>(1.0, geometry->lineWidth())));
+        for (int i = 1; i < count; i += 2) {
+            painter.drawLine(at(i - 1), at(i));
+        }
+        break;
+    default:
+        break;
+    }
+    if (!triangles.isEmpty()) {
+        painter.fillPath(triangles, colour);
+    }
+}
+
+void paintTree(QPainter& painter, const QSGNode& node)
+{
+    painter.save();
+    switch (node.type()) {
+    case QSGNode::GeometryNodeType:
+        paintGeometry(painter, static_cast<const QSGGeometryNode&>(node));
+        break;
+    case QSGNode::TransformNodeType:
+        painter.setTransform(static_cast<const QSGTransformNode&>(node).matrix().toTransform(), true);
+        break;
+    case QSGNode::OpacityNodeType:
+        painter.setOpacity(painter.opacity() * static_cast<const QSGOpacityNode&>(node).opacity());
+        break;
+    default:
+        break;
+    }
+    for (const QSGNode* child = node.firstChild(); child; child = child->nextSibling()) {
+        paintTree(painter, *child);
+    }
+    painter.restore();
+}
+
+} // namespace
+
+QSGNode* Graph::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
+{
+    QQuickWindow* shownIn = window();
+    if (!softwareRenderer(shownIn)) {
+        return drawTree(oldNode);
+    }
+    const qreal ratio = shownIn->effectiveDevicePixelRatio();
+    const QSize pixels(qCeil(width() * ratio), qCeil(height() * ratio));
+    if (pixels.isEmpty()) {
+        // Nothing of it shows; the last picture, if any, stays as it is.
+        return oldNode;
+    }
+    const std::unique_ptr<QSGNode> tree(drawTree(nullptr));
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintTree(painter, *tree);
+    }
+    // The node owns its texture and lets the previous one go when it takes the next.
+    auto* node = static_cast<QSGImageNode*>(oldNode);
+    if (!node) {
+        node = shownIn->createImageNode();
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+    }
+    node->setTexture(shownIn->createTextureFromImage(image));
+    node->setRect(boundingRect());
+    return node;
 }
 
 } // namespace Nestra

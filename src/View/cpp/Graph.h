@@ -86,8 +86,12 @@ signals:
     void numBandsChanged();
 
 protected:
-    // Rebuilds the whole tree: background and grid (nothing at all without showAxes).
-    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
+    // The drawing of drawTree. Under the software renderer, which draws no geometry nodes of
+    // its own, the tree is painted into an image that one image node shows.
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) final;
+    // Rebuilds the whole tree in oldNode (or a new root): background and grid (nothing at all
+    // without showAxes). Subclasses append their curves.
+    virtual QSGNode* drawTree(QSGNode* oldNode);
     // The base drawing in oldNode emptied (or a new root); subclasses append their own nodes.
     QSGNode* drawAxes(QSGNode* oldNode) const;
     // A solid rectangle node appended to parent.

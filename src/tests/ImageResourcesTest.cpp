@@ -1,0 +1,119 @@
+// Every picture the screens and the models name is packed into the application: a URL that
+// resolves to nothing shows an empty box and logs "Cannot open" at each change.
+
+#include "Model/mixer/InstrumentCluster.h"
+#include "Model/mixer/InstrumentInfo.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Nestra::InstrumentCluster;
+using Nestra::InstrumentInfo;
+
+// The resource path a "qrc:" URL names (":/Icons/x.png"); empty for other URLs.
+QString resourcePath(const QString& url)
+{
+    static const QRegularExpression scheme(QStringLiteral("^qrc:/*"));
+    const QRegularExpressionMatch match = scheme.match(url);
+    return match.hasMatch() ? QStringLiteral(":/") + url.mid(match.capturedLength()) : QString();
+}
+
+bool resolves(const QString& url)
+{
+    const QString path = resourcePath(url);
+    return !path.isEmpty() && QFile::exists(path);
+}
+
+// "qrc:" picture URLs written out whole in the files of the screens and the models, as
+// "file:line url" for those that resolve to nothing.
+QStringList unresolvedIn(const QString& folder, const QStringList& patterns, const QStringList& skipped)
+{
+    static const QRegularExpression imageUrl(
+        QStringLiteral(R"re(qrc:/*[A-Za-z0-9_./ -]+\.(?:png|gif|jpg|jpeg|svg))re"));
+    QStringList missing;
+    QDirIterator files(QStringLiteral(OMBREL_SOURCE_ROOT "/") + folder, patterns, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        bool skip = false;
+        for (const QString& part : skipped) {
+            skip = skip || file.contains(part);
+        }
+        QFile source(file);
+        if (skip || !source.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            continue;
+        }
+        QTextStream lines(&source);
+        for (int number = 1; !lines.atEnd(); ++number) {
+            const QString line = lines.readLine();
+            QRegularExpressionMatchIterator urls = imageUrl.globalMatch(line);
+            while (urls.hasNext()) {
+                const QString url = urls.next().captured(0);
+                if (!resolves(url)) {
+                    missing << QStringLiteral("%1:%2 %3").arg(file).arg(number).arg(url);
+                }
+            }
+        }
+    }
+    return missing;
+}
+
+TEST(ImageResources, EveryPictureTheScreensAndModelsNameIsPacked)
+{
+    // The checker itself: a packed picture resolves, an unpacked one and a URL of another
+    // scheme do not.
+    ASSERT_TRUE(resolves(QStringLiteral("qrc:///Icons/Background.png")));
+    ASSERT_FALSE(resolves(QStringLiteral("qrc:///Icons/NoSuchPicture.png")));
+    ASSERT_FALSE(resolves(QStringLiteral("file:///Icons/Background.png")));
+
+    const QStringList screens{QStringLiteral("*.qml"), QStringLiteral("*.js")};
+    const QStringList sources{QStringLiteral("*.cpp"), QStringLiteral("*.h")};
+    QStringList missing;
+    for (const char* folder : {"Components", "CustomControls", "Popups", "qml"}) {
+        missing << unresolvedIn(QLatin1String(folder), screens, {QStringLiteral("/qml/tests/")});
+    }
+    missing << unresolvedIn(QStringLiteral("src"), sources, {QStringLiteral("/src/tests/")});
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
+}
+
+// The instrument pictures are put together from names at run time: each type row's three
+// states and each catalogue entry's own picture.
+TEST(ImageResources, EveryInstrumentPictureIsPacked)
+{
+    InstrumentCluster cluster;
+    QStringList missing;
+    const auto need = [&missing](const QString& url, const QString& what) {
+        if (!url.isEmpty() && !resolves(url)) {
+            missing << what + QLatin1Char(' ') + url;
+        }
+    };
+    int instruments = 0;
+    for (int row = 0; row < cluster.rowCount(); ++row) {
+        const QModelIndex index = cluster.index(row);
+        const QString type = cluster.data(index, InstrumentCluster::InstrumentNameRole).toString();
+        for (int role : {InstrumentCluster::NormalIconRole, InstrumentCluster::ActiveIconRole,
+                         InstrumentCluster::InactiveIconRole}) {
+            need(cluster.data(index, role).toString(), type);
+        }
+        cluster.setSelectedInstrumentType(row);
+        for (QObject* object : cluster.instruments()) {
+            const auto* entry = qobject_cast<InstrumentInfo*>(object);
+            ASSERT_NE(entry, nullptr);
+            ++instruments;
+            need(entry->instrumentIconNormal(), entry->instrumentName());
+            need(entry->instrumentIconActive(), entry->instrumentName());
+            need(entry->instrumentIconInactive(), entry->instrumentName());
+        }
+    }
+    EXPECT_GT(instruments, 30);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
