@@ -62,6 +62,7 @@ SetupHost {
             onBoardingWizard.reset()
             onBoardingWizard.show("OB_IONEXA", true)
             tryCompare(onboardingBase, "opened", true)
+            tryCompare(onboardingBase, "opacity", 1)
             shoot("setup-tip")
             onboardingBase.close()
 
@@ -75,7 +76,7 @@ SetupHost {
             onBoardingSpeakerOverlay.close()
             speakerOnBoardingDiag1.visible = false
 
-            host.setup.publishFirmware("1.0.2", 60000)
+            host.setup.publishFirmware("1.0.2", 400000)
             spkFirmwareOverlay.open()
             firmwareDialog.visible = true
             mouseClick(findChild(firmwareDialog, "checkFrmBtn"))
@@ -90,7 +91,7 @@ SetupHost {
             tryCompare(tarnFirmware, "showBusyIndicator", true, 10000)
             tryVerify(function() {
                 var bar = findChild(findChild(list, "firmwareRow0"), "progressBar")
-                return bar.visible && bar.value > 0.2
+                return bar.visible && bar.value > 0
             }, 30000)
             shoot("setup-firmware-during")
             tryCompare(tarnFirmware, "showBusyIndicator", false, 60000)
