@@ -1,9 +1,333 @@
 import QtQuick 2.6
 import QtQuick.Controls 2.0
+import QtGraphicalEffects 1.0
 
-// The onboarding tip, as far as the window needs it: the item it points at and its offset.
+// The one tip bubble of the guided tour. The screens point it at their controls (offsetX and
+// offsetY first, hilitItem last, in their handler of the wizard's currentStepChanged); the
+// wizard decides what it says and when it opens. It places itself on the side of the item its
+// icon points at, keeps inside the window on the right and at the bottom, and mirrors itself
+// (icon at the right) in the right half of the window or when it points to the right.
 Popup {
+    id: bubble
+
+    // The item the current tip explains; a new one repositions the bubble at once.
     property Item hilitItem: null
+    // Pixels added to the item's position before placement; back to 0 on every close and button.
     property int offsetX: 0
     property int offsetY: 0
+    // Information only: no buttons, the text runs down to the bottom.
+    property bool info: false
+
+    property alias nextButton: nextBtn
+    property alias skipButton: skipBtn
+    property alias backButton: prevBtn
+    property alias text: popupText
+    property alias icon: iconImage
+    readonly property alias hFlip: _internals.hFlip
+
+    // Places the bubble beside hilitItem on the side given by the wizard's direction.
+    function setPosition() {
+        if (hilitItem === undefined || hilitItem === null)
+            return
+        var origin = hilitItem.mapToItem(null, 0, 0)
+        _internals.xPos = origin.x + offsetX
+        _internals.yPos = origin.y + offsetY
+        _internals.xPos = Math.abs(_internals.xPos)
+        _internals.yPos = Math.abs(_internals.yPos)
+        var direction = onBoardingWizard.displayDirection
+        if (direction === -90)
+            _internals.xPos = _internals.xPos + hilitItem.width
+        else if (direction === 90)
+            _internals.xPos = _internals.xPos - width
+        else if (direction === 180)
+            _internals.yPos = _internals.yPos - height
+        else if (direction === 0)
+            _internals.yPos = _internals.yPos + hilitItem.height
+        x = _internals.xPos
+        y = _internals.yPos
+    }
+
+    // Shifts the bubble along the item's edge by the wizard's alignment.
+    function setAlignment() {
+        if (hilitItem === undefined || hilitItem === null)
+            return
+        var alignment = onBoardingWizard.alignment
+        if (alignment === Qt.AlignLeft || alignment === Qt.AlignTop) {
+            // the bubble starts at the item's left or top edge already
+        } else if (alignment === Qt.AlignHCenter) {
+            _internals.xPos = _internals.xPos + hilitItem.width * 0.5 - width * 0.5
+        } else if (alignment === Qt.AlignRight) {
+            // right edges meet
+            _internals.xPos = _internals.xPos + hilitItem.width - width
+        } else if (alignment === Qt.AlignVCenter) {
+            _internals.yPos = _internals.yPos + hilitItem.height * 0.5
+            _internals.yPos = _internals.yPos - height * 0.5
+        } else if (alignment === Qt.AlignBottom) {
+            // bottom edges meet
+            _internals.yPos = _internals.yPos + hilitItem.height - height
+        }
+        x = _internals.xPos
+        y = _internals.yPos
+    }
+
+    // Keeps the bubble inside the window on the right and at the bottom, and decides on which
+    // side its icon sits.
+    function checkBounds() {
+        var direction = onBoardingWizard.displayDirection
+        var itemWidth = hilitItem ? hilitItem.width : 0
+        _internals.hFlip = _internals.xPos > rootWindow.width * 0.5 || direction === 90
+        var pinnedRight = false
+        if (_internals.xPos + width > rootWindow.width) {
+            if (_internals.hFlip) {
+                _internals.xPos = _internals.xPos - width
+                _internals.xPos = _internals.xPos + itemWidth
+            } else {
+                _internals.xPos = rootWindow.width - width
+                pinnedRight = true
+            }
+        }
+        if (_internals.yPos + height > rootWindow.height)
+            _internals.yPos = rootWindow.height - height
+        if (pinnedRight)
+            x = _internals.xPos
+        else if (direction === 0 || direction === 180)
+            x = _internals.hFlip ? _internals.xPos + 15 : _internals.xPos - 15
+        else
+            x = _internals.xPos
+        y = _internals.yPos
+    }
+
+    // Without an item to point at the bubble stays where it was last placed.
+    function reposition() {
+        if (hilitItem === undefined || hilitItem === null)
+            return
+        setPosition()
+        setAlignment()
+        checkBounds()
+    }
+
+    width: 500 * scaleFactor
+    height: 150 * scaleFactor
+    padding: 40 * scaleFactor
+    modal: false
+    dim: false
+    focus: true
+    opacity: 0
+
+    Behavior on opacity {
+        NumberAnimation { duration: 200 }
+    }
+
+    onHilitItemChanged: reposition()
+    onOpened: {
+        opacity = 1
+        reposition()
+    }
+    onClosed: {
+        offsetX = 0
+        offsetY = 0
+        opacity = 0
+        onBoardingWizard.hide()
+    }
+
+    Component.onCompleted: {
+        onBoardingWizard.popupHeight = height
+        onBoardingWizard.popupWidth = width
+    }
+
+    QtObject {
+        id: _internals
+
+        // Whole pixels: every store cuts the fraction.
+        property int xPos: 0
+        property int yPos: 0
+        property bool hFlip: false
+    }
+
+    Connections {
+        target: onBoardingWizard
+        function onShowOnBoarding() { bubble.open() }
+        function onHideOnBoarding() { bubble.close() }
+    }
+    Connections {
+        target: rootWindow
+        function onWidthChanged() { bubble.reposition() }
+        function onHeightChanged() { bubble.reposition() }
+    }
+    Connections {
+        target: bubble.hilitItem
+        ignoreUnknownSignals: true
+        function onWidthChanged() { bubble.reposition() }
+        function onHeightChanged() { bubble.reposition() }
+    }
+
+    background: Item {
+        Rectangle {
+            id: backgroundRect
+            anchors.fill: parent
+            color: "#000000"
+            opacity: 0.5
+            radius: 15
+        }
+        DropShadow {
+            anchors.fill: backgroundRect
+            source: backgroundRect
+            color: Qt.rgba(0, 0, 0, 0.35)
+            radius: backgroundRect.radius
+            samples: 2 * radius + 1
+            horizontalOffset: 0
+            verticalOffset: 10
+            spread: 0
+            opacity: 0.5
+        }
+    }
+
+    contentItem: Item {
+        id: content
+        objectName: "onboardingContent"
+
+        state: _internals.hFlip ? "hFlip" : ""
+        states: [
+            State {
+                name: "hFlip"
+                AnchorChanges {
+                    target: iconImage
+                    anchors.left: undefined
+                    anchors.right: content.right
+                }
+                AnchorChanges {
+                    target: popupText
+                    anchors.left: content.left
+                }
+                AnchorChanges {
+                    target: btnRow
+                    anchors.right: undefined
+                    anchors.left: content.left
+                }
+                PropertyChanges {
+                    target: popupText
+                    anchors.leftMargin: 10 * scaleFactor
+                }
+                PropertyChanges {
+                    target: btnRow
+                    anchors.leftMargin: 20 * scaleFactor
+                }
+            }
+        ]
+
+        Image {
+            id: iconImage
+            objectName: "onboardingIcon"
+            width: 100 * scaleFactor
+            height: 100 * scaleFactor
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            source: onBoardingWizard.icon
+            fillMode: Image.PreserveAspectFit
+            rotation: onBoardingWizard.displayDirection
+        }
+
+        Text {
+            id: popupText
+            objectName: "onboardingText"
+            anchors.left: iconImage.right
+            anchors.leftMargin: 10 * scaleFactor
+            anchors.top: parent.top
+            anchors.bottom: bubble.info ? parent.bottom : btnRow.top
+            anchors.bottomMargin: 5 * scaleFactor
+            width: parent.width - iconImage.width - 10
+            text: onBoardingWizard.displayText
+            textFormat: Text.PlainText
+            color: "#50E3C2"
+            font.pixelSize: 16 * fontFactor
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
+        }
+
+        Row {
+            id: btnRow
+            objectName: "onboardingButtons"
+            anchors.bottom: parent.bottom
+            anchors.right: parent.right
+            anchors.rightMargin: 20 * scaleFactor
+            height: 50 * scaleFactor
+            spacing: 20 * scaleFactor
+            layoutDirection: Qt.RightToLeft
+            visible: !bubble.info
+
+            Item {
+                width: Math.max(100 * scaleFactor, nextBtn.buttonText.paintedWidth + 10)
+                height: 40 * scaleFactor
+
+                ImageButton {
+                    id: nextBtn
+                    objectName: "onboardingNext"
+                    anchors.fill: parent
+                    backgroundRect.color: "transparent"
+                    backgroundRect.border.color: "#50E3C2"
+                    backgroundRect.radius: 8
+                    buttonText.color: "#50E3C2"
+                    buttonText.font.pixelSize: 16 * fontFactor
+                    text: onBoardingWizard.nextVisible ? "Next" : "Done"
+                    onClicked: {
+                        bubble.offsetX = 0
+                        bubble.offsetY = 0
+                        bubble.close()
+                        if (onBoardingWizard.nextVisible)
+                            onBoardingWizard.next()
+                        else
+                            onBoardingWizard.done()
+                    }
+                }
+            }
+
+            Item {
+                width: Math.max(100 * scaleFactor, skipBtn.buttonText.paintedWidth + 10)
+                height: 40 * scaleFactor
+
+                ImageButton {
+                    id: skipBtn
+                    objectName: "onboardingSkip"
+                    anchors.fill: parent
+                    visible: onBoardingWizard.nextVisible
+                    backgroundRect.color: "transparent"
+                    backgroundRect.border.color: "#50E3C2"
+                    backgroundRect.radius: 8
+                    buttonText.color: "#50E3C2"
+                    buttonText.font.pixelSize: 16 * fontFactor
+                    text: "Skip"
+                    onClicked: {
+                        bubble.offsetX = 0
+                        bubble.offsetY = 0
+                        bubble.close()
+                        onBoardingWizard.skip()
+                    }
+                }
+            }
+
+            Item {
+                width: Math.max(100 * scaleFactor, prevBtn.buttonText.paintedWidth + 10)
+                height: 40 * scaleFactor
+
+                ImageButton {
+                    id: prevBtn
+                    objectName: "onboardingBack"
+                    anchors.fill: parent
+                    visible: onBoardingWizard.backVisible
+                    backgroundRect.color: "transparent"
+                    backgroundRect.border.color: "#50E3C2"
+                    backgroundRect.radius: 8
+                    buttonText.color: "#50E3C2"
+                    buttonText.font.pixelSize: 16 * fontFactor
+                    text: "Back"
+                    onClicked: {
+                        bubble.offsetX = 0
+                        bubble.offsetY = 0
+                        onBoardingWizard.back()
+                    }
+                }
+            }
+        }
+    }
 }

@@ -24,7 +24,17 @@ AppSettings::AppSettings(QObject* parent)
     , m_showSystemOnBoarding(read(SystemOnBoardingKey, true).toBool())
     , m_showFirmwareWarning(read(FirmwareWarningKey, true).toBool())
     , m_settingsError(PrivateSettingsFile::damage(PrivateSettingsFile::applicationStore()))
-{}
+{
+    // Earlier versions kept a second copy of the pass phrase here; it is blanked, and the value
+    // stays for this run only, for the entry point to carry over to the Wi-Fi store.
+    // Damage found in the store at start stays reported even when blanking it succeeds.
+    if (!m_password.isEmpty()) {
+        const QString damage = m_settingsError;
+        if (write(PasswordKey, QString()) && !damage.isEmpty()) {
+            m_settingsError = damage;
+        }
+    }
+}
 
 QVariant AppSettings::read(const QString& key, const QVariant& defaultValue)
 {
@@ -69,7 +79,11 @@ void AppSettings::setSsid(const QString& ssid)
 
 void AppSettings::setPassword(const QString& password)
 {
-    store(m_password, password, PasswordKey, &AppSettings::passwordChanged);
+    if (m_password == password) {
+        return;
+    }
+    m_password = password;
+    emit passwordChanged(password);
 }
 
 void AppSettings::setSecurityType(int securityType)

@@ -11,6 +11,11 @@ namespace Nestra {
 // to be shown. They live at the top level of the application's settings store (the one the
 // organisation and application names select); each read and write opens the store afresh.
 //
+// The Wi-Fi pass phrase is not stored here: it lives only in the loudspeaker store's "WAP"
+// group (ApplicationState::writeWapSettings); `password` holds it for the run, filled at
+// start-up from there. A pass phrase that an earlier version stored here under "PASSWORD" is
+// blanked in the store when the settings are read and kept for the run.
+//
 // The store is kept readable by the user alone. A value the store did not take (a full or
 // read-only disk) is neither kept nor announced: the property keeps its old value and
 // settingsError names the file and the reason, for the screens to show.
@@ -33,7 +38,7 @@ class AppSettings : public QObject
 public:
     // The keys in the application's settings store.
     static const QString SsidKey;              // "SSID"
-    static const QString PasswordKey;          // "PASSWORD"
+    static const QString PasswordKey;          // "PASSWORD" (only blanked)
     static const QString SecurityKey;          // "SECURITYKEY"
     static const QString MixerOnBoardingKey;   // "MIXONBOARDING"
     static const QString SpeakerOnBoardingKey; // "SPKONBOARDING"
@@ -54,7 +59,8 @@ public:
     QString settingsError() const { return m_settingsError; }
 
 public slots:
-    // Each setter writes the store and signals only when the value changes.
+    // Each setter writes the store (the pass phrase excepted) and signals only when the value
+    // changes.
     void setSsid(const QString& ssid);
     void setPassword(const QString& password);
     void setSecurityType(int securityType);

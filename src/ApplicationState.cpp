@@ -16,14 +16,18 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 
 #include <cmath>
 
 namespace Nestra {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcAppState, "ombrel.appstate")
 
 const QString WapGroup = QStringLiteral("WAP");
 const QString SystemGroup = QStringLiteral("System");
@@ -433,9 +437,22 @@ void ApplicationState::setAppOnline()
 
 void ApplicationState::findAPModeSpeaker(bool isAPMode)
 {
+    if (m_apModeSearch != isAPMode) {
+        m_apModeSearch = isAPMode;
+        emit apModeSearchChanged();
+    }
     if (Ostrel3::COstrel3DLL* driver = m_link->driver()) {
         driver->SetIsUnicastAPModeSpeaker(isAPMode);
     }
+}
+
+QString ApplicationState::provisioningRefusal(const QString& ssid, const QString& pwd) const
+{
+    if (fitsProvisioningLine(ssid) && fitsProvisioningLine(pwd)) {
+        return QString();
+    }
+    return tr("The Wi-Fi network was not sent: its name and pass phrase must not contain a comma, a "
+              "caret (^) or a line break.");
 }
 
 void ApplicationState::setWAP(bool group)
@@ -445,9 +462,9 @@ void ApplicationState::setWAP(bool group)
     if (count == 0) {
         return;
     }
-    if (!fitsProvisioningLine(m_wapSSID) || !fitsProvisioningLine(m_wapPwd)) {
-        emit wapProvisioningError(tr("The Wi-Fi network was not sent: its name and pass phrase must not "
-                                     "contain a comma, a caret (^) or a line break."));
+    const QString refusal = provisioningRefusal(m_wapSSID, m_wapPwd);
+    if (!refusal.isEmpty()) {
+        emit wapProvisioningError(refusal);
         return;
     }
 
@@ -457,6 +474,8 @@ void ApplicationState::setWAP(bool group)
     const QByteArray plain = (m_wapSSID + QLatin1Char(',') + m_wapPwd + QLatin1Char(',') + security).toUtf8();
     const QByteArray grouped = plain + ",1";
 
+    // A loudspeaker that cannot be reached is passed over: the others still get the network.
+    QStringList missed;
     for (int row = 0; row < count; ++row) {
         SpeakerModel* speaker = found->deviceAt(row);
         Ostrel3::IOstrelCommandResponse* commands = m_link->exists() ? m_link->commandResponse() : nullptr;
@@ -465,20 +484,30 @@ void ApplicationState::setWAP(bool group)
             connection = m_link->connectionOf(speaker->device());
         }
         if (!connection) {
-            QStringList missed;
-            for (int rest = row; rest < count; ++rest) {
-                SpeakerModel* other = found->deviceAt(rest);
-                const QString name = other ? other->name() : QString();
-                missed << (name.isEmpty() ? tr("loudspeaker %1").arg(rest + 1) : name);
-            }
-            emit wapProvisioningError(tr("The Wi-Fi network was not sent to: %1.").arg(missed.join(", ")));
-            return;
+            const QString name = speaker ? speaker->name() : QString();
+            missed << (name.isEmpty() ? tr("loudspeaker %1").arg(row + 1) : name);
+            continue;
         }
         const QByteArray& text = row == 0 && group ? grouped : plain;
         commands->SendSetValue(connection, WifiProvisioningPath, text.constData(), nullptr);
     }
-    m_link->stopNetworking();
-    m_link->startNetworking(ProvisioningRestartDelayMs);
+    // The loudspeakers leave for the new network; networking starts afresh to find them there,
+    // once the lines had time to leave.
+    if (m_provisioningStopDelayMs <= 0) {
+        m_link->stopNetworking();
+        m_link->startNetworking(ProvisioningRestartDelayMs);
+    } else {
+        QTimer::singleShot(m_provisioningStopDelayMs, this, [this] {
+            m_link->stopNetworking();
+            m_link->startNetworking(ProvisioningRestartDelayMs);
+        });
+    }
+    if (!missed.isEmpty()) {
+        const QString report =
+            tr("The Wi-Fi network was not sent to: %1.").arg(missed.join(QStringLiteral(", ")));
+        qCWarning(lcAppState).noquote() << report;
+        emit wapProvisioningError(report);
+    }
 }
 
 bool ApplicationState::writeSettings(const QString& group, const QList<QPair<QString, QVariant>>& values)

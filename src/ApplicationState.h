@@ -60,6 +60,7 @@ class ApplicationState : public QObject
     Q_PROPERTY(QString wapSSID READ wapSSID WRITE setWapSSID NOTIFY wapSSIDChanged)
     Q_PROPERTY(QString wapPwd READ wapPwd WRITE setWapPwd NOTIFY wapPwdChanged)
     Q_PROPERTY(bool showPwd READ showPwd WRITE setShowPwd NOTIFY showPwdChanged)
+    Q_PROPERTY(bool apModeSearch READ apModeSearch NOTIFY apModeSearchChanged)
     Q_PROPERTY(int wapSecurity READ wapSecurity WRITE setWapSecurity NOTIFY wapSecurityChanged)
     Q_PROPERTY(QString bandName READ bandName WRITE setBandName NOTIFY bandNameChanged)
     Q_PROPERTY(QString venueName READ venueName WRITE setVenueName NOTIFY venueNameChanged)
@@ -128,6 +129,9 @@ public:
     static constexpr const char* WifiProvisioningPath = "/Node/Back Panel/WiFiProvisioning";
     // After provisioning, networking restarts this long after it was stopped.
     static constexpr int ProvisioningRestartDelayMs = 20000;
+    // Networking stops this long after the provisioning lines were handed over, so that they
+    // leave (a line waits while the loudspeaker still owes an answer) before the sockets close.
+    static constexpr int ProvisioningStopDelayMs = 1000;
 
     explicit ApplicationState(SpeakersModeModel* speakers = nullptr, FileService* fileService = nullptr,
                               QObject* parent = nullptr);
@@ -137,6 +141,8 @@ public:
     void setApplicationLink(std::unique_ptr<IApplicationLink> link);
     // Replaces the clock and starts measuring the current mode from its present time.
     void setClock(Clock clock);
+    // How long after provisioning networking stops; 0 stops it at once (tests).
+    void setProvisioningStopDelayMs(int ms) { m_provisioningStopDelayMs = ms; }
 
     DevicePanelState devPanelState() const { return m_devPanelState; }
     void setDevPanelState(DevicePanelState state);
@@ -222,13 +228,19 @@ public slots:
     void setModelDirty();
     void setAppOffline();
     void setAppOnline();
-    // Tells the protocol driver whether the loudspeaker it talks to is in access-point mode;
-    // does nothing while the application object has no driver.
+    // Asks for (or withdraws) the search for a loudspeaker running its own access point: the
+    // protocol driver is told when there is one; apModeSearch keeps the request either way.
     void findAPModeSpeaker(bool isAPMode);
-    // Sends the Wi-Fi network to every found loudspeaker (the first one marked as the group's
-    // when group is true), then restarts networking. Refuses a network name or pass phrase that
-    // cannot travel in the provisioning line and reports loudspeakers that were not reached.
+    // Whether the access-point search was last asked for rather than withdrawn.
+    bool apModeSearch() const { return m_apModeSearch; }
+    // Sends the Wi-Fi network to every found loudspeaker that has a connection (the first one
+    // marked as the group's when group is true), then restarts networking. Refuses a network
+    // name or pass phrase that cannot travel in the provisioning line; names the loudspeakers
+    // that could not be reached in wapProvisioningError.
     void setWAP(bool group);
+    // Why a network name and pass phrase cannot be sent (a comma would split the provisioning
+    // line), or empty when they can.
+    QString provisioningRefusal(const QString& ssid, const QString& pwd) const;
     // Keeps the network name and pass phrase only when the store took them.
     bool writeWapSettings(const QString& ssid, const QString& pwd);
     void readWapSettings();
@@ -263,6 +275,7 @@ signals:
     void wapSSIDChanged();
     void wapPwdChanged();
     void showPwdChanged();
+    void apModeSearchChanged();
     void wapSecurityChanged();
     void bandNameChanged();
     void venueNameChanged();
@@ -318,6 +331,8 @@ private:
     bool m_slowMeters = false;
     bool m_showHelp = true;
     bool m_showPwd = false;
+    bool m_apModeSearch = false;
+    int m_provisioningStopDelayMs = ProvisioningStopDelayMs;
     QString m_faderUpdateInterval;
     QString m_meterUpdateInterval;
     QString m_discoUpdateInterval;

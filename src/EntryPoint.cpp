@@ -273,6 +273,15 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
 
     // 12. and 13. Settings, and the splash screen for the scene to close.
     applicationState.readWapSettings();
+    // The Wi-Fi pass phrase is stored in one place, the Wi-Fi store; one left in the
+    // application's own store by an earlier version moves there.
+    if (!applicationState.wapPwd().isEmpty()) {
+        appSettings.setPassword(applicationState.wapPwd());
+    } else if (!appSettings.password().isEmpty()) {
+        applicationState.writeWapSettings(applicationState.wapSSID().isEmpty() ? appSettings.ssid()
+                                                                               : applicationState.wapSSID(),
+                                          appSettings.password());
+    }
     applicationState.readSystemSettings();
     context->setContextProperty(QStringLiteral("splash"), &splash);
 

@@ -94,6 +94,9 @@ void SpeakerDiagnostics::clear()
 {
     m_number = 0;
     m_speaker.clear();
+    // The screens blank the system figures when the name goes.
+    emit numberChanged();
+    emit speakerChanged();
 }
 
 void SpeakerDiagnostics::setSystem(int median, int max)

@@ -18,12 +18,15 @@
 // OMBREL_SCREENSHOT_DIR names the folder into which screenshot cases write their images;
 // they see it as the context property "screenshotDirectory" (empty when unset).
 
+#include "AppSettings.h"
 #include "Bridge/Ostrel3GuiApplication.h"
 #include "LobbyRig.h"
 #include "MixerRig.h"
+#include "OnBoardingWizard.h"
 #include "QmlColors.h"
 #include "QmlRegistration.h"
 #include "ScreenInfo.h"
+#include "SetupRig.h"
 #include "SpeakerRig.h"
 #include "TestEnvironment.h"
 
@@ -72,6 +75,9 @@ public slots:
         qmlRegisterType<MixerRig>("OmbrelTest", 1, 0, "MixerRig");
         qmlRegisterType<SpeakerRig>("OmbrelTest", 1, 0, "SpeakerRig");
         qmlRegisterType<LobbyRig>("OmbrelTest", 1, 0, "LobbyRig");
+        qmlRegisterType<SetupRig>("OmbrelTest", 1, 0, "SetupRig");
+        qRegisterMetaType<Nestra::AppSettings*>("Nestra::AppSettings*");
+        qRegisterMetaType<Nestra::OnBoardingWizard*>("Nestra::OnBoardingWizard*");
         m_screenInfo = std::make_unique<ScreenInfo>();
         // The palette's colours belong to the object layer; until it publishes them the
         // cases use a stand-in with the same values, which, registered later, takes

@@ -635,14 +635,22 @@ MainWindowHost {
         }
 
         function test_speakerExplanationPages() {
+            appSettings.showSpeakerOnBoarding = true
             open()
             var pages = item("speakerOnBoardingDiag1")
             compare(pages.state, "Page1")
+            var closeIcon = findChild(pages, "closeButton")
+            item("onBoardingSpeakerOverlay").open()
+            pages.visible = true
+            tryCompare(item("onBoardingSpeakerOverlay"), "opened", true)
             var expected = ["Page2", "Page3", "Page4"]
             for (var i = 0; i < expected.length; ++i) {
+                compare(closeIcon.visible, false, "no way out but on to the Wi-Fi settings")
                 pages.nextBtnClicked()
                 compare(pages.state, expected[i])
             }
+            appSettings.showSpeakerOnBoarding = false
+            compare(closeIcon.visible, true)
             pages.previousBTnClicked()
             compare(pages.state, "Page3")
             pages.nextBtnClicked()

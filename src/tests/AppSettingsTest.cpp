@@ -72,14 +72,36 @@ TEST_F(AppSettingsTest, ValuesSurviveARestart)
     EXPECT_EQ(file.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
               QFileDevice::Permissions());
 
+    // The pass phrase has one home, the Wi-Fi store: it is held for the run only.
+    EXPECT_FALSE(text.contains("secret phrase"));
+
     AppSettings restarted;
     EXPECT_EQ(restarted.ssid(), QStringLiteral("Hall"));
-    EXPECT_EQ(restarted.password(), QStringLiteral("secret phrase"));
+    EXPECT_TRUE(restarted.password().isEmpty());
     EXPECT_EQ(restarted.securityType(), 2);
     EXPECT_FALSE(restarted.showMixerOnBoarding());
     EXPECT_TRUE(restarted.showSpeakerOnBoarding());
     EXPECT_TRUE(restarted.showSystemOnBoarding());
     EXPECT_FALSE(restarted.showFirmwareWarning());
+}
+
+// A pass phrase an earlier version kept in this store is blanked there on reading and held for
+// the run, for the entry point to move it into the Wi-Fi store.
+TEST_F(AppSettingsTest, APassPhraseLeftByAnEarlierVersionIsTakenOutOfTheStore)
+{
+    QSettings().setValue(AppSettings::PasswordKey, QStringLiteral("old secret"));
+    QSettings().sync();
+    AppSettings settings;
+    EXPECT_EQ(settings.password(), QStringLiteral("old secret"));
+    QFile file(QSettings().fileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("old secret"));
+
+    QSignalSpy changed(&settings, &AppSettings::passwordChanged);
+    settings.setPassword(QStringLiteral("new"));
+    settings.setPassword(QStringLiteral("new"));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(AppSettings().password(), QString());
 }
 
 } // namespace

@@ -219,6 +219,7 @@ protected:
         }
         m_application->commands = &m_commands;
         m_state.setApplicationLink(std::unique_ptr<Nestra::IApplicationLink>(m_application));
+        m_state.setProvisioningStopDelayMs(0);
         m_state.setWapSSID(QStringLiteral("Stage Net"));
         m_state.setWapPwd(QStringLiteral("pässword"));
     }
@@ -255,6 +256,14 @@ TEST_F(ApplicationStateWifiTest, SendsTheNetworkToEveryFoundLoudspeakerThenResta
     m_commands.sets.clear();
     m_state.setWAP(false);
     EXPECT_EQ(sentValues(), (std::vector<std::string>{plain, plain, plain}));
+
+    // In the application the sockets close only after the lines had time to leave.
+    m_application->networking.clear();
+    m_state.setProvisioningStopDelayMs(20);
+    m_state.setWAP(false);
+    EXPECT_TRUE(m_application->networking.empty());
+    EXPECT_TRUE(OmbrelTest::waitFor([this] { return m_application->networking.size() == 2; }));
+    EXPECT_EQ(m_application->networking, (std::vector<std::string>{"stop", "start 20000"}));
 }
 
 // A loudspeaker in access-point mode is looked for at the access point's fixed address:
@@ -306,24 +315,34 @@ TEST_F(ApplicationStateWifiTest, SecurityWords)
     }
 }
 
-TEST_F(ApplicationStateWifiTest, AnUnreachableLoudspeakerStopsProvisioningAndIsReported)
+// A loudspeaker without a connection is passed over and named; the ones after it still get the
+// network (the first keeps the group mark), and networking restarts in every case.
+TEST_F(ApplicationStateWifiTest, AnUnreachableLoudspeakerIsSkippedAndReportedTheOthersStillGetTheNetwork)
 {
-    m_application->connections.erase(m_devices[1].get());
+    m_application->connections.erase(m_devices[0].get());
     QSignalSpy errors(&m_state, &ApplicationState::wapProvisioningError);
 
+    m_state.setWapSecurity(0);
     m_state.setWAP(true);
-    EXPECT_EQ(m_commands.sets.size(), 1u);
-    EXPECT_TRUE(m_application->networking.empty());
+    const std::string plain = "Stage Net,p\xc3\xa4ssword,open";
+    EXPECT_EQ(sentValues(), (std::vector<std::string>{plain, plain}));
+    ASSERT_EQ(m_commands.sets.size(), 2u);
+    EXPECT_EQ(m_commands.sets[0].connection, &m_connectionTargets[1]);
+    EXPECT_EQ(m_commands.sets[1].connection, &m_connectionTargets[2]);
+    EXPECT_EQ(m_application->networking, (std::vector<std::string>{"stop", "start 20000"}));
     ASSERT_EQ(errors.count(), 1);
     const QString message = errors.at(0).at(0).toString();
-    EXPECT_FALSE(message.contains(QStringLiteral("Speaker 11")));
-    EXPECT_TRUE(message.contains(QStringLiteral("Speaker 12, Speaker 13"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("Speaker 11"))) << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("Speaker 12")));
 
-    // Without an application object nobody gets the network.
+    // Without an application object nobody gets the network, all are named, and networking is
+    // still restarted.
     m_commands.sets.clear();
+    m_application->networking.clear();
     m_application->present = false;
     m_state.setWAP(true);
     EXPECT_TRUE(m_commands.sets.empty());
+    EXPECT_EQ(m_application->networking, (std::vector<std::string>{"stop", "start 20000"}));
     EXPECT_TRUE(
         errors.last().at(0).toString().contains(QStringLiteral("Speaker 11, Speaker 12, Speaker 13")));
 }
@@ -341,6 +360,9 @@ TEST_F(ApplicationStateWifiTest, RefusesNamesAndPassPhrasesThatWouldBreakTheProv
     EXPECT_TRUE(m_commands.sets.empty());
     EXPECT_TRUE(m_application->networking.empty());
     EXPECT_EQ(errors.count(), 8);
+    EXPECT_EQ(m_state.provisioningRefusal(QStringLiteral("a,b"), QStringLiteral("x")),
+              errors.at(0).at(0).toString());
+    EXPECT_TRUE(m_state.provisioningRefusal(QStringLiteral("Stage Net"), QStringLiteral("s e;c")).isEmpty());
 }
 
 // --- Pages, modes and selection --------------------------------------------------------

@@ -119,13 +119,13 @@ TEST_F(PrivateSettingsFileTest, EveryWriteOfTheStoresIsPrivateAndSafeOnAFullDisk
         std::function<Outcome()> write;
     };
     const Case cases[] = {
-        {"AppSettings password", &PrivateSettingsFile::applicationStore,
+        {"AppSettings network name", &PrivateSettingsFile::applicationStore,
          [&] {
-             QSignalSpy changed(&settings, &Nestra::AppSettings::passwordChanged);
+             QSignalSpy changed(&settings, &Nestra::AppSettings::ssidChanged);
              const QString value = QStringLiteral("secret %1").arg(++round);
-             settings.setPassword(value);
-             return Outcome{settings.password() == value, settings.settingsError(),
-                            changed.count() > 0 || settings.password() == value};
+             settings.setSsid(value);
+             return Outcome{settings.ssid() == value, settings.settingsError(),
+                            changed.count() > 0 || settings.ssid() == value};
          }},
         {"AppSettings tour flag", &PrivateSettingsFile::applicationStore,
          [&] {
@@ -332,7 +332,7 @@ TEST(FullDisk, Child)
         SCOPED_TRACE(QStringLiteral("%1 bytes left, %2 to write").arg(room).arg(length).toStdString());
         QFile::remove(disk + QStringLiteral("/filler"));
         Nestra::AppSettings settings;
-        settings.setPassword(QString(500, QLatin1Char('a')) + QString::number(room));
+        settings.setSsid(QString(500, QLatin1Char('a')) + QString::number(room));
         ASSERT_TRUE(settings.settingsError().isEmpty()) << settings.settingsError().toStdString();
         Nestra::ApplicationState state;
         ASSERT_TRUE(state.writeWapSettings(QStringLiteral("Hall"), QString(500, QLatin1Char('b'))));
@@ -348,8 +348,8 @@ TEST(FullDisk, Child)
         ASSERT_FALSE(queue.isEmpty());
 
         fillDisk(disk, room);
-        settings.setPassword(QString(length, QLatin1Char('c')));
-        EXPECT_TRUE(settings.password().startsWith(QLatin1Char('a')));
+        settings.setSsid(QString(length, QLatin1Char('c')));
+        EXPECT_TRUE(settings.ssid().startsWith(QLatin1Char('a')));
         EXPECT_TRUE(settings.settingsError().contains(PrivateSettingsFile::applicationStore()));
         EXPECT_EQ(contents(PrivateSettingsFile::applicationStore()), store);
 

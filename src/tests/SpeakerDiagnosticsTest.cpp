@@ -48,7 +48,9 @@ TEST(SpeakerDiagnosticsTest, RealsAreStoredAsWholeMillisecondsAndOnlyChangesAreA
     EXPECT_EQ(record.lmax(), static_cast<double>(std::numeric_limits<int>::max()));
 }
 
-TEST(SpeakerDiagnosticsTest, ClearIsSilentAndSystemAnnouncesEverythingInOrder)
+// Clearing announces the number and the name, so that screens blank the system figures with
+// them; the figures themselves stay.
+TEST(SpeakerDiagnosticsTest, ClearAnnouncesNumberAndNameAndSystemAnnouncesEverythingInOrder)
 {
     SpeakerDiagnostics record(4, QStringLiteral("Sub"), 20, 400);
     QStringList order;
@@ -59,7 +61,8 @@ TEST(SpeakerDiagnosticsTest, ClearIsSilentAndSystemAnnouncesEverythingInOrder)
     QObject::connect(&record, &SpeakerDiagnostics::qualityChanged, [&] { order << "quality"; });
 
     record.clear();
-    EXPECT_TRUE(order.isEmpty());
+    EXPECT_EQ(order, (QStringList{"number", "speaker"}));
+    order.clear();
     EXPECT_EQ(record.number(), 0);
     EXPECT_EQ(record.speaker(), QString());
     EXPECT_EQ(record.median(), 20.0);

@@ -273,8 +273,10 @@ TEST_F(SpeakerListModelTest, EntryChangesAreRelayed)
     list.add(second);
     list.remove(second);
     list.add(second);
-    // Every row announced as removed and inserted again, in place, still connected once.
+    // The whole list announced as new, in place, still connected once.
+    QSignalSpy reset(&list, &SpeakerListModel::modelReset);
     list.refreshListView();
+    EXPECT_EQ(reset.count(), 1);
     EXPECT_EQ(list.speakers(), (QList<SpeakerModel*>{first, second}));
     QSignalSpy model(&list, &SpeakerListModel::NotifyModelChanged);
     QSignalSpy changed(&list, &SpeakerListModel::dataChanged);

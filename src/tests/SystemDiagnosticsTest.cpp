@@ -209,24 +209,36 @@ TEST_F(SystemDiagnosticsTest, StopKeepsTheRecordsAndClearForgetsThem)
     EXPECT_EQ(summary->lmax(), 400.0);
 }
 
-// Without found loudspeakers, or without an application to measure through, the run opens but
-// measures nothing until it is stopped.
-TEST_F(SystemDiagnosticsTest, WithoutLoudspeakersOrApplicationTheRunStaysOpenUntilStopped)
+// Without found loudspeakers, or without an application to measure through, the run ends at
+// once, says why, and measures nothing; the next run that measures, or clearing, drops the notice.
+TEST_F(SystemDiagnosticsTest, ARunThatCannotMeasureEndsAtOnceAndSaysWhy)
 {
+    QSignalSpy inDiag(m_speakers.get(), &Nestra::SpeakersModeModel::inDiagChanged);
+    QSignalSpy notice(m_speakers.get(), &Nestra::SpeakersModeModel::diagNoticeChanged);
     m_speakers->runDiags();
-    QTest::qWait(20);
-    EXPECT_TRUE(m_speakers->inDiag());
-    EXPECT_EQ(m_log.made, 0);
-    m_speakers->stopDiags();
     EXPECT_FALSE(m_speakers->inDiag());
+    EXPECT_EQ(inDiag.count(), 1);
+    EXPECT_EQ(notice.count(), 1);
+    EXPECT_TRUE(m_speakers->diagNotice().contains(QStringLiteral("No loudspeaker")));
+    EXPECT_EQ(m_log.made, 0);
 
-    Found("A", {{1, 1}, {1, 1}});
+    SpeakerModel* a = Found("A", {{1, 1}, {1, 1}});
     diagnostics().setTesterFactory(nullptr); // the application object's tester: there is none here
     m_speakers->runDiags();
-    QTest::qWait(20);
-    EXPECT_TRUE(m_speakers->inDiag());
+    EXPECT_FALSE(m_speakers->inDiag());
+    EXPECT_TRUE(m_speakers->diagNotice().contains(QStringLiteral("networking")));
     EXPECT_TRUE(diagnostics().messages().isEmpty());
-    m_speakers->stopDiags();
+
+    diagnostics().setTesterFactory([this](INetworkLatencyResultSink& sink) {
+        ++m_log.made;
+        return std::make_unique<ScriptedTester>(sink, m_log, m_figures);
+    });
+    m_speakers->runDiags();
+    EXPECT_TRUE(m_speakers->inDiag());
+    EXPECT_TRUE(m_speakers->diagNotice().isEmpty());
+    ASSERT_TRUE(RunEnds());
+    EXPECT_EQ(diagnostics().messages().size(), 1);
+    EXPECT_EQ(diagnostics().messages().at(0)->speaker(), a->name());
 }
 
 // A loudspeaker lost and deleted during the run is skipped; the run still ends with a summary

@@ -187,7 +187,6 @@ const Artwork artworks[] = {
     {"Icons/Selected.png", 50, 50, Shape::Check, "#50e3c2", "transparent"},
     {"Icons/Icon_MI-SendSettings.png", 126, 84, Shape::ChevronRight, "#50e3c2", "transparent"},
     {"Icons/Icon_MI-LoadNew.png", 126, 84, Shape::ChevronLeft, "#50e3c2", "transparent"},
-    {"Icons/Warning.png", 60, 60, Shape::Label, "#f5a623", "transparent", "!"},
     {"Icons/Icon_Mixer-InActive.png", 66, 66, Shape::Faders, "#657280", "transparent"},
     {"Icons/Icon_FOH-InActive.png", 66, 66, Shape::Speaker, "#657280", "transparent"},
     // mixer strips: one picture per instrument, in the colour its strip takes, with a short name
@@ -259,10 +258,28 @@ const Artwork artworks[] = {
     {"Icons/RivoB.png", 200, 120, Shape::Faders, "#d9d9d9", "transparent"},
     {"Icons/RivoC.png", 200, 120, Shape::Faders, "#d9d9d9", "transparent"},
     // onboarding tips: the pointer at the item a tip explains, and what the hand does there
-    {"Icons/Pointer.png", 60, 60, Shape::ChevronUp, "#4dc9ff", "transparent"},
-    {"Icons/Hand.png", 80, 80, Shape::Badge, "#4dc9ff", "transparent", "TAP"},
-    {"Icons/Hand_drag.png", 80, 80, Shape::Badge, "#4dc9ff", "transparent", "DRAG"},
+    // Onboarding tips (pointing up when not rotated), Wi-Fi set-up and firmware notices.
+    {"Icons/Pointer.png", 100, 100, Shape::ChevronUp, "#50e3c2", "transparent"},
+    {"Icons/Hand.png", 100, 100, Shape::ChevronUp, "#ffffff", "transparent"},
+    {"Icons/Hand_drag.png", 100, 100, Shape::ChevronRight, "#50e3c2", "transparent"},
+    {"Icons/Icon_Help.png", 60, 60, Shape::Label, "#ffffff", "transparent", "?"},
+    {"Icons/Warning.png", 75, 75, Shape::FilledLabel, "#f5a623", "transparent", "!"},
+    {"Icons/Tarn_Network.png", 754, 378, Shape::Bars, "#9b9b9b", "#1c1c1c"},
+    {"Icons/Network.png", 754, 378, Shape::Bars, "#9b9b9b", "#1c1c1c"},
 };
+
+// The hand pressing the loudspeaker's CONNECT button, with a small clock: a vector drawing.
+const char* const handWithClockSvg =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"92\" height=\"97\" viewBox=\"0 0 92 97\">\n"
+    "  <g fill=\"none\" stroke=\"#50E3C2\" stroke-width=\"3\" stroke-linecap=\"round\" "
+    "stroke-linejoin=\"round\">\n"
+    "    <path d=\"M30 10 v45 M30 10 a6 6 0 0 1 12 0 v30 M42 38 a6 6 0 0 1 12 0 v6 M54 42 a6 6 0 0 1 "
+    "12 0 v6 M66 46 a6 6 0 0 1 12 0 v20 q0 25 -24 28 h-8 q-16 0 -24 -16 l-10 -20 a6 6 0 0 1 10 -6 "
+    "l6 8\"/>\n"
+    "    <circle cx=\"76\" cy=\"16\" r=\"12\"/>\n"
+    "    <path d=\"M76 9 v7 h6\"/>\n"
+    "  </g>\n"
+    "</svg>\n";
 
 void drawChevron(QPainter& painter, const QRectF& box, qreal angle)
 {
@@ -780,6 +797,11 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "cannot write %s\n", qPrintable(target));
             ++failures;
         }
+    }
+    QFile hand(root.filePath(QStringLiteral("Icons/Hand_with_Clock.svg")));
+    if (!hand.open(QIODevice::WriteOnly) || hand.write(handWithClockSvg) < 0) {
+        std::fprintf(stderr, "cannot write the hand drawing\n");
+        ++failures;
     }
     if (!writeBusyAnimation(root.filePath(QStringLiteral("Icons/DiscoveryAnimation.gif")))) {
         std::fprintf(stderr, "cannot write the busy animation\n");

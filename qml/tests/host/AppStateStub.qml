@@ -23,6 +23,15 @@ QtObject {
     property string wapSSID: ""
     property string wapPwd: ""
     property int wapSecurity: 0
+    property bool showPwd: false
+
+    signal wapProvisioningError(string message)
+
+    // The Wi-Fi set-up: the access-point search and the hand-over to the loudspeakers.
+    function findAPModeSpeaker(isAPMode) {}
+    function setWAP(group) {}
+    function writeWapSettings(ssid, pwd) { return true }
+    function provisioningRefusal(ssid, pwd) { return "" }
 
     // 0 for a length of (nearly) nothing, else the length but at least a fingertip.
     function scaleMouseArea(dimension) {

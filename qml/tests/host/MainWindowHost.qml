@@ -31,6 +31,22 @@ Item {
     property QtObject appAnalytics: AnalyticsStub {}
     property QtObject lobbySystemListModel: LobbySystemsStub {}
     property QtObject onBoardingWizard: OnBoardingWizardStub {}
+    // The loudspeaker firmware service, idle with no image.
+    property QtObject tarnFirmware: QtObject {
+        property int status: 0
+        property int checkCount: 0
+        property string storedVersion: ""
+        property bool showBusyIndicator: false
+        property ListModel tarnDevices: ListModel {}
+        signal message(string message)
+        signal showMessage(bool showMessage)
+        function clear() {}
+        function readFirmwareSettings() { return false }
+        function clearFirmwareList() {}
+        function clearMessages() {}
+        function checkForCurrentFirmware() {}
+        function updateAllFoundSpeakers() {}
+    }
     property QtObject ioNexaDiscoveryThread: QtObject { property bool startDiscovery: false }
     property ListModel discoveredDeviceListModel: ListModel {}
     // The primary components the lobby page offers.

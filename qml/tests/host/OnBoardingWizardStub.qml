@@ -13,6 +13,16 @@ ServicesStub {
     property bool backVisible: true
     property bool nextVisible: true
 
+    // What the tip bubble shows and where it points.
+    property string displayText: ""
+    property string icon: ""
+    property int displayDirection: 0
+    property int alignment: Qt.AlignLeft
+    property int popupWidth: 0
+    property int popupHeight: 0
+
+    signal showOnBoarding()
+    signal hideOnBoarding()
     signal currentStepChanged(string currentStep)
     signal doneButtonPressed(string stepID)
 
@@ -26,5 +36,10 @@ ServicesStub {
     function setShown(id, value) { record("setShown(" + id + "," + value + ")") }
     function getCurrentSeriesID() { return seriesID }
     function resume() { record("resume()") }
+    function hide() { record("hide()") }
+    function next() { record("next()") }
+    function back() { record("back()") }
+    function skip() { record("skip()") }
+    function done() { record("done()") }
     function reset() { record("reset()") }
 }

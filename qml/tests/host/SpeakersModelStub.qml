@@ -10,6 +10,12 @@ ServicesStub {
     property bool canAutomatch: false
     property int matchMode: 0
 
+    // The latency test, idle.
+    property bool inDiag: false
+    property var diagMsgs: []
+    property var systemDiagnostics: null
+    property string diagNotice: ""
+
     signal pushGroupSpeaker(var group, var speaker, bool justClearingSpeaker)
 
     // The monitor groups of a real loudspeaker system, set by the host.
@@ -18,4 +24,8 @@ ServicesStub {
     function monsAtAux(n) { return groupSource ? groupSource.monsAtAux(n) : null }
     function turnOffLocates() { record("turnOffLocates()") }
     function clearLocates() { record("clearLocates()") }
+    function clearDiagMsgs() {}
+    function runDiags() {}
+    function stopDiags() {}
+    function changeSubscriptions(subscribe) {}
 }

@@ -111,6 +111,7 @@ SpeakerRig::~SpeakerRig()
         NetworkTargets::clearOverride(NetworkTarget::BroadcastAddress);
         NetworkTargets::clearOverride(NetworkTarget::AllHostsAddress);
         NetworkTargets::clearOverride(NetworkTarget::AccessPointAddress);
+        NetworkTargets::clearOverride(NetworkTarget::FirmwarePort);
     }
     // As the entry point ends: the locator and the state before the models they reach.
     m_locator.reset();
@@ -129,6 +130,15 @@ void SpeakerRig::setLoudspeakers(int count)
     }
     m_loudspeakers = count;
     emit loudspeakersChanged();
+}
+
+void SpeakerRig::setAddressBlock(int block)
+{
+    if (m_complete || block == m_addressBlock || block < 0 || block > 255) {
+        return;
+    }
+    m_addressBlock = block;
+    emit addressBlockChanged();
 }
 
 void SpeakerRig::setDesigns(const QStringList& designs)
@@ -191,8 +201,8 @@ void SpeakerRig::componentComplete()
         m_loudspeakers = 2;
     }
     const int pair = nextAddressPair();
-    const QString first = QStringLiteral("127.0.30.%1").arg(2 + 2 * pair);
-    const QString second = QStringLiteral("127.0.30.%1").arg(3 + 2 * pair);
+    const QString first = QStringLiteral("127.0.%1.%2").arg(m_addressBlock).arg(2 + 2 * pair);
+    const QString second = QStringLiteral("127.0.%1.%2").arg(m_addressBlock).arg(3 + 2 * pair);
     using namespace Ombrel;
     NetworkTargets::setOverride(NetworkTarget::BroadcastAddress, first.toStdString());
     NetworkTargets::setOverride(NetworkTarget::AllHostsAddress, second.toStdString());
@@ -255,7 +265,7 @@ bool SpeakerRig::startLoudspeaker(const QString& address, const QString& design)
     loudspeaker->process->start(QStringLiteral(OMBREL_TEST_LOUDSPEAKER),
                                 {QStringLiteral("--address"), address, QStringLiteral("--port"),
                                  QString::number(port), QStringLiteral("--firmware-port"),
-                                 QStringLiteral("0"), QStringLiteral("--design"), design});
+                                 QString::number(m_firmwarePort), QStringLiteral("--design"), design});
     if (!loudspeaker->process->waitForStarted(5000)) {
         return false;
     }
@@ -272,6 +282,14 @@ bool SpeakerRig::startLoudspeaker(const QString& address, const QString& design)
         return false;
     }
     loudspeaker->key = QUuid(identity.mid(space + 1, on - space - 1));
+    // The first loudspeaker's upload port (", upload N)") is taken by the others too, each on its
+    // own address, and is where the application sends firmware.
+    const int upload = identity.lastIndexOf(QLatin1String("upload "));
+    if (m_firmwarePort == 0 && upload > 0) {
+        m_firmwarePort = identity.mid(upload + 7).remove(QLatin1Char(')')).toUShort();
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::FirmwarePort,
+                                            std::to_string(m_firmwarePort));
+    }
     m_programs.push_back(std::move(loudspeaker));
     return !m_programs.back()->key.isNull();
 }
@@ -365,6 +383,12 @@ QString SpeakerRig::ask(Loudspeaker& loudspeaker, const QString& command)
         process.waitForReadyRead(50);
     }
     return QString::fromUtf8(process.readLine()).trimmed();
+}
+
+QString SpeakerRig::deviceStatus(Nestra::SpeakerModel* speaker)
+{
+    Loudspeaker* loudspeaker = loudspeakerOf(speaker);
+    return loudspeaker ? ask(*loudspeaker, QStringLiteral("status")) : QString();
 }
 
 QString SpeakerRig::deviceValue(Nestra::SpeakerModel* speaker, const QString& path)

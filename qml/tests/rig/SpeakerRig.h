@@ -59,6 +59,7 @@ class SpeakerRig : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(int loudspeakers READ loudspeakers WRITE setLoudspeakers NOTIFY loudspeakersChanged)
     Q_PROPERTY(QStringList designs READ designs WRITE setDesigns NOTIFY designsChanged)
+    Q_PROPERTY(int addressBlock READ addressBlock WRITE setAddressBlock NOTIFY addressBlockChanged)
     Q_PROPERTY(Nestra::ApplicationState* appState READ appState CONSTANT)
     Q_PROPERTY(Nestra::SpeakersModeModel* speakersModel READ speakersModel CONSTANT)
     Q_PROPERTY(Nestra::SpeakerListModel* speakerProducts READ speakerProducts CONSTANT)
@@ -80,6 +81,10 @@ public:
     void setLoudspeakers(int count);
     QStringList designs() const { return m_designs; }
     void setDesigns(const QStringList& designs);
+    // The third part of the loopback addresses of the test loudspeakers (127.0.<block>.x; 30
+    // unless set where the rig is declared).
+    int addressBlock() const { return m_addressBlock; }
+    void setAddressBlock(int block);
 
     Nestra::ApplicationState* appState() const { return m_appState.get(); }
     Nestra::SpeakersModeModel* speakersModel() const { return m_speakers.get(); }
@@ -120,6 +125,9 @@ public:
                                         const QString& value, int ms = 5000);
     // Changes a value on the test loudspeaker itself, as its own controls would.
     Q_INVOKABLE bool setDeviceValue(Nestra::SpeakerModel* speaker, const QString& path, const QString& value);
+    // The test loudspeaker's own account: connections, firmware bytes and whole uploads taken
+    // ("1 connection(s), 3000 firmware byte(s), 1 upload(s)"); "" when it is none of the rig's.
+    Q_INVOKABLE QString deviceStatus(Nestra::SpeakerModel* speaker);
     // The loopback address of the test loudspeaker behind a found loudspeaker, or "".
     Q_INVOKABLE QString deviceAddress(Nestra::SpeakerModel* speaker) const;
     // Back to the start of a case: nothing selected or placed, the offline loudspeakers of
@@ -135,6 +143,7 @@ public:
 signals:
     void loudspeakersChanged();
     void designsChanged();
+    void addressBlockChanged();
 
 private:
     struct Loudspeaker;
@@ -147,6 +156,9 @@ private:
     QString ask(Loudspeaker& loudspeaker, const QString& command);
 
     int m_loudspeakers = 0;
+    int m_addressBlock = 30;
+    // The firmware upload port all test loudspeakers share (each on its own address).
+    quint16 m_firmwarePort = 0;
     QStringList m_designs;
     bool m_complete = false;
     bool m_networking = false;

@@ -8,11 +8,15 @@
 #include "ostrel3/runtime/COstrel3DLL.h"
 #include "ostrel3/runtime/IOstrelCommandResponse.h"
 
+#include <QLoggingCategory>
+
 #include <algorithm>
 
 namespace Nestra {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcDiagnostics, "ombrel.model.diagnostics")
 
 // A tester on the running application object's protocol stack; none without application.
 std::unique_ptr<ILatencyTester> applicationTester(INetworkLatencyResultSink& sink)
@@ -57,22 +61,44 @@ void LatencyDiagnostics::runDiags()
         m_list.append(speaker);
     }
     m_index = 0;
+    setNotice(QString());
     startLatencyTesting();
     emit inDiagChanged();
 }
 
 void LatencyDiagnostics::startLatencyTesting()
 {
-    if (m_tester || m_index < 0 || m_index >= m_list.size()) {
+    if (m_tester || m_index < 0) {
+        return;
+    }
+    if (m_index >= m_list.size()) {
+        endUnmeasured(tr("No loudspeaker was found on the network, so there is nothing to measure."));
         return;
     }
     clearDiagMsgs();
     m_tester = m_testerFactory(m_sink);
     if (!m_tester) {
+        endUnmeasured(tr("The loudspeakers cannot be measured while networking is not running."));
         return;
     }
     m_tester->StartReporting(m_list.at(m_index));
     m_timer.start();
+}
+
+void LatencyDiagnostics::endUnmeasured(const QString& notice)
+{
+    qCWarning(lcDiagnostics).noquote() << "Latency diagnosis ended:" << notice;
+    m_list.clear();
+    m_index = -1;
+    setNotice(notice);
+}
+
+void LatencyDiagnostics::setNotice(const QString& notice)
+{
+    if (m_notice != notice) {
+        m_notice = notice;
+        emit noticeChanged();
+    }
 }
 
 void LatencyDiagnostics::diagTimeout()
@@ -174,6 +200,7 @@ void LatencyDiagnostics::clearDiagMsgs()
     }
     emit diagMsgsChanged();
     m_system.clear();
+    setNotice(QString());
 }
 
 QList<SpeakerDiagnostics*> LatencyDiagnostics::messages() const

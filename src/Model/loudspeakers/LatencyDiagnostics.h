@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlListProperty>
+#include <QString>
 #include <QTimer>
 
 #include <functional>
@@ -42,8 +43,8 @@ public:
     void setPeriodMs(int periodMs) { m_timer.setInterval(periodMs); }
     int periodMs() const { return m_timer.interval(); }
 
-    // Starts a run over the loudspeakers found now. Without loudspeakers or application object
-    // the run stays open without measuring until stopDiags.
+    // Starts a run over the loudspeakers found now. Without loudspeakers, or without an
+    // application object to measure through, the run ends at once and `notice` says why.
     void runDiags();
     // Ends a run at once; the records made so far stay.
     void stopDiags();
@@ -53,6 +54,8 @@ public:
     void clearDiagMsgs();
 
     bool inDiag() const { return m_index >= 0; }
+    // Why the last run ended without measuring; empty once a run measures or is cleared.
+    const QString& notice() const { return m_notice; }
     SpeakerDiagnostics* systemDiagnostics() { return &m_system; }
     // A copy of the records, in order.
     QList<SpeakerDiagnostics*> messages() const;
@@ -63,9 +66,13 @@ signals:
     void diagMsgsChanged();
     void inDiagChanged();
     void systemDiagnosticsChanged();
+    void noticeChanged();
 
 private:
     void startLatencyTesting();
+    void setNotice(const QString& notice);
+    // Ends a run that cannot measure anything and says why.
+    void endUnmeasured(const QString& notice);
     void diagTimeout();
     void dropTester();
     void startNextSingle();
@@ -83,6 +90,7 @@ private:
     mutable std::mutex m_messagesMutex;
     QList<SpeakerDiagnostics*> m_messages;
     SpeakerDiagnostics m_system;
+    QString m_notice;
 };
 
 } // namespace Nestra

@@ -333,11 +333,10 @@ QList<Sarn::Device*> SpeakerListModel::getDevices() const
 
 void SpeakerListModel::refreshListView()
 {
-    for (int row = 0; row < m_speakers.size(); ++row) {
-        SpeakerModel* speaker = m_speakers.at(row);
-        removeRows(row, 1);
-        insert(row, speaker);
-    }
+    // One reset: the views build every row afresh (the firmware page's boxes start unticked)
+    // without passing through rows that are removed and whose roles no longer read.
+    beginResetModel();
+    endResetModel();
 }
 
 void SpeakerListModel::onProgressChanged(SpeakerModel* sender)

@@ -107,7 +107,7 @@ public slots:
     // Announces every role of the loudspeaker's row as changed.
     void inGroupValChanged(Nestra::SpeakerModel* dev);
     QList<Sarn::Device*> getDevices() const;
-    // Announces every row as removed and inserted again in place.
+    // Announces the whole list as new, so that views build every row again.
     void refreshListView();
     void onProgressChanged(Nestra::SpeakerModel* sender);
     void onSpeakerFirmwareStatusChanged(Nestra::SpeakerModel* sender);

@@ -83,6 +83,7 @@ SpeakersModeModel::SpeakersModeModel(TraveskInformation* information)
     }
     connect(&m_diagnostics, &LatencyDiagnostics::diagMsgsChanged, this, &SpeakersModeModel::diagMsgsChanged);
     connect(&m_diagnostics, &LatencyDiagnostics::inDiagChanged, this, &SpeakersModeModel::inDiagChanged);
+    connect(&m_diagnostics, &LatencyDiagnostics::noticeChanged, this, &SpeakersModeModel::diagNoticeChanged);
     connect(&m_diagnostics, &LatencyDiagnostics::systemDiagnosticsChanged, this,
             &SpeakersModeModel::systemDiagnosticsChanged);
     connect(&m_ioNexaMapper, &QSignalMapper::mappedObject, this, &SpeakersModeModel::onIoNexaSvValuesChanged);

@@ -69,6 +69,7 @@ class SpeakersModeModel : public QObject, public Singleton<SpeakersModeModel>, p
     Q_PROPERTY(bool hasSubSpeakers READ hasSubSpeakers NOTIFY hasSubSpeakersChanged)
     Q_PROPERTY(QQmlListProperty<Nestra::SpeakerDiagnostics> diagMsgs READ diagMsgs NOTIFY diagMsgsChanged)
     Q_PROPERTY(bool inDiag READ inDiag NOTIFY inDiagChanged)
+    Q_PROPERTY(QString diagNotice READ diagNotice NOTIFY diagNoticeChanged)
     Q_PROPERTY(
         Nestra::SpeakerDiagnostics* systemDiagnostics READ systemDiagnostics NOTIFY systemDiagnosticsChanged)
     Q_PROPERTY(QSet<QUuid> matchableSpeakers READ matchableSpeakers NOTIFY matchableSpeakersChanged)
@@ -251,6 +252,8 @@ public:
     // The records of the last run, for the screens to read.
     QQmlListProperty<SpeakerDiagnostics> diagMsgs();
     bool inDiag() const { return m_diagnostics.inDiag(); }
+    // Why the last latency run ended without measuring; empty otherwise.
+    QString diagNotice() const { return m_diagnostics.notice(); }
     SpeakerDiagnostics* systemDiagnostics() { return m_diagnostics.systemDiagnostics(); }
     // The run itself: its period (5000 ms) and its latency tester can be replaced.
     LatencyDiagnostics& diagnostics() { return m_diagnostics; }
@@ -370,6 +373,7 @@ signals:
     void pushGroupSpeaker(Nestra::GroupModel* group, Nestra::SpeakerModel* speaker, bool justClearingSpeaker);
     void diagMsgsChanged();
     void inDiagChanged();
+    void diagNoticeChanged();
     void systemDiagnosticsChanged();
     void matchableSpeakersChanged();
     void matchModeChanged();

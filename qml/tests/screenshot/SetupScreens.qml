@@ -1,0 +1,121 @@
+import QtQuick 2.8
+import QtQuick.Window 2.2
+import QtTest 1.2
+import DvControls 1.0
+import "../host"
+
+// The onboarding, Wi-Fi and firmware screens with the real services, two test loudspeakers on
+// 127.0.147.x and a firmware store on loopback: the tip bubble (setup-tip.png), the
+// loudspeaker network guide (setup-guide-page2.png, setup-guide-page3.png), the firmware page
+// during and after an update of both loudspeakers (setup-firmware-during.png,
+// setup-firmware-after.png), the diagnostics after a run (setup-diagnostics.png), and the Wi-Fi
+// settings and result pages (setup-wifi-settings.png, setup-wifi-result.png), in the folder
+// OMBREL_SCREENSHOT_DIR names; with the software renderer each name ends in "-software".
+SetupHost {
+    id: host
+
+    loudspeakers: 2
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#071c35"
+    }
+
+    Rectangle {
+        id: tipTarget
+        x: 80
+        y: 120
+        width: 140
+        height: 44
+        radius: 6
+        color: "#095571"
+
+        Text {
+            anchors.centerIn: parent
+            text: "Discover"
+            color: "white"
+        }
+    }
+
+    Connections {
+        target: onBoardingWizard
+        function onCurrentStepChanged(step) { onboardingBase.hilitItem = tipTarget }
+    }
+
+    TestCase {
+        name: "SetupScreens"
+        when: windowShown
+
+        function shoot(name) {
+            wait(400)
+            waitForRendering(host, 2000)
+            var suffix = GraphicsInfo.api === GraphicsInfo.Software ? "-software" : ""
+            var path = screenshotDirectory + "/" + name + suffix + ".png"
+            grabImage(host).save(path)
+            console.log("screenshot: " + path)
+        }
+
+        function test_renderTheScreens() {
+            verify(screenshotDirectory !== "", "OMBREL_SCREENSHOT_DIR names the output folder")
+            verify(host.rig.waitForFound(2), "both test loudspeakers are found")
+
+            onBoardingWizard.reset()
+            onBoardingWizard.show("OB_IONEXA", true)
+            tryCompare(onboardingBase, "opened", true)
+            tryCompare(onboardingBase, "opacity", 1)
+            shoot("setup-tip")
+            onboardingBase.close()
+
+            appSettings.showSpeakerOnBoarding = true
+            onBoardingSpeakerOverlay.open()
+            speakerOnBoardingDiag1.visible = true
+            speakerOnBoardingDiag1.state = "Page2"
+            shoot("setup-guide-page2")
+            speakerOnBoardingDiag1.state = "Page3"
+            shoot("setup-guide-page3")
+            onBoardingSpeakerOverlay.close()
+            speakerOnBoardingDiag1.visible = false
+
+            host.setup.publishFirmware("1.0.2", 400000)
+            spkFirmwareOverlay.open()
+            firmwareDialog.visible = true
+            mouseClick(findChild(firmwareDialog, "checkFrmBtn"))
+            tryCompare(tarnFirmware, "storedVersion", "1.0.2", 10000)
+            var list = findChild(firmwareDialog, "idDevices")
+            for (var i = 0; i < 2; ++i) {
+                var box = findChild(findChild(list, "firmwareRow" + i), "checkBtn")
+                tryCompare(box, "visible", true)
+                mouseClick(box)
+            }
+            mouseClick(findChild(firmwareDialog, "updateBtn"))
+            tryCompare(tarnFirmware, "showBusyIndicator", true, 10000)
+            tryVerify(function() {
+                var bar = findChild(findChild(list, "firmwareRow0"), "progressBar")
+                return bar.visible && bar.value > 0
+            }, 30000)
+            shoot("setup-firmware-during")
+            tryCompare(tarnFirmware, "showBusyIndicator", false, 60000)
+            shoot("setup-firmware-after")
+            spkFirmwareOverlay.close()
+
+            host.setup.setDiagnosticPeriod(300)
+            wifiDiagOverlay.open()
+            diagdlg.visible = true
+            mouseClick(findChild(diagdlg, "startBtn"))
+            tryCompare(speakersModel, "inDiag", false, 10000)
+            shoot("setup-diagnostics")
+            wifiDiagOverlay.close()
+
+            lobbySystemListModel.currentSystemTypeIndex = 0
+            appSettings.securityType = 2
+            appSettings.ssid = "Stage Net"
+            appSettings.password = "secret phrase"
+            wapOverlay.open()
+            wapDialog.visible = true
+            shoot("setup-wifi-settings")
+            mouseClick(findChild(wapDialog, "setButton"))
+            tryCompare(wapDialog3, "visible", true)
+            shoot("setup-wifi-result")
+        }
+    }
+}

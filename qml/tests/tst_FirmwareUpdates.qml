@@ -1,0 +1,124 @@
+import QtQuick 2.6
+import QtQuick.Controls 2.0
+import QtTest 1.2
+import DvControls 1.0
+import "host"
+
+// The firmware page with the real firmware service, a firmware store on loopback and two test
+// loudspeakers found on 127.0.147.x: the check downloads the image, the ticked loudspeakers
+// take it with progress shown, and a download cut short keeps the image there was.
+SetupHost {
+    id: host
+
+    loudspeakers: 2
+
+    TestCase {
+        name: "FirmwareUpdates"
+        when: windowShown
+
+        function child(name) {
+            return findChild(firmwareDialog, name)
+        }
+
+        function row(index) {
+            return findChild(child("idDevices"), "firmwareRow" + index)
+        }
+
+        function openPage() {
+            spkFirmwareOverlay.open()
+            firmwareDialog.visible = true
+            tryCompare(spkFirmwareOverlay, "opened", true)
+        }
+
+        function closePage() {
+            mouseClick(child("firmwareCloseButton"))
+            tryCompare(spkFirmwareOverlay, "visible", false)
+        }
+
+        function check() {
+            mouseClick(child("checkFrmBtn"))
+        }
+
+        function initTestCase() {
+            verify(host.rig.waitForFound(2), "both test loudspeakers are found")
+        }
+
+        // The whole road: no image, check, download, tick both, update with progress, both up
+        // to date with the new image; reopening the page meanwhile leaves the update running.
+        function test_1_checkDownloadAndUpdateBothLoudspeakers() {
+            host.setup.publishFirmware("1.0.2", 6000)
+            openPage()
+            compare(child("versionTxt").text, "Tarn:               None")
+            compare(child("updateBtn").enabled, false)
+            tryCompare(child("idDevices"), "count", 2)
+            tryVerify(function() { return row(1) !== null })
+            compare(findChild(row(0), "checkBtn").visible, false, "no box without an image")
+
+            check()
+            tryCompare(tarnFirmware, "storedVersion", "1.0.2", 10000)
+            compare(child("versionTxt").text, "Tarn:               1.0.2")
+            for (var i = 0; i < 2; ++i) {
+                tryVerify(function() { return row(i) !== null })
+                compare(findChild(row(i), "installedVersion").text, "1.0.0")
+                tryCompare(findChild(row(i), "checkBtn"), "visible", true)
+            }
+            compare(child("updateBtn").enabled, false, "nothing ticked yet")
+            mouseClick(findChild(row(0), "checkBtn"))
+            mouseClick(findChild(row(1), "checkBtn"))
+            compare(tarnFirmware.checkCount, 2)
+            compare(tarnFirmware.status, TarnFirmware.None)
+            verify(child("updateBtn").enabled)
+
+            mouseClick(child("updateBtn"))
+            compare(tarnFirmware.status, TarnFirmware.Upload)
+            compare(child("checkFrmBtn").visible, false)
+            tryCompare(tarnFirmware, "showBusyIndicator", true, 10000)
+            tryCompare(child("speakerFiemwareUpdateIndicator"), "visible", true)
+            tryCompare(findChild(row(0), "progressBar"), "visible", true)
+
+            // Opened again while the loudspeakers take the image: nothing is cancelled.
+            spkFirmwareOverlay.close()
+            firmwareDialog.visible = false
+            openPage()
+            compare(tarnFirmware.showBusyIndicator, true)
+            compare(tarnFirmware.status, TarnFirmware.Upload)
+
+            tryCompare(tarnFirmware, "showBusyIndicator", false, 30000)
+            tryCompare(child("speakerFiemwareUpdateIndicator"), "visible", false)
+            for (var r = 0; r < 2; ++r)
+                compare(findChild(row(r), "updateState").text, "up to date")
+            var models = ["TarnF1", "TarnS1"]
+            for (var m = 0; m < models.length; ++m) {
+                var status = host.rig.deviceStatus(host.rig.speakerByModel(models[m]))
+                verify(status.indexOf("6000 firmware byte(s), 1 upload(s)") > 0, models[m] + ": " + status)
+            }
+            compare(tarnFirmware.checkCount, 0)
+            compare(tarnFirmware.status, TarnFirmware.None)
+            compare(child("updateBtn").text, "UPDATE")
+            closePage()
+        }
+
+        // A new version whose image breaks off on the way: the image there was stays, and the
+        // page says the download failed.
+        function test_2_aDownloadCutShortKeepsTheOldImage() {
+            if (tarnFirmware.storedVersion !== "1.0.2") {
+                host.setup.publishFirmware("1.0.2", 6000)
+                openPage()
+                check()
+                tryCompare(tarnFirmware, "storedVersion", "1.0.2", 10000)
+                closePage()
+            }
+            host.setup.publishFirmware("1.0.3", 6000)
+            host.setup.cutImageDownloadShort()
+            openPage()
+            check()
+            tryCompare(child("firmwareMessage"), "text", "Problem downloading firmware. Try again.", 10000)
+            compare(child("firmwareMessage").visible, true)
+            compare(tarnFirmware.status, TarnFirmware.Error)
+            compare(tarnFirmware.storedVersion, "1.0.2")
+            compare(child("versionTxt").text, "Tarn:               1.0.2")
+            compare(tarnFirmware.readFirmwareSettings(), true, "the image kept still matches its digest")
+            closePage()
+        }
+    }
+}

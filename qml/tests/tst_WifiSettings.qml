@@ -1,0 +1,206 @@
+import QtQuick 2.6
+import QtTest 1.2
+import "host"
+
+// The loudspeaker network guide, the Wi-Fi settings dialog and its result page with the real
+// application state and settings, no loudspeaker found.
+SetupHost {
+    id: host
+
+    TestCase {
+        name: "WifiSettings"
+        when: windowShown
+
+        function child(parentItem, name) {
+            return findChild(parentItem, name)
+        }
+
+        function openSettings() {
+            wapOverlay.open()
+            wapDialog.visible = true
+            tryCompare(wapOverlay, "opened", true)
+        }
+
+        function init() {
+            wapOverlay.close()
+            wapDialog.visible = false
+            wapDialog3.visible = false
+            onBoardingSpeakerOverlay.close()
+            speakerOnBoardingDiag1.visible = false
+            appSettings.showSpeakerOnBoarding = false
+            appState.inMixerMode = false
+            lobbySystemListModel.currentSystemTypeIndex = 0
+            onBoardingWizard.reset()
+        }
+
+        function test_aFirstRunStartsEmptyWithNoSecurityAndSetDisabled() {
+            appSettings.ssid = ""
+            appSettings.password = ""
+            appSettings.securityType = 0
+            openSettings()
+            compare(child(wapDialog, "ssidField").text, "")
+            compare(child(wapDialog, "pwdField").text, "")
+            compare(child(wapDialog, "security0").isChecked, true)
+            compare(child(wapDialog, "security2").isChecked, false)
+            var set = child(wapDialog, "setButton")
+            compare(set.enabled, false)
+            compare(String(set.backgroundRect.color), "#9b9b9b")
+        }
+
+        // The search for a loudspeaker's own network runs exactly while the dialog is shown:
+        // asked for on opening and again every interval, withdrawn when the overlay closes.
+        function test_theAccessPointSearchLastsAsLongAsTheDialog() {
+            var timer = child(wapDialog, "apSearchTimer")
+            compare(timer.running, false)
+            openSettings()
+            compare(appState.apModeSearch, true)
+            compare(timer.running, true)
+            compare(timer.interval, 5000)
+            mouseClick(child(wapDialog, "wapCloseButton"))
+            tryCompare(wapOverlay, "visible", false)
+            compare(appState.apModeSearch, false, "closing withdraws the search")
+            compare(timer.running, false)
+            compare(wapDialog.visible, false)
+        }
+
+        // A comma would split the provisioning line: "Set" refuses and says why, storing nothing.
+        function test_aCommaIsRefusedWithAMessage_data() {
+            return [
+                { tag: "in the name", ssid: "Stage,Left", pwd: "secret" },
+                { tag: "in the pass phrase", ssid: "Stage", pwd: "sec,ret" },
+            ]
+        }
+
+        function test_aCommaIsRefusedWithAMessage(data) {
+            appSettings.ssid = "Before"
+            openSettings()
+            child(wapDialog, "ssidField").text = data.ssid
+            child(wapDialog, "pwdField").text = data.pwd
+            mouseClick(child(wapDialog, "setButton"))
+            var refusal = child(wapDialog, "refusalText")
+            verify(refusal.visible)
+            verify(refusal.text.indexOf("comma") >= 0, refusal.text)
+            compare(appSettings.ssid, "Before")
+            compare(wapDialog.visible, true)
+            compare(wapDialog3.visible, false)
+        }
+
+        function test_setTrimsStoresAndShowsTheResultPage() {
+            openSettings()
+            child(wapDialog, "ssidField").text = "  Stage Net  "
+            child(wapDialog, "pwdField").text = " my secret "
+            mouseClick(child(wapDialog, "security2"))
+            mouseClick(child(wapDialog, "setButton"))
+            compare(appSettings.ssid, "Stage Net")
+            compare(appSettings.password, "my secret")
+            compare(appSettings.securityType, 2)
+            compare(appState.wapSSID, "Stage Net")
+            compare(appState.wapPwd, "my secret")
+            compare(appState.wapSecurity, 2)
+            // A loudspeaker-only system goes on to the result page inside the same overlay.
+            compare(wapDialog.visible, false)
+            compare(wapDialog3.visible, true)
+            fuzzyCompare(wapOverlay.height, 700 * scaleFactor, 1e-6)
+            compare(child(wapDialog3, "reportText").visible, false)
+
+            // With no loudspeaker found, running the settings again starts at the guide.
+            mouseClick(child(wapDialog3, "runAgainButton"))
+            tryCompare(wapOverlay, "visible", false)
+            compare(wapDialog3.visible, false)
+            tryCompare(onBoardingSpeakerOverlay, "opened", true)
+            compare(speakerOnBoardingDiag1.visible, true)
+            compare(speakerOnBoardingDiag1.state, "Page1")
+        }
+
+        function test_aChosenSecurityStaysAndTypedTextIsReplaced() {
+            appSettings.ssid = "Stored"
+            openSettings()
+            child(wapDialog, "ssidField").text = "typed, not set"
+            mouseClick(child(wapDialog, "security1"))
+            mouseClick(child(wapDialog, "wapCloseButton"))
+            tryCompare(wapOverlay, "visible", false)
+            compare(appSettings.securityType, 1)
+            compare(appState.wapSecurity, 1)
+            openSettings()
+            compare(child(wapDialog, "ssidField").text, "Stored")
+            compare(child(wapDialog, "security1").isChecked, true)
+        }
+
+        function test_showPasswordUnmasksTheField() {
+            appState.showPwd = false
+            openSettings()
+            var field = child(wapDialog, "pwdField")
+            compare(field.echoMode, TextInput.Password)
+            mouseClick(child(wapDialog, "showPasswordItem"))
+            compare(appState.showPwd, true)
+            compare(field.echoMode, TextInput.Normal)
+            appState.showPwd = false
+        }
+
+        function test_theHelpPromptClosesOnlyByItsButton() {
+            openSettings()
+            var help = child(wapDialog, "helpPropmt")
+            mouseClick(child(wapDialog, "helpButton"))
+            tryCompare(help, "opened", true)
+            keyClick(Qt.Key_Escape)
+            compare(help.visible, true)
+            mouseClick(child(help.background, "actionBtn"))
+            tryCompare(help, "visible", false)
+        }
+
+        // While the loudspeaker onboarding is pending the guide can only go on to the settings.
+        function test_theGuidesPagesAndItsCloseIcon_data() {
+            return [
+                { tag: "Page1", connect: false, network: false, previous: false, skip: true },
+                { tag: "Page2", connect: true, network: false, previous: true, skip: true },
+                { tag: "Page3", connect: false, network: true, previous: true, skip: true },
+                { tag: "Page4", connect: false, network: false, previous: true, skip: false },
+            ]
+        }
+
+        function test_theGuidesPagesAndItsCloseIcon(data) {
+            appSettings.showSpeakerOnBoarding = true
+            onBoardingSpeakerOverlay.open()
+            speakerOnBoardingDiag1.visible = true
+            speakerOnBoardingDiag1.state = data.tag
+            var pages = speakerOnBoardingDiag1
+            compare(child(pages, "closeButton").visible, false)
+            compare(child(pages, "connectItem").visible, data.connect)
+            compare(child(pages, "networkItem").visible, data.network)
+            compare(child(pages, "previousBtn").visible, data.previous)
+            compare(child(pages, "skipBtn").visible, data.skip)
+            compare(child(pages, "nextBtn").visible, true)
+            appSettings.showSpeakerOnBoarding = false
+            compare(child(pages, "closeButton").visible, true, "shown at once when the onboarding is done")
+            mouseClick(child(pages, "closeButton"))
+            tryCompare(onBoardingSpeakerOverlay, "visible", false)
+            compare(pages.state, data.tag, "the page is kept")
+        }
+
+        function test_aLostMixerInMixerModeClosesTheGuide() {
+            onBoardingSpeakerOverlay.open()
+            speakerOnBoardingDiag1.visible = true
+            speakerOnBoardingDiag1.state = "Page3"
+            tryCompare(onBoardingSpeakerOverlay, "opened", true)
+            mixerModel.isDisconnected = false
+            mixerModel.isDisconnected = true
+            compare(onBoardingSpeakerOverlay.visible, true, "in loudspeaker mode nothing happens")
+            appState.inMixerMode = true
+            mixerModel.isDisconnected = false
+            mixerModel.isDisconnected = true
+            tryCompare(onBoardingSpeakerOverlay, "visible", false)
+            compare(speakerOnBoardingDiag1.visible, false)
+            compare(speakerOnBoardingDiag1.state, "Page1")
+        }
+
+        // Closing with the loudspeaker onboarding due starts the tips at the found loudspeakers.
+        function test_closingStartsTheTipsWhenTheOnboardingIsDue() {
+            appSettings.showSpeakerOnBoarding = true
+            openSettings()
+            mouseClick(child(wapDialog, "wapCloseButton"))
+            compare(appSettings.showSpeakerOnBoarding, false)
+            compare(onBoardingWizard.stepID, "OB_DISCOVERED_SPEAKERS")
+            onboardingBase.close()
+        }
+    }
+}
