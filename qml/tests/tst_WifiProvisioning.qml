@@ -35,7 +35,7 @@ SetupHost {
             wapDialog.visible = true
             tryCompare(wapOverlay, "opened", true)
             findChild(wapDialog, "ssidField").text = " Stage Net "
-            findChild(wapDialog, "pwdField").text = "my pass 1"
+            findChild(wapDialog, "pwdField").text = "päss wörd"
             mouseClick(findChild(wapDialog, "security2"))
             mouseClick(findChild(wapDialog, "setButton"))
 
@@ -45,7 +45,7 @@ SetupHost {
             fuzzyCompare(wapOverlay.height, 700 * scaleFactor, 1e-6)
             compare(findChild(wapDialog3, "reportText").visible, false, "every loudspeaker was reached")
 
-            var plain = "Stage Net,my pass 1,wpa"
+            var plain = "Stage Net,päss wörd,wpa"
             tryVerify(function() {
                 var values = held()
                 return values[0] === plain && values[1] === plain + ",1"
