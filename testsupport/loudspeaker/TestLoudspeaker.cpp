@@ -121,6 +121,8 @@ TestLoudspeaker::TestLoudspeaker(Options options)
     , m_name(m_options.name.empty() ? m_model->DeviceName() : m_options.name)
     , m_guid(m_options.guid.is_nil() ? boost::uuids::random_generator()() : m_options.guid)
 {
+    // The text a loudspeaker keeps (a Wi-Fi pass phrase) arrives in UTF-8.
+    SetKeepsEightBitText(true);
     for (const Command& command : Commands) {
         m_signals.push_back(std::make_unique<Signal<MessageSignalData>>());
         m_map.SetMessageSignalFactory(

@@ -37,7 +37,9 @@ namespace OmbrelTest {
 //    discovery targets name the loudspeaker's address).
 //  - "Get" and "Set" read and write the design's state variables by protocol path
 //    ("Node/Output Gain/Channel_1_Gain"); the reply carries the value the model then holds, a
-//    path that names nothing is answered with "Error".
+//    path that names nothing is answered with "Error". Lines are taken with their UTF-8 bytes
+//    as sent, so that a Wi-Fi network's name and pass phrase ("Node/Back Panel/WiFiProvisioning")
+//    are kept letter for letter.
 //  - "Sync" answers with every value as one JSON document; one that carries a document applies
 //    its values first.
 //  - "Meters" answers with the eight meter values the application reads, or with a line the

@@ -5,15 +5,18 @@ import "qrc:///Popups"
 import "qrc:///qml/panels"
 
 // The test host of the onboarding, Wi-Fi and firmware screens: the real loudspeaker system of
-// a SpeakerRig (with `loudspeakers` test loudspeakers on 127.0.147.x), the real application
-// settings, onboarding wizard and firmware service of a SetupRig (firmware store on loopback),
-// and the main window's holders with one instance of each screen, under the names the screens
-// reach them by. A case reaches the rigs as `rig` and `setup`.
+// a SpeakerRig (with `loudspeakers` test loudspeakers on 127.0.<addressBlock>.x), the real
+// application settings, onboarding wizard and firmware service of a SetupRig (firmware store on
+// loopback), and the main window's holders with one instance of each screen, under the names
+// the screens reach them by. A case reaches the rigs as `rig` and `setup`.
 TestHost {
     id: setupHost
 
     property int loudspeakers: 0
     property var designs: ["TarnF1", "TarnS1"]
+    // The third part of the test loudspeakers' loopback addresses: a case file whose test
+    // loudspeakers may run beside another file's takes a block of its own.
+    property int addressBlock: 147
     readonly property SpeakerRig rig: speakerRig
     readonly property SetupRig setup: setupRig
 
@@ -116,7 +119,7 @@ TestHost {
         id: speakerRig
         loudspeakers: setupHost.loudspeakers
         designs: setupHost.designs
-        addressBlock: 147
+        addressBlock: setupHost.addressBlock
     }
 
     SetupRig {

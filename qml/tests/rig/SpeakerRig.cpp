@@ -397,6 +397,14 @@ QString SpeakerRig::deviceValue(Nestra::SpeakerModel* speaker, const QString& pa
     return loudspeaker ? ask(*loudspeaker, QStringLiteral("get ") + path) : QString();
 }
 
+QString SpeakerRig::loudspeakerValue(int index, const QString& path)
+{
+    if (index < 0 || index >= static_cast<int>(m_programs.size())) {
+        return QString();
+    }
+    return ask(*m_programs[static_cast<std::size_t>(index)], QStringLiteral("get ") + path);
+}
+
 bool SpeakerRig::waitForDeviceValue(Nestra::SpeakerModel* speaker, const QString& path, const QString& value,
                                     int ms)
 {

@@ -120,6 +120,10 @@ public:
     // ("Node/Output Gain/Channel_1_Gain"), as it reports it; "" when the loudspeaker is none
     // of the rig's or does not answer.
     Q_INVOKABLE QString deviceValue(Nestra::SpeakerModel* speaker, const QString& path);
+    // The value that the rig's index-th test loudspeaker (in the order of `designs`) holds at
+    // the protocol path, as deviceValue reports it; it needs no found loudspeaker, so it reads
+    // also a loudspeaker the application has let go (networking stopped); "" for no such one.
+    Q_INVOKABLE QString loudspeakerValue(int index, const QString& path);
     // Runs the event loop until deviceValue equals value, at most ms; whether it does.
     Q_INVOKABLE bool waitForDeviceValue(Nestra::SpeakerModel* speaker, const QString& path,
                                         const QString& value, int ms = 5000);

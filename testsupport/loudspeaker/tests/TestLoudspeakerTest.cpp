@@ -97,6 +97,20 @@ TEST_F(TestLoudspeakerPeer, ReadsAndChangesItsModel)
     EXPECT_EQ(value, "-12");
 }
 
+// The Wi-Fi network a loudspeaker is to join comes as one UTF-8 text of name, pass phrase and
+// security word; the loudspeaker keeps it byte for byte.
+TEST_F(TestLoudspeakerPeer, KeepsTheWifiNetworkItIsSentByteForByte)
+{
+    const std::string path = "/Node/Back Panel/WiFiProvisioning";
+    const std::string network = "Stage Net,p\xc3\xa4ss w\xc3\xb6rd,wpa,1";
+    LoopbackPeer peer = Connected();
+    ASSERT_TRUE(peer.Send("Set^" + path + "^" + network + "\n"));
+    EXPECT_EQ(peer.ReadLines(1), "@Set^" + path + "^" + network + "\n");
+    std::string value;
+    ASSERT_TRUE(loudspeaker->Model().Value(path, value));
+    EXPECT_EQ(value, network);
+}
+
 TEST_F(TestLoudspeakerPeer, AnswersMetersFromItsModelOrAsScripted)
 {
     LoopbackPeer peer = Connected();

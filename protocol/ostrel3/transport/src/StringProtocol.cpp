@@ -12,12 +12,15 @@ namespace Ostrel3 {
 
 namespace {
 
-// The bytes [begin, end) as text; bytes of 0x80 and above become spaces, so that only ASCII
-// reaches the line parsers.
-std::string asciiText(const ByteVector& data, std::size_t begin, std::size_t end)
+// The bytes [begin, end) as text; unless kept, bytes of 0x80 and above become spaces, so that
+// only ASCII reaches the line parsers.
+std::string lineText(const ByteVector& data, std::size_t begin, std::size_t end, bool keepEightBit)
 {
     std::string text(data.begin() + static_cast<std::ptrdiff_t>(begin),
                      data.begin() + static_cast<std::ptrdiff_t>(end));
+    if (keepEightBit) {
+        return text;
+    }
     for (char& c : text) {
         if (static_cast<unsigned char>(c) >= 0x80) {
             c = ' ';
@@ -157,7 +160,7 @@ void StringProtocol::FrameLines(IOstrelSignals::Packet& packet)
         if (end - position > m_limits.maxLineBytes) {
             break;
         }
-        std::string line = asciiText(data, position, end);
+        std::string line = lineText(data, position, end, m_keepEightBitText);
         packet.consumed = static_cast<std::int32_t>(end + 1);
         position = end + 1;
         AsciiText::TrimRight(line);
@@ -193,7 +196,7 @@ void StringProtocol::FrameRawText(IOstrelSignals::Packet& packet)
     // framed next. Nothing beyond the block's end is taken.
     packet.consumed = static_cast<std::int32_t>(length + (zero != limit ? 1 : 0));
     if (length > 0) {
-        MessageReceived(packet.connection, packet.reliable, asciiText(data, 0, length));
+        MessageReceived(packet.connection, packet.reliable, lineText(data, 0, length, m_keepEightBitText));
     }
 }
 

@@ -15,7 +15,8 @@ class JSONProtocol;
 
 // Cuts each connection's byte stream into lines ended by a line feed or a zero byte (searching
 // only the bytes the transport has not offered before, so that a long unfinished line costs
-// each byte once; bytes of 0x80 and above reach the parsers as spaces), hands raw text through
+// each byte once; bytes of 0x80 and above reach the parsers as spaces unless the owner keeps
+// them), hands raw text through
 // unsplit while a text block is collected (no more than the block still takes; a line that
 // announces a block ends the framing of its packet, so that the bytes after it are taken as the
 // block's data), and cuts JSON documents out of the stream by bracket depth wherever a TCP line
@@ -51,6 +52,9 @@ public:
     void AttachTransport(IOstrelLibrary* library);
 
     void SetFramingLimits(const FramingLimits& limits) { m_limits = limits; }
+    // Whether bytes of 0x80 and above reach the parsers as received rather than as spaces: for
+    // a peer that keeps the UTF-8 text its lines carry. Set before the transport starts.
+    void SetKeepsEightBitText(bool keep) { m_keepEightBitText = keep; }
     const FramingLimits& GetFramingLimits() const { return m_limits; }
 
     // For the owner that collects text blocks: true when a block of that size may be
@@ -84,6 +88,7 @@ private:
     IOstrelLibrary* m_library = nullptr;
     std::unique_ptr<ClosedConnectionObserver> m_closedObserver;
     FramingLimits m_limits;
+    bool m_keepEightBitText = false;
     std::map<ConnectionHandle, std::unique_ptr<JSONProtocol>> m_jsonChildren;
     std::set<ConnectionHandle> m_dropped;
 };
