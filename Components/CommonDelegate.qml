@@ -5,10 +5,11 @@ import "qrc:///Components"
 
 // The one delegate of the mixer screen's strip lists (the mixer model's row and the aux-send
 // row). It loads the strip for its row's channel `mixerChannel`: by the channel's state, and
-// for a channel in the normal state by its type; it hides an empty slot while the
-// application is live and sizes itself to the strip plus a gap of 20 to its right. A change
-// of the state or type swaps the strip; a change of the view or the mode only shows, hides
-// and resizes the row.
+// for a channel in the normal state by its type; a group master's strip and a paired
+// channel's only with the row's `groupModel` or `pairModel` they drive. It hides an empty
+// slot while the application is live and sizes itself to the strip plus a gap of 20 to its
+// right. A change of the state or type swaps the strip; a change of the view or the mode
+// only shows, hides and resizes the row.
 Item {
     id: commonDelegateRoot
 
@@ -65,9 +66,9 @@ Item {
                 return cd
             }
             if (state === ChannelInfo.GroupMaster)
-                return gd
+                return groupModel ? gd : undefined
             if (state === ChannelInfo.Paired)
-                return pd
+                return pairModel ? pd : undefined
             if (state === ChannelInfo.MediaPlayer)
                 return mp
             return undefined

@@ -1,4 +1,5 @@
 import QtQuick 2.6
+import QtQml 2.15
 import "qrc:///CustomControls"
 
 // The master section's strip of the main stereo mix: title, mute, the left and right
@@ -189,6 +190,7 @@ Rectangle {
                         property: "value"
                         value: masterMxRoot.master.gain
                         when: !masterFaderCtrl.pressed
+                        restoreMode: Binding.RestoreNone
                     }
                 }
             }

@@ -271,7 +271,9 @@ Rectangle {
                     model: masterAux.auxNameList
                     onCountChanged: currentIndex = count > 0 ? 0 : -1
                     onCurrentIndexChanged: {
-                        mixerModel.selectedAuxIndex = currentIndex
+                        // The list empties when the window and its models go away.
+                        if (mixerModel)
+                            mixerModel.selectedAuxIndex = currentIndex
                         auxPanel.auxIndex = currentIndex
                     }
 

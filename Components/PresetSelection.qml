@@ -72,11 +72,15 @@ Item {
 
     // The channel's own preset name.
     function showChannelPreset() {
-        presetListView.currentIndex = presetRow(mixerChannel.presetName)
+        if (mixerChannel)
+            presetListView.currentIndex = presetRow(mixerChannel.presetName)
     }
 
-    // After a new preset list: the pair's preset on a pair strip, else the channel's.
+    // After a new preset list: the pair's preset on a pair strip, else the channel's. A strip
+    // whose row is being removed (grouped, paired or back) has no channel left to show.
     function showPresetAfterListChange() {
+        if (!mixerChannel)
+            return
         if (mixerChannel.isPaired()) {
             var pair = rowPair()
             if (pair)
@@ -162,6 +166,8 @@ Item {
             // The highlight goes to the channel's input type (the pair's on a pair strip), or
             // to none when the name is not one of the list's.
             function setCurrentIndex() {
+                if (!mixerChannel)
+                    return
                 if (mixerChannel.isPaired()) {
                     var pair = presetSelectionRootItem.rowPair()
                     if (pair)

@@ -10,10 +10,11 @@
 // The main window's tests get the real screen information as "screenInfo"; the other context
 // objects are stand-ins declared in QML (host/MainWindowHost.qml).
 //
-// With OMBREL_QML_FAIL_ON_WARNINGS set (CMake sets it for the cases whose screens are clean),
-// every QML warning (an unknown member, a type or reference error, a binding loop, a missing
+// Every QML warning (an unknown member, a type or reference error, a binding loop, a missing
 // image) fails the run: the warnings are listed and the exit status is not 0, whatever the
-// cases said.
+// cases said. OMBREL_QML_ALLOW_WARNINGS, set by CMake only for a case whose screens are known
+// to warn (each named there with its warning), lets such a run pass; the warnings are listed
+// all the same.
 //
 // OMBREL_SCREENSHOT_DIR names the folder into which screenshot cases write their images;
 // they see it as the context property "screenshotDirectory" (empty when unset).
@@ -125,14 +126,16 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     QmlTestSetup setup;
     const int status = quick_test_main_with_setup(argc, argv, "ombrel", nullptr, &setup);
-    if (!setup.warnings().isEmpty() && qEnvironmentVariableIsSet("OMBREL_QML_FAIL_ON_WARNINGS")) {
-        std::fprintf(stderr, "FAIL: %d QML warning(s) during the run:\n", int(setup.warnings().size()));
-        for (const QString& warning : setup.warnings()) {
-            std::fprintf(stderr, "  %s\n", qPrintable(warning));
-        }
-        return status != 0 ? status : 1;
+    if (setup.warnings().isEmpty()) {
+        return status;
     }
-    return status;
+    const bool allowed = qEnvironmentVariableIsSet("OMBREL_QML_ALLOW_WARNINGS");
+    std::fprintf(stderr, "%s: %d QML warning(s) during the run:\n", allowed ? "ALLOWED" : "FAIL",
+                 int(setup.warnings().size()));
+    for (const QString& warning : setup.warnings()) {
+        std::fprintf(stderr, "  %s\n", qPrintable(warning));
+    }
+    return status != 0 || allowed ? status : 1;
 }
 
 #include "QmlTestMain.moc"

@@ -99,10 +99,11 @@ MixerHost {
                 { tag: "effects return", state: ChannelInfo.Normal, type: ChannelInfo.FxRetunsChannel, strip: "FxReturnsDelegate" },
                 { tag: "aux", state: ChannelInfo.Normal, type: ChannelInfo.AuxChannel, strip: "ChannelDelegate" },
                 { tag: "aux send", state: ChannelInfo.Normal, type: ChannelInfo.AuxSendChannel, strip: "ChannelDelegate" },
-                { tag: "group master", state: ChannelInfo.GroupMaster, type: ChannelInfo.InputChannel, strip: "GroupDelegate" },
-                { tag: "line input as group master", state: ChannelInfo.GroupMaster, type: ChannelInfo.LineInput, strip: "GroupDelegate" },
-                { tag: "paired", state: ChannelInfo.Paired, type: ChannelInfo.InputChannel, strip: "PairDelegate" },
-                { tag: "effects return paired", state: ChannelInfo.Paired, type: ChannelInfo.FxRetunsChannel, strip: "PairDelegate" },
+                // A group master's and a paired strip without the group or pair they drive.
+                { tag: "group master without a group", state: ChannelInfo.GroupMaster, type: ChannelInfo.InputChannel, strip: "" },
+                { tag: "line input as group master without a group", state: ChannelInfo.GroupMaster, type: ChannelInfo.LineInput, strip: "" },
+                { tag: "paired without a pair", state: ChannelInfo.Paired, type: ChannelInfo.InputChannel, strip: "" },
+                { tag: "effects return paired without a pair", state: ChannelInfo.Paired, type: ChannelInfo.FxRetunsChannel, strip: "" },
                 { tag: "media player", state: ChannelInfo.MediaPlayer, type: ChannelInfo.MediaPlayerChannel, strip: "PlayBackStrip" },
                 { tag: "line input as media player", state: ChannelInfo.MediaPlayer, type: ChannelInfo.LineInput, strip: "PlayBackStrip" },
                 { tag: "grouped", state: ChannelInfo.Grouped, type: ChannelInfo.InputChannel, strip: "" },
@@ -119,6 +120,27 @@ MixerHost {
                 verify(row().visible)
                 compare(row().width, 20 * scaleFactor)
             }
+        }
+
+        // Grouping and pairing put master strips into the row, each with the model it drives.
+        function test_aGroupsAndAPairsMasterStripsGetTheirStrips() {
+            for (var i = 2; i <= 5; ++i)
+                mixerModel.channelAt(i).channelView = ChannelInfo.NormalView
+            mixerModel.channelAt(2).selectedforGrouping = true
+            mixerModel.channelAt(3).selectedforGrouping = true
+            var group = mixerModel.group()
+            verify(group !== null)
+            var pair = mixerModel.pair(4, 5)
+            verify(pair !== null)
+            var names = []
+            for (var row = 0; row < strips.count; ++row)
+                names.push(stripNameAt(row))
+            compare(names.filter(function (name) { return name === "GroupDelegate" }).length, 1)
+            compare(names.filter(function (name) { return name === "PairDelegate" }).length, 1)
+            mixerModel.unPair(pair.pairId)
+            mixerModel.unGroup(2)
+            mixerModel.unGroup(3)
+            strips.positionViewAtBeginning()
         }
 
         function test_visibilityAndSizeFollowTheViewAndTheMode_data() {

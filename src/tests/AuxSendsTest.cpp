@@ -41,6 +41,9 @@ TEST_F(AuxSendsTest, WithNoAuxSelectedALevelIsIgnoredAndASwitchIsKeptButNotSent)
     EXPECT_TRUE(mute.at(0).at(0).toBool());
     EXPECT_TRUE(ch.auxSendMute());
     EXPECT_DOUBLE_EQ(ch.auxSendGain(), 0.0);
+    // The strip's button writing back what it shows announces nothing again.
+    ch.setAuxSendMute(true);
+    EXPECT_EQ(mute.size(), 1);
     // The switch kept under no aux reaches no bus.
     EXPECT_FALSE(ch.auxSendMute(0));
 }

@@ -18,7 +18,9 @@ TestHost {
     mixerModel: mixerRig.mixerModel
     appState: mixerRig.appState
     mediaPlayer: mixerRig.mediaPlayer
-    property QtObject auxSendModel: mixerRig.auxSendModel
+    // The rig announces the mixer model after the others; the aux-send row's strips read it
+    // as soon as they are made, so the row gets its list only once the mixer model is there.
+    property QtObject auxSendModel: mixerModel ? mixerRig.auxSendModel : null
 
     // The main window's objects the strips reach by name: the onboarding wizard, the drag
     // proxy and the shared popups (stand-ins that record what the strips ask of them).

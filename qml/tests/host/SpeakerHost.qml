@@ -58,6 +58,13 @@ TestHost {
     property int zcombobox: 5
     property int zforemost: 10
     property var selectedSpeaker: speakersModel.selectedSpeaker
+
+    // The band knobs of the equaliser graph are made under the engine's root context, where
+    // the application publishes its context objects.
+    Component.onCompleted: {
+        rootContext.publish("appState", appState)
+        rootContext.publish("mixerModel", mixerModel)
+    }
     property var speaker: speakersModel.selectedSpeaker
     property bool showFlyout: false
 

@@ -8,9 +8,12 @@ namespace Nestra {
 class MixerChModel;
 class MixerModel;
 
-// A list of strips of the mixer model for the screens: one role, "mixerChannel", gives the
-// row's channel model. The strips belong to the mixer model; the list only refers to them
-// and follows the mixer model's rebuilds of its strips.
+// A list of strips of the mixer model for the screens, with the mixer model's own roles:
+// "mixerChannel" gives the row's channel model, "groupModel" the view group a group master
+// leads and "pairModel" the pair a paired strip stands for (each undefined otherwise). The
+// strips belong to the mixer model; the list only refers to them, follows the mixer model's
+// rebuilds of its strips, and announces a row's group and pair again when its strip's state
+// changes (grouped, paired or back).
 class ChannelListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -18,7 +21,9 @@ class ChannelListModel : public QAbstractListModel
 public:
     enum Roles
     {
-        MixerChannelRole = Qt::UserRole + 1
+        MixerChannelRole = Qt::UserRole + 1,
+        GroupModelRole,
+        PairModelRole
     };
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -41,6 +46,11 @@ protected:
 
     MixerModel* const m_mixerModel;
     QList<MixerChModel*> m_channels;
+
+private:
+    // Follows the state of every strip in the list (once each).
+    void watchChannels();
+    void channelStateChanged();
 };
 
 } // namespace Nestra

@@ -497,8 +497,10 @@ void MixerChModel::setAuxSendGain(double val, bool fromDevice, bool fromCache)
 void MixerChModel::setSelectedAuxSwitch(QMap<int, bool>& stored, bool val, bool fromDevice, bool fromCache,
                                         const char* word, void (MixerChModel::*signal)(bool))
 {
+    // An unchanged value is dropped, with no aux chosen too: a strip's button writes back
+    // what the strip just showed it.
     const int aux = m_selectedAuxIndex;
-    if (aux >= 0 && !fromCache && stored.value(aux) == val) {
+    if (!fromCache && stored.value(aux) == val) {
         return;
     }
     stored[aux] = val;

@@ -261,10 +261,8 @@ QVariant MixerModel::data(const QModelIndex& index, int role) const
         }
         return {};
     case PairModelRole:
-        for (PairModel* pair : m_pairs) {
-            if (pair->pairId() == strip->getPairId()) {
-                return QVariant::fromValue(pair);
-            }
+        if (PairModel* pair = pairModel(strip->getPairId())) {
+            return QVariant::fromValue(pair);
         }
         return {};
     default:
@@ -414,6 +412,16 @@ GlobalFXModel* MixerModel::getFxChannelByIndex(int index) const
 ViewGroupModel* MixerModel::groupModel(int groupId) const
 {
     return groupId >= 0 && groupId < m_groups.size() ? m_groups.at(groupId) : nullptr;
+}
+
+PairModel* MixerModel::pairModel(int pairId) const
+{
+    for (PairModel* pair : m_pairs) {
+        if (pair->pairId() == pairId) {
+            return pair;
+        }
+    }
+    return nullptr;
 }
 
 QList<QObject*> MixerModel::auxMasters() const

@@ -203,6 +203,8 @@ public:
     GlobalFXModel* getFxChannelByIndex(int index) const;
     ViewGroupModel* groupModel(int groupId) const;
     const QList<PairModel*>& pairs() const { return m_pairs; }
+    // The pair whose id is pairId, or null.
+    PairModel* pairModel(int pairId) const;
     QList<QObject*> auxMasters() const;
     QList<AuxMasterModel*> auxMasterModels() const { return m_auxMasterModels; }
     // The sub-group strips; no mixer has them yet, so the list stays empty.
