@@ -1,6 +1,7 @@
 #include "Model/lobby/LobbySystemListModel.h"
 #include "FakeMixer.h"
 #include "Locations.h"
+#include "MixerTestFixtures.h"
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/mixer/MixerModel.h"
@@ -498,10 +499,7 @@ TEST_F(LobbySystemListModelTest, AConnectedMixerAsksBeforeTakingAStoredSystem)
     g_genericDataLocation = data.path();
     QDir().mkpath(systems() + QStringLiteral("/default"));
     Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
-    MixerLinkTimings timings;
-    timings.reconnectPauseMs = 50;
-    timings.sessionStartPauseMs = 50;
-    timings.allCommandsWindowMs = 300;
+    const MixerLinkTimings timings = fastLinkTimings();
     {
         MixerModel mixer(timings);
         auto list = open(&mixer);
@@ -637,10 +635,7 @@ TEST_F(LobbySystemListModelTest, ModelsFollowTheSystemInUseWhileTheMixerIsConnec
     const QString savedDataLocation = g_genericDataLocation;
     g_genericDataLocation = data.path();
     Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
-    MixerLinkTimings timings;
-    timings.reconnectPauseMs = 50;
-    timings.sessionStartPauseMs = 50;
-    timings.allCommandsWindowMs = 300;
+    const MixerLinkTimings timings = fastLinkTimings();
     {
         MixerModel mixer(timings);
         SpeakersModeModel speakers;

@@ -2,6 +2,7 @@
 #include "FakeMixer.h"
 #include "Locations.h"
 #include "LogCapture.h"
+#include "MixerTestFixtures.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/mixer/AuxMasterModel.h"
 #include "Model/mixer/DelayFxModel.h"
@@ -45,10 +46,7 @@ namespace {
 // Short link intervals, and I/O-device set-up lines without pauses.
 MixerLinkTimings fastTimings()
 {
-    MixerLinkTimings timings;
-    timings.reconnectPauseMs = 50;
-    timings.sessionStartPauseMs = 50;
-    timings.allCommandsWindowMs = 300;
+    MixerLinkTimings timings = fastLinkTimings();
     timings.ioNexaPacingMsPerByte = 0;
     return timings;
 }

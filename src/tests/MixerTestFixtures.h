@@ -63,6 +63,16 @@ protected:
     std::unique_ptr<QSignalSpy> commands;
 };
 
+// Link intervals short enough for tests on loopback.
+inline Nestra::MixerLinkTimings fastLinkTimings()
+{
+    Nestra::MixerLinkTimings timings;
+    timings.reconnectPauseMs = 50;
+    timings.sessionStartPauseMs = 50;
+    timings.allCommandsWindowMs = 300;
+    return timings;
+}
+
 // A mixer model in a private data folder whose link is connected to a fake mixer on
 // loopback that says it is a RivoB (four aux buses).
 class LinkedMixerTest : public ::testing::Test
@@ -72,11 +82,7 @@ protected:
     {
         ASSERT_TRUE(dataFolder.isValid());
         Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
-        Nestra::MixerLinkTimings timings;
-        timings.reconnectPauseMs = 50;
-        timings.sessionStartPauseMs = 50;
-        timings.allCommandsWindowMs = 300;
-        model = std::make_unique<Nestra::MixerModel>(timings);
+        model = std::make_unique<Nestra::MixerModel>(fastLinkTimings());
         model->connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return model->rivoModel() == Nestra::MixerModel::RIVOB; }));
     }
