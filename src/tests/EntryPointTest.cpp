@@ -322,7 +322,7 @@ TEST(EntryPoint, NetworkingStartsAndFindsALoudspeaker)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(
         logged(run, QStringLiteral("Info   "), QStringLiteral("Using Ethernet Adapter : '127.0.0.1'")));
-    EXPECT_TRUE(logged(run, QStringLiteral("Warning"), QStringLiteral("Ostrel version 3 stopped.")));
+    EXPECT_TRUE(logged(run, QStringLiteral("Info   "), QStringLiteral("Ostrel version 3 stopped.")));
     EXPECT_TRUE(logged(run, QStringLiteral("Info   "), QStringLiteral("Shutting down")));
 }
 

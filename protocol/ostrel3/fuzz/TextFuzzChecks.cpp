@@ -28,7 +28,7 @@ class QuietLog
 {
 public:
     QuietLog()
-        : m_previous(Ostrel3::Log::SetSink([](const std::string&) {}))
+        : m_previous(Ostrel3::Log::SetSink([](Ostrel3::Log::Level, const std::string&) {}))
     {}
     ~QuietLog() { Ostrel3::Log::SetSink(m_previous); }
     QuietLog(const QuietLog&) = delete;

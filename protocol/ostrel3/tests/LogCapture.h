@@ -14,7 +14,7 @@ class LogCapture
 public:
     LogCapture()
     {
-        m_previous = Ostrel3::Log::SetSink([this](const std::string& line) {
+        m_previous = Ostrel3::Log::SetSink([this](Ostrel3::Log::Level, const std::string& line) {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_lines.push_back(line);
         });

@@ -69,7 +69,7 @@ COstrel3DLL::~COstrel3DLL()
         m_producerConsumer->SetGUIDConnection(nullptr);
         m_producerConsumer = nullptr;
     }
-    LogMessage("Ostrel version 3 stopped.");
+    LogMessage(Log::Level::Information, "Ostrel version 3 stopped.");
 }
 
 void COstrel3DLL::AddEndpoint(std::uint32_t address, std::uint16_t port, std::uint32_t mask)
@@ -85,7 +85,7 @@ bool COstrel3DLL::RunDriver(bool runtimeMode, IModifyStorage* storage,
     try {
         started = Run(runtimeMode, storage, subscriptionSignals, messageMapReceiver);
     } catch (const std::exception& exception) {
-        LogMessage(std::string("COstrel3DLL::RunDriver() failed: ") + exception.what());
+        LogMessage(Log::Level::Warning, std::string("COstrel3DLL::RunDriver() failed: ") + exception.what());
     }
     if (!started) {
         // A failed start leaves nothing running: no port stays bound, no thread runs.
@@ -96,7 +96,7 @@ bool COstrel3DLL::RunDriver(bool runtimeMode, IModifyStorage* storage,
 
 bool COstrel3DLL::Fail(const char* text)
 {
-    LogMessage(text);
+    LogMessage(Log::Level::Warning, text);
     return false;
 }
 
@@ -137,7 +137,7 @@ bool COstrel3DLL::Run(bool runtimeMode, IModifyStorage* storage,
     }
     m_broadcaster->Pause(m_broadcastPaused);
     m_broadcaster->Start();
-    LogMessage("Ostrel version 3 started.");
+    LogMessage(Log::Level::Information, "Ostrel version 3 started.");
     return true;
 }
 
@@ -241,14 +241,14 @@ void COstrel3DLL::DisplayMessage(const std::string& text)
     }
 }
 
-void COstrel3DLL::LogMessage(const std::string& text)
+void COstrel3DLL::LogMessage(Log::Level level, const std::string& text)
 {
     // The driver's own lines (start, stop and what failed) reach the library's log when the
     // host takes none.
     if (m_callbacks.log) {
         m_callbacks.log(text.c_str());
     } else {
-        Log::Warning(text);
+        Log::Write(level, text);
     }
 }
 

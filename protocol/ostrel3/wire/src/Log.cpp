@@ -21,11 +21,21 @@ Log::Sink& currentSink()
 
 } // namespace
 
+void Log::Information(const std::string& line)
+{
+    Write(Level::Information, line);
+}
+
 void Log::Warning(const std::string& line)
+{
+    Write(Level::Warning, line);
+}
+
+void Log::Write(Level level, const std::string& line)
 {
     std::lock_guard<std::mutex> lock(sinkMutex());
     if (currentSink()) {
-        currentSink()(line);
+        currentSink()(level, line);
         return;
     }
     const std::string text = "Ostrel3: " + line + "\n";

@@ -4,6 +4,7 @@
 #include "ostrel3/runtime/IGUIDConnection.h"
 #include "ostrel3/services/AppMessageSink.h"
 #include "ostrel3/transport/ProtocolTimings.h"
+#include "ostrel3/wire/Log.h"
 
 #include <cstdint>
 #include <functional>
@@ -78,7 +79,7 @@ public:
     void SetLibraryFactory(LibraryFactory factory) { m_libraryFactory = std::move(factory); }
 
     void SetIsUnicastAPModeSpeaker(bool unicast);
-    void LogMessage(const std::string& text);
+    void LogMessage(Log::Level level, const std::string& text);
     // "Goodbye" with reason "Shutdown" on the connection, through the runtime's producer.
     void SendGoodbye(ConnectionHandle connection);
     // The same for the driver being destroyed; nothing when none is.

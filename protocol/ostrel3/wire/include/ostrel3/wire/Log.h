@@ -10,10 +10,19 @@ namespace Ostrel3 {
 class Log
 {
 public:
-    using Sink = std::function<void(const std::string& line)>;
+    // What a line tells: what the library did (it started, it stopped) or what went wrong.
+    enum class Level
+    {
+        Information,
+        Warning
+    };
 
-    // Writes one line; the text carries no line end.
+    using Sink = std::function<void(Level level, const std::string& line)>;
+
+    // Write one line; the text carries no line end.
+    static void Information(const std::string& line);
     static void Warning(const std::string& line);
+    static void Write(Level level, const std::string& line);
 
     // Replaces where lines go (an empty sink restores standard error); returns the previous sink.
     static Sink SetSink(Sink sink);
