@@ -106,8 +106,12 @@ Popup {
         checkBounds()
     }
 
+    // 500 x 150 at the least; taller when the tip's text needs it, so that the text, the icon
+    // and the buttons never overlap (the icon and the text share the area above the buttons).
     width: 500 * scaleFactor
-    height: 150 * scaleFactor
+    height: Math.max(150 * scaleFactor,
+                     topPadding + bottomPadding + Math.max(iconImage.height, popupText.contentHeight)
+                     + 5 * scaleFactor + (info ? 0 : btnRow.height))
     padding: 40 * scaleFactor
     modal: false
     dim: false
@@ -119,6 +123,11 @@ Popup {
     }
 
     onHilitItemChanged: reposition()
+    // A longer or shorter text changes the height, and with it where the bubble goes.
+    onHeightChanged: {
+        if (opened)
+            reposition()
+    }
     onOpened: {
         opacity = 1
         reposition()
@@ -215,13 +224,24 @@ Popup {
             }
         ]
 
+        // What the icon and the text share: the content less the button row and a gap of 5.
+        Item {
+            id: tipArea
+            objectName: "onboardingTipArea"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: bubble.info ? parent.bottom : btnRow.top
+            anchors.bottomMargin: 5 * scaleFactor
+        }
+
         Image {
             id: iconImage
             objectName: "onboardingIcon"
             width: 100 * scaleFactor
             height: 100 * scaleFactor
             anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: tipArea.verticalCenter
             source: onBoardingWizard.icon
             fillMode: Image.PreserveAspectFit
             rotation: onBoardingWizard.displayDirection
@@ -232,9 +252,8 @@ Popup {
             objectName: "onboardingText"
             anchors.left: iconImage.right
             anchors.leftMargin: 10 * scaleFactor
-            anchors.top: parent.top
-            anchors.bottom: bubble.info ? parent.bottom : btnRow.top
-            anchors.bottomMargin: 5 * scaleFactor
+            anchors.top: tipArea.top
+            anchors.bottom: tipArea.bottom
             width: parent.width - iconImage.width - 10
             text: onBoardingWizard.displayText
             textFormat: Text.PlainText

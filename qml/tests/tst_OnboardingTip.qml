@@ -43,40 +43,71 @@ SetupHost {
             tryCompare(onboardingBase, "opened", true)
         }
 
-        // Steps of the table with the direction and alignment named in the tag.
+        // Steps of the table with the direction and alignment named in the tag; where the bubble
+        // lands follows from its size (bw x bh), which grows with the tip's text.
         function test_placement_data() {
-            var bw = 500 * scaleFactor
-            var bh = 150 * scaleFactor
             return [
                 { tag: "below, left edge partly off the window", step: "OB_IONEXA", item: [-20, 300, 50, 40],
-                  x: 5, y: 340, flipped: false },
+                  at: function(bw, bh) { return [5, 340] }, flipped: false },
                 { tag: "right of the item, centred vertically", step: "OB_INSTRUMENT_TYPE", item: [100, 100, 60, 45],
-                  x: 160, y: Math.floor(Math.floor(100 + 22.5) - bh / 2), flipped: false },
+                  at: function(bw, bh) { return [160, Math.floor(Math.floor(100 + 22.5) - bh / 2)] }, flipped: false },
                 { tag: "left of the item is always mirrored", step: "OB_MASTER_BUTTON", item: [700, 200, 40, 40],
-                  x: Math.floor(700 - bw), y: Math.floor(220 - bh / 2), flipped: true },
+                  at: function(bw, bh) { return [Math.floor(700 - bw), Math.floor(220 - bh / 2)] }, flipped: true },
                 { tag: "above, centred horizontally", step: "OB_GROUPING_DONE", item: [400, 500, 100, 30],
-                  x: Math.floor(450 - bw / 2) - 15, y: Math.floor(500 - bh), flipped: false },
+                  at: function(bw, bh) { return [Math.floor(450 - bw / 2) - 15, Math.floor(500 - bh)] }, flipped: false },
                 { tag: "mirrored at the right edge", step: "OB_IONEXA", item: [900, 100, 50, 40],
-                  x: Math.floor(900 - bw) + 50 + 15, y: 140, flipped: true },
+                  at: function(bw, bh) { return [Math.floor(900 - bw) + 50 + 15, 140] }, flipped: true },
                 { tag: "kept above the bottom edge", step: "OB_IONEXA", item: [100, 700, 50, 40],
-                  x: 85, y: Math.floor(768 - bh), flipped: false },
+                  at: function(bw, bh) { return [85, Math.floor(768 - bh)] }, flipped: false },
                 { tag: "exactly at half the width", step: "OB_IONEXA", item: [512, 100, 20, 20],
-                  x: 497, y: 120, flipped: false },
+                  at: function(bw, bh) { return [497, 120] }, flipped: false },
                 { tag: "one pixel right of half the width", step: "OB_IONEXA", item: [513, 100, 20, 20],
-                  x: 528, y: 120, flipped: true },
+                  at: function(bw, bh) { return [528, 120] }, flipped: true },
             ]
         }
 
         function test_placement(data) {
             placeTarget(data.item[0], data.item[1], data.item[2], data.item[3])
             showTip(data.step)
-            compare(onboardingBase.x, data.x)
-            compare(onboardingBase.y, data.y)
+            compare(onboardingBase.width, 500 * scaleFactor)
+            verify(onboardingBase.height >= 150 * scaleFactor)
+            var expected = data.at(onboardingBase.width, onboardingBase.height)
+            compare(onboardingBase.x, expected[0])
+            compare(onboardingBase.y, expected[1])
             compare(onboardingBase.hFlip, data.flipped)
             // The icon sits on the side the bubble is mirrored to.
             var icon = onboardingBase.icon
             var iconCentre = icon.mapToItem(onboardingBase.contentItem, icon.width / 2, 0).x
             compare(iconCentre > onboardingBase.contentItem.width / 2, data.flipped)
+        }
+
+        // The window rectangle an item covers; the icon turns by quarter turns.
+        function rectOf(item) {
+            var a = item.mapToItem(null, 0, 0)
+            var b = item.mapToItem(null, item.width, item.height)
+            return { x: Math.min(a.x, b.x), y: Math.min(a.y, b.y), w: Math.abs(b.x - a.x), h: Math.abs(b.y - a.y) }
+        }
+
+        function overlap(a, b) {
+            return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h
+        }
+
+        // The text, the icon and the buttons each keep to their own place inside the bubble.
+        function verifyLaidOutApart(where) {
+            var text = onboardingBase.text
+            verify(text.contentHeight <= text.height + 1, where + ": text of " + text.contentHeight
+                   + " px in " + text.height)
+            var buttons = rectOf(findChild(onboardingBase.contentItem, "onboardingButtons"))
+            var textRect = rectOf(text)
+            var iconRect = rectOf(onboardingBase.icon)
+            if (!onboardingBase.info) {
+                verify(!overlap(textRect, buttons), where + ": text over the buttons")
+                verify(!overlap(iconRect, buttons), where + ": icon over the buttons")
+            }
+            verify(!overlap(iconRect, textRect), where + ": icon over the text")
+            var content = rectOf(onboardingBase.contentItem)
+            verify(iconRect.y >= content.y - 1 && iconRect.y + iconRect.h <= content.y + content.h + 1,
+                   where + ": icon outside the bubble")
         }
 
         // Whatever the tip, the bubble opens on the side its icon points at, inside the window,
@@ -110,6 +141,7 @@ SetupHost {
                 verify(b.x >= 0 && b.x + b.w <= host.width && b.y >= 0 && b.y + b.h <= host.height, where)
                 compare(onboardingBase.text.text, onBoardingWizard.displayText)
                 verify(onboardingBase.text.text.length > 0, where)
+                verifyLaidOutApart(where)
                 compare(onboardingBase.icon.rotation, direction)
                 tryCompare(onboardingBase.icon, "status", Image.Ready)
                 onboardingBase.close()
