@@ -89,12 +89,17 @@ OlderEqualiserPanelsHost {
             save(channelPage, "older-eq-channel")
 
             // The effects return on band 2 with moved values, then on the de-esser.
+            // The return's bands in their usual places first; the return stores what comes
+            // back through the link.
             var ch = host.mixerChannel
+            ch.resetEq()
+            tryVerify(function () { return Math.abs(ch.eqFreq(3) - 0.8871249639956648) < 1e-6 }, 5000)
             ch.setEqGain(1, 0.8)
             ch.setEqFreq(1, 0.45)
             ch.setEqQ(1, 0.3)
             ch.setEqGain(2, 0.3)
             ch.setEqFreq(2, 0.7)
+            tryVerify(function () { return Math.abs(ch.eqFreq(2) - 0.7) < 1e-9 }, 5000)
             mouseClick(findChild(returnPage, "twoButton"))
             save(returnPage, "older-eq-return")
             ch.setDSEnabled(true)
