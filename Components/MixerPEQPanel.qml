@@ -21,6 +21,9 @@ Rectangle {
     property alias peq: peqGraph
     property alias deEsser: deesserButton
     property alias lpf: lpfButton
+    // Shows the bypass as a round ON/OFF knob on a track, which moves only when the channel
+    // reports its bypass, instead of the pill switch.
+    property bool knobSwitch: false
 
     // True once the graph has been set up; the model's reports reach it from then on.
     property bool graphReady: false
@@ -125,7 +128,21 @@ Rectangle {
             textUnChecked: "OFF"
             colorChecked: "#6EA62A"
             colorUnChecked: "#FF776C"
+            visible: !eqRect.knobSwitch
             onCheckedChanged: eqRect.mixerChModel.eqBypass = checked
+        }
+        EqOnOffSwitch {
+            id: bypassKnobSwitch
+            objectName: "eqBypassKnobSwitch"
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.rightMargin: 5 * scaleFactor
+            visible: eqRect.knobSwitch && peqGraph.visible
+            bypassed: eqRect.mixerChModel ? eqRect.mixerChModel.eqBypass : false
+            onToggled: {
+                if (eqRect.mixerChModel)
+                    eqRect.mixerChModel.setEqBypass(!eqRect.mixerChModel.eqBypass)
+            }
         }
         Binding {
             target: bypass
@@ -709,8 +726,12 @@ Rectangle {
         dialogTitle: qsTr("Save eq preset")
         Connections {
             target: presetSaveWindow.savePresetButton
+            // A blank name is refused: nothing is stored and the window stays open.
             function onClicked() {
-                eqRect.mixerChModel.eqPreset.savePreset(presetSaveWindow.presetTextField.text)
+                var name = presetSaveWindow.presetTextField.text
+                if (name.trim() === "")
+                    return
+                eqRect.mixerChModel.eqPreset.savePreset(name)
                 presetSaveWindow.close()
             }
         }

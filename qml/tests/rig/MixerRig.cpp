@@ -5,6 +5,7 @@
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/mixer/AuxSendsModel.h"
 #include "Model/mixer/DeviceViewModel.h"
+#include "Model/mixer/GraphicEQModel.h"
 #include "Model/mixer/InstrumentCluster.h"
 #include "Model/mixer/IoNexaDiscoveryThread.h"
 #include "Model/mixer/MasterAux.h"
@@ -155,6 +156,11 @@ QObject* MixerRig::ioNexaDiscoveryThread() const
 QObject* MixerRig::speakersModel() const
 {
     return m_speakers.get();
+}
+
+QObject* MixerRig::geqModel() const
+{
+    return m_model ? m_model->geqModel() : nullptr;
 }
 
 bool MixerRig::waitForConnection(int ms)

@@ -74,6 +74,8 @@ class MixerRig : public QObject, public QQmlParserStatus
     Q_PROPERTY(QObject* instrumentCluster READ instrumentCluster NOTIFY mediaPlayerChanged)
     Q_PROPERTY(QObject* ioNexaDiscoveryThread READ ioNexaDiscoveryThread NOTIFY mediaPlayerChanged)
     Q_PROPERTY(QObject* speakersModel READ speakersModel NOTIFY mediaPlayerChanged)
+    // The mixer model's one graphic equaliser, which the older graphic equaliser page edits.
+    Q_PROPERTY(QObject* geqModel READ geqModel NOTIFY mixerModelChanged)
 
 public:
     explicit MixerRig(QObject* parent = nullptr);
@@ -100,6 +102,7 @@ public:
     QObject* instrumentCluster() const;
     QObject* ioNexaDiscoveryThread() const;
     QObject* speakersModel() const;
+    QObject* geqModel() const;
 
     // Linked: waits until the mixer has said what it is and the session's opening exchange
     // is over, then forgets the lines of the session's start. True at once offline.
