@@ -61,6 +61,9 @@ Item {
             onOffColoration: false
             width: 0.5 * buttonArea.width
             height: 0.7 * buttonArea.height
+            // The groove keeps clear of the two captions in a narrow switch.
+            checkboxWidth: Math.min(60 * qResolution.visibleRatio, 0.8 * width)
+            checkboxHeight: Math.min(30 * qResolution.visibleRatio, height)
             anchors.horizontalCenter: parent.horizontalCenter
             onClick: root.check()
         }

@@ -1,5 +1,4 @@
 import QtQuick 2.6
-import QtGraphicalEffects 1.0
 import DvControls 1.0
 
 // A drop-down whose choices are pictures: the closed box shows the current picture with a
@@ -18,9 +17,13 @@ Rectangle {
     signal currentIndexChanged()
 
     function drawDownTriangle() {
-        var ctx = arrowimg.getContext("2d")
-        ctx.fillStyle = "white"
-        ctx.strokeStyle = "white"
+        paintTriangle(arrowimg, "white")
+    }
+
+    function paintTriangle(canvas, colour) {
+        var ctx = canvas.getContext("2d")
+        ctx.fillStyle = colour
+        ctx.strokeStyle = colour
         ctx.beginPath()
         ctx.moveTo(0, 0)
         ctx.lineTo(pointerWidth, 0)
@@ -69,13 +72,15 @@ Rectangle {
             onPaint: comboBox.drawDownTriangle()
         }
 
-        ColorOverlay {
+        // Half-transparent black over the arrow while bypassed, drawn like the arrow so that
+        // every renderer shows it.
+        Canvas {
+            id: arrowDimmer
             objectName: "arrowDimmer"
             anchors.fill: arrowimg
-            source: arrowimg
-            color: "black"
             opacity: 0.5
             visible: comboBox.isBypassed
+            onPaint: comboBox.paintTriangle(arrowDimmer, "black")
         }
 
         MouseArea {

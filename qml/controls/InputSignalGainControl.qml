@@ -145,6 +145,10 @@ Item {
                     id: readoutText
                     objectName: "readoutText"
                     anchors.centerIn: parent
+                    // "-100.0 dB" fits a narrow column: the text shrinks to the readout.
+                    width: readout.width - 4
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPointSize: 4
                     color: "white"
                     horizontalAlignment: Text.AlignHCenter
                     font.pointSize: root.fontsize

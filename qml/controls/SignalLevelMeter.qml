@@ -1,5 +1,4 @@
 import QtQuick 2.6
-import QtGraphicalEffects 1.0
 import DvControls 1.0
 
 // A vertical pill-shaped level meter: over the background a bar rises from the bottom to
@@ -36,17 +35,11 @@ Rectangle {
             height: root.height
             anchors.bottom: idMaskRectangle.bottom
             radius: width / 2
-
-            LinearGradient {
-                anchors.fill: parent
-                clip: true
-                start: Qt.point(0, 0)
-                end: Qt.point(0, height)
-                gradient: Gradient {
-                    GradientStop { position: 0; color: "red" }
-                    GradientStop { position: 0.24; color: "yellow" }
-                    GradientStop { position: 1; color: "green" }
-                }
+            // Top to bottom; a rectangle's own gradient draws alike with every renderer.
+            gradient: Gradient {
+                GradientStop { position: 0; color: "red" }
+                GradientStop { position: 0.24; color: "yellow" }
+                GradientStop { position: 1; color: "green" }
             }
         }
     }
