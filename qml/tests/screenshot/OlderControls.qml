@@ -58,7 +58,7 @@ OlderControlsHost {
                 x: 20; y: 12
                 color: "white"
                 font.pixelSize: 14
-                text: "level meters 0, 0.3, 0.76, 1 · gain column (full range, sub) · back-panel switches · labelled switches · icon, badge · test toggles · picture box · presets"
+                text: "meters 0, 0.3, 0.76, 1 · gain columns · back-panel and labelled switches · icon, badge · test toggles · picture boxes · presets"
             }
             Row {
                 x: 20; y: 50; spacing: 14
@@ -137,12 +137,12 @@ OlderControlsHost {
             }
             ImageComboBox {
                 id: combo
-                x: 120; y: 500
+                x: 330; y: 290
                 width: 200; height: 60
                 model: ["qrc:///Icons/RivoA.png", "qrc:///Icons/RivoB.png", "qrc:///Icons/RivoC.png"]
             }
             ImageComboBox {
-                x: 360; y: 500
+                x: 560; y: 290
                 width: 200; height: 60
                 isBypassed: true
                 selectedIndex: 2
@@ -150,7 +150,7 @@ OlderControlsHost {
             }
             LoadPresetPopup {
                 id: presetPopup
-                x: 700; y: 260
+                x: 800; y: 220
             }
         }
     }
