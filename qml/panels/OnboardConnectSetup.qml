@@ -4,7 +4,7 @@ import "../controls"
 
 // The onboarding page that asks for the band's and the venue's names and hands them to the
 // application state as they are typed; the venue name becomes the current venue's file name.
-// A venue name the file service cannot take as a file name (an empty one, one with a folder
+// A venue name the file service cannot take as a file name (a blank one, one with a folder
 // in it) is refused: the page says why under the field and NEXT stays on the page.
 Rectangle {
     id: root
@@ -16,7 +16,7 @@ Rectangle {
     property string refusedVenueName: ""
     property string venueRefusal: ""
     // Why the venue name in the field cannot be used; empty while it can.
-    readonly property string venueProblem: venueName.text === ""
+    readonly property string venueProblem: venueName.text.trim() === ""
                                            ? qsTr("Venue name cannot be blank")
                                            : (venueName.text === refusedVenueName ? venueRefusal : "")
 

@@ -300,6 +300,7 @@ OlderControlsHost {
         function test_aVenueNameThatIsNoFileNameIsRefused_data() {
             return [
                 { tag: "empty", name: "", message: "Venue name cannot be blank" },
+                { tag: "spaces only", name: "   ", message: "Venue name cannot be blank" },
                 { tag: "a folder", name: "gigs/Harbour", message: "Not a plain venue name: \"gigs/Harbour\"" },
                 { tag: "up a level", name: "..", message: "Not a plain venue name: \"..\"" }
             ]
