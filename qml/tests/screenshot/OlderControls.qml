@@ -150,7 +150,7 @@ OlderControlsHost {
             }
             LoadPresetPopup {
                 id: presetPopup
-                x: 800; y: 220
+                x: 860; y: 220
             }
         }
     }
