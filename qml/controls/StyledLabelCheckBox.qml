@@ -56,6 +56,10 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             radius: 4 * qResolution.visibleRatio
             border.width: 2 * qResolution.visibleRatio
+            // Bound here rather than set by the positions, so that it follows `enabled` in
+            // either position.
+            border.color: root.checkedState ? (root.enabled ? QmlColors.lightBlue : QmlColors.gray127)
+                                            : (root.onOffColoration ? QmlColors.gray127 : QmlColors.lightBlue)
 
             Item {
                 width: 0.5 * root.checkboxWidth - 2 * qResolution.visibleRatio
@@ -66,6 +70,8 @@ Item {
 
                 Text {
                     id: idOnText
+                    color: root.checkedState && root.enabled ? "white" : QmlColors.gray127
+                    Behavior on color { ColorAnimation { duration: 150 } }
                     objectName: "onText"
                     anchors.centerIn: parent
                     text: qsTr("ON")
@@ -83,6 +89,8 @@ Item {
 
                 Text {
                     id: idOffText
+                    color: root.checkedState && root.enabled ? "white" : QmlColors.gray127
+                    Behavior on color { ColorAnimation { duration: 150 } }
                     objectName: "offText"
                     anchors.centerIn: parent
                     text: qsTr("OFF")
@@ -107,13 +115,7 @@ Item {
             State {
                 name: "ON"
                 PropertyChanges { target: idHandle; x: root.checkboxWidth - idHandle.width }
-                PropertyChanges {
-                    target: idGroove
-                    color: QmlColors.verydarkBlue
-                    border.color: root.enabled ? QmlColors.lightBlue : QmlColors.gray127
-                }
-                PropertyChanges { target: idOnText; color: root.enabled ? "white" : QmlColors.gray127 }
-                PropertyChanges { target: idOffText; color: root.enabled ? "white" : QmlColors.gray127 }
+                PropertyChanges { target: idGroove; color: QmlColors.verydarkBlue }
             },
             State {
                 name: "OFF"
@@ -121,10 +123,7 @@ Item {
                 PropertyChanges {
                     target: idGroove
                     color: root.onOffColoration ? "transparent" : QmlColors.verydarkBlue
-                    border.color: root.onOffColoration ? QmlColors.gray127 : QmlColors.lightBlue
                 }
-                PropertyChanges { target: idOnText; color: QmlColors.gray127 }
-                PropertyChanges { target: idOffText; color: QmlColors.gray127 }
             }
         ]
 
@@ -134,7 +133,6 @@ Item {
             ParallelAnimation {
                 NumberAnimation { target: idHandle; property: "x"; duration: 150 }
                 ColorAnimation { target: idGroove; property: "color"; duration: 150 }
-                ColorAnimation { targets: [idOnText, idOffText]; properties: "color"; duration: 150 }
             }
         }
     }

@@ -217,3 +217,23 @@ TEST_F(FileServiceTest, NamesWithAFolderAreRefusedAndTouchNothing)
     EXPECT_EQ(m_files->fileName(), "New Show");
     EXPECT_EQ(QDir(m_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
+
+// A name of spaces only is blank: refused with a message like any name that is no plain name.
+TEST_F(FileServiceTest, ANameOfSpacesOnlyIsNoVenueName)
+{
+    QSignalSpy named(m_files.get(), &FileService::fileNameChanged);
+    for (const QString& name : {QStringLiteral(" "), QStringLiteral("   ")}) {
+        m_messages->clear();
+        m_files->setFileName(name);
+        m_files->saveVenue(name);
+        EXPECT_FALSE(m_files->isAvailableName(name));
+        const QString refusal = QStringLiteral("Not a plain venue name: \"%1\"").arg(name);
+        EXPECT_EQ(messages(), QStringList({refusal, refusal}));
+    }
+    EXPECT_EQ(named.size(), 0);
+    EXPECT_EQ(m_files->fileName(), "New Show");
+    EXPECT_EQ(QDir(m_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+
+    m_files->setFileName(" Padded ");
+    EXPECT_EQ(m_files->fileName(), " Padded ") << "a name with spaces around it is still a name";
+}

@@ -141,6 +141,15 @@ void SpeakerRig::setAddressBlock(int block)
     emit addressBlockChanged();
 }
 
+void SpeakerRig::setFirstHost(int host)
+{
+    if (m_complete || host == m_firstHost || host < 1 || host > 253) {
+        return;
+    }
+    m_firstHost = host;
+    emit firstHostChanged();
+}
+
 void SpeakerRig::setDesigns(const QStringList& designs)
 {
     if (m_complete || designs == m_designs) {
@@ -201,8 +210,8 @@ void SpeakerRig::componentComplete()
         m_loudspeakers = 2;
     }
     const int pair = nextAddressPair();
-    const QString first = QStringLiteral("127.0.%1.%2").arg(m_addressBlock).arg(2 + 2 * pair);
-    const QString second = QStringLiteral("127.0.%1.%2").arg(m_addressBlock).arg(3 + 2 * pair);
+    const QString first = QStringLiteral("127.0.%1.%2").arg(m_addressBlock).arg(m_firstHost + 2 * pair);
+    const QString second = QStringLiteral("127.0.%1.%2").arg(m_addressBlock).arg(m_firstHost + 1 + 2 * pair);
     using namespace Ombrel;
     NetworkTargets::setOverride(NetworkTarget::BroadcastAddress, first.toStdString());
     NetworkTargets::setOverride(NetworkTarget::AllHostsAddress, second.toStdString());

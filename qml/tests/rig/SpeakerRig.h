@@ -60,6 +60,7 @@ class SpeakerRig : public QObject, public QQmlParserStatus
     Q_PROPERTY(int loudspeakers READ loudspeakers WRITE setLoudspeakers NOTIFY loudspeakersChanged)
     Q_PROPERTY(QStringList designs READ designs WRITE setDesigns NOTIFY designsChanged)
     Q_PROPERTY(int addressBlock READ addressBlock WRITE setAddressBlock NOTIFY addressBlockChanged)
+    Q_PROPERTY(int firstHost READ firstHost WRITE setFirstHost NOTIFY firstHostChanged)
     Q_PROPERTY(Nestra::ApplicationState* appState READ appState CONSTANT)
     Q_PROPERTY(Nestra::SpeakersModeModel* speakersModel READ speakersModel CONSTANT)
     Q_PROPERTY(Nestra::SpeakerListModel* speakerProducts READ speakerProducts CONSTANT)
@@ -85,6 +86,10 @@ public:
     // unless set where the rig is declared).
     int addressBlock() const { return m_addressBlock; }
     void setAddressBlock(int block);
+    // The fourth part of the first test loudspeaker's address (2 unless set where the rig is
+    // declared): branches that share an address block keep to their own range of it.
+    int firstHost() const { return m_firstHost; }
+    void setFirstHost(int host);
 
     Nestra::ApplicationState* appState() const { return m_appState.get(); }
     Nestra::SpeakersModeModel* speakersModel() const { return m_speakers.get(); }
@@ -148,6 +153,7 @@ signals:
     void loudspeakersChanged();
     void designsChanged();
     void addressBlockChanged();
+    void firstHostChanged();
 
 private:
     struct Loudspeaker;
@@ -161,6 +167,7 @@ private:
 
     int m_loudspeakers = 0;
     int m_addressBlock = 30;
+    int m_firstHost = 2;
     // The firmware upload port all test loudspeakers share (each on its own address).
     quint16 m_firmwarePort = 0;
     QStringList m_designs;

@@ -152,7 +152,9 @@ QString FileService::splitNameIntoParts(const QString& name, int* number)
 
 bool FileService::isPlainName(const QString& name)
 {
-    return SafeFileName::isSafe(name) && !QDir::isAbsolutePath(name) && !name.contains(QLatin1String(".."));
+    // A name of spaces only is a blank name, not one to keep a venue under.
+    return SafeFileName::isSafe(name) && !name.trimmed().isEmpty() && !QDir::isAbsolutePath(name) &&
+           !name.contains(QLatin1String(".."));
 }
 
 bool FileService::checkPlainName(const QString& name)

@@ -71,8 +71,8 @@ public:
     // loudspeakers and unsaved changes. The current name stays.
     void saveUnique();
 
-    // Whether a name is a plain venue name: not empty, no folder part ("/", "\", an absolute
-    // path, ".."), nothing a file name cannot hold.
+    // Whether a name is a plain venue name: not empty or spaces only, no folder part ("/", "\",
+    // an absolute path, ".."), nothing a file name cannot hold.
     static bool isPlainName(const QString& name);
 
     // The venue folder: "Tarn" in the user's documents, made when missing.
