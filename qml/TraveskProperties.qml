@@ -8,6 +8,15 @@ import DvControls 1.0
 ApplicationWindow {
     id: root
 
+    // The elements of a list property as an array: the tables' cells read the roles from
+    // each element itself.
+    function listed(list) {
+        var elements = []
+        for (var i = 0; i < list.length; ++i)
+            elements.push(list[i])
+        return elements
+    }
+
     width: window.width * 0.75
     height: window.height * 0.75
 
@@ -30,7 +39,7 @@ ApplicationWindow {
                 property var selectedDevice
 
                 anchors.fill: parent
-                model: traveskInfo.devices
+                model: root.listed(traveskInfo.devices)
 
                 TableViewColumn {
                     title: qsTr("ID")
@@ -45,7 +54,7 @@ ApplicationWindow {
 
                 onClicked: {
                     selectedDevice = traveskInfo.devices[row]
-                    propertyList.model = selectedDevice.properties
+                    propertyList.model = root.listed(selectedDevice.properties)
                     propertyList.selectedItem = null
                 }
             }

@@ -43,7 +43,9 @@ Item {
         if (progState === TarnFirmware.RetryUpload || progState === TarnFirmware.RetryDownload) {
             progText = "UNABLE TO COMPLETE FIRWARE "
                        + (progState === TarnFirmware.RetryUpload ? "UPLOAD" : "DOWNLOAD")
-            tarnFirmware.status = TarnFirmware.None
+            // Acknowledged once this change has been handled; the state change to None then
+            // runs this procedure again.
+            Qt.callLater(function() { tarnFirmware.status = TarnFirmware.None })
         }
         if (progState === TarnFirmware.Download)
             progText = "DOWNLOADING... PLEASE WAIT"
