@@ -44,19 +44,18 @@ Rectangle {
         anchors.topMargin: root.height * 0.05
 
         Repeater {
-            // The entries from the top: their name, text, whether they are shown and what a
-            // click does (none for the two inert mixer entries).
+            // The entries from the top: their name, text, whether they are shown only while
+            // mixers are allowed and whether a click acts (not on the two mixer entries).
             model: [
-                { name: "newRect", text: qsTr("New"), mixerOnly: false, act: root.startNewVenue },
-                { name: "settingsItem", text: qsTr("Settings"), mixerOnly: false, act: root.openSettings },
-                { name: "wifiItem", text: qsTr("Wi-Fi"), mixerOnly: false, act: root.openWifi },
-                { name: "firmwareUpdateItem", text: qsTr("Firmware Update"), mixerOnly: false,
-                  act: root.openFirmware },
-                { name: "checkConnectionsItem", text: qsTr("Check Connections"), mixerOnly: true, act: null },
-                { name: "runSoundCheckItem", text: qsTr("Run sound check"), mixerOnly: true, act: null },
-                { name: "userGuideItem", text: qsTr("User Guide"), mixerOnly: false, act: root.openUserGuide },
+                { name: "newRect", text: qsTr("New"), mixerOnly: false, acts: true },
+                { name: "settingsItem", text: qsTr("Settings"), mixerOnly: false, acts: true },
+                { name: "wifiItem", text: qsTr("Wi-Fi"), mixerOnly: false, acts: true },
+                { name: "firmwareUpdateItem", text: qsTr("Firmware Update"), mixerOnly: false, acts: true },
+                { name: "checkConnectionsItem", text: qsTr("Check Connections"), mixerOnly: true, acts: false },
+                { name: "runSoundCheckItem", text: qsTr("Run sound check"), mixerOnly: true, acts: false },
+                { name: "userGuideItem", text: qsTr("User Guide"), mixerOnly: false, acts: true },
                 { name: "speakerDiag", text: qsTr("Wi-Fi Diagnostics"), mixerOnly: false,
-                  act: root.openDiagnostics }
+                  acts: true }
             ]
 
             Item {
@@ -82,11 +81,11 @@ Rectangle {
 
                     Loader {
                         anchors.fill: parent
-                        active: modelData.act !== null
+                        active: modelData.acts
                         sourceComponent: FingerMouseArea {
                             objectName: "entryArea"
                             anchors.fill: parent
-                            onClicked: modelData.act()
+                            onClicked: root.runEntry(modelData.name)
                         }
                     }
                 }
@@ -102,6 +101,16 @@ Rectangle {
         }
     }
 
+    function runEntry(name) {
+        switch (name) {
+        case "newRect": startNewVenue(); break
+        case "settingsItem": openSettings(); break
+        case "wifiItem": openWifi(); break
+        case "firmwareUpdateItem": openFirmware(); break
+        case "userGuideItem": openUserGuide(); break
+        case "speakerDiag": openDiagnostics(); break
+        }
+    }
     function startNewVenue() {
         fileService.newVenue()
         hamMenuVis = false

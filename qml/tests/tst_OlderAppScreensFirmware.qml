@@ -12,7 +12,7 @@ OlderAppScreensHost {
         name: "OlderAppScreensFirmware"
         when: windowShown
 
-        function child(name) { return findChild(firmwareDlg1, name) }
+        function child(name) { return findChild(firmwareDialog, name) }
 
         function openDialog() {
             firmwareOverlay.open()
@@ -37,7 +37,7 @@ OlderAppScreensHost {
             compare(child("versionTxt").text, "Stored Version:  None")
             compare(child("updateBtn").visible, false)
             compare(child("instrTxt").visible, true)
-            compare(child("instrTxt").text, firmwareDlg1.defMsg)
+            compare(child("instrTxt").text, firmwareDialog.defMsg)
             compare(child("checkBtn").buttonUp, false, "idle: the pressed look")
         }
 
@@ -69,7 +69,7 @@ OlderAppScreensHost {
             mouseClick(child("updateBtn"))
             tryCompare(child("idDeviceMessages"), "count", 1)
             compare(tarnFirmware.deviceMessages[0], "Unable to establish link for " + speaker.name)
-            compare(firmwareDlg1.progText, "UNABLE TO COMPLETE FIRWARE UPLOAD")
+            compare(firmwareDialog.progText, "UNABLE TO COMPLETE FIRWARE UPLOAD")
             tryCompare(tarnFirmware, "status", TarnFirmware.None)
             compare(child("updateBtn").buttonText, "UPDATE SPEAKERS")
             compare(child("idMessage").text, "")

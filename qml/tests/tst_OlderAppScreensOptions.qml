@@ -19,7 +19,7 @@ OlderAppScreensHost {
             field.selectAll()
             keyClick(Qt.Key_Delete)
             for (var i = 0; i < text.length; ++i)
-                keyClick(text.charCodeAt(i))
+                keyClick(text.charAt(i))
             keyClick(Qt.Key_Return)
         }
 

@@ -80,7 +80,9 @@ TestHost {
     readonly property var onboardConnect: connectPage
     readonly property var onBoardSystemSetup: systemGuide
     readonly property var firmwareOverlay: firmwarePopup
-    readonly property var firmwareDlg1: firmwareDialog
+    // The menu shows the firmware dialog by showing the popup that holds it.
+    readonly property var firmwareDlg1: firmwarePopup
+    readonly property var firmwareDialog: firmwareDialogItem
     readonly property var wifiDiagOverlay: diagnosticsOverlay
     readonly property var diagdlg: diagnostics
     readonly property var waitingDlg: waitingPanel
@@ -248,8 +250,8 @@ TestHost {
         height: parent.height
 
         FirmwareDlg1 {
-            id: firmwareDialog
-            objectName: "firmwareDlg1"
+            id: firmwareDialogItem
+            objectName: "firmwareDialog"
         }
     }
 
@@ -291,9 +293,14 @@ TestHost {
         }
     }
 
-    PageOverlay {
+    // The window's diagnostics overlay, a frame that stays shown like the Wi-Fi one.
+    Item {
         id: diagnosticsOverlay
         objectName: "wifiDiagOverlay"
+
+        function open() {}
+        function close() { diagnostics.visible = false }
+
         width: 900 * scaleFactor
         height: 600 * scaleFactor
         x: (parent.width - width) * 0.5
