@@ -228,8 +228,9 @@ Rectangle {
         objectName: "speakerMode"
         width: 20 * qResolution.visibleRatio
         height: 28 * qResolution.visibleRatio
-        // Left of the right-hand controls, by the gap the mode icons keep.
-        x: rightCtrls.x + discoBtn.x - root.width * 0.05 - width
+        // Just left of the right-hand controls (their own spacing apart), so that the chain
+        // keeps clear of the show's name in the middle.
+        x: rightCtrls.x + discoBtn.x - rightCtrls.spacing - width
         anchors.verticalCenter: parent.verticalCenter
         visible: appState.allowMixers
         opacity: appState.inMixerMode ? 0.5 : 1

@@ -50,10 +50,11 @@ Rectangle {
         anchors.topMargin: parent.height * 0.2
         anchors.horizontalCenter: parent.horizontalCenter
         visible: root.pageNo == 1
-        textFormat: Text.RichText
+        textFormat: Text.StyledText
         text: "For additional help in setting up your Wi-Fi - <font color=\"Aqua\"><a href=\""
               + root.helpAddress + "\">CLICK HERE</a></font>"
         color: "white"
+        linkColor: "aqua"
         font.pointSize: fs14
         onLinkActivated: Qt.openUrlExternally(link)
 

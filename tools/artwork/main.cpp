@@ -640,7 +640,7 @@ void draw(QPainter& painter, const Artwork& art)
         painter.drawRect(box.adjusted(2, 2, -2, -2));
         QFont font = painter.font();
         const int lines = QString::fromUtf8(art.label).count(QLatin1Char('\n')) + 1;
-        font.setPixelSize(int(qMin(art.height / (lines + 1.0), art.width / 14.0)));
+        font.setPixelSize(int(qMin(art.height / (lines + 3.0), art.width / 22.0)));
         font.setBold(true);
         painter.setFont(font);
         painter.drawText(box.adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,

@@ -175,10 +175,14 @@ TestHost {
         visible: false
     }
 
+    // The provisioning page keeps a fifth of its holder's width free on every side: a holder
+    // taller than the window leaves the page most of the window's height. The page is hidden
+    // once the names it reads when its visibility changes are bound.
     Item {
-        anchors.fill: parent
+        width: parent.width
+        height: parent.height * 0.8 + parent.width * 0.4
+        anchors.centerIn: parent
 
-        // Hidden once the names it reads when its visibility changes are bound.
         WAPDialog2 {
             id: provisioningType
             objectName: "wapDialog2"
