@@ -73,6 +73,12 @@ Item {
         Connections {
             target: tarnFirmware
             function onMessage(message) { firmWareRootItem.msg = message }
+            // The service keeps its Download state once the image is stored; the dialog ends
+            // it there, so that the busy bar goes and the stored image can be sent.
+            function onStoredVersionChanged() {
+                if (firmWareRootItem.progState === TarnFirmware.Download)
+                    tarnFirmware.status = TarnFirmware.None
+            }
         }
 
         Text {

@@ -60,10 +60,9 @@ OlderAppScreensHost {
             mouseClick(child("checkBtn"))
             tryCompare(tarnFirmware, "storedVersion", "1.0.3", 10000)
             compare(child("versionTxt").text, "Stored Version:  1.0.3")
-            // No listed loudspeaker needs the image: the service stays in Download.
-            compare(tarnFirmware.status, TarnFirmware.Download)
-            compare(child("updateBtn").visible, false)
-            tarnFirmware.cancelled()
+            // The finished download is not shown as still running.
+            compare(tarnFirmware.status, TarnFirmware.None)
+            compare(child("dlprogress").visible, false)
             compare(child("updateBtn").visible, true)
             compare(child("updateBtn").buttonText, "UPDATE SPEAKERS")
             mouseClick(child("updateBtn"))
@@ -73,6 +72,30 @@ OlderAppScreensHost {
             tryCompare(tarnFirmware, "status", TarnFirmware.None)
             compare(child("updateBtn").buttonText, "UPDATE SPEAKERS")
             compare(child("idMessage").text, "")
+        }
+
+        function test_4_whatEachStateShows_data() {
+            return [
+                { tag: "Download", state: TarnFirmware.Download, done: true, update: false, busy: true,
+                  progText: "DOWNLOADING... PLEASE WAIT" },
+                { tag: "Upload", state: TarnFirmware.Upload, done: false, update: true, busy: true,
+                  progText: "CHECKING SPEAKER FIRMWARE VERSION..." },
+                { tag: "Error", state: TarnFirmware.Error, done: true, update: true, busy: false }
+            ]
+        }
+
+        function test_4_whatEachStateShows(data) {
+            host.rig.addProduct("TarnF1")
+            openDialog()
+            verify(tarnFirmware.storedVersion !== "")
+            tarnFirmware.status = data.state
+            compare(child("cancelBtn").visible, data.done)
+            compare(child("checkBtn").visible, data.done)
+            compare(child("updateBtn").visible, data.update)
+            compare(child("dlprogress").visible, data.busy)
+            if (data.progText)
+                compare(findChild(child("dlprogress"), "progText").text, data.progText)
+            tarnFirmware.cancelled()
         }
 
         function test_4_whileUploadingOnlyCancelIsOffered() {

@@ -204,6 +204,14 @@ OlderAppScreensHost {
             compare(messageDialog.visible, false)
         }
 
+        function test_aNameThatIsNoPlainFileNameIsRefused() {
+            speakersModel.setEditSpeakers(true)
+            var before = fileService.fileName
+            rename("../Elsewhere")
+            compare(fileService.fileName, before)
+            compare(bar("venueName").text, before)
+        }
+
         function test_renameWhileTheMenuIsOpen() {
             speakersModel.setEditSpeakers(true)
             var before = fileService.fileName

@@ -113,7 +113,6 @@ OlderAppScreensHost {
             shoot("older-firmware")
             mouseClick(findChild(firmwareDialog, "checkBtn"))
             tryCompare(tarnFirmware, "storedVersion", "1.0.2", 10000)
-            tarnFirmware.cancelled()
             mouseClick(findChild(firmwareDialog, "updateBtn"))
             tryCompare(findChild(firmwareDialog, "idDeviceMessages"), "count", 1)
             tryCompare(tarnFirmware, "status", TarnFirmware.None)
