@@ -57,7 +57,8 @@ enum class Shape
     GroupedBoxes,
     LinkedRings,
     Badge,
-    BadgeRing
+    BadgeRing,
+    Caption
 };
 
 struct Artwork
@@ -266,6 +267,29 @@ const Artwork artworks[] = {
     {"Icons/Warning.png", 75, 75, Shape::FilledLabel, "#f5a623", "transparent", "!"},
     {"Icons/Tarn_Network.png", 754, 378, Shape::Bars, "#9b9b9b", "#1c1c1c"},
     {"Icons/Network.png", 754, 378, Shape::Bars, "#9b9b9b", "#1c1c1c"},
+    // older application screens: the connect button and the tablet's Wi-Fi list of the Wi-Fi
+    // set-up pages, the set-up guide's six pictures, the mode icons and mixer pictures of the
+    // older top bar and its two icon buttons
+    {"View/images/TarnConnectBtn.png", 508, 497, Shape::Caption, "#d9d9d9", "#1c1c1c",
+     "Tarn back panel\n\n( ) blue light\n[CONNECT]\n^"},
+    {"View/images/MobileWifiDlg.png", 872, 439, Shape::Caption, "#d9d9d9", "#1c1c1c",
+     "Settings > Wi-Fi\n\nStage Net\nTarn xx:xx:xx  <\nOffice"},
+    {"View/images/SystemSetup1.jpg", 880, 646, Shape::Caption, "#d9d9d9", "#222222",
+     "Found loudspeaker -> Left main / Right main / Monitors"},
+    {"View/images/SystemSetup2.jpg", 880, 646, Shape::Caption, "#d9d9d9", "#222222",
+     "All loudspeakers placed -> Done"},
+    {"View/images/SystemSetup3.jpg", 880, 646, Shape::Caption, "#d9d9d9", "#222222", "SYSTEM area -> EQ"},
+    {"View/images/SystemSetup4.jpg", 880, 646, Shape::Caption, "#d9d9d9", "#222222",
+     "MAINS left / right -> DELAY"},
+    {"View/images/SystemSetup5.jpg", 880, 646, Shape::Caption, "#d9d9d9", "#222222",
+     "Main loudspeaker -> SETTINGS"},
+    {"View/images/SystemSetup6.jpg", 880, 646, Shape::Caption, "#d9d9d9", "#222222", "Monitor -> EQ"},
+    {"View/images/SpeakerMode.png", 40, 56, Shape::Speaker, "#ffffff", "transparent"},
+    {"View/images/RivoALogo.png", 240, 80, Shape::Caption, "#ffffff", "transparent", "RivoA"},
+    {"View/images/RivoBLogo.png", 240, 80, Shape::Caption, "#ffffff", "transparent", "RivoB"},
+    {"View/images/RivoCLogo.png", 240, 80, Shape::Caption, "#ffffff", "transparent", "RivoC"},
+    {"Icons/Wifi.png", 60, 60, Shape::Ring, "#ffffff", "transparent"},
+    {"Icons/Disco.png", 60, 60, Shape::Gear, "#ffffff", "transparent"},
 };
 
 // The hand pressing the loudspeaker's CONNECT button, with a small clock: a vector drawing.
@@ -278,6 +302,21 @@ const char* const handWithClockSvg =
     "l6 8\"/>\n"
     "    <circle cx=\"76\" cy=\"16\" r=\"12\"/>\n"
     "    <path d=\"M76 9 v7 h6\"/>\n"
+    "  </g>\n"
+    "</svg>\n";
+
+// The older top bar's mixer-mode icon: three faders.
+const char* const mixerModeSvg =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"48\" height=\"56\" viewBox=\"0 0 48 56\">\n"
+    "  <g stroke=\"#ffffff\" stroke-width=\"3\" stroke-linecap=\"round\">\n"
+    "    <line x1=\"8\" y1=\"4\" x2=\"8\" y2=\"52\"/>\n"
+    "    <line x1=\"24\" y1=\"4\" x2=\"24\" y2=\"52\"/>\n"
+    "    <line x1=\"40\" y1=\"4\" x2=\"40\" y2=\"52\"/>\n"
+    "  </g>\n"
+    "  <g fill=\"#ffffff\">\n"
+    "    <rect x=\"2\" y=\"32\" width=\"12\" height=\"7\" rx=\"2\"/>\n"
+    "    <rect x=\"18\" y=\"12\" width=\"12\" height=\"7\" rx=\"2\"/>\n"
+    "    <rect x=\"34\" y=\"24\" width=\"12\" height=\"7\" rx=\"2\"/>\n"
     "  </g>\n"
     "</svg>\n";
 
@@ -595,6 +634,19 @@ void draw(QPainter& painter, const Artwork& art)
         painter.drawEllipse(QPointF(inset.center().x() + r * 0.7, inset.center().y()), r, r);
         break;
     }
+    case Shape::Caption: {
+        // A framed picture with its caption: what the picture stands for, line by line.
+        painter.setPen(QPen(fg, qMax<qreal>(1.0, stroke / 4)));
+        painter.drawRect(box.adjusted(2, 2, -2, -2));
+        QFont font = painter.font();
+        const int lines = QString::fromUtf8(art.label).count(QLatin1Char('\n')) + 1;
+        font.setPixelSize(int(qMin(art.height / (lines + 3.0), art.width / 22.0)));
+        font.setBold(true);
+        painter.setFont(font);
+        painter.drawText(box.adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
+                         QString::fromUtf8(art.label));
+        break;
+    }
     case Shape::Badge:
     case Shape::BadgeRing: {
         // A disc (or ring) with a short name across it.
@@ -793,7 +845,8 @@ int main(int argc, char** argv)
         painter.end();
         const QString target = root.filePath(QString::fromLatin1(art.path));
         QDir().mkpath(QFileInfo(target).absolutePath());
-        if (!image.save(target, "PNG")) {
+        // The format follows the suffix.
+        if (!image.save(target)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(target));
             ++failures;
         }
@@ -801,6 +854,11 @@ int main(int argc, char** argv)
     QFile hand(root.filePath(QStringLiteral("Icons/Hand_with_Clock.svg")));
     if (!hand.open(QIODevice::WriteOnly) || hand.write(handWithClockSvg) < 0) {
         std::fprintf(stderr, "cannot write the hand drawing\n");
+        ++failures;
+    }
+    QFile mixerMode(root.filePath(QStringLiteral("View/images/MixerMode.svg")));
+    if (!mixerMode.open(QIODevice::WriteOnly) || mixerMode.write(mixerModeSvg) < 0) {
+        std::fprintf(stderr, "cannot write the mixer-mode icon\n");
         ++failures;
     }
     if (!writeBusyAnimation(root.filePath(QStringLiteral("Icons/DiscoveryAnimation.gif")))) {

@@ -2,6 +2,7 @@
 
 #include "ApplicationState.h"
 #include "Bridge/Ostrel3GuiApplication.h"
+#include "Constants.h"
 #include "Model/ServiceLocator.h"
 #include "Model/loudspeakers/FileService.h"
 #include "Model/loudspeakers/GroupModel.h"
@@ -20,6 +21,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSettings>
 #include <QThread>
 #include <QUuid>
 
@@ -480,4 +482,10 @@ void SpeakerRig::run(int ms)
     while (clock.elapsed() < ms) {
         processEvents();
     }
+}
+
+QVariant SpeakerRig::storedSpeakerSetting(const QString& key) const
+{
+    const QSettings store(speakerSettingsOrganization, speakerSettingsApplication);
+    return store.value(key);
 }

@@ -72,6 +72,7 @@ class SpeakerRig : public QObject, public QQmlParserStatus
     Q_PROPERTY(Nestra::GroupModel* subsRightGroupModel READ subsRightGroupModel CONSTANT)
     Q_PROPERTY(QObject* fileService READ fileService CONSTANT)
     Q_PROPERTY(Nestra::MixerModel* mixerModel READ mixerModel CONSTANT)
+    Q_PROPERTY(Nestra::TraveskInformation* traveskInfo READ traveskInfo CONSTANT)
 
 public:
     explicit SpeakerRig(QObject* parent = nullptr);
@@ -102,6 +103,8 @@ public:
     Nestra::GroupModel* subsRightGroupModel() const;
     QObject* fileService() const;
     Nestra::MixerModel* mixerModel() const { return m_mixer.get(); }
+    // The system information of the rig's device builder (one device per known loudspeaker).
+    Nestra::TraveskInformation* traveskInfo() const { return m_information.get(); }
 
     // Runs the event loop until at least n loudspeakers are found, at most ms; whether they are.
     Q_INVOKABLE bool waitForFound(int n, int ms = 10000);
@@ -145,6 +148,9 @@ public:
     Q_INVOKABLE void reset();
     // Runs the event loop for ms.
     Q_INVOKABLE void run(int ms);
+    // The value the loudspeaker settings store holds under "<group>/<key>", read afresh from
+    // the store; invalid when it holds none.
+    Q_INVOKABLE QVariant storedSpeakerSetting(const QString& key) const;
 
     void classBegin() override {}
     void componentComplete() override;
