@@ -119,14 +119,11 @@ Rectangle {
         }
     }
 
-    // The connected mixer's picture: the models in order, none while no mixer is connected.
-    Item {
+    // The connected mixer's picture: the models in order, none while no mixer is connected. A
+    // choice made in the chooser is not acted on.
+    ImageComboBox {
         id: uiboxes
         objectName: "uiboxes"
-
-        property var model: ["qrc:/View/images/RivoALogo.png", "qrc:/View/images/RivoBLogo.png",
-                             "qrc:/View/images/RivoCLogo.png"]
-        property int selectedIndex: mixerModel.rivoModel - 1
 
         width: parent.width * 0.12
         height: parent.height * 0.4
@@ -134,13 +131,9 @@ Rectangle {
         anchors.leftMargin: 25 * qResolution.visibleRatio
         anchors.verticalCenter: parent.verticalCenter
         visible: appState.inMixerMode
-
-        Image {
-            anchors.fill: parent
-            fillMode: Image.PreserveAspectFit
-            source: uiboxes.selectedIndex >= 0 && uiboxes.selectedIndex < uiboxes.model.length
-                    ? uiboxes.model[uiboxes.selectedIndex] : ""
-        }
+        model: ["qrc:/View/images/RivoALogo.png", "qrc:/View/images/RivoBLogo.png",
+                "qrc:/View/images/RivoCLogo.png"]
+        selectedIndex: mixerModel.rivoModel - 1
     }
 
     Row {
@@ -163,35 +156,12 @@ Rectangle {
                 { text: "X", restricted: false, owner: appState, member: "allowMixers" }
             ]
 
-            Rectangle {
-                id: testButton
+            TestingButton {
                 objectName: "testButton" + modelData.text
-
-                property bool isAllowed: !modelData.restricted || idButtons.allow
-                property bool isActive: modelData.owner[modelData.member] === true
-
-                width: 12 * qResolution.visibleRatio
-                height: 12 * qResolution.visibleRatio
-                visible: showTestControls
-                enabled: isAllowed
-                color: isActive ? QmlColors.halfCyan : "transparent"
-                border.color: isAllowed ? "white" : QmlColors.gray120
-                border.width: 1
-
-                Text {
-                    anchors.centerIn: parent
-                    text: modelData.text
-                    color: "white"
-                    font.pixelSize: 9 * qResolution.visibleRatio
-                }
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: {
-                        if (testButton.isAllowed)
-                            modelData.owner[modelData.member] = !modelData.owner[modelData.member]
-                    }
-                }
+                buttonText: modelData.text
+                isAllowed: !modelData.restricted || idButtons.allow
+                isActive: modelData.owner[modelData.member] === true
+                onTriggered: modelData.owner[modelData.member] = !modelData.owner[modelData.member]
             }
         }
     }

@@ -48,6 +48,8 @@ TestHost {
     property real fs18: 18 * fontFactor
     property real defBtnWidth: 84 * scaleFactor
     property real defBtnHeight: 31.5 * scaleFactor
+    // Where drop-down lists open, above their neighbours.
+    property int zcombobox: 5
 
     // The main window's edit flag and the flags of the older screens' hosting window.
     readonly property bool workOffline: appState.inMixerMode ? mixerModel.editMixer : speakersModel.editSpeakers
