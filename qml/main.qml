@@ -652,8 +652,10 @@ ApplicationWindow {
                 y: 0
                 width: loadingMasterMixAux.width
                 height: loadingMasterMixAux.height
-                source: "qrc:///Icons/DiscoveryAnimation.gif"
-                // Hidden, it would wake the window for every frame.
+                // Loaded only while shown, and decoded frame by frame: hidden, it would hold
+                // every frame of the animation in memory and wake the window for each.
+                source: loadingMasterMixAux.visible ? "qrc:///Icons/DiscoveryAnimation.gif" : ""
+                cache: false
                 playing: loadingMasterMixAux.visible
             }
             Rectangle {
