@@ -68,7 +68,8 @@ namespace {
 constexpr quint16 ControlPort = 13804;
 constexpr quint16 MixerPort = 18153;
 const char* const RelayAddress = "127.0.153.250";
-const char* const AppAddress = "127.0.153.251";
+// The adapter the application picks must be one the adapter scan lists: loopback's own.
+const char* const AppAddress = "127.0.0.1";
 const char* const MixerAddress = "127.0.153.252";
 
 // ---- Readings from /proc --------------------------------------------------------------------
@@ -193,6 +194,45 @@ void printClasses()
                              name.constData(), qPrintable(object->objectName()), qPrintable(chain));
             }
         }
+    }
+    // Every live item, counted under the screen, panel or popup of the window it belongs to.
+    std::map<QString, int> screens;
+    {
+        const std::lock_guard<std::mutex> lock(g_objectsMutex);
+        for (QObject* object : *g_objects) {
+            auto* item = qobject_cast<QQuickItem*>(object);
+            if (!item) {
+                continue;
+            }
+            QQuickItem* top = item;
+            QString name;
+            while (top) {
+                QQuickItem* up = top->parentItem();
+                if (QByteArray(top->metaObject()->className()) == "QQuickPopupItem" && top->parent()) {
+                    name = QStringLiteral("popup ") + top->parent()->objectName();
+                }
+                if (!up || up->parentItem() == nullptr ||
+                    QByteArray(up->metaObject()->className()).startsWith("QQuickOverlay") ||
+                    up->objectName() == QLatin1String("ApplicationWindow")) {
+                    break;
+                }
+                top = up;
+            }
+            if (name.isEmpty() && top) {
+                name = QString::fromLatin1(top->metaObject()->className()) + QStringLiteral(" \"") +
+                       top->objectName() + QLatin1Char('"');
+            }
+            ++screens[name];
+        }
+    }
+    std::vector<std::pair<int, QString>> bigScreens;
+    for (const auto& entry : screens) {
+        bigScreens.emplace_back(entry.second, entry.first);
+    }
+    std::sort(bigScreens.rbegin(), bigScreens.rend());
+    std::fprintf(stderr, "items by screen, panel or popup (the 25 largest):\n");
+    for (std::size_t i = 0; i < bigScreens.size() && i < 25; ++i) {
+        std::fprintf(stderr, "%8d %s\n", bigScreens[i].first, qPrintable(bigScreens[i].second));
     }
     std::fprintf(stderr, "live QObjects by class (the 30 most numerous):\n");
     for (std::size_t i = 0; i < sorted.size() && i < 30; ++i) {
@@ -619,7 +659,8 @@ public:
                 m_ticks = 0;
                 return;
             }
-            if (++m_ticks == 40) {
+            // Every two seconds, so that the names also land after the session's state dump.
+            if (++m_ticks % 40 == 0) {
                 for (int i = 0; i < 20; ++i) {
                     m_mixer.send("SETD^i." + QByteArray::number(i) + ".instrument^Vocal:Male\n");
                 }
@@ -705,11 +746,17 @@ double value(const Reading& reading, const char* name)
     return found == reading.end() ? 0.0 : found->second;
 }
 
+// A figure without a target (kNoTarget) is printed for the record.
+constexpr double kNoTarget = -1.0;
+
 void row(const char* figure, double path, double baseline, const char* unit, double target, bool ratio)
 {
     const double shown = ratio ? (baseline > 0 ? path / baseline : 0.0) : path;
-    std::printf("%-36s %12.2f %12.2f %-6s %8.2f%s %8.2f%s %s\n", figure, path, baseline, unit, shown,
-                ratio ? "x" : " ", target, ratio ? "x" : " ", shown <= target ? "" : "over the target");
+    const QByteArray targetText =
+        target == kNoTarget ? QByteArray("-") : QByteArray::number(target, 'f', 2) + (ratio ? "x" : "");
+    std::printf("%-36s %12.2f %12.2f %-6s %8.2f%s %9s %s\n", figure, path, baseline, unit, shown,
+                ratio ? "x" : " ", targetText.constData(),
+                target == kNoTarget || shown <= target ? "" : "over the target");
 }
 
 int runAll(const Arguments& arguments)
@@ -729,7 +776,8 @@ int runAll(const Arguments& arguments)
             true);
         row("resident memory, idle", value(app, "rss_idle_mb"), value(bare, "rss_idle_mb"), "MB", 120.0,
             false);
-        row("live QObjects, idle", value(app, "qobjects_idle"), value(bare, "qobjects_idle"), "", 1e9, false);
+        row("live QObjects, idle", value(app, "qobjects_idle"), value(bare, "qobjects_idle"), "", kNoTarget,
+            false);
         row("wake-ups a second, idle", value(app, "wakeups_per_s"), value(bare, "wakeups_per_s"), "/s", 5.0,
             false);
         row("processor use, idle", value(app, "cpu_percent"), value(bare, "cpu_percent"), "%", 0.2, false);
@@ -746,7 +794,7 @@ int runAll(const Arguments& arguments)
                     value(app, "mixer_connected") > 0 ? "connected" : "NOT connected",
                     value(app, "meter_bars"));
         row("resident memory, connected", value(app, "rss_connected_mb"), 0.0, "MB", 200.0, false);
-        row("live QObjects, connected", value(app, "qobjects_connected"), 0.0, "", 1e9, false);
+        row("live QObjects, connected", value(app, "qobjects_connected"), 0.0, "", kNoTarget, false);
         std::fflush(stdout);
     }
     if (all || arguments.only == QLatin1String("frames")) {
@@ -769,7 +817,7 @@ int runAll(const Arguments& arguments)
         row("GUI thread per frame, meters moving", value(app, "gui_ms_per_frame"),
             value(bare, "gui_ms_per_frame"), "ms", 2.5, true);
         row("GUI thread processor use", value(app, "gui_cpu_percent"), value(bare, "gui_cpu_percent"), "%",
-            1e9, false);
+            kNoTarget, false);
     }
     std::printf("load average: ");
     QFile load(QStringLiteral("/proc/loadavg"));
