@@ -358,13 +358,18 @@ void recordFirstFrame(Figures& figures, QQuickWindow* window)
 // The items that draw a meter's bar on the mixer page, shown now.
 int visibleMeterBars(QQuickItem* root)
 {
+    // The strips are delegates of views: the visual tree holds them, the object tree does not.
     int count = 0;
-    const QList<QQuickItem*> items = root->findChildren<QQuickItem*>();
-    for (QQuickItem* item : items) {
-        if (item->isVisible() && QByteArray(item->metaObject()->className()).contains("Meter") &&
-            item->width() > 0 && item->height() > 0) {
+    const QList<QQuickItem*> children = root->childItems();
+    for (QQuickItem* item : children) {
+        if (!item->isVisible()) {
+            continue;
+        }
+        if (QByteArray(item->metaObject()->className()).startsWith("Meter_") && item->width() > 0 &&
+            item->height() > 0) {
             ++count;
         }
+        count += visibleMeterBars(item);
     }
     return count;
 }
