@@ -34,8 +34,10 @@ Popup {
                 id: animation
                 objectName: "busyAnimation"
                 anchors.centerIn: parent
-                source: "qrc:///Icons/DiscoveryAnimation.gif"
-                // Hidden, it would wake the window for every frame.
+                // Loaded only while shown, and decoded frame by frame: hidden, it would hold
+                // every frame of the animation in memory and wake the window for each.
+                source: busyPopup.visible ? "qrc:///Icons/DiscoveryAnimation.gif" : ""
+                cache: false
                 playing: busyPopup.visible
             }
 

@@ -382,10 +382,16 @@ ApplicationWindow {
         onReceiving: receivingFromMixer.open()
     }
 
-    DeviceView {
+    // Made while shown only: hidden, the view would hold its items and follow every meter.
+    Loader {
         id: deviceViewItem
         objectName: "deviceViewItem"
         visible: mixerModel.inDeviceView === true
+        active: visible
+        sourceComponent: Component {
+            DeviceView {}
+        }
+        anchors.fill: parent
         anchors.topMargin: 85 * scaleFactor
         anchors.rightMargin: appState.inMixerMode ? 70 * scaleFactor : 0
         anchors.leftMargin: 20 * scaleFactor
@@ -399,10 +405,16 @@ ApplicationWindow {
         }
     }
 
-    MiniModeView {
+    // Made while shown only, as the device view.
+    Loader {
         id: miniModeViewItem
         objectName: "miniModeViewItem"
         visible: mixerModel.miniModeView === true
+        active: visible
+        sourceComponent: Component {
+            MiniModeView {}
+        }
+        anchors.fill: parent
         anchors.topMargin: 75 * scaleFactor
         anchors.bottomMargin: 10 * scaleFactor
         anchors.rightMargin: masterPanel.width + 10 * scaleFactor
@@ -652,8 +664,10 @@ ApplicationWindow {
                 y: 0
                 width: loadingMasterMixAux.width
                 height: loadingMasterMixAux.height
-                source: "qrc:///Icons/DiscoveryAnimation.gif"
-                // Hidden, it would wake the window for every frame.
+                // Loaded only while shown, and decoded frame by frame: hidden, it would hold
+                // every frame of the animation in memory and wake the window for each.
+                source: loadingMasterMixAux.visible ? "qrc:///Icons/DiscoveryAnimation.gif" : ""
+                cache: false
                 playing: loadingMasterMixAux.visible
             }
             Rectangle {

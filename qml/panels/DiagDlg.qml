@@ -105,7 +105,9 @@ Item {
             anchors.leftMargin: diagprogress.width * 0.02
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            indeterminate: true
+            // Its animation runs only while the bar is shown: hidden, it would wake the
+            // application some sixty times a second.
+            indeterminate: visible
         }
     }
 

@@ -488,7 +488,9 @@ Item {
         contentItem: Item {
             AnimatedImage {
                 anchors.fill: parent
-                source: "qrc:///Icons/DiscoveryAnimation.gif"
+                // Loaded only while shown, and decoded frame by frame.
+                source: speakerFiemwareUpdateIndicator.visible ? "qrc:///Icons/DiscoveryAnimation.gif" : ""
+                cache: false
                 fillMode: Image.PreserveAspectFit
                 playing: speakerFiemwareUpdateIndicator.visible
             }

@@ -112,9 +112,8 @@ const std::unordered_map<std::string, ItemBuilder>& Builders()
         {"meters",
          [](const Message& message, ConnectionHandle source, bool) -> std::optional<MarshalItem> {
              auto item = ReplyItem<GetMetersItem>(message, source);
-             for (const MessageParameter& parameter : message.GetParameters()) {
-                 item.values.emplace_back(parameter.ParameterValue());
-             }
+             message.VisitParameters(
+                 [&item](const char*, const char* value) { item.values.emplace_back(value); });
              return item;
          }},
         {"sync",
@@ -232,9 +231,7 @@ std::optional<MarshalItem> GuiAppProducerConsumer::ItemOf(const Message& message
 Disco GuiAppProducerConsumer::CopyDisco(const Message& disco)
 {
     Disco copy;
-    for (const MessageParameter& parameter : disco.GetParameters()) {
-        copy.SetParameter(parameter.ParameterName(), parameter.ParameterValue());
-    }
+    disco.VisitParameters([&copy](const char* name, const char* value) { copy.SetParameter(name, value); });
     copy.SetIsReply(disco.GetIsReply());
     return copy;
 }

@@ -122,12 +122,15 @@ TEST_F(SystemInformation, AViewHasAProxyForEveryStateVariableOfItsDevice)
     EXPECT_EQ(view->id(), QString::number(m_device->getDeviceId()));
     EXPECT_EQ(view->name(), "Test") << "the device's own name";
 
+    // The proxies are made when first listed, not with the view.
+    EXPECT_TRUE(view->findChildren<DeviceSV*>().isEmpty());
     std::map<QString, DeviceSV*> byPath;
     for (DeviceSV* proxy : view->propertyList()) {
         EXPECT_TRUE(byPath.emplace(proxy->pathText(), proxy).second) << proxy->pathText().toStdString();
         EXPECT_EQ(proxy->parent(), view);
         EXPECT_EQ(proxy->device(), m_device.get());
     }
+    EXPECT_EQ(view->findChildren<DeviceSV*>().size(), view->propertyList().size()) << "made once";
     ASSERT_TRUE(byPath.count(QString::fromStdString(LoudspeakerPaths::Gain)));
     DeviceSV* gain = byPath.at(QString::fromStdString(LoudspeakerPaths::Gain));
     EXPECT_EQ(gain->name(), "Channel_1_Gain");

@@ -63,10 +63,38 @@ const std::vector<std::string> mix = {
     "@Get^Output/Delay^1.25",
 };
 
+// What an observer does with each message: counts its parameters, reads every name and value
+// in place (as the application's receivers do), or reads them through copies.
+enum class Reading
+{
+    Count,
+    InPlace,
+    Copies
+};
+
 class Counter : public ISignalObserver<MessageSignalData>
 {
 public:
-    void SignalRaised(MessageSignalData& data) override { count += data.Command()->ParameterCount(); }
+    void SignalRaised(MessageSignalData& data) override
+    {
+        const Message& message = *data.Command();
+        switch (reading) {
+        case Reading::Count:
+            count += message.ParameterCount();
+            break;
+        case Reading::InPlace:
+            message.VisitParameters([this](const char* name, const char* value) {
+                count += std::strlen(name) + std::strlen(value);
+            });
+            break;
+        case Reading::Copies:
+            for (const MessageParameter& parameter : message.GetParameters()) {
+                count += std::strlen(parameter.ParameterName()) + std::strlen(parameter.ParameterValue());
+            }
+            break;
+        }
+    }
+    Reading reading = Reading::Count;
     std::size_t count = 0;
 };
 
@@ -119,10 +147,11 @@ ByteVector stream(std::size_t lines)
 constexpr std::size_t LinesPerRun = 1200;
 constexpr std::size_t ReadSize = 65535; // one read of the transport
 
-void BM_FrameParseDispatch(benchmark::State& state)
+void frameParseDispatch(benchmark::State& state, Reading reading)
 {
     const ByteVector bytes = stream(LinesPerRun);
     Receiver receiver;
+    receiver.counter.reading = reading;
     const auto connection = reinterpret_cast<ConnectionHandle>(0x1);
     for (auto _ : state) {
         // As the transport offers it: read by read, the unconsumed rest offered again.
@@ -149,7 +178,27 @@ void BM_FrameParseDispatch(benchmark::State& state)
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * LinesPerRun));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
+
+void BM_FrameParseDispatch(benchmark::State& state)
+{
+    frameParseDispatch(state, Reading::Count);
+}
 BENCHMARK(BM_FrameParseDispatch);
+
+// Every parameter's name and value read, in place.
+void BM_FrameParseDispatchReadAll(benchmark::State& state)
+{
+    frameParseDispatch(state, Reading::InPlace);
+}
+BENCHMARK(BM_FrameParseDispatchReadAll);
+
+// The same through GetParameters, which copies every name and value: what reading cost
+// before the receivers read in place.
+void BM_FrameParseDispatchReadCopies(benchmark::State& state)
+{
+    frameParseDispatch(state, Reading::Copies);
+}
+BENCHMARK(BM_FrameParseDispatchReadCopies);
 
 // The least any receiver does: find each line end and split the line at every "^".
 void BM_BareSplit(benchmark::State& state)
@@ -182,4 +231,6 @@ BENCHMARK(BM_BareSplit);
 
 } // namespace
 
-OMBREL_BENCHMARK_MAIN({"BM_FrameParseDispatch", "BM_BareSplit", 2.0})
+OMBREL_BENCHMARK_MAIN({"BM_FrameParseDispatch", "BM_BareSplit", 2.0},
+                      {"BM_FrameParseDispatchReadAll", "BM_BareSplit", 2.0},
+                      {"BM_FrameParseDispatchReadCopies", "BM_BareSplit", 3.0})

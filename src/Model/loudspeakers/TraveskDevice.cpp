@@ -20,10 +20,20 @@ TraveskDevice::TraveskDevice(Sarn::Device* device, const std::string& name, QObj
     : QObject(parent)
     , m_device(device)
     , m_name(name)
+{}
+
+void TraveskDevice::buildProperties() const
 {
+    if (m_built) {
+        return;
+    }
+    m_built = true;
     if (!m_device) {
         return;
     }
+    // The proxies are made the first time a screen asks for them: a view nobody lists costs
+    // no object per state variable.
+    auto* self = const_cast<TraveskDevice*>(this);
     const Sarn::InternalAddress caller;
     Sarn::Node& node = m_device->getNode();
     std::vector<unsigned char> vdIds;
@@ -34,7 +44,7 @@ TraveskDevice::TraveskDevice(Sarn::Device* device, const std::string& name, QObj
         vd.getObjectIds(objectIds, caller);
         for (unsigned objectId : objectIds) {
             if (Sarn::OstObject* object = vd.findChildObject(objectId, caller)) {
-                addObject(*object);
+                self->addObject(*object);
             }
         }
     }
@@ -90,13 +100,21 @@ void TraveskDevice::setDevice(Sarn::Device* device)
         return;
     }
     m_device = device;
+    // Proxies not made yet are made for the new device when asked for.
     for (DeviceSV* proxy : m_properties) {
         proxy->setDevice(device, false);
     }
 }
 
+const QList<DeviceSV*>& TraveskDevice::propertyList() const
+{
+    buildProperties();
+    return m_properties;
+}
+
 QQmlListProperty<DeviceSV> TraveskDevice::properties()
 {
+    buildProperties();
     return QQmlListProperty<DeviceSV>(this, &m_properties);
 }
 

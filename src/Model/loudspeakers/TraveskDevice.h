@@ -29,7 +29,8 @@ class TraveskDevice : public QObject
 public:
     // No device, no name, no proxies (the screens may make one).
     explicit TraveskDevice(QObject* parent = nullptr);
-    // A view of the device (not owned; may be null) with a proxy for each of its state variables.
+    // A view of the device (not owned; may be null) with a proxy for each of its state
+    // variables, made when a screen first asks for them.
     TraveskDevice(Sarn::Device* device, const std::string& name, QObject* parent = nullptr);
 
     Sarn::Device* device() const { return m_device; }
@@ -41,7 +42,8 @@ public:
     void setDevice(Sarn::Device* device);
 
     QQmlListProperty<DeviceSV> properties();
-    const QList<DeviceSV*>& propertyList() const { return m_properties; }
+    // The proxies, made on the first call.
+    const QList<DeviceSV*>& propertyList() const;
 
     // The state variables the screens leave out of their lists.
     static bool ignoreProperty(const QString& name);
@@ -53,11 +55,14 @@ signals:
     void propertiesChanged();
 
 private:
+    void buildProperties() const;
     void addObject(Sarn::OstObject& object);
 
     Sarn::Device* m_device = nullptr;
     std::string m_name;
-    QList<DeviceSV*> m_properties;
+    // Made on demand by the const accessors.
+    mutable QList<DeviceSV*> m_properties;
+    mutable bool m_built = false;
 };
 
 } // namespace Nestra

@@ -47,6 +47,7 @@ void IoNexaDiscoveryThread::setStartDiscovery(bool on)
         m_done = false;
         m_startDiscovery.store(on);
     }
+    m_wake.notify_all();
     announce();
 }
 
@@ -137,7 +138,13 @@ void IoNexaDiscoveryThread::run()
                 break;
             }
         }
-        pause(lock, m_timings.loopMs);
+        if (m_done && !m_startDiscovery.load()) {
+            // Switched off and given back: nothing to do until the switch changes (which clears
+            // m_done) or the thread is told to finish, so it sleeps instead of waking each turn.
+            m_wake.wait(lock, [this] { return m_finished || !m_done || m_startDiscovery.load(); });
+        } else {
+            pause(lock, m_timings.loopMs);
+        }
     }
 }
 

@@ -210,9 +210,7 @@ void CommandInterfaceService::ExecuteInterface(MessageSignalData& data)
     ExecuteAlias reply;
     reply.SetAliasName(aliasName);
     reply.AddAutoParameter(entry.defaultArgs.c_str());
-    for (const MessageParameter& parameter : request.GetParameters()) {
-        reply.AddAutoParameter(parameter.ParameterValue());
-    }
+    request.VisitParameters([&reply](const char*, const char* value) { reply.AddAutoParameter(value); });
     std::string failure;
     try {
         entry.commandInterface->Execute(reply.GetParameters());

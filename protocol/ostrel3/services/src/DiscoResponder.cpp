@@ -96,14 +96,14 @@ Disco DiscoResponder::PrepareDiscoReply(const Message& query) const
     reply.SetIsReply(true);
     const Disco table;
     const std::vector<std::string> names = table.AllParameterNames();
-    for (const MessageParameter& parameter : query.GetParameters()) {
+    query.VisitParameters([&](const char* asked, const char*) {
         for (const std::string& name : names) {
-            if (AsciiText::EqualsIgnoreCase(parameter.ParameterName(), name)) {
+            if (AsciiText::EqualsIgnoreCase(asked, name)) {
                 reply.SetParameter(name.c_str(), ItemValue(name).c_str());
                 break;
             }
         }
-    }
+    });
     return reply;
 }
 

@@ -75,10 +75,14 @@ bool ListCommandRouter::ValidateParam(MessageSignalData& data, const char* name)
 void ListCommandRouter::PopulateParams(Message& typed, const MessageSignalData& data, const char* option)
 {
     typed.SetParameter("ListParam", option);
-    const std::vector<MessageParameter> parameters = data.Command()->GetParameters();
-    for (std::size_t i = 1; i < parameters.size(); ++i) {
-        typed.SetParameter(parameters[i].ParameterName(), parameters[i].ParameterValue());
-    }
+    // Every parameter after the first (the list's kind), read in place.
+    bool first = true;
+    data.Command()->VisitParameters([&typed, &first](const char* name, const char* value) {
+        if (!first) {
+            typed.SetParameter(name, value);
+        }
+        first = false;
+    });
 }
 
 void ListCommandRouter::RouteMessage(std::unique_ptr<Message> typed, MessageSignalData& data,
