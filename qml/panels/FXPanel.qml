@@ -88,12 +88,14 @@ Item {
         connectedFxModel = fxModel
     }
 
+    // The readout is redrawn for the new range also when the position stays the same.
     function setSlider(slider, caption, value, minval, maxval, unit) {
         slider.name = caption
         slider.normVal = value
         slider.minval = minval
         slider.maxval = maxval
         slider.unitstr = unit
+        slider.displayVal = minval + slider.normVal * (maxval - minval)
     }
 
     function setGlobalStr() {

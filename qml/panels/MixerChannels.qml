@@ -42,8 +42,8 @@ Item {
             objectName: "qmlMixerChannelRectangle"
             width: channel.visible ? scrollView.itemWidth : 0
             height: 0.98 * scrollView.height
-            anchors.bottom: parent ? parent.bottom : undefined
-            anchors.bottomMargin: 0.01 * scrollView.height
+            // Bottom edge 0.01 of the list's height above the list's bottom.
+            y: 0.99 * scrollView.height - height
             color: "transparent"
 
             ChannelDelegate {

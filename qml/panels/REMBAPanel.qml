@@ -43,7 +43,8 @@ Item {
             id: row2
             objectName: "row2"
             width: 0.4 * mainRect.width
-            height: 0.084 * root.height
+            // Room for the caption over the buttons also on a short panel.
+            height: Math.max(0.084 * root.height, modetxt.height + defBtnHeight)
             anchors.top: bypassBtn.bottom
             anchors.topMargin: 0.038 * mainRect.height
             anchors.left: mainRect.left

@@ -64,6 +64,10 @@ OlderMixerPanelsHost {
             var strip = findChild(cell, "channel")
             compare(cell.objectName, "qmlMixerChannelRectangle")
             compare(cell.width, strip.visible ? list.itemWidth : 0)
+            // The cell stands on the list's floor, inside the list.
+            var at = cell.mapToItem(list, 0, 0)
+            compare(at.y + cell.height, 0.99 * list.height)
+            verify(at.y >= 0)
             list.hoverSlotIndex = 0
             compare(strip.anchors.leftMargin, 0.33 * cell.width)
             list.hoverSlotIndex = -1

@@ -124,6 +124,7 @@ OlderMixerPanelsHost {
             host.rig.takeLines()
             panel.selGlobal = 1
             compare(slider(panel, 5).normVal, (fx.delayBPM - panel.minBpm) / (panel.maxBpm - panel.minBpm))
+            compare(Math.round(slider(panel, 5).displayVal), fx.delayBPM)
             settle()
             compare(linesFor("SETD^f.0.bpm^"), [])
         }

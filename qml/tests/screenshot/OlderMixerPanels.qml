@@ -8,14 +8,16 @@ import "../host"
 // The older mixer panels on the real mixer model, for a reviewer to look at, saved in the
 // folder OMBREL_SCREENSHOT_DIR names (with "-software" for the software renderer):
 //   older-panels-channel.png  input, dynamics, pan and effects panels on a selected channel
-//   older-panels-mixer.png    feedback suppression (greyed), device panel, instrument picker
-//                             with its menu open and the main master's place
+//   older-panels-mixer.png    feedback suppression (greyed), instrument picker with its menu
+//                             open and the main master's place
 //   older-panels-strips.png   the channel list, the group strips and the aux pairs
+//   older-panels-device.png   the device panel of a twelve-input mixer, input 6 and aux 2
+//                             selected
 OlderMixerPanelsHost {
     id: host
 
     linked: false
-    width: 1880
+    width: 2580
     height: 980
     scaleFactor: 1
     fontFactor: 1
@@ -40,8 +42,7 @@ OlderMixerPanelsHost {
     Item {
         anchors.fill: parent
         visible: host.page === 1
-        Item { x: 10; y: 10; width: 900; height: 600; REMBAPanel { anchors.fill: parent } }
-        Item { x: 10; y: 620; width: 900; height: 350; MixerDevicePanel { id: devicePanel } }
+        Item { x: 10; y: 10; width: 900; height: 700; REMBAPanel { anchors.fill: parent } }
         Item { id: pickerArea; x: 940; y: 10; width: 320; height: 950; InstrumentPane { id: instruments } }
         Item { x: 1660; y: 10; width: 200; height: 950; MainChannelMaster {} }
     }
@@ -51,7 +52,13 @@ OlderMixerPanelsHost {
         visible: host.page === 2
         Item { x: 10; y: 10; width: 1860; height: 470; MixerChannels {} }
         Item { x: 10; y: 490; width: 900; height: 480; GroupsPanel {} }
-        Item { x: 930; y: 490; width: 940; height: 480; AuxesPanel {} }
+        Item { x: 930; y: 490; width: 1240; height: 480; AuxesPanel {} }
+    }
+
+    Item {
+        anchors.fill: parent
+        visible: host.page === 3
+        Item { x: 10; y: 10; width: 1600; height: 960; MixerDevicePanel { id: devicePanel } }
     }
 
     TestCase {
@@ -93,16 +100,20 @@ OlderMixerPanelsHost {
             save("older-panels-channel")
 
             mixerModel.rembaBypass = true
-            devicePanel.selectedInput = 5
-            devicePanel.selectedOutput = 3
-            instruments.setInst(7)
             host.page = 1
+            // The menu fills itself only while it can be seen.
+            instruments.setInst(7)
             save("older-panels-mixer")
 
             for (var i = 0; i < 3; ++i)
                 mixerModel.channelAt(i).isVisible = true
             host.page = 2
             save("older-panels-strips")
+
+            devicePanel.selectedInput = 5
+            devicePanel.selectedOutput = 3
+            host.page = 3
+            save("older-panels-device")
         }
     }
 }
