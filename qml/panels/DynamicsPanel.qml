@@ -1,6 +1,5 @@
-import QtQuick 2.6
+import QtQuick 2.12
 import DvControls 1.0
-import QtGraphicalEffects 1.0
 import "../controls"
 
 // The dynamics processor (compressor with gate) of the selected mixer channel: bypass, output
@@ -309,12 +308,12 @@ Rectangle {
                 height: root.barWidth
                 anchors.centerIn: inputbar
                 color: "black"
-                LinearGradient {
+                // A plain horizontal gradient: drawn by the software renderer too.
+                Rectangle {
+                    objectName: "inputGradient"
                     anchors.fill: parent
-                    clip: true
-                    start: Qt.point(0, 0)
-                    end: Qt.point(width, 0)
                     gradient: Gradient {
+                        orientation: Gradient.Horizontal
                         GradientStop { position: 0; color: QmlColors.green }
                         GradientStop { position: 0.76; color: "yellow" }
                         GradientStop { position: 1; color: "red" }
