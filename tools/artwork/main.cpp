@@ -290,6 +290,20 @@ const Artwork artworks[] = {
     {"View/images/RivoCLogo.png", 240, 80, Shape::Caption, "#ffffff", "transparent", "RivoC"},
     {"Icons/Wifi.png", 60, 60, Shape::Ring, "#ffffff", "transparent"},
     {"Icons/Disco.png", 60, 60, Shape::Gear, "#ffffff", "transparent"},
+    // the older mixer's instrument picker, one tile picture per instrument kind
+    {"View/images/DrumKit.png", 201, 200, Shape::Badge, "#4a90e2", "transparent", "KIT"},
+    {"View/images/ElectricGuitar.png", 258, 256, Shape::Badge, "#e8132b", "transparent", "EG"},
+    {"View/images/AcousticGuitar.png", 256, 255, Shape::Badge, "#f5a623", "transparent", "AG"},
+    {"View/images/ElectricBass.png", 274, 274, Shape::Badge, "#9b59b6", "transparent", "EB"},
+    {"View/images/DoubleBass.png", 291, 291, Shape::Badge, "#8b572a", "transparent", "DB"},
+    {"View/images/Mandolin.png", 192, 192, Shape::Badge, "#d0a060", "transparent", "MD"},
+    {"View/images/Violin.png", 156, 155, Shape::Badge, "#b8642a", "transparent", "VN"},
+    {"View/images/Singer.png", 179, 184, Shape::Badge, "#50e3c2", "transparent", "VOX"},
+    {"View/images/Keys.png", 239, 239, Shape::Badge, "#d9d9d9", "transparent", "KEY"},
+    {"View/images/Trumpet.png", 170, 174, Shape::Badge, "#f8e71c", "transparent", "TP"},
+    {"View/images/Sax.png", 136, 195, Shape::Badge, "#e0b040", "transparent", "SAX"},
+    {"View/images/Turntable.png", 120, 106, Shape::Badge, "#7ed321", "transparent", "DJ"},
+    {"View/images/EightNote.png", 50, 101, Shape::Badge, "#657280", "transparent", "M"},
 };
 
 // The hand pressing the loudspeaker's CONNECT button, with a small clock: a vector drawing.

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <iterator>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace Nestra {
@@ -92,6 +93,18 @@ const std::variant<PlainSignal, ValueSignal> ParamSignals[GlobalFXModel::EngineP
     ValueSignal(&GlobalFXModel::chorusDensityChanged), PlainSignal(&GlobalFXModel::chorusLPFChanged),
     PlainSignal(&GlobalFXModel::chorusTimeChanged),    PlainSignal(&GlobalFXModel::chorusHFChanged),
     ValueSignal(&GlobalFXModel::chorusBassChanged),    ValueSignal(&GlobalFXModel::chorusHPFChanged),
+};
+
+// The signals that tell a value the mixer reported, for the parameters that have one.
+const std::pair<GlobalFXModel::EngineParam, PlainSignal> DeviceSignals[] = {
+    {GlobalFXModel::ReverbTime, &GlobalFXModel::devReverbTimeChanged},
+    {GlobalFXModel::ReverbHF, &GlobalFXModel::devReverbHFChanged},
+    {GlobalFXModel::ReverbBass, &GlobalFXModel::devReverbBassChanged},
+    {GlobalFXModel::ReverbLPF, &GlobalFXModel::devReverbLPFChanged},
+    {GlobalFXModel::ReverbHPF, &GlobalFXModel::devReverbHPFChanged},
+    {GlobalFXModel::DelayLength, &GlobalFXModel::devDelayLengthChanged},
+    {GlobalFXModel::DelayDiv, &GlobalFXModel::devDelayDivChanged},
+    {GlobalFXModel::DelayFback, &GlobalFXModel::devDelayFbackChanged},
 };
 
 QByteArray engineValueText(EngineText text, double value)
@@ -227,6 +240,13 @@ void GlobalFXModel::setEngineParam(EngineParam param, double val, bool fromDevic
             }
         },
         ParamSignals[param]);
+    if (fromDevice) {
+        for (const auto& [reported, signal] : DeviceSignals) {
+            if (reported == param) {
+                emit(this->*signal)();
+            }
+        }
+    }
     if (!fromDevice && reverb) {
         appendCommand(command);
     }

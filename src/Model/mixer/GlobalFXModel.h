@@ -223,6 +223,16 @@ signals:
     void chorusHFChanged();
     void chorusBassChanged(double chorusBass);
     void chorusHPFChanged(double chorusHPF);
+    // Raised after the change signal when the mixer reported the reverb's or the delay's
+    // value (the settings the older effects panel follows), never for a change made here.
+    void devReverbTimeChanged();
+    void devReverbHFChanged();
+    void devReverbBassChanged();
+    void devReverbLPFChanged();
+    void devReverbHPFChanged();
+    void devDelayLengthChanged();
+    void devDelayDivChanged();
+    void devDelayFbackChanged();
 
 protected:
     QByteArray pathPrefix() const override;

@@ -438,6 +438,20 @@ QObject* MixerModel::auxMaster(int val) const
     return val >= 0 && val < m_auxMasterModels.size() ? m_auxMasterModels.at(val) : nullptr;
 }
 
+QObject* MixerModel::globFXModel(int index) const
+{
+    return getFxChannelByIndex(index);
+}
+
+QList<QObject*> MixerModel::groupChannels() const
+{
+    QList<QObject*> list;
+    for (GroupsModel* group : m_groupChannels) {
+        list.append(group);
+    }
+    return list;
+}
+
 QList<MixerChModel*> MixerModel::inputStrips() const
 {
     QList<MixerChModel*> strips;

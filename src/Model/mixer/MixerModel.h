@@ -167,7 +167,14 @@ public:
     bool inGroupSetup() const { return m_mode == ModeGroupSetup; }
     bool editMixer() const { return m_editMixer; }
     bool rembaBypass() const { return m_rembaBypass; }
-    void setRembaBypass(bool bypass) { m_rembaBypass = bypass; }
+    // The screens follow the flag; nothing is sent to the mixer for it.
+    void setRembaBypass(bool bypass)
+    {
+        if (m_rembaBypass != bypass) {
+            m_rembaBypass = bypass;
+            emit rembaBypassChanged();
+        }
+    }
     bool mouseActive() const { return m_mouseActive; }
     void setMouseActive(bool active);
 
@@ -207,11 +214,14 @@ public:
     PairModel* pairModel(int pairId) const;
     QList<QObject*> auxMasters() const;
     QList<AuxMasterModel*> auxMasterModels() const { return m_auxMasterModels; }
-    // The sub-group strips; no mixer has them yet, so the list stays empty.
-    QList<GroupsModel*> groupChannels() const { return m_groupChannels; }
+    // The sub-group strips in group order; no mixer has them yet, so the list stays empty.
+    Q_INVOKABLE QList<QObject*> groupChannels() const;
     // The part strips of drum kits (addDrumKitParts), owned by this model.
     const QList<MixerChModel*>& drumKitParts() const { return m_drumKitParts; }
     Q_INVOKABLE QObject* auxMaster(int val) const;
+    // The effects return whose engine settings the older effects panel shows: the return of
+    // that index (0 to 3), or null.
+    Q_INVOKABLE QObject* globFXModel(int index) const;
 
     QString ipAddress() const { return m_ipAddress; }
     // Safe to read from any thread.
