@@ -10,10 +10,10 @@ namespace Nestra {
 TcpClientThread::TcpClientThread(const MixerLinkTimings& timings)
     : m_timings(timings)
 {
-    setObjectName(QStringLiteral("mixer socket")); // the system thread's name
-    moveToThread(this);
-    connect(this, &QThread::started, this, &TcpClientThread::onStarted);
-    connect(this, &QThread::finished, this, &TcpClientThread::onFinished);
+    m_thread.setObjectName(QStringLiteral("mixer socket")); // the system thread's name
+    moveToThread(&m_thread);
+    connect(&m_thread, &QThread::started, this, &TcpClientThread::onStarted);
+    connect(&m_thread, &QThread::finished, this, &TcpClientThread::onFinished);
 }
 
 TcpClientThread::~TcpClientThread()
@@ -21,10 +21,15 @@ TcpClientThread::~TcpClientThread()
     stop();
 }
 
+void TcpClientThread::start(QThread::Priority priority)
+{
+    m_thread.start(priority);
+}
+
 void TcpClientThread::stop()
 {
-    quit();
-    wait();
+    m_thread.quit();
+    m_thread.wait();
     // The thread's last unlock (onFinished) orders all it did before what follows here.
     std::lock_guard<std::mutex> lock(m_lifeMutex);
 }
