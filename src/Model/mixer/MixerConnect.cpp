@@ -331,7 +331,7 @@ bool MixerConnect::dropWhenOverfull(int pendingBytes, const char* what)
     return true;
 }
 
-void MixerConnect::onLinkData(const QByteArray& chunk)
+void MixerConnect::onLinkData(QByteArray chunk) // NOLINT(performance-unnecessary-value-param)
 {
     parseData(chunk);
     // The link reads on once the models have applied what these bytes said: the report travels

@@ -209,8 +209,10 @@ private slots:
     void onProcessQueue();
     void onMessageSent(const QByteArray& message);
     void parseData(QByteArray chunk);
-    // Bytes from the link: parsed, then reported done with once the models have them.
-    void onLinkData(const QByteArray& chunk);
+    // Bytes from the link: parsed, then reported done with once the models have them. Taken by
+    // value: this thread then drops its share of the bytes in code the thread sanitizer sees, so
+    // that it orders the parse before the link's thread frees them.
+    void onLinkData(QByteArray chunk);
     void onError(const QString& errorString);
     void onSimulateTypeChanged(Nestra::MixerConnect::SIMULATE_TYPE type);
     void onOffliModeChanged(bool offlineMode);

@@ -14,6 +14,9 @@ TcpClientThread::TcpClientThread(const MixerLinkTimings& timings)
     moveToThread(&m_thread);
     connect(&m_thread, &QThread::started, this, &TcpClientThread::onStarted);
     connect(&m_thread, &QThread::finished, this, &TcpClientThread::onFinished);
+    // A connection made once: each resumption is then one event Qt makes and frees itself.
+    connect(this, &TcpClientThread::readingResumable, this, &TcpClientThread::resumeReading,
+            Qt::QueuedConnection);
 }
 
 TcpClientThread::~TcpClientThread()
@@ -150,7 +153,7 @@ void TcpClientThread::consumed(qint64 bytes)
 {
     const qint64 left = m_unparsed.fetch_sub(bytes) - bytes;
     if (left < m_timings.maxUnparsedBytes && m_readingPaused.exchange(false)) {
-        QMetaObject::invokeMethod(this, &TcpClientThread::resumeReading, Qt::QueuedConnection);
+        emit readingResumable();
     }
 }
 

@@ -66,6 +66,8 @@ signals:
     void error(const QString& errorString);
     void messageSent(const QByteArray& message);
     void messageReceived(const QByteArray& message);
+    // consumed() found reading paused and below the limit again (internal; queued to resumeReading).
+    void readingResumable();
 
 private slots:
     void onStarted();
