@@ -89,7 +89,8 @@ ChannelStripBase {
         Binding {
             target: chControls.prePostButton
             property: "checked"
-            value: mixerChannel.auxSendPrePost
+            // The row's channel is gone while the mixer model rebuilds its strips.
+            value: mixerChannel ? mixerChannel.auxSendPrePost : false
         }
         Binding {
             target: chControls.mute
@@ -164,9 +165,10 @@ ChannelStripBase {
         anchors.margins: 2
         anchors.bottomMargin: 5 * scaleFactor
         title: "Select Fx Preset"
-        presetListView.model: mixerChannel.fxReturnsPreset ? mixerChannel.fxReturnsPreset.presetNameList : []
-        presetListView.currentIndex: mixerChannel.fxReturnsPreset ? mixerChannel.fxReturnsPreset.currentPresetIndex
-                                                                  : -1
+        presetListView.model: mixerChannel && mixerChannel.fxReturnsPreset ? mixerChannel.fxReturnsPreset.presetNameList
+                                                                           : []
+        presetListView.currentIndex: mixerChannel && mixerChannel.fxReturnsPreset
+                                     ? mixerChannel.fxReturnsPreset.currentPresetIndex : -1
         onLoadRequested: mixerChannel.fxReturnsPreset.loadPreset(presetName)
     }
 

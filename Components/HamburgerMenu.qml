@@ -1,7 +1,6 @@
 import QtQuick 2.6
 import QtQuick.Controls 2.0
 import LobbyDeviceListModel 1.0
-import "qrc:///qml/ObjectLayer.js" as ObjectLayer
 
 // The application menu in the window's drawer: six entries that open the window's overlays
 // or restart the tips, and the version line at the bottom. Every choice is reported to the
@@ -53,13 +52,13 @@ Item {
             firmwareDialog.visible = true
             break
         case "Tips":
-            ObjectLayer.call(onBoardingWizard, "reset")
+            onBoardingWizard.reset()
             if (lobbySystemListModel.currentSystemTypeIndex === 0)
-                ObjectLayer.call(onBoardingWizard, "show", "OB_DISCOVERED_SPEAKERS", true)
+                onBoardingWizard.show("OB_DISCOVERED_SPEAKERS", true)
             else if (appState.inMixerMode)
-                ObjectLayer.call(onBoardingWizard, "show", "OB_ADD_INSTRUMENT")
+                onBoardingWizard.show("OB_ADD_INSTRUMENT")
             else
-                ObjectLayer.call(onBoardingWizard, "show", "OB_DISCOVERED_SPEAKERS", true)
+                onBoardingWizard.show("OB_DISCOVERED_SPEAKERS", true)
             break
         case "Settings":
             settingsPopup.open()

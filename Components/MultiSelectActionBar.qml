@@ -3,7 +3,6 @@ import DvControls 1.0
 import "qrc:///Components"
 import "qrc:///CustomControls"
 import "qrc:///Popups"
-import "qrc:///qml/ObjectLayer.js" as ObjectLayer
 
 // The black strip along the bottom while several channel strips are being ticked: the count
 // with a select-all tick, the delete, group and pair actions, and Cancel.
@@ -69,7 +68,7 @@ Rectangle {
                         backgroundImage.source: checked ? "qrc:///Icons/Icon_Selected.png" : "qrc:///Icons/Icon_UnSelected.png"
                         onCheckedChanged: {
                             if (checked)
-                                ObjectLayer.call(mixerModel, "selectAllChannels")
+                                mixerModel.selectAllChannels()
                             else
                                 mixerModel.unSelectAllChannels()
                         }
@@ -100,7 +99,7 @@ Rectangle {
                     Text {
                         objectName: "selectedCount"
                         anchors.fill: parent
-                        text: ObjectLayer.read(mixerModel, "selectedChannelCount", 0)
+                        text: mixerModel.selectedChannelCount
                         color: "#FFFFFF"
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
@@ -161,10 +160,10 @@ Rectangle {
                         multiSelectroot.showMessage("Please select two or more channels to group.")
                         return
                     }
-                    ObjectLayer.call(onBoardingWizard, "setShown", "OB_GROUPING_BUTTON", true)
-                    ObjectLayer.call(onBoardingWizard, "setShown", "OB_GROUPING_DONE", true)
-                    ObjectLayer.assign(onBoardingWizard, "resumeVisible", false)
-                    ObjectLayer.call(mixerModel, "group")
+                    onBoardingWizard.setShown("OB_GROUPING_BUTTON", true)
+                    onBoardingWizard.setShown("OB_GROUPING_DONE", true)
+                    onBoardingWizard.resumeVisible = false
+                    mixerModel.group()
                 }
             }
 
@@ -192,10 +191,10 @@ Rectangle {
                 enabled: mixerModel.selectedChannelCount > 1 && mixerModel.selectedChannelCount < 3
                 opacity: enabled ? 1 : 0.5
                 onClicked: {
-                    ObjectLayer.call(onBoardingWizard, "setShown", "OB_PAIRING_BUTTON", true)
-                    ObjectLayer.call(onBoardingWizard, "setShown", "OB_PAIRING_DONE", true)
-                    ObjectLayer.assign(onBoardingWizard, "resumeVisible", false)
-                    ObjectLayer.call(mixerModel, "pair")
+                    onBoardingWizard.setShown("OB_PAIRING_BUTTON", true)
+                    onBoardingWizard.setShown("OB_PAIRING_DONE", true)
+                    onBoardingWizard.resumeVisible = false
+                    mixerModel.pair()
                 }
             }
         }
@@ -220,8 +219,8 @@ Rectangle {
             buttonText.color: "#657280"
             buttonText.font.pixelSize: 16 * fontFactor
             onClicked: {
-                ObjectLayer.assign(mixerModel, "groupingMode", false)
-                ObjectLayer.assign(mixerModel, "multiSelectMode", false)
+                mixerModel.groupingMode = false
+                mixerModel.multiSelectMode = false
             }
         }
     }
@@ -231,7 +230,7 @@ Rectangle {
         ignoreUnknownSignals: true
         function onAppModeChanged() {
             if (appState.appMode === AppState.GoLiveMode)
-                ObjectLayer.assign(mixerModel, "multiSelectMode", false)
+                mixerModel.multiSelectMode = false
         }
     }
 

@@ -5,7 +5,6 @@ import DiscoveredDeviceListModel 1.0
 import DvControls 1.0
 import "qrc:///CustomControls"
 import "qrc:///Popups"
-import "qrc:///qml/ObjectLayer.js" as ObjectLayer
 
 // The strip across the top of the window: the hamburger button, the mode switch with the
 // loaded system, the Go Offline button or the Offline label, the discovery indicator and the
@@ -124,7 +123,7 @@ Rectangle {
             if (mixerModel.isDisconnected && ioNexaDiscoveryThread.startDiscovery === true)
                 ioNexaDiscoveryThread.startDiscovery = false
             if (mixerModel.isDisconnected && appState.inMixerMode)
-                ObjectLayer.assign(onBoardingWizard, "resumeVisible", false)
+                onBoardingWizard.resumeVisible = false
         }
         function onIoNexaInputFound(channelNumber, deviceID, userName, deviceType) {
             if (mixerModel.inDeviceView)
@@ -376,8 +375,8 @@ Rectangle {
                 backgroundImage.source: rootRect.nothingOnline ? "qrc:///Icons/Ico_OnlineInActive.png"
                                                                : "qrc:///Icons/Ico_OnlineActive.png"
                 onClicked: {
-                    if (ObjectLayer.call(onBoardingWizard, "isStepShown", "OB_DEVICE_DISCOVERY") === false)
-                        ObjectLayer.call(onBoardingWizard, "show", "OB_DEVICE_DISCOVERY")
+                    if (onBoardingWizard.isStepShown("OB_DEVICE_DISCOVERY") === false)
+                        onBoardingWizard.show("OB_DEVICE_DISCOVERY")
                     else
                         devicesDiscoveredListPopup.open()
                 }
@@ -405,10 +404,10 @@ Rectangle {
                         if (appState.appMode !== AppState.GoLiveMode)
                             return
                         if (appState.inMixerMode) {
-                            if (ObjectLayer.call(onBoardingWizard, "isStepShown", "OB_SETUP_GOLIVE") === false)
-                                ObjectLayer.call(onBoardingWizard, "show", "OB_SETUP_GOLIVE", true)
-                        } else if (ObjectLayer.call(onBoardingWizard, "isStepShown", "OB_SPEAKER_GOLIVE") === false) {
-                            ObjectLayer.call(onBoardingWizard, "show", "OB_SPEAKER_GOLIVE")
+                            if (onBoardingWizard.isStepShown("OB_SETUP_GOLIVE") === false)
+                                onBoardingWizard.show("OB_SETUP_GOLIVE", true)
+                        } else if (onBoardingWizard.isStepShown("OB_SPEAKER_GOLIVE") === false) {
+                            onBoardingWizard.show("OB_SPEAKER_GOLIVE")
                         }
                     }
                 }
@@ -511,7 +510,7 @@ Rectangle {
                 appState.wapSSID = appSettings.ssid
                 appState.wapPwd = appSettings.password
                 appState.wapSecurity = appSettings.securityType
-                ObjectLayer.assign(ioNexaDiscoveryThread, "startDiscovery", true)
+                ioNexaDiscoveryThread.startDiscovery = true
                 appAnalytics.sendEvent("ioNexa", "ioNexaDiscoveryStarted")
             }
             onCancelBtnClicked: {
@@ -570,8 +569,8 @@ Rectangle {
                 resHideTimer.restart()
         }
         onClicked: {
-            ObjectLayer.assign(onBoardingWizard, "resumeVisible", false)
-            ObjectLayer.call(onBoardingWizard, "resume")
+            onBoardingWizard.resumeVisible = false
+            onBoardingWizard.resume()
         }
 
         Timer {
@@ -599,7 +598,7 @@ Rectangle {
                 if (onBoardingWizard.resumeVisible) {
                     resVisibleTimer.start()
                 } else {
-                    ObjectLayer.call(onBoardingWizard, "setShown", onBoardingWizard.stepID, true)
+                    onBoardingWizard.setShown(onBoardingWizard.stepID, true)
                     resumeTipsBtn.visible = false
                 }
             }
@@ -609,7 +608,7 @@ Rectangle {
             target: appState
             ignoreUnknownSignals: true
             function onInMixerModeChanged() {
-                ObjectLayer.assign(onBoardingWizard, "resumeVisible", false)
+                onBoardingWizard.resumeVisible = false
                 resHideTimer.stop()
                 resVisibleTimer.stop()
             }

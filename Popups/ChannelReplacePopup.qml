@@ -1,7 +1,6 @@
 import QtQuick 2.6
 import QtQuick.Controls 2.0
 import "qrc:///CustomControls"
-import "qrc:///qml/ObjectLayer.js" as ObjectLayer
 
 // Asks before an instrument dropped on a channel in use takes that channel.
 PopupBase {
@@ -14,7 +13,7 @@ PopupBase {
     text: "Do you want to replace the Channel?"
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     okButton.buttonText.text: "Yes"
-    okButton.onClicked: ObjectLayer.call(mixerModel, "addInstrumentAtChannelSlot", replacePopup.channelIndex,
-                                         replacePopup.instrument, replacePopup.instrumentType)
+    okButton.onClicked: mixerModel.addInstrumentAtChannelSlot(replacePopup.channelIndex, replacePopup.instrument,
+                                                              replacePopup.instrumentType)
     cancelButton.buttonText.text: "No"
 }

@@ -2,7 +2,6 @@ import QtQuick 2.6
 import QtQuick.Controls 2.0
 import QtGraphicalEffects 1.0
 import "qrc:///CustomControls"
-import "qrc:///qml/ObjectLayer.js" as ObjectLayer
 
 // Asks what to do with a channel strip dropped on another occupied strip: group the two,
 // pair them or let the dragged channel replace the other.
@@ -15,10 +14,10 @@ PopupBase {
     // While the tour around the first channel runs, grouping or pairing it hides the offer
     // to resume the tips.
     function hideResumeDuringChannelTour() {
-        if ((ObjectLayer.call(onBoardingWizard, "getCurrentSeriesID") === "SERIES_INSTRUMENT"
-             || ObjectLayer.call(onBoardingWizard, "getCurrentSeriesID") === "SERIES_CHANNEL")
+        if ((onBoardingWizard.getCurrentSeriesID() === "SERIES_INSTRUMENT"
+             || onBoardingWizard.getCurrentSeriesID() === "SERIES_CHANNEL")
                 && (channel1 == 0 || channel2 == 0))
-            ObjectLayer.assign(onBoardingWizard, "resumeVisible", false)
+            onBoardingWizard.resumeVisible = false
     }
 
     width: 800 * scaleFactor
@@ -91,12 +90,12 @@ PopupBase {
                         onClicked: {
                             if (index === 0) {
                                 popup.hideResumeDuringChannelTour()
-                                ObjectLayer.call(mixerModel, "group", popup.channel1, popup.channel2)
+                                mixerModel.group(popup.channel1, popup.channel2)
                             } else if (index === 1) {
                                 popup.hideResumeDuringChannelTour()
-                                ObjectLayer.call(mixerModel, "pair", popup.channel1, popup.channel2)
+                                mixerModel.pair(popup.channel1, popup.channel2)
                             } else {
-                                ObjectLayer.call(mixerModel, "moveChannel", popup.channel1, popup.channel2)
+                                mixerModel.moveChannel(popup.channel1, popup.channel2)
                             }
                             popup.close()
                         }

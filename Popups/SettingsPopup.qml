@@ -2,7 +2,6 @@ import QtQuick 2.6
 import QtQuick.Controls 2.0
 import QtQuick.Layouts 1.1
 import "qrc:///CustomControls"
-import "qrc:///qml/ObjectLayer.js" as ObjectLayer
 
 // The application's settings: whether locating a loudspeaker also makes it sound, and
 // whether usage statistics are shared. Only its close button closes it.

@@ -11,7 +11,6 @@ import ApplicationUpdater 1.0
 import LobbyDeviceListModel 1.0
 import DvControls 1.0
 import LobbySystemListModel 1.0
-import "qrc:///qml/ObjectLayer.js" as ObjectLayer
 
 // The application's only window and the root of the scene. Every component below it reaches
 // the window's properties and the ids declared here by plain name.
@@ -288,17 +287,17 @@ ApplicationWindow {
         target: appState
         ignoreUnknownSignals: true
         function onAppModeChanged() {
-            mixerModel.inDeviceView = !ObjectLayer.call(onBoardingWizard, "isStepShown", "OB_DEVICE_VIEW")
+            mixerModel.inDeviceView = !onBoardingWizard.isStepShown("OB_DEVICE_VIEW")
                                       && onBoardingWizard.stepID === "OB_DEVICE_VIEW"
-            mixerModel.miniModeView = !ObjectLayer.call(onBoardingWizard, "isStepShown", "OB_MINI_CHANNEL")
+            mixerModel.miniModeView = !onBoardingWizard.isStepShown("OB_MINI_CHANNEL")
                                       && onBoardingWizard.stepID === "OB_MINI_CHANNEL"
         }
         function onInMixerModeChanged() {
             if (!appState.inMixerMode && appState.appMode === AppState.GoLiveMode) {
-                ObjectLayer.call(speakersModel, "turnOffLocates")
-                ObjectLayer.assign(speakersModel, "selectedSpeaker", null)
-                ObjectLayer.assign(speakersModel, "editSpeakers", false)
-                ObjectLayer.assign(speakersModel, "selectedGroupType", QmlEnums.SystemGroup)
+                speakersModel.turnOffLocates()
+                speakersModel.selectedSpeaker = null
+                speakersModel.editSpeakers = false
+                speakersModel.selectedGroupType = QmlEnums.SystemGroup
             }
             mixerModel.miniModeView = false
         }
@@ -346,14 +345,14 @@ ApplicationWindow {
         }
         function onLoadingSystem(loading) {
             if (loading) {
-                ObjectLayer.assign(onBoardingWizard, "resumeVisible", false)
+                onBoardingWizard.resumeVisible = false
                 loadingPopupText.text = "Loading..."
                 loadingSystem.open()
             } else {
                 loadingSystem.close()
-                if (appState.inMixerMode && ObjectLayer.call(onBoardingWizard, "isStepShown", "OB_ADD_INSTRUMENT") === false
+                if (appState.inMixerMode && onBoardingWizard.isStepShown("OB_ADD_INSTRUMENT") === false
                         && !appSettings.showMixerOnBoarding)
-                    ObjectLayer.call(onBoardingWizard, "show", "OB_ADD_INSTRUMENT")
+                    onBoardingWizard.show("OB_ADD_INSTRUMENT")
             }
         }
         function onShowHideMixerOfflineWarning() {
@@ -398,8 +397,8 @@ ApplicationWindow {
         anchors.bottomMargin: 20 * scaleFactor
         onVisibleChanged: {
             if (visible) {
-                if (!ObjectLayer.call(onBoardingWizard, "isStepShown", "OB_DEVICE_VIEW"))
-                    ObjectLayer.call(onBoardingWizard, "show", "OB_DEVICE_VIEW", true)
+                if (!onBoardingWizard.isStepShown("OB_DEVICE_VIEW"))
+                    onBoardingWizard.show("OB_DEVICE_VIEW", true)
                 appAnalytics.sendScreenView("DeviceViewScreen")
             }
         }
@@ -421,8 +420,8 @@ ApplicationWindow {
         anchors.leftMargin: deviceViewButton.width + 5 * scaleFactor
         onVisibleChanged: {
             if (visible) {
-                if (!ObjectLayer.call(onBoardingWizard, "isStepShown", "OB_MINI_CHANNEL"))
-                    ObjectLayer.call(onBoardingWizard, "show", "OB_MINI_CHANNEL", true)
+                if (!onBoardingWizard.isStepShown("OB_MINI_CHANNEL"))
+                    onBoardingWizard.show("OB_MINI_CHANNEL", true)
                 appAnalytics.sendScreenView("GoLiveMiniMeterScreen")
             }
         }
@@ -559,13 +558,13 @@ ApplicationWindow {
             if (removeSelectedChannels) {
                 var first = mixerModel.channelAt(0)
                 if (first && first.selectedforGrouping)
-                    ObjectLayer.assign(onBoardingWizard, "resumeVisible", false)
+                    onBoardingWizard.resumeVisible = false
                 mixerModel.deleteSelectedChannels()
                 mixerModel.unSelectAllChannels()
                 close()
             } else {
                 if (channelIndex === 0)
-                    ObjectLayer.assign(onBoardingWizard, "resumeVisible", false)
+                    onBoardingWizard.resumeVisible = false
                 mixerModel.removeAt(channelIndex)
                 close()
             }
@@ -732,7 +731,7 @@ ApplicationWindow {
         height: parent.height
         onClosed: {
             if (mixerModel.isDisconnected && appState.inMixerMode)
-                ObjectLayer.call(onBoardingWizard, "show", "OB_DEVICE_DISCOVERY")
+                onBoardingWizard.show("OB_DEVICE_DISCOVERY")
         }
         Component.onCompleted: {
             visibleChanged.connect(topMenubar.showOrHideDevicesFoundPopup)
@@ -816,8 +815,7 @@ ApplicationWindow {
             onOkBtnClicked: {
                 onBoardingMixerOverlay.close()
                 appSettings.showMixerOnBoarding = false
-                ObjectLayer.call(onBoardingWizard, "show",
-                                 mixerModel.isDisconnected ? "OB_DEVICE_DISCOVERY" : "OB_ADD_INSTRUMENT")
+                onBoardingWizard.show(mixerModel.isDisconnected ? "OB_DEVICE_DISCOVERY" : "OB_ADD_INSTRUMENT")
             }
             Component.onCompleted: visibleChanged.connect(topMenubar.showOrHideDevicesFoundPopup)
         }

@@ -27,8 +27,9 @@ MainWindowHost {
             mixerModel.selectedChannelCount = 0
             mixerModel.calls = []
             speakersModel.droppedDevicesCount = 0
-            foundSpeakers.count = 0
             speakersModel.selectedSpeaker = null
+            // No loudspeaker found: the offline ones a case added go.
+            host.rig.reset()
             speakersModel.calls = []
             appSettings.showSystemOnBoarding = false
             appSettings.showMixerOnBoarding = false
@@ -403,10 +404,10 @@ MainWindowHost {
             var knob = findChild(item("speakerLocateRect"), "knob")
             compare(knob.x, 0, "off: the knob stands at the left")
 
-            speakersModel.selectedSpeaker = { locateCalls: [], setLocateOn: function(on) { this.locateCalls.push(on) } }
+            speakersModel.selectedSpeaker = host.rig.addProduct("TarnF1")
             clickAt(locate)
             compare(appState.audibleLocate, true)
-            compare(speakersModel.selectedSpeaker.locateCalls, [true])
+            compare(speakersModel.selectedSpeaker.locateOn, true)
             tryCompare(knob, "x", locate.width - knob.width)
             verify(Qt.colorEqual(findChild(knob, "knobCircle").color, "#6EA62A"))
             clickAt(locate)
@@ -952,10 +953,12 @@ MainWindowHost {
         }
         function test_foundLoudspeakersSwitchTheSidePanel() {
             open()
-            foundSpeakers.count = 1
+            host.rig.addProduct("TarnF1")
+            compare(foundSpeakers.count, 1)
             compare(appState.devPanelState, AppState.Found)
             compare(window.showingFound, true)
-            foundSpeakers.count = 0
+            host.rig.reset()
+            compare(foundSpeakers.count, 0)
             compare(appState.devPanelState, AppState.Products)
         }
 

@@ -693,6 +693,94 @@ TEST_F(MixerLinkTest, StoredUserPresetsAreSentUnderTheirPlainName)
     g_documentsLocation = previous;
 }
 
+// The link's states, step by step, for each way into and out of a session.
+TEST(MixerLinkStatesTest, EachEventMovesTheLinkToItsNextState)
+{
+    using State = MixerConnect::LinkState;
+    enum class Event
+    {
+        Connect,           // connect with the chosen model "rivob"
+        ConnectOtherModel, // the mixer names "rivoa" while "rivob" was chosen
+        ConnectNoModel,    // connect without a chosen model
+        MixerCloses,       // the mixer closes the session
+        Simulate,          // simulate a mixer, then a loudspeaker-only system
+        LeaveSimulation
+    };
+    const struct
+    {
+        const char* name;
+        QList<Event> events;
+        QList<State> states;
+    } cases[] = {
+        {"a session",
+         {Event::Connect},
+         {State::Connecting, State::Header, State::AwaitingModel, State::SessionWindow, State::Session}},
+        {"a session dropped by the mixer",
+         {Event::Connect, Event::MixerCloses},
+         {State::Connecting, State::Header, State::AwaitingModel, State::SessionWindow, State::Session,
+          State::Connecting, State::OfflineHeader, State::OfflineAwaitingModel, State::OfflineSession,
+          State::Header, State::AwaitingModel, State::SessionWindow, State::Session}},
+        {"a mixer of another model",
+         {Event::ConnectOtherModel},
+         {State::Connecting, State::Header, State::AwaitingModel, State::Connecting, State::OfflineHeader,
+          State::OfflineAwaitingModel, State::OfflineSession, State::Header, State::AwaitingModel}},
+        {"no chosen model",
+         {Event::ConnectNoModel},
+         {State::Connecting, State::Header, State::AwaitingModel, State::Connecting, State::Header,
+          State::AwaitingModel}},
+        {"simulated mixers",
+         {Event::Simulate, Event::LeaveSimulation},
+         {State::OfflineHeader, State::OfflineAwaitingModel, State::OfflineSession, State::OfflineHeader,
+          State::OfflineAwaitingModel, State::Idle}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool otherModel = c.events.contains(Event::ConnectOtherModel);
+        FakeMixer fake(otherModel ? "SETS^model^rivoa\n" : "SETS^model^rivob\n",
+                       QHostAddress(QStringLiteral("127.0.151.100")), 0);
+        ASSERT_TRUE(fake.listening());
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
+        MixerModel model(fastTimings());
+        MixerConnect& engine = *model.mixerConnect();
+        ASSERT_EQ(engine.linkState(), State::Idle);
+        QList<State> states;
+        QObject here;
+        QObject::connect(&engine, &MixerConnect::linkStateChanged, &here,
+                         [&](MixerConnect::LinkState state) { states.append(state); });
+        const auto reached = [&](int count) { return waitFor([&] { return states.size() >= count; }); };
+        const QString host = QStringLiteral("127.0.151.100");
+        for (Event event : c.events) {
+            switch (event) {
+            case Event::Connect:
+            case Event::ConnectOtherModel:
+                model.connectToDevice(host, QStringLiteral("rivob"));
+                ASSERT_TRUE(reached(otherModel ? 3 : 5));
+                break;
+            case Event::ConnectNoModel:
+                model.connectToDevice(host, QString());
+                break;
+            case Event::MixerCloses:
+                fake.closeClient();
+                break;
+            case Event::Simulate:
+                model.simulateRivoType(MixerConnect::SIMULATE_RIVOC);
+                ASSERT_TRUE(reached(3));
+                EXPECT_TRUE(engine.offlineMode());
+                model.simulateRivoType(MixerConnect::SIMULATE_TARN);
+                ASSERT_TRUE(reached(5));
+                EXPECT_TRUE(engine.offlineMode());
+                break;
+            case Event::LeaveSimulation:
+                model.simulateRivoType(MixerConnect::SIMULATE_NONE);
+                break;
+            }
+        }
+        ASSERT_TRUE(reached(c.states.size())) << states.size();
+        EXPECT_EQ(states.mid(0, c.states.size()), c.states);
+        Ombrel::NetworkTargets::clearOverrides();
+    }
+}
+
 TEST(MixerPresetListTest, NamesAreSplitIntoFactoryAndUserListsWithoutRepeats)
 {
     MixerModel model;

@@ -12,10 +12,11 @@ Item {
     property QtObject mixerModel: MixerModelStub {}
     property QtObject speakersModel: SpeakersModelStub { groupSource: speakerSystem.speakersModel }
     property QtObject speakersModeModel: speakersModel
-    property QtObject foundSpeakers: QtObject { property int count: 0 }
+    property QtObject foundSpeakers: speakerSystem.foundSpeakers
     property QtObject fileService: speakerSystem.fileService
-    // The loudspeaker screens' lists and groups come from the real loudspeaker system, offline;
-    // the stand-in above answers for the selection and the calls the window makes.
+    // The loudspeaker screens' lists and groups come from the real loudspeaker system, offline
+    // (the found list among them: rig.addProduct() below fills it); the stand-in above answers
+    // for the selection and the calls the window makes.
     property QtObject speakerProducts: speakerSystem.speakerProducts
     property QtObject venueDevices: speakerSystem.venueDevices
     property QtObject mainsLeftGroupModel: speakerSystem.mainsLeftGroupModel
@@ -26,6 +27,9 @@ Item {
     SpeakerRig {
         id: speakerSystem
     }
+    // A case reaches the loudspeaker system as `rig`: rig.addProduct(name) gives a real, offline
+    // loudspeaker to select.
+    readonly property SpeakerRig rig: speakerSystem
     property QtObject appSettings: AppSettingsStub {}
     property QtObject applicationUpdater: UpdaterStub {}
     property QtObject appAnalytics: AnalyticsStub {}

@@ -23,6 +23,7 @@ ServicesStub {
 
     function monsAtAux(n) { return groupSource ? groupSource.monsAtAux(n) : null }
     function turnOffLocates() { record("turnOffLocates()") }
+    function refreshFullSystemGrpModel() { record("refreshFullSystemGrpModel()") }
     function clearLocates() { record("clearLocates()") }
     function clearDiagMsgs() {}
     function runDiags() {}

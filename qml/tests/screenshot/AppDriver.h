@@ -5,10 +5,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QPixmap>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
-#include <QPixmap>
 #include <QSet>
 #include <QTest>
 
@@ -84,6 +86,9 @@ private:
 // (popups and delegates included), clicks them, waits for conditions, samples colours,
 // photographs the window into the folder OMBREL_SCREENSHOT_DIR names, and counts the checks
 // that failed. Each check is logged as "<run>: PASS|FAIL <what>".
+//
+// With OMBREL_PROVOKE_QML_WARNING set, the run also builds a scene that reads a member the mixer
+// model lacks, as a misspelt member would: the run is then expected to fail on the warning.
 class AppDriver
 {
 public:
@@ -91,7 +96,11 @@ public:
         : m_window(window)
         , m_folder(qEnvironmentVariable("OMBREL_SCREENSHOT_DIR"))
         , m_run(run)
-    {}
+    {
+        if (qEnvironmentVariableIsSet("OMBREL_PROVOKE_QML_WARNING")) {
+            provokeQmlWarning();
+        }
+    }
 
     int failures() const { return m_failures; }
 
@@ -120,6 +129,14 @@ public:
     }
 
 protected:
+    void provokeQmlWarning()
+    {
+        QQmlComponent component(qmlEngine(m_window));
+        component.setData("import QtQuick 2.6\nQtObject { property int count: mixerModel.noSuchMember }\n",
+                          QUrl(QStringLiteral("qrc:/qml/ProvokedWarning.qml")));
+        delete component.create(qmlContext(m_window));
+    }
+
     void check(bool ok, const char* what)
     {
         if (!ok) {

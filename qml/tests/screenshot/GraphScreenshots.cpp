@@ -30,6 +30,7 @@
 #include <QImage>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlError>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -149,6 +150,15 @@ int main(int argc, char** argv)
         {
             ScreenInfo screenInfo;
             QQuickView view;
+            // Every QML warning of the scene (an unknown member, a type or reference error, a
+            // binding loop, a missing image) fails the run.
+            QStringList qmlWarnings;
+            QObject::connect(view.engine(), &QQmlEngine::warnings, view.engine(),
+                             [&qmlWarnings](const QList<QQmlError>& warnings) {
+                                 for (const QQmlError& warning : warnings) {
+                                     qmlWarnings << warning.toString();
+                                 }
+                             });
             locator.setEngine(view.engine());
             // What the graph's knobs read of the context, as the application publishes it.
             view.rootContext()->setContextProperty(QStringLiteral("appState"), &state);
@@ -237,6 +247,10 @@ int main(int argc, char** argv)
                 check(mixer->controlPoints().size() == 5,
                       QStringLiteral("mixer equaliser: five touch points"));
             }
+            for (const QString& warning : qAsConst(qmlWarnings)) {
+                qInfo("graph screenshots: QML warning: %s", qPrintable(warning));
+            }
+            check(qmlWarnings.isEmpty(), QStringLiteral("the scene logs no QML warning"));
         }
         lookup.setDevice(nullptr, false);
         result = failures;

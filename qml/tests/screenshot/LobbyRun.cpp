@@ -270,12 +270,13 @@ private:
 int main(int argc, char** argv)
 {
     OmbrelTest::TestEnvironment environment;
+    const RunLog log(AppDriver::named(QStringLiteral("lobby-run")));
     int failures = 0;
     Nestra::StartupOptions options;
     options.definitionsLoadPauseMs = 0;
     // The loudspeaker side stays quiet; the mixer link does not wait for it.
     options.networkingStartDelayMs = 60 * 60 * 1000;
-    options.sceneLoaded = [&failures](QQmlApplicationEngine& engine) {
+    options.sceneLoaded = [&failures, &log](QQmlApplicationEngine& engine) {
         auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
         QQmlContext* context = engine.rootContext();
         auto* model = qobject_cast<Nestra::MixerModel*>(
@@ -307,6 +308,7 @@ int main(int argc, char** argv)
         } else {
             LobbyRun run(window, model, systems, fake);
             run.run();
+            run.checkLog(log);
             failures = run.failures();
         }
         QTimer::singleShot(0, [&failures] { QCoreApplication::exit(failures == 0 ? 0 : 1); });

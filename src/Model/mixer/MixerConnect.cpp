@@ -14,9 +14,12 @@
 #include <QTimer>
 #include <QtDebug>
 
-Q_LOGGING_CATEGORY(lcMixerLink, "ombrel.mixer")
-
 namespace Nestra {
+
+namespace {
+// Transitions are logged at debug level, off unless QT_LOGGING_RULES asks for them.
+Q_LOGGING_CATEGORY(lcMixerLink, "ombrel.mixer.link", QtInfoMsg)
+} // namespace
 
 MixerConnect* MixerConnect::m_mixerConnect = nullptr;
 
@@ -79,8 +82,8 @@ MixerConnect::MixerConnect(const QString& host, MixerModel& model, const MixerLi
     , m_selectedCommands{"USBMOUNTS",       "SETD^var", "PLISTS^",     "PLIST_TRACKS^",
                          "UPDATE_PLAYLIST", "MSG^",     "PRESETLIST^", "READPRESET^"}
 {
-    setObjectName(QStringLiteral("mixer engine")); // the system thread's name
-    moveToThread(this);
+    m_thread.setObjectName(QStringLiteral("mixer engine")); // the system thread's name
+    moveToThread(&m_thread);
     m_mixerConnect = this;
     m_buffer.reserve(102400);
 
@@ -95,8 +98,8 @@ MixerConnect::MixerConnect(const QString& host, MixerModel& model, const MixerLi
     connect(this, &MixerConnect::requestSendMessage, m_link, &TcpClientThread::sendMessage);
     m_link->start(QThread::InheritPriority);
 
-    connect(this, &QThread::started, this, &MixerConnect::onStarted);
-    connect(this, &QThread::finished, this, &MixerConnect::onFinished);
+    connect(&m_thread, &QThread::started, this, &MixerConnect::onStarted);
+    connect(&m_thread, &QThread::finished, this, &MixerConnect::onFinished);
     connect(this, &MixerConnect::requestAppendCommand, this, &MixerConnect::onRequestAppendCommand,
             Qt::QueuedConnection);
     connect(this, &MixerConnect::processQueue, this, &MixerConnect::onProcessQueue, Qt::QueuedConnection);
@@ -105,6 +108,7 @@ MixerConnect::MixerConnect(const QString& host, MixerModel& model, const MixerLi
     connect(this, &MixerConnect::requestSimulation, this, &MixerConnect::onRequestSimulation,
             Qt::QueuedConnection);
     qRegisterMetaType<SIMULATE_TYPE>("SIMULATE_TYPE");
+    qRegisterMetaType<LinkState>();
 }
 
 MixerConnect::~MixerConnect()
@@ -119,10 +123,15 @@ MixerConnect::~MixerConnect()
     delete m_link;
 }
 
+void MixerConnect::start(QThread::Priority priority)
+{
+    m_thread.start(priority);
+}
+
 void MixerConnect::stop()
 {
-    quit();
-    wait();
+    m_thread.quit();
+    m_thread.wait();
     // The thread's last unlock (onFinished) orders all it did before what follows here.
     std::lock_guard<std::mutex> lock(m_lifeMutex);
 }
@@ -144,7 +153,7 @@ void MixerConnect::appendCommand(const QByteArray& cmd)
     if (cmd.contains('\n') || cmd.contains('\r')) {
         const QString error = QStringLiteral("A mixer command holds a line break and was not sent: %1")
                                   .arg(QString::fromUtf8(cmd.left(80)).simplified());
-        qWarning().noquote() << error;
+        qCWarning(lcMixerLink).noquote() << error;
         announce(&MixerConnect::commandRefused, error);
         return;
     }
@@ -193,6 +202,18 @@ MixerConnect::SIMULATE_TYPE MixerConnect::simulateType(const QString& token)
     return SIMULATE_NONE;
 }
 
+bool MixerConnect::isOffline(LinkState state)
+{
+    return state == LinkState::OfflineHeader || state == LinkState::OfflineAwaitingModel ||
+           state == LinkState::OfflineSession;
+}
+
+bool MixerConnect::isLinked(LinkState state)
+{
+    return state == LinkState::Header || state == LinkState::AwaitingModel ||
+           state == LinkState::SessionWindow || state == LinkState::Session;
+}
+
 // ---- Engine thread ----
 
 void MixerConnect::onStarted()
@@ -227,7 +248,24 @@ void MixerConnect::onFinished()
 
 bool MixerConnect::onEngineThread() const
 {
-    return QThread::currentThread() == this;
+    return QThread::currentThread() == &m_thread;
+}
+
+void MixerConnect::enterState(LinkState next)
+{
+    const LinkState previous = m_state.load();
+    if (previous == next) {
+        return;
+    }
+    qCDebug(lcMixerLink) << "Mixer link:" << previous << "->" << next;
+    if (previous == LinkState::SessionWindow && m_allCommandsTimer) {
+        m_allCommandsTimer->stop();
+    }
+    m_state.store(next);
+    if (next == LinkState::SessionWindow) {
+        m_allCommandsTimer->start();
+    }
+    announce(&MixerConnect::linkStateChanged, next);
 }
 
 void MixerConnect::requestConnect()
@@ -247,15 +285,17 @@ void MixerConnect::connectOnEngineThread(const QString& host, const QString& mod
         m_requestedDrop = true;
         emit requestDisconnectFromHost();
     } else if (!m_host.isEmpty()) {
+        if (m_state.load() == LinkState::Idle) {
+            enterState(LinkState::Connecting);
+        }
         requestConnect();
     }
 }
 
 void MixerConnect::onConnected()
 {
-    m_disconnectHandled = false;
     m_simulateType.store(SIMULATE_NONE);
-    m_offlineMode.store(false);
+    enterState(LinkState::Header);
     announce(&MixerConnect::offlineModeChanged, false);
 
     m_commandQueue.clear();
@@ -264,8 +304,6 @@ void MixerConnect::onConnected()
     if (m_presetReadTimer) {
         m_presetReadTimer->stop();
     }
-    m_headerPending = true;
-    m_sessionStarted = false;
     emit requestSendMessage(OpeningRequest);
 }
 
@@ -282,17 +320,18 @@ bool MixerConnect::dropWhenOverfull(int pendingBytes, const char* what)
         return false;
     }
     m_buffer.clear();
-    if (!m_offlineMode.load()) {
-        qWarning().noquote() << QStringLiteral("The mixer at %1 sent %2 bytes %3; dropping the connection")
-                                    .arg(m_host)
-                                    .arg(pendingBytes)
-                                    .arg(QLatin1String(what));
+    if (!offlineMode()) {
+        qCWarning(lcMixerLink).noquote()
+            << QStringLiteral("The mixer at %1 sent %2 bytes %3; dropping the connection")
+                   .arg(m_host)
+                   .arg(pendingBytes)
+                   .arg(QLatin1String(what));
         emit requestDisconnectFromHost();
     }
     return true;
 }
 
-void MixerConnect::onLinkData(const QByteArray& chunk)
+void MixerConnect::onLinkData(QByteArray chunk) // NOLINT(performance-unnecessary-value-param)
 {
     parseData(chunk);
     // The link reads on once the models have applied what these bytes said: the report travels
@@ -306,7 +345,8 @@ void MixerConnect::parseData(QByteArray chunk)
     chunk.replace('\r', QByteArray());
     m_buffer.append(chunk);
 
-    if (m_headerPending) {
+    const LinkState state = m_state.load();
+    if (state == LinkState::Header || state == LinkState::OfflineHeader) {
         const int end = m_buffer.indexOf("\n\n");
         if (end < 0) {
             // Only the last byte can begin the header's closing blank line.
@@ -314,14 +354,17 @@ void MixerConnect::parseData(QByteArray chunk)
             return;
         }
         m_buffer.remove(0, end + 2);
-        m_headerPending = false;
-        if (!m_offlineMode.load()) {
+        if (state == LinkState::Header) {
+            enterState(LinkState::AwaitingModel);
             emit requestStartKeepAliveTimer();
+        } else {
+            enterState(LinkState::OfflineAwaitingModel);
         }
     }
 
-    if (m_sessionStarted) {
-        if (m_allCommandsTimer && m_allCommandsTimer->isActive() && m_syncSend.load()) {
+    const LinkState now = m_state.load();
+    if (now == LinkState::SessionWindow || now == LinkState::Session || now == LinkState::OfflineSession) {
+        if (now == LinkState::SessionWindow && m_syncSend.load()) {
             applySyncSendFilter();
         } else {
             int start = 0;
@@ -360,12 +403,13 @@ bool MixerConnect::checkModelLine()
         return false;
     }
     if (!m_buffer.contains("SETS^model^" + m_modelToken.toUtf8() + '\n')) {
-        qWarning().noquote() << QStringLiteral("The mixer at %1 is not the chosen model \"%2\"; dropping it")
-                                    .arg(m_host, m_modelToken);
+        qCWarning(lcMixerLink).noquote()
+            << QStringLiteral("The mixer at %1 is not the chosen model \"%2\"; dropping it")
+                   .arg(m_host, m_modelToken);
         emit requestDisconnectFromHost();
         return true;
     }
-    const bool online = !m_offlineMode.load();
+    const bool online = !offlineMode();
     if (online) {
         if (m_offlineExpired) {
             m_syncSend.store(true);
@@ -378,12 +422,13 @@ bool MixerConnect::checkModelLine()
         }
         pause(m_timings.sessionStartPauseMs);
     }
-    m_sessionStarted = true;
+    // The window's timer starts with the state, ahead of the announcements; nothing it does
+    // is seen before they are sent.
+    enterState(online ? LinkState::SessionWindow : LinkState::OfflineSession);
     setDisconnected(false);
     announce(&MixerConnect::mixerRIVOTypeChanged, m_modelToken);
     if (online) {
         announce(&MixerConnect::connectingToMixer, true);
-        m_allCommandsTimer->start();
     }
     return true;
 }
@@ -427,11 +472,13 @@ void MixerConnect::decodeVU2(const QByteArray& payload)
 
 void MixerConnect::onRequestAppendCommand(const QByteArray& cmd)
 {
-    if (m_offlineMode.load()) {
+    if (offlineMode()) {
         answerOffline(cmd);
         return;
     }
-    if (m_link->isConnected() && !m_headerPending) {
+    const LinkState state = m_state.load();
+    if (m_link->isConnected() && state != LinkState::Header && state != LinkState::Idle &&
+        state != LinkState::Connecting) {
         m_commandQueue.append(cmd);
         emit processQueue();
     }
@@ -472,7 +519,7 @@ void MixerConnect::presetReadAnswered()
 void MixerConnect::onPresetReadTimeout()
 {
     if (m_presetPending) {
-        qWarning() << "Preset load timedout.";
+        qCWarning(lcMixerLink) << "Preset load timedout.";
         m_presetPending = false;
         emit processQueue();
     }
@@ -487,7 +534,7 @@ void MixerConnect::onMessageSent(const QByteArray& message)
 
 void MixerConnect::onError(const QString& errorString)
 {
-    qWarning().noquote() << "Mixer link error:" << errorString;
+    qCWarning(lcMixerLink).noquote() << "Mixer link error:" << errorString;
 }
 
 void MixerConnect::onDisconnected()
@@ -499,22 +546,24 @@ void MixerConnect::onDisconnected()
     }
     m_handlingDrop = true;
     announce(&MixerConnect::connectingToMixer, false);
-    if (!m_disconnectHandled) {
+    // The loss of a connection (not a failed attempt, nor one already handled) decides
+    // whether a mixer back soon continues its session.
+    if (isLinked(m_state.load())) {
         if (m_requestedDrop || m_offlineExpired) {
             m_offlineTimer->stop();
         } else {
             m_offlineTimer->start();
         }
-        m_disconnectHandled = true;
+        enterState(unlinkedState());
     }
-    if (!m_offlineMode.load()) {
+    if (!offlineMode()) {
         m_allCommandsTimer->stop();
         const SIMULATE_TYPE type = simulateType(m_modelToken);
         m_simulateType.store(type);
         announce(&MixerConnect::simulateTypeChanged, type);
         onSimulateTypeChanged(type);
         // Unless a connection made during the simulation has taken over.
-        if (m_disconnectHandled) {
+        if (!isLinked(m_state.load())) {
             setDisconnected(m_modelToken.isEmpty());
         }
     }
@@ -553,7 +602,7 @@ void MixerConnect::onOfflineTimerTimeout()
         QMetaObject::invokeMethod(this, "onOfflineTimerTimeout", Qt::QueuedConnection);
         return;
     }
-    if (m_allCommandsTimer && m_allCommandsTimer->isActive() && !m_offlineExpired) {
+    if (m_state.load() == LinkState::SessionWindow && !m_offlineExpired) {
         m_syncSend.store(true);
         announce(&MixerConnect::receiveFromMixer, false);
     } else {
@@ -563,6 +612,9 @@ void MixerConnect::onOfflineTimerTimeout()
 
 void MixerConnect::onAllCommandReceviedTimeout()
 {
+    if (m_state.load() == LinkState::SessionWindow) {
+        enterState(LinkState::Session);
+    }
     announce(&MixerConnect::connectingToMixer, false);
     announce(&MixerConnect::allCommandsReceived);
 }
@@ -573,10 +625,9 @@ void MixerConnect::setOfflineMode(bool offlineMode)
         QMetaObject::invokeMethod(this, "setOfflineMode", Qt::QueuedConnection, Q_ARG(bool, offlineMode));
         return;
     }
-    m_offlineMode.store(offlineMode);
     onOffliModeChanged(offlineMode);
     // A connection made while the simulation waited has already announced the mode it left.
-    if (m_offlineMode.load() == offlineMode) {
+    if (this->offlineMode() == offlineMode) {
         announce(&MixerConnect::offlineModeChanged, offlineMode);
     }
 }
@@ -589,14 +640,12 @@ void MixerConnect::onSimulateTypeChanged(SIMULATE_TYPE type)
 void MixerConnect::onOffliModeChanged(bool offlineMode)
 {
     if (!offlineMode) {
-        m_requestedDrop = true;
-        setDisconnected(true);
+        leaveOfflineMode();
         return;
     }
     const SIMULATE_TYPE type = simulateType();
     m_modelToken = modelToken(type);
-    m_headerPending = true;
-    m_sessionStarted = false;
+    enterState(LinkState::OfflineHeader);
     parseData(QByteArrayLiteral("HTTP/1.1 200 OK\r\n\r\n"));
     const QList<QByteArray> effects = simulatedEffects(type);
     if (!effects.isEmpty()) {
@@ -607,7 +656,7 @@ void MixerConnect::onOffliModeChanged(bool offlineMode)
             settle.exec();
         }
         // A connection made meanwhile ended the simulation.
-        if (!m_offlineMode.load() || simulateType() != type) {
+        if (!this->offlineMode() || simulateType() != type) {
             return;
         }
         for (const QByteArray& line : effects) {
@@ -615,6 +664,15 @@ void MixerConnect::onOffliModeChanged(bool offlineMode)
         }
     }
     setDisconnected(m_modelToken.isEmpty());
+}
+
+void MixerConnect::leaveOfflineMode()
+{
+    if (offlineMode()) {
+        enterState(unlinkedState());
+    }
+    m_requestedDrop = true;
+    setDisconnected(true);
 }
 
 void MixerConnect::answerOffline(const QByteArray& cmd)
@@ -628,7 +686,7 @@ void MixerConnect::answerOffline(const QByteArray& cmd)
         const QString kind = QString::fromUtf8(cmd.mid(cmd.lastIndexOf('^') + 1));
         const QByteArray list = OfflinePresets::presetList(kind, &error);
         if (list.isEmpty()) {
-            qWarning().noquote() << error;
+            qCWarning(lcMixerLink).noquote() << error;
         } else {
             parseData(list + '\n');
         }
@@ -640,7 +698,7 @@ void MixerConnect::answerOffline(const QByteArray& cmd)
             const QString name = QString::fromUtf8(cmd.mid(cmd.lastIndexOf(':') + 1));
             const QByteArray preset = OfflinePresets::preset(kind, name, &error);
             if (preset.isEmpty()) {
-                qWarning().noquote() << error;
+                qCWarning(lcMixerLink).noquote() << error;
             } else {
                 parseData(preset + '\n');
             }
@@ -670,7 +728,7 @@ int MixerConnect::sendIoNexa(int index)
         if (error != m_ioNexaRefusal) {
             m_ioNexaRefusal = error;
             lock.unlock();
-            qWarning().noquote() << error;
+            qCWarning(lcMixerLink).noquote() << error;
             announce(&MixerConnect::commandRefused, error);
         }
         return 0;

@@ -22,8 +22,9 @@ class MixerModel;
 class MixerReplyDispatcher;
 class TcpClientThread;
 
-// The application's side of the mixer text protocol. Runs on a thread of its own and owns
-// the TCP link thread: opens a session ("GET /raw HTTP1.1"), skips the mixer's header,
+// The application's side of the mixer text protocol. A worker object on a thread of its own
+// ("mixer engine"), owning the TCP link and its thread: opens a session ("GET /raw HTTP1.1"),
+// skips the mixer's header,
 // checks that the mixer is the model the user chose, splits the received text into lines
 // for the reply parser and sends the queued commands one at a time. When the link drops
 // it simulates the chosen mixer (offline mode), answering preset requests from the
@@ -31,12 +32,27 @@ class TcpClientThread;
 //
 // Everything the engine reads from the mixer that changes a model living on the GUI
 // thread reaches that model as a queued call, in the order the lines arrived.
-class MixerConnect : public QThread
+//
+// The connection runs through the states of LinkState, one at a time:
+//
+//   Idle --connectToDevice with a host--> Connecting --link connected--> Header
+//   Header --blank line--> AwaitingModel --the chosen model's line--> SessionWindow
+//   SessionWindow --window ends--> Session
+//   AwaitingModel --another model's line--> the link is dropped (below)
+//   Header ... Session --drop--> Connecting (a host is set) or Idle; then, with a model chosen,
+//                                the simulation of that model (below), and the next attempt
+//   simulation asked for --> OfflineHeader --> OfflineAwaitingModel --> OfflineSession (a mixer
+//                            model; a loudspeaker-only system stays in OfflineAwaitingModel)
+//   Offline... --link connected--> Header;  Offline... --offline mode left--> Connecting or Idle
+//
+// Offline, the header and the model line are those of the simulated mixer, fed in at once.
+class MixerConnect : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool disconnected READ disconnected WRITE setDisconnected NOTIFY disconnectedChanged)
     Q_PROPERTY(SIMULATE_TYPE simulateType READ simulateType WRITE setSimulateType NOTIFY simulateTypeChanged)
     Q_PROPERTY(bool offlineMode READ offlineMode WRITE setOfflineMode NOTIFY offlineModeChanged)
+    Q_PROPERTY(LinkState linkState READ linkState NOTIFY linkStateChanged)
 
 public:
     enum SIMULATE_TYPE
@@ -48,6 +64,20 @@ public:
         SIMULATE_NONE = 4
     };
     Q_ENUM(SIMULATE_TYPE)
+
+    enum class LinkState
+    {
+        Idle,                 // no host and no simulation; nothing is sent
+        Connecting,           // the link is connecting, or waits for the next attempt after a drop
+        Header,               // connected, opening request sent; the mixer's header is skipped
+        AwaitingModel,        // header read, keep-alive running; the mixer has not named its model
+        SessionWindow,        // the chosen model confirmed; the mixer's state dump arrives
+        Session,              // every line is parsed and commands are sent
+        OfflineHeader,        // simulated: the simulated mixer's header is being fed
+        OfflineAwaitingModel, // simulated, without a mixer model (or before its model line)
+        OfflineSession        // simulated mixer: lines are parsed and commands answered offline
+    };
+    Q_ENUM(LinkState)
 
     // What the I/O-device set-up lines need of the application state.
     struct IoNexaContext
@@ -65,6 +95,8 @@ public:
                  const MixerLinkTimings& timings = MixerLinkTimings());
     ~MixerConnect() override;
 
+    // Starts the engine's thread.
+    void start(QThread::Priority priority = QThread::InheritPriority);
     // Ends the engine thread and waits for it; afterwards everything it did is visible.
     void stop();
 
@@ -77,12 +109,16 @@ public:
     void setSimulateType(SIMULATE_TYPE type);
     void setShouldSendCommand(bool shouldSend);
     bool disconnected() const { return m_disconnected.load(); }
-    bool offlineMode() const { return m_offlineMode.load(); }
+    bool offlineMode() const { return isOffline(m_state.load()); }
+    LinkState linkState() const { return m_state.load(); }
     SIMULATE_TYPE simulateType() const { return static_cast<SIMULATE_TYPE>(m_simulateType.load()); }
     bool syncSend() const { return m_syncSend.load(); }
     bool isConnected() const;
     // Exact, case-sensitive: "rivoa", "rivob", "rivoc"; anything else SIMULATE_NONE.
     static SIMULATE_TYPE simulateType(const QString& modelToken);
+    static bool isOffline(LinkState state);
+    // Connected to a mixer (the states from Header to Session).
+    static bool isLinked(LinkState state);
 
     // I/O-device set-up. The context is read when each line is built; until one is given
     // no series is sent.
@@ -116,6 +152,7 @@ signals:
     void disconnectedChanged(bool disconnected);
     void simulateTypeChanged(Nestra::MixerConnect::SIMULATE_TYPE simulateType);
     void offlineModeChanged(bool offlineMode);
+    void linkStateChanged(Nestra::MixerConnect::LinkState state);
     void mixerRIVOTypeChanged(const QString& rivoType);
     void connectingToMixer(bool connecting);
     void allCommandsReceived();
@@ -172,8 +209,10 @@ private slots:
     void onProcessQueue();
     void onMessageSent(const QByteArray& message);
     void parseData(QByteArray chunk);
-    // Bytes from the link: parsed, then reported done with once the models have them.
-    void onLinkData(const QByteArray& chunk);
+    // Bytes from the link: parsed, then reported done with once the models have them. Taken by
+    // value: this thread then drops its share of the bytes in code the thread sanitizer sees, so
+    // that it orders the parse before the link's thread frees them.
+    void onLinkData(QByteArray chunk);
     void onError(const QString& errorString);
     void onSimulateTypeChanged(Nestra::MixerConnect::SIMULATE_TYPE type);
     void onOffliModeChanged(bool offlineMode);
@@ -196,6 +235,10 @@ private:
 
     // The engine's state is only touched on its thread; slots called elsewhere go there.
     bool onEngineThread() const;
+    void enterState(LinkState next);
+    // Where the link is when it is not connected and nothing is simulated.
+    LinkState unlinkedState() const { return m_host.isEmpty() ? LinkState::Idle : LinkState::Connecting; }
+    void leaveOfflineMode();
     bool checkModelLine();
     void applySyncSendFilter();
     bool dropWhenOverfull(int pendingBytes, const char* what);
@@ -204,6 +247,7 @@ private:
     void requestConnect();
     void pause(int ms);
 
+    QThread m_thread;
     MixerModel& m_mixerModel;
     const MixerLinkTimings m_timings;
     TcpClientThread* m_link;
@@ -216,12 +260,14 @@ private:
     QByteArray m_buffer;
     QList<QByteArray> m_commandQueue;
     const QList<QByteArray> m_selectedCommands;
-    bool m_headerPending = true;
-    bool m_sessionStarted = false;
-    bool m_presetPending = false;
-    bool m_disconnectHandled = true;
-    // A drop is being handled: simulation, pause, then the next attempt.
+    // Written on the engine thread only; offlineMode() reads it anywhere.
+    std::atomic<LinkState> m_state{LinkState::Idle};
+    // A drop is being handled (simulation, pause, then the next attempt): reports of further
+    // drops that arrive meanwhile need nothing more, as that handling ends with a new attempt.
     bool m_handlingDrop = false;
+    bool m_presetPending = false;
+    // Whether a mixer back after a drop continues its session: the next drop was asked for
+    // (no offline timer for it), and the offline time ran out while no session ran.
     bool m_requestedDrop = false;
     bool m_offlineExpired = false;
     QTimer* m_allCommandsTimer = nullptr;
@@ -232,7 +278,6 @@ private:
 
     // Read on other threads.
     std::atomic<bool> m_disconnected{true};
-    std::atomic<bool> m_offlineMode{false};
     std::atomic<int> m_simulateType{SIMULATE_NONE};
     std::atomic<bool> m_syncSend{false};
     std::atomic<bool> m_shouldSendCommand{true};

@@ -10,10 +10,13 @@ namespace Nestra {
 TcpClientThread::TcpClientThread(const MixerLinkTimings& timings)
     : m_timings(timings)
 {
-    setObjectName(QStringLiteral("mixer socket")); // the system thread's name
-    moveToThread(this);
-    connect(this, &QThread::started, this, &TcpClientThread::onStarted);
-    connect(this, &QThread::finished, this, &TcpClientThread::onFinished);
+    m_thread.setObjectName(QStringLiteral("mixer socket")); // the system thread's name
+    moveToThread(&m_thread);
+    connect(&m_thread, &QThread::started, this, &TcpClientThread::onStarted);
+    connect(&m_thread, &QThread::finished, this, &TcpClientThread::onFinished);
+    // A connection made once: each resumption is then one event Qt makes and frees itself.
+    connect(this, &TcpClientThread::readingResumable, this, &TcpClientThread::resumeReading,
+            Qt::QueuedConnection);
 }
 
 TcpClientThread::~TcpClientThread()
@@ -21,10 +24,15 @@ TcpClientThread::~TcpClientThread()
     stop();
 }
 
+void TcpClientThread::start(QThread::Priority priority)
+{
+    m_thread.start(priority);
+}
+
 void TcpClientThread::stop()
 {
-    quit();
-    wait();
+    m_thread.quit();
+    m_thread.wait();
     // The thread's last unlock (onFinished) orders all it did before what follows here.
     std::lock_guard<std::mutex> lock(m_lifeMutex);
 }
@@ -145,7 +153,7 @@ void TcpClientThread::consumed(qint64 bytes)
 {
     const qint64 left = m_unparsed.fetch_sub(bytes) - bytes;
     if (left < m_timings.maxUnparsedBytes && m_readingPaused.exchange(false)) {
-        QMetaObject::invokeMethod(this, &TcpClientThread::resumeReading, Qt::QueuedConnection);
+        emit readingResumable();
     }
 }
 

@@ -15,8 +15,8 @@ class QTimer;
 
 namespace Nestra {
 
-// Owns the one TCP connection to a mixer. The object lives in its own thread: the socket,
-// the keep-alive timer, the receive watchdog and every slot run there. Callers on other
+// Owns the one TCP connection to a mixer. A worker object on a thread of its own ("mixer
+// socket"): the socket, the keep-alive timer, the receive watchdog and every slot run there. Callers on other
 // threads reach it through queued signals only. It frames nothing: received bytes are
 // handed on as they arrive, and messages are written as given (the caller adds "\n").
 //
@@ -25,7 +25,7 @@ namespace Nestra {
 // and the system keep at most about that much more each, and TCP holds the mixer back. What a
 // flooding mixer costs is so bounded by a few times maxUnparsedBytes, and the watchdog does not
 // count the pause.
-class TcpClientThread : public QThread
+class TcpClientThread : public QObject
 {
     Q_OBJECT
 
@@ -33,6 +33,8 @@ public:
     explicit TcpClientThread(const MixerLinkTimings& timings = MixerLinkTimings());
     ~TcpClientThread() override;
 
+    // Starts the link's thread.
+    void start(QThread::Priority priority = QThread::InheritPriority);
     // Ends the thread and waits for it; afterwards everything the thread did is visible.
     void stop();
 
@@ -64,6 +66,8 @@ signals:
     void error(const QString& errorString);
     void messageSent(const QByteArray& message);
     void messageReceived(const QByteArray& message);
+    // consumed() found reading paused and below the limit again (internal; queued to resumeReading).
+    void readingResumable();
 
 private slots:
     void onStarted();
@@ -80,6 +84,7 @@ private:
     // Aborts the socket and, the first time for this connection, raises disconnected().
     void dropConnection();
 
+    QThread m_thread;
     MixerLinkTimings m_timings;
     QTcpSocket* m_socket = nullptr;
     QTimer* m_keepAliveTimer = nullptr;
