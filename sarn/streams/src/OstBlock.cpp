@@ -1,6 +1,6 @@
-#include "sarn/core/OstBlock.h"
+#include "sarn/streams/OstBlock.h"
 
-#include "sarn/core/OstString.h"
+#include "sarn/streams/OstString.h"
 
 #include <charconv>
 #include <cstring>
