@@ -6,7 +6,8 @@
 # <layer>/src and <layer>/include/<prefix>/<layer>, where <prefix> is the name of <root>.
 # Sets <variable> to one entry "<file>: <include>" for every include that reaches up: an
 # include of a higher layer ("<prefix>/<higher>/..."), of Qt (<QName>, <QtModule/...>) or of
-# the application's bridge ("Bridge/..."). Usable in script mode.
+# the application's bridge ("Bridge/..."). A layer may be several folders joined by "+"
+# ("core+typed"): they count as one layer and may include each other. Usable in script mode.
 #
 #   ombrel_link_closure(<variable> <target>)
 #
@@ -32,11 +33,17 @@ function(ombrel_layer_include_violations variable root)
     foreach(layer ${ARGN})
         list(REMOVE_AT higher 0)
         set(forbidden "^[ \t]*#[ \t]*include[ \t]*(<Q[A-Za-z]*(/[^>]*)?>|\"Bridge/[^\"]*\"")
-        foreach(above ${higher})
-            string(APPEND forbidden "|[<\"]${prefix}/${above}/[^\">]*[\">]")
+        string(REPLACE "+" ";" above "${higher}")
+        foreach(folder ${above})
+            string(APPEND forbidden "|[<\"]${prefix}/${folder}/[^\">]*[\">]")
         endforeach()
         string(APPEND forbidden ")")
-        file(GLOB_RECURSE files ${root}/${layer}/*.cpp ${root}/${layer}/*.h)
+        string(REPLACE "+" ";" folders "${layer}")
+        set(files)
+        foreach(folder ${folders})
+            file(GLOB_RECURSE found ${root}/${folder}/*.cpp ${root}/${folder}/*.h)
+            list(APPEND files ${found})
+        endforeach()
         list(SORT files)
         foreach(file ${files})
             file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include")

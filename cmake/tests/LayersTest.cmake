@@ -45,3 +45,52 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "link closure project:\n${output}")
 endif()
 file(REMOVE_RECURSE ${WORK_DIR}/layers-test)
+
+# Folders joined by "+" are one layer: they include each other freely, a lower layer reaches
+# none of them and they reach no higher one. The include test itself (LayerIncludesCheck.cmake)
+# passes on a tree that keeps to its layers and fails, naming the include, on one that does not.
+set(root ${WORK_DIR}/layers-test/fw)
+file(REMOVE_RECURSE ${WORK_DIR}/layers-test)
+set(sources
+    "streams/include/fw/streams/S.h|#include <cstdint>"
+    "streams/src/S.cpp|#include \"fw/streams/S.h\""
+    "core/O.h|#include \"fw/streams/S.h\"\n#include \"fw/runtime/N.h\""
+    "runtime/N.h|#include \"fw/core/O.h\""
+    "console/C.cpp|#include \"fw/core/O.h\"\n#include \"fw/runtime/N.h\"\n#include \"fw/streams/S.h\"")
+foreach(entry ${sources})
+    string(REPLACE "|" ";" parts "${entry}")
+    list(GET parts 0 file)
+    list(GET parts 1 text)
+    string(REPLACE "\\n" "\n" text "${text}")
+    string(REPLACE "\\\"" "\"" text "${text}")
+    file(WRITE ${root}/${file} "${text}\n")
+endforeach()
+set(layers "streams;core+runtime;console")
+
+ombrel_layer_include_violations(violations ${root} ${layers})
+if(violations)
+    message(FATAL_ERROR "a grouped layer's own includes counted as reaching up: ${violations}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${root} "-DLAYERS=${layers}"
+                        -P ${CMAKE_CURRENT_LIST_DIR}/LayerIncludesCheck.cmake
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the include test failed on a tree that keeps to its layers:\n${output}")
+endif()
+
+file(APPEND ${root}/streams/src/S.cpp "#include \"fw/runtime/N.h\"\n")
+file(APPEND ${root}/runtime/N.h "#include <fw/console/C.h>\n")
+ombrel_layer_include_violations(violations ${root} ${layers})
+set(expected "streams/src/S.cpp: \"fw/runtime/N.h\"" "runtime/N.h: <fw/console/C.h>")
+if(NOT violations STREQUAL expected)
+    list(JOIN violations "\n  " got)
+    list(JOIN expected "\n  " want)
+    message(FATAL_ERROR "grouped layer violations:\n  ${got}\nexpected:\n  ${want}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${root} "-DLAYERS=${layers}"
+                        -P ${CMAKE_CURRENT_LIST_DIR}/LayerIncludesCheck.cmake
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(result EQUAL 0 OR NOT output MATCHES "streams/src/S.cpp: \"fw/runtime/N.h\"")
+    message(FATAL_ERROR "the include test passed an upward include:\n${output}")
+endif()
+file(REMOVE_RECURSE ${WORK_DIR}/layers-test)

@@ -3,9 +3,9 @@
 
 #include "sarn/core/LocalSVAddress.h"
 #include "sarn/core/OstValue.h"
-#include "sarn/runtime/OstMemoryStream.h"
-#include "sarn/runtime/OstRecordReader.h"
-#include "sarn/runtime/OstRecordWriter.h"
+#include "sarn/streams/OstMemoryStream.h"
+#include "sarn/streams/OstRecordReader.h"
+#include "sarn/streams/OstRecordWriter.h"
 
 #include "benchmark/BaselineRatios.h"
 

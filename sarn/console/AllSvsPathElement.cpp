@@ -8,7 +8,7 @@
 #include "sarn/console/ConsoleTexts.h"
 #include "sarn/console/SvValueType.h"
 #include "sarn/core/OstInterface.h"
-#include "sarn/core/SarnException.h"
+#include "sarn/streams/SarnException.h"
 
 namespace Sarn {
 

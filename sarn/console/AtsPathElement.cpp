@@ -4,7 +4,7 @@
 #include "sarn/console/ConsoleString.h"
 #include "sarn/console/ConsoleTexts.h"
 #include "sarn/core/OstInterface.h"
-#include "sarn/core/SarnException.h"
+#include "sarn/streams/SarnException.h"
 
 namespace Sarn {
 

@@ -2,7 +2,7 @@
 
 #include "sarn/console/ConsoleString.h"
 #include "sarn/core/ObjectCallbackOwner.h"
-#include "sarn/core/OstString.h"
+#include "sarn/streams/OstString.h"
 
 #include <cstdint>
 #include <deque>

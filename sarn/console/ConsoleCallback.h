@@ -2,8 +2,8 @@
 
 #include "sarn/console/ConsoleCallbackKey.h"
 #include "sarn/core/ObjectCallback.h"
-#include "sarn/core/OstString.h"
 #include "sarn/laws/ControlLawStringFormat.h"
+#include "sarn/streams/OstString.h"
 
 namespace Sarn {
 

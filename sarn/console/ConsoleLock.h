@@ -1,8 +1,8 @@
 #pragma once
 
 #include "sarn/console/ConsoleAddress.h"
-#include "sarn/core/OstString.h"
 #include "sarn/core/SVLock.h"
+#include "sarn/streams/OstString.h"
 
 namespace Sarn {
 

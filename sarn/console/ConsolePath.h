@@ -1,12 +1,12 @@
 #pragma once
 
 #include "sarn/console/SvValueType.h"
-#include "sarn/core/DAParameterIndex.h"
 #include "sarn/core/LocalAttributeAddress.h"
 #include "sarn/core/LocalDeviceAbstractionAddress.h"
 #include "sarn/core/LocalObjectAddress.h"
 #include "sarn/core/LocalSVAddress.h"
-#include "sarn/core/OstString.h"
+#include "sarn/streams/DAParameterIndex.h"
+#include "sarn/streams/OstString.h"
 
 #include <cstddef>
 #include <memory>

@@ -4,8 +4,8 @@
 #include "sarn/console/ConsoleAddress.h"
 #include "sarn/console/ConsoleString.h"
 #include "sarn/console/ConsoleTexts.h"
-#include "sarn/core/SarnException.h"
 #include "sarn/laws/DefaultInternalAddress.h"
+#include "sarn/streams/SarnException.h"
 
 namespace Sarn {
 

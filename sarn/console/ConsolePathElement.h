@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sarn/core/OstString.h"
-#include "sarn/core/SarnException.h"
 #include "sarn/laws/ControlLawStringFormat.h"
+#include "sarn/streams/OstString.h"
+#include "sarn/streams/SarnException.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 #include "sarn/console/ConsoleTexts.h"
 #include "sarn/core/Device.h"
 #include "sarn/core/OstInterface.h"
-#include "sarn/core/SarnException.h"
+#include "sarn/streams/SarnException.h"
 
 namespace Sarn {
 

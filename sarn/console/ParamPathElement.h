@@ -1,8 +1,8 @@
 #pragma once
 
 #include "sarn/console/AddressedPathElement.h"
-#include "sarn/core/DAParameterIndex.h"
 #include "sarn/core/LocalDeviceAbstractionAddress.h"
+#include "sarn/streams/DAParameterIndex.h"
 
 namespace Sarn {
 

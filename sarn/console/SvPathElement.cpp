@@ -9,7 +9,7 @@
 #include "sarn/console/SvViewText.h"
 #include "sarn/core/OstInterface.h"
 #include "sarn/core/Sarn.h"
-#include "sarn/core/SarnException.h"
+#include "sarn/streams/SarnException.h"
 #include "sarn/typed/SVBase.h"
 
 namespace Sarn {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "sarn/console/SvValueType.h"
-#include "sarn/core/OstString.h"
 #include "sarn/core/OstValue.h"
+#include "sarn/streams/OstString.h"
 
 namespace Sarn {
 

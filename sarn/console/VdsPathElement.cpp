@@ -5,8 +5,8 @@
 #include "sarn/console/ConsoleTexts.h"
 #include "sarn/console/VDPathElement.h"
 #include "sarn/core/OstInterface.h"
-#include "sarn/core/SarnException.h"
 #include "sarn/core/ValueText.h"
+#include "sarn/streams/SarnException.h"
 
 namespace Sarn {
 

@@ -3,7 +3,7 @@
 #include "sarn/core/MemberInfo.h"
 #include "sarn/core/OstObjectStructure.h"
 
-#include "sarn/runtime/OstStream.h"
+#include "sarn/streams/OstStream.h"
 #include "sarn/typed/AttributeBase.h"
 #include "sarn/typed/OstTypeFactoryBase.h"
 

@@ -4,7 +4,7 @@
 #include "sarn/core/MemberInfo.h"
 #include "sarn/core/OstObject.h"
 #include "sarn/core/OstObjectStructure.h"
-#include "sarn/runtime/OstStream.h"
+#include "sarn/streams/OstStream.h"
 
 namespace Sarn {
 

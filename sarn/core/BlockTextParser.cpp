@@ -1,9 +1,9 @@
 #include "sarn/core/BlockTextParser.h"
 
 #include "sarn/core/DecimalScanner.h"
-#include "sarn/core/OstBigBlock.h"
-#include "sarn/core/OstString.h"
-#include "sarn/runtime/ByteOrder.h"
+#include "sarn/streams/ByteOrder.h"
+#include "sarn/streams/OstBigBlock.h"
+#include "sarn/streams/OstString.h"
 
 #include <climits>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "sarn/core/OstObject.h"
 #include "sarn/core/OstObjectPort.h"
 #include "sarn/core/PathPortDefinition.h"
-#include "sarn/core/SarnException.h"
+#include "sarn/streams/SarnException.h"
 
 namespace Sarn {
 

@@ -1,7 +1,7 @@
 #include "sarn/core/DALayoutElement.h"
 
 #include "sarn/core/StructureMember.h"
-#include "sarn/runtime/OstMemoryStream.h"
+#include "sarn/streams/OstMemoryStream.h"
 
 namespace Sarn {
 

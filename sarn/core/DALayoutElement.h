@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sarn/core/DAParameterIndex.h"
-#include "sarn/core/OstString.h"
+#include "sarn/streams/DAParameterIndex.h"
+#include "sarn/streams/OstString.h"
 
 #include <memory>
 

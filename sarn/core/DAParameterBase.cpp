@@ -1,8 +1,8 @@
 #include "sarn/core/DAParameterBase.h"
 
 #include "sarn/core/DAParameterListener.h"
-#include "sarn/core/SarnException.h"
-#include "sarn/runtime/OstStream.h"
+#include "sarn/streams/OstStream.h"
+#include "sarn/streams/SarnException.h"
 
 #include <algorithm>
 #include <cstdint>

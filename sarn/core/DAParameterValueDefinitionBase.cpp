@@ -4,8 +4,8 @@
 #include "sarn/core/MemberInfo.h"
 #include "sarn/core/OstObject.h"
 #include "sarn/core/OstObjectStructure.h"
-#include "sarn/runtime/OstStream.h"
 #include "sarn/runtime/ScriptManager.h"
+#include "sarn/streams/OstStream.h"
 #include "sarn/typed/OstTypeFactoryBase.h"
 
 namespace Sarn {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sarn/core/DAParameterIndex.h"
 #include "sarn/core/OstDataType.h"
 #include "sarn/core/StructureMember.h"
+#include "sarn/streams/DAParameterIndex.h"
 
 namespace Sarn {
 

@@ -2,8 +2,8 @@
 
 #include "sarn/core/MemberInfo.h"
 #include "sarn/core/OstObjectStructure.h"
-#include "sarn/runtime/OstStream.h"
 #include "sarn/runtime/ScriptManager.h"
+#include "sarn/streams/OstStream.h"
 
 namespace Sarn {
 

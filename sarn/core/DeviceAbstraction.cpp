@@ -5,8 +5,8 @@
 #include "sarn/core/DeviceAbstractionInterface.h"
 #include "sarn/core/OstObject.h"
 #include "sarn/core/OstValue.h"
-#include "sarn/core/SarnException.h"
-#include "sarn/runtime/OstStream.h"
+#include "sarn/streams/OstStream.h"
+#include "sarn/streams/SarnException.h"
 #include "sarn/typed/DAParameter.h"
 #include "sarn/typed/OstTypeFactoryBase.h"
 

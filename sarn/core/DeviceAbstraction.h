@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sarn/core/DAParameterIndex.h"
 #include "sarn/core/LocalDeviceAbstractionAddress.h"
-#include "sarn/core/OstString.h"
+#include "sarn/streams/DAParameterIndex.h"
+#include "sarn/streams/OstString.h"
 #include "sarn/typed/PropertyMap.h"
 
 #include <map>

@@ -3,7 +3,7 @@
 #include "sarn/core/MemberInfo.h"
 #include "sarn/core/OstObjectStructure.h"
 #include "sarn/core/OstValue.h"
-#include "sarn/runtime/OstStream.h"
+#include "sarn/streams/OstStream.h"
 
 namespace Sarn {
 

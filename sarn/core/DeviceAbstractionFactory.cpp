@@ -2,7 +2,7 @@
 
 #include "sarn/core/DABuiltInInterfaces.h"
 #include "sarn/core/DeviceAbstraction.h"
-#include "sarn/core/SarnException.h"
+#include "sarn/streams/SarnException.h"
 
 namespace Sarn {
 

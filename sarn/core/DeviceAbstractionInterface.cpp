@@ -3,8 +3,8 @@
 #include "sarn/core/DAParameterBase.h"
 #include "sarn/core/DAParameterDefinitionBase.h"
 #include "sarn/core/DeviceAbstraction.h"
-#include "sarn/core/SarnException.h"
-#include "sarn/runtime/OstStream.h"
+#include "sarn/streams/OstStream.h"
+#include "sarn/streams/SarnException.h"
 
 namespace Sarn {
 

@@ -1,8 +1,8 @@
 #include "sarn/core/EnumDefinition.h"
 
 #include "sarn/core/OstObjectStructure.h"
-#include "sarn/runtime/OstStream.h"
 #include "sarn/runtime/ScriptManager.h"
+#include "sarn/streams/OstStream.h"
 
 namespace Sarn {
 

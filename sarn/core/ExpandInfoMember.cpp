@@ -1,7 +1,7 @@
 #include "sarn/core/ExpandInfoMember.h"
 
-#include "sarn/runtime/OstStream.h"
 #include "sarn/runtime/ScriptManager.h"
+#include "sarn/streams/OstStream.h"
 
 #include <cmath>
 

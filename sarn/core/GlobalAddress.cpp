@@ -1,7 +1,7 @@
 #include "sarn/core/GlobalAddress.h"
 
-#include "sarn/runtime/OstStream.h"
-#include "sarn/runtime/OstStreamProperties.h"
+#include "sarn/streams/OstStream.h"
+#include "sarn/streams/OstStreamProperties.h"
 
 namespace Sarn {
 

@@ -2,7 +2,7 @@
 
 #include "sarn/core/MemberInfo.h"
 #include "sarn/core/OstObjectStructure.h"
-#include "sarn/runtime/OstStream.h"
+#include "sarn/streams/OstStream.h"
 
 namespace Sarn {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "sarn/core/LocalObjectAddress.h"
-#include "sarn/runtime/OstRecordReader.h"
-#include "sarn/runtime/OstRecordWriter.h"
-#include "sarn/runtime/OstStream.h"
+#include "sarn/streams/OstRecordReader.h"
+#include "sarn/streams/OstRecordWriter.h"
+#include "sarn/streams/OstStream.h"
 
 namespace Sarn {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sarn/core/OstString.h"
+#include "sarn/streams/OstString.h"
 
 namespace Sarn {
 

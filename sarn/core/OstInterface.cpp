@@ -5,10 +5,10 @@
 #include "sarn/core/DeviceAbstraction.h"
 #include "sarn/core/InternalAddress.h"
 #include "sarn/core/OstObject.h"
-#include "sarn/core/SarnException.h"
 #include "sarn/runtime/Node.h"
 #include "sarn/runtime/VD.h"
 #include "sarn/runtime/VenueTable.h"
+#include "sarn/streams/SarnException.h"
 #include "sarn/typed/AttributeBase.h"
 #include "sarn/typed/SVBase.h"
 

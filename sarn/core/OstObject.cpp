@@ -11,12 +11,12 @@
 #include "sarn/core/OstObjectFactory.h"
 #include "sarn/core/OstObjectSettings.h"
 #include "sarn/core/OstObjectStructure.h"
-#include "sarn/runtime/OstStreamProperties.h"
 #include "sarn/runtime/SVBinding.h"
 #include "sarn/runtime/SVBindingInfo.h"
 #include "sarn/runtime/Scene.h"
 #include "sarn/runtime/ScriptManager.h"
 #include "sarn/runtime/SecurityManager.h"
+#include "sarn/streams/OstStreamProperties.h"
 #include "sarn/typed/Attribute.h"
 #include "sarn/typed/SVBase.h"
 

@@ -2,7 +2,7 @@
 
 #include "sarn/core/OstObject.h"
 #include "sarn/core/OstObjectStructure.h"
-#include "sarn/core/SarnException.h"
+#include "sarn/streams/SarnException.h"
 
 #include <set>
 

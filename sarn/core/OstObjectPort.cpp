@@ -1,9 +1,9 @@
 #include "sarn/core/OstObjectPort.h"
 
 #include "sarn/core/DefinitionBase.h"
-#include "sarn/core/SarnException.h"
-#include "sarn/runtime/OstStream.h"
-#include "sarn/runtime/OstStreamProperties.h"
+#include "sarn/streams/OstStream.h"
+#include "sarn/streams/OstStreamProperties.h"
+#include "sarn/streams/SarnException.h"
 
 namespace Sarn {
 

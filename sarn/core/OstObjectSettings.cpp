@@ -1,7 +1,7 @@
 #include "sarn/core/OstObjectSettings.h"
 
 #include "sarn/core/OstObjectStructure.h"
-#include "sarn/runtime/OstStream.h"
+#include "sarn/streams/OstStream.h"
 
 namespace Sarn {
 

@@ -1,6 +1,6 @@
 #include "sarn/core/OstObjectStructureBase.h"
 
-#include "sarn/core/SarnException.h"
+#include "sarn/streams/SarnException.h"
 
 namespace Sarn {
 

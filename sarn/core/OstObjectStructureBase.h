@@ -2,7 +2,7 @@
 
 #include "sarn/core/LocalDeviceAbstractionAddress.h"
 #include "sarn/core/LocalObjectAddress.h"
-#include "sarn/core/OstString.h"
+#include "sarn/streams/OstString.h"
 
 #include <map>
 #include <memory>

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "sarn/core/OstBigBlock.h"
-#include "sarn/core/OstBlock.h"
 #include "sarn/core/OstDataType.h"
 #include "sarn/core/OstError.h"
 #include "sarn/core/OstPercent.h"
-#include "sarn/core/OstString.h"
 #include "sarn/core/OstUnits.h"
-#include "sarn/runtime/OstRecordReader.h"
-#include "sarn/runtime/OstRecordWriter.h"
-#include "sarn/runtime/OstStream.h"
+#include "sarn/streams/OstBigBlock.h"
+#include "sarn/streams/OstBlock.h"
+#include "sarn/streams/OstRecordReader.h"
+#include "sarn/streams/OstRecordWriter.h"
+#include "sarn/streams/OstStream.h"
+#include "sarn/streams/OstString.h"
 
 #include <array>
 #include <cstdint>

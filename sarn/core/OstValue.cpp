@@ -1,6 +1,6 @@
 #include "sarn/core/OstValue.h"
 
-#include "sarn/runtime/OstStream.h"
+#include "sarn/streams/OstStream.h"
 
 #include <utility>
 

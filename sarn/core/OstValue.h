@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sarn/core/OstTypeTraits.h"
-#include "sarn/core/SarnException.h"
+#include "sarn/streams/SarnException.h"
 #include "sarn/typed/OstValueEntry.h"
 
 #include <cassert>

@@ -1,12 +1,12 @@
 #include "sarn/core/PathDADefinition.h"
 
-#include "sarn/core/DAParameterIndex.h"
 #include "sarn/core/MemberInfo.h"
 #include "sarn/core/OstObjectStructure.h"
 #include "sarn/runtime/ScriptManager.h"
+#include "sarn/streams/DAParameterIndex.h"
 
-#include "sarn/runtime/OstStream.h"
-#include "sarn/runtime/OstStreamProperties.h"
+#include "sarn/streams/OstStream.h"
+#include "sarn/streams/OstStreamProperties.h"
 #include <cmath>
 
 namespace Sarn {

@@ -1,6 +1,6 @@
 #include "sarn/core/PortRecord.h"
 
-#include "sarn/runtime/OstStream.h"
+#include "sarn/streams/OstStream.h"
 
 namespace Sarn {
 

@@ -1,6 +1,6 @@
 #include "sarn/core/PropertyInstanceDefinitionBase.h"
 
-#include "sarn/runtime/OstStream.h"
+#include "sarn/streams/OstStream.h"
 #include "sarn/typed/OstTypeFactoryBase.h"
 
 namespace Sarn {

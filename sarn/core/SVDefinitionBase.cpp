@@ -5,8 +5,8 @@
 
 #include "sarn/core/MemberInfo.h"
 #include "sarn/laws/ControlLawFactory.h"
-#include "sarn/runtime/OstStream.h"
-#include "sarn/runtime/OstStreamProperties.h"
+#include "sarn/streams/OstStream.h"
+#include "sarn/streams/OstStreamProperties.h"
 #include "sarn/typed/OstTypeFactoryBase.h"
 #include "sarn/typed/SVBase.h"
 

@@ -25,9 +25,9 @@
 #include "sarn/core/SVDefinitionBase.h"
 #include "sarn/core/ToDADefinition.h"
 #include "sarn/core/ToOutputDefinition.h"
-#include "sarn/runtime/OstStream.h"
-#include "sarn/runtime/OstStreamProperties.h"
 #include "sarn/runtime/ScriptManager.h"
+#include "sarn/streams/OstStream.h"
+#include "sarn/streams/OstStreamProperties.h"
 
 namespace Sarn {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sarn/core/DAParameterIndex.h"
 #include "sarn/core/LocalObjectAddress.h"
+#include "sarn/streams/DAParameterIndex.h"
 
 namespace Sarn {
 

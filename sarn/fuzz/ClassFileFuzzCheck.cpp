@@ -2,11 +2,11 @@
 
 #include "sarn/core/OstObjectFactory.h"
 #include "sarn/core/OstObjectStructure.h"
-#include "sarn/core/SarnException.h"
 #include "sarn/readers/CPOParser.h"
 #include "sarn/runtime/Configuration.h"
-#include "sarn/runtime/OstMemoryStream.h"
 #include "sarn/runtime/VDFactory.h"
+#include "sarn/streams/OstMemoryStream.h"
+#include "sarn/streams/SarnException.h"
 
 #include <vector>
 

@@ -4,15 +4,15 @@
 #include "sarn/core/DeviceAbstractionInterface.h"
 #include "sarn/core/OstObjectFactory.h"
 #include "sarn/core/OstObjectStructure.h"
-#include "sarn/core/SarnException.h"
 #include "sarn/readers/CDesignParser.h"
 #include "sarn/readers/CPOParser.h"
 #include "sarn/readers/DAParser.h"
 #include "sarn/readers/XmlDocument.h"
 #include "sarn/runtime/Configuration.h"
-#include "sarn/runtime/OstMemoryStream.h"
 #include "sarn/runtime/RecallTable.h"
 #include "sarn/runtime/VDFactory.h"
+#include "sarn/streams/OstMemoryStream.h"
+#include "sarn/streams/SarnException.h"
 
 #include <list>
 #include <vector>

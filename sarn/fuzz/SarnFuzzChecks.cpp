@@ -1,14 +1,14 @@
 #include "SarnFuzzChecks.h"
 
 #include "sarn/core/BlockTextParser.h"
-#include "sarn/core/OstBigBlock.h"
 #include "sarn/core/OstValue.h"
 #include "sarn/core/Sarn.h"
-#include "sarn/core/SarnException.h"
 #include "sarn/core/StringFormat.h"
 #include "sarn/core/ValueText.h"
 #include "sarn/laws/VomoControlLaws.h"
-#include "sarn/runtime/OstMemoryPropertyStream.h"
+#include "sarn/streams/OstBigBlock.h"
+#include "sarn/streams/OstMemoryPropertyStream.h"
+#include "sarn/streams/SarnException.h"
 
 #include <list>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sarn/core/SarnException.h"
 #include "sarn/laws/ControlLaw.h"
+#include "sarn/streams/SarnException.h"
 
 #include <map>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sarn/core/DecimalScanner.h"
-#include "sarn/core/OstString.h"
+#include "sarn/streams/OstString.h"
 
 namespace Sarn {
 

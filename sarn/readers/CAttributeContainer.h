@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sarn/core/SarnException.h"
 #include "sarn/core/ValueConversions.h"
 #include "sarn/readers/IAttributeContainer.h"
+#include "sarn/streams/SarnException.h"
 
 #include <locale>
 #include <sstream>

@@ -4,7 +4,6 @@
 #include "sarn/core/InternalAddress.h"
 #include "sarn/core/LocalSVAddress.h"
 #include "sarn/core/OstObject.h"
-#include "sarn/core/SarnException.h"
 #include "sarn/readers/CPOClassInfo.h"
 #include "sarn/readers/CPOParser.h"
 #include "sarn/readers/XmlDocument.h"
@@ -15,6 +14,7 @@
 #include "sarn/runtime/RecallTable.h"
 #include "sarn/runtime/SceneTable.h"
 #include "sarn/runtime/VD.h"
+#include "sarn/streams/SarnException.h"
 
 #include <vector>
 

@@ -1,6 +1,5 @@
 #include "sarn/readers/CPOParser.h"
 
-#include "sarn/core/DAParameterIndex.h"
 #include "sarn/core/DAReferenceDefinition.h"
 #include "sarn/core/DeviceAbstractionDefinition.h"
 #include "sarn/core/EnumDefinition.h"
@@ -18,7 +17,6 @@
 #include "sarn/core/OstObjectStructure.h"
 #include "sarn/core/OstValue.h"
 #include "sarn/core/OutputDefinition.h"
-#include "sarn/core/SarnException.h"
 #include "sarn/core/ToDADefinition.h"
 #include "sarn/core/ToOutputDefinition.h"
 #include "sarn/readers/CAttributeContainer.h"
@@ -27,6 +25,8 @@
 #include "sarn/runtime/Configuration.h"
 #include "sarn/runtime/ScriptedProcessingObjectFactory.h"
 #include "sarn/runtime/VDFactory.h"
+#include "sarn/streams/DAParameterIndex.h"
+#include "sarn/streams/SarnException.h"
 #include "sarn/typed/AttributeDefinition.h"
 #include "sarn/typed/DAParameterValueDefinition.h"
 

@@ -1,8 +1,8 @@
 #include "sarn/readers/CParser.h"
 
 #include "sarn/core/OstValue.h"
-#include "sarn/core/SarnException.h"
 #include "sarn/core/StructureMember.h"
+#include "sarn/streams/SarnException.h"
 #include "sarn/typed/PropertyInstanceDefinition.h"
 
 #include <cerrno>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sarn/core/OstString.h"
 #include "sarn/readers/XmlElement.h"
 #include "sarn/readers/XmlTypedTag.h"
+#include "sarn/streams/OstString.h"
 
 #include <string>
 #include <vector>

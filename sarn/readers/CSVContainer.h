@@ -1,11 +1,11 @@
 #pragma once
 
-#include "sarn/core/OstBigBlock.h"
-#include "sarn/core/OstString.h"
-#include "sarn/core/SarnException.h"
 #include "sarn/laws/ControlLaw.h"
 #include "sarn/laws/ControlLawFactory.h"
 #include "sarn/readers/ValueStreams.h"
+#include "sarn/streams/OstBigBlock.h"
+#include "sarn/streams/OstString.h"
+#include "sarn/streams/SarnException.h"
 
 #include <sstream>
 #include <string>

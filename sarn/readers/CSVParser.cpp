@@ -2,15 +2,15 @@
 
 #include "sarn/core/AttributeValueDefinition.h"
 #include "sarn/core/BindingDefinition.h"
-#include "sarn/core/DAParameterIndex.h"
 #include "sarn/core/EnumDefinition.h"
 #include "sarn/core/OstObjectSettings.h"
 #include "sarn/core/OstObjectStructure.h"
-#include "sarn/core/SarnException.h"
 #include "sarn/laws/ControlLawFactory.h"
 #include "sarn/readers/CSVContainer.h"
 #include "sarn/readers/XmlIds.h"
 #include "sarn/readers/XmlTypedTag.h"
+#include "sarn/streams/DAParameterIndex.h"
+#include "sarn/streams/SarnException.h"
 #include "sarn/typed/SVDefinition.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sarn/core/OstString.h"
 #include "sarn/readers/CParser.h"
+#include "sarn/streams/OstString.h"
 
 namespace Sarn {
 

@@ -4,10 +4,10 @@
 #include "sarn/core/DeviceAbstractionInterface.h"
 #include "sarn/core/IdRange.h"
 #include "sarn/core/OstObjectStructure.h"
-#include "sarn/core/SarnException.h"
 #include "sarn/readers/XmlDocument.h"
 #include "sarn/readers/XmlIds.h"
 #include "sarn/readers/XmlLimits.h"
+#include "sarn/streams/SarnException.h"
 #include "sarn/typed/DAParameterDefinition.h"
 #include "sarn/typed/DAPortDefinition.h"
 

@@ -4,7 +4,6 @@
 #include "sarn/core/Device.h"
 #include "sarn/core/DeviceAbstractionFactory.h"
 #include "sarn/core/DeviceAbstractionInterface.h"
-#include "sarn/core/SarnException.h"
 #include "sarn/laws/ControlLawFactory.h"
 #include "sarn/laws/VomoControlLaws.h"
 #include "sarn/readers/CDesignParser.h"
@@ -14,6 +13,7 @@
 #include "sarn/runtime/Configuration.h"
 #include "sarn/runtime/Node.h"
 #include "sarn/runtime/RecallTable.h"
+#include "sarn/streams/SarnException.h"
 
 #include <algorithm>
 #include <filesystem>

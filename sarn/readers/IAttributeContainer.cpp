@@ -1,6 +1,6 @@
 #include "sarn/readers/IAttributeContainer.h"
 
-#include "sarn/core/SarnException.h"
+#include "sarn/streams/SarnException.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "sarn/readers/ValueStreams.h"
 
 #include "sarn/core/BlockTextParser.h"
-#include "sarn/core/OstString.h"
-#include "sarn/core/SarnException.h"
+#include "sarn/streams/OstString.h"
+#include "sarn/streams/SarnException.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "sarn/core/OstBlock.h"
 #include "sarn/core/OstError.h"
 #include "sarn/core/OstPercent.h"
 #include "sarn/core/OstUnits.h"
+#include "sarn/streams/OstBlock.h"
 
 #include <istream>
 #include <ostream>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sarn/core/OstString.h"
 #include "sarn/readers/XmlException.h"
 #include "sarn/readers/XmlTextRead.h"
+#include "sarn/streams/OstString.h"
 
 #include <optional>
 #include <string>

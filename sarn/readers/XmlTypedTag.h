@@ -1,10 +1,10 @@
 #pragma once
 
-#include "sarn/core/OstBigBlock.h"
-#include "sarn/core/OstBlock.h"
 #include "sarn/core/OstDataType.h"
-#include "sarn/core/OstString.h"
 #include "sarn/core/OstTypeTraits.h"
+#include "sarn/streams/OstBigBlock.h"
+#include "sarn/streams/OstBlock.h"
+#include "sarn/streams/OstString.h"
 
 #include <string>
 #include <type_traits>

@@ -1,7 +1,7 @@
 #include "sarn/runtime/ConfigObjectInstance.h"
 
-#include "sarn/core/SarnException.h"
-#include "sarn/runtime/OstStream.h"
+#include "sarn/streams/OstStream.h"
+#include "sarn/streams/SarnException.h"
 
 namespace Sarn {
 

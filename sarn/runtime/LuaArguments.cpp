@@ -1,6 +1,6 @@
 #include "sarn/runtime/LuaArguments.h"
 
-#include "sarn/core/SarnException.h"
+#include "sarn/streams/SarnException.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "sarn/runtime/LuaHostFunction.h"
 
-#include "sarn/core/SarnException.h"
+#include "sarn/streams/SarnException.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sarn/core/SarnException.h"
 #include "sarn/runtime/LuaState.h"
+#include "sarn/streams/SarnException.h"
 
 #include <exception>
 

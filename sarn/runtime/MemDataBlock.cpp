@@ -1,6 +1,6 @@
 #include "sarn/runtime/MemDataBlock.h"
 
-#include "sarn/core/SarnException.h"
+#include "sarn/streams/SarnException.h"
 
 #include <algorithm>
 #include <cstring>

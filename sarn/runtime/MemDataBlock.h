@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sarn/core/OstString.h"
 #include "sarn/runtime/DataBlock.h"
 #include "sarn/runtime/DataBlockProvider.h"
+#include "sarn/streams/OstString.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "sarn/runtime/MemDataBlockProvider.h"
 
-#include "sarn/core/SarnException.h"
 #include "sarn/runtime/MemDataBlock.h"
+#include "sarn/streams/SarnException.h"
 
 namespace Sarn {
 

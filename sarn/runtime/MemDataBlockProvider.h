@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sarn/core/OstString.h"
 #include "sarn/runtime/DataBlockProvider.h"
+#include "sarn/streams/OstString.h"
 
 #include <map>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sarn/core/OstString.h"
 #include "sarn/runtime/VenueTable.h"
+#include "sarn/streams/OstString.h"
 
 #include <array>
 #include <map>

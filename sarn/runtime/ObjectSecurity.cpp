@@ -1,6 +1,6 @@
 #include "sarn/runtime/ObjectSecurity.h"
 
-#include "sarn/runtime/OstStream.h"
+#include "sarn/streams/OstStream.h"
 
 namespace Sarn {
 

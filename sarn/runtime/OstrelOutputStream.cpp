@@ -1,8 +1,8 @@
 #include "sarn/runtime/OstrelOutputStream.h"
 
-#include "sarn/core/OstBlock.h"
-#include "sarn/core/OstString.h"
 #include "sarn/runtime/ObjectOutput.h"
+#include "sarn/streams/OstBlock.h"
+#include "sarn/streams/OstString.h"
 
 namespace Sarn {
 

@@ -1,8 +1,8 @@
 #include "sarn/runtime/Scene.h"
 
 #include "sarn/laws/DefaultInternalAddress.h"
-#include "sarn/runtime/OstRecordWriter.h"
-#include "sarn/runtime/OstStream.h"
+#include "sarn/streams/OstRecordWriter.h"
+#include "sarn/streams/OstStream.h"
 #include "sarn/typed/SVBase.h"
 
 namespace Sarn {

@@ -1,7 +1,6 @@
 #include "sarn/runtime/ScriptManager.h"
 
 #include "sarn/core/OstObject.h"
-#include "sarn/core/SarnException.h"
 #include "sarn/laws/DefaultInternalAddress.h"
 #include "sarn/runtime/CLuaDebugger.h"
 #include "sarn/runtime/LuaArguments.h"
@@ -10,6 +9,7 @@
 #include "sarn/runtime/ObjectScript.h"
 #include "sarn/runtime/ScriptVariableContext.h"
 #include "sarn/runtime/VD.h"
+#include "sarn/streams/SarnException.h"
 #include "sarn/typed/SVBase.h"
 
 #include <climits>

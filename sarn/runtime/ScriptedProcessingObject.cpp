@@ -1,8 +1,8 @@
 #include "sarn/runtime/ScriptedProcessingObject.h"
 
-#include "sarn/core/SarnException.h"
 #include "sarn/runtime/ObjectScript.h"
 #include "sarn/runtime/ScriptManager.h"
+#include "sarn/streams/SarnException.h"
 #include "sarn/typed/SVBase.h"
 
 namespace Sarn {

@@ -1,10 +1,10 @@
 #include "sarn/runtime/ScriptedProcessingObjectFactory.h"
 
 #include "sarn/core/OstObjectStructure.h"
-#include "sarn/core/SarnException.h"
 #include "sarn/runtime/ObjectScript.h"
 #include "sarn/runtime/ScriptManager.h"
 #include "sarn/runtime/ScriptedProcessingObject.h"
+#include "sarn/streams/SarnException.h"
 
 #include <cstdio>
 #include <fstream>

@@ -1,7 +1,7 @@
 #include "sarn/runtime/SecurityManager.h"
 
-#include "sarn/core/SarnException.h"
 #include "sarn/runtime/SecuritySettings.h"
+#include "sarn/streams/SarnException.h"
 
 namespace Sarn {
 

@@ -1,6 +1,6 @@
 #include "sarn/runtime/StorageManager.h"
 
-#include "sarn/core/SarnException.h"
+#include "sarn/streams/SarnException.h"
 
 namespace Sarn {
 

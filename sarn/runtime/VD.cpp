@@ -1,11 +1,11 @@
 #include "sarn/runtime/VD.h"
 
 #include "sarn/core/OstObjectSettings.h"
-#include "sarn/core/SarnException.h"
 #include "sarn/laws/DefaultInternalAddress.h"
 #include "sarn/runtime/Node.h"
-#include "sarn/runtime/OstStream.h"
 #include "sarn/runtime/VDFactory.h"
+#include "sarn/streams/OstStream.h"
+#include "sarn/streams/SarnException.h"
 #include "sarn/typed/AttributeBase.h"
 
 namespace Sarn {

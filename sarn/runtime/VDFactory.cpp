@@ -1,9 +1,9 @@
 #include "sarn/runtime/VDFactory.h"
 
 #include "sarn/core/OstObjectStructure.h"
-#include "sarn/core/SarnException.h"
 #include "sarn/runtime/VD.h"
 #include "sarn/runtime/VDCreator.h"
+#include "sarn/streams/SarnException.h"
 
 namespace Sarn {
 

@@ -1,8 +1,8 @@
 #include "sarn/runtime/VenueTable.h"
 
-#include "sarn/core/SarnException.h"
 #include "sarn/runtime/Node.h"
-#include "sarn/runtime/OstStream.h"
+#include "sarn/streams/OstStream.h"
+#include "sarn/streams/SarnException.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "sarn/runtime/Wire.h"
 
-#include "sarn/runtime/OstStream.h"
+#include "sarn/streams/OstStream.h"
 
 namespace Sarn {
 

@@ -5,7 +5,7 @@
 #include "sarn/core/LocalDeviceAbstractionAddress.h"
 #include "sarn/core/LocalSVAddress.h"
 #include "sarn/core/NetObjectAddress.h"
-#include "sarn/runtime/OstMemoryPropertyStream.h"
+#include "sarn/streams/OstMemoryPropertyStream.h"
 
 #include <gtest/gtest.h>
 

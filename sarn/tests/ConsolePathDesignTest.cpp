@@ -1,7 +1,7 @@
 #include "ConsoleOnDesign.h"
 
 #include "sarn/console/SvValuePathElement.h"
-#include "sarn/core/SarnException.h"
+#include "sarn/streams/SarnException.h"
 
 #include <gtest/gtest.h>
 

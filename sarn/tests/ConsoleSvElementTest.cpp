@@ -6,9 +6,9 @@
 
 #include "sarn/console/SvViewText.h"
 #include "sarn/core/OstObject.h"
-#include "sarn/core/SarnException.h"
 #include "sarn/runtime/SecurityManager.h"
 #include "sarn/runtime/User.h"
+#include "sarn/streams/SarnException.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "sarn/console/SvPathElement.h"
 #include "sarn/core/Device.h"
 #include "sarn/core/InternalAddress.h"
-#include "sarn/core/SarnException.h"
+#include "sarn/streams/SarnException.h"
 
 #include <cstdio>
 #include <fstream>

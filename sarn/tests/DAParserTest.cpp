@@ -2,8 +2,8 @@
 
 #include "sarn/core/DAParameterBase.h"
 #include "sarn/core/DeviceAbstractionInterface.h"
-#include "sarn/core/SarnException.h"
 #include "sarn/readers/DAParser.h"
+#include "sarn/streams/SarnException.h"
 #include "sarn/typed/DAParameterDefinition.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "sarn/core/DAParameterIndex.h"
-#include "sarn/core/SarnException.h"
+#include "sarn/streams/DAParameterIndex.h"
+#include "sarn/streams/SarnException.h"
 
 #include <gtest/gtest.h>
 

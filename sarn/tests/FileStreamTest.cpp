@@ -1,9 +1,9 @@
 #include "StreamBytes.h"
 
-#include "sarn/core/OstString.h"
-#include "sarn/core/SarnException.h"
-#include "sarn/runtime/OstFileInputStream.h"
-#include "sarn/runtime/OstFileOutputStream.h"
+#include "sarn/streams/OstFileInputStream.h"
+#include "sarn/streams/OstFileOutputStream.h"
+#include "sarn/streams/OstString.h"
+#include "sarn/streams/SarnException.h"
 
 #include "common/AtomicFileWriter.h"
 

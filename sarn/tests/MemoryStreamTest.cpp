@@ -1,9 +1,9 @@
 #include "StreamBytes.h"
 
-#include "sarn/core/OstBigBlock.h"
-#include "sarn/core/OstString.h"
-#include "sarn/core/SarnException.h"
-#include "sarn/runtime/OstMemoryPropertyStream.h"
+#include "sarn/streams/OstBigBlock.h"
+#include "sarn/streams/OstMemoryPropertyStream.h"
+#include "sarn/streams/OstString.h"
+#include "sarn/streams/SarnException.h"
 
 #include <gtest/gtest.h>
 

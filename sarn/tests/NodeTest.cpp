@@ -4,11 +4,11 @@
 #include "sarn/core/IdRange.h"
 #include "sarn/core/InternalAddress.h"
 #include "sarn/core/LocalAttributeAddress.h"
-#include "sarn/core/OstBlock.h"
 #include "sarn/runtime/Node.h"
-#include "sarn/runtime/OstMemoryStream.h"
 #include "sarn/runtime/VD.h"
 #include "sarn/runtime/VDFactory.h"
+#include "sarn/streams/OstBlock.h"
+#include "sarn/streams/OstMemoryStream.h"
 #include "sarn/typed/Attribute.h"
 
 #include <gtest/gtest.h>

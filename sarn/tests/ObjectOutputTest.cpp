@@ -1,7 +1,7 @@
 #include "sarn/runtime/ObjectOutput.h"
-#include "sarn/core/OstBigBlock.h"
 #include "sarn/core/OstValue.h"
 #include "sarn/runtime/OstrelOutputStream.h"
+#include "sarn/streams/OstBigBlock.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "sarn/core/LocalSVAddress.h"
 #include "sarn/core/OstValue.h"
-#include "sarn/runtime/OstRecordReader.h"
-#include "sarn/runtime/OstRecordWriter.h"
+#include "sarn/streams/OstRecordReader.h"
+#include "sarn/streams/OstRecordWriter.h"
 #include "sarn/typed/FastOstValue.h"
 
 #include <gtest/gtest.h>

@@ -5,12 +5,12 @@
 #include "sarn/core/NetObjectAddress.h"
 #include "sarn/core/OstValue.h"
 #include "sarn/core/OstValueKey.h"
-#include "sarn/runtime/OstFileInputStream.h"
-#include "sarn/runtime/OstFileOutputStream.h"
-#include "sarn/runtime/OstMemoryPropertyStream.h"
-#include "sarn/runtime/OstSocket.h"
-#include "sarn/runtime/OstSocketStream.h"
 #include "sarn/runtime/SVBindingInfo.h"
+#include "sarn/streams/OstFileInputStream.h"
+#include "sarn/streams/OstFileOutputStream.h"
+#include "sarn/streams/OstMemoryPropertyStream.h"
+#include "sarn/streams/OstSocket.h"
+#include "sarn/streams/OstSocketStream.h"
 
 #include <gtest/gtest.h>
 

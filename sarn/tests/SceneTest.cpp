@@ -3,11 +3,11 @@
 
 #include "sarn/core/InternalAddress.h"
 #include "sarn/runtime/Node.h"
-#include "sarn/runtime/OstMemoryStream.h"
 #include "sarn/runtime/RecallTable.h"
 #include "sarn/runtime/Scene.h"
 #include "sarn/runtime/VD.h"
 #include "sarn/runtime/VDFactory.h"
+#include "sarn/streams/OstMemoryStream.h"
 #include "sarn/typed/SVDefinition.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "StreamBytes.h"
 
-#include "sarn/core/OstString.h"
-#include "sarn/core/SarnException.h"
-#include "sarn/runtime/OstSocket.h"
-#include "sarn/runtime/OstSocketStream.h"
+#include "sarn/streams/OstSocket.h"
+#include "sarn/streams/OstSocketStream.h"
+#include "sarn/streams/OstString.h"
+#include "sarn/streams/SarnException.h"
 
 #include <gtest/gtest.h>
 

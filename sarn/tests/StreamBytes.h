@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sarn/runtime/OstMemoryStream.h"
+#include "sarn/streams/OstMemoryStream.h"
 
 #include <cstdio>
 #include <map>

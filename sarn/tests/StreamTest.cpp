@@ -1,11 +1,11 @@
 #include "StreamBytes.h"
 
-#include "sarn/core/OstBigBlock.h"
-#include "sarn/core/OstString.h"
 #include "sarn/core/OstValue.h"
-#include "sarn/core/SarnException.h"
-#include "sarn/runtime/OstMemoryPropertyStream.h"
-#include "sarn/runtime/Utf8.h"
+#include "sarn/streams/OstBigBlock.h"
+#include "sarn/streams/OstMemoryPropertyStream.h"
+#include "sarn/streams/OstString.h"
+#include "sarn/streams/SarnException.h"
+#include "sarn/streams/Utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -223,7 +223,7 @@ TEST(ValueText, BlockTextRoundTripsThroughItsOwnForm)
     EXPECT_EQ(toString(OstBlock()), "");
 
     std::ostringstream out;
-    out << OstBigBlock{0x00, 0x07, 0xFF};
+    out << std::hex << OstBigBlock{0x00, 0x07, 0xFF};
     EXPECT_EQ(out.str(), "0 7 255");
 }
 

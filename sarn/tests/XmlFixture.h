@@ -2,7 +2,7 @@
 
 #include "sarn/core/StructureMember.h"
 #include "sarn/readers/XmlDocument.h"
-#include "sarn/runtime/OstMemoryStream.h"
+#include "sarn/streams/OstMemoryStream.h"
 
 #include <memory>
 #include <string>

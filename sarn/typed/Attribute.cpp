@@ -1,8 +1,8 @@
 #include "sarn/typed/Attribute.h"
 
 #include "sarn/core/ValueText.h"
-#include "sarn/runtime/OstStream.h"
-#include "sarn/runtime/OstStreamProperties.h"
+#include "sarn/streams/OstStream.h"
+#include "sarn/streams/OstStreamProperties.h"
 
 #include <type_traits>
 

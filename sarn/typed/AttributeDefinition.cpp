@@ -1,6 +1,6 @@
 #include "sarn/typed/AttributeDefinition.h"
 
-#include "sarn/runtime/OstStream.h"
+#include "sarn/streams/OstStream.h"
 #include "sarn/typed/Attribute.h"
 
 namespace Sarn {

@@ -3,9 +3,9 @@
 #include "sarn/typed/DAParameterLimits.h"
 
 #include "sarn/core/OstValue.h"
-#include "sarn/core/SarnException.h"
 #include "sarn/core/ValueText.h"
-#include "sarn/runtime/OstStream.h"
+#include "sarn/streams/OstStream.h"
+#include "sarn/streams/SarnException.h"
 
 #include <type_traits>
 

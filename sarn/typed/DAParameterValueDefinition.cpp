@@ -1,7 +1,7 @@
 #include "sarn/typed/DAParameterValueDefinition.h"
 
 #include "sarn/core/DeviceAbstraction.h"
-#include "sarn/core/SarnException.h"
+#include "sarn/streams/SarnException.h"
 #include "sarn/typed/DAParameter.h"
 
 namespace Sarn {

@@ -2,8 +2,8 @@
 
 #include "sarn/core/OstDataType.h"
 #include "sarn/core/Sarn.h"
-#include "sarn/core/SarnException.h"
-#include "sarn/runtime/OstStream.h"
+#include "sarn/streams/OstStream.h"
+#include "sarn/streams/SarnException.h"
 
 #include <memory>
 

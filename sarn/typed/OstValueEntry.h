@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sarn/core/SarnException.h"
 #include "sarn/core/ValueText.h"
+#include "sarn/streams/SarnException.h"
 #include "sarn/typed/OstValueEntryBase.h"
 
 namespace Sarn {

@@ -3,8 +3,8 @@
 #include "sarn/core/OstObject.h"
 #include "sarn/laws/ControlLaw.h"
 #include "sarn/laws/DefaultInternalAddress.h"
-#include "sarn/runtime/OstStream.h"
-#include "sarn/runtime/OstStreamProperties.h"
+#include "sarn/streams/OstStream.h"
+#include "sarn/streams/OstStreamProperties.h"
 #include "sarn/typed/FastOstValue.h"
 
 #include <cmath>

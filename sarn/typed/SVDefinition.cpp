@@ -3,7 +3,7 @@
 #include "sarn/core/OstObject.h"
 #include "sarn/laws/DefaultControlLaws.h"
 #include "sarn/laws/DefaultInternalAddress.h"
-#include "sarn/runtime/OstStream.h"
+#include "sarn/streams/OstStream.h"
 #include "sarn/typed/SV.h"
 
 namespace Sarn {

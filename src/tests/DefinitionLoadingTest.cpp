@@ -1,7 +1,6 @@
 #include "Model/loudspeakers/TraveskInformation.h"
 #include "Model/parameters/DeviceBuilder.h"
 #include "sarn/core/DAParameterDefinitionBase.h"
-#include "sarn/core/DAParameterIndex.h"
 #include "sarn/core/Device.h"
 #include "sarn/core/DeviceAbstraction.h"
 #include "sarn/core/DeviceAbstractionFactory.h"
@@ -11,6 +10,7 @@
 #include "sarn/core/Sarn.h"
 #include "sarn/runtime/Node.h"
 #include "sarn/runtime/VD.h"
+#include "sarn/streams/DAParameterIndex.h"
 #include "sarn/typed/SVBase.h"
 
 #include <QFile>

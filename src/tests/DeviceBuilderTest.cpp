@@ -5,7 +5,7 @@
 
 #include "Model/parameters/SVLookup.h"
 #include "sarn/core/ObjectCallback.h"
-#include "sarn/core/SarnException.h"
+#include "sarn/streams/SarnException.h"
 
 #include <string>
 

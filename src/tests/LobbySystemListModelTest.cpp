@@ -1,6 +1,7 @@
 #include "Model/lobby/LobbySystemListModel.h"
 #include "FakeMixer.h"
 #include "Locations.h"
+#include "LogCapture.h"
 #include "MixerTestFixtures.h"
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
@@ -224,16 +225,19 @@ TEST_F(LobbySystemListModelTest, IndexEntriesThatAreNotPlainNamesAreLeftOut)
 }
 
 // An index that does not read is kept aside before anything replaces it, and the message says
-// so only when the copy was made; without a copy the index is never replaced.
+// so (in the lobby's log, too) only when the copy was made; without a copy the index is never
+// replaced.
 TEST_F(LobbySystemListModelTest, AnUnreadableIndexIsKeptAside)
 {
     const QByteArray broken("{\"lobbySystems\": [ {\"systemName\": \"Stage\"");
     writeIndex(broken);
     {
+        LogCapture log;
         auto list = open();
         EXPECT_EQ(list->rowCount(), 1);
         EXPECT_TRUE(list->loadError().contains(QStringLiteral("cannot be read")));
         EXPECT_TRUE(list->loadError().contains(QStringLiteral("it was kept as")));
+        EXPECT_TRUE(log.containsIn("ombrel.lobby", QStringLiteral("it was kept as")));
     }
     QFile aside(index() + QStringLiteral(".unreadable"));
     ASSERT_TRUE(aside.open(QIODevice::ReadOnly));

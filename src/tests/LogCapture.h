@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 
 #include <mutex>
 
-// Collects the log lines written while it exists, from any thread.
+// Collects the log lines written while it exists, from any thread, with their categories.
 class LogCapture
 {
 public:
@@ -21,8 +22,20 @@ public:
     bool contains(const QString& part) const
     {
         std::lock_guard<std::mutex> lock(mutex());
-        for (const QString& line : lines()) {
-            if (line.contains(part)) {
+        for (const Line& line : lines()) {
+            if (line.text.contains(part)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Whether a line holding part was written under the category.
+    bool containsIn(const char* category, const QString& part) const
+    {
+        std::lock_guard<std::mutex> lock(mutex());
+        for (const Line& line : lines()) {
+            if (line.category == category && line.text.contains(part)) {
                 return true;
             }
         }
@@ -30,19 +43,25 @@ public:
     }
 
 private:
-    static void handle(QtMsgType, const QMessageLogContext&, const QString& message)
+    struct Line
+    {
+        QByteArray category;
+        QString text;
+    };
+
+    static void handle(QtMsgType, const QMessageLogContext& context, const QString& message)
     {
         std::lock_guard<std::mutex> lock(mutex());
-        lines().append(message);
+        lines().append({QByteArray(context.category ? context.category : ""), message});
     }
     static std::mutex& mutex()
     {
         static std::mutex instance;
         return instance;
     }
-    static QStringList& lines()
+    static QList<Line>& lines()
     {
-        static QStringList instance;
+        static QList<Line> instance;
         return instance;
     }
 

@@ -106,7 +106,8 @@ TEST(MixerLineTest, StripRefusesAUserNameTheLineCannotCarry)
     strip.setUserName(QStringLiteral("Vocal"), true, false);
     strip.setUserName(QStringLiteral("Lead^Vocal"));
     EXPECT_EQ(strip.userName(), QStringLiteral("Vocal"));
-    EXPECT_TRUE(log.contains(QStringLiteral("The name \"Lead^Vocal\" cannot be sent to the mixer")));
+    EXPECT_TRUE(log.containsIn("ombrel.mixer",
+                               QStringLiteral("The name \"Lead^Vocal\" cannot be sent to the mixer")));
 }
 
 TEST(SafeFileNameTest, OnlyPlainNamesPass)

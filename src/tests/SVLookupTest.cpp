@@ -6,7 +6,7 @@
 
 #include "Model/parameters/DeviceSV.h"
 #include "Model/parameters/SVLookup.h"
-#include "sarn/core/SarnException.h"
+#include "sarn/streams/SarnException.h"
 
 #include <QObject>
 

@@ -5,8 +5,8 @@
 #include "sarn/console/ConsolePathElement.h"
 #include "sarn/core/Device.h"
 #include "sarn/core/OstInterface.h"
-#include "sarn/core/SarnException.h"
 #include "sarn/readers/DefinitionFolder.h"
+#include "sarn/streams/SarnException.h"
 
 #include <json/reader.h>
 #include <json/value.h>

@@ -3,7 +3,7 @@
 #include "ostrellibrary/adapters/EthernetAdaptor.h"
 #include "ostrellibrary/adapters/InterfaceAddress.h"
 
-#include "sarn/core/OstString.h"
+#include "sarn/streams/OstString.h"
 
 #include <chrono>
 #include <cstdint>

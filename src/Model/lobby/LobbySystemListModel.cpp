@@ -6,6 +6,7 @@
 #include "Model/SafeFileName.h"
 #include "Model/ServiceLocator.h"
 #include "Model/lobby/LobbyDeviceListModel.h"
+#include "Model/lobby/LobbyLog.h"
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/mixer/MixerModel.h"
@@ -193,7 +194,7 @@ void LobbySystemListModel::loadIndex()
                                          "could be kept (%3); it is left as it is")
                               .arg(indexFilePath(), why, QString::fromLocal8Bit(copyError.c_str()));
         }
-        qWarning().noquote() << m_loadError;
+        qCWarning(lcLobby).noquote() << m_loadError;
         return;
     }
     const QJsonObject root = document.object();
@@ -220,7 +221,7 @@ void LobbySystemListModel::loadIndex()
         m_loadError = QStringLiteral("The saved systems index %1 holds entries that are not usable system "
                                      "names, left out: %2")
                           .arg(indexFilePath(), skipped.join(QStringLiteral(", ")));
-        qWarning().noquote() << m_loadError;
+        qCWarning(lcLobby).noquote() << m_loadError;
     }
     setSystemCount(m_rows.size());
 
@@ -249,8 +250,9 @@ void LobbySystemListModel::loadIndex()
 bool LobbySystemListModel::saveIndex()
 {
     if (m_indexHeld) {
-        qWarning().noquote() << "The saved systems index" << indexFilePath()
-                             << "is not replaced: it could not be read, and no copy of it could be kept";
+        qCWarning(lcLobby).noquote()
+            << "The saved systems index" << indexFilePath()
+            << "is not replaced: it could not be read, and no copy of it could be kept";
         return false;
     }
     QDir().mkpath(systemsFolder());
@@ -269,7 +271,7 @@ bool LobbySystemListModel::saveIndex()
     std::string error;
     if (!Ombrel::AtomicFileWriter::writeFile(indexFilePath().toStdString(), bytes.toStdString(),
                                              Ombrel::AtomicFileWriter::Access::Shared, &error)) {
-        qWarning().noquote() << QString::fromStdString(error);
+        qCWarning(lcLobby).noquote() << QString::fromStdString(error);
         return false;
     }
     return true;
@@ -388,7 +390,7 @@ bool LobbySystemListModel::removeFolder(const QString& systemName)
         return false;
     }
     if (QFileInfo::exists(folder) && !QDir(folder).removeRecursively()) {
-        qWarning() << "Failed to remove directory";
+        qCWarning(lcLobby) << "Failed to remove directory";
         return false;
     }
     return true;
@@ -446,11 +448,11 @@ bool LobbySystemListModel::setData(const QModelIndex& index, const QVariant& val
         const QString to = systemFolder(newName);
         const QString refused = systemNameError(newName);
         if (!refused.isEmpty()) {
-            qWarning().noquote() << refused;
+            qCWarning(lcLobby).noquote() << refused;
             return false;
         }
         if (from.isEmpty() || QFileInfo::exists(to) || !QDir().rename(from, to)) {
-            qWarning() << "Failed to rename directory";
+            qCWarning(lcLobby) << "Failed to rename directory";
             return false;
         }
         record->setSystemName(newName);
@@ -565,7 +567,7 @@ void LobbySystemListModel::addSystemToExistingList(bool load)
     }
     const QString refused = systemNameError(record->systemName());
     if (!refused.isEmpty()) {
-        qWarning().noquote() << refused;
+        qCWarning(lcLobby).noquote() << refused;
         return;
     }
     const QString folder = systemFolder(record->systemName());
@@ -611,7 +613,7 @@ void LobbySystemListModel::duplicateSystem(int ind, LobbySystemDataModel* source
     }
     const QString target = systemFolder(name);
     if (target.isEmpty()) {
-        qWarning().noquote() << "Refused system name" << name;
+        qCWarning(lcLobby).noquote() << "Refused system name" << name;
         return;
     }
     beginInsertRows(QModelIndex(), ind, ind);
@@ -657,7 +659,7 @@ void LobbySystemListModel::copyRecursively(const QString& srcFilePath, const QSt
             !Ombrel::AtomicFileWriter::writeFile(QFile::encodeName(to).toStdString(),
                                                  source.readAll().toStdString(),
                                                  Ombrel::AtomicFileWriter::Access::Shared, &error)) {
-            qWarning().noquote()
+            qCWarning(lcLobby).noquote()
                 << (error.empty() ? QStringLiteral("Cannot read %1: %2").arg(from, source.errorString())
                                   : QString::fromLocal8Bit(error.c_str()));
         }

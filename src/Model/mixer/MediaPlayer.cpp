@@ -4,6 +4,7 @@
 #include "Model/mixer/MixerChModel.h"
 #include "Model/mixer/MixerConnect.h"
 #include "Model/mixer/MixerLine.h"
+#include "Model/mixer/MixerLog.h"
 #include "Model/mixer/StereoBalance.h"
 
 #include <QJsonObject>
@@ -77,7 +78,7 @@ bool MediaPlayer::acceptName(const QString& name, const QString& what)
     if (error.isEmpty()) {
         return true;
     }
-    qWarning().noquote() << error;
+    qCWarning(lcMixer).noquote() << error;
     emit nameRefused(error);
     return false;
 }

@@ -1,5 +1,6 @@
 #include "Model/mixer/MixerChModel.h"
 
+#include "Model/mixer/MixerLog.h"
 #include "QmlColors.h"
 
 #include "Model/SafeFileName.h"
@@ -223,7 +224,7 @@ void MixerChModel::setUserName(const QString& val, bool fromDevice, bool fromCac
         QString error;
         const QByteArray command = MixerLine::setText(pathPrefix() + ".name", val, &error);
         if (command.isEmpty()) {
-            qWarning().noquote() << error;
+            qCWarning(lcMixer).noquote() << error;
             return;
         }
         appendCommand(command);
@@ -242,7 +243,7 @@ void MixerChModel::setInputName(const QString& val, bool fromDevice, bool fromCa
     if (!fromDevice) {
         const QString error = MixerLine::lastFieldError(val, QStringLiteral("the input name"));
         if (!error.isEmpty()) {
-            qWarning().noquote() << error;
+            qCWarning(lcMixer).noquote() << error;
             return;
         }
         appendCommand("SETD^" + pathPrefix() + ".input^" + val.toUtf8());
@@ -640,11 +641,11 @@ void MixerChModel::onSetInstrumentTextFromDevice(int index, const QString& instr
     }
     const QStringList parts = instrumentText.split(QLatin1Char(':'));
     if (parts.size() < 2) {
-        qWarning().noquote() << QStringLiteral(
-                                    "The mixer reported the instrument \"%1\" of channel %2 without a "
-                                    "type; the channel keeps its own.")
-                                    .arg(instrumentText.left(80))
-                                    .arg(index);
+        qCWarning(lcMixer).noquote()
+            << QStringLiteral("The mixer reported the instrument \"%1\" of channel %2 without a "
+                              "type; the channel keeps its own.")
+                   .arg(instrumentText.left(80))
+                   .arg(index);
         return;
     }
     const QMetaObject& meta = InstrumentBase::staticMetaObject;

@@ -18,6 +18,7 @@
 #include "Model/mixer/MixerChModel.h"
 #include "Model/mixer/MixerConnect.h"
 #include "Model/mixer/MixerLine.h"
+#include "Model/mixer/MixerLog.h"
 #include "Model/mixer/PairModel.h"
 #include "Model/mixer/ReverbFxModel.h"
 #include "Model/mixer/RoomFxModel.h"
@@ -592,7 +593,7 @@ void MixerModel::setAuxMasterModels(const QList<AuxMasterModel*>& auxMasterModel
 void MixerModel::setSelectedInstrumentTypeIndex(int instrumentTypeIndex)
 {
     m_selectedInstrumentTypeIndex = instrumentTypeIndex;
-    qWarning().noquote() << "instrINdex : " << instrumentTypeIndex;
+    qCWarning(lcMixer).noquote() << "instrINdex : " << instrumentTypeIndex;
 }
 
 // ---- Connection state and onboarding ----------------------------------------------------
@@ -681,7 +682,7 @@ void MixerModel::saveIPAddressAndRivoTypeToFile()
     }
     QString error;
     if (!LastMixerFile::write(LastMixerFile::path(), {m_ipAddress, m_modelToken}, &error)) {
-        qWarning().noquote() << "The last mixer could not be remembered:" << error;
+        qCWarning(lcMixer).noquote() << "The last mixer could not be remembered:" << error;
     }
 }
 
@@ -799,7 +800,7 @@ void MixerModel::writeOfflinePresetsToMixer(const QString& kind)
         const QByteArray command = MixerLine::writeUserPreset(
             kind, name, QJsonDocument(read.object).toJson(QJsonDocument::Compact), &error);
         if (command.isEmpty()) {
-            qWarning().noquote() << error;
+            qCWarning(lcMixer).noquote() << error;
             continue;
         }
         m_mixerConnect->appendCommand(command);
@@ -907,7 +908,7 @@ void MixerModel::onUpdateFxParam(const QString& paramName, int index, double val
                              ? value >= 0.0 && value <= double(std::numeric_limits<int>::max())
                              : !paramName.startsWith(QLatin1String("par")) || (value >= 0.0 && value <= 1.0);
     if (!inRange) {
-        qWarning().noquote() << "Ignored effects engine" << index << paramName << "value" << value;
+        qCWarning(lcMixer).noquote() << "Ignored effects engine" << index << paramName << "value" << value;
         return;
     }
     if (FxModel* model = m_fxModels[index]) {

@@ -6,6 +6,7 @@
 #include "Model/mixer/MeterStore.h"
 #include "Model/mixer/MixerChModel.h"
 #include "Model/mixer/MixerConnect.h"
+#include "Model/mixer/MixerLog.h"
 #include "Model/mixer/MixerModel.h"
 #include "Model/parameters/CompressorModel.h"
 
@@ -303,11 +304,11 @@ void MixerReplyDispatcher::ioNexaDevice(int channel, const QString& deviceId)
 {
     // The id names the device's settings file later on.
     if (!SafeFileName::isSafe(deviceId)) {
-        qWarning().noquote() << QStringLiteral(
-                                    "The mixer announced an I/O device on channel %1 with the id \"%2\", "
-                                    "which is not a plain name; ignored")
-                                    .arg(channel)
-                                    .arg(deviceId);
+        qCWarning(lcMixer).noquote()
+            << QStringLiteral("The mixer announced an I/O device on channel %1 with the id \"%2\", "
+                              "which is not a plain name; ignored")
+                   .arg(channel)
+                   .arg(deviceId);
         return;
     }
     MixerModel& model = m_model;

@@ -1,6 +1,7 @@
 #include "Model/mixer/PairModel.h"
 
 #include "Model/mixer/MixerChModel.h"
+#include "Model/mixer/MixerLog.h"
 #include "Model/mixer/MixerModel.h"
 #include "Model/mixer/presets/Preset.h"
 
@@ -302,7 +303,7 @@ PairModel* PairModel::fromJsonObject(MixerModel* model, const QJsonObject& json)
     model->selectSavedInputsForGrouping(indices.toArray());
     PairModel* pair = model->pair(true);
     if (!pair) {
-        qWarning("Channel Pairing Error");
+        qCWarning(lcMixer, "Channel Pairing Error");
         return nullptr;
     }
     pair->setMute(json.value(QStringLiteral("mute")).toBool(), false, true);

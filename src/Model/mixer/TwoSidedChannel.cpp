@@ -1,6 +1,7 @@
 #include "Model/mixer/TwoSidedChannel.h"
 
 #include "Model/mixer/MixerLine.h"
+#include "Model/mixer/MixerLog.h"
 #include "Model/mixer/StereoBalance.h"
 
 #include <QtDebug>
@@ -73,7 +74,7 @@ void TwoSidedChannel::setUserName(const QString& val, bool fromDevice, bool from
         QString error;
         const QByteArray left = MixerLine::setText(m_prefix + ".0.name", val, &error);
         if (left.isEmpty()) {
-            qWarning().noquote() << error;
+            qCWarning(lcMixer).noquote() << error;
             return;
         }
         appendCommand(left);
@@ -90,7 +91,7 @@ void TwoSidedChannel::setAuxSendGain(double val, bool fromDevice, bool fromCache
         return;
     }
     if (!fromDevice) {
-        qWarning().noquote() << "Setting auxSends" << channelIndex() << ":" << aux << ":" << val;
+        qCWarning(lcMixer).noquote() << "Setting auxSends" << channelIndex() << ":" << aux << ":" << val;
         sendNumber("aux." + QByteArray::number(aux) + ".value", val);
     }
     MixerChModel::setAuxSendGain(val, true, true);

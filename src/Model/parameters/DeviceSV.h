@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sarn/core/LocalSVAddress.h"
-#include "sarn/core/OstString.h"
+#include "sarn/streams/OstString.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sarn/core/SarnException.h"
+#include "sarn/streams/SarnException.h"
 
 namespace Nestra {
 

@@ -8,8 +8,8 @@
 #include "sarn/core/Device.h"
 #include "sarn/core/InternalAddress.h"
 #include "sarn/core/OstObject.h"
-#include "sarn/core/SarnException.h"
 #include "sarn/runtime/Node.h"
+#include "sarn/streams/SarnException.h"
 #include "sarn/typed/SVBase.h"
 
 #include <array>

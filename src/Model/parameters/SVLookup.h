@@ -2,7 +2,7 @@
 
 #include "sarn/core/LocalSVAddress.h"
 #include "sarn/core/ObjectCallback.h"
-#include "sarn/core/OstString.h"
+#include "sarn/streams/OstString.h"
 
 #include <QStringList>
 

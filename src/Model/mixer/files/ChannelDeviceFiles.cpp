@@ -3,6 +3,7 @@
 #include "Locations.h"
 #include "Model/SafeFileName.h"
 #include "Model/mixer/MixerChModel.h"
+#include "Model/mixer/MixerLog.h"
 #include "Model/mixer/MixerModel.h"
 #include "Model/mixer/files/ChannelSettings.h"
 #include "Model/mixer/files/JsonFile.h"
@@ -29,12 +30,12 @@ QString presetFileName(const QString& deviceId)
 
 void warnUnopened(const QString& path)
 {
-    qWarning().noquote() << "Couldn't open file:" << path;
+    qCWarning(lcMixer).noquote() << "Couldn't open file:" << path;
 }
 
 void warnUnparsed(const QString& path, const QString& error)
 {
-    qWarning().noquote() << "Couldn't parse file:" << path << error;
+    qCWarning(lcMixer).noquote() << "Couldn't parse file:" << path << error;
 }
 
 // A device file that does not parse is replaced whole; its old text is kept beside it.
@@ -45,10 +46,10 @@ bool keepAside(const QString& path)
     const QString suffix = QStringLiteral(".invalid");
     QString error;
     if (!JsonFile::keepCopy(path, suffix, &error)) {
-        qWarning().noquote() << error << "- the unreadable settings are left in place";
+        qCWarning(lcMixer).noquote() << error << "- the unreadable settings are left in place";
         return false;
     }
-    qWarning().noquote() << "The unreadable settings were kept as" << path + suffix;
+    qCWarning(lcMixer).noquote() << "The unreadable settings were kept as" << path + suffix;
     return true;
 }
 
@@ -70,11 +71,11 @@ MixerChModel* ChannelDeviceFiles::deviceChannel(int channel, QString* deviceId) 
         return nullptr;
     }
     if (!SafeFileName::isSafe(strip->deviceId())) {
-        qWarning().noquote() << QStringLiteral(
-                                    "Channel %1: the I/O-device id \"%2\" is not a plain file name; "
-                                    "its settings are not stored")
-                                    .arg(channel)
-                                    .arg(strip->deviceId());
+        qCWarning(lcMixer).noquote() << QStringLiteral(
+                                            "Channel %1: the I/O-device id \"%2\" is not a plain file name; "
+                                            "its settings are not stored")
+                                            .arg(channel)
+                                            .arg(strip->deviceId());
         return nullptr;
     }
     *deviceId = strip->deviceId();
@@ -129,7 +130,7 @@ void ChannelDeviceFiles::writeDataUnlocked(MixerChModel& strip, const QString& p
     }
     QString error;
     if (!JsonFile::write(path, data, QJsonDocument::Compact, &error)) {
-        qWarning().noquote() << error;
+        qCWarning(lcMixer).noquote() << error;
     }
 }
 
@@ -163,7 +164,7 @@ void ChannelDeviceFiles::writeChannelProperty(int channel, const QString& prop, 
     data.insert(prop, QJsonValue::fromVariant(val));
     QString error;
     if (!JsonFile::write(path, data, QJsonDocument::Compact, &error)) {
-        qWarning().noquote() << error;
+        qCWarning(lcMixer).noquote() << error;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Model/mixer/LineInChannel.h"
 #include "Model/mixer/MasterChModel.h"
 #include "Model/mixer/MixerChModel.h"
+#include "Model/mixer/MixerLog.h"
 #include "Model/mixer/MixerModel.h"
 #include "Model/mixer/PairModel.h"
 #include "Model/mixer/ViewGroupModel.h"
@@ -45,12 +46,13 @@ bool readSystemFile(const QString& path, QJsonObject* object, bool warnUnopened 
         return false;
     case JsonFile::Read::Unreadable:
         if (warnUnopened) {
-            qWarning().noquote() << "Failed to open file" << path << read.error;
+            qCWarning(lcMixer).noquote() << "Failed to open file" << path << read.error;
         }
         return false;
     case JsonFile::Read::Invalid:
-        qWarning().noquote() << QStringLiteral("Ignoring the system file %1, which is not valid JSON: %2")
-                                    .arg(path, read.error);
+        qCWarning(lcMixer).noquote() << QStringLiteral(
+                                            "Ignoring the system file %1, which is not valid JSON: %2")
+                                            .arg(path, read.error);
         return false;
     case JsonFile::Read::Ok:
         *object = read.object;
@@ -92,30 +94,31 @@ void SystemDataFiles::store(const QString& name, QJsonObject object, bool remove
     // beside the new one, or, when that fails, left as it is.
     const JsonFile::Read stored = JsonFile::read(file);
     if (stored.status == JsonFile::Read::Unreadable) {
-        qWarning().noquote() << QStringLiteral("The system file %1 cannot be read (%2) and is not replaced")
-                                    .arg(file, stored.error);
+        qCWarning(lcMixer).noquote() << QStringLiteral(
+                                            "The system file %1 cannot be read (%2) and is not replaced")
+                                            .arg(file, stored.error);
         return;
     }
     QString error;
     if (stored.status == JsonFile::Read::Invalid) {
         if (!JsonFile::keepCopy(file, QStringLiteral(".invalid"), &error)) {
-            qWarning().noquote() << error << "- the system file is not replaced";
+            qCWarning(lcMixer).noquote() << error << "- the system file is not replaced";
             return;
         }
-        qWarning().noquote() << QStringLiteral(
-                                    "The system file %1 did not read (%2); it was kept as %1.invalid")
-                                    .arg(file, stored.error);
+        qCWarning(lcMixer).noquote() << QStringLiteral(
+                                            "The system file %1 did not read (%2); it was kept as %1.invalid")
+                                            .arg(file, stored.error);
     }
     if (object.isEmpty() && removeIfEmpty) {
         std::string failure;
         if (!Ombrel::AtomicFileWriter::removeFile(QFile::encodeName(file).toStdString(), &failure)) {
-            qWarning().noquote() << QString::fromLocal8Bit(failure.c_str());
+            qCWarning(lcMixer).noquote() << QString::fromLocal8Bit(failure.c_str());
         }
         return;
     }
     object.insert(QStringLiteral("appVersion"), QLatin1String(AppVersion));
     if (!JsonFile::write(file, object, QJsonDocument::Indented, &error)) {
-        qWarning().noquote() << error;
+        qCWarning(lcMixer).noquote() << error;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Model/SafeFileName.h"
 #include "Model/mixer/MixerConnect.h"
 #include "Model/mixer/MixerLine.h"
+#include "Model/mixer/MixerLog.h"
 #include "Model/mixer/MixerModel.h"
 #include "Model/mixer/files/JsonFile.h"
 #include "Model/mixer/presets/PresetKinds.h"
@@ -178,7 +179,7 @@ bool Preset::acceptName(const QString& presetName)
     if (error.isEmpty()) {
         return true;
     }
-    qWarning().noquote() << error;
+    qCWarning(lcMixer).noquote() << error;
     emit presetRefused(error);
     return false;
 }
@@ -204,7 +205,7 @@ QStringList Preset::localPresetFiles(const QString& folder)
         const QString name = localPresetName(*it);
         const QString error = nameError(name);
         if (!error.isEmpty()) {
-            qWarning().noquote() << error;
+            qCWarning(lcMixer).noquote() << error;
             it = files.erase(it);
         } else if (names.contains(name)) {
             it = files.erase(it);
@@ -244,7 +245,8 @@ bool Preset::readLocalFile(const QString& path, QString* text) const
         return false;
     }
     if (file.size() > JsonFile::MaxSize) {
-        qWarning().noquote() << QStringLiteral("The preset file %1 is too large to be a preset").arg(path);
+        qCWarning(lcMixer).noquote()
+            << QStringLiteral("The preset file %1 is too large to be a preset").arg(path);
         return false;
     }
     QByteArray bytes = file.readAll();
@@ -290,7 +292,7 @@ void Preset::loadPreset(const QString& presetName, bool)
     }
     const QString error = MixerLine::lastFieldError(presetName, QStringLiteral("The preset name"));
     if (!error.isEmpty()) {
-        qWarning().noquote() << error;
+        qCWarning(lcMixer).noquote() << error;
         emit presetRefused(error);
         return;
     }
@@ -346,9 +348,8 @@ bool Preset::savePreset(const QString& presetName)
             QDir().mkpath(folder) && JsonFile::write(folder + QLatin1Char('/') + presetName + JsonSuffix,
                                                      m_values, QJsonDocument::Indented, &error);
         if (!written) {
-            qWarning().noquote() << (error.isEmpty()
-                                         ? QStringLiteral("Cannot create the preset folder ") + folder
-                                         : error);
+            qCWarning(lcMixer).noquote()
+                << (error.isEmpty() ? QStringLiteral("Cannot create the preset folder ") + folder : error);
         }
     }
     if (hasLink()) {
@@ -356,7 +357,7 @@ bool Preset::savePreset(const QString& presetName)
         const QByteArray command = MixerLine::writeUserPreset(
             m_kind, presetName, QJsonDocument(m_values).toJson(QJsonDocument::Compact), &error);
         if (command.isEmpty()) {
-            qWarning().noquote() << error;
+            qCWarning(lcMixer).noquote() << error;
             emit presetRefused(error);
             return false;
         }

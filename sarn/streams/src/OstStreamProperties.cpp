@@ -1,7 +1,7 @@
-#include "sarn/runtime/OstStreamProperties.h"
+#include "sarn/streams/OstStreamProperties.h"
 
-#include "sarn/core/SarnException.h"
-#include "sarn/runtime/OstStream.h"
+#include "sarn/streams/OstStream.h"
+#include "sarn/streams/SarnException.h"
 
 namespace Sarn {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/AtomicFileWriter.h"
-#include "sarn/runtime/OstStream.h"
-#include "sarn/runtime/OstStreamProperties.h"
+#include "sarn/streams/OstStream.h"
+#include "sarn/streams/OstStreamProperties.h"
 
 #include <map>
 #include <string>

@@ -1,6 +1,6 @@
-#include "sarn/runtime/OstFileInputStream.h"
+#include "sarn/streams/OstFileInputStream.h"
 
-#include "sarn/core/SarnException.h"
+#include "sarn/streams/SarnException.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "sarn/runtime/OstSocketStream.h"
+#include "sarn/streams/OstSocketStream.h"
 
-#include "sarn/core/SarnException.h"
-#include "sarn/runtime/OstSocket.h"
+#include "sarn/streams/OstSocket.h"
+#include "sarn/streams/SarnException.h"
 
 #include <algorithm>
 #include <cstring>

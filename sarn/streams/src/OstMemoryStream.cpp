@@ -1,7 +1,7 @@
-#include "sarn/runtime/OstMemoryStream.h"
+#include "sarn/streams/OstMemoryStream.h"
 
-#include "sarn/core/SarnException.h"
-#include "sarn/runtime/ByteOrder.h"
+#include "sarn/streams/ByteOrder.h"
+#include "sarn/streams/SarnException.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "sarn/runtime/OstMemoryPropertyStream.h"
+#include "sarn/streams/OstMemoryPropertyStream.h"
 
 namespace Sarn {
 

@@ -1,11 +1,11 @@
-#include "sarn/runtime/OstStream.h"
+#include "sarn/streams/OstStream.h"
 
-#include "sarn/core/OstBigBlock.h"
-#include "sarn/core/OstString.h"
-#include "sarn/core/SarnException.h"
-#include "sarn/runtime/ByteOrder.h"
-#include "sarn/runtime/OstStreamProperties.h"
-#include "sarn/runtime/Utf8.h"
+#include "sarn/streams/ByteOrder.h"
+#include "sarn/streams/OstBigBlock.h"
+#include "sarn/streams/OstStreamProperties.h"
+#include "sarn/streams/OstString.h"
+#include "sarn/streams/SarnException.h"
+#include "sarn/streams/Utf8.h"
 
 #include <algorithm>
 #include <cstring>

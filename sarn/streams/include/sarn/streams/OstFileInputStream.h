@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sarn/runtime/OstStream.h"
-#include "sarn/runtime/OstStreamProperties.h"
+#include "sarn/streams/OstStream.h"
+#include "sarn/streams/OstStreamProperties.h"
 
 #include <cstdio>
 #include <string>

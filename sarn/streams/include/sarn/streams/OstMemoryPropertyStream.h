@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sarn/runtime/OstMemoryStream.h"
-#include "sarn/runtime/OstStreamProperties.h"
+#include "sarn/streams/OstMemoryStream.h"
+#include "sarn/streams/OstStreamProperties.h"
 
 #include <map>
 

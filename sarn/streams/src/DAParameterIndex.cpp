@@ -1,6 +1,6 @@
-#include "sarn/core/DAParameterIndex.h"
+#include "sarn/streams/DAParameterIndex.h"
 
-#include "sarn/runtime/OstStream.h"
+#include "sarn/streams/OstStream.h"
 
 namespace Sarn {
 

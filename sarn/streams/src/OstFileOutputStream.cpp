@@ -1,6 +1,6 @@
-#include "sarn/runtime/OstFileOutputStream.h"
+#include "sarn/streams/OstFileOutputStream.h"
 
-#include "sarn/core/SarnException.h"
+#include "sarn/streams/SarnException.h"
 
 #include <cerrno>
 #include <cstring>

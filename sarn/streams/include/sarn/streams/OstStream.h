@@ -1,10 +1,10 @@
 #pragma once
 
-#include "sarn/core/OstBigBlock.h"
-#include "sarn/core/OstBlock.h"
-#include "sarn/core/OstString.h"
-#include "sarn/core/SarnException.h"
-#include "sarn/runtime/ByteOrder.h"
+#include "sarn/streams/ByteOrder.h"
+#include "sarn/streams/OstBigBlock.h"
+#include "sarn/streams/OstBlock.h"
+#include "sarn/streams/OstString.h"
+#include "sarn/streams/SarnException.h"
 
 #include <cassert>
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "sarn/core/OstString.h"
+#include "sarn/streams/OstString.h"
 
-#include "sarn/runtime/Utf8.h"
+#include "sarn/streams/Utf8.h"
 
 #include <cwchar>
 

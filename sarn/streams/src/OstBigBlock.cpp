@@ -1,4 +1,4 @@
-#include "sarn/core/OstBigBlock.h"
+#include "sarn/streams/OstBigBlock.h"
 
 namespace Sarn {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sarn/runtime/OstStream.h"
+#include "sarn/streams/OstStream.h"
 
 #include <vector>
 

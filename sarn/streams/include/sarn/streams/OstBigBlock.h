@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sarn/core/OstBlock.h"
+#include "sarn/streams/OstBlock.h"
 
 namespace Sarn {
 

@@ -1,6 +1,6 @@
-#include "sarn/core/SarnException.h"
+#include "sarn/streams/SarnException.h"
 
-#include "sarn/core/DAParameterIndex.h"
+#include "sarn/streams/DAParameterIndex.h"
 
 namespace Sarn {
 

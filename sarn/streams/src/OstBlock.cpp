@@ -1,10 +1,11 @@
-#include "sarn/core/OstBlock.h"
+#include "sarn/streams/OstBlock.h"
 
-#include "sarn/core/OstString.h"
-#include "sarn/core/ValueText.h"
+#include "sarn/streams/OstString.h"
 
+#include <charconv>
 #include <cstring>
 #include <ostream>
+#include <string>
 
 namespace Sarn {
 
@@ -31,7 +32,18 @@ OstBlock OstBlock::fromData(const unsigned char* data, unsigned short count)
 
 std::ostream& operator<<(std::ostream& out, const OstBlock& block)
 {
-    return out << toString(block);
+    // Written as one text, so that the stream's number flags (hex, say) do not reach the bytes.
+    std::string text;
+    text.reserve(block.size() * 4);
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        if (i > 0) {
+            text += ' ';
+        }
+        char digits[4];
+        const char* end = std::to_chars(digits, digits + sizeof digits, static_cast<unsigned>(block[i])).ptr;
+        text.append(digits, static_cast<std::size_t>(end - digits));
+    }
+    return out << text;
 }
 
 } // namespace Sarn

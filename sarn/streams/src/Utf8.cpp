@@ -1,4 +1,4 @@
-#include "sarn/runtime/Utf8.h"
+#include "sarn/streams/Utf8.h"
 
 namespace Sarn {
 
