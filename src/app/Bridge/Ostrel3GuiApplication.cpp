@@ -369,6 +369,72 @@ ConnectionHandle Ostrel3GuiApplication::connectionCarrying(const Sarn::Device* d
     return record && record->GetDevice() == device ? record->GetSource() : nullptr;
 }
 
+template <typename Send>
+bool Ostrel3GuiApplication::SendTo(const Sarn::Device* device, Send send)
+{
+    IOstrelCommandResponse* commands = GetCommandResponse();
+    const ConnectionHandle handle = connectionCarrying(device);
+    if (!commands || !handle) {
+        return false;
+    }
+    send(*commands, handle);
+    return true;
+}
+
+ConnectionHandle Ostrel3GuiApplication::connectionOf(const Sarn::Device* device) const
+{
+    return connectionCarrying(device);
+}
+
+bool Ostrel3GuiApplication::setValue(const Sarn::Device* device, const std::string& path,
+                                     const std::string& text)
+{
+    return SendTo(device, [&](IOstrelCommandResponse& commands, ConnectionHandle handle) {
+        commands.SendSetValue(handle, path.c_str(), text.c_str(), nullptr);
+    });
+}
+
+bool Ostrel3GuiApplication::getValue(const Sarn::Device* device, const std::string& path)
+{
+    return SendTo(device, [&](IOstrelCommandResponse& commands, ConnectionHandle handle) {
+        commands.SendGetValue(handle, path.c_str(), nullptr);
+    });
+}
+
+bool Ostrel3GuiApplication::subscribe(const Sarn::Device* device, const std::string& path, bool on)
+{
+    return SendTo(device, [&](IOstrelCommandResponse& commands, ConnectionHandle handle) {
+        if (on) {
+            commands.SendSubscribe(handle, path.c_str(), nullptr);
+        } else {
+            commands.SendUnsubscribe(handle, path.c_str());
+        }
+    });
+}
+
+bool Ostrel3GuiApplication::requestAll(const Sarn::Device* device)
+{
+    return SendTo(device, [](IOstrelCommandResponse& commands, ConnectionHandle handle) {
+        commands.SendJSONSync(handle, nullptr);
+    });
+}
+
+bool Ostrel3GuiApplication::locate(const Sarn::Device* device, bool on)
+{
+    return SendTo(device, [on](IOstrelCommandResponse& commands, ConnectionHandle handle) {
+        commands.SendSetLocate(handle, on);
+    });
+}
+
+void Ostrel3GuiApplication::meters(const boost::uuids::uuid& key, bool on)
+{
+    if (on) {
+        AddMeter(key, nullptr);
+    } else {
+        RemoveMeter(key, nullptr);
+    }
+}
+
 void Ostrel3GuiApplication::AddMeter(const boost::uuids::uuid& uuid, const char* path)
 {
     if (m_driver) {

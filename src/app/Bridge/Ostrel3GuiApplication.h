@@ -3,6 +3,7 @@
 #include "Bridge/ApplicationIdentity.h"
 #include "Bridge/IMarshalSink.h"
 #include "Bridge/MarshalQueue.h"
+#include "Model/loudspeakers/ISpeakerLink.h"
 #include "ostrel3/runtime/COstrel3DLL.h"
 #include "ostrel3/services/HostSubscriptionSignals.h"
 #include "ostrel3/services/IFWUPDTEventSink.h"
@@ -53,7 +54,8 @@ class ISubscriptionService;
 class Ostrel3GuiApplication : public QApplication,
                               public IMarshalSink,
                               public IModifyStorage,
-                              public IFWUPDTEventSink
+                              public IFWUPDTEventSink,
+                              public Nestra::ISpeakerLink
 {
     Q_OBJECT
 
@@ -115,6 +117,16 @@ public:
     // Polled meters of the connection to a node; nothing while networking is stopped.
     void AddMeter(const boost::uuids::uuid& uuid, const char* path);
     void RemoveMeter(const boost::uuids::uuid& uuid, const char* path);
+
+    // The loudspeakers' outbound link: each command goes to the connection that carries the
+    // device, through the running stack's command interface.
+    ConnectionHandle connectionOf(const Sarn::Device* device) const override;
+    bool setValue(const Sarn::Device* device, const std::string& path, const std::string& text) override;
+    bool getValue(const Sarn::Device* device, const std::string& path) override;
+    bool subscribe(const Sarn::Device* device, const std::string& path, bool on) override;
+    bool requestAll(const Sarn::Device* device) override;
+    bool locate(const Sarn::Device* device, bool on) override;
+    void meters(const boost::uuids::uuid& key, bool on) override;
 
     void SetLatencyReporter(Nestra::NetworkLatencyReporter* reporter);
     Nestra::NetworkLatencyReporter* GetLatencyReporter() const { return m_latencyReporter; }
@@ -182,6 +194,10 @@ public slots:
 private:
     // Builds the driver and runs it on the current adapter; false, with nothing left, on failure.
     bool RunProtocolStack();
+    // Runs send with the command interface and the connection that carries the device; false
+    // when either is missing.
+    template <typename Send>
+    bool SendTo(const Sarn::Device* device, Send send);
     void PassSettings();
     // One setting of the application state to the running stack; nothing while it is stopped.
     template <typename Value>

@@ -2,11 +2,15 @@
 
 #include "ApplicationState.h"
 #include "Bridge/Ostrel3GuiApplication.h"
+#include "ConsolePaths.h"
 #include "Model/loudspeakers/FileService.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/mixer/MixerModel.h"
+#include "NetworkLatencyTester.h"
+#include "QmlItemFactory.h"
+#include "ostrel3/runtime/COstrel3DLL.h"
 #include "sarn/core/Device.h"
 
 #include <QDebug>
@@ -30,6 +34,18 @@ ServiceLocator::ServiceLocator(MixerModel* mixerModel, Ostrel3::Ostrel3GuiApplic
     // First: initialising the system model reaches the application state through the locator.
     _instance = this;
     if (speakers) {
+        // What the loudspeaker models need of the application, handed over before they exist.
+        speakers->setContext(m_applicationState);
+        speakers->setSpeakerLink(m_application);
+        if (m_application) {
+            speakers->diagnostics().setTesterFactory([application =
+                                                          m_application](INetworkLatencyResultSink& sink) {
+                Ostrel3::COstrel3DLL* driver = application->GetProtocolDriver();
+                return std::unique_ptr<ILatencyTester>(
+                    std::make_unique<NetworkLatencyTester>(application->GetCommandResponse(), driver,
+                                                           driver ? driver->GetDriver() : nullptr, &sink));
+            });
+        }
         speakers->initialize();
         connect(speakers, &SpeakersModeModel::createdDevice, this, &ServiceLocator::newDevice);
     }
@@ -38,6 +54,9 @@ ServiceLocator::ServiceLocator(MixerModel* mixerModel, Ostrel3::Ostrel3GuiApplic
                 &ApplicationState::setAppOffline);
         connect(m_application, &Ostrel3::Ostrel3GuiApplication::startingNetworking, m_applicationState,
                 &ApplicationState::setAppOnline);
+    }
+    if (m_mixerModel) {
+        m_mixerModel->setContext(m_applicationState);
     }
     if (m_mixerModel && m_applicationState) {
         connect(m_mixerModel, &MixerModel::rivoModelStringChanged, m_applicationState,
@@ -50,8 +69,16 @@ ServiceLocator::ServiceLocator(MixerModel* mixerModel, Ostrel3::Ostrel3GuiApplic
 ServiceLocator::~ServiceLocator()
 {
     // The sequence needs the loudspeaker system model; a destructor must not throw for want of it.
-    if (SpeakersModeModel::instance()) {
+    if (SpeakersModeModel* speakers = SpeakersModeModel::instance()) {
         quitSlot();
+        // Withdrawn with the locator: what it handed over may not outlive it.
+        if (speakers->speakerLink() == m_application) {
+            speakers->setSpeakerLink(nullptr);
+            speakers->diagnostics().setTesterFactory(nullptr);
+        }
+    }
+    if (m_engine && QmlItemFactory::engine() == m_engine) {
+        QmlItemFactory::setEngine(nullptr);
     }
     if (_instance == this) {
         _instance = nullptr;
@@ -60,37 +87,12 @@ ServiceLocator::~ServiceLocator()
 
 std::string ServiceLocator::traveskFromOstrel(const std::string& path)
 {
-    std::string console = path;
-    const std::size_t last = console.rfind('/');
-    if (last != std::string::npos) {
-        console.insert(last, "/SV");
-    }
-    for (char& c : console) {
-        if (c == '/') {
-            c = '\\';
-        }
-    }
-    while (console.compare(0, 2, "\\\\") != 0) {
-        console.insert(console.begin(), '\\');
-    }
-    return console;
+    return ConsolePaths::traveskFromOstrel(path);
 }
 
 std::string ServiceLocator::ostrelFromTravesk(const std::string& path)
 {
-    std::string protocol = path;
-    for (char& c : protocol) {
-        if (c == '\\') {
-            c = '/';
-        }
-    }
-    // One pass from the left, as a plain replace-all: "/SV/SV/" keeps its second "SV".
-    for (std::size_t at = protocol.find("/SV/"); at != std::string::npos;
-         at = protocol.find("/SV/", at + 1)) {
-        protocol.erase(at, 3);
-    }
-    const std::size_t first = protocol.find_first_not_of('/');
-    return first == std::string::npos ? std::string() : protocol.substr(first);
+    return ConsolePaths::ostrelFromTravesk(path);
 }
 
 Ostrel3::IOstrelCommandResponse* ServiceLocator::getConsumer() const
@@ -165,6 +167,12 @@ void ServiceLocator::quitSlot()
     speakers.foundSpeakers()->deleteAll();
 }
 
+void ServiceLocator::setEngine(QQmlEngine* engine)
+{
+    m_engine = engine;
+    QmlItemFactory::setEngine(engine);
+}
+
 QQuickItem* ServiceLocator::createQQuickItem(const QString& url, QObject* parent) const
 {
     return createQQuickItem(m_engine, url, parent);
@@ -172,25 +180,7 @@ QQuickItem* ServiceLocator::createQQuickItem(const QString& url, QObject* parent
 
 QQuickItem* ServiceLocator::createQQuickItem(QQmlEngine* engine, const QString& url, QObject* parent)
 {
-    if (!engine) {
-        qWarning() << "No QML engine to make" << url;
-        return nullptr;
-    }
-    QQmlComponent component(engine, QUrl(url));
-    // Each item gets a context of its own below the root context; the item owns it.
-    auto* context = new QQmlContext(engine->rootContext());
-    QObject* object = component.create(context);
-    auto* item = qobject_cast<QQuickItem*>(object);
-    if (!item) {
-        qWarning() << "Cannot make" << url << component.errors();
-        delete object;
-        delete context;
-        return nullptr;
-    }
-    context->setParent(item);
-    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-    item->setParent(parent);
-    return item;
+    return QmlItemFactory::create(engine, url, parent);
 }
 
 void ServiceLocator::markModelDirty()

@@ -71,7 +71,8 @@ public:
     // device, an application object or an open connection that carries this very device.
     Ostrel3::ConnectionHandle getHandle(const Sarn::Device* device) const;
 
-    void setEngine(QQmlEngine* engine) { m_engine = engine; }
+    // Also names the engine to the QML item factory.
+    void setEngine(QQmlEngine* engine);
     QQmlEngine* engine() const { return m_engine; }
     // An item made from the QML component at url by the locator's engine, in a context of its
     // own below the engine's root context (the item owns it), with parent as its object parent

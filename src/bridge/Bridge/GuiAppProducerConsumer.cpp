@@ -1,7 +1,6 @@
 #include "Bridge/GuiAppProducerConsumer.h"
 
-#include "ApplicationState.h"
-#include "Model/ServiceLocator.h"
+#include "ConsolePaths.h"
 #include "ostrel3/runtime/IGUIDConnection.h"
 #include "ostrel3/services/IOstrelMessageSignals.h"
 #include "ostrel3/wire/MessageParameter.h"
@@ -44,11 +43,11 @@ std::optional<MarshalItem> PathItem(const Message& message, ConnectionHandle sou
 std::optional<MarshalItem> ValueItem(const Message& message, ConnectionHandle source, bool reliable)
 {
     const std::string path = Parameter(message, "Path");
-    if (boost::algorithm::iequals(path, Nestra::ApplicationState::WifiProvisioningPath)) {
+    if (boost::algorithm::iequals(path, Nestra::ConsolePaths::WifiProvisioningPath)) {
         return std::nullopt;
     }
-    return ModifyValueItem{Nestra::ServiceLocator::traveskFromOstrel(path), Parameter(message, "Value"),
-                           source, reliable};
+    return ModifyValueItem{Nestra::ConsolePaths::traveskFromOstrel(path), Parameter(message, "Value"), source,
+                           reliable};
 }
 
 using ItemBuilder = std::function<std::optional<MarshalItem>(const Message&, ConnectionHandle, bool)>;

@@ -58,7 +58,6 @@ QString displayName(const SpeakerModel* speaker, std::uint32_t id)
 
 } // namespace
 
-int TarnFirmware::m_checkCount = 0;
 const QString TarnFirmware::ImageFileName = QStringLiteral("SerialFlash.bin");
 
 TarnFirmware::TarnFirmware(SpeakersModeModel* model, FileService*, Ostrel3::Ostrel3GuiApplication* app,
@@ -146,9 +145,9 @@ void TarnFirmware::setShowBusyIndicator(bool showBusyIndicator)
 void TarnFirmware::setCheckCount(int checkCount)
 {
     if (checkCount >= 0) {
-        m_checkCount = checkCount;
+        FirmwareCheckCount::set(checkCount);
     }
-    emit checkCountChanged(m_checkCount);
+    emit checkCountChanged(FirmwareCheckCount::value());
 }
 
 void TarnFirmware::clearMessages()
@@ -550,9 +549,9 @@ void TarnFirmware::completed(unsigned int deviceID, bool success)
         }
         speaker->setupdateChecked(false);
     }
-    if (m_checkCount > 0) {
-        --m_checkCount;
-        emit checkCountChanged(m_checkCount);
+    if (FirmwareCheckCount::value() > 0) {
+        FirmwareCheckCount::set(FirmwareCheckCount::value() - 1);
+        emit checkCountChanged(FirmwareCheckCount::value());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Model/loudspeakers/FirmwareCheckCount.h"
 #include "Model/loudspeakers/TarnFirmwareDeviceList.h"
 #include "ostrel3/wire/ConnectionHandle.h"
 
@@ -91,12 +92,12 @@ public:
     bool forceFWUpdate() const { return m_forceFWUpdate; }
     void setForceFWUpdate(bool force);
     bool showBusyIndicator() const { return m_showBusyIndicator; }
-    int checkCount() const { return m_checkCount; }
+    int checkCount() const { return FirmwareCheckCount::value(); }
 
     // The number of loudspeakers ticked for update, shared by the whole application (the
     // loudspeaker system model lowers it when a loudspeaker leaves during an update).
-    static int sharedCheckCount() { return m_checkCount; }
-    static void setSharedCheckCount(int count) { m_checkCount = count; }
+    static int sharedCheckCount() { return FirmwareCheckCount::value(); }
+    static void setSharedCheckCount(int count) { FirmwareCheckCount::set(count); }
 
     // The store's base address ("<store>/tarn/" unless overridden) and the local image file.
     const QString& storeBase() const { return m_storeBase; }
@@ -178,8 +179,6 @@ private:
     // Whether a download's report still belongs to a download that ended by itself.
     static bool hasEnded(const FileDownloader& downloader);
     void reportFailure(const QString& text);
-
-    static int m_checkCount;
 
     QString m_storeBase;
     QString m_localImagePath;

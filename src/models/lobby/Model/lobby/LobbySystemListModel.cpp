@@ -1,10 +1,9 @@
 #include "Model/lobby/LobbySystemListModel.h"
 
-#include "ApplicationState.h"
 #include "Locations.h"
+#include "Model/ApplicationContext.h"
 #include "Model/JsonDocumentReader.h"
 #include "Model/SafeFileName.h"
-#include "Model/ServiceLocator.h"
 #include "Model/lobby/LobbyDeviceListModel.h"
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
@@ -71,11 +70,9 @@ LobbySystemListModel::LobbySystemListModel(MixerModel* mixerModel, SpeakersModeM
             &LobbySystemListModel::onCurrentLobbySystemChanged, Qt::DirectConnection);
     connect(this, &LobbySystemListModel::systemRemoved, this, &LobbySystemListModel::onSystemRemoved,
             Qt::QueuedConnection);
-    if (ServiceLocator* locator = ServiceLocator::instance()) {
-        if (ApplicationState* state = locator->getApplicationState()) {
-            connect(state, &ApplicationState::inMixerModeChanged, this,
-                    &LobbySystemListModel::onInMixerModeChanged);
-        }
+    if (ApplicationContext* state = m_mixerModel ? m_mixerModel->context() : nullptr) {
+        connect(state, &ApplicationContext::mixerModeChanged, this,
+                &LobbySystemListModel::onInMixerModeChanged);
     }
     if (m_mixerModel) {
         connect(this, &LobbySystemListModel::syncSend, m_mixerModel, &MixerModel::syncSend);

@@ -1,7 +1,6 @@
 #include "Model/loudspeakers/Fakes.h"
 
-#include "Bridge/Ostrel3GuiApplication.h"
-#include "Model/ServiceLocator.h"
+#include "Model/ApplicationContext.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
@@ -28,10 +27,9 @@ Fakes::Fakes(TraveskInformation& information, SpeakersModeModel& speakers)
     m_draw = [generator = std::mt19937(static_cast<std::mt19937::result_type>(seconds.count()))](
                  int upper) mutable { return std::uniform_int_distribution<int>(0, upper)(generator); };
 
-    const ServiceLocator* locator = ServiceLocator::instance();
-    if (Ostrel3::Ostrel3GuiApplication* application = locator ? locator->getAppSink() : nullptr) {
-        connect(application, &Ostrel3::Ostrel3GuiApplication::closingNetworking, this, &Fakes::wentOffline);
-        connect(application, &Ostrel3::Ostrel3GuiApplication::startingNetworking, this, &Fakes::wentOnline);
+    if (ApplicationContext* context = speakers.context()) {
+        connect(context, &ApplicationContext::networkingClosing, this, &Fakes::wentOffline);
+        connect(context, &ApplicationContext::networkingStarting, this, &Fakes::wentOnline);
     }
 }
 

@@ -1,8 +1,7 @@
 #include "Model/loudspeakers/FileService.h"
 
-#include "ApplicationState.h"
+#include "Model/ApplicationContext.h"
 #include "Model/SafeFileName.h"
-#include "Model/ServiceLocator.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/loudspeakers/VenueDocument.h"
@@ -41,15 +40,9 @@ QString madeFolder(const QString& path)
     return QDir(path).absolutePath();
 }
 
-ApplicationState* applicationState()
+void clearModelDirty(const SpeakersModeModel& system)
 {
-    ServiceLocator* locator = ServiceLocator::instance();
-    return locator ? locator->getApplicationState() : nullptr;
-}
-
-void clearModelDirty()
-{
-    if (ApplicationState* state = applicationState()) {
+    if (ApplicationContext* state = system.context()) {
         state->clearModelDirty();
     }
 }
@@ -166,7 +159,7 @@ bool FileService::checkPlainName(const QString& name)
 
 bool FileService::hasUnsavedVenue() const
 {
-    const ApplicationState* state = applicationState();
+    const ApplicationContext* state = m_model.context();
     return m_model.venueSpeakers()->count() > 0 && state && state->modelDirty();
 }
 
@@ -213,7 +206,7 @@ bool FileService::saveTo(const QString& path)
         emit NotifyStatusMessage(QStringLiteral("Could not open for writing: ") + path);
         return false;
     }
-    clearModelDirty();
+    clearModelDirty(m_model);
     refreshSavedVenueNames();
     return true;
 }
@@ -257,7 +250,7 @@ void FileService::replaceVenue(const QString& newFileName)
     if (m_model.venueSpeakers()->count() > 0) {
         saveUnique();
         m_model.clearProject();
-        clearModelDirty();
+        clearModelDirty(m_model);
     }
     readVenue(newFileName);
 }
@@ -268,7 +261,7 @@ void FileService::newVenue()
     m_model.clearProject();
     m_fileName.clear();
     emit fileNameChanged();
-    clearModelDirty();
+    clearModelDirty(m_model);
 }
 
 void FileService::refreshSavedVenueNames()

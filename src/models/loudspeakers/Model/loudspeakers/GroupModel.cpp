@@ -1,7 +1,6 @@
 #include "Model/loudspeakers/GroupModel.h"
 
-#include "ApplicationState.h"
-#include "Model/ServiceLocator.h"
+#include "Model/ApplicationContext.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/parameters/DeviceSV.h"
@@ -259,9 +258,8 @@ void GroupModel::pushGroupData(SpeakerModel* dev)
 
 SpeakerModel* GroupModel::addNewSpeaker(SpeakerModel* pmodel)
 {
-    const ServiceLocator* locator = ServiceLocator::instance();
-    const ApplicationState* state = locator ? locator->getApplicationState() : nullptr;
-    if (state && state->devPanelState() == ApplicationState::Found) {
+    const ApplicationContext* state = m_system.context();
+    if (state && state->placingFoundSpeakers()) {
         return m_system.dropFoundSpeaker(pmodel, this, count());
     }
     return m_system.newDesignModeSpeaker(pmodel, this, count());

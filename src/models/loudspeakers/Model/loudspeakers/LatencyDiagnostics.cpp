@@ -1,12 +1,8 @@
 #include "Model/loudspeakers/LatencyDiagnostics.h"
 
-#include "Bridge/Ostrel3GuiApplication.h"
-#include "Model/ServiceLocator.h"
+#include "Model/loudspeakers/ILatencyTester.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
-#include "NetworkLatencyTester.h"
-#include "ostrel3/runtime/COstrel3DLL.h"
-#include "ostrel3/runtime/IOstrelCommandResponse.h"
 
 #include <QLoggingCategory>
 
@@ -18,17 +14,10 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcDiagnostics, "ombrel.model.diagnostics")
 
-// A tester on the running application object's protocol stack; none without application.
-std::unique_ptr<ILatencyTester> applicationTester(INetworkLatencyResultSink& sink)
+// No tester until the application hands its factory over.
+std::unique_ptr<ILatencyTester> noTester(INetworkLatencyResultSink&)
 {
-    ServiceLocator* locator = ServiceLocator::instance();
-    Ostrel3::Ostrel3GuiApplication* application = locator ? locator->getAppSink() : nullptr;
-    if (!application) {
-        return nullptr;
-    }
-    Ostrel3::COstrel3DLL* driver = application->GetProtocolDriver();
-    return std::make_unique<NetworkLatencyTester>(application->GetCommandResponse(), driver,
-                                                  driver ? driver->GetDriver() : nullptr, &sink);
+    return nullptr;
 }
 
 } // namespace
@@ -36,7 +25,7 @@ std::unique_ptr<ILatencyTester> applicationTester(INetworkLatencyResultSink& sin
 LatencyDiagnostics::LatencyDiagnostics(const SpeakerListModel& found, QObject* parent)
     : QObject(parent)
     , m_found(found)
-    , m_testerFactory(applicationTester)
+    , m_testerFactory(noTester)
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(DefaultPeriodMs);
@@ -51,7 +40,7 @@ LatencyDiagnostics::~LatencyDiagnostics()
 
 void LatencyDiagnostics::setTesterFactory(TesterFactory factory)
 {
-    m_testerFactory = factory ? std::move(factory) : TesterFactory(applicationTester);
+    m_testerFactory = factory ? std::move(factory) : TesterFactory(noTester);
 }
 
 void LatencyDiagnostics::runDiags()

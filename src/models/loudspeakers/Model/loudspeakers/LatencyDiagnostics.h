@@ -37,7 +37,8 @@ public:
     explicit LatencyDiagnostics(const SpeakerListModel& found, QObject* parent = nullptr);
     ~LatencyDiagnostics() override;
 
-    // The tester's maker; the default measures through the service locator's application object.
+    // The tester's maker, which the application hands over; until then (and when set empty)
+    // there is no tester and a run finds every loudspeaker unmeasured.
     void setTesterFactory(TesterFactory factory);
     // How long each measurement lasts (5000 ms).
     void setPeriodMs(int periodMs) { m_timer.setInterval(periodMs); }

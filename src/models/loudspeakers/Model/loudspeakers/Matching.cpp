@@ -1,7 +1,6 @@
 #include "Model/loudspeakers/Matching.h"
 
-#include "ApplicationState.h"
-#include "Model/ServiceLocator.h"
+#include "Model/ApplicationContext.h"
 #include "Model/loudspeakers/GroupModel.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
@@ -15,8 +14,8 @@ namespace Nestra {
 class Matching::KeepModelDirty
 {
 public:
-    KeepModelDirty()
-        : m_state(ServiceLocator::instance() ? ServiceLocator::instance()->getApplicationState() : nullptr)
+    explicit KeepModelDirty(ApplicationContext* state)
+        : m_state(state)
         , m_dirty(m_state && m_state->modelDirty())
     {}
     ~KeepModelDirty()
@@ -29,7 +28,7 @@ public:
     KeepModelDirty& operator=(const KeepModelDirty&) = delete;
 
 private:
-    ApplicationState* m_state;
+    ApplicationContext* m_state;
     bool m_dirty;
 };
 
@@ -93,7 +92,7 @@ void Matching::matchPushSpeaker(SpeakerModel* venue, SpeakerModel* found)
     if (!venue || !found || venue == found) {
         return;
     }
-    const KeepModelDirty keepDirty;
+    const KeepModelDirty keepDirty(m_system.context());
     takeName(found, venue);
     takeFake(venue, found);
     venue->setModel(found->type(), found->storedName());
@@ -134,7 +133,7 @@ void Matching::pull(SpeakerModel* venue, SpeakerModel* found, bool removeVenue)
     if (!venue || !found || venue == found) {
         return;
     }
-    const KeepModelDirty keepDirty;
+    const KeepModelDirty keepDirty(m_system.context());
     takeName(found, venue);
     takeFake(venue, found);
     m_system.replaceVenueDevice(venue, found);

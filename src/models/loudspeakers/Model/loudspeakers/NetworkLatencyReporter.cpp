@@ -1,6 +1,5 @@
 #include "Model/loudspeakers/NetworkLatencyReporter.h"
 
-#include "Model/ServiceLocator.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "ostrel3/wire/IReplyArrived.h"
 #include "sarn/core/Device.h"
@@ -49,13 +48,12 @@ void NetworkLatencyReporter::startReporting(Ostrel3::ConnectionHandle device)
 
 void NetworkLatencyReporter::qmlStartReporting(SpeakerModel* speaker)
 {
-    const ServiceLocator* locator = ServiceLocator::instance();
-    if (!speaker || !speaker->device() || !locator || !locator->getAppSink()) {
+    if (!speaker || !speaker->device()) {
         return;
     }
-    // The locator's lookup, which gives a connection only to the device it carries: an offline
-    // loudspeaker's drawn id may equal a connected one's.
-    if (Ostrel3::ConnectionHandle connection = locator->getHandle(speaker->device())) {
+    // The loudspeaker's own link, which gives a connection only to the device it carries: an
+    // offline loudspeaker's drawn id may equal a connected one's.
+    if (Ostrel3::ConnectionHandle connection = speaker->connection()) {
         startReporting(connection);
     }
 }

@@ -1,15 +1,14 @@
 #include "Model/loudspeakers/SpeakerModel.h"
 
-#include "ApplicationState.h"
-#include "Bridge/Ostrel3GuiApplication.h"
-#include "Model/ServiceLocator.h"
+#include "ConsolePaths.h"
+#include "Model/ApplicationContext.h"
 #include "Model/loudspeakers/GroupModel.h"
+#include "Model/loudspeakers/ISpeakerLink.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/loudspeakers/TraveskInformation.h"
 #include "Model/parameters/DeviceSV.h"
 #include "Model/parameters/EqModel.h"
-#include "ostrel3/runtime/IOstrelCommandResponse.h"
 #include "sarn/core/Device.h"
 #include "sarn/runtime/Node.h"
 
@@ -182,41 +181,9 @@ DeviceSV* makeProxy(const Binding& binding, QObject* parent)
     return new StringDeviceSV(parent);
 }
 
-// The command interface and the connection of the device, when both exist.
-template <typename Send>
-void sendTo(const Sarn::Device* device, Send send)
+bool online(const ApplicationContext* context)
 {
-    ServiceLocator* locator = ServiceLocator::instance();
-    if (!locator || !device) {
-        return;
-    }
-    Ostrel3::IOstrelCommandResponse* commands = locator->getConsumer();
-    const Ostrel3::ConnectionHandle handle = locator->getHandle(device);
-    if (commands && handle) {
-        send(*commands, handle);
-    }
-}
-
-// One message per path, in order.
-template <typename Send>
-void sendToEach(const Sarn::Device* device, const QStringList& paths, Send send)
-{
-    sendTo(device, [&](Ostrel3::IOstrelCommandResponse& commands, Ostrel3::ConnectionHandle handle) {
-        for (const QString& path : paths) {
-            send(commands, handle, path.toUtf8().constData());
-        }
-    });
-}
-
-bool onlineState(const ApplicationState* state)
-{
-    return state && state->onlineState() == ApplicationState::Online;
-}
-
-ApplicationState* locatorState()
-{
-    ServiceLocator* locator = ServiceLocator::instance();
-    return locator ? locator->getApplicationState() : nullptr;
+    return context && context->isOnline();
 }
 
 const QString Tarn = QStringLiteral("Tarn");
@@ -231,7 +198,7 @@ QString SpeakerModel::s_cldVersion;
 
 // --- Construction --------------------------------------------------------------------------------
 
-SpeakerModel::SpeakerModel(SpeakersModeModel& system, ApplicationState& appState)
+SpeakerModel::SpeakerModel(SpeakersModeModel& system, ApplicationContext& appState)
     : QObject(&system)
     , m_system(&system)
     , m_appState(&appState)
@@ -242,7 +209,7 @@ SpeakerModel::SpeakerModel(SpeakersModeModel& system, ApplicationState& appState
 SpeakerModel::SpeakerModel()
     : QObject(&SpeakersModeModel::getInstance())
     , m_system(&SpeakersModeModel::getInstance())
-    , m_appState(locatorState())
+    , m_appState(m_system->context())
 {
     construct();
 }
@@ -250,18 +217,18 @@ SpeakerModel::SpeakerModel()
 SpeakerModel::SpeakerModel(SpeakersModeModel* system)
     : QObject(system ? system : &SpeakersModeModel::getInstance())
     , m_system(system ? system : &SpeakersModeModel::getInstance())
-    , m_appState(locatorState())
+    , m_appState(m_system->context())
 {
     construct();
 }
 
-SpeakerModel::SpeakerModel(SpeakersModeModel& system, ApplicationState& appState, DeviceType type)
+SpeakerModel::SpeakerModel(SpeakersModeModel& system, ApplicationContext& appState, DeviceType type)
     : SpeakerModel(system, appState)
 {
     setModel(type, QString());
 }
 
-SpeakerModel::SpeakerModel(SpeakersModeModel& system, ApplicationState& appState, const SpeakerModel& other)
+SpeakerModel::SpeakerModel(SpeakersModeModel& system, ApplicationContext& appState, const SpeakerModel& other)
     : SpeakerModel(system, appState)
 {
     setType(other.m_type);
@@ -291,6 +258,7 @@ void SpeakerModel::construct()
     m_name.clear();
     m_id = QUuid::createUuid();
     m_eqModel = new EqModel(EqModel::SpeakerBlock, this);
+    m_svLookup.setOutlet(m_system->valueOutlet());
     m_sweepTimer.setInterval(SweepIntervalMs);
     m_sweepTimer.setSingleShot(false);
     connect(&m_sweepTimer, &QTimer::timeout, this, &SpeakerModel::fireSweep);
@@ -298,7 +266,7 @@ void SpeakerModel::construct()
     m_ioNexaOutputs = QList<int>{-1, -1, -1};
 
     if (m_appState) {
-        connect(m_appState, &ApplicationState::onlineStateChanged, this, &SpeakerModel::isOnlineChanged);
+        connect(m_appState, &ApplicationContext::onlineChanged, this, &SpeakerModel::isOnlineChanged);
     }
     connect(m_system->foundSpeakers(), &SpeakerListModel::countChanged, this, &SpeakerModel::isOnlineChanged);
     connect(this, &SpeakerModel::muteChanged, this, &SpeakerModel::updateGroupMute);
@@ -690,9 +658,9 @@ void SpeakerModel::setGain(double gain)
 
 void SpeakerModel::refreshSpeakerGain()
 {
-    sendTo(m_device, [](Ostrel3::IOstrelCommandResponse& commands, Ostrel3::ConnectionHandle handle) {
-        commands.SendJSONSync(handle, nullptr);
-    });
+    if (ISpeakerLink* outbound = link()) {
+        outbound->requestAll(m_device);
+    }
     emit gainChanged();
 }
 
@@ -716,9 +684,9 @@ void SpeakerModel::setLocateOn(bool on)
     if (!m_device || on == m_locateOn) {
         return;
     }
-    sendTo(m_device, [on](Ostrel3::IOstrelCommandResponse& commands, Ostrel3::ConnectionHandle handle) {
-        commands.SendSetLocate(handle, on);
-    });
+    if (ISpeakerLink* outbound = link()) {
+        outbound->locate(m_device, on);
+    }
     m_locateOn = on;
     emit locateOnChanged();
     if (!m_appState || !m_appState->audibleLocate()) {
@@ -963,23 +931,30 @@ void SpeakerModel::clearIoNexaSVs()
 
 void SpeakerModel::requestIoNexaData()
 {
-    sendToEach(m_device, m_ioNexaPaths,
-               [](Ostrel3::IOstrelCommandResponse& commands, Ostrel3::ConnectionHandle handle,
-                  const char* path) { commands.SendGetValue(handle, path, nullptr); });
+    if (ISpeakerLink* outbound = link()) {
+        for (const QString& path : qAsConst(m_ioNexaPaths)) {
+            outbound->getValue(m_device, path.toStdString());
+        }
+    }
 }
 
 void SpeakerModel::subscribeIoNexaData()
 {
-    sendToEach(m_device, m_ioNexaPaths,
-               [](Ostrel3::IOstrelCommandResponse& commands, Ostrel3::ConnectionHandle handle,
-                  const char* path) { commands.SendSubscribe(handle, path, nullptr); });
+    subscribeIoNexa(true);
 }
 
 void SpeakerModel::unsubscribeIoNexaData()
 {
-    sendToEach(m_device, m_ioNexaPaths,
-               [](Ostrel3::IOstrelCommandResponse& commands, Ostrel3::ConnectionHandle handle,
-                  const char* path) { commands.SendUnsubscribe(handle, path); });
+    subscribeIoNexa(false);
+}
+
+void SpeakerModel::subscribeIoNexa(bool on)
+{
+    if (ISpeakerLink* outbound = link()) {
+        for (const QString& path : qAsConst(m_ioNexaPaths)) {
+            outbound->subscribe(m_device, path.toStdString(), on);
+        }
+    }
 }
 
 // --- Venue record and transfer ------------------------------------------------------------------------
@@ -1070,15 +1045,15 @@ void SpeakerModel::sendDataToDevice(Sarn::Device*)
         m_system->sendOnRunShow(this);
         return;
     }
-    const SVLookup& lookup = m_svLookup;
-    sendTo(m_device, [&lookup](Ostrel3::IOstrelCommandResponse& commands, Ostrel3::ConnectionHandle handle) {
-        for (const QString& path : lookup.allSendableSVPaths()) {
-            const std::string consolePath = path.toStdString();
-            const std::string value = lookup.svValue(consolePath);
-            const std::string protocolPath = ServiceLocator::ostrelFromTravesk(consolePath);
-            commands.SendSetValue(handle, protocolPath.c_str(), value.c_str(), nullptr);
-        }
-    });
+    ISpeakerLink* outbound = link();
+    if (!outbound || !outbound->connectionOf(m_device)) {
+        return;
+    }
+    for (const QString& path : m_svLookup.allSendableSVPaths()) {
+        const std::string consolePath = path.toStdString();
+        outbound->setValue(m_device, ConsolePaths::ostrelFromTravesk(consolePath),
+                           m_svLookup.svValue(consolePath));
+    }
 }
 
 void SpeakerModel::requestDataFromDevice()
@@ -1087,9 +1062,9 @@ void SpeakerModel::requestDataFromDevice()
         m_system->receiveOnRunShow(this);
         return;
     }
-    sendTo(m_device, [](Ostrel3::IOstrelCommandResponse& commands, Ostrel3::ConnectionHandle handle) {
-        commands.SendJSONSync(handle, nullptr);
-    });
+    if (ISpeakerLink* outbound = link()) {
+        outbound->requestAll(m_device);
+    }
 }
 
 void SpeakerModel::reset()
@@ -1117,35 +1092,38 @@ void SpeakerModel::changeSubscriptions(Subscriptions subscriptions)
 
 void SpeakerModel::changeOtherSubscriptions(Sarn::Device* device, Subscriptions subscriptions)
 {
-    sendTo(device,
-           [subscriptions](Ostrel3::IOstrelCommandResponse& commands, Ostrel3::ConnectionHandle handle) {
-               for (const char* path : BlockPaths) {
-                   if (subscriptions.testFlag(OtherSubscriptions)) {
-                       commands.SendSubscribe(handle, path, nullptr);
-                   } else {
-                       commands.SendUnsubscribe(handle, path);
-                   }
-               }
-           });
+    ISpeakerLink* outbound = device ? m_system->speakerLink() : nullptr;
+    if (!outbound) {
+        return;
+    }
+    for (const char* path : BlockPaths) {
+        outbound->subscribe(device, path, subscriptions.testFlag(OtherSubscriptions));
+    }
 }
 
 void SpeakerModel::changeMetersSubscription(const boost::uuids::uuid& key, Subscriptions subscriptions)
 {
-    ServiceLocator* locator = ServiceLocator::instance();
-    Ostrel3::Ostrel3GuiApplication* application = locator ? locator->getAppSink() : nullptr;
-    if (key.is_nil() || !onlineState(locatorState()) || !application) {
+    ISpeakerLink* outbound = m_system->speakerLink();
+    if (key.is_nil() || !online(m_system->context()) || !outbound) {
         return;
     }
-    if (subscriptions.testFlag(MeterSubscriptions)) {
-        application->AddMeter(key, nullptr);
-    } else {
-        application->RemoveMeter(key, nullptr);
-    }
+    outbound->meters(key, subscriptions.testFlag(MeterSubscriptions));
+}
+
+Ostrel3::ConnectionHandle SpeakerModel::connection() const
+{
+    ISpeakerLink* outbound = link();
+    return outbound ? outbound->connectionOf(m_device) : nullptr;
+}
+
+ISpeakerLink* SpeakerModel::link() const
+{
+    return m_device ? m_system->speakerLink() : nullptr;
 }
 
 bool SpeakerModel::applicationOnline() const
 {
-    return onlineState(m_appState);
+    return online(m_appState);
 }
 
 void SpeakerModel::setNodeOnline(bool online)

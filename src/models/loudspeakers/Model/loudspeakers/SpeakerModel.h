@@ -3,6 +3,7 @@
 #include "Model/parameters/SVLookup.h"
 #include "Model/parameters/Serializable.h"
 #include "QmlEnums.h"
+#include "ostrel3/wire/ConnectionHandle.h"
 
 #include <QFlags>
 #include <QList>
@@ -28,7 +29,8 @@ class Device;
 
 namespace Nestra {
 
-class ApplicationState;
+class ApplicationContext;
+class ISpeakerLink;
 class DeviceSV;
 class EqModel;
 class SpeakersModeModel;
@@ -207,7 +209,7 @@ public:
     static constexpr int SweepIntervalMs = 2000;
 
     // The form the system model and its collaborators use.
-    SpeakerModel(SpeakersModeModel& system, ApplicationState& appState);
+    SpeakerModel(SpeakersModeModel& system, ApplicationContext& appState);
     // The form the QML engine uses: the system model's one instance and the service locator's
     // application state. Throws Singleton<SpeakersModeModel>::NoSingletonInstance while there is
     // no system model.
@@ -216,10 +218,10 @@ public:
     // counts as offline and locates silently).
     explicit SpeakerModel(SpeakersModeModel* system);
     // A product of a type: in the device pool, named by its model.
-    SpeakerModel(SpeakersModeModel& system, ApplicationState& appState, DeviceType type);
+    SpeakerModel(SpeakersModeModel& system, ApplicationContext& appState, DeviceType type);
     // A copy: same name, model, image, firmware and IP texts, group and size; its own id, no
     // key, no MAC, no device, the proxies unbound.
-    SpeakerModel(SpeakersModeModel& system, ApplicationState& appState, const SpeakerModel& other);
+    SpeakerModel(SpeakersModeModel& system, ApplicationContext& appState, const SpeakerModel& other);
     ~SpeakerModel() override;
 
     SpeakerModel(const SpeakerModel&) = delete;
@@ -283,6 +285,8 @@ public:
     void setAddress(int address);
 
     Sarn::Device* device() const { return m_device; }
+    // The open connection that carries the bound device; null without one.
+    Ostrel3::ConnectionHandle connection() const;
     // Binds the device (null unbinds). The old device's parameter blocks are unsubscribed, every
     // proxy follows the new device (with keepValue carrying its value over) and the new device's
     // blocks are subscribed as the subscriptions say. An owned offline device that is no longer
@@ -612,6 +616,10 @@ private:
     // The sweep switch on, then a fresh sweep period.
     void restartSweep();
     bool applicationOnline() const;
+    // The system's outbound link while a device is bound; null otherwise or without a link.
+    ISpeakerLink* link() const;
+    // Subscribes to the I/O-device values, or ends the subscriptions.
+    void subscribeIoNexa(bool on);
     // Takes the owned offline device out of the system information and destroys it.
     void releaseOfflineDevice();
 
@@ -649,7 +657,7 @@ private:
     SVLookup m_svLookup;
     SpeakersModeModel* m_system;
     // The application state may go before the loudspeakers (they live as long as the system model).
-    QPointer<ApplicationState> m_appState;
+    QPointer<ApplicationContext> m_appState;
     QStringList m_ioNexaPaths;
     QString m_ioNexaId;
     QStringList m_ioNexaSources;

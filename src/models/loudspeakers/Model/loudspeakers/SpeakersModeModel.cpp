@@ -1,12 +1,9 @@
 #include "Model/loudspeakers/SpeakersModeModel.h"
 
-#include "ApplicationState.h"
-#include "Model/ServiceLocator.h"
-#include "Model/loudspeakers/TarnFirmware.h"
+#include "Model/ApplicationContext.h"
+#include "Model/loudspeakers/FirmwareCheckCount.h"
 #include "Model/loudspeakers/TraveskInformation.h"
 #include "Model/loudspeakers/VenueDocument.h"
-#include "NetworkLatencyTester.h"
-#include "ostrel3/runtime/IOstrelCommandResponse.h"
 #include "sarn/core/Device.h"
 
 #include <QByteArray>
@@ -64,6 +61,9 @@ SpeakersModeModel::SpeakersModeModel(TraveskInformation* information)
         monitor = new GroupModel(this);
     }
     setUpGroups();
+    if (m_information) {
+        m_information->setOutlet(&m_valueOutlet);
+    }
 
     connect(this, &SpeakersModeModel::selectedSpeakerChanged, this,
             &SpeakersModeModel::updatePotentialMatches);
@@ -97,6 +97,11 @@ SpeakersModeModel::~SpeakersModeModel()
     const QList<SpeakerModel*> speakers = findChildren<SpeakerModel*>(QString(), Qt::FindDirectChildrenOnly);
     for (SpeakerModel* speaker : speakers) {
         delete speaker;
+    }
+    // The system information is handed in and outlives this model: its views' proxies lose
+    // their outlet.
+    if (m_information) {
+        m_information->setOutlet(nullptr);
     }
 }
 
@@ -145,12 +150,6 @@ void SpeakersModeModel::initialize()
     }
 }
 
-ApplicationState* SpeakersModeModel::applicationState()
-{
-    ServiceLocator* locator = ServiceLocator::instance();
-    return locator ? locator->getApplicationState() : nullptr;
-}
-
 SpeakerModel* SpeakersModeModel::makeSpeaker()
 {
     return new SpeakerModel(this);
@@ -158,8 +157,8 @@ SpeakerModel* SpeakersModeModel::makeSpeaker()
 
 SpeakerModel* SpeakersModeModel::copyOf(const SpeakerModel& other)
 {
-    if (ApplicationState* state = applicationState()) {
-        return new SpeakerModel(*this, *state, other);
+    if (m_context) {
+        return new SpeakerModel(*this, *m_context, other);
     }
     SpeakerModel* copy = makeSpeaker();
     copy->setModel(other.type(), other.storedName());
@@ -192,13 +191,7 @@ int SpeakersModeModel::runShowMark(SpeakerModel* speaker) const
 
 bool SpeakersModeModel::canSendSV(const std::string& path) const
 {
-    if (path.empty()) {
-        return false;
-    }
-    if (path.find("IoNexa") != std::string::npos) {
-        return true; // the I/O-device inputs always go
-    }
-    return !m_editSpeakers || path.find("LocateSweep") != std::string::npos;
+    return m_valueOutlet.canSendValue(path);
 }
 
 // --- Found loudspeakers ----------------------------------------------------------------------
@@ -214,11 +207,8 @@ SpeakerModel* SpeakersModeModel::onDeviceCreated(Sarn::Device* device, const cha
     speaker->setDevice(device, false);
     if (m_editSpeakers) {
         // While the layout is built, the loudspeaker is asked for everything it holds.
-        ServiceLocator* locator = ServiceLocator::instance();
-        Ostrel3::IOstrelCommandResponse* producer = locator ? locator->getConsumer() : nullptr;
-        const Ostrel3::ConnectionHandle connection = locator ? locator->getHandle(device) : nullptr;
-        if (producer && connection) {
-            producer->SendJSONSync(connection, nullptr);
+        if (m_link) {
+            m_link->requestAll(device);
         }
         speaker->requestIoNexaData();
     }
@@ -229,8 +219,8 @@ SpeakerModel* SpeakersModeModel::onDeviceCreated(Sarn::Device* device, const cha
     }
     speaker->setLocateOn(false);
     checkAutoMatch(speaker);
-    if (ApplicationState* state = applicationState()) {
-        state->setOnlineState(ApplicationState::Online);
+    if (m_context) {
+        m_context->makeOnline();
     }
     return speaker;
 }
@@ -292,9 +282,9 @@ void SpeakersModeModel::deviceWentOffline(SpeakerModel* speaker)
         // until it is found again.
         speaker->setSpkFirmStatus(FirmwareFailedToUpdate);
         // It was ticked for the update that it can no longer take.
-        const int ticked = TarnFirmware::sharedCheckCount();
+        const int ticked = FirmwareCheckCount::value();
         if (ticked > 0) {
-            TarnFirmware::setSharedCheckCount(ticked - 1);
+            FirmwareCheckCount::set(ticked - 1);
             emit checkCountChanged(ticked - 1);
         }
         SpeakerModel* placeholder = copyOf(*speaker);
@@ -487,8 +477,7 @@ void SpeakersModeModel::updateSubscriptions()
 
 void SpeakersModeModel::toggleAllDeviceSubscriptions()
 {
-    const ApplicationState* state = applicationState();
-    changeSubscriptions(!state || state->subscribeMeters());
+    changeSubscriptions(!m_context || m_context->subscribeMeters());
 }
 
 void SpeakersModeModel::changeSubscriptions(bool doSubscribe)
@@ -518,8 +507,8 @@ void SpeakersModeModel::setEditSpeakers(bool val)
         m_runShowMarks.clear();
     }
     emit editSpeakersChanged();
-    if (ApplicationState* state = applicationState()) {
-        emit state->showLeftColumnChanged();
+    if (m_context) {
+        m_context->refreshLeftColumn();
     }
 }
 
@@ -1338,9 +1327,9 @@ void SpeakersModeModel::deserialize(const QVariant& variant)
             matchOnlineSpeaker(*it, found);
         }
     }
-    if (ApplicationState* state = applicationState()) {
-        state->reset();
-        state->clearModelDirty();
+    if (m_context) {
+        m_context->reset();
+        m_context->clearModelDirty();
     }
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Model/ApplicationContext.h"
 #include "Model/Singleton.h"
 #include "Model/loudspeakers/GroupModel.h"
+#include "Model/loudspeakers/ISpeakerLink.h"
 #include "Model/loudspeakers/LatencyDiagnostics.h"
 #include "Model/loudspeakers/Matching.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
+#include "Model/loudspeakers/SpeakerValueOutlet.h"
 #include "Model/loudspeakers/StringPairList.h"
 #include "Model/parameters/EqModel.h"
 #include "Model/parameters/GroupDelayModel.h"
@@ -37,7 +40,7 @@ class Device;
 
 namespace Nestra {
 
-class ApplicationState;
+class ApplicationContext;
 class TraveskInformation;
 
 // The loudspeaker system: every loudspeaker the application deals with and where each one
@@ -170,6 +173,16 @@ public:
     // now: any non-empty path outside editing; while the layout is being edited only I/O-device
     // ("IoNexa") and locate-sweep ("LocateSweep") paths.
     bool canSendSV(const std::string& path) const;
+
+    // What the system and its loudspeakers read of the application, and the loudspeakers'
+    // outbound link; both handed over by the application (not owned; null without one).
+    ApplicationContext* context() const { return m_context; }
+    void setContext(ApplicationContext* context) { m_context = context; }
+    ISpeakerLink* speakerLink() const { return m_link; }
+    void setSpeakerLink(ISpeakerLink* link) { m_link = link; }
+
+    // Where the system's state-variable proxies send their changes (SpeakerValueOutlet).
+    IValueOutlet* valueOutlet() { return &m_valueOutlet; }
     // Every subscribed loudspeaker gets no subscriptions; the subscribed list empties.
     void disconnectSubscribedSpeakers();
     // Takes every venue loudspeaker out of the groups and announces it again.
@@ -388,7 +401,6 @@ private:
     // Positions, capacities, links and the drop and main group lists.
     void setUpGroups();
     // The service locator's application state; null without one.
-    static ApplicationState* applicationState();
     // A new loudspeaker model of this system.
     SpeakerModel* makeSpeaker();
     // A copy of a loudspeaker (its settings, not its device, key or group).
@@ -442,6 +454,9 @@ private:
     QUuid m_eqSignalsSpeakerId;
 
     LatencyDiagnostics m_diagnostics;
+    QPointer<ApplicationContext> m_context;
+    SpeakerValueOutlet m_valueOutlet{*this};
+    ISpeakerLink* m_link = nullptr;
 
     bool m_mainsGainEdited = false;
     bool m_subsGainEdited = false;

@@ -95,6 +95,13 @@ void TraveskDevice::setDevice(Sarn::Device* device)
     }
 }
 
+void TraveskDevice::setOutlet(IValueOutlet* outlet)
+{
+    for (DeviceSV* proxy : qAsConst(m_properties)) {
+        proxy->setOutlet(outlet);
+    }
+}
+
 QQmlListProperty<DeviceSV> TraveskDevice::properties()
 {
     return QQmlListProperty<DeviceSV>(this, &m_properties);

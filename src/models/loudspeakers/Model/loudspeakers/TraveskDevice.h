@@ -14,6 +14,8 @@ class OstObject;
 
 namespace Nestra {
 
+class IValueOutlet;
+
 class DeviceSV;
 
 // A view of one loudspeaker's framework device for the screens: its id, its name and a proxy
@@ -39,6 +41,8 @@ public:
     QString name() const;
     // Points every proxy at another device (null unbinds them); the list is not rebuilt.
     void setDevice(Sarn::Device* device);
+    // Where the proxies send the values the debug window edits (not owned).
+    void setOutlet(IValueOutlet* outlet);
 
     QQmlListProperty<DeviceSV> properties();
     const QList<DeviceSV*>& propertyList() const { return m_properties; }

@@ -127,8 +127,18 @@ void TraveskInformation::addDevice(Sarn::Device* device, const std::string& name
     if (!device || findByNodeAddress(device->getNode().getNodeAddress())) {
         return;
     }
-    m_devices.emplace(device, new TraveskDevice(device, name, this));
+    auto* view = new TraveskDevice(device, name, this);
+    view->setOutlet(m_outlet);
+    m_devices.emplace(device, view);
     emit devicesChanged();
+}
+
+void TraveskInformation::setOutlet(IValueOutlet* outlet)
+{
+    m_outlet = outlet;
+    for (const auto& entry : m_devices) {
+        entry.second->setOutlet(outlet);
+    }
 }
 
 void TraveskInformation::removeDevice(Sarn::Device* device)

@@ -20,6 +20,8 @@ class DeviceAbstractionFactory;
 
 namespace Nestra {
 
+class IValueOutlet;
+
 class DeviceBuilder;
 
 // The application's system information: loads the embedded loudspeaker definitions into the
@@ -66,6 +68,8 @@ public:
     // Enters a view of the device under that name; nothing for null or when a known device has
     // the same node address.
     void addDevice(Sarn::Device* device, const std::string& name);
+    // Where the device views' proxies send their values, present and future (not owned).
+    void setOutlet(IValueOutlet* outlet);
     // Takes the device's view out (it stays alive, a child of this object, pointing at no
     // device); nothing for an unknown device.
     void removeDevice(Sarn::Device* device);
@@ -103,6 +107,7 @@ private:
     QString m_definitionRoot = QStringLiteral(":/Device Xml");
     QStringList m_loadErrors;
     std::map<Sarn::Device*, TraveskDevice*> m_devices;
+    IValueOutlet* m_outlet = nullptr;
     RandomSource m_random;
 };
 

@@ -1,6 +1,5 @@
 #include "Model/loudspeakers/VenueNameListModel.h"
 
-#include "Model/ServiceLocator.h"
 #include "Model/loudspeakers/FileService.h"
 
 namespace Nestra {
@@ -76,8 +75,8 @@ QStringList VenueNameListModel::selectedNames() const
 void VenueNameListModel::deleteSelected()
 {
     const QStringList names = selectedNames();
-    ServiceLocator* locator = ServiceLocator::instance();
-    if (FileService* files = locator ? locator->getFileService() : nullptr) {
+    // The file service that owns the list removes the files.
+    if (auto* files = qobject_cast<FileService*>(parent())) {
         files->removeFiles(names);
     }
 }

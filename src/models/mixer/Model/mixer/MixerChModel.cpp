@@ -3,7 +3,6 @@
 #include "QmlColors.h"
 
 #include "Model/SafeFileName.h"
-#include "Model/ServiceLocator.h"
 #include "Model/mixer/InstrumentBase.h"
 #include "Model/mixer/InstrumentCluster.h"
 #include "Model/mixer/InstrumentInfo.h"
@@ -28,18 +27,9 @@
 
 namespace Nestra {
 
-namespace {
-
-MixerModel* locatorMixerModel()
-{
-    const ServiceLocator* locator = ServiceLocator::instance();
-    return locator ? locator->getMixerModel() : nullptr;
-}
-
-} // namespace
-
+// A strip that QML makes by itself belongs to no mixer model: the mixer model makes its own.
 MixerChModel::MixerChModel(QObject*)
-    : MixerChModel(QUuid::createUuid(), locatorMixerModel())
+    : MixerChModel(QUuid::createUuid(), nullptr)
 {}
 
 MixerChModel::MixerChModel(MixerModel& model)

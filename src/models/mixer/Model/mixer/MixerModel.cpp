@@ -1,9 +1,7 @@
 #include "Model/mixer/MixerModel.h"
 
 #include "AppAnalytics.h"
-#include "ApplicationState.h"
 #include "Locations.h"
-#include "Model/ServiceLocator.h"
 #include "Model/mixer/AuxMasterModel.h"
 #include "Model/mixer/ChorusFxModel.h"
 #include "Model/mixer/DelayFxModel.h"
@@ -107,12 +105,6 @@ const char* const StepsLeavingAuxSend[] = {
 // Reset values.
 constexpr double MasterResetGain = 0.7647058824;
 constexpr double RivocResetPreamp = 0.09523809524;
-
-ApplicationState* applicationState()
-{
-    const ServiceLocator* locator = ServiceLocator::instance();
-    return locator ? locator->getApplicationState() : nullptr;
-}
 
 } // namespace
 
@@ -483,8 +475,8 @@ void MixerModel::setEditMixer(bool val)
     }
     setMode(ModeMainLR);
     emit editMixerChanged();
-    if (ApplicationState* state = applicationState()) {
-        emit state->showLeftColumnChanged();
+    if (ApplicationContext* state = m_context) {
+        state->refreshLeftColumn();
     }
 }
 
@@ -687,7 +679,7 @@ void MixerModel::sendIoNexa(const std::atomic<bool>& running)
 
 void MixerModel::refreshIoNexaContext()
 {
-    const ApplicationState* state = applicationState();
+    const ApplicationContext* state = m_context;
     if (state) {
         m_mixerConnect->setIoNexaContext(
             {{state->wapSSID(), state->wapPwd(), state->wapSecurity()}, state->inMixerMode()});
@@ -1331,9 +1323,9 @@ void MixerModel::remove(MixerChModel* pmodel)
         removeRows(row, 1);
     }
     if (m_rows.isEmpty()) {
-        if (ApplicationState* state = applicationState()) {
+        if (ApplicationContext* state = m_context) {
             state->setInitialMixer();
-            state->setPageState(ApplicationState::MixerLanding);
+            state->showMixerLanding();
         }
     }
 }
@@ -1977,8 +1969,8 @@ void MixerModel::deserialize(const QVariant& value)
     setEditMixer(true);
     setMode(ModeMainLR);
     setMouseActive(false);
-    if (ApplicationState* state = applicationState()) {
-        state->setPageState(ApplicationState::Mixer);
+    if (ApplicationContext* state = m_context) {
+        state->showMixer();
     }
 }
 

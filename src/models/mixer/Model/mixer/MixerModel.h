@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Model/ApplicationContext.h"
 #include "Model/mixer/InstrumentBase.h"
 #include "Model/mixer/LineInChannel.h"
 #include "Model/mixer/MixerLinkTimings.h"
@@ -8,6 +9,7 @@
 #include <QJsonArray>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -133,6 +135,10 @@ public:
     // With other link intervals (tests).
     explicit MixerModel(const MixerLinkTimings& timings, QObject* parent = nullptr);
     ~MixerModel() override;
+
+    // What the mixer model reads of the application, handed over by it (null without one).
+    ApplicationContext* context() const { return m_context; }
+    void setContext(ApplicationContext* context) { m_context = context; }
 
     // List model.
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -533,6 +539,7 @@ private:
     MixerConnect* m_mixerConnect;
     std::unique_ptr<ChannelDeviceFiles> m_deviceFiles;
     std::unique_ptr<SystemDataFiles> m_systemFiles;
+    QPointer<ApplicationContext> m_context;
 };
 
 } // namespace Nestra

@@ -1,9 +1,6 @@
 #include "Model/parameters/DeviceSV.h"
 
-#include "Model/ServiceLocator.h"
-#include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/parameters/SVLookup.h"
-#include "ostrel3/runtime/IOstrelCommandResponse.h"
 #include "sarn/core/Device.h"
 #include "sarn/core/InternalAddress.h"
 #include "sarn/core/OstObject.h"
@@ -166,17 +163,9 @@ void DeviceSV::setValueByString(const Sarn::OstString& text)
 
 void DeviceSV::sendValueByString(const Sarn::OstString& text)
 {
-    const SpeakersModeModel& speakers = SpeakersModeModel::getInstance();
-    if (speakers.canSendSV(m_path)) {
-        ServiceLocator* locator = ServiceLocator::instance();
-        Ostrel3::IOstrelCommandResponse* consumer = locator ? locator->getConsumer() : nullptr;
-        const Ostrel3::ConnectionHandle handle = locator ? locator->getHandle(m_device) : nullptr;
-        if (consumer && handle) {
-            const std::string protocolPath = ServiceLocator::ostrelFromTravesk(m_path);
-            consumer->SendSetValue(handle, protocolPath.c_str(), text.c_str(), nullptr);
-            ServiceLocator::markModelDirty();
-            return; // the loudspeaker reports the value back
-        }
+    if (m_outlet && m_outlet->canSendValue(m_path) && m_outlet->sendValue(m_device, m_path, text)) {
+        m_outlet->valueChanged();
+        return; // the loudspeaker reports the value back
     }
     Sarn::SVBase* sv = getSV();
     if (!sv || !sv->isEnabled()) {
@@ -184,12 +173,14 @@ void DeviceSV::sendValueByString(const Sarn::OstString& text)
     }
     sv->setValueFromString(text, Sarn::InternalAddress(), true);
     emit offlineValueChanged();
-    ServiceLocator::markModelDirty();
+    if (m_outlet) {
+        m_outlet->valueChanged();
+    }
 }
 
 void DeviceSV::onProxySVChanged(Sarn::SVBase&, bool changed)
 {
-    if (!SpeakersModeModel::getInstance().canSendSV(m_path) || !changed || !hasSV()) {
+    if ((m_outlet && !m_outlet->canSendValue(m_path)) || !changed || !hasSV()) {
         return;
     }
     const QString text = getValueAsQString();

@@ -3,6 +3,8 @@
 #include "sarn/core/LocalSVAddress.h"
 #include "sarn/core/OstString.h"
 
+#include "Model/parameters/IValueOutlet.h"
+
 #include <QObject>
 #include <QString>
 
@@ -18,8 +20,8 @@ namespace Nestra {
 //
 // It converts between the normalised position 0..1 that models and screens use and the state
 // variable's value text (through the variable's control law), sends a change to the loudspeaker
-// when the loudspeaker system allows it and otherwise writes it into the local device
-// ("offline"), marks the application's model dirty after every change it makes, and reports the
+// through its outlet when the outlet allows it and otherwise writes it into the local device
+// ("offline"), tells the outlet of every change it makes, and reports the
 // values the loudspeaker changes, which reach it through its lookup's observer of the processing
 // object (SVLookup).
 //
@@ -45,6 +47,10 @@ public:
     // A bound, disabled variable makes the proxy read-only for good. With keepValue, the
     // position read before the rebinding is set again afterwards (sent or written offline).
     void setDevice(Sarn::Device* device, bool keepValue);
+    // Where changed values go (the owning model hands it on; not owned). Without one, a change
+    // is only written to the local device and every report of the loudspeaker is passed on.
+    void setOutlet(IValueOutlet* outlet) { m_outlet = outlet; }
+    IValueOutlet* outlet() const { return m_outlet; }
 
     const Sarn::OstString& path() const { return m_path; }
     QString pathText() const { return QString::fromStdString(m_path); }
@@ -103,6 +109,7 @@ private:
     Sarn::OstString m_path;
     QString m_name;
     Sarn::Device* m_device = nullptr;
+    IValueOutlet* m_outlet = nullptr;
     Sarn::LocalSVAddress m_svAddress;
     bool m_bound = false;
     QString m_lastValueText;

@@ -1,6 +1,5 @@
 #include "Model/parameters/GroupDelayModel.h"
 
-#include "Model/ServiceLocator.h"
 #include "Model/loudspeakers/GroupModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
@@ -43,7 +42,9 @@ void GroupDelayModel::setDelay(double delay)
         speaker->delayAmountSV()->setValue(delay);
         emit speaker->delayAmountChanged();
     }
-    ServiceLocator::markModelDirty();
+    if (m_system) {
+        m_system->valueOutlet()->valueChanged();
+    }
 }
 
 void GroupDelayModel::setBypassed(bool bypassed)
@@ -56,7 +57,9 @@ void GroupDelayModel::setBypassed(bool bypassed)
         speaker->delayBypassSV()->setValue(bypassed ? 1.0 : 0.0);
         emit speaker->delayBypassChanged();
     }
-    ServiceLocator::markModelDirty();
+    if (m_system) {
+        m_system->valueOutlet()->valueChanged();
+    }
 }
 
 } // namespace Nestra

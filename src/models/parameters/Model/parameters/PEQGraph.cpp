@@ -1,10 +1,11 @@
 #include "Model/parameters/PEQGraph.h"
 
-#include "ApplicationState.h"
-#include "Model/ServiceLocator.h"
+#include "Model/ApplicationContext.h"
 #include "Model/loudspeakers/GroupModel.h"
+#include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/parameters/DeviceSV.h"
 #include "Model/parameters/EqModel.h"
+#include "QmlItemFactory.h"
 
 #include <QEvent>
 #include <QMetaMethod>
@@ -21,10 +22,11 @@ namespace {
 
 constexpr double KnobMoveStep = 0.001; // smaller moves of a dragged knob change nothing
 
-ApplicationState* applicationState()
+// What the equaliser's edits tell of the application: the loudspeaker system's context.
+ApplicationContext* applicationContext()
 {
-    ServiceLocator* locator = ServiceLocator::instance();
-    return locator ? locator->getApplicationState() : nullptr;
+    const SpeakersModeModel* speakers = SpeakersModeModel::instance();
+    return speakers ? speakers->context() : nullptr;
 }
 
 // Connects a signal that the knob component declares to a method of the graph.
@@ -344,10 +346,9 @@ void PEQGraph::makeKnobs(int count)
         }
     }
     m_knobs.clear();
-    ServiceLocator* locator = ServiceLocator::instance();
-    QQmlEngine* engine = locator && locator->engine() ? locator->engine() : qmlEngine(this);
+    QQmlEngine* engine = QmlItemFactory::engine() ? QmlItemFactory::engine() : qmlEngine(this);
     for (int i = 0; i < count; ++i) {
-        QQuickItem* item = ServiceLocator::createQQuickItem(engine, QLatin1String(KnobComponent), this);
+        QQuickItem* item = QmlItemFactory::create(engine, QLatin1String(KnobComponent), this);
         if (!item) {
             // Without the component there is nothing to drag; the curves are still drawn.
             continue;
@@ -396,7 +397,7 @@ void PEQGraph::placeKnobs(bool makeThem)
         makeKnobs(eq->numKnobs());
     }
     // Placing knobs is no change of the system.
-    ApplicationState* state = applicationState();
+    ApplicationContext* state = applicationContext();
     const bool dirty = state && state->modelDirty();
     for (int b = 0; b < eq->numKnobs(); ++b) {
         placeKnob(b);

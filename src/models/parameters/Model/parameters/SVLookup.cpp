@@ -80,7 +80,16 @@ void SVLookup::addProperty(DeviceSV& proxy, const char* path)
 {
     const std::string key = path ? path : "";
     proxy.setTags(key.c_str(), split_fname(key).c_str());
+    proxy.setOutlet(m_outlet);
     m_proxies[key] = &proxy;
+}
+
+void SVLookup::setOutlet(IValueOutlet* outlet)
+{
+    m_outlet = outlet;
+    for (const auto& entry : m_proxies) {
+        entry.second->setOutlet(outlet);
+    }
 }
 
 void SVLookup::setDevice(Sarn::Device* device, bool keepValue)

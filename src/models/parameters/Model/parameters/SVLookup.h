@@ -19,6 +19,8 @@ class SVBase;
 
 namespace Nestra {
 
+class IValueOutlet;
+
 class DeviceSV;
 
 // One loudspeaker's registry of state-variable proxies by console path. It binds them all to
@@ -59,10 +61,12 @@ public:
     SVLookup(const SVLookup&) = delete;
     SVLookup& operator=(const SVLookup&) = delete;
 
-    // Registers the proxy under the path (replacing an earlier one) and tags it with the path
-    // and the path's last segment as its name, unless it has both already. It is bound at the
-    // next setDevice.
+    // Registers the proxy under the path (replacing an earlier one), hands it the lookup's
+    // outlet and tags it with the path and the path's last segment as its name, unless it has
+    // both already. It is bound at the next setDevice.
     void addProperty(DeviceSV& proxy, const char* path);
+    // Where the registered proxies, present and future, send their changes (not owned).
+    void setOutlet(IValueOutlet* outlet);
     // Rebinds every proxy (with keepValue, each carries its position over), also when the
     // device is the same. A different device also moves the observers: those of the old device
     // are removed and destroyed, and each processing object of a registered proxy gets one
@@ -103,6 +107,7 @@ private:
     void dropObservers();
 
     Sarn::Device* m_device = nullptr;
+    IValueOutlet* m_outlet = nullptr;
     std::map<Sarn::OstString, DeviceSV*> m_proxies;
     std::map<Sarn::OstString, std::unique_ptr<ProcessingObject>> m_observers;
 };
