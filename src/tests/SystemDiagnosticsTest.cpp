@@ -1,6 +1,7 @@
 // The latency diagnosis the diagnostics dialog runs over the found loudspeakers: one period per
 // loudspeaker alone, then one period with all of them, through a scripted latency tester.
 
+#include "ApplicationState.h"
 #include "LoudspeakerDeviceFixture.h"
 #include "QtTestHelpers.h"
 

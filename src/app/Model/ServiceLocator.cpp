@@ -11,6 +11,7 @@
 #include "NetworkLatencyTester.h"
 #include "QmlItemFactory.h"
 #include "ostrel3/runtime/COstrel3DLL.h"
+#include "ostrel3/runtime/IOstrelCommandResponse.h"
 #include "sarn/core/Device.h"
 
 #include <QDebug>

@@ -464,9 +464,9 @@ public:
     Subscriptions subscriptions() const { return m_subscriptions; }
     void changeSubscriptions(Subscriptions subscriptions);
     // Subscribes (OtherSubscriptions) or unsubscribes the device's four parameter blocks.
-    static void changeOtherSubscriptions(Sarn::Device* device, Subscriptions subscriptions);
+    void changeOtherSubscriptions(Sarn::Device* device, Subscriptions subscriptions);
     // Adds (MeterSubscriptions) or removes the meters of a key; only while online.
-    static void changeMetersSubscription(const boost::uuids::uuid& key, Subscriptions subscriptions);
+    void changeMetersSubscription(const boost::uuids::uuid& key, Subscriptions subscriptions);
 
     bool isNodeOnline() const { return m_isNodeOnline; }
     // Stores it, switches locate off and emits isNodeOnlineChanged when it differs.
