@@ -8,6 +8,7 @@
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/mixer/MixerModel.h"
+#include "Model/mixer/QmlStripMixer.h"
 #include "NetworkLatencyTester.h"
 #include "QmlItemFactory.h"
 #include "ostrel3/runtime/COstrel3DLL.h"
@@ -59,6 +60,7 @@ ServiceLocator::ServiceLocator(MixerModel* mixerModel, Ostrel3::Ostrel3GuiApplic
     if (m_mixerModel) {
         m_mixerModel->setContext(m_applicationState);
     }
+    QmlStripMixer::setModel(m_mixerModel);
     if (m_mixerModel && m_applicationState) {
         connect(m_mixerModel, &MixerModel::rivoModelStringChanged, m_applicationState,
                 &ApplicationState::setModelDirty);
@@ -77,6 +79,9 @@ ServiceLocator::~ServiceLocator()
             speakers->setSpeakerLink(nullptr);
             speakers->diagnostics().setTesterFactory(nullptr);
         }
+    }
+    if (QmlStripMixer::model() == m_mixerModel) {
+        QmlStripMixer::setModel(nullptr);
     }
     if (m_engine && QmlItemFactory::engine() == m_engine) {
         QmlItemFactory::setEngine(nullptr);

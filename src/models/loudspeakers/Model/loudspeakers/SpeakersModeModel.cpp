@@ -98,11 +98,6 @@ SpeakersModeModel::~SpeakersModeModel()
     for (SpeakerModel* speaker : speakers) {
         delete speaker;
     }
-    // The system information is handed in and outlives this model: its views' proxies lose
-    // their outlet.
-    if (m_information) {
-        m_information->setOutlet(nullptr);
-    }
 }
 
 void SpeakersModeModel::setUpGroups()

@@ -9,6 +9,7 @@
 #include "Model/mixer/MixerConnect.h"
 #include "Model/mixer/MixerLine.h"
 #include "Model/mixer/MixerModel.h"
+#include "Model/mixer/QmlStripMixer.h"
 #include "Model/mixer/files/ChannelDeviceFiles.h"
 #include "Model/mixer/presets/Preset.h"
 #include "Model/mixer/presets/PresetCh.h"
@@ -27,9 +28,9 @@
 
 namespace Nestra {
 
-// A strip that QML makes by itself belongs to no mixer model: the mixer model makes its own.
+// A strip that QML makes by itself joins the mixer model the application named for them.
 MixerChModel::MixerChModel(QObject*)
-    : MixerChModel(QUuid::createUuid(), nullptr)
+    : MixerChModel(QUuid::createUuid(), QmlStripMixer::model())
 {}
 
 MixerChModel::MixerChModel(MixerModel& model)
