@@ -88,12 +88,14 @@ bool fitsProvisioningLine(const QString& text)
 } // namespace
 
 ApplicationState::ApplicationState(SpeakersModeModel* speakers, FileService* fileService, QObject* parent)
-    : QObject(parent)
+    : ApplicationContext(parent)
     , m_speakersModeModel(speakers)
     , m_fileService(fileService)
     , m_clock([] { return QDateTime::currentSecsSinceEpoch(); })
     , m_link(std::make_unique<GuiApplicationLink>())
 {
+    connect(this, &ApplicationState::onlineStateChanged, this, &ApplicationContext::onlineChanged);
+    connect(this, &ApplicationState::inMixerModeChanged, this, &ApplicationContext::mixerModeChanged);
     qRegisterMetaType<ApplicationState::AppMode>("Nestra::ApplicationState::AppMode");
     emit allowMixersChanged();
     if (m_speakersModeModel) {
@@ -422,6 +424,7 @@ void ApplicationState::signalPageChange()
 
 void ApplicationState::setAppOffline()
 {
+    emit networkingClosing();
     // Saved first, then remembered: a layout never saved gets its name only when it is saved.
     if (m_fileService) {
         m_fileService->save();
@@ -432,6 +435,7 @@ void ApplicationState::setAppOffline()
 
 void ApplicationState::setAppOnline()
 {
+    emit networkingStarting();
     setOnlineState(Online);
 }
 

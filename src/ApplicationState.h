@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ConsolePaths.h"
 #include "IApplicationLink.h"
+#include "Model/ApplicationContext.h"
 #include "Model/mixer/ChModel.h"
 #include "Model/mixer/MixerChModel.h"
 #include "Model/mixer/MixerModel.h"
@@ -31,7 +33,7 @@ class SpeakersModeModel;
 // "TarnConnect"), groups "WAP", "System" and "Venue"; each operation opens the store afresh.
 // The store is kept readable by the user alone (it holds the Wi-Fi pass phrase); a write the
 // store did not take sets settingsError, which names the file and the reason.
-class ApplicationState : public QObject
+class ApplicationState : public ApplicationContext
 {
     Q_OBJECT
     Q_PROPERTY(
@@ -126,7 +128,7 @@ public:
     using Clock = std::function<qint64()>;
 
     // The Wi-Fi provisioning line goes to this path of every found loudspeaker.
-    static constexpr const char* WifiProvisioningPath = "/Node/Back Panel/WiFiProvisioning";
+    static constexpr const char* WifiProvisioningPath = ConsolePaths::WifiProvisioningPath;
     // After provisioning, networking restarts this long after it was stopped.
     static constexpr int ProvisioningRestartDelayMs = 20000;
     // Networking stops this long after the provisioning lines were handed over, so that they
@@ -156,15 +158,15 @@ public:
     // Stores the model and announces it.
     void setMixerModelProperty(MixerModel* mixerModel);
 
-    bool modelDirty() const { return m_modelDirty; }
-    void clearModelDirty();
-    void makeModelDirty(bool dirty);
+    bool modelDirty() const override { return m_modelDirty; }
+    void clearModelDirty() override;
+    void makeModelDirty(bool dirty) override;
 
     ChModel* selectedChannel() const { return m_selectedChannel; }
     MixerChModel* selectedMixerChannel() const { return m_selectedMixerChannel; }
     bool initialMixer() const { return m_initialMixer; }
 
-    bool inMixerMode() const { return m_inMixerMode; }
+    bool inMixerMode() const override { return m_inMixerMode; }
     void setInMixerMode(bool on);
     bool inChannelControls() const;
     bool showLeftColumn() const;
@@ -179,12 +181,12 @@ public:
     bool allowMixers() const { return m_allowMixers; }
     void setAllowMixers(bool allowed);
 
-    QString wapSSID() const { return m_wapSSID; }
+    QString wapSSID() const override { return m_wapSSID; }
     void setWapSSID(const QString& ssid);
-    QString wapPwd() const { return m_wapPwd; }
+    QString wapPwd() const override { return m_wapPwd; }
     void setWapPwd(const QString& pwd);
     void setShowPwd(bool show);
-    int wapSecurity() const { return m_wapSecurity; }
+    int wapSecurity() const override { return m_wapSecurity; }
     // Why the last write of the store failed, or what is wrong with it as read; empty when all is well.
     QString settingsError() const { return m_settingsError; }
     void setWapSecurity(int security);
@@ -193,7 +195,7 @@ public:
     QString venueName() const;
     void setVenueName(const QString& name);
 
-    bool audibleLocate() const { return m_audibleLocate; }
+    bool audibleLocate() const override { return m_audibleLocate; }
     void setAudibleLocate(bool on);
     bool slowMeters() const { return m_slowMeters; }
     void setSlowMeters(bool on);
@@ -208,7 +210,15 @@ public:
     QString keepAliveTimeoutInterval() const { return m_keepAliveTimeoutInterval; }
     void setKeepAliveTimeoutInterval(const QString& interval);
 
-    bool subscribeMeters() const { return m_subscribeMeters; }
+    bool subscribeMeters() const override { return m_subscribeMeters; }
+
+    // The application context's reads and calls that the state's own members do not name.
+    bool isOnline() const override { return m_onlineState == Online; }
+    void makeOnline() override { setOnlineState(Online); }
+    void refreshLeftColumn() override { emit showLeftColumnChanged(); }
+    bool placingFoundSpeakers() const override { return m_devPanelState == Found; }
+    void showMixerLanding() override { setPageState(MixerLanding); }
+    void showMixer() override { setPageState(Mixer); }
     void setSubscribeMeters(bool on);
 
     AppMode appMode() const { return m_appMode; }
@@ -221,11 +231,11 @@ public slots:
     double scaleMouseArea(double dimension);
     void setSelectedChannel(Nestra::ChModel* val);
     void setSelectedMixerChannel(Nestra::MixerChModel* val);
-    void reset();
+    void reset() override;
     void clearInitialMixer();
-    void setInitialMixer();
+    void setInitialMixer() override;
     void setPageState(Nestra::ApplicationState::PageState value);
-    void setModelDirty();
+    void setModelDirty() override;
     void setAppOffline();
     void setAppOnline();
     // Asks for (or withdraws) the search for a loudspeaker running its own access point: the

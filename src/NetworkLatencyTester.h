@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Model/loudspeakers/ILatencyTester.h"
 #include "NetworkLatencyResult.h"
 
 #include "ostrel3/wire/ConnectionHandle.h"
@@ -28,16 +29,6 @@ namespace Nestra {
 class IApplicationLink;
 class INetworkLatencyResultSink;
 class SpeakerModel;
-
-// What a diagnostics run asks of a latency tester: measure loudspeakers (several at once when
-// asked one after the other) and stop measuring them all.
-class ILatencyTester
-{
-public:
-    virtual ~ILatencyTester() = default;
-    virtual void StartReporting(SpeakerModel* speaker) = 0;
-    virtual void StopReporting() = 0;
-};
 
 // Measures how quickly loudspeakers answer: keeps one meter request in flight per loudspeaker
 // under test (each reply sends the next one) while the command queue gathers round trips,

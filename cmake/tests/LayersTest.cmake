@@ -1,6 +1,8 @@
 # Checks the layer checks of OmbrelLayers.cmake: on a scratch library in three layers, the
-# includes that reach up are found and the rest is kept; in a scratch project, the link
-# closure follows link interfaces and generator expressions down to what a layer links last.
+# includes that reach up are found and the rest is kept, both where each layer has a folder of
+# the library's name and where each has include roots of its own; in a scratch project, the
+# link closure follows link interfaces and generator expressions down to what a layer links
+# last, and the configuration stops when a layer links a higher one.
 # Run with cmake -DWORK_DIR=<scratch folder> -P LayersTest.cmake.
 
 include(${CMAKE_CURRENT_LIST_DIR}/../OmbrelLayers.cmake)
@@ -39,10 +41,47 @@ if(NOT violations STREQUAL expected)
     message(FATAL_ERROR "include violations:\n  ${got}\nexpected:\n  ${want}")
 endif()
 
+# Layers with include roots of their own: a header is named by its path below its root.
+set(roots ${WORK_DIR}/layers-test/roots)
+set(sources
+    "base/Model/Help.h|#include <QObject>\n#include \"Model/Help.h\""
+    "base/Model/Help.cpp|#include \"Model/Help.h\"\n#include \"Model/speakers/Speaker.h\"\n#include \"proto/runtime/Run.h\""
+    "speakers/Model/speakers/Speaker.h|#include \"Model/Help.h\"\n#include \"App.h\"\n#include \"proto/wire/Wire.h\""
+    "speakers/Model/speakers/Speaker.cpp|#include \"Model/speakers/Speaker.h\"\n#include <Bridge/Link.h>"
+    "bridge/Bridge/Link.h|#include \"Model/speakers/Speaker.h\"\n#include \"proto/runtime/Run.h\"\n#include \"App.h\""
+    "App.h|#include \"Bridge/Link.h\"\n#include \"Model/Help.h\""
+    "App.cpp|#include \"App.h\"")
+foreach(entry ${sources})
+    string(REPLACE "|" ";" parts "${entry}")
+    list(GET parts 0 file)
+    list(GET parts 1 text)
+    string(REPLACE "\\n" "\n" text "${text}")
+    string(REPLACE "\\\"" "\"" text "${text}")
+    file(WRITE ${roots}/${file} "${text}\n")
+endforeach()
+ombrel_root_include_violations(violations ${roots} "base,speakers!^proto/runtime/" "bridge" "*")
+set(expected
+    "base/Model/Help.cpp: proto/runtime/Run.h"
+    "speakers/Model/speakers/Speaker.cpp: Bridge/Link.h"
+    "speakers/Model/speakers/Speaker.h: App.h"
+    "bridge/Bridge/Link.h: App.h")
+if(NOT violations STREQUAL expected)
+    list(JOIN violations "\n  " got)
+    list(JOIN expected "\n  " want)
+    message(FATAL_ERROR "include violations across roots:\n  ${got}\nexpected:\n  ${want}")
+endif()
+
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/layers -B ${WORK_DIR}/layers-test/build
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "link closure project:\n${output}")
+endif()
+# The same project with its lowest layer linking the highest: the configuration stops and names it.
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/layers -B ${WORK_DIR}/layers-test/upward
+                        -DLINK_UPWARD=ON
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(result EQUAL 0 OR NOT output MATCHES "low must not link [^\n]*top")
+    message(FATAL_ERROR "a layer that links a higher one passed the link check:\n${output}")
 endif()
 file(REMOVE_RECURSE ${WORK_DIR}/layers-test)
 

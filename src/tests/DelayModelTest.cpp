@@ -1,4 +1,5 @@
 #include "Model/parameters/DelayModel.h"
+#include "ApplicationState.h"
 #include "LoudspeakerDeviceFixture.h"
 #include "Model/loudspeakers/GroupModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"

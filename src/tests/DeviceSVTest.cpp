@@ -5,7 +5,9 @@
 
 #include "LoudspeakerDeviceFixture.h"
 
+#include "Model/loudspeakers/ISpeakerLink.h"
 #include "Model/parameters/DeviceSV.h"
+#include "Model/parameters/IValueOutlet.h"
 #include "Model/parameters/SVLookup.h"
 
 #include <QObject>
@@ -37,9 +39,60 @@ public:
     std::vector<std::string> names;
 };
 
+// An outlet that keeps what it is handed and answers as a loudspeaker link would.
+class RecordingOutlet : public Nestra::IValueOutlet
+{
+public:
+    struct Sent
+    {
+        const Sarn::Device* device;
+        std::string path;
+        std::string text;
+    };
+
+    bool canSendValue(const std::string&) const override { return allowed; }
+    bool sendValue(const Sarn::Device* device, const std::string& path, const std::string& text) override
+    {
+        sent.push_back({device, path, text});
+        return connected;
+    }
+    void valueChanged() override { ++changes; }
+
+    bool allowed = true;
+    bool connected = true;
+    std::vector<Sent> sent;
+    int changes = 0;
+};
+
+// A loudspeaker link that keeps the values it is asked to set, as if connected.
+class RecordingLink : public Nestra::ISpeakerLink
+{
+public:
+    Ostrel3::ConnectionHandle connectionOf(const Sarn::Device*) const override { return nullptr; }
+    bool setValue(const Sarn::Device* device, const std::string& path, const std::string& text) override
+    {
+        values.push_back({device, path, text});
+        return true;
+    }
+    bool getValue(const Sarn::Device*, const std::string&) override { return false; }
+    bool subscribe(const Sarn::Device*, const std::string&, bool) override { return false; }
+    bool requestAll(const Sarn::Device*) override { return false; }
+    bool locate(const Sarn::Device*, bool) override { return false; }
+    void meters(const boost::uuids::uuid&, bool) override {}
+
+    std::vector<RecordingOutlet::Sent> values;
+};
+
 class DeviceSVTest : public LoudspeakerDeviceFixture
 {
 protected:
+    void SetUp() override
+    {
+        LoudspeakerDeviceFixture::SetUp();
+        // The loudspeaker system is every loudspeaker proxy's outlet.
+        m_lookup.setOutlet(m_speakers->valueOutlet());
+    }
+
     // A proxy registered and bound as the loudspeaker models do it.
     DeviceSV& Bound(DeviceSV& proxy, const std::string& path)
     {
@@ -321,22 +374,79 @@ TEST_F(DeviceSVTest, TagsAreSetOnceBothAreKnown)
     EXPECT_EQ(proxy.name(), "Channel_1_Mute");
 }
 
-TEST_F(DeviceSVTest, WithoutTheLoudspeakerSystemModelSendingThrows)
+// The proxy asks its outlet alone: a value the outlet takes is sent and not written locally (the
+// loudspeaker reports it back); one it cannot send or does not allow is written locally.
+TEST_F(DeviceSVTest, AChangeGoesThroughTheProxysOutlet)
+{
+    RecordingOutlet outlet;
+    DeviceSV gain;
+    Bound(gain, Gain);
+    m_lookup.setOutlet(&outlet);
+    SignalLog log(gain);
+
+    gain.setValueString("-6");
+    ASSERT_EQ(outlet.sent.size(), 1u);
+    EXPECT_EQ(outlet.sent[0].device, m_device.get());
+    EXPECT_EQ(outlet.sent[0].path, Gain);
+    EXPECT_EQ(outlet.sent[0].text, "-6");
+    EXPECT_EQ(outlet.changes, 1);
+    EXPECT_DOUBLE_EQ(Units(*m_device, Gain), 0.0);
+    EXPECT_TRUE(log.names.empty());
+
+    outlet.connected = false;
+    gain.setValueString("-6");
+    EXPECT_EQ(outlet.sent.size(), 2u);
+    EXPECT_DOUBLE_EQ(Units(*m_device, Gain), -6.0);
+    EXPECT_EQ(outlet.changes, 2);
+
+    outlet.allowed = false;
+    gain.setValueString("-3");
+    EXPECT_EQ(outlet.sent.size(), 2u) << "a value the outlet does not allow is not offered";
+    EXPECT_DOUBLE_EQ(Units(*m_device, Gain), -3.0);
+    EXPECT_EQ(outlet.changes, 3);
+    EXPECT_EQ(log.names.back(), "offlineValueChanged");
+}
+
+// The loudspeaker system's outlet sends through the link the application handed to the system,
+// in the protocol's spelling of the path, and marks the loaded system changed.
+TEST_F(DeviceSVTest, TheSystemSendsAValueThroughTheLinkItWasHanded)
+{
+    m_speakers->setEditSpeakers(false);
+    RecordingLink link;
+    m_speakers->setSpeakerLink(&link);
+    DeviceSV gain;
+    Bound(gain, Gain);
+    SignalLog log(gain);
+
+    gain.setValueString("-6");
+    m_speakers->setSpeakerLink(nullptr);
+    ASSERT_EQ(link.values.size(), 1u);
+    EXPECT_EQ(link.values[0].device, m_device.get());
+    EXPECT_EQ(link.values[0].path, "Node/Output Gain/Channel_1_Gain");
+    EXPECT_EQ(link.values[0].text, "-6");
+    EXPECT_TRUE(Dirty());
+    EXPECT_TRUE(log.names.empty());
+    EXPECT_DOUBLE_EQ(Units(*m_device, Gain), 0.0);
+}
+
+// Without an outlet (and without any loudspeaker system or application at all) a change is
+// only written locally: the proxy looks nothing up.
+TEST_F(DeviceSVTest, WithoutAnOutletAChangeIsOnlyWrittenLocally)
 {
     DeviceSV gain;
     Bound(gain, Gain);
+    m_lookup.setOutlet(nullptr);
     m_locator.reset();
     m_state.reset();
     m_speakers.reset();
-    using Missing = Nestra::Singleton<Nestra::SpeakersModeModel>::NoSingletonInstance;
-    EXPECT_THROW(gain.onProxySVChanged(SV(*m_device, Gain), true), Missing);
-    try {
-        gain.setValueString("-1");
-        ADD_FAILURE() << "nothing thrown";
-    } catch (const Missing& error) {
-        EXPECT_NE(std::string(error.what()).find("SpeakersModeModel"), std::string::npos) << error.what();
-    }
-    EXPECT_DOUBLE_EQ(Units(*m_device, Gain), 0.0);
+    SignalLog log(gain);
+
+    gain.setValueString("-1");
+    EXPECT_DOUBLE_EQ(Units(*m_device, Gain), -1.0);
+    Report(*m_device, Gain, "-2");
+    EXPECT_EQ(log.names,
+              (std::vector<std::string>{"valueFromDeviceChanged", "valueChanged", "offlineValueChanged",
+                                        "valueFromDeviceChanged", "valueChanged"}));
 }
 
 // Which paths may go to the loudspeakers, outside and while editing the layout.

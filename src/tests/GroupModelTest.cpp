@@ -1,4 +1,5 @@
 #include "Model/loudspeakers/GroupModel.h"
+#include "ApplicationState.h"
 #include "LoudspeakerDeviceFixture.h"
 #include "Model/loudspeakers/Groups.h"
 #include "Model/loudspeakers/SpeakerModel.h"

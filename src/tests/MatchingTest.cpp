@@ -4,6 +4,7 @@
 
 #include "LoudspeakerDeviceFixture.h"
 
+#include "ApplicationState.h"
 #include "Model/loudspeakers/GroupModel.h"
 #include "Model/loudspeakers/Matching.h"
 #include "Model/loudspeakers/SpeakerListModel.h"

@@ -57,6 +57,8 @@ protected:
         engine.rootContext()->setContextProperty(QStringLiteral("appState"), &appState);
         engine.rootContext()->setContextProperty(QStringLiteral("screenInfo"), &screenInfo);
         eq = std::make_unique<EqModel>(EqModel::SpeakerBlock, nullptr);
+        // The loudspeaker system is the proxies' outlet, as for a loudspeaker's own.
+        lookup.setOutlet(m_speakers->valueOutlet());
         eq->attachProperties(lookup);
         lookup.setDevice(m_device.get(), false);
         eq->setBandGain(0, gainPosition(12));

@@ -3,6 +3,7 @@
 
 #include "LoudspeakerDeviceFixture.h"
 
+#include "ApplicationState.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 

@@ -2,6 +2,7 @@
 // locate, I/O-device inputs, the venue record, online state and firmware status.
 
 #include "Model/loudspeakers/SpeakerModel.h"
+#include "ApplicationState.h"
 #include "LoudspeakerDeviceFixture.h"
 #include "Model/loudspeakers/GroupModel.h"
 #include "Model/loudspeakers/SpeakerListModel.h"

@@ -1,6 +1,7 @@
 // The latency diagnosis the diagnostics dialog runs over the found loudspeakers: one period per
 // loudspeaker alone, then one period with all of them, through a scripted latency tester.
 
+#include "ApplicationState.h"
 #include "LoudspeakerDeviceFixture.h"
 #include "QtTestHelpers.h"
 
@@ -223,7 +224,7 @@ TEST_F(SystemDiagnosticsTest, ARunThatCannotMeasureEndsAtOnceAndSaysWhy)
     EXPECT_EQ(m_log.made, 0);
 
     SpeakerModel* a = Found("A", {{1, 1}, {1, 1}});
-    diagnostics().setTesterFactory(nullptr); // the application object's tester: there is none here
+    diagnostics().setTesterFactory(nullptr); // no tester until the application hands one over
     m_speakers->runDiags();
     EXPECT_FALSE(m_speakers->inDiag());
     EXPECT_TRUE(m_speakers->diagNotice().contains(QStringLiteral("networking")));

@@ -72,6 +72,8 @@ protected:
             Nestra::SpeakersModeModel::keyOf(m_loudspeaker->Guid()));
         if (speaker && !m_lookup) {
             m_lookup = std::make_unique<Nestra::SVLookup>();
+            // The loudspeaker system is the proxies' outlet, as for the loudspeaker's own.
+            m_lookup->setOutlet(m_application->speakers().valueOutlet());
             m_lookup->addProperty(m_gain, "\\\\Node\\Output Gain\\SV\\Channel_1_Gain");
             m_lookup->addProperty(m_locate, "\\\\Node\\Back Panel\\SV\\LocateSweep");
             m_lookup->setDevice(speaker->device(), false);

@@ -5,6 +5,7 @@
 #include "TestApplication.h"
 #include "TestLoudspeaker.h"
 
+#include "ApplicationState.h"
 #include "Model/loudspeakers/GroupModel.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"

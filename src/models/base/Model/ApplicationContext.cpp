@@ -1,0 +1,7 @@
+#include "Model/ApplicationContext.h"
+
+namespace Nestra {
+
+ApplicationContext::~ApplicationContext() = default;
+
+} // namespace Nestra

@@ -1,0 +1,1074 @@
+#include "Model/lobby/LobbySystemListModel.h"
+
+#include "Locations.h"
+#include "Model/ApplicationContext.h"
+#include "Model/JsonDocumentReader.h"
+#include "Model/SafeFileName.h"
+#include "Model/lobby/LobbyDeviceListModel.h"
+#include "Model/lobby/LobbyLog.h"
+#include "Model/lobby/LobbySystemDataModel.h"
+#include "Model/loudspeakers/SpeakersModeModel.h"
+#include "Model/mixer/MixerModel.h"
+#include "common/AtomicFileWriter.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace Nestra {
+
+namespace {
+
+const char* const PlaceholderName = "Create New System";
+const char* const IndexFileName = "mySystems.json";
+const char* const DefaultFolderName = "default";
+
+QString stamp()
+{
+    return QLocale::system().toString(QDateTime::currentDateTime(),
+                                      QStringLiteral("MMM-dd-yyyy, hh:mm:zzz AP"));
+}
+
+} // namespace
+
+LobbySystemListModel* LobbySystemListModel::instance(MixerModel* mixerModel, SpeakersModeModel* speakers)
+{
+    static LobbySystemListModel* list = new LobbySystemListModel(mixerModel, speakers);
+    return list;
+}
+
+LobbySystemListModel::LobbySystemListModel(MixerModel* mixerModel, SpeakersModeModel* speakers,
+                                           const QString& dataFolder, QObject* parent)
+    : QAbstractListModel(parent)
+    , m_mixerModel(mixerModel)
+    , m_speakers(speakers)
+    , m_dataFolder(dataFolder)
+{
+    if (m_mixerModel) {
+        connect(m_mixerModel, &MixerModel::rivoModelStringChanged, this,
+                &LobbySystemListModel::onRivoModelChanged);
+    }
+    auto* placeholder = keep(new LobbySystemDataModel());
+    placeholder->setSystemName(QString::fromLatin1(PlaceholderName));
+    m_rows.append(placeholder);
+    setSystemCount(1);
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::applicationStateChanged, this,
+                &LobbySystemListModel::onApplicationStateChanged);
+    }
+    connect(this, &LobbySystemListModel::currentLobbySystemChanged, this,
+            &LobbySystemListModel::onCurrentLobbySystemChanged, Qt::DirectConnection);
+    connect(this, &LobbySystemListModel::systemRemoved, this, &LobbySystemListModel::onSystemRemoved,
+            Qt::QueuedConnection);
+    if (ApplicationContext* state = m_mixerModel ? m_mixerModel->context() : nullptr) {
+        connect(state, &ApplicationContext::mixerModeChanged, this,
+                &LobbySystemListModel::onInMixerModeChanged);
+    }
+    if (m_mixerModel) {
+        connect(this, &LobbySystemListModel::syncSend, m_mixerModel, &MixerModel::syncSend);
+        connect(this, &LobbySystemListModel::disconnectTimeElapsed, m_mixerModel,
+                &MixerModel::disconnectTimeElapsed);
+        connect(m_mixerModel, &MixerModel::allCommandsReceived, this,
+                &LobbySystemListModel::onAllCommandsReceived);
+        connect(m_mixerModel, &MixerModel::receiveFromMixer, this, &LobbySystemListModel::onReceiveFromMixer);
+        connect(m_mixerModel, &MixerModel::fxModel1Changed, this, &LobbySystemListModel::onFxModelChanged);
+        connect(m_mixerModel, &MixerModel::fxModel2Changed, this, &LobbySystemListModel::onFxModelChanged);
+        connect(m_mixerModel, &MixerModel::dataSent, this, &LobbySystemListModel::onDataSent);
+    }
+    connect(this, &QAbstractItemModel::rowsInserted, this, &LobbySystemListModel::refreshDefaultName);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, &LobbySystemListModel::refreshDefaultName);
+    connect(this, &QAbstractItemModel::modelReset, this, &LobbySystemListModel::refreshDefaultName);
+    connect(this, &QAbstractItemModel::dataChanged, this, &LobbySystemListModel::refreshDefaultName);
+    loadIndex();
+    refreshDefaultName();
+}
+
+LobbySystemListModel::~LobbySystemListModel()
+{
+    saveIndex();
+    // The records have no parent; those still alive (listed, edited or waiting for their
+    // deferred deletion) go with the list.
+    for (const QPointer<LobbySystemDataModel>& record : qAsConst(m_records)) {
+        delete record.data();
+    }
+}
+
+LobbySystemDataModel* LobbySystemListModel::keep(LobbySystemDataModel* record)
+{
+    m_records.erase(std::remove_if(m_records.begin(), m_records.end(),
+                                   [](const QPointer<LobbySystemDataModel>& kept) { return kept.isNull(); }),
+                    m_records.end());
+    m_records.append(record);
+    return record;
+}
+
+QString LobbySystemListModel::systemsFolder() const
+{
+    return (m_dataFolder.isEmpty() ? g_genericDataLocation : m_dataFolder) + QStringLiteral("/MySystems");
+}
+
+QString LobbySystemListModel::systemFolder(const QString& systemName) const
+{
+    // Only a plain name that is not the index file: never the systems folder itself, never outside it.
+    if (!SafeFileName::isSafe(systemName) || systemName == QLatin1String(IndexFileName)) {
+        return {};
+    }
+    return systemsFolder() + QLatin1Char('/') + systemName;
+}
+
+QString LobbySystemListModel::indexFilePath() const
+{
+    return systemsFolder() + QLatin1Char('/') + QLatin1String(IndexFileName);
+}
+
+QString LobbySystemListModel::systemPath() const
+{
+    if (m_current) {
+        const QString folder = systemFolder(m_current->systemName());
+        if (!folder.isEmpty()) {
+            return folder;
+        }
+    }
+    return defaultFolder();
+}
+
+QString LobbySystemListModel::defaultFolder() const
+{
+    return systemsFolder() + QLatin1Char('/') + QLatin1String(DefaultFolderName);
+}
+
+int LobbySystemListModel::lastRivoSystem(int rivoModel) const
+{
+    switch (rivoModel) {
+    case 1:
+        return m_lastRivoA;
+    case 2:
+        return m_lastRivoB;
+    case 3:
+        return m_lastRivoC;
+    default:
+        return -1;
+    }
+}
+
+// --- index file -----------------------------------------------------------------------------
+
+void LobbySystemListModel::loadIndex()
+{
+    QDir().mkpath(systemsFolder());
+    QFile file(indexFilePath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QString parseError;
+    const QJsonDocument document = JsonDocumentReader::read(bytes, &parseError);
+    if (!document.isObject()) {
+        // Kept beside the index so that the next save does not overwrite the user's systems;
+        // while no copy could be made, the index is not replaced at all.
+        const QString aside = indexFilePath() + QStringLiteral(".unreadable");
+        const QString why = document.isNull() ? parseError : QStringLiteral("not an object");
+        std::string copyError;
+        if (Ombrel::AtomicFileWriter::writeFile(QFile::encodeName(aside).toStdString(), bytes.toStdString(),
+                                                Ombrel::AtomicFileWriter::Access::Shared, &copyError)) {
+            m_loadError = QStringLiteral("The saved systems index %1 cannot be read (%2); it was kept as %3")
+                              .arg(indexFilePath(), why, aside);
+        } else {
+            m_indexHeld = true;
+            m_loadError = QStringLiteral("The saved systems index %1 cannot be read (%2), and no copy of it "
+                                         "could be kept (%3); it is left as it is")
+                              .arg(indexFilePath(), why, QString::fromLocal8Bit(copyError.c_str()));
+        }
+        qCWarning(lcLobby).noquote() << m_loadError;
+        return;
+    }
+    const QJsonObject root = document.object();
+    if (root.isEmpty()) {
+        return;
+    }
+    const QJsonArray systems = root.value(QStringLiteral("lobbySystems")).toArray();
+    // Element positions in the file map to rows; skipped elements shift the later ones.
+    QVector<int> rowOfElement;
+    QStringList skipped;
+    for (const QJsonValue& value : systems) {
+        LobbySystemDataModel* record = keep(LobbySystemDataModel::fromJsonObject(value.toObject()));
+        const QString name = record->systemName();
+        if (systemFolder(name).isEmpty() || lobbySystemExists(name)) {
+            skipped << (name.isEmpty() ? QStringLiteral("(no name)") : name);
+            rowOfElement.append(-1);
+            delete record;
+            continue;
+        }
+        rowOfElement.append(m_rows.size());
+        m_rows.append(record);
+    }
+    if (!skipped.isEmpty()) {
+        m_loadError = QStringLiteral("The saved systems index %1 holds entries that are not usable system "
+                                     "names, left out: %2")
+                          .arg(indexFilePath(), skipped.join(QStringLiteral(", ")));
+        qCWarning(lcLobby).noquote() << m_loadError;
+    }
+    setSystemCount(m_rows.size());
+
+    const auto rowFor = [&](const char* key) {
+        const int stored = root.value(QLatin1String(key)).toInt(0);
+        if (stored <= 0) {
+            return stored == 0 ? 0 : -1;
+        }
+        return stored - 1 < rowOfElement.size() ? rowOfElement.at(stored - 1) : -1;
+    };
+    const auto ofKind = [&](int row, int kind) {
+        const LobbySystemDataModel* record = recordAt(row);
+        return record && (kind < 0 || record->systemTypeIndex() == kind) ? row : -1;
+    };
+    m_lastSystem = ofKind(rowFor("lastLobbySystem"), -1);
+    m_lastSpeaker = ofKind(rowFor("lastLobbySystemSpeaker"), 0);
+    m_lastRivoA = ofKind(rowFor("lastLobbySystemRivoA"), 1);
+    m_lastRivoB = ofKind(rowFor("lastLobbySystemRivoB"), 2);
+    m_lastRivoC = ofKind(rowFor("lastLobbySystemRivoC"), 3);
+
+    for (int row = 1; row < m_rows.size(); ++row) {
+        QDir().mkpath(systemFolder(m_rows.at(row)->systemName()));
+    }
+}
+
+bool LobbySystemListModel::saveIndex()
+{
+    if (m_indexHeld) {
+        qCWarning(lcLobby).noquote()
+            << "The saved systems index" << indexFilePath()
+            << "is not replaced: it could not be read, and no copy of it could be kept";
+        return false;
+    }
+    QDir().mkpath(systemsFolder());
+    QJsonArray systems;
+    for (int row = 1; row < m_rows.size(); ++row) {
+        systems.append(m_rows.at(row)->toJsonObject());
+    }
+    QJsonObject root;
+    root.insert(QStringLiteral("lastLobbySystem"), m_lastSystem);
+    root.insert(QStringLiteral("lastLobbySystemRivoA"), m_lastRivoA);
+    root.insert(QStringLiteral("lastLobbySystemRivoB"), m_lastRivoB);
+    root.insert(QStringLiteral("lastLobbySystemRivoC"), m_lastRivoC);
+    root.insert(QStringLiteral("lastLobbySystemSpeaker"), m_lastSpeaker);
+    root.insert(QStringLiteral("lobbySystems"), systems);
+    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
+    std::string error;
+    if (!Ombrel::AtomicFileWriter::writeFile(indexFilePath().toStdString(), bytes.toStdString(),
+                                             Ombrel::AtomicFileWriter::Access::Shared, &error)) {
+        qCWarning(lcLobby).noquote() << QString::fromStdString(error);
+        return false;
+    }
+    return true;
+}
+
+// --- list model surface ---------------------------------------------------------------------
+
+int LobbySystemListModel::rowCount(const QModelIndex&) const
+{
+    return m_rows.size();
+}
+
+QVariant LobbySystemListModel::data(const QModelIndex& index, int role) const
+{
+    const LobbySystemDataModel* record = recordAt(index.row());
+    if (!record) {
+        return {};
+    }
+    switch (role) {
+    case NameRole:
+        return record->systemName();
+    case DateRole:
+        return record->date();
+    case SystemTypeRole:
+        return record->systemType();
+    case SystemTypeIndexRole:
+        return record->systemTypeIndex();
+    case VenueTypeRole:
+        return record->venueType();
+    case VenueTypeIndexRole:
+        return record->venueTypeIndex();
+    case GenreRole:
+        return record->genre();
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags LobbySystemListModel::flags(const QModelIndex& index) const
+{
+    return QAbstractListModel::flags(index) | Qt::ItemIsEditable;
+}
+
+QHash<int, QByteArray> LobbySystemListModel::roleNames() const
+{
+    return {{NameRole, "name"},
+            {DateRole, "date"},
+            {SystemTypeRole, "systemType"},
+            {SystemTypeIndexRole, "systemTypeIndex"},
+            {VenueTypeRole, "venueType"},
+            {VenueTypeIndexRole, "venueTypeIndex"},
+            {GenreRole, "genre"}};
+}
+
+QVariant LobbySystemListModel::getIndexData(int ind, int role) const
+{
+    return data(index(ind, 0), role);
+}
+
+void LobbySystemListModel::setIndexData(int ind, const QVariant& value, int role)
+{
+    setData(index(ind, 0), value, role);
+}
+
+bool LobbySystemListModel::lobbySystemExists(const QString& systemName) const
+{
+    for (const LobbySystemDataModel* record : m_rows) {
+        if (record->systemName() == systemName) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString LobbySystemListModel::systemNameError(const QString& systemName) const
+{
+    if (lobbySystemExists(systemName)) {
+        return QStringLiteral("'%1' already exits.").arg(systemName);
+    }
+    // The name becomes a folder beside the others: a plain name that is neither the index file
+    // nor the folder kept for "no system".
+    if (systemFolder(systemName).isEmpty() || systemName == QLatin1String(DefaultFolderName) ||
+        systemName.trimmed().isEmpty()) {
+        return QStringLiteral("'%1' is not a valid system name.").arg(systemName);
+    }
+    return {};
+}
+
+QString LobbySystemListModel::lobbySystemDefaultName() const
+{
+    for (int n = 1;; ++n) {
+        const QString candidate = QStringLiteral("New System %1").arg(n);
+        if (!lobbySystemExists(candidate)) {
+            return candidate;
+        }
+    }
+}
+
+void LobbySystemListModel::refreshDefaultName()
+{
+    // Announced when the list changes, never from the read: a binding that reads the name
+    // must not see it change under the read.
+    const QString name = lobbySystemDefaultName();
+    if (name != m_defaultName) {
+        m_defaultName = name;
+        emit lobbySystemDefaultNameChanged(name);
+    }
+}
+
+// --- editing --------------------------------------------------------------------------------
+
+bool LobbySystemListModel::removeFolder(const QString& systemName)
+{
+    const QString folder = systemFolder(systemName);
+    if (folder.isEmpty()) {
+        return false;
+    }
+    if (QFileInfo::exists(folder) && !QDir(folder).removeRecursively()) {
+        qCWarning(lcLobby) << "Failed to remove directory";
+        return false;
+    }
+    return true;
+}
+
+void LobbySystemListModel::moveModelsTo(const QString& folder)
+{
+    // The models keep saving into the folder they were given; after a rename that is the new one.
+    if (m_mixerModel) {
+        m_mixerModel->setSystemPath(folder);
+    }
+    if (m_speakers) {
+        m_speakers->saveSystemData(folder);
+    }
+}
+
+bool LobbySystemListModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    const int row = index.row();
+    LobbySystemDataModel* record = recordAt(row);
+    // Row 0 is the fixed "Create New System" entry: not a system, not editable.
+    if (!record || row == 0) {
+        return false;
+    }
+    switch (role) {
+    case NameRole:
+    case SystemTypeRole:
+    case VenueTypeRole:
+    case GenreRole:
+        if (data(index, role).toString() == value.toString()) {
+            return true;
+        }
+        break;
+    case SystemTypeIndexRole:
+    case VenueTypeIndexRole:
+        if (data(index, role).toInt() == value.toInt()) {
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+
+    const auto announce = [&](int changedRole) {
+        emit dataChanged(index, index, {changedRole});
+        record->setDate(stamp());
+        emit dataChanged(index, index, {DateRole});
+    };
+    bool venueStep = false;
+    switch (role) {
+    case NameRole: {
+        const QString oldName = record->systemName();
+        const QString newName = value.toString();
+        const QString from = systemFolder(oldName);
+        const QString to = systemFolder(newName);
+        const QString refused = systemNameError(newName);
+        if (!refused.isEmpty()) {
+            qCWarning(lcLobby).noquote() << refused;
+            return false;
+        }
+        if (from.isEmpty() || QFileInfo::exists(to) || !QDir().rename(from, to)) {
+            qCWarning(lcLobby) << "Failed to rename directory";
+            return false;
+        }
+        record->setSystemName(newName);
+        announce(NameRole);
+        if (record == m_current) {
+            moveModelsTo(to);
+        }
+        break;
+    }
+    case SystemTypeRole:
+        record->setSystemType(value.toString());
+        announce(SystemTypeRole);
+        break;
+    case SystemTypeIndexRole: {
+        const int oldIndex = record->systemTypeIndex();
+        record->setSystemTypeIndex(value.toInt());
+        announce(SystemTypeIndexRole);
+        if (oldIndex != 0) {
+            removeFolder(record->systemName());
+            QDir().mkpath(systemFolder(record->systemName()));
+        }
+        if (record == m_current) {
+            setCurrentLobbySystem(nullptr, false);
+            if (m_mixerModel && !m_mixerModel->inOfflineMode() &&
+                static_cast<int>(m_mixerModel->rivoModel()) != record->systemTypeIndex()) {
+                saveIndex();
+                return true;
+            }
+            if (oldIndex == 0 && realMixerConnected() && m_syncAction != SyncPrompt) {
+                changeSyncAction(SyncPrompt);
+            }
+            setCurrentLobbySystem(row);
+        }
+        saveIndex();
+        return true;
+    }
+    case VenueTypeRole:
+        record->setVenueType(value.toString());
+        announce(VenueTypeRole);
+        break;
+    case VenueTypeIndexRole:
+        record->setVenueTypeIndex(value.toInt());
+        announce(VenueTypeIndexRole);
+        venueStep = true;
+        break;
+    case GenreRole: {
+        // Only the record changes; the next save stores it.
+        const QString before = record->genre();
+        record->setGenre(value.toString());
+        return record->genre() != before;
+    }
+    default:
+        break;
+    }
+    if (record == m_current) {
+        applyMirrors(record);
+        if (venueStep) {
+            if (m_mixerModel) {
+                m_mixerModel->setFxVenueType(record->venueTypeIndex());
+            }
+            record->setVenueLoaded(true);
+        }
+    }
+    saveIndex();
+    return true;
+}
+
+// --- creating, duplicating, removing -------------------------------------------------------
+
+void LobbySystemListModel::createNewSystem(const QString& systemName)
+{
+    auto* record = keep(new LobbySystemDataModel());
+    record->setSystemName(systemName);
+    m_editing = nullptr;
+    emit editingLobbySystemChanged(nullptr);
+    m_editing = record;
+    emit editingLobbySystemChanged(record);
+}
+
+void LobbySystemListModel::setEditingLobbySystem(LobbySystemDataModel* record)
+{
+    if (record == m_editing) {
+        return;
+    }
+    m_editing = nullptr;
+    emit editingLobbySystemChanged(nullptr);
+    m_editing = record;
+    emit editingLobbySystemChanged(record);
+}
+
+void LobbySystemListModel::setEditingLobbySystem(int ind)
+{
+    setEditingLobbySystem(recordAt(ind));
+}
+
+void LobbySystemListModel::createNewSystemAndSync(const QString& systemName, const QString& systemType)
+{
+    createNewSystem(systemName);
+    m_editing->setSystemType(LobbyDeviceListModel::instance(nullptr)->deviceName(systemType));
+    m_editing->setSystemTypeIndex(MixerModel::rivoModelFromString(systemType));
+    m_editing->setVenueType(QStringLiteral("NONE"));
+    m_editing->setVenueTypeIndex(0);
+    addSystemToExistingList(true);
+}
+
+void LobbySystemListModel::addSystemToExistingList(bool load)
+{
+    LobbySystemDataModel* record = m_editing;
+    // Only a new record joins the list, and only under a plain name no other row has.
+    if (!record || !record->isNew() || m_rows.contains(record)) {
+        return;
+    }
+    const QString refused = systemNameError(record->systemName());
+    if (!refused.isEmpty()) {
+        qCWarning(lcLobby).noquote() << refused;
+        return;
+    }
+    const QString folder = systemFolder(record->systemName());
+    record->setIsNew(false);
+    const int row = m_rows.size();
+    beginInsertRows(QModelIndex(), row, row);
+    m_rows.append(record);
+    setSystemCount(m_rows.size());
+    QDir().mkpath(folder);
+    endInsertRows();
+    saveIndex();
+    if (load) {
+        setCurrentLobbySystem(row);
+    }
+    m_editing = nullptr;
+}
+
+void LobbySystemListModel::cancelCreatedSystem()
+{
+    // A listed record chosen for editing stays; only a record never added is destroyed.
+    if (m_editing && !m_rows.contains(m_editing)) {
+        // The screen that cancels may still hold the record while its handler runs.
+        m_editing->deleteLater();
+    }
+    m_editing = nullptr;
+}
+
+void LobbySystemListModel::duplicateSystem(int ind)
+{
+    if (ind >= 1 && ind < m_rows.size()) {
+        duplicateSystem(m_rows.size(), m_rows.at(ind));
+    }
+}
+
+void LobbySystemListModel::duplicateSystem(int ind, LobbySystemDataModel* source)
+{
+    if (!source || source == m_rows.first() || ind < 1 || ind > m_rows.size()) {
+        return;
+    }
+    QString name = source->systemName() + QStringLiteral(" - Copy");
+    for (int n = 1; lobbySystemExists(name); ++n) {
+        name = source->systemName() + QStringLiteral(" - Copy") + QStringLiteral(" (%1)").arg(n);
+    }
+    const QString target = systemFolder(name);
+    if (target.isEmpty()) {
+        qCWarning(lcLobby).noquote() << "Refused system name" << name;
+        return;
+    }
+    beginInsertRows(QModelIndex(), ind, ind);
+    auto* copy = keep(new LobbySystemDataModel());
+    copy->setIsNew(false);
+    copy->setSystemName(name);
+    copy->setSystemTypeIndex(source->systemTypeIndex());
+    copy->setSystemType(source->systemType());
+    copy->setVenueType(source->venueType());
+    copy->setVenueTypeIndex(source->venueTypeIndex());
+    copy->setGenre(source->genre());
+    m_rows.insert(ind, copy);
+    setSystemCount(m_rows.size());
+    if (source == m_current) {
+        saveOutgoingSystem();
+    }
+    copyRecursively(systemFolder(source->systemName()), target, false);
+    endInsertRows();
+    saveIndex();
+}
+
+void LobbySystemListModel::copyRecursively(const QString& srcFilePath, const QString& tgtFilePath,
+                                           bool override)
+{
+    const QDir source(srcFilePath);
+    const QStringList folders = source.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList files = source.entryList(QDir::Files | QDir::NoDotAndDotDot);
+    QDir().mkpath(tgtFilePath);
+    for (const QString& name : files) {
+        const QString from = srcFilePath + QLatin1Char('/') + name;
+        const QString to = tgtFilePath + QLatin1Char('/') + name;
+        if (QFileInfo::exists(to)) {
+            if (!override) {
+                continue;
+            }
+            QFile::setPermissions(to, QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup |
+                                          QFile::WriteOther);
+            QFile::remove(to);
+        }
+        std::string error;
+        QFile source(from);
+        if (!source.open(QIODevice::ReadOnly) ||
+            !Ombrel::AtomicFileWriter::writeFile(QFile::encodeName(to).toStdString(),
+                                                 source.readAll().toStdString(),
+                                                 Ombrel::AtomicFileWriter::Access::Shared, &error)) {
+            qCWarning(lcLobby).noquote()
+                << (error.empty() ? QStringLiteral("Cannot read %1: %2").arg(from, source.errorString())
+                                  : QString::fromLocal8Bit(error.c_str()));
+        }
+    }
+    for (const QString& name : folders) {
+        const QString to = tgtFilePath + QLatin1Char('/') + name;
+        QDir().mkpath(to);
+        copyRecursively(srcFilePath + QLatin1Char('/') + name, to, override);
+    }
+}
+
+void LobbySystemListModel::removeSystemFromExistingList(int ind)
+{
+    // Row 0 is not a system and has no folder.
+    if (ind < 1 || ind >= m_rows.size()) {
+        return;
+    }
+    removeSystemFromExistingList(m_rows.at(ind));
+}
+
+void LobbySystemListModel::removeSystemFromExistingList(LobbySystemDataModel* record)
+{
+    const int row = rowOf(record);
+    if (row == 0) {
+        return;
+    }
+    LobbySystemDataModel* const remembered[] = {recordAt(m_lastSystem), recordAt(m_lastSpeaker),
+                                                recordAt(m_lastRivoA), recordAt(m_lastRivoB),
+                                                recordAt(m_lastRivoC)};
+    if (row > 0) {
+        if (record == m_current) {
+            // Nothing may write into the folder about to go, nor bring it back later: the models
+            // keep the state they hold, on the folder of "no system".
+            QDir().mkpath(defaultFolder());
+            if (m_mixerModel) {
+                m_mixerModel->setSystemPath(defaultFolder());
+            }
+            if (m_speakers) {
+                m_speakers->finishLoading(defaultFolder());
+            }
+        }
+        beginRemoveRows(QModelIndex(), row, row);
+        m_rows.removeAt(row);
+        removeFolder(record->systemName());
+        record->deleteLater();
+        setSystemCount(m_rows.size());
+        endRemoveRows();
+    }
+    const auto rowOrNone = [&](LobbySystemDataModel* kept) {
+        const int at = kept && kept != m_rows.first() ? rowOf(kept) : -1;
+        return at;
+    };
+    m_lastSystem = rowOrNone(remembered[0]);
+    m_lastSpeaker = rowOrNone(remembered[1]);
+    m_lastRivoA = rowOrNone(remembered[2]);
+    m_lastRivoB = rowOrNone(remembered[3]);
+    m_lastRivoC = rowOrNone(remembered[4]);
+    setCurrentSystemIndex(m_current && m_current != record ? rowOf(m_current) : -1);
+
+    QCoreApplication::processEvents();
+    QEventLoop loop;
+    QTimer::singleShot(100, &loop, &QEventLoop::quit);
+    loop.exec();
+    emit systemRemoved(record);
+}
+
+void LobbySystemListModel::onSystemRemoved(LobbySystemDataModel* record)
+{
+    if (record && record == m_current) {
+        m_current = nullptr;
+        clearMirrors();
+        emit currentLobbySystemChanged(nullptr);
+    }
+    // Always written, also when no system is left: a removed system must not come back.
+    saveIndex();
+}
+
+LobbySystemDataModel* LobbySystemListModel::firstEmptySystem(int rivoModel)
+{
+    for (LobbySystemDataModel* record : qAsConst(m_rows)) {
+        if (record->systemTypeIndex() != rivoModel) {
+            continue;
+        }
+        const QString folder = systemFolder(record->systemName());
+        if (folder.isEmpty()) {
+            continue;
+        }
+        if (!QFileInfo::exists(folder)) {
+            QDir().mkpath(folder);
+            return record;
+        }
+        QStringList files = QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+        files.removeOne(QStringLiteral("auxAndMaster"));
+        files.removeOne(QStringLiteral("fxPreset"));
+        files.removeOne(QStringLiteral("groupAndPair"));
+        if (files.isEmpty()) {
+            return record;
+        }
+    }
+    return nullptr;
+}
+
+// --- current system and the mixer ----------------------------------------------------------
+
+bool LobbySystemListModel::mixerOffline() const
+{
+    return !m_mixerModel || m_mixerModel->inOfflineMode() || m_mixerModel->isDisconnected();
+}
+
+void LobbySystemListModel::saveOutgoingSystem()
+{
+    if (!m_current) {
+        return;
+    }
+    if (m_current->systemTypeIndex() != 0 && m_mixerModel) {
+        m_mixerModel->saveSystemData();
+    }
+    if (m_speakers) {
+        m_speakers->saveSystemData();
+    }
+}
+
+void LobbySystemListModel::applyMirrors(LobbySystemDataModel* record)
+{
+    setCurrentSystemName(record->systemName());
+    setCurrentSystemType(record->systemType());
+    setCurrentVenueType(record->venueType());
+    setCurrentGenre(record->genre());
+    setCurrentSystemTypeIndex(record->systemTypeIndex());
+    setCurrentVenueTypeIndex(record->venueTypeIndex());
+}
+
+void LobbySystemListModel::clearMirrors()
+{
+    setCurrentSystemIndex(-1);
+    setCurrentSystemName(QString());
+    setCurrentSystemType(QString());
+    setCurrentVenueType(QString());
+    setCurrentGenre(QString());
+    setCurrentSystemTypeIndex(-1);
+    setCurrentVenueTypeIndex(-1);
+}
+
+void LobbySystemListModel::setCurrentLobbySystemRecord(LobbySystemDataModel* record)
+{
+    setCurrentLobbySystem(record, false);
+}
+
+void LobbySystemListModel::setCurrentLobbySystem(LobbySystemDataModel* record, bool resetSpeaker)
+{
+    if (record == m_current) {
+        return;
+    }
+    saveOutgoingSystem();
+    m_current = record;
+    if (!record) {
+        clearMirrors();
+        emit currentLobbySystemChanged(nullptr);
+        if (resetSpeaker) {
+            m_lastSpeaker = -1;
+        }
+        saveIndex();
+        if (m_mixerModel && m_mixerModel->rivoModel() != MixerModel::RIVONone) {
+            onRivoModelChanged(m_mixerModel->rivoModelString());
+        }
+        return;
+    }
+    setCurrentSystemIndex(rowOf(record));
+    applyMirrors(record);
+    emit currentLobbySystemChanged(record);
+    switch (record->systemTypeIndex()) {
+    case 1:
+    case 2:
+    case 3:
+        (record->systemTypeIndex() == 1   ? m_lastRivoA
+         : record->systemTypeIndex() == 2 ? m_lastRivoB
+                                          : m_lastRivoC) = m_currentSystemIndex;
+        if (resetSpeaker) {
+            m_lastSpeaker = -1;
+        }
+        break;
+    case 0:
+        m_lastSpeaker = m_currentSystemIndex;
+        break;
+    default:
+        break;
+    }
+    m_lastSystem = m_currentSystemIndex;
+    saveIndex();
+}
+
+void LobbySystemListModel::setCurrentLobbySystem(int ind)
+{
+    LobbySystemDataModel* record = recordAt(ind);
+    if (!record) {
+        setCurrentLobbySystem(nullptr, false);
+        return;
+    }
+    if (mixerOffline() && m_mixerModel) {
+        const int type = record->systemTypeIndex();
+        if (!m_mixerModel->inOfflineMode() || type != static_cast<int>(m_mixerModel->rivoModel())) {
+            saveOutgoingSystem();
+            if (type == 1) {
+                m_lastRivoA = ind;
+            } else if (type == 2) {
+                m_lastRivoB = ind;
+            } else if (type == 3) {
+                m_lastRivoC = ind;
+            }
+            // Waits for the simulated mixer: onRivoModelChanged picks the row remembered above.
+            m_current = nullptr;
+            m_currentSystemTypeIndex = -1;
+            m_mixerModel->simulateRivoType(type);
+            if (type != 0) {
+                return;
+            }
+        }
+    }
+    setCurrentLobbySystem(record, false);
+}
+
+void LobbySystemListModel::systemCreated(int ind)
+{
+    if (!realMixerConnected()) {
+        setCurrentLobbySystem(ind);
+    }
+}
+
+void LobbySystemListModel::onCurrentLobbySystemChanged(LobbySystemDataModel* record)
+{
+    if (record && m_mixerModel) {
+        const bool mixerSystem = record->systemTypeIndex() != 0;
+        if (mixerOffline()) {
+            if (mixerSystem) {
+                m_mixerModel->loadSystemData(systemPath());
+                loadSpeakers();
+            } else {
+                loadSpeakers();
+                m_mixerModel->connectToLastDeviceConnected();
+            }
+        } else {
+            if (m_syncAction == SyncNew) {
+                m_mixerModel->finishLoading(systemPath(), record->systemTypeIndex(), true);
+                if (m_speakers) {
+                    m_speakers->finishLoading(systemPath());
+                }
+            }
+            switch (m_syncAction) {
+            case SyncPrompt:
+                m_mixerModel->finishLoading(systemPath(), record->systemTypeIndex(), false);
+                // The loudspeaker layout is the system's own, whatever the mixer holds.
+                loadSpeakers();
+                emit promptSendReceive();
+                break;
+            case SyncReceive:
+                m_mixerModel->finishLoading(systemPath(), record->systemTypeIndex(), false);
+                loadSpeakers();
+                break;
+            case SyncSend:
+            case SyncNew:
+                if (!m_mixerModel->rivoStringFromModel().isEmpty()) {
+                    if (mixerSystem) {
+                        m_mixerModel->loadSystemData(systemPath());
+                    }
+                    loadSpeakers();
+                } else if (mixerSystem) {
+                    // No model known yet: nothing to load, but the state saved from now on
+                    // belongs to this system's folder, not the last one's.
+                    m_mixerModel->setSystemPath(systemPath());
+                }
+                break;
+            }
+        }
+    }
+    if (!m_selectedIpAddress.isEmpty() && !m_selectedRivoModel.isEmpty()) {
+        const QString address = m_selectedIpAddress;
+        const QString model = m_selectedRivoModel;
+        m_selectedIpAddress.clear();
+        m_selectedRivoModel.clear();
+        if (m_mixerModel) {
+            m_mixerModel->connectToDevice(address, model);
+        }
+    }
+}
+
+void LobbySystemListModel::loadSpeakers()
+{
+    if (m_speakers) {
+        m_speakers->loadSystemData(systemPath());
+    }
+}
+
+void LobbySystemListModel::onRivoModelChanged(const QString& rivoModel)
+{
+    if (!m_mixerModel || !m_mixerModel->inOfflineMode() || m_currentSystemTypeIndex == 0) {
+        return;
+    }
+    int row = m_lastSystem;
+    if (rivoModel == QLatin1String("rivoa")) {
+        row = m_lastRivoA;
+    } else if (rivoModel == QLatin1String("rivob")) {
+        row = m_lastRivoB;
+    } else if (rivoModel == QLatin1String("rivoc")) {
+        row = m_lastRivoC;
+    }
+    if (!rivoModel.isEmpty()) {
+        setCurrentLobbySystem(row >= 1 ? recordAt(row) : nullptr, false);
+    } else {
+        setCurrentLobbySystem(row);
+    }
+}
+
+void LobbySystemListModel::onApplicationStateChanged(Qt::ApplicationState state)
+{
+    if (state == Qt::ApplicationActive && !m_activated) {
+        m_activated = true;
+        if (m_lastSystem >= 1 && m_lastSystem < m_rows.size()) {
+            setCurrentLobbySystem(m_lastSystem);
+        }
+    } else if (!m_activated) {
+        return;
+    }
+    saveOutgoingSystem();
+}
+
+void LobbySystemListModel::onInMixerModeChanged(bool inMixerMode)
+{
+    if (!m_activated || inMixerMode) {
+        return;
+    }
+    if (m_lastSpeaker >= m_rows.size()) {
+        m_lastSpeaker = -1;
+    }
+    if (m_currentSystemIndex <= 0 && m_lastSpeaker > 0) {
+        setCurrentLobbySystem(recordAt(m_lastSpeaker), false);
+    }
+}
+
+void LobbySystemListModel::onFxModelChanged()
+{
+    if (m_current && m_current->systemTypeIndex() != 0 && !m_current->venueLoaded()) {
+        if (m_mixerModel) {
+            m_mixerModel->setFxVenueType(m_current->venueTypeIndex());
+        }
+        m_current->setVenueLoaded(true);
+    }
+}
+
+void LobbySystemListModel::changeSyncAction(SyncAction action)
+{
+    if (action == m_syncAction) {
+        return;
+    }
+    m_syncAction = action;
+    emit syncActionChanged(action);
+    emit syncSend(action == SyncPrompt || action == SyncSend);
+}
+
+void LobbySystemListModel::setSyncAction(SyncAction action)
+{
+    changeSyncAction(action);
+}
+
+void LobbySystemListModel::onReceiveFromMixer(bool receive)
+{
+    changeSyncAction(receive ? SyncReceive : SyncPrompt);
+}
+
+void LobbySystemListModel::onDataSent()
+{
+    changeSyncAction(SyncReceive);
+}
+
+void LobbySystemListModel::onAllCommandsReceived()
+{
+    if (m_currentSystemTypeIndex == 0) {
+        return;
+    }
+    if (m_mixerModel) {
+        m_mixerModel->saveSystemData();
+    }
+    if (m_syncAction == SyncPrompt) {
+        emit promptSendReceive();
+    } else if (m_syncAction == SyncSend && m_mixerModel) {
+        m_mixerModel->sendSystemData(systemPath());
+    }
+    changeSyncAction(SyncReceive);
+}
+
+// --- plain properties -----------------------------------------------------------------------
+
+#define LOBBY_SETTER(Type, setter, member, signal)                                                           \
+    void LobbySystemListModel::setter(Type value)                                                            \
+    {                                                                                                        \
+        if (member == value) {                                                                               \
+            return;                                                                                          \
+        }                                                                                                    \
+        member = value;                                                                                      \
+        emit signal(member);                                                                                 \
+    }
+
+LOBBY_SETTER(int, setSystemCount, m_systemCount, systemCountChanged)
+LOBBY_SETTER(int, setCurrentSystemIndex, m_currentSystemIndex, currentSystemIndexChanged)
+LOBBY_SETTER(const QString&, setCurrentSystemName, m_currentSystemName, currentSystemNameChanged)
+LOBBY_SETTER(const QString&, setCurrentSystemType, m_currentSystemType, currentSystemTypeChanged)
+LOBBY_SETTER(const QString&, setCurrentVenueType, m_currentVenueType, currentVenueTypeChanged)
+LOBBY_SETTER(const QString&, setCurrentGenre, m_currentGenre, currentGenreChanged)
+LOBBY_SETTER(int, setCurrentSystemTypeIndex, m_currentSystemTypeIndex, currentSystemTypeIndexChanged)
+LOBBY_SETTER(int, setCurrentVenueTypeIndex, m_currentVenueTypeIndex, currentVenueTypeIndexChanged)
+LOBBY_SETTER(const QString&, setSelectedIpAddress, m_selectedIpAddress, selectedIpAddressChanged)
+LOBBY_SETTER(const QString&, setSelectedRivoModel, m_selectedRivoModel, selectedRivoModelChanged)
+
+#undef LOBBY_SETTER
+
+} // namespace Nestra

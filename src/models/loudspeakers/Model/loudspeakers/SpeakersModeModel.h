@@ -1,0 +1,473 @@
+#pragma once
+
+#include "Model/ApplicationContext.h"
+#include "Model/Singleton.h"
+#include "Model/loudspeakers/GroupModel.h"
+#include "Model/loudspeakers/ISpeakerLink.h"
+#include "Model/loudspeakers/LatencyDiagnostics.h"
+#include "Model/loudspeakers/Matching.h"
+#include "Model/loudspeakers/SpeakerListModel.h"
+#include "Model/loudspeakers/SpeakerModel.h"
+#include "Model/loudspeakers/SpeakerValueOutlet.h"
+#include "Model/loudspeakers/StringPairList.h"
+#include "Model/parameters/EqModel.h"
+#include "Model/parameters/GroupDelayModel.h"
+#include "Model/parameters/Serializable.h"
+#include "QmlEnums.h"
+#include "SpeakerDiagnostics.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <QQmlListProperty>
+#include <QSet>
+#include <QSignalMapper>
+#include <QString>
+#include <QUuid>
+#include <QVariant>
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include <boost/uuid/uuid.hpp>
+
+namespace Sarn {
+class Device;
+}
+
+namespace Nestra {
+
+class ApplicationContext;
+class TraveskInformation;
+
+// The loudspeaker system: every loudspeaker the application deals with and where each one
+// stands. It keeps the product templates, the loudspeakers found on the network, the ones placed
+// in the venue layout and the firmware page's list; the thirteen positions of the layout (the
+// system group, left and right mains and subwoofers, monitors 1 to 8); the user's selection;
+// whether the layout is being built or the show runs; the matching of saved and found
+// loudspeakers; meter and parameter subscriptions; latency diagnostics; and the loudspeakers'
+// I/O-device inputs.
+//
+// One instance lives for the whole run (Singleton). Everything runs on the GUI thread.
+class SpeakersModeModel : public QObject, public Singleton<SpeakersModeModel>, public Serializable
+{
+    Q_OBJECT
+    Q_PROPERTY(int droppedDevicesCount READ droppedDevicesCount NOTIFY droppedDevicesCountChanged)
+    Q_PROPERTY(int fullSystemDevicesCount READ fullSystemDevicesCount NOTIFY fullSystemDevicesCountChanged)
+    Q_PROPERTY(bool editSpeakers READ editSpeakers WRITE setEditSpeakers NOTIFY editSpeakersChanged)
+    Q_PROPERTY(Nestra::QmlEnums::GroupTypes selectedGroupType READ selectedGroupType WRITE
+                   setSelectedGroupType NOTIFY selectedGroupTypeChanged)
+    Q_PROPERTY(Nestra::SpeakerModel* selectedSpeaker READ selectedSpeaker WRITE setSelectedSpeaker NOTIFY
+                   selectedSpeakerChanged)
+    Q_PROPERTY(Nestra::GroupModel* selectedGroup READ getSelectedGroup NOTIFY selectedGroupChanged)
+    Q_PROPERTY(Nestra::EqModel* eqModel READ eqModel NOTIFY eqModelChanged)
+    Q_PROPERTY(Nestra::StringPairList* potentialMatches READ potentialMatches NOTIFY potentialMatchesChanged)
+    Q_PROPERTY(
+        Nestra::StringPairList* possiblePositions READ possiblePositions NOTIFY possiblePositionsChanged)
+    Q_PROPERTY(bool canAutomatch READ canAutomatch WRITE setCanAutomatch NOTIFY canAutomatchChanged)
+    Q_PROPERTY(bool hasMainSpeakers READ hasMainSpeakers NOTIFY hasMainSpeakersChanged)
+    Q_PROPERTY(bool hasSubSpeakers READ hasSubSpeakers NOTIFY hasSubSpeakersChanged)
+    Q_PROPERTY(QQmlListProperty<Nestra::SpeakerDiagnostics> diagMsgs READ diagMsgs NOTIFY diagMsgsChanged)
+    Q_PROPERTY(bool inDiag READ inDiag NOTIFY inDiagChanged)
+    Q_PROPERTY(QString diagNotice READ diagNotice NOTIFY diagNoticeChanged)
+    Q_PROPERTY(
+        Nestra::SpeakerDiagnostics* systemDiagnostics READ systemDiagnostics NOTIFY systemDiagnosticsChanged)
+    Q_PROPERTY(QSet<QUuid> matchableSpeakers READ matchableSpeakers NOTIFY matchableSpeakersChanged)
+    Q_PROPERTY(MatchMode matchMode READ matchMode WRITE setMatchMode NOTIFY matchModeChanged)
+
+public:
+    // How the screens chose to match saved and found loudspeakers.
+    enum MatchMode
+    {
+        Unknown = 0,
+        None = 1,
+        Push = 2,
+        Pull = 3
+    };
+    Q_ENUM(MatchMode)
+
+    // A run-show mark: what the show start does with a placed loudspeaker.
+    enum RunShowMark
+    {
+        SendOnRunShow = 0,   // send the layout's settings to the loudspeaker
+        ReceiveOnRunShow = 1 // take the loudspeaker's own settings
+    };
+
+    // Subscription sets of a loudspeaker: nothing, or its meters and its parameter folders.
+    static constexpr int NoSubscriptions = 0;
+    static constexpr int AllSubscriptions = 0x11;
+
+    // Capacities of the positions.
+    static constexpr int SystemGroupCapacity = 12;
+    static constexpr int MainGroupCapacity = 4;
+    static constexpr int SubsGroupCapacity = 2;
+    static constexpr int MonitorGroupCapacity = 2;
+
+    // Text pairs of the screens' menus (menu entry, value).
+    using TextPairs = QList<QPair<QString, QString>>;
+
+    explicit SpeakersModeModel(TraveskInformation* information = nullptr);
+    // Unsubscribes the loudspeakers it subscribed; the loudspeaker models themselves stay.
+    ~SpeakersModeModel() override;
+
+    // The one loudspeaker system model of the process: instance() is null before it exists,
+    // getInstance() throws then.
+    using Singleton<SpeakersModeModel>::instance;
+
+    // Gives the groups their positions, capacities and links and makes the six product
+    // templates. Called once, before any loudspeaker arrives.
+    void initialize();
+
+    // --- Lists, groups and members the other models reach -----------------------------------
+    TraveskInformation* information() const { return m_information; }
+    SpeakerListModel* products() const { return m_products; }
+    SpeakerListModel* venueSpeakers() const { return m_venueSpeakers; }
+    SpeakerListModel* foundSpeakers() const { return m_foundSpeakers; }
+    // The found loudspeakers and the placeholders of those that left during a firmware update.
+    SpeakerListModel* firmwareUpdateSpeakers() const { return m_firmwareSpeakers; }
+    GroupModel* systemGroup() const { return m_systemGroup; }
+    GroupModel* mainsLeftGroup() const { return m_mainsLeft; }
+    GroupModel* mainsRightGroup() const { return m_mainsRight; }
+    GroupModel* subsLeftGroup() const { return m_subsLeft; }
+    GroupModel* subsRightGroup() const { return m_subsRight; }
+    // Monitor 1 to 8 by number; null outside.
+    GroupModel* monitorGroup(int number) const;
+    // The twelve positions a loudspeaker can be placed in: left and right main, left and right
+    // subwoofers, monitors 1 to 8. Every search over the positions runs in this order.
+    const QList<GroupModel*>& dropGroups() const { return m_dropGroups; }
+    // Left and right main, left and right subwoofers.
+    const QList<GroupModel*>& mainGroups() const { return m_mainGroups; }
+    GroupDelayModel* mainsDelayModel() const { return m_mainsDelay; }
+    GroupDelayModel* subsDelayModel() const { return m_subsDelay; }
+    // The loudspeakers this model subscribed for the current selection.
+    const QList<SpeakerModel*>& subscribedSpeakers() const { return m_subscribed; }
+    // The run-show mark of a loudspeaker, or -1 when it has none.
+    int runShowMark(SpeakerModel* speaker) const;
+
+    // --- Found loudspeakers ------------------------------------------------------------------
+    // A loudspeaker not seen before was found: a new loudspeaker model of that model name (null
+    // gives "Unnamed") and key, bound to the device and entered in the found list. Returns it.
+    SpeakerModel* onDeviceCreated(Sarn::Device* device, const char* model, const boost::uuids::uuid* key);
+    // Enters a newly found loudspeaker in the found and firmware lists, numbered by model when
+    // it has no name, and subscribes it.
+    void addSpeaker(SpeakerModel* speaker);
+    // The connection to a found loudspeaker was lost: it leaves the found list. A placed one
+    // stays in the layout, offline; any other one removes itself. Nothing for null or a
+    // loudspeaker that is not found.
+    void deviceWentOffline(SpeakerModel* speaker);
+    // An offline copy of a loudspeaker with its settings, on an offline device of its own, in no
+    // list and no group.
+    SpeakerModel* duplicateSpeaker(SpeakerModel* speaker);
+    // name when n is 0, else name, "(", n + 1 and ")": TarnF1(2) for the second TarnF1.
+    static QString numberedName(const QString& name, int n);
+    // The uuid of a connection as a loudspeaker's key.
+    static QUuid keyOf(const boost::uuids::uuid& uuid);
+    // Whether a product, found or placed loudspeaker still refers to this model.
+    bool hasReference(SpeakerModel* speaker) const;
+    // Empties the layout (clearSpeakers).
+    void clearProject();
+    // Whether a change of the state variable at the console path may go to the loudspeakers
+    // now: any non-empty path outside editing; while the layout is being edited only I/O-device
+    // ("IoNexa") and locate-sweep ("LocateSweep") paths.
+    bool canSendSV(const std::string& path) const;
+
+    // What the system and its loudspeakers read of the application, and the loudspeakers'
+    // outbound link; both handed over by the application (not owned; null without one).
+    ApplicationContext* context() const { return m_context; }
+    void setContext(ApplicationContext* context) { m_context = context; }
+    ISpeakerLink* speakerLink() const { return m_link; }
+    void setSpeakerLink(ISpeakerLink* link) { m_link = link; }
+
+    // Where the system's state-variable proxies send their changes (SpeakerValueOutlet).
+    IValueOutlet* valueOutlet() { return &m_valueOutlet; }
+    // Every subscribed loudspeaker gets no subscriptions; the subscribed list empties.
+    void disconnectSubscribedSpeakers();
+    // Takes every venue loudspeaker out of the groups and announces it again.
+    void refreshSpeakerView();
+
+    // --- Groups and selection ----------------------------------------------------------------
+    int droppedDevicesCount() const;
+    int fullSystemDevicesCount() const;
+    bool editSpeakers() const { return m_editSpeakers; }
+    QmlEnums::GroupTypes selectedGroupType() const { return m_selectedGroupType; }
+    // The selected loudspeaker; null once it is destroyed.
+    SpeakerModel* selectedSpeaker() const { return m_selectedSpeaker.data(); }
+    // The drop group of a position; null for positions that are not drop groups.
+    GroupModel* findGroupModel(QmlEnums::GroupTypes type) const;
+    // The group of a type: the drop groups, the system group, and the left main and left
+    // subwoofer groups for the pairs (MainsLR, SubsLR); null otherwise.
+    GroupModel* findAnyGroupModel(QmlEnums::GroupTypes type) const;
+    // Whether the position inner lies in the selection outer.
+    static bool groupInGroup(QmlEnums::GroupTypes outer, QmlEnums::GroupTypes inner);
+    // Whether the group of the type holds the loudspeaker; for a type without a group, whether
+    // the loudspeaker is in no drop group.
+    bool groupHasSpeaker(QmlEnums::GroupTypes type, SpeakerModel* speaker) const;
+    // The first loudspeaker of the type's group (with its links) other than speaker, or null.
+    SpeakerModel* findControllingSpeaker(QmlEnums::GroupTypes type, SpeakerModel* speaker) const;
+    // The controlling loudspeaker of a selected system, mains or subwoofer pair; null otherwise.
+    SpeakerModel* controllingSpeaker() const;
+    // The group of the selected type; null for None and DevicePool.
+    GroupModel* getSelectedGroup() const;
+    // The delay model of the selected type, or null.
+    GroupDelayModel* getSelectedDelayGroup() const;
+    // The delay model of a type: the mains' for RightMain, LeftMain and MainsLR, the
+    // subwoofers' for LeftSubs, RightSubs and SubsLR; null for any other type.
+    GroupDelayModel* delayModelOf(QmlEnums::GroupTypes type) const;
+    // The equaliser the screens edit for the selection, or null.
+    EqModel* eqModel() const;
+    // Puts a loudspeaker into a group's slot (-1 or past the end: the end). Refuses, returning
+    // false, a group that is full or a null loudspeaker or group.
+    bool addDevToGroup(SpeakerModel* speaker, GroupModel* group, int targSlot, bool fromSerialization);
+    // In the venue list and in the group of old's position, replacement takes old's place and
+    // position; old goes back to the pool.
+    void replaceVenueDevice(SpeakerModel* old, SpeakerModel* replacement);
+    // The base gains of the system, mains or subwoofer selection are taken afresh.
+    void setInitialGainValues(QmlEnums::GroupTypes type);
+    // Follows the equaliser of the selected pair's controlling loudspeaker.
+    void updateControllingSpeakerSignals();
+    // Gain bases to recompute when the selection moves: a selected main or subwoofer loudspeaker's
+    // gain, or a pair's group gain, was changed through this model.
+    bool mainsGainEdited() const { return m_mainsGainEdited; }
+    bool subsGainEdited() const { return m_subsGainEdited; }
+    bool groupGainEdited() const { return m_groupGainEdited; }
+    // Forgets the mains and subwoofer gain edits (the groups recomputed their bases).
+    void clearSpeakerGainEdits();
+
+    // --- Matching ----------------------------------------------------------------------------
+    bool canAutomatch() const { return m_canAutomatch; }
+    MatchMode matchMode() const { return m_matchMode; }
+    void setMatchMode(MatchMode mode);
+    // A copy of the keys that can be matched automatically.
+    QSet<QUuid> matchableSpeakers() const;
+    StringPairList* potentialMatches() const { return m_potentialMatches; }
+    // Rebuilt on each read.
+    StringPairList* possiblePositions();
+    // The first loudspeaker of the list with venue's (non-null) key and model name, whatever its
+    // device or matched mark; null when venue is itself listed.
+    SpeakerModel* isSpeakerAutoMatch(SpeakerModel* venue, SpeakerListModel& list) const;
+    // The automatic pull: found takes venue's slot; venue leaves the lists but stays alive.
+    void matchOnlineSpeaker(SpeakerModel* venue, SpeakerModel* found);
+    // A newly found loudspeaker takes the first unmatched slot that holds its key and model.
+    void checkAutoMatch(SpeakerModel* found);
+    // Every venue slot, from the last, takes a found loudspeaker with its key and model.
+    void doAutomatchSpeakers();
+    // Recomputes whether one key can be matched automatically (and canAutomatch).
+    void redoMatchableSpeaker(const QUuid& key);
+    // The keys of the unmatched venue loudspeakers that have an automatic partner.
+    QSet<QUuid> automatchableSpeakers() const;
+    // The "Match to " menu of a loudspeaker: (entry, braced id of the slot's model).
+    TextPairs possibleMatches(SpeakerModel* speaker);
+
+    // --- Diagnostics -------------------------------------------------------------------------
+    // The records of the last run, for the screens to read.
+    QQmlListProperty<SpeakerDiagnostics> diagMsgs();
+    bool inDiag() const { return m_diagnostics.inDiag(); }
+    // Why the last latency run ended without measuring; empty otherwise.
+    QString diagNotice() const { return m_diagnostics.notice(); }
+    SpeakerDiagnostics* systemDiagnostics() { return m_diagnostics.systemDiagnostics(); }
+    // The run itself: its period (5000 ms) and its latency tester can be replaced.
+    LatencyDiagnostics& diagnostics() { return m_diagnostics; }
+    void stopLatencyTesting();
+    // Do nothing: the run measures the loudspeakers itself.
+    void startReportingLatency(SpeakerModel* speaker);
+    void stopReportingLatency();
+
+    // --- Venue document and system data file -------------------------------------------------
+    QVariant serialize() const override;
+    void deserialize(const QVariant& variant) override;
+    QString systemPath() const { return m_systemPath; }
+    // Restores one loudspeaker of a venue document into its group; null (and nothing kept) for
+    // a record that is no map or names no drop group with room left.
+    SpeakerModel* placeVenueRecord(const QVariant& record);
+
+public slots:
+    bool matches(Nestra::SpeakerModel* discoveredDevice, Nestra::SpeakerModel* droppedDevice);
+    // A found loudspeaker dropped into a position: matched, tuned for the position and placed.
+    // Null (nothing changes) for no loudspeaker, no group or a full group.
+    Nestra::SpeakerModel* dropFoundSpeaker(Nestra::SpeakerModel* devmdl, Nestra::GroupModel* group,
+                                           int targSlot);
+    // A product dropped into a position: a new offline loudspeaker of that product, placed.
+    Nestra::SpeakerModel* newDesignModeSpeaker(Nestra::SpeakerModel* devmdl, Nestra::GroupModel* group,
+                                               int targSlot);
+    // Enters a loudspeaker in the venue and a group's slot. Returns it, or null when there is no
+    // loudspeaker or group or the group is full (nothing then changes).
+    Nestra::SpeakerModel* addToVenue(Nestra::SpeakerModel* speakerModel, Nestra::GroupModel* group,
+                                     int targSlot, bool fromSerialization);
+    Nestra::SpeakerModel* addToVenue(Nestra::SpeakerModel* speakerModel, Nestra::GroupModel* group,
+                                     int targSlot);
+    // False when a found or placed loudspeaker already has this name (letter case counts).
+    bool isUniqueName(const QString& name) const;
+    // Takes the loudspeaker with this id (braced text) out of every drop group; it stays placed
+    // in the venue list.
+    void removeDeviceFromDropGroups(const QString& devId);
+    // Enters (true) or leaves (false: the show starts) editing.
+    void setEditSpeakers(bool val);
+    void setSelectedGroupType(int val);
+    void setSelectedSpeaker(Nestra::SpeakerModel* val);
+    void setCanAutomatch(bool canAutomatch);
+    void setGroupMute(int type, bool val);
+    void setSpeakerMute(Nestra::SpeakerModel* speaker, bool val);
+    void setGroupGain(int type, double val);
+    void setSpeakerGain(Nestra::SpeakerModel* speaker, double val);
+    bool mute(int grp) const;
+    Nestra::GroupModel* findGroup(int grp) const;
+    void updatePotentialMatches();
+    void matchPushSpeaker(Nestra::SpeakerModel* foundSpeaker, const QString& venueId);
+    void matchPullSpeaker(Nestra::SpeakerModel* foundSpeaker, const QString& venueId);
+    void matchSpeaker(Nestra::SpeakerModel* foundSpeaker, const QString& venueId, bool doPush);
+    void toggleAllDeviceSubscriptions();
+    void changeSubscriptions(bool doSubscribe);
+    void unmatch(Nestra::SpeakerModel* speaker, Nestra::GroupModel* group);
+    // Moves a placed loudspeaker to the slot named by destString within its group.
+    void moveSpeaker(Nestra::SpeakerModel* foundSpeaker, const QString& destString);
+    // A matched loudspeaker of the venue came back with a new device: bound to it and found.
+    void refoundSpeaker(Nestra::SpeakerModel* speaker, Sarn::Device* device);
+    void turnOffLocates();
+    void updateSubscriptions();
+    bool hasMainSpeakers() const;
+    bool hasSubSpeakers() const;
+    void doAutomatch(bool doPush);
+    void deletedSpeakerFromGroup(Nestra::SpeakerModel* speaker);
+    void unselectSpeaker();
+    void clearLocates();
+    // A loudspeaker model that removes itself: unsubscribed and forgotten.
+    void deleteSpeaker(Nestra::SpeakerModel* speaker);
+    void sendOnRunShow(Nestra::SpeakerModel* speaker);
+    void receiveOnRunShow(Nestra::SpeakerModel* speaker);
+    void clearDiagMsgs();
+    void runDiags();
+    void stopDiags();
+    void recheckAutomatch();
+    void onIoNexaSvValuesChanged(QObject* sender);
+    void updateFromIoNexa();
+    void assignAllIoNexaInputs();
+    // Empties the layout; found loudspeakers stay found.
+    void clearSpeakers();
+    void clearAllIoNexaSVs();
+    void updateSpeakerView(const QString& rivoType);
+    void finishLoading(const QString& systemPath);
+    void loadSystemData(const QString& systemPath);
+    void saveSystemData(const QString& systemPath);
+    void saveSystemData();
+
+public:
+    // The monitor group of aux output 1 to 8; null for any other index.
+    Q_INVOKABLE Nestra::GroupModel* monsAtAux(int n_index) const;
+    // Every placed loudspeaker refreshes its gain.
+    Q_INVOKABLE void refreshFullSystemGrpModel();
+    // Stores the editing flag and sends the layout's settings to every placed loudspeaker marked
+    // for sending; the marks stay.
+    Q_INVOKABLE void refreshSpeakerSetting(bool val);
+
+signals:
+    void droppedDevicesCountChanged();
+    void removeDeviceFromDeviceView(const QString& speakerName, bool status, int auxPort, const QString& img,
+                                    const QString& speakerUID);
+    void SpeakerModelsChanged(const QString& name, bool added);
+    void speakerValueChanged(const QString& speakerName, bool status, int auxPort, const QString& spkImage,
+                             const QString& speakerUID);
+    void ioNexaSpeakerValueChanged(const QString& speakerName, bool status, int auxPort,
+                                   const QString& spkImage, const QString& speakerUID);
+    void createdDevice(Nestra::SpeakerModel* devModel);
+    void changedList();
+    void editSpeakersChanged();
+    void selectedGroupTypeChanged();
+    void selectedGroupChanged();
+    void selectedSpeakerChanged();
+    void eqModelChanged();
+    void potentialMatchesChanged();
+    void possiblePositionsChanged();
+    void canAutomatchChanged(bool canAutomatch);
+    // A loudspeaker joined a group: the screens ask whether it takes the group's settings
+    // (justClearingSpeaker false) or has its settings cleared (true).
+    void pushGroupSpeaker(Nestra::GroupModel* group, Nestra::SpeakerModel* speaker, bool justClearingSpeaker);
+    void diagMsgsChanged();
+    void inDiagChanged();
+    void diagNoticeChanged();
+    void systemDiagnosticsChanged();
+    void matchableSpeakersChanged();
+    void matchModeChanged();
+    void checkCountChanged(int checkCount);
+    void fullSystemDevicesCountChanged();
+    // A change of the number of loudspeakers in the left or right main (subwoofer) group, which
+    // may change hasMainSpeakers (hasSubSpeakers).
+    void hasMainSpeakersChanged();
+    void hasSubSpeakersChanged();
+
+private:
+    // Positions, capacities, links and the drop and main group lists.
+    void setUpGroups();
+    // The service locator's application state; null without one.
+    // A new loudspeaker model of this system.
+    SpeakerModel* makeSpeaker();
+    // A copy of a loudspeaker (its settings, not its device, key or group).
+    SpeakerModel* copyOf(const SpeakerModel& other);
+    // Binds the loudspeaker to a new offline device of its model (it owns the device), with
+    // keepValue carrying its values over. False without system information.
+    bool bindOfflineDevice(SpeakerModel* speaker, const QString& name, bool keepValue);
+    // Whether the group can take the loudspeaker: it is a member already, or the group has a free
+    // slot. A full group is reported and refused.
+    bool hasRoomFor(SpeakerModel* speaker, GroupModel* group) const;
+    // Connects a loudspeaker's I/O-device changes to the mapper (once) and maps it to itself.
+    void mapIoNexaSignals(SpeakerModel* speaker);
+    // Announces a loudspeaker's I/O-device state with speakerValueChanged.
+    void announceIoNexaState(SpeakerModel* speaker, bool online);
+    // The found loudspeakers as they are now; one deleted meanwhile reads as null.
+    QList<QPointer<SpeakerModel>> foundSnapshot() const;
+    // Gives a loudspeaker a subscription set.
+    static void subscribe(SpeakerModel* speaker, int subscriptions);
+    // Removes the firmware list's entries of the loudspeaker's key and model (only the
+    // placeholders when placeholdersOnly) and enters the loudspeaker there.
+    void enterFirmwareList(SpeakerModel* speaker, bool placeholdersOnly);
+    // Connects or disconnects the group's loudspeakers to the group's meter and to the type's
+    // delay model.
+    void relaySelectedGroup(QmlEnums::GroupTypes type, bool on);
+
+    QString m_systemPath;
+    QSignalMapper m_ioNexaMapper;
+    SpeakerListModel* m_products;
+    SpeakerListModel* m_venueSpeakers;
+    SpeakerListModel* m_foundSpeakers;
+    SpeakerListModel* m_firmwareSpeakers;
+    GroupModel* m_systemGroup;
+    GroupModel* m_mainsLeft;
+    GroupModel* m_mainsRight;
+    GroupModel* m_subsLeft;
+    GroupModel* m_subsRight;
+    GroupModel* m_monitors[8];
+    QList<GroupModel*> m_dropGroups;
+    QList<GroupModel*> m_mainGroups;
+    bool m_editSpeakers = true;
+    QmlEnums::GroupTypes m_selectedGroupType = QmlEnums::None;
+    QPointer<SpeakerModel> m_selectedSpeaker;
+    GroupDelayModel* m_subsDelay;
+    GroupDelayModel* m_mainsDelay;
+    TraveskInformation* m_information;
+    StringPairList* m_potentialMatches;
+    StringPairList* m_possiblePositions;
+    QList<SpeakerModel*> m_subscribed;
+    QMap<SpeakerModel*, int> m_runShowMarks;
+    // The loudspeaker whose equaliser signals were connected last (updateControllingSpeakerSignals).
+    QUuid m_eqSignalsSpeakerId;
+
+    LatencyDiagnostics m_diagnostics;
+    QPointer<ApplicationContext> m_context;
+    SpeakerValueOutlet m_valueOutlet{*this};
+    ISpeakerLink* m_link = nullptr;
+
+    bool m_mainsGainEdited = false;
+    bool m_subsGainEdited = false;
+    bool m_groupGainEdited = false;
+
+    // Matching.
+    Matching m_matcher;
+    QSet<QUuid> m_matchable;
+    std::mutex m_matchableLock;
+    MatchMode m_matchMode = Unknown;
+    bool m_canAutomatch = false;
+};
+
+} // namespace Nestra

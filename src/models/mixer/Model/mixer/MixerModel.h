@@ -1,0 +1,555 @@
+#pragma once
+
+#include "Model/ApplicationContext.h"
+#include "Model/mixer/InstrumentBase.h"
+#include "Model/mixer/LineInChannel.h"
+#include "Model/mixer/MixerLinkTimings.h"
+
+#include <QAbstractListModel>
+#include <QJsonArray>
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QUuid>
+#include <QVariant>
+
+#include <atomic>
+#include <map>
+#include <memory>
+
+namespace Nestra {
+
+class AuxMasterModel;
+class ChannelDeviceFiles;
+class FxModel;
+class GlobalFXModel;
+class GraphicEQModel;
+class GroupsModel;
+class MeterStore;
+class MasterChModel;
+class MixerChModel;
+class MixerConnect;
+class PairModel;
+class SystemDataFiles;
+class ViewGroupModel;
+
+// The top-level model of the connected mixer. Owns every strip model (twenty input
+// channels, the line input, the media player, four effects returns, the master, the
+// group and pair master strips), the six view groups, the stereo pairs, the effects
+// engines' models and the mixer protocol engine with its thread. Publishes the strips
+// shown as a list model: the inputs in use, then the line input, the media player and the
+// effects returns. Lives on the GUI thread; the engine reaches it by queued calls.
+class MixerModel : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(MasterModes mode READ mode WRITE setMode NOTIFY modeChanged)
+    Q_PROPERTY(bool showProcessors READ showProcessors NOTIFY modeChanged)
+    Q_PROPERTY(bool showPrePost READ showPrePost NOTIFY showPrePostChanged)
+    Q_PROPERTY(bool inMainLRMode READ showProcessors NOTIFY modeChanged)
+    Q_PROPERTY(bool inAuxMode READ showPrePost NOTIFY modeChanged)
+    Q_PROPERTY(bool inAuxMasterMode READ inAuxMasterMode NOTIFY modeChanged)
+    Q_PROPERTY(bool inGroupsMode READ inGroupsMode NOTIFY modeChanged)
+    Q_PROPERTY(bool inGroupSetup READ inGroupSetup NOTIFY modeChanged)
+    Q_PROPERTY(bool editMixer READ editMixer WRITE setEditMixer NOTIFY editMixerChanged)
+    Q_PROPERTY(bool rembaBypass READ rembaBypass WRITE setRembaBypass NOTIFY rembaBypassChanged)
+    Q_PROPERTY(bool mouseActive READ mouseActive WRITE setMouseActive NOTIFY mouseActiveChanged)
+    Q_PROPERTY(RIVOModel rivoModel READ rivoModel NOTIFY rivoModelChanged)
+    Q_PROPERTY(
+        QString rivoModelString READ rivoModelString WRITE setRivoModelString NOTIFY rivoModelStringChanged)
+    Q_PROPERTY(Nestra::MasterChModel* masterChModel READ masterChModel CONSTANT)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(int numAux READ numAux CONSTANT)
+    Q_PROPERTY(int numInputs READ numInputs CONSTANT)
+    Q_PROPERTY(QList<QObject*> auxMasters READ auxMasters NOTIFY auxMastersChanged)
+    Q_PROPERTY(QString ipAddress READ ipAddress NOTIFY ipAddressChanged)
+    Q_PROPERTY(bool isDisconnected READ isDisconnected WRITE setIsDisconnected NOTIFY isDisconnectedChanged)
+    Q_PROPERTY(bool inOfflineMode READ inOfflineMode NOTIFY inOfflineModeChanged)
+    Q_PROPERTY(QString systemName READ systemName WRITE setSystemName NOTIFY systemNameChanged)
+    Q_PROPERTY(QString lastConnectedMixerAddr READ lastConnectedMixerAddr)
+    Q_PROPERTY(
+        bool multiSelectMode READ multiSelectMode WRITE setMultiSelectMode NOTIFY multiSelectModeChanged)
+    Q_PROPERTY(int selectedChannelCount READ selectedChannelCount WRITE setSelectedChannelCount NOTIFY
+                   selectedChannelCountChanged)
+    Q_PROPERTY(bool inDeviceView READ inDeviceView WRITE setInDeviceView NOTIFY inDeviceViewChanged)
+    Q_PROPERTY(bool miniModeView READ miniModeView WRITE setMiniModeView NOTIFY miniModeViewChanged)
+    Q_PROPERTY(bool groupingMode READ groupingMode WRITE setGroupingMode NOTIFY groupingModeChanged)
+    Q_PROPERTY(bool auxSendMode READ auxSendMode WRITE setAuxSendMode NOTIFY auxSendModeChanged)
+    Q_PROPERTY(
+        int selectedAuxIndex READ selectedAuxIndex WRITE setSelectedAuxIndex NOTIFY selectedAuxIndexChanged)
+    Q_PROPERTY(Nestra::FxModel* fxModel1 READ fxModel1 WRITE setFxModel1 NOTIFY fxModel1Changed)
+    Q_PROPERTY(Nestra::FxModel* fxModel2 READ fxModel2 WRITE setFxModel2 NOTIFY fxModel2Changed)
+    Q_PROPERTY(Nestra::FxModel* fxModel3 READ fxModel3 WRITE setFxModel3 NOTIFY fxModel3Changed)
+    Q_PROPERTY(Nestra::FxModel* fxModel4 READ fxModel4 WRITE setFxModel4 NOTIFY fxModel4Changed)
+    Q_PROPERTY(QString fxPresetName1 READ fxPresetName1 WRITE setFxPresetName1 NOTIFY fxPresetName1Changed)
+    Q_PROPERTY(QString fxPresetName2 READ fxPresetName2 WRITE setFxPresetName2 NOTIFY fxPresetName2Changed)
+    Q_PROPERTY(QString fxPresetName3 READ fxPresetName3 WRITE setFxPresetName3 NOTIFY fxPresetName3Changed)
+    Q_PROPERTY(QString fxPresetName4 READ fxPresetName4 WRITE setFxPresetName4 NOTIFY fxPresetName4Changed)
+    Q_PROPERTY(int pressedSlidersCount READ pressedSlidersCount WRITE setPressedSlidersCount NOTIFY
+                   pressedSlidersCountChanged)
+    Q_PROPERTY(
+        bool enableMultiTouch READ enableMultiTouch WRITE setEnableMultiTouch NOTIFY enableMultiTouchChanged)
+
+public:
+    enum MasterModes
+    {
+        ModeMainLR = 0,
+        ModeAux1 = 1,
+        ModeAux2 = 2,
+        ModeAux3 = 3,
+        ModeAux4 = 4,
+        ModeAuxes = 5,
+        ModeGroups = 6,
+        ModeGroupSetup = 7,
+        ModeDevice = 8
+    };
+    Q_ENUM(MasterModes)
+
+    enum RIVOModel
+    {
+        RIVONone = 0,
+        RIVOA = 1,
+        RIVOB = 2,
+        RIVOC = 3
+    };
+    Q_ENUM(RIVOModel)
+
+    enum Roles
+    {
+        GroupModelRole = Qt::UserRole + 1,
+        PairModelRole,
+        MixerChannelRole
+    };
+
+    static constexpr int InputChannelCount = 20;
+    static constexpr int FxChannelCount = 4;
+    static constexpr int GroupCount = 6;
+    // The most channels one grouping moves into a group.
+    static constexpr int MaxChannelsPerGrouping = 5;
+    // The preamp every input gets while phantom power is off during I/O-device discovery.
+    static constexpr double IoNexaSafePreamp = 0.572152;
+
+    explicit MixerModel(QObject* parent = nullptr);
+    // With other link intervals (tests).
+    explicit MixerModel(const MixerLinkTimings& timings, QObject* parent = nullptr);
+    ~MixerModel() override;
+
+    // What the mixer model reads of the application, handed over by it (null without one).
+    ApplicationContext* context() const { return m_context; }
+    void setContext(ApplicationContext* context) { m_context = context; }
+
+    // List model.
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    QHash<int, QByteArray> roleNames() const override;
+    // Empties the rows.
+    void clear();
+    bool add(MixerChModel* strip);
+    // Puts a strip into the rows at its place by channel index, never behind the last two.
+    void insert(MixerChModel* strip);
+    // The row strip at index while index < numInputs(), else null.
+    Q_INVOKABLE Nestra::MixerChModel* channelAt(int index) const;
+    // The strip shown in row index, or null.
+    MixerChModel* rowAt(int index) const
+    {
+        return index >= 0 && index < m_rows.size() ? m_rows.at(index) : nullptr;
+    }
+    int rowOf(const MixerChModel* strip) const { return m_rows.indexOf(const_cast<MixerChModel*>(strip)); }
+    MixerChModel* findId(const QUuid& id) const;
+    // numInputs(), not the number of rows.
+    int count() const { return numInputs(); }
+
+    MasterModes mode() const { return m_mode; }
+    Q_INVOKABLE QString modeStr() const;
+    bool showProcessors() const { return m_mode == ModeMainLR; }
+    bool showPrePost() const { return m_mode >= ModeAux1 && m_mode <= ModeAux4; }
+    bool inAuxMasterMode() const { return m_mode == ModeAuxes; }
+    bool inGroupsMode() const { return m_mode == ModeGroups; }
+    bool inGroupSetup() const { return m_mode == ModeGroupSetup; }
+    bool editMixer() const { return m_editMixer; }
+    bool rembaBypass() const { return m_rembaBypass; }
+    // The screens follow the flag; nothing is sent to the mixer for it.
+    void setRembaBypass(bool bypass)
+    {
+        if (m_rembaBypass != bypass) {
+            m_rembaBypass = bypass;
+            emit rembaBypassChanged();
+        }
+    }
+    bool mouseActive() const { return m_mouseActive; }
+    void setMouseActive(bool active);
+
+    MixerConnect* mixerConnect() const { return m_mixerConnect; }
+
+    // The connected mixer model and what it has. Safe to read from any thread.
+    RIVOModel rivoModel() const { return static_cast<RIVOModel>(m_rivoModel.load()); }
+    QString rivoModelString() const { return QString::fromLatin1(rivoStringFromModel()); }
+    QByteArray rivoStringFromModel() const;
+    int numInputs() const;
+    int numAux() const;
+    // Effects returns shown: 3 on a RivoA, 4 otherwise.
+    int numFxReturns() const;
+    // Exact and case-sensitive: "rivoa", "rivob", "rivoc"; anything else RIVONone.
+    static RIVOModel rivoModelFromString(const QString& token);
+    static QString getMixerName(RIVOModel model);
+    Q_INVOKABLE QString inputLabel(int row) const;
+
+    // The strip with channel index `index` (inputs 0-19, effects returns 20-23), or null.
+    MixerChModel* getChModel(int index) const;
+    // Marks for grouping the strips a saved group or pair names. Only the mixer's input
+    // channels are grouped and paired; an index naming any other strip (an effects return, a
+    // channel the mixer does not have) is skipped. Returns the marked strips.
+    QList<MixerChModel*> selectSavedInputsForGrouping(const QJsonArray& indices);
+    int channelModelCount() const { return m_channelModels.size(); }
+    LineInChannel* getLineInChannel() const { return m_lineIn; }
+    MixerChModel* getMediaPlayerChannel() const { return m_mediaPlayer; }
+    MasterChModel* masterChModel() const { return m_master; }
+    // The meters of every strip of this model.
+    MeterStore* meterStore() const { return m_meterStore; }
+    GraphicEQModel* geqModel() const { return m_geq.get(); }
+    QList<GlobalFXModel*> getFxChannels() const { return m_fxChannels; }
+    GlobalFXModel* getFxChannelByIndex(int index) const;
+    ViewGroupModel* groupModel(int groupId) const;
+    const QList<PairModel*>& pairs() const { return m_pairs; }
+    // The pair whose id is pairId, or null.
+    PairModel* pairModel(int pairId) const;
+    QList<QObject*> auxMasters() const;
+    QList<AuxMasterModel*> auxMasterModels() const { return m_auxMasterModels; }
+    // The sub-group strips in group order; no mixer has them yet, so the list stays empty.
+    Q_INVOKABLE QList<QObject*> groupChannels() const;
+    // The part strips of drum kits (addDrumKitParts), owned by this model.
+    const QList<MixerChModel*>& drumKitParts() const { return m_drumKitParts; }
+    Q_INVOKABLE QObject* auxMaster(int val) const;
+    // The effects return whose engine settings the older effects panel shows: the return of
+    // that index (0 to 3), or null.
+    Q_INVOKABLE QObject* globFXModel(int index) const;
+
+    QString ipAddress() const { return m_ipAddress; }
+    // Safe to read from any thread.
+    bool isDisconnected() const { return m_isDisconnected.load(); }
+    bool inOfflineMode() const;
+    bool inDeviceView() const { return m_inDeviceView.load(); }
+    bool inIoNexaMode() const { return m_inIoNexaMode.load(); }
+    QString systemName() const { return m_systemName; }
+    QString systemPath() const { return m_systemPath; }
+    // Follows a rename of the system folder: later saves go to the new folder, nothing is reloaded.
+    void setSystemPath(const QString& systemPath) { m_systemPath = systemPath; }
+    QString lastConnectedMixerAddr() const { return m_lastConnectedMixerAddr; }
+    // The mixer remembered from the last run.
+    QString lastMixerIp() const { return m_lastMixerIp; }
+    QString lastMixerModel() const { return m_lastMixerModel; }
+    bool multiSelectMode() const { return m_multiSelectMode; }
+    int selectedChannelCount() const { return m_selectedChannelCount; }
+    bool miniModeView() const { return m_miniModeView; }
+    bool groupingMode() const { return m_groupingMode; }
+    bool auxSendMode() const { return m_auxSendMode; }
+    int selectedAuxIndex() const { return m_selectedAuxIndex; }
+    int selectedInstrumentTypeIndex() const { return m_selectedInstrumentTypeIndex; }
+    int pressedSlidersCount() const { return m_pressedSlidersCount; }
+    bool enableMultiTouch() const { return m_enableMultiTouch; }
+    bool persistenceReady() const { return m_persistenceReady; }
+    bool systemBusy() const { return m_systemBusy; }
+
+    FxModel* fxModel1() const { return m_fxModels[0]; }
+    FxModel* fxModel2() const { return m_fxModels[1]; }
+    FxModel* fxModel3() const { return m_fxModels[2]; }
+    FxModel* fxModel4() const { return m_fxModels[3]; }
+    // The model of effects slot 0-3, or null.
+    FxModel* fxModel(int slot) const
+    {
+        return slot >= 0 && slot < FxChannelCount ? m_fxModels[slot] : nullptr;
+    }
+    QString fxPresetName1() const { return m_fxPresetNames[0]; }
+    QString fxPresetName2() const { return m_fxPresetNames[1]; }
+    QString fxPresetName3() const { return m_fxPresetNames[2]; }
+    QString fxPresetName4() const { return m_fxPresetNames[3]; }
+
+    // Starts simulating a mixer model (a MixerConnect::SIMULATE_TYPE value).
+    Q_INVOKABLE void simulateRivoType(int type);
+    // Sends the I/O-device set-up for every index while running stays true. Called on the
+    // I/O-device discovery thread; the Wi-Fi network and mode come from the application
+    // state, taken over on this model's thread before each series.
+    void sendIoNexa(const std::atomic<bool>& running);
+
+    // Asks the channel preset of strip index for its preset list.
+    Q_INVOKABLE void fetchPresetList(int index);
+    // Sends the user's stored presets of one kind to the mixer.
+    void writeOfflinePresetsToMixer(const QString& kind);
+    // Reports the instruments and I/O devices in use to usage analytics.
+    Q_INVOKABLE void sendDeviceListToAnalytics();
+
+    // Channel selection keeps this count; strips report their changes.
+    void changeSelectedChannelCount(int delta);
+
+    // Applies an effects parameter the mixer reported to a slot's model by its kind.
+    void setFxParamValue(const QString& paramName, FxModel* model, double value);
+
+    // System data files.
+    QString channelFilePath(int channel) const;
+    // How long sending a system lets its commands drain before it reports the end (2000 ms).
+    void setSendDrainMs(int ms) { m_sendTimer.setInterval(ms); }
+
+    // Serialisation of the model's properties and shown strips.
+    QVariant serialize() const;
+    void deserialize(const QVariant& value);
+
+public slots:
+    void setMode(Nestra::MixerModel::MasterModes mode);
+    void setEditMixer(bool val);
+    void setIsDisconnected(bool isDisconnected);
+    void setRivoModelString(const QString& token);
+    void setSystemName(const QString& name);
+    void setInDeviceView(bool inDeviceView);
+    void setMiniModeView(bool miniModeView);
+    void setGroupingMode(bool groupingMode);
+    void setAuxSendMode(bool auxSendMode);
+    void setSelectedAuxIndex(int index);
+    void setPressedSlidersCount(int count);
+    void setEnableMultiTouch(bool enable);
+    void setFxModel1(Nestra::FxModel* model) { setFxModel(0, model); }
+    void setFxModel2(Nestra::FxModel* model) { setFxModel(1, model); }
+    void setFxModel3(Nestra::FxModel* model) { setFxModel(2, model); }
+    void setFxModel4(Nestra::FxModel* model) { setFxModel(3, model); }
+    void setFxPresetName1(const QString& name) { setFxPresetName(0, name); }
+    void setFxPresetName2(const QString& name) { setFxPresetName(1, name); }
+    void setFxPresetName3(const QString& name) { setFxPresetName(2, name); }
+    void setFxPresetName4(const QString& name) { setFxPresetName(3, name); }
+    void setAuxMasterModels(const QList<Nestra::AuxMasterModel*>& auxMasterModels);
+    void setSelectedInstrumentTypeIndex(int instrumentTypeIndex);
+
+    // Connection.
+    // Saves the system, remembers the mixer in the last-mixer file and connects to it.
+    void connectToDevice(const QString& ipAddress, const QString& rivoModel);
+    void connectToLastDeviceConnected();
+    void appendCommand(const QByteArray& command);
+    // Sends an I/O-device command, with "IONEXA^" put in front when missing.
+    void sendIoNexaMessage(const QString& message);
+    void onModelChangeSignalTimerTimeout();
+    void handleOnboardingStep(const QString& stepID);
+    // Hands the application state's Wi-Fi network and mode to the engine.
+    void refreshIoNexaContext();
+    void onPresetNameList(const QString& dir, const QStringList& presetNameList);
+
+    // Effects engines.
+    void onUpdateFxModel(int modelType, int index);
+    void onUpdateFxParam(const QString& paramName, int index, double value);
+    void setFxVenueType(int venueType);
+
+    // Grouping, pairing and channel moves.
+    Nestra::ViewGroupModel* group(int groupIndex = -1, bool fromDevice = false, bool fromCache = false);
+    void group(int channelIndex1, int channelIndex2);
+    void addChanneltoExistingGroup(int channelIndex, int groupIndex, bool fromDevice = false);
+    void destroyGroupIfRequired(int groupIndex);
+    void removeGroupMasterChannel(int groupIndex);
+    void unGroup(int channelIndex, bool fromCache = false);
+    Nestra::PairModel* pair(bool fromCache = false);
+    Nestra::PairModel* pair(int channelIndex1, int channelIndex2, bool fromCache = false);
+    void unPair(int pairId, bool fromDevice = false, bool fromCache = false);
+    void handleStereoCommand(int channelIndex, int stereoIndex);
+    void handleVCACommand(int channelIndex, int groupIndex);
+    void moveChannel(int srcChIndex, int destChIndex);
+    void dropChannel(int from, int to);
+    void remove(Nestra::MixerChModel* pmodel);
+    void removeAt(int row, bool removeChannelPreset = true, bool removeChannelInstrument = true);
+    void removeAt(Nestra::MixerChModel* strip, bool removeChannelPreset, bool removeChannelInstrument);
+    void expand(Nestra::MixerChModel* pmodel);
+    void deleteSelectedChannels();
+
+    // Instruments, selection and resets.
+    void addInstrument(int instrument, int instrumentType);
+    // The older form: the first input in no group that shows no instrument, type none.
+    void addInstrument(Nestra::InstrumentBase::Instrument instrument);
+    // Shows the parts of a drum kit (kick, snare, three toms, overhead, hi-hat) behind its
+    // strip. The parts stand for no channel of their own and are not sent to the mixer.
+    void addDrumKitParts(Nestra::MixerChModel* drumKit);
+    // Makes a preset current in the equaliser preset of channel channelIndex.
+    void loadEqPreset(int channelIndex, const QString& presetName);
+    // Channel presets are loaded through the channel's own preset; nothing to do here.
+    void loadPreset(int channelIndex, int presetIndex);
+    void addInstrumentAtChannelSlot(int channelSlotNumber, int instrument, int instrumentType);
+    void selectAllChannels();
+    void unSelectAllChannels();
+    void setSelectedChannelCount(int count);
+    void setMultiSelectMode(bool on);
+    void resetModel();
+    void resetAllChannelParams();
+    void resetChannelParams(Nestra::MixerChModel* strip);
+    void resetOuputAndSpecialChannelParams();
+
+    // I/O-device inputs.
+    void addInputChannel(int channelNumber, const QString& deviceID);
+    void readAndSetChannelData(int channel);
+    void writeChannelData(int channel);
+    void writeChannelProperty(int channel, const QString& prop, const QVariant& val);
+    void readAndSetChannelPresetData(int channel);
+    void writeChannelPresetData(int channel);
+    void removeChannelInstrumentPresetData(int channel);
+    // The media player keeps nothing of its own in a system.
+    void savePlayerData();
+    void loadPlayerData();
+
+    // I/O-device discovery mode.
+    void startStopIoNexaDiscovery(bool startDiscovery);
+    void backupPreampAndPhantom();
+    void switchOffPhantom();
+    void switchOnPhantom();
+    void restorePreampAndPhantom();
+    void unsetIoNexaMode();
+
+    // System data files.
+    void saveSystemData();
+    void saveChannelInstrumentPresetData(int channel);
+    void saveLineInData();
+    void saveGroupAndPairData();
+    void saveAuxAndMasterData();
+    void saveFxPresetData();
+    void loadChannelInstrumentPresetData(int channel);
+    void loadLineInData();
+    void loadGroupAndPairData();
+    void loadAuxAndMasterData();
+    void loadFxPresetData();
+    void loadSystemData(const QString& systemPath);
+    void loadSystemData();
+    void loadSystemDataAsync();
+    void sendSystemData(const QString& systemPath);
+    void finishSending();
+    void finishLoading(const QString& systemPath, int rivoModel, bool resetAllChannels = false);
+
+signals:
+    void rivoModelChanged(Nestra::MixerModel::RIVOModel rivoModel);
+    void rivoModelStringChanged(const QString& model);
+    void sessionDataFound();
+    void countChanged();
+    void modeChanged();
+    void showPrePostChanged();
+    void editMixerChanged();
+    void rembaBypassChanged();
+    void mouseActiveChanged();
+    void auxMastersChanged();
+    void ioNexaDeviceAdded(int channelNumber, const QString& deviceID);
+    void ioNexaInputFound(int channelNumber, const QString& deviceID, const QString& userName,
+                          const QString& deviceType);
+    void channelStripCreationFailed();
+    void isDisconnectedChanged(bool isDisconnected);
+    void systemNameChanged(const QString& systemName);
+    void saveStateAndMuteAllAux();
+    void restoreMutesForAllAux();
+    void multiSelectModeChanged(bool multiSelectMode);
+    void noGroupSlotsAvailable();
+    void groupChannelLimitExceeded();
+    void selectedChannelCountChanged(int selectedChannelCount);
+    void pairingError();
+    void showFirmwareVersionWarningPopup(const QString& firmwareVersion);
+    void fxParamChanged(int chIndex, const QString& param, const QString& val);
+    void fxModel1Changed();
+    void fxModel2Changed();
+    void fxModel3Changed();
+    void fxModel4Changed();
+    void inDeviceViewChanged(bool inDeviceView);
+    void channelsCreated();
+    void showHideMixerOfflineWarning();
+    void groupingModeChanged(bool groupingMode);
+    void connectingToMixer(bool connecting);
+    void sendingToMixer(bool sending);
+    void loadingSystem(bool loading);
+    void pressedSlidersCountChanged(int pressedSlidersCount);
+    void enableMultiTouchChanged(bool enableMultiTouch);
+    void auxSendModeChanged(bool auxSendMode);
+    void selectedAuxIndexChanged(int index);
+    void fxPresetName1Changed(const QString& name);
+    void fxPresetName2Changed(const QString& name);
+    void fxPresetName3Changed(const QString& name);
+    void fxPresetName4Changed(const QString& name);
+    void miniModeViewChanged(bool miniModeView);
+    void inOfflineModeChanged(bool inOfflineMode);
+    void syncSend(bool send);
+    void allCommandsReceived();
+    void receiveFromMixer(bool keepMixerState);
+    void disconnectTimeElapsed();
+    void dataSent();
+    void ipAddressChanged(const QString& ipAddress);
+    void factoryPresetNameList(const QString& dir, const QStringList& presetNameList);
+    void userPresetNameList(const QString& dir, const QStringList& presetNameList);
+
+private:
+    friend class SystemDataFiles;
+
+    void connectEngine();
+    void initChannels();
+    void readLastMixerFile();
+    void saveIPAddressAndRivoTypeToFile();
+    void setFxModel(int slot, FxModel* model);
+    void setFxPresetName(int slot, const QString& name);
+    // Leaves multi-select: nothing selected, the count 0, multiSelectModeChanged(false).
+    void leaveMultiSelect();
+    void clearGroupingSelection();
+    void removeRow(int row);
+    // A new strip standing for a group or pair in the rows, owned by this model.
+    MixerChModel* createMasterStrip();
+    void deleteMasterStrip(MixerChModel* strip);
+    bool isFree(const MixerChModel* strip) const;
+    // Takes the part strips of one drum kit (all kits for a null key) out of the rows and
+    // deletes them.
+    void deleteDrumKitParts(const QUuid& kitKey);
+    // The input strips that exist for the connected model, in channel order.
+    QList<MixerChModel*> inputStrips() const;
+
+    MasterModes m_mode = ModeMainLR;
+    bool m_editMixer = true;
+    bool m_rembaBypass = false;
+    bool m_mouseActive = false;
+    std::atomic<int> m_rivoModel{RIVONone};
+    std::atomic<bool> m_inDeviceView{false};
+    std::atomic<bool> m_isDisconnected{true};
+    std::atomic<bool> m_inIoNexaMode{false};
+    QString m_ipAddress;
+    QString m_modelToken;
+    QString m_systemName;
+    QString m_systemPath;
+    QString m_lastConnectedMixerAddr;
+    QString m_lastMixerIp;
+    QString m_lastMixerModel;
+    bool m_multiSelectMode = false;
+    int m_selectedChannelCount = 0;
+    bool m_miniModeView = false;
+    bool m_groupingMode = false;
+    bool m_auxSendMode = false;
+    int m_selectedAuxIndex = -1;
+    int m_selectedInstrumentTypeIndex = -1;
+    int m_pressedSlidersCount = 0;
+    bool m_enableMultiTouch = true;
+    bool m_persistenceReady = false;
+    bool m_systemBusy = false;
+    FxModel* m_fxModels[FxChannelCount] = {};
+    QString m_fxPresetNames[FxChannelCount];
+    std::map<QString, double> m_fxParamCache[FxChannelCount];
+    std::map<int, double> m_preampBackup;
+    std::map<int, bool> m_phantomBackup;
+    QTimer m_modelChangeTimer;
+    QTimer m_sendTimer;
+
+    MeterStore* m_meterStore;
+    MasterChModel* m_master;
+    std::unique_ptr<GraphicEQModel> m_geq;
+    QList<MixerChModel*> m_channelModels;
+    QList<GlobalFXModel*> m_fxChannels;
+    QList<ViewGroupModel*> m_groups;
+    QList<PairModel*> m_pairs;
+    QList<MixerChModel*> m_rows;
+    QList<AuxMasterModel*> m_auxMasterModels;
+    QList<GroupsModel*> m_groupChannels;
+    QList<MixerChModel*> m_drumKitParts;
+    LineInChannel* m_lineIn = nullptr;
+    MixerChModel* m_mediaPlayer = nullptr;
+    MixerConnect* m_mixerConnect;
+    std::unique_ptr<ChannelDeviceFiles> m_deviceFiles;
+    std::unique_ptr<SystemDataFiles> m_systemFiles;
+    QPointer<ApplicationContext> m_context;
+};
+
+} // namespace Nestra
