@@ -48,6 +48,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -242,21 +243,35 @@ void printClasses()
 
 // ---- What a measuring process reports ---------------------------------------------------------
 
+// The figures go out line by line as they are measured, so that the benchmark that started the
+// process reads what there is even when a later measurement never ends; a figure that cannot be
+// written ends the process with the file's name, rather than leaving the figure silently out.
 class Figures
 {
 public:
     explicit Figures(const QString& path)
         : m_file(path)
     {
-        m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+            fail();
+        }
     }
     void put(const char* name, double value)
     {
-        m_file.write(QByteArray(name) + ' ' + QByteArray::number(value, 'f', 3) + '\n');
-        m_file.flush();
+        const QByteArray line = QByteArray(name) + ' ' + QByteArray::number(value, 'f', 3) + '\n';
+        if (m_file.write(line) != line.size() || !m_file.flush()) {
+            fail();
+        }
     }
 
 private:
+    [[noreturn]] void fail() const
+    {
+        std::fprintf(stderr, "cannot write the figures to %s: %s\n", qPrintable(m_file.fileName()),
+                     qPrintable(m_file.errorString()));
+        std::exit(2);
+    }
+
     QFile m_file;
 };
 
