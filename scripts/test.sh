@@ -15,7 +15,8 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 build=build-tests
-flags=(-DOMBREL_BUILD_TESTS=ON)
+# The benchmark programs are built too (not run), so that a change that breaks one shows here.
+flags=(-DOMBREL_BUILD_TESTS=ON -DOMBREL_BUILD_BENCHMARKS=ON)
 if [ "${OMBREL_SANITIZE:-0}" = 1 ]; then
   build=build-sanitize
   flags+=(-DOMBREL_SANITIZE=ON)
