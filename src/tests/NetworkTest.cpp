@@ -148,7 +148,10 @@ TEST_F(DiscoveryTest, TheDiscoveredDeviceListRelaysEveryMap)
     DiscoveredDeviceListModel* list = DiscoveredDeviceListModel::instance(nullptr);
     ASSERT_NE(list->network(), nullptr);
     QList<QMap<QString, DeviceInfo>> relayed;
-    QObject::connect(list, &DiscoveredDeviceListModel::deviceList,
+    // The list lives on after this test and its network keeps discovering: the connection
+    // ends with the test so that no later discovery writes into this test's finished frame.
+    QObject receiver;
+    QObject::connect(list, &DiscoveredDeviceListModel::deviceList, &receiver,
                      [&](const QMap<QString, DeviceInfo>& devices) { relayed.append(devices); });
     QMap<QString, DeviceInfo> devices;
     devices.insert(QStringLiteral("10.0.0.2"),

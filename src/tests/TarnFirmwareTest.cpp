@@ -48,6 +48,8 @@ protected:
         ASSERT_TRUE(m_data.isValid());
         Nestra::FileService::setAppDataFolder(m_data.path());
         TarnFirmware::setSharedCheckCount(0);
+        // Each case starts with no image stored before it, whatever ran earlier in this process.
+        QFile::remove(PrivateSettingsFile::storeOf(speakerSettingsOrganization, speakerSettingsApplication));
         m_service = startService(m_store.base());
     }
 
