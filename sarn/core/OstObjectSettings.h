@@ -1,7 +1,7 @@
 #pragma once
 
+#include "sarn/core/ObjectSecurityUserInstance.h"
 #include "sarn/core/OstValueKey.h"
-#include "sarn/runtime/ObjectSecurityUserInstance.h"
 #include "sarn/typed/PropertyMap.h"
 
 #include <bitset>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sarn/core/ExpandInfo.h"
-#include "sarn/runtime/ScriptVariableContext.h"
+#include "sarn/core/ScriptVariableContext.h"
 #include "sarn/typed/PropertyMap.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "sarn/core/DAParameterListener.h"
-#include "sarn/runtime/SVBindingInfo.h"
-#include "sarn/runtime/ScriptVariableContext.h"
+#include "sarn/core/SVBindingInfo.h"
+#include "sarn/core/ScriptVariableContext.h"
 
 namespace Sarn {
 

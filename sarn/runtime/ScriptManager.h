@@ -1,7 +1,7 @@
 #pragma once
 
+#include "sarn/core/ScriptInterpreter.h"
 #include "sarn/runtime/CLuaVirtualMachine.h"
-#include "sarn/runtime/ScriptInterpreter.h"
 
 #include <map>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "StreamBytes.h"
 
-#include "sarn/runtime/ObjectSecurity.h"
-#include "sarn/runtime/ObjectSecurityUserInstance.h"
+#include "sarn/core/ObjectSecurity.h"
+#include "sarn/core/ObjectSecurityUserInstance.h"
 #include "sarn/runtime/SecurityManager.h"
 #include "sarn/runtime/SecuritySettings.h"
 

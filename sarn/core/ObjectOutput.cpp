@@ -1,6 +1,6 @@
-#include "sarn/runtime/ObjectOutput.h"
+#include "sarn/core/ObjectOutput.h"
 
-#include "sarn/runtime/ObjectOutputBuffer.h"
+#include "sarn/core/ObjectOutputBuffer.h"
 
 #include <locale>
 

@@ -1,4 +1,4 @@
-#include "sarn/runtime/SVBindingInfo.h"
+#include "sarn/core/SVBindingInfo.h"
 
 #include "sarn/streams/OstStream.h"
 

@@ -1,4 +1,4 @@
-#include "sarn/runtime/ObjectOutputHandler.h"
+#include "sarn/core/ObjectOutputHandler.h"
 
 #include <iostream>
 #include <iterator>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sarn/runtime/SVUser.h"
+#include "sarn/core/SVUser.h"
 
 #include <map>
 #include <vector>

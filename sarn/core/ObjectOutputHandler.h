@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sarn/runtime/ObjectOutputType.h"
+#include "sarn/core/ObjectOutputType.h"
 
 #include <string>
 

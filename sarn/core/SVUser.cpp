@@ -1,4 +1,4 @@
-#include "sarn/runtime/SVUser.h"
+#include "sarn/core/SVUser.h"
 
 #include "sarn/streams/OstStream.h"
 

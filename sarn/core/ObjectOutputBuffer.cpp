@@ -1,6 +1,6 @@
-#include "sarn/runtime/ObjectOutputBuffer.h"
+#include "sarn/core/ObjectOutputBuffer.h"
 
-#include "sarn/runtime/ObjectOutput.h"
+#include "sarn/core/ObjectOutput.h"
 
 namespace Sarn {
 

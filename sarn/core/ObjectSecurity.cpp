@@ -1,4 +1,4 @@
-#include "sarn/runtime/ObjectSecurity.h"
+#include "sarn/core/ObjectSecurity.h"
 
 #include "sarn/streams/OstStream.h"
 

@@ -1,4 +1,4 @@
-#include "sarn/runtime/ObjectSecurityUserInstance.h"
+#include "sarn/core/ObjectSecurityUserInstance.h"
 
 #include "sarn/streams/OstStream.h"
 

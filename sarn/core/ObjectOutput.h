@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sarn/runtime/ObjectOutputHandler.h"
-#include "sarn/runtime/ObjectOutputType.h"
+#include "sarn/core/ObjectOutputHandler.h"
+#include "sarn/core/ObjectOutputType.h"
 
 #include <memory>
 #include <ostream>

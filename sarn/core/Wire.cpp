@@ -1,4 +1,4 @@
-#include "sarn/runtime/Wire.h"
+#include "sarn/core/Wire.h"
 
 #include "sarn/streams/OstStream.h"
 

@@ -1,4 +1,4 @@
-#include "sarn/runtime/Session.h"
+#include "sarn/core/Session.h"
 
 #include "sarn/streams/OstStream.h"
 

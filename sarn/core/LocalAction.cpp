@@ -1,4 +1,4 @@
-#include "sarn/runtime/LocalAction.h"
+#include "sarn/core/LocalAction.h"
 
 namespace Sarn {
 
