@@ -12,9 +12,9 @@
 #include "sarn/core/OstObjectSettings.h"
 #include "sarn/core/OstObjectStructure.h"
 #include "sarn/core/SVBindingInfo.h"
+#include "sarn/core/ScriptInterpreter.h"
 #include "sarn/runtime/SVBinding.h"
 #include "sarn/runtime/Scene.h"
-#include "sarn/runtime/ScriptManager.h"
 #include "sarn/runtime/SecurityManager.h"
 #include "sarn/streams/OstStreamProperties.h"
 #include "sarn/typed/Attribute.h"
@@ -66,7 +66,7 @@ OstObject::OstObject(unsigned short classId)
 
 OstObject::~OstObject()
 {
-    ScriptManager::forgetObject(this);
+    ScriptInterpreter::current().objectDestroyed(this);
     deleteMembers();
 }
 
@@ -74,7 +74,7 @@ void OstObject::deleteMembers()
 {
     // No script may reach the object any longer; changes still waiting to be announced name this
     // object or its members.
-    ScriptManager::getScriptManager()->objectDestroyed(this);
+    ScriptInterpreter::current().objectDestroyed(this);
     ChangeQueue::forget(this);
     m_bindings.clear();
     m_svNames.clear();

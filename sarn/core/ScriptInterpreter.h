@@ -9,6 +9,10 @@ class ScriptVariableContext;
 
 // What the object model asks of its script language: evaluating expressions of the definitions
 // in a context of variables, and hearing of the objects scripts may address.
+//
+// The object model reaches the script language through current(): the interpreter that installed
+// itself (the script manager, from its construction to its end), or, before and after, one that
+// knows no objects and whose expressions yield nothing, as a closed script state does.
 class ScriptInterpreter
 {
 public:
@@ -23,6 +27,13 @@ public:
                           double& number) = 0;
     virtual void objectCreated(OstObject* object, bool scripted) = 0;
     virtual void objectDestroyed(OstObject* object) = 0;
+
+    // The installed interpreter, or the one that yields nothing; never destroyed.
+    static ScriptInterpreter& current();
+
+protected:
+    // Makes the interpreter the current one; null returns to the one that yields nothing.
+    static void install(ScriptInterpreter* interpreter);
 };
 
 } // namespace Sarn

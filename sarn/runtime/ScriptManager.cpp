@@ -20,8 +20,6 @@ namespace Sarn {
 
 namespace {
 
-bool singletonEnded = false;
-
 int luaPanic(lua_State*)
 {
     return 0;
@@ -201,11 +199,14 @@ function Talvo.RemoveEvent(object, sv, event)
 end
 )LUA";
 
-ScriptManager::ScriptManager() = default;
+ScriptManager::ScriptManager()
+{
+    install(this);
+}
 
 ScriptManager::~ScriptManager()
 {
-    singletonEnded = true;
+    install(nullptr);
     m_debugger.reset();
     m_vm.fDestroyVM();
     m_objects.clear();
@@ -216,13 +217,6 @@ ScriptManager* ScriptManager::getScriptManager()
 {
     static ScriptManager manager;
     return &manager;
-}
-
-void ScriptManager::forgetObject(OstObject* object)
-{
-    if (!singletonEnded) {
-        getScriptManager()->objectDestroyed(object);
-    }
 }
 
 void ScriptManager::startup()
