@@ -4,9 +4,9 @@
 #include "sarn/core/MemberInfo.h"
 #include "sarn/core/OstObject.h"
 #include "sarn/core/OstObjectStructure.h"
+#include "sarn/core/OstTypeFactoryBase.h"
 #include "sarn/core/ScriptInterpreter.h"
 #include "sarn/streams/OstStream.h"
-#include "sarn/typed/OstTypeFactoryBase.h"
 
 namespace Sarn {
 

@@ -11,14 +11,14 @@
 #include "sarn/core/OstObjectFactory.h"
 #include "sarn/core/OstObjectSettings.h"
 #include "sarn/core/OstObjectStructure.h"
+#include "sarn/core/SVBase.h"
+#include "sarn/core/SVBinding.h"
 #include "sarn/core/SVBindingInfo.h"
+#include "sarn/core/Scene.h"
 #include "sarn/core/ScriptInterpreter.h"
-#include "sarn/runtime/SVBinding.h"
-#include "sarn/runtime/Scene.h"
-#include "sarn/runtime/SecurityManager.h"
+#include "sarn/core/SecurityManager.h"
 #include "sarn/streams/OstStreamProperties.h"
 #include "sarn/typed/Attribute.h"
-#include "sarn/typed/SVBase.h"
 
 namespace Sarn {
 

@@ -8,10 +8,10 @@
 #include "sarn/core/ObjectSecurityUserInstance.h"
 #include "sarn/core/OstObjectPort.h"
 #include "sarn/core/OstStringOStream.h"
+#include "sarn/core/PropertyMap.h"
 #include "sarn/core/SVBindingInfo.h"
 #include "sarn/core/ScriptVariableContext.h"
 #include "sarn/core/Wire.h"
-#include "sarn/typed/PropertyMap.h"
 
 #include <map>
 #include <memory>

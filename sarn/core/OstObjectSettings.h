@@ -2,7 +2,7 @@
 
 #include "sarn/core/ObjectSecurityUserInstance.h"
 #include "sarn/core/OstValueKey.h"
-#include "sarn/typed/PropertyMap.h"
+#include "sarn/core/PropertyMap.h"
 
 #include <bitset>
 #include <cstdint>

@@ -1,8 +1,9 @@
 #include "sarn/runtime/ScriptManager.h"
 
+#include "sarn/core/DefaultInternalAddress.h"
 #include "sarn/core/OstObject.h"
+#include "sarn/core/SVBase.h"
 #include "sarn/core/ScriptVariableContext.h"
-#include "sarn/laws/DefaultInternalAddress.h"
 #include "sarn/runtime/CLuaDebugger.h"
 #include "sarn/runtime/LuaArguments.h"
 #include "sarn/runtime/LuaHostFunction.h"
@@ -10,7 +11,6 @@
 #include "sarn/runtime/ObjectScript.h"
 #include "sarn/runtime/VD.h"
 #include "sarn/streams/SarnException.h"
-#include "sarn/typed/SVBase.h"
 
 #include <climits>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "sarn/typed/SVBase.h"
+#include "sarn/core/SVBase.h"
 
 #include "sarn/core/InternalAddress.h"
 #include "sarn/core/OstObject.h"

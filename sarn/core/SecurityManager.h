@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sarn/core/Session.h"
-#include "sarn/runtime/User.h"
+#include "sarn/core/User.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
-#include "sarn/runtime/SecurityManager.h"
+#include "sarn/core/SecurityManager.h"
 
-#include "sarn/runtime/SecuritySettings.h"
+#include "sarn/core/SecuritySettings.h"
 #include "sarn/streams/SarnException.h"
 
 namespace Sarn {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sarn/runtime/Scene.h"
+#include "sarn/core/Scene.h"
 
 #include <map>
 

@@ -1,9 +1,9 @@
-#include "sarn/runtime/Scene.h"
+#include "sarn/core/Scene.h"
 
-#include "sarn/laws/DefaultInternalAddress.h"
+#include "sarn/core/DefaultInternalAddress.h"
+#include "sarn/core/SVBase.h"
 #include "sarn/streams/OstRecordWriter.h"
 #include "sarn/streams/OstStream.h"
-#include "sarn/typed/SVBase.h"
 
 namespace Sarn {
 

@@ -2,7 +2,7 @@
 
 #include "sarn/core/LocalSVAddress.h"
 #include "sarn/core/OstDataType.h"
-#include "sarn/typed/PropertyMap.h"
+#include "sarn/core/PropertyMap.h"
 
 #include <array>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "sarn/core/IAttributeDefinition.h"
 #include "sarn/core/OstDataType.h"
-#include "sarn/typed/IAttributeDefinition.h"
 
 #include <memory>
 #include <vector>

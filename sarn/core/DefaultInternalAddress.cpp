@@ -1,4 +1,4 @@
-#include "sarn/laws/DefaultInternalAddress.h"
+#include "sarn/core/DefaultInternalAddress.h"
 
 namespace Sarn {
 

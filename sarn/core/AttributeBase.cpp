@@ -1,6 +1,6 @@
-#include "sarn/typed/AttributeBase.h"
+#include "sarn/core/AttributeBase.h"
 
-#include "sarn/typed/OstTypeFactoryBase.h"
+#include "sarn/core/OstTypeFactoryBase.h"
 
 namespace Sarn {
 

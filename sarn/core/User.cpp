@@ -1,4 +1,4 @@
-#include "sarn/runtime/User.h"
+#include "sarn/core/User.h"
 
 namespace Sarn {
 

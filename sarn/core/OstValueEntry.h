@@ -1,8 +1,8 @@
 #pragma once
 
+#include "sarn/core/OstValueEntryBase.h"
 #include "sarn/core/ValueText.h"
 #include "sarn/streams/SarnException.h"
-#include "sarn/typed/OstValueEntryBase.h"
 
 namespace Sarn {
 

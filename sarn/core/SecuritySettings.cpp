@@ -1,4 +1,4 @@
-#include "sarn/runtime/SecuritySettings.h"
+#include "sarn/core/SecuritySettings.h"
 
 #include <cstdlib>
 #include <memory>

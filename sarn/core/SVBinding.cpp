@@ -1,10 +1,10 @@
-#include "sarn/runtime/SVBinding.h"
+#include "sarn/core/SVBinding.h"
 
 #include "sarn/core/DAParameterBase.h"
+#include "sarn/core/DefaultInternalAddress.h"
 #include "sarn/core/DeviceAbstraction.h"
-#include "sarn/laws/DefaultInternalAddress.h"
+#include "sarn/core/SVBase.h"
 #include "sarn/runtime/ScriptManager.h"
-#include "sarn/typed/SVBase.h"
 
 namespace Sarn {
 

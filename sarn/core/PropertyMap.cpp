@@ -1,4 +1,4 @@
-#include "sarn/typed/PropertyMap.h"
+#include "sarn/core/PropertyMap.h"
 
 #include "sarn/streams/OstStream.h"
 
