@@ -4,7 +4,7 @@
 #include "sarn/core/DefaultInternalAddress.h"
 #include "sarn/core/DeviceAbstraction.h"
 #include "sarn/core/SVBase.h"
-#include "sarn/runtime/ScriptManager.h"
+#include "sarn/core/ScriptInterpreter.h"
 
 namespace Sarn {
 
@@ -48,7 +48,7 @@ bool SVBinding::hasVariable(const OstString& name)
 
 double SVBinding::map(double value)
 {
-    return m_hasScript ? ScriptManager::getScriptManager()->evaluate(m_info.getScript(), this, value) : value;
+    return m_hasScript ? ScriptInterpreter::current().evaluate(m_info.getScript(), this, value) : value;
 }
 
 void SVBinding::copyFromSV(SVBase& sv, bool changed)
