@@ -9,7 +9,7 @@
 #include "sarn/console/SvViewText.h"
 #include "sarn/core/OstInterface.h"
 #include "sarn/core/SVBase.h"
-#include "sarn/core/Sarn.h"
+#include "sarn/runtime/Sarn.h"
 #include "sarn/streams/SarnException.h"
 
 namespace Sarn {

@@ -7,8 +7,8 @@
 #include "sarn/console/SvViewText.h"
 #include "sarn/core/OstInterface.h"
 #include "sarn/core/SVBase.h"
-#include "sarn/core/Sarn.h"
 #include "sarn/core/ValueText.h"
+#include "sarn/runtime/Sarn.h"
 
 namespace Sarn {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sarn/core/OstDataType.h"
-#include "sarn/core/Sarn.h"
+#include "sarn/runtime/Sarn.h"
 #include "sarn/streams/OstStream.h"
 #include "sarn/streams/SarnException.h"
 

@@ -4,8 +4,8 @@
 #include "sarn/core/DAParameterListener.h"
 #include "sarn/core/OstTypeFactoryBase.h"
 #include "sarn/core/OstValue.h"
-#include "sarn/core/Sarn.h"
 #include "sarn/core/ValueText.h"
+#include "sarn/runtime/Sarn.h"
 #include "sarn/typed/DAParameter.h"
 #include "sarn/typed/DAParameterDefinition.h"
 

@@ -5,7 +5,7 @@
 #include "sarn/core/OstTypeFactoryBase.h"
 #include "sarn/core/OstValueEntryBase.h"
 #include "sarn/core/SVDefinitionBase.h"
-#include "sarn/core/Sarn.h"
+#include "sarn/runtime/Sarn.h"
 
 #include <gtest/gtest.h>
 

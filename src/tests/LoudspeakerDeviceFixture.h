@@ -9,8 +9,8 @@
 #include "sarn/core/InternalAddress.h"
 #include "sarn/core/OstObject.h"
 #include "sarn/core/SVBase.h"
-#include "sarn/core/Sarn.h"
 #include "sarn/runtime/Node.h"
+#include "sarn/runtime/Sarn.h"
 #include "sarn/runtime/VD.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "sarn/core/Sarn.h"
+#include "sarn/runtime/Sarn.h"
 
 #include "sarn/core/OstObjectFactory.h"
 #include "sarn/core/OstTypeTraits.h"

@@ -1,6 +1,6 @@
-#include "sarn/core/FrameworkRun.h"
+#include "sarn/runtime/FrameworkRun.h"
 
-#include "sarn/core/Sarn.h"
+#include "sarn/runtime/Sarn.h"
 
 #include <iostream>
 
