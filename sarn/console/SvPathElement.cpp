@@ -8,8 +8,8 @@
 #include "sarn/console/ConsoleTexts.h"
 #include "sarn/console/SvViewText.h"
 #include "sarn/core/OstInterface.h"
+#include "sarn/core/OstTypeFactoryBase.h"
 #include "sarn/core/SVBase.h"
-#include "sarn/runtime/Sarn.h"
 #include "sarn/streams/SarnException.h"
 
 namespace Sarn {

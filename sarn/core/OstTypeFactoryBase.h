@@ -1,7 +1,6 @@
 #pragma once
 
 #include "sarn/core/OstDataType.h"
-#include "sarn/runtime/Sarn.h"
 #include "sarn/streams/OstStream.h"
 #include "sarn/streams/SarnException.h"
 
@@ -52,6 +51,14 @@ protected:
 private:
     const char* m_name;
 };
+
+// The factory of a value type: the same object on every call, made on first use (safe against
+// concurrent first use) and never deleted. UnknownTypeException "Unknown Ostrel type" for a code
+// outside the sixteen. The type factories need no start-up and outlive shutdown.
+const OstTypeFactoryBase& getTypeFactory(OstDataType code);
+
+// The type's name ("Byte" ... "Error"), or "UNKNOWN" for a code outside the sixteen; never throws.
+const char* getDataTypeName(OstDataType code);
 
 // The stream form of a member of a typed family whose type a reader does not know: the type code
 // as a UByte, then the member's own form.

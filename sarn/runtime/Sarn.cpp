@@ -1,11 +1,9 @@
 #include "sarn/runtime/Sarn.h"
 
 #include "sarn/core/OstObjectFactory.h"
-#include "sarn/core/OstTypeTraits.h"
 #include "sarn/laws/ControlLawFactory.h"
 #include "sarn/runtime/ScriptManager.h"
 #include "sarn/runtime/VDFactory.h"
-#include "sarn/typed/OstTypeFactory.h"
 
 namespace Sarn {
 
@@ -23,26 +21,6 @@ void shutdown()
     OstObjectFactory::shutdown();
     VDFactory::shutdown();
     ScriptManager::getScriptManager()->shutdown();
-}
-
-const OstTypeFactoryBase& getTypeFactory(OstDataType code)
-{
-    return dispatchDataType(
-        code,
-        [](auto tag) -> const OstTypeFactoryBase& {
-            static const OstTypeFactory<typename decltype(tag)::type> factory;
-            return factory;
-        },
-        []() -> const OstTypeFactoryBase& { throw UnknownTypeException(); });
-}
-
-const char* getDataTypeName(OstDataType code)
-{
-    try {
-        return getTypeFactory(code).getTypeName();
-    } catch (const UnknownTypeException&) {
-        return "UNKNOWN";
-    }
 }
 
 } // namespace Sarn

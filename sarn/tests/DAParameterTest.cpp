@@ -5,7 +5,6 @@
 #include "sarn/core/OstTypeFactoryBase.h"
 #include "sarn/core/OstValue.h"
 #include "sarn/core/ValueText.h"
-#include "sarn/runtime/Sarn.h"
 #include "sarn/typed/DAParameter.h"
 #include "sarn/typed/DAParameterDefinition.h"
 
