@@ -6,7 +6,6 @@
 #include "sarn/core/DeviceAbstractionFactory.h"
 #include "sarn/core/DeviceAbstractionInterface.h"
 #include "sarn/core/OstObjectFactory.h"
-#include "sarn/core/Sarn.h"
 #include "sarn/laws/VomoControlLaws.h"
 #include "sarn/readers/CDesignParser.h"
 #include "sarn/readers/CPOClassInfo.h"
@@ -14,6 +13,7 @@
 #include "sarn/readers/DAParser.h"
 #include "sarn/runtime/Configuration.h"
 #include "sarn/runtime/RecallTable.h"
+#include "sarn/runtime/Sarn.h"
 #include "sarn/runtime/VDFactory.h"
 
 #include <benchmark/benchmark.h>

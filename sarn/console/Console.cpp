@@ -10,10 +10,10 @@
 #include "sarn/console/ConsoleTexts.h"
 #include "sarn/core/Device.h"
 #include "sarn/core/OstInterface.h"
+#include "sarn/core/SecurityManager.h"
 #include "sarn/core/ValueText.h"
 #include "sarn/runtime/DataBlock.h"
 #include "sarn/runtime/DataBlockProvider.h"
-#include "sarn/runtime/SecurityManager.h"
 #include "sarn/runtime/StorageManager.h"
 #include "sarn/streams/SarnException.h"
 

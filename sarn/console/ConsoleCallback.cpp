@@ -4,11 +4,11 @@
 #include "sarn/console/ConsoleAddress.h"
 #include "sarn/console/ConsoleTexts.h"
 #include "sarn/console/SvViewText.h"
+#include "sarn/core/AttributeBase.h"
 #include "sarn/core/Device.h"
 #include "sarn/core/OstInterface.h"
 #include "sarn/core/OstObject.h"
-#include "sarn/typed/AttributeBase.h"
-#include "sarn/typed/SVBase.h"
+#include "sarn/core/SVBase.h"
 
 #include <memory>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "sarn/console/ConsoleAddress.h"
 #include "sarn/console/ConsoleString.h"
 #include "sarn/console/ConsoleTexts.h"
-#include "sarn/laws/DefaultInternalAddress.h"
+#include "sarn/core/DefaultInternalAddress.h"
 #include "sarn/streams/SarnException.h"
 
 namespace Sarn {

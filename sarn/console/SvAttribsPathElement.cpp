@@ -4,8 +4,8 @@
 #include "sarn/console/ConsoleString.h"
 #include "sarn/console/ConsoleTexts.h"
 #include "sarn/core/OstInterface.h"
+#include "sarn/core/SVBase.h"
 #include "sarn/streams/SarnException.h"
-#include "sarn/typed/SVBase.h"
 
 namespace Sarn {
 

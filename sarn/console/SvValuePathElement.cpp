@@ -6,9 +6,9 @@
 #include "sarn/console/ConsoleTexts.h"
 #include "sarn/console/SvViewText.h"
 #include "sarn/core/OstInterface.h"
-#include "sarn/core/Sarn.h"
+#include "sarn/core/OstTypeFactoryBase.h"
+#include "sarn/core/SVBase.h"
 #include "sarn/core/ValueText.h"
-#include "sarn/typed/SVBase.h"
 
 namespace Sarn {
 

@@ -1,6 +1,6 @@
 #include "sarn/console/SvValueType.h"
 
-#include "sarn/typed/SVBase.h"
+#include "sarn/core/SVBase.h"
 
 #include <array>
 #include <cstring>

@@ -3,9 +3,9 @@
 #include "sarn/core/MemberInfo.h"
 #include "sarn/core/OstObjectStructure.h"
 
+#include "sarn/core/AttributeBase.h"
+#include "sarn/core/OstTypeFactoryBase.h"
 #include "sarn/streams/OstStream.h"
-#include "sarn/typed/AttributeBase.h"
-#include "sarn/typed/OstTypeFactoryBase.h"
 
 namespace Sarn {
 

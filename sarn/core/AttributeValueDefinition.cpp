@@ -1,7 +1,7 @@
 #include "sarn/core/AttributeValueDefinition.h"
 
 #include "sarn/core/OstObjectStructure.h"
-#include "sarn/runtime/ScriptManager.h"
+#include "sarn/core/ScriptInterpreter.h"
 #include "sarn/streams/OstStream.h"
 
 namespace Sarn {
@@ -19,7 +19,7 @@ void AttributeValueDefinition::expand(OstObjectStructure& structure, ExpandInfo,
     }
     OstString text;
     double number = 0.0;
-    if (ScriptManager::getScriptManager()->evaluate(m_value, this, text, number)) {
+    if (ScriptInterpreter::current().evaluate(m_value, this, text, number)) {
         structure.onAttributeValue(number, this);
     } else {
         structure.onAttributeValue(text, this);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sarn/core/ObjectCallback.h"
-#include "sarn/runtime/SVBinding.h"
+#include "sarn/core/SVBinding.h"
 
 namespace Sarn {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sarn/typed/PropertyMap.h"
+#include "sarn/core/PropertyMap.h"
 
 namespace Sarn {
 

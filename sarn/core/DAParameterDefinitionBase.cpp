@@ -1,6 +1,6 @@
 #include "sarn/core/DAParameterDefinitionBase.h"
 
-#include "sarn/typed/OstTypeFactoryBase.h"
+#include "sarn/core/OstTypeFactoryBase.h"
 
 #include <cstdint>
 

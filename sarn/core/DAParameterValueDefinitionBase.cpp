@@ -4,9 +4,9 @@
 #include "sarn/core/MemberInfo.h"
 #include "sarn/core/OstObject.h"
 #include "sarn/core/OstObjectStructure.h"
-#include "sarn/runtime/ScriptManager.h"
+#include "sarn/core/OstTypeFactoryBase.h"
+#include "sarn/core/ScriptInterpreter.h"
 #include "sarn/streams/OstStream.h"
-#include "sarn/typed/OstTypeFactoryBase.h"
 
 namespace Sarn {
 
@@ -30,7 +30,7 @@ void DAParameterValueDefinitionBase::setParameter(DeviceAbstraction& da, unsigne
     }
     OstString text;
     double number = 0.0;
-    if (ScriptManager::getScriptManager()->evaluate(m_script, this, text, number)) {
+    if (ScriptInterpreter::current().evaluate(m_script, this, text, number)) {
         da.setParameterFromDouble(parameterId, number, index);
     } else {
         da.setParameterFromString(parameterId, text, index);

@@ -2,7 +2,7 @@
 
 #include "sarn/core/MemberInfo.h"
 #include "sarn/core/OstObjectStructure.h"
-#include "sarn/runtime/ScriptManager.h"
+#include "sarn/core/ScriptInterpreter.h"
 #include "sarn/streams/OstStream.h"
 
 namespace Sarn {
@@ -19,7 +19,7 @@ void DAReferenceDefinition::expand(OstObjectStructure& structure, ExpandInfo inf
     memberInfo.getFullName(name);
     OstString reference;
     if (m_isScript) {
-        ScriptManager::getScriptManager()->evaluate(m_reference, this, reference);
+        ScriptInterpreter::current().evaluate(m_reference, this, reference);
     } else {
         memberInfo.setName(MemberInfo::MEMBER, m_reference);
         memberInfo.getFullName(reference);

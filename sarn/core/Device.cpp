@@ -4,9 +4,9 @@
 #include "sarn/core/OstInterface.h"
 #include "sarn/core/OstObject.h"
 #include "sarn/core/OstObjectFactory.h"
+#include "sarn/core/SceneTable.h"
+#include "sarn/core/SecurityManager.h"
 #include "sarn/runtime/Node.h"
-#include "sarn/runtime/SceneTable.h"
-#include "sarn/runtime/SecurityManager.h"
 #include "sarn/runtime/VD.h"
 #include "sarn/runtime/VDFactory.h"
 

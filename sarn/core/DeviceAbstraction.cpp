@@ -4,11 +4,11 @@
 #include "sarn/core/DeviceAbstractionDefinition.h"
 #include "sarn/core/DeviceAbstractionInterface.h"
 #include "sarn/core/OstObject.h"
+#include "sarn/core/OstTypeFactoryBase.h"
 #include "sarn/core/OstValue.h"
 #include "sarn/streams/OstStream.h"
 #include "sarn/streams/SarnException.h"
 #include "sarn/typed/DAParameter.h"
-#include "sarn/typed/OstTypeFactoryBase.h"
 
 #include <cmath>
 

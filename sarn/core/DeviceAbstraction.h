@@ -1,9 +1,9 @@
 #pragma once
 
 #include "sarn/core/LocalDeviceAbstractionAddress.h"
+#include "sarn/core/PropertyMap.h"
 #include "sarn/streams/DAParameterIndex.h"
 #include "sarn/streams/OstString.h"
-#include "sarn/typed/PropertyMap.h"
 
 #include <map>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "sarn/core/PropertyMap.h"
 #include "sarn/streams/OstString.h"
-#include "sarn/typed/PropertyMap.h"
 
 #include <map>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "sarn/core/EnumDefinition.h"
 
 #include "sarn/core/OstObjectStructure.h"
-#include "sarn/runtime/ScriptManager.h"
+#include "sarn/core/ScriptInterpreter.h"
 #include "sarn/streams/OstStream.h"
 
 namespace Sarn {
@@ -22,7 +22,7 @@ void EnumDefinition::expand(OstObjectStructure& structure, ExpandInfo, MemberInf
         return;
     }
     OstString text;
-    ScriptManager::getScriptManager()->evaluate(m_text, this, text);
+    ScriptInterpreter::current().evaluate(m_text, this, text);
     structure.onEnum(text, this);
 }
 

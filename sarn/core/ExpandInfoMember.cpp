@@ -1,6 +1,6 @@
 #include "sarn/core/ExpandInfoMember.h"
 
-#include "sarn/runtime/ScriptManager.h"
+#include "sarn/core/ScriptInterpreter.h"
 #include "sarn/streams/OstStream.h"
 
 #include <cmath>
@@ -10,7 +10,7 @@ namespace Sarn {
 void ExpandInfoMember::preExpand(ExpandInfo& info)
 {
     if (!m_script.empty()) {
-        const double value = ScriptManager::getScriptManager()->evaluate(m_script, this, 0.0);
+        const double value = ScriptInterpreter::current().evaluate(m_script, this, 0.0);
         m_value = std::isfinite(value) ? static_cast<unsigned>(static_cast<long long>(std::trunc(value))) : 0;
     }
     switch (m_type) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sarn/runtime/Session.h"
+#include "sarn/core/Session.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "sarn/core/MemberInfo.h"
 #include "sarn/core/OstValue.h"
-#include "sarn/runtime/ScriptManager.h"
+#include "sarn/core/ScriptInterpreter.h"
 #include "sarn/streams/OstStream.h"
 
 #include <cctype>
@@ -124,7 +124,7 @@ void MemberGroup::expand(OstObjectStructure& structure, ExpandInfo info, MemberI
         return;
     }
     if (!m_countScript.empty()) {
-        const double count = ScriptManager::getScriptManager()->evaluate(m_countScript, this, 0.0);
+        const double count = ScriptInterpreter::current().evaluate(m_countScript, this, 0.0);
         m_count = std::isfinite(count) ? static_cast<unsigned>(static_cast<long long>(std::trunc(count))) : 0;
     }
     MemberInfo own = memberInfo;

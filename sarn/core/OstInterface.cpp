@@ -1,16 +1,16 @@
 #include "sarn/core/OstInterface.h"
 
+#include "sarn/core/AttributeBase.h"
 #include "sarn/core/DAParameterBase.h"
 #include "sarn/core/Device.h"
 #include "sarn/core/DeviceAbstraction.h"
 #include "sarn/core/InternalAddress.h"
 #include "sarn/core/OstObject.h"
+#include "sarn/core/SVBase.h"
 #include "sarn/runtime/Node.h"
 #include "sarn/runtime/VD.h"
 #include "sarn/runtime/VenueTable.h"
 #include "sarn/streams/SarnException.h"
-#include "sarn/typed/AttributeBase.h"
-#include "sarn/typed/SVBase.h"
 
 namespace Sarn {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "sarn/core/LocalAction.h"
 #include "sarn/core/LocalAttributeAddress.h"
 #include "sarn/core/LocalDeviceAbstractionAddress.h"
 #include "sarn/core/LocalObjectAddress.h"
 #include "sarn/core/LocalSVAddress.h"
 #include "sarn/core/OstInterfaceDebugAssertion.h"
 #include "sarn/core/OstValue.h"
-#include "sarn/runtime/LocalAction.h"
 #include "sarn/streams/DAParameterIndex.h"
 #include "sarn/streams/OstString.h"
 

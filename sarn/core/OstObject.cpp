@@ -11,14 +11,14 @@
 #include "sarn/core/OstObjectFactory.h"
 #include "sarn/core/OstObjectSettings.h"
 #include "sarn/core/OstObjectStructure.h"
-#include "sarn/runtime/SVBinding.h"
-#include "sarn/runtime/SVBindingInfo.h"
-#include "sarn/runtime/Scene.h"
-#include "sarn/runtime/ScriptManager.h"
-#include "sarn/runtime/SecurityManager.h"
+#include "sarn/core/SVBase.h"
+#include "sarn/core/SVBinding.h"
+#include "sarn/core/SVBindingInfo.h"
+#include "sarn/core/Scene.h"
+#include "sarn/core/ScriptInterpreter.h"
+#include "sarn/core/SecurityManager.h"
 #include "sarn/streams/OstStreamProperties.h"
 #include "sarn/typed/Attribute.h"
-#include "sarn/typed/SVBase.h"
 
 namespace Sarn {
 
@@ -66,7 +66,7 @@ OstObject::OstObject(unsigned short classId)
 
 OstObject::~OstObject()
 {
-    ScriptManager::forgetObject(this);
+    ScriptInterpreter::current().objectDestroyed(this);
     deleteMembers();
 }
 
@@ -74,7 +74,7 @@ void OstObject::deleteMembers()
 {
     // No script may reach the object any longer; changes still waiting to be announced name this
     // object or its members.
-    ScriptManager::getScriptManager()->objectDestroyed(this);
+    ScriptInterpreter::current().objectDestroyed(this);
     ChangeQueue::forget(this);
     m_bindings.clear();
     m_svNames.clear();

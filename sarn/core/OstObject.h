@@ -3,15 +3,15 @@
 #include "sarn/core/DALayout.h"
 #include "sarn/core/NetObjectAddress.h"
 #include "sarn/core/ObjectCallbackRegistry.h"
+#include "sarn/core/ObjectOutput.h"
+#include "sarn/core/ObjectSecurity.h"
+#include "sarn/core/ObjectSecurityUserInstance.h"
 #include "sarn/core/OstObjectPort.h"
 #include "sarn/core/OstStringOStream.h"
-#include "sarn/runtime/ObjectOutput.h"
-#include "sarn/runtime/ObjectSecurity.h"
-#include "sarn/runtime/ObjectSecurityUserInstance.h"
-#include "sarn/runtime/SVBindingInfo.h"
-#include "sarn/runtime/ScriptVariableContext.h"
-#include "sarn/runtime/Wire.h"
-#include "sarn/typed/PropertyMap.h"
+#include "sarn/core/PropertyMap.h"
+#include "sarn/core/SVBindingInfo.h"
+#include "sarn/core/ScriptVariableContext.h"
+#include "sarn/core/Wire.h"
 
 #include <map>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "sarn/core/ObjectSecurityUserInstance.h"
 #include "sarn/core/OstValueKey.h"
-#include "sarn/runtime/ObjectSecurityUserInstance.h"
-#include "sarn/typed/PropertyMap.h"
+#include "sarn/core/PropertyMap.h"
 
 #include <bitset>
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "sarn/core/OstObjectStructure.h"
 
+#include "sarn/core/AttributeBase.h"
 #include "sarn/core/AttributeDefinitionBase.h"
 #include "sarn/core/AttributeValueDefinition.h"
 #include "sarn/core/BindingDefinition.h"
@@ -8,6 +9,7 @@
 #include "sarn/core/DeviceAbstraction.h"
 #include "sarn/core/DeviceAbstractionDefinition.h"
 #include "sarn/core/DeviceAbstractionFactory.h"
+#include "sarn/core/ISVDefinitionBase.h"
 #include "sarn/core/InputDefinition.h"
 #include "sarn/core/InternalAddress.h"
 #include "sarn/core/LayoutDefinition.h"
@@ -17,14 +19,12 @@
 #include "sarn/core/OstObjectFactory.h"
 #include "sarn/core/OstObjectSettings.h"
 #include "sarn/core/OutputDefinition.h"
+#include "sarn/core/SVBase.h"
 #include "sarn/core/SVDefinitionBase.h"
 #include "sarn/runtime/Node.h"
 #include "sarn/runtime/VD.h"
 #include "sarn/streams/OstMemoryStream.h"
 #include "sarn/streams/OstStreamProperties.h"
-#include "sarn/typed/AttributeBase.h"
-#include "sarn/typed/ISVDefinitionBase.h"
-#include "sarn/typed/SVBase.h"
 
 namespace Sarn {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "sarn/core/OstTypeTraits.h"
+#include "sarn/core/OstValueEntry.h"
 #include "sarn/streams/SarnException.h"
-#include "sarn/typed/OstValueEntry.h"
 
 #include <cassert>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "sarn/core/MemberInfo.h"
 #include "sarn/core/OstObjectStructure.h"
-#include "sarn/runtime/ScriptManager.h"
+#include "sarn/core/ScriptInterpreter.h"
 #include "sarn/streams/DAParameterIndex.h"
 
 #include "sarn/streams/OstStream.h"
@@ -50,7 +50,7 @@ void PathDADefinition::expand(OstObjectStructure& structure, ExpandInfo info, Me
         if (script.empty()) {
             return running;
         }
-        const double value = ScriptManager::getScriptManager()->evaluate(script, this, 0.0);
+        const double value = ScriptInterpreter::current().evaluate(script, this, 0.0);
         return std::isfinite(value) ? static_cast<unsigned>(static_cast<long long>(std::trunc(value))) : 0u;
     };
     const DAParameterIndex index(scripted(m_xScript, info.x), scripted(m_yScript, info.y));

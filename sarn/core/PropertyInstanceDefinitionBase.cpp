@@ -1,7 +1,7 @@
 #include "sarn/core/PropertyInstanceDefinitionBase.h"
 
+#include "sarn/core/OstTypeFactoryBase.h"
 #include "sarn/streams/OstStream.h"
-#include "sarn/typed/OstTypeFactoryBase.h"
 
 namespace Sarn {
 

@@ -4,11 +4,11 @@
 #include "sarn/core/OstObjectStructure.h"
 
 #include "sarn/core/MemberInfo.h"
+#include "sarn/core/OstTypeFactoryBase.h"
+#include "sarn/core/SVBase.h"
 #include "sarn/laws/ControlLawFactory.h"
 #include "sarn/streams/OstStream.h"
 #include "sarn/streams/OstStreamProperties.h"
-#include "sarn/typed/OstTypeFactoryBase.h"
-#include "sarn/typed/SVBase.h"
 
 namespace Sarn {
 

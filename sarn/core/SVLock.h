@@ -3,7 +3,7 @@
 #include "sarn/core/ObjectCallback.h"
 #include "sarn/core/OstObject.h"
 #include "sarn/core/OstValue.h"
-#include "sarn/typed/SVBase.h"
+#include "sarn/core/SVBase.h"
 
 namespace Sarn {
 

@@ -23,9 +23,9 @@
 #include "sarn/core/OutputDefinition.h"
 #include "sarn/core/PropertyInstanceDefinitionBase.h"
 #include "sarn/core/SVDefinitionBase.h"
+#include "sarn/core/ScriptInterpreter.h"
 #include "sarn/core/ToDADefinition.h"
 #include "sarn/core/ToOutputDefinition.h"
-#include "sarn/runtime/ScriptManager.h"
 #include "sarn/streams/OstStream.h"
 #include "sarn/streams/OstStreamProperties.h"
 
@@ -97,7 +97,7 @@ bool StructureMember::evaluateCondition(bool reevaluate)
     }
     m_conditionResult = true;
     if (!m_condition.empty()) {
-        const double result = ScriptManager::getScriptManager()->evaluate(m_condition, this, 1.0);
+        const double result = ScriptInterpreter::current().evaluate(m_condition, this, 1.0);
         m_conditionResult = result != 0.0;
     }
     return m_conditionResult;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "sarn/core/ExpandInfo.h"
-#include "sarn/runtime/ScriptVariableContext.h"
-#include "sarn/typed/PropertyMap.h"
+#include "sarn/core/PropertyMap.h"
+#include "sarn/core/ScriptVariableContext.h"
 
 #include <memory>
 #include <vector>

@@ -4,12 +4,12 @@
 
 #include "sarn/console/Console.h"
 #include "sarn/core/Device.h"
-#include "sarn/core/Sarn.h"
+#include "sarn/core/SecurityManager.h"
+#include "sarn/core/User.h"
 #include "sarn/readers/DefinitionFolder.h"
 #include "sarn/runtime/MemDataBlockProvider.h"
-#include "sarn/runtime/SecurityManager.h"
+#include "sarn/runtime/Sarn.h"
 #include "sarn/runtime/StorageManager.h"
-#include "sarn/runtime/User.h"
 
 #include <cstdlib>
 #include <exception>

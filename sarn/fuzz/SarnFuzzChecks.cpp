@@ -2,10 +2,10 @@
 
 #include "sarn/core/BlockTextParser.h"
 #include "sarn/core/OstValue.h"
-#include "sarn/core/Sarn.h"
 #include "sarn/core/StringFormat.h"
 #include "sarn/core/ValueText.h"
 #include "sarn/laws/VomoControlLaws.h"
+#include "sarn/runtime/Sarn.h"
 #include "sarn/streams/OstBigBlock.h"
 #include "sarn/streams/OstMemoryPropertyStream.h"
 #include "sarn/streams/SarnException.h"

@@ -4,6 +4,7 @@
 #include "sarn/core/InternalAddress.h"
 #include "sarn/core/LocalSVAddress.h"
 #include "sarn/core/OstObject.h"
+#include "sarn/core/SceneTable.h"
 #include "sarn/readers/CPOClassInfo.h"
 #include "sarn/readers/CPOParser.h"
 #include "sarn/readers/XmlDocument.h"
@@ -12,7 +13,6 @@
 #include "sarn/runtime/Configuration.h"
 #include "sarn/runtime/Node.h"
 #include "sarn/runtime/RecallTable.h"
-#include "sarn/runtime/SceneTable.h"
 #include "sarn/runtime/VD.h"
 #include "sarn/streams/SarnException.h"
 

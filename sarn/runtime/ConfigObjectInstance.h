@@ -2,7 +2,7 @@
 
 #include "sarn/core/OstObjectSettings.h"
 #include "sarn/core/OstStringOStream.h"
-#include "sarn/runtime/Wire.h"
+#include "sarn/core/Wire.h"
 
 #include <list>
 #include <vector>

@@ -1,15 +1,15 @@
 #include "sarn/runtime/Configuration.h"
 
+#include "sarn/core/DefaultInternalAddress.h"
 #include "sarn/core/DeviceAbstraction.h"
 #include "sarn/core/OstObjectFactory.h"
 #include "sarn/core/OstObjectStructure.h"
-#include "sarn/laws/DefaultInternalAddress.h"
+#include "sarn/core/SVBase.h"
 #include "sarn/runtime/Node.h"
 #include "sarn/runtime/VD.h"
 #include "sarn/runtime/VDFactory.h"
 #include "sarn/streams/OstStream.h"
 #include "sarn/streams/SarnException.h"
-#include "sarn/typed/SVBase.h"
 
 #include <memory>
 

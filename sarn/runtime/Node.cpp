@@ -1,5 +1,6 @@
 #include "sarn/runtime/Node.h"
 
+#include "sarn/core/DefaultInternalAddress.h"
 #include "sarn/core/Device.h"
 #include "sarn/core/LocalAttributeAddress.h"
 #include "sarn/core/LocalDeviceAbstractionAddress.h"
@@ -7,15 +8,14 @@
 #include "sarn/core/NetObjectAddress.h"
 #include "sarn/core/ObjectCallback.h"
 #include "sarn/core/OstObjectSettings.h"
-#include "sarn/laws/DefaultInternalAddress.h"
-#include "sarn/runtime/Scene.h"
+#include "sarn/core/SVBase.h"
+#include "sarn/core/Scene.h"
 #include "sarn/runtime/VD.h"
 #include "sarn/runtime/VDFactory.h"
 #include "sarn/streams/OstBlock.h"
 #include "sarn/streams/OstStream.h"
 #include "sarn/streams/SarnException.h"
 #include "sarn/typed/Attribute.h"
-#include "sarn/typed/SVBase.h"
 
 #include <memory>
 

@@ -1,15 +1,15 @@
 #include "sarn/runtime/ObjectScript.h"
 
+#include "sarn/core/DefaultInternalAddress.h"
 #include "sarn/core/DeviceAbstraction.h"
 #include "sarn/core/OstObject.h"
-#include "sarn/laws/DefaultInternalAddress.h"
+#include "sarn/core/SVBase.h"
 #include "sarn/runtime/CLuaVirtualMachine.h"
 #include "sarn/runtime/LuaArguments.h"
 #include "sarn/runtime/ScriptManager.h"
 #include "sarn/runtime/ScriptedProcessingObject.h"
 #include "sarn/streams/DAParameterIndex.h"
 #include "sarn/streams/SarnException.h"
-#include "sarn/typed/SVBase.h"
 
 #include <cstdio>
 

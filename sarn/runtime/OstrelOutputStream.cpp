@@ -1,6 +1,6 @@
 #include "sarn/runtime/OstrelOutputStream.h"
 
-#include "sarn/runtime/ObjectOutput.h"
+#include "sarn/core/ObjectOutput.h"
 #include "sarn/streams/OstBlock.h"
 #include "sarn/streams/OstString.h"
 

@@ -1,16 +1,16 @@
 #include "sarn/runtime/ScriptManager.h"
 
+#include "sarn/core/DefaultInternalAddress.h"
 #include "sarn/core/OstObject.h"
-#include "sarn/laws/DefaultInternalAddress.h"
+#include "sarn/core/SVBase.h"
+#include "sarn/core/ScriptVariableContext.h"
 #include "sarn/runtime/CLuaDebugger.h"
 #include "sarn/runtime/LuaArguments.h"
 #include "sarn/runtime/LuaHostFunction.h"
 #include "sarn/runtime/Node.h"
 #include "sarn/runtime/ObjectScript.h"
-#include "sarn/runtime/ScriptVariableContext.h"
 #include "sarn/runtime/VD.h"
 #include "sarn/streams/SarnException.h"
-#include "sarn/typed/SVBase.h"
 
 #include <climits>
 #include <cstdio>
@@ -19,8 +19,6 @@
 namespace Sarn {
 
 namespace {
-
-bool singletonEnded = false;
 
 int luaPanic(lua_State*)
 {
@@ -201,11 +199,14 @@ function Talvo.RemoveEvent(object, sv, event)
 end
 )LUA";
 
-ScriptManager::ScriptManager() = default;
+ScriptManager::ScriptManager()
+{
+    install(this);
+}
 
 ScriptManager::~ScriptManager()
 {
-    singletonEnded = true;
+    install(nullptr);
     m_debugger.reset();
     m_vm.fDestroyVM();
     m_objects.clear();
@@ -216,13 +217,6 @@ ScriptManager* ScriptManager::getScriptManager()
 {
     static ScriptManager manager;
     return &manager;
-}
-
-void ScriptManager::forgetObject(OstObject* object)
-{
-    if (!singletonEnded) {
-        getScriptManager()->objectDestroyed(object);
-    }
 }
 
 void ScriptManager::startup()

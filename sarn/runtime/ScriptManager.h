@@ -1,7 +1,7 @@
 #pragma once
 
+#include "sarn/core/ScriptInterpreter.h"
 #include "sarn/runtime/CLuaVirtualMachine.h"
-#include "sarn/runtime/ScriptInterpreter.h"
 
 #include <map>
 #include <memory>
@@ -25,10 +25,9 @@ class ScriptManager : public ScriptInterpreter
 public:
     using ObjectsMap = std::map<int, OstObject*>;
 
-    // The singleton, made on first use (a closed VM) and destroyed at process exit.
+    // The singleton, made on first use (a closed VM) and destroyed at process exit; the object
+    // model's current interpreter while it lives.
     static ScriptManager* getScriptManager();
-    // Tells the singleton that the object goes, unless the process is past the singleton's end.
-    static void forgetObject(OstObject* object);
 
     ~ScriptManager() override;
 

@@ -1,9 +1,9 @@
 #include "sarn/runtime/ScriptedProcessingObject.h"
 
+#include "sarn/core/SVBase.h"
 #include "sarn/runtime/ObjectScript.h"
 #include "sarn/runtime/ScriptManager.h"
 #include "sarn/streams/SarnException.h"
-#include "sarn/typed/SVBase.h"
 
 namespace Sarn {
 

@@ -1,12 +1,12 @@
 #include "sarn/runtime/VD.h"
 
+#include "sarn/core/AttributeBase.h"
+#include "sarn/core/DefaultInternalAddress.h"
 #include "sarn/core/OstObjectSettings.h"
-#include "sarn/laws/DefaultInternalAddress.h"
 #include "sarn/runtime/Node.h"
 #include "sarn/runtime/VDFactory.h"
 #include "sarn/streams/OstStream.h"
 #include "sarn/streams/SarnException.h"
-#include "sarn/typed/AttributeBase.h"
 
 namespace Sarn {
 

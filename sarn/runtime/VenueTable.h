@@ -1,7 +1,7 @@
 #pragma once
 
+#include "sarn/core/LocalAction.h"
 #include "sarn/core/OstDataType.h"
-#include "sarn/runtime/LocalAction.h"
 
 #include <map>
 #include <vector>

@@ -3,8 +3,8 @@
 #include "sarn/core/OstObjectFactory.h"
 #include "sarn/core/OstObjectStructure.h"
 #include "sarn/core/OstValue.h"
-#include "sarn/core/Sarn.h"
 #include "sarn/readers/CPOParser.h"
+#include "sarn/runtime/Sarn.h"
 #include "sarn/runtime/VDFactory.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 #include "RegisteredLaws.h"
 #include "XmlFixture.h"
 
+#include "sarn/core/AttributeBase.h"
 #include "sarn/core/Device.h"
 #include "sarn/core/OstObjectFactory.h"
 #include "sarn/core/OstObjectStructure.h"
@@ -10,7 +11,6 @@
 #include "sarn/runtime/Node.h"
 #include "sarn/runtime/VD.h"
 #include "sarn/runtime/VDFactory.h"
-#include "sarn/typed/AttributeBase.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,9 @@
 #include "sarn/console/ConsoleCallbackKey.h"
 #include "sarn/core/OstObject.h"
 #include "sarn/core/OstObjectFactory.h"
+#include "sarn/core/SecurityManager.h"
+#include "sarn/core/User.h"
 #include "sarn/readers/CPOParser.h"
-#include "sarn/runtime/SecurityManager.h"
-#include "sarn/runtime/User.h"
 #include "sarn/runtime/VD.h"
 #include "sarn/runtime/VDFactory.h"
 

@@ -5,14 +5,14 @@
 #include "sarn/console/ConsoleAddress.h"
 #include "sarn/core/InternalAddress.h"
 #include "sarn/core/LocalSVAddress.h"
+#include "sarn/core/Scene.h"
+#include "sarn/core/SecurityManager.h"
+#include "sarn/core/User.h"
 #include "sarn/runtime/DataBlock.h"
 #include "sarn/runtime/DataBlockProvider.h"
 #include "sarn/runtime/MemDataBlockProvider.h"
 #include "sarn/runtime/Node.h"
-#include "sarn/runtime/Scene.h"
-#include "sarn/runtime/SecurityManager.h"
 #include "sarn/runtime/StorageManager.h"
-#include "sarn/runtime/User.h"
 
 #include <stdexcept>
 #include <string>

@@ -6,8 +6,8 @@
 
 #include "sarn/console/SvViewText.h"
 #include "sarn/core/OstObject.h"
-#include "sarn/runtime/SecurityManager.h"
-#include "sarn/runtime/User.h"
+#include "sarn/core/SecurityManager.h"
+#include "sarn/core/User.h"
 #include "sarn/streams/SarnException.h"
 
 #include <gtest/gtest.h>

@@ -2,12 +2,11 @@
 #include "StreamBytes.h"
 
 #include "sarn/core/DAParameterListener.h"
+#include "sarn/core/OstTypeFactoryBase.h"
 #include "sarn/core/OstValue.h"
-#include "sarn/core/Sarn.h"
 #include "sarn/core/ValueText.h"
 #include "sarn/typed/DAParameter.h"
 #include "sarn/typed/DAParameterDefinition.h"
-#include "sarn/typed/OstTypeFactoryBase.h"
 
 #include <gtest/gtest.h>
 

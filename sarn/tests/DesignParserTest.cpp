@@ -5,12 +5,12 @@
 #include "sarn/core/InternalAddress.h"
 #include "sarn/core/LocalSVAddress.h"
 #include "sarn/core/OstStringOStream.h"
+#include "sarn/core/SceneTable.h"
 #include "sarn/readers/CDesignParser.h"
 #include "sarn/readers/CPOParser.h"
 #include "sarn/runtime/Configuration.h"
 #include "sarn/runtime/Node.h"
 #include "sarn/runtime/RecallTable.h"
-#include "sarn/runtime/SceneTable.h"
 #include "sarn/runtime/VD.h"
 
 #include <gtest/gtest.h>

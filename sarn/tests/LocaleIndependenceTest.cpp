@@ -1,6 +1,6 @@
+#include "sarn/core/ObjectOutput.h"
 #include "sarn/core/OstValue.h"
 #include "sarn/core/ValueText.h"
-#include "sarn/runtime/ObjectOutput.h"
 #include "sarn/runtime/OstrelOutputStream.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "sarn/runtime/ObjectOutput.h"
+#include "sarn/core/ObjectOutput.h"
 #include "sarn/core/OstValue.h"
 #include "sarn/runtime/OstrelOutputStream.h"
 #include "sarn/streams/OstBigBlock.h"

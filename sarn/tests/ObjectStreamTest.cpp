@@ -8,7 +8,7 @@
 #include "sarn/core/DeviceAbstractionDefinition.h"
 #include "sarn/core/DeviceAbstractionFactory.h"
 #include "sarn/core/DeviceAbstractionInterface.h"
-#include "sarn/core/Sarn.h"
+#include "sarn/core/OstTypeFactoryBase.h"
 #include "sarn/typed/AttributeDefinition.h"
 #include "sarn/typed/DAParameterDefinition.h"
 #include "sarn/typed/SV.h"

@@ -2,7 +2,7 @@
 #include "RegisteredLaws.h"
 
 #include "sarn/core/InternalAddress.h"
-#include "sarn/runtime/SecurityManager.h"
+#include "sarn/core/SecurityManager.h"
 #include "sarn/typed/Attribute.h"
 #include "sarn/typed/SVDefinition.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "sarn/core/Sarn.h"
 #include "sarn/families/BrimelControlLaws.h"
 #include "sarn/families/TesraControlLaws.h"
 #include "sarn/laws/ControlLawFactory.h"
 #include "sarn/laws/VomoControlLaws.h"
+#include "sarn/runtime/Sarn.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "sarn/core/NetObjectAddress.h"
 #include "sarn/core/OstValue.h"
 #include "sarn/core/OstValueKey.h"
-#include "sarn/runtime/SVBindingInfo.h"
+#include "sarn/core/SVBindingInfo.h"
 #include "sarn/streams/OstFileInputStream.h"
 #include "sarn/streams/OstFileOutputStream.h"
 #include "sarn/streams/OstMemoryPropertyStream.h"

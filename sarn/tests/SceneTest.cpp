@@ -2,9 +2,9 @@
 #include "ObjectTree.h"
 
 #include "sarn/core/InternalAddress.h"
+#include "sarn/core/Scene.h"
 #include "sarn/runtime/Node.h"
 #include "sarn/runtime/RecallTable.h"
-#include "sarn/runtime/Scene.h"
 #include "sarn/runtime/VD.h"
 #include "sarn/runtime/VDFactory.h"
 #include "sarn/streams/OstMemoryStream.h"

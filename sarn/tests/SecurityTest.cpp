@@ -1,9 +1,9 @@
 #include "StreamBytes.h"
 
-#include "sarn/runtime/ObjectSecurity.h"
-#include "sarn/runtime/ObjectSecurityUserInstance.h"
-#include "sarn/runtime/SecurityManager.h"
-#include "sarn/runtime/SecuritySettings.h"
+#include "sarn/core/ObjectSecurity.h"
+#include "sarn/core/ObjectSecurityUserInstance.h"
+#include "sarn/core/SecurityManager.h"
+#include "sarn/core/SecuritySettings.h"
 
 #include "FailureText.h"
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "sarn/core/Sarn.h"
+#include "sarn/runtime/Sarn.h"
 
 #include <gtest/gtest.h>
 

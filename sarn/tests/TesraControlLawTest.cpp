@@ -1,12 +1,12 @@
 #include "FamilyLawChecks.h"
 
-#include "sarn/core/Sarn.h"
 #include "sarn/families/TesraControlLaw.h"
 #include "sarn/families/TesraControlLaws.h"
 #include "sarn/families/TesraGainControlLaw.h"
 #include "sarn/families/TesraGainReductionControlLaw.h"
 #include "sarn/families/TesraSignedByteControlLaw.h"
 #include "sarn/laws/LogControlLaw.h"
+#include "sarn/runtime/Sarn.h"
 
 #include <gtest/gtest.h>
 

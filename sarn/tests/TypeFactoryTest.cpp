@@ -1,11 +1,11 @@
 #include "RegisteredLaws.h"
 
+#include "sarn/core/AttributeBase.h"
 #include "sarn/core/AttributeDefinitionBase.h"
+#include "sarn/core/OstTypeFactoryBase.h"
+#include "sarn/core/OstValueEntryBase.h"
 #include "sarn/core/SVDefinitionBase.h"
-#include "sarn/core/Sarn.h"
-#include "sarn/typed/AttributeBase.h"
-#include "sarn/typed/OstTypeFactoryBase.h"
-#include "sarn/typed/OstValueEntryBase.h"
+#include "sarn/runtime/Sarn.h"
 
 #include <gtest/gtest.h>
 

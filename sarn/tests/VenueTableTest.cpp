@@ -2,9 +2,9 @@
 #include "StreamBytes.h"
 
 #include "sarn/core/Device.h"
+#include "sarn/core/Wire.h"
 #include "sarn/runtime/Node.h"
 #include "sarn/runtime/VenueTable.h"
-#include "sarn/runtime/Wire.h"
 
 #include <gtest/gtest.h>
 

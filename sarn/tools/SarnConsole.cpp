@@ -9,9 +9,9 @@
 
 #include "sarn/console/Console.h"
 #include "sarn/core/Device.h"
-#include "sarn/core/FrameworkRun.h"
 #include "sarn/core/OstInterface.h"
 #include "sarn/readers/DefinitionFolder.h"
+#include "sarn/runtime/FrameworkRun.h"
 
 #include <cstring>
 #include <exception>

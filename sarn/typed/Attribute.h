@@ -1,8 +1,8 @@
 #pragma once
 
+#include "sarn/core/AttributeBase.h"
 #include "sarn/core/OstTypeTraits.h"
 #include "sarn/core/ValueConversions.h"
-#include "sarn/typed/AttributeBase.h"
 
 namespace Sarn {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "sarn/core/AttributeDefinitionBase.h"
+#include "sarn/core/IAttributeDefinition.h"
 #include "sarn/core/OstTypeTraits.h"
-#include "sarn/typed/IAttributeDefinition.h"
 
 namespace Sarn {
 

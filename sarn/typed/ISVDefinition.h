@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sarn/typed/ISVDefinitionBase.h"
+#include "sarn/core/ISVDefinitionBase.h"
 
 namespace Sarn {
 

@@ -1,11 +1,11 @@
 #include "sarn/typed/OstTypeFactory.h"
 
+#include "sarn/core/OstValueEntry.h"
 #include "sarn/typed/Attribute.h"
 #include "sarn/typed/AttributeDefinition.h"
 #include "sarn/typed/DAParameter.h"
 #include "sarn/typed/DAParameterDefinition.h"
 #include "sarn/typed/DAParameterValueDefinition.h"
-#include "sarn/typed/OstValueEntry.h"
 #include "sarn/typed/PropertyInstanceDefinition.h"
 #include "sarn/typed/SVDefinition.h"
 

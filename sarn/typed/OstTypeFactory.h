@@ -1,7 +1,7 @@
 #pragma once
 
+#include "sarn/core/OstTypeFactoryBase.h"
 #include "sarn/core/OstTypeTraits.h"
-#include "sarn/typed/OstTypeFactoryBase.h"
 
 namespace Sarn {
 

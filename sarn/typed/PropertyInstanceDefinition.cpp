@@ -2,9 +2,9 @@
 
 #include "sarn/core/OstObjectStructure.h"
 #include "sarn/core/OstValue.h"
+#include "sarn/core/ScriptInterpreter.h"
 #include "sarn/core/ValueConversions.h"
 #include "sarn/core/ValueText.h"
-#include "sarn/runtime/ScriptManager.h"
 
 namespace Sarn {
 
@@ -13,10 +13,10 @@ T PropertyInstanceDefinition<T>::evaluate()
 {
     T value{};
     if constexpr (isNumericalCode(OstTypeTraits<T>::code)) {
-        fromDouble(ScriptManager::getScriptManager()->evaluate(getScript(), this, 0.0), value);
+        fromDouble(ScriptInterpreter::current().evaluate(getScript(), this, 0.0), value);
     } else {
         OstString text;
-        ScriptManager::getScriptManager()->evaluate(getScript(), this, text);
+        ScriptInterpreter::current().evaluate(getScript(), this, text);
         fromString(value, text);
     }
     return value;

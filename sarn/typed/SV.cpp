@@ -1,8 +1,8 @@
 #include "sarn/typed/SV.h"
 
+#include "sarn/core/DefaultInternalAddress.h"
 #include "sarn/core/OstObject.h"
 #include "sarn/laws/ControlLaw.h"
-#include "sarn/laws/DefaultInternalAddress.h"
 #include "sarn/streams/OstStream.h"
 #include "sarn/streams/OstStreamProperties.h"
 #include "sarn/typed/FastOstValue.h"

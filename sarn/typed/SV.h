@@ -1,10 +1,10 @@
 #pragma once
 
 #include "sarn/core/OstTypeTraits.h"
+#include "sarn/core/SVBase.h"
 #include "sarn/core/ValueConversions.h"
 #include "sarn/laws/ControlLaw.h"
 #include "sarn/typed/ISVDefinition.h"
-#include "sarn/typed/SVBase.h"
 #include "sarn/typed/SVOverride.h"
 
 #include <cstddef>

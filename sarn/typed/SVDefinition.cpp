@@ -1,8 +1,8 @@
 #include "sarn/typed/SVDefinition.h"
 
+#include "sarn/core/DefaultInternalAddress.h"
 #include "sarn/core/OstObject.h"
 #include "sarn/laws/DefaultControlLaws.h"
-#include "sarn/laws/DefaultInternalAddress.h"
 #include "sarn/streams/OstStream.h"
 #include "sarn/typed/SV.h"
 

@@ -26,7 +26,7 @@
 #include "TestEnvironment.h"
 #include "TestLoudspeaker.h"
 
-#include "sarn/core/Sarn.h"
+#include "sarn/runtime/Sarn.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "Model/parameters/QtPEQ.h"
 #include "Model/parameters/SVLookup.h"
 #include "sarn/core/InternalAddress.h"
-#include "sarn/typed/SVBase.h"
+#include "sarn/core/SVBase.h"
 
 #include <QSignalSpy>
 

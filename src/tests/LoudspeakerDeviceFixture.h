@@ -8,10 +8,10 @@
 #include "sarn/core/Device.h"
 #include "sarn/core/InternalAddress.h"
 #include "sarn/core/OstObject.h"
-#include "sarn/core/Sarn.h"
+#include "sarn/core/SVBase.h"
 #include "sarn/runtime/Node.h"
+#include "sarn/runtime/Sarn.h"
 #include "sarn/runtime/VD.h"
-#include "sarn/typed/SVBase.h"
 
 #include <gtest/gtest.h>
 

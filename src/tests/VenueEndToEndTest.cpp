@@ -16,7 +16,7 @@
 #include "QtTestHelpers.h"
 #include "TestLoudspeaker.h"
 
-#include "sarn/core/Sarn.h"
+#include "sarn/runtime/Sarn.h"
 
 #include <QDir>
 #include <QFile>

@@ -15,7 +15,7 @@
 
 #include "TestLoudspeaker.h"
 
-#include "sarn/core/FrameworkRun.h"
+#include "sarn/runtime/FrameworkRun.h"
 
 #include <csignal>
 #include <cstdlib>

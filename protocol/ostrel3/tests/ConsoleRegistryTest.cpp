@@ -4,7 +4,7 @@
 #include "ostrel3/services/Ostrel3ConsoleExtension.h"
 #include "sarn/console/Console.h"
 #include "sarn/core/Device.h"
-#include "sarn/core/Sarn.h"
+#include "sarn/runtime/Sarn.h"
 
 #include "sarn/runtime/Node.h"
 

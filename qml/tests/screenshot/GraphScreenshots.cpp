@@ -23,7 +23,7 @@
 #include "TestEnvironment.h"
 #include "View/cpp/PEQGraphItem.h"
 #include "sarn/core/Device.h"
-#include "sarn/core/Sarn.h"
+#include "sarn/runtime/Sarn.h"
 
 #include <QDir>
 #include <QGuiApplication>

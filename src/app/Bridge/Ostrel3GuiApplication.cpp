@@ -21,11 +21,11 @@
 #include "sarn/core/Device.h"
 #include "sarn/core/InternalAddress.h"
 #include "sarn/core/OstObjectSettings.h"
-#include "sarn/core/Sarn.h"
 #include "sarn/families/BrimelControlLaws.h"
 #include "sarn/families/TesraControlLaws.h"
 #include "sarn/laws/VomoControlLaws.h"
 #include "sarn/runtime/Node.h"
+#include "sarn/runtime/Sarn.h"
 #include "sarn/runtime/VD.h"
 
 #include <QThread>

@@ -5,7 +5,7 @@
 #include "LoopbackPeer.h"
 #include "TransportFixture.h"
 
-#include "sarn/core/Sarn.h"
+#include "sarn/runtime/Sarn.h"
 
 #include <gtest/gtest.h>
 

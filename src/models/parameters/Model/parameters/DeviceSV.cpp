@@ -5,10 +5,10 @@
 #include "sarn/core/InternalAddress.h"
 #include "sarn/core/OstObject.h"
 #include "sarn/core/OstValue.h"
+#include "sarn/core/SVBase.h"
 #include "sarn/laws/ControlLawStringFormat.h"
 #include "sarn/runtime/Node.h"
 #include "sarn/streams/SarnException.h"
-#include "sarn/typed/SVBase.h"
 
 #include <QLoggingCategory>
 

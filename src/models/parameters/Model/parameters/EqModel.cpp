@@ -4,7 +4,7 @@
 #include "Model/parameters/FilterMath.h"
 #include "Model/parameters/SVLookup.h"
 #include "sarn/core/OstValue.h"
-#include "sarn/typed/SVBase.h"
+#include "sarn/core/SVBase.h"
 
 #include <QVariantList>
 #include <QVariantMap>

@@ -8,9 +8,9 @@
 #include "sarn/core/Device.h"
 #include "sarn/core/InternalAddress.h"
 #include "sarn/core/OstObject.h"
+#include "sarn/core/SVBase.h"
 #include "sarn/runtime/Node.h"
 #include "sarn/streams/SarnException.h"
-#include "sarn/typed/SVBase.h"
 
 #include <array>
 #include <optional>

@@ -1,0 +1,11 @@
+#include "sarn/core/DefaultInternalAddress.h"
+
+namespace Sarn {
+
+const InternalAddress& defaultInternalAddress()
+{
+    static const InternalAddress address;
+    return address;
+}
+
+} // namespace Sarn
