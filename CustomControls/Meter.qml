@@ -2,7 +2,9 @@ import QtQuick 2.12
 
 // Level meter: a bar that shows `level` (1 is full scale) over a fixed green-yellow-red
 // gradient, and a clip lamp at the far end that turns red at a level of 1 or more and holds
-// the red for at least `clipHoldInterval` milliseconds.
+// the red for at least `clipHoldInterval` milliseconds, and for as long as the level stays up.
+// The hold's timer runs once per clip: a level that stays at full scale (a gain-reduction
+// meter at rest) keeps the lamp lit without waking the application.
 Rectangle {
     id: root
 
@@ -23,10 +25,17 @@ Rectangle {
     implicitWidth: vertical ? meterwidth + 10 * scaleFactor : 200 * scaleFactor
     implicitHeight: vertical ? 200 * scaleFactor : 10 * scaleFactor
 
+    // The hold ran out while the level was still up; the lamp goes out when it falls.
+    property bool clipHoldElapsed: false
+
     onLevelChanged: {
         if (level >= 1) {
             clipRect.color = "red"
-            clipHoldTimer.running = true
+            if (!clipHoldElapsed)
+                clipHoldTimer.running = true
+        } else if (clipHoldElapsed) {
+            clipHoldElapsed = false
+            clipRect.color = "#2e414f"
         }
     }
 
@@ -42,6 +51,7 @@ Rectangle {
 
     Timer {
         id: clipHoldTimer
+        objectName: "clipHoldTimer"
         interval: root.clipHoldInterval
         repeat: false
         running: false
@@ -49,7 +59,7 @@ Rectangle {
             if (root.level < 1)
                 clipRect.color = "#2e414f"
             else
-                start()
+                root.clipHoldElapsed = true
         }
     }
 

@@ -73,6 +73,25 @@ TestHost {
             tryVerify(function() { return Qt.colorEqual(lamp(meter).color, clear) }, 5000)
         }
 
+        // A level that stays at full scale (a gain-reduction meter at rest) keeps the lamp lit
+        // with no timer running; a later clip starts a new hold.
+        function test_clipHoldTimerStopsWhileTheLevelStaysUp() {
+            var meter = createTemporaryObject(meterComponent, host, { clipHoldInterval: 50 })
+            var timer = findChild(meter, "clipHoldTimer")
+            meter.level = 1
+            verify(timer.running)
+            tryVerify(function() { return !timer.running }, 5000, "the hold ran out")
+            meter.level = 1.3
+            verify(!timer.running, "a level still up starts no new hold")
+            verify(Qt.colorEqual(lamp(meter).color, red))
+            meter.level = 0.2
+            verify(Qt.colorEqual(lamp(meter).color, clear), "out as soon as the level falls")
+            verify(!timer.running)
+            meter.level = 1
+            verify(timer.running, "a new clip holds again")
+            verify(Qt.colorEqual(lamp(meter).color, red))
+        }
+
         function test_defaultHoldIsThreeSeconds() {
             var meter = createTemporaryObject(meterComponent, host)
             compare(meter.clipHoldInterval, 3000)

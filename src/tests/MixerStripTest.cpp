@@ -12,6 +12,9 @@
 #include "Model/mixer/presets/Preset.h"
 #include "Model/mixer/presets/PresetFx.h"
 #include "Model/parameters/CompressorModel.h"
+#include "Model/parameters/DeviceSV.h"
+#include "Model/parameters/EqModel.h"
+#include "Model/parameters/EqParams.h"
 #include "QmlRegistration.h"
 
 #include <gtest/gtest.h>
@@ -821,6 +824,37 @@ TEST_F(MixerStripTest, ABandValueIsOnlySentAndIsStoredWhenItComesBack)
     // A report that is no number stores nothing.
     echo({"SETD^i.3.eq.b1.freq^loud"});
     EXPECT_DOUBLE_EQ(ch.eqFreq(0), 0.5);
+}
+
+// The equaliser model behind a strip's panel is made when the panel first reads it: a
+// strip of a mixer that reports its bands holds none, and the model made later is the one
+// the panel keeps, beside the band values the strip kept all along.
+TEST_F(MixerStripTest, AStripMakesItsEqualiserModelOnlyWhenAPanelReadsIt)
+{
+    MixerChModel& ch = strip(2);
+    echo({"SETD^i.2.eq.b1.freq^0.25", "SETD^i.2.eq.b2.gain^0.75", "SETD^i.2.eq.bypass^1"});
+    ch.setDSThreshold(0.4, true);
+    EXPECT_FALSE(ch.hasEqModel());
+    EXPECT_TRUE(ch.findChildren<DeviceSV*>().isEmpty());
+    EXPECT_TRUE(ch.findChildren<EqParams*>().isEmpty());
+    // A snapshot reads every stored property; the model is none of them.
+    ch.serialize();
+    EXPECT_FALSE(ch.hasEqModel());
+
+    auto* eq = ch.property("eqModel").value<EqModel*>();
+    ASSERT_NE(eq, nullptr);
+    EXPECT_EQ(eq->parent(), &ch);
+    EXPECT_EQ(eq->eqBlock(), EqModel::MixerBlock);
+    EXPECT_EQ(eq->numKnobs(), 5);
+    EXPECT_EQ(ch.property("eqModel").value<EqModel*>(), eq);
+    EXPECT_EQ(ch.eqModel(), eq);
+    EXPECT_DOUBLE_EQ(ch.eqFreq(0), 0.25);
+    EXPECT_DOUBLE_EQ(ch.eqGain(1), 0.75);
+    EXPECT_TRUE(ch.eqBypass());
+    EXPECT_DOUBLE_EQ(ch.dsThreshold(), 0.4);
+
+    // The other strips still hold none.
+    EXPECT_FALSE(strip(3).hasEqModel());
 }
 
 TEST_F(MixerStripTest, BandSettersNameTheFiltersOnlyForFrequencies)

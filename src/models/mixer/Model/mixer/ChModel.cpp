@@ -5,8 +5,15 @@ namespace Nestra {
 ChModel::ChModel(QObject* parent)
     : QObject(parent)
     , m_dynModel(new CompressorModel(this))
-    , m_eqModel(new EqModel(EqModel::MixerBlock, this))
 {}
+
+EqModel* ChModel::eqModel() const
+{
+    if (!m_eqModel) {
+        m_eqModel = new EqModel(EqModel::MixerBlock, const_cast<ChModel*>(this));
+    }
+    return m_eqModel;
+}
 
 ChModel::~ChModel()
 {

@@ -26,7 +26,8 @@ namespace Nestra {
 class ChModel : public QObject, public Serializable, protected MeterWatcher
 {
     Q_OBJECT
-    // The strip's own compressor and equaliser models, children of the strip.
+    // The strip's own compressor and equaliser models, children of the strip. The equaliser
+    // model is made on its first read: only a panel that shows it asks for it.
     Q_PROPERTY(Nestra::CompressorModel* dynModel READ dynModel CONSTANT)
     Q_PROPERTY(Nestra::EqModel* eqModel READ eqModel CONSTANT)
     Q_PROPERTY(Nestra::ChannelInfo::ChannelType channelType READ channelType WRITE setChannelType NOTIFY
@@ -65,7 +66,10 @@ public:
     ~ChModel() override;
 
     CompressorModel* dynModel() const { return m_dynModel; }
-    EqModel* eqModel() const { return m_eqModel; }
+    // Made on the first call, the same object from then on.
+    EqModel* eqModel() const;
+    // Whether the equaliser model has been made yet.
+    bool hasEqModel() const { return m_eqModel != nullptr; }
 
     // Stores the selection and announces it on every call.
     virtual void setSelected(bool selected);
@@ -192,7 +196,7 @@ protected:
 
 private:
     CompressorModel* m_dynModel;
-    EqModel* m_eqModel;
+    mutable EqModel* m_eqModel = nullptr;
     bool m_selected = false;
     bool m_channelSelectable = true;
     bool m_dragEnabled = false;

@@ -645,13 +645,14 @@ float EqModel::slopeUnits(int band) const
 void EqModel::computeRivoCoeff(int divs)
 {
     m_columnCount = std::clamp(divs, 0, int(MaxColumns));
+    m_columns.resize(std::size_t(m_columnCount));
     for (int i = 0; i < m_columnCount; ++i) {
         const double f = 20.0 * std::pow(1000.0, double(i) / m_columnCount);
         const double angle = f * FilterMath::TwoPiOverRate;
-        m_columnFreq[i] = static_cast<float>(f);
-        m_columnAngle[i] = static_cast<float>(angle);
-        m_columnCos[i] = std::cos(angle);
-        m_columnCos2[i] = std::cos(2.0 * angle);
+        ColumnTerms& column = m_columns[std::size_t(i)];
+        column.angle = static_cast<float>(angle);
+        column.cos = std::cos(angle);
+        column.cos2 = std::cos(2.0 * angle);
     }
 }
 
@@ -675,9 +676,10 @@ float EqModel::computeGain(int index, int count)
     double c = 0.0;
     double c2 = 0.0;
     if (count == m_columnCount && index >= 0 && index < m_columnCount) {
-        w = m_columnAngle[index];
-        c = m_columnCos[index];
-        c2 = m_columnCos2[index];
+        const ColumnTerms& column = m_columns[std::size_t(index)];
+        w = column.angle;
+        c = column.cos;
+        c2 = column.cos2;
     } else {
         const float f = 20.0f * std::pow(10.0f, 3.0f * float(index) / float(count));
         w = static_cast<float>(f * FilterMath::TwoPiOverRate);

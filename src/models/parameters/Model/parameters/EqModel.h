@@ -12,6 +12,7 @@
 #include <QUuid>
 
 #include <array>
+#include <vector>
 
 namespace Sarn {
 class Device;
@@ -272,10 +273,15 @@ private:
     double m_maxFreq = FilterMath::m_maxFreq;
     double m_minQ = FilterMath::m_minQ;
     double m_maxQ = FilterMath::m_maxQ;
-    std::array<float, MaxColumns> m_columnFreq{};
-    std::array<float, MaxColumns> m_columnAngle{};
-    std::array<double, MaxColumns> m_columnCos{};
-    std::array<double, MaxColumns> m_columnCos2{};
+    // One column of computeGain's table: its angle at 48 kHz and the cosines of it and twice it.
+    struct ColumnTerms
+    {
+        float angle = 0.0f;
+        double cos = 0.0;
+        double cos2 = 0.0;
+    };
+    // Sized on first use: most models never draw a response.
+    std::vector<ColumnTerms> m_columns;
     int m_columnCount = 0;
     double m_dsFreq = 0.7733099817514842; // 9.5 kHz on the de-esser's 2 kHz..15 kHz scale
     double m_dsThreshold = 0.53125;

@@ -62,7 +62,6 @@ QColor withAlpha(QColor color, int alpha)
 
 PEQGraph::PEQGraph(QQuickItem* parent)
     : Graph(parent)
-    , m_internalModel(std::make_unique<EqModel>())
 {
     m_x.logScale = 1;
     m_x.min = 20.0f;
@@ -89,7 +88,15 @@ GroupModel* PEQGraph::groupModel() const
 
 EqModel* PEQGraph::model() const
 {
-    return m_boundInternal ? m_internalModel.get() : m_eqModel.data();
+    if (!m_boundInternal) {
+        return m_eqModel.data();
+    }
+    // Most graphs are bound before they first draw; the own model is only made for one that
+    // draws unbound.
+    if (!m_internalModel) {
+        m_internalModel = std::make_unique<EqModel>();
+    }
+    return m_internalModel.get();
 }
 
 bool PEQGraph::isMixerBlock() const

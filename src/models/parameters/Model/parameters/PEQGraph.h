@@ -180,7 +180,8 @@ protected:
     QSGNode* drawTree(QSGNode* oldNode) override;
 
 private:
-    // The model in use: the bound one, or the own one; null when the bound one is gone.
+    // The model in use: the bound one, or the own one (made on first use); null when the
+    // bound one is gone.
     EqModel* model() const;
     bool isMixerBlock() const;
     int selected() const;
@@ -200,7 +201,7 @@ private:
     void drawOutline(QSGNode* root, int entry, const QColor& color) const;
 
     QPointer<EqModel> m_eqModel;
-    std::unique_ptr<EqModel> m_internalModel;
+    mutable std::unique_ptr<EqModel> m_internalModel;
     bool m_boundInternal = true;
     QPointer<GroupModel> m_groupModel;
     QList<QPointer<QQuickItem>> m_knobs;
