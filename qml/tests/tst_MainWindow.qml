@@ -207,6 +207,43 @@ MainWindowHost {
             compare(pages.y, item("topMenubar").height)
         }
 
+        // The page of the other mode and the aux-send row hold no items until the user first
+        // opens them; then they work and are kept with their state.
+        function test_hiddenPagesAreMadeWhenFirstShown() {
+            mixerModel.isDisconnected = false
+            mixerModel.auxSendMode = false
+            appState.inMixerMode = true
+            open()
+            compare(findChild(window, "MainPanel"), null, "the loudspeaker page is not made in mixer mode")
+            compare(item("mainPanelLoader").item, null)
+            compare(findChild(window, "chList1"), null, "the aux-send row is not made while hidden")
+            verify(item("chList").visible)
+
+            mixerModel.auxSendMode = true
+            var auxRow = item("auxRowLoader").item
+            verify(auxRow, "showing the aux sends makes their row")
+            compare(auxRow.objectName, "chList1")
+            verify(auxRow.visible)
+            fuzzyCompare(auxRow.width, item("stripStack").width, 1e-6)
+            compare(auxRow.model, auxSendModel)
+            mixerModel.auxSendMode = false
+            compare(item("auxRowLoader").item, auxRow, "the row is kept")
+            compare(auxRow.visible, false)
+            verify(item("chList").visible)
+
+            appState.inMixerMode = false
+            var page = item("mainPanelLoader").item
+            verify(page, "leaving for the loudspeakers makes their page")
+            compare(page.objectName, "MainPanel")
+            verify(page.visible)
+            compare(page.width, window.width)
+            compare(page.height, item("loaderItem").height)
+            appState.inMixerMode = true
+            compare(item("mainPanelLoader").item, page, "the page is kept with its prompts' answers")
+            compare(page.visible, false)
+            verify(item("contentArea").visible)
+        }
+
         function test_deviceViewButton_data() {
             return [
                 { tag: "setup", mode: AppState.SetupMode, mixer: true, deviceView: true, miniMode: false },
