@@ -24,7 +24,8 @@ ChannelStripBase {
 
     property alias cInfo: cStripInfo
     property alias chControl: chControls
-    property alias presetControls: presetSelectionControls
+    // The input and preset column; null until the strip first expands.
+    readonly property Item presetControls: presetSelectionLoader.item
     property alias editActionButton: editActionBtn
     property alias deleteActionButton: deleteActionBtn
     property alias groupActionButton: groupActionBtn
@@ -203,8 +204,11 @@ ChannelStripBase {
         channelView: mixerChannel.channelView
     }
 
-    PresetSelection {
-        id: presetSelectionControls
+    // The input and preset column of the expanded view, made the first time the strip
+    // expands and kept with its lists' highlights.
+    Loader {
+        id: presetSelectionLoader
+        objectName: "presetSelectionLoader"
         readonly property bool shown: cStripRootItem.channelView === ChannelInfo.ExpandedView
         anchors.top: chControls.top
         anchors.bottom: parent.bottom
@@ -213,6 +217,12 @@ ChannelStripBase {
         width: shown ? cStripRootItem.width / 2 : 0
         visible: shown
         opacity: shown ? 1 : 0
+        active: false
+        onShownChanged: active = active || shown
+        Component.onCompleted: active = shown
+        sourceComponent: Component {
+            PresetSelection {}
+        }
     }
 
     // The channel actions beside the header: edit, delete, group, pair and dynamics; live,
