@@ -826,14 +826,20 @@ MainWindowHost {
             open()
             var note = item("ioNexaNotification")
             compare(note.notificationMessgae, "Notification")
+            var closeTimer = findChild(note, "notificationCloseTimer")
+            verify(!closeTimer.running, "closed, it keeps no timer running")
+            note.notificationMessgae = "Input found"
+            verify(!closeTimer.running)
             note.open()
             tryCompare(note, "opened", true)
+            verify(closeTimer.running, "it closes by itself five seconds after it opened")
             fuzzyCompare(note.width, window.width * 0.5, 1e-6)
             compare(note.height, 150)
             fuzzyCompare(note.x, window.width * 0.25, 1e-6)
             fuzzyCompare(note.y, window.contentItem.height - 150, 1e-6)
             mouseClick(window.contentItem, window.width / 2, window.height / 3)
             tryCompare(note, "visible", false, 1000, "a press outside closes it")
+            verify(!closeTimer.running)
         }
         function test_firmwareWarningLeadsToDiscovery_data() {
             return [
