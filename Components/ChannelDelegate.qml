@@ -176,9 +176,8 @@ ChannelStrip {
         property: "checked"
         value: mixerChannel.auxSendPrePost
     }
-    // The preset column is made when the strip first expands.
     Binding {
-        target: cStrip.presetControls ? cStrip.presetControls.phantom : null
+        target: cStrip.presetControls.phantom
         property: "checked"
         value: mixerChannel.phantom
     }
@@ -205,7 +204,7 @@ ChannelStrip {
         }
     }
     Connections {
-        target: cStrip.presetControls ? cStrip.presetControls.phantom : null
+        target: cStrip.presetControls.phantom
         function onCheckedChanged() {
             mixerChannel.phantom = cStrip.presetControls.phantom.checked
         }

@@ -24,8 +24,7 @@ ChannelStripBase {
 
     property alias cInfo: cStripInfo
     property alias chControl: chControls
-    // The input and preset column; null until the strip first expands.
-    readonly property Item presetControls: presetSelectionLoader.item
+    property alias presetControls: presetSelectionControls
     property alias editActionButton: editActionBtn
     property alias deleteActionButton: deleteActionBtn
     property alias groupActionButton: groupActionBtn
@@ -204,11 +203,8 @@ ChannelStripBase {
         channelView: mixerChannel.channelView
     }
 
-    // The input and preset column of the expanded view, made the first time the strip
-    // expands and kept with its lists' highlights.
-    Loader {
-        id: presetSelectionLoader
-        objectName: "presetSelectionLoader"
+    PresetSelection {
+        id: presetSelectionControls
         readonly property bool shown: cStripRootItem.channelView === ChannelInfo.ExpandedView
         anchors.top: chControls.top
         anchors.bottom: parent.bottom
@@ -217,12 +213,6 @@ ChannelStripBase {
         width: shown ? cStripRootItem.width / 2 : 0
         visible: shown
         opacity: shown ? 1 : 0
-        active: false
-        onShownChanged: active = active || shown
-        Component.onCompleted: active = shown
-        sourceComponent: Component {
-            PresetSelection {}
-        }
     }
 
     // The channel actions beside the header: edit, delete, group, pair and dynamics; live,

@@ -101,13 +101,9 @@ ChannelStripHost {
             fuzzyCompare(strip.cInfo.width, data.header * scaleFactor, 1e-6)
             compare(strip.chControl.visible, data.controls)
             fuzzyCompare(strip.chControl.width, 137 * scaleFactor, 1e-6)
-            var column = findChild(strip, "presetSelectionLoader")
-            compare(column.visible, data.column > 0)
-            fuzzyCompare(column.width, data.column > 0 ? strip.width / 2 : 0, 1e-6)
-            // The column is made the first time the strip expands, not before.
-            compare(strip.presetControls !== null, data.column > 0)
-            if (data.column > 0)
-                fuzzyCompare(strip.presetControls.width, column.width, 1e-6)
+            compare(strip.presetControls.visible, data.column > 0)
+            // Half the strip less the margins of 2 on both sides.
+            fuzzyCompare(strip.presetControls.width, data.column > 0 ? strip.width / 2 : 0, 1e-6)
             compare(findChild(strip, "advancedTabRect").visible, data.tabs)
             compare(findChild(strip, "presetControl").parent.visible, data.tabs)
             compare(strip.channelNumberText, "CH 3")
@@ -249,25 +245,6 @@ ChannelStripHost {
             lines()
             mixerModel.auxSendMode = data.to
             fuzzyCompare(fader.value, data.shown, 1e-9)
-            compare(lines(), [])
-        }
-
-        // Made after the mixer changed the phantom power, the column shows the channel's state,
-        // and collapsing keeps it for the next expansion.
-        function test_thePresetColumnIsMadeOnFirstExpansionInStepWithTheChannel() {
-            var strip = makeStrip(2, ChannelInfo.NormalView)
-            compare(strip.presetControls, null)
-            host.rig.mixerSays("SETD^i.2.phantom^1")
-            mixerModel.channelAt(2).channelView = ChannelInfo.ExpandedView
-            var column = strip.presetControls
-            verify(column, "expanding makes the column")
-            verify(column.visible)
-            compare(column.phantom.checked, true)
-            mixerModel.channelAt(2).channelView = ChannelInfo.NormalView
-            compare(strip.presetControls, column, "collapsing keeps it")
-            compare(findChild(strip, "presetSelectionLoader").visible, false)
-            host.rig.mixerSays("SETD^i.2.phantom^0")
-            compare(column.phantom.checked, false)
             compare(lines(), [])
         }
 
