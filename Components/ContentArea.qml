@@ -71,9 +71,22 @@ Item {
 
         Item {}
 
-        StripRow {
-            objectName: "chList1"
-            model: auxSendModel
+        // The aux-send row is made the first time it is shown and kept, with its scroll
+        // position, for the next time: hidden, each of its strips would hold some hundreds
+        // of items.
+        Loader {
+            id: auxRowLoader
+            objectName: "auxRowLoader"
+            readonly property bool shown: stackLayout.currentIndex === 1
+            active: false
+            onShownChanged: active = active || shown
+            Component.onCompleted: active = shown
+            sourceComponent: Component {
+                StripRow {
+                    objectName: "chList1"
+                    model: auxSendModel
+                }
+            }
         }
 
         StripRow {

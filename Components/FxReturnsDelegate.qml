@@ -351,23 +351,35 @@ ChannelStripBase {
             anchors.bottom: advancedTabRect.bottom
             currentIndex: advancedTab.currentIndex
 
+            // Each page is made the first time its tab shows, and kept.
+
             // The equaliser: four peaking bands and the high-pass filter, no de-esser, no
             // low-pass.
-            MixerPEQPanel {
-                objectName: "MixerPEQPanel"
-                expanded: true
-                mixerChModel: mixerChannel
-                lpf.visible: false
-                deEsser.visible: false
-                peq.bandCount: 5
-                peq.bandFilters: [PEQGraphItem.Peaking, PEQGraphItem.Peaking, PEQGraphItem.Peaking,
-                    PEQGraphItem.Peaking, PEQGraphItem.HighPass2]
-                peq.selectBandColors: ["#32B4E3", "#32B4E3", "#32B4E3", "#32B4E3", "#32B4E3"]
+            KeptLoader {
+                objectName: "fxEqPage"
+                sourceComponent: Component {
+                    MixerPEQPanel {
+                        objectName: "MixerPEQPanel"
+                        expanded: true
+                        mixerChModel: mixerChannel
+                        lpf.visible: false
+                        deEsser.visible: false
+                        peq.bandCount: 5
+                        peq.bandFilters: [PEQGraphItem.Peaking, PEQGraphItem.Peaking, PEQGraphItem.Peaking,
+                            PEQGraphItem.Peaking, PEQGraphItem.HighPass2]
+                        peq.selectBandColors: ["#32B4E3", "#32B4E3", "#32B4E3", "#32B4E3", "#32B4E3"]
+                    }
+                }
             }
-            GlobalFxDynamics {
-                objectName: "GlobalFxDynamics"
+            KeptLoader {
+                objectName: "fxDynamicsPage"
+                sourceComponent: Component {
+                    GlobalFxDynamics {
+                        objectName: "GlobalFxDynamics"
+                    }
+                }
             }
-            Loader {
+            KeptLoader {
                 id: globalSettingsLoader
                 objectName: "fxSettingsPage"
                 width: advancedPages.width

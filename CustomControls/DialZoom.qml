@@ -53,14 +53,22 @@ Item {
             }
         }
 
-        DropShadow {
+        // The shadow shows only with the disc, while the dial is held: made then, it costs
+        // the idle strips nothing.
+        Loader {
+            objectName: "dialZoomShadow"
             anchors.fill: content
-            source: content
-            horizontalOffset: 0
-            verticalOffset: 10
-            radius: 13
-            spread: 0
-            color: Qt.rgba(0, 0, 0, 0.35)
+            active: dialControlZoomed.mousePressed
+            sourceComponent: Component {
+                DropShadow {
+                    source: content
+                    horizontalOffset: 0
+                    verticalOffset: 10
+                    radius: 13
+                    spread: 0
+                    color: Qt.rgba(0, 0, 0, 0.35)
+                }
+            }
         }
 
         Rectangle {

@@ -13,7 +13,10 @@ Popup {
 
     onOpened: notificationTimer.start()
     onClosed: notificationTimer.stop()
-    onNotificationMessgaeChanged: notificationTimer.restart()
+    onNotificationMessgaeChanged: {
+        if (visible)
+            notificationTimer.restart()
+    }
 
     background: Item {}
 
@@ -34,11 +37,13 @@ Popup {
         }
     }
 
+    // Runs only while the message shows: closed, it would wake the window for nothing.
     Timer {
         id: notificationTimer
+        objectName: "notificationCloseTimer"
         interval: 5000
         repeat: false
-        running: true
+        running: false
         onTriggered: notificationroot.close()
     }
 }

@@ -44,15 +44,23 @@ Item {
             border.width: 1
             border.color: "#000000"
         }
-        DropShadow {
+        // The shadow shows only with the box, while the control is held: made then, it costs
+        // the idle strips nothing.
+        Loader {
+            objectName: "panZoomShadow"
             anchors.fill: bkRect
-            source: bkRect
-            horizontalOffset: 0
-            verticalOffset: 10
-            radius: 13
-            spread: 0
-            color: "#000000"
-            opacity: 0.35
+            active: panCtrlZoomed.mousePressed
+            sourceComponent: Component {
+                DropShadow {
+                    source: bkRect
+                    horizontalOffset: 0
+                    verticalOffset: 10
+                    radius: 13
+                    spread: 0
+                    color: "#000000"
+                    opacity: 0.35
+                }
+            }
         }
 
         PanControl {

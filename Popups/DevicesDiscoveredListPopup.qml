@@ -12,41 +12,60 @@ Popup {
     dim: false
     background: Item {}
 
+    onAboutToShow: pages.active = true
     onOpened: lobbySystemListModel.syncAction = LobbySystemListModel.SyncReceive
-    onClosed: stack.currentIndex = 0
 
-    Rectangle {
+    // The pages are made the first time the wizard opens and kept: a page's work (the new
+    // system's creation) goes on after the wizard closes.
+    Loader {
+        id: pages
+        objectName: "wizardPages"
         anchors.fill: parent
-        anchors.margins: 10 * scaleFactor
-        color: "#020A0F"
-        border.width: 3 * scaleFactor
-        border.color: "#000000"
-        radius: 10 * scaleFactor
+        active: false
+        sourceComponent: pagesComponent
+    }
 
-        StackLayout {
-            id: stack
-            objectName: "stack"
+    Component {
+        id: pagesComponent
+
+        Rectangle {
             anchors.fill: parent
-            currentIndex: 0
+            anchors.margins: 10 * scaleFactor
+            color: "#020A0F"
+            border.width: 3 * scaleFactor
+            border.color: "#000000"
+            radius: 10 * scaleFactor
 
-            SelectMixerDevice {
-                id: selectMixerDevice
-                objectName: "selectMixerDevice"
+            StackLayout {
+                id: stack
+                objectName: "stack"
+                anchors.fill: parent
+                currentIndex: 0
+
+                SelectMixerDevice {
+                    id: selectMixerDevice
+                    objectName: "selectMixerDevice"
+                }
+                ConnectMixerDevice {
+                    id: connectMixerDevice
+                    objectName: "connectMixerDevice"
+                    // The loaded system's primary component is the chosen mixer's model.
+                    mixerMatches: lobbySystemListModel.currentSystemType.toLowerCase()
+                                  == "belvane " + selectMixerDevice.selectedRivoModel
+                }
+                ConfirmMixerDevice {
+                    id: confirmMixerDevice
+                    objectName: "confirmMixerDevice"
+                    state: connectMixerDevice.state
+                    selectedIpAddress: selectMixerDevice.selectedIpAddress
+                    selectedRivoModel: selectMixerDevice.selectedRivoModel
+                    onConfirmed: rootRect.close()
+                }
             }
-            ConnectMixerDevice {
-                id: connectMixerDevice
-                objectName: "connectMixerDevice"
-                // The loaded system's primary component is the chosen mixer's model.
-                mixerMatches: lobbySystemListModel.currentSystemType.toLowerCase()
-                              == "belvane " + selectMixerDevice.selectedRivoModel
-            }
-            ConfirmMixerDevice {
-                id: confirmMixerDevice
-                objectName: "confirmMixerDevice"
-                state: connectMixerDevice.state
-                selectedIpAddress: selectMixerDevice.selectedIpAddress
-                selectedRivoModel: selectMixerDevice.selectedRivoModel
-                onConfirmed: rootRect.close()
+
+            Connections {
+                target: rootRect
+                function onClosed() { stack.currentIndex = 0 }
             }
         }
     }

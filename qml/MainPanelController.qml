@@ -371,6 +371,8 @@ Rectangle {
         width: 0.6 * parent.width
         height: 0.45 * parent.height
         visible: false
+        // The page is made when the user first opens it, perhaps after the venue opened.
+        Component.onCompleted: maybeShowDialog()
 
         Connections {
             target: fileService

@@ -249,11 +249,22 @@ ApplicationWindow {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
             }
-            MainPanelController {
-                id: mainPanel
-                objectName: "MainPanel"
+            // The loudspeaker page is made the first time it is shown and then kept: its
+            // prompts remember what the user answered for the session.
+            Loader {
+                id: mainPanelLoader
+                objectName: "mainPanelLoader"
+                readonly property bool shown: !appState.inMixerMode
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                active: false
+                onShownChanged: active = active || shown
+                Component.onCompleted: active = shown
+                sourceComponent: Component {
+                    MainPanelController {
+                        objectName: "MainPanel"
+                    }
+                }
             }
         }
     }

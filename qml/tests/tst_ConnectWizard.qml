@@ -67,6 +67,22 @@ LobbyHost {
             }
         }
 
+        // The wizard's pages are made when it first opens; before, it holds no items.
+        function test_a0_thePagesAreMadeOnFirstOpening() {
+            var wizard = item("devicesDiscoveredListPopup")
+            var pages = item("wizardPages")
+            compare(pages.item, null)
+            compare(findChild(host.screens, "selectMixerDevice"), null)
+            wizard.open()
+            tryCompare(wizard, "opened", true)
+            verify(pages.item, "opening makes the pages")
+            verify(item("selectMixerDevice").visible)
+            compare(item("stack").currentIndex, 0)
+            wizard.close()
+            tryCompare(wizard, "visible", false)
+            verify(pages.item, "they are kept")
+        }
+
         function test_a_theMixerFoundIsReceivedIntoANewSystem() {
             var studio = addSystem("Studio", 1)
             lobbySystemListModel.setCurrentLobbySystem(studio)

@@ -127,6 +127,8 @@ TestHost {
             compare(findChild(zoom, "valueText").text, "0.50 ")
             compare(overlay.opacity, 0)
             verify(!small.enabled)
+            var shadow = findChild(zoom, "dialZoomShadow")
+            compare(shadow.item, null, "the disc's shadow is made only while the dial is held")
             var before = overlay.mapToItem(host, 0, 0)
 
             // Just outside the small dial, inside the enlarged one.
@@ -135,6 +137,9 @@ TestHost {
             compare(overlay.parent, host)
             compare(overlay.opacity, 1)
             compare(small.opacity, 0)
+            verify(shadow.item, "the held disc casts its shadow")
+            compare(shadow.item.width, 188 * scaleFactor)
+            compare(shadow.item.height, 188 * scaleFactor)
             var held = overlay.mapToItem(host, 0, 0)
             fuzzyCompare(held.x, before.x, 1e-6)
             fuzzyCompare(held.y, before.y, 1e-6)
@@ -147,6 +152,7 @@ TestHost {
 
             compare(overlay.parent, zoom)
             compare(overlay.opacity, 0)
+            compare(shadow.item, null)
             compare(small.opacity, 1)
             compare(mixerModel.pressedSlidersCount, 0)
             var after = overlay.mapToItem(host, 0, 0)

@@ -129,12 +129,15 @@ MixerHost {
                 compare(label.font.pixelSize, Math.round(18 * scaleFactor))
                 verify(Qt.colorEqual(label.color, i === 2 ? "#FFFFFF" : "#657280"))
             }
+            compare(pages.children[0].item, null, "the equaliser page is made when its tab first shows")
             mouseClick(findChild(strip, "fxTabEQ"))
             compare(tabs.currentIndex, 0)
             compare(pages.currentIndex, 0)
-            compare(pages.children[0].objectName, "MixerPEQPanel")
-            verify(pages.children[0].visible)
+            compare(pages.children[0].item.objectName, "MixerPEQPanel")
+            verify(pages.children[0].item.visible)
+            fuzzyCompare(pages.children[0].item.width, pages.width, 1e-6)
             verify(!pages.children[2].visible)
+            compare(pages.children[1].item, null, "a tab never shown has no page")
 
             returns.model(3).channelView = ChannelInfo.NormalView
             verify(!findChild(strip, "fxAdvancedTab").visible)

@@ -207,6 +207,43 @@ MainWindowHost {
             compare(pages.y, item("topMenubar").height)
         }
 
+        // The page of the other mode and the aux-send row hold no items until the user first
+        // opens them; then they work and are kept with their state.
+        function test_hiddenPagesAreMadeWhenFirstShown() {
+            mixerModel.isDisconnected = false
+            mixerModel.auxSendMode = false
+            appState.inMixerMode = true
+            open()
+            compare(findChild(window, "MainPanel"), null, "the loudspeaker page is not made in mixer mode")
+            compare(item("mainPanelLoader").item, null)
+            compare(findChild(window, "chList1"), null, "the aux-send row is not made while hidden")
+            verify(item("chList").visible)
+
+            mixerModel.auxSendMode = true
+            var auxRow = item("auxRowLoader").item
+            verify(auxRow, "showing the aux sends makes their row")
+            compare(auxRow.objectName, "chList1")
+            verify(auxRow.visible)
+            fuzzyCompare(auxRow.width, item("stripStack").width, 1e-6)
+            compare(auxRow.model, auxSendModel)
+            mixerModel.auxSendMode = false
+            compare(item("auxRowLoader").item, auxRow, "the row is kept")
+            compare(auxRow.visible, false)
+            verify(item("chList").visible)
+
+            appState.inMixerMode = false
+            var page = item("mainPanelLoader").item
+            verify(page, "leaving for the loudspeakers makes their page")
+            compare(page.objectName, "MainPanel")
+            verify(page.visible)
+            compare(page.width, window.width)
+            compare(page.height, item("loaderItem").height)
+            appState.inMixerMode = true
+            compare(item("mainPanelLoader").item, page, "the page is kept with its prompts' answers")
+            compare(page.visible, false)
+            verify(item("contentArea").visible)
+        }
+
         function test_deviceViewButton_data() {
             return [
                 { tag: "setup", mode: AppState.SetupMode, mixer: true, deviceView: true, miniMode: false },
@@ -789,14 +826,20 @@ MainWindowHost {
             open()
             var note = item("ioNexaNotification")
             compare(note.notificationMessgae, "Notification")
+            var closeTimer = findChild(note, "notificationCloseTimer")
+            verify(!closeTimer.running, "closed, it keeps no timer running")
+            note.notificationMessgae = "Input found"
+            verify(!closeTimer.running)
             note.open()
             tryCompare(note, "opened", true)
+            verify(closeTimer.running, "it closes by itself five seconds after it opened")
             fuzzyCompare(note.width, window.width * 0.5, 1e-6)
             compare(note.height, 150)
             fuzzyCompare(note.x, window.width * 0.25, 1e-6)
             fuzzyCompare(note.y, window.contentItem.height - 150, 1e-6)
             mouseClick(window.contentItem, window.width / 2, window.height / 3)
             tryCompare(note, "visible", false, 1000, "a press outside closes it")
+            verify(!closeTimer.running)
         }
         function test_firmwareWarningLeadsToDiscovery_data() {
             return [

@@ -127,6 +127,8 @@ TestHost {
             positionSpy.target = zoom
             positionSpy.signalName = "positionChanged"
             compare(overlay.opacity, 0)
+            var shadow = findChild(zoom, "panZoomShadow")
+            compare(shadow.item, null, "the box's shadow is made only while the control is held")
             var before = overlay.mapToItem(host, 0, 0)
 
             // A press just outside the small control, inside the enlarged one, takes hold.
@@ -135,6 +137,9 @@ TestHost {
             compare(overlay.parent, host)
             compare(overlay.opacity, 1)
             compare(small.opacity, 0)
+            verify(shadow.item, "the held box casts its shadow")
+            compare(shadow.item.width, overlay.width)
+            compare(shadow.item.height, overlay.height)
             var held = overlay.mapToItem(host, 0, 0)
             fuzzyCompare(held.x, before.x, 1e-6)
             fuzzyCompare(held.y, before.y, 1e-6)
@@ -148,6 +153,7 @@ TestHost {
 
             compare(overlay.parent, zoom)
             compare(overlay.opacity, 0)
+            compare(shadow.item, null)
             compare(small.opacity, 1)
             compare(mixerModel.pressedSlidersCount, 0)
             var after = overlay.mapToItem(host, 0, 0)

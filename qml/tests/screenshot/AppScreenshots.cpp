@@ -76,8 +76,9 @@ public:
         check(countNear(main, sceneRect(item("offlineLabel")), QColor("darkorange")) > 20,
               "main: the Offline label is drawn in orange");
         check(item("goLiveToggleButton")->property("checked").toBool(), "main: the toggle stands on Setup");
-        check(item("contentArea")->isVisible() && !item("MainPanel")->isVisible(),
-              "main: the mixer page is shown");
+        check(item("contentArea")->isVisible() &&
+                  !item("mainPanelLoader")->property("item").value<QObject*>(),
+              "main: the mixer page is shown, the loudspeaker page is not made");
         check(qAbs(sceneRect(item("masterPanel")).right() - m_window->width()) < 1,
               "main: the master panel lies at the right edge");
 

@@ -157,7 +157,11 @@ private:
             QMetaObject::invokeMethod(
                 m_window->findChild<QObject*>(QStringLiteral("onBoardingSpeakerOverlay")), "close");
         }
-        waitFor([this] { return item("MainPanel")->isVisible(); });
+        // The loudspeaker page is made the first time it is shown.
+        waitFor([this] {
+            auto* page = m_window->findChild<QQuickItem*>(QStringLiteral("MainPanel"));
+            return page && page->isVisible();
+        });
         check(item("MainPanel")->isVisible() && !m_appState->property("inMixerMode").toBool(),
               "the loudspeaker screens are shown");
 
