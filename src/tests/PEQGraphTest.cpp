@@ -1,4 +1,4 @@
-#include "Model/parameters/PEQGraph.h"
+#include "Model/loudspeakers/PEQGraph.h"
 #include "ApplicationState.h"
 #include "LoudspeakerDeviceFixture.h"
 #include "Model/parameters/DeviceSV.h"

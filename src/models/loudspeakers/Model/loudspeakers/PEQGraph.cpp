@@ -1,4 +1,4 @@
-#include "Model/parameters/PEQGraph.h"
+#include "Model/loudspeakers/PEQGraph.h"
 
 #include "Model/ApplicationContext.h"
 #include "Model/loudspeakers/GroupModel.h"
