@@ -83,9 +83,6 @@ ServiceLocator::~ServiceLocator()
     if (QmlStripMixer::model() == m_mixerModel) {
         QmlStripMixer::setModel(nullptr);
     }
-    if (m_engine && QmlItemFactory::engine() == m_engine) {
-        QmlItemFactory::setEngine(nullptr);
-    }
     if (_instance == this) {
         _instance = nullptr;
     }
@@ -176,7 +173,6 @@ void ServiceLocator::quitSlot()
 void ServiceLocator::setEngine(QQmlEngine* engine)
 {
     m_engine = engine;
-    QmlItemFactory::setEngine(engine);
 }
 
 QQuickItem* ServiceLocator::createQQuickItem(const QString& url, QObject* parent) const
