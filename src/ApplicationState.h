@@ -3,12 +3,12 @@
 #include "ConsolePaths.h"
 #include "IApplicationLink.h"
 #include "Model/ApplicationContext.h"
+#include "Model/loudspeakers/GroupDelayModel.h"
 #include "Model/mixer/ChModel.h"
 #include "Model/mixer/MixerChModel.h"
 #include "Model/mixer/MixerModel.h"
 #include "Model/parameters/CompressorModel.h"
 #include "Model/parameters/EqModel.h"
-#include "Model/parameters/GroupDelayModel.h"
 
 #include <QObject>
 #include <QPair>

@@ -63,7 +63,7 @@ public:
         return it == connections.end() ? nullptr : it->second;
     }
     Ostrel3::COstrel3DLL* driver() const override { return protocolDriver; }
-    void stopNetworking() override { networking.push_back("stop"); }
+    void stopNetworking() override { networking.emplace_back("stop"); }
     void startNetworking(int delayMs) override { networking.push_back("start " + std::to_string(delayMs)); }
 
     bool present = true;

@@ -1,10 +1,10 @@
 #include "Model/parameters/DelayModel.h"
 #include "ApplicationState.h"
 #include "LoudspeakerDeviceFixture.h"
+#include "Model/loudspeakers/GroupDelayModel.h"
 #include "Model/loudspeakers/GroupModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/parameters/DeviceSV.h"
-#include "Model/parameters/GroupDelayModel.h"
 #include "Model/parameters/SVLookup.h"
 
 #include <gtest/gtest.h>

@@ -29,11 +29,11 @@ class SignalLog
 public:
     explicit SignalLog(DeviceSV& proxy)
     {
-        QObject::connect(&proxy, &DeviceSV::valueChanged, [this] { names.push_back("valueChanged"); });
+        QObject::connect(&proxy, &DeviceSV::valueChanged, [this] { names.emplace_back("valueChanged"); });
         QObject::connect(&proxy, &DeviceSV::valueFromDeviceChanged,
-                         [this] { names.push_back("valueFromDeviceChanged"); });
+                         [this] { names.emplace_back("valueFromDeviceChanged"); });
         QObject::connect(&proxy, &DeviceSV::offlineValueChanged,
-                         [this] { names.push_back("offlineValueChanged"); });
+                         [this] { names.emplace_back("offlineValueChanged"); });
     }
 
     std::vector<std::string> names;

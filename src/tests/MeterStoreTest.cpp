@@ -1,4 +1,4 @@
-#include "Model/mixer/MeterStore.h"
+#include "Model/parameters/MeterStore.h"
 #include "FakeMixer.h"
 #include "Locations.h"
 #include "MixerTestFixtures.h"

@@ -2,6 +2,7 @@
 #include "MixerTestFixtures.h"
 #include "Model/mixer/GlobalFXModel.h"
 #include "Model/mixer/GraphicEQModel.h"
+#include "Model/mixer/GroupsModel.h"
 #include "Model/mixer/InstrumentBase.h"
 #include "Model/mixer/InstrumentCluster.h"
 #include "Model/mixer/InstrumentInfo.h"
@@ -24,6 +25,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -1091,4 +1093,45 @@ TEST_F(MixerStripTest, AuxSendsAreStoredFromTheMixerOnlyForAuxesItHas)
     EXPECT_FALSE(ch.auxSendMute(MixerChModel::AuxSwitchSlots));
     EXPECT_FALSE(ch.auxSendPrePost(-1));
     EXPECT_TRUE(takeCommands().isEmpty());
+}
+
+// ---- Strips the scene makes ----------------------------------------------------------------
+
+TEST_F(MixerStripTest, StripsTheSceneMakesJoinTheMixerModelTheirContextNames)
+{
+    Nestra::registerQmlTypes();
+    struct Case
+    {
+        const char* item;
+        QByteArray line; // what a mute sends
+    };
+    for (const Case& c : {Case{"MixerChModel { channelIndex: 5 }", "SETD^i.5.mute^1"},
+                          Case{"GroupsModel {}", "SETD^s.0.mute^1"}}) {
+        SCOPED_TRACE(c.item);
+        QQmlEngine engine;
+        QQmlContext screens(engine.rootContext());
+        screens.setContextProperty(QStringLiteral("mixerModel"), model.get());
+        QQmlComponent component(&engine);
+        component.setData("import DvControls 1.0\n" + QByteArray(c.item), QUrl());
+        QPointer<QObject> made = component.create(&screens);
+        auto* strip = qobject_cast<MixerChModel*>(made.data());
+        ASSERT_TRUE(strip) << component.errorString().toStdString();
+        EXPECT_EQ(strip->mixerModel(), model.get());
+        EXPECT_EQ(strip->parent(), model.get());
+        EXPECT_EQ(strip->meterStore(), model->meterStore());
+        takeCommands();
+        strip->setMute(true);
+        EXPECT_EQ(takeCommands(), QList<QByteArray>{c.line});
+        delete made;
+
+        // Screens without a mixer model: the strip is of none and sends nothing.
+        QQmlContext bare(engine.rootContext());
+        std::unique_ptr<QObject> alone(component.create(&bare));
+        auto* lone = qobject_cast<MixerChModel*>(alone.get());
+        ASSERT_TRUE(lone);
+        EXPECT_EQ(lone->mixerModel(), nullptr);
+        EXPECT_EQ(lone->parent(), nullptr);
+        lone->setMute(true);
+        EXPECT_TRUE(takeCommands().isEmpty());
+    }
 }

@@ -1,4 +1,4 @@
-#include "Model/parameters/PEQGraph.h"
+#include "Model/loudspeakers/PEQGraph.h"
 #include "ApplicationState.h"
 #include "LoudspeakerDeviceFixture.h"
 #include "Model/parameters/DeviceSV.h"
@@ -52,7 +52,8 @@ protected:
     void SetUp() override
     {
         LoudspeakerDeviceFixture::SetUp();
-        m_locator->setEngine(&engine);
+        // The graph belongs to the engine's screens, which make its knobs.
+        QQmlEngine::setContextForObject(&graph, engine.rootContext());
         // What a knob reads of the context.
         engine.rootContext()->setContextProperty(QStringLiteral("appState"), &appState);
         engine.rootContext()->setContextProperty(QStringLiteral("screenInfo"), &screenInfo);

@@ -189,6 +189,7 @@ TEST(SpeakerConnect, CommandsFromSeveralThreadsAllArriveWhole)
     constexpr int Threads = 4;
     constexpr int PerThread = 25;
     std::vector<std::thread> callers;
+    callers.reserve(Threads);
     for (int t = 0; t < Threads; ++t) {
         callers.emplace_back([&link, t] {
             for (int i = 0; i < PerThread; ++i) {

@@ -1,13 +1,16 @@
 #include "Locations.h"
 #include "MixerTestFixtures.h"
-#include "Model/ServiceLocator.h"
 #include "Model/mixer/GroupsModel.h"
 #include "Model/mixer/MixerConnect.h"
 #include "Model/mixer/MixerModel.h"
+#include "QmlRegistration.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -15,28 +18,35 @@
 
 using namespace Nestra;
 
-// A sub-group strip made the way a screen makes one: it finds its mixer model through the
-// service locator.
+// A sub-group strip made the way a screen makes one: by the scene, in screens whose context
+// names the mixer model.
 class SubGroupStripTest : public OfflineMixerTest
 {
 protected:
     void SetUp() override
     {
         OfflineMixerTest::SetUp();
-        locator = std::make_unique<ServiceLocator>(model.get(), nullptr, nullptr, nullptr, nullptr);
+        Nestra::registerQmlTypes();
+        screens.setContextProperty(QStringLiteral("mixerModel"), model.get());
+        QQmlComponent component(&engine);
+        component.setData("import DvControls 1.0\nGroupsModel {}", QUrl());
+        made.reset(qobject_cast<GroupsModel*>(component.create(&screens)));
+        ASSERT_TRUE(made) << component.errorString().toStdString();
     }
     void TearDown() override
     {
-        locator.reset();
+        made.reset();
         OfflineMixerTest::TearDown();
     }
 
-    std::unique_ptr<ServiceLocator> locator;
+    QQmlEngine engine;
+    QQmlContext screens{engine.rootContext()};
+    std::unique_ptr<GroupsModel> made;
 };
 
 TEST_F(SubGroupStripTest, ItsSwitchesAreSentUnderTheGroupNumberOnEveryChange)
 {
-    GroupsModel group;
+    GroupsModel& group = *made;
     EXPECT_EQ(group.mixerModel(), model.get());
     EXPECT_EQ(group.property("grpnum").toInt(), 0);
     QSignalSpy mute(&group, &MixerChModel::muteChanged);
@@ -59,7 +69,7 @@ TEST_F(SubGroupStripTest, ItsSwitchesAreSentUnderTheGroupNumberOnEveryChange)
 
 TEST_F(SubGroupStripTest, ItKeepsNothingAndItsMetersLiveInTheStore)
 {
-    GroupsModel group;
+    GroupsModel& group = *made;
     group.setMute(true);
     EXPECT_TRUE(group.serialize().toMap().isEmpty());
     group.deserialize(QVariantMap{{QStringLiteral("mute"), false}});

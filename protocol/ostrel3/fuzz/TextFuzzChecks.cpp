@@ -38,7 +38,9 @@ private:
     Ostrel3::Log::Sink m_previous;
 };
 
-const ConnectionHandle peer = reinterpret_cast<ConnectionHandle>(std::uintptr_t(0x10));
+// A connection handle is an opaque token: the checks make their own from numbers.
+const ConnectionHandle peer =
+    reinterpret_cast<ConnectionHandle>(std::uintptr_t(0x10)); // NOLINT(performance-no-int-to-ptr)
 
 // A framing that records what it hands on, and collects text blocks the way the library
 // owner does: a "TextBlock^Begin^N" line makes the next N bytes raw text.
@@ -244,7 +246,8 @@ std::string checkRuntimeLines(const std::uint8_t* data, std::size_t size)
         switch (operation % 6) {
         case 0:
             if (!handles[slot]) {
-                handles[slot] = reinterpret_cast<ConnectionHandle>(nextHandle);
+                handles[slot] =
+                    reinterpret_cast<ConnectionHandle>(nextHandle); // NOLINT(performance-no-int-to-ptr)
                 nextHandle += 0x10;
                 raise(handles[slot], true);
             }

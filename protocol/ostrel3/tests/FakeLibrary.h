@@ -19,7 +19,9 @@ public:
     Ostrel3::ConnectionHandle AddConnection()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        auto handle = reinterpret_cast<Ostrel3::ConnectionHandle>(m_nextHandle++);
+        // An opaque token, as the transport's handles are to the library.
+        auto handle =
+            reinterpret_cast<Ostrel3::ConnectionHandle>(m_nextHandle++); // NOLINT(performance-no-int-to-ptr)
         m_reliable.insert(handle);
         return handle;
     }

@@ -60,7 +60,7 @@ Ostrel3::DELEGATE_STRUCT HostCallbacks()
     callbacks.release = [](void* pointer) { delete[] static_cast<char*>(pointer); };
     callbacks.log = [](const char* text) {
         std::lock_guard<std::mutex> lock(host.mutex);
-        host.log.push_back(text);
+        host.log.emplace_back(text);
     };
     return callbacks;
 }

@@ -160,6 +160,7 @@ public:
     void Execute(const std::vector<Ostrel3::MessageParameter>& parameters) override
     {
         std::vector<std::string> values;
+        values.reserve(parameters.size());
         for (const Ostrel3::MessageParameter& parameter : parameters) {
             values.emplace_back(parameter.ParameterValue() ? parameter.ParameterValue() : "");
         }

@@ -25,7 +25,7 @@ using Lines = std::vector<std::string>;
 
 ConnectionHandle handle(std::uintptr_t value)
 {
-    return reinterpret_cast<ConnectionHandle>(value);
+    return reinterpret_cast<ConnectionHandle>(value); // NOLINT(performance-no-int-to-ptr): an opaque token
 }
 
 const ConnectionHandle A = handle(0xA0);

@@ -16,12 +16,13 @@ namespace {
 
 ConnectionHandle Handle(std::uintptr_t n)
 {
-    return reinterpret_cast<ConnectionHandle>(n);
+    return reinterpret_cast<ConnectionHandle>(n); // NOLINT(performance-no-int-to-ptr): an opaque token
 }
 
 std::vector<std::string> Describe(const std::vector<Subscription>& subscriptions)
 {
     std::vector<std::string> described;
+    described.reserve(subscriptions.size());
     for (const Subscription& subscription : subscriptions) {
         described.push_back(std::to_string(reinterpret_cast<std::uintptr_t>(subscription.connection)) + " " +
                             subscription.attribute->GetPath() + " " + subscription.format);

@@ -138,6 +138,7 @@ TEST_F(Transport, DirectAndQueuedSendsKeepEachSendersOrder)
     constexpr int Lines = 300;
     const std::size_t blob = 1 << 20;
     std::vector<std::thread> senders;
+    senders.reserve(Threads);
     for (int t = 0; t < Threads; ++t) {
         senders.emplace_back([&, t] {
             for (int n = 0; n < Lines; ++n) {

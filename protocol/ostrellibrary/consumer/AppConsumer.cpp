@@ -69,6 +69,7 @@ void AppConsumer::receiveSVValues(const OstrelAddress& a, const std::vector<unsi
     consumeSVValues(a, svIds.data(), svIds.size());
 }
 
+// NOLINTBEGIN(bugprone-virtual-near-miss): the application's names, not overrides
 std::vector<unsigned short> AppConsumer::GetNodeAddresses()
 {
     return getNodeAddresses();
@@ -78,5 +79,6 @@ NetworkInfo AppConsumer::GetNetworkInfo(const OstrelAddress& a)
 {
     return getNetworkInfo(a);
 }
+// NOLINTEND(bugprone-virtual-near-miss)
 
 } // namespace ostrellibrary

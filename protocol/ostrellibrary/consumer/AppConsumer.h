@@ -31,9 +31,11 @@ public:
     void setSVValuesFromSVIDInfo(const OstrelAddress& a, const OstrelAddress& d, const SVValueList& values);
     // As consumeSVValues.
     void receiveSVValues(const OstrelAddress& a, const std::vector<unsigned short>& svIds);
-    // As getNodeAddresses and getNetworkInfo.
+    // As getNodeAddresses and getNetworkInfo: the application's names for them, not overrides.
+    // NOLINTBEGIN(bugprone-virtual-near-miss)
     std::vector<unsigned short> GetNodeAddresses();
     NetworkInfo GetNetworkInfo(const OstrelAddress& a);
+    // NOLINTEND(bugprone-virtual-near-miss)
 
 private:
     void startAnnounce();

@@ -139,7 +139,7 @@ TEST(MessageGolden, MessagesReferToEntriesAndCopiesOwnThem)
     SVValueList moved = values;
     const MultiSVSet owning(source, destination, std::move(moved));
     values.clear();
-    moved.clear();
+    moved.clear(); // NOLINT(bugprone-use-after-move): clearing makes the moved-from list valid again
     EXPECT_EQ(payload(copy), expected);
     EXPECT_EQ(payload(owning), expected);
     EXPECT_EQ(copy.getEntryCount(), 1);

@@ -25,38 +25,38 @@ public:
     void setState(NodeSessionState* newState, bool) override { state = newState; }
     void sendHello(bool information) override
     {
-        calls.push_back(information ? "Hello answer" : "Hello query");
+        calls.emplace_back(information ? "Hello answer" : "Hello query");
     }
     void sendGoodbye() override
     {
         GetVenueTable goodbye{OstrelAddressImpl(1), OstrelAddressImpl(2)};
         state->onSend(this, goodbye);
-        calls.push_back("Goodbye");
+        calls.emplace_back("Goodbye");
     }
     void sendDiscoInfo(bool information) override
     {
-        calls.push_back(information ? "DiscoInfo answer" : "DiscoInfo query");
+        calls.emplace_back(information ? "DiscoInfo answer" : "DiscoInfo query");
     }
-    void sendErrorMessage() override { calls.push_back("error"); }
+    void sendErrorMessage() override { calls.emplace_back("error"); }
     void onSend(OstrelMessage& message) override
     {
-        sent.push_back({message.getFlags(), message.getHeader().getSessionNumber()});
+        sent.emplace_back(message.getFlags(), message.getHeader().getSessionNumber());
     }
     bool matchesHostSessionNumber(unsigned short number) const override { return number == HostSession; }
     void replaceSession(const ByteVector& hello) override
     {
         peerSessionNumber = Hello(hello).getSessionNumber();
-        calls.push_back("replaceSession");
+        calls.emplace_back("replaceSession");
     }
     unsigned short getPeerSessionNumber() const override { return peerSessionNumber; }
-    void dataMessageReceived(const ByteVector&) override { calls.push_back("delivered"); }
+    void dataMessageReceived(const ByteVector&) override { calls.emplace_back("delivered"); }
     void goodbyeReceived() override
     {
         state = NodeSessionStateClosed::instance();
-        calls.push_back("goodbyeReceived");
+        calls.emplace_back("goodbyeReceived");
     }
-    void onSessionStart() override { calls.push_back("sessionStart"); }
-    void onSessionStop() override { calls.push_back("sessionStop"); }
+    void onSessionStart() override { calls.emplace_back("sessionStart"); }
+    void onSessionStop() override { calls.emplace_back("sessionStop"); }
 
     NodeSessionState* state = NodeSessionState::instance();
     std::vector<std::string> calls;

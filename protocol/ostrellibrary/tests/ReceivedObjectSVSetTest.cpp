@@ -104,7 +104,7 @@ TEST(ReceivedObjectSVSet, ValuesReadInPlaceAndTheRecordsBuiltFromThem)
     EXPECT_EQ(received.getObjectEntryCount(1), 0);
     EXPECT_EQ(received.getValueAt(2, 0).toText(), STRING("again"));
     ASSERT_EQ(received.getObjectEntryCount(0), std::size(everyType));
-    for (unsigned short i = 0; i < std::size(everyType); ++i) {
+    for (unsigned short i = 0; i < static_cast<unsigned short>(std::size(everyType)); ++i) {
         const Expected& expected = everyType[i];
         SCOPED_TRACE(static_cast<int>(expected.type));
         const SVValueView value = received.getValueAt(0, i);

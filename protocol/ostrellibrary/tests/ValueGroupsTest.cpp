@@ -100,7 +100,7 @@ TEST(ValueGroups, KeptSizesAndWireFormsFollowChanges)
     // 9 records, 72 bytes; the list moved from is left empty, and measures so.
     SVValueList moved(std::move(copy));
     EXPECT_EQ(written(moved).size(), 3u * 72 - 1);
-    EXPECT_EQ(written(copy), "00 00");
+    EXPECT_EQ(written(copy), "00 00"); // NOLINT(bugprone-use-after-move): the moved-from state is tested
     moved.clear();
     EXPECT_EQ(written(moved), "00 00");
 }

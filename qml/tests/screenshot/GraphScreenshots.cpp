@@ -8,6 +8,7 @@
 
 #include "ApplicationState.h"
 #include "Model/ServiceLocator.h"
+#include "Model/loudspeakers/PEQGraph.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/loudspeakers/TraveskInformation.h"
 #include "Model/parameters/CompressorModel.h"
@@ -16,7 +17,6 @@
 #include "Model/parameters/EqModel.h"
 #include "Model/parameters/FilterMath.h"
 #include "Model/parameters/PEQCurvePlotter.h"
-#include "Model/parameters/PEQGraph.h"
 #include "Model/parameters/SVLookup.h"
 #include "QmlRegistration.h"
 #include "ScreenInfo.h"

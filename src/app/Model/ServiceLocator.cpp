@@ -8,7 +8,6 @@
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/mixer/MixerModel.h"
-#include "Model/mixer/QmlStripMixer.h"
 #include "NetworkLatencyTester.h"
 #include "QmlItemFactory.h"
 #include "ostrel3/runtime/COstrel3DLL.h"
@@ -60,7 +59,6 @@ ServiceLocator::ServiceLocator(MixerModel* mixerModel, Ostrel3::Ostrel3GuiApplic
     if (m_mixerModel) {
         m_mixerModel->setContext(m_applicationState);
     }
-    QmlStripMixer::setModel(m_mixerModel);
     if (m_mixerModel && m_applicationState) {
         connect(m_mixerModel, &MixerModel::rivoModelStringChanged, m_applicationState,
                 &ApplicationState::setModelDirty);
@@ -79,12 +77,6 @@ ServiceLocator::~ServiceLocator()
             speakers->setSpeakerLink(nullptr);
             speakers->diagnostics().setTesterFactory(nullptr);
         }
-    }
-    if (QmlStripMixer::model() == m_mixerModel) {
-        QmlStripMixer::setModel(nullptr);
-    }
-    if (m_engine && QmlItemFactory::engine() == m_engine) {
-        QmlItemFactory::setEngine(nullptr);
     }
     if (_instance == this) {
         _instance = nullptr;
@@ -176,7 +168,6 @@ void ServiceLocator::quitSlot()
 void ServiceLocator::setEngine(QQmlEngine* engine)
 {
     m_engine = engine;
-    QmlItemFactory::setEngine(engine);
 }
 
 QQuickItem* ServiceLocator::createQQuickItem(const QString& url, QObject* parent) const

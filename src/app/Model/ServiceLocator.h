@@ -71,7 +71,7 @@ public:
     // device, an application object or an open connection that carries this very device.
     Ostrel3::ConnectionHandle getHandle(const Sarn::Device* device) const;
 
-    // Also names the engine to the QML item factory.
+    // The engine the application's screens run on; createQQuickItem makes items with it.
     void setEngine(QQmlEngine* engine);
     QQmlEngine* engine() const { return m_engine; }
     // An item made from the QML component at url by the locator's engine, in a context of its

@@ -1,7 +1,5 @@
 #include "Model/SafeFileName.h"
 
-#include "Model/mixer/MixerLine.h"
-
 namespace Nestra {
 
 bool SafeFileName::isSafe(const QString& name)
@@ -17,20 +15,6 @@ bool SafeFileName::isSafe(const QString& name)
         }
     }
     return true;
-}
-
-QString SafeFileName::plainNameError(const QString& name, const QString& what)
-{
-    if (name.isEmpty()) {
-        return {};
-    }
-    QString error = MixerLine::lastFieldError(name, what);
-    if (error.isEmpty() && !isSafe(name)) {
-        error = QStringLiteral("%1 \"%2\" is not a plain name (no \"/\", \"\\\", \":\", \"..\" or control "
-                               "characters, at most 255 bytes)")
-                    .arg(what, name);
-    }
-    return error;
 }
 
 } // namespace Nestra

@@ -66,7 +66,7 @@ void SpeakerConnect::setOutputMute(bool mute)
 void SpeakerConnect::enqueue(QByteArray command)
 {
     const std::lock_guard<std::mutex> lock(m_queueMutex);
-    m_queue.append(std::move(command));
+    m_queue.append(command); // shared, not copied
 }
 
 bool SpeakerConnect::takeCommand(QByteArray& command)

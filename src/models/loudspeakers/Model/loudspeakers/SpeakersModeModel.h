@@ -2,6 +2,7 @@
 
 #include "Model/ApplicationContext.h"
 #include "Model/Singleton.h"
+#include "Model/loudspeakers/GroupDelayModel.h"
 #include "Model/loudspeakers/GroupModel.h"
 #include "Model/loudspeakers/ISpeakerLink.h"
 #include "Model/loudspeakers/LatencyDiagnostics.h"
@@ -11,7 +12,6 @@
 #include "Model/loudspeakers/SpeakerValueOutlet.h"
 #include "Model/loudspeakers/StringPairList.h"
 #include "Model/parameters/EqModel.h"
-#include "Model/parameters/GroupDelayModel.h"
 #include "Model/parameters/Serializable.h"
 #include "QmlEnums.h"
 #include "SpeakerDiagnostics.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ChannelInfo.h"
-#include "Model/mixer/MeterStore.h"
 #include "Model/parameters/CompressorModel.h"
 #include "Model/parameters/EqModel.h"
+#include "Model/parameters/MeterStore.h"
 #include "Model/parameters/Serializable.h"
 
 #include <QObject>

@@ -1,11 +1,11 @@
 #include "Model/mixer/GlobalFXModel.h"
 
-#include "Model/mixer/MeterStore.h"
 #include "Model/mixer/MixerConnect.h"
 #include "Model/mixer/MixerLine.h"
 #include "Model/mixer/MixerModel.h"
 #include "Model/mixer/presets/Preset.h"
 #include "Model/mixer/presets/PresetFx.h"
+#include "Model/parameters/MeterStore.h"
 
 #include <QJsonDocument>
 

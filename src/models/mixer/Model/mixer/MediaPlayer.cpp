@@ -1,6 +1,5 @@
 #include "Model/mixer/MediaPlayer.h"
 
-#include "Model/SafeFileName.h"
 #include "Model/mixer/MixerChModel.h"
 #include "Model/mixer/MixerConnect.h"
 #include "Model/mixer/MixerLine.h"
@@ -74,7 +73,7 @@ void MediaPlayer::sendBothSides(const QByteArray& word, const QByteArray& value)
 
 bool MediaPlayer::acceptName(const QString& name, const QString& what)
 {
-    const QString error = SafeFileName::plainNameError(name, what);
+    const QString error = MixerLine::plainNameError(name, what);
     if (error.isEmpty()) {
         return true;
     }

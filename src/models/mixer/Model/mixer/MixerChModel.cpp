@@ -10,7 +10,6 @@
 #include "Model/mixer/MixerConnect.h"
 #include "Model/mixer/MixerLine.h"
 #include "Model/mixer/MixerModel.h"
-#include "Model/mixer/QmlStripMixer.h"
 #include "Model/mixer/files/ChannelDeviceFiles.h"
 #include "Model/mixer/presets/Preset.h"
 #include "Model/mixer/presets/PresetCh.h"
@@ -20,6 +19,8 @@
 
 #include <QFileInfo>
 #include <QMetaEnum>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QThread>
 
 #include <QtDebug>
@@ -29,9 +30,9 @@
 
 namespace Nestra {
 
-// A strip that QML makes by itself joins the mixer model the application named for them.
+// A strip that QML makes by itself joins its context's mixer model in classBegin.
 MixerChModel::MixerChModel(QObject*)
-    : MixerChModel(QUuid::createUuid(), QmlStripMixer::model())
+    : MixerChModel(QUuid::createUuid(), nullptr)
 {}
 
 MixerChModel::MixerChModel(MixerModel& model)
@@ -1279,6 +1280,37 @@ void MixerChModel::setFxChorusMute(bool val, bool fromDevice, bool fromCache)
 void MixerChModel::setFxRoomMute(bool val, bool fromDevice, bool fromCache)
 {
     setFxSendMute(3, val, fromDevice, fromCache);
+}
+
+void MixerChModel::classBegin()
+{
+    const QQmlContext* context = qmlContext(this);
+    auto* model = context ? qobject_cast<MixerModel*>(
+                                context->contextProperty(QStringLiteral("mixerModel")).value<QObject*>())
+                          : nullptr;
+    if (m_model || !model) {
+        return;
+    }
+    // What the constructor does for a strip of a mixer model: the model is the parent unless
+    // the scene has named one, the presets serve the model, the meters live in its store.
+    if (!parent()) {
+        setParent(model);
+    }
+    m_model = model;
+    delete m_preset;
+    delete m_eqPreset;
+    delete m_dynPreset;
+    m_preset = new PresetCh(model, this);
+    m_eqPreset = new PresetEqCh(model, this);
+    m_dynPreset = new PresetDynCh(model, this);
+    connect(m_preset, &Preset::presetNameListChanged, this, &MixerChModel::setPresetIndex);
+    const MeterId meters = meterId(MeterId::Pre);
+    bindMeters(model->meterStore(), meters.strip(), meters.index());
+    connect(model, &MixerModel::rivoModelChanged, this, &MixerChModel::onMixerModelChanged);
+    if (MixerConnect* engine = model->mixerConnect()) {
+        connect(engine, &MixerConnect::setInstrumentTextFromDevice, this,
+                &MixerChModel::onSetInstrumentTextFromDevice);
+    }
 }
 
 } // namespace Nestra

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QUuid>
 #include <QVariant>
@@ -23,9 +24,10 @@ class MixerModel;
 // Setters take (value, fromDevice, fromCache): unless fromDevice the value is sent to the
 // mixer; unless fromCache a stored setting is recorded for the channel's I/O device; an
 // unchanged value is ignored unless fromCache.
-class MixerChModel : public ChModel
+class MixerChModel : public ChModel, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(int instrument READ instrument NOTIFY instrumentChanged)
     // Flags the screens keep on the strip; every write is announced.
     Q_PROPERTY(bool hasMonitor READ hasMonitor WRITE setHasMonitor NOTIFY hasMonitorChanged)
@@ -111,8 +113,9 @@ class MixerChModel : public ChModel
     Q_PROPERTY(bool auxSendPrePost READ auxSendPrePost WRITE setAuxSendPrePost NOTIFY auxSendPrePostChanged)
 
 public:
-    // A strip of the mixer model the service locator holds (the scene creates strips this
-    // way); without one the strip sends and records nothing.
+    // A strip of no mixer model yet: one the scene creates joins the mixer model its screens
+    // are given ("mixerModel" of its QML context) before its properties are set; without one
+    // the strip sends and records nothing.
     explicit MixerChModel(QObject* parent = nullptr);
     // A strip with a new random key.
     explicit MixerChModel(MixerModel& model);
@@ -120,6 +123,9 @@ public:
     MixerChModel(const QUuid& key, MixerModel& model);
 
     MixerModel* mixerModel() const { return m_model; }
+    // A strip the scene creates joins the mixer model of its QML context.
+    void classBegin() override;
+    void componentComplete() override {}
     // The strip's identity, and that of the drum-kit strip it is a part of (null if none).
     QUuid key() const { return m_key; }
     QUuid parentKey() const { return m_parentKey; }

@@ -1,5 +1,7 @@
 #include "Model/mixer/MixerLine.h"
 
+#include "Model/SafeFileName.h"
+
 namespace Nestra {
 
 namespace {
@@ -42,6 +44,20 @@ QString MixerLine::fieldError(const QString& text, const QString& what)
 QString MixerLine::lastFieldError(const QString& text, const QString& what)
 {
     return firstForbidden(text, named(what, text), QStringLiteral("^\r\n"));
+}
+
+QString MixerLine::plainNameError(const QString& name, const QString& what)
+{
+    if (name.isEmpty()) {
+        return {};
+    }
+    QString error = lastFieldError(name, what);
+    if (error.isEmpty() && !SafeFileName::isSafe(name)) {
+        error = QStringLiteral("%1 \"%2\" is not a plain name (no \"/\", \"\\\", \":\", \"..\" or control "
+                               "characters, at most 255 bytes)")
+                    .arg(what, name);
+    }
+    return error;
 }
 
 bool MixerLine::readSet(const QByteArray& line, int minPathElements, QList<QByteArray>* path,

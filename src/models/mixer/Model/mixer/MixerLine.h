@@ -18,6 +18,11 @@ public:
     static QString fieldError(const QString& text, const QString& what);
     // The same for a field that only "^" and the line end delimit (it may hold ",").
     static QString lastFieldError(const QString& text, const QString& what);
+    // Why name, a name the mixer knows by itself (a playlist, a track), is no plain name that
+    // a command line can carry: it holds "/", "\", "^", ":", a control character (CR and LF
+    // among them), is "." or "..", or is longer than 255 bytes. Empty when it is one; an
+    // empty name is one. what names it in the message ("The track name").
+    static QString plainNameError(const QString& name, const QString& what);
 
     // "SETD^" path "^" value, the value in the shortest form with six significant figures.
     static QByteArray setNumber(const QByteArray& path, double value);

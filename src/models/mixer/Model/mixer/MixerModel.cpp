@@ -12,7 +12,6 @@
 #include "Model/mixer/InstrumentCluster.h"
 #include "Model/mixer/LineInChannel.h"
 #include "Model/mixer/MasterChModel.h"
-#include "Model/mixer/MeterStore.h"
 #include "Model/mixer/MixerChModel.h"
 #include "Model/mixer/MixerConnect.h"
 #include "Model/mixer/MixerLine.h"
@@ -26,6 +25,7 @@
 #include "Model/mixer/files/LastMixerFile.h"
 #include "Model/mixer/files/SystemDataFiles.h"
 #include "Model/mixer/presets/Preset.h"
+#include "Model/parameters/MeterStore.h"
 #include "OnBoardingWizard.h"
 
 #include <QDir>

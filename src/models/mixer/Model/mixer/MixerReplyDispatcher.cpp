@@ -3,12 +3,12 @@
 #include "Model/SafeFileName.h"
 #include "Model/mixer/GlobalFXModel.h"
 #include "Model/mixer/MasterChModel.h"
-#include "Model/mixer/MeterStore.h"
 #include "Model/mixer/MixerChModel.h"
 #include "Model/mixer/MixerConnect.h"
 #include "Model/mixer/MixerLog.h"
 #include "Model/mixer/MixerModel.h"
 #include "Model/parameters/CompressorModel.h"
+#include "Model/parameters/MeterStore.h"
 
 #include <QtDebug>
 

@@ -1,6 +1,6 @@
 #include "Model/parameters/CompressorModel.h"
 
-#include "Model/mixer/MeterStore.h"
+#include "Model/parameters/MeterStore.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Model/mixer/MeterId.h"
 #include "Model/parameters/DeviceDeletionSink.h"
+#include "Model/parameters/MeterId.h"
 #include "Model/parameters/Serializable.h"
 
 #include <QObject>

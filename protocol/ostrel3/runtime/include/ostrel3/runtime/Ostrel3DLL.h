@@ -10,7 +10,7 @@
 // fnCleanupStringAnsi.
 extern "C" {
 
-typedef void* OSTREL3_DRIVER;
+typedef void* OSTREL3_DRIVER; // NOLINT(modernize-use-using): a C interface
 
 int fnOstrel3DLL(void);
 OSTREL3_DRIVER fnCreateDriver(const Ostrel3::DELEGATE_STRUCT* callbacks);

@@ -308,10 +308,10 @@ void SystemDataFiles::loadGroupAndPair()
     }
     // Recreating groups and pairs saves nothing (the system is busy or not ready), so the
     // lock need not be held across it.
-    for (const QJsonValue& group : json.value(QStringLiteral("groups")).toArray()) {
+    for (const QJsonValue group : json.value(QStringLiteral("groups")).toArray()) {
         ViewGroupModel::fromJsonObject(&m_model, group.toObject());
     }
-    for (const QJsonValue& pair : json.value(QStringLiteral("pairs")).toArray()) {
+    for (const QJsonValue pair : json.value(QStringLiteral("pairs")).toArray()) {
         PairModel::fromJsonObject(&m_model, pair.toObject());
     }
 }

@@ -1,4 +1,4 @@
-#include "Model/parameters/GroupDelayModel.h"
+#include "Model/loudspeakers/GroupDelayModel.h"
 
 #include "Model/loudspeakers/GroupModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Model/mixer/MeterId.h"
+#include "Model/parameters/MeterId.h"
 
 #include <QHash>
 #include <QObject>

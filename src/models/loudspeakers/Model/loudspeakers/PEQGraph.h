@@ -23,7 +23,10 @@ class GroupModel;
 //
 // Knobs are items made from the knob component "qrc:/qml/controls/Knob.qml", one per band; a
 // knob's drag changes the selected band's frequency and gain, a change the model reports moves
-// and shows or hides the knob. A band at 0 dB has its knob hidden unless it is selected.
+// and shows or hides the knob. A band at 0 dB has its knob hidden unless it is selected. The
+// knobs come from the engine of the graph's own QML context: a graph outside one has none.
+// Placing knobs leaves the unsaved-changes mark of the context's application state ("appState")
+// as it was.
 //
 // Without a bound model the graph shows its own empty model. Bound models and the group are
 // not owned (guarded). GUI thread, except the drawing on the scene graph's render thread while

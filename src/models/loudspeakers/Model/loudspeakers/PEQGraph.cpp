@@ -1,14 +1,14 @@
-#include "Model/parameters/PEQGraph.h"
+#include "Model/loudspeakers/PEQGraph.h"
 
 #include "Model/ApplicationContext.h"
 #include "Model/loudspeakers/GroupModel.h"
-#include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/parameters/DeviceSV.h"
 #include "Model/parameters/EqModel.h"
 #include "QmlItemFactory.h"
 
 #include <QEvent>
 #include <QMetaMethod>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QSGFlatColorMaterial>
 #include <QSGGeometryNode>
@@ -22,11 +22,14 @@ namespace {
 
 constexpr double KnobMoveStep = 0.001; // smaller moves of a dragged knob change nothing
 
-// What the equaliser's edits tell of the application: the loudspeaker system's context.
-ApplicationContext* applicationContext()
+// What the equaliser's edits tell of the application: the application state the screens that
+// hold the graph are given ("appState"); none for a graph outside a QML context.
+ApplicationContext* applicationContext(const QObject* graph)
 {
-    const SpeakersModeModel* speakers = SpeakersModeModel::instance();
-    return speakers ? speakers->context() : nullptr;
+    const QQmlContext* context = qmlContext(graph);
+    return context ? qobject_cast<ApplicationContext*>(
+                         context->contextProperty(QStringLiteral("appState")).value<QObject*>())
+                   : nullptr;
 }
 
 // Connects a signal that the knob component declares to a method of the graph.
@@ -353,7 +356,8 @@ void PEQGraph::makeKnobs(int count)
         }
     }
     m_knobs.clear();
-    QQmlEngine* engine = QmlItemFactory::engine() ? QmlItemFactory::engine() : qmlEngine(this);
+    // The knobs come from the engine of the screen the graph is part of.
+    QQmlEngine* engine = qmlEngine(this);
     for (int i = 0; i < count; ++i) {
         QQuickItem* item = QmlItemFactory::create(engine, QLatin1String(KnobComponent), this);
         if (!item) {
@@ -404,7 +408,7 @@ void PEQGraph::placeKnobs(bool makeThem)
         makeKnobs(eq->numKnobs());
     }
     // Placing knobs is no change of the system.
-    ApplicationContext* state = applicationContext();
+    ApplicationContext* state = applicationContext(this);
     const bool dirty = state && state->modelDirty();
     for (int b = 0; b < eq->numKnobs(); ++b) {
         placeKnob(b);
