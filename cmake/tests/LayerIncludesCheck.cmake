@@ -25,7 +25,7 @@ if(KNOWN)
     endforeach()
     if(stale)
         list(JOIN stale "\n  " text)
-        message(FATAL_ERROR "listed in ${KNOWN} but no longer reaching up (remove them there):\n  ${text}")
+        message(FATAL_ERROR "listed but no longer reaching up (remove them from the list):\n  ${KNOWN}:\n  ${text}")
     endif()
 endif()
 
