@@ -166,13 +166,15 @@ TEST_F(PeerSession, SilentPeerFailsItsKeepAliveAfterThePeerTimeOut)
     settings.peerTimeoutMs = 600;
     TraceCapture trace;
     startHost();
+    // The host's time-out cannot start before the announcement that makes it connect; the
+    // moment this side notices the connection can come much later on a busy machine.
+    const auto announced = std::chrono::steady_clock::now();
     peer->sendUdp(peer->discoInfo(HostStack::HostNode, true, 10000));
     ASSERT_TRUE(peer->waitForConnection());
-    const auto connected = std::chrono::steady_clock::now();
     peer->sendTcp(peer->hello(HostStack::HostNode, PeerSessionNumber, true));
 
     ASSERT_TRUE(peer->waitForTcpClosed());
-    EXPECT_GE(std::chrono::steady_clock::now() - connected, 550ms);
+    EXPECT_GE(std::chrono::steady_clock::now() - announced, 550ms);
     const std::string text = trace.text();
     const std::string failure = "Node 34 failed Keep Alive !\n";
     ASSERT_NE(text.find(failure), std::string::npos) << text;
