@@ -7,6 +7,18 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/../OmbrelLayers.cmake)
 
+# Writes a scratch tree under root: each entry is "file|text", the text's \n and \" escaped.
+function(layers_test_write_tree root)
+    foreach(entry ${ARGN})
+        string(REPLACE "|" ";" parts "${entry}")
+        list(GET parts 0 file)
+        list(GET parts 1 text)
+        string(REPLACE "\\n" "\n" text "${text}")
+        string(REPLACE "\\\"" "\"" text "${text}")
+        file(WRITE ${root}/${file} "${text}\n")
+    endforeach()
+endfunction()
+
 set(root ${WORK_DIR}/layers-test/lib)
 file(REMOVE_RECURSE ${WORK_DIR}/layers-test)
 # file, then its includes
@@ -17,14 +29,7 @@ set(sources
     "mid/src/M.cpp|#include \"lib/low/A.h\"\n#include \"lib/top/T.h\"\n#include \"Bridge/Gui.h\""
     "mid/include/lib/mid/M.h|#include <lib/top/T.h>\n#include \"lib/middle/X.h\""
     "top/src/T.cpp|#include \"lib/mid/M.h\"\n#include \"lib/low/A.h\"\n#include <QVariant>")
-foreach(entry ${sources})
-    string(REPLACE "|" ";" parts "${entry}")
-    list(GET parts 0 file)
-    list(GET parts 1 text)
-    string(REPLACE "\\n" "\n" text "${text}")
-    string(REPLACE "\\\"" "\"" text "${text}")
-    file(WRITE ${root}/${file} "${text}\n")
-endforeach()
+layers_test_write_tree(${root} ${sources})
 
 ombrel_layer_include_violations(violations ${root} low mid top)
 set(expected
@@ -96,14 +101,7 @@ set(sources
     "core/O.h|#include \"fw/streams/S.h\"\n#include \"fw/runtime/N.h\""
     "runtime/N.h|#include \"fw/core/O.h\""
     "console/C.cpp|#include \"fw/core/O.h\"\n#include \"fw/runtime/N.h\"\n#include \"fw/streams/S.h\"")
-foreach(entry ${sources})
-    string(REPLACE "|" ";" parts "${entry}")
-    list(GET parts 0 file)
-    list(GET parts 1 text)
-    string(REPLACE "\\n" "\n" text "${text}")
-    string(REPLACE "\\\"" "\"" text "${text}")
-    file(WRITE ${root}/${file} "${text}\n")
-endforeach()
+layers_test_write_tree(${root} ${sources})
 set(layers "streams;core+runtime;console")
 
 ombrel_layer_include_violations(violations ${root} ${layers})
@@ -141,14 +139,7 @@ set(sources
     "core/O.h|#include \"fw/streams/S.h\""
     "core/O.cpp|#include \"fw/core/O.h\"\n#include \"fw/runtime/N.h\""
     "runtime/N.h|#include \"fw/core/O.h\"")
-foreach(entry ${sources})
-    string(REPLACE "|" ";" parts "${entry}")
-    list(GET parts 0 file)
-    list(GET parts 1 text)
-    string(REPLACE "\\n" "\n" text "${text}")
-    string(REPLACE "\\\"" "\"" text "${text}")
-    file(WRITE ${root}/${file} "${text}\n")
-endforeach()
+layers_test_write_tree(${root} ${sources})
 set(known ${WORK_DIR}/layers-test/known.txt)
 function(layers_test_known_check text)
     file(WRITE ${known} "${text}")
