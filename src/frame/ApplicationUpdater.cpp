@@ -94,6 +94,7 @@ ApplicationUpdater::ApplicationUpdater(const QString& updateFolder, const QStrin
     , m_releaseFeedUrl(releaseFeedUrl)
     , m_applicationVersion(QString::fromLatin1(Nestra::Configuration::ApplicationVersion))
     , m_updateFolder(updateFolder)
+    , m_manager(new QNetworkAccessManager(this))
     , m_installSeam(defaultInstall)
 {
     qRegisterMetaType<QNetworkReply::NetworkError>("QNetworkReply::NetworkError");
@@ -306,11 +307,6 @@ void ApplicationUpdater::startRequest(const QString& url, RequestKind kind)
     }
     m_replyKind = kind;
     m_stalled = false;
-    // The network manager is made at the first request: making one starts the platform's
-    // network configuration watch, which a run that never looks for updates does not need.
-    if (!m_manager) {
-        m_manager = new QNetworkAccessManager(this);
-    }
     m_reply = m_manager->get(QNetworkRequest(QUrl(url)));
     connect(m_reply, &QNetworkReply::readyRead, this, &ApplicationUpdater::onReadyRead, Qt::QueuedConnection);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &ApplicationUpdater::onDownloadProgress,

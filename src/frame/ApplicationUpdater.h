@@ -171,8 +171,7 @@ private:
     QString m_imageDigest;
     QString m_applicationVersion;
     QString m_updateFolder;
-    // Made at the first request.
-    QNetworkAccessManager* m_manager = nullptr;
+    QNetworkAccessManager* m_manager;
     QPointer<QNetworkReply> m_reply;
     RequestKind m_replyKind = RequestKind::Check;
     QByteArray m_feedBuffer;

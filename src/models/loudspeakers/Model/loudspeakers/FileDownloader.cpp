@@ -38,6 +38,7 @@ const char tooLargeText[] = "The file on the server is too large.";
 
 FileDownloader::FileDownloader(QObject* parent)
     : QObject(parent)
+    , m_manager(new QNetworkAccessManager(this))
 {
     qRegisterMetaType<DownloadState>();
     QNetworkProxyFactory::setUseSystemConfiguration(true);
@@ -111,11 +112,6 @@ void FileDownloader::startDownload(const QString& serverUrl)
     QNetworkRequest request{QUrl(serverUrl)};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(MaximumRedirects);
-    // The network manager is made at the first download: making one starts the platform's
-    // network configuration watch, which a run that never downloads does not need.
-    if (!m_manager) {
-        m_manager = new QNetworkAccessManager(this);
-    }
     m_reply = m_manager->get(request);
     // Direct connections: once the reply is dropped nothing of it can reach the downloader.
     connect(m_reply, &QNetworkReply::downloadProgress, this, &FileDownloader::onDownloadProgress);

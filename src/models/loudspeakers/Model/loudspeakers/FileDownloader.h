@@ -100,8 +100,7 @@ private:
     void dropReply();
     void setInProgress(bool inProgress);
 
-    // Made at the first download.
-    QNetworkAccessManager* m_manager = nullptr;
+    QNetworkAccessManager* m_manager;
     QPointer<QNetworkReply> m_reply;
     QTimer m_stallTimer;
     QByteArray m_data;
