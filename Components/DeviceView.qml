@@ -56,8 +56,7 @@ Item {
             else
                 topMenubar.spkFirmwareUpdateWarningPopup.open()
         } else if (appSettings.ssid === "") {
-            wapOverlay.open()
-            wapDialog.visible = true
+            wapOverlay.openSettings()
         } else if (topMenubar.showIoNexaPopup) {
             if (discovering)
                 stopAndReport()
@@ -671,7 +670,7 @@ Item {
     }
 
     Connections {
-        target: wapDialog
+        target: wapOverlay
         ignoreUnknownSignals: true
         function onWiFiSettingsDone() {
             if (!ioNexaDiscoverButtonRect.checked)

@@ -22,9 +22,7 @@ Item {
     }
 
     function openSpeakerOnBoarding() {
-        onBoardingSpeakerOverlay.open()
-        speakerOnBoardingDiag1.state = "Page1"
-        speakerOnBoardingDiag1.visible = true
+        onBoardingSpeakerOverlay.openAtFirstPage()
     }
 
     function choose(entry) {
@@ -37,19 +35,17 @@ Item {
             if (lobbySystemListModel.currentSystemTypeIndex === 0) {
                 openSpeakerOnBoarding()
             } else if (!mixerModel.isDisconnected && !mixerModel.inOfflineMode) {
-                wapOverlay.open()
-                wapDialog.visible = true
+                wapOverlay.openSettings()
             } else {
                 openSpeakerOnBoarding()
             }
             break
         case "Wi-Fi Diagnostics":
+            // The overlay shows its page.
             wifiDiagOverlay.open()
-            diagdlg.visible = true
             break
         case "Firmware Update":
             spkFirmwareOverlay.open()
-            firmwareDialog.visible = true
             break
         case "Tips":
             onBoardingWizard.reset()

@@ -107,12 +107,9 @@ Popup {
                             var mixerOnline = !mixerModel.isDisconnected && !mixerModel.inOfflineMode
                             if (appSettings.ssid === "") {
                                 if (mixerOnline) {
-                                    wapOverlay.open()
-                                    wapDialog.visible = true
+                                    wapOverlay.openSettings()
                                 } else {
-                                    onBoardingSpeakerOverlay.open()
-                                    speakerOnBoardingDiag1.state = "Page1"
-                                    speakerOnBoardingDiag1.visible = true
+                                    onBoardingSpeakerOverlay.openAtFirstPage()
                                 }
                             } else {
                                 onBoardingWizard.show("OB_DISCOVERED_SPEAKERS", true)

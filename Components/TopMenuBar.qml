@@ -460,8 +460,8 @@ Rectangle {
             interval: 10
             repeat: false
             onTriggered: {
-                var inTheWay = [mixerOnBoardingDiag1, speakerOnBoardingDiag1, mySytemOverlay, lobbyOverlay,
-                                onboardingBase, tarnFirmwareInstructionOverlay, wapDialog, wapDialog3,
+                var inTheWay = [onBoardingMixerOverlay, onBoardingSpeakerOverlay, mySytemOverlay, lobbyOverlay,
+                                onboardingBase, tarnFirmwareInstructionOverlay, wapOverlay,
                                 applicationUpdaterPrompt, sendReceivePrompt]
                 for (var i = 0; i < inTheWay.length; ++i) {
                     if (inTheWay[i].visible) {
@@ -537,8 +537,7 @@ Rectangle {
                     return
                 if (showIoNexaPopup) {
                     if (appSettings.ssid === "") {
-                        wapOverlay.open()
-                        wapDialog.visible = true
+                        wapOverlay.openSettings()
                         topMenubar.runIoNexaOnWap = true
                     } else {
                         ioNexaDiscoveryPopup.open()

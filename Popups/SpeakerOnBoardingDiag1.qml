@@ -110,7 +110,7 @@ Item {
         visible: !appSettings.showSpeakerOnBoarding
         onClicked: {
             onBoardingSpeakerOverlay.close()
-            speakerOnBoardingDiag1.visible = false
+            rootItem.visible = false
         }
     }
 
@@ -267,8 +267,8 @@ Item {
                     || onBoardingSpeakerOverlay.visible !== true)
                 return
             onBoardingSpeakerOverlay.close()
-            speakerOnBoardingDiag1.visible = false
-            speakerOnBoardingDiag1.state = "Page1"
+            rootItem.visible = false
+            rootItem.state = "Page1"
         }
     }
 }

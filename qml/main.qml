@@ -226,7 +226,7 @@ ApplicationWindow {
         id: topMenubar
         objectName: "topMenubar"
         anchors.top: parent.top
-        Component.onCompleted: switchToMixerFromSpeakerOnly.connect(mySystem.editLoadedSpeakerOnlySystem)
+        Component.onCompleted: switchToMixerFromSpeakerOnly.connect(mySytemOverlay.editLoadedSpeakerOnlySystem)
     }
 
     // The page stack: the mixer's channel area in mixer mode, the loudspeaker panel otherwise.
@@ -260,11 +260,9 @@ ApplicationWindow {
                 active: false
                 onShownChanged: active = active || shown
                 Component.onCompleted: active = shown
-                sourceComponent: Component {
-                    MainPanelController {
-                        objectName: "MainPanel"
-                    }
-                }
+                // Named by its address, the page's type is read only when it is first made.
+                source: "qrc:/qml/MainPanelController.qml"
+                onLoaded: item.objectName = "MainPanel"
             }
         }
     }
@@ -398,9 +396,8 @@ ApplicationWindow {
         objectName: "deviceViewItem"
         visible: mixerModel.inDeviceView === true
         active: visible
-        sourceComponent: Component {
-            DeviceView {}
-        }
+        // Named by its address, the view's type is read only when it is first shown.
+        source: "qrc:/Components/DeviceView.qml"
         anchors.fill: parent
         anchors.topMargin: 85 * scaleFactor
         anchors.rightMargin: appState.inMixerMode ? 70 * scaleFactor : 0
@@ -421,9 +418,7 @@ ApplicationWindow {
         objectName: "miniModeViewItem"
         visible: mixerModel.miniModeView === true
         active: visible
-        sourceComponent: Component {
-            MiniModeView {}
-        }
+        source: "qrc:/Components/MiniModeView.qml"
         anchors.fill: parent
         anchors.topMargin: 75 * scaleFactor
         anchors.bottomMargin: 10 * scaleFactor
@@ -715,10 +710,15 @@ ApplicationWindow {
         width: 300 * scaleFactor
         topMargin: topMenubar.height
         height: parent.height - topMenubar.height
-        background: HamburgerMenu {
-            id: hamburgerMenu
-            objectName: "hamburgerMenu"
-            backgroundColor: "transparent"
+        // The menu is made the first time the drawer opens, then kept.
+        onAboutToShow: {
+            if (!hamburgerMenuLoader.item)
+                hamburgerMenuLoader.setSource("qrc:/Components/HamburgerMenu.qml",
+                                              { "objectName": "hamburgerMenu", "backgroundColor": "transparent" })
+        }
+        background: Loader {
+            id: hamburgerMenuLoader
+            objectName: "hamburgerMenuLoader"
         }
     }
 
@@ -748,12 +748,31 @@ ApplicationWindow {
             visibleChanged.connect(topMenubar.showOrHideDevicesFoundPopup)
             lobbySystemListModel.currentLobbySystemChanged.connect(mySytemOverlay.close)
         }
+        onAboutToShow: makePage()
 
-        MySystem {
-            id: mySystem
-            objectName: "mySystem"
+        // The page is made the first time it is needed and then kept: it keeps the system
+        // picked in its grid.
+        function makePage() {
+            if (!mySystemLoader.item)
+                mySystemLoader.setSource("qrc:/Components/MySystem.qml", { "objectName": "mySystem" })
+        }
+
+        // Opens the lobby page on the loudspeaker-only system in use, so that the user can give
+        // it a mixer.
+        function editLoadedSpeakerOnlySystem() {
+            makePage()
+            mySystemLoader.item.editLoadedSpeakerOnlySystem()
+        }
+
+        Loader {
+            id: mySystemLoader
+            objectName: "mySystemLoader"
             anchors.fill: parent
-            onSystemLoaded: {
+        }
+
+        Connections {
+            target: mySystemLoader.item
+            function onSystemLoaded(systemType) {
                 rootWindow.loadedSystemType = systemType
                 mixerModel.multiSelectMode = false
                 console.log("system type is: " + systemType)
@@ -765,7 +784,6 @@ ApplicationWindow {
                     if (appSettings.showSpeakerOnBoarding) {
                         mySytemOverlay.close()
                         onBoardingSpeakerOverlay.open()
-                        speakerOnBoardingDiag1.visible = true
                     }
                 } else if (systemType !== "") {
                     if (appSettings.showMixerOnBoarding && !tarnFirmwareInstruction.visible) {
@@ -784,25 +802,39 @@ ApplicationWindow {
         id: lobbyOverlay
         objectName: "lobbyOverlay"
 
-        property alias index: lobbyPage.index
+        // The row of the system the page edits; its opener sets it before opening.
+        property int index: 0
 
         width: parent.width
         height: parent.height
         Component.onCompleted: visibleChanged.connect(topMenubar.showOrHideDevicesFoundPopup)
+        // Made the first time it opens, then kept.
+        onAboutToShow: {
+            if (!lobbyLoader.item)
+                lobbyLoader.setSource("qrc:/Components/LobbyPage.qml", { "objectName": "lobbyPage", "index": index })
+        }
 
-        LobbyPage {
-            id: lobbyPage
-            objectName: "lobbyPage"
+        Loader {
+            id: lobbyLoader
+            objectName: "lobbyLoader"
             anchors.fill: parent
-            onSaveClicked: lobbyOverlay.close()
-            onCancelClicked: lobbyOverlay.close()
-            onCreateSystemClicked: {
+        }
+
+        onIndexChanged: {
+            if (lobbyLoader.item)
+                lobbyLoader.item.index = index
+        }
+
+        Connections {
+            target: lobbyLoader.item
+            function onSaveClicked() { lobbyOverlay.close() }
+            function onCancelClicked() { lobbyOverlay.close() }
+            function onCreateSystemClicked(systemType) {
                 lobbyOverlay.close()
                 if (systemType === "Velk Tarn SPEAKERS ONLY") {
                     if (appSettings.showSystemOnBoarding) {
                         mySytemOverlay.close()
                         onBoardingSpeakerOverlay.open()
-                        speakerOnBoardingDiag1.visible = true
                     }
                 } else if (appSettings.showMixerOnBoarding) {
                     onBoardingMixerOverlay.open()
@@ -817,18 +849,30 @@ ApplicationWindow {
         objectName: "onBoardingMixerOverlay"
         width: parent.width
         height: parent.height
+        Component.onCompleted: visibleChanged.connect(topMenubar.showOrHideDevicesFoundPopup)
+        // Made the first time it opens, then kept.
+        onAboutToShow: {
+            if (!mixerOnBoardingLoader.item)
+                mixerOnBoardingLoader.setSource("qrc:/Popups/MixerOnBoardingDiag1.qml", {
+                    "objectName": "mixerOnBoardingDiag1",
+                    "contentString": "Go to your device Wi-Fi Setup and choose a Wi-Fi network labelled \"Belvane Rivo_XX\" and connect. The default setting requires no password. Once you are connected, return to this application.",
+                    "contentString2": "If you want to use an external Wi-Fi network or a stand-alone access point, look for Advanced Ombrel setup here:\n https://video.dorvic.example/ombrel-setup"
+                })
+        }
 
-        MixerOnBoardingDiag1 {
-            id: mixerOnBoardingDiag1
-            objectName: "mixerOnBoardingDiag1"
-            contentString: "Go to your device Wi-Fi Setup and choose a Wi-Fi network labelled \"Belvane Rivo_XX\" and connect. The default setting requires no password. Once you are connected, return to this application."
-            contentString2: "If you want to use an external Wi-Fi network or a stand-alone access point, look for Advanced Ombrel setup here:\n https://video.dorvic.example/ombrel-setup"
-            onOkBtnClicked: {
+        Loader {
+            id: mixerOnBoardingLoader
+            objectName: "mixerOnBoardingLoader"
+            anchors.fill: parent
+        }
+
+        Connections {
+            target: mixerOnBoardingLoader.item
+            function onOkBtnClicked() {
                 onBoardingMixerOverlay.close()
                 appSettings.showMixerOnBoarding = false
                 onBoardingWizard.show(mixerModel.isDisconnected ? "OB_DEVICE_DISCOVERY" : "OB_ADD_INSTRUMENT")
             }
-            Component.onCompleted: visibleChanged.connect(topMenubar.showOrHideDevicesFoundPopup)
         }
     }
 
@@ -840,41 +884,60 @@ ApplicationWindow {
         x: (parent.width - width) * 0.5
         y: (parent.height - height) * 0.5
 
-        SpeakerOnBoardingDiag1 {
-            id: speakerOnBoardingDiag1
-            objectName: "speakerOnBoardingDiag1"
-            visible: false
+        Component.onCompleted: visibleChanged.connect(topMenubar.showOrHideDevicesFoundPopup)
+        // The pages are made the first time they open, then kept: they open again where the
+        // user left them unless the opener starts them at the first page.
+        onAboutToShow: {
+            if (!speakerOnBoardingLoader.item)
+                speakerOnBoardingLoader.setSource("qrc:/Popups/SpeakerOnBoardingDiag1.qml",
+                                                  { "objectName": "speakerOnBoardingDiag1", "visible": false })
+            speakerOnBoardingLoader.item.visible = true
+        }
 
-            function closeIntoWifiSettings() {
-                onBoardingSpeakerOverlay.close()
-                speakerOnBoardingDiag1.visible = false
-                wapOverlay.open()
-                wapDialog.visible = true
-            }
+        // Opens the explanation pages at the first page.
+        function openAtFirstPage() {
+            open()
+            speakerOnBoardingLoader.item.state = "Page1"
+        }
 
-            onNextBtnClicked: {
-                if (state === "Page4")
-                    closeIntoWifiSettings()
-                if (state === "Page3")
-                    state = "Page4"
-                else if (state === "Page2")
-                    state = "Page3"
-                else if (state === "Page1")
-                    state = "Page2"
+        function closeIntoWifiSettings() {
+            close()
+            speakerOnBoardingLoader.item.visible = false
+            wapOverlay.openSettings()
+        }
+
+        Loader {
+            id: speakerOnBoardingLoader
+            objectName: "speakerOnBoardingLoader"
+            anchors.fill: parent
+        }
+
+        Connections {
+            target: speakerOnBoardingLoader.item
+            function onNextBtnClicked() {
+                var pages = speakerOnBoardingLoader.item
+                if (pages.state === "Page4")
+                    onBoardingSpeakerOverlay.closeIntoWifiSettings()
+                if (pages.state === "Page3")
+                    pages.state = "Page4"
+                else if (pages.state === "Page2")
+                    pages.state = "Page3"
+                else if (pages.state === "Page1")
+                    pages.state = "Page2"
             }
-            onPreviousBTnClicked: {
-                if (state === "Page2")
-                    state = "Page1"
-                else if (state === "Page3")
-                    state = "Page2"
-                else if (state === "Page4")
-                    state = "Page3"
+            function onPreviousBTnClicked() {
+                var pages = speakerOnBoardingLoader.item
+                if (pages.state === "Page2")
+                    pages.state = "Page1"
+                else if (pages.state === "Page3")
+                    pages.state = "Page2"
+                else if (pages.state === "Page4")
+                    pages.state = "Page3"
             }
-            onSkipBtnClicked: {
-                state = "Page1"
-                closeIntoWifiSettings()
+            function onSkipBtnClicked() {
+                speakerOnBoardingLoader.item.state = "Page1"
+                onBoardingSpeakerOverlay.closeIntoWifiSettings()
             }
-            Component.onCompleted: visibleChanged.connect(topMenubar.showOrHideDevicesFoundPopup)
         }
     }
 
@@ -906,19 +969,37 @@ ApplicationWindow {
         id: wapOverlay
         objectName: "wapOverlay"
         width: 900 * scaleFactor
-        height: wapDialog.visible ? 600 * scaleFactor : (wapDialog3.visible ? 700 * scaleFactor : 0)
+        height: !wapLoader.item ? 0 : wapLoader.item.formShown ? 600 * scaleFactor
+                                                               : (wapLoader.item.reportShown ? 700 * scaleFactor : 0)
         x: (parent.width - width) * 0.5
         y: (parent.height - height) * 0.5
 
-        WAPDialog {
-            id: wapDialog
-            objectName: "wapDialog"
-            visible: false
+        // The form's outcome, for the screens that opened it.
+        signal wiFiSettingsDone()
+        signal wiFiSettingsCanceled()
+
+        // The pages are made the first time they open, then kept.
+        onAboutToShow: {
+            if (!wapLoader.item)
+                wapLoader.setSource("qrc:/qml/panels/WifiSettingsPages.qml", { "objectName": "wifiSettingsPages" })
         }
-        WAPDialog3 {
-            id: wapDialog3
-            objectName: "wapDialog3"
-            visible: false
+
+        // Opens the Wi-Fi settings at the network form.
+        function openSettings() {
+            open()
+            wapLoader.item.form.visible = true
+        }
+
+        Loader {
+            id: wapLoader
+            objectName: "wapLoader"
+            anchors.fill: parent
+        }
+
+        Connections {
+            target: wapLoader.item ? wapLoader.item.form : null
+            function onWiFiSettingsDone() { wapOverlay.wiFiSettingsDone() }
+            function onWiFiSettingsCanceled() { wapOverlay.wiFiSettingsCanceled() }
         }
     }
 
@@ -930,9 +1011,17 @@ ApplicationWindow {
         x: (parent.width - width) * 0.5
         y: (parent.height - height) * 0.5
 
-        DiagDlg {
-            id: diagdlg
-            objectName: "diagdlg"
+        // Made the first time it opens, then kept; the page hides itself when the mixer goes
+        // while it is open, and shows again with the overlay.
+        onAboutToShow: {
+            if (!wifiDiagLoader.item)
+                wifiDiagLoader.setSource("qrc:/qml/panels/DiagDlg.qml", { "objectName": "diagdlg" })
+            wifiDiagLoader.item.visible = true
+        }
+
+        Loader {
+            id: wifiDiagLoader
+            objectName: "wifiDiagLoader"
             anchors.fill: parent
         }
     }
@@ -945,10 +1034,19 @@ ApplicationWindow {
         x: (parent.width - width) * 0.5
         y: (parent.height - height) * 0.5
 
-        FirmwareSpkDiag {
-            id: firmwareDialog
-            objectName: "firmwareDialog"
-            visible: false
+        // Made the first time it opens, then kept; the page reads the firmware settings each
+        // time it shows, and hides itself when it hands over to another page.
+        onAboutToShow: {
+            if (!spkFirmwareLoader.item)
+                spkFirmwareLoader.setSource("qrc:/qml/panels/FirmwareSpkDiag.qml",
+                                            { "objectName": "firmwareDialog", "visible": false })
+            spkFirmwareLoader.item.visible = true
+        }
+
+        Loader {
+            id: spkFirmwareLoader
+            objectName: "spkFirmwareLoader"
+            anchors.fill: parent
         }
     }
 

@@ -331,7 +331,7 @@ Item {
             if (mixerModel.isDisconnected === true && appState.inMixerMode === true
                     && wifiDiagOverlay.visible == true) {
                 wifiDiagOverlay.close()
-                diagdlg.visible = false
+                wifiDiagRootItem.visible = false
             }
         }
     }

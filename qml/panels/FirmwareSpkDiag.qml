@@ -52,7 +52,7 @@ Item {
             if (mixerModel.isDisconnected === true && appState.inMixerMode === true
                     && spkFirmwareOverlay.visible) {
                 spkFirmwareOverlay.close()
-                firmwareDialog.visible = false
+                firmwareSpkRootItem.visible = false
             }
         }
     }
@@ -454,14 +454,11 @@ Item {
             text: "Wi-Fi Settings"
             onClicked: {
                 spkFirmwareOverlay.close()
-                firmwareDialog.visible = false
+                firmwareSpkRootItem.visible = false
                 if (!mixerModel.isDisconnected && !mixerModel.inOfflineMode) {
-                    wapOverlay.open()
-                    wapDialog.visible = true
+                    wapOverlay.openSettings()
                 } else if (!appState.inMixerMode) {
-                    onBoardingSpeakerOverlay.open()
-                    speakerOnBoardingDiag1.state = "Page1"
-                    speakerOnBoardingDiag1.visible = true
+                    onBoardingSpeakerOverlay.openAtFirstPage()
                 }
             }
         }

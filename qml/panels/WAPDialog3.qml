@@ -106,9 +106,7 @@ Item {
             } else {
                 wapOverlay.close()
                 wapDialog3.visible = false
-                onBoardingSpeakerOverlay.open()
-                speakerOnBoardingDiag1.visible = true
-                speakerOnBoardingDiag1.state = "Page1"
+                onBoardingSpeakerOverlay.openAtFirstPage()
             }
         }
     }

@@ -183,7 +183,7 @@ MasterSectionHost {
             }
             compare(host.topMenubar.spkFirmwareUpdateWarningPopup.openCount, data.expect === "firmware" ? 1 : 0)
             compare(host.wapOverlay.openCount, data.expect === "wifi" ? 1 : 0)
-            compare(host.wapDialog.visible, data.expect === "wifi")
+            compare(host.wapOverlay.settingsAsked, data.expect === "wifi")
             compare(host.topMenubar.ioNexaDiscoveryPopup.openCount, data.expect === "caution" ? 1 : 0)
             compare(host.ioNexaDiscoveryThread.startDiscovery, data.expect === "on")
             if (data.expect === "on") {
@@ -191,7 +191,7 @@ MasterSectionHost {
                 compare(appState.wapPwd, "secret")
                 compare(appState.wapSecurity, 2)
             }
-            host.wapDialog.visible = false
+            host.wapOverlay.settingsAsked = false
             appState.appMode = AppState.SetupMode
             host.appAnalytics.calls = []
             // A second click with discovery on switches it off and reports the stop (the Go
@@ -209,13 +209,13 @@ MasterSectionHost {
             mouseClick(child("checkConnectionsArea"))
             compare(host.wapOverlay.openCount, 1)
             host.appSettings.ssid = "Stage"
-            host.wapDialog.wiFiSettingsDone()
+            host.wapOverlay.wiFiSettingsDone()
             compare(host.ioNexaDiscoveryThread.startDiscovery, true)
             compare(child("ioNexaDiscoveryButtonRect").checked, false)
             // Not continuing a click: nothing.
-            host.wapDialog.wiFiSettingsDone()
+            host.wapOverlay.wiFiSettingsDone()
             compare(host.ioNexaDiscoveryThread.startDiscovery, true)
-            host.wapDialog.wiFiSettingsCanceled()
+            host.wapOverlay.wiFiSettingsCanceled()
             compare(host.ioNexaDiscoveryThread.startDiscovery, false)
             compare(host.appAnalytics.calls, [])
         }

@@ -244,6 +244,58 @@ MainWindowHost {
             verify(item("contentArea").visible)
         }
 
+        // The window's pages that do not show at start hold no items until first opened; then
+        // they show in their overlay and are kept, with what the user did on them.
+        function test_overlayPagesAreMadeWhenFirstOpened_data() {
+            return [
+                { tag: "my systems", overlay: "mySytemOverlay", page: "mySystem" },
+                { tag: "lobby", overlay: "lobbyOverlay", page: "lobbyPage" },
+                { tag: "mixer explanation", overlay: "onBoardingMixerOverlay", page: "mixerOnBoardingDiag1" },
+                { tag: "loudspeaker explanation", overlay: "onBoardingSpeakerOverlay", page: "speakerOnBoardingDiag1" },
+                { tag: "wi-fi settings", overlay: "wapOverlay", page: "wapDialog" },
+                { tag: "wi-fi diagnostics", overlay: "wifiDiagOverlay", page: "diagdlg" },
+                { tag: "firmware", overlay: "spkFirmwareOverlay", page: "firmwareDialog" },
+            ]
+        }
+
+        function test_overlayPagesAreMadeWhenFirstOpened(data) {
+            open()
+            compare(findChild(window, data.page), null, "not made before it is first opened")
+            var overlay = item(data.overlay)
+            if (data.overlay === "wapOverlay")
+                overlay.openSettings()
+            else
+                overlay.open()
+            tryCompare(overlay, "opened", true)
+            var page = item(data.page)
+            verify(page.visible, "shown with its overlay")
+            verify(page.width > 0 && page.height > 0)
+            overlay.close()
+            tryCompare(overlay, "visible", false)
+            if (data.overlay === "wapOverlay")
+                overlay.openSettings()
+            else
+                overlay.open()
+            tryCompare(overlay, "opened", true)
+            compare(findChild(window, data.page), page, "kept")
+            verify(page.visible)
+            overlay.close()
+            tryCompare(overlay, "visible", false)
+        }
+
+        // The menu of the drawer is made the first time the drawer opens.
+        function test_menuIsMadeWhenTheDrawerFirstOpens() {
+            open()
+            compare(findChild(window, "hamburgerMenu"), null)
+            clickAt(item("hbMenuBtn"))
+            tryCompare(item("hmDrawer"), "position", 1)
+            var menu = item("hamburgerMenu")
+            verify(menu.visible)
+            compare(menu.width, item("hmDrawer").width)
+            verify(menu.height > 0)
+            verify(menuRow(0))
+        }
+
         function test_deviceViewButton_data() {
             return [
                 { tag: "setup", mode: AppState.SetupMode, mixer: true, deviceView: true, miniMode: false },
@@ -663,7 +715,9 @@ MainWindowHost {
             compare(mixerModel.multiSelectMode, false)
             compare(appState.inMixerMode, data.mixer)
             tryCompare(item("onBoardingSpeakerOverlay"), "visible", data.speakerPages)
-            compare(item("speakerOnBoardingDiag1").visible, data.speakerPages)
+            // Made when first shown.
+            var speakerPages = findChild(window, "speakerOnBoardingDiag1")
+            compare(speakerPages !== null && speakerPages.visible, data.speakerPages)
             tryCompare(item("onBoardingMixerOverlay"), "visible", data.mixerPage)
             tryCompare(item("mySytemOverlay"), "visible", data.systemsOpen)
             compare(appSettings.showSystemOnBoarding, data.systemOnBoarding)
@@ -675,12 +729,12 @@ MainWindowHost {
         function test_speakerExplanationPages() {
             appSettings.showSpeakerOnBoarding = true
             open()
+            item("onBoardingSpeakerOverlay").open()
             var pages = item("speakerOnBoardingDiag1")
             compare(pages.state, "Page1")
             var closeIcon = findChild(pages, "closeButton")
-            item("onBoardingSpeakerOverlay").open()
-            pages.visible = true
             tryCompare(item("onBoardingSpeakerOverlay"), "opened", true)
+            verify(pages.visible)
             var expected = ["Page2", "Page3", "Page4"]
             for (var i = 0; i < expected.length; ++i) {
                 compare(closeIcon.visible, false, "no way out but on to the Wi-Fi settings")
@@ -693,7 +747,7 @@ MainWindowHost {
             compare(pages.state, "Page3")
             pages.nextBtnClicked()
             item("onBoardingSpeakerOverlay").open()
-            pages.visible = true
+            verify(pages.visible, "opening the overlay shows its pages again")
             pages.nextBtnClicked()
             compare(pages.state, "Page4", "Next on the last page leaves the page as it is")
             tryCompare(item("wapOverlay"), "opened", true)

@@ -58,9 +58,24 @@ MixerHost {
                 property Item hilitItem: null
                 property int offsetY: 0
             }
-            PopupStandIn { id: wapOverlay; objectName: "wapOverlay" }
+            PopupStandIn {
+                id: wapOverlay
+                objectName: "wapOverlay"
+                function openSettings() {
+                    open()
+                    wapDialog.visible = true
+                }
+            }
             QtObject { id: wapDialog; objectName: "wapDialog"; property bool visible: false }
-            PopupStandIn { id: onBoardingSpeakerOverlay; objectName: "onBoardingSpeakerOverlay" }
+            PopupStandIn {
+                id: onBoardingSpeakerOverlay
+                objectName: "onBoardingSpeakerOverlay"
+                function openAtFirstPage() {
+                    open()
+                    speakerOnBoardingDiag1.state = "Page1"
+                    speakerOnBoardingDiag1.visible = true
+                }
+            }
             QtObject {
                 id: speakerOnBoardingDiag1
                 objectName: "speakerOnBoardingDiag1"

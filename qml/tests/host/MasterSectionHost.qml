@@ -29,10 +29,14 @@ MixerHost {
         property QtObject ioNexaDiscoveryPopup: PopupStandIn {}
         property QtObject spkFirmwareUpdateWarningPopup: PopupStandIn {}
     }
-    property QtObject wapOverlay: PopupStandIn {}
-    property QtObject wapDialog: QtObject {
-        property bool visible: false
+    // The Wi-Fi settings overlay: whether its form was asked for, and the form's outcome.
+    property QtObject wapOverlay: PopupStandIn {
+        property bool settingsAsked: false
         signal wiFiSettingsDone()
         signal wiFiSettingsCanceled()
+        function openSettings() {
+            open()
+            settingsAsked = true
+        }
     }
 }

@@ -272,6 +272,10 @@ TestHost {
             wifiSettings.visible = false
             wifiResult.visible = false
         }
+        function openSettings() {
+            open()
+            wifiSettings.visible = true
+        }
 
         width: 900 * scaleFactor
         height: wifiSettings.visible ? 600 * scaleFactor : (wifiResult.visible ? 700 * scaleFactor : 0)

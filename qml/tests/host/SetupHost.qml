@@ -58,6 +58,12 @@ TestHost {
         x: (parent.width - width) * 0.5
         y: (parent.height - height) * 0.5
 
+        function openAtFirstPage() {
+            open()
+            speakerPages.state = "Page1"
+            speakerPages.visible = true
+        }
+
         SpeakerOnBoardingDiag1 {
             id: speakerPages
             objectName: "speakerOnBoardingDiag1"
@@ -72,6 +78,11 @@ TestHost {
         height: wifiSettings.visible ? 600 * scaleFactor : (wifiResult.visible ? 700 * scaleFactor : 0)
         x: (parent.width - width) * 0.5
         y: (parent.height - height) * 0.5
+
+        function openSettings() {
+            open()
+            wifiSettings.visible = true
+        }
 
         WAPDialog {
             id: wifiSettings
