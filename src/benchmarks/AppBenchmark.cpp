@@ -219,6 +219,10 @@ void printClasses()
                 }
                 top = up;
             }
+            if (name.isEmpty() && top && top->parentItem() && top->parentItem()->parent() &&
+                QByteArray(top->parentItem()->metaObject()->className()) == "QQuickPopupItem") {
+                name = QStringLiteral("popup ") + top->parentItem()->parent()->objectName();
+            }
             if (name.isEmpty() && top) {
                 name = QString::fromLatin1(top->metaObject()->className()) + QStringLiteral(" \"") +
                        top->objectName() + QLatin1Char('"');
