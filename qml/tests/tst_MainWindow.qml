@@ -283,6 +283,27 @@ MainWindowHost {
             tryCompare(overlay, "visible", false)
         }
 
+        // The lobby page edits the row its opener names, whether the page is made by that
+        // opening or was made before.
+        function test_lobbyPageFollowsTheRowItIsOpenedOn() {
+            open()
+            var overlay = item("lobbyOverlay")
+            overlay.index = 1
+            overlay.open()
+            tryCompare(overlay, "opened", true)
+            var page = item("lobbyPage")
+            compare(page.index, 1, "made on the named row")
+            overlay.close()
+            tryCompare(overlay, "visible", false)
+            overlay.index = 0
+            overlay.open()
+            tryCompare(overlay, "opened", true)
+            compare(item("lobbyPage"), page)
+            compare(page.index, 0, "a kept page follows the new row")
+            overlay.close()
+            tryCompare(overlay, "visible", false)
+        }
+
         // The menu of the drawer is made the first time the drawer opens.
         function test_menuIsMadeWhenTheDrawerFirstOpens() {
             open()
