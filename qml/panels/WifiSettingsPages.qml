@@ -5,7 +5,6 @@ import QtQuick 2.6
 // the overlay sizes itself to the one shown.
 Item {
     readonly property alias form: wapDialog
-    readonly property alias report: wapDialog3
     readonly property bool formShown: wapDialog.visible
     readonly property bool reportShown: wapDialog3.visible
 
