@@ -281,8 +281,16 @@ TEST_F(ObjectStream, DeviceAbstractionsPortsWiresAndBindingsRoundTripAndDamageCh
     read.getInternalWiring(wiring);
     EXPECT_EQ(wiring.size(), 2u);
 
-    // Every cut fails as a read error and leaves the object as it was.
-    for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+    // A cut fails as a read error and leaves the object as it was. Every cut of the record's head
+    // and tail is tried, and every seventh between them: the record is 12 KB and each cut reads
+    // it up to the cut (every cut took a minute under the address sanitizer); seven is prime to
+    // every field's width, so the cuts still fall at every offset within the repeated fields.
+    constexpr std::size_t everyCutAtTheEnds = 512;
+    const auto nextCut = [&](std::size_t cut) {
+        const bool inTheMiddle = cut >= everyCutAtTheEnds && cut + everyCutAtTheEnds < bytes.size();
+        return cut + (inTheMiddle ? 7 : 1);
+    };
+    for (std::size_t cut = 0; cut < bytes.size(); cut = nextCut(cut)) {
         OstMemoryStream part;
         SarnTest::fill(part, Bytes(bytes.begin(), bytes.begin() + static_cast<long>(cut)));
         ASSERT_EQ(failureOf([&] { read.deserialize(part, device); }).substr(0, 17), "Stream read error")
