@@ -84,13 +84,18 @@ QString sha256(const QByteArray& bytes)
 class ApplicationUpdaterTest : public ::testing::Test
 {
 protected:
+    static constexpr int AnswerTimeout = 30000;
+    static constexpr int StallTimeout = 300;
+
     void SetUp() override
     {
         ASSERT_TRUE(m_root.isValid());
         m_folder = m_root.filePath(QStringLiteral("Updates"));
         m_updater = std::make_unique<ApplicationUpdater>(m_folder, m_server.url(QLatin1String(TestFeed)),
                                                          m_server.url(QLatin1String(ReleaseFeed)));
-        m_updater->setStallTimeout(300);
+        // A busy machine may leave a loopback answer waiting for seconds: only the cases of a
+        // server that stops answering wait for the stall time-out, and they shorten it.
+        m_updater->setStallTimeout(AnswerTimeout);
         m_updater->setInstallSeam([this](const QString& path) { m_installed << path; });
         m_image = QByteArray(200000, 'i') + "end of image";
         m_server.serve("/images/1.2.0.dmg", LoopbackHttpServer::ok(m_image));
@@ -126,7 +131,7 @@ protected:
     // Waits until the request in flight has ended and what it requested has run.
     void settle()
     {
-        EXPECT_TRUE(OmbrelTest::waitFor([this] { return m_updater->isIdle(); }));
+        EXPECT_TRUE(OmbrelTest::waitFor([this] { return m_updater->isIdle(); }, AnswerTimeout + 5000));
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
@@ -313,7 +318,7 @@ TEST_P(ApplicationUpdaterFailedCheckTest, ReportsTheFailureAndEndsIdle)
     } else {
         m_server.serve(ReleaseFeed, failure.response);
     }
-    m_updater->setStallTimeout(300);
+    m_updater->setStallTimeout(failure.text == TimedOutText ? StallTimeout : AnswerTimeout);
     QSignalSpy errors(m_updater.get(), &ApplicationUpdater::error);
 
     EXPECT_EQ(check(), ApplicationUpdater::CheckForUpdate);
@@ -383,6 +388,9 @@ TEST_P(ApplicationUpdaterBrokenDownloadTest, NeverEndsInInstall)
         QDir(m_folder).mkpath(QLatin1String(broken.blockingEntry) + QStringLiteral("/inside"));
     }
     ASSERT_EQ(check(), ApplicationUpdater::DownloadUpdate);
+    if (broken.mode == Response::Mode::Stall) {
+        m_updater->setStallTimeout(StallTimeout);
+    }
     QSignalSpy errors(m_updater.get(), &ApplicationUpdater::error);
     QSignalSpy states(m_updater.get(), &ApplicationUpdater::updateStateChanged);
 
@@ -453,7 +461,6 @@ TEST_F(ApplicationUpdaterTest, CancellingRemovesThePartialImageAndLooksForNothin
     m_server.serve("/images/1.2.0.dmg", stalled);
     touch(QStringLiteral("1.5.0.dmg"));
     ASSERT_EQ(check(), ApplicationUpdater::DownloadUpdate);
-    m_updater->setStallTimeout(60000);
     QSignalSpy errors(m_updater.get(), &ApplicationUpdater::error);
     QSignalSpy cached(m_updater.get(), &ApplicationUpdater::showCachedInfo);
 

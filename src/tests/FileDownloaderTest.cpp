@@ -46,7 +46,7 @@ protected:
     // Waits for the first finish, then a little longer to see that no second one follows.
     void awaitEnd()
     {
-        ASSERT_TRUE(waitFor([this] { return m_finished.count() > 0; }));
+        ASSERT_TRUE(waitFor([this] { return m_finished.count() > 0; }, 35000));
         waitFor([] { return false; }, 150);
     }
 
@@ -143,6 +143,9 @@ TEST_F(FileDownloaderTest, EveryDownloadEndsOnceWithItsResult)
         outcome.serve(m_server);
         const QString address =
             outcome.path.startsWith(QLatin1String("http")) ? outcome.path : m_server.url(outcome.path);
+        // Only a server that stops answering waits for the short stall time-out: a busy machine
+        // may hold the others' answers for seconds.
+        m_downloader.setStallTimeout(outcome.errorText == timeoutText ? 300 : 30000);
         m_downloader.startDownload(address);
         EXPECT_EQ(m_downloader.downloadState(), FileDownloader::Downloading);
         awaitEnd();
