@@ -3,7 +3,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -61,37 +60,37 @@ QStringList codeLines(const QString& path)
 // "<file>:<line>: <code>" for every write that bypasses the checked writers.
 QStringList uncheckedWrites(const QString& path)
 {
-    static const QRegularExpression patterns[] = {
-        QRegularExpression(QStringLiteral(R"(\bQSaveFile\b)")),
-        QRegularExpression(QStringLiteral(R"(\bQSettings\s*\([^;]*\)\s*\.\s*(setValue|remove|clear)\s*\()")),
-        QRegularExpression(QStringLiteral(R"(\.open\s*\([^;]*\b(WriteOnly|ReadWrite|Append|Truncate)\b)")),
-        QRegularExpression(QStringLiteral(R"(\bQFile::copy\s*\()")),
-        QRegularExpression(QStringLiteral(R"(\b(std::)?ofstream\b|\bstd::ios::(out|app|trunc)\b)")),
-        QRegularExpression(QStringLiteral(R"(\bfopen\s*\([^;]*"[wa+])")),
-        QRegularExpression(QStringLiteral(R"(\bO_(WRONLY|RDWR|CREAT)\b)")),
+    static const QStringList patterns = {
+        QStringLiteral(R"(\bQSaveFile\b)"),
+        QStringLiteral(R"(\bQSettings\s*\([^;]*\)\s*\.\s*(setValue|remove|clear)\s*\()"),
+        QStringLiteral(R"(\.open\s*\([^;]*\b(WriteOnly|ReadWrite|Append|Truncate)\b)"),
+        QStringLiteral(R"(\bQFile::copy\s*\()"),
+        QStringLiteral(R"(\b(std::)?ofstream\b|\bstd::ios::(out|app|trunc)\b)"),
+        QStringLiteral(R"(\bfopen\s*\([^;]*"[wa+])"),
+        QStringLiteral(R"(\bO_(WRONLY|RDWR|CREAT)\b)"),
     };
     static const QRegularExpression settingsVariable(QStringLiteral(R"(\bQSettings\s*&?\s+(\w+)\s*[({;=])"));
     const QStringList lines = codeLines(path);
-    QSet<QString> settingsNames;
+    QStringList settingsNames;
     for (const QString& line : lines) {
         auto matches = settingsVariable.globalMatch(line);
         while (matches.hasNext()) {
-            settingsNames.insert(matches.next().captured(1));
+            settingsNames.append(QRegularExpression::escape(matches.next().captured(1)));
         }
     }
+    // One expression per file: the fixed rules, and a write through any settings variable it
+    // declares.
+    QStringList rules = patterns;
+    if (!settingsNames.isEmpty()) {
+        settingsNames.removeDuplicates();
+        rules.append(QStringLiteral(R"(\b(%1)\s*(\.|->)\s*(setValue|remove|clear)\s*\()")
+                         .arg(settingsNames.join(QLatin1Char('|'))));
+    }
+    const QRegularExpression write(QStringLiteral("(?:%1)").arg(rules.join(QStringLiteral(")|(?:"))));
     QStringList found;
     for (int i = 0; i < lines.size(); ++i) {
         const QString& line = lines.at(i);
-        bool unchecked = false;
-        for (const QRegularExpression& pattern : patterns) {
-            unchecked = unchecked || pattern.match(line).hasMatch();
-        }
-        for (const QString& name : qAsConst(settingsNames)) {
-            const QRegularExpression write(QStringLiteral(R"(\b%1\s*(\.|->)\s*(setValue|remove|clear)\s*\()")
-                                               .arg(QRegularExpression::escape(name)));
-            unchecked = unchecked || write.match(line).hasMatch();
-        }
-        if (unchecked) {
+        if (write.match(line).hasMatch()) {
             found.append(QStringLiteral("%1:%2: %3")
                              .arg(path.mid(int(qstrlen(SourceRoot)) + 1))
                              .arg(i + 1)
