@@ -342,6 +342,7 @@ void Ostrel3GuiApplication::ReleaseLoudspeakers()
 
 void Ostrel3GuiApplication::ReleaseConsole(ConnectionHandle source)
 {
+    m_meters.erase(source);
     const Ostrel3ConsoleExtension::Record record = m_registry.GetConsoleBySource(source);
     Nestra::SpeakersModeModel* speakers = Nestra::SpeakersModeModel::instance();
     if (record && record->GetDevice() && speakers && speakers->information()) {
@@ -594,7 +595,13 @@ void Ostrel3GuiApplication::Apply(MarshalItem& item)
         }
     } else if (const auto* meters = std::get_if<GetMetersItem>(&item)) {
         if (const Ostrel3ConsoleExtension::Record record = OpenConsole(meters->source)) {
-            ConsoleValueWriter(*record->GetConsole()).WriteMeters(meters->values);
+            Meters& entry = m_meters[meters->source];
+            if (!entry.writer || entry.record != record || &entry.writer->console() != record->GetConsole()) {
+                entry.writer.reset();
+                entry.writer = std::make_unique<MeterWriter>(*record->GetConsole());
+                entry.record = record;
+            }
+            entry.writer->Write(meters->values);
         }
     } else if (const auto* sync = std::get_if<JSONSyncItem>(&item)) {
         if (const Ostrel3ConsoleExtension::Record record = OpenConsole(sync->source)) {
