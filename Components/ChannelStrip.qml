@@ -24,7 +24,8 @@ ChannelStripBase {
 
     property alias cInfo: cStripInfo
     property alias chControl: chControls
-    property alias presetControls: presetSelectionControls
+    // The input and preset column, once the expanded view has been open; null before.
+    readonly property Item presetControls: presetColumn.item
     property alias editActionButton: editActionBtn
     property alias deleteActionButton: deleteActionBtn
     property alias groupActionButton: groupActionBtn
@@ -203,8 +204,12 @@ ChannelStripBase {
         channelView: mixerChannel.channelView
     }
 
-    PresetSelection {
-        id: presetSelectionControls
+    // The input and preset column of the expanded view is made the first time that view
+    // opens and kept for the next time: hidden, it would hold some seventy items in every
+    // strip of the row.
+    Loader {
+        id: presetColumn
+        objectName: "presetColumn"
         readonly property bool shown: cStripRootItem.channelView === ChannelInfo.ExpandedView
         anchors.top: chControls.top
         anchors.bottom: parent.bottom
@@ -213,6 +218,12 @@ ChannelStripBase {
         width: shown ? cStripRootItem.width / 2 : 0
         visible: shown
         opacity: shown ? 1 : 0
+        active: false
+        onShownChanged: active = active || shown
+        Component.onCompleted: active = shown
+        sourceComponent: Component {
+            PresetSelection {}
+        }
     }
 
     // The channel actions beside the header: edit, delete, group, pair and dynamics; live,
