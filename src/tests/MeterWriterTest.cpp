@@ -1,6 +1,7 @@
 // A loudspeaker's meter replies written through the writer that parses the meter paths once:
-// reply after reply, each value lands where the path-by-path writer puts it, and what the
-// framework refuses or the reply leaves out is skipped alone.
+// reply after reply, each value lands where the path-by-path writer puts it, what the reply
+// leaves out stays, and a value it wrote last is not written again until it is told that other
+// values were written.
 
 #include "LoudspeakerDeviceFixture.h"
 
@@ -46,7 +47,7 @@ TEST_F(MeterWriterTest, EachReplyLandsWhereThePathByPathWriterPutsIt)
         {"a whole reply", {"-20", "0", "-30", "1", "-40", "0", "-3", "1"}},
         {"the next one, every value moved", {"-21", "1", "-31", "0", "-41", "1", "-4", "0"}},
         {"a short reply: the rest stays", {"-6", "0", "-7"}},
-        {"a value the framework refuses", {"-8", "x", "-9", "0", "-10", "0", "-11", "0"}},
+        {"a value that is no number", {"-8", "x", "-9", "0", "-10", "0", "-11", "0"}},
         {"more values than meters", {"-1", "0", "-2", "0", "-3", "0", "-4", "0", "-5", "-6"}},
         {"none", {}},
     };
@@ -58,6 +59,26 @@ TEST_F(MeterWriterTest, EachReplyLandsWhereThePathByPathWriterPutsIt)
     EXPECT_DOUBLE_EQ(Units(*m_device, ConsoleValueWriter::MeterPaths()[0]), -1.0);
     EXPECT_EQ(writer.Write({"-12", "0"}), 2);
     EXPECT_DOUBLE_EQ(Units(*m_device, ConsoleValueWriter::MeterPaths()[0]), -12.0);
+}
+
+TEST_F(MeterWriterTest, AValueItWroteLastIsNotWrittenAgainUntilItForgets)
+{
+    const std::string& level = ConsoleValueWriter::MeterPaths()[0];
+    Sarn::Console console(&m_device->getOstInterface(), false);
+    MeterWriter writer(console);
+    const std::vector<std::string> reply = {"-20", "0", "-30", "0"};
+    EXPECT_EQ(writer.Write(reply), 4);
+    // Another writer's value stays through a reply the same as the last one...
+    Report(*m_device, level, "-50");
+    EXPECT_EQ(writer.Write(reply), 4);
+    EXPECT_DOUBLE_EQ(Units(*m_device, level), -50.0);
+    // ...and goes with the first reply after the writer is told to forget.
+    writer.Forget();
+    EXPECT_EQ(writer.Write(reply), 4);
+    EXPECT_DOUBLE_EQ(Units(*m_device, level), -20.0);
+    // A value that moved is written at once.
+    EXPECT_EQ(writer.Write({"-21"}), 1);
+    EXPECT_DOUBLE_EQ(Units(*m_device, level), -21.0);
 }
 
 } // namespace

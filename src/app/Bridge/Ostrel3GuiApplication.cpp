@@ -592,6 +592,7 @@ void Ostrel3GuiApplication::Apply(MarshalItem& item)
     } else if (const auto* value = std::get_if<ModifyValueItem>(&item)) {
         if (const Ostrel3ConsoleExtension::Record record = OpenConsole(value->source)) {
             ConsoleValueWriter(*record->GetConsole()).Write(value->path, value->value);
+            ForgetMeters(value->source);
         }
     } else if (const auto* meters = std::get_if<GetMetersItem>(&item)) {
         if (const Ostrel3ConsoleExtension::Record record = OpenConsole(meters->source)) {
@@ -606,11 +607,20 @@ void Ostrel3GuiApplication::Apply(MarshalItem& item)
     } else if (const auto* sync = std::get_if<JSONSyncItem>(&item)) {
         if (const Ostrel3ConsoleExtension::Record record = OpenConsole(sync->source)) {
             ConsoleValueWriter(*record->GetConsole()).WriteSync(sync->json);
+            ForgetMeters(sync->source);
         }
     } else if (const auto* firmware = std::get_if<FirmwareUpdateModeItem>(&item)) {
         emit gotFirmwareUpdateInfo(firmware->source, firmware->isReply);
     }
     // SetIP, Reboot, Goodbye, Disco, Subscribe and Unsubscribe change nothing here.
+}
+
+void Ostrel3GuiApplication::ForgetMeters(ConnectionHandle source)
+{
+    const auto entry = m_meters.find(source);
+    if (entry != m_meters.end() && entry->second.writer) {
+        entry->second.writer->Forget();
+    }
 }
 
 Ostrel3ConsoleExtension::Record Ostrel3GuiApplication::OpenConsole(ConnectionHandle source) const

@@ -215,6 +215,9 @@ private:
     // Releases the console and device of one connection; the system information forgets the
     // device first.
     void ReleaseConsole(ConnectionHandle source);
+    // Other values were written into the connection's device: its meter writer writes every
+    // value of the next reply.
+    void ForgetMeters(ConnectionHandle source);
     void Apply(MarshalItem& item);
     void Connect(const NodeDiscoveredItem& item);
     void Disconnect(const NodeDisconnectedItem& item);

@@ -53,8 +53,16 @@ int MeterWriter::Write(const std::vector<std::string>& values)
         if (!m_paths[i]) {
             continue;
         }
+        if (!values[i].empty() && values[i] == m_written[i]) {
+            ++written;
+            continue;
+        }
+        m_written[i].clear();
         try {
-            written += m_paths[i]->top()->setValue(values[i]) ? 1 : 0;
+            if (m_paths[i]->top()->setValue(values[i])) {
+                m_written[i] = values[i];
+                ++written;
+            }
         } catch (const std::exception& error) {
             qCDebug(lcBridge).noquote()
                 << "Value not written to" << QString::fromStdString(ConsoleValueWriter::MeterPaths()[i])
@@ -62,6 +70,13 @@ int MeterWriter::Write(const std::vector<std::string>& values)
         }
     }
     return written;
+}
+
+void MeterWriter::Forget()
+{
+    for (std::string& text : m_written) {
+        text.clear();
+    }
 }
 
 } // namespace Ostrel3
