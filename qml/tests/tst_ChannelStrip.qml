@@ -101,11 +101,12 @@ ChannelStripHost {
             fuzzyCompare(strip.cInfo.width, data.header * scaleFactor, 1e-6)
             compare(strip.chControl.visible, data.controls)
             fuzzyCompare(strip.chControl.width, 137 * scaleFactor, 1e-6)
-            var column = findChild(strip, "presetColumn")
-            compare(column.visible, data.column > 0)
+            // Made with the expanded view: half the strip less the margins of 2 on both sides.
             compare(strip.presetControls !== null, data.column > 0)
-            // Half the strip less the margins of 2 on both sides.
-            fuzzyCompare(column.width, data.column > 0 ? strip.width / 2 : 0, 1e-6)
+            if (strip.presetControls) {
+                verify(strip.presetControls.visible)
+                fuzzyCompare(strip.presetControls.width, strip.width / 2, 1e-6)
+            }
             compare(findChild(strip, "advancedTabRect").visible, data.tabs)
             compare(findChild(strip, "presetControl").parent.visible, data.tabs)
             compare(strip.channelNumberText, "CH 3")
@@ -258,12 +259,14 @@ ChannelStripHost {
             compare(column.children.length, 0)
             host.mixerChannel.channelView = ChannelInfo.ExpandedView
             verify(strip.presetControls !== null)
-            verify(column.visible)
+            verify(strip.presetControls.visible)
+            // It slides open to half the strip.
+            tryCompare(strip.presetControls, "width", strip.width / 2)
             host.rig.mixerSays("SETD^i.2.phantom^1")
             compare(strip.presetControls.phantom.checked, true)
             host.mixerChannel.channelView = ChannelInfo.NormalView
-            verify(!column.visible)
             verify(strip.presetControls !== null)
+            verify(!strip.presetControls.visible)
             compare(lines(), [])
         }
 
