@@ -176,8 +176,9 @@ ChannelStrip {
         property: "checked"
         value: mixerChannel.auxSendPrePost
     }
+    // The preset column is made when the expanded view first opens.
     Binding {
-        target: cStrip.presetControls.phantom
+        target: cStrip.presetControls ? cStrip.presetControls.phantom : null
         property: "checked"
         value: mixerChannel.phantom
     }
@@ -204,7 +205,7 @@ ChannelStrip {
         }
     }
     Connections {
-        target: cStrip.presetControls.phantom
+        target: cStrip.presetControls ? cStrip.presetControls.phantom : null
         function onCheckedChanged() {
             mixerChannel.phantom = cStrip.presetControls.phantom.checked
         }

@@ -24,7 +24,8 @@ ChannelStripBase {
 
     property alias cInfo: cStripInfo
     property alias chControl: chControls
-    property alias presetControls: presetSelectionControls
+    // The input and preset column, once the expanded view has been open; null before.
+    readonly property Item presetControls: presetColumn.item
     property alias editActionButton: editActionBtn
     property alias deleteActionButton: deleteActionBtn
     property alias groupActionButton: groupActionBtn
@@ -203,16 +204,53 @@ ChannelStripBase {
         channelView: mixerChannel.channelView
     }
 
-    PresetSelection {
-        id: presetSelectionControls
+    // The input and preset column of the expanded view is made the first time that view
+    // opens and kept for the next time: hidden, it would hold some seventy items in every
+    // strip of the row. It opens as it always has, from hidden, sliding and fading in.
+    Loader {
+        id: presetColumn
+        objectName: "presetColumn"
         readonly property bool shown: cStripRootItem.channelView === ChannelInfo.ExpandedView
+        // Follows `shown` from the moment the column is made; a strip made in the expanded
+        // view shows it at once.
+        property bool open: false
+        // The strip has been made (the column slides in only from then on).
+        property bool settled: false
+
+        function follow() {
+            open = Qt.binding(function() { return presetColumn.shown })
+        }
+
         anchors.top: chControls.top
         anchors.bottom: parent.bottom
         anchors.right: parent.right
         anchors.margins: 2
-        width: shown ? cStripRootItem.width / 2 : 0
-        visible: shown
-        opacity: shown ? 1 : 0
+        active: false
+        onShownChanged: {
+            if (shown && !settled)
+                follow()
+            active = active || shown
+        }
+        onLoaded: follow()
+        Component.onCompleted: {
+            if (shown)
+                follow()
+            active = shown
+        }
+
+        Timer {
+            running: true
+            interval: 0
+            onTriggered: presetColumn.settled = true
+        }
+        sourceComponent: Component {
+            PresetSelection {
+                animated: presetColumn.settled
+                width: presetColumn.open ? cStripRootItem.width / 2 : 0
+                visible: presetColumn.open
+                opacity: presetColumn.open ? 1 : 0
+            }
+        }
     }
 
     // The channel actions beside the header: edit, delete, group, pair and dynamics; live,

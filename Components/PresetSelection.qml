@@ -93,12 +93,18 @@ Item {
     implicitWidth: 137 * scaleFactor
     implicitHeight: 400 * scaleFactor
 
+    // Whether it fades and slides as it opens and closes; a column made while its strip is
+    // made takes its first place and size at once.
+    property bool animated: true
+
     Behavior on opacity {
+        enabled: presetSelectionRootItem.animated
         NumberAnimation {
             duration: 1000
         }
     }
     Behavior on width {
+        enabled: presetSelectionRootItem.animated
         NumberAnimation {
             duration: 300
         }

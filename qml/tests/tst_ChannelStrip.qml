@@ -101,9 +101,12 @@ ChannelStripHost {
             fuzzyCompare(strip.cInfo.width, data.header * scaleFactor, 1e-6)
             compare(strip.chControl.visible, data.controls)
             fuzzyCompare(strip.chControl.width, 137 * scaleFactor, 1e-6)
-            compare(strip.presetControls.visible, data.column > 0)
-            // Half the strip less the margins of 2 on both sides.
-            fuzzyCompare(strip.presetControls.width, data.column > 0 ? strip.width / 2 : 0, 1e-6)
+            // Made with the expanded view: half the strip less the margins of 2 on both sides.
+            compare(strip.presetControls !== null, data.column > 0)
+            if (strip.presetControls) {
+                verify(strip.presetControls.visible)
+                fuzzyCompare(strip.presetControls.width, strip.width / 2, 1e-6)
+            }
             compare(findChild(strip, "advancedTabRect").visible, data.tabs)
             compare(findChild(strip, "presetControl").parent.visible, data.tabs)
             compare(strip.channelNumberText, "CH 3")
@@ -245,6 +248,25 @@ ChannelStripHost {
             lines()
             mixerModel.auxSendMode = data.to
             fuzzyCompare(fader.value, data.shown, 1e-9)
+            compare(lines(), [])
+        }
+
+        // The preset column is made when the expanded view first opens, then kept hidden.
+        function test_thePresetColumnIsMadeWhenTheExpandedViewFirstOpens() {
+            var strip = makeStrip(2)
+            var column = findChild(strip, "presetColumn")
+            compare(strip.presetControls, null)
+            compare(column.children.length, 0)
+            host.mixerChannel.channelView = ChannelInfo.ExpandedView
+            verify(strip.presetControls !== null)
+            verify(strip.presetControls.visible)
+            // It slides open to half the strip.
+            tryCompare(strip.presetControls, "width", strip.width / 2)
+            host.rig.mixerSays("SETD^i.2.phantom^1")
+            compare(strip.presetControls.phantom.checked, true)
+            host.mixerChannel.channelView = ChannelInfo.NormalView
+            verify(strip.presetControls !== null)
+            verify(!strip.presetControls.visible)
             compare(lines(), [])
         }
 

@@ -193,6 +193,29 @@ TEST_F(SVLookupTest, ALaterProxyReplacesTheEarlierOneOfItsPath)
     EXPECT_EQ(second.pathText().toStdString(), Mute); // tagged already: kept its own
 }
 
+TEST_F(SVLookupTest, ChangesFollowTheProxyRegisteredNowAndValuesWrittenAgainGoUnheard)
+{
+    DeviceSV first;
+    DeviceSV second;
+    SVLookup lookup;
+    lookup.addProperty(first, Gain.c_str());
+    lookup.setDevice(m_device.get(), false);
+    ReportCount reports;
+    QObject::connect(&first, &DeviceSV::valueFromDeviceChanged, [&reports] { ++reports.counts["first"]; });
+    QObject::connect(&second, &DeviceSV::valueFromDeviceChanged, [&reports] { ++reports.counts["second"]; });
+    Report(*m_device, Gain, "-6");
+    Report(*m_device, Gain, "-6");
+    EXPECT_EQ(reports.counts, (std::map<std::string, int>{{"first", 1}}));
+
+    // The path's proxy is replaced after the object has been heard: the next change goes to
+    // the new one only.
+    lookup.addProperty(second, Gain.c_str());
+    lookup.setDevice(m_device.get(), true);
+    reports.counts.clear();
+    Report(*m_device, Gain, "-7");
+    EXPECT_EQ(reports.counts, (std::map<std::string, int>{{"second", 1}}));
+}
+
 TEST_F(SVLookupTest, AProxyWhosePathIsNotObjectSVNameNeverHearsChanges)
 {
     DeviceSV bypass;

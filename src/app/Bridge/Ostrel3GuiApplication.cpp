@@ -342,6 +342,7 @@ void Ostrel3GuiApplication::ReleaseLoudspeakers()
 
 void Ostrel3GuiApplication::ReleaseConsole(ConnectionHandle source)
 {
+    m_meters.erase(source);
     const Ostrel3ConsoleExtension::Record record = m_registry.GetConsoleBySource(source);
     Nestra::SpeakersModeModel* speakers = Nestra::SpeakersModeModel::instance();
     if (record && record->GetDevice() && speakers && speakers->information()) {
@@ -591,19 +592,35 @@ void Ostrel3GuiApplication::Apply(MarshalItem& item)
     } else if (const auto* value = std::get_if<ModifyValueItem>(&item)) {
         if (const Ostrel3ConsoleExtension::Record record = OpenConsole(value->source)) {
             ConsoleValueWriter(*record->GetConsole()).Write(value->path, value->value);
+            ForgetMeters(value->source);
         }
     } else if (const auto* meters = std::get_if<GetMetersItem>(&item)) {
         if (const Ostrel3ConsoleExtension::Record record = OpenConsole(meters->source)) {
-            ConsoleValueWriter(*record->GetConsole()).WriteMeters(meters->values);
+            Meters& entry = m_meters[meters->source];
+            if (!entry.writer || entry.record != record || &entry.writer->console() != record->GetConsole()) {
+                entry.writer.reset();
+                entry.writer = std::make_unique<MeterWriter>(*record->GetConsole());
+                entry.record = record;
+            }
+            entry.writer->Write(meters->values);
         }
     } else if (const auto* sync = std::get_if<JSONSyncItem>(&item)) {
         if (const Ostrel3ConsoleExtension::Record record = OpenConsole(sync->source)) {
             ConsoleValueWriter(*record->GetConsole()).WriteSync(sync->json);
+            ForgetMeters(sync->source);
         }
     } else if (const auto* firmware = std::get_if<FirmwareUpdateModeItem>(&item)) {
         emit gotFirmwareUpdateInfo(firmware->source, firmware->isReply);
     }
     // SetIP, Reboot, Goodbye, Disco, Subscribe and Unsubscribe change nothing here.
+}
+
+void Ostrel3GuiApplication::ForgetMeters(ConnectionHandle source)
+{
+    const auto entry = m_meters.find(source);
+    if (entry != m_meters.end() && entry->second.writer) {
+        entry->second.writer->Forget();
+    }
 }
 
 Ostrel3ConsoleExtension::Record Ostrel3GuiApplication::OpenConsole(ConnectionHandle source) const

@@ -3,6 +3,7 @@
 #include "Bridge/ApplicationIdentity.h"
 #include "Bridge/IMarshalSink.h"
 #include "Bridge/MarshalQueue.h"
+#include "Bridge/MeterWriter.h"
 #include "Model/loudspeakers/ISpeakerLink.h"
 #include "ostrel3/runtime/COstrel3DLL.h"
 #include "ostrel3/services/HostSubscriptionSignals.h"
@@ -21,6 +22,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -213,6 +215,9 @@ private:
     // Releases the console and device of one connection; the system information forgets the
     // device first.
     void ReleaseConsole(ConnectionHandle source);
+    // Other values were written into the connection's device: its meter writer writes every
+    // value of the next reply.
+    void ForgetMeters(ConnectionHandle source);
     void Apply(MarshalItem& item);
     void Connect(const NodeDiscoveredItem& item);
     void Disconnect(const NodeDisconnectedItem& item);
@@ -232,6 +237,14 @@ private:
     std::uint32_t m_deviceCounter = 0;
     std::unique_ptr<ApplicationIdentity> m_identity;
     Ostrel3ConsoleExtension m_registry;
+    // The meter writer of each connection's console (and the console's record, which keeps the
+    // console alive for the writer), made at its first meter reply, gone with the console.
+    struct Meters
+    {
+        Ostrel3ConsoleExtension::Record record;
+        std::unique_ptr<MeterWriter> writer;
+    };
+    std::map<ConnectionHandle, Meters> m_meters;
     HostSubscriptionSignals m_subscriptionSignals;
     std::optional<ostrellibrary::EthernetAdaptor> m_adapter;
 

@@ -63,7 +63,18 @@ SVLookup::ProcessingObject::~ProcessingObject() = default;
 void SVLookup::ProcessingObject::onSvChange(Sarn::OstObject&, Sarn::SVBase& sv, bool changed,
                                             const Sarn::GlobalAddress&)
 {
-    m_owner->changed(m_objectPath + SVInfix + sv.getName(), sv, changed);
+    // A proxy passes unchanged values over: a loudspeaker's meters arrive many times a second,
+    // most of them as they were.
+    if (!changed) {
+        return;
+    }
+    auto route = m_routes.find(&sv);
+    if (route == m_routes.end()) {
+        route = m_routes.emplace(&sv, m_owner->proxy(m_objectPath + SVInfix + sv.getName())).first;
+    }
+    if (DeviceSV* target = route->second) {
+        target->onProxySVChanged(sv, changed);
+    }
 }
 
 // --- the lookup -----------------------------------------------------------------------------
@@ -82,6 +93,9 @@ void SVLookup::addProperty(DeviceSV& proxy, const char* path)
     proxy.setTags(key.c_str(), split_fname(key).c_str());
     proxy.setOutlet(m_outlet);
     m_proxies[key] = &proxy;
+    for (auto& entry : m_observers) {
+        entry.second->forgetRoutes();
+    }
 }
 
 void SVLookup::setOutlet(IValueOutlet* outlet)
@@ -153,13 +167,6 @@ std::vector<Sarn::OstString> SVLookup::observedObjects() const
         paths.push_back(entry.first);
     }
     return paths;
-}
-
-void SVLookup::changed(const Sarn::OstString& svPath, Sarn::SVBase& sv, bool changed)
-{
-    if (DeviceSV* target = proxy(svPath)) {
-        target->onProxySVChanged(sv, changed);
-    }
 }
 
 QStringList SVLookup::allSendableSVPaths() const

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace Sarn {
 class Device;
@@ -43,15 +44,21 @@ public:
         ~ProcessingObject() override;
 
         // Passes the change to the proxy registered under objectPath + "\SV\" + the variable's
-        // name; changes of other variables are ignored.
+        // name; changes of other variables, and writes that left the value as it was, are
+        // ignored.
         void onSvChange(Sarn::OstObject& object, Sarn::SVBase& sv, bool changed,
                         const Sarn::GlobalAddress& caller) override;
 
         const Sarn::OstString& objectPath() const { return m_objectPath; }
+        // Forgets which proxy each variable goes to (the registered proxies changed).
+        void forgetRoutes() { m_routes.clear(); }
 
     private:
         SVLookup* m_owner;
         Sarn::OstString m_objectPath;
+        // The proxy of each variable of the object heard so far (null for one without): meters
+        // change many times a second, and the path need not be built and looked up each time.
+        std::unordered_map<const Sarn::SVBase*, DeviceSV*> m_routes;
     };
 
     SVLookup();
@@ -103,7 +110,6 @@ public:
     static Sarn::LocalSVAddress getSVAddress(Sarn::Device* device, const Sarn::OstString& svPath);
 
 private:
-    void changed(const Sarn::OstString& svPath, Sarn::SVBase& sv, bool changed);
     void dropObservers();
 
     Sarn::Device* m_device = nullptr;
