@@ -1,5 +1,6 @@
 #include "sarn/core/OstObject.h"
 
+#include "sarn/core/AttributeBase.h"
 #include "sarn/core/BindingCallback.h"
 #include "sarn/core/ChangeQueue.h"
 #include "sarn/core/DAParameterBase.h"
@@ -11,6 +12,8 @@
 #include "sarn/core/OstObjectFactory.h"
 #include "sarn/core/OstObjectSettings.h"
 #include "sarn/core/OstObjectStructure.h"
+#include "sarn/core/OstTypeFactoryBase.h"
+#include "sarn/core/OstValue.h"
 #include "sarn/core/SVBase.h"
 #include "sarn/core/SVBinding.h"
 #include "sarn/core/SVBindingInfo.h"
@@ -18,7 +21,6 @@
 #include "sarn/core/ScriptInterpreter.h"
 #include "sarn/core/SecurityManager.h"
 #include "sarn/streams/OstStreamProperties.h"
-#include "sarn/typed/Attribute.h"
 
 namespace Sarn {
 
@@ -767,15 +769,15 @@ void OstObject::init(const OstObjectSettings& settings)
 {
     updateMyAddress();
     getDevice();
-    addAttribute(std::make_unique<Attribute<OstString>>(CLASS_NAME_ATTRIBUTE, "Class_Name", OstString(),
-                                                        OstString(), getTypeName(), nullptr),
+    const OstTypeFactoryBase& texts = getTypeFactory(OstDataType::String);
+    const OstValue noText{OstString()};
+    addAttribute(texts.createAttribute(CLASS_NAME_ATTRIBUTE, "Class_Name", noText, noText, getTypeName()),
                  settings);
-    addAttribute(std::make_unique<Attribute<OstString>>(INSTANCE_NAME_ATTRIBUTE, "Instance_Name", OstString(),
-                                                        OstString(), m_name, nullptr),
+    addAttribute(texts.createAttribute(INSTANCE_NAME_ATTRIBUTE, "Instance_Name", noText, noText, m_name),
                  settings);
-    addAttribute(std::make_unique<Attribute<unsigned short>>(
-                     FLAGS_ATTRIBUTE, "Flags", static_cast<unsigned short>(0),
-                     static_cast<unsigned short>(65535), static_cast<unsigned short>(0), nullptr),
+    addAttribute(getTypeFactory(OstDataType::UWord)
+                     .createAttribute(FLAGS_ATTRIBUTE, "Flags", static_cast<unsigned short>(0),
+                                      static_cast<unsigned short>(65535), static_cast<unsigned short>(0)),
                  settings);
     m_instanceProperties.insert(settings.getProperties().begin(), settings.getProperties().end());
     if (m_structure) {
