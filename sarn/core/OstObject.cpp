@@ -4,9 +4,9 @@
 #include "sarn/core/BindingCallback.h"
 #include "sarn/core/ChangeQueue.h"
 #include "sarn/core/DAParameterBase.h"
-#include "sarn/core/Device.h"
 #include "sarn/core/DeviceAbstraction.h"
 #include "sarn/core/DeviceAbstractionDefinition.h"
+#include "sarn/core/DeviceBase.h"
 #include "sarn/core/InternalAddress.h"
 #include "sarn/core/LocalDeviceAbstractionAddress.h"
 #include "sarn/core/OstObjectFactory.h"
@@ -154,7 +154,7 @@ void OstObject::addPath(OstStringOStream& path) const
     path << "\\" << m_name;
 }
 
-Device* OstObject::getDevice() const
+DeviceBase* OstObject::getDevice() const
 {
     return parent().getDevice();
 }
@@ -736,7 +736,7 @@ bool OstObject::checkSVPermissions(const GlobalAddress& caller, unsigned short s
 
 void OstObject::addInstancePermissions(const std::map<OstString, ObjectSecurityUserInstance>& permissions)
 {
-    Device* device = getDevice();
+    DeviceBase* device = getDevice();
     if (device == nullptr) {
         return;
     }
@@ -781,7 +781,7 @@ void OstObject::init(const OstObjectSettings& settings)
                  settings);
     m_instanceProperties.insert(settings.getProperties().begin(), settings.getProperties().end());
     if (m_structure) {
-        Device* device = getDevice();
+        DeviceBase* device = getDevice();
         DeviceAbstractionFactory* factory =
             device != nullptr ? &device->getDeviceAbstractionFactory() : nullptr;
         m_structure->init(*this, factory, getLocalAddress(), settings,
@@ -1301,14 +1301,14 @@ void OstObject::serialize(OstStream& stream) const
 
 void OstObject::deserialize(OstStream& stream)
 {
-    Device* device = getDevice();
+    DeviceBase* device = getDevice();
     if (device == nullptr) {
         throw ParentPoNotSetException();
     }
     deserialize(stream, *device);
 }
 
-void OstObject::deserialize(OstStream& stream, Device& device)
+void OstObject::deserialize(OstStream& stream, DeviceBase& device)
 {
     // The record is read into a fresh object first, so that a record that cannot be read leaves
     // this one as it was.
@@ -1321,7 +1321,7 @@ void OstObject::deserialize(OstStream& stream, Device& device)
     adoptRecord(read);
 }
 
-void OstObject::readRecord(OstStream& stream, Device& device)
+void OstObject::readRecord(OstStream& stream, DeviceBase& device)
 {
     const unsigned version = stream.getProperty(OstStreamProperties::VERSION);
     m_classId = stream.readOstUWord();
@@ -1507,7 +1507,7 @@ void OstObject::adoptRecord(OstObject& read)
     forEachChild([this](OstObject& child) { onChildObjectCreated(child); });
 }
 
-void OstObject::deserialize(OstStream& stream, unsigned objectId, const OstString& name, Device& device)
+void OstObject::deserialize(OstStream& stream, unsigned objectId, const OstString& name, DeviceBase& device)
 {
     deserialize(stream, device);
     m_objectId = objectId;

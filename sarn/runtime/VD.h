@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sarn/core/Device.h"
 #include "sarn/core/OstObject.h"
 
 #include <map>
