@@ -2,8 +2,8 @@
 
 #include "sarn/console/ConsolePath.h"
 #include "sarn/console/ConsoleString.h"
-#include "sarn/core/OstInterface.h"
 #include "sarn/core/ValueText.h"
+#include "sarn/runtime/OstInterface.h"
 
 namespace Sarn {
 

@@ -7,8 +7,8 @@
 #include "sarn/console/ConsolePath.h"
 #include "sarn/console/ObjectPathElement.h"
 #include "sarn/console/SvPathElement.h"
-#include "sarn/core/Device.h"
 #include "sarn/core/InternalAddress.h"
+#include "sarn/runtime/Device.h"
 #include "sarn/streams/SarnException.h"
 
 #include <cstdio>

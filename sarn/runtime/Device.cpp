@@ -1,9 +1,9 @@
-#include "sarn/core/Device.h"
+#include "sarn/runtime/Device.h"
 
 #include "sarn/core/InternalAddress.h"
-#include "sarn/core/OstInterface.h"
 #include "sarn/core/SceneTable.h"
 #include "sarn/runtime/Node.h"
+#include "sarn/runtime/OstInterface.h"
 #include "sarn/runtime/VD.h"
 #include "sarn/runtime/VDFactory.h"
 
