@@ -48,7 +48,7 @@ void DaPathElement::listChildren(std::vector<OstString>& names, std::vector<OstS
                     .getDAParameterValueAsOstValue(getAddress(), id, DAParameterIndex(0, 0), consoleAddress())
                     .toString());
         } else {
-            values.push_back("[" + toString(size.x) + "][" + toString(size.y) + "]");
+            values.emplace_back("[" + toString(size.x) + "][" + toString(size.y) + "]");
         }
     }
 }
