@@ -28,6 +28,7 @@ namespace {
 std::vector<std::string> texts(const std::vector<ConsoleString>& tokens)
 {
     std::vector<std::string> out;
+    out.reserve(tokens.size());
     for (const ConsoleString& token : tokens) {
         out.emplace_back(token.view());
     }
