@@ -11,7 +11,7 @@
 #include "PrivateSettingsFile.h"
 #include "ostrel3/runtime/COstrel3DLL.h"
 #include "ostrel3/runtime/IOstrelCommandResponse.h"
-#include "sarn/core/Device.h"
+#include "sarn/runtime/Device.h"
 
 #include <QDateTime>
 #include <QFileInfo>

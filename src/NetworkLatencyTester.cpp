@@ -8,7 +8,7 @@
 #include "ostrel3/runtime/OstrelMessageSignals.h"
 #include "ostrel3/runtime/RunOstrel3.h"
 #include "ostrel3/wire/IReplyArrived.h"
-#include "sarn/core/Device.h"
+#include "sarn/runtime/Device.h"
 
 #include <strings.h>
 

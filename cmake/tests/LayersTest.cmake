@@ -131,35 +131,3 @@ if(result EQUAL 0 OR NOT output MATCHES "streams/src/S.cpp: \"fw/runtime/N.h\"")
     message(FATAL_ERROR "the include test passed an upward include:\n${output}")
 endif()
 file(REMOVE_RECURSE ${WORK_DIR}/layers-test)
-
-# Upward includes still to be cut, listed in a file (KNOWN): the listed ones pass, an unlisted
-# one still fails, and so does a listed one that no longer reaches up.
-set(root ${WORK_DIR}/layers-test/fw)
-set(sources
-    "core/O.h|#include \"fw/streams/S.h\""
-    "core/O.cpp|#include \"fw/core/O.h\"\n#include \"fw/runtime/N.h\""
-    "runtime/N.h|#include \"fw/core/O.h\"")
-layers_test_write_tree(${root} ${sources})
-set(known ${WORK_DIR}/layers-test/known.txt)
-function(layers_test_known_check text)
-    file(WRITE ${known} "${text}")
-    execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${root} "-DLAYERS=core;runtime" -DKNOWN=${known}
-                            -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/LayerIncludesCheck.cmake
-                    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    set(result ${result} PARENT_SCOPE)
-    set(output "${output}" PARENT_SCOPE)
-endfunction()
-layers_test_known_check("# still to cut\n\ncore/O.cpp: \"fw/runtime/N.h\"\n")
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "the include test failed on a listed upward include:\n${output}")
-endif()
-layers_test_known_check("")
-if(result EQUAL 0 OR NOT output MATCHES "core/O.cpp: \"fw/runtime/N.h\"")
-    message(FATAL_ERROR "the include test passed an unlisted upward include:\n${output}")
-endif()
-layers_test_known_check("core/O.cpp: \"fw/runtime/N.h\"\ncore/O.h: \"fw/runtime/N.h\"\n")
-if(result EQUAL 0 OR NOT output MATCHES "no longer reaching up"
-   OR NOT output MATCHES "core/O.h: \"fw/runtime/N.h\"")
-    message(FATAL_ERROR "the include test kept a listed include that no longer reaches up:\n${output}")
-endif()
-file(REMOVE_RECURSE ${WORK_DIR}/layers-test)

@@ -7,7 +7,7 @@
 #include "sarn/console/ConsoleString.h"
 #include "sarn/console/ConsoleTexts.h"
 #include "sarn/console/SvValueType.h"
-#include "sarn/core/OstInterface.h"
+#include "sarn/runtime/OstInterface.h"
 #include "sarn/streams/SarnException.h"
 
 namespace Sarn {

@@ -3,7 +3,7 @@
 #include "sarn/console/Console.h"
 #include "sarn/console/ConsoleCallback.h"
 #include "sarn/console/ConsolePath.h"
-#include "sarn/core/OstInterface.h"
+#include "sarn/runtime/OstInterface.h"
 
 namespace Sarn {
 

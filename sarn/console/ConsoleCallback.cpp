@@ -5,10 +5,10 @@
 #include "sarn/console/ConsoleTexts.h"
 #include "sarn/console/SvViewText.h"
 #include "sarn/core/AttributeBase.h"
-#include "sarn/core/Device.h"
-#include "sarn/core/OstInterface.h"
 #include "sarn/core/OstObject.h"
 #include "sarn/core/SVBase.h"
+#include "sarn/runtime/Device.h"
+#include "sarn/runtime/OstInterface.h"
 
 #include <memory>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "sarn/console/Console.h"
 #include "sarn/core/LocalSVAddress.h"
-#include "sarn/core/OstInterface.h"
+#include "sarn/runtime/OstInterface.h"
 
 #include <memory>
 

@@ -2,8 +2,8 @@
 
 #include "sarn/console/ConsolePath.h"
 #include "sarn/console/ConsoleString.h"
-#include "sarn/core/OstInterface.h"
 #include "sarn/core/ValueText.h"
+#include "sarn/runtime/OstInterface.h"
 
 namespace Sarn {
 
@@ -48,7 +48,7 @@ void DaPathElement::listChildren(std::vector<OstString>& names, std::vector<OstS
                     .getDAParameterValueAsOstValue(getAddress(), id, DAParameterIndex(0, 0), consoleAddress())
                     .toString());
         } else {
-            values.push_back("[" + toString(size.x) + "][" + toString(size.y) + "]");
+            values.emplace_back("[" + toString(size.x) + "][" + toString(size.y) + "]");
         }
     }
 }

@@ -4,8 +4,8 @@
 #include "sarn/console/ConsolePath.h"
 #include "sarn/console/ConsoleString.h"
 #include "sarn/console/ConsoleTexts.h"
-#include "sarn/core/Device.h"
-#include "sarn/core/OstInterface.h"
+#include "sarn/runtime/Device.h"
+#include "sarn/runtime/OstInterface.h"
 #include "sarn/streams/SarnException.h"
 
 namespace Sarn {

@@ -1,8 +1,8 @@
 #include "sarn/console/ParamPathElement.h"
 
 #include "sarn/console/ConsolePath.h"
-#include "sarn/core/OstInterface.h"
 #include "sarn/core/ValueText.h"
+#include "sarn/runtime/OstInterface.h"
 
 namespace Sarn {
 

@@ -1,7 +1,7 @@
 #include "sarn/console/SvAttribValuePathElement.h"
 
 #include "sarn/console/ConsolePath.h"
-#include "sarn/core/OstInterface.h"
+#include "sarn/runtime/OstInterface.h"
 
 namespace Sarn {
 

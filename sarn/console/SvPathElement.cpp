@@ -7,9 +7,9 @@
 #include "sarn/console/ConsoleString.h"
 #include "sarn/console/ConsoleTexts.h"
 #include "sarn/console/SvViewText.h"
-#include "sarn/core/OstInterface.h"
 #include "sarn/core/OstTypeFactoryBase.h"
 #include "sarn/core/SVBase.h"
+#include "sarn/runtime/OstInterface.h"
 #include "sarn/streams/SarnException.h"
 
 namespace Sarn {

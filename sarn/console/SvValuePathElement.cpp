@@ -5,10 +5,10 @@
 #include "sarn/console/ConsolePath.h"
 #include "sarn/console/ConsoleTexts.h"
 #include "sarn/console/SvViewText.h"
-#include "sarn/core/OstInterface.h"
 #include "sarn/core/OstTypeFactoryBase.h"
 #include "sarn/core/SVBase.h"
 #include "sarn/core/ValueText.h"
+#include "sarn/runtime/OstInterface.h"
 
 namespace Sarn {
 

@@ -4,8 +4,8 @@
 #include "sarn/console/ConsoleString.h"
 #include "sarn/console/ConsoleTexts.h"
 #include "sarn/console/VDPathElement.h"
-#include "sarn/core/OstInterface.h"
 #include "sarn/core/ValueText.h"
+#include "sarn/runtime/OstInterface.h"
 #include "sarn/streams/SarnException.h"
 
 namespace Sarn {

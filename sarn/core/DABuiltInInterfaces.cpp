@@ -1,8 +1,9 @@
 #include "sarn/core/DABuiltInInterfaces.h"
 
 #include "sarn/core/DAParameterBase.h"
+#include "sarn/core/DAParameterDefinitionBase.h"
+#include "sarn/core/OstTypeFactoryBase.h"
 #include "sarn/core/OstValue.h"
-#include "sarn/typed/DAParameterDefinition.h"
 
 #include <initializer_list>
 #include <memory>
@@ -26,10 +27,13 @@ void fillChannelInterface(DeviceAbstractionInterface& interface,
                           std::initializer_list<ChannelParameter> parameters)
 {
     interface.setProperty(CHANNELS, OstValue(1u));
+    const OstValue noText{OstString()};
     for (const ChannelParameter& parameter : parameters) {
-        interface.addParameterDefinition(std::make_unique<DAParameterDefinition<OstString>>(
-            interface.getType() * 0x10000u + parameter.number, OstString(parameter.name), parameter.flags,
-            OstString(), OstString(), OstString(), 1, 1, CHANNELS, OstString()));
+        interface.addParameterDefinition(
+            getTypeFactory(OstDataType::String)
+                .createDAParameterDefinition(interface.getType() * 0x10000u + parameter.number,
+                                             OstString(parameter.name), parameter.flags, noText, noText,
+                                             noText, 1, 1, CHANNELS, OstString()));
     }
 }
 
@@ -40,9 +44,10 @@ void fillControlInterface(DeviceAbstractionInterface& interface, unsigned flags)
     const OstString height("height");
     interface.setProperty(width, OstValue(1));
     interface.setProperty(height, OstValue(1));
-    interface.addParameterDefinition(std::make_unique<DAParameterDefinition<float>>(
-        interface.getType() * 0x10000u + 101, OstString("p_param"), flags, -3.4e38f, 3.4e38f, 0.0f, 1, 1,
-        width, height));
+    interface.addParameterDefinition(getTypeFactory(OstDataType::Float32)
+                                         .createDAParameterDefinition(interface.getType() * 0x10000u + 101,
+                                                                      OstString("p_param"), flags, -3.4e38f,
+                                                                      3.4e38f, 0.0f, 1, 1, width, height));
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "sarn/core/OstValue.h"
 #include "sarn/streams/OstStream.h"
 #include "sarn/streams/SarnException.h"
-#include "sarn/typed/DAParameter.h"
 
 #include <cmath>
 
@@ -52,9 +51,10 @@ DeviceAbstraction::~DeviceAbstraction() = default;
 
 void DeviceAbstraction::createLockParameter()
 {
-    auto lock =
-        std::make_unique<DAParameter<unsigned int>>(LOCK_PARAMETER_ID, LOCK_NAME, DAParameterBase::EVENT, 0,
-                                                    0u, 0xFFFFFFFFu, 0u, 1, 1, OstString(), OstString());
+    std::unique_ptr<DAParameterBase> lock =
+        getTypeFactory(OstDataType::ULong)
+            .createDAParameter(LOCK_PARAMETER_ID, LOCK_NAME, DAParameterBase::EVENT, 0, 0u, 0xFFFFFFFFu, 0u,
+                               1, 1, OstString(), OstString());
     DAParameterBase* raw = lock.get();
     addParameter(std::move(lock));
     m_lockParameter = raw;

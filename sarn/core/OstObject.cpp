@@ -1,16 +1,19 @@
 #include "sarn/core/OstObject.h"
 
+#include "sarn/core/AttributeBase.h"
 #include "sarn/core/BindingCallback.h"
 #include "sarn/core/ChangeQueue.h"
 #include "sarn/core/DAParameterBase.h"
-#include "sarn/core/Device.h"
 #include "sarn/core/DeviceAbstraction.h"
 #include "sarn/core/DeviceAbstractionDefinition.h"
+#include "sarn/core/DeviceBase.h"
 #include "sarn/core/InternalAddress.h"
 #include "sarn/core/LocalDeviceAbstractionAddress.h"
 #include "sarn/core/OstObjectFactory.h"
 #include "sarn/core/OstObjectSettings.h"
 #include "sarn/core/OstObjectStructure.h"
+#include "sarn/core/OstTypeFactoryBase.h"
+#include "sarn/core/OstValue.h"
 #include "sarn/core/SVBase.h"
 #include "sarn/core/SVBinding.h"
 #include "sarn/core/SVBindingInfo.h"
@@ -18,7 +21,6 @@
 #include "sarn/core/ScriptInterpreter.h"
 #include "sarn/core/SecurityManager.h"
 #include "sarn/streams/OstStreamProperties.h"
-#include "sarn/typed/Attribute.h"
 
 namespace Sarn {
 
@@ -152,7 +154,7 @@ void OstObject::addPath(OstStringOStream& path) const
     path << "\\" << m_name;
 }
 
-Device* OstObject::getDevice() const
+DeviceBase* OstObject::getDevice() const
 {
     return parent().getDevice();
 }
@@ -734,7 +736,7 @@ bool OstObject::checkSVPermissions(const GlobalAddress& caller, unsigned short s
 
 void OstObject::addInstancePermissions(const std::map<OstString, ObjectSecurityUserInstance>& permissions)
 {
-    Device* device = getDevice();
+    DeviceBase* device = getDevice();
     if (device == nullptr) {
         return;
     }
@@ -767,19 +769,19 @@ void OstObject::init(const OstObjectSettings& settings)
 {
     updateMyAddress();
     getDevice();
-    addAttribute(std::make_unique<Attribute<OstString>>(CLASS_NAME_ATTRIBUTE, "Class_Name", OstString(),
-                                                        OstString(), getTypeName(), nullptr),
+    const OstTypeFactoryBase& texts = getTypeFactory(OstDataType::String);
+    const OstValue noText{OstString()};
+    addAttribute(texts.createAttribute(CLASS_NAME_ATTRIBUTE, "Class_Name", noText, noText, getTypeName()),
                  settings);
-    addAttribute(std::make_unique<Attribute<OstString>>(INSTANCE_NAME_ATTRIBUTE, "Instance_Name", OstString(),
-                                                        OstString(), m_name, nullptr),
+    addAttribute(texts.createAttribute(INSTANCE_NAME_ATTRIBUTE, "Instance_Name", noText, noText, m_name),
                  settings);
-    addAttribute(std::make_unique<Attribute<unsigned short>>(
-                     FLAGS_ATTRIBUTE, "Flags", static_cast<unsigned short>(0),
-                     static_cast<unsigned short>(65535), static_cast<unsigned short>(0), nullptr),
+    addAttribute(getTypeFactory(OstDataType::UWord)
+                     .createAttribute(FLAGS_ATTRIBUTE, "Flags", static_cast<unsigned short>(0),
+                                      static_cast<unsigned short>(65535), static_cast<unsigned short>(0)),
                  settings);
     m_instanceProperties.insert(settings.getProperties().begin(), settings.getProperties().end());
     if (m_structure) {
-        Device* device = getDevice();
+        DeviceBase* device = getDevice();
         DeviceAbstractionFactory* factory =
             device != nullptr ? &device->getDeviceAbstractionFactory() : nullptr;
         m_structure->init(*this, factory, getLocalAddress(), settings,
@@ -1299,14 +1301,14 @@ void OstObject::serialize(OstStream& stream) const
 
 void OstObject::deserialize(OstStream& stream)
 {
-    Device* device = getDevice();
+    DeviceBase* device = getDevice();
     if (device == nullptr) {
         throw ParentPoNotSetException();
     }
     deserialize(stream, *device);
 }
 
-void OstObject::deserialize(OstStream& stream, Device& device)
+void OstObject::deserialize(OstStream& stream, DeviceBase& device)
 {
     // The record is read into a fresh object first, so that a record that cannot be read leaves
     // this one as it was.
@@ -1319,7 +1321,7 @@ void OstObject::deserialize(OstStream& stream, Device& device)
     adoptRecord(read);
 }
 
-void OstObject::readRecord(OstStream& stream, Device& device)
+void OstObject::readRecord(OstStream& stream, DeviceBase& device)
 {
     const unsigned version = stream.getProperty(OstStreamProperties::VERSION);
     m_classId = stream.readOstUWord();
@@ -1505,7 +1507,7 @@ void OstObject::adoptRecord(OstObject& read)
     forEachChild([this](OstObject& child) { onChildObjectCreated(child); });
 }
 
-void OstObject::deserialize(OstStream& stream, unsigned objectId, const OstString& name, Device& device)
+void OstObject::deserialize(OstStream& stream, unsigned objectId, const OstString& name, DeviceBase& device)
 {
     deserialize(stream, device);
     m_objectId = objectId;

@@ -23,7 +23,7 @@ class AttributeBase;
 class BindingCallback;
 class DAParameterBase;
 class DeviceAbstraction;
-class Device;
+class DeviceBase;
 class GlobalAddress;
 class OstObjectSettings;
 class OstObjectStructure;
@@ -108,7 +108,7 @@ public:
     virtual void changeObjectId(unsigned oldId, unsigned newId);
     virtual void changeObjectName(const OstString& oldName, const OstString& newName);
     // The device of the tree, through the parent chain.
-    virtual Device* getDevice() const;
+    virtual DeviceBase* getDevice() const;
     // The parent's address with this object's id.
     virtual void getNetAddress(NetObjectAddress& address) const;
     virtual LocalObjectAddress getLocalAddress() const;
@@ -202,7 +202,7 @@ public:
     // The hook through which a state variable's flag word passes; unchanged here.
     virtual void adjustSVFlags(const SVBase& sv, unsigned& flags) const;
     // Reads an object record into a freshly built object; children are made by the device.
-    virtual void deserialize(OstStream& stream, Device& device);
+    virtual void deserialize(OstStream& stream, DeviceBase& device);
     virtual void onChildPoSvChange(OstObject& child, SVBase& sv, bool changed, const GlobalAddress& caller);
     virtual void onChildPoSvValidate(OstObject& child, SVBase& sv, OstValue& value,
                                      const GlobalAddress& caller);
@@ -354,7 +354,7 @@ public:
     void getInternalWiring(DALayout::WiringMap& map);
 
     // deserialize(stream, device), then the given id (also in the own address) and name.
-    void deserialize(OstStream& stream, unsigned objectId, const OstString& name, Device& device);
+    void deserialize(OstStream& stream, unsigned objectId, const OstString& name, DeviceBase& device);
 
 protected:
     // The parent, or ParentPoNotSetException.
@@ -385,7 +385,7 @@ private:
     void deleteChildren();
     void deleteMembers();
     // Reads the record into this fresh object (see deserialize).
-    void readRecord(OstStream& stream, Device& device);
+    void readRecord(OstStream& stream, DeviceBase& device);
     // Takes every member of a freshly read object over, leaving the callbacks as they are.
     void adoptRecord(OstObject& read);
     // The port of a wire end: by name, else by index.

@@ -5,10 +5,10 @@
 #include "sarn/core/AttributeValueDefinition.h"
 #include "sarn/core/BindingDefinition.h"
 #include "sarn/core/DAParameterValueDefinitionBase.h"
-#include "sarn/core/Device.h"
 #include "sarn/core/DeviceAbstraction.h"
 #include "sarn/core/DeviceAbstractionDefinition.h"
 #include "sarn/core/DeviceAbstractionFactory.h"
+#include "sarn/core/DeviceBase.h"
 #include "sarn/core/ISVDefinitionBase.h"
 #include "sarn/core/InputDefinition.h"
 #include "sarn/core/InternalAddress.h"
@@ -21,8 +21,6 @@
 #include "sarn/core/OutputDefinition.h"
 #include "sarn/core/SVBase.h"
 #include "sarn/core/SVDefinitionBase.h"
-#include "sarn/runtime/Node.h"
-#include "sarn/runtime/VD.h"
 #include "sarn/streams/OstMemoryStream.h"
 #include "sarn/streams/OstStreamProperties.h"
 
@@ -340,12 +338,12 @@ void OstObjectStructure::onPO(bool entry, const OstString& name, OstObjectDefini
     }
     m_insidePO = false;
     OstObject& object = getParentObject();
-    Device* device = object.getDevice();
+    DeviceBase* device = object.getDevice();
     if (device == nullptr) {
         throw ParentDeviceNotSetException();
     }
     const LocalObjectAddress address = object.getLocalAddress();
-    VD& vd = device->getNode().findVD(address.vdId, InternalAddress());
+    const OstObject& vd = device->findVD(address.vdId);
     unsigned objectId = object.getObjectId() + 1;
     while (vd.hasProcessingObject(objectId, InternalAddress())) {
         ++objectId;

@@ -2,6 +2,7 @@
 
 #include "sarn/core/OstDataType.h"
 #include "sarn/streams/OstStream.h"
+#include "sarn/streams/OstString.h"
 #include "sarn/streams/SarnException.h"
 
 #include <memory>
@@ -14,6 +15,7 @@ class DAParameterBase;
 class DAParameterDefinitionBase;
 class DAParameterValueDefinitionBase;
 class PropertyInstanceDefinitionBase;
+class OstValue;
 class OstValueEntryBase;
 class SVDefinitionBase;
 
@@ -38,6 +40,22 @@ public:
     virtual std::unique_ptr<DAParameterValueDefinitionBase> createDAParameterValueDefinition() const = 0;
     virtual std::unique_ptr<PropertyInstanceDefinitionBase> createPropertyInstanceDefinition() const = 0;
 
+    // Filled members for the object model's own members (the standard attributes, the lock
+    // parameter, the built-in interfaces' parameters), as their typed constructors make them. The
+    // values hold exactly the factory's type; OstValueTypeException for another type.
+    virtual std::unique_ptr<AttributeBase> createAttribute(unsigned short id, const OstString& name,
+                                                           const OstValue& min, const OstValue& max,
+                                                           const OstValue& value) const = 0;
+    virtual std::unique_ptr<DAParameterBase>
+    createDAParameter(unsigned id, const OstString& name, unsigned flags, unsigned portType,
+                      const OstValue& min, const OstValue& max, const OstValue& defaultValue, unsigned width,
+                      unsigned height, const OstString& widthOption, const OstString& heightOption) const = 0;
+    virtual std::unique_ptr<DAParameterDefinitionBase>
+    createDAParameterDefinition(unsigned id, const OstString& name, unsigned flags, const OstValue& min,
+                                const OstValue& max, const OstValue& defaultValue, unsigned width,
+                                unsigned height, const OstString& widthOption,
+                                const OstString& heightOption) const = 0;
+
     // "Byte" ... "Error".
     const char* getTypeName() const { return m_name; }
 
@@ -54,7 +72,9 @@ private:
 
 // The factory of a value type: the same object on every call, made on first use (safe against
 // concurrent first use) and never deleted. UnknownTypeException "Unknown Ostrel type" for a code
-// outside the sixteen. The type factories need no start-up and outlive shutdown.
+// outside the sixteen. The type factories need no start-up and outlive shutdown. Defined beside
+// the typed families it makes (sarn/typed/OstTypeFactory.cpp), so that the object model names
+// them only through this class.
 const OstTypeFactoryBase& getTypeFactory(OstDataType code);
 
 // The type's name ("Byte" ... "Error"), or "UNKNOWN" for a code outside the sixteen; never throws.

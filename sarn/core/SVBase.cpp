@@ -2,7 +2,6 @@
 
 #include "sarn/core/InternalAddress.h"
 #include "sarn/core/OstObject.h"
-#include "sarn/laws/ControlLawBase.h"
 #include "sarn/streams/OstStream.h"
 #include "sarn/streams/OstStreamProperties.h"
 
@@ -69,16 +68,6 @@ OstString SVBase::getAlias() const
     return m_alias.value_or(OstString());
 }
 
-const OutValueBase& SVBase::getMinOutValue() const
-{
-    return getControlLaw().getMinOutValue();
-}
-
-const OutValueBase& SVBase::getMaxOutValue() const
-{
-    return getControlLaw().getMaxOutValue();
-}
-
 void SVBase::setEnabled(bool enabled, const GlobalAddress& caller)
 {
     if (isEnabled() == enabled) {
@@ -113,11 +102,6 @@ void SVBase::setAttributeFromOstValue(const OstString& name, const OstValue& val
     if (name == ATTRIBUTE_NAME_DEFAULT) {
         setValueFromOstValue(value, caller, true);
     }
-}
-
-const std::vector<OstValue>& SVBase::getSuggestedScaleMarks() const
-{
-    return getControlLaw().getSuggestedScaleMarks();
 }
 
 void SVBase::initBase(const OstString& name, const OstString& alias)

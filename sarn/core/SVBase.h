@@ -81,8 +81,8 @@ public:
     virtual OstDataType getOstDataType() const = 0;
     virtual const ISVDefinitionBase& getDefinition() const = 0;
     // The control law's out values.
-    virtual const OutValueBase& getMinOutValue() const;
-    virtual const OutValueBase& getMaxOutValue() const;
+    virtual const OutValueBase& getMinOutValue() const = 0;
+    virtual const OutValueBase& getMaxOutValue() const = 0;
     virtual unsigned getFlags() const = 0;
     // The value equals the default.
     virtual bool isDefault() const = 0;
@@ -146,7 +146,8 @@ public:
     virtual OstValue getOstValueFromNormalized(double position) const = 0;
     virtual OstValue getOstValueFromUnits(double units) const = 0;
     virtual OstValue getOstValueFromString(const OstString& text) const = 0;
-    virtual const std::vector<OstValue>& getSuggestedScaleMarks() const;
+    // The control law's.
+    virtual const std::vector<OstValue>& getSuggestedScaleMarks() const = 0;
     // Range-checks and validates the stored value again; sets it (notify true) when that changed it.
     virtual void revalidate(const GlobalAddress& caller) = 0;
     // Bytes held by the state variable, its name included.

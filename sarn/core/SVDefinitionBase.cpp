@@ -6,7 +6,6 @@
 #include "sarn/core/MemberInfo.h"
 #include "sarn/core/OstTypeFactoryBase.h"
 #include "sarn/core/SVBase.h"
-#include "sarn/laws/ControlLawFactory.h"
 #include "sarn/streams/OstStream.h"
 #include "sarn/streams/OstStreamProperties.h"
 
@@ -29,20 +28,9 @@ SVDefinitionBase::SVDefinitionBase(unsigned short id, unsigned short classId, co
     , m_alias(alias)
     , m_flags(flags)
     , m_instanceFlags(instanceFlags)
-{
-    lookUpControlLaw();
-}
+{}
 
 SVDefinitionBase::~SVDefinitionBase() = default;
-
-void SVDefinitionBase::lookUpControlLaw()
-{
-    try {
-        m_controlLaw = ControlLawFactory::getControlLaw(m_classId);
-    } catch (const BadSVTypeException&) {
-        m_controlLaw = nullptr;
-    }
-}
 
 OstValue SVDefinitionBase::getVariable(const OstString&)
 {
@@ -109,7 +97,6 @@ void SVDefinitionBase::deserializeDefinitionPart(OstStream& stream)
     }
     m_enumsSet = stream.readOstUByte() != 0;
     stream >> m_enums;
-    lookUpControlLaw();
 }
 
 void SVDefinitionBase::serializeDefinition(OstStream& stream, const SVDefinitionBase& definition)

@@ -12,10 +12,9 @@ class ControlLawBase;
 class SVBase;
 
 // What a state-variable definition holds whatever its value type: the SV id, the SV class id
-// (which names the control law), name and alias, the flag word, the initial instance flags, the
-// definition's own enumeration texts and the control law registered for the class id (shared,
-// owned by the control-law factory; none when the factory does not know the id). SVDefinition<T>
-// adds the typed limits and default and makes the state variables.
+// (which names the control law), name and alias, the flag word, the initial instance flags and the
+// definition's own enumeration texts. SVDefinition<T> adds the typed limits and default, looks the
+// control law up for the class id and makes the state variables.
 //
 // Flag word: 0x1 developer, 0x2 sensor, 0x4 protected, 0x8 modified, 0x10 event, 0x20 read-only,
 // 0x10000 in presets, 0x20000 no initial set, 0x40000 in current. Instance flags: 0x1 enabled,
@@ -26,9 +25,8 @@ public:
     // The one script variable a state-variable definition answers: its SV id.
     static constexpr const char* idString = "id";
 
-    // SV id 0, class id 0, empty texts, flags 0x10000, instance flags 7, no law.
+    // SV id 0, class id 0, empty texts, flags 0x10000, instance flags 7.
     SVDefinitionBase();
-    // Looks the control law up; an id the factory does not know leaves the definition without one.
     SVDefinitionBase(unsigned short id, unsigned short classId, const OstString& name, const OstString& alias,
                      unsigned flags, unsigned short instanceFlags);
     ~SVDefinitionBase() override;
@@ -81,16 +79,12 @@ protected:
     // ULong flags, UWord instance flags (from version 5), UByte enums-set flag, the enumeration
     // texts. The typed definition writes its limits and default after it.
     void serializeDefinitionPart(OstStream& stream) const;
-    // Reads the same and looks the control law up for the class id read.
+    // Reads the same.
     void deserializeDefinitionPart(OstStream& stream);
 
-    // The law the factory has for the class id, or none.
-    const ControlLawBase* getRegisteredLaw() const { return m_controlLaw; }
     const std::vector<OstString>& getOwnEnums() const { return m_enums; }
 
 private:
-    void lookUpControlLaw();
-
     unsigned short m_id = 0;
     unsigned short m_classId = 0;
     OstString m_name;
@@ -99,7 +93,6 @@ private:
     unsigned short m_instanceFlags = 7;
     bool m_enumsSet = false;
     std::vector<OstString> m_enums;
-    const ControlLawBase* m_controlLaw = nullptr;
 };
 
 } // namespace Sarn

@@ -3,10 +3,10 @@
 #include "SarnFuzzChecks.h"
 
 #include "sarn/console/Console.h"
-#include "sarn/core/Device.h"
 #include "sarn/core/SecurityManager.h"
 #include "sarn/core/User.h"
 #include "sarn/readers/DefinitionFolder.h"
+#include "sarn/runtime/Device.h"
 #include "sarn/runtime/MemDataBlockProvider.h"
 #include "sarn/runtime/Sarn.h"
 #include "sarn/runtime/StorageManager.h"

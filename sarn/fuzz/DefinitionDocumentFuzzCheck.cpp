@@ -1,6 +1,5 @@
 #include "DefinitionDocumentFuzzCheck.h"
 
-#include "sarn/core/Device.h"
 #include "sarn/core/DeviceAbstractionInterface.h"
 #include "sarn/core/OstObjectFactory.h"
 #include "sarn/core/OstObjectStructure.h"
@@ -9,6 +8,7 @@
 #include "sarn/readers/DAParser.h"
 #include "sarn/readers/XmlDocument.h"
 #include "sarn/runtime/Configuration.h"
+#include "sarn/runtime/Device.h"
 #include "sarn/runtime/RecallTable.h"
 #include "sarn/runtime/VDFactory.h"
 #include "sarn/streams/OstMemoryStream.h"

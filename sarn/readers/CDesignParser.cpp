@@ -1,6 +1,5 @@
 #include "sarn/readers/CDesignParser.h"
 
-#include "sarn/core/Device.h"
 #include "sarn/core/InternalAddress.h"
 #include "sarn/core/LocalSVAddress.h"
 #include "sarn/core/OstObject.h"
@@ -11,6 +10,7 @@
 #include "sarn/readers/XmlIds.h"
 #include "sarn/runtime/ConfigObjectInstance.h"
 #include "sarn/runtime/Configuration.h"
+#include "sarn/runtime/Device.h"
 #include "sarn/runtime/Node.h"
 #include "sarn/runtime/RecallTable.h"
 #include "sarn/runtime/VD.h"

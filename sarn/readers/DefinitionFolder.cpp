@@ -1,7 +1,6 @@
 #include "sarn/readers/DefinitionFolder.h"
 
 #include "sarn/core/DABuiltInInterfaces.h"
-#include "sarn/core/Device.h"
 #include "sarn/core/DeviceAbstractionFactory.h"
 #include "sarn/core/DeviceAbstractionInterface.h"
 #include "sarn/laws/ControlLawFactory.h"
@@ -11,6 +10,7 @@
 #include "sarn/readers/CPOParser.h"
 #include "sarn/readers/DAParser.h"
 #include "sarn/runtime/Configuration.h"
+#include "sarn/runtime/Device.h"
 #include "sarn/runtime/Node.h"
 #include "sarn/runtime/RecallTable.h"
 #include "sarn/streams/SarnException.h"

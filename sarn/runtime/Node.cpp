@@ -1,7 +1,6 @@
 #include "sarn/runtime/Node.h"
 
 #include "sarn/core/DefaultInternalAddress.h"
-#include "sarn/core/Device.h"
 #include "sarn/core/LocalAttributeAddress.h"
 #include "sarn/core/LocalDeviceAbstractionAddress.h"
 #include "sarn/core/LocalSVAddress.h"
@@ -10,6 +9,7 @@
 #include "sarn/core/OstObjectSettings.h"
 #include "sarn/core/SVBase.h"
 #include "sarn/core/Scene.h"
+#include "sarn/runtime/Device.h"
 #include "sarn/runtime/VD.h"
 #include "sarn/runtime/VDFactory.h"
 #include "sarn/streams/OstBlock.h"

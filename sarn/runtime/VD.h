@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sarn/core/OstObject.h"
+#include "sarn/runtime/Device.h"
 
 #include <map>
 

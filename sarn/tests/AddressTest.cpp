@@ -28,6 +28,7 @@ TEST(LocalAddresses, PackedFormOrderAndEquality)
     // Item addresses order by VD, object, then item id, all unsigned.
     std::map<LocalSVAddress, int> scene{{{1, 5, 3}, 1}, {{1, 5, 0xFFFF}, 2}, {{1, 4, 9}, 3}, {{0, 9, 9}, 4}};
     std::vector<int> order;
+    order.reserve(scene.size());
     for (const auto& entry : scene) {
         order.push_back(entry.second);
     }

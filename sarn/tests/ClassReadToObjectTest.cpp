@@ -3,11 +3,11 @@
 #include "XmlFixture.h"
 
 #include "sarn/core/AttributeBase.h"
-#include "sarn/core/Device.h"
 #include "sarn/core/OstObjectFactory.h"
 #include "sarn/core/OstObjectStructure.h"
 #include "sarn/readers/CPOParser.h"
 #include "sarn/runtime/ConfigObjectInstance.h"
+#include "sarn/runtime/Device.h"
 #include "sarn/runtime/Node.h"
 #include "sarn/runtime/VD.h"
 #include "sarn/runtime/VDFactory.h"

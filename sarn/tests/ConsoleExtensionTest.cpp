@@ -17,12 +17,12 @@ public:
     void consoleCreated(Console& console) override
     {
         ConsoleExtension::consoleCreated(console);
-        events.push_back("created");
+        events.emplace_back("created");
     }
     void consoleDestroyed(Console& console) override
     {
         ConsoleExtension::consoleDestroyed(console);
-        events.push_back("destroyed");
+        events.emplace_back("destroyed");
     }
 
     std::vector<std::string> events;

@@ -7,8 +7,8 @@
 #include "sarn/console/ConsolePath.h"
 #include "sarn/console/ObjectPathElement.h"
 #include "sarn/console/SvPathElement.h"
-#include "sarn/core/Device.h"
 #include "sarn/core/InternalAddress.h"
+#include "sarn/runtime/Device.h"
 #include "sarn/streams/SarnException.h"
 
 #include <cstdio>
@@ -28,6 +28,7 @@ namespace {
 std::vector<std::string> texts(const std::vector<ConsoleString>& tokens)
 {
     std::vector<std::string> out;
+    out.reserve(tokens.size());
     for (const ConsoleString& token : tokens) {
         out.emplace_back(token.view());
     }

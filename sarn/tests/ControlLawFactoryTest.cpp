@@ -125,6 +125,7 @@ TEST_F(ControlLawFactoryTest, GenericLawsCarryTheirTextsMarksAndFormats)
     const std::vector<OstValue> frequencyMarks =
         ControlLawFactory::getControlLaw("FloatFrequency")->getSuggestedScaleMarks();
     std::vector<float> marks;
+    marks.reserve(frequencyMarks.size());
     for (const OstValue& mark : frequencyMarks) {
         marks.push_back(mark.get<float>());
     }

@@ -1,7 +1,6 @@
 #include "FailureText.h"
 #include "RegisteredLaws.h"
 
-#include "sarn/core/Device.h"
 #include "sarn/core/InternalAddress.h"
 #include "sarn/core/LocalSVAddress.h"
 #include "sarn/core/OstStringOStream.h"
@@ -9,6 +8,7 @@
 #include "sarn/readers/CDesignParser.h"
 #include "sarn/readers/CPOParser.h"
 #include "sarn/runtime/Configuration.h"
+#include "sarn/runtime/Device.h"
 #include "sarn/runtime/Node.h"
 #include "sarn/runtime/RecallTable.h"
 #include "sarn/runtime/VD.h"

@@ -59,6 +59,7 @@ std::vector<std::string> svNames(OstObject& object)
     std::vector<unsigned short> ids;
     object.getSVIds(ids, InternalAddress());
     std::vector<std::string> names;
+    names.reserve(ids.size());
     for (unsigned short id : ids) {
         names.push_back(std::to_string(id) + " " + object.findSV(id, InternalAddress())->getName());
     }

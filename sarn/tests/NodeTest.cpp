@@ -35,7 +35,7 @@ public:
     {
         events.push_back("callback " + object.getName() + " " + std::to_string(count));
     }
-    void onVenueTableChange() override { events.push_back("venue table"); }
+    void onVenueTableChange() override { events.emplace_back("venue table"); }
 
     std::vector<std::string> events;
 };

@@ -4,13 +4,13 @@
 
 #include "sarn/core/AttributeBase.h"
 #include "sarn/core/DefaultInternalAddress.h"
-#include "sarn/core/Device.h"
 #include "sarn/core/ObjectCallback.h"
 #include "sarn/core/OstObject.h"
 #include "sarn/core/OstObjectSettings.h"
 #include "sarn/core/OstObjectStructure.h"
 #include "sarn/core/SVBase.h"
 #include "sarn/core/SVDefinitionBase.h"
+#include "sarn/runtime/Device.h"
 
 #include <functional>
 #include <memory>

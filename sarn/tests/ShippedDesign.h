@@ -2,9 +2,9 @@
 
 #include "RegisteredLaws.h"
 
-#include "sarn/core/Device.h"
-#include "sarn/core/OstInterface.h"
 #include "sarn/readers/DefinitionFolder.h"
+#include "sarn/runtime/Device.h"
+#include "sarn/runtime/OstInterface.h"
 
 #include <memory>
 #include <stdexcept>

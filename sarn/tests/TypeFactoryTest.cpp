@@ -2,6 +2,8 @@
 
 #include "sarn/core/AttributeBase.h"
 #include "sarn/core/AttributeDefinitionBase.h"
+#include "sarn/core/DAParameterBase.h"
+#include "sarn/core/DAParameterDefinitionBase.h"
 #include "sarn/core/OstTypeFactoryBase.h"
 #include "sarn/core/OstValueEntryBase.h"
 #include "sarn/core/SVDefinitionBase.h"
@@ -36,6 +38,62 @@ TEST(TypeFactory, NamesEveryTypeAndRefusesUnknownCodes)
         }
     }
     EXPECT_EQ(&getTypeFactory(OstDataType::Block), &getTypeFactory(OstDataType::Block));
+}
+
+// The object model makes its own members through these: each keeps what it is given, in the
+// factory's type, and refuses a value of another type rather than converting it.
+TEST(TypeFactory, FilledCreatorsKeepTheirValuesOfTheFactorysType)
+{
+    struct Case
+    {
+        OstDataType type;
+        OstValue min, max, value;
+    };
+    const Case cases[] = {
+        {OstDataType::UWord, OstValue(static_cast<unsigned short>(0)),
+         OstValue(static_cast<unsigned short>(65535)), OstValue(static_cast<unsigned short>(7))},
+        {OstDataType::ULong, OstValue(0u), OstValue(0xFFFFFFFFu), OstValue(12u)},
+        {OstDataType::Float32, OstValue(-3.4e38f), OstValue(3.4e38f), OstValue(0.5f)},
+        {OstDataType::String, OstValue(OstString()), OstValue(OstString()), OstValue(OstString("Main"))},
+    };
+    const DAParameterIndex first(0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(getDataTypeName(c.type));
+        const OstTypeFactoryBase& factory = getTypeFactory(c.type);
+
+        const auto attribute = factory.createAttribute(2, "Flags", c.min, c.max, c.value);
+        EXPECT_EQ(attribute->getOstDataType(), c.type);
+        EXPECT_EQ(attribute->getId(), 2);
+        EXPECT_EQ(attribute->getName(), "Flags");
+        EXPECT_EQ(attribute->getMinAsOstValue(), c.min);
+        EXPECT_EQ(attribute->getMaxAsOstValue(), c.max);
+        EXPECT_EQ(attribute->getValueAsOstValue(), c.value);
+        EXPECT_EQ(attribute->getDefinition(), nullptr);
+
+        const auto parameter = factory.createDAParameter(0xFFFF, "lock", DAParameterBase::EVENT, 0, c.min,
+                                                         c.max, c.value, 1, 1, OstString(), OstString());
+        EXPECT_EQ(parameter->getOstDataType(), c.type);
+        EXPECT_EQ(parameter->getId(), 0xFFFFu);
+        EXPECT_EQ(parameter->getName(), "lock");
+        EXPECT_EQ(parameter->getFlags(), DAParameterBase::EVENT);
+        EXPECT_EQ(parameter->getCount(), 1u);
+        EXPECT_EQ(parameter->getValueAsOstValue(first), c.value);
+
+        const auto definition =
+            factory.createDAParameterDefinition(0x20001, "o_sources", DAParameterBase::OUT_PORT, c.min, c.max,
+                                                c.value, 1, 1, "channels", OstString());
+        EXPECT_EQ(definition->getOstDataType(), c.type);
+        EXPECT_EQ(definition->getId(), 0x20001u);
+        EXPECT_EQ(definition->getName(), "o_sources");
+        EXPECT_EQ(definition->getFlags(), DAParameterBase::OUT_PORT);
+        EXPECT_EQ(definition->getWidthOption(), "channels");
+        EXPECT_EQ(definition->createParameter()->getValueAsOstValue(first), c.value);
+
+        const OstValue other = c.type == OstDataType::Long ? OstValue(1u) : OstValue(1);
+        EXPECT_THROW(factory.createAttribute(2, "Flags", c.min, c.max, other), OstValueTypeException);
+        EXPECT_THROW(factory.createDAParameterDefinition(1, "p", 0, other, c.max, c.value, 1, 1, "", ""),
+                     OstValueTypeException);
+    }
 }
 
 TEST(TypeFactory, EveryCreatorMakesABlankMemberOfItsType)

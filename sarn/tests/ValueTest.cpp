@@ -172,8 +172,10 @@ TEST(OstValue, ComparesWithinATypeByValueAndAcrossTypesByCode)
     // A sorted collection groups by type code, then orders by value.
     const std::set<OstValue> sorted{OstValue(3u), OstValue(-7), OstValue(1u), OstValue(2), OstValue(0ULL)};
     std::vector<OstString> texts;
+    texts.reserve(sorted.size());
     for (const OstValue& v : sorted) {
-        texts.push_back(OstString(std::to_string(static_cast<int>(v.getOstDataType()))) + ":" + v.toString());
+        texts.emplace_back(OstString(std::to_string(static_cast<int>(v.getOstDataType()))) + ":" +
+                           v.toString());
     }
     EXPECT_EQ(texts, (std::vector<OstString>{"4:-7", "4:2", "5:1", "5:3", "11:0"}));
 }

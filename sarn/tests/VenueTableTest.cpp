@@ -1,8 +1,8 @@
 #include "FailureText.h"
 #include "StreamBytes.h"
 
-#include "sarn/core/Device.h"
 #include "sarn/core/Wire.h"
+#include "sarn/runtime/Device.h"
 #include "sarn/runtime/Node.h"
 #include "sarn/runtime/VenueTable.h"
 

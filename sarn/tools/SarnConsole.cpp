@@ -8,10 +8,10 @@
 // followed by the notifications the line caused. "exit" ends the program.
 
 #include "sarn/console/Console.h"
-#include "sarn/core/Device.h"
-#include "sarn/core/OstInterface.h"
 #include "sarn/readers/DefinitionFolder.h"
+#include "sarn/runtime/Device.h"
 #include "sarn/runtime/FrameworkRun.h"
+#include "sarn/runtime/OstInterface.h"
 
 #include <cstring>
 #include <exception>

@@ -29,6 +29,22 @@ public:
     // Empty members of the class structure: a parameter value and a property instance of T.
     std::unique_ptr<DAParameterValueDefinitionBase> createDAParameterValueDefinition() const override;
     std::unique_ptr<PropertyInstanceDefinitionBase> createPropertyInstanceDefinition() const override;
+
+    // An Attribute<T> without a definition, a DAParameter<T> and a DAParameterDefinition<T>, filled.
+    std::unique_ptr<AttributeBase> createAttribute(unsigned short id, const OstString& name,
+                                                   const OstValue& min, const OstValue& max,
+                                                   const OstValue& value) const override;
+    std::unique_ptr<DAParameterBase> createDAParameter(unsigned id, const OstString& name, unsigned flags,
+                                                       unsigned portType, const OstValue& min,
+                                                       const OstValue& max, const OstValue& defaultValue,
+                                                       unsigned width, unsigned height,
+                                                       const OstString& widthOption,
+                                                       const OstString& heightOption) const override;
+    std::unique_ptr<DAParameterDefinitionBase>
+    createDAParameterDefinition(unsigned id, const OstString& name, unsigned flags, const OstValue& min,
+                                const OstValue& max, const OstValue& defaultValue, unsigned width,
+                                unsigned height, const OstString& widthOption,
+                                const OstString& heightOption) const override;
 };
 
 #define SARN_DECLARE_TYPE_FACTORY(T) extern template class OstTypeFactory<T>;

@@ -41,6 +41,24 @@ const ControlLaw<T>& SV<T>::getControlLaw() const
 }
 
 template <typename T>
+const OutValueBase& SV<T>::getMinOutValue() const
+{
+    return getControlLaw().getMinOutValue();
+}
+
+template <typename T>
+const OutValueBase& SV<T>::getMaxOutValue() const
+{
+    return getControlLaw().getMaxOutValue();
+}
+
+template <typename T>
+const std::vector<OstValue>& SV<T>::getSuggestedScaleMarks() const
+{
+    return getControlLaw().getSuggestedScaleMarks();
+}
+
+template <typename T>
 OstObject& SV<T>::getParentObject() const
 {
     return m_definition->getOwner();

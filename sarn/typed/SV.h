@@ -46,6 +46,9 @@ public:
 
     unsigned short getClassId() const override;
     const ControlLaw<T>& getControlLaw() const override;
+    // The control law's out values.
+    const OutValueBase& getMinOutValue() const override;
+    const OutValueBase& getMaxOutValue() const override;
     OstObject& getParentObject() const override;
     // The own name when one is set (also an empty one), else the name the owner gives the id.
     OstString getName() const override;
@@ -110,6 +113,8 @@ public:
     OstValue getOstValueFromNormalized(double position) const override;
     OstValue getOstValueFromUnits(double units) const override;
     OstValue getOstValueFromString(const OstString& text) const override;
+    // The control law's.
+    const std::vector<OstValue>& getSuggestedScaleMarks() const override;
     void revalidate(const GlobalAddress& caller) override;
     unsigned getMemoryUsage() const override;
 

@@ -2,6 +2,7 @@
 
 #include "sarn/core/DefaultInternalAddress.h"
 #include "sarn/core/OstObject.h"
+#include "sarn/laws/ControlLawFactory.h"
 #include "sarn/laws/DefaultControlLaws.h"
 #include "sarn/streams/OstStream.h"
 #include "sarn/typed/SV.h"
@@ -29,7 +30,12 @@ SVDefinition<T>::~SVDefinition() = default;
 template <typename T>
 void SVDefinition<T>::adoptControlLaw()
 {
-    const ControlLawBase* law = getRegisteredLaw();
+    const ControlLawBase* law = nullptr;
+    try {
+        law = ControlLawFactory::getControlLaw(getClassId());
+    } catch (const BadSVTypeException&) {
+        // A class id the factory does not know: the type's default law.
+    }
     m_controlLaw =
         law != nullptr && law->getOstDataType() == CODE ? dynamic_cast<const ControlLaw<T>*>(law) : nullptr;
 }

@@ -168,6 +168,7 @@ void printClasses()
         }
     }
     std::vector<std::pair<int, std::string>> sorted;
+    sorted.reserve(classes.size());
     for (const auto& entry : classes) {
         sorted.emplace_back(entry.second, entry.first);
     }
@@ -231,6 +232,7 @@ void printClasses()
         }
     }
     std::vector<std::pair<int, QString>> bigScreens;
+    bigScreens.reserve(screens.size());
     for (const auto& entry : screens) {
         bigScreens.emplace_back(entry.second, entry.first);
     }

@@ -10,7 +10,7 @@
 #include "QtTestHelpers.h"
 #include "common/NetworkTargets.h"
 #include "ostrel3/runtime/NullCommandResponse.h"
-#include "sarn/core/Device.h"
+#include "sarn/runtime/Device.h"
 
 #include <QFile>
 #include <QGuiApplication>

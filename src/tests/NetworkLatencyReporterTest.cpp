@@ -18,6 +18,11 @@ using Nestra::NetworkLatencyReporter;
 
 namespace {
 
+// Two connections as handles that are only compared, never followed; named 1 and 2.
+int connections[2];
+const Ostrel3::ConnectionHandle First = &connections[0];
+const Ostrel3::ConnectionHandle Second = &connections[1];
+
 // Figures set by the test, per connection; records how gathering was switched. A connection
 // without figures is unknown: every query answers false with 0, as the command queue does.
 class ScriptedStatistics : public Ostrel3::IReplyArrived
@@ -62,11 +67,11 @@ public:
         switches.push_back((gather ? "on " : "off ") + name(connection));
         return true;
     }
-    void SetGatherStats(bool gather) override { switches.push_back(gather ? "all on" : "all off"); }
+    void SetGatherStats(bool gather) override { switches.emplace_back(gather ? "all on" : "all off"); }
 
     static std::string name(Ostrel3::ConnectionHandle connection)
     {
-        return std::to_string(reinterpret_cast<std::uintptr_t>(connection));
+        return connection == First ? "1" : connection == Second ? "2" : "unknown";
     }
 
     std::map<Ostrel3::ConnectionHandle, Figures> figures;
@@ -85,9 +90,6 @@ private:
         return true;
     }
 };
-
-const auto First = reinterpret_cast<Ostrel3::ConnectionHandle>(std::uintptr_t{1});
-const auto Second = reinterpret_cast<Ostrel3::ConnectionHandle>(std::uintptr_t{2});
 
 // The change signals in the order they come.
 class SignalOrder

@@ -7,7 +7,7 @@
 #include "QtTestHelpers.h"
 #include "ostrel3/runtime/OstrelCommandResponse.h"
 #include "ostrel3/runtime/RunOstrel3.h"
-#include "sarn/core/Device.h"
+#include "sarn/runtime/Device.h"
 
 #include <gtest/gtest.h>
 

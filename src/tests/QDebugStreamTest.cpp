@@ -69,6 +69,7 @@ TEST_F(QDebugStreamTest, LinesStayWholeWhenSeveralThreadsWrite)
     {
         QDebugStream redirection(stream, QtInfoMsg);
         std::vector<std::thread> writers;
+        writers.reserve(threads);
         for (int t = 0; t < threads; ++t) {
             writers.emplace_back([&stream, t] {
                 const std::string line = "writer " + std::to_string(t) + " says hello\n";

@@ -3,9 +3,9 @@
 #include "sarn/console/Console.h"
 #include "sarn/console/ConsolePath.h"
 #include "sarn/console/ConsolePathElement.h"
-#include "sarn/core/Device.h"
-#include "sarn/core/OstInterface.h"
 #include "sarn/readers/DefinitionFolder.h"
+#include "sarn/runtime/Device.h"
+#include "sarn/runtime/OstInterface.h"
 #include "sarn/streams/SarnException.h"
 
 #include <json/reader.h>

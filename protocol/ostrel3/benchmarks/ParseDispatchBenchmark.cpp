@@ -45,6 +45,10 @@ struct ErrorDeclaration
     static constexpr const char* parameterNames[] = {"OriginalMessage", "ErrorMessage", nullptr};
 };
 
+// A discovery answer, one message over two lines.
+const char* const discoReply = "@Disco^ip^192.168.1.20^port^3804^name^Left Main^classname^Loudspeaker^guid^"
+                               "6f1c2a3b-4d5e-6f70-8192-a3b4c5d6e7f8";
+
 // One second of a busy connection, roughly: meter replies dominate, then value replies and
 // publishes, a few discovery answers, syncs and errors.
 const std::vector<std::string> mix = {
@@ -55,8 +59,7 @@ const std::vector<std::string> mix = {
     "@Set^Output/EQ/Band1/Gain^2.5",
     "@Meters^-11^-29.5^-61^-90^-18^-20.5^-3^0",
     "@Get^Node/Back Panel/Mode^Mix",
-    "@Disco^ip^192.168.1.20^port^3804^name^Left Main^classname^Loudspeaker^guid^"
-    "6f1c2a3b-4d5e-6f70-8192-a3b4c5d6e7f8",
+    discoReply,
     "@Meters^-12^-30^-60^-90^-18^-21^-3^0",
     "@Sync^\"{\\\"Input\\\":{\\\"Gain\\\":-3.5,\\\"Mute\\\":false},\\\"Delay\\\":1.25}\"",
     "@Error^Set^Output/Nope^1^\"Bad parameter.\"",

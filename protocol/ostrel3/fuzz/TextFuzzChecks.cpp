@@ -92,7 +92,7 @@ public:
 protected:
     void FramingLimitExceeded(ConnectionHandle, bool, const std::string&) override
     {
-        events.push_back("X");
+        events.emplace_back("X");
         dropped = true;
     }
 

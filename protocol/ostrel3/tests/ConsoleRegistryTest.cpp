@@ -3,7 +3,7 @@
 
 #include "ostrel3/services/Ostrel3ConsoleExtension.h"
 #include "sarn/console/Console.h"
-#include "sarn/core/Device.h"
+#include "sarn/runtime/Device.h"
 #include "sarn/runtime/Sarn.h"
 
 #include "sarn/runtime/Node.h"

@@ -22,7 +22,7 @@
 #include "ScreenInfo.h"
 #include "TestEnvironment.h"
 #include "View/cpp/PEQGraphItem.h"
-#include "sarn/core/Device.h"
+#include "sarn/runtime/Device.h"
 #include "sarn/runtime/Sarn.h"
 
 #include <QDir>

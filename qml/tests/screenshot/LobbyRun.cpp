@@ -76,7 +76,7 @@ private:
     QStringList storedNames() const
     {
         QStringList names;
-        for (const QJsonValue& system : index().value(QStringLiteral("lobbySystems")).toArray()) {
+        for (const QJsonValue system : index().value(QStringLiteral("lobbySystems")).toArray()) {
             names << system.toObject().value(QStringLiteral("systemName")).toString();
         }
         return names;

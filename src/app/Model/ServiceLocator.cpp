@@ -12,7 +12,7 @@
 #include "QmlItemFactory.h"
 #include "ostrel3/runtime/COstrel3DLL.h"
 #include "ostrel3/runtime/IOstrelCommandResponse.h"
-#include "sarn/core/Device.h"
+#include "sarn/runtime/Device.h"
 
 #include <QDebug>
 #include <QQmlComponent>

@@ -12,7 +12,7 @@
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "ostrel3/runtime/RunOstrel3.h"
 #include "sarn/console/Console.h"
-#include "sarn/core/Device.h"
+#include "sarn/runtime/Device.h"
 
 #include <QSignalSpy>
 

@@ -17,7 +17,7 @@
 #include "common/NetworkTargets.h"
 #include "ostrel3/runtime/IOstrelCommandResponse.h"
 #include "ostrel3/services/FirmwareUpdateCollection.h"
-#include "sarn/core/Device.h"
+#include "sarn/runtime/Device.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

@@ -14,7 +14,7 @@
 #include "Model/loudspeakers/TarnFirmware.h"
 #include "common/NetworkTargets.h"
 #include "ostrel3/services/Ostrel3ConsoleExtension.h"
-#include "sarn/core/Device.h"
+#include "sarn/runtime/Device.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -14,7 +14,7 @@
 #include "common/NetworkTargets.h"
 #include "ostrel3/runtime/IOstrelCommandResponse.h"
 #include "ostrel3/wire/IReplyArrived.h"
-#include "sarn/core/Device.h"
+#include "sarn/runtime/Device.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -109,6 +109,7 @@ TEST_F(SpeakerModelEndToEnd, SubscriptionsSwitchMetersAndParameterBlocks)
     SpeakerModel* speaker = Found();
     const auto requests = [this](const char* word) {
         std::vector<long> counts;
+        counts.reserve(SpeakerModel::BlockPaths.size());
         for (const char* block : SpeakerModel::BlockPaths) {
             counts.push_back(Count(std::string(word) + "^" + block));
         }

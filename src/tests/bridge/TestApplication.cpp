@@ -13,7 +13,7 @@
 #include "sarn/console/ConsolePath.h"
 #include "sarn/console/SvPathElement.h"
 #include "sarn/core/InternalAddress.h"
-#include "sarn/core/OstInterface.h"
+#include "sarn/runtime/OstInterface.h"
 
 #include <QCoreApplication>
 #include <QThread>

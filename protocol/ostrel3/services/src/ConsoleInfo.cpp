@@ -1,7 +1,7 @@
 #include "ostrel3/services/ConsoleInfo.h"
 
 #include "sarn/console/Console.h"
-#include "sarn/core/Device.h"
+#include "sarn/runtime/Device.h"
 
 namespace Ostrel3 {
 

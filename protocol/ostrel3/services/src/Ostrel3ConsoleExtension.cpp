@@ -2,7 +2,7 @@
 
 #include "ostrel3/wire/UuidText.h"
 #include "sarn/console/Console.h"
-#include "sarn/core/Device.h"
+#include "sarn/runtime/Device.h"
 
 #include <list>
 

@@ -14,7 +14,7 @@
 #include "ostrel3/runtime/IOstrelCommandResponse.h"
 #include "ostrel3/services/FirmwareUpdateCollection.h"
 #include "ostrel3/services/FirmwareUpdateInfo.h"
-#include "sarn/core/Device.h"
+#include "sarn/runtime/Device.h"
 
 #include <QFile>
 #include <QPointer>

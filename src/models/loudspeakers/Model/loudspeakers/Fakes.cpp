@@ -5,7 +5,7 @@
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/loudspeakers/TraveskInformation.h"
-#include "sarn/core/Device.h"
+#include "sarn/runtime/Device.h"
 #include "sarn/runtime/Node.h"
 
 #include <QEventLoop>

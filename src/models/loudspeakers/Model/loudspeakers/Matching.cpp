@@ -5,7 +5,7 @@
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
-#include "sarn/core/Device.h"
+#include "sarn/runtime/Device.h"
 
 namespace Nestra {
 

@@ -2,7 +2,7 @@
 
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "ostrel3/wire/IReplyArrived.h"
-#include "sarn/core/Device.h"
+#include "sarn/runtime/Device.h"
 
 namespace Nestra {
 

@@ -1,6 +1,6 @@
 #include "Model/loudspeakers/SpeakerListModel.h"
 
-#include "sarn/core/Device.h"
+#include "sarn/runtime/Device.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include "Model/loudspeakers/TraveskInformation.h"
 #include "Model/parameters/DeviceSV.h"
 #include "Model/parameters/EqModel.h"
-#include "sarn/core/Device.h"
+#include "sarn/runtime/Device.h"
 #include "sarn/runtime/Node.h"
 
 #include <QScopeGuard>

@@ -4,7 +4,7 @@
 #include "Model/loudspeakers/FirmwareCheckCount.h"
 #include "Model/loudspeakers/TraveskInformation.h"
 #include "Model/loudspeakers/VenueDocument.h"
-#include "sarn/core/Device.h"
+#include "sarn/runtime/Device.h"
 
 #include <QByteArray>
 #include <QLoggingCategory>

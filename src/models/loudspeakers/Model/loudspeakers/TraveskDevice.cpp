@@ -1,10 +1,10 @@
 #include "Model/loudspeakers/TraveskDevice.h"
 
 #include "Model/parameters/DeviceSV.h"
-#include "sarn/core/Device.h"
 #include "sarn/core/InternalAddress.h"
 #include "sarn/core/OstObject.h"
 #include "sarn/core/SVBase.h"
+#include "sarn/runtime/Device.h"
 #include "sarn/runtime/Node.h"
 #include "sarn/runtime/VD.h"
 

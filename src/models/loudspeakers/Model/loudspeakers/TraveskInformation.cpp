@@ -3,7 +3,6 @@
 #include "Constants.h"
 #include "Model/parameters/DeviceBuilder.h"
 #include "sarn/core/DABuiltInInterfaces.h"
-#include "sarn/core/Device.h"
 #include "sarn/core/DeviceAbstractionFactory.h"
 #include "sarn/core/DeviceAbstractionInterface.h"
 #include "sarn/laws/ControlLawFactory.h"
@@ -12,6 +11,7 @@
 #include "sarn/readers/CPOClassInfo.h"
 #include "sarn/readers/CPOParser.h"
 #include "sarn/readers/DAParser.h"
+#include "sarn/runtime/Device.h"
 #include "sarn/runtime/Node.h"
 #include "sarn/runtime/RecallTable.h"
 

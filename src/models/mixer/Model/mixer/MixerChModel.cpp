@@ -47,17 +47,23 @@ MixerChModel::MixerChModel(const QUuid& key, MixerModel* model)
     : ChModel(model)
     , m_model(model)
     , m_key(key)
-    , m_preset(new PresetCh(model, this))
-    , m_eqPreset(new PresetEqCh(model, this))
-    , m_dynPreset(new PresetDynCh(model, this))
 {
-    connect(m_preset, &Preset::presetNameListChanged, this, &MixerChModel::setPresetIndex);
-    bindMeters(model ? model->meterStore() : nullptr, MeterId::Input, channelIndex());
+    joinModel(model, MeterId::Input, channelIndex());
     forwardDynamics();
-    if (model) {
-        connect(model, &MixerModel::rivoModelChanged, this, &MixerChModel::onMixerModelChanged);
+}
+
+void MixerChModel::joinModel(MixerModel* model, MeterId::Strip strip, int index)
+{
+    m_preset = new PresetCh(model, this);
+    m_eqPreset = new PresetEqCh(model, this);
+    m_dynPreset = new PresetDynCh(model, this);
+    connect(m_preset, &Preset::presetNameListChanged, this, &MixerChModel::setPresetIndex);
+    bindMeters(model ? model->meterStore() : nullptr, strip, index);
+    if (!model) {
+        return;
     }
-    if (MixerConnect* engine = model ? model->mixerConnect() : nullptr) {
+    connect(model, &MixerModel::rivoModelChanged, this, &MixerChModel::onMixerModelChanged);
+    if (MixerConnect* engine = model->mixerConnect()) {
         connect(engine, &MixerConnect::setInstrumentTextFromDevice, this,
                 &MixerChModel::onSetInstrumentTextFromDevice);
     }
@@ -1291,8 +1297,8 @@ void MixerChModel::classBegin()
     if (m_model || !model) {
         return;
     }
-    // What the constructor does for a strip of a mixer model: the model is the parent unless
-    // the scene has named one, the presets serve the model, the meters live in its store.
+    // The model is the parent unless the scene has named one; the presets made for no model give
+    // way to the model's, the meters move to its store under the strip and index they have.
     if (!parent()) {
         setParent(model);
     }
@@ -1300,17 +1306,8 @@ void MixerChModel::classBegin()
     delete m_preset;
     delete m_eqPreset;
     delete m_dynPreset;
-    m_preset = new PresetCh(model, this);
-    m_eqPreset = new PresetEqCh(model, this);
-    m_dynPreset = new PresetDynCh(model, this);
-    connect(m_preset, &Preset::presetNameListChanged, this, &MixerChModel::setPresetIndex);
     const MeterId meters = meterId(MeterId::Pre);
-    bindMeters(model->meterStore(), meters.strip(), meters.index());
-    connect(model, &MixerModel::rivoModelChanged, this, &MixerChModel::onMixerModelChanged);
-    if (MixerConnect* engine = model->mixerConnect()) {
-        connect(engine, &MixerConnect::setInstrumentTextFromDevice, this,
-                &MixerChModel::onSetInstrumentTextFromDevice);
-    }
+    joinModel(model, meters.strip(), meters.index());
 }
 
 } // namespace Nestra

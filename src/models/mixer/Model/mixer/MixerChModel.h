@@ -535,6 +535,10 @@ private:
                         void (CompressorModel::*set)(T, bool), const char* word);
     // Sends the compressor's changes that did not come from the mixer.
     void forwardDynamics();
+    // Joins the mixer model (none for a strip of its own): presets that serve it, meters of the
+    // strip and index in its store (a store of the strip's own without a model), its and its
+    // link's signals.
+    void joinModel(MixerModel* model, MeterId::Strip strip, int index);
     template <typename T, typename Signal>
     void changeGate(T& stored, T val, bool fromDevice, bool fromCache, const char* word, Signal signal);
     void setDeEsserValue(double& stored, double val, bool fromDevice, bool fromCache, const char* word);
@@ -563,9 +567,9 @@ private:
     MixerModel* m_model;
     QUuid m_key;
     QUuid m_parentKey;
-    Preset* m_preset;
-    Preset* m_eqPreset;
-    Preset* m_dynPreset;
+    Preset* m_preset = nullptr;
+    Preset* m_eqPreset = nullptr;
+    Preset* m_dynPreset = nullptr;
     bool m_hasMonitor = false;
     bool m_showControls = false;
     bool m_isVisible = true;

@@ -1,6 +1,6 @@
 #include "Model/parameters/DeviceBuilder.h"
 
-#include "sarn/core/Device.h"
+#include "sarn/runtime/Device.h"
 #include "sarn/runtime/Node.h"
 
 namespace Nestra {

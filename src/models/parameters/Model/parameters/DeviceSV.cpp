@@ -1,12 +1,12 @@
 #include "Model/parameters/DeviceSV.h"
 
 #include "Model/parameters/SVLookup.h"
-#include "sarn/core/Device.h"
 #include "sarn/core/InternalAddress.h"
 #include "sarn/core/OstObject.h"
 #include "sarn/core/OstValue.h"
 #include "sarn/core/SVBase.h"
 #include "sarn/laws/ControlLawStringFormat.h"
+#include "sarn/runtime/Device.h"
 #include "sarn/runtime/Node.h"
 #include "sarn/streams/SarnException.h"
 

@@ -5,10 +5,10 @@
 #include "sarn/console/ConsolePath.h"
 #include "sarn/console/ObjectPathElement.h"
 #include "sarn/console/SvPathElement.h"
-#include "sarn/core/Device.h"
 #include "sarn/core/InternalAddress.h"
 #include "sarn/core/OstObject.h"
 #include "sarn/core/SVBase.h"
+#include "sarn/runtime/Device.h"
 #include "sarn/runtime/Node.h"
 #include "sarn/streams/SarnException.h"
 

@@ -1,29 +1,24 @@
 #pragma once
 
-#include "sarn/core/DeviceAbstractionFactory.h"
-#include "sarn/core/LocalDeviceAbstractionAddress.h"
+#include "sarn/core/DeviceBase.h"
 #include "sarn/streams/OstString.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
 namespace Sarn {
 
 class AttributeBase;
-class DeviceAbstraction;
 class Device;
 class Node;
 class OstInterface;
 class DAParameterBase;
-class DeviceAbstraction;
 class GlobalAddress;
 class ObjectCallback;
 class OstObject;
 class OstObjectPort;
 class SceneTable;
-class SecurityManager;
 class SVBase;
 class VD;
 struct DAParameterIndex;
@@ -37,27 +32,19 @@ public:
                             const GlobalAddress& caller) = 0;
 };
 
-// The root of one device model in memory: one loudspeaker, or the application's own node. It
-// carries its identity, names the security manager that decides its users' rights, keeps the
-// table of device abstractions supplied from outside (owned; one may be filed under several
-// addresses) and the device-abstraction factory in use (its own, which knows the system
-// interfaces, until another is set), and creates the processing objects of its trees. It owns
-// its node (which holds the virtual devices and their object trees) and its facade, and is the
-// last stop of the changes that travel up the trees; state-variable changes go on to its
-// listeners (not owned, each held once).
-class Device
+// The root of one device model in memory: one loudspeaker, or the application's own node. Besides
+// what its object trees ask of it (DeviceBase) it carries its identity, owns its node (which holds
+// the virtual devices and their object trees), its scenes and its facade, and is the last stop of
+// the changes that travel up the trees; state-variable changes go on to its listeners (not owned,
+// each held once).
+class Device : public DeviceBase
 {
 public:
-    using DeviceAbstractionTable = std::map<LocalDeviceAbstractionAddress, DeviceAbstraction*>;
-
     // The node gets the node address and the second node value as they are.
     explicit Device(std::uint32_t deviceId, unsigned short nodeAddress = 0, unsigned short nodeValue = 0,
                     const OstString& name = OstString());
     // Deletes the facade, the node, and each device abstraction of the table once.
-    virtual ~Device();
-
-    Device(const Device&) = delete;
-    Device& operator=(const Device&) = delete;
+    ~Device() override;
 
     std::uint32_t getDeviceId() const { return m_deviceId; }
     const OstString& getName() const { return m_name; }
@@ -71,26 +58,10 @@ public:
     void addListener(DeviceListener* listener);
     void removeListener(DeviceListener* listener);
 
-    // The manager set for the device (not owned), or one process-wide default manager, made on
-    // first use and kept until the process ends.
-    SecurityManager& getSecurityManager() const;
-    void setSecurityManager(SecurityManager* manager) { m_securityManager = manager; }
-
-    // The table itself; a caller may add to it (the device then owns what it adds).
-    DeviceAbstractionTable& getDeviceAbstractions() { return m_deviceAbstractions; }
-    // Replaces the table and sets the factory in use.
-    void setDeviceAbstractions(const DeviceAbstractionTable& table, DeviceAbstractionFactory* factory);
-    // NoDAFactoryException when none is set.
-    DeviceAbstractionFactory& getDeviceAbstractionFactory() const;
-    // Not owned; the device's own factory stays alive.
-    void setDeviceAbstractionFactory(DeviceAbstractionFactory* factory) { m_factory = factory; }
-
-    // A new processing object of the class, owned by the caller (object-stream reading creates
-    // children this way); with dumb objects, one of class 0.
-    virtual OstObject* createProcessingObject(unsigned short classId);
     // A new virtual device of the class (of class 0 with dumb objects), owned by the caller.
     virtual VD* createVD(unsigned short classId);
-    void setUseDumbPOs(bool use) { m_useDumbObjects = use; }
+    // The node's virtual device of the id, for the internal caller.
+    OstObject& findVD(unsigned char vdId) const override;
 
     // What the device's node passes on from its virtual devices: a state-variable change goes to
     // every listener in order; nothing else happens here.
@@ -108,19 +79,12 @@ public:
     virtual void onVenueTableChange();
 
 private:
-    void deleteDeviceAbstractions();
-
     std::uint32_t m_deviceId;
     OstString m_name;
     std::unique_ptr<Node> m_node;
     std::unique_ptr<SceneTable> m_scenes;
     std::unique_ptr<OstInterface> m_facade;
     std::vector<DeviceListener*> m_listeners;
-    SecurityManager* m_securityManager = nullptr;
-    DeviceAbstractionTable m_deviceAbstractions;
-    DeviceAbstractionFactory m_ownFactory;
-    DeviceAbstractionFactory* m_factory = &m_ownFactory;
-    bool m_useDumbObjects = false;
 };
 
 } // namespace Sarn

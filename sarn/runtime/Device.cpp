@@ -1,18 +1,13 @@
-#include "sarn/core/Device.h"
+#include "sarn/runtime/Device.h"
 
-#include "sarn/core/DeviceAbstraction.h"
-#include "sarn/core/OstInterface.h"
-#include "sarn/core/OstObject.h"
-#include "sarn/core/OstObjectFactory.h"
+#include "sarn/core/InternalAddress.h"
 #include "sarn/core/SceneTable.h"
-#include "sarn/core/SecurityManager.h"
 #include "sarn/runtime/Node.h"
+#include "sarn/runtime/OstInterface.h"
 #include "sarn/runtime/VD.h"
 #include "sarn/runtime/VDFactory.h"
 
 #include <algorithm>
-
-#include <set>
 
 namespace Sarn {
 
@@ -52,46 +47,6 @@ void Device::removeListener(DeviceListener* listener)
     m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), listener), m_listeners.end());
 }
 
-void Device::deleteDeviceAbstractions()
-{
-    std::set<DeviceAbstraction*> distinct;
-    for (const auto& [address, da] : m_deviceAbstractions) {
-        distinct.insert(da);
-    }
-    m_deviceAbstractions.clear();
-    for (DeviceAbstraction* da : distinct) {
-        delete da;
-    }
-}
-
-SecurityManager& Device::getSecurityManager() const
-{
-    if (m_securityManager != nullptr) {
-        return *m_securityManager;
-    }
-    static SecurityManager defaultManager;
-    return defaultManager;
-}
-
-void Device::setDeviceAbstractions(const DeviceAbstractionTable& table, DeviceAbstractionFactory* factory)
-{
-    m_deviceAbstractions = table;
-    m_factory = factory;
-}
-
-DeviceAbstractionFactory& Device::getDeviceAbstractionFactory() const
-{
-    if (m_factory == nullptr) {
-        throw NoDAFactoryException();
-    }
-    return *m_factory;
-}
-
-OstObject* Device::createProcessingObject(unsigned short classId)
-{
-    return OstObjectFactory::createProcessingObject(m_useDumbObjects ? 0 : classId);
-}
-
 void Device::onSvChange(VD& vd, OstObject& object, SVBase& sv, bool changed, const GlobalAddress& caller)
 {
     const std::vector<DeviceListener*> listeners = m_listeners;
@@ -102,7 +57,12 @@ void Device::onSvChange(VD& vd, OstObject& object, SVBase& sv, bool changed, con
 
 VD* Device::createVD(unsigned short classId)
 {
-    return VDFactory::createVD(m_useDumbObjects ? 0 : classId);
+    return VDFactory::createVD(usesDumbPOs() ? 0 : classId);
+}
+
+OstObject& Device::findVD(unsigned char vdId) const
+{
+    return m_node->findVD(vdId, InternalAddress());
 }
 
 void Device::onAttributeChange(VD&, OstObject&, unsigned short, AttributeBase&, const GlobalAddress&) {}
