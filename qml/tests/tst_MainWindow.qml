@@ -283,6 +283,36 @@ MainWindowHost {
             tryCompare(overlay, "visible", false)
         }
 
+        // The window's prompts hold no items until first opened; then their insides show and
+        // are kept.
+        function test_promptsAreMadeWhenFirstOpened_data() {
+            return [
+                { tag: "settings", popup: "settingsPopup", inside: "settingsPanel" },
+                { tag: "send or receive", popup: "sendReceivePrompt", inside: "confirmBtn" },
+                { tag: "drag and drop", popup: "dragDropActionPopup", inside: "dragDropCancel" },
+                { tag: "question", popup: "channelRemovePopup", inside: "backgroundRect" },
+                { tag: "busy", popup: "connectingToMixer", inside: "busyText" },
+            ]
+        }
+
+        function test_promptsAreMadeWhenFirstOpened(data) {
+            open()
+            var popup = item(data.popup)
+            compare(findChild(window, data.inside), null, "not made before it is first opened")
+            popup.open()
+            tryCompare(popup, "opened", true)
+            var inside = item(data.inside)
+            verify(inside.visible)
+            verify(inside.width > 0 && inside.height > 0)
+            popup.close()
+            tryCompare(popup, "visible", false)
+            popup.open()
+            tryCompare(popup, "opened", true)
+            compare(findChild(window, data.inside), inside, "kept")
+            popup.close()
+            tryCompare(popup, "visible", false)
+        }
+
         // The lobby page edits the row its opener names, whether the page is made by that
         // opening or was made before.
         function test_lobbyPageFollowsTheRowItIsOpenedOn() {
