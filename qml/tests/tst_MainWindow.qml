@@ -292,6 +292,8 @@ MainWindowHost {
                 { tag: "drag and drop", popup: "dragDropActionPopup", inside: "dragDropCancel" },
                 { tag: "question", popup: "channelRemovePopup", inside: "backgroundRect" },
                 { tag: "busy", popup: "connectingToMixer", inside: "busyText" },
+                { tag: "discovery explanation", popup: "ioNexaDiscoveryPopup", inside: "discoveryOkButton" },
+                { tag: "firmware warning", popup: "spkFirmwareUpdateWarningPopup", inside: "firmWarningTxt" },
             ]
         }
 
@@ -968,7 +970,7 @@ MainWindowHost {
             var warning = bar.spkFirmwareUpdateWarningPopup
             warning.open()
             tryCompare(warning, "opened", true)
-            compare(warning.chkBtn.isChecked, !appSettings.showFirmwareWarning)
+            compare(findChild(warning.contentItem, "chkBtn").isChecked, !appSettings.showFirmwareWarning)
             warning.okBtnClicked()
             tryCompare(warning, "visible", false)
             tryCompare(item("wapOverlay"), "visible", data.wifi)
@@ -996,9 +998,10 @@ MainWindowHost {
             var explanation = bar.ioNexaDiscoveryPopup
             explanation.open()
             tryCompare(explanation, "opened", true)
-            explanation.chkBtn.checkClicked()
+            var box = findChild(explanation.contentItem, "chkBtn")
+            box.checkClicked()
             compare(bar.showIoNexaPopup, false, "the box shows the negation of the choice")
-            compare(explanation.chkBtn.isChecked, true)
+            compare(box.isChecked, true)
             if (data.ok)
                 explanation.okBtnClicked()
             else
