@@ -367,8 +367,8 @@ Item {
             dim: false
             actionString: "OK"
             cancelString: ""
-            border.color: "#888888"
-            border.width: Math.max(1, 2 * scaleFactor)
+            borderColor: "#888888"
+            borderWidth: Math.max(1, 2 * scaleFactor)
             onActionBtnClicked: close()
         }
     }

@@ -503,8 +503,8 @@ Rectangle {
             height: 850 * scaleFactor
             x: (rootWindow.width - width) * 0.5 - 70 * scaleFactor
             y: (rootWindow.height - height) * 0.5
-            chkBtn.isChecked: !showIoNexaPopup
-            chkBtn.onCheckClicked: showIoNexaPopup = !showIoNexaPopup
+            checked: !showIoNexaPopup
+            onCheckClicked: showIoNexaPopup = !showIoNexaPopup
             onOkBtnClicked: {
                 close()
                 appState.wapSSID = appSettings.ssid
@@ -529,8 +529,8 @@ Rectangle {
             height: 250 * scaleFactor
             x: (rootWindow.width - width) * 0.5
             y: (rootWindow.height - height) * 0.5
-            chkBtn.isChecked: !appSettings.showFirmwareWarning
-            chkBtn.onCheckClicked: appSettings.showFirmwareWarning = !appSettings.showFirmwareWarning
+            checked: !appSettings.showFirmwareWarning
+            onCheckClicked: appSettings.showFirmwareWarning = !appSettings.showFirmwareWarning
             onOkBtnClicked: {
                 close()
                 if (mixerModel.isDisconnected)

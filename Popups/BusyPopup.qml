@@ -6,8 +6,9 @@ import QtQuick.Controls 2.0
 Popup {
     id: busyPopup
 
-    property alias text: busyText.text
-    property alias label: busyText
+    property string text: ""
+    // The animation and the text are made the first time the popup opens, then kept.
+    property bool made: false
 
     x: 0
     y: 0
@@ -17,40 +18,45 @@ Popup {
     modal: true
     focus: true
     dim: false
+    onAboutToShow: made = true
 
     background: Rectangle {
         color: "black"
         opacity: 0.5
     }
 
-    contentItem: Item {
-        Rectangle {
-            color: "transparent"
-            width: animation.width
-            height: animation.height
-            anchors.centerIn: parent
-
-            AnimatedImage {
-                id: animation
-                objectName: "busyAnimation"
+    contentItem: Loader {
+        active: busyPopup.made
+        sourceComponent: Item {
+            Rectangle {
+                color: "transparent"
+                width: animation.width
+                height: animation.height
                 anchors.centerIn: parent
-                // Loaded only while shown, and decoded frame by frame: hidden, it would hold
-                // every frame of the animation in memory and wake the window for each.
-                source: busyPopup.visible ? "qrc:///Icons/DiscoveryAnimation.gif" : ""
-                cache: false
-                playing: busyPopup.visible
-            }
 
-            Text {
-                id: busyText
-                objectName: "busyText"
-                color: "white"
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                font.pixelSize: 30 * fontFactor
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.top: parent.verticalCenter
-                anchors.topMargin: 65 * scaleFactor
+                AnimatedImage {
+                    id: animation
+                    objectName: "busyAnimation"
+                    anchors.centerIn: parent
+                    // Loaded only while shown, and decoded frame by frame: hidden, it would hold
+                    // every frame of the animation in memory and wake the window for each.
+                    source: busyPopup.visible ? "qrc:///Icons/DiscoveryAnimation.gif" : ""
+                    cache: false
+                    playing: busyPopup.visible
+                }
+
+                Text {
+                    id: busyText
+                    objectName: "busyText"
+                    color: "white"
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: 30 * fontFactor
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.top: parent.verticalCenter
+                    anchors.topMargin: 65 * scaleFactor
+                    text: busyPopup.text
+                }
             }
         }
     }

@@ -19,10 +19,14 @@ Popup {
                                  + "\n\n2) Since phantom power will be turned ON for each channel, make sure devices that may be damaged by the presence of phantom power are not connected (this may include old mics and computers plugged into the system with XLR adapters)."
                                  + "\n\n3) Once all of your devices are discovered, turn OFF Discovery by pressing the icon again."
                                  + "\n\nThis process may take a few minutes."
-    property alias chkBtn: checkBtn
-    property alias displayText: displayTxt
+    // Whether the box "Don't show this message again" shows ticked: its owner decides on each
+    // click of the box (checkClicked).
+    property bool checked: false
+    // The insides are made the first time the popup opens, then kept.
+    property bool made: false
 
     signal okBtnClicked()
+    signal checkClicked()
     signal cancelBtnClicked()
 
     modal: true
@@ -31,73 +35,79 @@ Popup {
     padding: 0
     opacity: 0.8
     closePolicy: Popup.NoAutoClose
+    onAboutToShow: made = true
 
     background: Rectangle {
         color: "#000000"
         radius: 7
     }
 
-    contentItem: Item {
-        Text {
-            id: displayTxt
-            objectName: "displayText"
-            anchors.fill: parent
-            anchors.leftMargin: 30 * scaleFactor
-            anchors.topMargin: 30 * scaleFactor
-            anchors.rightMargin: 30 * scaleFactor
-            anchors.bottomMargin: 0.4 * ioNexaDiscoveryRoot.height
-            text: ioNexaDiscoveryRoot.mixerText + ioNexaDiscoveryRoot.speakerText
-            color: "#FFFFFF"
-            wrapMode: Text.WordWrap
-            font.pixelSize: 18 * fontFactor
-        }
-
-        Item {
-            anchors.fill: parent
-            anchors.leftMargin: 30 * scaleFactor
-            anchors.rightMargin: 30 * scaleFactor
-            anchors.bottomMargin: 30 * scaleFactor
-            anchors.topMargin: 0.8 * ioNexaDiscoveryRoot.height
-
-            CustomCheckBox {
-                id: checkBtn
-                objectName: "chkBtn"
-                width: parent.width / 2
-                height: ioNexaDiscoveryRoot.boxHeight
-                anchors.left: parent.left
-                anchors.verticalCenter: parent.verticalCenter
-                txt: "Don't show this message again"
-                checkText.font.pixelSize: 16 * fontFactor
+    contentItem: Loader {
+        active: ioNexaDiscoveryRoot.made
+        sourceComponent: Item {
+            Text {
+                id: displayTxt
+                objectName: "displayText"
+                anchors.fill: parent
+                anchors.leftMargin: 30 * scaleFactor
+                anchors.topMargin: 30 * scaleFactor
+                anchors.rightMargin: 30 * scaleFactor
+                anchors.bottomMargin: 0.4 * ioNexaDiscoveryRoot.height
+                text: ioNexaDiscoveryRoot.mixerText + ioNexaDiscoveryRoot.speakerText
+                color: "#FFFFFF"
+                wrapMode: Text.WordWrap
+                font.pixelSize: 18 * fontFactor
             }
 
-            ImageButton {
-                id: okBtn
-                objectName: "discoveryOkButton"
-                width: 100
-                height: 40
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                backgroundRect.color: "#095571"
-                backgroundRect.radius: 5
-                text: "OK"
-                buttonText.color: "#FFFFFF"
-                buttonText.font.pixelSize: 16 * fontFactor
-                onClicked: ioNexaDiscoveryRoot.okBtnClicked()
-            }
+            Item {
+                anchors.fill: parent
+                anchors.leftMargin: 30 * scaleFactor
+                anchors.rightMargin: 30 * scaleFactor
+                anchors.bottomMargin: 30 * scaleFactor
+                anchors.topMargin: 0.8 * ioNexaDiscoveryRoot.height
 
-            ImageButton {
-                id: cancelBtn
-                objectName: "discoveryCancelButton"
-                width: 100
-                height: 40
-                anchors.right: okBtn.left
-                anchors.verticalCenter: parent.verticalCenter
-                backgroundRect.color: "transparent"
-                backgroundRect.radius: 5
-                text: "Cancel"
-                buttonText.color: "#657280"
-                buttonText.font.pixelSize: 16 * fontFactor
-                onClicked: ioNexaDiscoveryRoot.cancelBtnClicked()
+                CustomCheckBox {
+                    id: checkBtn
+                    objectName: "chkBtn"
+                    width: parent.width / 2
+                    height: ioNexaDiscoveryRoot.boxHeight
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    txt: "Don't show this message again"
+                    isChecked: ioNexaDiscoveryRoot.checked
+                    onCheckClicked: ioNexaDiscoveryRoot.checkClicked()
+                    checkText.font.pixelSize: 16 * fontFactor
+                }
+
+                ImageButton {
+                    id: okBtn
+                    objectName: "discoveryOkButton"
+                    width: 100
+                    height: 40
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    backgroundRect.color: "#095571"
+                    backgroundRect.radius: 5
+                    text: "OK"
+                    buttonText.color: "#FFFFFF"
+                    buttonText.font.pixelSize: 16 * fontFactor
+                    onClicked: ioNexaDiscoveryRoot.okBtnClicked()
+                }
+
+                ImageButton {
+                    id: cancelBtn
+                    objectName: "discoveryCancelButton"
+                    width: 100
+                    height: 40
+                    anchors.right: okBtn.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    backgroundRect.color: "transparent"
+                    backgroundRect.radius: 5
+                    text: "Cancel"
+                    buttonText.color: "#657280"
+                    buttonText.font.pixelSize: 16 * fontFactor
+                    onClicked: ioNexaDiscoveryRoot.cancelBtnClicked()
+                }
             }
         }
     }

@@ -12,7 +12,8 @@ Popup {
     property string actionString: ""
     property string cancelString: ""
     property string buttonBackgroundColor: "#095571"
-    property alias border: backgroundRect.border
+    // The panel is made the first time the popup opens, then kept.
+    property bool made: false
 
     signal actionBtnClicked()
     signal cancelBTnClicked()
@@ -22,108 +23,112 @@ Popup {
     focus: true
     modal: true
     closePolicy: Popup.NoAutoClose
+    onAboutToShow: made = true
 
-    background: Item {
-        Rectangle {
-            id: backgroundRect
-            objectName: "settingsPanel"
-            anchors.fill: parent
-            anchors.leftMargin: 0.02 * settingsPopup.width
-            anchors.rightMargin: 0.02 * settingsPopup.width
-            anchors.topMargin: 0.03 * settingsPopup.height
-            anchors.bottomMargin: 0.03 * settingsPopup.height
-            color: "#000000"
-            radius: 7
+    background: Loader {
+        active: settingsPopup.made
+        sourceComponent: Item {
+            Rectangle {
+                id: backgroundRect
+                objectName: "settingsPanel"
+                anchors.fill: parent
+                anchors.leftMargin: 0.02 * settingsPopup.width
+                anchors.rightMargin: 0.02 * settingsPopup.width
+                anchors.topMargin: 0.03 * settingsPopup.height
+                anchors.bottomMargin: 0.03 * settingsPopup.height
+                color: "#000000"
+                radius: 7
 
-            ImageButton {
-                id: closeButton
-                objectName: "closeButton"
-                width: 30 * scaleFactor
-                height: 30 * scaleFactor
-                anchors.top: parent.top
-                anchors.topMargin: 10 * scaleFactor
-                anchors.right: parent.right
-                anchors.rightMargin: 10 * scaleFactor
-                backgroundImage.source: "qrc:///Icons/Icon_Cancel.png"
-                onClicked: settingsPopup.close()
-            }
-
-            Text {
-                id: title
-                text: "Settings"
-                color: "#FFFFFF"
-                wrapMode: Text.WordWrap
-                font.pixelSize: 20 * fontFactor
-                anchors.top: parent.top
-                anchors.topMargin: 15 * scaleFactor
-                anchors.left: parent.left
-                anchors.leftMargin: 15 * scaleFactor
-                anchors.right: parent.right
-                anchors.rightMargin: 40 * scaleFactor
-            }
-
-            SettingsSwitch {
-                id: speakerLocateRect
-                objectName: "speakerLocateRect"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.top: title.bottom
-                anchors.topMargin: 20 * scaleFactor
-                label: "Speaker Audible Locate"
-                on: appState.audibleLocate
-                onToggled: {
-                    appState.audibleLocate = !appState.audibleLocate
-                    if (!appState.audibleLocate)
-                        speakersModel.clearLocates()
-                    else if (speakersModel.selectedSpeaker)
-                        speakersModel.selectedSpeaker.setLocateOn(true)
+                ImageButton {
+                    id: closeButton
+                    objectName: "closeButton"
+                    width: 30 * scaleFactor
+                    height: 30 * scaleFactor
+                    anchors.top: parent.top
+                    anchors.topMargin: 10 * scaleFactor
+                    anchors.right: parent.right
+                    anchors.rightMargin: 10 * scaleFactor
+                    backgroundImage.source: "qrc:///Icons/Icon_Cancel.png"
+                    onClicked: settingsPopup.close()
                 }
-            }
 
-            SettingsSwitch {
-                id: onboardingRect
-                objectName: "onboardingRect"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.top: speakerLocateRect.bottom
-                anchors.topMargin: 50 * scaleFactor
-                label: "Share Application Analytics"
-                on: appAnalytics.isAnalyticsAllowed
-                onToggled: appAnalytics.setIsAnalyticsAllowed(!appAnalytics.isAnalyticsAllowed)
-            }
+                Text {
+                    id: title
+                    text: "Settings"
+                    color: "#FFFFFF"
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: 20 * fontFactor
+                    anchors.top: parent.top
+                    anchors.topMargin: 15 * scaleFactor
+                    anchors.left: parent.left
+                    anchors.leftMargin: 15 * scaleFactor
+                    anchors.right: parent.right
+                    anchors.rightMargin: 40 * scaleFactor
+                }
 
-            ImageButton {
-                id: actionBtn
-                width: 100 * scaleFactor
-                height: 40 * scaleFactor
-                anchors.right: parent.right
-                anchors.rightMargin: 30 * scaleFactor
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 30 * scaleFactor
-                visible: settingsPopup.actionString !== ""
-                backgroundRect.radius: 5
-                backgroundRect.color: settingsPopup.buttonBackgroundColor
-                text: settingsPopup.actionString
-                buttonText.color: "#FFFFFF"
-                buttonText.font.pixelSize: 16 * fontFactor
-                onClicked: settingsPopup.actionBtnClicked()
-            }
+                SettingsSwitch {
+                    id: speakerLocateRect
+                    objectName: "speakerLocateRect"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: title.bottom
+                    anchors.topMargin: 20 * scaleFactor
+                    label: "Speaker Audible Locate"
+                    on: appState.audibleLocate
+                    onToggled: {
+                        appState.audibleLocate = !appState.audibleLocate
+                        if (!appState.audibleLocate)
+                            speakersModel.clearLocates()
+                        else if (speakersModel.selectedSpeaker)
+                            speakersModel.selectedSpeaker.setLocateOn(true)
+                    }
+                }
 
-            ImageButton {
-                id: cancelBtn
-                width: 100 * scaleFactor
-                height: 40 * scaleFactor
-                anchors.right: actionBtn.left
-                anchors.rightMargin: 30 * scaleFactor
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 30 * scaleFactor
-                visible: settingsPopup.cancelString !== ""
-                backgroundRect.radius: 5
-                backgroundRect.color: "transparent"
-                text: settingsPopup.cancelString
-                buttonText.color: "#657280"
-                buttonText.font.pixelSize: 16 * fontFactor
-                onClicked: settingsPopup.cancelBTnClicked()
+                SettingsSwitch {
+                    id: onboardingRect
+                    objectName: "onboardingRect"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: speakerLocateRect.bottom
+                    anchors.topMargin: 50 * scaleFactor
+                    label: "Share Application Analytics"
+                    on: appAnalytics.isAnalyticsAllowed
+                    onToggled: appAnalytics.setIsAnalyticsAllowed(!appAnalytics.isAnalyticsAllowed)
+                }
+
+                ImageButton {
+                    id: actionBtn
+                    width: 100 * scaleFactor
+                    height: 40 * scaleFactor
+                    anchors.right: parent.right
+                    anchors.rightMargin: 30 * scaleFactor
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 30 * scaleFactor
+                    visible: settingsPopup.actionString !== ""
+                    backgroundRect.radius: 5
+                    backgroundRect.color: settingsPopup.buttonBackgroundColor
+                    text: settingsPopup.actionString
+                    buttonText.color: "#FFFFFF"
+                    buttonText.font.pixelSize: 16 * fontFactor
+                    onClicked: settingsPopup.actionBtnClicked()
+                }
+
+                ImageButton {
+                    id: cancelBtn
+                    width: 100 * scaleFactor
+                    height: 40 * scaleFactor
+                    anchors.right: actionBtn.left
+                    anchors.rightMargin: 30 * scaleFactor
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 30 * scaleFactor
+                    visible: settingsPopup.cancelString !== ""
+                    backgroundRect.radius: 5
+                    backgroundRect.color: "transparent"
+                    text: settingsPopup.cancelString
+                    buttonText.color: "#657280"
+                    buttonText.font.pixelSize: 16 * fontFactor
+                    onClicked: settingsPopup.cancelBTnClicked()
+                }
             }
         }
     }

@@ -37,8 +37,6 @@ ApplicationWindow {
     // The desktop platforms open maximised with a minimum size, close the splash screen and
     // look for updates; every other platform opens full screen.
     property bool isDesktopPlatform: Qt.platform.os === "osx" || Qt.platform.os === "windows"
-    // The text of the loading popup, which its opener sets.
-    property alias loadingPopupText: loadingSystem.label
 
     signal mainMouseClick(var mouse)
 
@@ -355,7 +353,7 @@ ApplicationWindow {
         function onLoadingSystem(loading) {
             if (loading) {
                 onBoardingWizard.resumeVisible = false
-                loadingPopupText.text = "Loading..."
+                loadingSystem.text = "Loading..."
                 loadingSystem.open()
             } else {
                 loadingSystem.close()

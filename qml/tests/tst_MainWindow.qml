@@ -283,6 +283,38 @@ MainWindowHost {
             tryCompare(overlay, "visible", false)
         }
 
+        // The window's prompts hold no items until first opened; then their insides show and
+        // are kept.
+        function test_promptsAreMadeWhenFirstOpened_data() {
+            return [
+                { tag: "settings", popup: "settingsPopup", inside: "settingsPanel" },
+                { tag: "send or receive", popup: "sendReceivePrompt", inside: "confirmBtn" },
+                { tag: "drag and drop", popup: "dragDropActionPopup", inside: "dragDropCancel" },
+                { tag: "question", popup: "channelRemovePopup", inside: "backgroundRect" },
+                { tag: "busy", popup: "connectingToMixer", inside: "busyText" },
+                { tag: "discovery explanation", popup: "ioNexaDiscoveryPopup", inside: "discoveryOkButton" },
+                { tag: "firmware warning", popup: "spkFirmwareUpdateWarningPopup", inside: "firmWarningTxt" },
+            ]
+        }
+
+        function test_promptsAreMadeWhenFirstOpened(data) {
+            open()
+            var popup = item(data.popup)
+            compare(findChild(window, data.inside), null, "not made before it is first opened")
+            popup.open()
+            tryCompare(popup, "opened", true)
+            var inside = item(data.inside)
+            verify(inside.visible)
+            verify(inside.width > 0 && inside.height > 0)
+            popup.close()
+            tryCompare(popup, "visible", false)
+            popup.open()
+            tryCompare(popup, "opened", true)
+            compare(findChild(window, data.inside), inside, "kept")
+            popup.close()
+            tryCompare(popup, "visible", false)
+        }
+
         // The lobby page edits the row its opener names, whether the page is made by that
         // opening or was made before.
         function test_lobbyPageFollowsTheRowItIsOpenedOn() {
@@ -938,7 +970,7 @@ MainWindowHost {
             var warning = bar.spkFirmwareUpdateWarningPopup
             warning.open()
             tryCompare(warning, "opened", true)
-            compare(warning.chkBtn.isChecked, !appSettings.showFirmwareWarning)
+            compare(findChild(warning.contentItem, "chkBtn").isChecked, !appSettings.showFirmwareWarning)
             warning.okBtnClicked()
             tryCompare(warning, "visible", false)
             tryCompare(item("wapOverlay"), "visible", data.wifi)
@@ -966,9 +998,10 @@ MainWindowHost {
             var explanation = bar.ioNexaDiscoveryPopup
             explanation.open()
             tryCompare(explanation, "opened", true)
-            explanation.chkBtn.checkClicked()
+            var box = findChild(explanation.contentItem, "chkBtn")
+            box.checkClicked()
             compare(bar.showIoNexaPopup, false, "the box shows the negation of the choice")
-            compare(explanation.chkBtn.isChecked, true)
+            compare(box.isChecked, true)
             if (data.ok)
                 explanation.okBtnClicked()
             else

@@ -147,11 +147,12 @@ LobbyHost {
             var cancel = createTemporaryQmlObject("import QtTest 1.2; SignalSpy { signalName: 'cancelBtnClicked' }", host)
             cancel.target = popup
             var box = createTemporaryQmlObject("import QtTest 1.2; SignalSpy { signalName: 'checkClicked' }", host)
-            box.target = popup.chkBtn
+            box.target = popup
             waitForRendering(popup.contentItem)
-            mouseClick(popup.chkBtn)
+            var check = findChild(popup.contentItem, "chkBtn")
+            mouseClick(check)
             compare(box.count, 1)
-            verify(!popup.chkBtn.isChecked, "the owner ticks it")
+            verify(!check.isChecked, "the owner ticks it")
             mouseClick(item("discoveryOkButton"))
             mouseClick(item("discoveryCancelButton"))
             compare(ok.count, 1)

@@ -118,8 +118,11 @@ TestHost {
             fuzzyCompare(panel.x, 0.02 * 600, 1e-6)
             fuzzyCompare(panel.y, 0.03 * 300, 1e-6)
             fuzzyCompare(panel.width, 600 * 0.96, 1e-6)
-            prompt.border.width = 2
+            compare(panel.border.width, 0, "no border unless its user asks for one")
+            prompt.borderColor = "#888888"
+            prompt.borderWidth = 2
             compare(panel.border.width, 2)
+            verify(Qt.colorEqual(panel.border.color, "#888888"))
             prompt.close()
         }
     }

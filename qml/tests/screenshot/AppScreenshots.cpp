@@ -151,8 +151,10 @@ private:
     // still (a playing one wakes the window for each of its frames).
     void idle()
     {
+        // The loading popup makes its animation when it first opens.
+        const QObject* busy = item("loadingSystem")->findChild<QObject*>(QStringLiteral("busyAnimation"));
         check(!item("loadingMasterMixAuxAnimation")->property("playing").toBool() &&
-                  !child(item("loadingSystem"), "busyAnimation")->property("playing").toBool(),
+                  (!busy || !busy->property("playing").toBool()),
               "idle: the hidden popups' animations stand still");
         int frames = 0;
         const QMetaObject::Connection counting =

@@ -153,8 +153,8 @@ PanelTestHost {
         titleString: "Do you want to remove the 'Vocal' Instrument from Channel 3?"
         actionString: "Yes"
         cancelString: "No"
-        border.width: Math.max(1, 2 * scaleFactor)
-        border.color: "#888888"
+        borderWidth: Math.max(1, 2 * scaleFactor)
+        borderColor: "#888888"
     }
 
     TestCase {
