@@ -56,14 +56,7 @@ set(sources
     "bridge/Bridge/Link.h|#include \"Model/speakers/Speaker.h\"\n#include \"proto/runtime/Run.h\"\n#include \"App.h\""
     "App.h|#include \"Bridge/Link.h\"\n#include \"Model/Help.h\""
     "App.cpp|#include \"App.h\"")
-foreach(entry ${sources})
-    string(REPLACE "|" ";" parts "${entry}")
-    list(GET parts 0 file)
-    list(GET parts 1 text)
-    string(REPLACE "\\n" "\n" text "${text}")
-    string(REPLACE "\\\"" "\"" text "${text}")
-    file(WRITE ${roots}/${file} "${text}\n")
-endforeach()
+layers_test_write_tree(${roots} ${sources})
 ombrel_root_include_violations(violations ${roots} "base,speakers!^proto/runtime/" "bridge" "*")
 set(expected
     "base/Model/Help.cpp: proto/runtime/Run.h"
