@@ -87,6 +87,9 @@ void MixerRig::create()
         timings.reconnectPauseMs = 50;
         timings.sessionStartPauseMs = 50;
         timings.allCommandsWindowMs = 300;
+        // The fake mixer is silent between its answers where a mixer would send its meters:
+        // a case that takes its time on a busy machine must not see the link dropped.
+        timings.watchdogMs = 600000;
     }
     m_model = std::make_unique<Nestra::MixerModel>(timings);
     m_mediaPlayer = std::make_unique<Nestra::MediaPlayer>();
