@@ -418,11 +418,27 @@ TEST_F(MixerLinkTest, OfflineTheBuiltInPresetsAnswer)
     model->appendCommand("READPRESET^fxrev^f:../ch/Piano");
     model->appendCommand("READPRESET^fxrev^f:Cathedral");
     model->appendCommand("SETD^i.1.mix^0.3");
-    ASSERT_TRUE(waitFor([&] { return strip(1).gain() == 0.3 && !presets.isEmpty(); }));
-    ASSERT_EQ(presets.size(), 1);
-    EXPECT_EQ(presets.at(0).at(0).toString(), QStringLiteral("Cathedral"));
-    EXPECT_TRUE(presets.at(0).at(1).toString().startsWith(QStringLiteral("{\".par1\":")));
-    EXPECT_TRUE(presets.at(0).at(2).toBool());
+    // Once the simulation settles, its effects load their default presets too; on a slow machine
+    // those answers come in the middle of these, so the answers are told apart by name.
+    const auto named = [&](const QString& name) {
+        QList<QVariantList> found;
+        for (const QVariantList& preset : presets) {
+            if (preset.at(0).toString() == name) {
+                found.append(preset);
+            }
+        }
+        return found;
+    };
+    ASSERT_TRUE(
+        waitFor([&] { return strip(1).gain() == 0.3 && !named(QStringLiteral("Cathedral")).isEmpty(); }));
+    const QList<QVariantList> cathedral = named(QStringLiteral("Cathedral"));
+    ASSERT_EQ(cathedral.size(), 1);
+    EXPECT_TRUE(cathedral.at(0).at(1).toString().startsWith(QStringLiteral("{\".par1\":")));
+    EXPECT_TRUE(cathedral.at(0).at(2).toBool());
+    for (const QString& unanswered :
+         {QStringLiteral("Mine"), QStringLiteral("Piano"), QStringLiteral("../ch/Piano")}) {
+        EXPECT_TRUE(named(unanswered).isEmpty()) << qPrintable(unanswered);
+    }
     EXPECT_TRUE(log.contains(QStringLiteral("not a plain name")));
 }
 
