@@ -37,9 +37,14 @@ function(ombrel_add_gtest)
     else()
         target_link_libraries(${ARG_NAME} PRIVATE ombrel_testsupport ${ARG_LIBRARIES})
     endif()
+    # A case that hangs is ended; the sanitizer builds run every case several times slower.
+    set(timeout 120)
+    if(OMBREL_SANITIZE OR OMBREL_TSAN)
+        set(timeout 600)
+    endif()
     gtest_discover_tests(${ARG_NAME}
         DISCOVERY_TIMEOUT 60
-        PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software")
+        PROPERTIES TIMEOUT ${timeout} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software")
 endfunction()
 
 # Adds a Google Benchmark program (built only with OMBREL_BUILD_BENCHMARKS).

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "Patience.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
 
 namespace OmbrelTest {
 
-// Runs the event loop until the predicate holds or the time runs out; returns the
-// predicate's last answer.
+// Runs the event loop until the predicate holds or the time runs out (longer in the sanitizer
+// builds); returns the predicate's last answer.
 template <typename Predicate>
 bool waitFor(Predicate predicate, int timeoutMs = 5000)
 {
-    QDeadlineTimer deadline(timeoutMs);
+    QDeadlineTimer deadline(patientMs(timeoutMs));
     while (!predicate()) {
         if (deadline.hasExpired()) {
             return predicate();

@@ -4,6 +4,7 @@
 
 #include "Model/loudspeakers/SpeakerConnect.h"
 
+#include "Patience.h"
 #include "common/NetworkTargets.h"
 
 #include <QElapsedTimer>
@@ -101,7 +102,7 @@ bool waitUntil(const std::function<bool()>& condition, int ms = BoundMs)
     QElapsedTimer clock;
     clock.start();
     while (!condition()) {
-        if (clock.elapsed() > ms) {
+        if (clock.elapsed() > OmbrelTest::patientMs(ms)) {
             return false;
         }
         QThread::msleep(5);

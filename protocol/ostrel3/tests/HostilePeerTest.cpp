@@ -1,5 +1,6 @@
 #include "DriverFixture.h"
 #include "LogCapture.h"
+#include "Patience.h"
 
 #include "ostrel3/wire/IPv4Address.h"
 
@@ -54,9 +55,12 @@ public:
     {}
     ~Watcher() { Stop(); }
 
-    // Stops asking; true when every answer came, in order, and the median one within the time.
-    bool AnsweredWithin(std::chrono::milliseconds most)
+    // Stops asking; true when every answer came, in order, and the median one within the time
+    // (which the sanitizer builds, several times slower at everything, stretch as they stretch
+    // every wait).
+    bool AnsweredWithin(std::chrono::milliseconds promised)
     {
+        const std::chrono::milliseconds most = OmbrelTest::patient(promised);
         Stop();
         std::vector<Clock::duration> answers;
         {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Patience.h"
 #include "ostrel3/transport/IOstrelLibrary.h"
 #include "ostrel3/wire/IPv4Address.h"
 
@@ -13,11 +14,12 @@
 
 namespace Ostrel3Test {
 
-// Polls the predicate until it holds or the wait ends; returns its last answer.
+// Polls the predicate until it holds or the wait ends (later in the sanitizer builds); returns
+// its last answer.
 template <typename Predicate>
 bool WaitUntil(Predicate predicate, std::chrono::milliseconds wait = std::chrono::milliseconds(5000))
 {
-    const auto deadline = std::chrono::steady_clock::now() + wait;
+    const auto deadline = std::chrono::steady_clock::now() + OmbrelTest::patient(wait);
     while (!predicate()) {
         if (std::chrono::steady_clock::now() >= deadline) {
             return predicate();

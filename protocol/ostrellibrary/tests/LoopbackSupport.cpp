@@ -1,5 +1,7 @@
 #include "LoopbackSupport.h"
 
+#include "Patience.h"
+
 #include "ostrellibrary/messages/MessageHeader.h"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -72,7 +74,7 @@ ostrellibrary::Settings loopbackSettings(unsigned short port)
 
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
 {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    const auto deadline = std::chrono::steady_clock::now() + OmbrelTest::patient(timeout);
     while (!condition()) {
         if (std::chrono::steady_clock::now() >= deadline) {
             return condition();

@@ -14,6 +14,7 @@
 #include "Model/mixer/MixerConnect.h"
 #include "Model/mixer/MixerLinkTimings.h"
 #include "Model/mixer/MixerModel.h"
+#include "Patience.h"
 #include "PrivateDataFolder.h"
 #include "common/NetworkTargets.h"
 
@@ -171,7 +172,7 @@ bool MixerRig::waitForConnection(int ms)
     if (!m_linked) {
         return true;
     }
-    QDeadlineTimer deadline(ms);
+    QDeadlineTimer deadline(OmbrelTest::patientMs(ms));
     const auto ready = [this] {
         return m_settled && m_model->rivoModel() == Nestra::MixerModel::rivoModelFromString(m_mixerType) &&
                m_model->channelAt(0) != nullptr;
@@ -212,7 +213,7 @@ QStringList MixerRig::takeLines()
 
 bool MixerRig::waitForLine(const QString& text, int ms)
 {
-    QDeadlineTimer deadline(ms);
+    QDeadlineTimer deadline(OmbrelTest::patientMs(ms));
     while (!sentLines().contains(text)) {
         if (deadline.hasExpired()) {
             return false;

@@ -12,6 +12,7 @@
 #include "Model/loudspeakers/TraveskInformation.h"
 #include "Model/mixer/MixerModel.h"
 #include "Model/parameters/DeviceBuilder.h"
+#include "Patience.h"
 #include "PrivateDataFolder.h"
 #include "common/NetworkTargets.h"
 #include "ostrel3/runtime/COstrel3DLL.h"
@@ -309,7 +310,7 @@ bool SpeakerRig::waitForFound(int n, int ms)
 {
     QElapsedTimer clock;
     clock.start();
-    while (foundSpeakers()->rowCount() < n && clock.elapsed() < ms) {
+    while (foundSpeakers()->rowCount() < n && clock.elapsed() < OmbrelTest::patientMs(ms)) {
         processEvents();
     }
     return foundSpeakers()->rowCount() >= n;
@@ -421,7 +422,7 @@ bool SpeakerRig::waitForDeviceValue(Nestra::SpeakerModel* speaker, const QString
 {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < ms) {
+    while (clock.elapsed() < OmbrelTest::patientMs(ms)) {
         if (deviceValue(speaker, path) == value) {
             return true;
         }

@@ -3,6 +3,7 @@
 #include "Bridge/Ostrel3GuiApplication.h"
 #include "DriverFixture.h"
 #include "LoopbackPeer.h"
+#include "Patience.h"
 
 #include <boost/uuid/uuid.hpp>
 
@@ -49,11 +50,12 @@ public:
     std::uint16_t DatagramPort() const;
     std::uint16_t ControlPort() const;
 
-    // Runs the event loop until the predicate holds or the time runs out.
+    // Runs the event loop until the predicate holds or the time runs out (longer in the sanitizer
+    // builds).
     template <typename Predicate>
     static bool WaitFor(Predicate predicate, std::chrono::milliseconds wait = std::chrono::milliseconds(5000))
     {
-        const auto deadline = std::chrono::steady_clock::now() + wait;
+        const auto deadline = std::chrono::steady_clock::now() + OmbrelTest::patient(wait);
         while (!predicate()) {
             if (std::chrono::steady_clock::now() >= deadline) {
                 return predicate();
