@@ -24,6 +24,17 @@ bool waitFor(Predicate predicate, int timeoutMs = 5000)
     return true;
 }
 
+// Runs the event loop for the time given, in every build: a pause in a case's story (letting
+// queued reports arrive, or showing that nothing more follows), not a wait that gives up.
+inline void runEventsFor(int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+}
+
 } // namespace OmbrelTest
 
 #include <QByteArray>

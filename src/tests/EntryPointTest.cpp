@@ -223,7 +223,7 @@ TEST(EntryPoint, ARunWithAFailingFeedAndADroppingMixerEndsCleanlyOnSigterm)
             mixer.closeClient();
             ASSERT_TRUE(OmbrelTest::waitFor([&] { return session(2); }, 15000));
             // Longer than the simulation that the drop started: nothing more follows.
-            OmbrelTest::waitFor([] { return false; }, 3000);
+            OmbrelTest::runEventsFor(3000);
             EXPECT_EQ(mixer.connectionCount(), 2);
             ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
         },

@@ -47,7 +47,7 @@ protected:
     void awaitEnd()
     {
         ASSERT_TRUE(waitFor([this] { return m_finished.count() > 0; }, 35000));
-        waitFor([] { return false; }, 150);
+        OmbrelTest::runEventsFor(150);
     }
 
     LoopbackHttpServer m_server;
@@ -199,7 +199,7 @@ TEST_F(FileDownloaderTest, CancellingEndsTheDownloadWithoutAResult)
     EXPECT_EQ(m_downloader.downloadState(), FileDownloader::Cancelled);
     EXPECT_FALSE(m_downloader.downloadInProgress());
 
-    waitFor([] { return false; }, 500); // beyond the stall timeout
+    OmbrelTest::runEventsFor(500); // beyond the stall timeout
     EXPECT_EQ(m_finished.count(), 0);
     EXPECT_EQ(m_errors.count(), 0);
     EXPECT_EQ(m_downloader.downloadState(), FileDownloader::Cancelled);
@@ -224,7 +224,7 @@ TEST_F(FileDownloaderTest, ANewDownloadReplacesTheOneUnderWay)
     EXPECT_EQ(m_downloader.progress(), 0.0f);
 
     awaitEnd();
-    waitFor([] { return false; }, 400); // the first one's stall timeout would have struck by now
+    OmbrelTest::runEventsFor(400); // the first one's stall timeout would have struck by now
     ASSERT_EQ(m_finished.count(), 1);
     EXPECT_TRUE(m_finished.at(0).at(0).toBool());
     EXPECT_EQ(m_downloader.data(), QByteArray("second"));

@@ -62,7 +62,7 @@ QStringList threadNames()
 // Lets the fake and the models work for a while.
 void runEventsFor(int ms)
 {
-    waitFor([] { return false; }, ms);
+    OmbrelTest::runEventsFor(ms);
 }
 
 const QList<QByteArray> ConnectCommands = {"SETD^settings.ioNexa^1", "PRESETLIST^ch",    "PRESETLIST^fxcho",

@@ -97,7 +97,7 @@ protected:
             return service.versionDownloader().isIdle() && service.digestDownloader().isIdle() &&
                    service.imageDownloader().isIdle() && service.status() != TarnFirmware::InitDownload;
         }));
-        waitFor([] { return false; }, 100); // queued reports that might still follow
+        OmbrelTest::runEventsFor(100); // queued reports that might still follow
     }
 
     QByteArray storedImage() const
@@ -373,14 +373,14 @@ TEST_F(TarnFirmwareTest, CancelledAndRestartedChecksIgnoreEarlierReports)
     ASSERT_TRUE(waitFor([this] { return m_store.versionRequests() == 1; }));
     m_service->cancelled();
     EXPECT_EQ(m_service->status(), TarnFirmware::None);
-    waitFor([] { return false; }, 400);
+    OmbrelTest::runEventsFor(400);
     EXPECT_EQ(m_service->status(), TarnFirmware::None);
     EXPECT_EQ(m_messages, QStringList{"Trying to connect to server ..."});
 
     m_service->checkForCurrentFirmware();
     ASSERT_TRUE(waitFor([this] { return m_store.versionRequests() == 2; }));
     emit m_service->versionDownloader().finished(true); // as if queued before the restart
-    waitFor([] { return false; }, 50);
+    OmbrelTest::runEventsFor(50);
     EXPECT_EQ(m_service->status(), TarnFirmware::InitDownload);
     EXPECT_EQ(m_store.digestRequests(), 0);
 }
@@ -396,7 +396,7 @@ TEST_F(TarnFirmwareTest, ACancelRightAfterADownloadEndedStopsTheCheck)
                      [this](bool) { m_service->cancelled(); });
     m_service->checkForCurrentFirmware();
     ASSERT_TRUE(waitFor([&version] { return version.isIdle(); }));
-    waitFor([] { return false; }, 200);
+    OmbrelTest::runEventsFor(200);
     EXPECT_EQ(m_service->status(), TarnFirmware::None);
     EXPECT_EQ(m_store.digestRequests(), 0);
     EXPECT_EQ(m_messages, QStringList{"Trying to connect to server ..."});

@@ -465,7 +465,7 @@ TEST_F(OnLoopback, OnlyConnectionsItMadeBecomeDevices)
         "@Disco^classname^VelkTarnF1^ip^127.0.0.1^port^" + std::to_string(nobody) + "^guid^" + F1Guid + "\n";
     ASSERT_TRUE(Ostrel3Test::LoopbackPeer::Datagram("127.0.0.1", 0)
                     .SendTo(reply, "127.0.0.1", application.DatagramPort()));
-    TestApplication::WaitFor([] { return false; }, milliseconds(300));
+    TestApplication::RunEventsFor(milliseconds(300));
     EXPECT_EQ(application.app().GetConsoleRegistry().GetConsoleDiscos().size(), 1u);
     EXPECT_EQ(application.speakers().foundSpeakers()->count(), 0);
 

@@ -117,7 +117,7 @@ protected:
         firmware.updateAllFoundSpeakers();
         meanwhile();
         EXPECT_TRUE(TestApplication::WaitFor([&] { return answers.count() >= int(m_loudspeakers.size()); }));
-        TestApplication::WaitFor([] { return false; }, std::chrono::milliseconds(200));
+        TestApplication::RunEventsFor(std::chrono::milliseconds(200));
     }
 
     // The service as the entry point makes and connects it.

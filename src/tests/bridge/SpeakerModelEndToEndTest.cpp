@@ -76,7 +76,7 @@ protected:
         const auto requests = [this] { return m_loudspeaker->ReceivedCommands().size() - Count("Meters"); };
         std::size_t seen = requests();
         for (int quiet = 0, rounds = 0; quiet < 10 && rounds < 500; ++rounds) {
-            TestApplication::WaitFor([] { return false; }, std::chrono::milliseconds(20));
+            TestApplication::RunEventsFor(std::chrono::milliseconds(20));
             const std::size_t now = requests();
             quiet = now == seen ? quiet + 1 : 0;
             seen = now;
@@ -132,13 +132,13 @@ TEST_F(SpeakerModelEndToEnd, SubscriptionsSwitchMetersAndParameterBlocks)
     EXPECT_TRUE(TestApplication::WaitFor([&] { return requests("Unsubscribe") == more(unsubscribes); }));
     Settle();
     const long stopped = Count("Meters");
-    TestApplication::WaitFor([] { return false; }, std::chrono::milliseconds(400));
+    TestApplication::RunEventsFor(std::chrono::milliseconds(400));
     EXPECT_EQ(Count("Meters"), stopped);
 
     // Blocks only: the meters stay off.
     speaker->changeSubscriptions(SpeakerModel::OtherSubscriptions);
     EXPECT_TRUE(TestApplication::WaitFor([&] { return requests("Subscribe") == more(more(subscribes)); }));
-    TestApplication::WaitFor([] { return false; }, std::chrono::milliseconds(400));
+    TestApplication::RunEventsFor(std::chrono::milliseconds(400));
     EXPECT_EQ(Count("Meters"), stopped);
 }
 
@@ -154,7 +154,7 @@ TEST_F(SpeakerModelEndToEnd, TheMeterSubscriptionFollowsTheKey)
     speaker->setKeyString(QStringLiteral("{11111111-2222-4333-8444-555555555555}"));
     Settle();
     const long moved = Count("Meters");
-    TestApplication::WaitFor([] { return false; }, std::chrono::milliseconds(400));
+    TestApplication::RunEventsFor(std::chrono::milliseconds(400));
     EXPECT_EQ(Count("Meters"), moved);
 
     speaker->setKey(key);
@@ -256,7 +256,7 @@ TEST_F(SpeakerModelReports, ChangesOnTheLoudspeakerReachTheModelThroughBlockSubs
     speaker->changeSubscriptions({});
     EXPECT_TRUE(TestApplication::WaitFor([&] { return Subscribed("//Node/Back Panel") == 0; }));
     ASSERT_TRUE(m_loudspeaker->ChangeValue("Node/Back Panel/FrontLED", "On"));
-    TestApplication::WaitFor([] { return false; }, std::chrono::milliseconds(300));
+    TestApplication::RunEventsFor(std::chrono::milliseconds(300));
     EXPECT_FALSE(speaker->frontLedOn());
 }
 

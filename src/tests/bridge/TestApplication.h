@@ -64,6 +64,14 @@ public:
         }
         return true;
     }
+    // Runs the event loop for the time given, in every build (a pause, not a wait that gives up).
+    static void RunEventsFor(std::chrono::milliseconds time)
+    {
+        const auto end = std::chrono::steady_clock::now() + time;
+        while (std::chrono::steady_clock::now() < end) {
+            ProcessEvents();
+        }
+    }
     static void ProcessEvents();
 
     Ostrel3::Ostrel3GuiApplication& app() { return *m_app; }
