@@ -41,6 +41,7 @@ void FirmwareReceiver::Stop()
     m_library = nullptr;
     std::lock_guard<std::mutex> lock(m_mutex);
     m_uploads.clear();
+    m_held.clear();
 }
 
 std::uint16_t FirmwareReceiver::Port() const
@@ -52,6 +53,25 @@ void FirmwareReceiver::SetRefuse(bool refuse)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_refuse = refuse;
+}
+
+void FirmwareReceiver::HoldAt(std::uint32_t bytes)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_holdAt = bytes;
+}
+
+void FirmwareReceiver::Release()
+{
+    std::vector<std::pair<ConnectionHandle, const char*>> held;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_holdAt = 0;
+        held.swap(m_held);
+    }
+    for (const auto& [connection, answer] : held) {
+        Answer(connection, answer);
+    }
 }
 
 std::uint64_t FirmwareReceiver::BytesReceived() const
@@ -79,6 +99,9 @@ void FirmwareReceiver::SignalRaised(IOstrelSignals::ConnectionResult& result)
         m_uploads[result.connection] = Upload();
     } else {
         m_uploads.erase(result.connection);
+        m_held.erase(std::remove_if(m_held.begin(), m_held.end(),
+                                    [&result](const auto& held) { return held.first == result.connection; }),
+                     m_held.end());
     }
 }
 
@@ -110,7 +133,11 @@ void FirmwareReceiver::SignalRaised(IOstrelSignals::Packet& packet)
             if (upload.chunk == expected) {
                 upload.acknowledged += expected;
                 upload.chunk = 0;
-                ++answers;
+                if (m_holdAt != 0 && upload.acknowledged >= m_holdAt) {
+                    m_held.emplace_back(packet.connection, refuse ? "NO" : "OK");
+                } else {
+                    ++answers;
+                }
                 if (upload.acknowledged == upload.length && !refuse) {
                     ++m_completed;
                     m_lastImage = std::move(upload.image);

@@ -8,6 +8,8 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace OmbrelTest {
 
@@ -15,7 +17,9 @@ namespace OmbrelTest {
 // address and upload port that takes an image as the application sends it (a 4-byte length,
 // least significant byte first, then chunks of at most 256 bytes) and answers each complete
 // chunk with "OK". It counts the bytes it took and the uploads that arrived whole, and keeps the
-// image of the last upload that arrived whole. With refuse set, it answers "NO" instead.
+// image of the last upload that arrived whole. With refuse set, it answers "NO" instead. Held at a
+// byte count, it keeps back the answer to the chunk that brings an upload to that count until
+// released, so that a case sees an upload stand part-way, whatever the machine's speed.
 class FirmwareReceiver : public Ostrel3::ISignalObserver<Ostrel3::IOstrelSignals::Packet>,
                          public Ostrel3::ISignalObserver<Ostrel3::IOstrelSignals::ConnectionResult>
 {
@@ -34,6 +38,10 @@ public:
     std::uint16_t Port() const;
 
     void SetRefuse(bool refuse);
+    // Answers no chunk that brings an upload to `bytes` image bytes or more, until Release().
+    void HoldAt(std::uint32_t bytes);
+    // Sends the answers kept back and holds no more.
+    void Release();
     // Image bytes taken (headers not counted), over every upload.
     std::uint64_t BytesReceived() const;
     // Uploads whose every announced byte arrived.
@@ -64,6 +72,8 @@ private:
     int m_completed = 0;
     std::string m_lastImage;
     bool m_refuse = false;
+    std::uint32_t m_holdAt = 0; // 0: nothing held
+    std::vector<std::pair<Ostrel3::ConnectionHandle, const char*>> m_held;
 };
 
 } // namespace OmbrelTest

@@ -8,6 +8,8 @@
 // standard input:
 //   silent | back              stop answering / answer again
 //   refuse | accept            answer firmware chunks with "NO" / "OK"
+//   hold BYTES | release       keep back the answer to the chunk that brings an upload to
+//                              BYTES, until release ("held" / "released")
 //   meters LINE                answer "Meters" requests with LINE ("@Meters^-20^0^...")
 //   send LINE                  send LINE to every connection
 //   get PATH | set PATH VALUE  read or change a value ("Node/Output Gain/Channel_1_Gain")
@@ -58,6 +60,12 @@ void command(OmbrelTest::TestLoudspeaker& loudspeaker, const std::string& line)
         loudspeaker.SetSilent(word == "silent");
     } else if (word == "refuse" || word == "accept") {
         loudspeaker.Firmware().SetRefuse(word == "refuse");
+    } else if (word == "hold") {
+        loudspeaker.Firmware().HoldAt(static_cast<std::uint32_t>(std::strtoul(rest.c_str(), nullptr, 10)));
+        std::cout << "held\n";
+    } else if (word == "release") {
+        loudspeaker.Firmware().Release();
+        std::cout << "released\n";
     } else if (word == "meters") {
         loudspeaker.SetMeterReply(rest);
     } else if (word == "send") {

@@ -403,6 +403,20 @@ QString SpeakerRig::deviceStatus(Nestra::SpeakerModel* speaker)
     return loudspeaker ? ask(*loudspeaker, QStringLiteral("status")) : QString();
 }
 
+void SpeakerRig::holdFirmwareUploads(int bytes)
+{
+    for (const std::unique_ptr<Loudspeaker>& loudspeaker : m_programs) {
+        ask(*loudspeaker, QStringLiteral("hold ") + QString::number(bytes));
+    }
+}
+
+void SpeakerRig::releaseFirmwareUploads()
+{
+    for (const std::unique_ptr<Loudspeaker>& loudspeaker : m_programs) {
+        ask(*loudspeaker, QStringLiteral("release"));
+    }
+}
+
 QString SpeakerRig::deviceValue(Nestra::SpeakerModel* speaker, const QString& path)
 {
     Loudspeaker* loudspeaker = loudspeakerOf(speaker);

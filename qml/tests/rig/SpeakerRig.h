@@ -140,6 +140,11 @@ public:
     // The test loudspeaker's own account: connections, firmware bytes and whole uploads taken
     // ("1 connection(s), 3000 firmware byte(s), 1 upload(s)"); "" when it is none of the rig's.
     Q_INVOKABLE QString deviceStatus(Nestra::SpeakerModel* speaker);
+    // Every test loudspeaker keeps back its answer to the firmware chunk that brings an upload
+    // to `bytes` image bytes, until releaseFirmwareUploads(): an upload stands part-way, on a
+    // quick machine as on a slow one.
+    Q_INVOKABLE void holdFirmwareUploads(int bytes);
+    Q_INVOKABLE void releaseFirmwareUploads();
     // The loopback address of the test loudspeaker behind a found loudspeaker, or "".
     Q_INVOKABLE QString deviceAddress(Nestra::SpeakerModel* speaker) const;
     // Back to the start of a case: nothing selected or placed, the offline loudspeakers of

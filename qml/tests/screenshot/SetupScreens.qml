@@ -87,6 +87,8 @@ SetupHost {
                 tryCompare(box, "visible", true)
                 mouseClick(box)
             }
+            // The loudspeakers hold the upload half-way while the screen is taken.
+            host.rig.holdFirmwareUploads(200000)
             mouseClick(findChild(firmwareDialog, "updateBtn"))
             tryCompare(tarnFirmware, "showBusyIndicator", true, 10000)
             tryVerify(function() {
@@ -94,6 +96,7 @@ SetupHost {
                 return bar.visible && bar.value > 0
             }, 30000)
             shoot("setup-firmware-during")
+            host.rig.releaseFirmwareUploads()
             tryCompare(tarnFirmware, "showBusyIndicator", false, 60000)
             shoot("setup-firmware-after")
             spkFirmwareOverlay.close()
