@@ -21,7 +21,7 @@ class StructureMember;
 // and ULong definition number, or UByte 0; ULong SV count and per SV UWord id and UWord class id
 // (from version 7); ULong property count and per property String name and OstValue (from
 // version 8).
-class OstObjectPort
+class OstObjectPort final
 {
 public:
     explicit OstObjectPort(const DefinitionBase* definition = nullptr);
