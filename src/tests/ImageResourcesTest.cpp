@@ -6,6 +6,8 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextStream>
@@ -114,6 +116,19 @@ TEST(ImageResources, EveryInstrumentPictureIsPacked)
     }
     EXPECT_GT(instruments, 30);
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
+}
+
+// The splash screen's picture is decoded before anything else shows: it is stored with a
+// colour table, which decodes in less than half the time of full colour, and it stays opaque
+// at the size the splash screen scales from.
+TEST(ImageResources, SplashPictureIsStoredWithAColourTable)
+{
+    QImageReader reader(QStringLiteral(":/Icons/Splashscreen.png"));
+    const QImage picture = reader.read();
+    ASSERT_FALSE(picture.isNull()) << reader.errorString().toStdString();
+    EXPECT_EQ(picture.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(picture.size(), QSize(1024, 768));
+    EXPECT_FALSE(picture.hasAlphaChannel());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVector>
 #include <QtMath>
 
 #include <cstdio>
@@ -805,6 +806,33 @@ private:
     QByteArray m_bytes;
 };
 
+// An opaque picture of at most 256 colours goes out with a colour table: the same pixels in a
+// quarter of the bytes, which a reader decodes in less than half the time (the splash screen
+// is decoded before anything else shows). Other pictures go out as drawn.
+QImage withExactPalette(const QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    std::map<QRgb, int> colours;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) != 255) {
+                return image;
+            }
+            colours.emplace(line[x], 0);
+            if (colours.size() > 256) {
+                return image;
+            }
+        }
+    }
+    QVector<QRgb> table;
+    table.reserve(int(colours.size()));
+    for (const auto& colour : colours) {
+        table.append(colour.first);
+    }
+    return argb.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither | Qt::AvoidDither);
+}
+
 bool writeBusyAnimation(const QString& target)
 {
     const int width = 1024;
@@ -860,7 +888,7 @@ int main(int argc, char** argv)
         const QString target = root.filePath(QString::fromLatin1(art.path));
         QDir().mkpath(QFileInfo(target).absolutePath());
         // The format follows the suffix.
-        if (!image.save(target)) {
+        if (!withExactPalette(image).save(target)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(target));
             ++failures;
         }
