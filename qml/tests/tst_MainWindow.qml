@@ -292,6 +292,7 @@ MainWindowHost {
                 { tag: "drag and drop", popup: "dragDropActionPopup", inside: "dragDropCancel" },
                 { tag: "question", popup: "channelRemovePopup", inside: "backgroundRect" },
                 { tag: "busy", popup: "connectingToMixer", inside: "busyText" },
+                { tag: "update", popup: "applicationUpdaterPrompt", inside: "updatePanel" },
                 { tag: "discovery explanation", popup: "ioNexaDiscoveryPopup", inside: "discoveryOkButton" },
                 { tag: "firmware warning", popup: "spkFirmwareUpdateWarningPopup", inside: "firmWarningTxt" },
             ]
