@@ -293,6 +293,8 @@ MainWindowHost {
                 { tag: "question", popup: "channelRemovePopup", inside: "backgroundRect" },
                 { tag: "busy", popup: "connectingToMixer", inside: "busyText" },
                 { tag: "update", popup: "applicationUpdaterPrompt", inside: "updatePanel" },
+                { tag: "message", popup: "nogrppopup", inside: "popupPanel" },
+                { tag: "tip", popup: "onboardingBase", inside: "onboardingPanel" },
                 { tag: "discovery explanation", popup: "ioNexaDiscoveryPopup", inside: "discoveryOkButton" },
                 { tag: "firmware warning", popup: "spkFirmwareUpdateWarningPopup", inside: "firmWarningTxt" },
             ]
