@@ -118,16 +118,16 @@ TEST(ImageResources, EveryInstrumentPictureIsPacked)
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
 }
 
-// The splash screen's picture is decoded before anything else shows: it is stored with a
-// colour table, which decodes in less than half the time of full colour, and it stays opaque
-// at the size the splash screen scales from.
-TEST(ImageResources, SplashPictureIsStoredWithAColourTable)
+// The splash screen's picture is decoded before anything else shows: it is stored at the size
+// the splash screen shows, 70 % of its 1024 x 768 drawing, so that nothing is scaled at start,
+// and it is opaque.
+TEST(ImageResources, SplashPictureIsStoredAtTheSizeItShows)
 {
     QImageReader reader(QStringLiteral(":/Icons/Splashscreen.png"));
     const QImage picture = reader.read();
     ASSERT_FALSE(picture.isNull()) << reader.errorString().toStdString();
-    EXPECT_EQ(picture.format(), QImage::Format_Indexed8);
-    EXPECT_EQ(picture.size(), QSize(1024, 768));
+    EXPECT_EQ(picture.size(), QSize(1024, 768).scaled(static_cast<int>(1024 * 0.7),
+                                                      static_cast<int>(768 * 0.7), Qt::KeepAspectRatio));
     EXPECT_FALSE(picture.hasAlphaChannel());
 }
 

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QVector>
 #include <QtMath>
 
@@ -74,6 +75,7 @@ struct Artwork
 };
 
 const Artwork artworks[] = {
+    // drawn at 1024 x 768 and stored at the 70 % the splash screen shows
     {"Icons/Splashscreen.png", 1024, 768, Shape::Splash, "#4dc9ff", "#222222"},
     // check marks of the check boxes
     {"Icons/CheckMark_white.png", 32, 32, Shape::Check, "#ffffff", "transparent"},
@@ -885,6 +887,14 @@ int main(int argc, char** argv)
         QPainter painter(&image);
         draw(painter, art);
         painter.end();
+        if (art.shape == Shape::Splash) {
+            // Scaled as a pixmap, smoothly: the splash screen shows the stored picture as it is.
+            const QPixmap drawn = QPixmap::fromImage(image);
+            image = drawn
+                        .scaled(static_cast<int>(drawn.width() * 0.7), static_cast<int>(drawn.height() * 0.7),
+                                Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                        .toImage();
+        }
         const QString target = root.filePath(QString::fromLatin1(art.path));
         QDir().mkpath(QFileInfo(target).absolutePath());
         // The format follows the suffix.
