@@ -295,6 +295,7 @@ MainWindowHost {
                 { tag: "update", popup: "applicationUpdaterPrompt", inside: "updatePanel" },
                 { tag: "message", popup: "channelReplacePopup", inside: "popupPanel" },
                 { tag: "tip", popup: "onboardingBase", inside: "onboardingPanel" },
+                { tag: "mode", popup: "landingPageModePopup", inside: "loudSpeakerText" },
                 { tag: "discovery explanation", popup: "ioNexaDiscoveryPopup", inside: "discoveryOkButton" },
                 { tag: "firmware warning", popup: "spkFirmwareUpdateWarningPopup", inside: "firmWarningTxt" },
             ]
