@@ -509,6 +509,24 @@ MainWindowHost {
             compare(bar.selectAllCheckMark.checked, data.yes, "No unticks the select-all mark")
         }
 
+        // The yes/no dialog makes its texts and answers the first time it shows, and keeps them.
+        function test_yesNoDialogIsMadeWhenFirstShown() {
+            open()
+            var dialog = item("yesnoDlg")
+            compare(findChild(dialog, "yesBtn"), null, "not made before it first shows")
+            dialog.title = "WARNING!"
+            dialog.visible = true
+            var yes = item("yesBtn")
+            verify(yes.visible && yes.width > 0)
+            compare(item("titleTxt").text, "WARNING!")
+            dialog.visible = false
+            dialog.title = "Again"
+            dialog.visible = true
+            compare(findChild(dialog, "yesBtn"), yes, "kept")
+            compare(item("titleTxt").text, "Again")
+            dialog.visible = false
+        }
+
         function test_yesNoDialogRaisesTheMaskAndCallsBack_data() {
             return [
                 { tag: "yes", button: "yesBtn", answer: true },
