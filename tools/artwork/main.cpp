@@ -809,8 +809,8 @@ private:
 };
 
 // An opaque picture of at most 256 colours goes out with a colour table: the same pixels in a
-// quarter of the bytes, which a reader decodes in less than half the time (the splash screen
-// is decoded before anything else shows). Other pictures go out as drawn.
+// quarter of the bytes, which a reader decodes in less than half the time. Other pictures go
+// out as drawn.
 QImage withExactPalette(const QImage& image)
 {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
