@@ -11,6 +11,8 @@ Popup {
     property string systemName: lobbySystemListModel.currentSystemName
     property bool isOpened: false
     property bool showBusyIndicator: false
+    // The choices are made the first time the popup opens, then kept.
+    property bool made: false
 
     signal switchToMixerFromSpeakerOnly()
 
@@ -21,6 +23,7 @@ Popup {
     closePolicy: Popup.CloseOnPressOutside
     background: Item {}
 
+    onAboutToShow: made = true
     onOpened: {
         isOpened = true
         if (!onBoardingWizard.isStepShown("OB_LANDING_POPUP"))
@@ -34,96 +37,103 @@ Popup {
             if (currentStep === "OB_LANDING_POPUP") {
                 popup.open()
                 onboardingBase.offsetY = 10 * scaleFactor
-                onboardingBase.hilitItem = loudSpeakerText
+                onboardingBase.hilitItem = choices.item.speakerLabel
             } else {
                 popup.close()
             }
         }
     }
 
-    contentItem: Rectangle {
-        color: "#031324"
-        implicitWidth: popup.width
-        implicitHeight: content.height
+    contentItem: Loader {
+        id: choices
+        active: popup.made
+        sourceComponent: Rectangle {
+            // The Loudspeaker label, which the first-use tip points at.
+            property alias speakerLabel: loudSpeakerText
 
-        Column {
-            id: content
-            width: parent.width
+            color: "#031324"
+            implicitWidth: popup.width
+            implicitHeight: content.height
 
-            Text {
-                leftPadding: 10
-                topPadding: 10
-                text: "Switch to other mode"
-                color: "#657280"
-                font.pixelSize: 12 * fontFactor
-            }
+            Column {
+                id: content
+                width: parent.width
 
-            Row {
-                spacing: 30
-                padding: 10
-                topPadding: 20
-
-                Column {
-                    ImageButton {
-                        id: mixerButton
-                        objectName: "mixerButton"
-                        backgroundImage.source: appState.inMixerMode ? "qrc:///Icons/Icon_Mixer-Active.png"
-                                                                     : "qrc:///Icons/Icon_Mixer-InActive.png"
-                        onClicked: {
-                            popup.close()
-                            if (lobbySystemListModel.currentSystemTypeIndex === 0) {
-                                popup.switchToMixerFromSpeakerOnly()
-                                return
-                            }
-                            mixerModel.inDeviceView = false
-                            appState.inMixerMode = true
-                            masterPanel.expandAnimation = false
-                            masterPanel.masterContent.visible = true
-                        }
-                    }
-                    Text {
-                        anchors.horizontalCenter: mixerButton.horizontalCenter
-                        text: "Mixer"
-                        color: "#657280"
-                        font.pixelSize: 10 * fontFactor
-                    }
+                Text {
+                    leftPadding: 10
+                    topPadding: 10
+                    text: "Switch to other mode"
+                    color: "#657280"
+                    font.pixelSize: 12 * fontFactor
                 }
 
-                Column {
-                    ImageButton {
-                        id: speakerButton
-                        objectName: "speakerButton"
-                        backgroundImage.source: appState.inMixerMode ? "qrc:///Icons/Icon_FOH-InActive.png"
-                                                                     : "qrc:///Icons/Icon_FOH-Active.png"
-                        onClicked: {
-                            mixerModel.inDeviceView = false
-                            appState.inMixerMode = false
-                            masterPanel.masterContent.visible = masterPanel.expanded
-                            masterPanel.expandAnimation = false
-                            mixerModel.multiSelectMode = false
-                            popup.close()
-                            if (!appSettings.showSpeakerOnBoarding)
-                                return
-                            var mixerOnline = !mixerModel.isDisconnected && !mixerModel.inOfflineMode
-                            if (appSettings.ssid === "") {
-                                if (mixerOnline) {
-                                    wapOverlay.openSettings()
-                                } else {
-                                    onBoardingSpeakerOverlay.openAtFirstPage()
+                Row {
+                    spacing: 30
+                    padding: 10
+                    topPadding: 20
+
+                    Column {
+                        ImageButton {
+                            id: mixerButton
+                            objectName: "mixerButton"
+                            backgroundImage.source: appState.inMixerMode ? "qrc:///Icons/Icon_Mixer-Active.png"
+                                                                         : "qrc:///Icons/Icon_Mixer-InActive.png"
+                            onClicked: {
+                                popup.close()
+                                if (lobbySystemListModel.currentSystemTypeIndex === 0) {
+                                    popup.switchToMixerFromSpeakerOnly()
+                                    return
                                 }
-                            } else {
-                                onBoardingWizard.show("OB_DISCOVERED_SPEAKERS", true)
-                                appSettings.showSpeakerOnBoarding = false
+                                mixerModel.inDeviceView = false
+                                appState.inMixerMode = true
+                                masterPanel.expandAnimation = false
+                                masterPanel.masterContent.visible = true
                             }
                         }
+                        Text {
+                            anchors.horizontalCenter: mixerButton.horizontalCenter
+                            text: "Mixer"
+                            color: "#657280"
+                            font.pixelSize: 10 * fontFactor
+                        }
                     }
-                    Text {
-                        id: loudSpeakerText
-                        objectName: "loudSpeakerText"
-                        anchors.horizontalCenter: speakerButton.horizontalCenter
-                        text: "Loudspeaker"
-                        color: "#657280"
-                        font.pixelSize: 10 * fontFactor
+
+                    Column {
+                        ImageButton {
+                            id: speakerButton
+                            objectName: "speakerButton"
+                            backgroundImage.source: appState.inMixerMode ? "qrc:///Icons/Icon_FOH-InActive.png"
+                                                                         : "qrc:///Icons/Icon_FOH-Active.png"
+                            onClicked: {
+                                mixerModel.inDeviceView = false
+                                appState.inMixerMode = false
+                                masterPanel.masterContent.visible = masterPanel.expanded
+                                masterPanel.expandAnimation = false
+                                mixerModel.multiSelectMode = false
+                                popup.close()
+                                if (!appSettings.showSpeakerOnBoarding)
+                                    return
+                                var mixerOnline = !mixerModel.isDisconnected && !mixerModel.inOfflineMode
+                                if (appSettings.ssid === "") {
+                                    if (mixerOnline) {
+                                        wapOverlay.openSettings()
+                                    } else {
+                                        onBoardingSpeakerOverlay.openAtFirstPage()
+                                    }
+                                } else {
+                                    onBoardingWizard.show("OB_DISCOVERED_SPEAKERS", true)
+                                    appSettings.showSpeakerOnBoarding = false
+                                }
+                            }
+                        }
+                        Text {
+                            id: loudSpeakerText
+                            objectName: "loudSpeakerText"
+                            anchors.horizontalCenter: speakerButton.horizontalCenter
+                            text: "Loudspeaker"
+                            color: "#657280"
+                            font.pixelSize: 10 * fontFactor
+                        }
                     }
                 }
             }

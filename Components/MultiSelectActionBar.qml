@@ -29,8 +29,7 @@ Rectangle {
     }
 
     function showMessage(text) {
-        multiSelectPopup.text = text
-        multiSelectPopup.open()
+        rootWindow.showMultiSelectMessage(text)
     }
 
     // Takes every press on the bar, so nothing underneath receives it.

@@ -24,6 +24,8 @@ Popup {
     property alias text: popupText
     property alias icon: iconImage
     readonly property alias hFlip: _internals.hFlip
+    // Set on the first opening: the panel behind the tip exists from then on.
+    property bool made: false
 
     // Places the bubble beside hilitItem on the side given by the wizard's direction.
     function setPosition() {
@@ -128,6 +130,7 @@ Popup {
         if (opened)
             reposition()
     }
+    onAboutToShow: made = true
     onOpened: {
         opacity = 1
         reposition()
@@ -170,24 +173,29 @@ Popup {
         function onHeightChanged() { bubble.reposition() }
     }
 
-    background: Item {
-        Rectangle {
-            id: backgroundRect
-            anchors.fill: parent
-            color: "#000000"
-            opacity: 0.5
-            radius: 15
-        }
-        DropShadow {
-            anchors.fill: backgroundRect
-            source: backgroundRect
-            color: Qt.rgba(0, 0, 0, 0.35)
-            radius: backgroundRect.radius
-            samples: 2 * radius + 1
-            horizontalOffset: 0
-            verticalOffset: 10
-            spread: 0
-            opacity: 0.5
+    // The panel and its shadow are made the first time the bubble opens, then kept.
+    background: Loader {
+        active: bubble.made
+        sourceComponent: Item {
+            Rectangle {
+                id: backgroundRect
+                objectName: "onboardingPanel"
+                anchors.fill: parent
+                color: "#000000"
+                opacity: 0.5
+                radius: 15
+            }
+            DropShadow {
+                anchors.fill: backgroundRect
+                source: backgroundRect
+                color: Qt.rgba(0, 0, 0, 0.35)
+                radius: backgroundRect.radius
+                samples: 2 * radius + 1
+                horizontalOffset: 0
+                verticalOffset: 10
+                spread: 0
+                opacity: 0.5
+            }
         }
     }
 

@@ -11,6 +11,8 @@ Popup {
     property alias okButton: okBtn
     property alias cancelButton: cancelBtn
     property alias text: popupText.text
+    // Set on the first opening: the panel behind the message exists from then on.
+    property bool made: false
 
     modal: true
     focus: true
@@ -19,24 +21,30 @@ Popup {
     width: 600 * scaleFactor
     height: 250 * scaleFactor
     padding: 40 * scaleFactor
+    onAboutToShow: made = true
 
-    background: Item {
-        Rectangle {
-            id: backRect
-            anchors.fill: parent
-            color: "#000000"
-            opacity: 0.5
-            radius: 15
-        }
-        DropShadow {
-            anchors.fill: backRect
-            source: backRect
-            radius: backRect.radius
-            color: Qt.rgba(0, 0, 0, 0.35)
-            spread: 0
-            horizontalOffset: 0
-            verticalOffset: 10
-            opacity: 0.5
+    // The panel and its shadow are made the first time the popup opens, then kept.
+    background: Loader {
+        active: rootPopupItem.made
+        sourceComponent: Item {
+            Rectangle {
+                id: backRect
+                objectName: "popupPanel"
+                anchors.fill: parent
+                color: "#000000"
+                opacity: 0.5
+                radius: 15
+            }
+            DropShadow {
+                anchors.fill: backRect
+                source: backRect
+                radius: backRect.radius
+                color: Qt.rgba(0, 0, 0, 0.35)
+                spread: 0
+                horizontalOffset: 0
+                verticalOffset: 10
+                opacity: 0.5
+            }
         }
     }
 

@@ -1,6 +1,5 @@
 import QtQuick 2.6
 import QtQuick.Controls 2.0
-import QtGraphicalEffects 1.0
 import "qrc:///CustomControls"
 
 // Asks what to do with a channel strip dropped on another occupied strip: group the two,
@@ -10,8 +9,6 @@ PopupBase {
 
     property int channel1: -1
     property int channel2: -1
-    // The choices are made the first time the popup opens, then kept.
-    property bool made: false
 
     // While the tour around the first channel runs, grouping or pairing it hides the offer
     // to resume the tips.
@@ -26,8 +23,7 @@ PopupBase {
     height: 370 * scaleFactor
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
-    onAboutToShow: made = true
-
+    // The choices are made the first time the popup opens (with the base's panel), then kept.
     contentItem: Loader {
         active: popup.made
         sourceComponent: Item {

@@ -9,6 +9,10 @@ Popup {
 
     property string currentFirmwareVersion: ""
 
+    x: parent ? (parent.width - width) * 0.5 : 0
+    y: parent ? (parent.height - height) * 0.5 : 0
+    width: 850 * scaleFactor
+    height: 300 * scaleFactor
     padding: 0
     modal: true
     focus: true

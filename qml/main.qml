@@ -330,16 +330,19 @@ ApplicationWindow {
                 disconnectingFromMixer.close()
         }
         function onNoGroupSlotsAvailable() {
-            nogrppopup.text = "Maximum of 6 groups can be created."
-            nogrppopup.open()
+            var popup = keptPopup("nogrppopup", "qrc:/Popups/NoGroupAvailablePopup.qml")
+            popup.text = "Maximum of 6 groups can be created."
+            popup.open()
         }
         function onGroupChannelLimitExceeded() {
-            nogrppopup.text = "Maximum of 5 Channels can be added to a group."
-            nogrppopup.open()
+            var popup = keptPopup("nogrppopup", "qrc:/Popups/NoGroupAvailablePopup.qml")
+            popup.text = "Maximum of 5 Channels can be added to a group."
+            popup.open()
         }
         function onShowFirmwareVersionWarningPopup(firmwareVersion) {
-            firmwareWarningPopup.currentFirmwareVersion = firmwareVersion
-            firmwareWarningPopup.open()
+            var popup = keptPopup("firmwareWarningPopup", "qrc:/Popups/FirmwareVersionWarningPopup.qml")
+            popup.currentFirmwareVersion = firmwareVersion
+            popup.open()
         }
         function onConnectingToMixer(connecting) {
             windowState.mixerConnecting = connecting
@@ -468,13 +471,22 @@ ApplicationWindow {
         }
     }
 
-    MultiSelectActionBar {
-        id: multiSelectActionBar
-        objectName: "multiSelectActionBar"
+    // The multi-select bar is made the first time multi-select starts, then kept. It is made
+    // hidden and then shown, so that it slides in the first time as every time after.
+    Loader {
+        id: multiSelectBarLoader
+        objectName: "multiSelectBarLoader"
+
+        readonly property bool shown: mixerModel.multiSelectMode === true
+
         width: parent.width
         anchors.bottom: parent.bottom
-        visible: mixerModel.multiSelectMode === true
         z: masterPanel.z + 1
+        onShownChanged: {
+            if (shown && !item)
+                setSource("qrc:/Components/MultiSelectActionBar.qml", { "objectName": "multiSelectActionBar" })
+        }
+        onLoaded: item.visible = Qt.binding(function() { return multiSelectBarLoader.shown })
     }
 
     OnBoardingPopupBase {
@@ -483,16 +495,29 @@ ApplicationWindow {
         Component.onCompleted: visibleChanged.connect(topMenubar.showOrHideDevicesFoundPopup)
     }
 
-    NoGroupAvailablePopup {
-        id: nogrppopup
-        objectName: "nogrppopup"
-        x: parent.width * 0.5 - width * 0.5
-        y: parent.height * 0.5 - height * 0.5
+    // The rarer messages are made the first time one is needed and then kept: until then
+    // neither they nor their types are loaded. Each centres itself in the window.
+    QtObject {
+        id: keptPopups
+        property var made: ({})
     }
 
-    MultiSelectPopup {
-        id: multiSelectPopup
-        objectName: "multiSelectPopup"
+    // The popup of the given file, under the given object name: made by the first call, then
+    // the same one each time.
+    function keptPopup(name, source) {
+        var popup = keptPopups.made[name]
+        if (!popup) {
+            popup = Qt.createComponent(source).createObject(rootWindow, { "objectName": name })
+            keptPopups.made[name] = popup
+        }
+        return popup
+    }
+
+    // The multi-select bar's message about the ticked channel strips.
+    function showMultiSelectMessage(text) {
+        var popup = keptPopup("multiSelectPopup", "qrc:/Popups/MultiSelectPopup.qml")
+        popup.text = text
+        popup.open()
     }
 
     ChannelReplacePopup {
@@ -578,7 +603,8 @@ ApplicationWindow {
             removeSelectedChannels = false
             mixerModel.unSelectAllChannels()
             close()
-            multiSelectActionBar.selectAllCheckMark.checked = false
+            if (multiSelectBarLoader.item)
+                multiSelectBarLoader.item.selectAllCheckMark.checked = false
         }
     }
 
@@ -1046,15 +1072,6 @@ ApplicationWindow {
             objectName: "spkFirmwareLoader"
             anchors.fill: parent
         }
-    }
-
-    FirmwareVersionWarningPopup {
-        id: firmwareWarningPopup
-        objectName: "firmwareWarningPopup"
-        width: 850 * scaleFactor
-        height: 300 * scaleFactor
-        x: (parent.width - width) * 0.5
-        y: (parent.height - height) * 0.5
     }
 
     // Raised behind a dialog: darkens the window and swallows every press.

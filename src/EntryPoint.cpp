@@ -129,13 +129,10 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
     QCoreApplication::setApplicationName(QString::fromLatin1(Configuration::ApplicationName));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(Configuration::ApplicationVersion));
 
-    // 3. The splash screen at 70 %, centred on the available desktop (its origin not added).
-    QPixmap splashImage(QStringLiteral(":/Icons/Splashscreen.png"));
-    if (!splashImage.isNull()) {
-        splashImage = splashImage.scaled(static_cast<int>(splashImage.width() * 0.7),
-                                         static_cast<int>(splashImage.height() * 0.7), Qt::KeepAspectRatio,
-                                         Qt::SmoothTransformation);
-    }
+    // 3. The splash screen at 70 % of its 1024 x 768 drawing, centred on the available desktop
+    // (its origin not added). The picture is stored at that size, smoothly scaled already, so
+    // that nothing is scaled before the window shows.
+    const QPixmap splashImage(QStringLiteral(":/Icons/Splashscreen.png"));
     QSplashScreen splash(splashImage);
     const QRect desktop = availableDesktop();
     splash.move(desktop.width() / 2 - splash.width() / 2, desktop.height() / 2 - splash.height() / 2);

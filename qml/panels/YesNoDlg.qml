@@ -20,6 +20,9 @@ Rectangle {
     property real defBtnWidth: qResolution.visibleRatio * 84
     property real defBtnHeight: qResolution.visibleRatio * 31.5
 
+    // Set the first time the dialog shows: its texts and answers are made then, and kept.
+    property bool made: false
+
     signal yesnoClick(bool yes)
 
     color: QmlColors.gray45
@@ -27,69 +30,79 @@ Rectangle {
     border.width: qResolution.visibleRatio * 4
     radius: qResolution.visibleRatio * 10
 
-    onVisibleChanged: disableMask.visible = visible
-
-    Text {
-        id: titleTxt
-        objectName: "titleTxt"
-        anchors.top: parent.top
-        anchors.topMargin: 0.03 * root.height
-        anchors.horizontalCenter: parent.horizontalCenter
-        text: root.title
-        color: "#FFFFFF"
-        font.pointSize: root.fs18
+    onVisibleChanged: {
+        made = made || visible
+        disableMask.visible = visible
     }
+    Component.onCompleted: made = made || visible
 
-    Text {
-        id: msgTxt
-        objectName: "msgTxt"
-        anchors.centerIn: parent
-        text: root.msg
-        color: "#FFFFFF"
-        font.pointSize: root.fs14
-        horizontalAlignment: Text.AlignHCenter
-    }
-
-    Item {
-        width: root.defBtnWidth
-        height: root.defBtnHeight
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 0.07 * root.height
-        anchors.left: parent.left
-        anchors.leftMargin: 0.1 * root.width
-
-        TextButton {
-            id: noBtn
-            objectName: "noBtn"
-            buttonText: qsTr("NO")
-            buttonFontSize: root.fs16
-            buttonUp: false
-            onBtnClicked: {
-                root.yesnoClick(false)
-                root.visible = false
-                buttonUp = false
+    Loader {
+        anchors.fill: parent
+        active: root.made
+        sourceComponent: Item {
+            Text {
+                id: titleTxt
+                objectName: "titleTxt"
+                anchors.top: parent.top
+                anchors.topMargin: 0.03 * root.height
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: root.title
+                color: "#FFFFFF"
+                font.pointSize: root.fs18
             }
-        }
-    }
 
-    Item {
-        width: root.defBtnWidth
-        height: root.defBtnHeight
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 0.07 * root.height
-        anchors.right: parent.right
-        anchors.rightMargin: 0.1 * root.width
+            Text {
+                id: msgTxt
+                objectName: "msgTxt"
+                anchors.centerIn: parent
+                text: root.msg
+                color: "#FFFFFF"
+                font.pointSize: root.fs14
+                horizontalAlignment: Text.AlignHCenter
+            }
 
-        TextButton {
-            id: yesBtn
-            objectName: "yesBtn"
-            buttonText: qsTr("YES")
-            buttonFontSize: root.fs16
-            buttonUp: false
-            onBtnClicked: {
-                root.yesnoClick(true)
-                root.visible = false
-                buttonUp = false
+            Item {
+                width: root.defBtnWidth
+                height: root.defBtnHeight
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 0.07 * root.height
+                anchors.left: parent.left
+                anchors.leftMargin: 0.1 * root.width
+
+                TextButton {
+                    id: noBtn
+                    objectName: "noBtn"
+                    buttonText: qsTr("NO")
+                    buttonFontSize: root.fs16
+                    buttonUp: false
+                    onBtnClicked: {
+                        root.yesnoClick(false)
+                        root.visible = false
+                        buttonUp = false
+                    }
+                }
+            }
+
+            Item {
+                width: root.defBtnWidth
+                height: root.defBtnHeight
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 0.07 * root.height
+                anchors.right: parent.right
+                anchors.rightMargin: 0.1 * root.width
+
+                TextButton {
+                    id: yesBtn
+                    objectName: "yesBtn"
+                    buttonText: qsTr("YES")
+                    buttonFontSize: root.fs16
+                    buttonUp: false
+                    onBtnClicked: {
+                        root.yesnoClick(true)
+                        root.visible = false
+                        buttonUp = false
+                    }
+                }
             }
         }
     }

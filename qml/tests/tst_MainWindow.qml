@@ -292,9 +292,58 @@ MainWindowHost {
                 { tag: "drag and drop", popup: "dragDropActionPopup", inside: "dragDropCancel" },
                 { tag: "question", popup: "channelRemovePopup", inside: "backgroundRect" },
                 { tag: "busy", popup: "connectingToMixer", inside: "busyText" },
+                { tag: "update", popup: "applicationUpdaterPrompt", inside: "updatePanel" },
+                { tag: "message", popup: "channelReplacePopup", inside: "popupPanel" },
+                { tag: "tip", popup: "onboardingBase", inside: "onboardingPanel" },
+                { tag: "mode", popup: "landingPageModePopup", inside: "loudSpeakerText" },
                 { tag: "discovery explanation", popup: "ioNexaDiscoveryPopup", inside: "discoveryOkButton" },
                 { tag: "firmware warning", popup: "spkFirmwareUpdateWarningPopup", inside: "firmWarningTxt" },
             ]
+        }
+
+        // The rarer messages and the multi-select bar are not made at start: the first need
+        // makes them, later ones find the same. They sit where they sat, and the bar slides in
+        // the first time as every time after.
+        function test_rarePartsAreMadeWhenFirstNeeded() {
+            open()
+            var names = ["nogrppopup", "firmwareWarningPopup", "multiSelectPopup", "multiSelectActionBar"]
+            for (var i = 0; i < names.length; ++i)
+                compare(findChild(window, names[i]), null, names[i] + " is not made at start")
+
+            mixerModel.noGroupSlotsAvailable()
+            var groups = item("nogrppopup")
+            tryCompare(groups, "opened", true)
+            fuzzyCompare(groups.x, (window.contentItem.width - groups.width) / 2, 1)
+            fuzzyCompare(groups.y, (window.contentItem.height - groups.height) / 2, 1)
+            groups.close()
+            tryCompare(groups, "visible", false)
+            mixerModel.groupChannelLimitExceeded()
+            compare(item("nogrppopup"), groups, "kept")
+            tryCompare(groups, "opened", true)
+            groups.close()
+            tryCompare(groups, "visible", false)
+
+            mixerModel.showFirmwareVersionWarningPopup("1.0.3")
+            var warning = item("firmwareWarningPopup")
+            tryCompare(warning, "opened", true)
+            fuzzyCompare(warning.width, 850 * window.scaleFactor, 1e-6)
+            fuzzyCompare(warning.x, (window.contentItem.width - warning.width) / 2, 1)
+            fuzzyCompare(warning.y, (window.contentItem.height - warning.height) / 2, 1)
+
+            appState.inMixerMode = true
+            mixerModel.multiSelectMode = true
+            var bar = item("multiSelectActionBar")
+            verify(bar.visible)
+            verify(bar.height < 80 * window.scaleFactor, "it slides in")
+            tryCompare(bar, "height", 80 * window.scaleFactor)
+            fuzzyCompare(bar.mapToItem(null, 0, bar.height).y, window.contentItem.height, 1)
+            compare(bar.width, window.contentItem.width)
+            mixerModel.multiSelectMode = false
+            tryCompare(bar, "height", 0)
+            verify(!bar.visible)
+            mixerModel.multiSelectMode = true
+            compare(item("multiSelectActionBar"), bar, "kept")
+            tryCompare(bar, "height", 80 * window.scaleFactor)
         }
 
         function test_promptsAreMadeWhenFirstOpened(data) {
@@ -405,8 +454,8 @@ MainWindowHost {
 
         function test_groupFailuresAndFirmwareWarning() {
             open()
-            var popup = item("nogrppopup")
             mixerModel.groupChannelLimitExceeded()
+            var popup = item("nogrppopup")
             tryCompare(popup, "opened", true)
             compare(popup.text, "Maximum of 5 Channels can be added to a group.")
             popup.close()
@@ -441,6 +490,7 @@ MainWindowHost {
         function test_channelRemovePrompt(data) {
             open()
             onBoardingWizard.resumeVisible = true
+            mixerModel.multiSelectMode = true
             var bar = item("multiSelectActionBar")
             bar.selectAllCheckMark.checked = true
             mixerModel.calls = []
@@ -457,6 +507,24 @@ MainWindowHost {
             compare(prompt.removeSelectedChannels, false)
             compare(onBoardingWizard.resumeVisible, !data.resumeHidden)
             compare(bar.selectAllCheckMark.checked, data.yes, "No unticks the select-all mark")
+        }
+
+        // The yes/no dialog makes its texts and answers the first time it shows, and keeps them.
+        function test_yesNoDialogIsMadeWhenFirstShown() {
+            open()
+            var dialog = item("yesnoDlg")
+            compare(findChild(dialog, "yesBtn"), null, "not made before it first shows")
+            dialog.title = "WARNING!"
+            dialog.visible = true
+            var yes = item("yesBtn")
+            verify(yes.visible && yes.width > 0)
+            compare(item("titleTxt").text, "WARNING!")
+            dialog.visible = false
+            dialog.title = "Again"
+            dialog.visible = true
+            compare(findChild(dialog, "yesBtn"), yes, "kept")
+            compare(item("titleTxt").text, "Again")
+            dialog.visible = false
         }
 
         function test_yesNoDialogRaisesTheMaskAndCallsBack_data() {
@@ -651,8 +719,8 @@ MainWindowHost {
             mixerModel.multiSelectMode = true
             var bar = item("multiSelectActionBar")
             tryCompare(bar, "height", 80 * window.scaleFactor)
-            var message = item("multiSelectPopup")
             clickAt(item("deleteButton"))
+            var message = item("multiSelectPopup")
             tryCompare(message, "opened", true)
             compare(message.text, "Please select a channel to delete.")
             compare(item("channelRemovePopup").visible, false)

@@ -6,6 +6,8 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextStream>
@@ -114,6 +116,19 @@ TEST(ImageResources, EveryInstrumentPictureIsPacked)
     }
     EXPECT_GT(instruments, 30);
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
+}
+
+// The splash screen's picture is decoded before anything else shows: it is stored at the size
+// the splash screen shows, 70 % of its 1024 x 768 drawing, so that nothing is scaled at start,
+// and it is opaque.
+TEST(ImageResources, SplashPictureIsStoredAtTheSizeItShows)
+{
+    QImageReader reader(QStringLiteral(":/Icons/Splashscreen.png"));
+    const QImage picture = reader.read();
+    ASSERT_FALSE(picture.isNull()) << reader.errorString().toStdString();
+    EXPECT_EQ(picture.size(), QSize(1024, 768).scaled(static_cast<int>(1024 * 0.7),
+                                                      static_cast<int>(768 * 0.7), Qt::KeepAspectRatio));
+    EXPECT_FALSE(picture.hasAlphaChannel());
 }
 
 } // namespace

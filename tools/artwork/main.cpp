@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
+#include <QVector>
 #include <QtMath>
 
 #include <cstdio>
@@ -73,6 +75,7 @@ struct Artwork
 };
 
 const Artwork artworks[] = {
+    // drawn at 1024 x 768 and stored at the 70 % the splash screen shows
     {"Icons/Splashscreen.png", 1024, 768, Shape::Splash, "#4dc9ff", "#222222"},
     // check marks of the check boxes
     {"Icons/CheckMark_white.png", 32, 32, Shape::Check, "#ffffff", "transparent"},
@@ -805,6 +808,33 @@ private:
     QByteArray m_bytes;
 };
 
+// An opaque picture of at most 256 colours goes out with a colour table: the same pixels in a
+// quarter of the bytes, which a reader decodes in less than half the time. Other pictures go
+// out as drawn.
+QImage withExactPalette(const QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    std::map<QRgb, int> colours;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) != 255) {
+                return image;
+            }
+            colours.emplace(line[x], 0);
+            if (colours.size() > 256) {
+                return image;
+            }
+        }
+    }
+    QVector<QRgb> table;
+    table.reserve(int(colours.size()));
+    for (const auto& colour : colours) {
+        table.append(colour.first);
+    }
+    return argb.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither | Qt::AvoidDither);
+}
+
 bool writeBusyAnimation(const QString& target)
 {
     const int width = 1024;
@@ -857,10 +887,18 @@ int main(int argc, char** argv)
         QPainter painter(&image);
         draw(painter, art);
         painter.end();
+        if (art.shape == Shape::Splash) {
+            // Scaled as a pixmap, smoothly: the splash screen shows the stored picture as it is.
+            const QPixmap drawn = QPixmap::fromImage(image);
+            image = drawn
+                        .scaled(static_cast<int>(drawn.width() * 0.7), static_cast<int>(drawn.height() * 0.7),
+                                Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                        .toImage();
+        }
         const QString target = root.filePath(QString::fromLatin1(art.path));
         QDir().mkpath(QFileInfo(target).absolutePath());
         // The format follows the suffix.
-        if (!image.save(target)) {
+        if (!withExactPalette(image).save(target)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(target));
             ++failures;
         }
