@@ -13,6 +13,10 @@ import "../Components"
 Item {
     id: groupMasterRect
 
+    // The members' meters read the mixer's state through this: their levels change many
+    // times a second, the state seldom.
+    readonly property bool metersLive: !mixerModel.isDisconnected && !mixerModel.inOfflineMode
+
     property bool expanded: false
     property alias groupMasterFader: faderCtrl
 
@@ -118,7 +122,7 @@ Item {
             delegate: MicroChannelMeter {
                 width: chLV.width
                 text: "CH " + (mixerChannel.channelIndex + 1)
-                meter.level: mixerModel.isDisconnected || mixerModel.inOfflineMode ? 0 : mixerChannel.vuPostFader
+                meter.level: groupMasterRect.metersLive ? mixerChannel.vuPostFader : 0
             }
         }
     }

@@ -13,6 +13,10 @@ import "../Popups"
 Item {
     id: pairMasterRect
 
+    // The meters read the mixer's state through this: their levels change many times a
+    // second, the state seldom.
+    readonly property bool metersLive: !mixerModel.isDisconnected && !mixerModel.inOfflineMode
+
     property int channelView: 0
     property alias phantomIcon: phantomImg
 
@@ -158,9 +162,7 @@ Item {
                         delegate: Meter {
                             objectName: "pairMeter" + index
                             height: parent ? parent.height : 0
-                            level: mixerModel.isDisconnected ? 0
-                                   : mixerModel.inOfflineMode ? 0
-                                   : mixerChannel.vuPostFader
+                            level: pairMasterRect.metersLive ? mixerChannel.vuPostFader : 0
                         }
                     }
                 }
