@@ -15,6 +15,9 @@ ChannelStrip {
     // The meter reads the mixer's state through this: its level changes many times a
     // second, the state seldom.
     readonly property bool metersLive: !mixerModel.isDisconnected && !mixerModel.inOfflineMode
+    // Whether the meters follow their levels: a strip outside its list's view shows none
+    // and so costs nothing at each meter frame.
+    property bool metersShown: true
 
     // The fader's level: the channel's own or, in aux-send mode, its send's.
     function writeFader(position) {
@@ -42,7 +45,7 @@ ChannelStrip {
     chControl.pan.value: mixerChannel.pan
     chControl.pan.visible: !inAuxSendMode
     chControl.prePostHolder.visible: inAuxSendMode
-    chControl.vuMeter.level: !metersLive ? 0 : (inAuxSendMode ? mixerChannel.auxSendVuPost : mixerChannel.vuPostFader)
+    chControl.vuMeter.level: !metersLive || !metersShown ? 0 : (inAuxSendMode ? mixerChannel.auxSendVuPost : mixerChannel.vuPostFader)
     chControl.vuMeterR.visible: false
     chControl.fader.handleColor: inAuxSendMode ? "#F5A623" : "#33B5E5"
     chControl.fader.backgroundColor: "#2e414f"

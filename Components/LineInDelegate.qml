@@ -18,6 +18,9 @@ ChannelStripBase {
     // The meters read the mixer's state through these: their levels change many times a
     // second, the state seldom.
     readonly property bool metersLive: !mixerModel.isDisconnected && !mixerModel.inOfflineMode
+    // Whether the meters follow their levels: a strip outside its list's view shows none
+    // and so costs nothing at each meter frame.
+    property bool metersShown: true
     readonly property bool metersOfAuxSend: mixerModel.auxSendMode
 
     height: parent ? parent.height : 0
@@ -194,14 +197,14 @@ ChannelStripBase {
                         id: meterL
                         objectName: "lineInMeterL"
                         height: parent.height
-                        level: !lineinStripRoot.metersLive ? 0
+                        level: !lineinStripRoot.metersLive || !lineinStripRoot.metersShown ? 0
                              : lineinStripRoot.metersOfAuxSend ? mixerChannel.auxSendVuPostL : mixerChannel.vuPostFaderL
                     }
                     Meter {
                         id: meterR
                         objectName: "lineInMeterR"
                         height: parent.height
-                        level: !lineinStripRoot.metersLive ? 0
+                        level: !lineinStripRoot.metersLive || !lineinStripRoot.metersShown ? 0
                              : lineinStripRoot.metersOfAuxSend ? mixerChannel.auxSendVuPostR : mixerChannel.vuPostFaderR
                     }
                 }

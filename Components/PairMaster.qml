@@ -16,6 +16,9 @@ Item {
     // The meters read the mixer's state through this: their levels change many times a
     // second, the state seldom.
     readonly property bool metersLive: !mixerModel.isDisconnected && !mixerModel.inOfflineMode
+    // Whether the meters follow their levels: a strip outside its list's view shows none
+    // and so costs nothing at each meter frame.
+    property bool metersShown: true
 
     property int channelView: 0
     property alias phantomIcon: phantomImg
@@ -162,7 +165,7 @@ Item {
                         delegate: Meter {
                             objectName: "pairMeter" + index
                             height: parent ? parent.height : 0
-                            level: pairMasterRect.metersLive ? mixerChannel.vuPostFader : 0
+                            level: pairMasterRect.metersLive && pairMasterRect.metersShown ? mixerChannel.vuPostFader : 0
                         }
                     }
                 }

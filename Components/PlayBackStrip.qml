@@ -18,6 +18,9 @@ ChannelStripBase {
     // The meters read the mixer's state through these: their levels change many times a
     // second, the state seldom.
     readonly property bool metersLive: !mixerModel.isDisconnected && !mixerModel.inOfflineMode
+    // Whether the meters follow their levels: a strip outside its list's view shows none
+    // and so costs nothing at each meter frame.
+    property bool metersShown: true
     readonly property bool metersOfAuxSend: mixerModel.auxSendMode
 
     // The play button shows pause while paused and play otherwise.
@@ -276,14 +279,14 @@ ChannelStripBase {
                         id: meterL
                         objectName: "meterL"
                         height: parent.height
-                        level: !cBase.metersLive ? 0
+                        level: !cBase.metersLive || !cBase.metersShown ? 0
                                : cBase.metersOfAuxSend ? mediaPlayer.auxSendVuPostL : mediaPlayer.vuPostFaderL
                     }
                     Meter {
                         id: meterR
                         objectName: "meterR"
                         height: parent.height
-                        level: !cBase.metersLive ? 0
+                        level: !cBase.metersLive || !cBase.metersShown ? 0
                                : cBase.metersOfAuxSend ? mediaPlayer.auxSendVuPostR : mediaPlayer.vuPostFaderR
                     }
                 }
