@@ -12,6 +12,12 @@ ChannelStrip {
 
     readonly property bool inSetupMode: appState.appMode === AppState.SetupMode
     readonly property bool inAuxSendMode: mixerModel.auxSendMode
+    // The meter reads the mixer's state through this: its level changes many times a
+    // second, the state seldom.
+    readonly property bool metersLive: !mixerModel.isDisconnected && !mixerModel.inOfflineMode
+    // Whether the meters follow their levels: a strip outside its list's view shows none
+    // and so costs nothing at each meter frame.
+    property bool metersShown: true
 
     // The fader's level: the channel's own or, in aux-send mode, its send's.
     function writeFader(position) {
@@ -39,8 +45,7 @@ ChannelStrip {
     chControl.pan.value: mixerChannel.pan
     chControl.pan.visible: !inAuxSendMode
     chControl.prePostHolder.visible: inAuxSendMode
-    chControl.vuMeter.level: mixerModel.isDisconnected || mixerModel.inOfflineMode
-                             ? 0 : (inAuxSendMode ? mixerChannel.auxSendVuPost : mixerChannel.vuPostFader)
+    chControl.vuMeter.level: !metersLive || !metersShown ? 0 : (inAuxSendMode ? mixerChannel.auxSendVuPost : mixerChannel.vuPostFader)
     chControl.vuMeterR.visible: false
     chControl.fader.handleColor: inAuxSendMode ? "#F5A623" : "#33B5E5"
     chControl.fader.backgroundColor: "#2e414f"

@@ -22,29 +22,35 @@ Item {
     width: visible ? loader.width + 20 * scaleFactor : 0
     height: visible && ListView.view ? ListView.view.height - 20 * scaleFactor : 0
 
+    // Whether some of the row lies inside its list's view. The list keeps strips on either
+    // side of the view; their meters stand still until they scroll in.
+    readonly property bool inView: !ListView.view
+                                   || (x + width > ListView.view.contentX
+                                       && x < ListView.view.contentX + ListView.view.width)
+
     Component {
         id: cd
-        ChannelDelegate {}
+        ChannelDelegate { metersShown: commonDelegateRoot.inView }
     }
     Component {
         id: gd
-        GroupDelegate {}
+        GroupDelegate { metersShown: commonDelegateRoot.inView }
     }
     Component {
         id: pd
-        PairDelegate {}
+        PairDelegate { metersShown: commonDelegateRoot.inView }
     }
     Component {
         id: mp
-        PlayBackStrip {}
+        PlayBackStrip { metersShown: commonDelegateRoot.inView }
     }
     Component {
         id: ld
-        LineInDelegate {}
+        LineInDelegate { metersShown: commonDelegateRoot.inView }
     }
     Component {
         id: fxd
-        FxReturnsDelegate {}
+        FxReturnsDelegate { metersShown: commonDelegateRoot.inView }
     }
 
     Loader {
@@ -52,7 +58,9 @@ Item {
         objectName: "stripLoader"
         height: commonDelegateRoot.height
         width: childrenRect.width
-        visible: commonDelegateRoot.visible
+        // Hidden outside the view, the strip leaves the scene: the renderer no longer walks
+        // its items at every frame.
+        visible: commonDelegateRoot.visible && commonDelegateRoot.inView
         sourceComponent: {
             var channel = commonDelegateRoot.channel
             if (!channel)

@@ -20,6 +20,14 @@ import QtQml 2.15
 ChannelStripBase {
     id: fxStripRoot
 
+    // The meters read the mixer's state through these: their levels change many times a
+    // second, the state seldom.
+    readonly property bool metersLive: !mixerModel.isDisconnected && !mixerModel.inOfflineMode
+    // Whether the meters follow their levels: a strip outside its list's view shows none
+    // and so costs nothing at each meter frame.
+    property bool metersShown: true
+    readonly property bool metersOfAuxSend: mixerModel.auxSendMode
+
     height: parent ? parent.height : 0
     channelView: mixerChannel.channelView
     channelNumberText: "FX"
@@ -77,11 +85,9 @@ ChannelStripBase {
         pan.visible: !mixerModel.auxSendMode
         pan.panControl.label: "Balance"
         prePostHolder.visible: mixerModel.auxSendMode
-        vuMeterL.level: mixerModel.isDisconnected ? 0
-                      : mixerModel.inOfflineMode ? 0
-                      : mixerModel.auxSendMode ? mixerChannel.auxSendVuPostL : mixerChannel.vuPostFaderL
-        vuMeterR.level: mixerModel.isDisconnected ? 0
-                      : mixerModel.inOfflineMode ? 0 : mixerChannel.vuPostFaderR
+        vuMeterL.level: !fxStripRoot.metersLive || !fxStripRoot.metersShown ? 0
+                      : fxStripRoot.metersOfAuxSend ? mixerChannel.auxSendVuPostL : mixerChannel.vuPostFaderL
+        vuMeterR.level: !fxStripRoot.metersLive || !fxStripRoot.metersShown ? 0 : mixerChannel.vuPostFaderR
         vuMeterR.visible: !mixerModel.auxSendMode
         fader.handleColor: mixerModel.auxSendMode ? "#F5A623" : "#33B5E5"
         fader.backgroundColor: "#2e414f"

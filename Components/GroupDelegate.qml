@@ -11,6 +11,8 @@ Item {
     id: groupRootItem
 
     property bool expanded: false
+    // Whether the meters follow their levels; the members' only while they are unfolded.
+    property bool metersShown: true
 
     height: parent ? parent.height : 0
     width: grpMaster.width + grpChannelItem.width
@@ -30,6 +32,7 @@ Item {
         id: grpMaster
         objectName: "grpMaster"
         expanded: groupRootItem.expanded
+        metersShown: groupRootItem.metersShown
 
         function recalculateGRatio() {
             groupModel.recalculateGRatio()
@@ -78,6 +81,7 @@ Item {
 
             delegate: ChannelDelegate {
                 id: cd
+                metersShown: groupRootItem.metersShown && groupRootItem.expanded
 
                 Connections {
                     target: cd.chControl.fader

@@ -13,6 +13,13 @@ import "../Components"
 Item {
     id: groupMasterRect
 
+    // The members' meters read the mixer's state through this: their levels change many
+    // times a second, the state seldom.
+    readonly property bool metersLive: !mixerModel.isDisconnected && !mixerModel.inOfflineMode
+    // Whether the meters follow their levels: a strip outside its list's view shows none
+    // and so costs nothing at each meter frame.
+    property bool metersShown: true
+
     property bool expanded: false
     property alias groupMasterFader: faderCtrl
 
@@ -118,7 +125,7 @@ Item {
             delegate: MicroChannelMeter {
                 width: chLV.width
                 text: "CH " + (mixerChannel.channelIndex + 1)
-                meter.level: mixerModel.isDisconnected || mixerModel.inOfflineMode ? 0 : mixerChannel.vuPostFader
+                meter.level: groupMasterRect.metersLive && groupMasterRect.metersShown ? mixerChannel.vuPostFader : 0
             }
         }
     }

@@ -15,6 +15,14 @@ import QtQml 2.15
 ChannelStripBase {
     id: lineinStripRoot
 
+    // The meters read the mixer's state through these: their levels change many times a
+    // second, the state seldom.
+    readonly property bool metersLive: !mixerModel.isDisconnected && !mixerModel.inOfflineMode
+    // Whether the meters follow their levels: a strip outside its list's view shows none
+    // and so costs nothing at each meter frame.
+    property bool metersShown: true
+    readonly property bool metersOfAuxSend: mixerModel.auxSendMode
+
     height: parent ? parent.height : 0
     channelView: mixerChannel.channelView
     channelNumberText: "LINE LR"
@@ -189,17 +197,15 @@ ChannelStripBase {
                         id: meterL
                         objectName: "lineInMeterL"
                         height: parent.height
-                        level: mixerModel.isDisconnected ? 0
-                             : mixerModel.inOfflineMode ? 0
-                             : mixerModel.auxSendMode ? mixerChannel.auxSendVuPostL : mixerChannel.vuPostFaderL
+                        level: !lineinStripRoot.metersLive || !lineinStripRoot.metersShown ? 0
+                             : lineinStripRoot.metersOfAuxSend ? mixerChannel.auxSendVuPostL : mixerChannel.vuPostFaderL
                     }
                     Meter {
                         id: meterR
                         objectName: "lineInMeterR"
                         height: parent.height
-                        level: mixerModel.isDisconnected ? 0
-                             : mixerModel.inOfflineMode ? 0
-                             : mixerModel.auxSendMode ? mixerChannel.auxSendVuPostR : mixerChannel.vuPostFaderR
+                        level: !lineinStripRoot.metersLive || !lineinStripRoot.metersShown ? 0
+                             : lineinStripRoot.metersOfAuxSend ? mixerChannel.auxSendVuPostR : mixerChannel.vuPostFaderR
                     }
                 }
             }

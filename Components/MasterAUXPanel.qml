@@ -8,6 +8,10 @@ import "qrc:///CustomControls"
 Rectangle {
     id: masterAuxRoot
 
+    // The meter reads the mixer's state through this: its level changes many times a
+    // second, the state seldom.
+    readonly property bool metersLive: !mixerModel.isDisconnected && !mixerModel.inOfflineMode
+
     property int auxIndex: -1
 
     function selected() {
@@ -104,7 +108,8 @@ Rectangle {
                     height: parent.height
                     anchors.right: masterCustSliderItem.left
                     level: {
-                        if (mixerModel.isDisconnected || mixerModel.inOfflineMode)
+                        // A hidden panel's meter follows nothing.
+                        if (!masterAuxRoot.metersLive || !masterAuxRoot.visible)
                             return 0
                         var model = masterAux.auxChannelAt(masterAuxRoot.auxIndex)
                         return model ? model.vuPostFader : 0

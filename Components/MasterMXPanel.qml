@@ -10,6 +10,8 @@ Rectangle {
 
     readonly property QtObject master: mixerModel.masterChModel
     readonly property bool metersLive: !mixerModel.isDisconnected && !mixerModel.inOfflineMode
+    // A hidden panel's meters follow nothing.
+    readonly property bool shownLive: metersLive && visible
 
     color: "#02080e"
 
@@ -90,7 +92,7 @@ Rectangle {
                         width: parent.width / 3
                         height: parent.height - leftMeterTxt.height
                         anchors.centerIn: parent
-                        level: masterMxRoot.metersLive ? masterMxRoot.master.vuPostFaderL : 0
+                        level: masterMxRoot.shownLive ? masterMxRoot.master.vuPostFaderL : 0
                     }
                     Text {
                         id: leftMeterTxt
@@ -117,7 +119,7 @@ Rectangle {
                         width: parent.width / 3
                         height: parent.height - rightMeterTxt.height
                         anchors.centerIn: parent
-                        level: masterMxRoot.metersLive ? masterMxRoot.master.vuPostFaderR : 0
+                        level: masterMxRoot.shownLive ? masterMxRoot.master.vuPostFaderR : 0
                     }
                     Text {
                         id: rightMeterTxt

@@ -16,6 +16,8 @@ ChannelStripBase {
 
     // The action popup, for whoever drives the strip from outside (tests, onboarding).
     readonly property alias actionPopup: pairActionPopup
+    // Whether the pair's meters follow their levels.
+    property bool metersShown: true
 
     // Expands the strip for editing and asks the mixer for the channel presets.
     function edit() {
@@ -66,6 +68,7 @@ ChannelStripBase {
 
     PairMaster {
         id: pairMaster
+        metersShown: pairRoot.metersShown
         objectName: "pairMaster"
         width: 137 * scaleFactor
         anchors.top: pairInfo.bottom

@@ -13,6 +13,13 @@ import "../Popups"
 Item {
     id: pairMasterRect
 
+    // The meters read the mixer's state through this: their levels change many times a
+    // second, the state seldom.
+    readonly property bool metersLive: !mixerModel.isDisconnected && !mixerModel.inOfflineMode
+    // Whether the meters follow their levels: a strip outside its list's view shows none
+    // and so costs nothing at each meter frame.
+    property bool metersShown: true
+
     property int channelView: 0
     property alias phantomIcon: phantomImg
 
@@ -158,9 +165,7 @@ Item {
                         delegate: Meter {
                             objectName: "pairMeter" + index
                             height: parent ? parent.height : 0
-                            level: mixerModel.isDisconnected ? 0
-                                   : mixerModel.inOfflineMode ? 0
-                                   : mixerChannel.vuPostFader
+                            level: pairMasterRect.metersLive && pairMasterRect.metersShown ? mixerChannel.vuPostFader : 0
                         }
                     }
                 }

@@ -15,6 +15,14 @@ import "../CustomControls"
 ChannelStripBase {
     id: cBase
 
+    // The meters read the mixer's state through these: their levels change many times a
+    // second, the state seldom.
+    readonly property bool metersLive: !mixerModel.isDisconnected && !mixerModel.inOfflineMode
+    // Whether the meters follow their levels: a strip outside its list's view shows none
+    // and so costs nothing at each meter frame.
+    property bool metersShown: true
+    readonly property bool metersOfAuxSend: mixerModel.auxSendMode
+
     // The play button shows pause while paused and play otherwise.
     function updatePlayerButtons() {
         if (mediaPlayer.playerState === MediaPlayer.PAUSE)
@@ -271,17 +279,15 @@ ChannelStripBase {
                         id: meterL
                         objectName: "meterL"
                         height: parent.height
-                        level: mixerModel.isDisconnected ? 0
-                               : mixerModel.inOfflineMode ? 0
-                               : mixerModel.auxSendMode ? mediaPlayer.auxSendVuPostL : mediaPlayer.vuPostFaderL
+                        level: !cBase.metersLive || !cBase.metersShown ? 0
+                               : cBase.metersOfAuxSend ? mediaPlayer.auxSendVuPostL : mediaPlayer.vuPostFaderL
                     }
                     Meter {
                         id: meterR
                         objectName: "meterR"
                         height: parent.height
-                        level: mixerModel.isDisconnected ? 0
-                               : mixerModel.inOfflineMode ? 0
-                               : mixerModel.auxSendMode ? mediaPlayer.auxSendVuPostR : mediaPlayer.vuPostFaderR
+                        level: !cBase.metersLive || !cBase.metersShown ? 0
+                               : cBase.metersOfAuxSend ? mediaPlayer.auxSendVuPostR : mediaPlayer.vuPostFaderR
                     }
                 }
             }

@@ -98,5 +98,18 @@ ChannelStripHost {
             host.mixerChannel.vuPostFader = 0.5
             fuzzyCompare(strip.chControl.vuMeter.level, 0.5, 1e-9)
         }
+
+        // Out of its list's view the meter stands still; back in, it shows the level at once.
+        function test_theMeterStandsStillWhileItsStripIsOutOfView() {
+            host.mixerChannel.vuPostFader = 0.5
+            strip.metersShown = false
+            compare(strip.chControl.vuMeter.level, 0)
+            host.mixerChannel.vuPostFader = 0.7
+            compare(strip.chControl.vuMeter.level, 0)
+            strip.metersShown = true
+            fuzzyCompare(strip.chControl.vuMeter.level, 0.7, 1e-9)
+            host.mixerChannel.vuPostFader = 0.4
+            fuzzyCompare(strip.chControl.vuMeter.level, 0.4, 1e-9)
+        }
     }
 }

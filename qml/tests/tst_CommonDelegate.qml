@@ -180,6 +180,42 @@ MixerHost {
             compare(loader().item, strip)
         }
 
+        // The list keeps strips beyond its view: hidden, they leave the scene and their
+        // meters stand still; scrolled in, a strip shows and its meter follows the channel.
+        function test_aStripBeyondTheViewIsHiddenUntilItScrollsIn() {
+            // Strips of the normal view fill the list's view up to one beyond it.
+            strips.positionViewAtBeginning()
+            var index = 0
+            var farRow = null
+            while (!farRow && index + 1 < mixerModel.numInputs) {
+                ++index
+                mixerModel.channelAt(index).channelView = ChannelInfo.NormalView
+                strips.forceLayout()
+                var candidate = strips.itemAtIndex(index)
+                if (candidate && candidate.x > strips.contentX + strips.width)
+                    farRow = candidate
+            }
+            verify(farRow, "the list keeps a strip beyond its view")
+            var farLoader = findChild(farRow, "stripLoader")
+            var strip = farLoader.item
+            verify(farRow.visible)
+            verify(!farLoader.visible)
+            verify(!strip.metersShown)
+            verify(farRow.width > 100 * scaleFactor, "a hidden strip keeps its room")
+            verify(loader().visible)
+
+            strips.positionViewAtIndex(index, ListView.End)
+            verify(farLoader.visible)
+            compare(farLoader.item, strip, "the same strip shows")
+            verify(strip.metersShown)
+            verify(!loader().visible, "the first strip has left the view")
+
+            strips.positionViewAtBeginning()
+            verify(!farLoader.visible)
+            for (var i = 1; i <= index; ++i)
+                mixerModel.channelAt(i).channelView = ChannelInfo.EmptyView
+        }
+
         function test_theRowIsAsWideAsItsStripPlusTheGap_data() {
             return [
                 { tag: "empty", view: ChannelInfo.EmptyView, width: 110 },

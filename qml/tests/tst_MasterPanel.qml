@@ -178,6 +178,20 @@ MasterSectionHost {
             mixerModel.isDisconnected = true
         }
 
+        // Folded away, the mix panel's meters stand still; unfolded, they show the master's
+        // levels at once.
+        function test_theMetersOfTheFoldedPanelStandStill() {
+            mixerModel.isDisconnected = false
+            panel.expanded = false
+            mixerModel.masterChModel.vuPostFaderL = 0.7
+            compare(child("meterOnLeft").level, 0)
+            panel.expanded = true
+            compare(child("meterOnLeft").level, 0.7)
+            mixerModel.masterChModel.vuPostFaderL = 0.3
+            compare(child("meterOnLeft").level, 0.3)
+            mixerModel.isDisconnected = true
+        }
+
         function test_theTabOpensAndClosesAndOpeningIsReported() {
             panel.expanded = false
             mixerModel.isDisconnected = false

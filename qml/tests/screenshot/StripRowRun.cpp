@@ -152,12 +152,17 @@ private:
 
     QQuickItem* fader(int channel) const { return control(channel, "fader"); }
 
-    int stripsWithFaders() const
+    // The strips the row keeps beyond its view are hidden: each is brought into view to be
+    // looked at, and the row goes back to its beginning.
+    int stripsWithFaders()
     {
+        QQuickItem* row = item("chList");
         int count = 0;
         for (int i = 0; i < Inputs; ++i) {
+            QMetaObject::invokeMethod(row, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 2 /*Center*/));
             count += fader(i) ? 1 : 0;
         }
+        QMetaObject::invokeMethod(row, "positionViewAtBeginning");
         return count;
     }
 
