@@ -57,6 +57,11 @@ MainWindowHost {
             if (window) {
                 window.destroy()
                 window = null
+                // The window goes now, while nothing it is bound to moves: left to a later turn of
+                // the event loop, it went after the next case had reset the stand-ins, with the
+                // rows its lists were making for that half made, and its teardown reported its
+                // bindings as errors.
+                wait(0)
             }
         }
 
