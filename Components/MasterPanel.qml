@@ -1,6 +1,4 @@
-import QtQuick 2.6
-import QtQuick.Controls 1.4
-import QtQuick.Controls.Styles 1.4
+import QtQuick 2.15
 import "qrc:///CustomControls"
 
 // The mixer's output section beside the channel strips. Collapsed it is a narrow bar with the
@@ -17,6 +15,31 @@ Rectangle {
     property alias masterContent: masterPanelContentRect
 
     readonly property bool speakersOnly: lobbySystemListModel.currentSystemType === "Velk Tarn SPEAKERS ONLY"
+
+    // The MIX and AUX buttons: lit while checked, which their handlers set.
+    component MasterModeButton: Rectangle {
+        property bool checked: false
+        property alias text: modeLabel.text
+
+        signal clicked()
+
+        width: 56 * scaleFactor
+        height: 53 * scaleFactor
+        color: checked ? "#113337" : "#13202b"
+
+        Text {
+            id: modeLabel
+            anchors.fill: parent
+            color: parent.checked ? "#FFFFFF" : "#A9A9A9"
+            font.pixelSize: 14 * fontFactor
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: parent.clicked()
+        }
+    }
 
     color: "#02080e"
     height: parent ? parent.height : 0
@@ -174,28 +197,14 @@ Rectangle {
             color: "#14212c"
             visible: appState.inMixerMode || masterPanelRoot.expanded
 
-            Button {
+            MasterModeButton {
                 id: mixButtton
                 objectName: "mixButton"
-                width: 56 * scaleFactor
-                height: 53 * scaleFactor
                 anchors.top: parent.top
                 anchors.topMargin: 2
                 anchors.horizontalCenter: parent.horizontalCenter
                 checked: true
-                style: ButtonStyle {
-                    background: Rectangle {
-                        color: control.checked ? "#113337" : "#13202b"
-                    }
-                    label: Text {
-                        id: mixText
-                        text: qsTr("MIX")
-                        color: control.checked ? "#FFFFFF" : "#A9A9A9"
-                        font.pixelSize: 14 * fontFactor
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                }
+                text: qsTr("MIX")
                 onClicked: {
                     mixerModel.auxSendMode = false
                     masterPanelRoot.auxMode = false
@@ -204,29 +213,13 @@ Rectangle {
                 }
             }
 
-            Button {
+            MasterModeButton {
                 id: auxButtton
                 objectName: "auxButton"
-                width: 56 * scaleFactor
-                height: 53 * scaleFactor
                 anchors.top: mixButtton.bottom
                 anchors.topMargin: 2
                 anchors.horizontalCenter: parent.horizontalCenter
-                checked: false
-                checkable: false
-                style: ButtonStyle {
-                    background: Rectangle {
-                        color: control.checked ? "#113337" : "#13202b"
-                    }
-                    label: Text {
-                        id: auxText
-                        text: qsTr("AUX")
-                        color: control.checked ? "#FFFFFF" : "#A9A9A9"
-                        font.pixelSize: 14 * fontFactor
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                }
+                text: qsTr("AUX")
                 onClicked: {
                     mixerModel.auxSendMode = true
                     masterPanelRoot.auxMode = true

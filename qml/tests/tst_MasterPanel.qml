@@ -82,6 +82,8 @@ MasterSectionHost {
         function test_aFourAuxMixerListsA1ToA4AndAuxChoosesTheListedBus() {
             compare(masterAux.auxNameList, ["A1", "A2", "A3", "A4"])
             mouseClick(child("auxButton"))
+            compare(child("auxButton").checked, true, "AUX lights")
+            compare(child("mixButton").checked, false)
             var list = child("auxListView")
             compare(list.count, 4)
             compare(list.currentIndex, 0)
@@ -89,6 +91,8 @@ MasterSectionHost {
             compare(mixerModel.selectedAuxIndex, 2)
             mouseClick(child("mixButton"))
             compare(mixerModel.auxSendMode, false)
+            compare(child("mixButton").checked, true, "MIX lights again")
+            compare(child("auxButton").checked, false)
             // Chosen in MIX mode, the bus is taken when AUX is pressed.
             mixerModel.auxSendMode = true
             compare(panel.auxMode, true)
