@@ -13,8 +13,30 @@ Rectangle {
     property bool expandAnimation: true
     property bool auxMode: false
     property alias masterContent: masterPanelContentRect
+    // The aux bus whose strip the panel shows (-1: none), as the list beside it chooses.
+    property int auxIndex: -1
 
     readonly property bool speakersOnly: lobbySystemListModel.currentSystemType === "Velk Tarn SPEAKERS ONLY"
+
+    // A strip of the panel, beside the MIX and AUX buttons, made the first time it is shown.
+    // Named by its address, its type is read only then.
+    component KeptStrip: Loader {
+        property bool shown: false
+        property string stripSource
+        property string stripName
+
+        function make() {
+            if (shown && !item)
+                setSource(stripSource, { "objectName": stripName, "visible": true })
+        }
+
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: shown
+        onShownChanged: make()
+        Component.onCompleted: make()
+    }
 
     // The MIX and AUX buttons: lit while checked, which their handlers set.
     component MasterModeButton: Rectangle {
@@ -267,7 +289,7 @@ Rectangle {
                         // The list empties when the window and its models go away.
                         if (mixerModel)
                             mixerModel.selectedAuxIndex = currentIndex
-                        auxPanel.auxIndex = currentIndex
+                        masterPanelRoot.auxIndex = currentIndex
                     }
 
                     delegate: Rectangle {
@@ -357,7 +379,7 @@ Rectangle {
                         onClicked: {
                             if (auxListView.currentIndex < auxListView.count - 1)
                                 auxListView.currentIndex = auxListView.currentIndex + 1
-                            auxPanel.auxIndex = auxListView.currentIndex
+                            masterPanelRoot.auxIndex = auxListView.currentIndex
                         }
                     }
 
@@ -387,24 +409,25 @@ Rectangle {
             }
         }
 
-        MasterMXPanel {
+        // The strips of the main mix and of the chosen aux bus are made the first time the
+        // panel shows them, and kept: collapsed, the panel holds neither them nor their types.
+        KeptStrip {
             id: mxPanel
-            objectName: "mxPanel"
-            anchors.top: parent.top
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
+            objectName: "mxPanelLoader"
             anchors.left: leftMxBar.right
-            visible: masterPanelRoot.expanded && !masterPanelRoot.auxMode
+            shown: masterPanelRoot.expanded && !masterPanelRoot.auxMode
+            stripSource: "qrc:/Components/MasterMXPanel.qml"
+            stripName: "mxPanel"
         }
 
-        MasterAUXPanel {
+        KeptStrip {
             id: auxPanel
-            objectName: "auxPanel"
-            anchors.top: parent.top
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
+            objectName: "auxPanelLoader"
             anchors.left: leftMxBar.right
-            visible: masterPanelRoot.expanded && masterPanelRoot.auxMode
+            shown: masterPanelRoot.expanded && masterPanelRoot.auxMode
+            stripSource: "qrc:/Components/MasterAUXPanel.qml"
+            stripName: "auxPanel"
+            onLoaded: item.auxIndex = Qt.binding(function() { return masterPanelRoot.auxIndex })
         }
     }
 
