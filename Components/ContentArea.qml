@@ -17,6 +17,21 @@ Item {
                                  : mixerModel.miniModeView ? false
                                  : appState.inMixerMode
 
+    // Named by its address, the row's type is read only when a row is first made.
+    component KeptStripRow: Loader {
+        property bool shown: false
+        property string rowName
+        property var rowModel
+
+        function make() {
+            if (shown && !item)
+                setSource("qrc:/Components/StripRow.qml", { "objectName": rowName, "model": rowModel })
+        }
+
+        onShownChanged: make()
+        Component.onCompleted: make()
+    }
+
     Item {
         id: instClusterRect
         objectName: "instClusterRect"
@@ -51,8 +66,9 @@ Item {
         function onCurrentStepChanged(currentStep) {
             var stripSteps = ["OB_CHANNEL_STRIP", "OB_CHANNEL_MENU", "OB_EDIT_ACTION", "OB_DELETE_ACTION",
                               "OB_GROUP_ACTION", "OB_PAIR_ACTION", "OB_DYNAMICS_ACTION"]
-            if (stripSteps.indexOf(String(currentStep)) >= 0)
-                chListView.positionViewAtIndex(0, ListView.Beginning)
+            // A row not made yet starts at its beginning.
+            if (stripSteps.indexOf(String(currentStep)) >= 0 && chRowLoader.item)
+                chRowLoader.item.positionViewAtIndex(0, ListView.Beginning)
         }
     }
 
@@ -70,28 +86,24 @@ Item {
 
         Item {}
 
-        // The aux-send row is made the first time it is shown and kept, with its scroll
-        // position, for the next time: hidden, each of its strips would hold some hundreds
-        // of items.
-        Loader {
+        // The aux-send row and the channel row are each made the first time they are shown
+        // and kept, with their scroll positions, for the next time: hidden, each strip would
+        // hold some hundreds of items, and until a mixer is connected neither row nor the
+        // strips' types are loaded.
+        KeptStripRow {
             id: auxRowLoader
             objectName: "auxRowLoader"
-            readonly property bool shown: stackLayout.currentIndex === 1
-            active: false
-            onShownChanged: active = active || shown
-            Component.onCompleted: active = shown
-            sourceComponent: Component {
-                StripRow {
-                    objectName: "chList1"
-                    model: auxSendModel
-                }
-            }
+            shown: stackLayout.currentIndex === 1
+            rowName: "chList1"
+            rowModel: auxSendModel
         }
 
-        StripRow {
-            id: chListView
-            objectName: "chList"
-            model: mixerModel
+        KeptStripRow {
+            id: chRowLoader
+            objectName: "chRowLoader"
+            shown: stackLayout.currentIndex === 2
+            rowName: "chList"
+            rowModel: mixerModel
         }
     }
 }

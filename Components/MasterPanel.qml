@@ -1,6 +1,4 @@
-import QtQuick 2.6
-import QtQuick.Controls 1.4
-import QtQuick.Controls.Styles 1.4
+import QtQuick 2.15
 import "qrc:///CustomControls"
 
 // The mixer's output section beside the channel strips. Collapsed it is a narrow bar with the
@@ -15,8 +13,55 @@ Rectangle {
     property bool expandAnimation: true
     property bool auxMode: false
     property alias masterContent: masterPanelContentRect
+    // The aux bus whose strip the panel shows (-1: none), as the list beside it chooses.
+    property int auxIndex: -1
 
     readonly property bool speakersOnly: lobbySystemListModel.currentSystemType === "Velk Tarn SPEAKERS ONLY"
+
+    // A strip of the panel, beside the MIX and AUX buttons, made the first time it is shown.
+    // Named by its address, its type is read only then.
+    component KeptStrip: Loader {
+        property bool shown: false
+        property string stripSource
+        property string stripName
+
+        function make() {
+            if (shown && !item)
+                setSource(stripSource, { "objectName": stripName, "visible": true })
+        }
+
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: shown
+        onShownChanged: make()
+        Component.onCompleted: make()
+    }
+
+    // The MIX and AUX buttons: lit while checked, which their handlers set.
+    component MasterModeButton: Rectangle {
+        property bool checked: false
+        property alias text: modeLabel.text
+
+        signal clicked()
+
+        width: 56 * scaleFactor
+        height: 53 * scaleFactor
+        color: checked ? "#113337" : "#13202b"
+
+        Text {
+            id: modeLabel
+            anchors.fill: parent
+            color: parent.checked ? "#FFFFFF" : "#A9A9A9"
+            font.pixelSize: 14 * fontFactor
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: parent.clicked()
+        }
+    }
 
     color: "#02080e"
     height: parent ? parent.height : 0
@@ -174,28 +219,14 @@ Rectangle {
             color: "#14212c"
             visible: appState.inMixerMode || masterPanelRoot.expanded
 
-            Button {
+            MasterModeButton {
                 id: mixButtton
                 objectName: "mixButton"
-                width: 56 * scaleFactor
-                height: 53 * scaleFactor
                 anchors.top: parent.top
                 anchors.topMargin: 2
                 anchors.horizontalCenter: parent.horizontalCenter
                 checked: true
-                style: ButtonStyle {
-                    background: Rectangle {
-                        color: control.checked ? "#113337" : "#13202b"
-                    }
-                    label: Text {
-                        id: mixText
-                        text: qsTr("MIX")
-                        color: control.checked ? "#FFFFFF" : "#A9A9A9"
-                        font.pixelSize: 14 * fontFactor
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                }
+                text: qsTr("MIX")
                 onClicked: {
                     mixerModel.auxSendMode = false
                     masterPanelRoot.auxMode = false
@@ -204,29 +235,13 @@ Rectangle {
                 }
             }
 
-            Button {
+            MasterModeButton {
                 id: auxButtton
                 objectName: "auxButton"
-                width: 56 * scaleFactor
-                height: 53 * scaleFactor
                 anchors.top: mixButtton.bottom
                 anchors.topMargin: 2
                 anchors.horizontalCenter: parent.horizontalCenter
-                checked: false
-                checkable: false
-                style: ButtonStyle {
-                    background: Rectangle {
-                        color: control.checked ? "#113337" : "#13202b"
-                    }
-                    label: Text {
-                        id: auxText
-                        text: qsTr("AUX")
-                        color: control.checked ? "#FFFFFF" : "#A9A9A9"
-                        font.pixelSize: 14 * fontFactor
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                }
+                text: qsTr("AUX")
                 onClicked: {
                     mixerModel.auxSendMode = true
                     masterPanelRoot.auxMode = true
@@ -274,7 +289,7 @@ Rectangle {
                         // The list empties when the window and its models go away.
                         if (mixerModel)
                             mixerModel.selectedAuxIndex = currentIndex
-                        auxPanel.auxIndex = currentIndex
+                        masterPanelRoot.auxIndex = currentIndex
                     }
 
                     delegate: Rectangle {
@@ -364,7 +379,7 @@ Rectangle {
                         onClicked: {
                             if (auxListView.currentIndex < auxListView.count - 1)
                                 auxListView.currentIndex = auxListView.currentIndex + 1
-                            auxPanel.auxIndex = auxListView.currentIndex
+                            masterPanelRoot.auxIndex = auxListView.currentIndex
                         }
                     }
 
@@ -394,24 +409,25 @@ Rectangle {
             }
         }
 
-        MasterMXPanel {
+        // The strips of the main mix and of the chosen aux bus are made the first time the
+        // panel shows them, and kept: collapsed, the panel holds neither them nor their types.
+        KeptStrip {
             id: mxPanel
-            objectName: "mxPanel"
-            anchors.top: parent.top
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
+            objectName: "mxPanelLoader"
             anchors.left: leftMxBar.right
-            visible: masterPanelRoot.expanded && !masterPanelRoot.auxMode
+            shown: masterPanelRoot.expanded && !masterPanelRoot.auxMode
+            stripSource: "qrc:/Components/MasterMXPanel.qml"
+            stripName: "mxPanel"
         }
 
-        MasterAUXPanel {
+        KeptStrip {
             id: auxPanel
-            objectName: "auxPanel"
-            anchors.top: parent.top
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
+            objectName: "auxPanelLoader"
             anchors.left: leftMxBar.right
-            visible: masterPanelRoot.expanded && masterPanelRoot.auxMode
+            shown: masterPanelRoot.expanded && masterPanelRoot.auxMode
+            stripSource: "qrc:/Components/MasterAUXPanel.qml"
+            stripName: "auxPanel"
+            onLoaded: item.auxIndex = Qt.binding(function() { return masterPanelRoot.auxIndex })
         }
     }
 

@@ -1,5 +1,4 @@
 import QtQuick 2.6
-import QtQuick.Controls 1.4 as C1
 import "qrc:///CustomControls"
 
 // One choice of the sync options: a dark panel with a round check button, a picture and a
@@ -9,7 +8,8 @@ Item {
 
     property alias checkButton: check
     property alias checked: check.checked
-    property C1.ExclusiveGroup exclusiveGroup: null
+    // An exclusive group of the old controls, which binds the button when set.
+    property QtObject exclusiveGroup: null
     property string image: ""
     property string text: ""
 

@@ -1,5 +1,4 @@
 import QtQuick 2.6
-import QtQuick.Controls 1.4 as C1
 
 // The general push button: an image scaled to fit with an optional centred caption. It can
 // be two-state (`checkable`) and join an exclusive group. It draws no pressed, checked or
@@ -9,7 +8,8 @@ Item {
 
     property bool checkable: false
     property bool checked: false
-    property C1.ExclusiveGroup exclusiveGroup: null
+    // An exclusive group of the old controls, which binds the button when set.
+    property QtObject exclusiveGroup: null
     property alias backgroundRect: bgRect
     property alias backgroundImage: img
     property alias buttonText: btnText

@@ -1,6 +1,5 @@
 import QtQuick 2.6
 import QtQuick.Controls 2.0
-import QtGraphicalEffects 1.0
 
 // The one tip bubble of the guided tour. The screens point it at their controls (offsetX and
 // offsetY first, hilitItem last, in their handler of the wizard's currentStepChanged); the
@@ -175,27 +174,10 @@ Popup {
 
     // The panel and its shadow are made the first time the bubble opens, then kept.
     background: Loader {
-        active: bubble.made
-        sourceComponent: Item {
-            Rectangle {
-                id: backgroundRect
-                objectName: "onboardingPanel"
-                anchors.fill: parent
-                color: "#000000"
-                opacity: 0.5
-                radius: 15
-            }
-            DropShadow {
-                anchors.fill: backgroundRect
-                source: backgroundRect
-                color: Qt.rgba(0, 0, 0, 0.35)
-                radius: backgroundRect.radius
-                samples: 2 * radius + 1
-                horizontalOffset: 0
-                verticalOffset: 10
-                spread: 0
-                opacity: 0.5
-            }
+        source: bubble.made ? "qrc:/CustomControls/ShadedPanel.qml" : ""
+        onLoaded: {
+            item.panelName = "onboardingPanel"
+            item.samples = 2 * 15 + 1
         }
     }
 

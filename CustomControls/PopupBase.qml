@@ -1,6 +1,5 @@
 import QtQuick 2.6
 import QtQuick.Controls 2.0
-import QtGraphicalEffects 1.0
 
 // Modal message popup with a wrapped text and the buttons "OK" and "Cancel", both of which
 // close it. The channel popups derive from it; users relabel or hide the buttons through
@@ -25,27 +24,8 @@ Popup {
 
     // The panel and its shadow are made the first time the popup opens, then kept.
     background: Loader {
-        active: rootPopupItem.made
-        sourceComponent: Item {
-            Rectangle {
-                id: backRect
-                objectName: "popupPanel"
-                anchors.fill: parent
-                color: "#000000"
-                opacity: 0.5
-                radius: 15
-            }
-            DropShadow {
-                anchors.fill: backRect
-                source: backRect
-                radius: backRect.radius
-                color: Qt.rgba(0, 0, 0, 0.35)
-                spread: 0
-                horizontalOffset: 0
-                verticalOffset: 10
-                opacity: 0.5
-            }
-        }
+        source: rootPopupItem.made ? "qrc:/CustomControls/ShadedPanel.qml" : ""
+        onLoaded: item.panelName = "popupPanel"
     }
 
     contentItem: Item {

@@ -22,51 +22,13 @@ Popup {
         objectName: "wizardPages"
         anchors.fill: parent
         active: false
-        sourceComponent: pagesComponent
+        // Named by its address, the pages' types are read only when the wizard first opens.
+        source: "qrc:/Popups/ConnectWizardPages.qml"
+        onLoaded: item.confirmed.connect(rootRect.close)
     }
 
-    Component {
-        id: pagesComponent
-
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 10 * scaleFactor
-            color: "#020A0F"
-            border.width: 3 * scaleFactor
-            border.color: "#000000"
-            radius: 10 * scaleFactor
-
-            StackLayout {
-                id: stack
-                objectName: "stack"
-                anchors.fill: parent
-                currentIndex: 0
-
-                SelectMixerDevice {
-                    id: selectMixerDevice
-                    objectName: "selectMixerDevice"
-                }
-                ConnectMixerDevice {
-                    id: connectMixerDevice
-                    objectName: "connectMixerDevice"
-                    // The loaded system's primary component is the chosen mixer's model.
-                    mixerMatches: lobbySystemListModel.currentSystemType.toLowerCase()
-                                  == "belvane " + selectMixerDevice.selectedRivoModel
-                }
-                ConfirmMixerDevice {
-                    id: confirmMixerDevice
-                    objectName: "confirmMixerDevice"
-                    state: connectMixerDevice.state
-                    selectedIpAddress: selectMixerDevice.selectedIpAddress
-                    selectedRivoModel: selectMixerDevice.selectedRivoModel
-                    onConfirmed: rootRect.close()
-                }
-            }
-
-            Connections {
-                target: rootRect
-                function onClosed() { stack.currentIndex = 0 }
-            }
-        }
+    onClosed: {
+        if (pages.item)
+            pages.item.restart()
     }
 }

@@ -249,6 +249,33 @@ MainWindowHost {
             verify(item("contentArea").visible)
         }
 
+        // Until a mixer is connected the mixer page shows no channel row, and holds none; the
+        // first connection makes it, and it is kept across a disconnection.
+        function test_channelRowIsMadeWhenAMixerFirstConnects() {
+            mixerModel.isDisconnected = true
+            mixerModel.auxSendMode = false
+            appState.inMixerMode = true
+            open()
+            compare(item("stripStack").currentIndex, 0)
+            compare(item("chRowLoader").item, null)
+            compare(findChild(window, "chList"), null, "no channel row while no mixer is connected")
+
+            mixerModel.isDisconnected = false
+            var row = item("chRowLoader").item
+            verify(row, "connecting makes the row")
+            compare(row.objectName, "chList")
+            compare(row.model, mixerModel)
+            verify(row.visible)
+            fuzzyCompare(row.width, item("stripStack").width, 1e-6)
+            fuzzyCompare(row.height, item("stripStack").height, 1e-6)
+
+            mixerModel.isDisconnected = true
+            compare(row.visible, false)
+            mixerModel.isDisconnected = false
+            compare(item("chRowLoader").item, row, "the row is kept")
+            verify(row.visible)
+        }
+
         // The window's pages that do not show at start hold no items until first opened; then
         // they show in their overlay and are kept, with what the user did on them.
         function test_overlayPagesAreMadeWhenFirstOpened_data() {
@@ -963,6 +990,10 @@ MainWindowHost {
             compare(cluster.visible, data.cluster)
             compare(cluster.width > 0, data.cluster)
             fuzzyCompare(item("stripStack").x, cluster.width + 52 * window.scaleFactor, 1e-6)
+            // The channel row, brought up, stays still while a fader is held.
+            mixerModel.isDisconnected = false
+            mixerModel.inDeviceView = false
+            mixerModel.auxSendMode = false
             mixerModel.pressedSlidersCount = 1
             compare(item("chList").interactive, false, "a held fader keeps the row still")
             mixerModel.pressedSlidersCount = 0

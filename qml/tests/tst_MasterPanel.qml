@@ -82,6 +82,8 @@ MasterSectionHost {
         function test_aFourAuxMixerListsA1ToA4AndAuxChoosesTheListedBus() {
             compare(masterAux.auxNameList, ["A1", "A2", "A3", "A4"])
             mouseClick(child("auxButton"))
+            compare(child("auxButton").checked, true, "AUX lights")
+            compare(child("mixButton").checked, false)
             var list = child("auxListView")
             compare(list.count, 4)
             compare(list.currentIndex, 0)
@@ -89,6 +91,8 @@ MasterSectionHost {
             compare(mixerModel.selectedAuxIndex, 2)
             mouseClick(child("mixButton"))
             compare(mixerModel.auxSendMode, false)
+            compare(child("mixButton").checked, true, "MIX lights again")
+            compare(child("auxButton").checked, false)
             // Chosen in MIX mode, the bus is taken when AUX is pressed.
             mixerModel.auxSendMode = true
             compare(panel.auxMode, true)
@@ -101,6 +105,37 @@ MasterSectionHost {
             mouseClick(child("downArrBtn"))
             compare(list.currentIndex, 3)
             compare(mixerModel.selectedAuxIndex, 3)
+            compare(host.rig.takeLines(), [])
+        }
+
+        // Collapsed, the panel holds neither strip. Each is made the first time it shows and
+        // then kept; the aux strip made late follows the bus chosen before it was made.
+        function test_stripsAreMadeWhenFirstShown() {
+            var collapsed = createTemporaryObject(panelComponent, host)
+            compare(findChild(collapsed, "mxPanel"), null)
+            compare(findChild(collapsed, "auxPanel"), null)
+            mixerModel.auxSendMode = true
+            findChild(collapsed, "auxListView").currentIndex = 2
+            host.rig.mixerSays("SETD^a.2.mix^0.25")
+            compare(findChild(collapsed, "auxPanel"), null, "no strip while collapsed")
+
+            collapsed.expanded = true
+            var aux = findChild(collapsed, "auxPanel")
+            verify(aux, "expanding in aux mode makes the aux strip")
+            verify(aux.visible)
+            compare(aux.auxIndex, 2)
+            fuzzyCompare(findChild(aux, "masterAuxFaderCtrl").value, 0.25, 1e-6)
+            compare(findChild(collapsed, "mxPanel"), null, "the mix strip waits until shown")
+
+            mixerModel.auxSendMode = false
+            var mx = findChild(collapsed, "mxPanel")
+            verify(mx, "MIX makes the mix strip")
+            verify(mx.visible)
+            verify(!aux.visible)
+            mixerModel.auxSendMode = true
+            compare(findChild(collapsed, "auxPanel"), aux, "the aux strip is kept")
+            verify(aux.visible)
+            verify(!mx.visible)
             compare(host.rig.takeLines(), [])
         }
 

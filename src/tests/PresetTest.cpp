@@ -141,6 +141,10 @@ TEST(PresetKindsTest, EveryKindHoldsItsParameterKeysAllUnsetButAnOpenLowPass)
                 EXPECT_TRUE(it.value().isNull()) << it.key().toStdString();
             }
         }
+        // A preset writes into its own copy: the kind's template stays as it was.
+        QJsonObject written = keys;
+        written.insert(QStringLiteral(".written"), 1);
+        EXPECT_EQ(PresetKinds::templateFor(QLatin1String(k.kind)), keys);
     }
 }
 

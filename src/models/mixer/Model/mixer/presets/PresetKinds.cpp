@@ -1,5 +1,6 @@
 #include "Model/mixer/presets/PresetKinds.h"
 
+#include <QHash>
 #include <QJsonValue>
 
 #include <initializer_list>
@@ -141,6 +142,10 @@ QJsonObject buildTemplate(const QString& kind)
     return t.object();
 }
 
+// The kinds that have a template of their own keys.
+const Keys TemplateKinds{"ch",  "chm",   "ferv",  "dynaux", "dynch",  "dynm",    "eqaux",  "eqch",
+                         "eqm", "fxcho", "fxdel", "fxrev",  "fxroom", "gateaux", "gatech", "ux"};
+
 struct Offer
 {
     int instrumentType;
@@ -168,7 +173,17 @@ const Offer Offers[] = {
 
 QJsonObject PresetKinds::templateFor(const QString& kind)
 {
-    return buildTemplate(kind);
+    // Every preset of a kind starts from the same template: each is built once, the first
+    // time any is asked for, and handed out shared (a preset copies it when it writes).
+    static const QHash<QString, QJsonObject> templates = [] {
+        QHash<QString, QJsonObject> built;
+        for (const char* known : TemplateKinds) {
+            const QString name = QString::fromLatin1(known);
+            built.insert(name, buildTemplate(name));
+        }
+        return built;
+    }();
+    return templates.value(kind);
 }
 
 bool PresetKinds::offeredFactoryNames(int instrumentType, QStringList* names)
