@@ -14,7 +14,7 @@ ChannelStrip {
     readonly property bool inAuxSendMode: mixerModel.auxSendMode
     // The meter reads the mixer's state through this: its level changes many times a
     // second, the state seldom.
-    readonly property bool metersLive: !mixerModel.isDisconnected && !mixerModel.inOfflineMode
+    readonly property bool metersLive: mixerModel.metersLive
     // Whether the meters follow their levels: a strip outside its list's view shows none
     // and so costs nothing at each meter frame.
     property bool metersShown: true

@@ -22,7 +22,7 @@ ChannelStripBase {
 
     // The meters read the mixer's state through these: their levels change many times a
     // second, the state seldom.
-    readonly property bool metersLive: !mixerModel.isDisconnected && !mixerModel.inOfflineMode
+    readonly property bool metersLive: mixerModel.metersLive
     // Whether the meters follow their levels: a strip outside its list's view shows none
     // and so costs nothing at each meter frame.
     property bool metersShown: true

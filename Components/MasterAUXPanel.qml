@@ -10,7 +10,7 @@ Rectangle {
 
     // The meter reads the mixer's state through this: its level changes many times a
     // second, the state seldom.
-    readonly property bool metersLive: !mixerModel.isDisconnected && !mixerModel.inOfflineMode
+    readonly property bool metersLive: mixerModel.metersLive
 
     property int auxIndex: -1
 

@@ -9,7 +9,7 @@ Rectangle {
     id: masterMxRoot
 
     readonly property QtObject master: mixerModel.masterChModel
-    readonly property bool metersLive: !mixerModel.isDisconnected && !mixerModel.inOfflineMode
+    readonly property bool metersLive: mixerModel.metersLive
     // A hidden panel's meters follow nothing.
     readonly property bool shownLive: metersLive && visible
 

@@ -13,7 +13,7 @@ Rectangle {
     property QtObject source: null
     readonly property alias muteButton: muteBtn
 
-    readonly property bool metersLive: !mixerModel.isDisconnected && !mixerModel.inOfflineMode
+    readonly property bool metersLive: mixerModel.metersLive
 
     width: 70 * scaleFactor
     height: 395 * scaleFactor

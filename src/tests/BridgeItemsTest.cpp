@@ -228,3 +228,38 @@ TEST(BridgeItems, MeterRepliesQueueBehindNodeStateItemsAndClosingDropsAll)
     EXPECT_FALSE(queue.Take());
     EXPECT_FALSE(queue.PushMeters(meters));
 }
+
+// Between two ticks only a loudspeaker's newest meter values count: a reply takes the place
+// of the one from its connection still waiting, keeping the older values it has none for.
+TEST(BridgeItems, AWaitingMeterReplyGivesWayToTheNextFromItsConnection)
+{
+    int first = 0;
+    int second = 0;
+    const auto reply = [](int& connection, std::vector<std::string> values) {
+        GetMetersItem item;
+        item.source = reinterpret_cast<ConnectionHandle>(&connection);
+        item.values = std::move(values);
+        return item;
+    };
+    MarshalQueue queue;
+    queue.SetOpen(true);
+    ASSERT_TRUE(queue.PushMeters(reply(first, {"-20", "-30", "-40"})));
+    ASSERT_TRUE(queue.PushMeters(reply(second, {"-1"})));
+    ASSERT_TRUE(queue.PushMeters(reply(first, {"-21", "-31"})));
+    ASSERT_TRUE(queue.PushMeters(reply(second, {"-2", "-3"})));
+    EXPECT_EQ(queue.MoveMeters(), 2u);
+    const std::vector<std::pair<int*, std::vector<std::string>>> expected = {{&first, {"-21", "-31", "-40"}},
+                                                                             {&second, {"-2", "-3"}}};
+    for (const auto& [connection, values] : expected) {
+        const std::optional<MarshalItem> item = queue.Take();
+        ASSERT_TRUE(item && std::holds_alternative<GetMetersItem>(*item));
+        EXPECT_EQ(std::get<GetMetersItem>(*item).source, reinterpret_cast<ConnectionHandle>(connection));
+        EXPECT_EQ(std::get<GetMetersItem>(*item).values, values);
+    }
+    EXPECT_FALSE(queue.Take());
+
+    // After the tick a reply queues afresh.
+    ASSERT_TRUE(queue.PushMeters(reply(first, {"-22"})));
+    EXPECT_EQ(queue.MoveMeters(), 1u);
+    EXPECT_EQ(std::get<GetMetersItem>(*queue.Take()).values, (std::vector<std::string>{"-22"}));
+}

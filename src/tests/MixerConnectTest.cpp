@@ -463,17 +463,25 @@ TEST_F(MixerLinkTest, AMixerBackDuringTheSimulationStaysOnline)
     timings.simulationSettleMs = 1000;
     start(timings);
     startSession();
+    EXPECT_TRUE(model->metersLive());
     QSignalSpy offline(model.get(), &MixerModel::inOfflineModeChanged);
+    QSignalSpy metersLive(model.get(), &MixerModel::metersLiveChanged);
 
     fake.closeClient();
     ASSERT_TRUE(waitFor([&] { return model->inOfflineMode(); }));
+    // Offline, the strips' meters stand at rest; they follow the mixer again once it is back.
+    // The getter reads the link's state at once; the change signal comes queued after it.
+    EXPECT_FALSE(model->metersLive());
+    ASSERT_TRUE(waitFor([&] { return !metersLive.isEmpty(); }));
     model->connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
     // The header was read: the keep-alive runs on the new connection.
     ASSERT_TRUE(waitFor([&] { return fake.texts(2).contains("ALIVE"); }));
     ASSERT_TRUE(waitFor([&] { return !model->inOfflineMode(); }));
+    ASSERT_TRUE(waitFor([&] { return model->metersLive(); }));
 
     runEventsFor(timings.simulationSettleMs + 300);
     EXPECT_FALSE(model->inOfflineMode());
+    EXPECT_TRUE(model->metersLive());
     ASSERT_FALSE(offline.isEmpty());
     EXPECT_FALSE(offline.last().at(0).toBool());
     EXPECT_EQ(fake.connectionCount(), 2);

@@ -12,6 +12,7 @@ QtObject {
 
     property bool isDisconnected: true
     property bool inOfflineMode: false
+    readonly property bool metersLive: !isDisconnected && !inOfflineMode
     property bool editMixer: false
     property bool inDeviceView: false
     property bool miniModeView: false

@@ -5,12 +5,13 @@ namespace Ostrel3 {
 void MarshalQueue::SetOpen(bool open)
 {
     std::deque<MarshalItem> droppedNodeState;
-    std::deque<MarshalItem> droppedMeters;
+    std::vector<GetMetersItem> droppedMeters;
     std::lock_guard<std::mutex> lock(m_mutex);
     m_open = open;
     if (!open) {
         droppedNodeState.swap(m_nodeState);
         droppedMeters.swap(m_meters);
+        m_meterSlots.clear();
     }
 }
 
@@ -27,7 +28,26 @@ bool MarshalQueue::Push(MarshalItem item)
 
 bool MarshalQueue::PushMeters(GetMetersItem item)
 {
-    return Append(m_meters, std::move(item));
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_open) {
+        return false;
+    }
+    const auto slot = m_meterSlots.emplace(item.source, m_meters.size());
+    if (slot.second) {
+        m_meters.push_back(std::move(item));
+        return true;
+    }
+    GetMetersItem& waiting = m_meters[slot.first->second];
+    waiting.isReply = item.isReply;
+    const std::size_t newer = item.values.size();
+    for (std::size_t i = 0; i < newer; ++i) {
+        if (i < waiting.values.size()) {
+            waiting.values[i] = std::move(item.values[i]);
+        } else {
+            waiting.values.push_back(std::move(item.values[i]));
+        }
+    }
+    return true;
 }
 
 bool MarshalQueue::Append(std::deque<MarshalItem>& queue, MarshalItem item)
@@ -44,10 +64,11 @@ std::size_t MarshalQueue::MoveMeters()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const std::size_t count = m_meters.size();
-    for (MarshalItem& item : m_meters) {
+    for (GetMetersItem& item : m_meters) {
         m_nodeState.push_back(std::move(item));
     }
     m_meters.clear();
+    m_meterSlots.clear();
     return count;
 }
 

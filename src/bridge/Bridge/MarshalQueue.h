@@ -6,12 +6,16 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace Ostrel3 {
 
 // The two queues that carry protocol events from the I/O thread to the GUI thread: node-state
 // items, handled as soon as the GUI thread gets to them, and meter replies, moved behind the
-// node-state items on the meter tick. One lock guards both and is held only while a queue
+// node-state items on the meter tick. A loudspeaker replies to meter requests several times
+// between two ticks and only its newest values matter then, so a reply replaces the one from
+// the same connection still waiting for the tick. One lock guards both and is held only while a queue
 // changes, never while an item is handled. While the queue is closed (networking stopped)
 // every item offered is dropped.
 class MarshalQueue
@@ -23,9 +27,12 @@ public:
 
     // Appends a node-state item; false (the item dropped) while closed.
     bool Push(MarshalItem item);
-    // Appends a meter reply to the meter queue; false (dropped) while closed.
+    // Appends a meter reply to the meter queue, or puts its values in place of those of a reply
+    // from the same connection still waiting there (values the older reply had beyond the
+    // newer one's stay); false (dropped) while closed.
     bool PushMeters(GetMetersItem item);
-    // Moves every waiting meter reply, oldest first, behind the node-state items; the count.
+    // Moves every waiting meter reply, in the order their connections first replied, behind
+    // the node-state items; the count.
     std::size_t MoveMeters();
     // The oldest node-state item, or nothing.
     std::optional<MarshalItem> Take();
@@ -36,7 +43,9 @@ private:
     mutable std::mutex m_mutex;
     bool m_open = false;
     std::deque<MarshalItem> m_nodeState;
-    std::deque<MarshalItem> m_meters;
+    std::vector<GetMetersItem> m_meters;
+    // Where each connection's waiting reply is in m_meters.
+    std::unordered_map<ConnectionHandle, std::size_t> m_meterSlots;
 };
 
 } // namespace Ostrel3

@@ -123,6 +123,8 @@ MixerModel::MixerModel(const MixerLinkTimings& timings, QObject* parent)
     , m_systemFiles(std::make_unique<SystemDataFiles>(*this))
 {
     connect(m_master, &MasterChModel::showPrePostChanged, this, &MixerModel::showPrePostChanged);
+    connect(this, &MixerModel::isDisconnectedChanged, this, &MixerModel::metersLiveChanged);
+    connect(this, &MixerModel::inOfflineModeChanged, this, &MixerModel::metersLiveChanged);
     for (QString& name : m_fxPresetNames) {
         name = QStringLiteral("No Preset");
     }

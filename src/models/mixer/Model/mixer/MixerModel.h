@@ -67,6 +67,7 @@ class MixerModel : public QAbstractListModel
     Q_PROPERTY(QString ipAddress READ ipAddress NOTIFY ipAddressChanged)
     Q_PROPERTY(bool isDisconnected READ isDisconnected WRITE setIsDisconnected NOTIFY isDisconnectedChanged)
     Q_PROPERTY(bool inOfflineMode READ inOfflineMode NOTIFY inOfflineModeChanged)
+    Q_PROPERTY(bool metersLive READ metersLive NOTIFY metersLiveChanged)
     Q_PROPERTY(QString systemName READ systemName WRITE setSystemName NOTIFY systemNameChanged)
     Q_PROPERTY(QString lastConnectedMixerAddr READ lastConnectedMixerAddr)
     Q_PROPERTY(
@@ -233,6 +234,9 @@ public:
     // Safe to read from any thread.
     bool isDisconnected() const { return m_isDisconnected.load(); }
     bool inOfflineMode() const;
+    // Whether the mixer drives the meters: connected and not offline. The strips' meters read
+    // this one property, which changes seldom, beside levels that change many times a second.
+    bool metersLive() const { return !isDisconnected() && !inOfflineMode(); }
     bool inDeviceView() const { return m_inDeviceView.load(); }
     bool inIoNexaMode() const { return m_inIoNexaMode.load(); }
     QString systemName() const { return m_systemName; }
@@ -467,6 +471,7 @@ signals:
     void fxPresetName4Changed(const QString& name);
     void miniModeViewChanged(bool miniModeView);
     void inOfflineModeChanged(bool inOfflineMode);
+    void metersLiveChanged();
     void syncSend(bool send);
     void allCommandsReceived();
     void receiveFromMixer(bool keepMixerState);
