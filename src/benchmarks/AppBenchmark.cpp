@@ -19,6 +19,9 @@
 //
 // Options: --speakers N (16) for the connected figures, --frame-speakers N (64), --seconds S
 // (10) for each idle and frame window, --only start|idle|connected|frames.
+//
+// The start and idle measurements run the application with its own network targets, so the
+// program refuses to run while any network interface but loopback is up.
 
 #include "EntryPoint.h"
 #include "FakeMixer.h"
@@ -36,6 +39,7 @@
 #include <QGuiApplication>
 #include <QHostAddress>
 #include <QNetworkDatagram>
+#include <QNetworkInterface>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -443,6 +447,8 @@ struct Arguments
     int height = 800;
     bool connected = false;
     bool frames = false;
+    // An option this program does not know, or a lone one without its value; empty when none.
+    QString unknown;
 };
 
 Arguments readArguments(const QStringList& list)
@@ -472,9 +478,26 @@ Arguments readArguments(const QStringList& list)
             arguments.connected = value == QLatin1String("1");
         } else if (name == QLatin1String("--frames")) {
             arguments.frames = value == QLatin1String("1");
+        } else {
+            arguments.unknown = name;
         }
     }
+    if (arguments.unknown.isEmpty() && list.size() % 2 == 0) {
+        arguments.unknown = list.constLast();
+    }
     return arguments;
+}
+
+// The first network interface that is up and not loopback, or an empty name.
+QString outsideInterface()
+{
+    for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
+        const QNetworkInterface::InterfaceFlags flags = interface.flags();
+        if (flags.testFlag(QNetworkInterface::IsUp) && !flags.testFlag(QNetworkInterface::IsLoopBack)) {
+            return interface.name();
+        }
+    }
+    return QString();
 }
 
 // A bare Qt Quick window of the application's size with a number of bars; with --frames 1 the
@@ -868,7 +891,23 @@ int main(int argc, char** argv)
     if (arguments.role == QLatin1String("app")) {
         return runApp(argc, argv, arguments);
     }
+    if (!arguments.unknown.isEmpty()) {
+        std::fprintf(stderr,
+                     "app_benchmark: unknown option or missing value: %s\n"
+                     "options: --speakers N, --frame-speakers N, --seconds S, "
+                     "--only start|idle|connected|frames\n",
+                     qPrintable(arguments.unknown));
+        return 2;
+    }
     QCoreApplication application(argc, argv);
+    const QString outside = outsideInterface();
+    if (!outside.isEmpty()) {
+        std::fprintf(stderr,
+                     "app_benchmark: the network interface %s is up; run the benchmark in a private "
+                     "network namespace: unshare -n bash -c 'ip link set lo up && app_benchmark'\n",
+                     qPrintable(outside));
+        return 2;
+    }
     Sarn::startup();
     return runAll(arguments);
 }
