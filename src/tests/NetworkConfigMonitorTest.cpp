@@ -98,20 +98,23 @@ TEST_F(NetworkConfigMonitorTest, StartsOnlyWithAnAdapterNameAndADriver)
 TEST_F(NetworkConfigMonitorTest, ABurstOfChangesStopsEachTimeAndStartsOnceAfterTheLast)
 {
     monitor.Start("eth0", &driver);
-    QElapsedTimer sinceLast;
     emit source->configurationChanged();
     QTest::qWait(30);
     emit source->configurationAdded();
     QTest::qWait(30);
+    // Taken before the last event arms the restart, so that a busy machine can only lengthen
+    // what is measured, never shorten it.
+    QElapsedTimer lastEvent;
+    lastEvent.start();
     emit source->configurationRemoved();
-    sinceLast.start();
     EXPECT_EQ(driver.calls, (QStringList{"stop", "stop"})) << "an addition takes nothing down";
     EXPECT_TRUE(monitor.restartPending());
 
     waitOutTheDelay();
     EXPECT_EQ(driver.calls, (QStringList{"stop", "stop", "start"}));
-    EXPECT_GE(sinceLast.elapsed() - driver.startedAt.elapsed(), DelayMs - 20)
-        << "counted from the last event";
+    // Counted from the first event, the restart would come at most the delay less the 60 ms of
+    // the burst after the last. Qt's coarse timers may fire up to a twentieth of their interval early.
+    EXPECT_GE(lastEvent.msecsTo(driver.startedAt), DelayMs - DelayMs / 20) << "counted from the last event";
     EXPECT_FALSE(monitor.restartPending());
 }
 
