@@ -99,9 +99,9 @@ TEST_F(NetworkConfigMonitorTest, ABurstOfChangesStopsEachTimeAndStartsOnceAfterT
 {
     monitor.Start("eth0", &driver);
     emit source->configurationChanged();
-    QTest::qWait(30);
+    QTest::qWait(100);
     emit source->configurationAdded();
-    QTest::qWait(30);
+    QTest::qWait(100);
     // Taken before the last event arms the restart, so that a busy machine can only lengthen
     // what is measured, never shorten it.
     QElapsedTimer lastEvent;
@@ -112,9 +112,10 @@ TEST_F(NetworkConfigMonitorTest, ABurstOfChangesStopsEachTimeAndStartsOnceAfterT
 
     waitOutTheDelay();
     EXPECT_EQ(driver.calls, (QStringList{"stop", "stop", "start"}));
-    // Counted from the first event, the restart would come at most the delay less the 60 ms of
-    // the burst after the last. Qt's coarse timers may fire up to a twentieth of their interval early.
-    EXPECT_GE(lastEvent.msecsTo(driver.startedAt), DelayMs - DelayMs / 20) << "counted from the last event";
+    // Qt's coarse timers fire up to a twentieth of their interval early or late: counted from the
+    // last event the restart comes no sooner than about 380 ms after it, counted from the first
+    // no later than about 220 ms after it (the burst took at least 200 ms).
+    EXPECT_GE(lastEvent.msecsTo(driver.startedAt), DelayMs * 3 / 4) << "counted from the last event";
     EXPECT_FALSE(monitor.restartPending());
 }
 
