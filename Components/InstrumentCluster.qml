@@ -67,13 +67,20 @@ Rectangle {
         ListView {
             id: instrumentsListView
             objectName: "instrumentsListView"
+
+            // The types' rows are made the first time the list shows, and kept: closed at
+            // start, it made the rows and read their pictures in every run.
+            property bool shownOnce: false
+
             anchors.fill: parent
             orientation: ListView.Vertical
             clip: true
-            model: instrumentCluster
+            model: shownOnce ? instrumentCluster : null
             visible: !addinstrumentButton.visible
             opacity: visible ? 1 : 0
             onVisibleChanged: {
+                if (visible)
+                    shownOnce = true
                 if (currentIndex === 0)
                     currentIndex = -1
             }

@@ -674,6 +674,10 @@ ApplicationWindow {
     Popup {
         id: loadingMasterMixAux
         objectName: "loadingMasterMixAux"
+
+        // The animation and its caption are made the first time the popup opens, then kept.
+        property bool made: false
+
         x: 0
         y: 0
         width: parent.width
@@ -682,37 +686,41 @@ ApplicationWindow {
         modal: true
         focus: true
         dim: false
+        onAboutToShow: made = true
         background: Rectangle {
             color: "black"
             opacity: 0.5
         }
-        contentItem: Item {
-            AnimatedImage {
-                objectName: "loadingMasterMixAuxAnimation"
-                x: 0
-                y: 0
-                width: loadingMasterMixAux.width
-                height: loadingMasterMixAux.height
-                // Loaded only while shown, and decoded frame by frame: hidden, it would hold
-                // every frame of the animation in memory and wake the window for each.
-                source: loadingMasterMixAux.visible ? "qrc:///Icons/DiscoveryAnimation.gif" : ""
-                cache: false
-                playing: loadingMasterMixAux.visible
-            }
-            Rectangle {
-                anchors.fill: parent
-                color: "transparent"
-                Text {
-                    id: loadingMixAuxPopupText
+        contentItem: Loader {
+            active: loadingMasterMixAux.made
+            sourceComponent: Item {
+                AnimatedImage {
+                    objectName: "loadingMasterMixAuxAnimation"
+                    x: 0
+                    y: 0
+                    width: loadingMasterMixAux.width
+                    height: loadingMasterMixAux.height
+                    // Loaded only while shown, and decoded frame by frame: hidden, it would hold
+                    // every frame of the animation in memory and wake the window for each.
+                    source: loadingMasterMixAux.visible ? "qrc:///Icons/DiscoveryAnimation.gif" : ""
+                    cache: false
+                    playing: loadingMasterMixAux.visible
+                }
+                Rectangle {
                     anchors.fill: parent
-                    // A top margin of 0.6 times the text's own height, which fills the rest:
-                    // h = H - 0.6 h gives a margin of 0.375 H.
-                    anchors.topMargin: parent.height * 0.375
-                    text: "Loading..."
-                    color: "white"
-                    font.pixelSize: 30 * fontFactor
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignTop
+                    color: "transparent"
+                    Text {
+                        id: loadingMixAuxPopupText
+                        anchors.fill: parent
+                        // A top margin of 0.6 times the text's own height, which fills the rest:
+                        // h = H - 0.6 h gives a margin of 0.375 H.
+                        anchors.topMargin: parent.height * 0.375
+                        text: "Loading..."
+                        color: "white"
+                        font.pixelSize: 30 * fontFactor
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignTop
+                    }
                 }
             }
         }

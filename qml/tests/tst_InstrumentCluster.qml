@@ -104,6 +104,29 @@ MasterSectionHost {
             compare(instrumentCluster.selectedInstrumentType, 4)
         }
 
+        // The types' rows are made the first time the cluster opens, then kept with the type
+        // chosen in them.
+        function test_theTypesAreMadeWhenFirstShownAndKept() {
+            host.onBoardingWizard.shownSteps = ["OB_INSTRUMENT_TYPE", "OB_INSTRUMENT"]
+            var types = child("instrumentsListView")
+            compare(types.count, 0)
+            compare(row(types, "typeRow1"), null)
+
+            mouseClick(child("addinstrumentButton"))
+            compare(types.count, 12)
+            compare(types.currentIndex, -1)
+            mouseClick(findChild(row(types, "typeRow3"), "typeIcon"))
+            var made = row(types, "typeRow3")
+            compare(types.currentIndex, 3)
+
+            mouseClick(findChild(row(types, "typeRow0"), "typeIcon"))
+            verify(!types.visible)
+            mouseClick(child("addinstrumentButton"))
+            verify(types.visible)
+            compare(row(types, "typeRow3"), made)
+            compare(instrumentCluster.selectedInstrumentType, 3)
+        }
+
         function test_aPressPreparesTheDragAndMultiSelectTakesNoClick() {
             host.onBoardingWizard.shownSteps = ["OB_INSTRUMENT_TYPE", "OB_INSTRUMENT"]
             mouseClick(child("addinstrumentButton"))

@@ -330,6 +330,7 @@ MainWindowHost {
                 { tag: "mode", popup: "landingPageModePopup", inside: "loudSpeakerText" },
                 { tag: "discovery explanation", popup: "ioNexaDiscoveryPopup", inside: "discoveryOkButton" },
                 { tag: "firmware warning", popup: "spkFirmwareUpdateWarningPopup", inside: "firmWarningTxt" },
+                { tag: "loading", popup: "loadingMasterMixAux", inside: "loadingMasterMixAuxAnimation" },
             ]
         }
 

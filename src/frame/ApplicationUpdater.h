@@ -171,7 +171,9 @@ private:
     QString m_imageDigest;
     QString m_applicationVersion;
     QString m_updateFolder;
-    QNetworkAccessManager* m_manager;
+    // Made for the first request: the first network access manager of a process loads the
+    // system's network plugins, which an updater that is never asked anything has no use for.
+    QNetworkAccessManager* m_manager = nullptr;
     QPointer<QNetworkReply> m_reply;
     RequestKind m_replyKind = RequestKind::Check;
     QByteArray m_feedBuffer;

@@ -131,4 +131,47 @@ TEST(ImageResources, SplashPictureIsStoredAtTheSizeItShows)
     EXPECT_FALSE(picture.hasAlphaChannel());
 }
 
+// Decoding the splash picture is most of what its reader does before the splash screen shows:
+// its rows are stored as red, green and blue bytes without a filter, which a reader only
+// inflates (a general writer picks a filter for each row, which the reader must undo).
+TEST(ImageResources, SplashPictureRowsAreStoredUnfiltered)
+{
+    QFile file(QStringLiteral(":/Icons/Splashscreen.png"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray png = file.readAll();
+    ASSERT_TRUE(png.startsWith(QByteArray("\x89PNG\r\n\x1a\n", 8)));
+    const auto number = [&png](int at) {
+        return quint32(quint8(png.at(at))) << 24 | quint32(quint8(png.at(at + 1))) << 16 |
+               quint32(quint8(png.at(at + 2))) << 8 | quint32(quint8(png.at(at + 3)));
+    };
+    quint32 width = 0;
+    quint32 height = 0;
+    QByteArray compressed;
+    for (int at = 8; at + 8 <= png.size();) {
+        const int length = int(number(at));
+        const QByteArray type = png.mid(at + 4, 4);
+        if (type == "IHDR") {
+            width = number(at + 8);
+            height = number(at + 12);
+            EXPECT_EQ(png.mid(at + 16, 2), QByteArray("\x08\x02", 2)) << "eight bits of red, green and blue";
+        } else if (type == "IDAT") {
+            compressed += png.mid(at + 8, length);
+        }
+        at += 12 + length;
+    }
+    const quint32 rowBytes = width * 3 + 1;
+    // qUncompress takes a zlib stream behind the size it expects, in four bytes.
+    QByteArray sized;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        sized.append(char(((rowBytes * height) >> shift) & 0xFF));
+    }
+    const QByteArray rows = qUncompress(sized + compressed);
+    ASSERT_EQ(quint32(rows.size()), rowBytes * height);
+    int filtered = 0;
+    for (quint32 row = 0; row < height; ++row) {
+        filtered += rows.at(int(row * rowBytes)) != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(filtered, 0) << "of " << height << " rows";
+}
+
 } // namespace

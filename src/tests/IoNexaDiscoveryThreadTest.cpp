@@ -105,12 +105,10 @@ TEST_F(IoNexaDiscoveryThreadTest, FinishingEndsTheLoopWithoutWaitingOutItsLongPa
     timings.stopDelayMs = 600000;
     start(timings);
     ASSERT_TRUE(waitFor([&] { return !reported.isEmpty(); })); // now in the long pause
-    QElapsedTimer clock;
-    clock.start();
     discovery->setFinishedExecution(true);
     discovery->quit();
-    ASSERT_TRUE(discovery->wait(5000));
-    EXPECT_LT(clock.elapsed(), 2000);
+    // The pause is ten minutes.
+    EXPECT_TRUE(discovery->wait(OmbrelTest::patientMs(5000)));
 }
 
 TEST_F(IoNexaDiscoveryThreadTest, SwitchingDiscoveryOnTwiceKeepsTheInputsFirstBackup)

@@ -28,7 +28,8 @@ using Nestra::SpeakerConnect;
 namespace {
 
 const QString Host = QStringLiteral("127.0.42.1");
-constexpr int BoundMs = 2000;
+// Longest a test waits for the link's thread: its own waits are 20 to 300 ms.
+constexpr int BoundMs = OmbrelTest::patientMs(2000);
 
 SpeakerConnect::Timings quick()
 {
@@ -302,15 +303,16 @@ TEST(SpeakerConnect, AConnectionNeverAnsweredEndsAtItsTimeoutOrWhenStopped)
         EXPECT_EQ(link.pendingCommands(), 1);
     }
     {
-        // The default timeout is 3000 ms; the owner need not wait it out.
-        auto link = std::make_unique<SpeakerConnect>(QStringLiteral("127.0.42.2"), silent.port(),
-                                                     SpeakerConnect::Timings());
+        // The owner need not wait out the timeout.
+        SpeakerConnect::Timings timings;
+        timings.connectTimeoutMs = 600000;
+        auto link = std::make_unique<SpeakerConnect>(QStringLiteral("127.0.42.2"), silent.port(), timings);
         QThread::msleep(100);
         EXPECT_EQ(link->state(), SpeakerConnect::State::Connecting);
         QElapsedTimer clock;
         clock.start();
         link.reset();
-        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_LT(clock.elapsed(), BoundMs);
     }
 }
 

@@ -835,6 +835,98 @@ QImage withExactPalette(const QImage& image)
     return argb.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither | Qt::AvoidDither);
 }
 
+// An opaque picture of more colours goes out as PNG with its rows of red, green and blue bytes
+// unfiltered and lightly compressed: a reader only inflates them, in about half the time it
+// takes to inflate and undo the filters a general writer picks for each row. The splash
+// screen's picture is such a one, decoded before anything else shows.
+class UnfilteredPngWriter
+{
+public:
+    explicit UnfilteredPngWriter(const QImage& image)
+        : m_image(image.convertToFormat(QImage::Format_RGB888))
+    {}
+
+    QByteArray bytes() const
+    {
+        QByteArray header;
+        appendNumber(header, quint32(m_image.width()));
+        appendNumber(header, quint32(m_image.height()));
+        // Eight bits a sample, red green blue, deflate, no filter method beyond the first, not
+        // interlaced.
+        header.append("\x08\x02\x00\x00\x00", 5);
+        QByteArray rows;
+        const int rowBytes = m_image.width() * 3;
+        rows.reserve((rowBytes + 1) * m_image.height());
+        for (int y = 0; y < m_image.height(); ++y) {
+            rows.append('\0'); // the row's filter: none
+            rows.append(reinterpret_cast<const char*>(m_image.constScanLine(y)), rowBytes);
+        }
+        // A zlib stream, behind the four bytes of length that qCompress puts first.
+        const QByteArray compressed = qCompress(rows, 1).mid(4);
+        QByteArray out("\x89PNG\r\n\x1a\n", 8);
+        appendChunk(out, "IHDR", header);
+        appendChunk(out, "IDAT", compressed);
+        appendChunk(out, "IEND", QByteArray());
+        return out;
+    }
+
+private:
+    static void appendNumber(QByteArray& out, quint32 value)
+    {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            out.append(char((value >> shift) & 0xFF));
+        }
+    }
+
+    static quint32 crc32(const QByteArray& bytes)
+    {
+        quint32 crc = 0xFFFFFFFFu;
+        for (const char byte : bytes) {
+            crc ^= quint8(byte);
+            for (int bit = 0; bit < 8; ++bit) {
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+            }
+        }
+        return crc ^ 0xFFFFFFFFu;
+    }
+
+    static void appendChunk(QByteArray& out, const char* type, const QByteArray& data)
+    {
+        appendNumber(out, quint32(data.size()));
+        const QByteArray typed = QByteArray(type, 4) + data;
+        out.append(typed);
+        appendNumber(out, crc32(typed));
+    }
+
+    QImage m_image;
+};
+
+bool isOpaque(const QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) != 255) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Writes a picture in the format its path's suffix names.
+bool writePicture(const QImage& image, const QString& target)
+{
+    const QImage stored = withExactPalette(image);
+    if (stored.format() == QImage::Format_Indexed8 || !target.endsWith(QLatin1String(".png")) ||
+        !isOpaque(stored)) {
+        return stored.save(target);
+    }
+    QFile file(target);
+    return file.open(QIODevice::WriteOnly) && file.write(UnfilteredPngWriter(stored).bytes()) > 0;
+}
+
 bool writeBusyAnimation(const QString& target)
 {
     const int width = 1024;
@@ -897,8 +989,7 @@ int main(int argc, char** argv)
         }
         const QString target = root.filePath(QString::fromLatin1(art.path));
         QDir().mkpath(QFileInfo(target).absolutePath());
-        // The format follows the suffix.
-        if (!withExactPalette(image).save(target)) {
+        if (!writePicture(image, target)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(target));
             ++failures;
         }

@@ -151,9 +151,11 @@ private:
     // still (a playing one wakes the window for each of its frames).
     void idle()
     {
-        // The loading popup makes its animation when it first opens.
+        // The loading popups make their animations when they first open.
         const QObject* busy = item("loadingSystem")->findChild<QObject*>(QStringLiteral("busyAnimation"));
-        check(!item("loadingMasterMixAuxAnimation")->property("playing").toBool() &&
+        const QObject* loading =
+            item("loadingMasterMixAux")->findChild<QObject*>(QStringLiteral("loadingMasterMixAuxAnimation"));
+        check((!loading || !loading->property("playing").toBool()) &&
                   (!busy || !busy->property("playing").toBool()),
               "idle: the hidden popups' animations stand still");
         int frames = 0;
