@@ -326,6 +326,8 @@ MainWindowHost {
                 { tag: "busy", popup: "connectingToMixer", inside: "busyText" },
                 { tag: "update", popup: "applicationUpdaterPrompt", inside: "updatePanel" },
                 { tag: "message", popup: "channelReplacePopup", inside: "popupPanel" },
+                { tag: "message text", popup: "channelReplacePopup", inside: "popupText" },
+                { tag: "channel failed", popup: "channelFailedPopup", inside: "popupText" },
                 { tag: "tip", popup: "onboardingBase", inside: "onboardingPanel" },
                 { tag: "mode", popup: "landingPageModePopup", inside: "loudSpeakerText" },
                 { tag: "discovery explanation", popup: "ioNexaDiscoveryPopup", inside: "discoveryOkButton" },
@@ -1157,8 +1159,8 @@ MainWindowHost {
 
         function test_channelReplaceAnswers_data() {
             return [
-                { tag: "yes", button: "okButton", calls: ["addInstrumentAtChannelSlot(2,7,3)"] },
-                { tag: "no", button: "cancelButton", calls: [] },
+                { tag: "yes", button: "okBtn", calls: ["addInstrumentAtChannelSlot(2,7,3)"] },
+                { tag: "no", button: "cancelBtn", calls: [] },
             ]
         }
 
@@ -1171,7 +1173,7 @@ MainWindowHost {
             popup.open()
             tryCompare(popup, "opened", true)
             compare(popup.text, "Do you want to replace the Channel?")
-            clickAt(popup[data.button])
+            clickAt(findChild(popup.contentItem, data.button))
             tryCompare(popup, "visible", false)
             compare(mixerModel.calls, data.calls)
         }
