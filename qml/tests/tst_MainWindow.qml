@@ -328,6 +328,7 @@ MainWindowHost {
                 { tag: "message", popup: "channelReplacePopup", inside: "popupPanel" },
                 { tag: "message text", popup: "channelReplacePopup", inside: "popupText" },
                 { tag: "channel failed", popup: "channelFailedPopup", inside: "popupText" },
+                { tag: "new devices notice", popup: "newDevicesFoundPopup", inside: "noticeArea" },
                 { tag: "tip", popup: "onboardingBase", inside: "onboardingPanel" },
                 { tag: "mode", popup: "landingPageModePopup", inside: "loudSpeakerText" },
                 { tag: "discovery explanation", popup: "ioNexaDiscoveryPopup", inside: "discoveryOkButton" },
@@ -1019,6 +1020,19 @@ MainWindowHost {
             compare(onBoardingWizard.resumeVisible, false, "a change of side withdraws the offer")
             wait(600)
             compare(button.visible, false)
+        }
+
+        // The notice, made at its first opening, fades in then as at every later one.
+        function test_newDevicesNoticeFadesInEachTime() {
+            open()
+            var notice = item("newDevicesFoundPopup")
+            for (var i = 0; i < 2; ++i) {
+                notice.open()
+                compare(notice.opacity, 0, "opening " + (i + 1) + " starts transparent")
+                tryCompare(notice, "opacity", 1, 5000)
+                notice.close()
+                tryCompare(notice, "visible", false)
+            }
         }
 
         function test_newDevicesNoticeFollowsTheIndicatorAfterAResize() {
