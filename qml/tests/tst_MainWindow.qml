@@ -329,6 +329,7 @@ MainWindowHost {
                 { tag: "message text", popup: "channelReplacePopup", inside: "popupText" },
                 { tag: "channel failed", popup: "channelFailedPopup", inside: "popupText" },
                 { tag: "new devices notice", popup: "newDevicesFoundPopup", inside: "noticeArea" },
+                { tag: "discovered mixers", popup: "discoveredListPopup", inside: "connectToDevice" },
                 { tag: "tip", popup: "onboardingBase", inside: "onboardingPanel" },
                 { tag: "mode", popup: "landingPageModePopup", inside: "loudSpeakerText" },
                 { tag: "discovery explanation", popup: "ioNexaDiscoveryPopup", inside: "discoveryOkButton" },
