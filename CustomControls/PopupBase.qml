@@ -3,15 +3,23 @@ import QtQuick.Controls 2.0
 
 // Modal message popup with a wrapped text and the buttons "OK" and "Cancel", both of which
 // close it. The channel popups derive from it; users relabel or hide the buttons through
-// the aliases and may attach their own click handlers.
+// the properties below and add their own answer to a button with onOkClicked or
+// onCancelClicked, which run after the button has closed the popup.
+// The panel, the text and the buttons are made the first time the popup opens, then kept.
 Popup {
     id: rootPopupItem
 
-    property alias okButton: okBtn
-    property alias cancelButton: cancelBtn
-    property alias text: popupText.text
-    // Set on the first opening: the panel behind the message exists from then on.
+    property string text
+    property string okText: "OK"
+    property string cancelText: "Cancel"
+    property bool okVisible: true
+    property bool cancelVisible: true
+    // Set on the first opening: the panel behind the message, the text and the buttons exist
+    // from then on.
     property bool made: false
+
+    signal okClicked()
+    signal cancelClicked()
 
     modal: true
     focus: true
@@ -22,58 +30,66 @@ Popup {
     padding: 40 * scaleFactor
     onAboutToShow: made = true
 
-    // The panel and its shadow are made the first time the popup opens, then kept.
     background: Loader {
         source: rootPopupItem.made ? "qrc:/CustomControls/ShadedPanel.qml" : ""
         onLoaded: item.panelName = "popupPanel"
     }
 
-    contentItem: Item {
-        Text {
-            id: popupText
-            objectName: "popupText"
-            color: "#FFFFFF"
-            width: parent.width
-            wrapMode: Text.WordWrap
-            font.pixelSize: 16 * fontFactor
-            anchors.top: parent.top
-            anchors.bottom: btnRow.top
-            anchors.bottomMargin: 10 * scaleFactor
-        }
-
-        Row {
-            id: btnRow
-            width: parent.width
-            height: 50 * scaleFactor
-            anchors.bottom: parent.bottom
-            layoutDirection: Qt.RightToLeft
-            spacing: 0
-
-            ImageButton {
-                id: okBtn
-                objectName: "okBtn"
-                height: 40 * scaleFactor
-                width: Math.max(100 * scaleFactor, buttonText.paintedWidth + 10)
-                anchors.verticalCenter: parent.verticalCenter
-                backgroundRect.radius: 8
-                backgroundRect.color: "#095571"
-                buttonText.text: "OK"
-                buttonText.color: "#FFFFFF"
-                buttonText.font.pixelSize: 16 * fontFactor
-                onClicked: rootPopupItem.close()
+    contentItem: Loader {
+        active: rootPopupItem.made
+        sourceComponent: Item {
+            Text {
+                objectName: "popupText"
+                color: "#FFFFFF"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                font.pixelSize: 16 * fontFactor
+                anchors.top: parent.top
+                anchors.bottom: btnRow.top
+                anchors.bottomMargin: 10 * scaleFactor
+                text: rootPopupItem.text
             }
 
-            ImageButton {
-                id: cancelBtn
-                objectName: "cancelBtn"
-                height: 40 * scaleFactor
-                width: Math.max(100 * scaleFactor, buttonText.paintedWidth + 10)
-                anchors.verticalCenter: parent.verticalCenter
-                backgroundRect.color: "transparent"
-                buttonText.text: "Cancel"
-                buttonText.color: "#657280"
-                buttonText.font.pixelSize: 16 * fontFactor
-                onClicked: rootPopupItem.close()
+            Row {
+                id: btnRow
+                width: parent.width
+                height: 50 * scaleFactor
+                anchors.bottom: parent.bottom
+                layoutDirection: Qt.RightToLeft
+                spacing: 0
+
+                ImageButton {
+                    objectName: "okBtn"
+                    height: 40 * scaleFactor
+                    width: Math.max(100 * scaleFactor, buttonText.paintedWidth + 10)
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: rootPopupItem.okVisible
+                    backgroundRect.radius: 8
+                    backgroundRect.color: "#095571"
+                    buttonText.text: rootPopupItem.okText
+                    buttonText.color: "#FFFFFF"
+                    buttonText.font.pixelSize: 16 * fontFactor
+                    onClicked: {
+                        rootPopupItem.close()
+                        rootPopupItem.okClicked()
+                    }
+                }
+
+                ImageButton {
+                    objectName: "cancelBtn"
+                    height: 40 * scaleFactor
+                    width: Math.max(100 * scaleFactor, buttonText.paintedWidth + 10)
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: rootPopupItem.cancelVisible
+                    backgroundRect.color: "transparent"
+                    buttonText.text: rootPopupItem.cancelText
+                    buttonText.color: "#657280"
+                    buttonText.font.pixelSize: 16 * fontFactor
+                    onClicked: {
+                        rootPopupItem.close()
+                        rootPopupItem.cancelClicked()
+                    }
+                }
             }
         }
     }

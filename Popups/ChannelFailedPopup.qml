@@ -6,6 +6,7 @@ import "qrc:///CustomControls"
 PopupBase {
     id: errPopup
 
+    objectName: "channelFailedPopup"
     text: qsTr("Channel strip not created!. No Slots available.")
-    cancelButton.visible: false
+    cancelVisible: false
 }

@@ -12,8 +12,8 @@ PopupBase {
 
     text: "Do you want to replace the Channel?"
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    okButton.buttonText.text: "Yes"
-    okButton.onClicked: mixerModel.addInstrumentAtChannelSlot(replacePopup.channelIndex, replacePopup.instrument,
-                                                              replacePopup.instrumentType)
-    cancelButton.buttonText.text: "No"
+    okText: "Yes"
+    cancelText: "No"
+    onOkClicked: mixerModel.addInstrumentAtChannelSlot(replacePopup.channelIndex, replacePopup.instrument,
+                                                       replacePopup.instrumentType)
 }

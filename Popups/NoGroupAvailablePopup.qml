@@ -9,6 +9,5 @@ PopupBase {
     x: parent ? (parent.width - width) * 0.5 : 0
     y: parent ? (parent.height - height) * 0.5 : 0
     text: "Maximum of 6 groups can be created."
-    cancelButton.visible: false
-    okButton.onClicked: nogrpAvailablepopup.close()
+    cancelVisible: false
 }

@@ -12,6 +12,6 @@ PopupBase {
 
     width: 700 * scaleFactor
     height: 220 * scaleFactor
-    okButton.visible: okVis
-    cancelButton.visible: cancelVis
+    okVisible: okVis
+    cancelVisible: cancelVis
 }

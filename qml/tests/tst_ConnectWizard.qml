@@ -211,6 +211,14 @@ LobbyHost {
             var view = item("deviceListView")
             tryVerify(function() { return findChild(view, "listDelegate1") !== null })
             verify(findChild(findChild(view, "listDelegate0"), "connectedItem").visible)
+            // Closed and opened again, it is the same list on the row the user moved to.
+            view.currentIndex = 1
+            list.close()
+            tryCompare(list, "visible", false)
+            list.open()
+            tryCompare(list, "visible", true)
+            compare(item("deviceListView"), view)
+            compare(view.currentIndex, 1)
             ioNexaDiscoveryThread.startDiscovery = true
             mouseClick(findChild(view, "listDelegate1"))
             verify(!list.visible)

@@ -326,6 +326,10 @@ MainWindowHost {
                 { tag: "busy", popup: "connectingToMixer", inside: "busyText" },
                 { tag: "update", popup: "applicationUpdaterPrompt", inside: "updatePanel" },
                 { tag: "message", popup: "channelReplacePopup", inside: "popupPanel" },
+                { tag: "message text", popup: "channelReplacePopup", inside: "popupText" },
+                { tag: "channel failed", popup: "channelFailedPopup", inside: "popupText" },
+                { tag: "new devices notice", popup: "newDevicesFoundPopup", inside: "noticeArea" },
+                { tag: "discovered mixers", popup: "discoveredListPopup", inside: "connectToDevice" },
                 { tag: "tip", popup: "onboardingBase", inside: "onboardingPanel" },
                 { tag: "mode", popup: "landingPageModePopup", inside: "loudSpeakerText" },
                 { tag: "discovery explanation", popup: "ioNexaDiscoveryPopup", inside: "discoveryOkButton" },
@@ -1019,6 +1023,19 @@ MainWindowHost {
             compare(button.visible, false)
         }
 
+        // The notice, made at its first opening, fades in then as at every later one.
+        function test_newDevicesNoticeFadesInEachTime() {
+            open()
+            var notice = item("newDevicesFoundPopup")
+            for (var i = 0; i < 2; ++i) {
+                notice.open()
+                compare(notice.opacity, 0, "opening " + (i + 1) + " starts transparent")
+                tryCompare(notice, "opacity", 1, 5000)
+                notice.close()
+                tryCompare(notice, "visible", false)
+            }
+        }
+
         function test_newDevicesNoticeFollowsTheIndicatorAfterAResize() {
             open()
             var notice = item("newDevicesFoundPopup")
@@ -1157,8 +1174,8 @@ MainWindowHost {
 
         function test_channelReplaceAnswers_data() {
             return [
-                { tag: "yes", button: "okButton", calls: ["addInstrumentAtChannelSlot(2,7,3)"] },
-                { tag: "no", button: "cancelButton", calls: [] },
+                { tag: "yes", button: "okBtn", calls: ["addInstrumentAtChannelSlot(2,7,3)"] },
+                { tag: "no", button: "cancelBtn", calls: [] },
             ]
         }
 
@@ -1171,7 +1188,7 @@ MainWindowHost {
             popup.open()
             tryCompare(popup, "opened", true)
             compare(popup.text, "Do you want to replace the Channel?")
-            clickAt(popup[data.button])
+            clickAt(findChild(popup.contentItem, data.button))
             tryCompare(popup, "visible", false)
             compare(mixerModel.calls, data.calls)
         }

@@ -11,10 +11,12 @@ TestHost {
         id: popupBaseComponent
         PopupBase {
             property int okHandled: 0
+            property int cancelHandled: 0
             x: 100
             y: 100
             text: "Do you want to replace the Channel?"
-            okButton.onClicked: ++okHandled
+            onOkClicked: ++okHandled
+            onCancelClicked: ++cancelHandled
         }
     }
 
@@ -45,8 +47,8 @@ TestHost {
 
         function test_popupBaseButtonsClose_data() {
             return [
-                { tag: "OK", button: "okButton", okHandled: 1 },
-                { tag: "Cancel", button: "cancelButton", okHandled: 0 },
+                { tag: "OK", button: "okBtn", okHandled: 1, cancelHandled: 0 },
+                { tag: "Cancel", button: "cancelBtn", okHandled: 0, cancelHandled: 1 },
             ]
         }
 
@@ -54,9 +56,43 @@ TestHost {
             var popup = createTemporaryObject(popupBaseComponent, host)
             popup.open()
             tryCompare(popup, "opened", true)
-            clickItem(popup[data.button])
+            clickItem(findChild(popup.contentItem, data.button))
             tryCompare(popup, "visible", false)
             compare(popup.okHandled, data.okHandled)
+            compare(popup.cancelHandled, data.cancelHandled)
+        }
+
+        // The text and the buttons are made at the first opening, with what was set before it,
+        // and kept: what changes while the popup is closed shows at the next opening.
+        function test_popupBaseIsMadeWhenFirstOpened() {
+            var popup = createTemporaryObject(popupBaseComponent, host,
+                                              { okText: "Yes", cancelText: "No", text: "Replace channel 3?" })
+            compare(findChild(popup.contentItem, "popupText"), null, "no text before the first opening")
+            compare(findChild(popup.contentItem, "okBtn"), null, "no buttons before the first opening")
+            popup.open()
+            tryCompare(popup, "opened", true)
+            var text = findChild(popup.contentItem, "popupText")
+            var ok = findChild(popup.contentItem, "okBtn")
+            var cancel = findChild(popup.contentItem, "cancelBtn")
+            compare(text.text, "Replace channel 3?")
+            compare(ok.buttonText.text, "Yes")
+            compare(cancel.buttonText.text, "No")
+            verify(ok.visible && cancel.visible)
+            verify(text.width > 0 && ok.width > 0 && cancel.width > 0)
+            clickItem(ok)
+            tryCompare(popup, "visible", false)
+
+            popup.text = "Replace channel 4?"
+            popup.cancelVisible = false
+            popup.open()
+            tryCompare(popup, "opened", true)
+            compare(findChild(popup.contentItem, "popupText"), text, "kept")
+            compare(findChild(popup.contentItem, "okBtn"), ok, "kept")
+            compare(text.text, "Replace channel 4?")
+            verify(!cancel.visible)
+            clickItem(ok)
+            tryCompare(popup, "visible", false)
+            compare(popup.okHandled, 2)
         }
 
         function test_popupBaseStaysOpenOnEscapeAndOutsidePresses() {
@@ -73,13 +109,13 @@ TestHost {
             var popup = createTemporaryObject(popupBaseComponent, host)
             popup.open()
             tryCompare(popup, "opened", true)
-            var ok = popup.okButton
+            var ok = findChild(popup.contentItem, "okBtn")
             fuzzyCompare(ok.width, 100 * scaleFactor, 1e-6)
-            ok.buttonText.text = "Remove every selected channel"
+            popup.okText = "Remove every selected channel"
             fuzzyCompare(ok.width, ok.buttonText.paintedWidth + 10, 1e-6)
 
             // Without Cancel the OK button alone stands at the right edge.
-            popup.cancelButton.visible = false
+            popup.cancelVisible = false
             tryVerify(function() {
                 return Math.abs(ok.mapToItem(popup.contentItem, ok.width, 0).x - popup.contentItem.width) < 1e-6
             }, 1000, "the row lays out again")

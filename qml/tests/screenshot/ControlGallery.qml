@@ -139,8 +139,8 @@ PanelTestHost {
         x: 40
         y: 780
         text: "Do you want to replace the Channel?"
-        okButton.buttonText.text: "Yes"
-        cancelButton.buttonText.text: "No"
+        okText: "Yes"
+        cancelText: "No"
     }
 
     ActionPromptPopup {
