@@ -17,21 +17,6 @@ Item {
                                  : mixerModel.miniModeView ? false
                                  : appState.inMixerMode
 
-    // Named by its address, the row's type is read only when a row is first made.
-    component KeptStripRow: Loader {
-        property bool shown: false
-        property string rowName
-        property var rowModel
-
-        function make() {
-            if (shown && !item)
-                setSource("qrc:/Components/StripRow.qml", { "objectName": rowName, "model": rowModel })
-        }
-
-        onShownChanged: make()
-        Component.onCompleted: make()
-    }
-
     Item {
         id: instClusterRect
         objectName: "instClusterRect"
@@ -90,20 +75,20 @@ Item {
         // and kept, with their scroll positions, for the next time: hidden, each strip would
         // hold some hundreds of items, and until a mixer is connected neither row nor the
         // strips' types are loaded.
-        KeptStripRow {
+        ShownLoader {
             id: auxRowLoader
             objectName: "auxRowLoader"
             shown: stackLayout.currentIndex === 1
-            rowName: "chList1"
-            rowModel: auxSendModel
+            itemSource: "qrc:/Components/StripRow.qml"
+            itemProperties: ({ "objectName": "chList1", "model": auxSendModel })
         }
 
-        KeptStripRow {
+        ShownLoader {
             id: chRowLoader
             objectName: "chRowLoader"
             shown: stackLayout.currentIndex === 2
-            rowName: "chList"
-            rowModel: mixerModel
+            itemSource: "qrc:/Components/StripRow.qml"
+            itemProperties: ({ "objectName": "chList", "model": mixerModel })
         }
     }
 }

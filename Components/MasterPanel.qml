@@ -19,23 +19,11 @@ Rectangle {
     readonly property bool speakersOnly: lobbySystemListModel.currentSystemType === "Velk Tarn SPEAKERS ONLY"
 
     // A strip of the panel, beside the MIX and AUX buttons, made the first time it is shown.
-    // Named by its address, its type is read only then.
-    component KeptStrip: Loader {
-        property bool shown: false
-        property string stripSource
-        property string stripName
-
-        function make() {
-            if (shown && !item)
-                setSource(stripSource, { "objectName": stripName, "visible": true })
-        }
-
+    component KeptStrip: ShownLoader {
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         visible: shown
-        onShownChanged: make()
-        Component.onCompleted: make()
     }
 
     // The MIX and AUX buttons: lit while checked, which their handlers set.
@@ -416,8 +404,8 @@ Rectangle {
             objectName: "mxPanelLoader"
             anchors.left: leftMxBar.right
             shown: masterPanelRoot.expanded && !masterPanelRoot.auxMode
-            stripSource: "qrc:/Components/MasterMXPanel.qml"
-            stripName: "mxPanel"
+            itemSource: "qrc:/Components/MasterMXPanel.qml"
+            itemProperties: ({ "objectName": "mxPanel", "visible": true })
         }
 
         KeptStrip {
@@ -425,8 +413,8 @@ Rectangle {
             objectName: "auxPanelLoader"
             anchors.left: leftMxBar.right
             shown: masterPanelRoot.expanded && masterPanelRoot.auxMode
-            stripSource: "qrc:/Components/MasterAUXPanel.qml"
-            stripName: "auxPanel"
+            itemSource: "qrc:/Components/MasterAUXPanel.qml"
+            itemProperties: ({ "objectName": "auxPanel", "visible": true })
             onLoaded: item.auxIndex = Qt.binding(function() { return masterPanelRoot.auxIndex })
         }
     }

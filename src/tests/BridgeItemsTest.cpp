@@ -205,9 +205,9 @@ TEST(BridgeItems, KeysNamesAndIdentity)
               QStringLiteral("TarnF1(3)"));
 }
 
-// Meter replies wait for the tick and then queue behind what is already there; closing drops
-// everything and refuses more.
-TEST(BridgeItems, MeterRepliesQueueBehindNodeStateItemsAndClosingDropsAll)
+// Meter replies wait for the tick apart from the node-state items and are then handed over
+// together, the batch's old contents gone; closing drops everything and refuses more.
+TEST(BridgeItems, MeterRepliesWaitForTheTickApartAndClosingDropsAll)
 {
     MarshalQueue queue;
     EXPECT_FALSE(queue.Push(JSONSyncItem{}));
@@ -218,13 +218,17 @@ TEST(BridgeItems, MeterRepliesQueueBehindNodeStateItemsAndClosingDropsAll)
     ASSERT_TRUE(queue.Push(ModifyValueItem{"\\\\Node\\Gain\\SV\\Level", "-3", source, true}));
     ASSERT_TRUE(std::holds_alternative<ModifyValueItem>(*queue.Take()));
     EXPECT_FALSE(queue.Take());
-    EXPECT_EQ(queue.MoveMeters(), 1u);
-    EXPECT_TRUE(std::holds_alternative<GetMetersItem>(*queue.Take()));
+    std::vector<GetMetersItem> batch(3);
+    EXPECT_EQ(queue.TakeMeters(batch), 1u);
+    ASSERT_EQ(batch.size(), 1u);
+    EXPECT_EQ(batch[0].values, meters.values);
+    EXPECT_EQ(queue.TakeMeters(batch), 0u);
+    EXPECT_TRUE(batch.empty());
 
     ASSERT_TRUE(queue.PushMeters(meters));
     ASSERT_TRUE(queue.Push(FirmwareUpdateModeItem{}));
     queue.SetOpen(false);
-    EXPECT_EQ(queue.MoveMeters(), 0u);
+    EXPECT_EQ(queue.TakeMeters(batch), 0u);
     EXPECT_FALSE(queue.Take());
     EXPECT_FALSE(queue.PushMeters(meters));
 }
@@ -247,19 +251,20 @@ TEST(BridgeItems, AWaitingMeterReplyGivesWayToTheNextFromItsConnection)
     ASSERT_TRUE(queue.PushMeters(reply(second, {"-1"})));
     ASSERT_TRUE(queue.PushMeters(reply(first, {"-21", "-31"})));
     ASSERT_TRUE(queue.PushMeters(reply(second, {"-2", "-3"})));
-    EXPECT_EQ(queue.MoveMeters(), 2u);
+    std::vector<GetMetersItem> batch;
+    EXPECT_EQ(queue.TakeMeters(batch), 2u);
     const std::vector<std::pair<int*, std::vector<std::string>>> expected = {{&first, {"-21", "-31", "-40"}},
                                                                              {&second, {"-2", "-3"}}};
-    for (const auto& [connection, values] : expected) {
-        const std::optional<MarshalItem> item = queue.Take();
-        ASSERT_TRUE(item && std::holds_alternative<GetMetersItem>(*item));
-        EXPECT_EQ(std::get<GetMetersItem>(*item).source, reinterpret_cast<ConnectionHandle>(connection));
-        EXPECT_EQ(std::get<GetMetersItem>(*item).values, values);
+    ASSERT_EQ(batch.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(batch[i].source, reinterpret_cast<ConnectionHandle>(expected[i].first));
+        EXPECT_EQ(batch[i].values, expected[i].second);
     }
     EXPECT_FALSE(queue.Take());
 
     // After the tick a reply queues afresh.
     ASSERT_TRUE(queue.PushMeters(reply(first, {"-22"})));
-    EXPECT_EQ(queue.MoveMeters(), 1u);
-    EXPECT_EQ(std::get<GetMetersItem>(*queue.Take()).values, (std::vector<std::string>{"-22"}));
+    EXPECT_EQ(queue.TakeMeters(batch), 1u);
+    ASSERT_EQ(batch.size(), 1u);
+    EXPECT_EQ(batch[0].values, (std::vector<std::string>{"-22"}));
 }

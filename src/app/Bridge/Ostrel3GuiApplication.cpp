@@ -51,6 +51,19 @@ int settingNumber(const QString& text)
     return text.trimmed().toInt();
 }
 
+// Applies one protocol event; one that fails is logged and the next goes on.
+template <typename Apply>
+void applyGuarded(Apply&& apply)
+{
+    try {
+        apply();
+    } catch (const std::exception& error) {
+        qCWarning(lcBridge) << "A protocol event was not applied:" << error.what();
+    } catch (...) {
+        qCWarning(lcBridge) << "A protocol event was not applied: unknown error";
+    }
+}
+
 } // namespace
 
 Ostrel3GuiApplication::Ostrel3GuiApplication(int& argc, char** argv, ShutdownCallback shutdownCallback)
@@ -564,22 +577,25 @@ void Ostrel3GuiApplication::Queue(MarshalItem item)
 
 void Ostrel3GuiApplication::UpdateMetersHandler()
 {
-    if (m_queue.MoveMeters() > 0) {
-        emit NodeStateChanged();
+    // The tick's replies are handed over in one go and written in place: each loudspeaker's
+    // newest one, after the node-state items that came before the tick.
+    std::vector<GetMetersItem> meters;
+    meters.swap(m_meterBatch);
+    if (m_queue.TakeMeters(meters) > 0) {
+        NodeStateSlot();
+        for (const GetMetersItem& item : meters) {
+            applyGuarded([this, &item] { ApplyMeters(item); });
+        }
     }
+    meters.clear();
+    m_meterBatch.swap(meters);
 }
 
 void Ostrel3GuiApplication::NodeStateSlot()
 {
     Q_ASSERT(QThread::currentThread() == thread());
     while (std::optional<MarshalItem> item = m_queue.Take()) {
-        try {
-            Apply(*item);
-        } catch (const std::exception& error) {
-            qCWarning(lcBridge) << "A protocol event was not applied:" << error.what();
-        } catch (...) {
-            qCWarning(lcBridge) << "A protocol event was not applied: unknown error";
-        }
+        applyGuarded([this, &item] { Apply(*item); });
     }
 }
 
@@ -595,15 +611,7 @@ void Ostrel3GuiApplication::Apply(MarshalItem& item)
             ForgetMeters(value->source);
         }
     } else if (const auto* meters = std::get_if<GetMetersItem>(&item)) {
-        if (const Ostrel3ConsoleExtension::Record record = OpenConsole(meters->source)) {
-            Meters& entry = m_meters[meters->source];
-            if (!entry.writer || entry.record != record || &entry.writer->console() != record->GetConsole()) {
-                entry.writer.reset();
-                entry.writer = std::make_unique<MeterWriter>(*record->GetConsole());
-                entry.record = record;
-            }
-            entry.writer->Write(meters->values);
-        }
+        ApplyMeters(*meters);
     } else if (const auto* sync = std::get_if<JSONSyncItem>(&item)) {
         if (const Ostrel3ConsoleExtension::Record record = OpenConsole(sync->source)) {
             ConsoleValueWriter(*record->GetConsole()).WriteSync(sync->json);
@@ -613,6 +621,19 @@ void Ostrel3GuiApplication::Apply(MarshalItem& item)
         emit gotFirmwareUpdateInfo(firmware->source, firmware->isReply);
     }
     // SetIP, Reboot, Goodbye, Disco, Subscribe and Unsubscribe change nothing here.
+}
+
+void Ostrel3GuiApplication::ApplyMeters(const GetMetersItem& meters)
+{
+    if (const Ostrel3ConsoleExtension::Record record = OpenConsole(meters.source)) {
+        Meters& entry = m_meters[meters.source];
+        if (!entry.writer || entry.record != record || &entry.writer->console() != record->GetConsole()) {
+            entry.writer.reset();
+            entry.writer = std::make_unique<MeterWriter>(*record->GetConsole());
+            entry.record = record;
+        }
+        entry.writer->Write(meters.values);
+    }
 }
 
 void Ostrel3GuiApplication::ForgetMeters(ConnectionHandle source)

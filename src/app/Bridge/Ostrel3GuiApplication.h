@@ -219,6 +219,7 @@ private:
     // value of the next reply.
     void ForgetMeters(ConnectionHandle source);
     void Apply(MarshalItem& item);
+    void ApplyMeters(const GetMetersItem& meters);
     void Connect(const NodeDiscoveredItem& item);
     void Disconnect(const NodeDisconnectedItem& item);
     // The console of an open connection, or null.
@@ -249,6 +250,8 @@ private:
     std::optional<ostrellibrary::EthernetAdaptor> m_adapter;
 
     MarshalQueue m_queue;
+    // The meter replies of the current tick; its storage goes back to the queue for the next.
+    std::vector<GetMetersItem> m_meterBatch;
     // Connections whose close is queued and not yet applied: their values are stale.
     mutable std::mutex m_closedMutex;
     std::multiset<ConnectionHandle> m_closed;

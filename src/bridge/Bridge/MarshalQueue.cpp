@@ -60,16 +60,13 @@ bool MarshalQueue::Append(std::deque<MarshalItem>& queue, MarshalItem item)
     return true;
 }
 
-std::size_t MarshalQueue::MoveMeters()
+std::size_t MarshalQueue::TakeMeters(std::vector<GetMetersItem>& into)
 {
+    into.clear();
     std::lock_guard<std::mutex> lock(m_mutex);
-    const std::size_t count = m_meters.size();
-    for (GetMetersItem& item : m_meters) {
-        m_nodeState.push_back(std::move(item));
-    }
-    m_meters.clear();
+    into.swap(m_meters);
     m_meterSlots.clear();
-    return count;
+    return into.size();
 }
 
 std::optional<MarshalItem> MarshalQueue::Take()

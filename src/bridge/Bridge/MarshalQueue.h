@@ -12,8 +12,8 @@
 namespace Ostrel3 {
 
 // The two queues that carry protocol events from the I/O thread to the GUI thread: node-state
-// items, handled as soon as the GUI thread gets to them, and meter replies, moved behind the
-// node-state items on the meter tick. A loudspeaker replies to meter requests several times
+// items, handled as soon as the GUI thread gets to them, and meter replies, handed over all at
+// once on the meter tick. A loudspeaker replies to meter requests several times
 // between two ticks and only its newest values matter then, so a reply replaces the one from
 // the same connection still waiting for the tick. One lock guards both and is held only while a queue
 // changes, never while an item is handled. While the queue is closed (networking stopped)
@@ -31,9 +31,10 @@ public:
     // from the same connection still waiting there (values the older reply had beyond the
     // newer one's stay); false (dropped) while closed.
     bool PushMeters(GetMetersItem item);
-    // Moves every waiting meter reply, in the order their connections first replied, behind
-    // the node-state items; the count.
-    std::size_t MoveMeters();
+    // Hands every waiting meter reply over at once, in the order their connections first
+    // replied: into (emptied first) takes them, and its storage is kept for the next
+    // replies, so a steady stream of ticks allocates nothing here. The count.
+    std::size_t TakeMeters(std::vector<GetMetersItem>& into);
     // The oldest node-state item, or nothing.
     std::optional<MarshalItem> Take();
 
