@@ -171,9 +171,7 @@ private:
     QString m_imageDigest;
     QString m_applicationVersion;
     QString m_updateFolder;
-    // Made for the first request: the first network access manager of a process loads the
-    // system's network plugins, which an updater that is never asked anything has no use for.
-    QNetworkAccessManager* m_manager = nullptr;
+    QNetworkAccessManager* m_manager;
     QPointer<QNetworkReply> m_reply;
     RequestKind m_replyKind = RequestKind::Check;
     QByteArray m_feedBuffer;

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMetaEnum>
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -219,18 +218,15 @@ TEST_F(ApplicationUpdaterTest, NothingNewerEndsTheCheckWithNothingToOffer)
     EXPECT_TRUE(m_updater->imageUrl().isEmpty());
 }
 
-// The network access is made for the first request, not before, and serves every later one.
 TEST_F(ApplicationUpdaterTest, ARepeatedCheckKeepsOfferingTheSameVersion)
 {
     serveFeed({offer(QStringLiteral("1.2.0"))});
     QSignalSpy latest(m_updater.get(), &ApplicationUpdater::latestVersionChanged);
-    EXPECT_TRUE(m_updater->findChildren<QNetworkAccessManager*>().isEmpty());
 
     EXPECT_EQ(check(), ApplicationUpdater::DownloadUpdate);
     EXPECT_EQ(check(), ApplicationUpdater::DownloadUpdate);
     EXPECT_EQ(latest.count(), 1);
     EXPECT_EQ(download(), ApplicationUpdater::InstallUpdate);
-    EXPECT_EQ(m_updater->findChildren<QNetworkAccessManager*>().size(), 1);
 }
 
 TEST_F(ApplicationUpdaterTest, ACheckFindsTheImageAlreadyDownloaded)

@@ -3,8 +3,6 @@
 #include "QtTestHelpers.h"
 
 #include <QEvent>
-#include <QNetworkAccessManager>
-#include <QPair>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -168,24 +166,6 @@ TEST_F(FileDownloaderTest, EveryDownloadEndsOnceWithItsResult)
             EXPECT_EQ(m_errors.at(0).at(0).toString(), outcome.errorText);
         }
         EXPECT_EQ(liveReplies(m_downloader), 0);
-    }
-}
-
-// The network access is made for the first download, not before, and serves every later one.
-TEST_F(FileDownloaderTest, TheFirstDownloadMakesTheNetworkAccessTheNextOnesKeepIt)
-{
-    EXPECT_TRUE(m_downloader.findChildren<QNetworkAccessManager*>().isEmpty());
-    m_server.serve("/one", LoopbackHttpServer::ok("one"));
-    m_server.serve("/two", LoopbackHttpServer::ok("two"));
-    const QPair<const char*, QByteArray> downloads[] = {{"/one", "one"}, {"/two", "two"}};
-    int round = 0;
-    for (const auto& download : downloads) {
-        ++round;
-        m_downloader.startDownload(m_server.url(download.first));
-        ASSERT_TRUE(waitFor([&] { return m_finished.count() == round; }, 35000));
-        EXPECT_TRUE(m_finished.at(round - 1).at(0).toBool());
-        EXPECT_EQ(m_downloader.data(), download.second);
-        EXPECT_EQ(m_downloader.findChildren<QNetworkAccessManager*>().size(), 1);
     }
 }
 

@@ -38,6 +38,7 @@ const char tooLargeText[] = "The file on the server is too large.";
 
 FileDownloader::FileDownloader(QObject* parent)
     : QObject(parent)
+    , m_manager(new QNetworkAccessManager(this))
 {
     qRegisterMetaType<DownloadState>();
     QNetworkProxyFactory::setUseSystemConfiguration(true);
@@ -111,20 +112,12 @@ void FileDownloader::startDownload(const QString& serverUrl)
     QNetworkRequest request{QUrl(serverUrl)};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(MaximumRedirects);
-    m_reply = manager()->get(request);
+    m_reply = m_manager->get(request);
     // Direct connections: once the reply is dropped nothing of it can reach the downloader.
     connect(m_reply, &QNetworkReply::downloadProgress, this, &FileDownloader::onDownloadProgress);
     connect(m_reply, &QNetworkReply::finished, this, &FileDownloader::onFinished);
     connect(m_reply, &QNetworkReply::errorOccurred, this, &FileDownloader::onError);
     m_stallTimer.start();
-}
-
-QNetworkAccessManager* FileDownloader::manager()
-{
-    if (!m_manager) {
-        m_manager = new QNetworkAccessManager(this);
-    }
-    return m_manager;
 }
 
 void FileDownloader::cancelDownload()

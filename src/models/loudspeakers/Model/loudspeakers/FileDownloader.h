@@ -99,11 +99,8 @@ private:
     // Lets go of the reply: no more reports from it, aborted, deleted later.
     void dropReply();
     void setInProgress(bool inProgress);
-    // Made for the first download: the first network access manager of a process loads the
-    // system's network plugins, which a downloader that never fetches anything has no use for.
-    QNetworkAccessManager* manager();
 
-    QNetworkAccessManager* m_manager = nullptr;
+    QNetworkAccessManager* m_manager;
     QPointer<QNetworkReply> m_reply;
     QTimer m_stallTimer;
     QByteArray m_data;
