@@ -128,9 +128,15 @@ TestHost {
                 rows.push({ tag: "between vertical " + levels[j], level: levels[j], vertical: true, opacity: 1, at: between })
                 rows.push({ tag: "between horizontal " + levels[j], level: levels[j], vertical: false, opacity: 1, at: between })
             }
+            // A level that falls or rises leaves no trace of the bar shown before.
+            rows.push({ tag: "fallen vertical", from: 0.9, level: 0.37, vertical: true, opacity: 1, at: between })
+            rows.push({ tag: "fallen horizontal", from: 0.9, level: 0.37, vertical: false, opacity: 1, at: between })
+            rows.push({ tag: "risen vertical", from: 0.1, level: 0.666, vertical: true, opacity: 1, at: between })
+            rows.push({ tag: "emptied horizontal", from: 0.71, level: 0, vertical: false, opacity: 1, at: whole })
             // A dimmed meter blends each of its parts with what lies under it.
             rows.push({ tag: "dimmed vertical", level: 0.37, vertical: true, opacity: 0.4, at: whole })
             rows.push({ tag: "dimmed horizontal", level: 0.37, vertical: false, opacity: 0.4, at: whole })
+            rows.push({ tag: "dimmed fallen vertical", from: 0.8, level: 0.37, vertical: true, opacity: 0.4, at: between })
             return rows
         }
 
@@ -139,9 +145,17 @@ TestHost {
             var meter = createTemporaryObject(meterComponent, host, {
                 orientation: data.vertical ? Qt.Vertical : Qt.Horizontal, x: data.at.x, y: data.at.y,
                 width: size.width, height: size.height, opacity: data.opacity })
+            if (data.from !== undefined) {
+                meter.level = data.from
+                waitForRendering(meter)
+            }
             meter.level = data.level
             waitForRendering(meter)
             var shown = grabImage(meter)
+            // The offscreen platform grabs empty pictures; qml_Meter_opengl and
+            // qml_Meter_software run this case where pictures hold what was drawn.
+            if (shown.width === 0)
+                skip("this platform grabs no pictures")
             meter.visible = false
             var reference = createTemporaryObject(referenceComponent, host, {
                 vertical: data.vertical, level: data.level, clipped: data.level >= 1, x: data.at.x, y: data.at.y,
