@@ -34,6 +34,7 @@
 #include "QDebugStream.h"
 #include "QmlRegistration.h"
 #include "QuitOnSignal.h"
+#include "RawPicture.h"
 #include "ScreenInfo.h"
 #include "common/NetworkTargets.h"
 
@@ -131,8 +132,15 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
 
     // 3. The splash screen at 70 % of its 1024 x 768 drawing, centred on the available desktop
     // (its origin not added). The picture is stored at that size, smoothly scaled already, so
-    // that nothing is scaled before the window shows.
-    const QPixmap splashImage(QStringLiteral(":/Icons/Splashscreen.png"));
+    // that nothing is scaled before the window shows, and as plain pixels, so that nothing is
+    // decoded either; its PNG stands in should those be unreadable.
+    QString splashError;
+    QPixmap splashImage =
+        QPixmap::fromImage(RawPicture::read(QStringLiteral(":/Icons/Splashscreen.pixels"), &splashError));
+    if (splashImage.isNull()) {
+        qWarning().noquote() << splashError;
+        splashImage = QPixmap(QStringLiteral(":/Icons/Splashscreen.png"));
+    }
     QSplashScreen splash(splashImage);
     const QRect desktop = availableDesktop();
     splash.move(desktop.width() / 2 - splash.width() / 2, desktop.height() / 2 - splash.height() / 2);

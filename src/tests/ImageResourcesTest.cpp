@@ -3,16 +3,21 @@
 
 #include "Model/mixer/InstrumentCluster.h"
 #include "Model/mixer/InstrumentInfo.h"
+#include "RawPicture.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QResource>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -131,9 +136,10 @@ TEST(ImageResources, SplashPictureIsStoredAtTheSizeItShows)
     EXPECT_FALSE(picture.hasAlphaChannel());
 }
 
-// Decoding the splash picture is most of what its reader does before the splash screen shows:
-// its rows are stored as red, green and blue bytes without a filter, which a reader only
-// inflates (a general writer picks a filter for each row, which the reader must undo).
+// The splash picture's PNG is read by the build (which stores its plain pixels) and at start
+// only should those be unreadable: its rows are stored as red, green and blue bytes without a
+// filter, which a reader only inflates (a general writer picks a filter for each row, which
+// the reader must undo).
 TEST(ImageResources, SplashPictureRowsAreStoredUnfiltered)
 {
     QFile file(QStringLiteral(":/Icons/Splashscreen.png"));
@@ -172,6 +178,82 @@ TEST(ImageResources, SplashPictureRowsAreStoredUnfiltered)
         filtered += rows.at(int(row * rowBytes)) != 0 ? 1 : 0;
     }
     EXPECT_EQ(filtered, 0) << "of " << height << " rows";
+}
+
+// At start the splash screen shows the plain pixels the build stored: they are the PNG's
+// pixels, kept uncompressed so that reading them only wraps the program's own bytes.
+TEST(ImageResources, SplashPixelsAreThePngsPixelsStoredUncompressed)
+{
+    const QString path = QStringLiteral(":/Icons/Splashscreen.pixels");
+    EXPECT_EQ(QResource(path).compressionAlgorithm(), QResource::NoCompression);
+    QString error;
+    const QImage pixels = Nestra::RawPicture::read(path, &error);
+    ASSERT_FALSE(pixels.isNull()) << error.toStdString();
+    EXPECT_EQ(pixels.constBits(), QResource(path).data() + 16) << "shares the resource's bytes";
+    const QImage png =
+        QImage(QStringLiteral(":/Icons/Splashscreen.png")).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(pixels, png);
+}
+
+// Anything but such a picture reads as a null image and an error naming the file and what is
+// wrong, never as a picture of the wrong size or a read past the bytes.
+TEST(ImageResources, RawPictureRefusesWhatIsNotOne)
+{
+    QImage picture(3, 2, QImage::Format_ARGB32);
+    picture.fill(QColor(10, 20, 30, 40));
+    const QByteArray good = Nestra::RawPicture::bytes(picture);
+    ASSERT_EQ(good.size(), 16 + 3 * 2 * 4);
+    const auto withNumber = [&good](int at, quint32 value) {
+        QByteArray bytes = good;
+        std::memcpy(bytes.data() + at, &value, sizeof value);
+        return bytes;
+    };
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"empty", QByteArray(), "not a picture of plain pixels"},
+        {"a PNG", QByteArray("\x89PNG\r\n\x1a\n0000000000000000", 24), "not a picture of plain pixels"},
+        {"header only", good.left(16), "bytes of pixels"},
+        {"a row short", good.left(good.size() - 12), "bytes of pixels"},
+        {"a byte more", good + 'x', "bytes of pixels"},
+        {"no width", withNumber(4, 0), "a size of 0 x 2"},
+        {"rows shorter than the width", withNumber(12, 8), "a size of 3 x 2 with 8 bytes a row"},
+        {"rows not whole pixels", withNumber(12, 13), "with 13 bytes a row"},
+        {"a side beyond any picture", withNumber(8, 0xFFFFFFFFu), "a size of 3 x 4294967295"},
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QStringLiteral("picture.pixels"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(c.bytes), c.bytes.size());
+        file.close();
+        QString error;
+        EXPECT_TRUE(Nestra::RawPicture::read(path, &error).isNull());
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot read the picture ") + path))
+            << error.toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String(c.why))) << error.toStdString();
+    }
+    QString error;
+    EXPECT_TRUE(Nestra::RawPicture::read(folder.filePath(QStringLiteral("none.pixels")), &error).isNull());
+    EXPECT_TRUE(error.contains(QLatin1String("none.pixels"))) << error.toStdString();
+
+    // The good bytes read back as the picture, opaque.
+    const QString path = folder.filePath(QStringLiteral("good.pixels"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(good);
+    file.close();
+    const QImage read = Nestra::RawPicture::read(path, &error);
+    ASSERT_FALSE(read.isNull()) << error.toStdString();
+    EXPECT_EQ(read, picture.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(read.pixel(2, 1), qRgb(10, 20, 30));
 }
 
 } // namespace
