@@ -13,7 +13,8 @@ packages=(
   qml-module-qtquick-controls qml-module-qtquick-controls2 qml-module-qtquick-templates2
   qml-module-qtquick-dialogs qml-module-qtquick-privatewidgets qml-module-qt-labs-folderlistmodel
   qml-module-qt-labs-settings qml-module-qtqml-models2 qml-module-qtgraphicaleffects
-  qt5-image-formats-plugins
+  # (the pictures are PNG, JPEG, GIF and SVG, whose readers come with the above: Qt Quick loads
+  # every installed reader at the first picture, so no further formats are installed)
   # Boost 1.74
   libboost-dev libboost-thread-dev libboost-system-dev libboost-date-time-dev
   libboost-chrono-dev libboost-random-dev
