@@ -18,7 +18,12 @@
 //     unshare -n bash -c 'ip link set lo up && build-bench/src/benchmarks/app_benchmark'
 //
 // Options: --speakers N (16) for the connected figures, --frame-speakers N (64), --seconds S
-// (10) for each idle and frame window, --only start|idle|connected|frames.
+// (10) for each idle and frame window, --start-runs N (5), --only start|idle|connected|frames.
+//
+// A single start's processor time swings widely on a shared machine (the same start took from
+// 60 to 120 ms of the main thread's time between runs), so the start is measured N times, the
+// application's and the bare window's starts alternating, and the medians are compared; the
+// spread of the runs' ratios is printed beside them.
 //
 // The start and idle measurements run the application with its own network targets, so the
 // program refuses to run while any network interface but loopback is up.
@@ -445,8 +450,11 @@ struct Arguments
     int bars = 0;
     int width = 1280;
     int height = 800;
+    int startRuns = 5;
     bool connected = false;
     bool frames = false;
+    // Ends the run at the first frame: a further start measurement.
+    bool startOnly = false;
     // An option this program does not know, or a lone one without its value; empty when none.
     QString unknown;
 };
@@ -478,6 +486,10 @@ Arguments readArguments(const QStringList& list)
             arguments.connected = value == QLatin1String("1");
         } else if (name == QLatin1String("--frames")) {
             arguments.frames = value == QLatin1String("1");
+        } else if (name == QLatin1String("--start-only")) {
+            arguments.startOnly = value == QLatin1String("1");
+        } else if (name == QLatin1String("--start-runs")) {
+            arguments.startRuns = qMax(1, value.toInt());
         } else {
             arguments.unknown = name;
         }
@@ -542,6 +554,9 @@ Window {
         return 1;
     }
     recordFirstFrame(figures, window);
+    if (arguments.startOnly) {
+        return 0;
+    }
     QTest::qWait(3000);
     if (arguments.frames) {
         window->setProperty("moving", true);
@@ -573,6 +588,10 @@ int runApp(int argc, char** argv, const Arguments& arguments)
         recordFirstFrame(figures, window);
         figures.put("width", window->width());
         figures.put("height", window->height());
+        if (arguments.startOnly) {
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+            return;
+        }
         // A first run opens the loudspeaker notice and then the lobby: both give way to the
         // main screen, which opens on the mixer page.
         const auto find = [window](const char* name) {
@@ -789,6 +808,13 @@ Reading measure(const QStringList& roleArguments, bool withPeers)
     return reading;
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 double value(const Reading& reading, const char* name)
 {
     const auto found = reading.find(name);
@@ -821,8 +847,27 @@ int runAll(const Arguments& arguments)
         const Reading bare = measure({QStringLiteral("--role"), QStringLiteral("bare"),
                                       QStringLiteral("--size"), size, QStringLiteral("--seconds"), seconds},
                                      false);
-        row("start to first frame (CPU)", value(app, "start_cpu_ms"), value(bare, "start_cpu_ms"), "ms", 3.0,
-            true);
+        std::vector<double> appStarts{value(app, "start_cpu_ms")};
+        std::vector<double> bareStarts{value(bare, "start_cpu_ms")};
+        std::vector<double> ratios;
+        for (int run = 1; run < arguments.startRuns; ++run) {
+            const QStringList startOnly{QStringLiteral("--start-only"), QStringLiteral("1")};
+            appStarts.push_back(value(
+                measure(QStringList{QStringLiteral("--role"), QStringLiteral("app")} + startOnly, false),
+                "start_cpu_ms"));
+            bareStarts.push_back(value(measure(QStringList{QStringLiteral("--role"), QStringLiteral("bare"),
+                                                           QStringLiteral("--size"), size} +
+                                                   startOnly,
+                                               false),
+                                       "start_cpu_ms"));
+        }
+        for (std::size_t run = 0; run < appStarts.size(); ++run) {
+            ratios.push_back(bareStarts[run] > 0 ? appStarts[run] / bareStarts[run] : 0.0);
+        }
+        std::sort(ratios.begin(), ratios.end());
+        std::printf("start: the median of %d runs each; the runs' ratios from %.2fx to %.2fx\n",
+                    int(appStarts.size()), ratios.front(), ratios.back());
+        row("start to first frame (CPU)", median(appStarts), median(bareStarts), "ms", 3.0, true);
         row("resident memory, idle", value(app, "rss_idle_mb"), value(bare, "rss_idle_mb"), "MB", 120.0,
             false);
         row("live QObjects, idle", value(app, "qobjects_idle"), value(bare, "qobjects_idle"), "", kNoTarget,
@@ -894,7 +939,7 @@ int main(int argc, char** argv)
     if (!arguments.unknown.isEmpty()) {
         std::fprintf(stderr,
                      "app_benchmark: unknown option or missing value: %s\n"
-                     "options: --speakers N, --frame-speakers N, --seconds S, "
+                     "options: --speakers N, --frame-speakers N, --seconds S, --start-runs N, "
                      "--only start|idle|connected|frames\n",
                      qPrintable(arguments.unknown));
         return 2;
