@@ -1,5 +1,5 @@
 import QtQuick 2.6
-import QtQuick.Controls 2.0
+import QtQuick.Templates 2.15
 import "qrc:///CustomControls"
 
 // The drop-down under the top bar's mode button: switches between mixer mode and loudspeaker

@@ -1,5 +1,4 @@
 import QtQuick 2.6
-import QtQuick.Controls 2.0
 import QtQuick.Layouts 1.3
 import LobbySystemListModel 1.0
 import "qrc:///CustomControls"

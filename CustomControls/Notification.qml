@@ -1,5 +1,5 @@
 import QtQuick 2.6
-import QtQuick.Controls 2.0
+import QtQuick.Templates 2.15
 
 // A passing message on a translucent dark-blue panel. It closes by itself 5 seconds after
 // it was opened or after its message last changed.
@@ -10,6 +10,8 @@ Popup {
 
     modal: true
     dim: false
+    // The panel sits 12 in from the popup's edges.
+    padding: 12
 
     onOpened: notificationTimer.start()
     onClosed: notificationTimer.stop()

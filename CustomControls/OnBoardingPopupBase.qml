@@ -1,5 +1,5 @@
 import QtQuick 2.6
-import QtQuick.Controls 2.0
+import QtQuick.Templates 2.15
 
 // The one tip bubble of the guided tour. The screens point it at their controls (offsetX and
 // offsetY first, hilitItem last, in their handler of the wizard's currentStepChanged); the

@@ -1,5 +1,5 @@
 import QtQuick 2.6
-import QtQuick.Controls 2.0
+import QtQuick.Templates 2.15
 
 // Modal message popup with a wrapped text and the buttons "OK" and "Cancel", both of which
 // close it. The channel popups derive from it; users relabel or hide the buttons through

@@ -1,5 +1,5 @@
 import QtQuick 2.6
-import QtQuick.Controls 2.0
+import QtQuick.Templates 2.15
 import "qrc:///CustomControls"
 
 // Modal question or message: a black panel with a wrapped title, an action button and an

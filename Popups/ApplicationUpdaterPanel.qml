@@ -1,5 +1,6 @@
 import QtQuick 2.6
 import QtQuick.Controls 2.0
+import QtQuick.Templates 2.15 as T
 import "qrc:///CustomControls"
 
 // The update prompt's panel: the message, the download's progress and the two buttons, each
@@ -8,7 +9,7 @@ Rectangle {
     id: backgroundRect
 
     // The prompt this panel belongs to; set when the panel is made.
-    property Popup prompt
+    property T.Popup prompt
 
     objectName: "updatePanel"
     radius: 10 * scaleFactor

@@ -1,5 +1,5 @@
 import QtQuick 2.6
-import QtQuick.Controls 2.0
+import QtQuick.Templates 2.15
 
 // The prompt through which a new version is downloaded and installed: a message, a progress
 // bar for the download, an OK button whose label the owner sets and a cancel button. It

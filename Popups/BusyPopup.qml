@@ -1,5 +1,5 @@
 import QtQuick 2.7
-import QtQuick.Controls 2.0
+import QtQuick.Templates 2.15
 
 // Blocks the whole window while the mixer link or a system is busy: the window darkened, the
 // discovery animation and a line of text 65 units below the middle.

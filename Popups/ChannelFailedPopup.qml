@@ -1,5 +1,4 @@
 import QtQuick 2.6
-import QtQuick.Controls 2.0
 import "qrc:///CustomControls"
 
 // Says that no channel strip could be created because no input channel is free.

@@ -1,5 +1,5 @@
 import QtQuick 2.7
-import QtQuick.Controls 2.0
+import QtQuick.Templates 2.15
 import QtQuick.Layouts 1.3
 import LobbySystemListModel 1.0
 import "qrc:///Components"

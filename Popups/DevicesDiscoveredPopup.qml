@@ -1,5 +1,5 @@
 import QtQuick 2.7
-import QtQuick.Controls 2.0
+import QtQuick.Templates 2.15
 
 // A short drop-down list of the discovered mixers; a click on a row connects to that mixer at
 // once. The arrows move the highlighted row when there are more than three.

@@ -1,5 +1,5 @@
 import QtQuick 2.6
-import QtQuick.Controls 2.0
+import QtQuick.Templates 2.15
 import "qrc:///CustomControls"
 
 // Explains the mixer's "Ombrel Discovery" mode before it starts, with its phantom-power

@@ -1,5 +1,5 @@
 import QtQuick 2.6
-import QtQuick.Controls 2.0
+import QtQuick.Templates 2.15
 
 // The notice that new mixers were found, faded in under the discovery button; a click on it
 // opens the connect-to-mixer wizard. The top bar decides when it shows.

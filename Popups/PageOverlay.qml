@@ -1,5 +1,5 @@
 import QtQuick 2.7
-import QtQuick.Controls 2.0
+import QtQuick.Templates 2.15
 
 // A modal frame around a large page of the application: it paints nothing itself, and
 // neither Escape nor a press outside closes it; only the page and its openers do.

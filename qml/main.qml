@@ -1,5 +1,5 @@
 import QtQuick 2.7
-import QtQuick.Controls 2.0
+import QtQuick.Templates 2.15
 import QtQuick.Layouts 1.3
 import QtQuick.Window 2.2
 import "qrc:///qml"
@@ -70,6 +70,13 @@ ApplicationWindow {
     width: Screen.width
     height: Screen.height
     color: "#071c35"
+    // The shade behind a popup that dims the window (a modal one, or a modeless one that asks).
+    overlay.modal: Rectangle {
+        color: Qt.rgba(rootWindow.palette.shadow.r, rootWindow.palette.shadow.g, rootWindow.palette.shadow.b, 0.5)
+    }
+    overlay.modeless: Rectangle {
+        color: Qt.rgba(rootWindow.palette.shadow.r, rootWindow.palette.shadow.g, rootWindow.palette.shadow.b, 0.12)
+    }
     title: qsTr("Ombrel")
     visible: true
     visibility: isDesktopPlatform ? Window.Maximized : Window.FullScreen
@@ -738,7 +745,11 @@ ApplicationWindow {
     Drawer {
         id: hmDrawer
         objectName: "hmDrawer"
+        parent: Overlay.overlay
         dim: false
+        // Slides in and out from the left edge.
+        enter: Transition { SmoothedAnimation { velocity: 5 } }
+        exit: Transition { SmoothedAnimation { velocity: 5 } }
         width: 300 * scaleFactor
         topMargin: topMenubar.height
         height: parent.height - topMenubar.height

@@ -435,6 +435,19 @@ MainWindowHost {
             verify(menuRow(0))
         }
 
+        // The side menu slides in from the left edge, through the positions between.
+        function test_drawerSlidesIn() {
+            open()
+            var drawer = item("hmDrawer")
+            var positions = []
+            var record = function() { positions.push(drawer.position) }
+            drawer.positionChanged.connect(record)
+            clickAt(item("hbMenuBtn"))
+            tryCompare(drawer, "position", 1)
+            drawer.positionChanged.disconnect(record)
+            verify(positions.some(function(p) { return p > 0 && p < 1 }), "opening went " + positions)
+        }
+
         function test_deviceViewButton_data() {
             return [
                 { tag: "setup", mode: AppState.SetupMode, mixer: true, deviceView: true, miniMode: false },
@@ -675,6 +688,13 @@ MainWindowHost {
             var prompt = item("applicationUpdaterPrompt")
             applicationUpdater.latestVersion = "1.2.0"
             tryCompare(prompt, "opened", true)
+            var shades = 0
+            for (var i = 0; i < window.overlay.children.length; ++i) {
+                var child = window.overlay.children[i]
+                if (child.visible && child.color !== undefined && Math.abs(child.color.a - 0.5) < 0.01)
+                    ++shades
+            }
+            compare(shades, 1, "a half-dark shade over the window behind the prompt")
             applicationUpdater.updateState = ApplicationUpdater.DownloadUpdate
             compare(prompt.titleString, "A new version of Ombrel (1.2.0) is available. Would you like to download it now?")
             compare(prompt.okText, "Download")
