@@ -18,12 +18,13 @@
 //     unshare -n bash -c 'ip link set lo up && build-bench/src/benchmarks/app_benchmark'
 //
 // Options: --speakers N (16) for the connected figures, --frame-speakers N (64), --seconds S
-// (10) for each idle and frame window, --start-runs N (5), --only start|idle|connected|frames.
+// (10) for each idle and frame window, --start-runs N (5), --frame-runs N (3),
+// --only start|idle|connected|frames.
 //
-// A single start's processor time swings widely on a shared machine (the same start took from
-// 60 to 120 ms of the main thread's time between runs), so the start is measured N times, the
-// application's and the bare window's starts alternating, and the medians are compared; the
-// spread of the runs' ratios is printed beside them.
+// A single run's processor time swings widely on a shared machine (the same start took from 60
+// to 120 ms of the main thread's time between runs), so the start is measured N times and the
+// frames N times, the application's and the bare window's runs alternating, and the medians
+// are compared; the spread of the runs' ratios is printed above them.
 //
 // The start and idle measurements run the application with its own network targets, so the
 // program refuses to run while any network interface but loopback is up.
@@ -451,6 +452,7 @@ struct Arguments
     int width = 1280;
     int height = 800;
     int startRuns = 5;
+    int frameRuns = 3;
     bool connected = false;
     bool frames = false;
     // Ends the run at the first frame: a further start measurement.
@@ -490,6 +492,8 @@ Arguments readArguments(const QStringList& list)
             arguments.startOnly = value == QLatin1String("1");
         } else if (name == QLatin1String("--start-runs")) {
             arguments.startRuns = qMax(1, value.toInt());
+        } else if (name == QLatin1String("--frame-runs")) {
+            arguments.frameRuns = qMax(1, value.toInt());
         } else {
             arguments.unknown = name;
         }
@@ -834,6 +838,32 @@ void row(const char* figure, double path, double baseline, const char* unit, dou
                 target == kNoTarget || shown <= target ? "" : "over the target");
 }
 
+// A figure measured in several runs, the application's and the bare window's alternating: the
+// medians are compared, and the spread of the runs' ratios is printed above them.
+struct PairedRuns
+{
+    std::vector<double> app;
+    std::vector<double> bare;
+
+    void add(double appValue, double bareValue)
+    {
+        app.push_back(appValue);
+        bare.push_back(bareValue);
+    }
+
+    void report(const char* part, const char* figure, const char* unit, double target) const
+    {
+        std::vector<double> ratios;
+        for (std::size_t run = 0; run < app.size(); ++run) {
+            ratios.push_back(bare[run] > 0 ? app[run] / bare[run] : 0.0);
+        }
+        std::sort(ratios.begin(), ratios.end());
+        std::printf("%s: the median of %d run(s) each; the runs' ratios from %.2fx to %.2fx\n", part,
+                    int(app.size()), ratios.front(), ratios.back());
+        row(figure, median(app), median(bare), unit, target, true);
+    }
+};
+
 int runAll(const Arguments& arguments)
 {
     const bool all = arguments.only.isEmpty();
@@ -847,27 +877,19 @@ int runAll(const Arguments& arguments)
         const Reading bare = measure({QStringLiteral("--role"), QStringLiteral("bare"),
                                       QStringLiteral("--size"), size, QStringLiteral("--seconds"), seconds},
                                      false);
-        std::vector<double> appStarts{value(app, "start_cpu_ms")};
-        std::vector<double> bareStarts{value(bare, "start_cpu_ms")};
-        std::vector<double> ratios;
+        PairedRuns starts;
+        starts.add(value(app, "start_cpu_ms"), value(bare, "start_cpu_ms"));
         for (int run = 1; run < arguments.startRuns; ++run) {
             const QStringList startOnly{QStringLiteral("--start-only"), QStringLiteral("1")};
-            appStarts.push_back(value(
-                measure(QStringList{QStringLiteral("--role"), QStringLiteral("app")} + startOnly, false),
-                "start_cpu_ms"));
-            bareStarts.push_back(value(measure(QStringList{QStringLiteral("--role"), QStringLiteral("bare"),
-                                                           QStringLiteral("--size"), size} +
-                                                   startOnly,
-                                               false),
-                                       "start_cpu_ms"));
+            const Reading appRun =
+                measure(QStringList{QStringLiteral("--role"), QStringLiteral("app")} + startOnly, false);
+            const Reading bareRun = measure(QStringList{QStringLiteral("--role"), QStringLiteral("bare"),
+                                                        QStringLiteral("--size"), size} +
+                                                startOnly,
+                                            false);
+            starts.add(value(appRun, "start_cpu_ms"), value(bareRun, "start_cpu_ms"));
         }
-        for (std::size_t run = 0; run < appStarts.size(); ++run) {
-            ratios.push_back(bareStarts[run] > 0 ? appStarts[run] / bareStarts[run] : 0.0);
-        }
-        std::sort(ratios.begin(), ratios.end());
-        std::printf("start: the median of %d runs each; the runs' ratios from %.2fx to %.2fx\n",
-                    int(appStarts.size()), ratios.front(), ratios.back());
-        row("start to first frame (CPU)", median(appStarts), median(bareStarts), "ms", 3.0, true);
+        starts.report("start", "start to first frame (CPU)", "ms", 3.0);
         row("resident memory, idle", value(app, "rss_idle_mb"), value(bare, "rss_idle_mb"), "MB", 120.0,
             false);
         row("live QObjects, idle", value(app, "qobjects_idle"), value(bare, "qobjects_idle"), "", kNoTarget,
@@ -892,26 +914,32 @@ int runAll(const Arguments& arguments)
         std::fflush(stdout);
     }
     if (all || arguments.only == QLatin1String("frames")) {
-        Peers peers(arguments.frameSpeakers);
-        const Reading app =
-            measure({QStringLiteral("--role"), QStringLiteral("app"), QStringLiteral("--frames"),
-                     QStringLiteral("1"), QStringLiteral("--frame-speakers"),
-                     QString::number(arguments.frameSpeakers), QStringLiteral("--seconds"), seconds},
-                    true);
-        const QString size = QStringLiteral("%1x%2").arg(value(app, "width")).arg(value(app, "height"));
-        const Reading bare =
-            measure({QStringLiteral("--role"), QStringLiteral("bare"), QStringLiteral("--frames"),
-                     QStringLiteral("1"), QStringLiteral("--bars"), QString::number(value(app, "meter_bars")),
-                     QStringLiteral("--size"), size, QStringLiteral("--seconds"), seconds},
-                    false);
-        std::printf(
-            "frames: %.0f loudspeaker(s) found, mixer %s, %.0f meter bar(s) moving; %.1f and %.1f frames/s\n",
-            value(app, "speakers_found"), value(app, "mixer_connected") > 0 ? "connected" : "NOT connected",
-            value(app, "meter_bars"), value(app, "frames_per_s"), value(bare, "frames_per_s"));
-        row("GUI thread per frame, meters moving", value(app, "gui_ms_per_frame"),
-            value(bare, "gui_ms_per_frame"), "ms", 2.5, true);
-        row("GUI thread processor use", value(app, "gui_cpu_percent"), value(bare, "gui_cpu_percent"), "%",
-            kNoTarget, false);
+        PairedRuns frames;
+        PairedRuns use;
+        for (int run = 0; run < arguments.frameRuns; ++run) {
+            Peers peers(arguments.frameSpeakers);
+            const Reading app =
+                measure({QStringLiteral("--role"), QStringLiteral("app"), QStringLiteral("--frames"),
+                         QStringLiteral("1"), QStringLiteral("--frame-speakers"),
+                         QString::number(arguments.frameSpeakers), QStringLiteral("--seconds"), seconds},
+                        true);
+            const QString size = QStringLiteral("%1x%2").arg(value(app, "width")).arg(value(app, "height"));
+            const Reading bare = measure(
+                {QStringLiteral("--role"), QStringLiteral("bare"), QStringLiteral("--frames"),
+                 QStringLiteral("1"), QStringLiteral("--bars"), QString::number(value(app, "meter_bars")),
+                 QStringLiteral("--size"), size, QStringLiteral("--seconds"), seconds},
+                false);
+            std::printf(
+                "frames: %.0f loudspeaker(s) found, mixer %s, %.0f meter bar(s) moving; %.1f and %.1f "
+                "frames/s\n",
+                value(app, "speakers_found"),
+                value(app, "mixer_connected") > 0 ? "connected" : "NOT connected", value(app, "meter_bars"),
+                value(app, "frames_per_s"), value(bare, "frames_per_s"));
+            frames.add(value(app, "gui_ms_per_frame"), value(bare, "gui_ms_per_frame"));
+            use.add(value(app, "gui_cpu_percent"), value(bare, "gui_cpu_percent"));
+        }
+        frames.report("frames", "GUI thread per frame, meters moving", "ms", 2.5);
+        row("GUI thread processor use", median(use.app), median(use.bare), "%", kNoTarget, false);
     }
     std::printf("load average: ");
     QFile load(QStringLiteral("/proc/loadavg"));
@@ -940,7 +968,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr,
                      "app_benchmark: unknown option or missing value: %s\n"
                      "options: --speakers N, --frame-speakers N, --seconds S, --start-runs N, "
-                     "--only start|idle|connected|frames\n",
+                     "--frame-runs N, --only start|idle|connected|frames\n",
                      qPrintable(arguments.unknown));
         return 2;
     }
