@@ -233,6 +233,9 @@ Item {
                                 rootPeqGraph.selectedBand = index
                                 peqGraphItem.draggedBand = index
                             }
+                            // What the drag last reported goes out now, not after what follows.
+                            onReleased: peqGraphItem.finishDrag()
+                            onCanceled: peqGraphItem.finishDrag()
                         }
 
                         Timer {

@@ -156,6 +156,17 @@ TEST_F(PEQCurvePlotterTest, DraggedTouchPointsAnnounceNormalisedValues)
     EXPECT_NEAR(m_plotter.controlPoint(0).y(), 50.0 * 20.0 / 20.0, 1e-4); // 10 dB
     EXPECT_NEAR(m_plotter.controlPoint(0).x(), 100.0, 1e-3);
 
+    // A drag that ends with its announcement still waiting announces it at once, and never
+    // again later, where it would follow (and undo) a value set after the drag.
+    m_plotter.setControlPoint(0, 150, 30);
+    m_plotter.finishDrag();
+    ASSERT_EQ(frequency.count(), 1);
+    EXPECT_NEAR(frequency.takeFirst().at(0).toDouble(), 0.75, 1e-6);
+    EXPECT_NEAR(gain.takeFirst().at(0).toDouble(), 0.85, 1e-6);
+    EXPECT_FALSE(frequency.wait(100));
+    m_plotter.finishDrag(); // nothing waiting: nothing announced
+    EXPECT_EQ(frequency.count(), 0);
+
     // A low-pass stays right of about 1 kHz and a high-pass left of it, both at a fixed gain.
     struct Case
     {

@@ -214,6 +214,14 @@ void PEQCurvePlotter::setControlPoint(int band, int x, int y)
     }
 }
 
+void PEQCurvePlotter::finishDrag()
+{
+    if (m_timer.isActive()) {
+        m_timer.stop();
+        timerTick();
+    }
+}
+
 void PEQCurvePlotter::timerTick()
 {
     emit newFrequency(m_lastNormFreq);

@@ -58,6 +58,9 @@ public:
     // A drag of band's touch point to pixel (x, y): announces the normalised frequency and gain
     // 10 ms after the first move of a burst.
     Q_INVOKABLE void setControlPoint(int band, int x, int y);
+    // The drag has ended: an announcement still waiting goes out now, so that it cannot follow
+    // a value set afterwards by other means (a slider, the mixer) and put the dragged one back.
+    void finishDrag();
     // Pixel column of f Hz, and pixel height above the -20 dB line of g dB.
     float xForFreq(float hertz) const;
     float yForGain(float decibels) const;

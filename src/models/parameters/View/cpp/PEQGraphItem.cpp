@@ -169,6 +169,11 @@ void PEQGraphItem::setControlPoint(int pointID, int x, int y)
     m_plotter->setControlPoint(pointID, x, y);
 }
 
+void PEQGraphItem::finishDrag()
+{
+    m_plotter->finishDrag();
+}
+
 QStringList PEQGraphItem::measurement(const QString& text)
 {
     if (text.isEmpty()) {

@@ -81,6 +81,8 @@ public:
     void paint(QPainter* painter) override;
 
     Q_INVOKABLE void setControlPoint(int pointID, int x, int y);
+    // The touch point was let go: the last drag is announced now if it is still waiting.
+    Q_INVOKABLE void finishDrag();
 
 public slots:
     // Sets up the plotter for bandCount bands with the types of filters, then the curves.
