@@ -11,8 +11,9 @@ namespace {
 
 constexpr char Magic[4] = {'O', 'P', 'X', 'L'};
 constexpr int HeaderBytes = 16;
-// A picture larger than this on a side is not one of ours.
-constexpr quint32 LargestSide = 16384;
+// A picture larger than this on a side is not one of ours (the splash screen is 716 pixels wide);
+// it also bounds what a file may make this read.
+constexpr quint32 LargestSide = 4096;
 
 quint32 numberAt(const uchar* data, int at)
 {
