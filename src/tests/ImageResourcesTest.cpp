@@ -123,7 +123,7 @@ TEST(ImageResources, EveryInstrumentPictureIsPacked)
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
 }
 
-// The splash screen's picture is decoded before anything else shows: it is stored at the size
+// The splash screen's picture is shown before anything else: it is stored at the size
 // the splash screen shows, 70 % of its 1024 x 768 drawing, so that nothing is scaled at start,
 // and it is opaque.
 TEST(ImageResources, SplashPictureIsStoredAtTheSizeItShows)
