@@ -3,7 +3,6 @@ import QtQuick.Layouts 1.1
 import DiscoveredDeviceListModel 1.0
 import DvControls 1.0
 import "qrc:///CustomControls"
-import "qrc:///Popups"
 
 // The strip across the top of the window: the hamburger button, the mode switch with the
 // loaded system, the Go Offline button or the Offline label, the discovery indicator and the
@@ -25,15 +24,16 @@ Rectangle {
     // within toolBarRect, so the indicator's origin is taken in that rectangle's coordinates
     // (taken in the scene's, the notice would land a bar's inset too far right).
     function setPosition() {
-        if (discoImage === undefined)
+        var notice = newDevicesFoundPopup.item
+        if (discoImage === undefined || notice === null)
             return
         var origin = discoImage.mapToItem(toolBarRect, 0, 0)
-        _internals.xPos = origin.x + discoImage.width - newDevicesFoundPopup.width
+        _internals.xPos = origin.x + discoImage.width - notice.width
         _internals.yPos = origin.y + discoImage.height + 5 * scaleFactor
         _internals.xPos = Math.abs(_internals.xPos)
         _internals.yPos = Math.abs(_internals.yPos)
-        newDevicesFoundPopup.x = _internals.xPos
-        newDevicesFoundPopup.y = _internals.yPos
+        notice.x = _internals.xPos
+        notice.y = _internals.yPos
     }
 
     // Shows a new-devices notice that was held back while an overlay was in the way.
@@ -424,33 +424,21 @@ Rectangle {
             onSwitchToMixerFromSpeakerOnly: rootRect.switchToMixerFromSpeakerOnly()
         }
 
-        NewDevicesFoundPopup {
+        KeptPopup {
             id: newDevicesFoundPopup
             objectName: "newDevicesFoundPopup"
+            parentItem: toolBarRect
+            source: "qrc:/qml/window/NewDevicesNotice.qml"
 
+            // Set while the notice waits for an overlay in the way to close.
             property bool showNewDevicesFoundPopupLater: false
-
-            visible: false
-            x: discoImage.mapToItem(toolBarRect, 0, 0).x + discoImage.width - width
-            y: discoImage.mapToItem(toolBarRect, 0, 0).y + discoImage.height + 5 * scaleFactor
-            onVisibleChanged: {
-                var origin = discoImage.mapToItem(toolBarRect, 0, 0)
-                x = origin.x + discoImage.width - width
-                y = origin.y + discoImage.height + 5 * scaleFactor
-            }
         }
 
-        DevicesDiscoveredPopup {
+        KeptPopup {
             id: discoveredListPopup
             objectName: "discoveredListPopup"
-            modal: true
-            x: discoImage.mapToItem(toolBarRect, 0, 0).x + discoImage.width - width
-            y: discoImage.mapToItem(toolBarRect, 0, 0).y + discoImage.height + 5 * scaleFactor
-            onVisibleChanged: {
-                var origin = discoImage.mapToItem(toolBarRect, 0, 0)
-                x = origin.x + discoImage.width - width
-                y = origin.y + discoImage.height + 5 * scaleFactor
-            }
+            parentItem: toolBarRect
+            source: "qrc:/qml/window/DiscoveredDevicesList.qml"
         }
 
         Timer {
@@ -493,59 +481,20 @@ Rectangle {
             }
         }
 
-        IONEXADiscoveryPopup {
+        KeptPopup {
             id: ioNexaDiscoveryPopup
             objectName: "ioNexaDiscoveryPopup"
-            visible: false
-            dim: false
-            width: 1050 * scaleFactor
-            height: 850 * scaleFactor
-            x: (rootWindow.width - width) * 0.5 - 70 * scaleFactor
-            y: (rootWindow.height - height) * 0.5
-            checked: !showIoNexaPopup
-            onCheckClicked: showIoNexaPopup = !showIoNexaPopup
-            onOkBtnClicked: {
-                close()
-                appState.wapSSID = appSettings.ssid
-                appState.wapPwd = appSettings.password
-                appState.wapSecurity = appSettings.securityType
-                ioNexaDiscoveryThread.startDiscovery = true
-                appAnalytics.sendEvent("ioNexa", "ioNexaDiscoveryStarted")
-            }
-            onCancelBtnClicked: {
-                close()
-                showIoNexaPopup = true
-                appAnalytics.sendEvent("ioNexa", "ioNexaDiscoveryCancelled")
-            }
+            parentItem: toolBarRect
+            source: "qrc:/qml/window/InputDiscoveryQuestion.qml"
         }
 
-        SpkFirmwareUpdateWarningPopup {
+        KeptPopup {
             id: spkFirmwareUpdateWarningPopup
             objectName: "spkFirmwareUpdateWarningPopup"
-            visible: false
-            dim: false
-            width: 900 * scaleFactor
-            height: 250 * scaleFactor
-            x: (rootWindow.width - width) * 0.5
-            y: (rootWindow.height - height) * 0.5
-            checked: !appSettings.showFirmwareWarning
-            onCheckClicked: appSettings.showFirmwareWarning = !appSettings.showFirmwareWarning
-            onOkBtnClicked: {
-                close()
-                if (mixerModel.isDisconnected)
-                    return
-                if (showIoNexaPopup) {
-                    if (appSettings.ssid === "") {
-                        wapOverlay.openSettings()
-                        topMenubar.runIoNexaOnWap = true
-                    } else {
-                        ioNexaDiscoveryPopup.open()
-                    }
-                } else if (ioNexaDiscoveryThread.startDiscovery === false) {
-                    ioNexaDiscoveryThread.startDiscovery = true
-                }
-            }
+            parentItem: toolBarRect
+            source: "qrc:/qml/window/FirmwareWarningQuestion.qml"
         }
+
     }
 
     // Offers for 30 seconds to show again a tip that was closed.

@@ -6,7 +6,6 @@ import "qrc:///qml"
 import "qrc:///qml/panels"
 import "qrc:///Components"
 import "qrc:///CustomControls"
-import "qrc:///Popups"
 import ApplicationUpdater 1.0
 import LobbyDeviceListModel 1.0
 import DvControls 1.0
@@ -135,30 +134,14 @@ ApplicationWindow {
         }
     }
 
-    ApplicationUpdaterPrompt {
+    KeptPopup {
         id: applicationUpdaterPrompt
         objectName: "applicationUpdaterPrompt"
-        width: 830 * scaleFactor
-        height: 210 * scaleFactor
-        x: (parent.width - width) * 0.5
-        y: (parent.height - height) * 0.5
-        cancelText: "Cancel"
-        okButtonEnabled: applicationUpdater.isIdle
-        cancelButtonEnabled: applicationUpdater.isIdle
-        cancelButtonVisible: applicationUpdater.isIdle
-        progressBarValue: applicationUpdater.progress
+        source: "qrc:/qml/window/UpdatePrompt.qml"
 
-        onOkButtonClicked: {
-            if (applicationUpdater.updateState === ApplicationUpdater.DownloadUpdate)
-                applicationUpdater.downLoadUpdate()
-            else if (applicationUpdater.updateState === ApplicationUpdater.InstallUpdate)
-                applicationUpdater.installUpdate()
-        }
-        onCancelButtonClicked: {
-            close()
-            applicationUpdater.reset()
-        }
-        Component.onCompleted: visibleChanged.connect(topMenubar.showOrHideDevicesFoundPopup)
+        // Set by the update steps; the prompt shows them once made.
+        property string titleString: ""
+        property string okText: ""
     }
 
     Connections {
@@ -212,11 +195,14 @@ ApplicationWindow {
         }
     }
 
-    DragDropActionPopup {
+    KeptPopup {
         id: dragDropActionPopup
         objectName: "dragDropActionPopup"
-        x: parent.width * 0.5 - width * 0.5
-        y: parent.height * 0.5 - height * 0.5
+        source: "qrc:/qml/window/DragDropPrompt.qml"
+
+        // The dropped channel and the one it was dropped on.
+        property int channel1: -1
+        property int channel2: -1
     }
 
     Image {
@@ -388,14 +374,10 @@ ApplicationWindow {
         function onPromptSendReceive() { sendReceivePrompt.open() }
     }
 
-    SendReceivePrompt {
+    KeptPopup {
         id: sendReceivePrompt
         objectName: "sendReceivePrompt"
-        width: 660 * scaleFactor
-        height: 400 * scaleFactor
-        x: (parent.width - width) * 0.5
-        y: (parent.height - height) * 0.5
-        onReceiving: receivingFromMixer.open()
+        source: "qrc:/qml/window/SendReceiveQuestion.qml"
     }
 
     // Made while shown only: hidden, the view would hold its items and follow every meter.
@@ -527,20 +509,21 @@ ApplicationWindow {
         popup.open()
     }
 
-    ChannelReplacePopup {
+    KeptPopup {
         id: channelReplacePopup
         objectName: "channelReplacePopup"
-        x: parent.width * 0.5 - width * 0.5
-        y: parent.height * 0.5 - height * 0.5
+        source: "qrc:/qml/window/ChannelReplaceQuestion.qml"
+
+        // The dropped instrument and the channel it asks to take.
+        property int instrumentType: -1
+        property int instrument: -1
+        property int channelIndex: -1
     }
 
-    Notification {
+    KeptPopup {
         id: ioNexaNotification
         objectName: "ioNexaNotification"
-        width: rootWindow.width * 0.5
-        height: 150
-        x: rootWindow.width * 0.25
-        y: parent.height - height
+        source: "qrc:/qml/window/InputNotification.qml"
     }
 
     // Sees every press in the window and lets it through to the item below.
@@ -570,167 +553,68 @@ ApplicationWindow {
         property real pointToPixelRatio: pixelDensityRatio * pointsToMmRatio
     }
 
-    ActionPromptPopup {
+    KeptPopup {
         id: channelRemovePopup
         objectName: "channelRemovePopup"
+        source: "qrc:/qml/window/ChannelRemoveQuestion.qml"
 
+        // What the question is about: the ticked channels, or one channel and its instrument.
         property string channelTypeName: ""
         property int channelIndex: -1
         property bool removeSelectedChannels: false
-
-        height: 200 * scaleFactor
-        width: 800 * scaleFactor
-        x: (parent.width - width) * 0.5
-        y: (parent.height - height) * 0.5
-        visible: false
-        dim: false
-        actionString: "Yes"
-        cancelString: "No"
-        titleString: removeSelectedChannels ? "Do you want to remove the selected Channel(s)?"
-                                            : "Do you want to remove the '" + channelTypeName
-                                              + "' Instrument from Channel " + (channelIndex + 1) + "?"
-
-        onActionBtnClicked: {
-            if (removeSelectedChannels) {
-                var first = mixerModel.channelAt(0)
-                if (first && first.selectedforGrouping)
-                    onBoardingWizard.resumeVisible = false
-                mixerModel.deleteSelectedChannels()
-                mixerModel.unSelectAllChannels()
-                close()
-            } else {
-                if (channelIndex === 0)
-                    onBoardingWizard.resumeVisible = false
-                mixerModel.removeAt(channelIndex)
-                close()
-            }
-            removeSelectedChannels = false
-        }
-        onCancelBTnClicked: {
-            removeSelectedChannels = false
-            mixerModel.unSelectAllChannels()
-            close()
-            if (multiSelectBarLoader.item)
-                multiSelectBarLoader.item.selectAllCheckMark.checked = false
-        }
     }
 
-    SettingsPopup {
+    KeptPopup {
         id: settingsPopup
         objectName: "settingsPopup"
-        width: 550 * scaleFactor
-        height: 250 * scaleFactor
-        x: (parent.width - width) * 0.5
-        y: (parent.height - height) * 0.5
+        source: "qrc:/qml/window/SettingsWindow.qml"
     }
 
-    ActionPromptPopup {
+    KeptPopup {
         id: omblDiscoveryGoLivePopup
         objectName: "omblDiscoveryGoLivePopup"
-        height: 200 * scaleFactor
-        width: 800 * scaleFactor
-        x: (parent.width - width) * 0.5
-        y: (parent.height - height) * 0.5
-        actionString: "OK"
-        titleString: "Ombrel Discovery is not available in Go Live mode. Go back to Setup mode to activate Discovery."
-        onActionBtnClicked: close()
+        source: "qrc:/qml/window/DiscoveryInGoLiveNotice.qml"
     }
 
-    BusyPopup {
+    KeptPopup {
         id: connectingToMixer
         objectName: "connectingToMixer"
-        text: "Connecting..."
+        source: "qrc:/Popups/BusyPopup.qml"
+        properties: ({ "text": "Connecting..." })
     }
 
-    BusyPopup {
+    KeptPopup {
         id: disconnectingFromMixer
         objectName: "disconnectingFromMixer"
-        text: "Disconnecting..."
-        visible: showBusyIndicator
+        source: "qrc:/Popups/BusyPopup.qml"
+        properties: ({ "text": "Disconnecting..." })
     }
 
-    BusyPopup {
+    KeptPopup {
         id: sendingToMixer
         objectName: "sendingToMixer"
-        text: "Sending..."
-        visible: showBusyIndicator
+        source: "qrc:/Popups/BusyPopup.qml"
+        properties: ({ "text": "Sending..." })
     }
 
-    BusyPopup {
+    KeptPopup {
         id: receivingFromMixer
         objectName: "receivingFromMixer"
-        text: "Receiving..."
-        visible: showBusyIndicator
-        onOpened: closeTimer.start()
-
-        Timer {
-            id: closeTimer
-            interval: 5000
-            repeat: false
-            running: false
-            onTriggered: receivingFromMixer.close()
-        }
+        source: "qrc:/qml/window/ReceivingBusy.qml"
     }
 
-    BusyPopup {
+    KeptPopup {
         id: loadingSystem
         objectName: "loadingSystem"
-        text: "Loading..."
-        visible: showBusyIndicator
+        source: "qrc:/qml/window/LoadingBusy.qml"
+
+        property string text: "Loading..."
     }
-    Popup {
+
+    KeptPopup {
         id: loadingMasterMixAux
         objectName: "loadingMasterMixAux"
-
-        // The animation and its caption are made the first time the popup opens, then kept.
-        property bool made: false
-
-        x: 0
-        y: 0
-        width: parent.width
-        height: parent.height
-        padding: 0
-        modal: true
-        focus: true
-        dim: false
-        onAboutToShow: made = true
-        background: Rectangle {
-            color: "black"
-            opacity: 0.5
-        }
-        contentItem: Loader {
-            active: loadingMasterMixAux.made
-            sourceComponent: Item {
-                AnimatedImage {
-                    objectName: "loadingMasterMixAuxAnimation"
-                    x: 0
-                    y: 0
-                    width: loadingMasterMixAux.width
-                    height: loadingMasterMixAux.height
-                    // Loaded only while shown, and decoded frame by frame: hidden, it would hold
-                    // every frame of the animation in memory and wake the window for each.
-                    source: loadingMasterMixAux.visible ? "qrc:///Icons/DiscoveryAnimation.gif" : ""
-                    cache: false
-                    playing: loadingMasterMixAux.visible
-                }
-                Rectangle {
-                    anchors.fill: parent
-                    color: "transparent"
-                    Text {
-                        id: loadingMixAuxPopupText
-                        anchors.fill: parent
-                        // A top margin of 0.6 times the text's own height, which fills the rest:
-                        // h = H - 0.6 h gives a margin of 0.375 H.
-                        anchors.topMargin: parent.height * 0.375
-                        text: "Loading..."
-                        color: "white"
-                        font.pixelSize: 30 * fontFactor
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignTop
-                    }
-                }
-            }
-        }
+        source: "qrc:/qml/window/LoadingMixAux.qml"
     }
 
     Timer {
@@ -765,332 +649,91 @@ ApplicationWindow {
         }
     }
 
-    DevicesDiscoveredListPopup {
+    KeptPopup {
         id: devicesDiscoveredListPopup
         objectName: "devicesDiscoveredListPopup"
-        width: 900 * scaleFactor
-        height: 600 * scaleFactor
-        x: (parent.width - width) * 0.5
-        y: (parent.height - height) * 0.5
-        padding: 0
-        modal: true
-        focus: true
-        closePolicy: Popup.NoAutoClose
+        source: "qrc:/qml/window/DiscoveredMixersList.qml"
     }
 
-    PageOverlay {
+    KeptPopup {
         id: mySytemOverlay
         objectName: "mySytemOverlay"
-        width: parent.width
-        height: parent.height
-        onClosed: {
-            if (mixerModel.isDisconnected && appState.inMixerMode)
-                onBoardingWizard.show("OB_DEVICE_DISCOVERY")
-        }
-        Component.onCompleted: {
-            visibleChanged.connect(topMenubar.showOrHideDevicesFoundPopup)
-            lobbySystemListModel.currentLobbySystemChanged.connect(mySytemOverlay.close)
-        }
-        onAboutToShow: makePage()
-
-        // The page is made the first time it is needed and then kept: it keeps the system
-        // picked in its grid.
-        function makePage() {
-            if (!mySystemLoader.item)
-                mySystemLoader.setSource("qrc:/Components/MySystem.qml", { "objectName": "mySystem" })
-        }
+        source: "qrc:/qml/window/MySystemOverlay.qml"
 
         // Opens the lobby page on the loudspeaker-only system in use, so that the user can give
         // it a mixer.
         function editLoadedSpeakerOnlySystem() {
-            makePage()
-            mySystemLoader.item.editLoadedSpeakerOnlySystem()
-        }
-
-        Loader {
-            id: mySystemLoader
-            objectName: "mySystemLoader"
-            anchors.fill: parent
-        }
-
-        Connections {
-            target: mySystemLoader.item
-            function onSystemLoaded(systemType) {
-                rootWindow.loadedSystemType = systemType
-                mixerModel.multiSelectMode = false
-                console.log("system type is: " + systemType)
-                if (systemType === "Velk Tarn SPEAKERS ONLY") {
-                    appState.inMixerMode = false
-                    masterPanel.masterContent.visible = false
-                    masterPanel.expandAnimation = false
-                    masterPanel.expanded = false
-                    if (appSettings.showSpeakerOnBoarding) {
-                        mySytemOverlay.close()
-                        onBoardingSpeakerOverlay.open()
-                    }
-                } else if (systemType !== "") {
-                    if (appSettings.showMixerOnBoarding && !tarnFirmwareInstruction.visible) {
-                        onBoardingMixerOverlay.open()
-                        appSettings.showSystemOnBoarding = false
-                    }
-                    appState.inMixerMode = true
-                    masterPanel.masterContent.visible = true
-                    mySytemOverlay.close()
-                }
-            }
+            if (make() !== null)
+                made.editLoadedSpeakerOnlySystem()
         }
     }
 
-    PageOverlay {
+    KeptPopup {
         id: lobbyOverlay
         objectName: "lobbyOverlay"
+        source: "qrc:/qml/window/LobbyOverlay.qml"
 
         // The row of the system the page edits; its opener sets it before opening.
         property int index: 0
 
-        width: parent.width
-        height: parent.height
-        Component.onCompleted: visibleChanged.connect(topMenubar.showOrHideDevicesFoundPopup)
-        // Made the first time it opens, then kept.
-        onAboutToShow: {
-            if (!lobbyLoader.item)
-                lobbyLoader.setSource("qrc:/Components/LobbyPage.qml", { "objectName": "lobbyPage", "index": index })
-        }
-
-        Loader {
-            id: lobbyLoader
-            objectName: "lobbyLoader"
-            anchors.fill: parent
-        }
-
-        onIndexChanged: {
-            if (lobbyLoader.item)
-                lobbyLoader.item.index = index
-        }
-
-        Connections {
-            target: lobbyLoader.item
-            function onSaveClicked() { lobbyOverlay.close() }
-            function onCancelClicked() { lobbyOverlay.close() }
-            function onCreateSystemClicked(systemType) {
-                lobbyOverlay.close()
-                if (systemType === "Velk Tarn SPEAKERS ONLY") {
-                    if (appSettings.showSystemOnBoarding) {
-                        mySytemOverlay.close()
-                        onBoardingSpeakerOverlay.open()
-                    }
-                } else if (appSettings.showMixerOnBoarding) {
-                    onBoardingMixerOverlay.open()
-                }
-                appSettings.showSystemOnBoarding = false
-            }
-        }
     }
 
-    PageOverlay {
+    KeptPopup {
         id: onBoardingMixerOverlay
         objectName: "onBoardingMixerOverlay"
-        width: parent.width
-        height: parent.height
-        Component.onCompleted: visibleChanged.connect(topMenubar.showOrHideDevicesFoundPopup)
-        // Made the first time it opens, then kept.
-        onAboutToShow: {
-            if (!mixerOnBoardingLoader.item)
-                mixerOnBoardingLoader.setSource("qrc:/Popups/MixerOnBoardingDiag1.qml", {
-                    "objectName": "mixerOnBoardingDiag1",
-                    "contentString": "Go to your device Wi-Fi Setup and choose a Wi-Fi network labelled \"Belvane Rivo_XX\" and connect. The default setting requires no password. Once you are connected, return to this application.",
-                    "contentString2": "If you want to use an external Wi-Fi network or a stand-alone access point, look for Advanced Ombrel setup here:\n https://video.dorvic.example/ombrel-setup"
-                })
-        }
-
-        Loader {
-            id: mixerOnBoardingLoader
-            objectName: "mixerOnBoardingLoader"
-            anchors.fill: parent
-        }
-
-        Connections {
-            target: mixerOnBoardingLoader.item
-            function onOkBtnClicked() {
-                onBoardingMixerOverlay.close()
-                appSettings.showMixerOnBoarding = false
-                onBoardingWizard.show(mixerModel.isDisconnected ? "OB_DEVICE_DISCOVERY" : "OB_ADD_INSTRUMENT")
-            }
-        }
+        source: "qrc:/qml/window/MixerOnBoardingOverlay.qml"
     }
 
-    PageOverlay {
+    KeptPopup {
         id: onBoardingSpeakerOverlay
         objectName: "onBoardingSpeakerOverlay"
-        width: 900 * scaleFactor
-        height: 600 * scaleFactor
-        x: (parent.width - width) * 0.5
-        y: (parent.height - height) * 0.5
-
-        Component.onCompleted: visibleChanged.connect(topMenubar.showOrHideDevicesFoundPopup)
-        // The pages are made the first time they open, then kept: they open again where the
-        // user left them unless the opener starts them at the first page.
-        onAboutToShow: {
-            if (!speakerOnBoardingLoader.item)
-                speakerOnBoardingLoader.setSource("qrc:/Popups/SpeakerOnBoardingDiag1.qml",
-                                                  { "objectName": "speakerOnBoardingDiag1", "visible": false })
-            speakerOnBoardingLoader.item.visible = true
-        }
+        source: "qrc:/qml/window/SpeakerOnBoardingOverlay.qml"
 
         // Opens the explanation pages at the first page.
         function openAtFirstPage() {
-            open()
-            speakerOnBoardingLoader.item.state = "Page1"
+            if (make() !== null)
+                made.openAtFirstPage()
         }
 
         function closeIntoWifiSettings() {
-            close()
-            speakerOnBoardingLoader.item.visible = false
-            wapOverlay.openSettings()
-        }
-
-        Loader {
-            id: speakerOnBoardingLoader
-            objectName: "speakerOnBoardingLoader"
-            anchors.fill: parent
-        }
-
-        Connections {
-            target: speakerOnBoardingLoader.item
-            function onNextBtnClicked() {
-                var pages = speakerOnBoardingLoader.item
-                if (pages.state === "Page4")
-                    onBoardingSpeakerOverlay.closeIntoWifiSettings()
-                if (pages.state === "Page3")
-                    pages.state = "Page4"
-                else if (pages.state === "Page2")
-                    pages.state = "Page3"
-                else if (pages.state === "Page1")
-                    pages.state = "Page2"
-            }
-            function onPreviousBTnClicked() {
-                var pages = speakerOnBoardingLoader.item
-                if (pages.state === "Page2")
-                    pages.state = "Page1"
-                else if (pages.state === "Page3")
-                    pages.state = "Page2"
-                else if (pages.state === "Page4")
-                    pages.state = "Page3"
-            }
-            function onSkipBtnClicked() {
-                speakerOnBoardingLoader.item.state = "Page1"
-                onBoardingSpeakerOverlay.closeIntoWifiSettings()
-            }
+            if (made !== null)
+                made.closeIntoWifiSettings()
         }
     }
 
-    PageOverlay {
+    KeptPopup {
         id: tarnFirmwareInstructionOverlay
         objectName: "tarnFirmwareInstructionOverlay"
-        width: 820 * scaleFactor
-        height: 260 * scaleFactor
-        x: (parent.width - width) * 0.5
-        y: (parent.height - height) * 0.5
-        onClosed: {
-            if (lobbySystemListModel.rowCount() <= 1) {
-                lobbySystemListModel.createNewSystem(lobbySystemListModel.lobbySystemDefaultName)
-                lobbyOverlay.open()
-            }
-            if (!(appSettings.showSpeakerOnBoarding && appSettings.showMixerOnBoarding))
-                appSettings.showSystemOnBoarding = false
-        }
-        Component.onCompleted: visibleChanged.connect(topMenubar.showOrHideDevicesFoundPopup)
-
-        TarnFirmwareInstruction {
-            id: tarnFirmwareInstruction
-            objectName: "tarnFirmwareInstruction"
-            anchors.fill: parent
-        }
+        source: "qrc:/qml/window/FirmwareInstructionOverlay.qml"
     }
 
-    PageOverlay {
+    KeptPopup {
         id: wapOverlay
         objectName: "wapOverlay"
-        width: 900 * scaleFactor
-        height: !wapLoader.item ? 0 : wapLoader.item.formShown ? 600 * scaleFactor
-                                                               : (wapLoader.item.reportShown ? 700 * scaleFactor : 0)
-        x: (parent.width - width) * 0.5
-        y: (parent.height - height) * 0.5
+        source: "qrc:/qml/window/WifiSettingsOverlay.qml"
 
         // The form's outcome, for the screens that opened it.
         signal wiFiSettingsDone()
         signal wiFiSettingsCanceled()
-
-        // The pages are made the first time they open, then kept.
-        onAboutToShow: {
-            if (!wapLoader.item)
-                wapLoader.setSource("qrc:/qml/panels/WifiSettingsPages.qml", { "objectName": "wifiSettingsPages" })
-        }
+        readonly property real height: made !== null ? made.height : 0
 
         // Opens the Wi-Fi settings at the network form.
         function openSettings() {
-            open()
-            wapLoader.item.form.visible = true
-        }
-
-        Loader {
-            id: wapLoader
-            objectName: "wapLoader"
-            anchors.fill: parent
-        }
-
-        Connections {
-            target: wapLoader.item ? wapLoader.item.form : null
-            function onWiFiSettingsDone() { wapOverlay.wiFiSettingsDone() }
-            function onWiFiSettingsCanceled() { wapOverlay.wiFiSettingsCanceled() }
+            if (make() !== null)
+                made.openSettings()
         }
     }
 
-    PageOverlay {
+    KeptPopup {
         id: wifiDiagOverlay
         objectName: "wifiDiagOverlay"
-        width: 900 * scaleFactor
-        height: 600 * scaleFactor
-        x: (parent.width - width) * 0.5
-        y: (parent.height - height) * 0.5
-
-        // Made the first time it opens, then kept; the page hides itself when the mixer goes
-        // while it is open, and shows again with the overlay.
-        onAboutToShow: {
-            if (!wifiDiagLoader.item)
-                wifiDiagLoader.setSource("qrc:/qml/panels/DiagDlg.qml", { "objectName": "diagdlg" })
-            wifiDiagLoader.item.visible = true
-        }
-
-        Loader {
-            id: wifiDiagLoader
-            objectName: "wifiDiagLoader"
-            anchors.fill: parent
-        }
+        source: "qrc:/qml/window/WifiDiagnosticsOverlay.qml"
     }
 
-    PageOverlay {
+    KeptPopup {
         id: spkFirmwareOverlay
         objectName: "spkFirmwareOverlay"
-        width: 1100 * scaleFactor
-        height: 760 * scaleFactor
-        x: (parent.width - width) * 0.5
-        y: (parent.height - height) * 0.5
-
-        // Made the first time it opens, then kept; the page reads the firmware settings each
-        // time it shows, and hides itself when it hands over to another page.
-        onAboutToShow: {
-            if (!spkFirmwareLoader.item)
-                spkFirmwareLoader.setSource("qrc:/qml/panels/FirmwareSpkDiag.qml",
-                                            { "objectName": "firmwareDialog", "visible": false })
-            spkFirmwareLoader.item.visible = true
-        }
-
-        Loader {
-            id: spkFirmwareLoader
-            objectName: "spkFirmwareLoader"
-            anchors.fill: parent
-        }
+        source: "qrc:/qml/window/SpeakerFirmwareOverlay.qml"
     }
 
     // Raised behind a dialog: darkens the window and swallows every press.
@@ -1108,18 +751,10 @@ ApplicationWindow {
         }
     }
 
-    ActionPromptPopup {
+    KeptPopup {
         id: mixerOfflinePopup
         objectName: "mixerOfflinePopup"
-        height: 200 * scaleFactor
-        width: 600 * scaleFactor
-        x: (parent.width - width) * 0.5
-        y: (parent.height - height) * 0.5
-        visible: false
-        dim: false
-        titleString: "Mixer is disconnected. Reconnect to Mixer."
-        actionString: "OK"
-        onActionBtnClicked: close()
+        source: "qrc:/qml/window/MixerOfflineNotice.qml"
     }
 
     YesNoDlg {

@@ -550,8 +550,8 @@ MainWindowHost {
             prompt.removeSelectedChannels = data.selected
             prompt.open()
             tryCompare(prompt, "opened", true)
-            compare(prompt.titleString, data.title)
-            clickAt(findChild(prompt.background, data.yes ? "actionBtn" : "cancelBtn"))
+            compare(prompt.item.titleString, data.title)
+            clickAt(findChild(prompt.item.background, data.yes ? "actionBtn" : "cancelBtn"))
             tryCompare(prompt, "visible", false)
             compare(mixerModel.calls, data.calls)
             compare(prompt.removeSelectedChannels, false)
@@ -679,7 +679,7 @@ MainWindowHost {
             keyClick(Qt.Key_Escape)
             mouseClick(window.contentItem, 3, window.height - 3)
             verify(popup.visible, "only the close button closes it")
-            clickAt(findChild(popup.background, "closeButton"))
+            clickAt(findChild(popup.item.background, "closeButton"))
             tryCompare(popup, "visible", false)
         }
 
@@ -702,8 +702,8 @@ MainWindowHost {
             compare(prompt.okText, "Download", "other states leave the texts")
             applicationUpdater.updateState = ApplicationUpdater.DownloadUpdate
 
-            var ok = findChild(prompt.background, "okButton")
-            var cancel = findChild(prompt.background, "cancelButton")
+            var ok = findChild(prompt.item.background, "okButton")
+            var cancel = findChild(prompt.item.background, "cancelButton")
             clickAt(ok)
             compare(applicationUpdater.calls, ["downLoadUpdate()"])
             applicationUpdater.isIdle = false
@@ -818,7 +818,7 @@ MainWindowHost {
             if (data.tile === "")
                 mouseClick(window.contentItem, window.width / 2, window.height - 20)
             else
-                clickAt(findChild(popup.contentItem, data.tile))
+                clickAt(findChild(popup.item.contentItem, data.tile))
             tryCompare(popup, "visible", false)
             compare(mixerModel.calls, data.call === "" ? [] : [data.call])
             compare(onBoardingWizard.resumeVisible, !data.resumeHidden)
@@ -985,7 +985,7 @@ MainWindowHost {
             tryCompare(warning, "opened", true)
             compare(item("masterPanel").expanded, false)
             compare(item("masterContent").visible, false)
-            verify(!findChild(warning.background, "cancelBtn").visible, "OK alone")
+            verify(!findChild(warning.item.background, "cancelBtn").visible, "OK alone")
             mixerModel.isDisconnected = false
             compare(item("masterContent").visible, true)
             mixerModel.showHideMixerOfflineWarning()
@@ -1049,8 +1049,8 @@ MainWindowHost {
             var notice = item("newDevicesFoundPopup")
             for (var i = 0; i < 2; ++i) {
                 notice.open()
-                compare(notice.opacity, 0, "opening " + (i + 1) + " starts transparent")
-                tryCompare(notice, "opacity", 1, 5000)
+                compare(notice.item.opacity, 0, "opening " + (i + 1) + " starts transparent")
+                tryCompare(notice.item, "opacity", 1, 5000)
                 notice.close()
                 tryCompare(notice, "visible", false)
             }
@@ -1066,29 +1066,37 @@ MainWindowHost {
             window.width = 1280
             tryCompare(window.contentItem, "width", 1280)
             var origin = indicator.mapToItem(bar, 0, 0)
-            tryVerify(function() { return Math.abs(notice.x - (origin.x + indicator.width - notice.width)) < 1 },
+            var made = notice.item
+            tryVerify(function() { return Math.abs(made.x - (origin.x + indicator.width - made.width)) < 1 },
                       1000, "the notice's right edge on the indicator's")
-            fuzzyCompare(notice.y, origin.y + indicator.height + 5 * window.scaleFactor, 1)
+            fuzzyCompare(made.y, origin.y + indicator.height + 5 * window.scaleFactor, 1)
         }
 
         function test_notificationShowsItsMessage() {
             open()
             var note = item("ioNexaNotification")
-            compare(note.notificationMessgae, "Notification")
-            var closeTimer = findChild(note, "notificationCloseTimer")
-            verify(!closeTimer.running, "closed, it keeps no timer running")
-            note.notificationMessgae = "Input found"
-            verify(!closeTimer.running)
+            compare(note.item, null, "not made before it first opens")
             note.open()
             tryCompare(note, "opened", true)
+            var made = note.item
+            compare(made.notificationMessgae, "Notification")
+            var closeTimer = findChild(made, "notificationCloseTimer")
             verify(closeTimer.running, "it closes by itself five seconds after it opened")
-            fuzzyCompare(note.width, window.width * 0.5, 1e-6)
-            compare(note.height, 150)
-            fuzzyCompare(note.x, window.width * 0.25, 1e-6)
-            fuzzyCompare(note.y, window.contentItem.height - 150, 1e-6)
+            fuzzyCompare(made.width, window.width * 0.5, 1e-6)
+            compare(made.height, 150)
+            fuzzyCompare(made.x, window.width * 0.25, 1e-6)
+            fuzzyCompare(made.y, window.contentItem.height - 150, 1e-6)
             mouseClick(window.contentItem, window.width / 2, window.height / 3)
             tryCompare(note, "visible", false, 1000, "a press outside closes it")
-            verify(!closeTimer.running)
+            verify(!closeTimer.running, "closed, it keeps no timer running")
+            made.notificationMessgae = "Input found"
+            verify(!closeTimer.running, "a new message alone does not open it")
+            note.open()
+            tryCompare(note, "opened", true)
+            compare(note.item, made, "kept")
+            compare(made.notificationMessgae, "Input found")
+            note.close()
+            tryCompare(note, "visible", false)
         }
         function test_firmwareWarningLeadsToDiscovery_data() {
             return [
@@ -1112,8 +1120,8 @@ MainWindowHost {
             var warning = bar.spkFirmwareUpdateWarningPopup
             warning.open()
             tryCompare(warning, "opened", true)
-            compare(findChild(warning.contentItem, "chkBtn").isChecked, !appSettings.showFirmwareWarning)
-            warning.okBtnClicked()
+            compare(findChild(warning.item.contentItem, "chkBtn").isChecked, !appSettings.showFirmwareWarning)
+            warning.item.okBtnClicked()
             tryCompare(warning, "visible", false)
             tryCompare(item("wapOverlay"), "visible", data.wifi)
             compare(bar.runIoNexaOnWap, data.wifi)
@@ -1140,14 +1148,14 @@ MainWindowHost {
             var explanation = bar.ioNexaDiscoveryPopup
             explanation.open()
             tryCompare(explanation, "opened", true)
-            var box = findChild(explanation.contentItem, "chkBtn")
+            var box = findChild(explanation.item.contentItem, "chkBtn")
             box.checkClicked()
             compare(bar.showIoNexaPopup, false, "the box shows the negation of the choice")
             compare(box.isChecked, true)
             if (data.ok)
-                explanation.okBtnClicked()
+                explanation.item.okBtnClicked()
             else
-                explanation.cancelBtnClicked()
+                explanation.item.cancelBtnClicked()
             tryCompare(explanation, "visible", false)
             compare(ioNexaDiscoveryThread.startDiscovery, data.discovery)
             compare(bar.showIoNexaPopup, data.explain)
@@ -1207,8 +1215,8 @@ MainWindowHost {
             popup.channelIndex = 2
             popup.open()
             tryCompare(popup, "opened", true)
-            compare(popup.text, "Do you want to replace the Channel?")
-            clickAt(findChild(popup.contentItem, data.button))
+            compare(popup.item.text, "Do you want to replace the Channel?")
+            clickAt(findChild(popup.item.contentItem, data.button))
             tryCompare(popup, "visible", false)
             compare(mixerModel.calls, data.calls)
         }

@@ -182,8 +182,9 @@ protected:
             found = visualChild(m_window->contentItem(), QLatin1String(name));
         }
         if (!found) {
-            // Popups are not items; their visual item stands for them.
-            if (auto* object = m_window->findChild<QObject*>(QLatin1String(name))) {
+            // Popups are not items; their visual item stands for them. A popup made when it
+            // first opens is declared as a stand-in holding the made popup.
+            if (QObject* object = madePopup(name)) {
                 found = qvariant_cast<QQuickItem*>(object->property("background"));
                 if (found) {
                     found = found->parentItem();
@@ -194,6 +195,17 @@ protected:
             qFatal("%s: the window holds no %s", m_run, name);
         }
         return found;
+    }
+
+    // The popup of this name: the popup itself, or the one its stand-in made when it first
+    // opened; null when there is none.
+    QObject* madePopup(const char* name) const
+    {
+        QObject* object = m_window->findChild<QObject*>(QLatin1String(name));
+        if (object && object->property("source").isValid() && object->property("made").isValid()) {
+            object = qvariant_cast<QObject*>(object->property("item"));
+        }
+        return object;
     }
 
     // Delegates and the items of open popups are found by the visual tree only.

@@ -151,10 +151,13 @@ private:
     // still (a playing one wakes the window for each of its frames).
     void idle()
     {
-        // The loading popups make their animations when they first open.
-        const QObject* busy = item("loadingSystem")->findChild<QObject*>(QStringLiteral("busyAnimation"));
-        const QObject* loading =
-            item("loadingMasterMixAux")->findChild<QObject*>(QStringLiteral("loadingMasterMixAuxAnimation"));
+        // The loading popups are made, and make their animations, when they first open.
+        const auto animation = [this](const char* popup, const char* name) -> QObject* {
+            QObject* made = madePopup(popup);
+            return made ? made->findChild<QObject*>(QLatin1String(name)) : nullptr;
+        };
+        const QObject* busy = animation("loadingSystem", "busyAnimation");
+        const QObject* loading = animation("loadingMasterMixAux", "loadingMasterMixAuxAnimation");
         check((!loading || !loading->property("playing").toBool()) &&
                   (!busy || !busy->property("playing").toBool()),
               "idle: the hidden popups' animations stand still");

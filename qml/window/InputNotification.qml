@@ -1,0 +1,11 @@
+import QtQuick 2.7
+import "qrc:///CustomControls"
+
+// A short notice at the bottom of the window. Made the first time it opens, then kept.
+Notification {
+    id: inputNotification
+    width: rootWindow.width * 0.5
+    height: 150
+    x: rootWindow.width * 0.25
+    y: parent.height - height
+}
