@@ -1,9 +1,8 @@
 import QtQuick 2.6
-import QtQuick.Layouts 1.3
 import DvControls 1.0
 import "qrc:///CustomControls"
-import "qrc:///Components"
 import "qrc:///Popups"
+import "qrc:///Components"
 
 // The mixer's working surface: the instrument cluster at the left while setting up, and a
 // scrolling row of channel strips (or of aux-send strips), or nothing while the mixer cannot
@@ -56,9 +55,13 @@ Item {
         }
     }
 
-    StackLayout {
+    // Nothing while the mixer cannot be used, else the aux-send row or the channel row.
+    Item {
         id: stackLayout
         objectName: "stripStack"
+
+        property int currentIndex: !contentAreaItem.shouldVisible ? 0 : (mixerModel.auxSendMode ? 1 : 2)
+
         anchors.left: instClusterRect.right
         anchors.leftMargin: 52 * scaleFactor
         anchors.top: parent.top
@@ -66,9 +69,6 @@ Item {
         anchors.bottom: parent.bottom
         anchors.right: parent.right
         anchors.rightMargin: 10 * scaleFactor
-        currentIndex: !contentAreaItem.shouldVisible ? 0 : (mixerModel.auxSendMode ? 1 : 2)
-
-        Item {}
 
         // The aux-send row and the channel row are each made the first time they are shown
         // and kept, with their scroll positions, for the next time: hidden, each strip would
@@ -77,6 +77,8 @@ Item {
         ShownLoader {
             id: auxRowLoader
             objectName: "auxRowLoader"
+            anchors.fill: parent
+            visible: shown
             shown: stackLayout.currentIndex === 1
             itemSource: "qrc:/Components/StripRow.qml"
             itemProperties: ({ "objectName": "chList1", "model": auxSendModel })
@@ -85,6 +87,8 @@ Item {
         ShownLoader {
             id: chRowLoader
             objectName: "chRowLoader"
+            anchors.fill: parent
+            visible: shown
             shown: stackLayout.currentIndex === 2
             itemSource: "qrc:/Components/StripRow.qml"
             itemProperties: ({ "objectName": "chList", "model": mixerModel })

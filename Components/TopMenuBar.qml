@@ -1,5 +1,4 @@
 import QtQuick 2.6
-import QtQuick.Layouts 1.1
 import DiscoveredDeviceListModel 1.0
 import DvControls 1.0
 import "qrc:///CustomControls"

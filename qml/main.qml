@@ -1,6 +1,5 @@
 import QtQuick 2.7
 import QtQuick.Templates 2.15
-import QtQuick.Layouts 1.3
 import QtQuick.Window 2.2
 import "qrc:///qml"
 import "qrc:///qml/panels"
@@ -229,16 +228,16 @@ ApplicationWindow {
         anchors.left: parent.left
         anchors.right: appState.inMixerMode ? masterPanel.left : parent.right
 
-        StackLayout {
+        // The mixer side's page or the loudspeaker side's, one at a time.
+        Item {
             id: pageStack
             anchors.fill: parent
-            currentIndex: appState.inMixerMode ? 0 : 1
 
             ContentArea {
                 id: contentArea
                 objectName: "contentArea"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
+                anchors.fill: parent
+                visible: appState.inMixerMode
             }
             // The loudspeaker page is made the first time it is shown and then kept: its
             // prompts remember what the user answered for the session.
@@ -246,8 +245,8 @@ ApplicationWindow {
                 id: mainPanelLoader
                 objectName: "mainPanelLoader"
                 readonly property bool shown: !appState.inMixerMode
-                Layout.fillWidth: true
-                Layout.fillHeight: true
+                anchors.fill: parent
+                visible: shown
                 active: false
                 onShownChanged: active = active || shown
                 Component.onCompleted: active = shown
