@@ -1,7 +1,6 @@
 import QtQuick 2.6
 import DvControls 1.0
 import "qrc:///CustomControls"
-import "qrc:///Popups"
 import "qrc:///Components"
 
 // The mixer's working surface: the instrument cluster at the left while setting up, and a
@@ -31,10 +30,11 @@ Item {
         }
     }
 
-    ChannelFailedPopup {
+    KeptPopup {
         id: errPopup
-        x: (parent.width - width) * 0.5
-        y: (parent.height - height) * 0.5
+        objectName: "channelFailedPopup"
+        parentItem: contentAreaItem
+        source: "qrc:/Popups/ChannelFailedPopup.qml"
     }
 
     Connections {
