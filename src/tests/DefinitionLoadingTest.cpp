@@ -69,6 +69,8 @@ TEST_F(DefinitionLoadingTest, ABadDocumentIsReportedAndTheOthersStillLoad)
     write(QStringLiteral("Bad.xml"), "<DeviceAbstraction Version=\"1\" Type=\"300\"/>");
     write(QStringLiteral("Good.xml"), "<DeviceAbstraction Version=\"1\" Type=\"301\" Name=\"Good\"/>");
     write(QStringLiteral("Notes.XML"), "not read");
+    write(QStringLiteral("Windows.xml"), "<?xml version=\"1.0\"?>\r\n<DeviceAbstraction Version=\"1\"\r\n"
+                                         "  Type=\"302\" Name=\"Windows\"/>\r\n");
 
     TraveskInformation information;
     information.setDefinitionRoot(root.path());
@@ -78,6 +80,7 @@ TEST_F(DefinitionLoadingTest, ABadDocumentIsReportedAndTheOthersStillLoad)
     EXPECT_TRUE(information.loadErrors().front().contains(QStringLiteral("Bad.xml: ")));
     EXPECT_TRUE(information.loadErrors().front().contains(QStringLiteral("\"Name\" missing")));
     EXPECT_TRUE(information.factory().hasInterface(301));
+    EXPECT_TRUE(information.factory().hasInterface(302)) << "a document with Windows line ends";
     EXPECT_FALSE(information.factory().hasInterface(300));
     EXPECT_TRUE(information.factory().hasInterface(1001));
 }
