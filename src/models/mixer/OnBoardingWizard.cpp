@@ -36,14 +36,11 @@ WizardStep::WizardStep(const QString& stepID, const QString& displayText, const 
     , seriesID(seriesID)
     , displayDirection(displayDirection)
     , alignment(alignment)
-{
-    m_shown = QSettings().value(key(), false).toBool();
-}
+{}
 
 bool WizardStep::isShown()
 {
-    m_shown = QSettings().value(key(), false).toBool();
-    return m_shown;
+    return QSettings().value(key(), false).toBool();
 }
 
 void WizardStep::setShown(bool value)
@@ -57,13 +54,7 @@ bool WizardStep::setShown(const QList<WizardStep*>& steps, bool value)
     for (const WizardStep* step : steps) {
         store.setValue(step->key(), value);
     }
-    if (!store.commit()) {
-        return false;
-    }
-    for (WizardStep* step : steps) {
-        step->m_shown = value;
-    }
-    return true;
+    return store.commit();
 }
 
 OnBoardingWizard* OnBoardingWizard::instance()

@@ -38,8 +38,6 @@ public:
 
 private:
     QString key() const { return QStringLiteral("OB/") + stepID; }
-
-    bool m_shown = false;
 };
 
 // The model behind the single tip bubble: which tip is current, what the bubble shows, and
