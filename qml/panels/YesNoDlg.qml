@@ -1,6 +1,5 @@
 import QtQuick 2.6
 import DvControls 1.0
-import "../controls"
 
 // A warning with a title, a message and the answers NO and YES. It is shown and hidden by
 // its `visible` flag and raises the window's input mask while shown.
@@ -36,74 +35,10 @@ Rectangle {
     }
     Component.onCompleted: made = made || visible
 
+    // Named by its address, the face's types are read only when it is first made.
     Loader {
         anchors.fill: parent
         active: root.made
-        sourceComponent: Item {
-            Text {
-                id: titleTxt
-                objectName: "titleTxt"
-                anchors.top: parent.top
-                anchors.topMargin: 0.03 * root.height
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: root.title
-                color: "#FFFFFF"
-                font.pointSize: root.fs18
-            }
-
-            Text {
-                id: msgTxt
-                objectName: "msgTxt"
-                anchors.centerIn: parent
-                text: root.msg
-                color: "#FFFFFF"
-                font.pointSize: root.fs14
-                horizontalAlignment: Text.AlignHCenter
-            }
-
-            Item {
-                width: root.defBtnWidth
-                height: root.defBtnHeight
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 0.07 * root.height
-                anchors.left: parent.left
-                anchors.leftMargin: 0.1 * root.width
-
-                TextButton {
-                    id: noBtn
-                    objectName: "noBtn"
-                    buttonText: qsTr("NO")
-                    buttonFontSize: root.fs16
-                    buttonUp: false
-                    onBtnClicked: {
-                        root.yesnoClick(false)
-                        root.visible = false
-                        buttonUp = false
-                    }
-                }
-            }
-
-            Item {
-                width: root.defBtnWidth
-                height: root.defBtnHeight
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 0.07 * root.height
-                anchors.right: parent.right
-                anchors.rightMargin: 0.1 * root.width
-
-                TextButton {
-                    id: yesBtn
-                    objectName: "yesBtn"
-                    buttonText: qsTr("YES")
-                    buttonFontSize: root.fs16
-                    buttonUp: false
-                    onBtnClicked: {
-                        root.yesnoClick(true)
-                        root.visible = false
-                        buttonUp = false
-                    }
-                }
-            }
-        }
+        source: "qrc:/qml/panels/YesNoDlgFace.qml"
     }
 }
