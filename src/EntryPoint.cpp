@@ -44,6 +44,7 @@
 #include <QPixmap>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlFileSelector>
 #include <QScreen>
 #include <QSplashScreen>
 #include <QStyleHints>
@@ -219,6 +220,9 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
     // 8. and 9. The QML types and the engine.
     registerQmlTypes();
     QQmlApplicationEngine engine;
+    // The engine's file selector looks for variant folders ("+platform") beside every file and
+    // picture it loads, about 4 M instructions at start; the application has no such folder.
+    delete QQmlFileSelector::get(&engine);
     serviceLocator->setEngine(&engine);
     OnBoardingWizard* onBoardingWizard = OnBoardingWizard::instance();
 
