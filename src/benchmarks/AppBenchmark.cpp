@@ -18,7 +18,7 @@
 //     unshare -n bash -c 'ip link set lo up && build-bench/src/benchmarks/app_benchmark'
 //
 // Options: --speakers N (16) for the connected figures, --frame-speakers N (64), --seconds S
-// (10) for each idle and frame window, --start-runs N (5), --frame-runs N (3),
+// (10) for each idle and frame window, --start-runs N (9), --frame-runs N (3),
 // --only start|idle|connected|frames.
 //
 // A single run's processor time swings widely on a shared machine (the same start took from 60
@@ -451,7 +451,7 @@ struct Arguments
     int bars = 0;
     int width = 1280;
     int height = 800;
-    int startRuns = 5;
+    int startRuns = 9;
     int frameRuns = 3;
     bool connected = false;
     bool frames = false;
