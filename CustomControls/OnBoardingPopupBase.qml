@@ -17,13 +17,14 @@ Popup {
     // Information only: no buttons, the text runs down to the bottom.
     property bool info: false
 
-    property alias nextButton: nextBtn
-    property alias skipButton: skipBtn
-    property alias backButton: prevBtn
-    property alias text: popupText
-    property alias icon: iconImage
+    // The tip's parts, made with the panel at the first opening; null until then.
+    readonly property Item nextButton: contentLoader.item ? contentLoader.item.nextButton : null
+    readonly property Item skipButton: contentLoader.item ? contentLoader.item.skipButton : null
+    readonly property Item backButton: contentLoader.item ? contentLoader.item.backButton : null
+    readonly property Item text: contentLoader.item ? contentLoader.item.text : null
+    readonly property Item icon: contentLoader.item ? contentLoader.item.icon : null
     readonly property alias hFlip: _internals.hFlip
-    // Set on the first opening: the panel behind the tip exists from then on.
+    // Set on the first opening: the panel behind the tip and the tip's parts exist from then on.
     property bool made: false
 
     // Places the bubble beside hilitItem on the side given by the wizard's direction.
@@ -111,8 +112,7 @@ Popup {
     // and the buttons never overlap (the icon and the text share the area above the buttons).
     width: 500 * scaleFactor
     height: Math.max(150 * scaleFactor,
-                     topPadding + bottomPadding + Math.max(iconImage.height, popupText.contentHeight)
-                     + 5 * scaleFactor + (info ? 0 : btnRow.height))
+                     topPadding + bottomPadding + (contentLoader.item ? contentLoader.item.neededHeight : 0))
     padding: 40 * scaleFactor
     modal: false
     dim: false
@@ -181,159 +181,173 @@ Popup {
         }
     }
 
-    contentItem: Item {
-        id: content
-        objectName: "onboardingContent"
+    // The icon, the text and the buttons are made with the panel, at the first opening.
+    contentItem: Loader {
+        id: contentLoader
+        active: bubble.made
+        sourceComponent: Item {
+            id: content
+            objectName: "onboardingContent"
 
-        state: _internals.hFlip ? "hFlip" : ""
-        states: [
-            State {
-                name: "hFlip"
-                AnchorChanges {
-                    target: iconImage
-                    anchors.left: undefined
-                    anchors.right: content.right
-                }
-                AnchorChanges {
-                    target: popupText
-                    anchors.left: content.left
-                }
-                AnchorChanges {
-                    target: btnRow
-                    anchors.right: undefined
-                    anchors.left: content.left
-                }
-                PropertyChanges {
-                    target: popupText
-                    anchors.leftMargin: 10 * scaleFactor
-                }
-                PropertyChanges {
-                    target: btnRow
-                    anchors.leftMargin: 20 * scaleFactor
-                }
-            }
-        ]
+            property alias nextButton: nextBtn
+            property alias skipButton: skipBtn
+            property alias backButton: prevBtn
+            property alias text: popupText
+            property alias icon: iconImage
+            // The height the icon or the text, the gap and the buttons need.
+            readonly property real neededHeight: Math.max(iconImage.height, popupText.contentHeight)
+                                                 + 5 * scaleFactor + (bubble.info ? 0 : btnRow.height)
 
-        // What the icon and the text share: the content less the button row and a gap of 5.
-        Item {
-            id: tipArea
-            objectName: "onboardingTipArea"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.bottom: bubble.info ? parent.bottom : btnRow.top
-            anchors.bottomMargin: 5 * scaleFactor
-        }
-
-        Image {
-            id: iconImage
-            objectName: "onboardingIcon"
-            width: 100 * scaleFactor
-            height: 100 * scaleFactor
-            anchors.left: parent.left
-            anchors.verticalCenter: tipArea.verticalCenter
-            source: onBoardingWizard.icon
-            fillMode: Image.PreserveAspectFit
-            rotation: onBoardingWizard.displayDirection
-        }
-
-        Text {
-            id: popupText
-            objectName: "onboardingText"
-            anchors.left: iconImage.right
-            anchors.leftMargin: 10 * scaleFactor
-            anchors.top: tipArea.top
-            anchors.bottom: tipArea.bottom
-            width: parent.width - iconImage.width - 10
-            text: onBoardingWizard.displayText
-            textFormat: Text.PlainText
-            color: "#50E3C2"
-            font.pixelSize: 16 * fontFactor
-            wrapMode: Text.WordWrap
-            horizontalAlignment: Text.AlignLeft
-            verticalAlignment: Text.AlignVCenter
-        }
-
-        Row {
-            id: btnRow
-            objectName: "onboardingButtons"
-            anchors.bottom: parent.bottom
-            anchors.right: parent.right
-            anchors.rightMargin: 20 * scaleFactor
-            height: 50 * scaleFactor
-            spacing: 20 * scaleFactor
-            layoutDirection: Qt.RightToLeft
-            visible: !bubble.info
-
-            Item {
-                width: Math.max(100 * scaleFactor, nextBtn.buttonText.paintedWidth + 10)
-                height: 40 * scaleFactor
-
-                ImageButton {
-                    id: nextBtn
-                    objectName: "onboardingNext"
-                    anchors.fill: parent
-                    backgroundRect.color: "transparent"
-                    backgroundRect.border.color: "#50E3C2"
-                    backgroundRect.radius: 8
-                    buttonText.color: "#50E3C2"
-                    buttonText.font.pixelSize: 16 * fontFactor
-                    text: onBoardingWizard.nextVisible ? "Next" : "Done"
-                    onClicked: {
-                        bubble.offsetX = 0
-                        bubble.offsetY = 0
-                        bubble.close()
-                        if (onBoardingWizard.nextVisible)
-                            onBoardingWizard.next()
-                        else
-                            onBoardingWizard.done()
+            state: _internals.hFlip ? "hFlip" : ""
+            states: [
+                State {
+                    name: "hFlip"
+                    AnchorChanges {
+                        target: iconImage
+                        anchors.left: undefined
+                        anchors.right: content.right
+                    }
+                    AnchorChanges {
+                        target: popupText
+                        anchors.left: content.left
+                    }
+                    AnchorChanges {
+                        target: btnRow
+                        anchors.right: undefined
+                        anchors.left: content.left
+                    }
+                    PropertyChanges {
+                        target: popupText
+                        anchors.leftMargin: 10 * scaleFactor
+                    }
+                    PropertyChanges {
+                        target: btnRow
+                        anchors.leftMargin: 20 * scaleFactor
                     }
                 }
+            ]
+
+            // What the icon and the text share: the content less the button row and a gap of 5.
+            Item {
+                id: tipArea
+                objectName: "onboardingTipArea"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: bubble.info ? parent.bottom : btnRow.top
+                anchors.bottomMargin: 5 * scaleFactor
             }
 
-            Item {
-                width: Math.max(100 * scaleFactor, skipBtn.buttonText.paintedWidth + 10)
-                height: 40 * scaleFactor
+            Image {
+                id: iconImage
+                objectName: "onboardingIcon"
+                width: 100 * scaleFactor
+                height: 100 * scaleFactor
+                anchors.left: parent.left
+                anchors.verticalCenter: tipArea.verticalCenter
+                source: onBoardingWizard.icon
+                fillMode: Image.PreserveAspectFit
+                rotation: onBoardingWizard.displayDirection
+            }
 
-                ImageButton {
-                    id: skipBtn
-                    objectName: "onboardingSkip"
-                    anchors.fill: parent
-                    visible: onBoardingWizard.nextVisible
-                    backgroundRect.color: "transparent"
-                    backgroundRect.border.color: "#50E3C2"
-                    backgroundRect.radius: 8
-                    buttonText.color: "#50E3C2"
-                    buttonText.font.pixelSize: 16 * fontFactor
-                    text: "Skip"
-                    onClicked: {
-                        bubble.offsetX = 0
-                        bubble.offsetY = 0
-                        bubble.close()
-                        onBoardingWizard.skip()
+            Text {
+                id: popupText
+                objectName: "onboardingText"
+                anchors.left: iconImage.right
+                anchors.leftMargin: 10 * scaleFactor
+                anchors.top: tipArea.top
+                anchors.bottom: tipArea.bottom
+                width: parent.width - iconImage.width - 10
+                text: onBoardingWizard.displayText
+                textFormat: Text.PlainText
+                color: "#50E3C2"
+                font.pixelSize: 16 * fontFactor
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignLeft
+                verticalAlignment: Text.AlignVCenter
+            }
+
+            Row {
+                id: btnRow
+                objectName: "onboardingButtons"
+                anchors.bottom: parent.bottom
+                anchors.right: parent.right
+                anchors.rightMargin: 20 * scaleFactor
+                height: 50 * scaleFactor
+                spacing: 20 * scaleFactor
+                layoutDirection: Qt.RightToLeft
+                visible: !bubble.info
+
+                Item {
+                    width: Math.max(100 * scaleFactor, nextBtn.buttonText.paintedWidth + 10)
+                    height: 40 * scaleFactor
+
+                    ImageButton {
+                        id: nextBtn
+                        objectName: "onboardingNext"
+                        anchors.fill: parent
+                        backgroundRect.color: "transparent"
+                        backgroundRect.border.color: "#50E3C2"
+                        backgroundRect.radius: 8
+                        buttonText.color: "#50E3C2"
+                        buttonText.font.pixelSize: 16 * fontFactor
+                        text: onBoardingWizard.nextVisible ? "Next" : "Done"
+                        onClicked: {
+                            bubble.offsetX = 0
+                            bubble.offsetY = 0
+                            bubble.close()
+                            if (onBoardingWizard.nextVisible)
+                                onBoardingWizard.next()
+                            else
+                                onBoardingWizard.done()
+                        }
                     }
                 }
-            }
 
-            Item {
-                width: Math.max(100 * scaleFactor, prevBtn.buttonText.paintedWidth + 10)
-                height: 40 * scaleFactor
+                Item {
+                    width: Math.max(100 * scaleFactor, skipBtn.buttonText.paintedWidth + 10)
+                    height: 40 * scaleFactor
 
-                ImageButton {
-                    id: prevBtn
-                    objectName: "onboardingBack"
-                    anchors.fill: parent
-                    visible: onBoardingWizard.backVisible
-                    backgroundRect.color: "transparent"
-                    backgroundRect.border.color: "#50E3C2"
-                    backgroundRect.radius: 8
-                    buttonText.color: "#50E3C2"
-                    buttonText.font.pixelSize: 16 * fontFactor
-                    text: "Back"
-                    onClicked: {
-                        bubble.offsetX = 0
-                        bubble.offsetY = 0
-                        onBoardingWizard.back()
+                    ImageButton {
+                        id: skipBtn
+                        objectName: "onboardingSkip"
+                        anchors.fill: parent
+                        visible: onBoardingWizard.nextVisible
+                        backgroundRect.color: "transparent"
+                        backgroundRect.border.color: "#50E3C2"
+                        backgroundRect.radius: 8
+                        buttonText.color: "#50E3C2"
+                        buttonText.font.pixelSize: 16 * fontFactor
+                        text: "Skip"
+                        onClicked: {
+                            bubble.offsetX = 0
+                            bubble.offsetY = 0
+                            bubble.close()
+                            onBoardingWizard.skip()
+                        }
+                    }
+                }
+
+                Item {
+                    width: Math.max(100 * scaleFactor, prevBtn.buttonText.paintedWidth + 10)
+                    height: 40 * scaleFactor
+
+                    ImageButton {
+                        id: prevBtn
+                        objectName: "onboardingBack"
+                        anchors.fill: parent
+                        visible: onBoardingWizard.backVisible
+                        backgroundRect.color: "transparent"
+                        backgroundRect.border.color: "#50E3C2"
+                        backgroundRect.radius: 8
+                        buttonText.color: "#50E3C2"
+                        buttonText.font.pixelSize: 16 * fontFactor
+                        text: "Back"
+                        onClicked: {
+                            bubble.offsetX = 0
+                            bubble.offsetY = 0
+                            onBoardingWizard.back()
+                        }
                     }
                 }
             }
