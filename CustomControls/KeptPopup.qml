@@ -19,6 +19,7 @@ QtObject {
     readonly property bool visible: made !== null && made.visible
     readonly property bool opened: made !== null && made.opened
 
+    // Set by make() alone; `item` is its face to the openers.
     property QtObject made: null
 
     // Makes the popup if it is not made yet, and returns it; null, with a warning naming the
