@@ -41,19 +41,23 @@
 #include <QDir>
 #include <QFont>
 #include <QHostAddress>
+#include <QNetworkAccessManager>
 #include <QPixmap>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlFileSelector>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QSplashScreen>
 #include <QStyleHints>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 #include <clocale>
 #include <iostream>
 #include <memory>
+#include <utility>
 
 namespace Nestra {
 
@@ -68,6 +72,22 @@ QRect availableDesktop()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
+}
+
+// The first network manager loads the system's network plugins and starts their thread, some
+// milliseconds of work the first frame need not wait for: they are loaded once the window has
+// shown it, before a download or the analytics ask for them.
+void loadNetworkPluginsAfterFirstFrame(QQuickWindow& window)
+{
+    auto loaded = std::make_shared<bool>(false);
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [loaded, connection] {
+        QObject::disconnect(*connection);
+        if (std::exchange(*loaded, true)) {
+            return;
+        }
+        QTimer::singleShot(0, [] { const QNetworkAccessManager plugins; });
+    });
 }
 
 // A mixer named in the network targets (MIXER_ADDRESS, MIXER_MODEL) is taken at once, as if
@@ -310,6 +330,9 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
     if (auto* mainWindow = qobject_cast<QWindow*>(engine.rootObjects().constFirst())) {
         QObject::connect(mainWindow, &QWindow::screenChanged, &screenInfo,
                          &ScreenInfo::onCurrentScreenChanged);
+    }
+    if (auto* sceneWindow = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst())) {
+        loadNetworkPluginsAfterFirstFrame(*sceneWindow);
     }
     QObject::connect(&applicationState, &ApplicationState::subscribeMetersChanged, &speakers,
                      &SpeakersModeModel::toggleAllDeviceSubscriptions);

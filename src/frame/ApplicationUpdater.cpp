@@ -94,7 +94,6 @@ ApplicationUpdater::ApplicationUpdater(const QString& updateFolder, const QStrin
     , m_releaseFeedUrl(releaseFeedUrl)
     , m_applicationVersion(QString::fromLatin1(Nestra::Configuration::ApplicationVersion))
     , m_updateFolder(updateFolder)
-    , m_manager(new QNetworkAccessManager(this))
     , m_installSeam(defaultInstall)
 {
     qRegisterMetaType<QNetworkReply::NetworkError>("QNetworkReply::NetworkError");
@@ -307,6 +306,9 @@ void ApplicationUpdater::startRequest(const QString& url, RequestKind kind)
     }
     m_replyKind = kind;
     m_stalled = false;
+    if (!m_manager) {
+        m_manager = new QNetworkAccessManager(this);
+    }
     m_reply = m_manager->get(QNetworkRequest(QUrl(url)));
     connect(m_reply, &QNetworkReply::readyRead, this, &ApplicationUpdater::onReadyRead, Qt::QueuedConnection);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &ApplicationUpdater::onDownloadProgress,

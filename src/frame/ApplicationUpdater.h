@@ -171,7 +171,8 @@ private:
     QString m_imageDigest;
     QString m_applicationVersion;
     QString m_updateFolder;
-    QNetworkAccessManager* m_manager;
+    // Made at the first request: a network manager loads the system's network plugins.
+    QNetworkAccessManager* m_manager = nullptr;
     QPointer<QNetworkReply> m_reply;
     RequestKind m_replyKind = RequestKind::Check;
     QByteArray m_feedBuffer;

@@ -38,7 +38,6 @@ const char tooLargeText[] = "The file on the server is too large.";
 
 FileDownloader::FileDownloader(QObject* parent)
     : QObject(parent)
-    , m_manager(new QNetworkAccessManager(this))
 {
     qRegisterMetaType<DownloadState>();
     QNetworkProxyFactory::setUseSystemConfiguration(true);
@@ -112,6 +111,9 @@ void FileDownloader::startDownload(const QString& serverUrl)
     QNetworkRequest request{QUrl(serverUrl)};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(MaximumRedirects);
+    if (!m_manager) {
+        m_manager = new QNetworkAccessManager(this);
+    }
     m_reply = m_manager->get(request);
     // Direct connections: once the reply is dropped nothing of it can reach the downloader.
     connect(m_reply, &QNetworkReply::downloadProgress, this, &FileDownloader::onDownloadProgress);

@@ -100,7 +100,8 @@ private:
     void dropReply();
     void setInProgress(bool inProgress);
 
-    QNetworkAccessManager* m_manager;
+    // Made at the first download: a network manager loads the system's network plugins.
+    QNetworkAccessManager* m_manager = nullptr;
     QPointer<QNetworkReply> m_reply;
     QTimer m_stallTimer;
     QByteArray m_data;
