@@ -10,6 +10,9 @@ Dial {
 
     property bool mousePressed: false
     property bool zoom: false
+    // False hides the knob's face and keeps its input: an enlarged dial that shows only while
+    // held takes the press while it draws nothing.
+    property bool faceShown: true
 
     width: Math.max(implicitWidth, 30 * scaleFactor)
     height: width
@@ -35,6 +38,7 @@ Dial {
         transformOrigin: Item.Bottom
         rotation: control.angle
         z: control.z + 10
+        visible: control.faceShown
     }
 
     background: Canvas {
@@ -47,7 +51,13 @@ Dial {
         property real factor: 0.017453292
 
         rotation: -90
+        visible: control.faceShown
 
+        // Angles set while the face was hidden are drawn when it shows.
+        onVisibleChanged: {
+            if (visible)
+                requestPaint()
+        }
         onPaint: {
             var ctx = getContext("2d")
             ctx.clearRect(0, 0, width, height)

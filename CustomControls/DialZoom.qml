@@ -43,6 +43,7 @@ Item {
             border.color: "#095571"
             clip: true
             opacity: dialControlZoomed.mousePressed ? 1 : 0
+            visible: dialControlZoomed.mousePressed
 
             Text {
                 objectName: "valueText"
@@ -76,8 +77,9 @@ Item {
             width: 188 * scaleFactor
             height: 188 * scaleFactor
             radius: width
-            color: Qt.rgba(0, 0, 0, 0.5)
-            border.width: 1
+            // Drawn only while held: the hidden disc costs the frames of its strip nothing.
+            color: dialControlZoomed.mousePressed ? Qt.rgba(0, 0, 0, 0.5) : "transparent"
+            border.width: dialControlZoomed.mousePressed ? 1 : 0
             border.color: "#000000"
             clip: true
 
@@ -88,6 +90,7 @@ Item {
                 width: 111
                 height: 109
                 zoom: true
+                faceShown: mousePressed
                 from: root.from
                 to: root.to
                 value: root.value
@@ -112,6 +115,7 @@ Item {
             }
 
             Text {
+                visible: dialControlZoomed.mousePressed
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: parent.top
                 anchors.topMargin: 9 * scaleFactor

@@ -17,6 +17,9 @@ Slider {
     property string rightString: "R"
     property string label: "Pan"
     property bool zoom: false
+    // False hides the control's face and keeps its input: an enlarged control that shows only
+    // while held takes the press while it draws nothing.
+    property bool faceShown: true
 
     padding: 0
     width: (zoom ? 129 : 75) * scaleFactor
@@ -33,6 +36,7 @@ Slider {
         height: (control.zoom ? 10 : 5) * scaleFactor
         radius: 5
         color: control.backgroundColor
+        visible: control.faceShown
     }
 
     Rectangle {
@@ -42,7 +46,7 @@ Slider {
         width: sliderBackground.x + sliderBackground.width / 2 - handle.x
         height: control.zoom ? 5 : 3
         anchors.verticalCenter: sliderBackground.verticalCenter
-        visible: width > 0
+        visible: control.faceShown && width > 0
         color: control.leftFillColor
     }
 
@@ -53,7 +57,7 @@ Slider {
         width: handle.x + handle.width - x
         height: control.zoom ? 5 : 3
         anchors.verticalCenter: sliderBackground.verticalCenter
-        visible: width > 0
+        visible: control.faceShown && width > 0
         color: control.rightFillColor
     }
 
@@ -66,9 +70,11 @@ Slider {
         height: (control.zoom ? 44 : 21) * scaleFactor
         radius: 5
         color: control.handleColor
+        visible: control.faceShown
     }
 
     Text {
+        visible: control.faceShown
         text: control.label
         color: control.zoom ? "#FFFFFF" : "#657280"
         font.family: "HelveticaNeue-Light"
@@ -78,6 +84,7 @@ Slider {
     }
 
     Text {
+        visible: control.faceShown
         text: control.leftString
         color: "#657280"
         font.pixelSize: 12 * fontFactor
@@ -86,6 +93,7 @@ Slider {
     }
 
     Text {
+        visible: control.faceShown
         text: control.rightString
         color: "#657280"
         font.pixelSize: 12 * fontFactor

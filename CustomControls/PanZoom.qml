@@ -36,8 +36,11 @@ Item {
             opacity: 0.5
             border.width: 1
             border.color: "#000000"
+            // Drawn only while held: the hidden box costs the frames of its strip nothing.
+            visible: panCtrlZoomed.mousePressed
         }
         Rectangle {
+            visible: panCtrlZoomed.mousePressed
             anchors.fill: parent
             color: "transparent"
             radius: bkRect.radius
@@ -67,6 +70,7 @@ Item {
             id: panCtrlZoomed
             objectName: "panCtrlZoomed"
             zoom: true
+            faceShown: mousePressed
             width: 129 * scaleFactor
             height: 70 * scaleFactor
             anchors.centerIn: parent
