@@ -322,19 +322,13 @@ ApplicationWindow {
                 disconnectingFromMixer.close()
         }
         function onNoGroupSlotsAvailable() {
-            var popup = keptPopup("nogrppopup", "qrc:/Popups/NoGroupAvailablePopup.qml")
-            popup.text = "Maximum of 6 groups can be created."
-            popup.open()
+            openKept(noGroupPopup, { "text": "Maximum of 6 groups can be created." })
         }
         function onGroupChannelLimitExceeded() {
-            var popup = keptPopup("nogrppopup", "qrc:/Popups/NoGroupAvailablePopup.qml")
-            popup.text = "Maximum of 5 Channels can be added to a group."
-            popup.open()
+            openKept(noGroupPopup, { "text": "Maximum of 5 Channels can be added to a group." })
         }
         function onShowFirmwareVersionWarningPopup(firmwareVersion) {
-            var popup = keptPopup("firmwareWarningPopup", "qrc:/Popups/FirmwareVersionWarningPopup.qml")
-            popup.currentFirmwareVersion = firmwareVersion
-            popup.open()
+            openKept(firmwareWarningPopup, { "currentFirmwareVersion": firmwareVersion })
         }
         function onConnectingToMixer(connecting) {
             windowState.mixerConnecting = connecting
@@ -483,29 +477,37 @@ ApplicationWindow {
         Component.onCompleted: visibleChanged.connect(topMenubar.showOrHideDevicesFoundPopup)
     }
 
-    // The rarer messages are made the first time one is needed and then kept: until then
-    // neither they nor their types are loaded. Each centres itself in the window.
-    QtObject {
-        id: keptPopups
-        property var made: ({})
+    // The rarer messages, made the first time one is needed and then kept. Each centres
+    // itself in the window.
+    KeptPopup {
+        id: noGroupPopup
+        objectName: "nogrppopup"
+        source: "qrc:/Popups/NoGroupAvailablePopup.qml"
+    }
+    KeptPopup {
+        id: firmwareWarningPopup
+        objectName: "firmwareWarningPopup"
+        source: "qrc:/Popups/FirmwareVersionWarningPopup.qml"
+    }
+    KeptPopup {
+        id: multiSelectPopup
+        objectName: "multiSelectPopup"
+        source: "qrc:/Popups/MultiSelectPopup.qml"
     }
 
-    // The popup of the given file, under the given object name: made by the first call, then
-    // the same one each time.
-    function keptPopup(name, source) {
-        var popup = keptPopups.made[name]
-        if (!popup) {
-            popup = Qt.createComponent(source).createObject(rootWindow, { "objectName": name })
-            keptPopups.made[name] = popup
-        }
-        return popup
+    // Makes the kept popup if need be, gives it the values and opens it.
+    function openKept(kept, values) {
+        var popup = kept.make()
+        if (popup === null)
+            return
+        for (var name in values)
+            popup[name] = values[name]
+        popup.open()
     }
 
     // The multi-select bar's message about the ticked channel strips.
     function showMultiSelectMessage(text) {
-        var popup = keptPopup("multiSelectPopup", "qrc:/Popups/MultiSelectPopup.qml")
-        popup.text = text
-        popup.open()
+        openKept(multiSelectPopup, { "text": text })
     }
 
     KeptPopup {

@@ -343,25 +343,26 @@ MainWindowHost {
         // the first time as every time after.
         function test_rarePartsAreMadeWhenFirstNeeded() {
             open()
-            var names = ["nogrppopup", "firmwareWarningPopup", "multiSelectPopup", "multiSelectActionBar"]
+            var names = ["nogrppopup", "firmwareWarningPopup", "multiSelectPopup"]
             for (var i = 0; i < names.length; ++i)
-                compare(findChild(window, names[i]), null, names[i] + " is not made at start")
+                compare(item(names[i]).item, null, names[i] + " is not made at start")
+            compare(findChild(window, "multiSelectActionBar"), null, "the bar is not made at start")
 
             mixerModel.noGroupSlotsAvailable()
-            var groups = item("nogrppopup")
+            var groups = item("nogrppopup").item
             tryCompare(groups, "opened", true)
             fuzzyCompare(groups.x, (window.contentItem.width - groups.width) / 2, 1)
             fuzzyCompare(groups.y, (window.contentItem.height - groups.height) / 2, 1)
             groups.close()
             tryCompare(groups, "visible", false)
             mixerModel.groupChannelLimitExceeded()
-            compare(item("nogrppopup"), groups, "kept")
+            compare(item("nogrppopup").item, groups, "kept")
             tryCompare(groups, "opened", true)
             groups.close()
             tryCompare(groups, "visible", false)
 
             mixerModel.showFirmwareVersionWarningPopup("1.0.3")
-            var warning = item("firmwareWarningPopup")
+            var warning = item("firmwareWarningPopup").item
             tryCompare(warning, "opened", true)
             fuzzyCompare(warning.width, 850 * window.scaleFactor, 1e-6)
             fuzzyCompare(warning.x, (window.contentItem.width - warning.width) / 2, 1)
@@ -505,7 +506,7 @@ MainWindowHost {
         function test_groupFailuresAndFirmwareWarning() {
             open()
             mixerModel.groupChannelLimitExceeded()
-            var popup = item("nogrppopup")
+            var popup = item("nogrppopup").item
             tryCompare(popup, "opened", true)
             compare(popup.text, "Maximum of 5 Channels can be added to a group.")
             popup.close()
@@ -516,7 +517,7 @@ MainWindowHost {
 
             mixerModel.showFirmwareVersionWarningPopup("1.0.4")
             tryCompare(item("firmwareWarningPopup"), "opened", true)
-            compare(item("firmwareWarningPopup").currentFirmwareVersion, "1.0.4")
+            compare(item("firmwareWarningPopup").item.currentFirmwareVersion, "1.0.4")
         }
 
         function test_channelRemovePrompt_data() {
@@ -777,7 +778,7 @@ MainWindowHost {
             var bar = item("multiSelectActionBar")
             tryCompare(bar, "height", 80 * window.scaleFactor)
             clickAt(item("deleteButton"))
-            var message = item("multiSelectPopup")
+            var message = item("multiSelectPopup").item
             tryCompare(message, "opened", true)
             compare(message.text, "Please select a channel to delete.")
             compare(item("channelRemovePopup").visible, false)
@@ -1231,9 +1232,9 @@ MainWindowHost {
             mixerModel.selectedChannelCount = 1
             clickAt(group)
             tryCompare(item("multiSelectPopup"), "opened", true)
-            compare(item("multiSelectPopup").text, "Please select two or more channels to group.")
+            compare(item("multiSelectPopup").item.text, "Please select two or more channels to group.")
             compare(item("pairButton").opacity, 0.5)
-            clickAt(findChild(item("multiSelectPopup"), "okButton"))
+            clickAt(findChild(item("multiSelectPopup").item, "okButton"))
             tryCompare(item("multiSelectPopup"), "visible", false)
 
             onBoardingWizard.resumeVisible = true
