@@ -2,6 +2,7 @@ import QtQuick 2.6
 import QtTest 1.2
 import "qrc:///CustomControls"
 import "host"
+import "host/SceneParts.js" as SceneParts
 
 TestHost {
     id: host
@@ -119,23 +120,6 @@ TestHost {
             compare(pointer.rotation, 140)
         }
 
-        // The parts under item that draw something now: shown rectangles with a colour or
-        // border, texts, pictures and canvases.
-        function drawnParts(item) {
-            var parts = []
-            for (var i = 0; i < item.children.length; ++i) {
-                var child = item.children[i]
-                if (!child.visible)
-                    continue
-                var type = String(child).split("(")[0].split("_")[0]
-                if ((type === "QQuickRectangle" && (child.color.a > 0 || child.border.width > 0))
-                        || type === "QQuickText" || type === "QQuickImage" || type === "QQuickCanvasItem")
-                    parts.push(type)
-                parts = parts.concat(drawnParts(child))
-            }
-            return parts
-        }
-
         function test_zoomShowsTheEnlargedDialAboveThePageWhileHeld() {
             var zoom = createTemporaryObject(zoomComponent, host, { value: 0.5 })
             var overlay = findChild(zoom, "dialZoomOverlay")
@@ -143,7 +127,7 @@ TestHost {
             var small = findChild(zoom, "dialControl")
             compare(findChild(zoom, "valueText").text, "0.50 ")
             compare(overlay.opacity, 0)
-            compare(drawnParts(overlay), [], "the hidden disc draws nothing")
+            compare(SceneParts.drawnParts(overlay), [], "the hidden disc draws nothing")
             verify(!small.enabled)
             var shadow = findChild(zoom, "dialZoomShadow")
             compare(shadow.item, null, "the disc's shadow is made only while the dial is held")
@@ -154,7 +138,8 @@ TestHost {
             verify(big.mousePressed)
             compare(overlay.parent, host)
             compare(overlay.opacity, 1)
-            compare(drawnParts(overlay).length, 6, "label, value, disc, dial, pointer, caption: " + drawnParts(overlay))
+            var drawn = SceneParts.drawnParts(overlay)
+            compare(drawn.length, 6, "label, value, disc, dial, pointer, caption: " + drawn)
             compare(small.opacity, 0)
             verify(shadow.item, "the held disc casts its shadow")
             compare(shadow.item.width, 188 * scaleFactor)
@@ -171,7 +156,7 @@ TestHost {
 
             compare(overlay.parent, zoom)
             compare(overlay.opacity, 0)
-            compare(drawnParts(overlay), [])
+            compare(SceneParts.drawnParts(overlay), [])
             compare(shadow.item, null)
             compare(small.opacity, 1)
             compare(mixerModel.pressedSlidersCount, 0)

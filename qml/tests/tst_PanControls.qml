@@ -2,6 +2,7 @@ import QtQuick 2.6
 import QtTest 1.2
 import "qrc:///CustomControls"
 import "host"
+import "host/SceneParts.js" as SceneParts
 
 TestHost {
     id: host
@@ -117,23 +118,6 @@ TestHost {
             verify(findChild(pan, "rightFill").visible)
         }
 
-        // The parts under item that draw something now: shown rectangles with a colour or
-        // border, texts, pictures and canvases.
-        function drawnParts(item) {
-            var parts = []
-            for (var i = 0; i < item.children.length; ++i) {
-                var child = item.children[i]
-                if (!child.visible)
-                    continue
-                var type = String(child).split("(")[0].split("_")[0]
-                if ((type === "QQuickRectangle" && (child.color.a > 0 || child.border.width > 0))
-                        || type === "QQuickText" || type === "QQuickImage" || type === "QQuickCanvasItem")
-                    parts.push(type)
-                parts = parts.concat(drawnParts(child))
-            }
-            return parts
-        }
-
         function test_zoomShowsTheEnlargedControlOverTheWindowWhileHeld() {
             var holder = createTemporaryObject(zoomComponent, host)
             var zoom = holder.pan
@@ -144,7 +128,7 @@ TestHost {
             positionSpy.target = zoom
             positionSpy.signalName = "positionChanged"
             compare(overlay.opacity, 0)
-            compare(drawnParts(overlay), [], "the hidden box draws nothing")
+            compare(SceneParts.drawnParts(overlay), [], "the hidden box draws nothing")
             var shadow = findChild(zoom, "panZoomShadow")
             compare(shadow.item, null, "the box's shadow is made only while the control is held")
             var before = overlay.mapToItem(host, 0, 0)
@@ -154,7 +138,8 @@ TestHost {
             verify(big.mousePressed)
             compare(overlay.parent, host)
             compare(overlay.opacity, 1)
-            compare(drawnParts(overlay).length, 9, "box, frame, track, both fills, three texts, handle: " + drawnParts(overlay))
+            var drawn = SceneParts.drawnParts(overlay)
+            compare(drawn.length, 9, "box, frame, track, both fills, three texts, handle: " + drawn)
             compare(small.opacity, 0)
             verify(shadow.item, "the held box casts its shadow")
             compare(shadow.item.width, overlay.width)
@@ -172,7 +157,7 @@ TestHost {
 
             compare(overlay.parent, zoom)
             compare(overlay.opacity, 0)
-            compare(drawnParts(overlay), [])
+            compare(SceneParts.drawnParts(overlay), [])
             compare(shadow.item, null)
             compare(small.opacity, 1)
             compare(mixerModel.pressedSlidersCount, 0)
