@@ -1,5 +1,7 @@
 #include "Bridge/MarshalQueue.h"
 
+#include <algorithm>
+
 namespace Ostrel3 {
 
 void MarshalQueue::SetOpen(bool open)
@@ -11,7 +13,6 @@ void MarshalQueue::SetOpen(bool open)
     if (!open) {
         droppedNodeState.swap(m_nodeState);
         droppedMeters.swap(m_meters);
-        m_meterSlots.clear();
     }
 }
 
@@ -32,12 +33,16 @@ bool MarshalQueue::PushMeters(GetMetersItem item)
     if (!m_open) {
         return false;
     }
-    const auto slot = m_meterSlots.emplace(item.source, m_meters.size());
-    if (slot.second) {
+    // A reply for each loudspeaker at most waits here: looking through them costs less than
+    // keeping an index, whose entries would be freed and made again at every tick.
+    const auto slot = std::find_if(m_meters.begin(), m_meters.end(), [&item](const GetMetersItem& waiting) {
+        return waiting.source == item.source;
+    });
+    if (slot == m_meters.end()) {
         m_meters.push_back(std::move(item));
         return true;
     }
-    GetMetersItem& waiting = m_meters[slot.first->second];
+    GetMetersItem& waiting = *slot;
     waiting.isReply = item.isReply;
     const std::size_t newer = item.values.size();
     for (std::size_t i = 0; i < newer; ++i) {
@@ -65,7 +70,6 @@ std::size_t MarshalQueue::TakeMeters(std::vector<GetMetersItem>& into)
     into.clear();
     std::lock_guard<std::mutex> lock(m_mutex);
     into.swap(m_meters);
-    m_meterSlots.clear();
     return into.size();
 }
 

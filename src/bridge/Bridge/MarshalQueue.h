@@ -6,7 +6,6 @@
 #include <deque>
 #include <mutex>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace Ostrel3 {
@@ -44,9 +43,8 @@ private:
     mutable std::mutex m_mutex;
     bool m_open = false;
     std::deque<MarshalItem> m_nodeState;
+    // At most one waiting reply per connection.
     std::vector<GetMetersItem> m_meters;
-    // Where each connection's waiting reply is in m_meters.
-    std::unordered_map<ConnectionHandle, std::size_t> m_meterSlots;
 };
 
 } // namespace Ostrel3
