@@ -558,6 +558,9 @@ void Ostrel3GuiApplication::ChangeKeepAliveTimeout()
 
 void Ostrel3GuiApplication::Queue(MarshalItem item)
 {
+    if (!ChangesGui(item)) {
+        return;
+    }
     if (auto* meters = std::get_if<GetMetersItem>(&item)) {
         m_queue.PushMeters(std::move(*meters));
         return;
@@ -620,7 +623,7 @@ void Ostrel3GuiApplication::Apply(MarshalItem& item)
     } else if (const auto* firmware = std::get_if<FirmwareUpdateModeItem>(&item)) {
         emit gotFirmwareUpdateInfo(firmware->source, firmware->isReply);
     }
-    // SetIP, Reboot, Goodbye, Disco, Subscribe and Unsubscribe change nothing here.
+    // SetIP, Reboot, Goodbye, Disco, Subscribe and Unsubscribe are not handed over (ChangesGui).
 }
 
 void Ostrel3GuiApplication::ApplyMeters(const GetMetersItem& meters)

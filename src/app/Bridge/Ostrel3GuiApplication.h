@@ -146,8 +146,9 @@ public:
     Ostrel3ConsoleExtension& GetConsoleRegistry() { return m_registry; }
     HostSubscriptionSignals& GetSubscriptionSignals() { return m_subscriptionSignals; }
 
-    // IMarshalSink: any thread. Meter replies wait for the meter tick; everything else is
-    // signalled to the GUI thread at once. Dropped while networking is stopped.
+    // IMarshalSink: any thread. Meter replies wait for the meter tick; acknowledgements (see
+    // ChangesGui) are dropped; everything else is signalled to the GUI thread at once. Dropped
+    // while networking is stopped.
     void Queue(MarshalItem item) override;
 
     // IModifyStorage: loudspeakers' values reach the device model as marshal items instead.

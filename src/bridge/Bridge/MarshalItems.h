@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -101,6 +102,21 @@ struct FirmwareUpdateModeItem : ReplyItemBase
 using MarshalItem = std::variant<NodeDisconnectedItem, NodeDiscoveredItem, ModifyValueItem, SetIPItem,
                                  RebootItem, GoodbyeItem, DiscoItem, SubscribeItem, UnsubscribeItem,
                                  GetMetersItem, JSONSyncItem, FirmwareUpdateModeItem>;
+
+// Replies the GUI thread has nothing to do with: an address set, a reboot, a goodbye, a
+// discovery answer, a subscription made or dropped. Every loudspeaker answers discovery every
+// second or so, so these are not handed over: each would wake the GUI thread for nothing.
+template <typename Item>
+inline constexpr bool IsAcknowledgement =
+    std::is_same_v<Item, SetIPItem> || std::is_same_v<Item, RebootItem> ||
+    std::is_same_v<Item, GoodbyeItem> || std::is_same_v<Item, DiscoItem> ||
+    std::is_same_v<Item, SubscribeItem> || std::is_same_v<Item, UnsubscribeItem>;
+
+inline bool ChangesGui(const MarshalItem& item)
+{
+    return std::visit([](const auto& held) { return !IsAcknowledgement<std::decay_t<decltype(held)>>; },
+                      item);
+}
 
 // A received text as an owned copy; null reads as empty.
 inline std::string ItemText(const char* text)

@@ -330,6 +330,19 @@ TEST_F(OnLoopback, AFailingItemDoesNotStopTheOthers)
     EXPECT_EQ(seen, 2);
 }
 
+// Replies that only acknowledge (discovery answers come from every loudspeaker every second or
+// so) do not wake the GUI thread; an item it applies does.
+TEST_F(OnLoopback, AcknowledgementsDoNotWakeTheGuiThread)
+{
+    Ostrel3GuiApplication& app = application.app();
+    QSignalSpy woken(&app, &Ostrel3GuiApplication::NodeStateChanged);
+    QueueFromIoThread(app, {Ostrel3::SetIPItem{}, Ostrel3::RebootItem{}, Ostrel3::GoodbyeItem{},
+                            Ostrel3::DiscoItem{}, Ostrel3::SubscribeItem{}, Ostrel3::UnsubscribeItem{}});
+    EXPECT_EQ(woken.count(), 0);
+    QueueFromIoThread(app, {Ostrel3::FirmwareUpdateModeItem{}});
+    EXPECT_EQ(woken.count(), 1);
+}
+
 // Values still waiting for a connection that has closed are dropped; items waiting when
 // networking stops are never applied.
 TEST_F(OnLoopback, StaleItemsAreDropped)
