@@ -621,12 +621,21 @@ int runApp(int argc, char** argv, const Arguments& arguments)
             QObject* found =
                 engine.rootContext()->contextProperty(QStringLiteral("foundSpeakers")).value<QObject*>();
             const int wanted = arguments.frames ? arguments.frameSpeakers : arguments.speakers;
+            // The session's start ends with the system sent to the mixer behind a busy notice
+            // (its animation would be measured with the meters).
+            bool sent = false;
+            const QMetaObject::Connection sending =
+                mixer ? QObject::connect(mixer, &Nestra::MixerModel::sendingToMixer, window,
+                                         [&sent](bool busy) { sent = sent || !busy; })
+                      : QMetaObject::Connection();
             waitUntil([&] { return mixer && mixer->rivoModel() == Nestra::MixerModel::RIVOC; }, 30000);
             waitUntil([&] { return found && found->property("count").toInt() >= wanted; }, 60000);
             figures.put("speakers_found", found ? found->property("count").toInt() : 0);
             figures.put("mixer_connected", mixer && mixer->rivoModel() == Nestra::MixerModel::RIVOC);
             // The busy notices of the session's start close, and the meters move.
-            QTest::qWait(5000);
+            waitUntil([&sent] { return sent; }, 30000);
+            QObject::disconnect(sending);
+            QTest::qWait(3000);
             figures.put("meter_bars", visibleMeterBars(window->contentItem()));
             printBreakdown(window);
             if (arguments.frames) {
