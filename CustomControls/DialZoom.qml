@@ -42,7 +42,6 @@ Item {
             border.width: 1
             border.color: "#095571"
             clip: true
-            opacity: dialControlZoomed.mousePressed ? 1 : 0
             visible: dialControlZoomed.mousePressed
 
             Text {
