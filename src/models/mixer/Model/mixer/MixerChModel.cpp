@@ -534,14 +534,17 @@ double MixerChModel::calculateVuPostMeterValue(double meter, double gain)
     if (meter < 0.001 || gain < 0.001) {
         return 0.0;
     }
-    // A polynomial fit of the send's gain curve (its exponential is the linear gain), and
-    // a quarter sine period over 0 to 0.055 that takes the gain down to silence.
-    const double p = (((-0.4878099877028098 * gain + 12.195249692570245) * gain - 26.23877598214595) * gain +
+    // A polynomial fit of the natural log of the send's linear gain, plus the log of a
+    // quarter sine period over 0 to 0.055 that takes the gain down to silence. Worked out
+    // for every strip at every meter frame, so kept in logs throughout.
+    double logGain = (((-0.4878099877028098 * gain + 12.195249692570245) * gain - 26.23877598214595) * gain +
                       23.90844819639692) *
                      gain;
-    const double fade = gain < 0.055 ? std::sin(28.559933214452666 * gain) : 1.0;
+    if (gain < 0.055) {
+        logGain += std::log(std::sin(28.559933214452666 * gain));
+    }
     // 0.0904780... = 20 / (96 ln 10): decibels over 96, the meter's range.
-    const double r = (std::log(std::exp(p) * fade) - 8.22581937262139) * 0.09047801706317746 + meter;
+    const double r = (logGain - 8.22581937262139) * 0.09047801706317746 + meter;
     return qBound(0.0, r, 2.0);
 }
 
