@@ -2,9 +2,10 @@
 
 #include "Model/parameters/MeterId.h"
 
-#include <QHash>
 #include <QObject>
 
+#include <array>
+#include <unordered_map>
 #include <vector>
 
 namespace Nestra {
@@ -23,13 +24,14 @@ protected:
     ~MeterWatcher() = default;
 };
 
-// The meter values of every mixer strip: one map from meter id to value and one change
-// signal. Meter frames arrive many times a second, so a value that moves by less than
-// Epsilon is taken as unchanged and announces nothing. A meter never written reads 0.
+// The meter values of every mixer strip and one change signal. Meter frames arrive many
+// times a second, so a value that moves by less than Epsilon is taken as unchanged and
+// announces nothing. A meter never written reads 0.
 //
 // Besides the signal, the store calls the watchers of the changed meter's strip directly,
-// so a strip learns of its own meters without looking at every other strip's. Lives on the
-// models' thread.
+// so a strip learns of its own meters without looking at every other strip's. A strip's
+// readings and watchers are kept together and found by one lookup: a frame writes a few
+// hundred readings. Lives on the models' thread.
 class MeterStore : public QObject
 {
     Q_OBJECT
@@ -53,7 +55,7 @@ public:
 
     explicit MeterStore(QObject* parent = nullptr);
 
-    double value(MeterId id) const { return m_values.value(id.key(), 0.0); }
+    double value(MeterId id) const;
     // Stores value unless it lies within Epsilon of the stored one; true when stored (and
     // announced).
     bool set(MeterId id, double value);
@@ -68,8 +70,21 @@ signals:
     void meterChanged(Nestra::MeterId id, double value);
 
 private:
-    QHash<quint32, double> m_values;
-    QMultiHash<quint32, MeterWatcher*> m_watchers;
+    static constexpr int ReadingCount = MeterId::AuxSendPostR + 1;
+
+    // One strip's readings (0 until written) and its watchers, the latest last.
+    struct Strip
+    {
+        std::array<double, ReadingCount> values{};
+        std::vector<MeterWatcher*> watchers;
+
+        bool watchedBy(const MeterWatcher* watcher) const;
+    };
+
+    const Strip* findStrip(MeterId id) const;
+
+    // By strip key; a strip, once made, stays (its place does not move as others are added).
+    std::unordered_map<quint32, Strip> m_strips;
     int m_batchDepth = 0;
     // Watchers changed in the current batch, in order, possibly more than once.
     std::vector<MeterWatcher*> m_unsettled;
