@@ -4,7 +4,8 @@
 //  - start: processor time from the process's start to the main window's first frame (the
 //    splash screen's pause before the device definitions is left out), against a bare window;
 //  - idle: resident memory, wake-ups a second (context switches of all threads, counted from
-//    /proc) and processor use with nothing connected, the main screen up;
+//    /proc) and processor use with nothing connected, the main screen up, once the
+//    analytics' first post has ended the session's start;
 //  - connected: resident memory and live QObjects with test loudspeakers and the fake mixer
 //    connected, the mixer page up;
 //  - frames: processor time of the GUI thread per frame while the mixer's meters move at
@@ -29,6 +30,7 @@
 // The start and idle measurements run the application with its own network targets, so the
 // program refuses to run while any network interface but loopback is up.
 
+#include "AppAnalytics.h"
 #include "EntryPoint.h"
 #include "FakeMixer.h"
 #include "Model/mixer/MixerModel.h"
@@ -645,6 +647,18 @@ int runApp(int argc, char** argv, const Arguments& arguments)
                 figures.put("qobjects_connected", double(g_liveObjects.loadRelaxed()));
             }
         } else {
+            // The session's start ends with the analytics' first post, a few seconds in (the
+            // platform's report, which sets up the network access on its way): the idle
+            // figures are those of the steady state after it.
+            auto* analytics = qobject_cast<AppAnalytics*>(
+                engine.rootContext()->contextProperty(QStringLiteral("appAnalytics")).value<QObject*>());
+            bool posted = false;
+            const QMetaObject::Connection posting =
+                analytics ? QObject::connect(analytics, &AppAnalytics::isSendingChanged, window,
+                                             [&posted](bool sending) { posted = posted || !sending; })
+                          : QMetaObject::Connection();
+            waitUntil([&posted] { return posted; }, 15000);
+            QObject::disconnect(posting);
             QTest::qWait(3000);
             printBreakdown(window);
             measureIdle(figures, arguments.seconds);
