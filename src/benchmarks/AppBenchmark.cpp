@@ -19,8 +19,11 @@
 //     unshare -n bash -c 'ip link set lo up && build-bench/src/benchmarks/app_benchmark'
 //
 // Options: --speakers N (16) for the connected figures, --frame-speakers N (64), --seconds S
-// (10) for each idle and frame window, --start-runs N (9), --frame-runs N (3),
-// --only start|idle|connected|frames.
+// (10) for each frame window, --idle-seconds S (30) for each idle window, --start-runs N (9),
+// --frame-runs N (3), --only start|idle|connected|frames. The idle window spans several periods
+// of what the application does every few seconds when idle (the mixer's discovery, the
+// analytics' retries while the collector cannot be reached): a shorter one holds one more or
+// one fewer of them by chance.
 //
 // A single run's processor time swings widely on a shared machine (the same start took from 60
 // to 120 ms of the main thread's time between runs), so the start is measured N times and the
@@ -450,6 +453,7 @@ struct Arguments
     int speakers = 16;
     int frameSpeakers = 64;
     int seconds = 10;
+    int idleSeconds = 30;
     int bars = 0;
     int width = 1280;
     int height = 800;
@@ -481,6 +485,8 @@ Arguments readArguments(const QStringList& list)
             arguments.frameSpeakers = value.toInt();
         } else if (name == QLatin1String("--seconds")) {
             arguments.seconds = qMax(1, value.toInt());
+        } else if (name == QLatin1String("--idle-seconds")) {
+            arguments.idleSeconds = qMax(1, value.toInt());
         } else if (name == QLatin1String("--bars")) {
             arguments.bars = value.toInt();
         } else if (name == QLatin1String("--size")) {
@@ -891,15 +897,18 @@ int runAll(const Arguments& arguments)
 {
     const bool all = arguments.only.isEmpty();
     const QString seconds = QString::number(arguments.seconds);
+    const QString idleSeconds = QString::number(arguments.idleSeconds);
     std::printf("%-36s %12s %12s %-6s %9s %9s\n", "figure", "application", "bare window", "unit", "figure",
                 "target");
     if (all || arguments.only == QLatin1String("start") || arguments.only == QLatin1String("idle")) {
         const Reading app = measure(
-            {QStringLiteral("--role"), QStringLiteral("app"), QStringLiteral("--seconds"), seconds}, false);
+            {QStringLiteral("--role"), QStringLiteral("app"), QStringLiteral("--seconds"), idleSeconds},
+            false);
         const QString size = QStringLiteral("%1x%2").arg(value(app, "width")).arg(value(app, "height"));
-        const Reading bare = measure({QStringLiteral("--role"), QStringLiteral("bare"),
-                                      QStringLiteral("--size"), size, QStringLiteral("--seconds"), seconds},
-                                     false);
+        const Reading bare =
+            measure({QStringLiteral("--role"), QStringLiteral("bare"), QStringLiteral("--size"), size,
+                     QStringLiteral("--seconds"), idleSeconds},
+                    false);
         PairedRuns starts;
         starts.add(value(app, "start_cpu_ms"), value(bare, "start_cpu_ms"));
         for (int run = 1; run < arguments.startRuns; ++run) {
@@ -990,8 +999,8 @@ int main(int argc, char** argv)
     if (!arguments.unknown.isEmpty()) {
         std::fprintf(stderr,
                      "app_benchmark: unknown option or missing value: %s\n"
-                     "options: --speakers N, --frame-speakers N, --seconds S, --start-runs N, "
-                     "--frame-runs N, --only start|idle|connected|frames\n",
+                     "options: --speakers N, --frame-speakers N, --seconds S, --idle-seconds S, "
+                     "--start-runs N, --frame-runs N, --only start|idle|connected|frames\n",
                      qPrintable(arguments.unknown));
         return 2;
     }
