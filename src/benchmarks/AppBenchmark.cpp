@@ -314,6 +314,30 @@ void waitUntil(const std::function<bool()>& condition, int timeoutMs)
     }
 }
 
+// Whether a busy signal (true when work starts, false when it ends) has said false since this
+// was made: the end of some work of the session's start the figures must not include.
+template <typename Sender>
+class BusyEnd
+{
+public:
+    BusyEnd(Sender* sender, void (Sender::*busySignal)(bool), QObject* context)
+    {
+        if (sender) {
+            m_connection = QObject::connect(sender, busySignal, context,
+                                            [this](bool busy) { m_ended = m_ended || !busy; });
+        }
+    }
+    ~BusyEnd() { QObject::disconnect(m_connection); }
+    BusyEnd(const BusyEnd&) = delete;
+    BusyEnd& operator=(const BusyEnd&) = delete;
+
+    bool ended() const { return m_ended; }
+
+private:
+    QMetaObject::Connection m_connection;
+    bool m_ended = false;
+};
+
 // Context switches per thread (by the thread's name), for the breakdown.
 std::map<QString, long long> switchesByThread()
 {
@@ -631,18 +655,13 @@ int runApp(int argc, char** argv, const Arguments& arguments)
             const int wanted = arguments.frames ? arguments.frameSpeakers : arguments.speakers;
             // The session's start ends with the system sent to the mixer behind a busy notice
             // (its animation would be measured with the meters).
-            bool sent = false;
-            const QMetaObject::Connection sending =
-                mixer ? QObject::connect(mixer, &Nestra::MixerModel::sendingToMixer, window,
-                                         [&sent](bool busy) { sent = sent || !busy; })
-                      : QMetaObject::Connection();
+            const BusyEnd<Nestra::MixerModel> sent(mixer, &Nestra::MixerModel::sendingToMixer, window);
             waitUntil([&] { return mixer && mixer->rivoModel() == Nestra::MixerModel::RIVOC; }, 30000);
             waitUntil([&] { return found && found->property("count").toInt() >= wanted; }, 60000);
             figures.put("speakers_found", found ? found->property("count").toInt() : 0);
             figures.put("mixer_connected", mixer && mixer->rivoModel() == Nestra::MixerModel::RIVOC);
             // The busy notices of the session's start close, and the meters move.
-            waitUntil([&sent] { return sent; }, 30000);
-            QObject::disconnect(sending);
+            waitUntil([&sent] { return sent.ended(); }, 30000);
             QTest::qWait(3000);
             figures.put("meter_bars", visibleMeterBars(window->contentItem()));
             printBreakdown(window);
@@ -658,13 +677,8 @@ int runApp(int argc, char** argv, const Arguments& arguments)
             // figures are those of the steady state after it.
             auto* analytics = qobject_cast<AppAnalytics*>(
                 engine.rootContext()->contextProperty(QStringLiteral("appAnalytics")).value<QObject*>());
-            bool posted = false;
-            const QMetaObject::Connection posting =
-                analytics ? QObject::connect(analytics, &AppAnalytics::isSendingChanged, window,
-                                             [&posted](bool sending) { posted = posted || !sending; })
-                          : QMetaObject::Connection();
-            waitUntil([&posted] { return posted; }, 15000);
-            QObject::disconnect(posting);
+            const BusyEnd<AppAnalytics> posted(analytics, &AppAnalytics::isSendingChanged, window);
+            waitUntil([&posted] { return posted.ended(); }, 15000);
             QTest::qWait(3000);
             printBreakdown(window);
             measureIdle(figures, arguments.seconds);
