@@ -10,7 +10,9 @@
 
 #include <boost/uuid/uuid.hpp>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -153,4 +155,49 @@ TEST_F(ConsoleRegistryTest, ARecordIsFoundByEachKeyAndOutlivesItsReleaseWhileHel
     EXPECT_FALSE(registry.GetConsoleByDeviceID(3));
     EXPECT_FALSE(registry.GetConsoleByUUID(uuid));
     EXPECT_FALSE(registry.GetConsoleBySource(source));
+}
+
+// A caller may keep a record while the generation stays: every change of the records moves it
+// on, and lookups leave it where it is.
+TEST_F(ConsoleRegistryTest, TheGenerationMovesOnWithEveryChangeOfTheRecordsOnly)
+{
+    Ostrel3ConsoleExtension registry;
+    registry.Init(1, 60001, "host");
+    Ostrel3::Disco disco;
+    boost::uuids::uuid uuid{};
+    uuid.data[15] = 9;
+    auto* const source = reinterpret_cast<Ostrel3::ConnectionHandle>(0x2000);
+    Sarn::Device device(4);
+    std::unique_ptr<Sarn::Console> speaker;
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a device added", [&] { registry.AddDevice(std::make_unique<Sarn::Device>(2)); }},
+        {"its connection entered", [&] { registry.ConsoleCreated(2, uuid, disco, source); }},
+        {"a connection released", [&] { registry.Release(source); }},
+        {"a console recorded",
+         [&] {
+             speaker = console(device);
+             speaker->addExtension(&registry);
+         }},
+        {"a console forgotten", [&] { registry.RemoveConsole(4); }},
+        {"a console recorded again", [&] { registry.AddConsole(4, speaker.get()); }},
+        {"a console that ends", [&] { speaker.reset(); }},
+    };
+    for (const auto& [change, apply] : changes) {
+        const std::uint64_t before = registry.GetGeneration();
+        apply();
+        EXPECT_GT(registry.GetGeneration(), before) << change;
+        const std::uint64_t after = registry.GetGeneration();
+        registry.GetConsoleBySource(source);
+        registry.GetConsoleByDeviceID(2);
+        registry.GetConsoleByUUID(uuid);
+        registry.GetConsoleDiscos();
+        EXPECT_EQ(registry.GetGeneration(), after) << change << ", then lookups";
+    }
+    // Nothing to change: nothing moves.
+    const std::uint64_t settled = registry.GetGeneration();
+    registry.Release(source);
+    registry.RemoveConsole(4);
+    registry.ConsoleCreated(7, uuid, disco, source);
+    EXPECT_EQ(registry.GetGeneration(), settled);
 }

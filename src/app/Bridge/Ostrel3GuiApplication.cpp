@@ -628,15 +628,26 @@ void Ostrel3GuiApplication::Apply(MarshalItem& item)
 
 void Ostrel3GuiApplication::ApplyMeters(const GetMetersItem& meters)
 {
-    if (const Ostrel3ConsoleExtension::Record record = OpenConsole(meters.source)) {
-        Meters& entry = m_meters[meters.source];
-        if (!entry.writer || entry.record != record || &entry.writer->console() != record->GetConsole()) {
-            entry.writer.reset();
-            entry.writer = std::make_unique<MeterWriter>(*record->GetConsole());
-            entry.record = record;
-        }
-        entry.writer->Write(meters.values);
+    if (IsClosed(meters.source)) {
+        return;
     }
+    const std::uint64_t generation = m_registry.GetGeneration();
+    auto entry = m_meters.find(meters.source);
+    if (entry == m_meters.end() || entry->second.generation != generation) {
+        const Ostrel3ConsoleExtension::Record record = OpenConsole(meters.source);
+        if (!record) {
+            return;
+        }
+        entry = m_meters.try_emplace(meters.source).first;
+        Meters& found = entry->second;
+        if (!found.writer || found.record != record || &found.writer->console() != record->GetConsole()) {
+            found.writer.reset();
+            found.writer = std::make_unique<MeterWriter>(*record->GetConsole());
+            found.record = record;
+        }
+        found.generation = generation;
+    }
+    entry->second.writer->Write(meters.values);
 }
 
 void Ostrel3GuiApplication::ForgetMeters(ConnectionHandle source)

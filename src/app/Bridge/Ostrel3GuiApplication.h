@@ -22,13 +22,13 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace Nestra {
@@ -240,13 +240,16 @@ private:
     std::unique_ptr<ApplicationIdentity> m_identity;
     Ostrel3ConsoleExtension m_registry;
     // The meter writer of each connection's console (and the console's record, which keeps the
-    // console alive for the writer), made at its first meter reply, gone with the console.
+    // console alive for the writer), made at its first meter reply, gone with the console. The
+    // registry's generation at the last lookup spares the lookup while the registry stays as it
+    // was: every loudspeaker answers at every meter tick.
     struct Meters
     {
         Ostrel3ConsoleExtension::Record record;
         std::unique_ptr<MeterWriter> writer;
+        std::uint64_t generation = 0;
     };
-    std::map<ConnectionHandle, Meters> m_meters;
+    std::unordered_map<ConnectionHandle, Meters> m_meters;
     HostSubscriptionSignals m_subscriptionSignals;
     std::optional<ostrellibrary::EthernetAdaptor> m_adapter;
 

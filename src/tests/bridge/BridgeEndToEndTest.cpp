@@ -236,6 +236,14 @@ TEST_F(BridgeEndToEnd, SilentLoudspeakerIsDroppedAndFoundAgain)
     EXPECT_TRUE(WaitFor([&] { return loudspeaker.AcceptedConnections() == 2; }));
     EXPECT_TRUE(WaitFor([&] { return AppValue(loudspeaker, Gain) == 0; }));
     EXPECT_EQ(loudspeaker.AcceptedConnections(), 2) << "one new connection, not several";
+
+    // Its meter replies reach the new console, not the one the application wrote them to before.
+    m_application->speakers().changeSubscriptions(false);
+    SendSet(loudspeaker, Gain, "-3");
+    ASSERT_TRUE(WaitFor([&] { return AppValue(loudspeaker, Gain) == -3; }));
+    ASSERT_EQ(loudspeaker.SendToAll(MeterLine), 1);
+    EXPECT_TRUE(WaitFor([&] { return AppValue(loudspeaker, "Node/Output Meters/Amp_Out_Clip") == 1; }));
+    EXPECT_EQ(AppValue(loudspeaker, "Node/Output Meters/XLR_In1"), -20);
 }
 
 TEST_F(BridgeEndToEnd, MeterRepliesReachTheDevice)

@@ -49,6 +49,7 @@ void Ostrel3ConsoleExtension::consoleDestroyed(Sarn::Console& console)
             gone = std::move(found->second);
             m_byDeviceID.erase(found);
             Unlist(*gone);
+            Changed();
         }
     }
     // Also without a record (RemoveConsole ran first): the console must leave the list of
@@ -68,6 +69,7 @@ Ostrel3ConsoleExtension::Record Ostrel3ConsoleExtension::AddDevice(std::unique_p
     Record record = GetConsoleByDeviceID(console->getOwnDeviceId());
     if (record) {
         record->Adopt(std::move(console), std::move(device));
+        Changed();
     }
     return record;
 }
@@ -82,6 +84,7 @@ void Ostrel3ConsoleExtension::AddConsole(std::uint32_t deviceID, Sarn::Console* 
         Unlist(*slot);
     }
     replaced = std::exchange(slot, std::move(record));
+    Changed();
 }
 
 void Ostrel3ConsoleExtension::ConsoleCreated(std::uint32_t deviceID, const boost::uuids::uuid& uuid,
@@ -96,6 +99,7 @@ void Ostrel3ConsoleExtension::ConsoleCreated(std::uint32_t deviceID, const boost
     record->SetDisco(disco, uuid, source);
     m_byUUID[UuidToText(uuid)] = record;
     m_bySource[source] = record;
+    Changed();
 }
 
 void Ostrel3ConsoleExtension::Release(ConnectionHandle source)
@@ -116,6 +120,7 @@ void Ostrel3ConsoleExtension::RemoveConsole(std::uint32_t deviceID)
         gone = std::move(found->second);
         m_byDeviceID.erase(found);
         Unlist(*gone);
+        Changed();
     }
 }
 

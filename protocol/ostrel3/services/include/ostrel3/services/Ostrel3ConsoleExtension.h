@@ -7,6 +7,7 @@
 
 #include <boost/uuid/uuid.hpp>
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -77,7 +78,14 @@ public:
     // empty Disco included.
     DiscoList GetConsoleDiscos() const;
 
+    // Moves on at every change of the records: one entered, completed, replaced or forgotten.
+    // While it stays where it was when a record was looked up, the same lookup would find the
+    // same record, with the same console: a caller that looks up a record often may keep it.
+    std::uint64_t GetGeneration() const { return m_generation.load(std::memory_order_acquire); }
+
 private:
+    void Changed() { m_generation.fetch_add(1, std::memory_order_acq_rel); }
+
     // Takes the record out of the uuid and source maps. Lock held.
     void Unlist(const ConsoleInfo& record);
 
@@ -85,6 +93,7 @@ private:
     std::map<std::uint32_t, Record> m_byDeviceID;
     std::map<std::string, Record> m_byUUID;
     std::map<ConnectionHandle, Record> m_bySource;
+    std::atomic<std::uint64_t> m_generation{0};
     std::unique_ptr<Sarn::Device> m_ownDevice;
     std::unique_ptr<Sarn::Console> m_ownConsole;
 };
