@@ -20,7 +20,7 @@
 //
 // Options: --speakers N (16) for the connected figures, --frame-speakers N (64), --seconds S
 // (10) for each frame window, --idle-seconds S (30) for each idle window, --start-runs N (9),
-// --frame-runs N (3), --only start|idle|connected|frames. The idle window spans several periods
+// --frame-runs N (5), --only start|idle|connected|frames. The idle window spans several periods
 // of what the application does every few seconds when idle (the mixer's discovery, the
 // analytics' retries while the collector cannot be reached): a shorter one holds one more or
 // one fewer of them by chance.
@@ -482,7 +482,7 @@ struct Arguments
     int width = 1280;
     int height = 800;
     int startRuns = 9;
-    int frameRuns = 3;
+    int frameRuns = 5;
     bool connected = false;
     bool frames = false;
     // Ends the run at the first frame: a further start measurement.
