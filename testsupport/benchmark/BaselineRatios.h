@@ -20,7 +20,8 @@
 
 namespace OmbrelBenchmark {
 
-// A path, the baseline it is measured against, and the ratio it should stay at or under.
+// A path, the baseline it is measured against, and the ratio it should stay at or under; a
+// target of 0 shows a path for comparison only (how a path was measured before it changed).
 struct Ratio
 {
     const char* path;
@@ -107,9 +108,13 @@ inline int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios
             continue; // filtered out of this run
         }
         const double value = path->second / baseline->second;
-        std::printf("%-32s %-24s %14.1f %14.1f %7.2fx %7.2fx %s\n", ratio.path, ratio.baseline,
-                    path->second * 1e9, baseline->second * 1e9, value, ratio.target,
-                    value <= ratio.target ? "" : "over the target");
+        std::printf("%-32s %-24s %14.1f %14.1f %7.2fx ", ratio.path, ratio.baseline, path->second * 1e9,
+                    baseline->second * 1e9, value);
+        if (ratio.target > 0) {
+            std::printf("%7.2fx %s\n", ratio.target, value <= ratio.target ? "" : "over the target");
+        } else {
+            std::printf("%8s for comparison\n", "-");
+        }
     }
     return 0;
 }

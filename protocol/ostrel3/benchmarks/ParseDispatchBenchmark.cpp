@@ -236,4 +236,4 @@ BENCHMARK(BM_BareSplit);
 
 OMBREL_BENCHMARK_MAIN({"BM_FrameParseDispatch", "BM_BareSplit", 2.0},
                       {"BM_FrameParseDispatchReadAll", "BM_BareSplit", 2.0},
-                      {"BM_FrameParseDispatchReadCopies", "BM_BareSplit", 3.0})
+                      {"BM_FrameParseDispatchReadCopies", "BM_BareSplit", 0.0})
