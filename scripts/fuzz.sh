@@ -32,6 +32,7 @@ targets=(
   "sync_document_fuzzer src/fuzz/corpus/sync-document"
   "venue_document_fuzzer src/fuzz/corpus/venue-document"
   "firmware_store_fuzzer src/fuzz/corpus/firmware-store"
+  "json_guard_fuzzer src/fuzz/corpus/json-guard"
   "ostrellibrary_message_fuzzer protocol/ostrellibrary/fuzz/corpus"
 )
 selected=()

@@ -1,162 +1,89 @@
 #include "Model/JsonDocumentReader.h"
 
+#include <QJsonArray>
 #include <QJsonParseError>
-#include <QSet>
+#include <QRegularExpression>
 
-#include <vector>
+#include <json/json.h>
+
+#include <memory>
+#include <string>
 
 namespace Nestra {
 
 namespace {
 
-// Deeper documents are refused by Qt's reader before it reads on.
-constexpr std::size_t NestingLimit = 1024;
-
-int hexValue(char c)
+// The byte offset of JsonCpp's "Line l, Column c" in the document, counting lines as it does
+// ("\r\n", "\r" and "\n" each end one).
+int offsetOf(const QByteArray& bytes, int line, int column)
 {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
+    int at = 0;
+    for (int current = 1; current < line && at < bytes.size();) {
+        const char c = bytes.at(at++);
+        if (c == '\r' && at < bytes.size() && bytes.at(at) == '\n') {
+            ++at;
+        }
+        if (c == '\r' || c == '\n') {
+            ++current;
+        }
     }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
+    return qMin(at + column - 1, bytes.size());
 }
 
-// Decodes the string whose opening quote is at *position and leaves *position on its closing
-// quote (or at the end). Escapes decode as Qt decodes them, so that keys written differently
-// compare as the same key; what Qt would refuse decodes to anything.
-QString decodeString(const QByteArray& bytes, int* position)
+// The key whose opening quote is at offset, as Qt reads it.
+QString keyAt(const QByteArray& bytes, int offset)
 {
-    QString text;
-    int i = *position + 1;
-    int runStart = i;
-    const auto flushRun = [&](int end) {
-        if (end > runStart) {
-            text += QString::fromUtf8(bytes.constData() + runStart, end - runStart);
-        }
-    };
-    while (i < bytes.size() && bytes.at(i) != '"') {
-        if (bytes.at(i) != '\\') {
-            ++i;
-            continue;
-        }
-        flushRun(i);
-        const char escaped = i + 1 < bytes.size() ? bytes.at(i + 1) : '\0';
-        i += 2;
-        switch (escaped) {
-        case 'b':
-            text += QLatin1Char('\b');
-            break;
-        case 'f':
-            text += QLatin1Char('\f');
-            break;
-        case 'n':
-            text += QLatin1Char('\n');
-            break;
-        case 'r':
-            text += QLatin1Char('\r');
-            break;
-        case 't':
-            text += QLatin1Char('\t');
-            break;
-        case 'u': {
-            int unit = 0;
-            int digits = 0;
-            for (; digits < 4 && i < bytes.size() && hexValue(bytes.at(i)) >= 0; ++digits, ++i) {
-                unit = unit * 16 + hexValue(bytes.at(i));
-            }
-            text += QChar(static_cast<ushort>(unit));
-            break;
-        }
-        default:
-            text += QLatin1Char(escaped);
-            break;
-        }
-        runStart = i;
+    int end = offset + 1;
+    while (end < bytes.size() && bytes.at(end) != '"') {
+        end += bytes.at(end) == '\\' ? 2 : 1;
     }
-    flushRun(qMin(i, bytes.size()));
-    *position = i;
-    return text;
+    const QByteArray spelling = bytes.mid(offset, end + 1 - offset);
+    return QJsonDocument::fromJson("[" + spelling + "]").array().at(0).toString();
 }
 
-// Leaves *position on the closing quote of the string that opens there (or at the end).
-void skipString(const QByteArray& bytes, int* position)
+// Why JsonCpp's strict reader refuses the document, or empty when it takes it.
+QString strictRefusal(const QByteArray& bytes)
 {
-    int i = *position + 1;
-    while (i < bytes.size() && bytes.at(i) != '"') {
-        i += bytes.at(i) == '\\' ? 2 : 1;
+    Json::CharReaderBuilder builder;
+    Json::CharReaderBuilder::strictMode(&builder.settings_);
+    builder.settings_["stackLimit"] = JsonDocumentReader::NestingLimit;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value root;
+    std::string errors;
+    try {
+        if (reader->parse(bytes.constData(), bytes.constData() + bytes.size(), &root, &errors)) {
+            return QString();
+        }
+    } catch (const Json::Exception&) {
+        // The only thing the reader throws for: its stack limit.
+        return QStringLiteral("the document is nested deeper than %1 levels")
+            .arg(JsonDocumentReader::NestingLimit);
     }
-    *position = qMin(i, bytes.size());
+    // The first error: "* Line <l>, Column <c>\n  <message>\n".
+    static const QRegularExpression first(QStringLiteral("^\\* Line (\\d+), Column (\\d+)\\n  ([^\\n]*)"));
+    const QRegularExpressionMatch match = first.match(QString::fromUtf8(errors.c_str()));
+    if (!match.hasMatch()) {
+        return QString::fromUtf8(errors.c_str()).trimmed();
+    }
+    const int offset = offsetOf(bytes, match.captured(1).toInt(), match.captured(2).toInt());
+    if (match.captured(3).startsWith(QLatin1String("Duplicate key: "))) {
+        return QStringLiteral("the key \"%1\" appears twice in one object at offset %2")
+            .arg(keyAt(bytes, offset).left(80))
+            .arg(offset);
+    }
+    return QStringLiteral("%1 at offset %2").arg(match.captured(3)).arg(offset);
 }
 
 } // namespace
 
-QString JsonDocumentReader::repeatedKey(const QByteArray& bytes)
-{
-    // One entry per open object or array; an object's entry collects its keys. The scan follows
-    // the document's structure without checking its grammar: up to the first fault Qt would
-    // report it reads exactly what Qt reads, and beyond that Qt reads nothing.
-    struct Container
-    {
-        bool object = false;
-        bool expectingKey = false;
-        QSet<QString> keys;
-    };
-    std::vector<Container> open;
-    for (int i = 0; i < bytes.size(); ++i) {
-        switch (bytes.at(i)) {
-        case '{':
-        case '[':
-            if (open.size() >= NestingLimit) {
-                return QString();
-            }
-            open.push_back({bytes.at(i) == '{', bytes.at(i) == '{', {}});
-            break;
-        case '}':
-        case ']':
-            if (!open.empty()) {
-                open.pop_back();
-            }
-            break;
-        case ',':
-            if (!open.empty() && open.back().object) {
-                open.back().expectingKey = true;
-            }
-            break;
-        case '"': {
-            const int start = i;
-            if (open.empty() || !open.back().object || !open.back().expectingKey) {
-                skipString(bytes, &i);
-                break;
-            }
-            const QString text = decodeString(bytes, &i);
-            Container& object = open.back();
-            object.expectingKey = false;
-            if (object.keys.contains(text)) {
-                return QStringLiteral("the key \"%1\" appears twice in one object at offset %2")
-                    .arg(text.left(80))
-                    .arg(start);
-            }
-            object.keys.insert(text);
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    return QString();
-}
-
 QJsonDocument JsonDocumentReader::read(const QByteArray& bytes, QString* error)
 {
-    const QString repeated = repeatedKey(bytes);
-    if (!repeated.isEmpty()) {
+    // Qt's reader sees only what the strict reader took: Qt drops the first of two values under
+    // one key also in a document it then refuses.
+    const QString refused = strictRefusal(bytes);
+    if (!refused.isEmpty()) {
         if (error) {
-            *error = repeated;
+            *error = refused;
         }
         return QJsonDocument();
     }
