@@ -33,6 +33,7 @@ targets=(
   "venue_document_fuzzer src/fuzz/corpus/venue-document"
   "firmware_store_fuzzer src/fuzz/corpus/firmware-store"
   "json_guard_fuzzer src/fuzz/corpus/json-guard"
+  "wifi_line_fuzzer src/fuzz/corpus/wifi-line"
   "ostrellibrary_message_fuzzer protocol/ostrellibrary/fuzz/corpus"
 )
 selected=()

@@ -9,6 +9,7 @@
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "PrivateSettingsFile.h"
+#include "WifiProvisioning.h"
 #include "ostrel3/runtime/COstrel3DLL.h"
 #include "ostrel3/runtime/IOstrelCommandResponse.h"
 #include "sarn/runtime/Device.h"
@@ -70,19 +71,6 @@ QString durationClass(qint64 seconds)
         return QStringLiteral("1-2 hours");
     }
     return QStringLiteral("More than 2 hours");
-}
-
-// The provisioning line joins its fields with "," inside a "^"-separated protocol line that
-// ends at a line break; none of these may appear in a field.
-bool fitsProvisioningLine(const QString& text)
-{
-    for (const QChar c : text) {
-        if (c == QLatin1Char(',') || c == QLatin1Char('^') || c == QLatin1Char('\r') ||
-            c == QLatin1Char('\n')) {
-            return false;
-        }
-    }
-    return true;
 }
 
 } // namespace
@@ -452,11 +440,7 @@ void ApplicationState::findAPModeSpeaker(bool isAPMode)
 
 QString ApplicationState::provisioningRefusal(const QString& ssid, const QString& pwd) const
 {
-    if (fitsProvisioningLine(ssid) && fitsProvisioningLine(pwd)) {
-        return QString();
-    }
-    return tr("The Wi-Fi network was not sent: its name and pass phrase must not contain a comma, a "
-              "caret (^) or a line break.");
+    return WifiProvisioning::refusal(ssid, pwd);
 }
 
 void ApplicationState::setWAP(bool group)
@@ -472,11 +456,8 @@ void ApplicationState::setWAP(bool group)
         return;
     }
 
-    const QString security = m_wapSecurity == 0   ? QStringLiteral("open")
-                             : m_wapSecurity == 1 ? QStringLiteral("wep")
-                                                  : QStringLiteral("wpa");
-    const QByteArray plain = (m_wapSSID + QLatin1Char(',') + m_wapPwd + QLatin1Char(',') + security).toUtf8();
-    const QByteArray grouped = plain + ",1";
+    const QByteArray plain = WifiProvisioning::text(m_wapSSID, m_wapPwd, m_wapSecurity, false);
+    const QByteArray grouped = WifiProvisioning::text(m_wapSSID, m_wapPwd, m_wapSecurity, true);
 
     // A loudspeaker that cannot be reached is passed over: the others still get the network.
     QStringList missed;

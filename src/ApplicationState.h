@@ -245,11 +245,11 @@ public slots:
     bool apModeSearch() const { return m_apModeSearch; }
     // Sends the Wi-Fi network to every found loudspeaker that has a connection (the first one
     // marked as the group's when group is true), then restarts networking. Refuses a network
-    // name or pass phrase that cannot travel in the provisioning line; names the loudspeakers
-    // that could not be reached in wapProvisioningError.
+    // name or pass phrase that a loudspeaker would not read as it is (WifiProvisioning); names
+    // the loudspeakers that could not be reached in wapProvisioningError.
     void setWAP(bool group);
-    // Why a network name and pass phrase cannot be sent (a comma would split the provisioning
-    // line), or empty when they can.
+    // Why a network name and pass phrase cannot be sent unchanged, naming the character, or
+    // empty when they can.
     QString provisioningRefusal(const QString& ssid, const QString& pwd) const;
     // Keeps the network name and pass phrase only when the store took them.
     bool writeWapSettings(const QString& ssid, const QString& pwd);

@@ -347,22 +347,56 @@ TEST_F(ApplicationStateWifiTest, AnUnreachableLoudspeakerIsSkippedAndReportedThe
         errors.last().at(0).toString().contains(QStringLiteral("Speaker 11, Speaker 12, Speaker 13")));
 }
 
-TEST_F(ApplicationStateWifiTest, RefusesNamesAndPassPhrasesThatWouldBreakTheProvisioningLine)
+// What a loudspeaker would read differently is refused before anything is sent, naming the
+// character and the field; what it reads as it is goes out unchanged.
+TEST_F(ApplicationStateWifiTest, RefusesWhatALoudspeakerWouldNotReadAsItIsAndNamesTheCharacter)
 {
+    struct Case
+    {
+        QString ssid;
+        QString pwd;
+        QString refusal; // empty: sent
+    };
+    const QString name = QStringLiteral("The Wi-Fi network was not sent: the network name ");
+    const QString password = QStringLiteral("The Wi-Fi network was not sent: the password ");
+    const Case cases[] = {
+        {QStringLiteral("a,b"), QStringLiteral("x"), name + "must not contain a comma (,)."},
+        {QStringLiteral("Stage"), QStringLiteral("a^b"), password + "must not contain a caret (^)."},
+        {QStringLiteral("a\"b\\c"), QStringLiteral("x"), name + "must not contain a double quote (\")."},
+        {QStringLiteral("Stage"), QStringLiteral("p\"w\\"),
+         password + "must not contain a double quote (\")."},
+        {QStringLiteral("a\\b"), QStringLiteral("x"), name + "must not contain a backslash (\\)."},
+        {QStringLiteral(" Home"), QStringLiteral("x"), name + "must not begin or end with a blank."},
+        {QStringLiteral("Home"), QStringLiteral("pw "), password + "must not begin or end with a blank."},
+        {QStringLiteral("a\nb"), QStringLiteral("x"), name + "must not contain a line break."},
+        {QStringLiteral("Stage"), QStringLiteral("a\tb"), password + "must not contain a tab."},
+        {QStringLiteral("ab\b"), QStringLiteral("x"),
+         name + "must not contain the control character U+0008."},
+        {QString(QChar(0xd800)), QStringLiteral("x"),
+         name + "must not contain a character that is not valid Unicode."},
+        {QStringLiteral("Stage Net"), QStringLiteral("s e;c"), QString()},
+        {QStringLiteral("B\u00fchne \u2713"), QStringLiteral("p\u00e4ss w\u00f6rd"), QString()},
+        {QString(), QString(), QString()},
+    };
     QSignalSpy errors(&m_state, &ApplicationState::wapProvisioningError);
-    for (const char* bad : {"a,b", "a^b", "a\rb", "a\nb"}) {
-        for (bool inName : {true, false}) {
-            m_state.setWapSSID(inName ? QLatin1String(bad) : QLatin1String("Stage Net"));
-            m_state.setWapPwd(inName ? QLatin1String("secret") : QLatin1String(bad));
-            m_state.setWAP(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ssid.toStdString() + " / " + c.pwd.toStdString());
+        m_commands.sets.clear();
+        errors.clear();
+        m_state.setWapSSID(c.ssid);
+        m_state.setWapPwd(c.pwd);
+        m_state.setWAP(false);
+        EXPECT_EQ(m_state.provisioningRefusal(c.ssid, c.pwd), c.refusal);
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(errors.count(), 0);
+            EXPECT_EQ(sentValues(),
+                      std::vector<std::string>(3, (c.ssid + "," + c.pwd + ",open").toStdString()));
+        } else {
+            EXPECT_TRUE(m_commands.sets.empty());
+            ASSERT_EQ(errors.count(), 1);
+            EXPECT_EQ(errors.at(0).at(0).toString(), c.refusal);
         }
     }
-    EXPECT_TRUE(m_commands.sets.empty());
-    EXPECT_TRUE(m_application->networking.empty());
-    EXPECT_EQ(errors.count(), 8);
-    EXPECT_EQ(m_state.provisioningRefusal(QStringLiteral("a,b"), QStringLiteral("x")),
-              errors.at(0).at(0).toString());
-    EXPECT_TRUE(m_state.provisioningRefusal(QStringLiteral("Stage Net"), QStringLiteral("s e;c")).isEmpty());
 }
 
 // --- Pages, modes and selection --------------------------------------------------------

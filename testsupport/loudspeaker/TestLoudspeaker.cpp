@@ -257,6 +257,15 @@ std::vector<std::string> TestLoudspeaker::ReceivedCommands() const
     return m_received;
 }
 
+std::optional<WifiNetwork> TestLoudspeaker::ProvisionedNetwork() const
+{
+    std::string value;
+    if (!m_model->Value("Node/Back Panel/WiFiProvisioning", value)) {
+        return std::nullopt;
+    }
+    return WifiNetwork::Parse(value);
+}
+
 bool TestLoudspeaker::InFirmwareUpdateMode() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -2,6 +2,7 @@
 
 #include "FirmwareReceiver.h"
 #include "LoudspeakerModel.h"
+#include "WifiNetwork.h"
 
 #include "ostrel3/services/IAppDiscoInfoProvider.h"
 #include "ostrel3/services/IReportInterface.h"
@@ -18,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -132,6 +134,9 @@ public:
     bool InFirmwareUpdateMode() const;
     // The connections subscribed to exactly this path (case and surrounding slashes ignored).
     int Subscribers(const std::string& path) const;
+    // The Wi-Fi network it was last told to join ("Node/Back Panel/WiFiProvisioning"), read as a
+    // loudspeaker reads it; none while that value names no network.
+    std::optional<WifiNetwork> ProvisionedNetwork() const;
 
 private:
     // Packet, connection and message observers (I/O thread).

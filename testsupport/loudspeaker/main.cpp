@@ -14,10 +14,14 @@
 //   send LINE                  send LINE to every connection
 //   get PATH | set PATH VALUE  read or change a value ("Node/Output Gain/Channel_1_Gain")
 //   status                     connections, firmware bytes received
+//   network                    the Wi-Fi network it was told to join, as one line of JSON
+//                              ({"name":...,"passPhrase":...,"security":...,"lead":...}), or "none"
 
 #include "TestLoudspeaker.h"
 
 #include "sarn/runtime/FrameworkRun.h"
+
+#include <json/json.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -25,6 +29,7 @@
 #include <exception>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -79,6 +84,21 @@ void command(OmbrelTest::TestLoudspeaker& loudspeaker, const std::string& line)
         if (split == std::string::npos ||
             !loudspeaker.ChangeValue(rest.substr(0, split), rest.substr(split + 1))) {
             std::cout << "not set\n";
+        }
+    } else if (word == "network") {
+        const std::optional<OmbrelTest::WifiNetwork> network = loudspeaker.ProvisionedNetwork();
+        if (!network) {
+            std::cout << "none\n";
+        } else {
+            Json::Value fields;
+            fields["name"] = network->name;
+            fields["passPhrase"] = network->passPhrase;
+            fields["security"] = network->security;
+            fields["lead"] = network->lead;
+            Json::StreamWriterBuilder writer;
+            writer["indentation"] = "";
+            writer["emitUTF8"] = true;
+            std::cout << Json::writeString(writer, fields) << '\n';
         }
     } else if (word == "status") {
         std::cout << loudspeaker.OpenConnections() << " connection(s), "

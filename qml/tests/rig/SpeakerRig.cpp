@@ -21,6 +21,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSettings>
 #include <QThread>
@@ -431,6 +433,15 @@ QString SpeakerRig::loudspeakerValue(int index, const QString& path)
     return ask(*m_programs[static_cast<std::size_t>(index)], QStringLiteral("get ") + path);
 }
 
+QVariantMap SpeakerRig::loudspeakerNetwork(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_programs.size())) {
+        return {};
+    }
+    const QString reply = ask(*m_programs[static_cast<std::size_t>(index)], QStringLiteral("network"));
+    return QJsonDocument::fromJson(reply.toUtf8()).object().toVariantMap();
+}
+
 bool SpeakerRig::waitForDeviceValue(Nestra::SpeakerModel* speaker, const QString& path, const QString& value,
                                     int ms)
 {
@@ -497,6 +508,11 @@ void SpeakerRig::run(int ms)
     while (clock.elapsed() < ms) {
         processEvents();
     }
+}
+
+void SpeakerRig::setProvisioningStopDelayMs(int ms)
+{
+    m_appState->setProvisioningStopDelayMs(ms);
 }
 
 QVariant SpeakerRig::storedSpeakerSetting(const QString& key) const

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <memory>
 #include <vector>
@@ -132,6 +133,9 @@ public:
     // the protocol path, as deviceValue reports it; it needs no found loudspeaker, so it reads
     // also a loudspeaker the application has let go (networking stopped); "" for no such one.
     Q_INVOKABLE QString loudspeakerValue(int index, const QString& path);
+    // The Wi-Fi network the rig's index-th test loudspeaker was told to join, as it read it
+    // (name, passPhrase, security, lead); empty when it names none or there is no such one.
+    Q_INVOKABLE QVariantMap loudspeakerNetwork(int index);
     // Runs the event loop until deviceValue equals value, at most ms; whether it does.
     Q_INVOKABLE bool waitForDeviceValue(Nestra::SpeakerModel* speaker, const QString& path,
                                         const QString& value, int ms = 5000);
@@ -153,6 +157,9 @@ public:
     Q_INVOKABLE void reset();
     // Runs the event loop for ms.
     Q_INVOKABLE void run(int ms);
+    // How long after a Wi-Fi provisioning the application state stops networking (it then starts
+    // it again 20 s later): a case that sends several networks keeps its loudspeakers found.
+    Q_INVOKABLE void setProvisioningStopDelayMs(int ms);
     // The value the loudspeaker settings store holds under "<group>/<key>", read afresh from
     // the store; invalid when it holds none.
     Q_INVOKABLE QVariant storedSpeakerSetting(const QString& key) const;

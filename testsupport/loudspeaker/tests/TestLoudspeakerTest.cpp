@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 using OmbrelTest::TestLoudspeaker;
@@ -109,6 +110,38 @@ TEST_F(TestLoudspeakerPeer, KeepsTheWifiNetworkItIsSentByteForByte)
     std::string value;
     ASSERT_TRUE(loudspeaker->Model().Value(path, value));
     EXPECT_EQ(value, network);
+}
+
+// The network it is told to join is read from that value the way a loudspeaker reads it: cut
+// at the commas, blanks around each field dropped; double quotes mean nothing to it.
+TEST_F(TestLoudspeakerPeer, ReadsTheWifiNetworkAsALoudspeakerDoes)
+{
+    const struct
+    {
+        const char* line; // after "Set^/Node/Back Panel/WiFiProvisioning^"
+        std::optional<OmbrelTest::WifiNetwork> network;
+    } cases[] = {
+        {"Stage Net,p\xc3\xa4ss w\xc3\xb6rd,wpa,1",
+         OmbrelTest::WifiNetwork{"Stage Net", "p\xc3\xa4ss w\xc3\xb6rd", "wpa", true}},
+        {" Home , pw ,open", OmbrelTest::WifiNetwork{"Home", "pw", "open", false}},
+        {R"("a\"b\\c,p\"w\\,wpa")", std::nullopt},
+        {"Home,pw,wpa,2", std::nullopt},
+        {"Home,wpa", std::nullopt},
+    };
+    LoopbackPeer peer = Connected();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ASSERT_TRUE(peer.Send(std::string("Set^/Node/Back Panel/WiFiProvisioning^") + c.line + "\n"));
+        peer.ReadLines(1);
+        const std::optional<OmbrelTest::WifiNetwork> network = loudspeaker->ProvisionedNetwork();
+        ASSERT_EQ(network.has_value(), c.network.has_value());
+        if (network) {
+            EXPECT_EQ(network->name, c.network->name);
+            EXPECT_EQ(network->passPhrase, c.network->passPhrase);
+            EXPECT_EQ(network->security, c.network->security);
+            EXPECT_EQ(network->lead, c.network->lead);
+        }
+    }
 }
 
 TEST_F(TestLoudspeakerPeer, AnswersMetersFromItsModelOrAsScripted)
