@@ -172,6 +172,25 @@ Item {
                 }
             }
 
+            // Said while the index file does not hold the list shown here.
+            Text {
+                id: saveErrorText
+                objectName: "saveErrorText"
+                anchors.top: mySystemButtonRect.bottom
+                anchors.topMargin: 8 * scaleFactor
+                anchors.left: mySystemButtonRect.left
+                anchors.right: mySystemButtonRect.right
+                text: lobbySystemListModel.saveError
+                textFormat: Text.PlainText
+                visible: text !== ""
+                color: "#ff776c"
+                font.family: "Helvetica"
+                font.pixelSize: 14 * fontFactor
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+
             Item {
                 id: systemsGridRect
                 anchors.top: mySystemButtonRect.bottom

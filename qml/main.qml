@@ -365,6 +365,18 @@ ApplicationWindow {
     Connections {
         target: lobbySystemListModel
         function onPromptSendReceive() { sendReceivePrompt.open() }
+        // The list of systems could not be stored: said once, wherever the user is; My Systems
+        // keeps saying it until a later write stores the list.
+        function onSaveErrorChanged() {
+            if (lobbySystemListModel.saveError !== "")
+                openKept(systemsNotStoredNotice, { "titleString": lobbySystemListModel.saveError })
+        }
+    }
+
+    KeptPopup {
+        id: systemsNotStoredNotice
+        objectName: "systemsNotStoredNotice"
+        source: "qrc:/qml/window/SystemsNotStoredNotice.qml"
     }
 
     KeptPopup {

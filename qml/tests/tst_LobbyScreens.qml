@@ -69,6 +69,7 @@ LobbyHost {
                 if (popup && popup.visible)
                     popup.close()
             }
+            host.lobby.setIndexWritable(true)
             lobbySystemListModel.setCurrentLobbySystem(-1)
             while (lobbySystemListModel.rowCount() > 1)
                 lobbySystemListModel.removeSystemFromExistingList(1)
@@ -228,6 +229,38 @@ LobbyHost {
             compare(storedNames(), ["Arena", "Hall", "Arena - Copy"])
             verify(!host.lobby.folderExists("Club"))
             compare(lobbySystemListModel.currentSystemName, "Arena")
+        }
+
+        // On a read-only disk My Systems keeps what the user did and says that it was not
+        // stored, until a later change stores the whole list.
+        function test_mySystemsSaysWhenTheListIsNotStored() {
+            addSystem("Band", 2)
+            item("mySytemOverlay").open()
+            var grid = item("systemsGrid")
+            tryCompare(grid, "count", 2)
+            var said = item("saveErrorText")
+            verify(!said.visible)
+
+            host.lobby.setIndexWritable(false)
+            tryVerify(function() { return findChild(grid, "tile1") !== null })
+            mouseClick(findChild(grid, "tile1"))
+            mouseClick(item("duplicateSystemButton"))
+            var duplicate = item("duplicateSystemPrompt")
+            tryCompare(duplicate, "visible", true)
+            mouseClick(findChild(duplicate, "actionBtn"))
+            tryCompare(grid, "count", 3)
+            verify(said.visible)
+            verify(said.text.indexOf("Your systems were not stored (Cannot save ") === 0, said.text)
+            verify(said.text.indexOf("mySystems.json") > 0, said.text)
+            compare(storedNames(), ["Band"], "the index holds what it held")
+
+            host.lobby.setIndexWritable(true)
+            mouseClick(findChild(grid, "tile1"))
+            mouseClick(item("duplicateSystemButton"))
+            tryCompare(duplicate, "visible", true)
+            mouseClick(findChild(duplicate, "actionBtn"))
+            tryCompare(said, "visible", false)
+            compare(storedNames(), ["Band", "Band - Copy", "Band - Copy (1)"])
         }
 
         function test_aNewSystemFromMySystemsIsNamedInThePrompt() {

@@ -503,6 +503,24 @@ MainWindowHost {
             tryCompare(item("sendReceivePrompt"), "opened", true)
         }
 
+        // A list of systems that could not be stored is said wherever the user is, once for
+        // each new reason; clearing the reason says nothing.
+        function test_systemsNotStoredAreSaid() {
+            open()
+            compare(item("systemsNotStoredNotice").item, null, "not made at start")
+            var why = "Your systems were not stored (Cannot save /x/mySystems.json: Read-only file system)."
+            lobbySystemListModel.saveError = why
+            var notice = item("systemsNotStoredNotice").item
+            tryCompare(notice, "opened", true)
+            compare(notice.titleString, why)
+            fuzzyCompare(notice.x, (window.contentItem.width - notice.width) / 2, 1)
+            mouseClick(findChild(notice, "actionBtn"))
+            tryCompare(notice, "visible", false)
+            lobbySystemListModel.saveError = ""
+            wait(0)
+            compare(notice.visible, false)
+        }
+
         function test_groupFailuresAndFirmwareWarning() {
             open()
             mixerModel.groupChannelLimitExceeded()

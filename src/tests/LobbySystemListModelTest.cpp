@@ -20,6 +20,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 using namespace Nestra;
@@ -573,6 +575,45 @@ TEST_F(LobbySystemListModelTest, AFailedIndexWriteLeavesTheStoredIndexWhole)
     EXPECT_EQ(QDir(systems()).entryList(QDir::Files | QDir::Hidden), QStringList{"mySystems.json"});
     EXPECT_TRUE(list->saveIndex());
     EXPECT_EQ(readIndex().value("lobbySystems").toArray().size(), 2);
+}
+
+// A read-only disk: the list keeps what the user did and says that the index does not hold it,
+// until a later write stores the whole list.
+TEST_F(LobbySystemListModelTest, AnIndexThatCannotBeWrittenIsSaidUntilALaterWriteStoresTheList)
+{
+    auto list = open();
+    add(*list, QStringLiteral("Band"));
+    QSignalSpy said(list.get(), &LobbySystemListModel::saveErrorChanged);
+    struct ReadOnlyIndex
+    {
+        ReadOnlyIndex()
+        {
+            Ombrel::AtomicFileWriter::Fault fault;
+            fault.fileName = "mySystems.json";
+            fault.step = Ombrel::AtomicFileWriter::Step::Any;
+            fault.error = EROFS;
+            Ombrel::AtomicFileWriter::injectFault(fault);
+        }
+        ~ReadOnlyIndex() { Ombrel::AtomicFileWriter::clearFault(); }
+    };
+    {
+        const ReadOnlyIndex readOnly;
+        add(*list, QStringLiteral("Club"));
+        list->duplicateSystem(1);
+        EXPECT_EQ(names(*list), (QStringList{"Create New System", "Band", "Club", "Band - Copy"}));
+        EXPECT_EQ(said.count(), 1);
+        const QString error = list->saveError();
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Your systems were not stored (Cannot save ") + index()))
+            << error.toStdString();
+        EXPECT_TRUE(error.contains(QString::fromLocal8Bit(std::strerror(EROFS)))) << error.toStdString();
+        EXPECT_EQ(readIndex().value("lobbySystems").toArray().size(), 1);
+        // What the next start would show.
+        EXPECT_EQ(names(*open()), (QStringList{"Create New System", "Band"}));
+    }
+    EXPECT_TRUE(list->setData(list->index(2), QStringLiteral("VENUE"), LobbySystemListModel::VenueTypeRole));
+    EXPECT_TRUE(list->saveError().isEmpty());
+    EXPECT_EQ(said.count(), 2);
+    EXPECT_EQ(names(*open()), names(*list));
 }
 
 TEST_F(LobbySystemListModelTest, NamesThatAreNoPlainFolderNamesAreRefusedBeforeAnythingIsWritten)

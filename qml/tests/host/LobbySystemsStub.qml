@@ -20,6 +20,7 @@ ListModel {
     property int syncAction: 1
     property string selectedIpAddress: ""
     property string selectedRivoModel: ""
+    property string saveError: ""
 
     signal promptSendReceive()
 

@@ -6,6 +6,7 @@
 #include "Model/mixer/DiscoveredDeviceListModel.h"
 #include "Model/mixer/MixerModel.h"
 #include "Model/mixer/Network.h"
+#include "common/AtomicFileWriter.h"
 #include "common/NetworkTargets.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,8 @@
 #include <QNetworkDatagram>
 #include <QThread>
 #include <QUdpSocket>
+
+#include <cerrno>
 
 namespace {
 
@@ -33,6 +36,7 @@ LobbyRig::LobbyRig(QObject* parent)
 
 LobbyRig::~LobbyRig()
 {
+    Ombrel::AtomicFileWriter::clearFault();
     m_systems.reset();
     m_responders.clear();
     m_fake.reset();
@@ -218,4 +222,17 @@ void LobbyRig::mixerSays(const QString& line)
     if (m_fake) {
         m_fake->send(line.toUtf8() + '\n');
     }
+}
+
+void LobbyRig::setIndexWritable(bool writable)
+{
+    if (writable) {
+        Ombrel::AtomicFileWriter::clearFault();
+        return;
+    }
+    Ombrel::AtomicFileWriter::Fault fault;
+    fault.fileName = "mySystems.json";
+    fault.step = Ombrel::AtomicFileWriter::Step::Any;
+    fault.error = EROFS;
+    Ombrel::AtomicFileWriter::injectFault(fault);
 }

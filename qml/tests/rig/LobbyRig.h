@@ -76,6 +76,8 @@ public:
     Q_INVOKABLE QString mixerOpening() const;
     // Lets the fake mixer say a line to the application.
     Q_INVOKABLE void mixerSays(const QString& line);
+    // Whether the index file can be written; not: every write of it fails as on a read-only disk.
+    Q_INVOKABLE void setIndexWritable(bool writable);
 
     void classBegin() override {}
     void componentComplete() override;

@@ -4,9 +4,10 @@ import LobbySystemListModel 1.0
 import "../host"
 
 // The lobby screens on the real models with two fake mixers found on 127.0.143.x: the lobby
-// page creating a mixer system (lobby.png), My Systems with several tiles (my-systems.png), the
-// wizard's three pages (wizard-select.png, wizard-connect.png, wizard-confirm.png) and the
-// discovered devices popup (discovered-devices.png), in the folder OMBREL_SCREENSHOT_DIR names.
+// page creating a mixer system (lobby.png), My Systems with several tiles (my-systems.png) and
+// saying that the list could not be stored (my-systems-not-stored.png), the wizard's three
+// pages (wizard-select.png, wizard-connect.png, wizard-confirm.png) and the discovered devices
+// popup (discovered-devices.png), in the folder OMBREL_SCREENSHOT_DIR names.
 // With the software renderer the names end in "-software".
 LobbyHost {
     id: host
@@ -71,6 +72,12 @@ LobbyHost {
             waitForRendering(item("systemsGrid"))
             mouseClick(findChild(item("systemsGrid"), "tile2"))
             shoot("my-systems")
+            // A read-only disk: the duplicate is listed, and the screen says the list is not stored.
+            host.lobby.setIndexWritable(false)
+            lobbySystemListModel.duplicateSystem(2)
+            tryCompare(item("saveErrorText"), "visible", true)
+            shoot("my-systems-not-stored")
+            host.lobby.setIndexWritable(true)
             item("mySytemOverlay").close()
 
             item("devicesDiscoveredListPopup").open()

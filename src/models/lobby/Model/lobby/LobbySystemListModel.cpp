@@ -247,9 +247,11 @@ void LobbySystemListModel::loadIndex()
 bool LobbySystemListModel::saveIndex()
 {
     if (m_indexHeld) {
-        qCWarning(lcLobby).noquote()
-            << "The saved systems index" << indexFilePath()
-            << "is not replaced: it could not be read, and no copy of it could be kept";
+        const QString why =
+            QStringLiteral("%1 is not replaced: it could not be read, and no copy of it could be kept")
+                .arg(indexFilePath());
+        qCWarning(lcLobby).noquote() << "The saved systems index" << why;
+        setSaveError(why);
         return false;
     }
     QDir().mkpath(systemsFolder());
@@ -266,12 +268,31 @@ bool LobbySystemListModel::saveIndex()
     root.insert(QStringLiteral("lobbySystems"), systems);
     const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
     std::string error;
-    if (!Ombrel::AtomicFileWriter::writeFile(indexFilePath().toStdString(), bytes.toStdString(),
-                                             Ombrel::AtomicFileWriter::Access::Shared, &error)) {
-        qCWarning(lcLobby).noquote() << QString::fromStdString(error);
+    if (!Ombrel::AtomicFileWriter::writeFile(QFile::encodeName(indexFilePath()).toStdString(),
+                                             bytes.toStdString(), Ombrel::AtomicFileWriter::Access::Shared,
+                                             &error)) {
+        const QString why = QString::fromLocal8Bit(error.c_str());
+        qCWarning(lcLobby).noquote() << why;
+        setSaveError(why);
         return false;
     }
+    setSaveError(QString());
     return true;
+}
+
+void LobbySystemListModel::setSaveError(const QString& why)
+{
+    // The list stays as shown: the user loses nothing of this run, and the next write that
+    // succeeds stores it whole.
+    const QString error = why.isEmpty()
+                              ? QString()
+                              : QStringLiteral("Your systems were not stored (%1). The next start will "
+                                               "not show the changes made since.")
+                                    .arg(why);
+    if (error != m_saveError) {
+        m_saveError = error;
+        emit saveErrorChanged();
+    }
 }
 
 // --- list model surface ---------------------------------------------------------------------

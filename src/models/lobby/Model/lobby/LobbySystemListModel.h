@@ -43,6 +43,7 @@ class LobbySystemListModel : public QAbstractListModel
                    selectedIpAddressChanged)
     Q_PROPERTY(QString selectedRivoModel READ selectedRivoModel WRITE setSelectedRivoModel NOTIFY
                    selectedRivoModelChanged)
+    Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged)
 
 public:
     enum LobbySystemRoles
@@ -108,6 +109,10 @@ public:
     QString defaultFolder() const;
     // Why the index file could not be read at start (then set aside beside it), or empty.
     QString loadError() const { return m_loadError; }
+    // While the index file does not hold the list as shown (its last write failed): what the
+    // screens tell the user. The list keeps every change and each later change, and the end of
+    // the run, write it whole again; empty once a write succeeded.
+    QString saveError() const { return m_saveError; }
 
     void setSystemCount(int systemCount);
     void setCurrentSystemIndex(int index);
@@ -158,7 +163,8 @@ public slots:
     void onReceiveFromMixer(bool receive);
     void onDataSent();
 
-    // Writes the index file now (atomically); false, with a warning, when it could not be written.
+    // Writes the index file now (atomically); false, with a warning and saveError, when it could
+    // not be written.
     bool saveIndex();
 
 signals:
@@ -180,9 +186,11 @@ signals:
     void syncSend(bool send);
     void promptSendReceive();
     void disconnectTimeElapsed();
+    void saveErrorChanged();
 
 private:
     void loadIndex();
+    void setSaveError(const QString& error);
     void refreshDefaultName();
     LobbySystemDataModel* keep(LobbySystemDataModel* record);
     void saveOutgoingSystem();
@@ -228,6 +236,7 @@ private:
     QString m_selectedIpAddress;
     QString m_selectedRivoModel;
     QString m_loadError;
+    QString m_saveError;
     // The index did not read and could not be copied aside: it is never replaced.
     bool m_indexHeld = false;
     QList<QPointer<LobbySystemDataModel>> m_records;
