@@ -7,7 +7,7 @@
 //    checks the index on disk and that the fake was asked for its session ("GET /raw HTTP1.1");
 //  - shows the mixer page with the fake's eight input strips once the mixer names instruments;
 //  - loads, renames, duplicates and deletes systems in My Systems, checking the index on disk
-//    after each step;
+//    after each step, and duplicates one while the index cannot be written;
 // and photographs the steps into lobby-run-*.png in the folder OMBREL_SCREENSHOT_DIR names. The
 // exit status is the number of failed checks.
 
@@ -18,6 +18,7 @@
 #include "Model/lobby/LobbySystemListModel.h"
 #include "Model/mixer/MixerModel.h"
 #include "TestEnvironment.h"
+#include "common/AtomicFileWriter.h"
 #include "common/NetworkTargets.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,7 @@
 #include <QTimer>
 #include <QUdpSocket>
 
+#include <cerrno>
 #include <string>
 
 namespace {
@@ -258,6 +260,37 @@ private:
         check(storedNames() == (QStringList{QStringLiteral("Stage"), QStringLiteral("Stage - Copy")}),
               "delete: the index follows");
         shootAs(QStringLiteral("lobby-run-my-systems-after"));
+
+        // A read-only disk: the copy is listed, and the window says that the list was not
+        // stored; once the disk takes writes again, the next change stores the whole list.
+        Ombrel::AtomicFileWriter::Fault readOnly;
+        readOnly.fileName = "mySystems.json";
+        readOnly.step = Ombrel::AtomicFileWriter::Step::Any;
+        readOnly.error = EROFS;
+        Ombrel::AtomicFileWriter::injectFault(readOnly);
+        selectTile(1);
+        click(item("duplicateSystemButton"));
+        click(shown("mySystem", "actionBtn"));
+        waitFor([this] {
+            QObject* notice = madePopup("systemsNotStoredNotice");
+            return notice && notice->property("opened").toBool();
+        });
+        QObject* notice = madePopup("systemsNotStoredNotice");
+        check(notice && notice->property("titleString")
+                            .toString()
+                            .startsWith(QStringLiteral("Your systems were not stored (Cannot save ")),
+              "read-only: the window says the list was not stored");
+        check(m_systems->rowCount() == 4 && storedNames().size() == 2,
+              "read-only: the copy is listed, the index holds what it held");
+        shootAs(QStringLiteral("lobby-run-not-stored"));
+        click(child(qvariant_cast<QQuickItem*>(notice->property("background")), "actionBtn"));
+        check(item("saveErrorText")->isVisible(), "read-only: My Systems keeps saying it");
+        Ombrel::AtomicFileWriter::clearFault();
+        selectTile(1);
+        click(item("duplicateSystemButton"));
+        click(shown("mySystem", "actionBtn"));
+        check(storedNames().size() == 4 && !item("saveErrorText")->isVisible(),
+              "writable again: the next change stores the whole list");
     }
 
     Nestra::MixerModel* m_model;
