@@ -44,10 +44,13 @@ QString keyAt(const QByteArray& bytes, int offset)
 // Why JsonCpp's strict reader refuses the document, or empty when it takes it.
 QString strictRefusal(const QByteArray& bytes)
 {
-    Json::CharReaderBuilder builder;
-    Json::CharReaderBuilder::strictMode(&builder.settings_);
-    builder.settings_["stackLimit"] = JsonDocumentReader::NestingLimit;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    // One reader per thread: it keeps no state from one document to the next.
+    thread_local const std::unique_ptr<Json::CharReader> reader = [] {
+        Json::CharReaderBuilder builder;
+        Json::CharReaderBuilder::strictMode(&builder.settings_);
+        builder.settings_["stackLimit"] = JsonDocumentReader::NestingLimit;
+        return std::unique_ptr<Json::CharReader>(builder.newCharReader());
+    }();
     Json::Value root;
     std::string errors;
     try {
