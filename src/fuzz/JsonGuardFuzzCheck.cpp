@@ -78,6 +78,22 @@ std::string checkDocument(const QByteArray& bytes)
                                                       : "an accepted document lost a member on Qt's reading";
 }
 
+// Whether the spelling stays inside one string: no quote of its own ends it, no last backslash
+// escapes the quote after it. Only such spellings reach Qt's reader unguarded here, in objects
+// of numbers, so that a key Qt reads twice loses no object or array.
+bool oneString(const QByteArray& spelling)
+{
+    for (int i = 0; i < spelling.size(); ++i) {
+        if (spelling.at(i) == '"') {
+            return false;
+        }
+        if (spelling.at(i) == '\\' && ++i == spelling.size()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The one key Qt reads from {"<spelling>":0}; false unless that is one key. (Qt compares keys
 // as it stores them, which is not always the text it gives back: a key written without escapes
 // keeps a leading byte-order mark, its text does not.)
@@ -103,16 +119,18 @@ std::string checkTwoKeys(const QByteArray& first, const QByteArray& second)
 {
     QString firstKey;
     QString secondKey;
-    if (!qtKey(first, &firstKey) || !qtKey(second, &secondKey)) {
+    if (!oneString(first) || !oneString(second) || !qtKey(first, &firstKey) || !qtKey(second, &secondKey)) {
         return std::string();
     }
     const QByteArray object = "{\"" + first + "\":{\"x\":[1]},\"" + second + "\":2}";
     QString error;
     const bool refused = JsonDocumentReader::read(object, &error).isNull();
     const bool repeated = refused && error.contains(QLatin1String("appears twice"));
+    // JSON writes a zero character as an escape; JsonCpp takes a raw one, the guard does not.
     Json::Value ignored;
-    const bool plainJson =
-        readStrictly("{\"" + first + "\":0}", &ignored) && readStrictly("{\"" + second + "\":0}", &ignored);
+    const bool plainJson = !first.contains('\0') && !second.contains('\0') &&
+                           readStrictly("{\"" + first + "\":0}", &ignored) &&
+                           readStrictly("{\"" + second + "\":0}", &ignored);
     if (qtSameKey(first, second)) {
         if (!refused) {
             return "one key in two spellings was taken";

@@ -13,7 +13,7 @@ namespace JsonGuardFuzz {
 //    saying how many bytes the first spelling takes: when Qt reads each spelling alone as one
 //    key, the object is refused as repeating a key exactly when Qt takes the two for one key
 //    (of {"<k1>":0,"<k2>":1} it keeps one member), unless a spelling is no JSON Qt reads as it
-//    is (an escape JSON does not have, half of a surrogate pair).
+//    is (an escape JSON does not have, half of a surrogate pair, a zero byte).
 // Returns what broke, or an empty text.
 std::string checkJsonBytes(const std::uint8_t* data, std::size_t size);
 

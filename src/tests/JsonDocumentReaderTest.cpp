@@ -97,6 +97,8 @@ TEST(JsonDocumentReader, ReadsWhatQtReadsAndSaysWhyItDoesNot)
         {"no escape", R"({"\a":1,"b":{},"b":2})", "Bad escape sequence in string at offset 1"},
         {"half a pair", R"({"\ud800":1,"b":{},"b":2})", "at offset 1"},
         {"invalid UTF-8", "{\"a\xFF\":1}", "invalid UTF8 string at offset"},
+        // Qt takes two keys that differ only after a zero byte for one.
+        {"a zero byte", QByteArray("{\"a\0b\":{},\"a\0c\":1}", 18), "a zero byte at offset 3"},
     };
     for (const auto& b : broken) {
         SCOPED_TRACE(b.name);

@@ -82,8 +82,11 @@ QString strictRefusal(const QByteArray& bytes)
 QJsonDocument JsonDocumentReader::read(const QByteArray& bytes, QString* error)
 {
     // Qt's reader sees only what the strict reader took: Qt drops the first of two values under
-    // one key also in a document it then refuses.
-    const QString refused = strictRefusal(bytes);
+    // one key also in a document it then refuses. A zero byte is no JSON (inside a string it is
+    // written as an escape), and Qt compares keys only up to one.
+    const int zero = bytes.indexOf('\0');
+    const QString refused =
+        zero >= 0 ? QStringLiteral("a zero byte at offset %1").arg(zero) : strictRefusal(bytes);
     if (!refused.isEmpty()) {
         if (error) {
             *error = refused;

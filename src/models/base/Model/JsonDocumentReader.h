@@ -12,7 +12,8 @@ namespace Nestra {
 // Every document therefore goes through JsonCpp's strict reader first, which refuses a key
 // that one object holds twice (keys compared as the characters they decode to, as Qt compares
 // them: a byte-order mark is part of a key in either spelling), deeper nesting than Qt reads,
-// and anything that is not JSON; only a document it takes reaches Qt's reader.
+// and anything that is not JSON, a zero byte included (Qt compares keys only up to one); only a
+// document it takes reaches Qt's reader.
 //
 //     QString error;
 //     const QJsonDocument document = JsonDocumentReader::read(bytes, &error);
