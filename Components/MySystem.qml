@@ -335,6 +335,8 @@ Item {
     MySystemPrompt {
         id: createSystemPropmt
         objectName: "createSystemPropmt"
+        // Opaque, above the tiles: their texts must not run through the prompt.
+        opacity: 1
         width: 850 * scaleFactor
         height: 255 * scaleFactor
         x: (parent.width - width) * 0.5
@@ -354,6 +356,8 @@ Item {
     MySystemPrompt {
         id: renameSystemPropmt
         objectName: "renameSystemPropmt"
+        // Opaque, above the tiles: their texts must not run through the prompt.
+        opacity: 1
         width: 850 * scaleFactor
         height: 255 * scaleFactor
         x: (parent.width - width) * 0.5

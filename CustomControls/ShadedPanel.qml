@@ -1,8 +1,8 @@
 import QtQuick 2.6
 import QtGraphicalEffects 1.0
 
-// The half-dark rounded panel with a soft shadow below it, behind the message popups and the
-// tour's tip bubble. Named by its address where it is made, its shadow's types are read only
+// The dark rounded panel with a soft shadow below it, behind the message popups and the tour's
+// tip bubble. It is opaque: nothing of what the popup covers shows through its text. Named by its address where it is made, its shadow's types are read only
 // when a first panel shows.
 Item {
     property alias panelName: panel.objectName
@@ -12,7 +12,6 @@ Item {
         id: panel
         anchors.fill: parent
         color: "#000000"
-        opacity: 0.5
         radius: 15
     }
     DropShadow {

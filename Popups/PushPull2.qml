@@ -24,7 +24,8 @@ Popup {
     dim: false
     focus: true
     closePolicy: Popup.NoAutoClose
-    opacity: 0.9
+    // Opaque: the layout beneath must not show through the question.
+    opacity: 1
     padding: 0
 
     background: Rectangle {
