@@ -4,8 +4,8 @@ import QtQuick.Templates 2.15
 // The one tip bubble of the guided tour. The screens point it at their controls (offsetX and
 // offsetY first, hilitItem last, in their handler of the wizard's currentStepChanged); the
 // wizard decides what it says and when it opens. It places itself on the side of the item its
-// icon points at, keeps inside the window on the right and at the bottom, and mirrors itself
-// (icon at the right) in the right half of the window or when it points to the right.
+// icon points at, keeps wholly inside the window, and mirrors itself (icon at the right) in the
+// right half of the window or when it points to the right.
 Popup {
     id: bubble
 
@@ -72,8 +72,7 @@ Popup {
         y = _internals.yPos
     }
 
-    // Keeps the bubble inside the window on the right and at the bottom, and decides on which
-    // side its icon sits.
+    // Keeps the bubble inside the window and decides on which side its icon sits.
     function checkBounds() {
         var direction = onBoardingWizard.displayDirection
         var itemWidth = hilitItem ? hilitItem.width : 0
@@ -90,13 +89,14 @@ Popup {
         }
         if (_internals.yPos + height > rootWindow.height)
             _internals.yPos = rootWindow.height - height
-        if (pinnedRight)
-            x = _internals.xPos
-        else if (direction === 0 || direction === 180)
-            x = _internals.hFlip ? _internals.xPos + 15 : _internals.xPos - 15
-        else
-            x = _internals.xPos
-        y = _internals.yPos
+        var left = _internals.xPos
+        if (!pinnedRight && (direction === 0 || direction === 180))
+            left = _internals.hFlip ? _internals.xPos + 15 : _internals.xPos - 15
+        // Last, the whole bubble into the window, moved no further than needed: a tip above an
+        // item at the window's top, or beside one at its left edge, would otherwise show only
+        // its lower or right part. The left and top edges win over a window too small for it.
+        x = Math.max(0, Math.min(left, rootWindow.width - width))
+        y = Math.max(0, Math.min(_internals.yPos, rootWindow.height - height))
     }
 
     // Without an item to point at the bubble stays where it was last placed.

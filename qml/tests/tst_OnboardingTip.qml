@@ -63,6 +63,12 @@ SetupHost {
                   at: function(bw, bh) { return [497, 120] }, flipped: false },
                 { tag: "one pixel right of half the width", step: "OB_IONEXA", item: [513, 100, 20, 20],
                   at: function(bw, bh) { return [528, 120] }, flipped: true },
+                // A tip above an item at the window's top comes down just far enough to be
+                // whole, as does one whose 15 px shift would take it past the left edge.
+                { tag: "kept below the top edge", step: "OB_DEVICE_VIEW", item: [400, 20, 100, 30],
+                  at: function(bw, bh) { return [Math.floor(450 - bw / 2) - 15, 0] }, flipped: false },
+                { tag: "kept right of the left edge", step: "OB_IONEXA", item: [6, 300, 50, 40],
+                  at: function(bw, bh) { return [0, 340] }, flipped: false },
             ]
         }
 
