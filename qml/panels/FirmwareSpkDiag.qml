@@ -491,15 +491,27 @@ Item {
                 fillMode: Image.PreserveAspectFit
                 playing: speakerFiemwareUpdateIndicator.visible
             }
-            Text {
+            // The half-dark backdrop lets the table show through; the text gets a band of its
+            // own, so that it is never read across the rows beneath.
+            Rectangle {
+                objectName: "busyTextBand"
                 width: parent.width
-                y: parent.height * 0.6
-                text: "Updating firmware... This can take several minutes.\n\nDo not lock the device or minimize the application."
-                color: "white"
-                font.pixelSize: 24 * fontFactor
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignTop
-                wrapMode: Text.WordWrap
+                y: parent.height * 0.6 - 10 * scaleFactor
+                height: busyText.contentHeight + 20 * scaleFactor
+                color: "#000000"
+
+                Text {
+                    id: busyText
+                    objectName: "busyText"
+                    width: parent.width
+                    y: 10 * scaleFactor
+                    text: "Updating firmware... This can take several minutes.\n\nDo not lock the device or minimize the application."
+                    color: "white"
+                    font.pixelSize: 24 * fontFactor
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignTop
+                    wrapMode: Text.WordWrap
+                }
             }
         }
     }

@@ -10,6 +10,21 @@ Item {
     // The last report of loudspeakers that did not get the settings; empty when all did.
     property string report: ""
 
+    readonly property string firstText: "The blue CONNECT light will stop blinking and turn solid once the loudspeaker is connected to your network. It may take a few minutes for all loudspeakers to connect.\n\nOnce connected, go back and rejoin your primary network in your device's Settings screen as network settings have been changed during this process.\n\nIf some or all speakers do not show a solid blue CONNECT light, see the troubleshooting below:"
+    readonly property string secondText: "\n\n•   If the CONNECT lights on the speaker's turn completely off, then the Wi-Fi information may not be correct. Check the SSID and password for capitalization or extra spaces. The text needs to be exact.\n\n•   If one or more speakers CONNECT lights are still blinking, then they may not have been connected properly. This sometimes happens. Run the Wi-Fi Settings again for just for those speakers. Do not make any changes to speakers that have solid blue CONNECT lights — they are already connected."
+    // The two blocks' size; smaller by one ratio when, at 18, they would run under the report
+    // or the buttons (a short window): measured on unseen copies at the full size, so that the
+    // shown blocks never feed back into their own size.
+    readonly property real fullTextSize: 18 * fontFactor
+    readonly property real textRoom: (reportText.visible ? reportText.y : againButton.y) - 12 * scaleFactor
+                                     - (title.y + title.height + 25 * scaleFactor)
+    readonly property real textSize: {
+        var needed = firstProbe.contentHeight + secondProbe.contentHeight
+        if (!(needed > textRoom) || !(textRoom > 0))
+            return fullTextSize
+        return Math.max(1, Math.floor(fullTextSize * textRoom / needed))
+    }
+
     anchors.fill: parent
 
     Connections {
@@ -51,24 +66,42 @@ Item {
             anchors.topMargin: 25 * scaleFactor
             anchors.left: parent.left
             anchors.leftMargin: wapResultRoot.width * 0.05
-            text: "The blue CONNECT light will stop blinking and turn solid once the loudspeaker is connected to your network. It may take a few minutes for all loudspeakers to connect.\n\nOnce connected, go back and rejoin your primary network in your device's Settings screen as network settings have been changed during this process.\n\nIf some or all speakers do not show a solid blue CONNECT light, see the troubleshooting below:"
+            text: wapResultRoot.firstText
             color: "#a1a7ab"
-            font.pixelSize: 18 * fontFactor
+            font.pixelSize: wapResultRoot.textSize
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignLeft
         }
         Text {
             id: secondBlock
+            objectName: "secondBlock"
             width: wapResultRoot.width * 0.92
             anchors.top: firstBlock.bottom
             anchors.left: parent.left
             anchors.leftMargin: wapResultRoot.width * 0.05
-            text: "\n\n•   If the CONNECT lights on the speaker's turn completely off, then the Wi-Fi information may not be correct. Check the SSID and password for capitalization or extra spaces. The text needs to be exact.\n\n•   If one or more speakers CONNECT lights are still blinking, then they may not have been connected properly. This sometimes happens. Run the Wi-Fi Settings again for just for those speakers. Do not make any changes to speakers that have solid blue CONNECT lights — they are already connected."
+            text: wapResultRoot.secondText
             color: "#a1a7ab"
-            font.pixelSize: 18 * fontFactor
+            font.pixelSize: wapResultRoot.textSize
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignLeft
         }
+    }
+
+    Text {
+        id: firstProbe
+        visible: false
+        width: secondBlock.width
+        text: wapResultRoot.firstText
+        font.pixelSize: wapResultRoot.fullTextSize
+        wrapMode: Text.WordWrap
+    }
+    Text {
+        id: secondProbe
+        visible: false
+        width: secondBlock.width
+        text: wapResultRoot.secondText
+        font.pixelSize: wapResultRoot.fullTextSize
+        wrapMode: Text.WordWrap
     }
 
     Text {
