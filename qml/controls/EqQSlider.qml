@@ -1,9 +1,9 @@
 import QtQuick 2.6
 import DvControls 1.0
 
-// The Q (band width) control of the equaliser: two handles in a slot that move mirror-wise
-// towards the middle (narrow band, normVal 1) or to the ends (wide band, normVal 0), joined by
-// a connector. Either handle drags both. Reads `scaleFactor` and `sliderWidth` from the
+// The Q (band width) control of the equaliser: one handle in a slot, at the left end for the
+// widest band (normVal 0) and at the right end for the narrowest (normVal 1), with the slot
+// coloured from its left end to the handle. Reads `scaleFactor` and `sliderWidth` from the
 // enclosing scope.
 Item {
     id: root
@@ -14,37 +14,26 @@ Item {
     property color handleBorderColor: isBypassed ? QmlColors.darkBlue : QmlColors.lightBlue
     property real normVal: 0
     readonly property real minX: 0
-    readonly property real maxXl: width * 0.5 - handleSize
-    readonly property real minXr: width * 0.5 + scaleFactor * 6
     readonly property real maxX: width - handleSize
     property bool isBypassed: false
     property int orientation: 0
     property real handleWidth: 0
     property real handleHeight: 0
 
-    readonly property alias leftHandle: handleleft
-    readonly property alias rightHandle: handleright
+    readonly property alias handle: handleItem
 
     signal mousePressed()
     signal mouseReleased()
 
-    function xLeftPosition() {
-        return normVal * maxXl
+    // The handle's x for the current value.
+    function xPosition() {
+        return minX + normVal * (maxX - minX)
     }
 
-    function xRightPosition() {
-        return minXr + (maxX - minXr) * (1 - normVal)
-    }
-
-    // A proposal of either drag area as a value; a side with no travel proposes nothing.
-    function fromLeft(x) {
-        if (maxXl > 0)
-            normVal = x / maxXl
-    }
-
-    function fromRight(x) {
-        if (maxX - minXr > 0)
-            normVal = 1 - (x - minXr) * (1 / (maxX - minXr))
+    // A proposal of the drag area as a value; a slot with no travel proposes nothing.
+    function fromPosition(x) {
+        if (maxX - minX > 0)
+            normVal = (x - minX) / (maxX - minX)
     }
 
     onMousePressed: mixerModel.mouseActive = true
@@ -61,17 +50,17 @@ Item {
     Rectangle {
         id: connector
         objectName: "connector"
-        anchors.left: handleleft.right
-        anchors.right: handleright.left
+        anchors.left: horizslot.left
+        anchors.right: handleItem.horizontalCenter
         height: sliderWidth
         anchors.verticalCenter: parent.verticalCenter
         color: root.handleBorderColor
     }
 
     Rectangle {
-        id: handleleft
-        objectName: "handleleft"
-        x: root.xLeftPosition()
+        id: handleItem
+        objectName: "handle"
+        x: root.xPosition()
         width: root.orientation === 0 ? root.handleWidth : root.handleHeight
         height: root.orientation === 0 ? root.handleHeight : root.handleWidth
         radius: root.handleWidth
@@ -82,43 +71,16 @@ Item {
         HandleHalo { tint: root.handleColor }
 
         BallisticsArea {
-            objectName: "leftArea"
+            objectName: "handleArea"
             target: parent
             enabled: root.enabled
             isBallisticsMode: false
             drag.axis: Drag.XAxis
             drag.minimumX: root.minX
-            drag.maximumX: root.maxXl
-            onPressed: root.mousePressed()
-            onReleased: root.mouseReleased()
-            onInternalPositionChanged: root.fromLeft(targetx)
-        }
-    }
-
-    Rectangle {
-        id: handleright
-        objectName: "handleright"
-        x: root.xRightPosition()
-        width: handleleft.width
-        height: handleleft.height
-        radius: root.handleWidth
-        anchors.horizontalCenter: root.orientation === 0 ? parent.horizontalCenter : undefined
-        anchors.verticalCenter: root.orientation === 1 ? parent.verticalCenter : undefined
-        color: root.handleColor
-
-        HandleHalo { tint: root.handleColor }
-
-        BallisticsArea {
-            objectName: "rightArea"
-            target: parent
-            enabled: root.enabled
-            isBallisticsMode: false
-            drag.axis: Drag.XAxis
-            drag.minimumX: root.minXr
             drag.maximumX: root.maxX
             onPressed: root.mousePressed()
             onReleased: root.mouseReleased()
-            onInternalPositionChanged: root.fromRight(targetx)
+            onInternalPositionChanged: root.fromPosition(targetx)
         }
     }
 }

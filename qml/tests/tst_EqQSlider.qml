@@ -4,8 +4,8 @@ import DvControls 1.0
 import "qrc:///qml/controls"
 import "host"
 
-// The Q slider: both handles follow normVal mirror-wise; dragging either one sets normVal
-// within 0..1 from its own bound; a disabled slider does not drag.
+// The Q slider: its one handle follows normVal along the slot; dragging it sets normVal within
+// 0..1; a disabled slider does not drag.
 TestHost {
     id: host
 
@@ -29,7 +29,7 @@ TestHost {
         name: "EqQSlider"
         when: windowShown
 
-        // Bounds with width 440, handle 20, scaleFactor 1: left 0..200, right 226..420.
+        // Bounds with width 440, handle 20: 0..420.
         function centreOf(handle) {
             return handle.mapToItem(host, handle.width / 2, handle.height / 2)
         }
@@ -46,39 +46,37 @@ TestHost {
             host.mixerModel.mouseActive = false
         }
 
-        function test_handlesFollowTheValue_data() {
+        function test_theHandleFollowsTheValue_data() {
             return [
-                { tag: "wide", value: 0, left: 0, right: 420 },
-                { tag: "half", value: 0.5, left: 100, right: 323 },
-                { tag: "narrow", value: 1, left: 200, right: 226 },
+                { tag: "wide", value: 0, x: 0 },
+                { tag: "half", value: 0.5, x: 210 },
+                { tag: "narrow", value: 1, x: 420 },
             ]
         }
 
-        function test_handlesFollowTheValue(data) {
+        function test_theHandleFollowsTheValue(data) {
             var slider = createTemporaryObject(sliderComponent, host)
             slider.normVal = data.value
-            compare(slider.leftHandle.x, data.left)
-            compare(slider.rightHandle.x, data.right)
-            compare(slider.xLeftPosition(), data.left)
-            compare(slider.xRightPosition(), data.right)
+            compare(slider.handle.x, data.x)
+            compare(slider.xPosition(), data.x)
+            // The slot is coloured from its left end up to the handle's centre.
+            var connector = findChild(slider, "connector")
+            compare(connector.x, 10)
+            compare(connector.x + connector.width, data.x + 10)
             compare(host.mixerModel.mouseActive, false)
         }
 
         function test_dragSetsTheValue_data() {
             return [
-                { tag: "left inwards", side: "left", start: 0, dx: 100, value: 0.5 },
-                { tag: "left past the middle", side: "left", start: 0, dx: 400, value: 1 },
-                { tag: "left past the end", side: "left", start: 0.5, dx: -300, value: 0 },
-                { tag: "right inwards", side: "right", start: 0, dx: -97, value: 0.5 },
-                { tag: "right past the middle", side: "right", start: 0, dx: -400, value: 1 },
-                { tag: "right past the end", side: "right", start: 1, dx: 500, value: 0 },
+                { tag: "to the middle", start: 0, dx: 210, value: 0.5 },
+                { tag: "past the right end", start: 0.5, dx: 400, value: 1 },
+                { tag: "past the left end", start: 0.5, dx: -300, value: 0 },
             ]
         }
 
         function test_dragSetsTheValue(data) {
             var slider = createTemporaryObject(sliderComponent, host, { normVal: data.start })
-            var handle = data.side === "left" ? slider.leftHandle : slider.rightHandle
-            var c = centreOf(handle)
+            var c = centreOf(slider.handle)
             mousePress(host, c.x, c.y)
             compare(host.mixerModel.mouseActive, true)
             mouseMove(host, c.x + data.dx / 2, c.y)
@@ -86,14 +84,12 @@ TestHost {
             mouseRelease(host, c.x + data.dx, c.y)
             compare(host.mixerModel.mouseActive, false)
             fuzzyCompare(slider.normVal, data.value, 1e-9)
-            // Both handles follow, mirror-wise.
-            fuzzyCompare(slider.leftHandle.x, data.value * 200, 1e-6)
-            fuzzyCompare(slider.rightHandle.x, 226 + 194 * (1 - data.value), 1e-6)
+            fuzzyCompare(slider.handle.x, data.value * 420, 1e-6)
         }
 
         function test_disabledSliderDoesNotDrag() {
             var slider = createTemporaryObject(sliderComponent, host, { enabled: false })
-            drag(slider.leftHandle, 100)
+            drag(slider.handle, 100)
             compare(slider.normVal, 0)
         }
 
@@ -104,8 +100,8 @@ TestHost {
             slider.isBypassed = false
             verify(Qt.colorEqual(slider.handleBorderColor, QmlColors.lightBlue))
             slider.isBypassed = true
-            drag(slider.leftHandle, 100)
-            compare(slider.normVal, 0.5)
+            drag(slider.handle, 105)
+            fuzzyCompare(slider.normVal, 0.25, 1e-9)
         }
     }
 }

@@ -184,11 +184,40 @@ SpeakerHost {
             selectBand(0)
             var slider = child("qSlider")
             var before = eq.getBandQ(0)
-            drag(slider.leftHandle, 40, 0)
+            drag(slider.handle, 40, 0)
             var after = eq.getBandQ(0)
             verify(after > before + 0.01, before + " -> " + after)
             fuzzyCompare(after, slider.normVal, 0.002)
             verify(child("qReadout").text.length > 0)
+        }
+
+        // A chosen band's Q shows as one handle, where the value stands on the slot; the slot
+        // is coloured up to it.
+        function test_theQSliderShowsOneHandleWhereTheBandsQIs_data() {
+            return [
+                { tag: "Q of 1", q: 1 },
+                { tag: "Q of 10", q: 10 },
+                { tag: "narrowest", q: 35 },
+            ]
+        }
+
+        function test_theQSliderShowsOneHandleWhereTheBandsQIs(data) {
+            selectBand(0)
+            var slider = child("qSlider")
+            eq.setBandQ(0, (data.q - 0.1) / (35 - 0.1), true)
+            tryVerify(function() { return Math.abs(slider.normVal - eq.getBandQ(0)) < 1e-6 })
+            waitForRendering(slider)
+            var handles = []
+            for (var i = 0; i < slider.children.length; ++i) {
+                var item = slider.children[i]
+                if (item.visible && item.objectName.indexOf("handle") === 0)
+                    handles.push(item)
+            }
+            compare(handles.length, 1)
+            var travel = slider.width - handles[0].width
+            fuzzyCompare(handles[0].x, slider.normVal * travel, 0.5)
+            var connector = findChild(slider, "connector")
+            fuzzyCompare(connector.x + connector.width, handles[0].x + handles[0].width / 2, 0.5)
         }
 
         function test_dragOnTheZeroLineAddsABandAndPullsIt() {
