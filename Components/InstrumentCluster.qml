@@ -34,17 +34,21 @@ Rectangle {
                 instrumentCluster.expandInstrumentCluster()
         }
 
+        // At its own size the caption's longest word is wider than the button: it takes the
+        // cluster's whole width under the button, wraps between its words, and only a cluster
+        // narrower than a word makes the font smaller.
         Text {
             id: addInstrumentText
             objectName: "addinstrumentText"
-            width: parent.width
+            width: rootItem.width
             anchors.top: parent.bottom
             anchors.topMargin: 9 * scaleFactor
-            // One line of the caption fits under the button; the font shrinks to fit it.
+            anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("ADD INSTRUMENT")
             color: "#FFFFFF"
             opacity: 0.5
             font.pixelSize: 14 * fontFactor
+            wrapMode: Text.WordWrap
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 6
             horizontalAlignment: Text.AlignHCenter
@@ -328,6 +332,9 @@ Rectangle {
                 addinstrumentButton.visible = true
                 instrumentCluster.selectedInstrumentType = -1
                 mixerModel.setSelectedInstrumentTypeIndex(-1)
+                // The tip starts under the button's left edge, where the caption's box starts
+                // when it is no wider than the button.
+                onboardingBase.offsetX = Math.floor((addInstrumentText.width - addinstrumentButton.width) / 2)
                 onboardingBase.offsetY = Math.floor(5 * scaleFactor)
                 onboardingBase.hilitItem = addInstrumentText
             } else if (currentStep === "OB_INSTRUMENT_TYPE") {

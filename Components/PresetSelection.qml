@@ -139,10 +139,14 @@ Item {
         spacing: 10 * scaleFactor
         clip: true
 
+        // Two lines where one is too narrow for it, rather than a cut heading.
         Text {
+            objectName: "inputTypeHeading"
             Layout.fillWidth: true
             color: "#FFFFFF"
             horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             font.pixelSize: 16 * fontFactor
             text: "Select Input Type"

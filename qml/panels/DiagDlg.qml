@@ -229,7 +229,8 @@ Item {
                     textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 16 * fontFactor
-                    elide: Text.ElideRight
+                    // A long name takes a second line instead of being cut.
+                    wrapMode: Text.Wrap
                 }
                 Text {
                     objectName: "diagMedian"

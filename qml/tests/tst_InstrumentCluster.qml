@@ -50,6 +50,8 @@ MasterSectionHost {
         }
 
         function init() {
+            host.scaleFactor = 1
+            host.fontFactor = 1
             reconnect()
             mixerModel.multiSelectMode = false
             instrumentCluster.selectedInstrumentType = -1
@@ -60,10 +62,33 @@ MasterSectionHost {
             waitForRendering(cluster)
         }
 
-        function test_theCaptionFitsOnOneLineUnderTheButton() {
+        // The window's factors (the font's from the scale, or from a screen of 96 dpi) and the
+        // design's: the caption keeps its own size (a shrunk font is a lower line) and none of
+        // it is cut.
+        function test_theCaptionFitsUnderTheButtonAtItsOwnSize_data() {
+            return [
+                { tag: "window", scale: 0.75, font: 0.8625 },
+                { tag: "96 dpi", scale: 0.75, font: 1 },
+                { tag: "design", scale: 1, font: 1.15 },
+            ]
+        }
+
+        function test_theCaptionFitsUnderTheButtonAtItsOwnSize(data) {
+            host.scaleFactor = data.scale
+            host.fontFactor = data.font
+            waitForRendering(cluster)
             var caption = child("addinstrumentText")
-            compare(caption.lineCount, 1)
+            var button = child("addinstrumentButton")
             verify(caption.contentWidth <= caption.width + 0.5, caption.contentWidth + " > " + caption.width)
+            verify(!caption.truncated)
+            // Every line at the caption's own size.
+            verify(caption.contentHeight >= caption.lineCount * 14 * host.fontFactor,
+                   caption.lineCount + " lines in " + caption.contentHeight + " px")
+            // Inside the cluster, centred under the button.
+            var left = caption.mapToItem(cluster, (caption.width - caption.contentWidth) / 2, 0).x
+            verify(left >= 0 && left + caption.contentWidth <= cluster.width + 0.5, left)
+            fuzzyCompare(caption.mapToItem(cluster, caption.width / 2, 0).x,
+                         button.mapToItem(cluster, button.width / 2, 0).x, 0.5)
         }
 
         function test_theFirstOpeningShowsTheTipAndPreselectsDrums() {
