@@ -232,6 +232,37 @@ ChannelStripHost {
             compare(lines(), [])
         }
 
+        // A level from the mixer shows at once: the handle and the fill below it follow it on a
+        // strip that was laid out before and is not laid out again (the whole-application run
+        // looks at the drawn fill).
+        function test_aLevelFromTheMixerShowsItsFillAtOnce_data() {
+            return [
+                { tag: "up from the bottom", from: "0", to: "0.5" },
+                { tag: "down from the top", from: "1", to: "0.25" },
+                { tag: "up from a level", from: "0.25", to: "0.75" },
+            ]
+        }
+
+        function test_aLevelFromTheMixerShowsItsFillAtOnce(data) {
+            var strip = makeStrip(1)
+            var fader = strip.chControl.fader
+            host.rig.mixerSays("SETD^i.1.mix^" + data.from)
+            waitForRendering(strip)
+            host.rig.mixerSays("SETD^i.1.mix^" + data.to)
+            fuzzyCompare(fader.value, Number(data.to), 1e-9)
+            var handle = findChild(fader, "sliderHandle")
+            var fill = findChild(fader, "sliderFill")
+            var background = findChild(fader, "sliderBackground")
+            var handleCentre = handle.mapToItem(fader, 0, handle.height / 2).y
+            var fillTop = fill.mapToItem(fader, 0, 0).y
+            var fillBottom = fill.mapToItem(fader, 0, fill.height).y
+            fuzzyCompare(fillTop, handleCentre, 0.5)
+            fuzzyCompare(fillBottom, background.mapToItem(fader, 0, background.height).y, 0.5)
+            // Under the handle the fill is shown, as wide as the slot.
+            verify(fill.visible && fill.opacity === 1)
+            fuzzyCompare(fill.width, background.width, 0.5)
+        }
+
         function test_switchingTheModeShowsTheLevelTheFaderNowStandsFor_data() {
             return [
                 { tag: "aux-send mode on", from: false, to: true, shown: 0.3 },
