@@ -13,12 +13,15 @@ Item {
                                  : mixerModel.inDeviceView ? false
                                  : mixerModel.miniModeView ? false
                                  : appState.inMixerMode
+    // The height that the window's view switch takes in the area's bottom-left corner: the
+    // instrument cluster ends above it, so that the switch covers none of its list.
+    property real cornerReserve: 0
 
     Item {
         id: instClusterRect
         objectName: "instClusterRect"
         width: visible ? instCluster.width : 0
-        height: parent.height
+        height: parent.height - contentAreaItem.cornerReserve
         clip: true
         visible: !mixerModel.inDeviceView && appState.appMode === AppState.SetupMode
 

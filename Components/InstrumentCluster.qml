@@ -150,8 +150,11 @@ Rectangle {
                     }
                 }
 
+                // Right of the chain's line up to the list's edge; a name longer than that
+                // ("Woodwinds", "Percussion") is drawn smaller instead of being cut.
                 Text {
-                    width: typeRow.width / 2
+                    objectName: "typeName"
+                    width: typeRow.width / 2 - 5 * scaleFactor
                     anchors.left: cimg.horizontalCenter
                     anchors.leftMargin: 5 * scaleFactor
                     anchors.top: cimg.bottom
@@ -160,6 +163,8 @@ Rectangle {
                     color: "#FFFFFF"
                     opacity: 0.5
                     font.pixelSize: 14 * fontFactor
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 6
                 }
             }
         }

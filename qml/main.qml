@@ -237,6 +237,7 @@ ApplicationWindow {
                 id: contentArea
                 objectName: "contentArea"
                 anchors.fill: parent
+                cornerReserve: deviceViewButton.visible ? deviceViewButton.height + 5 * scaleFactor : 0
                 visible: appState.inMixerMode
             }
             // The loudspeaker page is made the first time it is shown and then kept: its
