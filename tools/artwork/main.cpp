@@ -265,7 +265,7 @@ const Artwork artworks[] = {
     // Onboarding tips (pointing up when not rotated), Wi-Fi set-up and firmware notices.
     {"Icons/Pointer.png", 100, 100, Shape::ChevronUp, "#50e3c2", "transparent"},
     {"Icons/Hand.png", 100, 100, Shape::ChevronUp, "#ffffff", "transparent"},
-    {"Icons/Hand_drag.png", 100, 100, Shape::ChevronRight, "#50e3c2", "transparent"},
+    {"Icons/Hand_drag.png", 100, 100, Shape::ChevronUp, "#50e3c2", "transparent"},
     {"Icons/Icon_Help.png", 60, 60, Shape::Label, "#ffffff", "transparent", "?"},
     {"Icons/Warning.png", 75, 75, Shape::FilledLabel, "#f5a623", "transparent", "!"},
     {"Icons/Tarn_Network.png", 754, 378, Shape::Bars, "#9b9b9b", "#1c1c1c"},
