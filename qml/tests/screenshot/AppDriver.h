@@ -13,9 +13,12 @@
 #include <QScreen>
 #include <QSet>
 #include <QTest>
+#include <QVector>
 
 #include "LogMessageHandler.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <functional>
 
@@ -173,6 +176,166 @@ protected:
             }
         }
         return count;
+    }
+
+    // The pixels of `area` that are not within `tolerance` of `colour`: a panel that hides
+    // what lies beneath it shows none there.
+    static int countOff(const QImage& image, const QRectF& area, const QColor& colour, int tolerance)
+    {
+        const QRect box = area.toRect().intersected(image.rect());
+        return box.width() * box.height() - countNear(image, box, colour, tolerance);
+    }
+
+    // A band of a panel that holds nothing of its own shows the panel's colour alone: nothing
+    // of the items beneath draws through it.
+    void checkPanelHides(const QImage& image, const QRectF& band, const QColor& colour, const char* what)
+    {
+        const int off = countOff(image, band, colour, 6);
+        if (off > 0) {
+            qInfo("%s: %d pixels of %d,%d %dx%d differ from %s", m_run, off, int(band.x()), int(band.y()),
+                  int(band.width()), int(band.height()), qPrintable(colour.name()));
+        }
+        check(!band.isEmpty() && off == 0, what);
+    }
+
+    // An item wholly inside the window.
+    void checkInsideWindow(QQuickItem* target, const char* what)
+    {
+        const QRectF area = sceneRect(target);
+        const QRectF window(0, 0, m_window->width(), m_window->height());
+        if (!window.adjusted(-0.5, -0.5, 0.5, 0.5).contains(area)) {
+            qInfo("%s: %g,%g %gx%g in a window of %dx%d", m_run, area.x(), area.y(), area.width(),
+                  area.height(), m_window->width(), m_window->height());
+        }
+        check(window.adjusted(-0.5, -0.5, 0.5, 0.5).contains(area), what);
+    }
+
+    // The side of `area` that the arrow drawn there in `colour` points to: its tip is the one
+    // end of the drawing that is narrow across (its open end holds the two arms, far apart).
+    static Qt::Edge arrowPointsTo(const QImage& image, const QRectF& area, const QColor& colour)
+    {
+        QVector<QPoint> drawn;
+        const QRect box = area.toRect().intersected(image.rect());
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                if (near(image.pixelColor(x, y), colour, 40)) {
+                    drawn << QPoint(x, y);
+                }
+            }
+        }
+        if (drawn.isEmpty()) {
+            return Qt::TopEdge;
+        }
+        QRect extent(drawn.constFirst(), QSize(1, 1));
+        for (const QPoint& p : drawn) {
+            extent |= QRect(p, QSize(1, 1));
+        }
+        // Across each end's tenth of the drawing, how far its pixels spread.
+        const auto spreadAt = [&](Qt::Edge edge) {
+            const int band = std::max(
+                2, (edge == Qt::LeftEdge || edge == Qt::RightEdge ? extent.width() : extent.height()) / 10);
+            int low = INT_MAX;
+            int high = INT_MIN;
+            for (const QPoint& p : drawn) {
+                const bool inBand = (edge == Qt::LeftEdge && p.x() < extent.left() + band) ||
+                                    (edge == Qt::RightEdge && p.x() > extent.right() - band) ||
+                                    (edge == Qt::TopEdge && p.y() < extent.top() + band) ||
+                                    (edge == Qt::BottomEdge && p.y() > extent.bottom() - band);
+                if (inBand) {
+                    const int across = edge == Qt::LeftEdge || edge == Qt::RightEdge ? p.y() : p.x();
+                    low = std::min(low, across);
+                    high = std::max(high, across);
+                }
+            }
+            return high - low;
+        };
+        Qt::Edge tip = Qt::TopEdge;
+        for (Qt::Edge edge : {Qt::LeftEdge, Qt::RightEdge, Qt::BottomEdge}) {
+            if (spreadAt(edge) < spreadAt(tip)) {
+                tip = edge;
+            }
+        }
+        return tip;
+    }
+
+    static bool isText(const QQuickItem* candidate) { return candidate->inherits("QQuickText"); }
+
+    // What the text item paints, in the scene: its content placed in its box by its alignment.
+    static QRectF paintedRect(QQuickItem* text)
+    {
+        const qreal width = text->property("contentWidth").toReal();
+        const qreal height = text->property("contentHeight").toReal();
+        const int horizontal = text->property("effectiveHorizontalAlignment").toInt();
+        const int vertical = text->property("verticalAlignment").toInt();
+        qreal left = 0;
+        if (horizontal & Qt::AlignHCenter) {
+            left = (text->width() - width) / 2;
+        } else if (horizontal & Qt::AlignRight) {
+            left = text->width() - width;
+        }
+        qreal top = 0;
+        if (vertical & Qt::AlignVCenter) {
+            top = (text->height() - height) / 2;
+        } else if (vertical & Qt::AlignBottom) {
+            top = text->height() - height;
+        }
+        return text->mapRectToScene(QRectF(left, top, width, height));
+    }
+
+    // Why a shown text is cut, or an empty text when it is whole: elided or cut after its last
+    // line, painted wider than its box, or reaching out of an item around it that clips.
+    static QString cutText(QQuickItem* text)
+    {
+        const QString shown = text->property("text").toString();
+        if (text->property("truncated").toBool()) {
+            return QStringLiteral("\"%1\" is elided").arg(shown);
+        }
+        const qreal width = text->property("contentWidth").toReal();
+        if (width > text->width() + 1) {
+            return QStringLiteral("\"%1\" is painted %2 px wide in a box of %3")
+                .arg(shown)
+                .arg(width)
+                .arg(text->width());
+        }
+        const QRectF painted = paintedRect(text).adjusted(1, 1, -1, -1);
+        for (QQuickItem* around = text->parentItem(); around; around = around->parentItem()) {
+            if (around->clip() && !sceneRect(around).contains(painted)) {
+                return QStringLiteral("\"%1\" reaches out of %2, which clips it")
+                    .arg(shown, around->objectName().isEmpty()
+                                    ? QString::fromLatin1(around->metaObject()->className())
+                                    : around->objectName());
+            }
+        }
+        return {};
+    }
+
+    static void collectTexts(QQuickItem* parent, QList<QQuickItem*>& into)
+    {
+        for (QQuickItem* child : parent->childItems()) {
+            if (!child->isVisible() || child->opacity() == 0) {
+                continue;
+            }
+            if (isText(child) && !child->property("text").toString().isEmpty()) {
+                into << child;
+            }
+            collectTexts(child, into);
+        }
+    }
+
+    // No shown text under `root` is cut; each cut one is named.
+    void checkTextsWhole(QQuickItem* root, const char* what)
+    {
+        QList<QQuickItem*> texts;
+        collectTexts(root, texts);
+        int cut = 0;
+        for (QQuickItem* text : texts) {
+            const QString why = cutText(text);
+            if (!why.isEmpty()) {
+                ++cut;
+                qInfo("%s: %s", m_run, qPrintable(why));
+            }
+        }
+        check(!texts.isEmpty() && cut == 0, what);
     }
 
     QQuickItem* item(const char* name) const

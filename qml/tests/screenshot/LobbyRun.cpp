@@ -218,6 +218,25 @@ private:
         click(child(item("systemsGrid"), QByteArray("tile" + QByteArray::number(row))));
     }
 
+    // The rename prompt stands over the tiles: along its title's line, beside the title's own
+    // letters, its panel shows its black alone, none of the tiles' texts.
+    void checkRenamePromptHidesTheTiles()
+    {
+        QQuickItem* title = shown("mySystem", "promptTitle");
+        QQuickItem* prompt = title->parentItem()->parentItem();
+        const QImage picture = shootAs(QStringLiteral("lobby-run-rename"));
+        const QRectF panel = sceneRect(prompt);
+        const QRectF letters = paintedRect(title).adjusted(-6, -2, 6, 2);
+        checkPanelHides(
+            picture,
+            QRectF(panel.left() + 12, letters.top(), letters.left() - panel.left() - 12, letters.height()),
+            Qt::black, "rename: the prompt's title line hides the tiles at its left");
+        checkPanelHides(
+            picture,
+            QRectF(letters.right(), letters.top(), panel.right() - 12 - letters.right(), letters.height()),
+            Qt::black, "rename: the prompt's title line hides the tiles at its right");
+    }
+
     void manageTheSystems()
     {
         openMySystems();
@@ -239,6 +258,7 @@ private:
         selectTile(1);
         click(item("renameSystemButton"));
         setText(shown("mySystem", "systemName"), QStringLiteral("Stage"));
+        checkRenamePromptHidesTheTiles();
         click(shown("mySystem", "promptOkButton"));
         check(storedNames() == (QStringList{QStringLiteral("Stage"), QStringLiteral("Gig")}),
               "rename: the index follows");

@@ -96,6 +96,21 @@ SetupHost {
                 return bar.visible && bar.value > 0
             }, 30000)
             shoot("setup-firmware-during")
+            // The busy text stands on a black band of its own, not on the table's rows.
+            var busy = findChild(findChild(firmwareDialog, "speakerFiemwareUpdateIndicator").contentItem, "busyText")
+            var band = busy.parent
+            verify(busy.visible && Qt.colorEqual(band.color, "#000000") && band.opacity === 1)
+            verify(busy.y >= 0 && busy.y + busy.contentHeight <= band.height, busy.y + " " + band.height)
+            var picture = grabImage(host)
+            var top = band.mapToItem(host, 0, 0)
+            var others = 0
+            for (var x = 2; x < band.width - 2; x += 3) {
+                for (var y = 2; y < 8; ++y) {
+                    if (!Qt.colorEqual(picture.pixel(top.x + x, top.y + y), "#000000"))
+                        ++others
+                }
+            }
+            compare(others, 0)
             host.rig.releaseFirmwareUploads()
             tryCompare(tarnFirmware, "showBusyIndicator", false, 60000)
             shoot("setup-firmware-after")
@@ -107,6 +122,17 @@ SetupHost {
             mouseClick(findChild(diagdlg, "startBtn"))
             tryCompare(speakersModel, "inDiag", false, 10000)
             shoot("setup-diagnostics")
+            // Each loudspeaker's name reads whole in its column.
+            var rows = findChild(diagdlg, "idDiagMessages")
+            var names = 0
+            for (var r = 0; r < rows.contentItem.children.length; ++r) {
+                var name = findChild(rows.contentItem.children[r], "diagSpeaker")
+                if (!name || name.text === "")
+                    continue
+                ++names
+                verify(!name.truncated && name.contentWidth <= name.width + 1, name.text)
+            }
+            compare(names, 2)
             wifiDiagOverlay.close()
 
             lobbySystemListModel.currentSystemTypeIndex = 0
@@ -119,6 +145,11 @@ SetupHost {
             mouseClick(findChild(wapDialog, "setButton"))
             tryCompare(wapDialog3, "visible", true)
             shoot("setup-wifi-result")
+            // The last paragraph ends above the buttons.
+            var last = findChild(wapDialog3, "secondBlock")
+            var againTop = findChild(wapDialog3, "runAgainButton").mapToItem(host, 0, 0).y
+            var lastBottom = last.mapToItem(host, 0, last.contentHeight).y
+            verify(lastBottom <= againTop, lastBottom + " > " + againTop)
         }
     }
 }

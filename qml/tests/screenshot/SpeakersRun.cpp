@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,7 +112,12 @@ public:
             return;
         }
         closeFirstRunPages();
-        if (!showLoudspeakerScreens() || !placeLoudspeakers()) {
+        if (!showLoudspeakerScreens()) {
+            shootAs(QStringLiteral("app-speakers-failed"));
+            return;
+        }
+        showDragTip();
+        if (!placeLoudspeakers()) {
             shootAs(QStringLiteral("app-speakers-failed"));
             return;
         }
@@ -119,6 +125,7 @@ public:
         changeDelay();
         changeEqualiser();
         changeBackPanel();
+        showWifiResult();
     }
 
 private:
@@ -170,6 +177,38 @@ private:
         check(foundRows().size() == 2, "the found-loudspeakers panel lists both");
         shootAs(QStringLiteral("app-speakers-found"));
         return foundRows().size() == 2;
+    }
+
+    // The tip that teaches the drag: its bubble is inside the window and its arrow points at
+    // the list of found loudspeakers beside it.
+    void showDragTip()
+    {
+        QObject* bubble = m_window->findChild<QObject*>(QStringLiteral("onboardingBase"));
+        QObject* wizard =
+            qmlContext(m_window)->contextProperty(QStringLiteral("onBoardingWizard")).value<QObject*>();
+        QMetaObject::invokeMethod(wizard, "show", Q_ARG(QString, QStringLiteral("OB_SPEAKER_DRAG_DROP")),
+                                  Q_ARG(bool, true));
+        waitFor([&] { return bubble->property("opened").toBool(); });
+        QQuickItem* panel = item("onboardingPanel");
+        checkInsideWindow(panel, "the drag tip is inside the window");
+        QQuickItem* icon = item("onboardingIcon");
+        const QRectF arrow = sceneRect(icon);
+        const QRectF list = sceneRect(item("speakerInstrumentListItem"));
+        std::vector<QQuickItem*> rows = foundRows();
+        bool atARow = false;
+        for (QQuickItem* row : rows) {
+            const QRectF r = sceneRect(row);
+            atARow = atARow || (arrow.center().y() >= r.top() && arrow.center().y() <= r.bottom());
+        }
+        qInfo("speakers: the drag tip's arrow at %g,%g; the list %g..%g", arrow.center().x(),
+              arrow.center().y(), list.left(), list.right());
+        check(arrow.left() >= list.right() - 1 && atARow,
+              "the drag tip's arrow points at a found loudspeaker");
+        const QImage picture = shootAs(QStringLiteral("app-speakers-drag-tip"));
+        check(arrowPointsTo(picture, arrow, QColor("#50e3c2")) == Qt::LeftEdge,
+              "the drag tip's arrow points left, at the list");
+        QMetaObject::invokeMethod(bubble, "close");
+        waitFor([bubble] { return !bubble->property("visible").toBool(); });
     }
 
     // The found panel's rows that show a loudspeaker.
@@ -238,6 +277,10 @@ private:
         waitFor([this] { return isOpened("pushpullclear"); }, 3000);
         check(isOpened("pushpullclear"), "placing an online loudspeaker asks about the group settings");
         if (isOpened("pushpullclear")) {
+            if (!m_promptLookedAt) {
+                m_promptLookedAt = true;
+                checkPromptHidesTheLayout();
+            }
             click(child(item("pushpullclear"), "okBtn"));
             waitFor([this] { return !isVisible("pushpullclear"); });
         }
@@ -423,6 +466,52 @@ private:
 
     qreal scale() const { return item("MainPanel")->property("columnWidth").toReal() / 157.0; }
 
+    // The question after a drop stands over the layout: along its title's line, beside the
+    // title's own letters, its box shows its black alone.
+    void checkPromptHidesTheLayout()
+    {
+        QQuickItem* prompt = item("pushpullclear");
+        waitFor([&] { return prompt->opacity() == 1; }, 1000);
+        const QImage picture = shootAs(QStringLiteral("app-speakers-update-prompt"));
+        QQuickItem* title = child(prompt, "title");
+        const QRectF box = sceneRect(child(prompt, "box"));
+        const QRectF letters = paintedRect(title).adjusted(-6, -2, 6, 2);
+        checkPanelHides(
+            picture,
+            QRectF(box.left() + 12, letters.top(), letters.left() - box.left() - 12, letters.height()),
+            Qt::black, "the update prompt's title line hides the layout at its left");
+        checkPanelHides(
+            picture,
+            QRectF(letters.right(), letters.top(), box.right() - 12 - letters.right(), letters.height()),
+            Qt::black, "the update prompt's title line hides the layout at its right");
+    }
+
+    // The page after the Wi-Fi settings went out, as "Set" shows it: its last paragraph ends
+    // above its buttons, and none of its texts is cut.
+    void showWifiResult()
+    {
+        QObject* overlay = m_window->findChild<QObject*>(QStringLiteral("wapOverlay"));
+        QMetaObject::invokeMethod(overlay, "openSettings");
+        waitFor([this] { return isOpened("wapOverlay"); });
+        QQuickItem* form = item("wapDialog");
+        QQuickItem* result = item("wapDialog3");
+        form->setVisible(false);
+        result->setVisible(true);
+        settle();
+        QQuickItem* last = child(result, "secondBlock");
+        const qreal lastBottom = paintedRect(last).bottom();
+        const qreal buttonsTop = std::min(sceneRect(child(result, "runAgainButton")).top(),
+                                          sceneRect(child(result, "doneButton")).top());
+        qInfo("speakers: the Wi-Fi result's last paragraph ends at %g, its buttons start at %g", lastBottom,
+              buttonsTop);
+        check(lastBottom <= buttonsTop, "the Wi-Fi result's last paragraph ends above its buttons");
+        checkTextsWhole(result, "the Wi-Fi result's texts are whole");
+        shootAs(QStringLiteral("app-wifi-result"));
+        result->setVisible(false);
+        QMetaObject::invokeMethod(overlay, "close");
+        waitFor([this] { return !isVisible("wapOverlay"); });
+    }
+
     // The top bar shows its own colour, not a black region over it: a bar without its colour
     // along most of its length fails.
     void checkTopBar(const QImage& picture, const char* what)
@@ -465,6 +554,7 @@ private:
     QObject* m_subsLeft;
     QObject* m_fullModel = nullptr;
     LoudspeakerProgram& m_full;
+    bool m_promptLookedAt = false;
 };
 
 } // namespace

@@ -112,7 +112,10 @@ public:
         moveFader();
         pressMute();
         loadPreset();
+        checkEditHeading();
         followTheMixer();
+        checkInstrumentCluster();
+        showDeviceViewTip();
 
         show(0);
         const QImage picture = shootAs(QStringLiteral("strip-row"));
@@ -279,6 +282,141 @@ private:
               "the channel takes the loaded preset's name");
     }
 
+    // The window sizes a person uses; the strips' texts are to be whole at each.
+    static const QList<QSize>& windowSizes()
+    {
+        static const QList<QSize> sizes{{1024, 768}, {1366, 768}, {1920, 1080}};
+        return sizes;
+    }
+
+    template <typename Check>
+    void atEveryWindowSize(Check&& each)
+    {
+        const QSize before = m_window->size();
+        for (const QSize& size : windowSizes()) {
+            m_window->resize(size);
+            waitFor([&] { return m_window->size() == size; }, 2000);
+            each(size);
+        }
+        m_window->resize(before);
+        waitFor([&] { return m_window->size() == before; }, 2000);
+    }
+
+    // The expanded strip's heading over its input types reads whole.
+    void checkEditHeading()
+    {
+        QQuickItem* heading = control(3, "inputTypeHeading");
+        check(heading != nullptr, "the expanded strip shows its input type heading");
+        if (!heading) {
+            return;
+        }
+        atEveryWindowSize([&](const QSize& size) {
+            const QString why = cutText(heading);
+            if (!why.isEmpty()) {
+                qInfo("strip row: at %dx%d %s", size.width(), size.height(), qPrintable(why));
+            }
+            check(why.isEmpty(), "the expanded strip's input type heading is whole");
+        });
+    }
+
+    void closeTip()
+    {
+        QObject* bubble = m_window->findChild<QObject*>(QStringLiteral("onboardingBase"));
+        if (bubble->property("visible").toBool()) {
+            QMetaObject::invokeMethod(bubble, "close");
+            waitFor([bubble] { return !bubble->property("visible").toBool(); });
+        }
+    }
+
+    // Each type's name in the instrument list, and the caption under the closed cluster's
+    // button, read whole at their own size: nothing clips them, the view switch at the
+    // window's corner covers none of them.
+    void checkInstrumentCluster()
+    {
+        closeTip();
+        QQuickItem* caption = item("addinstrumentText");
+        const qreal fontFactor = m_window->property("fontFactor").toReal();
+        atEveryWindowSize([&](const QSize&) {
+            const QString why = cutText(caption);
+            check(why.isEmpty() && caption->property("contentHeight").toReal() >=
+                                       caption->property("lineCount").toInt() * 14 * fontFactor,
+                  "the ADD INSTRUMENT caption is whole, at its own size");
+        });
+        click(item("addinstrumentButton"));
+        QQuickItem* list = item("instrumentsListView");
+        waitFor([&] { return list->isVisible() && list->property("count").toInt() == 12; });
+        check(list->property("count").toInt() == 12, "the cluster opens to the instrument types");
+        QQuickItem* viewSwitch = item("deviceViewButton");
+        atEveryWindowSize([&](const QSize& size) {
+            const bool clear = !viewSwitch->isVisible() || !sceneRect(list).intersects(sceneRect(viewSwitch));
+            if (!clear) {
+                qInfo("strip row: at %dx%d the list ends at %g, the view switch starts at %g", size.width(),
+                      size.height(), sceneRect(list).bottom(), sceneRect(viewSwitch).top());
+            }
+            check(clear, "the instrument list ends above the view switch");
+            int whole = 0;
+            for (int row = 1; row < 12; ++row) {
+                QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row),
+                                          Q_ARG(int, 0 /*Beginning*/));
+                settle();
+                QQuickItem* rowItem = visualChild(list, QStringLiteral("typeRow%1").arg(row));
+                QList<QQuickItem*> texts;
+                if (rowItem) {
+                    collectTexts(rowItem, texts);
+                }
+                QString why =
+                    texts.size() == 1 ? cutText(texts.constFirst()) : QStringLiteral("no name shown");
+                if (why.isEmpty() && viewSwitch->isVisible() &&
+                    sceneRect(viewSwitch).intersects(paintedRect(texts.constFirst()))) {
+                    why = texts.constFirst()->property("text").toString() +
+                          QStringLiteral(" lies under the view switch");
+                }
+                if (!why.isEmpty()) {
+                    qInfo("strip row: at %dx%d type %d: %s", size.width(), size.height(), row,
+                          qPrintable(why));
+                }
+                whole += why.isEmpty() ? 1 : 0;
+            }
+            check(whole == 11, "every instrument type's name is whole");
+        });
+        QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+        settle();
+        shootAs(QStringLiteral("strip-row-instruments"));
+        click(child(visualChild(list, QStringLiteral("typeRow0")), "typeIcon"));
+        waitFor([this] { return item("addinstrumentButton")->isVisible(); });
+    }
+
+    // The device view's first tip: the bubble is whole inside the window at every size, and
+    // its panel hides the top bar beneath it.
+    void showDeviceViewTip()
+    {
+        closeTip();
+        QObject* bubble = m_window->findChild<QObject*>(QStringLiteral("onboardingBase"));
+        QObject* wizard =
+            qmlContext(m_window)->contextProperty(QStringLiteral("onBoardingWizard")).value<QObject*>();
+        click(item("deviceViewButton"));
+        waitFor([&] {
+            return bubble->property("opened").toBool() &&
+                   wizard->property("stepID").toString() == QLatin1String("OB_DEVICE_VIEW");
+        });
+        check(m_model->inDeviceView() &&
+                  wizard->property("stepID").toString() == QLatin1String("OB_DEVICE_VIEW") &&
+                  bubble->property("opened").toBool(),
+              "the device view opens with its first tip");
+        QQuickItem* panel = item("onboardingPanel");
+        atEveryWindowSize(
+            [&](const QSize&) { checkInsideWindow(panel, "the device view's tip is inside the window"); });
+        const QImage picture = shootAs(QStringLiteral("app-device-view-tip"));
+        // The panel's top padding holds none of the tip's own parts.
+        const QRectF area = sceneRect(panel);
+        const qreal padding = bubble->property("topPadding").toReal();
+        checkPanelHides(picture, QRectF(area.left() + 20, area.top() + 4, area.width() - 40, padding - 8),
+                        Qt::black, "the tip's panel hides what lies beneath it");
+        closeTip();
+        click(item("deviceViewButton"));
+        waitFor([&] { return !m_model->inDeviceView(); });
+    }
+
     void followTheMixer()
     {
         const int channel = 5;
@@ -287,6 +425,18 @@ private:
         waitFor([&] { return qAbs(fader(channel)->property("value").toDouble() - 0.25) < 1e-6; });
         check(qAbs(fader(channel)->property("value").toDouble() - 0.25) < 1e-6,
               "the mixer's level moves the fader");
+        // As the window shows it then, the row not laid out again: the fill runs from the
+        // handle down to the bottom of the slot.
+        const QImage picture = shootAs(QStringLiteral("strip-row-mixer-level"));
+        const QRectF handle = sceneRect(child(fader(channel), "sliderHandle"));
+        const QRectF slot = sceneRect(child(fader(channel), "sliderBackground"));
+        const QRectF under(slot.left(), handle.bottom() + 2, slot.width(),
+                           slot.bottom() - handle.bottom() - 4);
+        const int filled = countNear(picture, under, QColor("#33B5E5"));
+        qInfo("strip row: %d of %d pixels under the handle in the fill's colour", filled,
+              int(under.width()) * int(under.height()));
+        check(under.height() > 10 && filled >= int(under.width()) * int(under.height()) / 2,
+              "the mixer's level shows the fader's fill at once");
         waitFor([&] { return control(channel, "mute")->property("checked").toBool(); });
         check(control(channel, "mute")->property("checked").toBool(),
               "the mixer's mute lights the mute button");
