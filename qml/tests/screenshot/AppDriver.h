@@ -190,12 +190,15 @@ protected:
     // of the items beneath draws through it.
     void checkPanelHides(const QImage& image, const QRectF& band, const QColor& colour, const char* what)
     {
+        // A band that lies outside the picture shows nothing, and so hides nothing.
+        const QRect inside = band.toRect().intersected(image.rect());
+        const bool shown = inside.width() * inside.height() >= 0.9 * band.width() * band.height();
         const int off = countOff(image, band, colour, 6);
         if (off > 0) {
             qInfo("%s: %d pixels of %d,%d %dx%d differ from %s", m_run, off, int(band.x()), int(band.y()),
                   int(band.width()), int(band.height()), qPrintable(colour.name()));
         }
-        check(!band.isEmpty() && off == 0, what);
+        check(!band.isEmpty() && shown && off == 0, what);
     }
 
     // An item wholly inside the window.

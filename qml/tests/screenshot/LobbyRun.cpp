@@ -7,7 +7,8 @@
 //    checks the index on disk and that the fake was asked for its session ("GET /raw HTTP1.1");
 //  - shows the mixer page with the fake's eight input strips once the mixer names instruments;
 //  - loads, renames, duplicates and deletes systems in My Systems, checking the index on disk
-//    after each step, and duplicates one while the index cannot be written;
+//    after each step and that the rename prompt hides the tiles beneath it, and duplicates one
+//    while the index cannot be written;
 // and photographs the steps into lobby-run-*.png in the folder OMBREL_SCREENSHOT_DIR names. The
 // exit status is the number of failed checks.
 

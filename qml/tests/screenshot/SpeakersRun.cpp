@@ -3,15 +3,18 @@
 // (ombrel-test-loudspeaker, a full-range TarnF1 and a TarnS1 subwoofer) on loopback addresses
 // that its discovery targets name, as a person does by hand (README, "Trying the loudspeaker
 // screens"). The run then uses the window as a person would, with mouse events only:
-//  - it switches to the loudspeaker screens, which list both loudspeakers as found;
+//  - it switches to the loudspeaker screens, which list both loudspeakers as found, and has the
+//    tour show its drag tip, which lies inside the window and points at the list;
 //  - it drags the full-range loudspeaker from the found list into the left main group and the
-//    subwoofer into the left subwoofer group, and answers the group-settings prompts;
+//    subwoofer into the left subwoofer group, and answers the group-settings prompts, the first
+//    looked at for the layout showing through it;
 //  - in go-live mode it opens the delay panel for the mains pair, the equaliser panel for the
 //    system and the back-panel settings for the full-range loudspeaker through the channel
 //    strip's buttons, and changes a value in each;
+//  - it shows the Wi-Fi result page as "Set" does, whose last paragraph ends above its buttons;
 // and checks each change in the loudspeaker's model and in the value the loudspeaker itself
-// then holds. Pictures app-speakers-*.png go into the folder OMBREL_SCREENSHOT_DIR names. The
-// exit status is the number of failed checks.
+// then holds. Pictures app-speakers-*.png and app-wifi-result.png go into the folder
+// OMBREL_SCREENSHOT_DIR names. The exit status is the number of failed checks.
 
 #include "AppDriver.h"
 #include "EntryPoint.h"

@@ -6,10 +6,15 @@
 //  - the strip row shows twenty input strips, each with its fader;
 //  - moving a fader, pressing mute and loading a preset from a strip's preset menu send the
 //    mixer their lines (the preset's own values follow the fake's answer);
-//  - the mixer's lines move the strips' fader and mute;
+//  - the mixer's lines move the strips' fader, with its fill drawn at once, and mute;
+//  - the expanded strip's heading, the instrument cluster's caption and its types' names read
+//    whole at 1024x768, 1366x768 and 1920x1080, and the type list keeps clear of the view
+//    switch;
+//  - the device view's first tip lies inside the window and hides what it covers;
 // and photographs the connected row into strip-row.png (its action popup open into
-// strip-row-actions.png) in the folder OMBREL_SCREENSHOT_DIR names. The exit status is the
-// number of failed checks.
+// strip-row-actions.png, the mixer's level into strip-row-mixer-level.png, the instrument types
+// into strip-row-instruments.png, the device view's tip into app-device-view-tip.png) in the
+// folder OMBREL_SCREENSHOT_DIR names. The exit status is the number of failed checks.
 
 #include "AppDriver.h"
 #include "EntryPoint.h"
