@@ -422,6 +422,20 @@ private:
         waitFor([&] { return !m_model->inDeviceView(); });
     }
 
+    // The fill under a fader's handle, as the window shows it now: it runs from the handle
+    // down to the bottom of the slot.
+    void checkFill(const QImage& picture, int channel, const char* what)
+    {
+        const QRectF handle = sceneRect(child(fader(channel), "sliderHandle"));
+        const QRectF slot = sceneRect(child(fader(channel), "sliderBackground"));
+        const QRectF under(slot.left(), handle.bottom() + 2, slot.width(),
+                           slot.bottom() - handle.bottom() - 4);
+        const int filled = countNear(picture, under, QColor("#33B5E5"));
+        qInfo("strip row: channel %d: %d of %d pixels under the handle in the fill's colour", channel, filled,
+              int(under.width()) * int(under.height()));
+        check(under.height() > 10 && filled >= int(under.width()) * int(under.height()) / 2, what);
+    }
+
     void followTheMixer()
     {
         const int channel = 5;
@@ -430,21 +444,18 @@ private:
         waitFor([&] { return qAbs(fader(channel)->property("value").toDouble() - 0.25) < 1e-6; });
         check(qAbs(fader(channel)->property("value").toDouble() - 0.25) < 1e-6,
               "the mixer's level moves the fader");
-        // As the window shows it then, the row not laid out again: the fill runs from the
-        // handle down to the bottom of the slot.
-        const QImage picture = shootAs(QStringLiteral("strip-row-mixer-level"));
-        const QRectF handle = sceneRect(child(fader(channel), "sliderHandle"));
-        const QRectF slot = sceneRect(child(fader(channel), "sliderBackground"));
-        const QRectF under(slot.left(), handle.bottom() + 2, slot.width(),
-                           slot.bottom() - handle.bottom() - 4);
-        const int filled = countNear(picture, under, QColor("#33B5E5"));
-        qInfo("strip row: %d of %d pixels under the handle in the fill's colour", filled,
-              int(under.width()) * int(under.height()));
-        check(under.height() > 10 && filled >= int(under.width()) * int(under.height()) / 2,
-              "the mixer's level shows the fader's fill at once");
+        // As the window shows it then, the row not laid out again.
+        checkFill(shootAs(QStringLiteral("strip-row-mixer-level")), channel,
+                  "the mixer's level shows the fader's fill at once");
         waitFor([&] { return control(channel, "mute")->property("checked").toBool(); });
         check(control(channel, "mute")->property("checked").toBool(),
               "the mixer's mute lights the mute button");
+        // A strip in view that the row is not asked to show again.
+        const int left = 4;
+        m_fake.send("SETD^i.4.mix^0.5\n");
+        waitFor([&] { return qAbs(fader(left)->property("value").toDouble() - 0.5) < 1e-6; });
+        checkFill(shootAs(QStringLiteral("strip-row-mixer-level-in-view")), left,
+                  "the mixer's level shows the fill of a fader already in view");
     }
 
     Nestra::MixerModel* m_model;
