@@ -7,6 +7,7 @@
 #include "Model/mixer/MixerConnect.h"
 #include "Model/mixer/MixerMeterFrame.h"
 #include "Model/mixer/MixerModel.h"
+#include "Model/mixer/MixerReplyDispatcher.h"
 #include "QtTestHelpers.h"
 #include "common/NetworkTargets.h"
 
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 using namespace Nestra;
 using OmbrelTest::waitFor;
@@ -186,6 +188,52 @@ TEST_F(AuxMasterTest, AShortMeterBlockSetsOnlyTheAuxesItHolds)
     }
 }
 
+// The meter frame's aux block reaches the aux masters through the engine's aux meter signal:
+// each 5-byte record's second byte is its aux master's post-fader level, for as many auxes as
+// the connected model has; what the block does not hold keeps its last level.
+TEST_F(AuxMasterTest, TheMeterFramesAuxRecordsGiveEachAuxMasterItsPostFaderLevel)
+{
+    const double scale = MixerMeterFrame::LevelScale;
+    // Byte i of record k holds seed + k * 16 + i, so a level shows which byte of which frame it
+    // was read from.
+    const auto block = [](int records, int bytes, int seed) {
+        QByteArray frame(MixerMeterFrame::HeaderSize, '\0');
+        frame[MixerMeterFrame::AuxMasters] = char(records);
+        for (int i = 0; i < bytes; ++i) {
+            frame += char(seed + (i / 5) * 16 + i % 5);
+        }
+        return frame;
+    };
+    const auto level = [scale](int record, int seed) { return (seed + record * 16 + 1) * scale; };
+    std::vector<double> all5;
+    for (int k = 0; k < MasterAux::AuxCount; ++k) {
+        all5.push_back(level(k, 5));
+    }
+    const struct
+    {
+        const char* mixer;
+        QByteArray frame;
+        std::vector<double> levels; // aux masters 0 to 7 afterwards
+    } cases[] = {
+        {"rivoa", block(2, 10, 1), {level(0, 1), level(1, 1), 0, 0, 0, 0, 0, 0}},
+        // More records than the model has auxes: the others are left alone.
+        {"rivoa", block(8, 40, 3), {level(0, 3), level(1, 3), 0, 0, 0, 0, 0, 0}},
+        {"rivoc", block(8, 40, 5), all5},
+        // The frame ends inside aux 2's record, before its second byte: auxes 2 to 7 keep theirs.
+        {"rivob",
+         block(4, 11, 7),
+         {level(0, 7), level(1, 7), all5[2], all5[3], all5[4], all5[5], all5[6], all5[7]}},
+    };
+    for (const auto& c : cases) {
+        model->setRivoModelString(QLatin1String(c.mixer));
+        MixerReplyDispatcher::applyMeters(*model, *model->mixerConnect(),
+                                          MixerMeterFrame::decode(c.frame.toBase64()));
+        for (int k = 0; k < MasterAux::AuxCount; ++k) {
+            EXPECT_DOUBLE_EQ(aux(k).vuPostFader(), c.levels[std::size_t(k)]) << c.mixer << " aux " << k;
+        }
+    }
+}
+
 TEST_F(AuxMasterTest, NoAuxIsSelectedUntilTheScreensChooseOne)
 {
     EXPECT_EQ(model->selectedAuxIndex(), -1);
@@ -238,10 +286,10 @@ TEST_F(AuxMasterLinkTest, TheMixersLinesAndMetersReachTheAuxMastersOverTheLink)
     MasterAux auxes(*model, speakers);
     AuxMasterModel& second = *auxes.auxChannels().at(1);
 
-    // Four aux masters on a RivoB, one five-byte record each.
+    // Four aux masters on a RivoB, one five-byte record each, the post-fader level second.
     QByteArray frame("\x00\x00\x00\x00\x04\x00\x00\x00", 8);
     frame +=
-        QByteArray("\x10\x00\x00\x00\x00\x20\x00\x00\x00\x00\x30\x00\x00\x00\x00\x40\x00\x00\x00\x00", 20);
+        QByteArray("\x70\x10\x00\x00\x00\x70\x20\x00\x00\x00\x70\x30\x00\x00\x00\x70\x40\x00\x00\x00", 20);
     fake.send("SETD^a.1.mute^1\nSETD^a.1.mix^0.3\n");
     sendMeterFrame(frame);
     ASSERT_TRUE(waitFor([&] { return second.vuPostFader() > 0.0; }));

@@ -2,7 +2,10 @@
 #include "FakeMixer.h"
 #include "Locations.h"
 #include "MixerTestFixtures.h"
+#include "Model/loudspeakers/SpeakersModeModel.h"
+#include "Model/mixer/AuxMasterModel.h"
 #include "Model/mixer/GlobalFXModel.h"
+#include "Model/mixer/MasterAux.h"
 #include "Model/mixer/MasterChModel.h"
 #include "Model/mixer/MixerChModel.h"
 #include "Model/mixer/MixerConnect.h"
@@ -205,10 +208,13 @@ TEST_F(MeterFrameTest, AFrameFromTheMixerReachesEveryKindOfStrip)
     bytes += QByteArray("\x0A\x64\x78\x1E\x28\x80", 6); // input 0: gated, no reduction
     bytes += QByteArray("\x0B\x65\x79\x1F\x29\x3C", 6); // input 1
     bytes += QByteArray("\x32\x33\x34\x35\x36\x37\x00", 7);
-    bytes += QByteArray("\x50\x01\x02\x03\x04\x51\x01\x02\x03\x04", 10);
+    bytes += QByteArray("\x50\x60\x02\x03\x04\x51\x61\x02\x03\x04", 10); // post-fader second
     bytes += QByteArray("\x5A\x5B\x5C\x5D\x00\x5E\x5F\x00\x00\x00", 10);
     bytes += QByteArray("\x14\x15\x16\x00\x00\x00\x17\x18\x19\x00\x00\x00", 12);
 
+    // The aux masters take their meters through their list, as the application wires it.
+    SpeakersModeModel speakers;
+    MasterAux auxes(*model, speakers);
     // Input 1 sends to aux 2 at 0 dB.
     model->setSelectedAuxIndex(2);
     model->getChModel(1)->setAuxSendGain(2, 195.0 / 255.0, true, false);
@@ -237,8 +243,9 @@ TEST_F(MeterFrameTest, AFrameFromTheMixerReachesEveryKindOfStrip)
     EXPECT_DOUBLE_EQ(fx0.dynModel()->vuCompOut(), 0x37 * k);
 
     MeterStore& store = *model->meterStore();
-    EXPECT_DOUBLE_EQ(store.value(MeterId(MeterId::AuxMaster, 0, MeterId::PostFader)), 0x50 * k);
-    EXPECT_DOUBLE_EQ(store.value(MeterId(MeterId::AuxMaster, 1, MeterId::PostFader)), 0x51 * k);
+    EXPECT_DOUBLE_EQ(store.value(MeterId(MeterId::AuxMaster, 0, MeterId::PostFader)), 0x60 * k);
+    EXPECT_DOUBLE_EQ(store.value(MeterId(MeterId::AuxMaster, 1, MeterId::PostFader)), 0x61 * k);
+    EXPECT_DOUBLE_EQ(auxes.auxChannelAt(1)->vuPostFader(), 0x61 * k);
 
     EXPECT_DOUBLE_EQ(master.vuPostL(), 0x5A * k);
     EXPECT_DOUBLE_EQ(master.vuPostFaderL(), 0x5B * k);

@@ -25,7 +25,7 @@ MasterAux::MasterAux(MixerModel& mixerModel, SpeakersModeModel& speakers, QObjec
     if (MixerConnect* engine = m_mixerModel.mixerConnect()) {
         connect(engine, &MixerConnect::mixerRIVOTypeChanged, this, &MasterAux::updateAuxes);
         connect(engine, &MixerConnect::auxChannelCommands, this, &MasterAux::getAuxChannelCommands);
-        // The meter frames reach the aux masters through the mixer model's meter store.
+        connect(engine, &MixerConnect::auxMeterCommands, this, &MasterAux::getAuxMeterVal);
     }
     connect(&m_mixerModel, &MixerModel::saveStateAndMuteAllAux, this, &MasterAux::onSaveStateAndMuteAllAux);
     connect(&m_mixerModel, &MixerModel::restoreMutesForAllAux, this, &MasterAux::onRestoreMutesForAllAux);

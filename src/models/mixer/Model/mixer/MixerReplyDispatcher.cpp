@@ -243,14 +243,9 @@ void MixerReplyDispatcher::applyMeters(MixerModel& model, MixerConnect& engine, 
         writeAuxSend(store, *fx, Id::PostFaderR, Id::AuxSendPostR);
     }
 
-    // Aux masters: the first byte of each record is the post-fader level, for the buses
-    // of the mixer.
+    // Aux masters: the aux master list reads the post-fader level, the second byte of each
+    // record, for the buses of the mixer.
     emit engine.auxMeterCommands(model.numAux(), frame.block(Frame::AuxMasters));
-    for (int aux = 0; aux < model.numAux() && aux < frame.count(Frame::AuxMasters); ++aux) {
-        if (const auto level = frame.record(Frame::AuxMasters, aux).level(0)) {
-            store.set(Id(Id::AuxMaster, aux, Id::PostFader), *level);
-        }
-    }
 
     if (MasterChModel* master = model.masterChModel()) {
         const Id id = master->meterId(Id::Pre);
