@@ -265,27 +265,49 @@ TEST_F(OnBoardingWizardTest, AFlagThatCannotBeWrittenLeavesTheWholeStoreAsItWas)
 
 namespace {
 
-std::vector<std::pair<QtMsgType, QString>>& loggedWhileShowing()
+struct LoggedLine
 {
-    static std::vector<std::pair<QtMsgType, QString>> lines;
+    QtMsgType type;
+    QString category;
+    QString text;
+};
+
+std::vector<LoggedLine>& loggedLines()
+{
+    static std::vector<LoggedLine> lines;
     return lines;
 }
 
 } // namespace
 
-// Showing a tip is written to the log as information, never as a warning.
-TEST_F(OnBoardingWizardTest, AShownTipIsLoggedAsInformation)
+// A change of the bubble's side and a shown tip are written to the log as warnings under the
+// wizard's category; setting the side it already has writes nothing.
+TEST_F(OnBoardingWizardTest, FlipsAndTipsAreLoggedAsWarnings)
 {
-    loggedWhileShowing().clear();
+    loggedLines().clear();
     const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString&) {
-            loggedWhileShowing().emplace_back(type, QString::fromLatin1(context.category));
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            loggedLines().push_back({type, QString::fromLatin1(context.category), text});
         });
+    const bool flipped = !wizard->hFlip();
+    wizard->setHFlip(flipped);
+    wizard->setHFlip(flipped);
+    const std::size_t afterFlips = loggedLines().size();
     wizard->show(QStringLiteral("OB_EQ"));
     qInstallMessageHandler(previous);
-    ASSERT_FALSE(loggedWhileShowing().empty());
-    for (const auto& [type, category] : loggedWhileShowing()) {
-        EXPECT_NE(type, QtWarningMsg) << category.toStdString();
+
+    ASSERT_EQ(afterFlips, 1U) << "an unchanged side writes nothing";
+    ASSERT_GT(loggedLines().size(), afterFlips);
+    const struct
+    {
+        std::size_t line;
+        QString text;
+    } expected[] = {{0, QStringLiteral("Setting flip :  ") + (flipped ? "true" : "false")},
+                    {1, QStringLiteral("TIP :  \"OB_EQ\"")}};
+    for (const auto& e : expected) {
+        const LoggedLine& line = loggedLines().at(e.line);
+        EXPECT_EQ(line.text, e.text);
+        EXPECT_EQ(line.type, QtWarningMsg) << line.text.toStdString();
+        EXPECT_EQ(line.category, QStringLiteral("ombrel.onboarding")) << line.text.toStdString();
     }
-    EXPECT_EQ(loggedWhileShowing().front(), std::make_pair(QtInfoMsg, QStringLiteral("ombrel.onboarding")));
 }

@@ -210,7 +210,7 @@ void OnBoardingWizard::createSpeakerWithMixerSteps()
 
 void OnBoardingWizard::show(const QString& stepID, bool showSeriesAlone)
 {
-    qCInfo(lcOnBoarding) << "TIP : " << stepID;
+    qCWarning(lcOnBoarding) << "TIP : " << stepID;
     setResumeVisible(false);
     if (stepID.isEmpty() || (m_currentStep && m_currentStep->stepID == stepID)) {
         return;
@@ -383,7 +383,7 @@ void OnBoardingWizard::setHFlip(bool hFlip)
         return;
     }
     m_hFlip = hFlip;
-    qCInfo(lcOnBoarding) << "Setting flip : " << (hFlip ? "true" : "false");
+    qCWarning(lcOnBoarding) << "Setting flip : " << (hFlip ? "true" : "false");
     emit hFlipChanged(hFlip);
 }
 
