@@ -11,13 +11,20 @@ import "qrc:///CustomControls"
 Item {
     id: firmwareSpkRootItem
 
-    property int progState: tarnFirmware.status
+    // The service's status, taken on each of its changes rather than bound: the page's reaction
+    // to a retry status sets the service's status again from within that change.
+    property int progState: TarnFirmware.None
     property int checkBtnCount: tarnFirmware.checkCount
     property string storedVersion: tarnFirmware.storedVersion === "" ? "None" : tarnFirmware.storedVersion
     property int numFound: foundSpeakers.count
     property string msg: ""
 
     anchors.fill: parent
+
+    Component.onCompleted: {
+        if (tarnFirmware)
+            progState = tarnFirmware.status
+    }
 
     onVisibleChanged: {
         if (!visible)
@@ -41,6 +48,7 @@ Item {
 
     Connections {
         target: tarnFirmware
+        function onStatusChanged() { firmwareSpkRootItem.progState = tarnFirmware.status }
         function onMessage(message) { firmwareSpkRootItem.msg = message }
         function onShowMessage(showMessage) { instrTxt.visible = showMessage }
     }

@@ -120,5 +120,66 @@ SetupHost {
             compare(tarnFirmware.readFirmwareSettings(), true, "the image kept still matches its digest")
             closePage()
         }
+
+        // What the message line shows each time its text or its visibility changes.
+        function watchMessageLine() {
+            var watcher = createTemporaryQmlObject(
+                        "import QtQuick 2.6; Connections { property var seen: []; ignoreUnknownSignals: true; "
+                        + "function onTextChanged() { seen.push([target.text, target.visible]) } "
+                        + "function onVisibleChanged() { seen.push([target.text, target.visible]) } }",
+                        host)
+            watcher.target = child("firmwareMessage")
+            return watcher
+        }
+
+        // The store offers the image kept on the computer: the page says so, and the line goes
+        // away again only once its showing time has passed.
+        function test_3_theKeptVersionAgainIsAlreadyUpToDate() {
+            host.setup.publishFirmware("1.0.2", 6000)
+            if (tarnFirmware.storedVersion !== "1.0.2") {
+                openPage()
+                check()
+                tryCompare(tarnFirmware, "storedVersion", "1.0.2", 10000)
+                closePage()
+            }
+            openPage()
+            var line = child("firmwareMessage")
+            var watcher = watchMessageLine()
+            check()
+            tryCompare(line, "text", "Already up to date  ...", 10000)
+            tryCompare(line, "visible", false, 10000)
+            var arrival = -1
+            for (var i = 0; i < watcher.seen.length; ++i) {
+                if (watcher.seen[i][0] === "Already up to date  ...") {
+                    arrival = i
+                    break
+                }
+            }
+            verify(arrival >= 0, JSON.stringify(watcher.seen))
+            compare(watcher.seen[arrival][1], true, "shown when it arrives: " + JSON.stringify(watcher.seen))
+            compare(watcher.seen.slice(arrival + 1), [["Already up to date  ...", false]],
+                    "then hidden once, the text kept")
+            compare(tarnFirmware.status, TarnFirmware.None)
+            compare(tarnFirmware.storedVersion, "1.0.2")
+            closePage()
+        }
+
+        // A store that answers "not found": the page says so, the service's retry status is
+        // turned back into None at once, and the image kept stays (the run fails on any QML
+        // warning, a binding loop included).
+        function test_4_aStoreThatAnswersNotFound() {
+            var kept = tarnFirmware.storedVersion
+            host.setup.withdrawFirmware()
+            openPage()
+            check()
+            tryCompare(child("firmwareMessage"), "text",
+                       "The content requested was not found in the remote server. Please contact customer care.",
+                       10000)
+            tryCompare(tarnFirmware, "status", TarnFirmware.None)
+            compare(firmwareDialog.progState, TarnFirmware.None)
+            compare(child("firmwareMessage").visible, true)
+            compare(tarnFirmware.storedVersion, kept)
+            closePage()
+        }
     }
 }

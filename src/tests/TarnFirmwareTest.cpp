@@ -165,6 +165,13 @@ TEST_F(TarnFirmwareTest, ANewerVersionIsDownloadedCheckedKeptAndOffered)
     EXPECT_EQ(m_store.digestRequests(), 1);
     EXPECT_EQ(m_store.imageRequests(), 1);
     ASSERT_TRUE(waitFor([&hidden] { return !hidden.isEmpty() && !hidden.last().at(0).toBool(); }));
+    // The line is shown by the check and stays until the hiding delay has passed: weighing the
+    // rows again on the version's arrival does not hide it.
+    QList<bool> shownThenHidden;
+    for (const QList<QVariant>& emitted : hidden) {
+        shownThenHidden << emitted.at(0).toBool();
+    }
+    EXPECT_EQ(shownThenHidden, (QList<bool>{true, false}));
 
     // The same version with the local image gone: digest and image are fetched again.
     ASSERT_TRUE(QFile::remove(m_service->localImagePath()));

@@ -108,6 +108,19 @@ void SetupRig::cutImageDownloadShort()
     m_store->serveImage(cut);
 }
 
+void SetupRig::withdrawFirmware()
+{
+    using Server = OmbrelTest::LoopbackHttpServer;
+    m_store->serveVersion(Server::status(404));
+    m_store->serveDigest(Server::status(404));
+    m_store->serveImage(Server::status(404));
+}
+
+void SetupRig::setMessageShowingTime(int ms)
+{
+    m_firmware->setDelays(50, ms, 50);
+}
+
 void SetupRig::forgetStoredFirmware()
 {
     QFile::remove(m_firmware->localImagePath());

@@ -60,6 +60,10 @@ public:
     Q_INVOKABLE void publishFirmware(const QString& version, int imageBytes);
     // From now on the store's image download breaks off after part of the image.
     Q_INVOKABLE void cutImageDownloadShort();
+    // From now on the store answers every request with 404 (not found).
+    Q_INVOKABLE void withdrawFirmware();
+    // How long the firmware page's message line stays after "Already up to date  ...".
+    Q_INVOKABLE void setMessageShowingTime(int ms);
     // The size of the image the store offers.
     Q_INVOKABLE int publishedImageBytes() const { return m_imageBytes; }
     // Forgets the image kept on the computer and its recorded version.

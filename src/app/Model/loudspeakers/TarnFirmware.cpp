@@ -224,6 +224,11 @@ bool TarnFirmware::writeFirmwareSettings()
 bool TarnFirmware::readFirmwareSettings()
 {
     emit showMessage(false);
+    return reloadStoredImage();
+}
+
+bool TarnFirmware::reloadStoredImage()
+{
     const QByteArray image = readFirmware(m_localImagePath);
     if (image.isEmpty()) {
         return false;
@@ -293,7 +298,8 @@ void TarnFirmware::finishedDownloadVersion(bool wasSuccessful)
     }
     // Any other text than the stored one is another image ("1.0.3-rc2" after "1.0.3-rc1"), even
     // one that would not count as newer.
-    if (readFirmwareSettings() && m_storedVersion == m_cloudVersion) {
+    // The rows are weighed again without hiding the message line: it says what the check found.
+    if (reloadStoredImage() && m_storedVersion == m_cloudVersion) {
         setStatus(None);
         emit message(QStringLiteral("Already up to date  ..."));
         QTimer::singleShot(m_messageHideDelay, this, &TarnFirmware::stopShowingMessage);

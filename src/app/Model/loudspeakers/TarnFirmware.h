@@ -172,6 +172,9 @@ private:
     };
 
     SpeakerListModel* foundSpeakers() const;
+    // Reads the image kept on the computer with its version and digest and marks the update list
+    // against the cloud version; true when the image matches its digest. Leaves the message line.
+    bool reloadStoredImage();
     // Marks every listed loudspeaker up to date or not against the cloud version.
     void markUpdateList(Marking marking);
     // Placeholders of loudspeakers found again become NotUpdated; the others leave the list.
