@@ -18,7 +18,7 @@ Item {
     // the user can give it a mixer.
     function editLoadedSpeakerOnlySystem() {
         if (lobbySystemListModel.currentSystemType === "Velk Tarn SPEAKERS ONLY") {
-            systemsGrid.currentIndex = lobbySystemListModel.currentSystemIndex
+            systemsGrid.select(lobbySystemListModel.currentSystemIndex)
             editButton.clicked()
         }
     }
@@ -228,11 +228,31 @@ Item {
                             lobbyOverlay.index = 1
                         }
                     }
+                    // A tile the model added becomes the selection once the grid holds it: set
+                    // before the grid has taken the new row, the index would be moved on past it.
+                    // The grid takes the row now when the model has told it already, and at the
+                    // latest before the next turn of the event loop ends; a tile the user picks
+                    // meanwhile stays picked.
+                    property int addedRow: -1
+                    function select(row) {
+                        addedRow = -1
+                        currentIndex = row
+                    }
+                    function selectAddedRow(settled) {
+                        if (addedRow < 0)
+                            return
+                        forceLayout()
+                        if (count >= 2 && addedRow < count)
+                            currentIndex = addedRow
+                        if (settled)
+                            addedRow = -1
+                    }
                     Connections {
                         target: lobbySystemListModel
                         function onRowsInserted(parent, first, last) {
-                            if (systemsGrid.count >= 2)
-                                systemsGrid.currentIndex = first
+                            systemsGrid.addedRow = first
+                            systemsGrid.selectAddedRow(false)
+                            Qt.callLater(systemsGrid.selectAddedRow, true)
                         }
                     }
 
@@ -323,7 +343,7 @@ Item {
                                 if (tile.first)
                                     createSystemPropmt.open()
                                 else
-                                    systemsGrid.currentIndex = index
+                                    systemsGrid.select(index)
                             }
                         }
                     }

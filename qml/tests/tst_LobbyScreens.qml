@@ -61,6 +61,13 @@ LobbyHost {
             keyClick(Qt.Key_Backspace)
         }
 
+        // Lets the view take what the model did and lay itself out, as before the next frame.
+        function afterLayout(view) {
+            wait(0)
+            tryVerify(function() { return !isPolishScheduled(view) })
+            wait(0)
+        }
+
         function cleanup() {
             var popups = ["lobbyOverlay", "mySytemOverlay", "createSystemPropmt", "renameSystemPropmt",
                           "duplicateSystemPrompt", "deleteSystemPrompt"]
@@ -214,8 +221,20 @@ LobbyHost {
             compare(duplicate.titleString, "Do you want to duplicate Arena?")
             mouseClick(findChild(duplicate, "actionBtn"))
             compare(storedNames(), ["Arena", "Club", "Hall", "Arena - Copy"])
-            compare(grid.currentIndex, 4)
             verify(host.lobby.folderExists("Arena - Copy"))
+            // As the user sees it once the grid has laid the new tile out: it is the selection,
+            // and Delete names it.
+            afterLayout(grid)
+            compare(grid.count, 5)
+            compare(grid.currentIndex, 4)
+            verify(item("loadSystemButton").enabled)
+            mouseClick(item("deleteSystemButton"))
+            var asked = item("deleteSystemPrompt")
+            tryCompare(asked, "visible", true)
+            compare(asked.titleString,
+                    "Deleting the system will clear all the stored settings. Do you want to delete 'Arena - Copy'?")
+            mouseClick(findChild(asked, "cancelBtn"))
+            verify(!asked.visible)
 
             // Delete: the row, its folder and its entry go.
             mouseClick(findChild(grid, "tile2"))
@@ -280,6 +299,29 @@ LobbyHost {
             verify(item("buttonCancel").visible)
             mouseClick(item("buttonCancel"))
             compare(lobbySystemListModel.rowCount(), 2, "a cancelled system is not stored")
+
+            // Made from the same tile, the new system is the last tile and the selection, as
+            // the user sees My Systems again once its grid is laid out.
+            var grid = item("systemsGrid")
+            mouseClick(findChild(grid, "tile1"))
+            mouseClick(findChild(grid, "tile0"))
+            tryCompare(prompt, "visible", true)
+            clearField(prompt.systemNameString)
+            type("Gig")
+            mouseClick(findChild(prompt, "promptOkButton"))
+            mouseClick(findChild(item("mixerSelector"), "row0"))
+            mouseClick(item("buttonCreate"))
+            verify(!item("lobbyOverlay").visible)
+            compare(storedNames(), ["Band", "Gig"])
+            item("mySytemOverlay").open()
+            afterLayout(grid)
+            compare(grid.count, 3)
+            compare(grid.currentIndex, 2)
+            mouseClick(item("renameSystemButton"))
+            var rename = item("renameSystemPropmt")
+            tryCompare(rename, "visible", true)
+            compare(rename.systemNameString.text, "Gig")
+            rename.close()
         }
 
         function test_loadFollowsTheMixerSituation() {
