@@ -5,6 +5,7 @@ import "qrc:///qml"
 import "qrc:///qml/panels"
 import "qrc:///Components"
 import "qrc:///CustomControls"
+import "qrc:///qml/window" as WindowParts
 import ApplicationUpdater 1.0
 import LobbyDeviceListModel 1.0
 import DvControls 1.0
@@ -372,6 +373,12 @@ ApplicationWindow {
             if (lobbySystemListModel.saveError !== "")
                 openKept(systemsNotStoredNotice, { "titleString": lobbySystemListModel.saveError })
         }
+    }
+
+    // The window's mode follows the type of the system in use from the start.
+    WindowParts.SystemTypeFollower {
+        id: systemTypeFollower
+        objectName: "systemTypeFollower"
     }
 
     KeptPopup {

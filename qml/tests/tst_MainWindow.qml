@@ -41,6 +41,7 @@ MainWindowHost {
             lobbySystemListModel.calls = []
             lobbySystemListModel.storedSystems = 2
             lobbySystemListModel.currentSystemTypeIndex = 1
+            lobbySystemListModel.currentSystemType = ""
             onBoardingWizard.calls = []
             onBoardingWizard.shownSteps = []
             onBoardingWizard.stepID = ""
@@ -907,7 +908,7 @@ MainWindowHost {
             mixerModel.multiSelectMode = true
             item("mySytemOverlay").open()
             tryCompare(item("mySytemOverlay"), "opened", true)
-            item("mySystem").systemLoaded(data.type)
+            item("systemTypeFollower").systemLoaded(data.type)
             compare(window.loadedSystemType, data.type)
             compare(mixerModel.multiSelectMode, false)
             compare(appState.inMixerMode, data.mixer)
@@ -921,6 +922,31 @@ MainWindowHost {
             compare(item("masterContent").visible, data.mixer)
             appSettings.showSpeakerOnBoarding = false
             appSettings.showMixerOnBoarding = false
+        }
+
+        // The window follows the type of the system in use from its start, without My Systems
+        // ever being made: the type remembered from the last run, then every change of it.
+        function test_theModeFollowsTheSystemInUseFromTheStart() {
+            appSettings.showSpeakerOnBoarding = false
+            appSettings.showMixerOnBoarding = false
+            appState.inMixerMode = true
+            lobbySystemListModel.currentSystemType = "Velk Tarn SPEAKERS ONLY"
+            open()
+            compare(appState.inMixerMode, false, "a loudspeaker-only system in use at start")
+            compare(window.loadedSystemType, "Velk Tarn SPEAKERS ONLY")
+            compare(item("masterContent").visible, false)
+            var steps = [
+                { type: "BELVANE RivoB", mixer: true },
+                { type: "Velk Tarn SPEAKERS ONLY", mixer: false },
+                { type: "BELVANE RivoA", mixer: true },
+            ]
+            for (var i = 0; i < steps.length; ++i) {
+                lobbySystemListModel.currentSystemType = steps[i].type
+                compare(appState.inMixerMode, steps[i].mixer, steps[i].type)
+                compare(item("masterContent").visible, steps[i].mixer, steps[i].type)
+                compare(window.loadedSystemType, steps[i].type)
+            }
+            compare(item("mySytemOverlay").item, null, "My Systems is not made for it")
         }
 
         function test_speakerExplanationPages() {

@@ -1,7 +1,8 @@
 import QtQuick 2.7
 import "qrc:///Popups"
 
-// The page of the stored systems over the whole window. Made the first time it opens, then kept.
+// The page of the stored systems over the whole window. Made the first time it opens, then kept;
+// the window follows the system in use without it (SystemTypeFollower).
 PageOverlay {
     id: mySystemOverlay
     width: parent.width
@@ -34,32 +35,5 @@ PageOverlay {
         id: mySystemLoader
         objectName: "mySystemLoader"
         anchors.fill: parent
-    }
-
-    Connections {
-        target: mySystemLoader.item
-        function onSystemLoaded(systemType) {
-            rootWindow.loadedSystemType = systemType
-            mixerModel.multiSelectMode = false
-            console.log("system type is: " + systemType)
-            if (systemType === "Velk Tarn SPEAKERS ONLY") {
-                appState.inMixerMode = false
-                masterPanel.masterContent.visible = false
-                masterPanel.expandAnimation = false
-                masterPanel.expanded = false
-                if (appSettings.showSpeakerOnBoarding) {
-                    mySystemOverlay.close()
-                    onBoardingSpeakerOverlay.open()
-                }
-            } else if (systemType !== "") {
-                if (appSettings.showMixerOnBoarding && !tarnFirmwareInstructionOverlay.visible) {
-                    onBoardingMixerOverlay.open()
-                    appSettings.showSystemOnBoarding = false
-                }
-                appState.inMixerMode = true
-                masterPanel.masterContent.visible = true
-                mySystemOverlay.close()
-            }
-        }
     }
 }

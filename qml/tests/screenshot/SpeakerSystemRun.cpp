@@ -1,0 +1,240 @@
+// A loudspeaker-only system, end to end: the whole application, started as the product starts
+// on a virtual X server in a data folder of its own, on a first run. The run
+//  - creates the first system, "Stage", as a loudspeaker-only system on the lobby page;
+//  - goes through the loudspeaker explanation pages and closes the Wi-Fi settings they end in;
+//  - checks that the window is then in loudspeaker mode, on the loudspeaker page;
+//  - duplicates Stage in My Systems: the copy is the last tile and the selection, and Delete
+//    names it;
+// then starts the application again (this program with --restart, in the same data folder),
+// which must open in loudspeaker mode with Stage in use. Pictures speaker-system-*.png go into
+// the folder OMBREL_SCREENSHOT_DIR names. The exit status is the number of failed checks.
+
+#include "AppDriver.h"
+#include "EntryPoint.h"
+#include "TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+const char* const SpeakersOnly = "Velk Tarn SPEAKERS ONLY";
+
+class SpeakerSystemRun : public AppDriver
+{
+public:
+    SpeakerSystemRun(QQuickWindow* window, QObject* appState, QObject* systems)
+        : AppDriver(window, "speaker system run")
+        , m_appState(appState)
+        , m_systems(systems)
+    {}
+
+    void firstRun()
+    {
+        if (!start()) {
+            return;
+        }
+        waitFor([this] { return isOpened("tarnFirmwareInstructionOverlay"); }, 10000);
+        click(child(item("tarnFirmwareInstruction"), "pageAction"));
+        waitFor([this] { return isVisible("lobbyOverlay"); });
+        check(isVisible("lobbyOverlay"), "first run: the lobby opens");
+        QQuickItem* page = item("lobbyPage");
+        child(page, "lobbySystemName")->setProperty("text", QStringLiteral("Stage"));
+        click(child(child(page, "mixerSelector"), "row0"));
+        click(child(page, "buttonCreate"));
+        waitFor([this] { return !isVisible("lobbyOverlay"); });
+        check(m_systems->property("currentSystemType").toString() == QLatin1String(SpeakersOnly),
+              "first run: the loudspeaker-only system is in use");
+
+        // The explanation pages, then the Wi-Fi settings they lead to.
+        waitFor([this] { return isOpened("onBoardingSpeakerOverlay"); });
+        check(isOpened("onBoardingSpeakerOverlay"), "guide: the loudspeaker explanation opens");
+        QQuickItem* pages = item("speakerOnBoardingDiag1");
+        for (const char* next : {"Page2", "Page3", "Page4"}) {
+            click(child(pages, "nextBtn"));
+            check(pages->property("state").toString() == QLatin1String(next), "guide: Next turns one page");
+        }
+        shootAs(QStringLiteral("speaker-system-guide"));
+        click(child(pages, "nextBtn"));
+        waitFor([this] { return isOpened("wapOverlay"); });
+        check(isOpened("wapOverlay") && item("wapDialog")->isVisible(),
+              "guide: it ends in the Wi-Fi settings");
+        click(item("wapCloseButton"));
+        waitFor([this] { return !isVisible("wapOverlay"); });
+
+        checkLoudspeakerMode("first run");
+        shootAs(QStringLiteral("speaker-system-first-run"));
+        duplicateInMySystems();
+    }
+
+    void restart()
+    {
+        if (!start()) {
+            return;
+        }
+        settle();
+        check(m_systems->property("currentSystemName").toString() == QLatin1String("Stage"),
+              "restart: Stage is in use");
+        check(!isVisible("lobbyOverlay") && !isVisible("tarnFirmwareInstructionOverlay"),
+              "restart: no first-run page opens");
+        checkLoudspeakerMode("restart");
+        shootAs(QStringLiteral("speaker-system-restart"));
+    }
+
+private:
+    // My Systems: the copy of Stage is the last tile and the selection once the grid has laid it
+    // out, and Delete names it.
+    void duplicateInMySystems()
+    {
+        QObject* tip = m_window->findChild<QObject*>(QStringLiteral("onboardingBase"));
+        if (tip && tip->property("visible").toBool()) {
+            QMetaObject::invokeMethod(tip, "close");
+        }
+        QMetaObject::invokeMethod(m_window->findChild<QObject*>(QStringLiteral("mySytemOverlay")), "open");
+        waitFor([this] { return isOpened("mySytemOverlay"); });
+        QQuickItem* grid = item("systemsGrid");
+        click(child(grid, "tile1"));
+        click(item("duplicateSystemButton"));
+        click(shown("mySystem", "actionBtn"));
+        waitFor([grid] { return grid->property("count").toInt() == 3; });
+        check(grid->property("count").toInt() == 3 && grid->property("currentIndex").toInt() == 2,
+              "my systems: the copy is the last tile and the selection");
+        shootAs(QStringLiteral("speaker-system-my-systems-duplicate"));
+        click(item("deleteSystemButton"));
+        QObject* prompt = item("mySystem")->findChild<QObject*>(QStringLiteral("deleteSystemPrompt"));
+        check(prompt &&
+                  prompt->property("titleString").toString() ==
+                      QLatin1String("Deleting the system will clear all the stored settings. Do you want "
+                                    "to delete 'Stage - Copy'?"),
+              "my systems: Delete names the copy");
+        click(shown("mySystem", "cancelBtn"));
+        QMetaObject::invokeMethod(m_window->findChild<QObject*>(QStringLiteral("mySytemOverlay")), "close");
+        waitFor([this] { return !isVisible("mySytemOverlay"); });
+        checkLoudspeakerMode("after My Systems");
+    }
+
+    // The one shown item of that name below parent (several prompts carry the same names).
+    QQuickItem* shown(const char* parent, const char* name) const
+    {
+        for (QQuickItem* found : item(parent)->findChildren<QQuickItem*>(QLatin1String(name))) {
+            if (found->isVisible()) {
+                return found;
+            }
+        }
+        qFatal("speaker system run: %s shows no %s", parent, name);
+        return nullptr;
+    }
+
+    bool start()
+    {
+        check(!m_folder.isEmpty(), "OMBREL_SCREENSHOT_DIR names the output folder");
+        const bool shown = QTest::qWaitForWindowExposed(m_window, 10000);
+        check(shown, "the main window is shown");
+        check(m_appState && m_systems, "the scene has the application state and the saved systems");
+        return shown && m_appState && m_systems;
+    }
+
+    void checkLoudspeakerMode(const char* when)
+    {
+        const QString prefix = QLatin1String(when) + QStringLiteral(": ");
+        const auto checkThat = [this, &prefix](bool ok, const char* what) {
+            check(ok, qPrintable(prefix + QLatin1String(what)));
+        };
+        checkThat(!m_appState->property("inMixerMode").toBool(), "the window is in loudspeaker mode");
+        checkThat(item("modeText")->property("text").toString() == QLatin1String("Loudspeaker"),
+                  "the mode switch reads Loudspeaker");
+        QQuickItem* loader = item("mainPanelLoader");
+        checkThat(loader->isVisible() && loader->property("item").value<QObject*>() != nullptr,
+                  "the loudspeaker page is shown");
+        checkThat(!item("contentArea")->isVisible(), "the mixer page is not shown");
+        checkThat(!item("masterContent")->isVisible(), "the master panel holds no mixer content");
+    }
+
+    QObject* m_appState;
+    QObject* m_systems;
+};
+
+// This program again, with --restart, in the same data folder; true when it passed.
+bool runAgain()
+{
+    char self[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof(self) - 1);
+    if (length <= 0) {
+        std::fprintf(stderr, "speaker system run: cannot name this program for the restart\n");
+        return false;
+    }
+    self[length] = '\0';
+    char restart[] = "--restart";
+    char* arguments[] = {self, restart, nullptr};
+    pid_t child = 0;
+    if (::posix_spawn(&child, self, nullptr, nullptr, arguments, environ) != 0) {
+        std::fprintf(stderr, "speaker system run: cannot start the restart\n");
+        return false;
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const bool restart = argc > 1 && std::strcmp(argv[1], "--restart") == 0;
+    // The restart keeps the data folder the first run made (its HOME and XDG folders).
+    std::unique_ptr<OmbrelTest::TestEnvironment> environment;
+    if (!restart) {
+        environment = std::make_unique<OmbrelTest::TestEnvironment>();
+    }
+    int failures = 0;
+    {
+        const RunLog log(AppDriver::named(restart ? QStringLiteral("speaker-system-restart")
+                                                  : QStringLiteral("speaker-system-first-run")));
+        Nestra::StartupOptions options;
+        options.definitionsLoadPauseMs = 0;
+        options.networkingStartDelayMs = 60 * 60 * 1000;
+        options.sceneLoaded = [&failures, &log, restart](QQmlApplicationEngine& engine) {
+            auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+            QQmlContext* context = engine.rootContext();
+            QObject* appState = context->contextProperty(QStringLiteral("appState")).value<QObject*>();
+            QObject* systems =
+                context->contextProperty(QStringLiteral("lobbySystemListModel")).value<QObject*>();
+            if (!window) {
+                failures = 1;
+            } else {
+                SpeakerSystemRun run(window, appState, systems);
+                if (restart) {
+                    run.restart();
+                } else {
+                    run.firstRun();
+                }
+                run.checkLog(log);
+                failures = run.failures();
+            }
+            QTimer::singleShot(0, [&failures] { QCoreApplication::exit(failures == 0 ? 0 : 1); });
+        };
+        int applicationArgc = 1;
+        const int status = Nestra::runApplication(applicationArgc, argv, options);
+        failures += status != 0 ? 1 : 0;
+    }
+    if (!restart && failures == 0 && !runAgain()) {
+        failures = 1;
+    }
+    return failures != 0 ? 1 : 0;
+}
