@@ -143,7 +143,8 @@ Item {
         Text {
             id: instrTxt
             objectName: "firmwareMessage"
-            width: internetHeader.width * 0.8
+            // At most 0.8 of the header, and never past the page's edge beside the button.
+            width: Math.min(internetHeader.width * 0.8, internetHeader.width - checkFrmBtn.width - 20 * scaleFactor)
             height: checkFrmBtn.height
             anchors.left: checkFrmBtn.right
             anchors.leftMargin: 20 * scaleFactor

@@ -62,6 +62,9 @@ SetupHost {
                        10000)
             compare(tarnFirmware.status, TarnFirmware.None)
             verify(line.visible)
+            var page = findChild(firmwareDialog, "firmwareCloseButton").parent
+            verify(line.mapToItem(page, line.width, 0).x <= page.width, "the line stays on the page")
+            verify(line.paintedWidth <= line.width + 1, "its text fits its width")
             shoot("firmware-not-found")
         }
     }
