@@ -14,6 +14,9 @@
 #include <QTimer>
 #include <QtDebug>
 
+#include <string_view>
+#include <vector>
+
 namespace Nestra {
 
 namespace {
@@ -435,28 +438,40 @@ bool MixerConnect::checkModelLine()
 
 void MixerConnect::applySyncSendFilter()
 {
-    const auto takeAll = [this](const QByteArray& prefix, bool parse) {
-        for (int from = m_buffer.indexOf(prefix); from >= 0; from = m_buffer.indexOf(prefix, from)) {
-            const int end = m_buffer.indexOf('\n', from);
-            if (end < 0) {
-                break;
+    filterSyncSendLines(m_buffer, m_selectedCommands, [this](const QByteArray& line) { parseCommand(line); });
+}
+
+void MixerConnect::filterSyncSendLines(QByteArray& buffer, const QList<QByteArray>& prefixes,
+                                       const std::function<void(const QByteArray&)>& take)
+{
+    const int last = buffer.lastIndexOf('\n');
+    if (last < 0) {
+        return;
+    }
+    // The stretches each prefix takes, gathered in one pass over the lines and handed on
+    // prefix by prefix once the pass is over.
+    std::vector<QList<QByteArray>> taken(static_cast<std::size_t>(prefixes.size()));
+    const char* const bytes = buffer.constData();
+    for (int start = 0; start <= last;) {
+        const int end = buffer.indexOf('\n', start);
+        std::string_view line(bytes + start, static_cast<std::size_t>(end - start));
+        for (int i = 0; i < prefixes.size(); ++i) {
+            const QByteArray& prefix = prefixes.at(i);
+            const std::size_t at =
+                line.find(std::string_view(prefix.constData(), std::size_t(prefix.size())));
+            if (at == std::string_view::npos) {
+                continue;
             }
-            const QByteArray line = m_buffer.mid(from, end - from);
-            m_buffer.remove(from, end - from);
-            if (parse) {
-                parseCommand(line);
-            }
+            taken[std::size_t(i)].append(QByteArray(line.data() + at, int(line.size() - at)));
+            line = line.substr(0, at);
         }
-    };
-    for (const QByteArray& prefix : m_selectedCommands) {
-        takeAll(prefix, true);
+        start = end + 1;
     }
-    for (const char* prefix : {"RTA", "VU2", "SNAPSHOTLIST"}) {
-        takeAll(prefix, false);
-    }
-    const int last = m_buffer.lastIndexOf('\n');
-    if (last >= 0) {
-        m_buffer.remove(0, last + 1);
+    buffer.remove(0, last + 1);
+    for (const QList<QByteArray>& lines : taken) {
+        for (const QByteArray& line : lines) {
+            take(line);
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -133,6 +134,14 @@ public:
     // Engine thread: one received line without its line end, and one meter frame payload.
     void parseCommand(const QByteArray& line);
     void decodeVU2(const QByteArray& payload);
+
+    // What the link does with the mixer's state dump while the application is about to send
+    // its own state: every complete line of buffer goes, except that for each prefix in list
+    // order, every stretch of a line from the prefix to the line's end is handed to take (in
+    // the order the lines came; a stretch handed on for one prefix is no longer searched for
+    // the next). Only the unfinished last line stays in buffer. One pass over the bytes.
+    static void filterSyncSendLines(QByteArray& buffer, const QList<QByteArray>& prefixes,
+                                    const std::function<void(const QByteArray&)>& take);
 
 public slots:
     // Callable from any thread; they take effect on the engine thread.
