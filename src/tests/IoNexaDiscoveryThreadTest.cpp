@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QThread>
 
@@ -43,29 +43,56 @@ protected:
 
 } // namespace
 
+// The loop is started with the switch off, and with it switched on twice before (the second
+// time unchanged, so nothing is announced). Every wish is acted on in the loop's own time, so
+// each step waits for the report it causes; the loop is then ended and what it posted is taken
+// in, so that the counts include everything it did.
 TEST_F(IoNexaDiscoveryThreadTest, WithoutAUsableMixerDiscoveryIsReportedOffAndNothingIsRestored)
 {
     QSignalSpy restored(model.get(), &MixerModel::restoreMutesForAllAux);
     IoNexaDiscoveryThread::Timings timings;
     timings.loopMs = 10;
     timings.stopDelayMs = 10;
-    start(timings);
-    EXPECT_EQ(discovery->objectName(), QStringLiteral("IoNexaDiscovery"));
+    for (const bool onAtStart : {false, true}) {
+        SCOPED_TRACE(onAtStart ? "switched on before the start" : "off at the start");
+        reported.clear();
+        discovery = std::make_unique<IoNexaDiscoveryThread>(*model, speakers, timings);
+        QObject::connect(discovery.get(), &IoNexaDiscoveryThread::startDiscoveryChanged, &receiver,
+                         [this](bool on) { reported.append(on); });
+        EXPECT_EQ(discovery->objectName(), QStringLiteral("IoNexaDiscovery"));
+        QList<bool> expected;
+        if (onAtStart) {
+            discovery->setStartDiscovery(true);
+            discovery->setStartDiscovery(true); // unchanged: nothing
+            expected.append(true);
+            EXPECT_EQ(reported, expected);
+        }
+        discovery->start();
 
-    // Once at start: off, whatever the switch was.
-    ASSERT_TRUE(waitFor([&] { return reported == QList<bool>{false}; }));
-    // Switched on while the mixer cannot be used, it is switched off again at once.
-    discovery->setStartDiscovery(true);
-    discovery->setStartDiscovery(true);
-    ASSERT_TRUE(waitFor([&] { return reported == (QList<bool>{false, true, false}); }));
-    EXPECT_FALSE(discovery->startDiscovery());
-    discovery->setStartDiscovery(false); // unchanged: nothing
-    QElapsedTimer clock;
-    clock.start();
-    waitFor([&] { return clock.elapsed() > 100; });
-    EXPECT_EQ(reported.size(), 3);
-    EXPECT_EQ(restored.size(), 0);
-    EXPECT_FALSE(model->inIoNexaMode());
+        // Once at start: off, whatever the switch was.
+        expected.append(false);
+        ASSERT_TRUE(waitFor([&] { return reported == expected; })) << reported.size() << " reports";
+        // Switched on while the mixer cannot be used, it is switched off again at once: two
+        // announcements, the switch's own and the loop's. The switch's reads the switch as it
+        // stands then, which the loop may have turned off already; the loop's is the last.
+        discovery->setStartDiscovery(true);
+        const int announced = expected.size() + 2;
+        ASSERT_TRUE(waitFor([&] { return reported.size() >= announced && !reported.last(); }))
+            << reported.size() << " reports";
+        EXPECT_FALSE(discovery->startDiscovery());
+        discovery->setStartDiscovery(false); // unchanged: nothing
+
+        // The loop ends; what it posted to this thread and to the model is taken in.
+        discovery->setFinishedExecution(true);
+        ASSERT_TRUE(discovery->wait(OmbrelTest::patientMs(5000)));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(reported.size(), announced);
+        EXPECT_EQ(reported.mid(0, expected.size()), expected);
+        EXPECT_FALSE(reported.last());
+        EXPECT_EQ(restored.size(), 0);
+        EXPECT_FALSE(model->inIoNexaMode());
+    }
 }
 
 // The screens bind to the switch, so its change signal must never be emitted on the loop's
