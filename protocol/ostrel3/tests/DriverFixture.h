@@ -12,6 +12,8 @@
 
 #include <boost/uuid/string_generator.hpp>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -85,6 +87,8 @@ struct DriverOptions
     std::vector<Ostrel3::ICommandInterface*> commandInterfaces;
     Ostrel3::ProtocolTimings timings = ShortTimings();
     Ostrel3::ConnectionLimits limits;
+    // The transport's clock; steady_clock when empty.
+    std::function<std::chrono::steady_clock::time_point()> clock;
     // The loopback address the node runs on.
     std::string address = "127.0.0.1";
 };
@@ -99,10 +103,13 @@ public:
                                                         &identity, options.producerConsumer))
     {
         driver->SetTimings(options.timings);
-        driver->SetLibraryFactory([limits = options.limits] {
+        driver->SetLibraryFactory([limits = options.limits, clock = options.clock] {
             auto* library = new Ostrel3::OstrelLibraryImpl();
             library->SetConsolePort(0);
             library->SetConnectionLimits(limits);
+            if (clock) {
+                library->SetClock(clock);
+            }
             return library;
         });
         driver->AddEndpoint(Ostrel3::IPv4FromString(options.address), options.port,

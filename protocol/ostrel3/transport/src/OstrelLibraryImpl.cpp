@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 
 namespace Ostrel3 {
@@ -23,6 +24,7 @@ IOstrelLibrary* GetOstrelLibrary()
 OstrelLibraryImpl::OstrelLibraryImpl()
     : m_work(boost::asio::make_work_guard(m_ioService))
     , m_consolePort(DefaultConsolePort())
+    , m_clock([] { return std::chrono::steady_clock::now(); })
     , m_tcpServer(m_ioService)
     , m_consoleServer(m_ioService)
     , m_udpSocket(m_ioService)
@@ -46,6 +48,12 @@ void OstrelLibraryImpl::SetConnectionLimits(const ConnectionLimits& limits)
 {
     StateLock lock(m_stateMutex);
     m_connectionLimits = limits;
+}
+
+void OstrelLibraryImpl::SetClock(std::function<std::chrono::steady_clock::time_point()> clock)
+{
+    StateLock lock(m_stateMutex);
+    m_clock = std::move(clock);
 }
 
 void OstrelLibraryImpl::SetConsolePort(std::uint16_t port)
@@ -319,6 +327,80 @@ void OstrelLibraryImpl::RaiseConnectionResult(ConnectionResult& result)
     }
 }
 
+std::string OstrelLibraryImpl::MakeRoomLocked(std::uint32_t address, std::shared_ptr<TcpSocket>& evicted,
+                                              std::string& line)
+{
+    std::size_t fromAddress = 0;
+    for (const auto& entry : m_holders) {
+        fromAddress += entry.second.address == address ? 1 : 0;
+    }
+    const bool addressFull = fromAddress >= m_connectionLimits.maxConnectionsPerAddress;
+    if (!addressFull && m_holders.size() < m_connectionLimits.maxConnections) {
+        return std::string();
+    }
+    const std::string full =
+        addressFull ? std::to_string(fromAddress) + " connections from that address, the most allowed"
+                    : std::to_string(m_holders.size()) + " connections, the most allowed";
+    // The holder that has gone longest without completing a message, passing over those
+    // that completed one within the grace (and, when the newcomer's address is the full
+    // one, those of other addresses).
+    const auto now = m_clock();
+    auto quietest = m_holders.end();
+    for (auto entry = m_holders.begin(); entry != m_holders.end(); ++entry) {
+        const Holder& holder = entry->second;
+        const bool talking =
+            holder.completedAMessage && now - holder.quietSince < m_connectionLimits.talkingPeerGrace;
+        if ((addressFull && holder.address != address) || talking) {
+            continue;
+        }
+        if (quietest == m_holders.end() || holder.quietSince < quietest->second.quietSince) {
+            quietest = entry;
+        }
+    }
+    if (quietest == m_holders.end()) {
+        return full + ", each of which completed a message within the last " +
+               std::to_string(
+                   std::chrono::duration_cast<std::chrono::seconds>(m_connectionLimits.talkingPeerGrace)
+                       .count()) +
+               " s";
+    }
+    const Holder holder = quietest->second;
+    const auto found = m_connections.find(quietest->first);
+    m_holders.erase(quietest);
+    if (found == m_connections.end()) {
+        return std::string(); // gone meanwhile: its place is free
+    }
+    evicted = found->second;
+    char silence[64];
+    std::snprintf(silence, sizeof silence, "%.1f s",
+                  std::chrono::duration<double>(now - holder.quietSince).count());
+    line = "let go of TCP peer " + IPv4ToString(holder.address) + ":" +
+           std::to_string(evicted->GetNetworkInfo().PortNo()) + " (" +
+           (holder.completedAMessage
+                ? std::string("no message completed for ") + silence
+                : std::string("no message completed in the ") + silence + " since it connected") +
+           ") to make room for a connection from " + IPv4ToString(address) + ": " + full;
+    return std::string();
+}
+
+void OstrelLibraryImpl::LogEviction(const std::string& line)
+{
+    const auto now = m_clock();
+    if (m_evictionLines == 0 || now - m_evictionMinute >= std::chrono::minutes(1)) {
+        m_evictionMinute = now;
+        m_evictionLines = 0;
+    }
+    if (m_evictionLines >= EvictionLinesPerMinute && m_evictionsUnlogged + 1 < 1000) {
+        ++m_evictionsUnlogged;
+        return;
+    }
+    Log::Warning(m_evictionsUnlogged == 0 ? line
+                                          : line + " (and " + std::to_string(m_evictionsUnlogged) +
+                                                " more let go since the last such line)");
+    ++m_evictionLines;
+    m_evictionsUnlogged = 0;
+}
+
 void OstrelLibraryImpl::SocketAccepted(std::shared_ptr<TcpSocket> socket)
 {
     boost::system::error_code endpointError;
@@ -326,24 +408,21 @@ void OstrelLibraryImpl::SocketAccepted(std::shared_ptr<TcpSocket> socket)
     const std::uint32_t address =
         !endpointError && remote.address().is_v4() ? remote.address().to_v4().to_uint() : 0;
     std::string refusal;
+    std::shared_ptr<TcpSocket> evicted;
+    std::string evictionLine;
     {
         StateLock lock(m_stateMutex);
-        std::size_t accepted = 0;
-        std::size_t fromAddress = 0;
-        for (const auto& entry : m_connections) {
-            if (entry.second->IsAccepted()) {
-                ++accepted;
-                fromAddress += entry.second->GetRemoteIPAddress() == address ? 1 : 0;
-            }
-        }
-        if (fromAddress >= m_connectionLimits.maxConnectionsPerAddress) {
-            refusal = std::to_string(fromAddress) + " connections from that address, the most allowed";
-        } else if (accepted >= m_connectionLimits.maxConnections) {
-            refusal = std::to_string(accepted) + " connections, the most allowed";
-        } else {
+        refusal = MakeRoomLocked(address, evicted, evictionLine);
+        if (refusal.empty()) {
             m_connections[HandleOf(socket.get())] = socket;
+            m_holders[HandleOf(socket.get())] = Holder{address, m_clock(), false};
             socket->SetLimits(m_connectionLimits);
         }
+    }
+    if (evicted) {
+        // Outside the lock: the close tells the connection's observers.
+        LogEviction(evictionLine);
+        evicted->Stop();
     }
     if (!refusal.empty()) {
         // One line for the first refusal and one for every thousandth after it, so that a
@@ -364,6 +443,7 @@ void OstrelLibraryImpl::SocketAccepted(std::shared_ptr<TcpSocket> socket)
         Log::Warning(std::string("accepted connection dropped: ") + exception.what());
         StateLock lock(m_stateMutex);
         m_connections.erase(HandleOf(socket.get()));
+        m_holders.erase(HandleOf(socket.get()));
         return;
     }
     ConnectionResult result = PopulateConnectionResult(*socket, true, nullptr);
@@ -385,8 +465,19 @@ int OstrelLibraryImpl::MessageReceived(Socket* socket, ByteVector& bytes)
         ~GiveBack() { socketBytes.swap(packetBytes); }
     } giveBack{bytes, packet.data};
     packet.data.swap(bytes);
+    // A message completes when it arrives, not when its answer has gone.
+    const auto arrived = m_clock();
     m_packetSignal.Raise(packet);
     socket->SetSinkHoldsUnfinishedInput(packet.unfinished);
+    if (packet.consumed > 0 && !packet.unfinished) {
+        // A message completed: the connection talks, and its silence starts anew.
+        StateLock lock(m_stateMutex);
+        const auto holder = m_holders.find(packet.connection);
+        if (holder != m_holders.end()) {
+            holder->second.quietSince = arrived;
+            holder->second.completedAMessage = true;
+        }
+    }
     return packet.consumed;
 }
 
@@ -397,6 +488,7 @@ void OstrelLibraryImpl::SocketClosed(Socket* socket, const SocketError* error)
     {
         StateLock lock(m_stateMutex);
         m_deletionList.push_back(HandleOf(socket));
+        m_holders.erase(HandleOf(socket));
     }
     boost::asio::post(m_ioService, [this] { DeleteClosedSockets(); });
 }

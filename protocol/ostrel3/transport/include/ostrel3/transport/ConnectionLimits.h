@@ -14,10 +14,15 @@ struct ConnectionLimits
     // blockProgressBytes of it received.
     std::chrono::milliseconds unfinishedInputTimeout{60000};
     std::size_t blockProgressBytes = std::size_t(64) << 10;
-    // Connections accepted at once, from one address and in all; beyond either the server
-    // closes the new connection at once, with a log line.
+    // Connections accepted at once, from one address and in all. A new connection that finds
+    // either full takes the place of the connection that has gone longest without completing
+    // a message (since it was accepted, or since its last message; of the newcomer's address
+    // when that is the full one), which is closed with a log line naming it. A connection
+    // that completed a message within talkingPeerGrace keeps its place: when every holder
+    // talks the new connection is closed at once instead, with a log line.
     std::size_t maxConnectionsPerAddress = 32;
     std::size_t maxConnections = 256;
+    std::chrono::milliseconds talkingPeerGrace{60000};
     // A peer for which more than this many bytes wait to be sent is dropped. A single send
     // is queued whatever its size when nothing else waits.
     std::size_t maxQueuedSendBytes = std::size_t(32) << 20;

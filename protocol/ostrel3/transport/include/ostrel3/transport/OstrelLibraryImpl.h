@@ -10,7 +10,9 @@
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 
+#include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -31,6 +33,9 @@ public:
     static constexpr int StopWaitMilliseconds = 10000;
     // The name of the I/O thread.
     static constexpr const char* IOThreadName = "ostrel3 io";
+    // Connections let go for newcomers that are logged each in a minute; beyond them, one
+    // in a thousand, with the count of those left unnamed.
+    static constexpr std::size_t EvictionLinesPerMinute = 100;
 
     OstrelLibraryImpl();
     ~OstrelLibraryImpl() override;
@@ -62,6 +67,9 @@ public:
     void SetConsolePort(std::uint16_t port);
     // What every later connection may hold for a peer that stalls or does not read.
     void SetConnectionLimits(const ConnectionLimits& limits);
+    // The clock by which the connections' silence is told (steady_clock unless set). Set
+    // before Start.
+    void SetClock(std::function<std::chrono::steady_clock::time_point()> clock);
 
     // The handle of a socket: the address of its Socket part.
     static ConnectionHandle HandleOf(Socket* socket) { return static_cast<ConnectionHandle>(socket); }
@@ -85,6 +93,12 @@ private:
     bool IsUDPTransport() const { return (m_transports & TRANSPORT_UDP) != 0; }
     std::shared_ptr<TcpSocket> FindSocket(ConnectionHandle connection) const;
     ConnectionResult PopulateConnectionResult(Socket& socket, bool connected, const SocketError* error) const;
+    // Under the state lock: whether an accepted connection from address fits the limits, or
+    // whose place it takes (set in evicted, with the log line that names it); the refusal's
+    // reason otherwise.
+    std::string MakeRoomLocked(std::uint32_t address, std::shared_ptr<TcpSocket>& evicted, std::string& line);
+    // Logs a connection let go: every one while few are, then one line in a thousand.
+    void LogEviction(const std::string& line);
     void RaiseConnectionResult(ConnectionResult& result);
 
     // Declared first, so that it is destroyed last: every socket and timer goes before it.
@@ -103,6 +117,22 @@ private:
     ConnectionLimits m_connectionLimits;
     // Connections refused for passing the limits; I/O thread only.
     std::uint64_t m_refusedConnections = 0;
+    std::function<std::chrono::steady_clock::time_point()> m_clock;
+    // The accepted connections that hold a place, with what their silence is told by;
+    // guarded by the state lock. A connection leaves when it is let go or closes.
+    struct Holder
+    {
+        std::uint32_t address = 0;
+        // When it was accepted, or completed its last message.
+        std::chrono::steady_clock::time_point quietSince;
+        bool completedAMessage = false;
+    };
+    std::map<ConnectionHandle, Holder> m_holders;
+    // The log lines of connections let go: the minute counted and the lines in it, and the
+    // connections let go since the last line; I/O thread only.
+    std::chrono::steady_clock::time_point m_evictionMinute;
+    std::size_t m_evictionLines = 0;
+    std::uint64_t m_evictionsUnlogged = 0;
     std::unique_ptr<std::thread> m_thread;
 
     Signal<Packet> m_packetSignal;

@@ -1,0 +1,211 @@
+#include "DriverFixture.h"
+#include "LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Ostrel3Test;
+
+namespace {
+
+const std::string peerQuery = "Disco^IP^Port^SubnetMask^Gateway^Dhcp^Guid^Classname^Node\n";
+
+// The transport's clock, moved by the test in whole seconds.
+class SteppedClock
+{
+public:
+    std::chrono::steady_clock::time_point Now() const
+    {
+        return std::chrono::steady_clock::time_point(std::chrono::seconds(1000 + m_seconds.load()));
+    }
+    void Set(int seconds) { m_seconds = seconds; }
+
+private:
+    std::atomic<int> m_seconds{0};
+};
+
+enum class Manner
+{
+    Silent,   // connects and says nothing
+    Dripping, // leaves half a line
+    Talking,  // completes a line when it connects
+};
+
+struct Holder
+{
+    const char* source;
+    Manner manner;
+    int connectsAt; // seconds
+};
+
+struct EvictionCase
+{
+    const char* name;
+    std::vector<Holder> holders;
+    const char* newcomer;
+    int newcomerAt;
+    // The holder let go for the newcomer; -1: the newcomer is refused.
+    int evicted;
+    // What the log line says of the holder's silence.
+    const char* silence;
+};
+
+void PrintTo(const EvictionCase& evictionCase, std::ostream* out)
+{
+    *out << evictionCase.name;
+}
+
+// A peer that asks and gets its answer.
+bool Answered(LoopbackPeer& peer, const std::string& line)
+{
+    return peer.Send(line) && peer.ReadLines(1) == "@Unrecognized^" + line;
+}
+
+class PeerEvictionTest : public ::testing::TestWithParam<EvictionCase>
+{};
+
+} // namespace
+
+// A node that holds four connections, two from one address: a newcomer takes the place of the
+// holder that has gone longest without completing a message, of its own address when that is
+// full; holders that completed a message within the last minute keep their places, and the
+// newcomer is refused only when every candidate talks. The one let go is named in the log.
+TEST_P(PeerEvictionTest, ANewcomerTakesThePlaceOfTheQuietestHolder)
+{
+    const EvictionCase& evictionCase = GetParam();
+    LogCapture log;
+    SteppedClock clock;
+    DriverOptions options;
+    options.limits.maxConnections = 4;
+    options.limits.maxConnectionsPerAddress = 2;
+    options.clock = [&clock] { return clock.Now(); };
+    RunningDriver node(options);
+    ASSERT_TRUE(node.started);
+
+    std::vector<LoopbackPeer> holders;
+    for (const Holder& holder : evictionCase.holders) {
+        clock.Set(holder.connectsAt);
+        holders.push_back(LoopbackPeer::ConnectFrom(holder.source, "127.0.0.1", node.ControlPort()));
+        ASSERT_EQ(holders.back().ReadLines(1), peerQuery) << holder.source;
+        if (holder.manner == Manner::Talking) {
+            ASSERT_TRUE(Answered(holders.back(), "Foo^hello\n"));
+        } else if (holder.manner == Manner::Dripping) {
+            ASSERT_TRUE(holders.back().Send("Foo^half a li"));
+        }
+    }
+
+    clock.Set(evictionCase.newcomerAt);
+    LoopbackPeer newcomer = LoopbackPeer::ConnectFrom(evictionCase.newcomer, "127.0.0.1", node.ControlPort());
+    if (evictionCase.evicted < 0) {
+        EXPECT_TRUE(newcomer.WaitClosed());
+        EXPECT_EQ(log.CountContaining(std::string("refused a TCP connection from ") + evictionCase.newcomer),
+                  1u);
+    } else {
+        ASSERT_EQ(newcomer.ReadLines(1), peerQuery);
+        EXPECT_TRUE(Answered(newcomer, "Foo^newcomer\n"));
+        LoopbackPeer& evicted = holders[std::size_t(evictionCase.evicted)];
+        EXPECT_TRUE(evicted.WaitClosed());
+        const std::string named =
+            "let go of TCP peer " +
+            std::string(evictionCase.holders[std::size_t(evictionCase.evicted)].source) + ":" +
+            std::to_string(evicted.Port()) + " (" + evictionCase.silence +
+            ") to make room for a connection from " + evictionCase.newcomer;
+        EXPECT_EQ(log.CountContaining(named), 1u) << named;
+    }
+    EXPECT_EQ(log.CountContaining("let go of TCP peer"), evictionCase.evicted < 0 ? 0u : 1u);
+
+    // Everyone else keeps the place, and is answered.
+    for (std::size_t i = 0; i < holders.size(); ++i) {
+        if (int(i) == evictionCase.evicted) {
+            continue;
+        }
+        const Manner manner = evictionCase.holders[i].manner;
+        if (manner == Manner::Dripping) {
+            ASSERT_TRUE(holders[i].Send("ne\n"));
+            EXPECT_EQ(holders[i].ReadLines(1), "@Unrecognized^Foo^half a line\n") << i;
+        } else {
+            EXPECT_TRUE(Answered(holders[i], "Foo^still here\n")) << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HostilePeers, PeerEvictionTest,
+    ::testing::Values(EvictionCase{"SilentHoldersGiveWay",
+                                   {{"127.0.0.11", Manner::Silent, 0},
+                                    {"127.0.0.12", Manner::Silent, 1},
+                                    {"127.0.0.13", Manner::Silent, 2},
+                                    {"127.0.0.14", Manner::Silent, 3}},
+                                   "127.0.0.20",
+                                   10,
+                                   0,
+                                   "no message completed in the 10.0 s since it connected"},
+                      EvictionCase{"DrippingHoldersGiveWay",
+                                   {{"127.0.0.11", Manner::Dripping, 0},
+                                    {"127.0.0.12", Manner::Dripping, 1},
+                                    {"127.0.0.13", Manner::Dripping, 2},
+                                    {"127.0.0.14", Manner::Dripping, 3}},
+                                   "127.0.0.20",
+                                   4,
+                                   0,
+                                   "no message completed in the 4.0 s since it connected"},
+                      EvictionCase{"TalkingHoldersKeepTheirPlaces",
+                                   {{"127.0.0.11", Manner::Talking, 0},
+                                    {"127.0.0.12", Manner::Talking, 1},
+                                    {"127.0.0.13", Manner::Talking, 2},
+                                    {"127.0.0.14", Manner::Talking, 3}},
+                                   "127.0.0.20",
+                                   10,
+                                   -1,
+                                   ""},
+                      EvictionCase{"ATalkingHolderOutlastsNewerQuietOnes",
+                                   {{"127.0.0.11", Manner::Talking, 0},
+                                    {"127.0.0.12", Manner::Dripping, 1},
+                                    {"127.0.0.13", Manner::Silent, 2},
+                                    {"127.0.0.14", Manner::Silent, 3}},
+                                   "127.0.0.20",
+                                   10,
+                                   1,
+                                   "no message completed in the 9.0 s since it connected"},
+                      EvictionCase{"TalkOlderThanAMinuteKeepsNothing",
+                                   {{"127.0.0.11", Manner::Talking, 0},
+                                    {"127.0.0.12", Manner::Talking, 30},
+                                    {"127.0.0.13", Manner::Talking, 40},
+                                    {"127.0.0.14", Manner::Talking, 50}},
+                                   "127.0.0.20",
+                                   65,
+                                   0,
+                                   "no message completed for 65.0 s"},
+                      EvictionCase{"AFullAddressGivesUpItsOwnQuietest",
+                                   {{"127.0.0.12", Manner::Silent, 0},
+                                    {"127.0.0.12", Manner::Silent, 1},
+                                    {"127.0.0.11", Manner::Silent, 2},
+                                    {"127.0.0.11", Manner::Dripping, 3}},
+                                   "127.0.0.11",
+                                   10,
+                                   2,
+                                   "no message completed in the 8.0 s since it connected"},
+                      EvictionCase{"AFullAddressOfTalkersRefusesThoughOthersAreSilent",
+                                   {{"127.0.0.12", Manner::Silent, 0},
+                                    {"127.0.0.12", Manner::Silent, 1},
+                                    {"127.0.0.11", Manner::Talking, 2},
+                                    {"127.0.0.11", Manner::Talking, 3}},
+                                   "127.0.0.11",
+                                   10,
+                                   -1,
+                                   ""},
+                      EvictionCase{"AFreshAddressTakesTheQuietestOfAll",
+                                   {{"127.0.0.12", Manner::Silent, 0},
+                                    {"127.0.0.12", Manner::Silent, 1},
+                                    {"127.0.0.11", Manner::Silent, 2},
+                                    {"127.0.0.11", Manner::Talking, 3}},
+                                   "127.0.0.20",
+                                   10,
+                                   0,
+                                   "no message completed in the 10.0 s since it connected"}),
+    [](const ::testing::TestParamInfo<EvictionCase>& info) { return std::string(info.param.name); });
