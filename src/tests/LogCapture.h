@@ -30,6 +30,17 @@ public:
         return false;
     }
 
+    // How many lines hold part.
+    int count(const QString& part) const
+    {
+        std::lock_guard<std::mutex> lock(mutex());
+        int found = 0;
+        for (const Line& line : lines()) {
+            found += line.text.contains(part) ? 1 : 0;
+        }
+        return found;
+    }
+
     // Whether a line holding part was written under the category.
     bool containsIn(const char* category, const QString& part) const
     {

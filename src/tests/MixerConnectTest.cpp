@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -151,6 +152,47 @@ TEST_F(MixerLinkTest, TheLinksThreadsCarryTheirNames)
     const QStringList names = threadNames();
     EXPECT_TRUE(names.contains(QStringLiteral("mixer engine"))) << names.join(", ").toStdString();
     EXPECT_TRUE(names.contains(QStringLiteral("mixer socket"))) << names.join(", ").toStdString();
+}
+
+// A mixer that refuses every attempt for a while: the log says so when the refusals begin and
+// once more, with the count of failed attempts, when a connection is made, instead of a line
+// (from the link and from the engine) at every attempt.
+TEST_F(MixerLinkTest, RefusedAttemptsAreLoggedWhenTheyBeginAndWhenTheyEnd)
+{
+    const quint16 port = [] {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        return probe.serverPort();
+    }();
+    ASSERT_NE(port, 0);
+    Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(port));
+    LogCapture log;
+    start();
+    QSignalSpy attempts(model.get(), &MixerModel::connectingToMixer);
+    model->connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
+    const auto failed = [&] {
+        int count = 0;
+        for (const QList<QVariant>& arguments : attempts) {
+            count += arguments.at(0).toBool() ? 0 : 1;
+        }
+        return count;
+    };
+    ASSERT_TRUE(waitFor([&] { return failed() >= 6; }));
+    EXPECT_EQ(log.count(QStringLiteral("Mixer link: socket error")), 1);
+    EXPECT_EQ(log.count(QStringLiteral("Mixer link error:")), 1);
+
+    FakeMixer mixer("SETS^model^rivob\n", QHostAddress(QHostAddress::LocalHost), port);
+    ASSERT_TRUE(mixer.listening());
+    // Connected: the session's keep-alive arrives.
+    ASSERT_TRUE(waitFor([&] { return mixer.texts().contains("ALIVE"); }));
+    EXPECT_EQ(log.count(QStringLiteral("Mixer link: socket error")), 1);
+    EXPECT_EQ(log.count(QStringLiteral("Mixer link error:")), 1);
+    for (const QString& subject : {QStringLiteral("Mixer link"), QStringLiteral("Mixer engine")}) {
+        EXPECT_EQ(log.count(subject + QStringLiteral(": connected again after ")), 1)
+            << subject.toStdString();
+    }
+    EXPECT_FALSE(log.contains(QStringLiteral("connected again after 1 failure ")));
+    EXPECT_FALSE(log.contains(QStringLiteral("still failing")));
 }
 
 TEST_F(MixerLinkTest, AMixerOfAnotherModelIsDroppedAndRetried)

@@ -84,6 +84,9 @@ MixerConnect::MixerConnect(const QString& host, MixerModel& model, const MixerLi
     , m_host(host)
     , m_selectedCommands{"USBMOUNTS",       "SETD^var", "PLISTS^",     "PLIST_TRACKS^",
                          "UPDATE_PLAYLIST", "MSG^",     "PRESETLIST^", "READPRESET^"}
+    , m_linkErrors("Mixer engine", [](const std::string& line) {
+        qCWarning(lcMixerLink).noquote() << QString::fromStdString(line);
+    })
 {
     m_thread.setObjectName(QStringLiteral("mixer engine")); // the system thread's name
     moveToThread(&m_thread);
@@ -297,6 +300,7 @@ void MixerConnect::connectOnEngineThread(const QString& host, const QString& mod
 
 void MixerConnect::onConnected()
 {
+    m_linkErrors.ended("connected again");
     m_simulateType.store(SIMULATE_NONE);
     enterState(LinkState::Header);
     announce(&MixerConnect::offlineModeChanged, false);
@@ -549,7 +553,7 @@ void MixerConnect::onMessageSent(const QByteArray& message)
 
 void MixerConnect::onError(const QString& errorString)
 {
-    qCWarning(lcMixerLink).noquote() << "Mixer link error:" << errorString;
+    m_linkErrors.occurred(("Mixer link error: " + errorString).toStdString());
 }
 
 void MixerConnect::onDisconnected()

@@ -3,6 +3,7 @@
 #include "Model/QueuedCalls.h"
 #include "Model/mixer/IoNexaSetup.h"
 #include "Model/mixer/MixerLinkTimings.h"
+#include "common/RepeatedConditionReport.h"
 
 #include <QByteArray>
 #include <QList>
@@ -282,6 +283,8 @@ private:
     QTimer* m_allCommandsTimer = nullptr;
     QTimer* m_offlineTimer = nullptr;
     QTimer* m_presetReadTimer = nullptr;
+    // The link's errors are logged when they begin and when a connection is made again.
+    Ombrel::RepeatedConditionReport m_linkErrors;
 
     std::mutex m_lifeMutex;
 

@@ -9,6 +9,8 @@ namespace Nestra {
 
 TcpClientThread::TcpClientThread(const MixerLinkTimings& timings)
     : m_timings(timings)
+    , m_socketErrors("Mixer link",
+                     [](const std::string& line) { qWarning().noquote() << QString::fromStdString(line); })
 {
     m_thread.setObjectName(QStringLiteral("mixer socket")); // the system thread's name
     moveToThread(&m_thread);
@@ -115,6 +117,11 @@ void TcpClientThread::connectToHost(const QString& hostAddress, quint16 messageP
     }
     {
         std::lock_guard<std::mutex> lock(m_hostMutex);
+        if (m_socketErrors.active() && (hostAddress != m_host || messagePort != m_port)) {
+            // The failures were another mixer's.
+            m_socketErrors.ended(
+                QStringLiteral("trying %1:%2 instead").arg(hostAddress).arg(messagePort).toStdString());
+        }
         m_host = hostAddress;
         m_port = messagePort;
     }
@@ -124,6 +131,7 @@ void TcpClientThread::connectToHost(const QString& hostAddress, quint16 messageP
 
 void TcpClientThread::onConnected()
 {
+    m_socketErrors.ended("connected again");
     m_socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     // What the system holds for the link while it does not read is bounded as well.
@@ -216,7 +224,9 @@ void TcpClientThread::onWatchdogTimeout()
 void TcpClientThread::onError(QAbstractSocket::SocketError socketError)
 {
     m_lastError.store(socketError);
-    qWarning() << "Mixer link: socket error" << socketError << m_socket->errorString();
+    QString line;
+    QDebug(&line) << "Mixer link: socket error" << socketError << m_socket->errorString();
+    m_socketErrors.occurred(line.trimmed().toStdString());
     emit error(m_socket->errorString());
     if (socketError != QAbstractSocket::OperationError) {
         dropConnection();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Model/mixer/MixerLinkTimings.h"
+#include "common/RepeatedConditionReport.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
@@ -91,6 +92,9 @@ private:
     QTimer* m_watchdog = nullptr;
     // The end of the current connection has been reported (or no connection was made yet).
     bool m_dropReported = true;
+    // Socket errors are logged when they begin and when a connection is made again, not at
+    // every attempt; the link's thread only.
+    Ombrel::RepeatedConditionReport m_socketErrors;
 
     std::atomic<qint64> m_unparsed{0};
     // Set by the link's thread when it stops reading; whoever clears it resumes the reading.
