@@ -1,6 +1,7 @@
 // How fast the mixer link reads what a mixer sends: the state dump after a session start
 // (every parameter of every strip) mixed with meter frames, as lines per second; and what a
-// meter frame costs from its text to the strips' meters, as a ratio to decoding it.
+// meter frame costs from its text to the strips' meters, as a ratio to decoding it; and what the
+// sync-send filter costs for a read of meter lines, as a ratio to copying and splitting it.
 
 #include "Model/mixer/MixerChModel.h"
 #include "Model/mixer/MixerConnect.h"
@@ -219,11 +220,95 @@ void BM_ApplyMeterFrame(benchmark::State& state)
 }
 BENCHMARK(BM_ApplyMeterFrame);
 
+// A read of 1 MiB of meter lines, as a mixer sends them many times a second.
+QByteArray meterLines()
+{
+    const QByteArray line = "VU2^" + meterPayload() + '\n';
+    QByteArray lines;
+    while (lines.size() + line.size() <= (1 << 20)) {
+        lines += line;
+    }
+    return lines;
+}
+
+// The sync-send filter over the read while the application is about to send its own state:
+// every meter line is dropped.
+void BM_SyncSendFilterMeterLines(benchmark::State& state)
+{
+    const QByteArray read = meterLines();
+    const QList<QByteArray> selected{"USBMOUNTS",       "SETD^var", "PLISTS^",     "PLIST_TRACKS^",
+                                     "UPDATE_PLAYLIST", "MSG^",     "PRESETLIST^", "READPRESET^"};
+    long long taken = 0;
+    for (auto _ : state) {
+        QByteArray buffer = read;
+        MixerConnect::filterSyncSendLines(buffer, selected, [&](const QByteArray&) { ++taken; });
+        benchmark::DoNotOptimize(buffer.size());
+    }
+    benchmark::DoNotOptimize(taken);
+    state.SetBytesProcessed(state.iterations() * read.size());
+}
+BENCHMARK(BM_SyncSendFilterMeterLines);
+
+// For comparison, how the filter worked before: every line taken or dropped was cut out of the
+// buffer, which moved the rest of the buffer each time.
+void BM_SyncSendFilterByRemovalMeterLines(benchmark::State& state)
+{
+    const QByteArray read = meterLines();
+    const QList<QByteArray> selected{"USBMOUNTS",       "SETD^var", "PLISTS^",     "PLIST_TRACKS^",
+                                     "UPDATE_PLAYLIST", "MSG^",     "PRESETLIST^", "READPRESET^"};
+    long long taken = 0;
+    for (auto _ : state) {
+        QByteArray buffer = read;
+        const auto takeAll = [&](const QByteArray& prefix, bool parse) {
+            for (int from = buffer.indexOf(prefix); from >= 0; from = buffer.indexOf(prefix, from)) {
+                const int end = buffer.indexOf('\n', from);
+                if (end < 0) {
+                    break;
+                }
+                buffer.remove(from, end - from);
+                taken += parse ? 1 : 0;
+            }
+        };
+        for (const QByteArray& prefix : selected) {
+            takeAll(prefix, true);
+        }
+        for (const char* prefix : {"RTA", "VU2", "SNAPSHOTLIST"}) {
+            takeAll(prefix, false);
+        }
+        buffer.remove(0, buffer.lastIndexOf('\n') + 1);
+        benchmark::DoNotOptimize(buffer.size());
+    }
+    benchmark::DoNotOptimize(taken);
+    state.SetBytesProcessed(state.iterations() * read.size());
+}
+BENCHMARK(BM_SyncSendFilterByRemovalMeterLines)->Unit(benchmark::kMillisecond);
+
+// The baseline: the same bytes copied and split at their line ends, each line looked at once.
+void BM_CopyAndSplitMeterLines(benchmark::State& state)
+{
+    const QByteArray read = meterLines();
+    long long sum = 0;
+    for (auto _ : state) {
+        QByteArray buffer = read;
+        for (int start = 0, end; (end = buffer.indexOf('\n', start)) >= 0; start = end + 1) {
+            sum += buffer.at(start);
+        }
+        benchmark::DoNotOptimize(buffer.size());
+    }
+    benchmark::DoNotOptimize(sum);
+    state.SetBytesProcessed(state.iterations() * read.size());
+}
+BENCHMARK(BM_CopyAndSplitMeterLines);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     // Applying a frame against decoding it and reading its input records.
-    return OmbrelBenchmark::runWithRatios(argc, argv, {{"BM_ApplyMeterFrame", "BM_DecodeMeterFrame", 12.0}});
+    // Filtering a read of meter lines for the sync against copying and splitting it.
+    return OmbrelBenchmark::runWithRatios(
+        argc, argv,
+        {{"BM_ApplyMeterFrame", "BM_DecodeMeterFrame", 12.0},
+         {"BM_SyncSendFilterMeterLines", "BM_CopyAndSplitMeterLines", 8.0}});
 }
