@@ -125,7 +125,7 @@ TEST_F(Datagrams, FrameToAnAddressFromAnotherThread)
     EXPECT_EQ(sender, "127.0.0.1");
 }
 
-TEST_F(Datagrams, FailedSendIsDroppedAndLoggedOnce)
+TEST_F(Datagrams, FailedSendsAreDroppedAndLoggedWhenTheyBeginAndEnd)
 {
     const ByteVector tooLong(70000, 'x');
     const std::uint32_t target = IPv4FromString("127.0.0.2");
@@ -134,11 +134,17 @@ TEST_F(Datagrams, FailedSendIsDroppedAndLoggedOnce)
     library->SendFrame(ToBytes("ok\n"), target);
     EXPECT_EQ(peer->ReceiveDatagram(), "ok\n"); // the failed datagrams are not retried first
     EXPECT_EQ(log.CountContaining("UDP send to 127.0.0.2 failed"), 1u);
+    // The send that succeeds ends the failures with their count (logged after it is sent).
+    EXPECT_TRUE(
+        WaitUntil([&] { return log.CountContaining("UDP send: sent again after 2 failures in ") == 1u; }));
 
     library->SendFrame(tooLong, target);
     library->SendFrame(ToBytes("again\n"), target);
     EXPECT_EQ(peer->ReceiveDatagram(), "again\n");
     EXPECT_EQ(log.CountContaining("UDP send to 127.0.0.2 failed"), 2u);
+    EXPECT_TRUE(
+        WaitUntil([&] { return log.CountContaining("UDP send: sent again after 1 failure in ") == 1u; }));
+    EXPECT_EQ(log.CountContaining("UDP send: sent again"), 2u);
 }
 
 } // namespace

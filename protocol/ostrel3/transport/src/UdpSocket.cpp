@@ -25,6 +25,7 @@ UdpSocket::UdpSocket(boost::asio::io_context& ioService)
     : Socket(ioService)
     , m_socket(ioService)
     , m_receiveBuffer(ReceiveBufferSize, 0)
+    , m_sendFailures("UDP send", [](const std::string& line) { Log::Warning(line); })
 {}
 
 UdpSocket::~UdpSocket()
@@ -177,15 +178,12 @@ void UdpSocket::SendNow(const ByteVector& bytes, std::uint32_t destination)
     boost::system::error_code error;
     m_socket.send_to(boost::asio::buffer(bytes), endpoint, 0, error);
     if (!error) {
-        m_sendFailing = false;
+        m_sendFailures.ended("sent again");
         return;
     }
     // The datagram is dropped: retrying it would hold up every later one.
-    if (!m_sendFailing) {
-        m_sendFailing = true;
-        Log::Warning("UDP send to " + IPv4ToString(address) + " failed (" + error.message() +
-                     "); datagram dropped, further failures are not logged until a send succeeds");
-    }
+    m_sendFailures.occurred("UDP send to " + IPv4ToString(address) + " failed (" + error.message() +
+                            "); datagram dropped, further failures are counted until a send succeeds");
 }
 
 void UdpSocket::Close(const SocketError* error)

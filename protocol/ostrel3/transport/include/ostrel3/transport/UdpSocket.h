@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/RepeatedConditionReport.h"
 #include "ostrel3/transport/Socket.h"
 
 #include <boost/asio/ip/udp.hpp>
@@ -74,7 +75,8 @@ private:
     std::atomic<std::uint32_t> m_subnetBroadcast{GlobalBroadcast};
     // Where datagrams to all hosts go: 255.255.255.255 unless ALL_HOSTS_ADDRESS says otherwise.
     std::atomic<std::uint32_t> m_allHosts{GlobalBroadcast};
-    bool m_sendFailing = false;
+    // Failed sends are logged when they begin and when a send succeeds again; I/O thread only.
+    Ombrel::RepeatedConditionReport m_sendFailures;
 };
 
 } // namespace Ostrel3
