@@ -318,6 +318,9 @@ int main(int argc, char** argv)
     Flood flood(options);
     const auto floodStart = Clock::now();
     flood.Open();
+    const double openedMs = std::chrono::duration<double, std::milli>(Clock::now() - floodStart).count();
+    // One round of the flood's own loop notes the peers the server let go meanwhile.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const auto [connected, made] = flood.Connected();
     std::printf(
         "%d silent and %d dripping peers from %d addresses: %ld connections made in %.0f ms, %d still "
