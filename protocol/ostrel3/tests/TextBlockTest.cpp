@@ -1,3 +1,4 @@
+#include "LogCapture.h"
 #include "ServicesFixture.h"
 
 #include "ostrel3/services/FolderModificationService.h"
@@ -159,10 +160,16 @@ TEST_F(Blocks, ClosedConnectionDropsItsBlockState)
     EXPECT_TRUE(texts.All().empty());
 }
 
+// Any peer can send them without end: the log says so once.
 TEST_F(Blocks, BlocksAnnouncedInDatagramsAreIgnored)
 {
-    Deliver(peer, "TextBlock^Begin^3\n", false);
+    LogCapture log;
+    for (int i = 0; i < 100; ++i) {
+        Deliver(peer, "TextBlock^Begin^3\n", false);
+        Deliver(peer, "BinaryBlock^Begin^3\n", false);
+    }
     EXPECT_TRUE(owner->GetTextMode(peer));
+    EXPECT_EQ(log.CountContaining("block announced in a datagram ignored"), 1u);
 }
 
 } // namespace

@@ -43,6 +43,7 @@ OstrelLibraryOwner::OstrelLibraryOwner(ISignalObserver<MessageSignalData>* reply
                                        CommandQueue* commandQueue)
     : m_commandQueue(commandQueue)
     , m_replyObserver(replyObserver)
+    , m_datagramBlocks("Blocks announced in datagrams", [](const std::string& line) { Log::Warning(line); })
 {
     m_map.SetMessageSignalFactory(MessageSignalFactory("Batch", &m_batchSignal, &Batch::Create));
     m_map.SetMessageSignalFactory(
@@ -343,7 +344,8 @@ void OstrelLibraryOwner::EnterBlockMode(ConnectionHandle connection, bool reliab
         return;
     }
     if (!reliable) {
-        Log::Warning("block announced in a datagram ignored");
+        std::lock_guard<std::mutex> lock(m_datagramBlocksMutex);
+        m_datagramBlocks.occurred("block announced in a datagram ignored (further ones are counted)");
         return;
     }
     if (textSize != 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/RepeatedConditionReport.h"
 #include "ostrel3/services/BinaryBlockReceiver.h"
 #include "ostrel3/services/IOstrelLibraryOwner.h"
 #include "ostrel3/services/TextBlockReceiver.h"
@@ -110,6 +111,10 @@ private:
     std::map<ConnectionHandle, BinaryBlockReceiver> m_binaryBlocks;
     IRawTextSink* m_rawTextSink = nullptr;
     IRawBinarySink* m_rawBinarySink = nullptr;
+    // Blocks announced in datagrams, which any peer can send without end, are logged once
+    // and then counted, with a reminder now and then.
+    std::mutex m_datagramBlocksMutex;
+    Ombrel::RepeatedConditionReport m_datagramBlocks;
 
     Signal<MessageSignalData> m_batchSignal;
     Signal<MessageSignalData> m_unrecognizedSignal;
