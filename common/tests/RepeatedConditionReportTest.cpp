@@ -32,6 +32,7 @@ void PrintTo(const ReportCase& reportCase, std::ostream* out)
 std::vector<Step> failures(int n, int from = 0, const std::string& message = "refused")
 {
     std::vector<Step> steps;
+    steps.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         steps.push_back({from + i, message});
     }
