@@ -186,7 +186,7 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
     LobbySystemListModel* systemsList = LobbySystemListModel::instance(&mixerModel, &speakers);
     DeviceViewModel deviceView(&mixerModel);
     AuxSendsModel auxSends(&mixerModel);
-    MediaPlayer mediaPlayer;
+    MediaPlayer mediaPlayer(mixerModel.mixerLink());
     MasterAux masterAux(mixerModel, speakers);
     MixOutsModel mixOuts(mixerModel, speakers);
     NetworkLatencyReporter latencyReporter;

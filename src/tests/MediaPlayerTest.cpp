@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         LinkedMixerTest::SetUp();
-        player = std::make_unique<MediaPlayer>();
+        player = std::make_unique<MediaPlayer>(model->mixerLink());
     }
     void TearDown() override
     {
@@ -68,7 +68,7 @@ protected:
     void SetUp() override
     {
         OfflineMixerTest::SetUp();
-        player = std::make_unique<MediaPlayer>();
+        player = std::make_unique<MediaPlayer>(model->mixerLink());
         takeCommands();
     }
     void TearDown() override

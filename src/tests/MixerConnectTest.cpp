@@ -2,7 +2,9 @@
 #include "FakeMixer.h"
 #include "Locations.h"
 #include "LogCapture.h"
+#include "Model/mixer/IMixerReplySink.h"
 #include "Model/mixer/MixerChModel.h"
+#include "Model/mixer/MixerLine.h"
 #include "Model/mixer/MixerModel.h"
 #include "QtTestHelpers.h"
 #include "common/NetworkTargets.h"
@@ -20,6 +22,7 @@
 #include <atomic>
 #include <cerrno>
 #include <memory>
+#include <mutex>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -482,6 +485,110 @@ TEST_F(MixerLinkTest, OfflineTheBuiltInPresetsAnswer)
         EXPECT_TRUE(named(unanswered).isEmpty()) << qPrintable(unanswered);
     }
     EXPECT_TRUE(log.contains(QStringLiteral("not a plain name")));
+}
+
+// The engine on its own, without a mixer model: what it reads goes to the sink it is given, and
+// what it needs of the mixer model comes as values.
+class RecordingReplySink : public IMixerReplySink
+{
+public:
+    struct Calls
+    {
+        QList<QPair<int, int>> fxModels; // type, index
+        QStringList presetLists;         // kind: names
+    };
+    Calls calls() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_calls;
+    }
+
+    void meterFrame(const QByteArray&) override {}
+    void presetNameList(const QString& kind, const QStringList& names) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_calls.presetLists.append(kind + QStringLiteral(": ") + names.join(QLatin1Char(',')));
+    }
+    void presetData(PresetData, const QString&, const QString&, bool) override {}
+    void presetReadAnswered() override {}
+    void tracks(const QStringList&) override {}
+    void playLists(const QStringList&) override {}
+    void updatePlayList() override {}
+    void usbMounted(const QByteArray&) override {}
+    void usbUnmounted(const QByteArray&) override {}
+    void usbMounts(const QByteArray&) override {}
+    void ioNexaDevice(int, const QString&) override {}
+    void varCommand(const QByteArray&) override {}
+    void playerCommand(const QByteArray&) override {}
+    void strip(const MixerStripUpdate&) override {}
+    void masterGain(double) override {}
+    void masterMuteAll(quint64) override {}
+    void fxChannelParams(int, const QByteArray&) override {}
+    void fxModel(int modelType, int index) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_calls.fxModels.append({modelType, index});
+    }
+    void fxParam(const QString&, int, double) override {}
+    void auxChannel(int, const QString&, const QString&) override {}
+    void firmwareWarning(const QString&) override {}
+
+private:
+    mutable std::mutex m_mutex;
+    Calls m_calls;
+};
+
+TEST(MixerEngineTest, RunsWithoutAMixerModelAndReadsItsFactsAsValues)
+{
+    QObject models;
+    MixerConnect engine(QString(), models, fastTimings());
+    auto sink = std::make_unique<RecordingReplySink>();
+    RecordingReplySink& replies = *sink;
+    engine.setReplySink(std::move(sink));
+    QList<QByteArray> queued;
+    std::mutex queuedMutex;
+    QObject::connect(
+        &engine, &MixerConnect::requestAppendCommand, &models,
+        [&](const QByteArray& line) {
+            std::lock_guard<std::mutex> lock(queuedMutex);
+            queued.append(line);
+        },
+        Qt::DirectConnection);
+    engine.start();
+
+    // The simulated mixer reports its effects engines; the port's commands are answered offline.
+    engine.setSimulateType(MixerConnect::SIMULATE_RIVOB);
+    ASSERT_TRUE(waitFor([&] { return replies.calls().fxModels.size() == 4; }));
+    EXPECT_EQ(replies.calls().fxModels, (QList<QPair<int, int>>{{0, 0}, {1, 1}, {2, 2}, {3, 3}}));
+    IMixerLink& port = engine;
+    EXPECT_TRUE(port.offlineMode());
+    port.sendCommand(MixerLine::presetList(QStringLiteral("ch")));
+    ASSERT_TRUE(waitFor([&] { return !replies.calls().presetLists.isEmpty(); }));
+    EXPECT_TRUE(replies.calls().presetLists.first().startsWith(QStringLiteral("ch: ")));
+
+    // The I/O-device lines carry the model token and stop at the aux count they were handed.
+    engine.setMixerFacts({"rivob", 1, true});
+    engine.setIoNexaContext({{QStringLiteral("net"), QStringLiteral("pw"), 2}, true});
+    const std::atomic<bool> running{true};
+    engine.sendIoNexaToAll(running);
+    const auto ioNexaLines = [&] {
+        std::lock_guard<std::mutex> lock(queuedMutex);
+        QList<QByteArray> lines;
+        for (const QByteArray& line : queued) {
+            if (line.startsWith("IONEXA^")) {
+                lines.append(line);
+            }
+        }
+        return lines;
+    };
+    ASSERT_EQ(ioNexaLines().size(), 3);
+    EXPECT_EQ(ioNexaLines().at(2), QByteArray("IONEXA^2:\xc2\x80rivob:2\xc2\x81net,pw,wpa"));
+
+    // Outside the device view no series starts.
+    engine.setMixerFacts({"rivob", 1, false});
+    engine.sendIoNexaToAll(running);
+    EXPECT_EQ(ioNexaLines().size(), 3);
+    engine.stop();
 }
 
 TEST_F(MixerLinkTest, ADropWithoutAChosenModelLeavesTheMixerDisconnected)

@@ -65,6 +65,67 @@ TEST(IoNexaSetupTest, NetworkTextsThatWouldShiftTheFieldsAreRefused)
     }
 }
 
+TEST(MixerLineTest, EveryBuilderWritesExactlyTheBytesOfItsCommand)
+{
+    QString error;
+    const struct
+    {
+        QByteArray built;
+        const char* bytes;
+    } cases[] = {
+        {MixerLine::setNumber("i.3.mix", 0.5), "SETD^i.3.mix^0.5"},
+        {MixerLine::setNumber("m.mix", 0.7647058824), "SETD^m.mix^0.764706"},
+        {MixerLine::setValue("i.0.mgmask", "12"), "SETD^i.0.mgmask^12"},
+        {MixerLine::setValue("settings.ioNexa", "1"), "SETD^settings.ioNexa^1"},
+        {MixerLine::setText("i.2.name", QStringLiteral("Kick, low"), &error), "SETS^i.2.name^Kick, low"},
+        {MixerLine::command(MixerWord::SetText, {"i.2.instrument", {}}), "SETS^i.2.instrument^"},
+        {MixerLine::presetList(QStringLiteral("fxrev")), "PRESETLIST^fxrev"},
+        {MixerLine::readPreset(QStringLiteral("ch"), QStringLiteral("Vocal"), true), "READPRESET^ch^f:Vocal"},
+        {MixerLine::readPreset(QStringLiteral("eqch"), QStringLiteral("Mine"), false),
+         "READPRESET^eqch^u:Mine"},
+        {MixerLine::writeUserPreset(QStringLiteral("ch"), QStringLiteral("Mine"), "{\"a\":1}", &error),
+         "WRITEPRESET^ch^u:Mine^{\"a\":1}"},
+        {MixerLine::renamePreset(QStringLiteral("ch"), QStringLiteral("Old"), QStringLiteral("New")),
+         "RENAMEPRESET^ch^Old^New"},
+        {MixerLine::deletePreset(QStringLiteral("gate"), QStringLiteral("Mine")), "DELETEPRESET^gate^Mine"},
+        {MixerLine::command(MixerWord::MediaPlay), "MEDIA_PLAY"},
+        {MixerLine::command(MixerWord::MediaPause), "MEDIA_PAUSE"},
+        {MixerLine::command(MixerWord::MediaStop), "MEDIA_STOP"},
+        {MixerLine::command(MixerWord::MediaNext), "MEDIA_NEXT"},
+        {MixerLine::command(MixerWord::MediaPrevious), "MEDIA_PREV"},
+        {MixerLine::command(MixerWord::RecordToggle), "RECTOGGLE"},
+        {MixerLine::command(MixerWord::MediaGetPlayLists), "MEDIA_GET_PLISTS"},
+        {MixerLine::command(MixerWord::MediaGetPlayListTracks, {"~all~"}), "MEDIA_GET_PLIST_TRACKS^~all~"},
+        {MixerLine::command(MixerWord::MediaSwitchTrack, {"Set 1", "Intro"}),
+         "MEDIA_SWITCH_TRACK^Set 1^Intro"},
+        {MixerLine::command(MixerWord::UsbMounts), "USBMOUNTS"},
+        {MixerLine::command(MixerWord::Alive), "ALIVE"},
+        {MixerLine::command(MixerWord::SnapshotList, {"Default"}), "SNAPSHOTLIST^Default"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.built, QByteArray(c.bytes));
+    }
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+}
+
+TEST(MixerLineTest, WordsReadOnTheWayInAreSpelledAsTheMixerSendsThem)
+{
+    const struct
+    {
+        MixerWord word;
+        const char* spelling;
+    } cases[] = {
+        {MixerWord::Meters, "VU2"},       {MixerWord::Spectrum, "RTA"},
+        {MixerWord::PlayLists, "PLISTS"}, {MixerWord::PlayListTracks, "PLIST_TRACKS"},
+        {MixerWord::Message, "MSG"},      {MixerWord::UpdatePlayList, "UPDATE_PLAYLIST"},
+        {MixerWord::IoNexa, "IONEXA"},    {MixerWord::SnapshotList, "SNAPSHOTLIST"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(mixerWordSpelling(c.word), QByteArray(c.spelling));
+        EXPECT_EQ(mixerWordLead(c.word), QByteArray(c.spelling) + '^');
+    }
+}
+
 TEST(MixerLineTest, NumbersAreWrittenWithSixSignificantFigures)
 {
     const struct

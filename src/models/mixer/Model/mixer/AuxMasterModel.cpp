@@ -1,7 +1,5 @@
 #include "Model/mixer/AuxMasterModel.h"
 
-#include "Model/mixer/MixerModel.h"
-
 namespace Nestra {
 
 namespace {
@@ -20,7 +18,7 @@ void setAndAnnounce(Object* object, T& stored, const T& value, Signal signal)
 AuxMasterModel::AuxMasterModel(MixerModel& model)
     : MixerChModel(model)
 {
-    bindMeters(model.meterStore(), MeterId::AuxMaster, m_auxIndex);
+    bindMeters(modelMeterStore(), MeterId::AuxMaster, m_auxIndex);
 }
 
 QByteArray AuxMasterModel::pathPrefix() const

@@ -89,7 +89,7 @@ bool FxModel::setParam(int n, double value, bool fromDevice)
 void FxModel::send(const QByteArray& word, const QByteArray& text)
 {
     if (m_model) {
-        m_model->appendCommand("SETD^f." + QByteArray::number(m_index) + '.' + word + '^' + text);
+        m_model->appendCommand(MixerLine::setValue("f." + QByteArray::number(m_index) + '.' + word, text));
     }
 }
 

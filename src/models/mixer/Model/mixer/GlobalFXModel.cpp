@@ -1,8 +1,7 @@
 #include "Model/mixer/GlobalFXModel.h"
 
-#include "Model/mixer/MixerConnect.h"
+#include "Model/mixer/IMixerLink.h"
 #include "Model/mixer/MixerLine.h"
-#include "Model/mixer/MixerModel.h"
 #include "Model/mixer/presets/Preset.h"
 #include "Model/mixer/presets/PresetFx.h"
 #include "Model/parameters/MeterStore.h"
@@ -200,10 +199,10 @@ GlobalFXModel::GlobalFXModel(MixerModel& model)
     setFxType(FXChannel::FXReverb);
     setChannelType(ChannelInfo::FxRetunsChannel);
     setChannelView(ChannelInfo::NormalView);
-    bindMeters(model.meterStore(), MeterId::FxReturn, m_fxChannelIndex);
-    if (MixerConnect* engine = model.mixerConnect()) {
-        connect(engine, &MixerConnect::updateFxParam, this, &GlobalFXModel::updateFxParams);
-        connect(engine, &MixerConnect::updateFxChannelParams, this, &GlobalFXModel::handleFxChannelParams);
+    bindMeters(modelMeterStore(), MeterId::FxReturn, m_fxChannelIndex);
+    if (IMixerLink* engine = modelLink()) {
+        connect(engine, &IMixerLink::updateFxParam, this, &GlobalFXModel::updateFxParams);
+        connect(engine, &IMixerLink::updateFxChannelParams, this, &GlobalFXModel::handleFxChannelParams);
     }
 }
 
@@ -223,7 +222,7 @@ void GlobalFXModel::setEngineParam(EngineParam param, double val, bool fromDevic
     }
     const EngineParamInfo& info = EngineParams[param];
     const QByteArray command =
-        "SETD^" + pathPrefix() + '.' + info.word + '^' + engineValueText(info.text, val);
+        MixerLine::setValue(pathPrefix() + '.' + info.word, engineValueText(info.text, val));
     const bool reverb = param <= ReverbHPF;
     if (!fromDevice && !reverb) {
         appendCommand(command);

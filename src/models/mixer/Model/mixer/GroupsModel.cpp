@@ -1,13 +1,11 @@
 #include "Model/mixer/GroupsModel.h"
 
-#include "Model/mixer/MixerModel.h"
-
 namespace Nestra {
 
 GroupsModel::GroupsModel(QObject* parent)
     : MixerChModel(parent)
 {
-    bindMeters(mixerModel() ? mixerModel()->meterStore() : nullptr, MeterId::SubGroup, m_grpnum);
+    bindMeters(modelMeterStore(), MeterId::SubGroup, m_grpnum);
 }
 
 QByteArray GroupsModel::pathPrefix() const

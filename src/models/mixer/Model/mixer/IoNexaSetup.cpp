@@ -34,8 +34,9 @@ QByteArray IoNexaSetup::line(int index, const QByteArray& modelToken, const Wifi
         return {};
     }
     const QByteArray n = QByteArray::number(index);
-    return QByteArrayLiteral("IONEXA^") + n + ":\xc2\x80" + modelToken + ':' + n + "\xc2\x81" +
-           network.ssid.toUtf8() + ',' + network.passPhrase.toUtf8() + ',' + securityWord(network.security);
+    return MixerLine::command(MixerWord::IoNexa,
+                              {n + ":\xc2\x80" + modelToken + ':' + n + "\xc2\x81" + network.ssid.toUtf8() +
+                               ',' + network.passPhrase.toUtf8() + ',' + securityWord(network.security)});
 }
 
 } // namespace Nestra

@@ -1,7 +1,7 @@
 #include "Model/mixer/LineInChannel.h"
 
-#include "Model/mixer/MixerModel.h"
-#include "Model/mixer/files/SystemDataFiles.h"
+#include "Model/mixer/MixerLine.h"
+#include "Model/mixer/files/SystemDataVersion.h"
 #include "Model/mixer/presets/Preset.h"
 
 #include <QJsonDocument>
@@ -11,13 +11,13 @@ namespace Nestra {
 LineInChannel::LineInChannel(MixerModel* model, QObject* parent)
     : TwoSidedChannel(*model, "l")
 {
-    bindMeters(model->meterStore(), MeterId::LineIn, 0);
+    bindMeters(modelMeterStore(), MeterId::LineIn, 0);
     if (parent) {
         setParent(parent);
     }
     setChannelView(ChannelInfo::NormalView);
-    appendCommand("SETD^l.0.stereoIndex^0");
-    appendCommand("SETD^l.1.stereoIndex^1");
+    appendCommand(MixerLine::setValue("l.0.stereoIndex", "0"));
+    appendCommand(MixerLine::setValue("l.1.stereoIndex", "1"));
 }
 
 QJsonObject LineInChannel::toJsonObject() const
@@ -27,7 +27,7 @@ QJsonObject LineInChannel::toJsonObject() const
     json.insert(QStringLiteral("presetName"), preset()->presetName());
     json.insert(QStringLiteral("isFactoryPreset"), preset()->isFactoryPreset(preset()->presetName()));
     json.insert(QStringLiteral("preset"), preset()->presetJsonData());
-    json.insert(QStringLiteral("appVersion"), QLatin1String(SystemDataFiles::AppVersion));
+    json.insert(QStringLiteral("appVersion"), QLatin1String(SystemDataAppVersion));
     return json;
 }
 

@@ -2,7 +2,7 @@
 
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/mixer/AuxMasterModel.h"
-#include "Model/mixer/MixerConnect.h"
+#include "Model/mixer/IMixerLink.h"
 #include "Model/mixer/MixerMeterFrame.h"
 #include "Model/mixer/MixerModel.h"
 #include "Model/mixer/SpeakerOnOutput.h"
@@ -22,10 +22,10 @@ MasterAux::MasterAux(MixerModel& mixerModel, SpeakersModeModel& speakers, QObjec
     , m_mixerModel(mixerModel)
 {
     createAuxChannels();
-    if (MixerConnect* engine = m_mixerModel.mixerConnect()) {
-        connect(engine, &MixerConnect::mixerRIVOTypeChanged, this, &MasterAux::updateAuxes);
-        connect(engine, &MixerConnect::auxChannelCommands, this, &MasterAux::getAuxChannelCommands);
-        connect(engine, &MixerConnect::auxMeterCommands, this, &MasterAux::getAuxMeterVal);
+    if (IMixerLink* engine = m_mixerModel.mixerLink()) {
+        connect(engine, &IMixerLink::mixerRIVOTypeChanged, this, &MasterAux::updateAuxes);
+        connect(engine, &IMixerLink::auxChannelCommands, this, &MasterAux::getAuxChannelCommands);
+        connect(engine, &IMixerLink::auxMeterCommands, this, &MasterAux::getAuxMeterVal);
     }
     connect(&m_mixerModel, &MixerModel::saveStateAndMuteAllAux, this, &MasterAux::onSaveStateAndMuteAllAux);
     connect(&m_mixerModel, &MixerModel::restoreMutesForAllAux, this, &MasterAux::onRestoreMutesForAllAux);

@@ -1,8 +1,7 @@
 #include "Model/mixer/MasterChModel.h"
 
-#include "Model/mixer/MixerConnect.h"
+#include "Model/mixer/IMixerLink.h"
 #include "Model/mixer/MixerLine.h"
-#include "Model/mixer/MixerModel.h"
 #include "Model/parameters/CompressorModel.h"
 
 namespace Nestra {
@@ -16,18 +15,24 @@ constexpr int FamilyPresetCount = int(sizeof(FamilyPresets) / sizeof(FamilyPrese
 // The snapshot's properties besides "presetName" (the meters are live readings, not kept).
 const char* const SnapshotProperties[] = {"showPrePost", "link", "showControls", "showMenu", "gain", "mute"};
 
-void sendMask(quint64 mask)
-{
-    MixerConnect::appendToMixer("SETD^mgmask^" + QByteArray::number(mask));
-}
-
 } // namespace
 
 MasterChModel::MasterChModel(QObject* parent)
+    : MasterChModel(nullptr, nullptr, parent)
+{}
+
+MasterChModel::MasterChModel(MeterStore* meters, IMixerLink* link, QObject* parent)
     : ChModel(parent)
+    , m_mixerLink(link)
 {
-    auto* model = qobject_cast<MixerModel*>(parent);
-    bindMeters(model ? model->meterStore() : nullptr, MeterId::Master, 0);
+    bindMeters(meters, MeterId::Master, 0);
+}
+
+void MasterChModel::send(const QByteArray& command) const
+{
+    if (m_mixerLink) {
+        m_mixerLink->sendCommand(command);
+    }
 }
 
 void MasterChModel::setMuteAll(quint64 mask, bool fromDevice)
@@ -36,7 +41,7 @@ void MasterChModel::setMuteAll(quint64 mask, bool fromDevice)
         return;
     }
     if (!fromDevice) {
-        sendMask(mask);
+        send(MixerLine::setValue("mgmask", QByteArray::number(mask)));
     }
     const bool wasMuted = mute();
     m_muteAll = mask;
@@ -51,7 +56,7 @@ void MasterChModel::setGain(double val, bool fromDevice, bool fromCache)
         return;
     }
     if (!fromDevice) {
-        MixerConnect::appendToMixer(MixerLine::setNumber("m.mix", val));
+        send(MixerLine::setNumber("m.mix", val));
     }
     storeGain(val, fromDevice);
 }
@@ -63,7 +68,7 @@ void MasterChModel::setMute(bool val, bool fromDevice, bool fromCache)
     }
     const quint64 mask = val ? (m_muteAll | MainMuteBit) : (m_muteAll & ~MainMuteBit);
     if (mask != m_muteAll) {
-        sendMask(mask);
+        send(MixerLine::setValue("mgmask", QByteArray::number(mask)));
         m_muteAll = mask;
     }
     emit muteChanged(val);

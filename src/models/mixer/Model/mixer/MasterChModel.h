@@ -6,6 +6,9 @@
 
 namespace Nestra {
 
+class IMixerLink;
+class MeterStore;
+
 // The model of the mixer's main master: the master fader ("m.mix"), the main mute, which is
 // one bit of the mixer's mute-group mask ("mgmask"), the master meters and compressor, the
 // family preset the screens step through and the screens' flags.
@@ -21,7 +24,10 @@ class MasterChModel : public ChModel
     Q_PROPERTY(Nestra::CompressorModel* compModel READ compressorModel CONSTANT)
 
 public:
+    // Without meters and without a link: sends nothing.
     explicit MasterChModel(QObject* parent = nullptr);
+    // Reads its meters from meters and sends its commands through link.
+    MasterChModel(MeterStore* meters, IMixerLink* link, QObject* parent);
 
     // The strip's own compressor (its dynModel), whose meters the meter frames write.
     CompressorModel* compressorModel() const { return dynModel(); }
@@ -69,6 +75,9 @@ signals:
     void showMenuChanged();
 
 private:
+    void send(const QByteArray& command) const;
+
+    IMixerLink* m_mixerLink = nullptr;
     void stepPreset(int step);
 
     quint64 m_muteAll = 0;

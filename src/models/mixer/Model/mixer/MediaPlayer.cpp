@@ -1,7 +1,7 @@
 #include "Model/mixer/MediaPlayer.h"
 
+#include "Model/mixer/IMixerLink.h"
 #include "Model/mixer/MixerChModel.h"
-#include "Model/mixer/MixerConnect.h"
 #include "Model/mixer/MixerLine.h"
 #include "Model/mixer/MixerLog.h"
 #include "Model/mixer/StereoBalance.h"
@@ -40,35 +40,38 @@ bool validAux(int auxIndex)
 
 } // namespace
 
-MediaPlayer::MediaPlayer(QObject* parent)
+MediaPlayer::MediaPlayer(IMixerLink* link, QObject* parent)
     : QObject(parent)
+    , m_link(link)
 {
-    if (MixerConnect* link = MixerConnect::m_mixerConnect) {
-        connect(link, &MixerConnect::PlayListUpdated, this, &MediaPlayer::setPlayList);
-        connect(link, &MixerConnect::TracksUpdated, this, &MediaPlayer::setTracks);
-        connect(link, &MixerConnect::PlayerMetersUpdated, this, &MediaPlayer::updateVuMeters);
-        connect(link, &MixerConnect::playerCommandRecieved, this, &MediaPlayer::handlePlayerCommands);
-        connect(link, &MixerConnect::VarCmdReceived, this, &MediaPlayer::handleVarCommands);
-        connect(link, &MixerConnect::usbMounted, this, &MediaPlayer::handleUSBCommands);
-        connect(link, &MixerConnect::usbUnMounted, this, &MediaPlayer::handleUSBCommands);
-        connect(link, &MixerConnect::usbMounts, this, &MediaPlayer::handleUSBCommands);
-        connect(link, &MixerConnect::UpdatePlayList, this, &MediaPlayer::updatePlayList);
-        connect(link, &MixerConnect::offlineModeChanged, this, &MediaPlayer::reQueryMediaStatus);
+    if (link) {
+        connect(link, &IMixerLink::PlayListUpdated, this, &MediaPlayer::setPlayList);
+        connect(link, &IMixerLink::TracksUpdated, this, &MediaPlayer::setTracks);
+        connect(link, &IMixerLink::PlayerMetersUpdated, this, &MediaPlayer::updateVuMeters);
+        connect(link, &IMixerLink::playerCommandRecieved, this, &MediaPlayer::handlePlayerCommands);
+        connect(link, &IMixerLink::VarCmdReceived, this, &MediaPlayer::handleVarCommands);
+        connect(link, &IMixerLink::usbMounted, this, &MediaPlayer::handleUSBCommands);
+        connect(link, &IMixerLink::usbUnMounted, this, &MediaPlayer::handleUSBCommands);
+        connect(link, &IMixerLink::usbMounts, this, &MediaPlayer::handleUSBCommands);
+        connect(link, &IMixerLink::UpdatePlayList, this, &MediaPlayer::updatePlayList);
+        connect(link, &IMixerLink::offlineModeChanged, this, &MediaPlayer::reQueryMediaStatus);
     }
     setPlayerState(STOP);
 }
 
 // ---- Commands -------------------------------------------------------------------------------
 
-void MediaPlayer::send(const QByteArray& command)
+void MediaPlayer::send(const QByteArray& command) const
 {
-    MixerConnect::appendToMixer(command);
+    if (m_link) {
+        m_link->sendCommand(command);
+    }
 }
 
-void MediaPlayer::sendBothSides(const QByteArray& word, const QByteArray& value)
+void MediaPlayer::sendBothSides(const QByteArray& word, const QByteArray& value) const
 {
-    send("SETD^p.0." + word + '^' + value);
-    send("SETD^p.1." + word + '^' + value);
+    send(MixerLine::setValue("p.0." + word, value));
+    send(MixerLine::setValue("p.1." + word, value));
 }
 
 bool MediaPlayer::acceptName(const QString& name, const QString& what)
@@ -88,58 +91,58 @@ void MediaPlayer::play()
     if (m_currentTrack != m_haltedTrack && !switchTo(m_currentPlayList, m_currentTrack)) {
         return;
     }
-    send("MEDIA_PLAY");
+    send(MixerLine::command(MixerWord::MediaPlay));
 }
 
 void MediaPlayer::pause()
 {
     m_haltedTrack = m_currentTrack;
-    send("MEDIA_PAUSE");
+    send(MixerLine::command(MixerWord::MediaPause));
 }
 
 void MediaPlayer::stop()
 {
     m_haltedTrack = m_currentTrack;
-    send("MEDIA_STOP");
+    send(MixerLine::command(MixerWord::MediaStop));
 }
 
 void MediaPlayer::next()
 {
-    send("MEDIA_NEXT");
+    send(MixerLine::command(MixerWord::MediaNext));
 }
 
 void MediaPlayer::prev()
 {
-    send("MEDIA_PREV");
+    send(MixerLine::command(MixerWord::MediaPrevious));
 }
 
 void MediaPlayer::recordToggle()
 {
     if (m_recEnabled) {
-        send("RECTOGGLE");
+        send(MixerLine::command(MixerWord::RecordToggle));
     }
 }
 
 void MediaPlayer::getPlaylist()
 {
-    send("MEDIA_GET_PLISTS");
+    send(MixerLine::command(MixerWord::MediaGetPlayLists));
 }
 
 void MediaPlayer::getTracks()
 {
-    send("MEDIA_GET_PLIST_TRACKS^~all~");
+    send(MixerLine::command(MixerWord::MediaGetPlayListTracks, {"~all~"}));
 }
 
 void MediaPlayer::getTracksForPlayList(const QString& playList)
 {
     if (acceptName(playList, QStringLiteral("The playlist name"))) {
-        send("MEDIA_GET_PLIST_TRACKS^" + playList.toUtf8());
+        send(MixerLine::command(MixerWord::MediaGetPlayListTracks, {playList.toUtf8()}));
     }
 }
 
 void MediaPlayer::usbMounts()
 {
-    send("USBMOUNTS");
+    send(MixerLine::command(MixerWord::UsbMounts));
 }
 
 void MediaPlayer::switchTrack(const QString& playListName, const QString& trackName)
@@ -155,7 +158,7 @@ bool MediaPlayer::switchTo(const QString& playListName, const QString& trackName
     }
     setCurrentPlayList(playListName);
     setCurrentTrack(trackName);
-    send("MEDIA_SWITCH_TRACK^" + playListName.toUtf8() + '^' + trackName.toUtf8());
+    send(MixerLine::command(MixerWord::MediaSwitchTrack, {playListName.toUtf8(), trackName.toUtf8()}));
     return true;
 }
 
@@ -298,14 +301,14 @@ void MediaPlayer::handleVarCommands(const QByteArray& varCmd)
 void MediaPlayer::handleUSBCommands(const QByteArray& usbCmd)
 {
     const QList<QByteArray> fields = usbCmd.split('^');
-    if (usbCmd.startsWith("MSG^")) {
+    if (usbCmd.startsWith(mixerWordLead(MixerWord::Message))) {
         if (fields.size() >= 2 &&
             (fields.at(1).startsWith("$MOUNT") || fields.at(1).startsWith("$UNMOUNT"))) {
             usbMounts();
         }
         return;
     }
-    if (!usbCmd.startsWith("USBMOUNTS")) {
+    if (!usbCmd.startsWith(mixerWordSpelling(MixerWord::UsbMounts))) {
         return;
     }
     if (fields.size() >= 2) {

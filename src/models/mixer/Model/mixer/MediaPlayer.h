@@ -9,6 +9,8 @@
 
 namespace Nestra {
 
+class IMixerLink;
+
 // The mixer's media player (files on a USB stick) and recorder, and the player's stereo
 // channel "p.0"/"p.1": transport and list commands, the mixer's reports of the stick,
 // playback and recorder, the channel's level, balance, mute, solo and send to the
@@ -59,7 +61,9 @@ public:
     static constexpr int AuxSlots = 20;
 
     // Listens to the mixer link that exists now (the mixer model makes it first).
-    explicit MediaPlayer(QObject* parent = nullptr);
+    // Sends through link and hears the mixer's player, list and USB replies on it; without a
+    // link it sends nothing.
+    explicit MediaPlayer(IMixerLink* link = nullptr, QObject* parent = nullptr);
 
     QStringList playList() const { return m_playList; }
     QStringList tracks() const { return m_tracks; }
@@ -183,9 +187,9 @@ signals:
 
 private:
     // One command line to the mixer.
-    static void send(const QByteArray& command);
+    void send(const QByteArray& command) const;
     // "SETD^p.0.<word>^<value>", then the same for side 1.
-    static void sendBothSides(const QByteArray& word, const QByteArray& value);
+    void sendBothSides(const QByteArray& word, const QByteArray& value) const;
     // switchTrack; false, sending nothing, when a name is refused.
     bool switchTo(const QString& playListName, const QString& trackName);
     // False, with a warning and nameRefused, when name is no plain name.
@@ -193,6 +197,8 @@ private:
     // Stores a switch for the selected aux and announces it; sends it unless fromDevice.
     void setSelectedAuxSwitch(QMap<int, bool>& table, bool value, bool fromDevice, const QByteArray& word,
                               void (MediaPlayer::*changed)(bool));
+
+    IMixerLink* m_link;
 
     QStringList m_playList;
     QStringList m_tracks;

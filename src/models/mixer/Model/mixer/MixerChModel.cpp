@@ -4,10 +4,10 @@
 #include "QmlColors.h"
 
 #include "Model/SafeFileName.h"
+#include "Model/mixer/IMixerLink.h"
 #include "Model/mixer/InstrumentBase.h"
 #include "Model/mixer/InstrumentCluster.h"
 #include "Model/mixer/InstrumentInfo.h"
-#include "Model/mixer/MixerConnect.h"
 #include "Model/mixer/MixerLine.h"
 #include "Model/mixer/MixerModel.h"
 #include "Model/mixer/files/ChannelDeviceFiles.h"
@@ -63,8 +63,8 @@ void MixerChModel::joinModel(MixerModel* model, MeterId::Strip strip, int index)
         return;
     }
     connect(model, &MixerModel::rivoModelChanged, this, &MixerChModel::onMixerModelChanged);
-    if (MixerConnect* engine = model->mixerConnect()) {
-        connect(engine, &MixerConnect::setInstrumentTextFromDevice, this,
+    if (IMixerLink* engine = model->mixerLink()) {
+        connect(engine, &IMixerLink::setInstrumentTextFromDevice, this,
                 &MixerChModel::onSetInstrumentTextFromDevice);
     }
 }
@@ -107,6 +107,16 @@ void MixerChModel::changeGate(T& stored, T val, bool fromDevice, bool fromCache,
     if (change(stored, val, fromDevice, fromCache, word)) {
         emit(this->*signal)(val);
     }
+}
+
+MeterStore* MixerChModel::modelMeterStore() const
+{
+    return m_model ? m_model->meterStore() : nullptr;
+}
+
+IMixerLink* MixerChModel::modelLink() const
+{
+    return m_model ? m_model->mixerLink() : nullptr;
 }
 
 void MixerChModel::appendCommand(const QByteArray& command)
@@ -244,7 +254,7 @@ void MixerChModel::setInputName(const QString& val, bool fromDevice, bool fromCa
             qCWarning(lcMixer).noquote() << error;
             return;
         }
-        appendCommand("SETD^" + pathPrefix() + ".input^" + val.toUtf8());
+        appendCommand(MixerLine::setValue(pathPrefix() + ".input", val.toUtf8()));
     }
     m_inputName = val;
     emit inputNameChanged(val);
@@ -404,7 +414,7 @@ void MixerChModel::setMuteGroupVal(int val, bool fromDevice)
         return;
     }
     if (!fromDevice) {
-        appendCommand("SETD^" + pathPrefix() + ".mgmask^" + QByteArray::number(val));
+        appendCommand(MixerLine::setValue(pathPrefix() + ".mgmask", QByteArray::number(val)));
     }
     m_muteGroupVal = val;
     emit muteGroupsChanged();
@@ -659,7 +669,7 @@ void MixerChModel::onSetInstrumentTextFromDevice(int index, const QString& instr
 
 void MixerChModel::resetInstrumentInDevice()
 {
-    appendCommand("SETS^" + pathPrefix() + ".instrument^");
+    appendCommand(MixerLine::command(MixerWord::SetText, {pathPrefix() + ".instrument", {}}));
 }
 
 void MixerChModel::setGroup(int val, bool, bool fromCache)

@@ -17,6 +17,7 @@
 
 namespace Nestra {
 
+class IMixerLink;
 class MixerModel;
 
 // The model of a mixer input channel (also the line-in strip, the media player and the
@@ -488,6 +489,9 @@ signals:
     void gateDepthChanged(double gateDepth);
 
 protected:
+    // The mixer model's meter store and link; null without a mixer model.
+    MeterStore* modelMeterStore() const;
+    IMixerLink* modelLink() const;
     // The strip's parameter path: "i.<index>"; an effects return answers "f.<index>".
     virtual QByteArray pathPrefix() const;
     // One command line to the mixer link.

@@ -1,7 +1,6 @@
 #include "Model/mixer/MixerConnect.h"
 
-#include "Model/mixer/MixerModel.h"
-#include "Model/mixer/MixerReplyDispatcher.h"
+#include "Model/mixer/MixerLine.h"
 #include "Model/mixer/MixerReplyParser.h"
 #include "Model/mixer/TcpClientThread.h"
 #include "Model/mixer/presets/OfflinePresets.h"
@@ -32,11 +31,18 @@ constexpr quint16 DefaultMixerPort = 80;
 
 const QByteArray OpeningRequest = QByteArrayLiteral("GET /raw HTTP1.1\n\n");
 
-const char* const ModelLines[] = {"SETS^model^rivoa\n", "SETS^model^rivob\n", "SETS^model^rivoc\n"};
+const char* const ModelTokens[] = {"rivoa", "rivob", "rivoc"};
+
+// The line by which the mixer names its model.
+QByteArray modelLine(const QString& token)
+{
+    return MixerLine::command(MixerWord::SetText, {"model", token.toUtf8()}) + '\n';
+}
 
 bool loopsBack(const QByteArray& command)
 {
-    return command.startsWith("SETD^") && !command.contains(".vca") && !command.contains(".stereoIndex");
+    return command.startsWith(mixerWordLead(MixerWord::SetNumber)) && !command.contains(".vca") &&
+           !command.contains(".stereoIndex");
 }
 
 QString modelToken(MixerConnect::SIMULATE_TYPE type)
@@ -56,16 +62,27 @@ QString modelToken(MixerConnect::SIMULATE_TYPE type)
 // The effects engine types the simulated mixers report after their model line.
 QList<QByteArray> simulatedEffects(MixerConnect::SIMULATE_TYPE type)
 {
+    QList<int> engines;
     switch (type) {
     case MixerConnect::SIMULATE_RIVOA:
-        return {"SETD^f.0.fxtype^0\n", "SETD^f.1.fxtype^1\n", "SETD^f.2.fxtype^2\n"};
+        engines = {0, 1, 2};
+        break;
     case MixerConnect::SIMULATE_RIVOB:
-        return {"SETD^f.0.fxtype^0\n", "SETD^f.1.fxtype^1\n", "SETD^f.2.fxtype^2\n", "SETD^f.3.fxtype^3\n"};
+        engines = {0, 1, 2, 3};
+        break;
     case MixerConnect::SIMULATE_RIVOC:
-        return {"SETD^f.0.fxtype^0\n", "SETD^f.1.fxtype^0\n", "SETD^f.2.fxtype^1\n", "SETD^f.3.fxtype^3\n"};
+        engines = {0, 0, 1, 3};
+        break;
     default:
-        return {};
+        break;
     }
+    QList<QByteArray> lines;
+    for (int i = 0; i < engines.size(); ++i) {
+        lines.append(
+            MixerLine::setValue("f." + QByteArray::number(i) + ".fxtype", QByteArray::number(engines.at(i))) +
+            '\n');
+    }
+    return lines;
 }
 
 quint16 mixerPort()
@@ -75,15 +92,19 @@ quint16 mixerPort()
 
 } // namespace
 
-MixerConnect::MixerConnect(const QString& host, MixerModel& model, const MixerLinkTimings& timings)
-    : m_mixerModel(model)
-    , m_timings(timings)
+MixerConnect::MixerConnect(const QString& host, QObject& models, const MixerLinkTimings& timings)
+    : m_timings(timings)
     , m_link(new TcpClientThread(timings))
-    , m_toModels(model)
-    , m_dispatcher(std::make_unique<MixerReplyDispatcher>(*this, model))
+    , m_toModels(models)
     , m_host(host)
-    , m_selectedCommands{"USBMOUNTS",       "SETD^var", "PLISTS^",     "PLIST_TRACKS^",
-                         "UPDATE_PLAYLIST", "MSG^",     "PRESETLIST^", "READPRESET^"}
+    , m_selectedCommands{mixerWordSpelling(MixerWord::UsbMounts),
+                         mixerWordLead(MixerWord::SetNumber) + "var",
+                         mixerWordLead(MixerWord::PlayLists),
+                         mixerWordLead(MixerWord::PlayListTracks),
+                         mixerWordSpelling(MixerWord::UpdatePlayList),
+                         mixerWordLead(MixerWord::Message),
+                         mixerWordLead(MixerWord::PresetList),
+                         mixerWordLead(MixerWord::ReadPreset)}
     , m_linkErrors("Mixer engine", [](const std::string& line) {
         qCWarning(lcMixerLink).noquote() << QString::fromStdString(line);
     })
@@ -129,6 +150,12 @@ MixerConnect::~MixerConnect()
     delete m_link;
 }
 
+void MixerConnect::setReplySink(std::unique_ptr<IMixerReplySink> sink)
+{
+    Q_ASSERT(!m_thread.isRunning());
+    m_replies = std::move(sink);
+}
+
 void MixerConnect::start(QThread::Priority priority)
 {
     m_thread.start(priority);
@@ -140,13 +167,6 @@ void MixerConnect::stop()
     m_thread.wait();
     // The thread's last unlock (onFinished) orders all it did before what follows here.
     std::lock_guard<std::mutex> lock(m_lifeMutex);
-}
-
-void MixerConnect::appendToMixer(const QByteArray& cmd)
-{
-    if (MixerConnect* engine = m_mixerConnect) {
-        engine->appendCommand(cmd);
-    }
 }
 
 // ---- Calls from other threads ----
@@ -388,7 +408,8 @@ void MixerConnect::parseData(QByteArray chunk)
 
     // Before the session: meter and spectrum lines are dropped; anything else waits for
     // the model line.
-    while (m_buffer.startsWith("RTA^") || m_buffer.startsWith("VU2^")) {
+    while (m_buffer.startsWith(mixerWordLead(MixerWord::Spectrum)) ||
+           m_buffer.startsWith(mixerWordLead(MixerWord::Meters))) {
         const int end = m_buffer.indexOf('\n');
         if (end < 0) {
             break;
@@ -403,13 +424,13 @@ void MixerConnect::parseData(QByteArray chunk)
 bool MixerConnect::checkModelLine()
 {
     bool announced = false;
-    for (const char* line : ModelLines) {
-        announced = announced || m_buffer.contains(line);
+    for (const char* token : ModelTokens) {
+        announced = announced || m_buffer.contains(modelLine(QLatin1String(token)));
     }
     if (!announced) {
         return false;
     }
-    if (!m_buffer.contains("SETS^model^" + m_modelToken.toUtf8() + '\n')) {
+    if (!m_buffer.contains(modelLine(m_modelToken))) {
         qCWarning(lcMixerLink).noquote()
             << QStringLiteral("The mixer at %1 is not the chosen model \"%2\"; dropping it")
                    .arg(m_host, m_modelToken);
@@ -481,12 +502,16 @@ void MixerConnect::filterSyncSendLines(QByteArray& buffer, const QList<QByteArra
 
 void MixerConnect::parseCommand(const QByteArray& line)
 {
-    MixerReplyParser::parse(line, *m_dispatcher);
+    if (m_replies) {
+        MixerReplyParser::parse(line, *m_replies);
+    }
 }
 
 void MixerConnect::decodeVU2(const QByteArray& payload)
 {
-    m_dispatcher->meterFrame(payload);
+    if (m_replies) {
+        m_replies->meterFrame(payload);
+    }
 }
 
 void MixerConnect::onRequestAppendCommand(const QByteArray& cmd)
@@ -508,7 +533,7 @@ void MixerConnect::onProcessQueue()
     // One command per call. While a preset read is unanswered, further preset reads wait
     // in their place and the other commands overtake them.
     for (int i = 0; i < m_commandQueue.size(); ++i) {
-        const bool presetRead = m_commandQueue.at(i).startsWith("READPRESET^");
+        const bool presetRead = m_commandQueue.at(i).startsWith(mixerWordLead(MixerWord::ReadPreset));
         if (presetRead && m_presetPending) {
             continue;
         }
@@ -668,7 +693,7 @@ void MixerConnect::onOffliModeChanged(bool offlineMode)
     parseData(QByteArrayLiteral("HTTP/1.1 200 OK\r\n\r\n"));
     const QList<QByteArray> effects = simulatedEffects(type);
     if (!effects.isEmpty()) {
-        parseData("SETS^model^" + m_modelToken.toUtf8() + '\n');
+        parseData(modelLine(m_modelToken));
         if (m_timings.simulationSettleMs > 0) {
             QEventLoop settle;
             QTimer::singleShot(m_timings.simulationSettleMs, &settle, &QEventLoop::quit);
@@ -697,11 +722,11 @@ void MixerConnect::leaveOfflineMode()
 void MixerConnect::answerOffline(const QByteArray& cmd)
 {
     QString error;
-    if (cmd.startsWith("SETD^")) {
+    if (cmd.startsWith(mixerWordLead(MixerWord::SetNumber))) {
         if (loopsBack(cmd)) {
             parseData(cmd + '\n');
         }
-    } else if (cmd.startsWith("PRESETLIST^")) {
+    } else if (cmd.startsWith(mixerWordLead(MixerWord::PresetList))) {
         const QString kind = QString::fromUtf8(cmd.mid(cmd.lastIndexOf('^') + 1));
         const QByteArray list = OfflinePresets::presetList(kind, &error);
         if (list.isEmpty()) {
@@ -710,7 +735,7 @@ void MixerConnect::answerOffline(const QByteArray& cmd)
             parseData(list + '\n');
         }
         announce(&MixerConnect::loadOfflineUserPresetList);
-    } else if (cmd.startsWith("READPRESET^") && cmd.contains("^f:")) {
+    } else if (cmd.startsWith(mixerWordLead(MixerWord::ReadPreset)) && cmd.contains("^f:")) {
         const QList<QByteArray> fields = cmd.split('^');
         if (fields.size() >= 3) {
             const QString kind = QString::fromUtf8(fields.at(1));
@@ -722,7 +747,7 @@ void MixerConnect::answerOffline(const QByteArray& cmd)
                 parseData(preset + '\n');
             }
         }
-    } else if (cmd.startsWith("WRITEPRESET^")) {
+    } else if (cmd.startsWith(mixerWordLead(MixerWord::WritePreset))) {
         announce(&MixerConnect::loadOfflineUserPresetList);
     }
 }
@@ -736,12 +761,18 @@ void MixerConnect::setIoNexaContext(const IoNexaContext& context)
     m_ioNexaContextKnown = true;
 }
 
+void MixerConnect::setMixerFacts(const MixerFacts& facts)
+{
+    std::lock_guard<std::mutex> lock(m_ioNexaMutex);
+    m_mixerFacts = facts;
+}
+
 int MixerConnect::sendIoNexa(int index)
 {
     std::unique_lock<std::mutex> lock(m_ioNexaMutex);
     QString error;
     const QByteArray line =
-        IoNexaSetup::line(index, m_mixerModel.rivoStringFromModel(), m_ioNexaContext.network, &error);
+        IoNexaSetup::line(index, m_mixerFacts.modelToken, m_ioNexaContext.network, &error);
     if (line.isEmpty()) {
         // The series repeats several times a second: each refusal is reported once.
         if (error != m_ioNexaRefusal) {
@@ -763,16 +794,22 @@ void MixerConnect::sendIoNexaToAll(const std::atomic<bool>& running)
     if (!running.load()) {
         return;
     }
-    const int count = m_mixerModel.numAux() + 2;
+    int count = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_ioNexaMutex);
+        count = m_mixerFacts.auxCount + 2;
+    }
     for (int index = 0; index < count; ++index) {
         bool known = false;
         bool inMixerMode = true;
+        bool inDeviceView = false;
         {
             std::lock_guard<std::mutex> lock(m_ioNexaMutex);
             known = m_ioNexaContextKnown;
             inMixerMode = m_ioNexaContext.inMixerMode;
+            inDeviceView = m_mixerFacts.inDeviceView;
         }
-        if (!known || (inMixerMode && !m_mixerModel.inDeviceView())) {
+        if (!known || (inMixerMode && !inDeviceView)) {
             return;
         }
         const int length = sendIoNexa(index);

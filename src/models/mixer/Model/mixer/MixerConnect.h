@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Model/QueuedCalls.h"
+#include "Model/mixer/IMixerLink.h"
+#include "Model/mixer/IMixerReplySink.h"
 #include "Model/mixer/IoNexaSetup.h"
 #include "Model/mixer/MixerLinkTimings.h"
 #include "common/RepeatedConditionReport.h"
@@ -20,8 +22,6 @@ class QTimer;
 
 namespace Nestra {
 
-class MixerModel;
-class MixerReplyDispatcher;
 class TcpClientThread;
 
 // The application's side of the mixer text protocol. A worker object on a thread of its own
@@ -32,8 +32,11 @@ class TcpClientThread;
 // it simulates the chosen mixer (offline mode), answering preset requests from the
 // built-in presets, and reconnects.
 //
-// Everything the engine reads from the mixer that changes a model living on the GUI
-// thread reaches that model as a queued call, in the order the lines arrived.
+// The engine knows no model: what it reads from the mixer goes to the reply sink it is given,
+// on the engine thread, and everything that changes a model living on the GUI thread reaches
+// that model as a queued call (toModels), in the order the lines arrived. The few facts of the
+// mixer model it needs (the model's token, its aux count, whether the device view is shown)
+// are handed to it as values whenever they change.
 //
 // The connection runs through the states of LinkState, one at a time:
 //
@@ -48,12 +51,10 @@ class TcpClientThread;
 //   Offline... --link connected--> Header;  Offline... --offline mode left--> Connecting or Idle
 //
 // Offline, the header and the model line are those of the simulated mixer, fed in at once.
-class MixerConnect : public QObject
+class MixerConnect : public IMixerLink
 {
     Q_OBJECT
-    Q_PROPERTY(bool disconnected READ disconnected WRITE setDisconnected NOTIFY disconnectedChanged)
     Q_PROPERTY(SIMULATE_TYPE simulateType READ simulateType WRITE setSimulateType NOTIFY simulateTypeChanged)
-    Q_PROPERTY(bool offlineMode READ offlineMode WRITE setOfflineMode NOTIFY offlineModeChanged)
     Q_PROPERTY(LinkState linkState READ linkState NOTIFY linkStateChanged)
 
 public:
@@ -87,16 +88,24 @@ public:
         IoNexaSetup::WifiNetwork network;
         bool inMixerMode = true;
     };
+    // What the engine needs of the mixer model, as values.
+    struct MixerFacts
+    {
+        QByteArray modelToken; // "rivoa", "rivob", "rivoc" or empty
+        int auxCount = 0;
+        bool inDeviceView = false;
+    };
 
     // The one engine, from construction to destruction.
     static MixerConnect* m_mixerConnect;
-    // Hands cmd to the one engine's appendCommand; nothing when there is none.
-    static void appendToMixer(const QByteArray& cmd);
 
-    MixerConnect(const QString& host, MixerModel& model,
-                 const MixerLinkTimings& timings = MixerLinkTimings());
+    // models: the object on whose thread the models live; what changes them runs there.
+    MixerConnect(const QString& host, QObject& models, const MixerLinkTimings& timings = MixerLinkTimings());
     ~MixerConnect() override;
 
+    // Where the parsed replies go, on the engine thread; given before the engine starts.
+    // Without one, replies are read and dropped.
+    void setReplySink(std::unique_ptr<IMixerReplySink> sink);
     // Starts the engine's thread.
     void start(QThread::Priority priority = QThread::InheritPriority);
     // Ends the engine thread and waits for it; afterwards everything it did is visible.
@@ -110,8 +119,10 @@ public:
     void connectToDevice(const QString& host, const QString& modelToken);
     void setSimulateType(SIMULATE_TYPE type);
     void setShouldSendCommand(bool shouldSend);
-    bool disconnected() const { return m_disconnected.load(); }
-    bool offlineMode() const { return isOffline(m_state.load()); }
+    // The port: sendCommand is appendCommand.
+    void sendCommand(const QByteArray& command) override { appendCommand(command); }
+    bool disconnected() const override { return m_disconnected.load(); }
+    bool offlineMode() const override { return isOffline(m_state.load()); }
     LinkState linkState() const { return m_state.load(); }
     SIMULATE_TYPE simulateType() const { return static_cast<SIMULATE_TYPE>(m_simulateType.load()); }
     bool syncSend() const { return m_syncSend.load(); }
@@ -125,6 +136,8 @@ public:
     // I/O-device set-up. The context is read when each line is built; until one is given
     // no series is sent.
     void setIoNexaContext(const IoNexaContext& context);
+    // Callable from any thread; read by the I/O-device set-up lines.
+    void setMixerFacts(const MixerFacts& facts);
     // Queues the set-up line for index; returns its length in bytes (0 when refused).
     int sendIoNexa(int index);
     // Sends the line for every index from 0 to the aux count + 1, pausing after each line;
@@ -159,15 +172,11 @@ signals:
     void requestDisconnectFromHost();
     void requestStartKeepAliveTimer();
     void requestSendMessage(const QByteArray& message);
-    void disconnectedChanged(bool disconnected);
     void simulateTypeChanged(Nestra::MixerConnect::SIMULATE_TYPE simulateType);
-    void offlineModeChanged(bool offlineMode);
     void linkStateChanged(Nestra::MixerConnect::LinkState state);
-    void mixerRIVOTypeChanged(const QString& rivoType);
     void connectingToMixer(bool connecting);
     void allCommandsReceived();
     void receiveFromMixer(bool keepMixerState);
-    void loadOfflineUserPresetList();
     void showHideMixerOfflineWarning();
     void syncSendWaitTimerStarted(bool started);
     void lastCommandReceived();
@@ -176,39 +185,7 @@ signals:
     // connectToDevice and setSimulateType, on to the engine thread (internal).
     void requestConnectToDevice(const QString& host, const QString& modelToken);
     void requestSimulation();
-
-    // Replies.
-    void presetNameList(const QString& dir, const QStringList& presetNameList);
-    void chPresetData(const QString& presetName, const QString& presetJsonData, bool factory);
-    void eqChPresetData(const QString& presetName, const QString& presetJsonData, bool factory);
-    void dynChPresetData(const QString& presetName, const QString& presetJsonData, bool factory);
-    void gateChPresetData(const QString& presetName, const QString& presetJsonData, bool factory);
-    void fxPresetData(const QString& presetName, const QString& presetJsonData, bool factory);
-    void eqParamChanged(int chIndex, const QString& param, const QString& val);
-    void dynParamChanged(int chIndex, const QString& param, const QString& val);
-    void gateParamChanged(int chIndex, const QString& param, const QString& val);
-    void PlayListUpdated(const QStringList& PlayListData);
-    void TracksUpdated(const QStringList& TracksData);
-    void UpdatePlayList();
-    void playerCommandRecieved(const QByteArray& cmd);
-    void VarCmdReceived(const QByteArray& varCmd);
-    void usbMounted(const QByteArray& usb);
-    void usbUnMounted(const QByteArray& usb);
-    void usbMounts(const QByteArray& usbMounts);
-    void auxChannelCommands(int aux, const QString& param, const QString& value);
-    void updateFxModel(int modelType, int index);
-    void updateFxParam(const QString& paramName, int index, double value);
-    void updateFxChannelParams(int fxChannelindex, const QByteArray& cmd);
-    void showFirmwareVersionWarning(const QString& firmwareVersion);
-    void stereoIndexCommandRecieved(int channel, int stereoindex);
-    void vcaCommandRecieved(int channel, int vcaIndex);
-    void setInstrumentTextFromDevice(int index, const QString& instrumentText);
-
-    // Meters.
-    void PlayerMetersUpdated(int LR, double vuPre, double vuPost, double vuPostFader, double vuGateIn,
-                             double vuCompOut, double vuCompMeter, bool gated);
-    void fxMeterCommands(int nFx, const QByteArray& fxMeterData);
-    void auxMeterCommands(int nAux, const QByteArray& auxMeterData);
+    // The replies, the meters and the rest of the connection state are the port's signals.
 
 private slots:
     void onStarted();
@@ -231,18 +208,20 @@ private slots:
     void connectOnEngineThread(const QString& host, const QString& modelToken);
     void onRequestSimulation();
 
-private:
-    friend class MixerReplyDispatcher;
-
+public:
+    // For the reply sink, on the engine thread.
     // Runs call on the models' thread after everything handed over before it.
     void toModels(std::function<void()> call) { m_toModels.post(std::move(call)); }
     // Raises signal with values on the models' thread, in the same order.
-    template <typename... Args, typename... Values>
-    void announce(void (MixerConnect::*signal)(Args...), Values... values)
+    template <typename Class, typename... Args, typename... Values>
+    void announce(void (Class::*signal)(Args...), Values... values)
     {
         toModels([this, signal, values...] { (this->*signal)(values...); });
     }
+    // A preset read has been answered: the next one may go.
+    void presetReadAnswered();
 
+private:
     // The engine's state is only touched on its thread; slots called elsewhere go there.
     bool onEngineThread() const;
     void enterState(LinkState next);
@@ -253,16 +232,14 @@ private:
     void applySyncSendFilter();
     bool dropWhenOverfull(int pendingBytes, const char* what);
     void answerOffline(const QByteArray& cmd);
-    void presetReadAnswered();
     void requestConnect();
     void pause(int ms);
 
     QThread m_thread;
-    MixerModel& m_mixerModel;
     const MixerLinkTimings m_timings;
     TcpClientThread* m_link;
     QueuedCalls m_toModels;
-    std::unique_ptr<MixerReplyDispatcher> m_dispatcher;
+    std::unique_ptr<IMixerReplySink> m_replies;
 
     // Engine thread only.
     QString m_host;
@@ -295,6 +272,7 @@ private:
     std::atomic<bool> m_shouldSendCommand{true};
     mutable std::mutex m_ioNexaMutex;
     IoNexaContext m_ioNexaContext;
+    MixerFacts m_mixerFacts;
     bool m_ioNexaContextKnown = false;
     QString m_ioNexaRefusal;
 };

@@ -78,9 +78,46 @@ QByteArray MixerLine::numberText(double value)
     return QByteArray::number(value, 'g', 6);
 }
 
+QByteArray MixerLine::command(MixerWord word, std::initializer_list<QByteArray> fields)
+{
+    QByteArray line = mixerWordSpelling(word);
+    for (const QByteArray& field : fields) {
+        line += '^';
+        line += field;
+    }
+    return line;
+}
+
 QByteArray MixerLine::setNumber(const QByteArray& path, double value)
 {
-    return QByteArrayLiteral("SETD^") + path + '^' + numberText(value);
+    return command(MixerWord::SetNumber, {path, numberText(value)});
+}
+
+QByteArray MixerLine::setValue(const QByteArray& path, const QByteArray& valueText)
+{
+    return command(MixerWord::SetNumber, {path, valueText});
+}
+
+QByteArray MixerLine::presetList(const QString& kind)
+{
+    return command(MixerWord::PresetList, {kind.toUtf8()});
+}
+
+QByteArray MixerLine::readPreset(const QString& kind, const QString& name, bool factory)
+{
+    return command(
+        MixerWord::ReadPreset,
+        {kind.toUtf8(), (factory ? QByteArrayLiteral("f:") : QByteArrayLiteral("u:")) + name.toUtf8()});
+}
+
+QByteArray MixerLine::renamePreset(const QString& kind, const QString& name, const QString& newName)
+{
+    return command(MixerWord::RenamePreset, {kind.toUtf8(), name.toUtf8(), newName.toUtf8()});
+}
+
+QByteArray MixerLine::deletePreset(const QString& kind, const QString& name)
+{
+    return command(MixerWord::DeletePreset, {kind.toUtf8(), name.toUtf8()});
 }
 
 QByteArray MixerLine::setText(const QByteArray& path, const QString& text, QString* error)
@@ -92,7 +129,7 @@ QByteArray MixerLine::setText(const QByteArray& path, const QString& text, QStri
         }
         return {};
     }
-    return QByteArrayLiteral("SETS^") + path + '^' + text.toUtf8();
+    return command(MixerWord::SetText, {path, text.toUtf8()});
 }
 
 QByteArray MixerLine::writeUserPreset(const QString& kind, const QString& name, const QByteArray& json,
@@ -113,8 +150,7 @@ QByteArray MixerLine::writeUserPreset(const QString& kind, const QString& name, 
         }
         return {};
     }
-    return QByteArrayLiteral("WRITEPRESET^") + kind.toUtf8() + QByteArrayLiteral("^u:") + name.toUtf8() +
-           '^' + json;
+    return command(MixerWord::WritePreset, {kind.toUtf8(), QByteArrayLiteral("u:") + name.toUtf8(), json});
 }
 
 } // namespace Nestra

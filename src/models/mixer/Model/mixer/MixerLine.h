@@ -1,8 +1,12 @@
 #pragma once
 
+#include "Model/mixer/MixerWord.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
+
+#include <initializer_list>
 
 namespace Nestra {
 
@@ -24,10 +28,25 @@ public:
     // empty name is one. what names it in the message ("The track name").
     static QString plainNameError(const QString& name, const QString& what);
 
-    // "SETD^" path "^" value, the value in the shortest form with six significant figures.
+    // A command of word and its fields: the word, then each field after a "^". The fields
+    // are taken as they are; the family builders below check what they carry.
+    static QByteArray command(MixerWord word, std::initializer_list<QByteArray> fields = {});
+
+    // Values. "SETD^" path "^" value, the value in the shortest form with six significant
+    // figures.
     static QByteArray setNumber(const QByteArray& path, double value);
+    // "SETD^" path "^" valueText, the value already spelled as the mixer reads it.
+    static QByteArray setValue(const QByteArray& path, const QByteArray& valueText);
     // "SETS^" path "^" text, or an empty array with *error set when the text is refused.
     static QByteArray setText(const QByteArray& path, const QString& text, QString* error);
+    // Presets. "PRESETLIST^" kind.
+    static QByteArray presetList(const QString& kind);
+    // "READPRESET^" kind "^f:" name for a factory preset, "^u:" name for a user's.
+    static QByteArray readPreset(const QString& kind, const QString& name, bool factory);
+    // "RENAMEPRESET^" kind "^" name "^" newName.
+    static QByteArray renamePreset(const QString& kind, const QString& name, const QString& newName);
+    // "DELETEPRESET^" kind "^" name.
+    static QByteArray deletePreset(const QString& kind, const QString& name);
     // "WRITEPRESET^" kind "^u:" name "^" json, or an empty array with *error set.
     static QByteArray writeUserPreset(const QString& kind, const QString& name, const QByteArray& json,
                                       QString* error);

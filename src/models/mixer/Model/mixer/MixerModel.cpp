@@ -16,6 +16,7 @@
 #include "Model/mixer/MixerConnect.h"
 #include "Model/mixer/MixerLine.h"
 #include "Model/mixer/MixerLog.h"
+#include "Model/mixer/MixerReplyDispatcher.h"
 #include "Model/mixer/PairModel.h"
 #include "Model/mixer/ReverbFxModel.h"
 #include "Model/mixer/RoomFxModel.h"
@@ -64,10 +65,14 @@ const ModelFacts& facts(int model)
 }
 
 // What the application asks of a mixer as soon as it is connected.
-const char* const ConnectCommands[] = {
-    "SETD^settings.ioNexa^1", "PRESETLIST^ch",    "PRESETLIST^fxcho",
-    "PRESETLIST^fxdel",       "PRESETLIST^fxrev", "PRESETLIST^fxroom",
-};
+QList<QByteArray> connectCommands()
+{
+    QList<QByteArray> commands{MixerLine::setValue("settings.ioNexa", "1")};
+    for (const char* kind : {"ch", "fxcho", "fxdel", "fxrev", "fxroom"}) {
+        commands.append(MixerLine::presetList(QLatin1String(kind)));
+    }
+    return commands;
+}
 
 const char* const ModeTexts[] = {"MAIN L/R",   "AUX 1",      "AUX 2",       "AUX 3",      "AUX 4",
                                  "AUX MASTER", "SUB GROUPS", "GROUP SETUP", "DEVICE VIEW"};
@@ -116,9 +121,9 @@ MixerModel::MixerModel(QObject* parent)
 MixerModel::MixerModel(const MixerLinkTimings& timings, QObject* parent)
     : QAbstractListModel(parent)
     , m_meterStore(new MeterStore(this))
-    , m_master(new MasterChModel(this))
-    , m_geq(std::make_unique<GraphicEQModel>())
     , m_mixerConnect(new MixerConnect(QString(), *this, timings))
+    , m_master(new MasterChModel(m_meterStore, m_mixerConnect, this))
+    , m_geq(std::make_unique<GraphicEQModel>())
     , m_deviceFiles(std::make_unique<ChannelDeviceFiles>(*this))
     , m_systemFiles(std::make_unique<SystemDataFiles>(*this))
 {
@@ -133,7 +138,9 @@ MixerModel::MixerModel(const MixerLinkTimings& timings, QObject* parent)
     m_sendTimer.setSingleShot(true);
     m_sendTimer.setInterval(2000);
     connect(&m_sendTimer, &QTimer::timeout, this, &MixerModel::finishSending);
+    m_mixerConnect->setReplySink(std::make_unique<MixerReplyDispatcher>(*m_mixerConnect, *this));
     connectEngine();
+    handOverFacts();
     initChannels();
     m_mixerConnect->start(QThread::InheritPriority);
     readLastMixerFile();
@@ -514,6 +521,7 @@ void MixerModel::setSystemName(const QString& name)
 void MixerModel::setInDeviceView(bool inDeviceView)
 {
     if (m_inDeviceView.exchange(inDeviceView) != inDeviceView) {
+        handOverFacts();
         emit inDeviceViewChanged(inDeviceView);
     }
 }
@@ -603,10 +611,11 @@ void MixerModel::setIsDisconnected(bool isDisconnected)
         saveSystemData();
         leaveMultiSelect();
         m_rivoModel.store(RIVONone);
+        handOverFacts();
         emit rivoModelStringChanged(QString());
         emit rivoModelChanged(RIVONone);
     } else {
-        for (const char* command : ConnectCommands) {
+        for (const QByteArray& command : connectCommands()) {
             m_mixerConnect->appendCommand(command);
         }
     }
@@ -618,6 +627,7 @@ void MixerModel::setRivoModelString(const QString& token)
     m_persistenceReady = false;
     const RIVOModel model = rivoModelFromString(token);
     m_rivoModel.store(model);
+    handOverFacts();
     m_lastConnectedMixerAddr = m_ipAddress;
     emit rivoModelStringChanged(token);
     emit rivoModelChanged(model);
@@ -694,6 +704,18 @@ void MixerModel::sendIoNexa(const std::atomic<bool>& running)
     m_mixerConnect->sendIoNexaToAll(running);
 }
 
+IMixerLink* MixerModel::mixerLink() const
+{
+    return m_mixerConnect;
+}
+
+void MixerModel::handOverFacts()
+{
+    if (m_mixerConnect) {
+        m_mixerConnect->setMixerFacts({rivoStringFromModel(), numAux(), m_inDeviceView.load()});
+    }
+}
+
 void MixerModel::refreshIoNexaContext()
 {
     const ApplicationContext* state = m_context;
@@ -712,7 +734,7 @@ void MixerModel::appendCommand(const QByteArray& command)
 
 void MixerModel::sendIoNexaMessage(const QString& message)
 {
-    const QString prefix = QStringLiteral("IONEXA^");
+    const QString prefix = QString::fromLatin1(mixerWordLead(MixerWord::IoNexa));
     appendCommand((message.startsWith(prefix) ? message : prefix + message).toUtf8());
 }
 
@@ -1920,6 +1942,7 @@ void MixerModel::finishLoading(const QString& systemPath, int rivoModel, bool re
 {
     m_systemPath = systemPath;
     m_rivoModel.store(rivoModel >= RIVOA && rivoModel <= RIVOC ? rivoModel : int(RIVONone));
+    handOverFacts();
     resetModel();
     if (resetAllChannels) {
         resetAllChannelParams();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Model/ApplicationContext.h"
+#include "Model/mixer/ISavedGroupings.h"
 #include "Model/mixer/InstrumentBase.h"
 #include "Model/mixer/LineInChannel.h"
 #include "Model/mixer/MixerLinkTimings.h"
@@ -31,6 +32,7 @@ class GroupsModel;
 class MeterStore;
 class MasterChModel;
 class MixerChModel;
+class IMixerLink;
 class MixerConnect;
 class PairModel;
 class SystemDataFiles;
@@ -42,7 +44,7 @@ class ViewGroupModel;
 // engines' models and the mixer protocol engine with its thread. Publishes the strips
 // shown as a list model: the inputs in use, then the line input, the media player and the
 // effects returns. Lives on the GUI thread; the engine reaches it by queued calls.
-class MixerModel : public QAbstractListModel
+class MixerModel : public QAbstractListModel, public ISavedGroupings
 {
     Q_OBJECT
     Q_PROPERTY(MasterModes mode READ mode WRITE setMode NOTIFY modeChanged)
@@ -185,7 +187,10 @@ public:
     bool mouseActive() const { return m_mouseActive; }
     void setMouseActive(bool active);
 
+    // The engine, for the application's wiring and for tests.
     MixerConnect* mixerConnect() const { return m_mixerConnect; }
+    // What the mixer's models see of the link: the port they send through and listen to.
+    IMixerLink* mixerLink() const;
 
     // The connected mixer model and what it has. Safe to read from any thread.
     RIVOModel rivoModel() const { return static_cast<RIVOModel>(m_rivoModel.load()); }
@@ -205,7 +210,7 @@ public:
     // Marks for grouping the strips a saved group or pair names. Only the mixer's input
     // channels are grouped and paired; an index naming any other strip (an effects return, a
     // channel the mixer does not have) is skipped. Returns the marked strips.
-    QList<MixerChModel*> selectSavedInputsForGrouping(const QJsonArray& indices);
+    QList<MixerChModel*> selectSavedInputsForGrouping(const QJsonArray& indices) override;
     int channelModelCount() const { return m_channelModels.size(); }
     LineInChannel* getLineInChannel() const { return m_lineIn; }
     MixerChModel* getMediaPlayerChannel() const { return m_mediaPlayer; }
@@ -345,13 +350,14 @@ public slots:
     void setFxVenueType(int venueType);
 
     // Grouping, pairing and channel moves.
-    Nestra::ViewGroupModel* group(int groupIndex = -1, bool fromDevice = false, bool fromCache = false);
+    Nestra::ViewGroupModel* group(int groupIndex = -1, bool fromDevice = false,
+                                  bool fromCache = false) override;
     void group(int channelIndex1, int channelIndex2);
     void addChanneltoExistingGroup(int channelIndex, int groupIndex, bool fromDevice = false);
     void destroyGroupIfRequired(int groupIndex);
     void removeGroupMasterChannel(int groupIndex);
     void unGroup(int channelIndex, bool fromCache = false);
-    Nestra::PairModel* pair(bool fromCache = false);
+    Nestra::PairModel* pair(bool fromCache = false) override;
     Nestra::PairModel* pair(int channelIndex1, int channelIndex2, bool fromCache = false);
     void unPair(int pairId, bool fromDevice = false, bool fromCache = false);
     void handleStereoCommand(int channelIndex, int stereoIndex);
@@ -482,6 +488,9 @@ signals:
     void userPresetNameList(const QString& dir, const QStringList& presetNameList);
 
 private:
+    // Hands the engine what it reads of this model: the mixer's token, its aux count and
+    // whether the device view is shown.
+    void handOverFacts();
     friend class SystemDataFiles;
 
     void connectEngine();
@@ -539,6 +548,8 @@ private:
     QTimer m_sendTimer;
 
     MeterStore* m_meterStore;
+    // Made before the strips, which send through it; deleted by the destructor, before them.
+    MixerConnect* m_mixerConnect;
     MasterChModel* m_master;
     std::unique_ptr<GraphicEQModel> m_geq;
     QList<MixerChModel*> m_channelModels;
@@ -551,7 +562,6 @@ private:
     QList<MixerChModel*> m_drumKitParts;
     LineInChannel* m_lineIn = nullptr;
     MixerChModel* m_mediaPlayer = nullptr;
-    MixerConnect* m_mixerConnect;
     std::unique_ptr<ChannelDeviceFiles> m_deviceFiles;
     std::unique_ptr<SystemDataFiles> m_systemFiles;
     QPointer<ApplicationContext> m_context;

@@ -1,5 +1,7 @@
 #include "Model/mixer/MixerReplyParser.h"
 
+#include "Model/mixer/MixerWord.h"
+
 #include <QList>
 
 #include <cmath>
@@ -424,29 +426,30 @@ bool MixerReplyParser::firmwareNeedsWarning(const QString& value, QString* versi
 
 void MixerReplyParser::parse(const QByteArray& line, IMixerReplySink& sink)
 {
-    if (line.startsWith("SNAPSHOTLIST^") || line.startsWith("RTA^")) {
+    const auto starts = [&line](MixerWord word) { return line.startsWith(mixerWordLead(word)); };
+    if (starts(MixerWord::SnapshotList) || starts(MixerWord::Spectrum)) {
         return;
     }
     const Fields fields = line.split('^');
-    if (line.startsWith("VU2^")) {
+    if (starts(MixerWord::Meters)) {
         sink.meterFrame(fields.at(1));
-    } else if (line.startsWith("PRESETLIST^")) {
+    } else if (starts(MixerWord::PresetList)) {
         sink.presetNameList(text(fields.at(1)), texts(fields, 2));
-    } else if (line.startsWith("READPRESET^")) {
+    } else if (starts(MixerWord::ReadPreset)) {
         readPreset(fields, sink);
-    } else if (line.startsWith("PLIST_TRACKS^")) {
+    } else if (starts(MixerWord::PlayListTracks)) {
         sink.tracks(texts(fields, 0));
-    } else if (line.startsWith("PLISTS^")) {
+    } else if (starts(MixerWord::PlayLists)) {
         sink.playLists(texts(fields, 0));
-    } else if (line.startsWith("UPDATE_PLAYLIST")) {
+    } else if (line.startsWith(mixerWordSpelling(MixerWord::UpdatePlayList))) {
         sink.updatePlayList();
-    } else if (line.startsWith("MSG^") && fields.at(1).startsWith("$MOUNT")) {
+    } else if (starts(MixerWord::Message) && fields.at(1).startsWith("$MOUNT")) {
         sink.usbMounted(line);
-    } else if (line.startsWith("MSG^") && fields.at(1).startsWith("$UNMOUNT")) {
+    } else if (starts(MixerWord::Message) && fields.at(1).startsWith("$UNMOUNT")) {
         sink.usbUnmounted(line);
-    } else if (line.startsWith("USBMOUNTS")) {
+    } else if (line.startsWith(mixerWordSpelling(MixerWord::UsbMounts))) {
         sink.usbMounts(line);
-    } else if (line.startsWith("MSG^") && fields.at(1).startsWith("[IONEXA]")) {
+    } else if (starts(MixerWord::Message) && fields.at(1).startsWith("[IONEXA]")) {
         const Fields parts = fields.at(1).split('.');
         if (parts.size() >= 2) {
             const Fields pieces = parts.at(1).split(':');

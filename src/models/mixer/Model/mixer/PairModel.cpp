@@ -1,8 +1,8 @@
 #include "Model/mixer/PairModel.h"
 
+#include "Model/mixer/ISavedGroupings.h"
 #include "Model/mixer/MixerChModel.h"
 #include "Model/mixer/MixerLog.h"
-#include "Model/mixer/MixerModel.h"
 #include "Model/mixer/presets/Preset.h"
 
 #include <QJsonArray>
@@ -294,7 +294,7 @@ QJsonObject PairModel::toJsonObject() const
     return json;
 }
 
-PairModel* PairModel::fromJsonObject(MixerModel* model, const QJsonObject& json)
+PairModel* PairModel::fromJsonObject(ISavedGroupings* model, const QJsonObject& json)
 {
     const QJsonValue indices = json.value(QStringLiteral("indices"));
     if (!model || json.isEmpty() || !indices.isArray()) {

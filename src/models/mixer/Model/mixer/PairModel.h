@@ -8,6 +8,7 @@
 namespace Nestra {
 
 class MixerChModel;
+class ISavedGroupings;
 class MixerModel;
 
 // A stereo pair of two neighbouring input channels shown as one strip. Forming the pair
@@ -92,7 +93,7 @@ public:
     QJsonObject toJsonObject() const;
     // Recreates a saved pair by selecting its channels and pairing them, then applies the
     // saved values; null (and a warning) when no pair results.
-    static PairModel* fromJsonObject(MixerModel* model, const QJsonObject& json);
+    static PairModel* fromJsonObject(ISavedGroupings* model, const QJsonObject& json);
 
 signals:
     void muteChanged(bool mute);

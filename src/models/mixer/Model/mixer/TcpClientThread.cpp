@@ -1,5 +1,7 @@
 #include "Model/mixer/TcpClientThread.h"
 
+#include "Model/mixer/MixerLine.h"
+
 #include <QMetaObject>
 #include <QTcpSocket>
 #include <QTimer>
@@ -211,8 +213,8 @@ void TcpClientThread::startKeepAliveTimer()
 
 void TcpClientThread::onKeepAliveTimerTimeout()
 {
-    sendMessage(QByteArrayLiteral("ALIVE\n"));
-    sendMessage(QByteArrayLiteral("SNAPSHOTLIST^Default\n"));
+    sendMessage(MixerLine::command(MixerWord::Alive) + '\n');
+    sendMessage(MixerLine::command(MixerWord::SnapshotList, {"Default"}) + '\n');
 }
 
 void TcpClientThread::onWatchdogTimeout()

@@ -1,7 +1,7 @@
 #include "Model/mixer/ViewGroupModel.h"
 
+#include "Model/mixer/ISavedGroupings.h"
 #include "Model/mixer/MixerChModel.h"
-#include "Model/mixer/MixerModel.h"
 
 #include <QJsonArray>
 
@@ -233,7 +233,7 @@ QJsonObject ViewGroupModel::toJsonObject() const
     return json;
 }
 
-ViewGroupModel* ViewGroupModel::fromJsonObject(MixerModel* model, const QJsonObject& json)
+ViewGroupModel* ViewGroupModel::fromJsonObject(ISavedGroupings* model, const QJsonObject& json)
 {
     const QJsonValue indices = json.value(QStringLiteral("indices"));
     if (!model || json.isEmpty() || !indices.isArray()) {

@@ -8,6 +8,7 @@
 namespace Nestra {
 
 class MixerChModel;
+class ISavedGroupings;
 class MixerModel;
 
 // One of the mixer model's six view groups: up to five input channels under one group
@@ -90,7 +91,7 @@ public:
     // Recreates a saved group by selecting its channels and grouping them in the group the
     // channels' own files name; null when no group results. The fader is recomputed from
     // the members, not read.
-    static ViewGroupModel* fromJsonObject(MixerModel* model, const QJsonObject& json);
+    static ViewGroupModel* fromJsonObject(ISavedGroupings* model, const QJsonObject& json);
 
 public slots:
     // A member's level changed: unless the group fader is held or is moving the members,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Model/mixer/files/SystemDataVersion.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -31,7 +33,7 @@ public:
     void loadAuxAndMaster();
     void loadFx();
 
-    static constexpr const char* AppVersion = "1.1.3";
+    static constexpr const char* AppVersion = SystemDataAppVersion;
 
 private:
     bool mayWrite() const;

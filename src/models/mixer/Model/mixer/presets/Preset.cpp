@@ -3,7 +3,7 @@
 #include "Locations.h"
 #include "Model/JsonDocumentReader.h"
 #include "Model/SafeFileName.h"
-#include "Model/mixer/MixerConnect.h"
+#include "Model/mixer/IMixerLink.h"
 #include "Model/mixer/MixerLine.h"
 #include "Model/mixer/MixerLog.h"
 #include "Model/mixer/MixerModel.h"
@@ -262,19 +262,19 @@ bool Preset::readLocalFile(const QString& path, QString* text) const
 
 bool Preset::hasLink() const
 {
-    return m_model && m_model->mixerConnect();
+    return m_model && m_model->mixerLink();
 }
 
 void Preset::send(const QByteArray& command) const
 {
     if (hasLink()) {
-        m_model->mixerConnect()->appendCommand(command);
+        m_model->mixerLink()->sendCommand(command);
     }
 }
 
 void Preset::presetList()
 {
-    send("PRESETLIST^" + m_kind.toUtf8());
+    send(MixerLine::presetList(m_kind));
 }
 
 void Preset::loadPreset(const QString& presetName, bool)
@@ -296,7 +296,7 @@ void Preset::loadPreset(const QString& presetName, bool)
         emit presetRefused(error);
         return;
     }
-    send("READPRESET^" + m_kind.toUtf8() + (factory ? "^f:" : "^u:") + presetName.toUtf8());
+    send(MixerLine::readPreset(m_kind, presetName, factory));
 }
 
 void Preset::loadPresetFromFile(const QString& presetName)
@@ -377,14 +377,14 @@ bool Preset::savePresetToFileLocation(const QString& fileDirectory, const QStrin
 void Preset::renamePreset(const QString& presetName, const QString& newPresetName)
 {
     if (acceptName(presetName) && acceptName(newPresetName)) {
-        send("RENAMEPRESET^" + m_kind.toUtf8() + '^' + presetName.toUtf8() + '^' + newPresetName.toUtf8());
+        send(MixerLine::renamePreset(m_kind, presetName, newPresetName));
     }
 }
 
 void Preset::deletePreset(const QString& presetName)
 {
     if (acceptName(presetName)) {
-        send("DELETEPRESET^" + m_kind.toUtf8() + '^' + presetName.toUtf8());
+        send(MixerLine::deletePreset(m_kind, presetName));
     }
 }
 
@@ -463,9 +463,9 @@ void Preset::sendValues(const QByteArrayList& prefixes)
         if (!valueText(m_values.value(key), &text)) {
             continue;
         }
-        const QByteArray tail = key.toUtf8() + '^' + text;
+        const QByteArray word = key.toUtf8();
         for (const QByteArray& prefix : prefixes) {
-            send("SETD^" + prefix + tail);
+            send(MixerLine::setValue(prefix + word, text));
         }
     }
 }

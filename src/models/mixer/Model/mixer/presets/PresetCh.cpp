@@ -1,8 +1,8 @@
 #include "Model/mixer/presets/PresetCh.h"
 
 #include "Model/mixer/GlobalFXModel.h"
+#include "Model/mixer/IMixerLink.h"
 #include "Model/mixer/LineInChannel.h"
-#include "Model/mixer/MixerConnect.h"
 #include "Model/mixer/MixerModel.h"
 
 namespace Nestra {
@@ -11,11 +11,11 @@ PresetCh::PresetCh(MixerModel* model, QObject* parent)
     : Preset(model, QStringLiteral("ch"), parent)
 {
     setSelectedLineIn(-1);
-    if (MixerConnect* link = model ? model->mixerConnect() : nullptr) {
-        connect(link, &MixerConnect::chPresetData, this, &PresetCh::onPresetData);
-        connect(link, &MixerConnect::dynParamChanged, this, &PresetCh::onParamChanged);
-        connect(link, &MixerConnect::eqParamChanged, this, &PresetCh::onParamChanged);
-        connect(link, &MixerConnect::loadOfflineUserPresetList, this, &PresetCh::onLoadOfflineUserPresets);
+    if (IMixerLink* link = model ? model->mixerLink() : nullptr) {
+        connect(link, &IMixerLink::chPresetData, this, &PresetCh::onPresetData);
+        connect(link, &IMixerLink::dynParamChanged, this, &PresetCh::onParamChanged);
+        connect(link, &IMixerLink::eqParamChanged, this, &PresetCh::onParamChanged);
+        connect(link, &IMixerLink::loadOfflineUserPresetList, this, &PresetCh::onLoadOfflineUserPresets);
     }
 }
 

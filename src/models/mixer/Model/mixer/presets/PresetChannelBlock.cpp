@@ -1,6 +1,6 @@
 #include "Model/mixer/presets/PresetChannelBlock.h"
 
-#include "Model/mixer/MixerConnect.h"
+#include "Model/mixer/IMixerLink.h"
 #include "Model/mixer/MixerModel.h"
 
 namespace Nestra {
@@ -9,7 +9,7 @@ PresetChannelBlock::PresetChannelBlock(MixerModel* model, const QString& kind, c
                                        PresetDataSignal presetData, ParamSignal paramChanged, QObject* parent)
     : Preset(model, kind, templateKind, parent)
 {
-    if (MixerConnect* link = model ? model->mixerConnect() : nullptr) {
+    if (IMixerLink* link = model ? model->mixerLink() : nullptr) {
         connect(link, presetData, this, &PresetChannelBlock::onPresetData);
         connect(link, paramChanged, this, &PresetChannelBlock::onParamChanged);
     }

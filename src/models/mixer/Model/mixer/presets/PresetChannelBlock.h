@@ -5,7 +5,7 @@
 
 namespace Nestra {
 
-class MixerConnect;
+class IMixerLink;
 
 // A preset of one processing block of a channel strip (equaliser, dynamics, gate): a
 // received preset of its kind is merged into the working values and every non-null value
@@ -16,8 +16,8 @@ class PresetChannelBlock : public Preset
     Q_OBJECT
 
 public:
-    using PresetDataSignal = void (MixerConnect::*)(const QString&, const QString&, bool);
-    using ParamSignal = void (MixerConnect::*)(int, const QString&, const QString&);
+    using PresetDataSignal = void (IMixerLink::*)(const QString&, const QString&, bool);
+    using ParamSignal = void (IMixerLink::*)(int, const QString&, const QString&);
 
 public slots:
     // Applies the preset when it is the one this object asked for; anything else is ignored.

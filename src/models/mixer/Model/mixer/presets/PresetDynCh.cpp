@@ -1,12 +1,12 @@
 #include "Model/mixer/presets/PresetDynCh.h"
 
-#include "Model/mixer/MixerConnect.h"
+#include "Model/mixer/IMixerLink.h"
 
 namespace Nestra {
 
 PresetDynCh::PresetDynCh(MixerModel* model, QObject* parent)
     : PresetChannelBlock(model, QStringLiteral("dynch"), QStringLiteral("dynch"),
-                         &MixerConnect::dynChPresetData, &MixerConnect::dynParamChanged, parent)
+                         &IMixerLink::dynChPresetData, &IMixerLink::dynParamChanged, parent)
 {}
 
 } // namespace Nestra

@@ -1,12 +1,12 @@
 #include "Model/mixer/presets/PresetEqCh.h"
 
-#include "Model/mixer/MixerConnect.h"
+#include "Model/mixer/IMixerLink.h"
 
 namespace Nestra {
 
 PresetEqCh::PresetEqCh(MixerModel* model, QObject* parent)
-    : PresetChannelBlock(model, QStringLiteral("eqch"), QStringLiteral("eqch"), &MixerConnect::eqChPresetData,
-                         &MixerConnect::eqParamChanged, parent)
+    : PresetChannelBlock(model, QStringLiteral("eqch"), QStringLiteral("eqch"), &IMixerLink::eqChPresetData,
+                         &IMixerLink::eqParamChanged, parent)
 {}
 
 } // namespace Nestra

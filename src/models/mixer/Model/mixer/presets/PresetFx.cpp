@@ -1,6 +1,6 @@
 #include "Model/mixer/presets/PresetFx.h"
 
-#include "Model/mixer/MixerConnect.h"
+#include "Model/mixer/IMixerLink.h"
 #include "Model/mixer/MixerModel.h"
 
 #include <cmath>
@@ -32,9 +32,9 @@ PresetFx::PresetFx(MixerModel* model, QObject* parent)
         return;
     }
     connect(model, &MixerModel::fxParamChanged, this, &PresetFx::onParamChanged);
-    if (MixerConnect* link = model->mixerConnect()) {
-        connect(link, &MixerConnect::fxPresetData, this, &PresetFx::onPresetData);
-        connect(link, &MixerConnect::loadOfflineUserPresetList, this, &PresetFx::onLoadOfflineUserPresets);
+    if (IMixerLink* link = model->mixerLink()) {
+        connect(link, &IMixerLink::fxPresetData, this, &PresetFx::onPresetData);
+        connect(link, &IMixerLink::loadOfflineUserPresetList, this, &PresetFx::onLoadOfflineUserPresets);
     }
 }
 

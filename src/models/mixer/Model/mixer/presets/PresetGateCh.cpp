@@ -1,12 +1,12 @@
 #include "Model/mixer/presets/PresetGateCh.h"
 
-#include "Model/mixer/MixerConnect.h"
+#include "Model/mixer/IMixerLink.h"
 
 namespace Nestra {
 
 PresetGateCh::PresetGateCh(MixerModel* model, QObject* parent)
     : PresetChannelBlock(model, QStringLiteral("gate"), QStringLiteral("gatech"),
-                         &MixerConnect::gateChPresetData, &MixerConnect::gateParamChanged, parent)
+                         &IMixerLink::gateChPresetData, &IMixerLink::gateParamChanged, parent)
 {}
 
 } // namespace Nestra
