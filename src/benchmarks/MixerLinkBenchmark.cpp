@@ -3,12 +3,12 @@
 // meter frame costs from its text to the strips' meters, as a ratio to decoding it; and what the
 // sync-send filter costs for a read of meter lines, as a ratio to copying and splitting it.
 
+#include "MixerLink/MixerConnect.h"
+#include "MixerLink/MixerMeterFrame.h"
+#include "MixerLink/MixerReplyParser.h"
 #include "Model/mixer/MixerChModel.h"
-#include "Model/mixer/MixerConnect.h"
-#include "Model/mixer/MixerMeterFrame.h"
 #include "Model/mixer/MixerModel.h"
 #include "Model/mixer/MixerReplyDispatcher.h"
-#include "Model/mixer/MixerReplyParser.h"
 
 #include <QCoreApplication>
 

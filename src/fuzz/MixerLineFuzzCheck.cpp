@@ -1,10 +1,10 @@
 #include "MixerLineFuzzCheck.h"
 
 #include "Locations.h"
+#include "MixerLink/MixerConnect.h"
 #include "Model/mixer/GlobalFXModel.h"
 #include "Model/mixer/MediaPlayer.h"
 #include "Model/mixer/MixerChModel.h"
-#include "Model/mixer/MixerConnect.h"
 #include "Model/mixer/MixerModel.h"
 #include "Model/mixer/presets/PresetFx.h"
 #include "Model/mixer/presets/PresetKinds.h"

@@ -1,8 +1,8 @@
 #include "Locations.h"
+#include "MixerLink/MixerConnect.h"
 #include "MixerTestFixtures.h"
 #include "Model/mixer/GlobalFXModel.h"
 #include "Model/mixer/MixerChModel.h"
-#include "Model/mixer/MixerConnect.h"
 #include "Model/mixer/MixerModel.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "Model/mixer/MediaPlayer.h"
+#include "MixerLink/MixerMeterFrame.h"
 #include "MixerTestFixtures.h"
 #include "Model/mixer/MixerChModel.h"
-#include "Model/mixer/MixerMeterFrame.h"
 
 #include <QJsonObject>
 

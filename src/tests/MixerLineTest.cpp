@@ -1,8 +1,8 @@
-#include "Model/mixer/MixerLine.h"
+#include "MixerLink/MixerLine.h"
 #include "LogCapture.h"
-#include "Model/SafeFileName.h"
-#include "Model/mixer/IoNexaSetup.h"
+#include "MixerLink/IoNexaSetup.h"
 #include "Model/mixer/MixerChModel.h"
+#include "SafeFileName.h"
 
 #include <gtest/gtest.h>
 

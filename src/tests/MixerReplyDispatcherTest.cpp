@@ -1,8 +1,8 @@
 #include "Model/mixer/MixerReplyDispatcher.h"
+#include "MixerLink/MixerConnect.h"
+#include "MixerLink/MixerReplyParser.h"
 #include "Model/mixer/MixerChModel.h"
-#include "Model/mixer/MixerConnect.h"
 #include "Model/mixer/MixerModel.h"
-#include "Model/mixer/MixerReplyParser.h"
 
 #include <gtest/gtest.h>
 

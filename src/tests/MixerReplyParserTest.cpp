@@ -1,4 +1,4 @@
-#include "Model/mixer/MixerReplyParser.h"
+#include "MixerLink/MixerReplyParser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "Locations.h"
+#include "MixerLink/MixerConnect.h"
 #include "MixerTestFixtures.h"
 #include "Model/mixer/GlobalFXModel.h"
 #include "Model/mixer/GraphicEQModel.h"
@@ -8,7 +9,6 @@
 #include "Model/mixer/InstrumentInfo.h"
 #include "Model/mixer/MasterChModel.h"
 #include "Model/mixer/MixerChModel.h"
-#include "Model/mixer/MixerConnect.h"
 #include "Model/mixer/MixerModel.h"
 #include "Model/mixer/presets/Preset.h"
 #include "Model/mixer/presets/PresetFx.h"

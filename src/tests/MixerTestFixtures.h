@@ -2,7 +2,7 @@
 
 #include "FakeMixer.h"
 #include "Locations.h"
-#include "Model/mixer/MixerConnect.h"
+#include "MixerLink/MixerConnect.h"
 #include "Model/mixer/MixerModel.h"
 #include "PrivateDataFolder.h"
 #include "QtTestHelpers.h"

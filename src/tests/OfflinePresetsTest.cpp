@@ -1,4 +1,4 @@
-#include "Model/mixer/presets/OfflinePresets.h"
+#include "MixerLink/OfflinePresets.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Locations.h"
+#include "MixerLink/MixerConnect.h"
 #include "MixerTestFixtures.h"
 #include "Model/mixer/GroupsModel.h"
-#include "Model/mixer/MixerConnect.h"
 #include "Model/mixer/MixerModel.h"
 #include "QmlRegistration.h"
 

@@ -1,4 +1,4 @@
-#include "Model/mixer/MixerConnect.h"
+#include "MixerLink/MixerConnect.h"
 
 #include <gtest/gtest.h>
 

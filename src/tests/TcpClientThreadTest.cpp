@@ -1,4 +1,4 @@
-#include "Model/mixer/TcpClientThread.h"
+#include "MixerLink/TcpClientThread.h"
 #include "QtTestHelpers.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Model/mixer/presets/OfflinePresets.h"
+#include "MixerLink/OfflinePresets.h"
 
 #include <QByteArray>
 #include <QList>

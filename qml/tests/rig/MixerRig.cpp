@@ -2,6 +2,8 @@
 
 #include "ApplicationState.h"
 #include "FakeMixer.h"
+#include "MixerLink/MixerConnect.h"
+#include "MixerLink/MixerLinkTimings.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/mixer/AuxSendsModel.h"
 #include "Model/mixer/DeviceViewModel.h"
@@ -11,8 +13,6 @@
 #include "Model/mixer/MasterAux.h"
 #include "Model/mixer/MediaPlayer.h"
 #include "Model/mixer/MixOutsModel.h"
-#include "Model/mixer/MixerConnect.h"
-#include "Model/mixer/MixerLinkTimings.h"
 #include "Model/mixer/MixerModel.h"
 #include "Patience.h"
 #include "PrivateDataFolder.h"

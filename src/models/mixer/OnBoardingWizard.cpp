@@ -1,6 +1,6 @@
 #include "OnBoardingWizard.h"
 
-#include "Model/mixer/MixerConnect.h"
+#include "MixerLink/MixerConnect.h"
 #include "PrivateSettingsFile.h"
 
 #include <QCoreApplication>

@@ -3,12 +3,12 @@
 #include "Locations.h"
 #include "Model/ApplicationContext.h"
 #include "Model/JsonDocumentReader.h"
-#include "Model/SafeFileName.h"
 #include "Model/lobby/LobbyDeviceListModel.h"
 #include "Model/lobby/LobbyLog.h"
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/mixer/MixerModel.h"
+#include "SafeFileName.h"
 #include "common/AtomicFileWriter.h"
 
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 #include "Model/loudspeakers/FileService.h"
 
 #include "Model/ApplicationContext.h"
-#include "Model/SafeFileName.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/loudspeakers/VenueDocument.h"
 #include "Model/loudspeakers/VenueNameListModel.h"
+#include "SafeFileName.h"
 
 #include <QFile>
 #include <QFileInfo>

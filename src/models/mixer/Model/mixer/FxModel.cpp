@@ -1,6 +1,6 @@
 #include "Model/mixer/FxModel.h"
 
-#include "Model/mixer/MixerLine.h"
+#include "MixerLink/MixerLine.h"
 #include "Model/mixer/MixerModel.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "Model/mixer/GlobalFXModel.h"
 
-#include "Model/mixer/IMixerLink.h"
-#include "Model/mixer/MixerLine.h"
+#include "MixerLink/IMixerLink.h"
+#include "MixerLink/MixerLine.h"
 #include "Model/mixer/presets/Preset.h"
 #include "Model/mixer/presets/PresetFx.h"
 #include "Model/parameters/MeterStore.h"

@@ -1,6 +1,6 @@
 #include "Model/mixer/LineInChannel.h"
 
-#include "Model/mixer/MixerLine.h"
+#include "MixerLink/MixerLine.h"
 #include "Model/mixer/files/SystemDataVersion.h"
 #include "Model/mixer/presets/Preset.h"
 

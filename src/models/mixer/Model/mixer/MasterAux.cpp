@@ -1,9 +1,9 @@
 #include "Model/mixer/MasterAux.h"
 
+#include "MixerLink/IMixerLink.h"
+#include "MixerLink/MixerMeterFrame.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/mixer/AuxMasterModel.h"
-#include "Model/mixer/IMixerLink.h"
-#include "Model/mixer/MixerMeterFrame.h"
 #include "Model/mixer/MixerModel.h"
 #include "Model/mixer/SpeakerOnOutput.h"
 

@@ -1,7 +1,7 @@
 #include "Model/mixer/MasterChModel.h"
 
-#include "Model/mixer/IMixerLink.h"
-#include "Model/mixer/MixerLine.h"
+#include "MixerLink/IMixerLink.h"
+#include "MixerLink/MixerLine.h"
 #include "Model/parameters/CompressorModel.h"
 
 namespace Nestra {

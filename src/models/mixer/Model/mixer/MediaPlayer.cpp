@@ -1,8 +1,8 @@
 #include "Model/mixer/MediaPlayer.h"
 
-#include "Model/mixer/IMixerLink.h"
+#include "MixerLink/IMixerLink.h"
+#include "MixerLink/MixerLine.h"
 #include "Model/mixer/MixerChModel.h"
-#include "Model/mixer/MixerLine.h"
 #include "Model/mixer/MixerLog.h"
 #include "Model/mixer/StereoBalance.h"
 

@@ -3,12 +3,11 @@
 #include "Model/mixer/MixerLog.h"
 #include "QmlColors.h"
 
-#include "Model/SafeFileName.h"
-#include "Model/mixer/IMixerLink.h"
+#include "MixerLink/IMixerLink.h"
+#include "MixerLink/MixerLine.h"
 #include "Model/mixer/InstrumentBase.h"
 #include "Model/mixer/InstrumentCluster.h"
 #include "Model/mixer/InstrumentInfo.h"
-#include "Model/mixer/MixerLine.h"
 #include "Model/mixer/MixerModel.h"
 #include "Model/mixer/files/ChannelDeviceFiles.h"
 #include "Model/mixer/presets/Preset.h"
@@ -16,6 +15,7 @@
 #include "Model/mixer/presets/PresetDynCh.h"
 #include "Model/mixer/presets/PresetEqCh.h"
 #include "Model/parameters/CompressorModel.h"
+#include "SafeFileName.h"
 
 #include <QFileInfo>
 #include <QMetaEnum>

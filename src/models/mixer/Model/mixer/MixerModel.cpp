@@ -2,6 +2,8 @@
 
 #include "AppAnalytics.h"
 #include "Locations.h"
+#include "MixerLink/MixerConnect.h"
+#include "MixerLink/MixerLine.h"
 #include "Model/mixer/AuxMasterModel.h"
 #include "Model/mixer/ChorusFxModel.h"
 #include "Model/mixer/DelayFxModel.h"
@@ -13,8 +15,6 @@
 #include "Model/mixer/LineInChannel.h"
 #include "Model/mixer/MasterChModel.h"
 #include "Model/mixer/MixerChModel.h"
-#include "Model/mixer/MixerConnect.h"
-#include "Model/mixer/MixerLine.h"
 #include "Model/mixer/MixerLog.h"
 #include "Model/mixer/MixerReplyDispatcher.h"
 #include "Model/mixer/PairModel.h"

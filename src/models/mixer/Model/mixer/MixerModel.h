@@ -1,10 +1,10 @@
 #pragma once
 
+#include "MixerLink/MixerLinkTimings.h"
 #include "Model/ApplicationContext.h"
 #include "Model/mixer/ISavedGroupings.h"
 #include "Model/mixer/InstrumentBase.h"
 #include "Model/mixer/LineInChannel.h"
-#include "Model/mixer/MixerLinkTimings.h"
 
 #include <QAbstractListModel>
 #include <QJsonArray>

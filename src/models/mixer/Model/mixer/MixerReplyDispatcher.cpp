@@ -1,14 +1,14 @@
 #include "Model/mixer/MixerReplyDispatcher.h"
 
-#include "Model/SafeFileName.h"
+#include "MixerLink/MixerConnect.h"
 #include "Model/mixer/GlobalFXModel.h"
 #include "Model/mixer/MasterChModel.h"
 #include "Model/mixer/MixerChModel.h"
-#include "Model/mixer/MixerConnect.h"
 #include "Model/mixer/MixerLog.h"
 #include "Model/mixer/MixerModel.h"
 #include "Model/parameters/CompressorModel.h"
 #include "Model/parameters/MeterStore.h"
+#include "SafeFileName.h"
 
 #include <QtDebug>
 

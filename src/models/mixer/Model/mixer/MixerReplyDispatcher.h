@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Model/mixer/IMixerReplySink.h"
-#include "Model/mixer/MixerMeterFrame.h"
+#include "MixerLink/IMixerReplySink.h"
+#include "MixerLink/MixerMeterFrame.h"
 
 namespace Nestra {
 

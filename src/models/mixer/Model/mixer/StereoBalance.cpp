@@ -1,6 +1,6 @@
 #include "Model/mixer/StereoBalance.h"
 
-#include "Model/mixer/MixerLine.h"
+#include "MixerLink/MixerLine.h"
 
 namespace Nestra {
 

@@ -1,6 +1,6 @@
 #include "Model/mixer/TwoSidedChannel.h"
 
-#include "Model/mixer/MixerLine.h"
+#include "MixerLink/MixerLine.h"
 #include "Model/mixer/MixerLog.h"
 #include "Model/mixer/StereoBalance.h"
 

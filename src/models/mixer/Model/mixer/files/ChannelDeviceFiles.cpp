@@ -1,13 +1,13 @@
 #include "Model/mixer/files/ChannelDeviceFiles.h"
 
 #include "Locations.h"
-#include "Model/SafeFileName.h"
 #include "Model/mixer/MixerChModel.h"
 #include "Model/mixer/MixerLog.h"
 #include "Model/mixer/MixerModel.h"
 #include "Model/mixer/files/ChannelSettings.h"
 #include "Model/mixer/files/JsonFile.h"
 #include "Model/mixer/presets/Preset.h"
+#include "SafeFileName.h"
 
 #include <QFile>
 #include <QtDebug>

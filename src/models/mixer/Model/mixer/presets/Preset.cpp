@@ -1,14 +1,14 @@
 #include "Model/mixer/presets/Preset.h"
 
 #include "Locations.h"
+#include "MixerLink/IMixerLink.h"
+#include "MixerLink/MixerLine.h"
 #include "Model/JsonDocumentReader.h"
-#include "Model/SafeFileName.h"
-#include "Model/mixer/IMixerLink.h"
-#include "Model/mixer/MixerLine.h"
 #include "Model/mixer/MixerLog.h"
 #include "Model/mixer/MixerModel.h"
 #include "Model/mixer/files/JsonFile.h"
 #include "Model/mixer/presets/PresetKinds.h"
+#include "SafeFileName.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "Model/mixer/presets/PresetCh.h"
 
+#include "MixerLink/IMixerLink.h"
 #include "Model/mixer/GlobalFXModel.h"
-#include "Model/mixer/IMixerLink.h"
 #include "Model/mixer/LineInChannel.h"
 #include "Model/mixer/MixerModel.h"
 

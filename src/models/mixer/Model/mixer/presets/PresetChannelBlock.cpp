@@ -1,6 +1,6 @@
 #include "Model/mixer/presets/PresetChannelBlock.h"
 
-#include "Model/mixer/IMixerLink.h"
+#include "MixerLink/IMixerLink.h"
 #include "Model/mixer/MixerModel.h"
 
 namespace Nestra {

@@ -1,6 +1,6 @@
 #include "Model/mixer/presets/PresetEqCh.h"
 
-#include "Model/mixer/IMixerLink.h"
+#include "MixerLink/IMixerLink.h"
 
 namespace Nestra {
 

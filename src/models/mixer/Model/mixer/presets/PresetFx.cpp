@@ -1,6 +1,6 @@
 #include "Model/mixer/presets/PresetFx.h"
 
-#include "Model/mixer/IMixerLink.h"
+#include "MixerLink/IMixerLink.h"
 #include "Model/mixer/MixerModel.h"
 
 #include <cmath>

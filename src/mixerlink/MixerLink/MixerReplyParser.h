@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Model/mixer/IMixerReplySink.h"
+#include "MixerLink/IMixerReplySink.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "Model/QueuedCalls.h"
+#include "MixerLink/QueuedCalls.h"
 
 namespace Nestra {
 

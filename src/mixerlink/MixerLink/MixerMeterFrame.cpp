@@ -1,4 +1,4 @@
-#include "Model/mixer/MixerMeterFrame.h"
+#include "MixerLink/MixerMeterFrame.h"
 
 namespace Nestra {
 

@@ -1,9 +1,9 @@
-#include "Model/mixer/MixerConnect.h"
+#include "MixerLink/MixerConnect.h"
 
-#include "Model/mixer/MixerLine.h"
-#include "Model/mixer/MixerReplyParser.h"
-#include "Model/mixer/TcpClientThread.h"
-#include "Model/mixer/presets/OfflinePresets.h"
+#include "MixerLink/MixerLine.h"
+#include "MixerLink/MixerReplyParser.h"
+#include "MixerLink/OfflinePresets.h"
+#include "MixerLink/TcpClientThread.h"
 #include "common/NetworkTargets.h"
 
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Model/QueuedCalls.h"
-#include "Model/mixer/IMixerLink.h"
-#include "Model/mixer/IMixerReplySink.h"
-#include "Model/mixer/IoNexaSetup.h"
-#include "Model/mixer/MixerLinkTimings.h"
+#include "MixerLink/IMixerLink.h"
+#include "MixerLink/IMixerReplySink.h"
+#include "MixerLink/IoNexaSetup.h"
+#include "MixerLink/MixerLinkTimings.h"
+#include "MixerLink/QueuedCalls.h"
 #include "common/RepeatedConditionReport.h"
 
 #include <QByteArray>

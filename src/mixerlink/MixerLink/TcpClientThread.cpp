@@ -1,6 +1,6 @@
-#include "Model/mixer/TcpClientThread.h"
+#include "MixerLink/TcpClientThread.h"
 
-#include "Model/mixer/MixerLine.h"
+#include "MixerLink/MixerLine.h"
 
 #include <QMetaObject>
 #include <QTcpSocket>

@@ -1,4 +1,4 @@
-#include "Model/SafeFileName.h"
+#include "SafeFileName.h"
 
 namespace Nestra {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Model/mixer/MixerWord.h"
+#include "MixerLink/MixerWord.h"
 
 #include <QByteArray>
 #include <QList>

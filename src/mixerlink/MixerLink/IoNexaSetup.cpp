@@ -1,6 +1,6 @@
-#include "Model/mixer/IoNexaSetup.h"
+#include "MixerLink/IoNexaSetup.h"
 
-#include "Model/mixer/MixerLine.h"
+#include "MixerLink/MixerLine.h"
 
 namespace Nestra {
 

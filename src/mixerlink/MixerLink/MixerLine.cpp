@@ -1,6 +1,6 @@
-#include "Model/mixer/MixerLine.h"
+#include "MixerLink/MixerLine.h"
 
-#include "Model/SafeFileName.h"
+#include "SafeFileName.h"
 
 namespace Nestra {
 

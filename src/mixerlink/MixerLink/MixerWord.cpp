@@ -1,4 +1,4 @@
-#include "Model/mixer/MixerWord.h"
+#include "MixerLink/MixerWord.h"
 
 #include <array>
 #include <iterator>

@@ -1,6 +1,6 @@
-#include "Model/mixer/MixerReplyParser.h"
+#include "MixerLink/MixerReplyParser.h"
 
-#include "Model/mixer/MixerWord.h"
+#include "MixerLink/MixerWord.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Model/mixer/MixerStripUpdate.h"
+#include "MixerLink/MixerStripUpdate.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Model/mixer/MixerLinkTimings.h"
+#include "MixerLink/MixerLinkTimings.h"
 #include "common/RepeatedConditionReport.h"
 
 #include <QAbstractSocket>

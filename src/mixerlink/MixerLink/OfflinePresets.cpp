@@ -1,6 +1,6 @@
-#include "Model/mixer/presets/OfflinePresets.h"
+#include "MixerLink/OfflinePresets.h"
 
-#include "Model/SafeFileName.h"
+#include "SafeFileName.h"
 
 #include <QFile>
 
