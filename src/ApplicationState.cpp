@@ -8,6 +8,7 @@
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
+#include "OnBoardingWizard.h"
 #include "PrivateSettingsFile.h"
 #include "WifiProvisioning.h"
 #include "ostrel3/runtime/COstrel3DLL.h"
@@ -621,6 +622,27 @@ void ApplicationState::setEqModel()
         model = m_speakersModeModel->eqModel();
     }
     assignAndAnnounce(m_eqModel, model, &ApplicationState::eqModelChanged);
+}
+
+void ApplicationState::showTourTip(const QString& stepID)
+{
+    OnBoardingWizard::instance()->show(stepID, false);
+}
+
+void ApplicationState::rearmTourTip(const QString& stepID)
+{
+    OnBoardingWizard::instance()->setShown(stepID, false);
+}
+
+void ApplicationState::reportInstrumentUsed(const QString& instrumentKey)
+{
+    AppAnalytics::getInstance()->sendEvent(QStringLiteral("Instrument"), instrumentKey, QString(), QVariant(),
+                                           {});
+}
+
+void ApplicationState::reportDevicesUsed(const QStringList& deviceIds)
+{
+    AppAnalytics::getInstance()->sendUniqueDeviceEvents(deviceIds);
 }
 
 void ApplicationState::setAppMode(AppMode appMode)

@@ -219,6 +219,10 @@ public:
     bool placingFoundSpeakers() const override { return m_devPanelState == Found; }
     void showMixerLanding() override { setPageState(MixerLanding); }
     void showMixer() override { setPageState(Mixer); }
+    void showTourTip(const QString& stepID) override;
+    void rearmTourTip(const QString& stepID) override;
+    void reportInstrumentUsed(const QString& instrumentKey) override;
+    void reportDevicesUsed(const QStringList& deviceIds) override;
     void setSubscribeMeters(bool on);
 
     AppMode appMode() const { return m_appMode; }

@@ -9,6 +9,7 @@
 #include "LibraryLogs.h"
 #include "Locations.h"
 #include "LogMessageHandler.h"
+#include "MixerLink/IMixerLink.h"
 #include "Model/ServiceLocator.h"
 #include "Model/lobby/LobbyDeviceListModel.h"
 #include "Model/lobby/LobbySystemListModel.h"
@@ -200,8 +201,16 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
     AppAnalytics* analytics = AppAnalytics::getInstance(&application);
     analytics->setTrackingID(QString::fromLatin1(Configuration::AnalyticsTrackingId));
     application.SetLatencyReporter(&latencyReporter);
+    OnBoardingWizard* onBoardingWizard = OnBoardingWizard::instance();
 
     // 7. Connections between them.
+    // The guided tour: a dropped mixer closes its tip; its steps open the mixer's pages.
+    QObject::connect(mixerModel.mixerLink(), &IMixerLink::disconnectedChanged, onBoardingWizard,
+                     &OnBoardingWizard::handleMixerDisconnect);
+    QObject::connect(onBoardingWizard, &OnBoardingWizard::currentStepChanged, &mixerModel,
+                     &MixerModel::handleOnboardingStep);
+    QObject::connect(onBoardingWizard, &OnBoardingWizard::currentStepChanged, &instrumentCluster,
+                     &InstrumentCluster::handleOnboardingStep);
     QObject::connect(&mixerModel, &MixerModel::selectedAuxIndexChanged, &mediaPlayer,
                      &MediaPlayer::setSelectedAuxIndex);
     QObject::connect(&fileService, &FileService::venueChanged, &speakers, &SpeakersModeModel::changedList);
@@ -244,7 +253,6 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
     // picture it loads, about 4 M instructions at start; the application has no such folder.
     delete QQmlFileSelector::get(&engine);
     serviceLocator->setEngine(&engine);
-    OnBoardingWizard* onBoardingWizard = OnBoardingWizard::instance();
 
     // 10. Context properties.
     QQmlContext* context = engine.rootContext();

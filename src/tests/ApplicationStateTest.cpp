@@ -201,6 +201,29 @@ TEST_F(ApplicationStateTest, LeavingAModeReportsTheTimeSpentInIt)
     EXPECT_EQ(modeChanged.count(), 0);
 }
 
+TEST_F(ApplicationStateTest, TheModelsUsageReportGoesToTheAnalyticsService)
+{
+    const auto& hits = AppAnalytics::getInstance()->delivery()->queue();
+    const auto lastHitItem = [&hits](const char* name) {
+        return hits.isEmpty() ? QString() : hits.last().query.queryItemValue(QLatin1String(name));
+    };
+    const int before = hits.size();
+    Nestra::ApplicationContext& context = m_state;
+    context.reportInstrumentUsed(QStringLiteral("Drums_Kick"));
+    ASSERT_EQ(hits.size(), before + 1);
+    EXPECT_EQ(lastHitItem("ec"), QStringLiteral("Instrument"));
+    EXPECT_EQ(lastHitItem("ea"), QStringLiteral("Drums_Kick"));
+
+    // Each device once per run, by the kind its id starts with.
+    context.reportDevicesUsed(
+        {QStringList{QStringLiteral("varet-state-test"), QStringLiteral("varet-state-test")}});
+    ASSERT_EQ(hits.size(), before + 2);
+    EXPECT_EQ(lastHitItem("ec"), QStringLiteral("ioNexaDevice"));
+    EXPECT_EQ(lastHitItem("ea"), QStringLiteral("Mic_Varet"));
+    context.reportDevicesUsed({QStringLiteral("varet-state-test")});
+    EXPECT_EQ(hits.size(), before + 2);
+}
+
 // --- Wi-Fi provisioning ----------------------------------------------------------------
 
 class ApplicationStateWifiTest : public ApplicationStateTest

@@ -1,4 +1,5 @@
 #include "Model/mixer/MixerModel.h"
+#include "ApplicationState.h"
 #include "FakeMixer.h"
 #include "Locations.h"
 #include "LogCapture.h"
@@ -934,7 +935,10 @@ TEST_F(MixerModelTest, OnboardingPutsTheChosenInstrumentTypeOnTheFirstChannel)
     EXPECT_FALSE(model->auxSendMode());
     EXPECT_EQ(strip(0).instrument(), int(InstrumentBase::Speech));
 
-    // With the first channel paired the tour moves on to the master instead.
+    // With the first channel paired the tour moves on to the master instead, through the
+    // application's tour.
+    ApplicationState state(nullptr, nullptr);
+    model->setContext(&state);
     model->pair(0, 1);
     model->setSelectedInstrumentTypeIndex(InstrumentBase::Drums);
     QSignalSpy steps(OnBoardingWizard::instance(), &OnBoardingWizard::currentStepChanged);

@@ -1,6 +1,5 @@
 #include "OnBoardingWizard.h"
 
-#include "MixerLink/MixerConnect.h"
 #include "PrivateSettingsFile.h"
 
 #include <QCoreApplication>
@@ -68,10 +67,6 @@ OnBoardingWizard::OnBoardingWizard()
 {
     setBackVisible(true);
     setNextVisible(true);
-    if (MixerConnect::m_mixerConnect) {
-        connect(MixerConnect::m_mixerConnect, &MixerConnect::disconnectedChanged, this,
-                &OnBoardingWizard::handleMixerDisconnect);
-    }
     createMixerSteps();
     createSpeakerOnlySteps();
     createSpeakerWithMixerSteps();

@@ -2,11 +2,13 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 namespace Nestra {
 
 // What the models read of the application and tell it: the loaded system's unsaved-changes
-// mark, the online state, the screens' modes and the user's settings the models act on. The
+// mark, the online state, the screens' modes, the user's settings the models act on, the guided
+// tour's tips and the usage report. The
 // application state implements it; the application hands it to the loudspeaker system and the
 // mixer model, and their parts reach it through them. GUI thread only.
 class ApplicationContext : public QObject
@@ -46,6 +48,16 @@ public:
     virtual QString wapSSID() const = 0;
     virtual QString wapPwd() const = 0;
     virtual int wapSecurity() const = 0;
+
+    // The guided tour: shows the tip of a step, or lets it show again. The tour's step changes
+    // reach the models through their handleOnboardingStep slots, which the application connects.
+    virtual void showTourTip(const QString& stepID) = 0;
+    virtual void rearmTourTip(const QString& stepID) = 0;
+
+    // The usage report: an instrument in use (its type and instrument keys joined by '_') and
+    // the devices plugged into the strips.
+    virtual void reportInstrumentUsed(const QString& instrumentKey) = 0;
+    virtual void reportDevicesUsed(const QStringList& deviceIds) = 0;
 
 signals:
     // isOnline changed.

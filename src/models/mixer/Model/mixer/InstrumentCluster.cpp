@@ -2,7 +2,6 @@
 
 #include "Model/mixer/InstrumentBase.h"
 #include "Model/mixer/InstrumentInfo.h"
-#include "OnBoardingWizard.h"
 
 #include <iterator>
 #include <memory>
@@ -133,8 +132,6 @@ InstrumentCluster::InstrumentCluster(QObject* parent)
                                           resStr(QString::fromLatin1(row.icons[2])), QString(), QString()));
         m_types.last()->setParent(this);
     }
-    connect(OnBoardingWizard::instance(), &OnBoardingWizard::currentStepChanged, this,
-            &InstrumentCluster::handleOnboardingStep);
 }
 
 InstrumentCluster::~InstrumentCluster() = default;

@@ -1,6 +1,5 @@
 #include "Model/mixer/MixerModel.h"
 
-#include "AppAnalytics.h"
 #include "Locations.h"
 #include "MixerLink/MixerConnect.h"
 #include "MixerLink/MixerLine.h"
@@ -27,7 +26,6 @@
 #include "Model/mixer/files/SystemDataFiles.h"
 #include "Model/mixer/presets/Preset.h"
 #include "Model/parameters/MeterStore.h"
-#include "OnBoardingWizard.h"
 
 #include <QDir>
 #include <QFile>
@@ -191,8 +189,6 @@ void MixerModel::connectEngine()
     connect(engine, &MixerConnect::vcaCommandRecieved, this, &MixerModel::handleVCACommand);
     connect(engine, &MixerConnect::offlineModeChanged, this, &MixerModel::inOfflineModeChanged);
     connect(engine, &MixerConnect::connectingToMixer, this, &MixerModel::connectingToMixer);
-    connect(OnBoardingWizard::instance(), &OnBoardingWizard::currentStepChanged, this,
-            &MixerModel::handleOnboardingStep);
     connect(this, &MixerModel::syncSend, engine, &MixerConnect::setSyncSend);
     connect(this, &MixerModel::disconnectTimeElapsed, engine, &MixerConnect::onOfflineTimerTimeout);
     connect(engine, &MixerConnect::allCommandsReceived, this, &MixerModel::allCommandsReceived);
@@ -740,16 +736,19 @@ void MixerModel::sendIoNexaMessage(const QString& message)
 
 void MixerModel::handleOnboardingStep(const QString& stepID)
 {
-    OnBoardingWizard* wizard = OnBoardingWizard::instance();
     const MixerChModel* first = m_channelModels.value(0);
     if (first && (first->stereoIndex() != -1 || first->group() >= 0)) {
         if (stepID == QLatin1String("OB_CHANNEL_STRIP")) {
-            wizard->show(QStringLiteral("OB_MASTER_BUTTON"), false);
+            if (m_context) {
+                m_context->showTourTip(QStringLiteral("OB_MASTER_BUTTON"));
+            }
             return;
         }
         if (stepID == QLatin1String("OB_DYNAMICS_ACTION")) {
-            wizard->setShown(QStringLiteral("OB_INSTRUMENT"), false);
-            wizard->show(QStringLiteral("OB_INSTRUMENT"), false);
+            if (m_context) {
+                m_context->rearmTourTip(QStringLiteral("OB_INSTRUMENT"));
+                m_context->showTourTip(QStringLiteral("OB_INSTRUMENT"));
+            }
             return;
         }
     }
@@ -825,22 +824,23 @@ void MixerModel::writeOfflinePresetsToMixer(const QString& kind)
 
 void MixerModel::sendDeviceListToAnalytics()
 {
+    if (!m_context) {
+        return;
+    }
     QStringList devices;
     for (const MixerChModel* strip : inputStrips()) {
         if (strip->isEmpty()) {
             continue;
         }
-        AppAnalytics::getInstance()->sendEvent(QStringLiteral("Instrument"),
-                                               InstrumentBase::typeKey(strip->getInstrumentType()) +
-                                                   QLatin1Char('_') +
-                                                   InstrumentBase::instrumentKey(strip->instrument()),
-                                               QString(), QVariant(), {});
+        m_context->reportInstrumentUsed(InstrumentBase::typeKey(strip->getInstrumentType()) +
+                                        QLatin1Char('_') +
+                                        InstrumentBase::instrumentKey(strip->instrument()));
         if (!strip->deviceId().trimmed().isEmpty()) {
             devices.append(strip->deviceId().trimmed());
         }
     }
     if (!devices.isEmpty()) {
-        AppAnalytics::getInstance()->sendUniqueDeviceEvents(devices);
+        m_context->reportDevicesUsed(devices);
     }
 }
 
@@ -1418,8 +1418,8 @@ void MixerModel::addInstrument(int instrument, int instrumentType)
         }
         strip->setInstrument(instrument, instrumentType, false, false);
         strip->setIoNexaDevice(false);
-        if (strip->channelIndex() == 0 && !m_auxSendMode) {
-            OnBoardingWizard::instance()->show(QStringLiteral("OB_CHANNEL_STRIP"), false);
+        if (strip->channelIndex() == 0 && !m_auxSendMode && m_context) {
+            m_context->showTourTip(QStringLiteral("OB_CHANNEL_STRIP"));
         }
         return;
     }
@@ -1514,8 +1514,8 @@ void MixerModel::addInstrumentAtChannelSlot(int channelSlotNumber, int instrumen
     resetChannelParams(strip);
     strip->setInstrument(instrument, instrumentType, false, false);
     strip->setIoNexaDevice(false);
-    if (channelSlotNumber == 0 && !m_auxSendMode) {
-        OnBoardingWizard::instance()->show(QStringLiteral("OB_CHANNEL_STRIP"), false);
+    if (channelSlotNumber == 0 && !m_auxSendMode && m_context) {
+        m_context->showTourTip(QStringLiteral("OB_CHANNEL_STRIP"));
     }
 }
 
