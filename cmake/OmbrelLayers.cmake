@@ -33,6 +33,14 @@
 #
 # The targets are layers, lowest first. Stops the configuration when the link closure of a
 # target holds a higher one of them or anything that matches <regex>.
+#
+#   ombrel_include_folder_clashes(<variable> <base> <root>...)
+#
+# The roots are include roots (relative to <base> or absolute). Sets <variable> to one entry
+# "<folder path>/: <folder>, <folder>..." for every folder path an include can spell (the part
+# before the file name) that leads into more than one folder holding headers: a header
+# "Model/X.h" is ambiguous to the reader when "Model/" exists under two roots. The folders are
+# named relative to <base>. Usable in script mode.
 
 function(ombrel_layer_include_violations variable root)
     get_filename_component(prefix ${root} NAME)
@@ -191,4 +199,39 @@ function(ombrel_check_link_layers regex)
             message(FATAL_ERROR "${target} must not link ${matches} (it links ${closure})")
         endif()
     endforeach()
+endfunction()
+
+function(ombrel_include_folder_clashes variable base)
+    set(paths)
+    foreach(root ${ARGN})
+        get_filename_component(root ${root} ABSOLUTE BASE_DIR ${base})
+        file(GLOB_RECURSE headers RELATIVE ${root} ${root}/*.h ${root}/*.hpp)
+        foreach(header ${headers})
+            get_filename_component(folder ${header} DIRECTORY)
+            if(folder STREQUAL "")
+                continue()
+            endif()
+            get_filename_component(real ${root}/${folder} REALPATH)
+            file(RELATIVE_PATH real ${base} ${real})
+            string(MD5 key "${folder}")
+            list(APPEND paths ${folder})
+            list(APPEND leads_${key} ${real})
+            list(REMOVE_DUPLICATES leads_${key})
+        endforeach()
+    endforeach()
+    set(clashes)
+    if(paths)
+        list(REMOVE_DUPLICATES paths)
+        list(SORT paths)
+    endif()
+    foreach(folder ${paths})
+        string(MD5 key "${folder}")
+        list(LENGTH leads_${key} count)
+        if(count GREATER 1)
+            list(SORT leads_${key})
+            list(JOIN leads_${key} ", " into)
+            list(APPEND clashes "${folder}/: ${into}")
+        endif()
+    endforeach()
+    set(${variable} ${clashes} PARENT_SCOPE)
 endfunction()

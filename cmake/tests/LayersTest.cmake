@@ -2,7 +2,8 @@
 # includes that reach up are found and the rest is kept, both where each layer has a folder of
 # the library's name and where each has include roots of its own; in a scratch project, the
 # link closure follows link interfaces and generator expressions down to what a layer links
-# last, and the configuration stops when a layer links a higher one.
+# last, and the configuration stops when a layer links a higher one; a folder path that leads
+# into two include roots' folders is found.
 # Run with cmake -DWORK_DIR=<scratch folder> -P LayersTest.cmake.
 
 include(${CMAKE_CURRENT_LIST_DIR}/../OmbrelLayers.cmake)
@@ -122,5 +123,39 @@ execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${root} "-DLAYERS=${layers}"
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(result EQUAL 0 OR NOT output MATCHES "streams/src/S.cpp: \"fw/runtime/N.h\"")
     message(FATAL_ERROR "the include test passed an upward include:\n${output}")
+endif()
+file(REMOVE_RECURSE ${WORK_DIR}/layers-test)
+
+# Include roots whose folder paths clash: "Model/" holds headers under two roots, "Model/sub/"
+# under one, a folder without headers and a root's own headers count for nothing. The check
+# script also names a folder called Model outside the models' folder.
+set(roots ${WORK_DIR}/layers-test/clash)
+set(sources
+    "base/Model/A.h|#pragma once"
+    "base/Model/sub/B.h|#pragma once"
+    "base/Top.h|#pragma once"
+    "models/speakers/Model/speakers/S.h|#pragma once"
+    "app/Model/C.h|#pragma once"
+    "app/Model/speakers/Notes.txt|none"
+    "app/Top.h|#pragma once")
+layers_test_write_tree(${roots} ${sources})
+ombrel_include_folder_clashes(clashes ${roots} base models/speakers ${roots}/app)
+set(expected "Model/: app/Model, base/Model")
+if(NOT clashes STREQUAL expected)
+    message(FATAL_ERROR "include folder clashes: ${clashes}\nexpected: ${expected}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -DBASE=${roots} "-DROOTS=base|models/speakers|app" -DMODELS=models
+                        -P ${CMAKE_CURRENT_LIST_DIR}/IncludeFoldersCheck.cmake
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(result EQUAL 0 OR NOT output MATCHES "Model/: app/Model, base/Model"
+   OR NOT output MATCHES "outside models: app/Model\n" OR NOT output MATCHES "outside models: base/Model\n")
+    message(FATAL_ERROR "the include folder check missed a clash or a Model folder:\n${output}")
+endif()
+file(REMOVE_RECURSE ${roots}/app ${roots}/base/Model)
+execute_process(COMMAND ${CMAKE_COMMAND} -DBASE=${roots} "-DROOTS=base|models/speakers" -DMODELS=models
+                        -P ${CMAKE_CURRENT_LIST_DIR}/IncludeFoldersCheck.cmake
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the include folder check failed a tree without clashes:\n${output}")
 endif()
 file(REMOVE_RECURSE ${WORK_DIR}/layers-test)
