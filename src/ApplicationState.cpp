@@ -1,6 +1,7 @@
 #include "ApplicationState.h"
 
-#include "AppAnalytics.h"
+#include "App/AppAnalytics.h"
+#include "App/OnBoardingWizard.h"
 #include "Configuration.h"
 #include "Constants.h"
 #include "GuiApplicationLink.h"
@@ -8,7 +9,6 @@
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
-#include "OnBoardingWizard.h"
 #include "PrivateSettingsFile.h"
 #include "WifiProvisioning.h"
 #include "ostrel3/runtime/COstrel3DLL.h"

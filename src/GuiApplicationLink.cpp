@@ -1,6 +1,6 @@
 #include "GuiApplicationLink.h"
 
-#include "Bridge/Ostrel3GuiApplication.h"
+#include "App/Ostrel3GuiApplication.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "NetworkLatencyTester.h"
 
-#include "Bridge/Ostrel3GuiApplication.h"
+#include "App/Ostrel3GuiApplication.h"
 #include "GuiApplicationLink.h"
 #include "INetworkLatencyResultSink.h"
 #include "Model/loudspeakers/SpeakerModel.h"

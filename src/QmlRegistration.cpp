@@ -1,6 +1,7 @@
 #include "QmlRegistration.h"
 
-#include "AppAnalytics.h"
+#include "App/AppAnalytics.h"
+#include "App/TarnFirmware.h"
 #include "ApplicationState.h"
 #include "ApplicationUpdater.h"
 #include "ChannelInfo.h"
@@ -14,7 +15,6 @@
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/loudspeakers/StringPairList.h"
-#include "Model/loudspeakers/TarnFirmware.h"
 #include "Model/loudspeakers/TarnFirmwareDeviceList.h"
 #include "Model/loudspeakers/TraveskDevice.h"
 #include "Model/loudspeakers/TraveskInformation.h"

@@ -19,11 +19,11 @@
 // OMBREL_SCREENSHOT_DIR names the folder into which screenshot cases write their images;
 // they see it as the context property "screenshotDirectory" (empty when unset).
 
+#include "App/OnBoardingWizard.h"
+#include "App/Ostrel3GuiApplication.h"
 #include "AppSettings.h"
-#include "Bridge/Ostrel3GuiApplication.h"
 #include "LobbyRig.h"
 #include "MixerRig.h"
-#include "OnBoardingWizard.h"
 #include "QmlColors.h"
 #include "QmlRegistration.h"
 #include "ScreenInfo.h"

@@ -33,7 +33,7 @@
 // The start and idle measurements run the application with its own network targets, so the
 // program refuses to run while any network interface but loopback is up.
 
-#include "AppAnalytics.h"
+#include "App/AppAnalytics.h"
 #include "EntryPoint.h"
 #include "FakeMixer.h"
 #include "Model/mixer/MixerModel.h"

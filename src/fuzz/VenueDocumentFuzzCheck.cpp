@@ -1,6 +1,6 @@
 #include "VenueDocumentFuzzCheck.h"
 
-#include "Model/ServiceLocator.h"
+#include "App/ServiceLocator.h"
 #include "Model/loudspeakers/FileService.h"
 #include "Model/loudspeakers/GroupModel.h"
 #include "Model/loudspeakers/SpeakerListModel.h"

@@ -1,5 +1,5 @@
-#include "AppAnalytics.h"
-#include "AppAnalyticsPrivate.h"
+#include "App/AppAnalytics.h"
+#include "App/AppAnalyticsPrivate.h"
 #include "Locations.h"
 #include "LoopbackHttpServer.h"
 #include "QtTestHelpers.h"

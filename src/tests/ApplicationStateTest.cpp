@@ -1,6 +1,6 @@
 #include "ApplicationState.h"
-#include "AppAnalytics.h"
-#include "AppAnalyticsPrivate.h"
+#include "App/AppAnalytics.h"
+#include "App/AppAnalyticsPrivate.h"
 #include "Constants.h"
 #include "DriverFixture.h"
 #include "Model/loudspeakers/FileService.h"

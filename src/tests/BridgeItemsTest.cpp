@@ -1,11 +1,11 @@
 // What the protocol side hands to the GUI thread: which received messages become which items,
 // the texts the bridge derives (console paths, sync pairs, keys, names), and the queue's order.
 
+#include "App/ServiceLocator.h"
 #include "Bridge/ApplicationIdentity.h"
 #include "Bridge/ConsoleValueWriter.h"
 #include "Bridge/GuiAppProducerConsumer.h"
 #include "Bridge/MarshalQueue.h"
-#include "Model/ServiceLocator.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "ostrel3/services/FolderModificationMessages.h"
 #include "ostrel3/services/LibraryOwnerMessages.h"

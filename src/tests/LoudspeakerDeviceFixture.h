@@ -1,7 +1,7 @@
 #pragma once
 
+#include "App/ServiceLocator.h"
 #include "ApplicationState.h"
-#include "Model/ServiceLocator.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/loudspeakers/TraveskInformation.h"
 #include "Model/parameters/DeviceBuilder.h"

@@ -1,4 +1,5 @@
 #include "Model/mixer/MixerModel.h"
+#include "App/OnBoardingWizard.h"
 #include "ApplicationState.h"
 #include "FakeMixer.h"
 #include "Locations.h"
@@ -19,7 +20,6 @@
 #include "Model/mixer/ViewGroupModel.h"
 #include "Model/mixer/files/LastMixerFile.h"
 #include "Model/mixer/presets/Preset.h"
-#include "OnBoardingWizard.h"
 #include "QtTestHelpers.h"
 #include "common/AtomicFileWriter.h"
 #include "common/NetworkTargets.h"

@@ -1,4 +1,4 @@
-#include "OnBoardingWizard.h"
+#include "App/OnBoardingWizard.h"
 #include "PrivateSettingsFile.h"
 #include "QtTestHelpers.h"
 #include "common/AtomicFileWriter.h"

@@ -1,6 +1,6 @@
 #include "PrivateSettingsFile.h"
-#include "AppAnalytics.h"
-#include "AppAnalyticsPrivate.h"
+#include "App/AppAnalytics.h"
+#include "App/AppAnalyticsPrivate.h"
 #include "AppSettings.h"
 #include "ApplicationState.h"
 #include "Constants.h"

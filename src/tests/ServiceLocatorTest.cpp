@@ -4,7 +4,7 @@
 
 #include "LoudspeakerDeviceFixture.h"
 
-#include "Model/ServiceLocator.h"
+#include "App/ServiceLocator.h"
 
 #include "Model/loudspeakers/FileService.h"
 #include "Model/loudspeakers/GroupModel.h"

@@ -2,12 +2,12 @@
 #include "LoudspeakerDeviceFixture.h"
 #include "QtTestHelpers.h"
 
+#include "App/TarnFirmware.h"
 #include "Constants.h"
 #include "Model/loudspeakers/FileDownloader.h"
 #include "Model/loudspeakers/FileService.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
-#include "Model/loudspeakers/TarnFirmware.h"
 #include "PrivateSettingsFile.h"
 #include "common/AtomicFileWriter.h"
 #include "common/NetworkTargets.h"

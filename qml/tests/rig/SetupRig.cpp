@@ -1,13 +1,13 @@
 #include "SetupRig.h"
 
+#include "App/OnBoardingWizard.h"
+#include "App/Ostrel3GuiApplication.h"
+#include "App/TarnFirmware.h"
 #include "AppSettings.h"
-#include "Bridge/Ostrel3GuiApplication.h"
 #include "LoopbackFirmwareStore.h"
 #include "Model/loudspeakers/FileService.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
-#include "Model/loudspeakers/TarnFirmware.h"
-#include "OnBoardingWizard.h"
 #include "SpeakerRig.h"
 #include "common/NetworkTargets.h"
 

@@ -1,9 +1,9 @@
 #include "SpeakerRig.h"
 
+#include "App/Ostrel3GuiApplication.h"
+#include "App/ServiceLocator.h"
 #include "ApplicationState.h"
-#include "Bridge/Ostrel3GuiApplication.h"
 #include "Constants.h"
-#include "Model/ServiceLocator.h"
 #include "Model/loudspeakers/FileService.h"
 #include "Model/loudspeakers/GroupModel.h"
 #include "Model/loudspeakers/SpeakerListModel.h"

@@ -6,8 +6,8 @@
 // they must be, the grid and the 0 dB line), so that a blank or shifted drawing fails. The
 // exit status is the number of failed checks.
 
+#include "App/ServiceLocator.h"
 #include "ApplicationState.h"
-#include "Model/ServiceLocator.h"
 #include "Model/loudspeakers/PEQGraph.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/loudspeakers/TraveskInformation.h"

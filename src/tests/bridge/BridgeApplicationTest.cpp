@@ -4,9 +4,9 @@
 
 #include "TestApplication.h"
 
+#include "App/ServiceLocator.h"
 #include "ApplicationState.h"
 #include "GuiApplicationLink.h"
-#include "Model/ServiceLocator.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"

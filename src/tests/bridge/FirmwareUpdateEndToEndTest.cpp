@@ -7,11 +7,11 @@
 #include "TestApplication.h"
 #include "TestLoudspeaker.h"
 
+#include "App/TarnFirmware.h"
 #include "Model/loudspeakers/FileService.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
-#include "Model/loudspeakers/TarnFirmware.h"
 #include "common/NetworkTargets.h"
 #include "ostrel3/services/Ostrel3ConsoleExtension.h"
 #include "sarn/runtime/Device.h"

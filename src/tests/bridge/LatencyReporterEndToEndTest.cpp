@@ -6,7 +6,7 @@
 #include "TestApplication.h"
 #include "TestLoudspeaker.h"
 
-#include "Model/ServiceLocator.h"
+#include "App/ServiceLocator.h"
 #include "Model/loudspeakers/NetworkLatencyReporter.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"

@@ -5,8 +5,8 @@
 
 #include "TestApplication.h"
 
+#include "App/ServiceLocator.h"
 #include "ApplicationState.h"
-#include "Model/ServiceLocator.h"
 #include "Model/loudspeakers/Fakes.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"

@@ -5,8 +5,8 @@
 #include "TestApplication.h"
 #include "TestLoudspeaker.h"
 
+#include "App/ServiceLocator.h"
 #include "ApplicationState.h"
-#include "Model/ServiceLocator.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"

@@ -2,8 +2,8 @@
 
 #include "LoudspeakerModel.h"
 
+#include "App/ServiceLocator.h"
 #include "ApplicationState.h"
-#include "Model/ServiceLocator.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/loudspeakers/TraveskInformation.h"
 #include "Model/parameters/DeviceBuilder.h"

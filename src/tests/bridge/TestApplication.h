@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Bridge/Ostrel3GuiApplication.h"
+#include "App/Ostrel3GuiApplication.h"
 #include "DriverFixture.h"
 #include "LoopbackPeer.h"
 #include "Patience.h"

@@ -1,6 +1,6 @@
-#include "AppAnalytics.h"
+#include "App/AppAnalytics.h"
 
-#include "AppAnalyticsPrivate.h"
+#include "App/AppAnalyticsPrivate.h"
 #include "Configuration.h"
 #include "Locations.h"
 #include "Model/mixer/DiscoveredDeviceListModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AppAnalytics.h"
+#include "App/AppAnalytics.h"
 
 #include <QDateTime>
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "AppAnalyticsPrivate.h"
+#include "App/AppAnalyticsPrivate.h"
 
 #include "Configuration.h"
 #include "Model/JsonDocumentReader.h"

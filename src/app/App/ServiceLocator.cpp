@@ -1,7 +1,7 @@
-#include "Model/ServiceLocator.h"
+#include "App/ServiceLocator.h"
 
+#include "App/Ostrel3GuiApplication.h"
 #include "ApplicationState.h"
-#include "Bridge/Ostrel3GuiApplication.h"
 #include "ConsolePaths.h"
 #include "Model/loudspeakers/FileService.h"
 #include "Model/loudspeakers/SpeakerListModel.h"

@@ -1,6 +1,6 @@
-#include "Model/loudspeakers/TarnFirmware.h"
+#include "App/TarnFirmware.h"
 
-#include "Bridge/Ostrel3GuiApplication.h"
+#include "App/Ostrel3GuiApplication.h"
 #include "Constants.h"
 #include "Model/loudspeakers/FileDownloader.h"
 #include "Model/loudspeakers/FileService.h"
