@@ -10,7 +10,6 @@
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/lobby/LobbySystemListModel.h"
 #include "Model/loudspeakers/GroupModel.h"
-#include "Model/loudspeakers/PEQGraph.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
@@ -48,6 +47,7 @@
 #include "View/cpp/BrushedRectangle.h"
 #include "View/cpp/CompressorGraphItem.h"
 #include "View/cpp/PEQGraphItem.h"
+#include "View/loudspeakers/PEQGraph.h"
 
 #include <QQmlEngine>
 

@@ -1,4 +1,4 @@
-#include "Model/loudspeakers/PEQGraph.h"
+#include "View/loudspeakers/PEQGraph.h"
 #include "ApplicationState.h"
 #include "LoudspeakerDeviceFixture.h"
 #include "Model/parameters/DeviceSV.h"

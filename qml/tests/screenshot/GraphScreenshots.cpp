@@ -8,7 +8,6 @@
 
 #include "App/ServiceLocator.h"
 #include "ApplicationState.h"
-#include "Model/loudspeakers/PEQGraph.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/loudspeakers/TraveskInformation.h"
 #include "Model/parameters/CompressorModel.h"
@@ -22,6 +21,7 @@
 #include "ScreenInfo.h"
 #include "TestEnvironment.h"
 #include "View/cpp/PEQGraphItem.h"
+#include "View/loudspeakers/PEQGraph.h"
 #include "sarn/runtime/Device.h"
 #include "sarn/runtime/Sarn.h"
 

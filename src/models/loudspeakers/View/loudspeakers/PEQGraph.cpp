@@ -1,4 +1,4 @@
-#include "Model/loudspeakers/PEQGraph.h"
+#include "View/loudspeakers/PEQGraph.h"
 
 #include "Model/ApplicationContext.h"
 #include "Model/loudspeakers/GroupModel.h"
