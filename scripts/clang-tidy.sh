@@ -5,31 +5,58 @@
 # The fuzzers' entry points are left out: they build only with clang and the fuzzer runtime
 # (scripts/fuzz.sh); the checks they call are ordinary library sources and are checked.
 #
-#   OMBREL_TIDY_BUILD_DIR=D  the build whose compile_commands.json is used (default: build-tidy,
-#                            with the benchmarks and tools, so that their sources are in it).
-#                            It is configured and built first, so that the generated headers
-#                            the sources include exist.
+# It configures and builds its own tree, build-tidy (with the tests, the benchmarks and the
+# developer tools, so that all their sources are in the compile database and the generated
+# headers the sources include exist), and installs clang-tidy when it is missing.
+#
+#   OMBREL_TIDY_BUILD_DIR=D  use the tree D instead of build-tidy; it is configured with the same
+#                            options, so a tree scripts/test.sh built (build-tests) is reused as it
+#                            is, without building anything again
 #   OMBREL_TIDY_JOBS=N       run N clang-tidy processes at once (default: the number of processors)
-#   Arguments are regular expressions on the source paths to check instead of all of them, for
-#   example scripts/clang-tidy.sh sarn/streams/ src/Model/mixer/.
+#   OMBREL_BUILD_JOBS=N      compile N files at once (default: the number of processors)
+#   Arguments are regular expressions on the source paths, relative to the top of the tree, to
+#   check instead of all of them, for example scripts/clang-tidy.sh sarn/streams/ common/.
+#   A pattern that matches no source of the compile database is an error, so that a mistyped
+#   or stale path does not pass for a clean check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
+
+OMBREL_WITH_TIDY_TOOLS=1 scripts/install-deps.sh
 
 build="${OMBREL_TIDY_BUILD_DIR:-build-tidy}"
 jobs="${OMBREL_TIDY_JOBS:-$(nproc)}"
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOMBREL_BUILD_TESTS=ON \
   -DOMBREL_BUILD_BENCHMARKS=ON -DOMBREL_BUILD_TOOLS=ON >/dev/null
-cmake --build "$build" -j "$jobs"
 
+# The project's sources: everything the compile database lists below these folders.
 sources="^$root/(common|sarn|protocol|src|qml|testsupport|tools)/"
-if [ $# -gt 0 ]; then
-  selected=()
-  for pattern in "$@"; do
-    selected+=("^$root/${pattern#^}")
-  done
-else
+selected=()
+for pattern in "$@"; do
+  selected+=("^$root/${pattern#^}")
+done
+
+# Every pattern must select at least one source; checked before the build, so that a wrong path
+# fails at once. The match is the one run-clang-tidy makes (Python's re.search on the path).
+python3 - "$build/compile_commands.json" "$root" "$sources" "$@" <<'EOF'
+import json, os, re, sys
+database, root, sources, patterns = sys.argv[1], sys.argv[2], re.compile(sys.argv[3]), sys.argv[4:]
+with open(database) as f:
+    files = {os.path.normpath(os.path.join(e["directory"], e["file"])) for e in json.load(f)}
+files = [name for name in files if sources.search(name)]
+if not files:
+    sys.exit(f"clang-tidy.sh: {database} lists no source of the project")
+unmatched = [p for p in patterns
+             if not any(re.search(f"^{root}/{p.removeprefix('^')}", name) for name in files)]
+for pattern in unmatched:
+    print(f"clang-tidy.sh: '{pattern}' matches no source in {database}", file=sys.stderr)
+sys.exit(1 if unmatched else 0)
+EOF
+
+cmake --build "$build" -j "${OMBREL_BUILD_JOBS:-$(nproc)}"
+
+if [ ${#selected[@]} -eq 0 ]; then
   selected=("$sources")
 fi
 

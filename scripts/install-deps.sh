@@ -30,6 +30,10 @@ packages=(
 if [ "${OMBREL_WITH_FUZZ_TOOLS:-0}" = 1 ]; then
   packages+=(clang libclang-rt-14-dev)
 fi
+# The lint script (scripts/clang-tidy.sh) needs clang-tidy and its parallel runner.
+if [ "${OMBREL_WITH_TIDY_TOOLS:-0}" = 1 ]; then
+  packages+=(clang-tidy)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
