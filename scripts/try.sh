@@ -1,0 +1,189 @@
+#!/usr/bin/env bash
+# Starts the application without hardware: two test loudspeakers, the fake mixer and a firmware
+# store, all on loopback inside a private network namespace of their own, and the application
+# pointed at them. It builds what it needs first (in build-tests, as scripts/test.sh does), runs
+# on the current display or, when there is none, on a virtual X server, and stops every program
+# it started when the application ends (Ctrl+Q in its window), on Ctrl+C and on SIGTERM.
+#
+#   OMBREL_TRY_HOME=D      the application's home folder (default: a new one under /tmp, so that
+#                          every run is a first run); it also holds the peers' logs, the pipes
+#                          that take their commands and the firmware store
+#   OMBREL_BUILD_DIR=D     the build tree (default: build-tests)
+#   OMBREL_BUILD_JOBS=N    compile N files at once (default: the number of processors)
+#   Arguments are passed to the application (it uses none).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build="${OMBREL_BUILD_DIR:-build-tests}"
+app="$build/src/ombrel"
+loudspeaker="$build/testsupport/loudspeaker/ombrel-test-loudspeaker"
+mixer="$build/testsupport/mixer/ombrel-fake-mixer"
+
+# The addresses and ports, all on loopback. Each loudspeaker has an address of its own (the
+# discovery goes to both), both on the usual control and upload ports; the mixer and its
+# discovery answer on one address.
+readonly LEFT_MAIN=127.0.30.200 LEFT_SUB=127.0.30.201 ACCESS_POINT=127.0.30.209
+readonly MIXER=127.0.30.10 MIXER_PORT=18080 MIXER_DISCOVERY_PORT=18088
+readonly STORE_PORT=18147 NOWHERE=http://127.0.0.1:9
+
+if [ -z "${OMBREL_TRY_INSIDE:-}" ]; then
+  scripts/install-deps.sh
+  if [ ! -f "$build/build.ninja" ]; then
+    # The options of scripts/test.sh, so that the tree serves both.
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOMBREL_BUILD_TESTS=ON \
+      -DOMBREL_BUILD_BENCHMARKS=ON -DOMBREL_BUILD_TOOLS=ON
+  fi
+  cmake --build "$build" -j "${OMBREL_BUILD_JOBS:-$(nproc)}" \
+    --target ombrel ombrel-test-loudspeaker ombrel-fake-mixer
+
+  # The display's socket is a file, which the namespace still reaches; an X server over TCP
+  # (DISPLAY=host:N, as ssh forwards it) is not, so a virtual one stands in for it.
+  if [ -n "${DISPLAY:-}" ] && [[ ! "$DISPLAY" =~ ^(unix)?:([0-9]+) ]]; then
+    echo "The display $DISPLAY is reached over the network, which the private namespace cannot;" \
+      "using a virtual X server instead." >&2
+    unset DISPLAY
+  fi
+  # The display's key stays where it was when the home folder changes.
+  if [ -n "${DISPLAY:-}" ] && [ -z "${XAUTHORITY:-}" ] && [ -f "$HOME/.Xauthority" ]; then
+    export XAUTHORITY="$HOME/.Xauthority"
+  fi
+
+  if [ "$(id -u)" -eq 0 ] && unshare -n true 2>/dev/null; then
+    namespace=(unshare -n)
+  elif unshare -rn true 2>/dev/null; then
+    namespace=(unshare -rn)
+  else
+    echo "try.sh: cannot create a private network namespace (unshare -n as root, or unshare -rn)," \
+      "so nothing is started." >&2
+    exit 1
+  fi
+  export OMBREL_TRY_INSIDE=1
+  exec "${namespace[@]}" bash -c 'ip link set lo up && exec bash "$0" "$@"' "$0" "$@"
+fi
+
+# Inside the namespace: only loopback from here on.
+home="${OMBREL_TRY_HOME:-$(mktemp -d /tmp/ombrel-try.XXXXXX)}"
+mkdir -p "$home"
+home="$(cd "$home" && pwd)"
+
+children=()
+stopping=0
+stop() {
+  [ "$stopping" = 1 ] && return
+  stopping=1
+  local pid tries=0 left
+  for pid in "${children[@]}"; do
+    kill -TERM "$pid" 2>/dev/null || true
+  done
+  # Each ends on SIGTERM; one that has not after ten seconds is killed.
+  while :; do
+    left=()
+    for pid in "${children[@]}"; do
+      kill -0 "$pid" 2>/dev/null && left+=("$pid")
+    done
+    [ ${#left[@]} -eq 0 ] && break
+    if [ $((tries += 1)) -gt 100 ]; then
+      kill -KILL "${left[@]}" 2>/dev/null || true
+      break
+    fi
+    sleep 0.1
+  done
+  wait 2>/dev/null || true
+}
+trap stop EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# Waits until something listens on address:port (TCP), or fails naming what did not start.
+listening() {
+  local what="$1" endpoint="$2" pid="$3" tries=0
+  until ss -Hltn "src $endpoint" | grep -q .; do
+    if ! kill -0 "$pid" 2>/dev/null || [ $((tries += 1)) -gt 300 ]; then
+      echo "try.sh: $what did not start on $endpoint (see $home/$4)" >&2
+      exit 1
+    fi
+    sleep 0.1
+  done
+}
+
+# The firmware store: version 1.0.2 of the loudspeakers' firmware (the test loudspeakers run
+# 1.0.0), with its checksum.
+store="$home/store"
+mkdir -p "$store/tarn"
+if [ ! -f "$store/tarn/SerialFlash.bin" ]; then
+  head -c 60000 /dev/urandom >"$store/tarn/SerialFlash.bin"
+  echo 1.0.2 >"$store/tarn/version"
+  md5sum "$store/tarn/SerialFlash.bin" | cut -d' ' -f1 >"$store/tarn/md5"
+fi
+python3 -m http.server --bind 127.0.0.1 --directory "$store" "$STORE_PORT" \
+  </dev/null >"$home/store.log" 2>&1 &
+children+=($!)
+listening "the firmware store" "127.0.0.1:$STORE_PORT" $! store.log
+
+# The peers read commands from pipes in the home folder, which other terminals can write to
+# (the namespace does not hide files). Opened for reading and writing, a pipe never ends.
+for name in left-main left-sub mixer; do
+  [ -p "$home/$name" ] || mkfifo "$home/$name"
+done
+"$loudspeaker" --address "$LEFT_MAIN" --design TarnF1 <>"$home/left-main" >"$home/left-main.log" 2>&1 &
+children+=($!)
+listening "the test loudspeaker TarnF1" "$LEFT_MAIN:3804" $! left-main.log
+"$loudspeaker" --address "$LEFT_SUB" --design TarnS1 <>"$home/left-sub" >"$home/left-sub.log" 2>&1 &
+children+=($!)
+listening "the test loudspeaker TarnS1" "$LEFT_SUB:3804" $! left-sub.log
+"$mixer" --address "$MIXER" --port "$MIXER_PORT" --discovery-port "$MIXER_DISCOVERY_PORT" \
+  <>"$home/mixer" >"$home/mixer.log" 2>&1 &
+children+=($!)
+listening "the fake mixer" "$MIXER:$MIXER_PORT" $! mixer.log
+
+screen=""
+if [ -z "${DISPLAY:-}" ]; then
+  # No display: a virtual X server that keeps its screen in a file, readable at any time.
+  mkfifo "$home/.display" && exec {displayfd}<>"$home/.display" && rm "$home/.display"
+  Xvfb -displayfd "$displayfd" -screen 0 1366x768x24 -nolisten tcp -fbdir "$home" \
+    </dev/null >"$home/xvfb.log" 2>&1 &
+  children+=($!)
+  read -r -t 30 -u "$displayfd" number || {
+    echo "try.sh: the virtual X server did not start (see $home/xvfb.log)" >&2
+    exit 1
+  }
+  exec {displayfd}<&-
+  export DISPLAY=":$number"
+  screen="$home/Xvfb_screen0"
+fi
+
+export HOME="$home"
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
+export OMBREL_ADAPTER=127.0.0.1 OMBREL_BROADCAST_ADDRESS="$LEFT_MAIN" \
+  OMBREL_ALL_HOSTS_ADDRESS="$LEFT_SUB" OMBREL_AP_ADDRESS="$ACCESS_POINT"
+export OMBREL_MIXER_PORT="$MIXER_PORT" OMBREL_MIXER_DISCOVERY_ADDRESSES="$MIXER" \
+  OMBREL_MIXER_DISCOVERY_PORTS="$MIXER_DISCOVERY_PORT"
+export OMBREL_FIRMWARE_STORE_URL="http://127.0.0.1:$STORE_PORT/tarn/"
+export OMBREL_UPDATE_FEED_URL="$NOWHERE/ombrel/update.xml" \
+  OMBREL_UPDATE_TEST_FEED_URL="$NOWHERE/ombrel-test/update.xml" OMBREL_ANALYTICS_URL="$NOWHERE/"
+
+cat <<EOF
+Ombrel, inside a private network namespace (loopback only), home folder $home:
+  test loudspeakers  "My Velk TarnF1" on $LEFT_MAIN, "My Velk TarnS1" on $LEFT_SUB (firmware 1.0.0)
+  fake mixer         rivoc on $MIXER:$MIXER_PORT, found by the connect wizard
+  firmware store     version 1.0.2 at $OMBREL_FIRMWARE_STORE_URL
+Commands for the peers go into the pipes $home/left-main, left-sub and mixer
+(for example: echo 'SETD^i.0.instrument^Drums:Kick' >$home/mixer); what they
+print is in the .log file of the same name. Ctrl+Q in the window, or Ctrl+C here, ends everything.
+EOF
+if [ -n "$screen" ]; then
+  cat <<EOF
+No display: the application runs on the virtual X server $DISPLAY. Its screen is always in
+$screen (XWD): 'convert xwd:$screen screen.png' makes a picture of it,
+and programs of this machine reach it as DISPLAY=$DISPLAY (x11vnc -display $DISPLAY -localhost
+for a VNC viewer, or DISPLAY=$DISPLAY xdotool key ctrl+q to quit).
+EOF
+fi
+
+"$app" "$@" >"$home/ombrel.log" 2>&1 &
+application=$!
+children+=("$application")
+status=0
+wait "$application" || status=$?
+echo "The application ended (status $status); its output is in $home/ombrel.log."
+exit "$status"
