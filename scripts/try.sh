@@ -66,29 +66,34 @@ home="${OMBREL_TRY_HOME:-$(mktemp -d /tmp/ombrel-try.XXXXXX)}"
 mkdir -p "$home"
 home="$(cd "$home" && pwd)"
 
+# Every program runs in a session of its own, so that a Ctrl+C in the terminal reaches only this
+# script, which then ends them in order: the application first (its normal shutdown, while its
+# peers and its display are still there), then the rest. One that has not ended ten seconds
+# after SIGTERM is killed.
+application=""
 children=()
-stopping=0
-stop() {
-  [ "$stopping" = 1 ] && return
-  stopping=1
-  local pid tries=0 left
-  for pid in "${children[@]}"; do
-    kill -TERM "$pid" 2>/dev/null || true
-  done
-  # Each ends on SIGTERM; one that has not after ten seconds is killed.
-  while :; do
+started() {
+  children+=("$1")
+}
+end() {
+  local pid tries left
+  kill -TERM "$@" 2>/dev/null
+  for ((tries = 0; tries < 100; tries++)); do
     left=()
-    for pid in "${children[@]}"; do
-      kill -0 "$pid" 2>/dev/null && left+=("$pid")
+    for pid in "$@"; do
+      if kill -0 "$pid" 2>/dev/null; then left+=("$pid"); fi
     done
-    [ ${#left[@]} -eq 0 ] && break
-    if [ $((tries += 1)) -gt 100 ]; then
-      kill -KILL "${left[@]}" 2>/dev/null || true
-      break
-    fi
+    if [ ${#left[@]} -eq 0 ]; then return; fi
     sleep 0.1
   done
-  wait 2>/dev/null || true
+  kill -KILL "${left[@]}" 2>/dev/null
+}
+stop() {
+  set +e
+  trap '' INT TERM
+  if [ -n "$application" ]; then end "$application"; fi
+  if [ ${#children[@]} -gt 0 ]; then end "${children[@]}"; fi
+  wait 2>/dev/null
 }
 trap stop EXIT
 trap 'exit 130' INT
@@ -115,9 +120,9 @@ if [ ! -f "$store/tarn/SerialFlash.bin" ]; then
   echo 1.0.2 >"$store/tarn/version"
   md5sum "$store/tarn/SerialFlash.bin" | cut -d' ' -f1 >"$store/tarn/md5"
 fi
-python3 -m http.server --bind 127.0.0.1 --directory "$store" "$STORE_PORT" \
+setsid python3 -m http.server --bind 127.0.0.1 --directory "$store" "$STORE_PORT" \
   </dev/null >"$home/store.log" 2>&1 &
-children+=($!)
+started $!
 listening "the firmware store" "127.0.0.1:$STORE_PORT" $! store.log
 
 # The peers read commands from pipes in the home folder, which other terminals can write to
@@ -125,24 +130,24 @@ listening "the firmware store" "127.0.0.1:$STORE_PORT" $! store.log
 for name in left-main left-sub mixer; do
   [ -p "$home/$name" ] || mkfifo "$home/$name"
 done
-"$loudspeaker" --address "$LEFT_MAIN" --design TarnF1 <>"$home/left-main" >"$home/left-main.log" 2>&1 &
-children+=($!)
+setsid "$loudspeaker" --address "$LEFT_MAIN" --design TarnF1 <>"$home/left-main" >"$home/left-main.log" 2>&1 &
+started $!
 listening "the test loudspeaker TarnF1" "$LEFT_MAIN:3804" $! left-main.log
-"$loudspeaker" --address "$LEFT_SUB" --design TarnS1 <>"$home/left-sub" >"$home/left-sub.log" 2>&1 &
-children+=($!)
+setsid "$loudspeaker" --address "$LEFT_SUB" --design TarnS1 <>"$home/left-sub" >"$home/left-sub.log" 2>&1 &
+started $!
 listening "the test loudspeaker TarnS1" "$LEFT_SUB:3804" $! left-sub.log
-"$mixer" --address "$MIXER" --port "$MIXER_PORT" --discovery-port "$MIXER_DISCOVERY_PORT" \
+setsid "$mixer" --address "$MIXER" --port "$MIXER_PORT" --discovery-port "$MIXER_DISCOVERY_PORT" \
   <>"$home/mixer" >"$home/mixer.log" 2>&1 &
-children+=($!)
+started $!
 listening "the fake mixer" "$MIXER:$MIXER_PORT" $! mixer.log
 
 screen=""
 if [ -z "${DISPLAY:-}" ]; then
   # No display: a virtual X server that keeps its screen in a file, readable at any time.
   mkfifo "$home/.display" && exec {displayfd}<>"$home/.display" && rm "$home/.display"
-  Xvfb -displayfd "$displayfd" -screen 0 1366x768x24 -nolisten tcp -fbdir "$home" \
+  setsid Xvfb -displayfd "$displayfd" -screen 0 1366x768x24 -nolisten tcp -fbdir "$home" \
     </dev/null >"$home/xvfb.log" 2>&1 &
-  children+=($!)
+  started $!
   read -r -t 30 -u "$displayfd" number || {
     echo "try.sh: the virtual X server did not start (see $home/xvfb.log)" >&2
     exit 1
@@ -180,9 +185,8 @@ for a VNC viewer, or DISPLAY=$DISPLAY xdotool key ctrl+q to quit).
 EOF
 fi
 
-"$app" "$@" >"$home/ombrel.log" 2>&1 &
+setsid "$app" "$@" >"$home/ombrel.log" 2>&1 &
 application=$!
-children+=("$application")
 status=0
 wait "$application" || status=$?
 echo "The application ended (status $status); its output is in $home/ombrel.log."
