@@ -15,8 +15,9 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 build=build-tests
-# The benchmark programs are built too (not run), so that a change that breaks one shows here.
-flags=(-DOMBREL_BUILD_TESTS=ON -DOMBREL_BUILD_BENCHMARKS=ON)
+# The benchmark programs and the developer tools are built too (not run), so that a change that
+# breaks one shows here, and so that scripts/clang-tidy.sh can check this tree as it is.
+flags=(-DOMBREL_BUILD_TESTS=ON -DOMBREL_BUILD_BENCHMARKS=ON -DOMBREL_BUILD_TOOLS=ON)
 if [ "${OMBREL_SANITIZE:-0}" = 1 ]; then
   build=build-sanitize
   flags+=(-DOMBREL_SANITIZE=ON)
