@@ -206,6 +206,7 @@ TEST_F(AuxMasterTest, TheMeterFramesAuxRecordsGiveEachAuxMasterItsPostFaderLevel
     };
     const auto level = [scale](int record, int seed) { return (seed + record * 16 + 1) * scale; };
     std::vector<double> all5;
+    all5.reserve(MasterAux::AuxCount);
     for (int k = 0; k < MasterAux::AuxCount; ++k) {
         all5.push_back(level(k, 5));
     }
