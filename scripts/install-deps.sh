@@ -24,6 +24,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # headless rendering and a private network namespace for the tests
   xvfb xauth libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core iproute2 util-linux
+  # the firmware store of scripts/try.sh
+  python3
 )
 
 # The fuzz script (scripts/fuzz.sh) also needs clang and its sanitizer and fuzzer runtimes.

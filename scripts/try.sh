@@ -62,6 +62,7 @@ if [ -z "${OMBREL_TRY_INSIDE:-}" ]; then
 fi
 
 # Inside the namespace: only loopback from here on.
+unset OMBREL_TRY_INSIDE
 home="${OMBREL_TRY_HOME:-$(mktemp -d /tmp/ombrel-try.XXXXXX)}"
 mkdir -p "$home"
 home="$(cd "$home" && pwd)"
