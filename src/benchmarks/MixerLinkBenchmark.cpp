@@ -231,13 +231,19 @@ QByteArray meterLines()
     return lines;
 }
 
+// The lines the engine takes out of a read while the application sends its own state.
+QList<QByteArray> syncSendPrefixes()
+{
+    return {"USBMOUNTS",       "SETD^var", "PLISTS^",     "PLIST_TRACKS^",
+            "UPDATE_PLAYLIST", "MSG^",     "PRESETLIST^", "READPRESET^"};
+}
+
 // The sync-send filter over the read while the application is about to send its own state:
 // every meter line is dropped.
 void BM_SyncSendFilterMeterLines(benchmark::State& state)
 {
     const QByteArray read = meterLines();
-    const QList<QByteArray> selected{"USBMOUNTS",       "SETD^var", "PLISTS^",     "PLIST_TRACKS^",
-                                     "UPDATE_PLAYLIST", "MSG^",     "PRESETLIST^", "READPRESET^"};
+    const QList<QByteArray> selected = syncSendPrefixes();
     long long taken = 0;
     for (auto _ : state) {
         QByteArray buffer = read;
@@ -254,8 +260,7 @@ BENCHMARK(BM_SyncSendFilterMeterLines);
 void BM_SyncSendFilterByRemovalMeterLines(benchmark::State& state)
 {
     const QByteArray read = meterLines();
-    const QList<QByteArray> selected{"USBMOUNTS",       "SETD^var", "PLISTS^",     "PLIST_TRACKS^",
-                                     "UPDATE_PLAYLIST", "MSG^",     "PRESETLIST^", "READPRESET^"};
+    const QList<QByteArray> selected = syncSendPrefixes();
     long long taken = 0;
     for (auto _ : state) {
         QByteArray buffer = read;

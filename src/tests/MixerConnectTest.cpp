@@ -1,8 +1,8 @@
 #include "MixerLink/MixerConnect.h"
 #include "FakeMixer.h"
+#include "IgnoringReplySink.h"
 #include "Locations.h"
 #include "LogCapture.h"
-#include "MixerLink/IMixerReplySink.h"
 #include "MixerLink/MixerLine.h"
 #include "Model/mixer/MixerChModel.h"
 #include "Model/mixer/MixerModel.h"
@@ -489,7 +489,7 @@ TEST_F(MixerLinkTest, OfflineTheBuiltInPresetsAnswer)
 
 // The engine on its own, without a mixer model: what it reads goes to the sink it is given, and
 // what it needs of the mixer model comes as values.
-class RecordingReplySink : public IMixerReplySink
+class RecordingReplySink : public IgnoringReplySink
 {
 public:
     struct Calls
@@ -503,35 +503,16 @@ public:
         return m_calls;
     }
 
-    void meterFrame(const QByteArray&) override {}
     void presetNameList(const QString& kind, const QStringList& names) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_calls.presetLists.append(kind + QStringLiteral(": ") + names.join(QLatin1Char(',')));
     }
-    void presetData(PresetData, const QString&, const QString&, bool) override {}
-    void presetReadAnswered() override {}
-    void tracks(const QStringList&) override {}
-    void playLists(const QStringList&) override {}
-    void updatePlayList() override {}
-    void usbMounted(const QByteArray&) override {}
-    void usbUnmounted(const QByteArray&) override {}
-    void usbMounts(const QByteArray&) override {}
-    void ioNexaDevice(int, const QString&) override {}
-    void varCommand(const QByteArray&) override {}
-    void playerCommand(const QByteArray&) override {}
-    void strip(const MixerStripUpdate&) override {}
-    void masterGain(double) override {}
-    void masterMuteAll(quint64) override {}
-    void fxChannelParams(int, const QByteArray&) override {}
     void fxModel(int modelType, int index) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_calls.fxModels.append({modelType, index});
     }
-    void fxParam(const QString&, int, double) override {}
-    void auxChannel(int, const QString&, const QString&) override {}
-    void firmwareWarning(const QString&) override {}
 
 private:
     mutable std::mutex m_mutex;

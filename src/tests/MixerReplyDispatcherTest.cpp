@@ -1,4 +1,5 @@
 #include "Model/mixer/MixerReplyDispatcher.h"
+#include "IgnoringReplySink.h"
 #include "MixerLink/MixerConnect.h"
 #include "MixerLink/MixerReplyParser.h"
 #include "Model/mixer/MixerChModel.h"
@@ -15,7 +16,7 @@ using namespace Nestra;
 namespace {
 
 // Applies the strip values of parsed lines at once, on this thread.
-class ApplyingSink : public IMixerReplySink
+class ApplyingSink : public IgnoringReplySink
 {
 public:
     ApplyingSink(MixerModel& model)
@@ -25,26 +26,6 @@ public:
     {
         MixerReplyDispatcher::applyStrip(m_model, *m_model.mixerConnect(), update);
     }
-    void meterFrame(const QByteArray&) override {}
-    void presetNameList(const QString&, const QStringList&) override {}
-    void presetData(PresetData, const QString&, const QString&, bool) override {}
-    void presetReadAnswered() override {}
-    void tracks(const QStringList&) override {}
-    void playLists(const QStringList&) override {}
-    void updatePlayList() override {}
-    void usbMounted(const QByteArray&) override {}
-    void usbUnmounted(const QByteArray&) override {}
-    void usbMounts(const QByteArray&) override {}
-    void ioNexaDevice(int, const QString&) override {}
-    void varCommand(const QByteArray&) override {}
-    void playerCommand(const QByteArray&) override {}
-    void masterGain(double) override {}
-    void masterMuteAll(quint64) override {}
-    void fxChannelParams(int, const QByteArray&) override {}
-    void fxModel(int, int) override {}
-    void fxParam(const QString&, int, double) override {}
-    void auxChannel(int, const QString&, const QString&) override {}
-    void firmwareWarning(const QString&) override {}
 
 private:
     MixerModel& m_model;
