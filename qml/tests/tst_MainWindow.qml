@@ -8,86 +8,9 @@ import "host"
 MainWindowHost {
     id: host
 
-    TestCase {
+    MainWindowCase {
         id: testCase
         name: "MainWindow"
-        when: windowShown
-
-        property var window: null
-
-        function resetStandIns() {
-            appState.appMode = AppState.SetupMode
-            appState.inMixerMode = false
-            appState.audibleLocate = false
-            mixerModel.isDisconnected = true
-            mixerModel.inOfflineMode = false
-            mixerModel.inDeviceView = false
-            mixerModel.miniModeView = false
-            mixerModel.multiSelectMode = false
-            mixerModel.selectedChannelCount = 0
-            mixerModel.calls = []
-            speakersModel.droppedDevicesCount = 0
-            speakersModel.selectedSpeaker = null
-            // No loudspeaker found: the offline ones a case added go.
-            host.rig.reset()
-            speakersModel.calls = []
-            appSettings.showSystemOnBoarding = false
-            appSettings.showMixerOnBoarding = false
-            applicationUpdater.calls = []
-            applicationUpdater.updateState = ApplicationUpdater.CheckForUpdate
-            applicationUpdater.isIdle = true
-            appAnalytics.calls = []
-            appAnalytics.isAnalyticsAllowed = true
-            lobbySystemListModel.calls = []
-            lobbySystemListModel.storedSystems = 2
-            lobbySystemListModel.currentSystemTypeIndex = 1
-            lobbySystemListModel.currentSystemType = ""
-            onBoardingWizard.calls = []
-            onBoardingWizard.shownSteps = []
-            onBoardingWizard.stepID = ""
-            onBoardingWizard.seriesID = ""
-            onBoardingWizard.resumeVisible = false
-            splash.closeCount = 0
-        }
-
-        function init() {
-            resetStandIns()
-        }
-
-        function cleanup() {
-            if (window) {
-                window.destroy()
-                window = null
-                // The window goes now, while nothing it is bound to moves: left to a later turn of
-                // the event loop, it went after the next case had reset the stand-ins, with the
-                // rows its lists were making for that half made, and its teardown reported its
-                // bindings as errors.
-                wait(0)
-            }
-        }
-
-        function open(properties) {
-            window = host.createWindow(properties || {})
-            verify(window !== null, "the compiled scene loads")
-            tryCompare(window, "visible", true)
-            waitForRendering(window.contentItem)
-            return window
-        }
-
-        function item(name) {
-            var found = findChild(window, name)
-            verify(found, "the window holds " + name)
-            return found
-        }
-
-        function clickAt(target) {
-            var p = target.mapToItem(window.contentItem, target.width / 2, target.height / 2)
-            mouseClick(window.contentItem, p.x, p.y)
-        }
-
-        function menuRow(index) {
-            return findChild(item("hmListView"), "menuRow" + index)
-        }
 
         function test_scaleUnits_data() {
             return [

@@ -1,6 +1,8 @@
 import QtQuick 2.6
 import QtQuick.Window 2.2
 import OmbrelTest 1.0
+import DvControls 1.0
+import ApplicationUpdater 1.0
 
 // Stands in for the start-up code in the tests of the main window: it publishes stand-ins
 // for the object layer's context objects (the real screen information comes from the test
@@ -82,6 +84,43 @@ Item {
     property string appVersion: "Version: 1.1.3"
     property string buildVersion: "Build: 1"
     property bool showBuild: false
+
+    // Puts every stand-in back as a case of the window starts from: no mixer, no loudspeaker found,
+    // two stored systems, no guide step shown, no call recorded.
+    function resetStandIns() {
+        appState.appMode = AppState.SetupMode
+        appState.inMixerMode = false
+        appState.audibleLocate = false
+        mixerModel.isDisconnected = true
+        mixerModel.inOfflineMode = false
+        mixerModel.inDeviceView = false
+        mixerModel.miniModeView = false
+        mixerModel.multiSelectMode = false
+        mixerModel.selectedChannelCount = 0
+        mixerModel.calls = []
+        speakersModel.droppedDevicesCount = 0
+        speakersModel.selectedSpeaker = null
+        // No loudspeaker found: the offline ones a case added go.
+        rig.reset()
+        speakersModel.calls = []
+        appSettings.showSystemOnBoarding = false
+        appSettings.showMixerOnBoarding = false
+        applicationUpdater.calls = []
+        applicationUpdater.updateState = ApplicationUpdater.CheckForUpdate
+        applicationUpdater.isIdle = true
+        appAnalytics.calls = []
+        appAnalytics.isAnalyticsAllowed = true
+        lobbySystemListModel.calls = []
+        lobbySystemListModel.storedSystems = 2
+        lobbySystemListModel.currentSystemTypeIndex = 1
+        lobbySystemListModel.currentSystemType = ""
+        onBoardingWizard.calls = []
+        onBoardingWizard.shownSteps = []
+        onBoardingWizard.stepID = ""
+        onBoardingWizard.seriesID = ""
+        onBoardingWizard.resumeVisible = false
+        splash.closeCount = 0
+    }
 
     // A new main window, shown windowed at the given size unless `properties` say otherwise.
     function createWindow(properties) {
