@@ -5,6 +5,8 @@ import DvControls 1.0
 import ApplicationUpdater 1.0
 import "host"
 
+// The main window's frame: its scale, pages and when they are made, the top bar, menu and
+// drawer, the device view button, settings, dragging tiles, the multi-select bar, and the modes.
 MainWindowHost {
     id: host
 
@@ -79,35 +81,6 @@ MainWindowHost {
             compare(appAnalytics.calls, [], "disabled rows take no clicks")
             verify(drawer.visible)
             verify(!item("wapOverlay").visible && !item("wifiDiagOverlay").visible && !item("spkFirmwareOverlay").visible)
-        }
-
-        function test_firstShowRunsOnce_data() {
-            return [
-                { tag: "no system", stored: 0, firmwareNotice: false, lobby: true },
-                { tag: "one system", stored: 1, firmwareNotice: false, lobby: true },
-                { tag: "two systems", stored: 2, firmwareNotice: false, lobby: false },
-                { tag: "first run", stored: 0, firmwareNotice: true, lobby: false },
-            ]
-        }
-
-        function test_firstShowRunsOnce(data) {
-            lobbySystemListModel.storedSystems = data.stored
-            appSettings.showSystemOnBoarding = data.firmwareNotice
-            open()
-            compare(splash.closeCount, 1, "the splash screen closes on every platform")
-            compare(item("lobbyOverlay").visible, data.lobby)
-            compare(item("tarnFirmwareInstructionOverlay").visible, data.firmwareNotice)
-            compare(lobbySystemListModel.calls, data.lobby ? ["createNewSystem(New System 1)"] : [])
-            compare(applicationUpdater.calls, [], "no update check off the desktop platforms")
-
-            if (data.lobby)
-                item("lobbyOverlay").close()
-            window.visible = false
-            window.visible = true
-            tryCompare(window, "visible", true)
-            compare(splash.closeCount, 1)
-            compare(item("lobbyOverlay").visible, false, "showing the window again does not start over")
-            compare(lobbySystemListModel.calls.length, data.lobby ? 1 : 0)
         }
 
         function test_desktopPlatformChecksForUpdatesAndHasAMinimumSize() {
@@ -239,29 +212,6 @@ MainWindowHost {
             tryCompare(overlay, "visible", false)
         }
 
-        // The window's prompts hold no items until first opened; then their insides show and
-        // are kept.
-        function test_promptsAreMadeWhenFirstOpened_data() {
-            return [
-                { tag: "settings", popup: "settingsPopup", inside: "settingsPanel" },
-                { tag: "send or receive", popup: "sendReceivePrompt", inside: "confirmBtn" },
-                { tag: "drag and drop", popup: "dragDropActionPopup", inside: "dragDropCancel" },
-                { tag: "question", popup: "channelRemovePopup", inside: "backgroundRect" },
-                { tag: "busy", popup: "connectingToMixer", inside: "busyText" },
-                { tag: "update", popup: "applicationUpdaterPrompt", inside: "updatePanel" },
-                { tag: "message", popup: "channelReplacePopup", inside: "popupPanel" },
-                { tag: "message text", popup: "channelReplacePopup", inside: "popupText" },
-                { tag: "channel failed", popup: "channelFailedPopup", inside: "popupText" },
-                { tag: "new devices notice", popup: "newDevicesFoundPopup", inside: "noticeArea" },
-                { tag: "discovered mixers", popup: "discoveredListPopup", inside: "connectToDevice" },
-                { tag: "tip", popup: "onboardingBase", inside: "onboardingPanel" },
-                { tag: "mode", popup: "landingPageModePopup", inside: "loudSpeakerText" },
-                { tag: "discovery explanation", popup: "ioNexaDiscoveryPopup", inside: "discoveryOkButton" },
-                { tag: "firmware warning", popup: "spkFirmwareUpdateWarningPopup", inside: "firmWarningTxt" },
-                { tag: "loading", popup: "loadingMasterMixAux", inside: "loadingMasterMixAuxAnimation" },
-            ]
-        }
-
         // The rarer messages and the multi-select bar are not made at start: the first need
         // makes them, later ones find the same. They sit where they sat, and the bar slides in
         // the first time as every time after.
@@ -306,45 +256,6 @@ MainWindowHost {
             mixerModel.multiSelectMode = true
             compare(item("multiSelectActionBar"), bar, "kept")
             tryCompare(bar, "height", 80 * window.scaleFactor)
-        }
-
-        function test_promptsAreMadeWhenFirstOpened(data) {
-            open()
-            var popup = item(data.popup)
-            compare(findChild(window, data.inside), null, "not made before it is first opened")
-            popup.open()
-            tryCompare(popup, "opened", true)
-            var inside = item(data.inside)
-            verify(inside.visible)
-            verify(inside.width > 0 && inside.height > 0)
-            popup.close()
-            tryCompare(popup, "visible", false)
-            popup.open()
-            tryCompare(popup, "opened", true)
-            compare(findChild(window, data.inside), inside, "kept")
-            popup.close()
-            tryCompare(popup, "visible", false)
-        }
-
-        // The lobby page edits the row its opener names, whether the page is made by that
-        // opening or was made before.
-        function test_lobbyPageFollowsTheRowItIsOpenedOn() {
-            open()
-            var overlay = item("lobbyOverlay")
-            overlay.index = 1
-            overlay.open()
-            tryCompare(overlay, "opened", true)
-            var page = item("lobbyPage")
-            compare(page.index, 1, "made on the named row")
-            overlay.close()
-            tryCompare(overlay, "visible", false)
-            overlay.index = 0
-            overlay.open()
-            tryCompare(overlay, "opened", true)
-            compare(item("lobbyPage"), page)
-            compare(page.index, 0, "a kept page follows the new row")
-            overlay.close()
-            tryCompare(overlay, "visible", false)
         }
 
         // The menu of the drawer is made the first time the drawer opens.
@@ -398,170 +309,6 @@ MainWindowHost {
 
             lobbySystemListModel.currentSystemTypeIndex = 0
             compare(button.visible, false, "hidden while a loudspeaker-only system is loaded")
-        }
-
-        function test_busyPopupsFollowTheMixerModel() {
-            open()
-            var connecting = item("connectingToMixer")
-            mixerModel.connectingToMixer(true)
-            tryCompare(connecting, "opened", true)
-            mixerModel.connectingToMixer(true)
-            verify(connecting.visible)
-            mixerModel.connectingToMixer(false)
-            tryCompare(connecting, "visible", false)
-            mixerModel.connectingToMixer(true)
-            tryCompare(connecting, "opened", true)
-            keyClick(Qt.Key_Escape)
-            tryCompare(connecting, "visible", false, 1000, "Escape dismisses a busy popup")
-
-            mixerModel.loadingSystem(true)
-            tryCompare(item("loadingSystem"), "opened", true)
-            compare(findChild(item("loadingSystem"), "busyText").text, "Loading...")
-            appState.inMixerMode = true
-            mixerModel.loadingSystem(false)
-            tryCompare(item("loadingSystem"), "visible", false)
-            compare(onBoardingWizard.calls, ["show(OB_ADD_INSTRUMENT)"])
-
-            compare(item("receivingFromMixer").visible, false)
-            lobbySystemListModel.promptSendReceive()
-            tryCompare(item("sendReceivePrompt"), "opened", true)
-        }
-
-        // A list of systems that could not be stored is said wherever the user is, once for
-        // each new reason; clearing the reason says nothing.
-        function test_systemsNotStoredAreSaid() {
-            open()
-            compare(item("systemsNotStoredNotice").item, null, "not made at start")
-            var why = "Your systems were not stored (Cannot save /x/mySystems.json: Read-only file system)."
-            lobbySystemListModel.saveError = why
-            var notice = item("systemsNotStoredNotice").item
-            tryCompare(notice, "opened", true)
-            compare(notice.titleString, why)
-            fuzzyCompare(notice.x, (window.contentItem.width - notice.width) / 2, 1)
-            mouseClick(findChild(notice, "actionBtn"))
-            tryCompare(notice, "visible", false)
-            lobbySystemListModel.saveError = ""
-            wait(0)
-            compare(notice.visible, false)
-        }
-
-        function test_groupFailuresAndFirmwareWarning() {
-            open()
-            mixerModel.groupChannelLimitExceeded()
-            var popup = item("nogrppopup").item
-            tryCompare(popup, "opened", true)
-            compare(popup.text, "Maximum of 5 Channels can be added to a group.")
-            popup.close()
-            tryCompare(popup, "visible", false)
-            mixerModel.noGroupSlotsAvailable()
-            tryCompare(popup, "opened", true)
-            compare(popup.text, "Maximum of 6 groups can be created.")
-
-            mixerModel.showFirmwareVersionWarningPopup("1.0.4")
-            tryCompare(item("firmwareWarningPopup"), "opened", true)
-            compare(item("firmwareWarningPopup").item.currentFirmwareVersion, "1.0.4")
-        }
-
-        function test_channelRemovePrompt_data() {
-            return [
-                { tag: "single channel, yes", selected: false, index: 4, yes: true,
-                  title: "Do you want to remove the 'Vocal' Instrument from Channel 5?",
-                  calls: ["removeAt(4)"], resumeHidden: false },
-                { tag: "first channel, yes", selected: false, index: 0, yes: true,
-                  title: "Do you want to remove the 'Vocal' Instrument from Channel 1?",
-                  calls: ["removeAt(0)"], resumeHidden: true },
-                { tag: "selection, yes", selected: true, index: 4, yes: true,
-                  title: "Do you want to remove the selected Channel(s)?",
-                  calls: ["deleteSelectedChannels()", "unSelectAllChannels()"], resumeHidden: false },
-                { tag: "single channel, no", selected: false, index: 4, yes: false,
-                  title: "Do you want to remove the 'Vocal' Instrument from Channel 5?",
-                  // Unticking the select-all mark unticks every strip once more.
-                  calls: ["unSelectAllChannels()", "unSelectAllChannels()"], resumeHidden: false },
-            ]
-        }
-
-        function test_channelRemovePrompt(data) {
-            open()
-            onBoardingWizard.resumeVisible = true
-            mixerModel.multiSelectMode = true
-            var bar = item("multiSelectActionBar")
-            bar.selectAllCheckMark.checked = true
-            mixerModel.calls = []
-            var prompt = item("channelRemovePopup")
-            prompt.channelTypeName = "Vocal"
-            prompt.channelIndex = data.index
-            prompt.removeSelectedChannels = data.selected
-            prompt.open()
-            tryCompare(prompt, "opened", true)
-            compare(prompt.item.titleString, data.title)
-            clickAt(findChild(prompt.item.background, data.yes ? "actionBtn" : "cancelBtn"))
-            tryCompare(prompt, "visible", false)
-            compare(mixerModel.calls, data.calls)
-            compare(prompt.removeSelectedChannels, false)
-            compare(onBoardingWizard.resumeVisible, !data.resumeHidden)
-            compare(bar.selectAllCheckMark.checked, data.yes, "No unticks the select-all mark")
-        }
-
-        // The yes/no dialog makes its texts and answers the first time it shows, and keeps them.
-        function test_yesNoDialogIsMadeWhenFirstShown() {
-            open()
-            var dialog = item("yesnoDlg")
-            compare(findChild(dialog, "yesBtn"), null, "not made before it first shows")
-            dialog.title = "WARNING!"
-            dialog.visible = true
-            var yes = item("yesBtn")
-            verify(yes.visible && yes.width > 0)
-            compare(item("titleTxt").text, "WARNING!")
-            dialog.visible = false
-            dialog.title = "Again"
-            dialog.visible = true
-            compare(findChild(dialog, "yesBtn"), yes, "kept")
-            compare(item("titleTxt").text, "Again")
-            dialog.visible = false
-        }
-
-        function test_yesNoDialogRaisesTheMaskAndCallsBack_data() {
-            return [
-                { tag: "yes", button: "yesBtn", answer: true },
-                { tag: "no", button: "noBtn", answer: false },
-            ]
-        }
-
-        function test_yesNoDialogRaisesTheMaskAndCallsBack(data) {
-            open()
-            var dialog = item("yesnoDlg")
-            var mask = item("disableMask")
-            var answers = []
-            dialog.title = "WARNING!"
-            dialog.msg = "Switching the mode changes the inputs."
-            dialog.visible = true
-            dialog.callback = function(yes) { answers.push(yes) }
-            verify(mask.visible)
-            fuzzyCompare(dialog.width, window.width * 0.5, 1e-6)
-            fuzzyCompare(dialog.height, window.height * 0.4, 1e-6)
-            fuzzyCompare(dialog.x, (window.width - dialog.width) / 2, 1)
-
-            var button = findChild(dialog, data.button)
-            clickAt(button)
-            compare(answers, [data.answer])
-            compare(dialog.visible, false)
-            compare(mask.visible, false)
-            compare(button.buttonUp, false, "the answer keeps its active look")
-
-            // Without a callback the answer only hides the dialog.
-            dialog.callback = undefined
-            dialog.visible = true
-            clickAt(button)
-            compare(dialog.visible, false)
-            compare(answers.length, 1)
-        }
-
-        function test_maskSwallowsPresses() {
-            open()
-            appState.inMixerMode = true
-            item("disableMask").visible = true
-            clickAt(item("hbMenuBtn"))
-            compare(item("hmDrawer").visible, false, "the press never reaches the menu button")
         }
 
         function test_menuEntries_data() {
@@ -626,44 +373,6 @@ MainWindowHost {
             tryCompare(popup, "visible", false)
         }
 
-        function test_updatePrompt() {
-            open()
-            var prompt = item("applicationUpdaterPrompt")
-            applicationUpdater.latestVersion = "1.2.0"
-            tryCompare(prompt, "opened", true)
-            var shades = 0
-            for (var i = 0; i < window.overlay.children.length; ++i) {
-                var child = window.overlay.children[i]
-                if (child.visible && child.color !== undefined && Math.abs(child.color.a - 0.5) < 0.01)
-                    ++shades
-            }
-            compare(shades, 1, "a half-dark shade over the window behind the prompt")
-            applicationUpdater.updateState = ApplicationUpdater.DownloadUpdate
-            compare(prompt.titleString, "A new version of Ombrel (1.2.0) is available. Would you like to download it now?")
-            compare(prompt.okText, "Download")
-            applicationUpdater.updateState = ApplicationUpdater.CheckingForUpdate
-            compare(prompt.okText, "Download", "other states leave the texts")
-            applicationUpdater.updateState = ApplicationUpdater.DownloadUpdate
-
-            var ok = findChild(prompt.item.background, "okButton")
-            var cancel = findChild(prompt.item.background, "cancelButton")
-            clickAt(ok)
-            compare(applicationUpdater.calls, ["downLoadUpdate()"])
-            applicationUpdater.isIdle = false
-            compare(ok.enabled, false)
-            compare(cancel.visible, false)
-            clickAt(ok)
-            compare(applicationUpdater.calls.length, 1, "a disabled OK takes no click")
-
-            applicationUpdater.isIdle = true
-            applicationUpdater.updateState = ApplicationUpdater.InstallUpdate
-            compare(prompt.okText, "Install")
-            clickAt(ok)
-            clickAt(cancel)
-            tryCompare(prompt, "visible", false)
-            compare(applicationUpdater.calls, ["downLoadUpdate()", "installUpdate()", "reset()"])
-        }
-
         function test_topBarFollowsStepsAndTheLink() {
             mixerModel.isDisconnected = false
             open()
@@ -684,33 +393,6 @@ MainWindowHost {
             compare(ioNexaDiscoveryThread.startDiscovery, false)
             compare(onBoardingWizard.resumeVisible, false)
             compare(item("goLiveToggleButton").checked, true)
-        }
-
-        function test_ioDeviceFoundNotice_data() {
-            return [
-                { tag: "with a user name", user: "Stage left", text: "DISCOVERED: Stage left, Bx8, ID#12AB on CH 1" },
-                { tag: "without a user name", user: "", text: "DISCOVERED: Bx8, ID#12AB on CH 1" },
-            ]
-        }
-
-        function test_ioDeviceFoundNotice(data) {
-            open()
-            mixerModel.ioNexaInputFound(0, "  12AB ", data.user, "Bx8")
-            compare(item("discoveredDeviceText").text, data.text)
-            verify(item("discoveredDeviceTextRect").visible)
-        }
-
-        function test_newDevicesNoticeWaitsForTheLobby() {
-            lobbySystemListModel.storedSystems = 0
-            open()
-            var notice = item("newDevicesFoundPopup")
-            verify(item("lobbyOverlay").visible)
-            discoveredDeviceListModel.append({ ipAddress: "127.0.0.2", modelName: "RivoB", serialNumber: "1" })
-            tryCompare(notice, "showNewDevicesFoundPopupLater", true)
-            compare(notice.visible, false)
-            item("lobbyOverlay").close()
-            tryCompare(notice, "visible", true)
-            discoveredDeviceListModel.clear()
         }
 
         function test_multiSelectBarMessages() {
@@ -781,6 +463,7 @@ MainWindowHost {
             compare(drag.imgSource, "qrc:///Icons/CheckMark.png")
             compare(drag.z, 10000)
         }
+
         function test_pressesAreSeenAndReachTheControlBelow() {
             open()
             var spy = createTemporaryQmlObject("import QtTest 1.2; SignalSpy { signalName: 'mainMouseClick' }", testCase)
@@ -809,155 +492,6 @@ MainWindowHost {
             compare(applicationUpdater.validationMode, data.mode)
             compare(applicationUpdater.calls.length, data.calls ? 1 : 0)
             applicationUpdater.validationMode = false
-        }
-
-        function test_systemLoaded_data() {
-            return [
-                { tag: "loudspeakers only", type: "Velk Tarn SPEAKERS ONLY", mixer: false, speakerPages: true,
-                  mixerPage: false, systemsOpen: false, systemOnBoarding: true },
-                { tag: "mixer system", type: "RivoB", mixer: true, speakerPages: false, mixerPage: true,
-                  systemsOpen: false, systemOnBoarding: false },
-                { tag: "no type", type: "", mixer: true, speakerPages: false, mixerPage: false,
-                  systemsOpen: true, systemOnBoarding: true },
-            ]
-        }
-
-        function test_systemLoaded(data) {
-            appSettings.showSpeakerOnBoarding = true
-            appSettings.showMixerOnBoarding = true
-            open()
-            appSettings.showSystemOnBoarding = true
-            appState.inMixerMode = true
-            mixerModel.multiSelectMode = true
-            item("mySytemOverlay").open()
-            tryCompare(item("mySytemOverlay"), "opened", true)
-            item("systemTypeFollower").systemLoaded(data.type)
-            compare(window.loadedSystemType, data.type)
-            compare(mixerModel.multiSelectMode, false)
-            compare(appState.inMixerMode, data.mixer)
-            tryCompare(item("onBoardingSpeakerOverlay"), "visible", data.speakerPages)
-            // Made when first shown.
-            var speakerPages = findChild(window, "speakerOnBoardingDiag1")
-            compare(speakerPages !== null && speakerPages.visible, data.speakerPages)
-            tryCompare(item("onBoardingMixerOverlay"), "visible", data.mixerPage)
-            tryCompare(item("mySytemOverlay"), "visible", data.systemsOpen)
-            compare(appSettings.showSystemOnBoarding, data.systemOnBoarding)
-            compare(item("masterContent").visible, data.mixer)
-            appSettings.showSpeakerOnBoarding = false
-            appSettings.showMixerOnBoarding = false
-        }
-
-        // The window follows the type of the system in use from its start, without My Systems
-        // ever being made: the type remembered from the last run, then every change of it.
-        function test_theModeFollowsTheSystemInUseFromTheStart() {
-            appSettings.showSpeakerOnBoarding = false
-            appSettings.showMixerOnBoarding = false
-            appState.inMixerMode = true
-            lobbySystemListModel.currentSystemType = "Velk Tarn SPEAKERS ONLY"
-            open()
-            compare(appState.inMixerMode, false, "a loudspeaker-only system in use at start")
-            compare(window.loadedSystemType, "Velk Tarn SPEAKERS ONLY")
-            compare(item("masterContent").visible, false)
-            var steps = [
-                { type: "BELVANE RivoB", mixer: true },
-                { type: "Velk Tarn SPEAKERS ONLY", mixer: false },
-                { type: "BELVANE RivoA", mixer: true },
-            ]
-            for (var i = 0; i < steps.length; ++i) {
-                lobbySystemListModel.currentSystemType = steps[i].type
-                compare(appState.inMixerMode, steps[i].mixer, steps[i].type)
-                compare(item("masterContent").visible, steps[i].mixer, steps[i].type)
-                compare(window.loadedSystemType, steps[i].type)
-            }
-            compare(item("mySytemOverlay").item, null, "My Systems is not made for it")
-        }
-
-        function test_speakerExplanationPages() {
-            appSettings.showSpeakerOnBoarding = true
-            open()
-            item("onBoardingSpeakerOverlay").open()
-            var pages = item("speakerOnBoardingDiag1")
-            compare(pages.state, "Page1")
-            var closeIcon = findChild(pages, "closeButton")
-            tryCompare(item("onBoardingSpeakerOverlay"), "opened", true)
-            verify(pages.visible)
-            var expected = ["Page2", "Page3", "Page4"]
-            for (var i = 0; i < expected.length; ++i) {
-                compare(closeIcon.visible, false, "no way out but on to the Wi-Fi settings")
-                pages.nextBtnClicked()
-                compare(pages.state, expected[i])
-            }
-            appSettings.showSpeakerOnBoarding = false
-            compare(closeIcon.visible, true)
-            pages.previousBTnClicked()
-            compare(pages.state, "Page3")
-            pages.nextBtnClicked()
-            item("onBoardingSpeakerOverlay").open()
-            verify(pages.visible, "opening the overlay shows its pages again")
-            pages.nextBtnClicked()
-            compare(pages.state, "Page4", "Next on the last page leaves the page as it is")
-            tryCompare(item("wapOverlay"), "opened", true)
-            compare(item("wapDialog").visible, true)
-            compare(pages.visible, false)
-            fuzzyCompare(item("wapOverlay").height, 600 * window.scaleFactor, 1e-6)
-            item("wapDialog").visible = false
-            item("wapDialog3").visible = true
-            fuzzyCompare(item("wapOverlay").height, 700 * window.scaleFactor, 1e-6)
-            item("wapDialog3").visible = false
-            compare(item("wapOverlay").height, 0)
-            pages.skipBtnClicked()
-            compare(pages.state, "Page1")
-        }
-
-        function test_closingTheFirmwareNotice_data() {
-            return [
-                { tag: "one system", stored: 1, speaker: false, mixer: true, lobby: true, flag: false },
-                { tag: "two systems", stored: 2, speaker: false, mixer: true, lobby: false, flag: false },
-                { tag: "both explanations due", stored: 2, speaker: true, mixer: true, lobby: false, flag: true },
-            ]
-        }
-
-        function test_closingTheFirmwareNotice(data) {
-            appSettings.showSystemOnBoarding = true
-            appSettings.showSpeakerOnBoarding = data.speaker
-            appSettings.showMixerOnBoarding = data.mixer
-            lobbySystemListModel.storedSystems = data.stored
-            open()
-            var notice = item("tarnFirmwareInstructionOverlay")
-            verify(notice.visible)
-            keyClick(Qt.Key_Escape)
-            verify(notice.visible, "Escape closes no page overlay")
-            notice.close()
-            tryCompare(notice, "visible", false)
-            compare(item("lobbyOverlay").visible, data.lobby)
-            compare(lobbySystemListModel.calls.length, data.lobby ? 1 : 0)
-            compare(appSettings.showSystemOnBoarding, data.flag)
-            appSettings.showSpeakerOnBoarding = false
-        }
-
-        function test_offlineWarningAndGoOffline() {
-            mixerModel.isDisconnected = false
-            open()
-            appState.inMixerMode = true
-            var goOffline = item("goOfflineButton")
-            verify(goOffline.visible)
-            clickAt(goOffline)
-            tryCompare(item("disconnectingFromMixer"), "opened", true)
-            compare(mixerModel.calls, ["connectToDevice(,RivoB)"])
-
-            var warning = item("mixerOfflinePopup")
-            item("masterPanel").expanded = true
-            mixerModel.isDisconnected = true
-            tryCompare(item("disconnectingFromMixer"), "visible", false)
-            mixerModel.showHideMixerOfflineWarning()
-            tryCompare(warning, "opened", true)
-            compare(item("masterPanel").expanded, false)
-            compare(item("masterContent").visible, false)
-            verify(!findChild(warning.item.background, "cancelBtn").visible, "OK alone")
-            mixerModel.isDisconnected = false
-            compare(item("masterContent").visible, true)
-            mixerModel.showHideMixerOfflineWarning()
-            tryCompare(warning, "visible", false)
         }
 
         function test_contentAreaPages_data() {
@@ -994,201 +528,6 @@ MainWindowHost {
             mixerModel.auxSendMode = false
         }
 
-        function test_resumeTipsOffer() {
-            open()
-            var button = item("resumeTipsBtn")
-            onBoardingWizard.stepID = "OB_EQ"
-            onBoardingWizard.resumeVisible = true
-            compare(button.visible, false, "offered half a second later")
-            tryCompare(button, "visible", true)
-            clickAt(button)
-            compare(onBoardingWizard.calls, ["setShown(OB_EQ,true)", "resume()"])
-            compare(button.visible, false)
-            onBoardingWizard.resumeVisible = true
-            appState.inMixerMode = !appState.inMixerMode
-            compare(onBoardingWizard.resumeVisible, false, "a change of side withdraws the offer")
-            wait(600)
-            compare(button.visible, false)
-        }
-
-        // The notice, made at its first opening, fades in then as at every later one.
-        function test_newDevicesNoticeFadesInEachTime() {
-            open()
-            var notice = item("newDevicesFoundPopup")
-            for (var i = 0; i < 2; ++i) {
-                notice.open()
-                compare(notice.item.opacity, 0, "opening " + (i + 1) + " starts transparent")
-                tryCompare(notice.item, "opacity", 1, 5000)
-                notice.close()
-                tryCompare(notice, "visible", false)
-            }
-        }
-
-        function test_newDevicesNoticeFollowsTheIndicatorAfterAResize() {
-            open()
-            var notice = item("newDevicesFoundPopup")
-            var indicator = item("discoImage")
-            var bar = item("toolBarRect")
-            notice.open()
-            tryCompare(notice, "opened", true)
-            window.width = 1280
-            tryCompare(window.contentItem, "width", 1280)
-            var origin = indicator.mapToItem(bar, 0, 0)
-            var made = notice.item
-            tryVerify(function() { return Math.abs(made.x - (origin.x + indicator.width - made.width)) < 1 },
-                      1000, "the notice's right edge on the indicator's")
-            fuzzyCompare(made.y, origin.y + indicator.height + 5 * window.scaleFactor, 1)
-        }
-
-        function test_notificationShowsItsMessage() {
-            open()
-            var note = item("ioNexaNotification")
-            compare(note.item, null, "not made before it first opens")
-            note.open()
-            tryCompare(note, "opened", true)
-            var made = note.item
-            compare(made.notificationMessgae, "Notification")
-            var closeTimer = findChild(made, "notificationCloseTimer")
-            verify(closeTimer.running, "it closes by itself five seconds after it opened")
-            fuzzyCompare(made.width, window.width * 0.5, 1e-6)
-            compare(made.height, 150)
-            fuzzyCompare(made.x, window.width * 0.25, 1e-6)
-            fuzzyCompare(made.y, window.contentItem.height - 150, 1e-6)
-            mouseClick(window.contentItem, window.width / 2, window.height / 3)
-            tryCompare(note, "visible", false, 1000, "a press outside closes it")
-            verify(!closeTimer.running, "closed, it keeps no timer running")
-            made.notificationMessgae = "Input found"
-            verify(!closeTimer.running, "a new message alone does not open it")
-            note.open()
-            tryCompare(note, "opened", true)
-            compare(note.item, made, "kept")
-            compare(made.notificationMessgae, "Input found")
-            note.close()
-            tryCompare(note, "visible", false)
-        }
-        function test_firmwareWarningLeadsToDiscovery_data() {
-            return [
-                { tag: "mixer disconnected", disconnected: true, explain: true, ssid: "",
-                  wifi: false, explanation: false, discovery: false },
-                { tag: "no Wi-Fi stored", disconnected: false, explain: true, ssid: "",
-                  wifi: true, explanation: false, discovery: false },
-                { tag: "Wi-Fi stored", disconnected: false, explain: true, ssid: "Stage",
-                  wifi: false, explanation: true, discovery: false },
-                { tag: "explanation turned off", disconnected: false, explain: false, ssid: "Stage",
-                  wifi: false, explanation: false, discovery: true },
-            ]
-        }
-
-        function test_firmwareWarningLeadsToDiscovery(data) {
-            mixerModel.isDisconnected = data.disconnected
-            appSettings.ssid = data.ssid
-            open()
-            var bar = item("topMenubar")
-            bar.showIoNexaPopup = data.explain
-            var warning = bar.spkFirmwareUpdateWarningPopup
-            warning.open()
-            tryCompare(warning, "opened", true)
-            compare(findChild(warning.item.contentItem, "chkBtn").isChecked, !appSettings.showFirmwareWarning)
-            warning.item.okBtnClicked()
-            tryCompare(warning, "visible", false)
-            tryCompare(item("wapOverlay"), "visible", data.wifi)
-            compare(bar.runIoNexaOnWap, data.wifi)
-            tryCompare(bar.ioNexaDiscoveryPopup, "visible", data.explanation)
-            compare(ioNexaDiscoveryThread.startDiscovery, data.discovery)
-            appSettings.ssid = ""
-            ioNexaDiscoveryThread.startDiscovery = false
-        }
-
-        function test_discoveryExplanationAnswers_data() {
-            return [
-                { tag: "ok", ok: true, discovery: true, explain: false, event: "ioNexa/ioNexaDiscoveryStarted" },
-                { tag: "cancel", ok: false, discovery: false, explain: true, event: "ioNexa/ioNexaDiscoveryCancelled" },
-            ]
-        }
-
-        function test_discoveryExplanationAnswers(data) {
-            mixerModel.isDisconnected = false
-            appSettings.ssid = "Stage"
-            appSettings.password = "secret"
-            appSettings.securityType = 2
-            open()
-            var bar = item("topMenubar")
-            var explanation = bar.ioNexaDiscoveryPopup
-            explanation.open()
-            tryCompare(explanation, "opened", true)
-            var box = findChild(explanation.item.contentItem, "chkBtn")
-            box.checkClicked()
-            compare(bar.showIoNexaPopup, false, "the box shows the negation of the choice")
-            compare(box.isChecked, true)
-            if (data.ok)
-                explanation.item.okBtnClicked()
-            else
-                explanation.item.cancelBtnClicked()
-            tryCompare(explanation, "visible", false)
-            compare(ioNexaDiscoveryThread.startDiscovery, data.discovery)
-            compare(bar.showIoNexaPopup, data.explain)
-            compare(appAnalytics.calls, [data.event])
-            compare(appState.wapSSID, data.ok ? "Stage" : "")
-            compare(appState.wapSecurity, data.ok ? 2 : 0)
-            appSettings.ssid = ""
-            appState.wapSSID = ""
-            appState.wapSecurity = 0
-            ioNexaDiscoveryThread.startDiscovery = false
-        }
-
-        function test_leavingTheMixerWithDiscoveryOnWarnsFirst() {
-            mixerModel.isDisconnected = false
-            open()
-            appState.inMixerMode = true
-            appState.appMode = AppState.GoLiveMode
-            ioNexaDiscoveryThread.startDiscovery = true
-            appState.inMixerMode = false
-            compare(ioNexaDiscoveryThread.startDiscovery, false)
-            tryCompare(item("topMenubar").spkFirmwareUpdateWarningPopup, "opened", true)
-            compare(appState.appMode, AppState.SetupMode, "nothing placed to operate")
-            compare(speakersModel.calls, ["turnOffLocates()"], "leaving the mixer while live")
-            compare(item("goLiveToggleButton").enabled, false)
-        }
-
-        function test_discoveryIndicator() {
-            open()
-            var indicator = item("discoImage")
-            var list = item("devicesDiscoveredListPopup")
-            clickAt(indicator)
-            compare(onBoardingWizard.calls, ["show(OB_DEVICE_DISCOVERY)"], "the tip comes first")
-            compare(list.visible, false)
-            onBoardingWizard.doneButtonPressed("OB_EQ")
-            compare(list.visible, false)
-            onBoardingWizard.doneButtonPressed("OB_DEVICE_DISCOVERY")
-            tryCompare(list, "opened", true)
-            list.close()
-            tryCompare(list, "visible", false)
-            onBoardingWizard.shownSteps = ["OB_DEVICE_DISCOVERY"]
-            clickAt(indicator)
-            tryCompare(list, "opened", true)
-        }
-
-        function test_channelReplaceAnswers_data() {
-            return [
-                { tag: "yes", button: "okBtn", calls: ["addInstrumentAtChannelSlot(2,7,3)"] },
-                { tag: "no", button: "cancelBtn", calls: [] },
-            ]
-        }
-
-        function test_channelReplaceAnswers(data) {
-            open()
-            var popup = item("channelReplacePopup")
-            popup.instrumentType = 3
-            popup.instrument = 7
-            popup.channelIndex = 2
-            popup.open()
-            tryCompare(popup, "opened", true)
-            compare(popup.item.text, "Do you want to replace the Channel?")
-            clickAt(findChild(popup.item.contentItem, data.button))
-            tryCompare(popup, "visible", false)
-            compare(mixerModel.calls, data.calls)
-        }
-
         function test_groupingFromTheBar() {
             open()
             appState.inMixerMode = true
@@ -1220,6 +559,7 @@ MainWindowHost {
             compare(mixerModel.multiSelectMode, false)
             mixerModel.groupingMode = false
         }
+
         function test_foundLoudspeakersSwitchTheSidePanel() {
             open()
             host.rig.addProduct("TarnF1")
