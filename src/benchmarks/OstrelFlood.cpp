@@ -325,8 +325,7 @@ int main(int argc, char** argv)
     std::printf(
         "%d silent and %d dripping peers from %d addresses: %ld connections made in %.0f ms, %d still "
         "connected\n",
-        options.silent, options.dripping, options.addresses, made,
-        std::chrono::duration<double, std::milli>(Clock::now() - floodStart).count(), connected);
+        options.silent, options.dripping, options.addresses, made, openedMs, connected);
 
     std::vector<double> answers;
     int unanswered = 0;
