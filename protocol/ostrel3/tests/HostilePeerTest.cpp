@@ -2,6 +2,7 @@
 #include "LogCapture.h"
 #include "Patience.h"
 
+#include "ostrel3/transport/OstrelLibraryImpl.h"
 #include "ostrel3/wire/IPv4Address.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +10,12 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -95,11 +98,42 @@ private:
     std::vector<Clock::duration> m_answers;
 };
 
-double processSeconds()
+// Processor time the node's I/O threads have spent, in seconds: what the node pays for what its
+// peers send, without the test's own peers and watcher, whose share grows with how long a busy
+// machine takes over the steps.
+double ioThreadSeconds()
 {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+    double seconds = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name != Ostrel3::OstrelLibraryImpl::IOThreadName) {
+            continue;
+        }
+        std::ifstream schedstat(task.path() / "schedstat");
+        unsigned long long nanoseconds = 0;
+        if (schedstat >> nanoseconds) {
+            seconds += static_cast<double>(nanoseconds) / 1e9;
+        }
+    }
+    return seconds;
+}
+
+// Waits until the node's I/O threads have taken in what they were sent: until they spend less
+// than a tenth of a processor over 50 ms (at most 30 s). A fixed pause let a sanitizer build on a
+// busy machine still be reading long lines when the measured steps began.
+void waitUntilIoThreadsRest()
+{
+    for (int i = 0; i < 600; ++i) {
+        const double before = ioThreadSeconds();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (ioThreadSeconds() - before < 0.005) {
+            return;
+        }
+    }
+    ADD_FAILURE() << "the node's I/O threads never rested";
 }
 
 // The process's resident memory in bytes.
@@ -218,15 +252,15 @@ TEST(HostilePeers, DrippingLongLinesCostOnlyTheirNewBytes)
             EXPECT_EQ(drippers.back().ReadLines(1), peerQuery);
             EXPECT_TRUE(drippers.back().Send("Foo^" + std::string(lineLength, 'y')));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        const double before = processSeconds();
+        waitUntilIoThreadsRest();
+        const double before = ioThreadSeconds();
         for (int step = 0; step < 1000; ++step) {
             for (LoopbackPeer& dripper : drippers) {
                 EXPECT_TRUE(dripper.Send("z"));
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        const double cost = processSeconds() - before;
+        const double cost = ioThreadSeconds() - before;
         for (LoopbackPeer& dripper : drippers) {
             EXPECT_TRUE(dripper.Send("\n"));
             EXPECT_EQ(dripper.ReadLines(1).substr(0, 18), "@Unrecognized^Foo^");
@@ -236,7 +270,8 @@ TEST(HostilePeers, DrippingLongLinesCostOnlyTheirNewBytes)
     const double shortLines = dripCost(10);
     const double longLines = dripCost(900 * 1024);
     EXPECT_LT(longLines, 2 * shortLines + 0.05)
-        << longLines << " s of processor time against " << shortLines << " s for short lines";
+        << longLines << " s of the I/O threads' processor time against " << shortLines
+        << " s for short lines";
     EXPECT_TRUE(watcher.AnsweredWithin(std::chrono::milliseconds(100)));
 }
 
