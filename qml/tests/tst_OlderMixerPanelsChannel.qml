@@ -190,8 +190,11 @@ OlderMixerPanelsHost {
             var was = channel.dynModel.isBypassed
             mouseClick(bypass)
             tryCompare(channel.dynModel, "isBypassed", !was)
+            // The line reaches the mixer first; then a second one would have had its time.
+            var sent = "SETD^i.2.dyn.bypass^" + (was ? 0 : 1)
+            verify(host.rig.waitForLine(sent, 3000))
             settle()
-            compare(linesFor("SETD^i.2.dyn.bypass^"), ["SETD^i.2.dyn.bypass^" + (was ? 0 : 1)])
+            compare(linesFor("SETD^i.2.dyn.bypass^"), [sent])
 
             // The mixer's report greys the panel and moves the button; nothing goes back.
             host.rig.takeLines()
