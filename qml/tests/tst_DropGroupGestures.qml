@@ -253,6 +253,9 @@ SystemLayoutHost {
             var p = data.onTile ? onPicture(target, speaker, 0.5, 0.5) : emptyPart(target)
             mousePress(layout, p.x, p.y)
             wait(150)
+            // A wait ends without a last pass of the event loop when the process got no processor
+            // at its end: that pass runs the hold's timer, long due, before the release.
+            wait(0)
             mouseRelease(layout, p.x, p.y)
             area.pressAndHoldInterval = -1
             var expected = data.clicked ? (data.onTile ? speaker : null) : other
