@@ -304,10 +304,19 @@ TEST(HostilePeers, AThousandDrippingPeersAreHeldToTheConnectionLimits)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 
+    // Every dripper beyond the node's places is let go; on a busy machine the node may still be
+    // taking in the last newcomers, so the closed ones are counted until they are all there.
+    std::vector<bool> closed(drippers.size(), false);
     std::size_t refused = 0;
-    for (LoopbackPeer& dripper : drippers) {
-        refused += dripper.WaitClosed(std::chrono::milliseconds(20)) ? 1 : 0;
-    }
+    WaitUntil([&] {
+        for (std::size_t i = 0; i < drippers.size(); ++i) {
+            if (!closed[i] && drippers[i].WaitClosed(std::chrono::milliseconds(2))) {
+                closed[i] = true;
+                ++refused;
+            }
+        }
+        return refused >= 1000 - options.limits.maxConnections;
+    });
     const auto held = node.driver->GetDriver()->GetOstrelRemoteInfo();
     EXPECT_LE(held.size(), options.limits.maxConnections);
     std::map<std::uint32_t, std::size_t> perAddress;
