@@ -371,9 +371,9 @@ TEST_F(OnLoopback, StaleItemsAreDropped)
 // found list; when it announces itself again it is connected and found again, on a new device.
 TEST(Bridge, ASilentLoudspeakerIsDroppedAndFoundAgain)
 {
-    Ostrel3::ProtocolTimings timings = TestApplication::DefaultTimings();
-    timings.second = milliseconds(20); // keep-alive checks every 200 ms, silent nodes dropped after 500 ms
-    TestApplication application(timings);
+    // Silent loudspeakers are dropped after 2 s: with the half second of a 20 ms keep-alive second,
+    // a busy machine under the sanitizers dropped this one before it had been found.
+    TestApplication application(TestApplication::FastTimings());
     ASSERT_TRUE(application.StartNetworking());
     Nestra::SpeakerListModel& found = *application.speakers().foundSpeakers();
     auto speaker = std::make_unique<FakeLoudspeaker>("VelkTarnS1", S1Guid);
