@@ -36,6 +36,19 @@ ChannelStripHost {
             return host.rig.takeLines()
         }
 
+        // The lines written until `last` is among them, and in the 120 ms after it, when a
+        // second write would be due. The paced writes come from a timer, which a busy machine
+        // may run late: a fixed wait was not always enough.
+        function linesUntil(last) {
+            var sent = []
+            tryVerify(function() {
+                sent = sent.concat(lines())
+                return sent.indexOf(last) >= 0
+            }, 5000, "the line " + last + " is written")
+            wait(120)
+            return sent.concat(lines())
+        }
+
         // Presses the fader's handle, drags it to the fraction `to` of its travel and, unless
         // told otherwise, lets go.
         function dragFader(fader, to, keepHold) {
@@ -421,8 +434,7 @@ ChannelStripHost {
             for (var i = 0; i < positions.length; ++i)
                 dial.value = positions[i]
             compare(lines(), [])
-            wait(120)
-            var sent = lines()
+            var sent = linesUntil("SETD^hw.2.gain^0.45")
             // One write of the last position: the channel and its input.
             compare(sent, ["SETD^i.2.gain^0.45", "SETD^hw.2.gain^0.45"])
             fuzzyCompare(host.mixerChannel.inputGain, 0.45, 1e-9)
@@ -432,8 +444,7 @@ ChannelStripHost {
                 dial.value = 0.45 + i * 0.02
                 wait(20)
             }
-            wait(120)
-            var writes = lines().filter(function(line) { return line.indexOf("SETD^i.2.gain^") === 0 })
+            var writes = linesUntil("SETD^i.2.gain^0.69").filter(function(line) { return line.indexOf("SETD^i.2.gain^") === 0 })
             verify(writes.length >= 2, writes.join(" | "))
             verify(writes.length <= 12, writes.join(" | "))
             compare(writes[writes.length - 1], "SETD^i.2.gain^0.69")
