@@ -6,6 +6,7 @@
 #include "Model/mixer/DiscoveredDeviceListModel.h"
 #include "Model/mixer/MixerModel.h"
 #include "Model/mixer/Network.h"
+#include "Patience.h"
 #include "common/AtomicFileWriter.h"
 #include "common/NetworkTargets.h"
 
@@ -150,7 +151,7 @@ int LobbyRig::discover()
     const int expected = m_silent ? 0 : int(m_responders.size());
     network->startDiscovery();
     // The answers come back over loopback within moments; the deadline only bounds a failure.
-    QDeadlineTimer deadline(5000);
+    QDeadlineTimer deadline(OmbrelTest::patientMs(5000));
     while (m_answers - before < expected && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(2);

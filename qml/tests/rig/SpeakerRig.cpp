@@ -280,11 +280,12 @@ bool SpeakerRig::startLoudspeaker(const QString& address, const QString& design)
                                 {QStringLiteral("--address"), address, QStringLiteral("--port"),
                                  QString::number(port), QStringLiteral("--firmware-port"),
                                  QString::number(m_firmwarePort), QStringLiteral("--design"), design});
-    if (!loudspeaker->process->waitForStarted(5000)) {
+    if (!loudspeaker->process->waitForStarted(OmbrelTest::patientMs(5000))) {
         return false;
     }
-    // Its first line names it: class, "name", uuid, " on " address ...
-    QDeadlineTimer deadline(5000);
+    // Its first line names it: class, "name", uuid, " on " address ... (a sanitizer build on a
+    // busy machine takes seconds to get there).
+    QDeadlineTimer deadline(OmbrelTest::patientMs(5000));
     while (!loudspeaker->process->canReadLine() && !deadline.hasExpired()) {
         loudspeaker->process->waitForReadyRead(100);
     }
@@ -392,7 +393,7 @@ QString SpeakerRig::ask(Loudspeaker& loudspeaker, const QString& command)
         process.write(command.toUtf8() + '\n');
         process.waitForBytesWritten(1000);
     }
-    QDeadlineTimer deadline(3000);
+    QDeadlineTimer deadline(OmbrelTest::patientMs(3000));
     while (!process.canReadLine() && !deadline.hasExpired()) {
         process.waitForReadyRead(50);
     }

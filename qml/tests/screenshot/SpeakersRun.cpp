@@ -19,6 +19,7 @@
 #include "AppDriver.h"
 #include "EntryPoint.h"
 #include "LoopbackPeer.h"
+#include "Patience.h"
 #include "TestEnvironment.h"
 #include "common/NetworkTargets.h"
 
@@ -57,7 +58,8 @@ public:
                          QString::number(port), QStringLiteral("--firmware-port"), QStringLiteral("0"),
                          QStringLiteral("--design"), design});
         // The first line names it once it listens.
-        m_started = m_process.waitForStarted(5000) && readLine(5000).contains(address);
+        m_started = m_process.waitForStarted(OmbrelTest::patientMs(5000)) &&
+                    readLine(OmbrelTest::patientMs(5000)).contains(address);
     }
 
     ~LoudspeakerProgram()
@@ -76,7 +78,7 @@ public:
     {
         m_process.readAll();
         m_process.write("get " + path.toUtf8() + '\n');
-        return readLine(3000);
+        return readLine(OmbrelTest::patientMs(3000));
     }
 
 private:
