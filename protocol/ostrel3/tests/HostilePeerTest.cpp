@@ -122,18 +122,18 @@ double ioThreadSeconds()
 }
 
 // Waits until the node's I/O threads have taken in what they were sent: until they spend less
-// than a tenth of a processor over 50 ms (at most 30 s). A fixed pause let a sanitizer build on a
-// busy machine still be reading long lines when the measured steps began.
+// than a tenth of a processor over 50 ms. A fixed pause let a sanitizer build on a busy machine
+// still be reading long lines when the measured steps began.
 void waitUntilIoThreadsRest()
 {
-    for (int i = 0; i < 600; ++i) {
-        const double before = ioThreadSeconds();
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (ioThreadSeconds() - before < 0.005) {
-            return;
-        }
-    }
-    ADD_FAILURE() << "the node's I/O threads never rested";
+    const bool rested = WaitUntil(
+        [] {
+            const double before = ioThreadSeconds();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            return ioThreadSeconds() - before < 0.005;
+        },
+        std::chrono::milliseconds(10000));
+    EXPECT_TRUE(rested) << "the node's I/O threads never rested";
 }
 
 // The process's resident memory in bytes.
