@@ -8,7 +8,7 @@
 namespace Sarn {
 
 class Configuration;
-class ConfigObjectInstance;
+struct ConfigObjectInstance;
 class CPOParser;
 class Device;
 class RecallTable;

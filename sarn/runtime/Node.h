@@ -27,7 +27,7 @@ struct LocalAttributeAddress;
 struct LocalDeviceAbstractionAddress;
 struct LocalObjectAddress;
 struct LocalSVAddress;
-struct NetObjectAddress;
+class NetObjectAddress;
 
 // The root of one device's object tree: its virtual devices (at most one per VD id 0 to 255; VD
 // 0, the node-manager VD, carries the node's own attributes), looked up by id in constant time

@@ -659,8 +659,8 @@ void MixerChModel::onSetInstrumentTextFromDevice(int index, const QString& instr
                    .arg(index);
         return;
     }
-    const QMetaObject& meta = InstrumentBase::staticMetaObject;
-    const auto value = [&meta](const char* enumName, const QString& key) {
+    const auto value = [](const char* enumName, const QString& key) {
+        const QMetaObject& meta = InstrumentBase::staticMetaObject;
         const QMetaEnum e = meta.enumerator(meta.indexOfEnumerator(enumName));
         return e.keyToValue(key.toLatin1().constData());
     };
