@@ -14,16 +14,15 @@
 #include "Model/parameters/DeviceBuilder.h"
 #include "Patience.h"
 #include "PrivateDataFolder.h"
+#include "TestLoudspeakerProgram.h"
 #include "common/NetworkTargets.h"
 #include "ostrel3/runtime/COstrel3DLL.h"
 #include "ostrel3/transport/OstrelLibraryImpl.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSettings>
 #include <QThread>
 #include <QUuid>
@@ -55,7 +54,7 @@ struct SpeakerRig::Loudspeaker
 {
     QString address;
     QUuid key;
-    std::unique_ptr<QProcess> process;
+    OmbrelTest::TestLoudspeakerProgram program;
 };
 
 SpeakerRig::SpeakerRig(QObject* parent)
@@ -93,16 +92,11 @@ SpeakerRig::SpeakerRig(QObject* parent)
 
 SpeakerRig::~SpeakerRig()
 {
+    // They end side by side; each is waited for as it is destroyed.
     for (auto& loudspeaker : m_programs) {
-        loudspeaker->process->closeWriteChannel();
-        loudspeaker->process->terminate();
+        loudspeaker->program.requestEnd();
     }
-    for (auto& loudspeaker : m_programs) {
-        if (!loudspeaker->process->waitForFinished(3000)) {
-            loudspeaker->process->kill();
-            loudspeaker->process->waitForFinished(1000);
-        }
-    }
+    m_programs.clear();
     if (m_networking) {
         if (auto* application = bridge()) {
             application->StopNetworking();
@@ -273,23 +267,8 @@ bool SpeakerRig::startLoudspeaker(const QString& address, const QString& design)
         bridge()->GetProtocolDriver()->GetLibrary()->GetListeningPort(Ostrel3::TRANSPORT_UDP);
     auto loudspeaker = std::make_unique<Loudspeaker>();
     loudspeaker->address = address;
-    loudspeaker->process = std::make_unique<QProcess>();
-    loudspeaker->process->setProcessChannelMode(QProcess::SeparateChannels);
-    loudspeaker->process->setReadChannel(QProcess::StandardOutput);
-    loudspeaker->process->start(QStringLiteral(OMBREL_TEST_LOUDSPEAKER),
-                                {QStringLiteral("--address"), address, QStringLiteral("--port"),
-                                 QString::number(port), QStringLiteral("--firmware-port"),
-                                 QString::number(m_firmwarePort), QStringLiteral("--design"), design});
-    if (!loudspeaker->process->waitForStarted(OmbrelTest::patientMs(5000))) {
-        return false;
-    }
-    // Its first line names it: class, "name", uuid, " on " address ... (a sanitizer build on a
-    // busy machine takes seconds to get there).
-    QDeadlineTimer deadline(OmbrelTest::patientMs(5000));
-    while (!loudspeaker->process->canReadLine() && !deadline.hasExpired()) {
-        loudspeaker->process->waitForReadyRead(100);
-    }
-    const QString identity = QString::fromUtf8(loudspeaker->process->readLine()).trimmed();
+    // Its first line names it: class, "name", uuid, " on " address ...
+    const QString identity = loudspeaker->program.start(address, port, m_firmwarePort, design);
     const int on = identity.indexOf(QLatin1String(" on "));
     const int space = identity.lastIndexOf(QLatin1Char(' '), on - 1);
     if (on < 0 || space < 0) {
@@ -385,45 +364,30 @@ SpeakerRig::Loudspeaker* SpeakerRig::loudspeakerOf(Nestra::SpeakerModel* speaker
     return nullptr;
 }
 
-QString SpeakerRig::ask(Loudspeaker& loudspeaker, const QString& command)
-{
-    QProcess& process = *loudspeaker.process;
-    if (!command.isEmpty()) {
-        process.readAll();
-        process.write(command.toUtf8() + '\n');
-        process.waitForBytesWritten(1000);
-    }
-    QDeadlineTimer deadline(OmbrelTest::patientMs(3000));
-    while (!process.canReadLine() && !deadline.hasExpired()) {
-        process.waitForReadyRead(50);
-    }
-    return QString::fromUtf8(process.readLine()).trimmed();
-}
-
 QString SpeakerRig::deviceStatus(Nestra::SpeakerModel* speaker)
 {
     Loudspeaker* loudspeaker = loudspeakerOf(speaker);
-    return loudspeaker ? ask(*loudspeaker, QStringLiteral("status")) : QString();
+    return loudspeaker ? loudspeaker->program.ask(QStringLiteral("status")) : QString();
 }
 
 void SpeakerRig::holdFirmwareUploads(int bytes)
 {
     for (const std::unique_ptr<Loudspeaker>& loudspeaker : m_programs) {
-        ask(*loudspeaker, QStringLiteral("hold ") + QString::number(bytes));
+        loudspeaker->program.ask(QStringLiteral("hold ") + QString::number(bytes));
     }
 }
 
 void SpeakerRig::releaseFirmwareUploads()
 {
     for (const std::unique_ptr<Loudspeaker>& loudspeaker : m_programs) {
-        ask(*loudspeaker, QStringLiteral("release"));
+        loudspeaker->program.ask(QStringLiteral("release"));
     }
 }
 
 QString SpeakerRig::deviceValue(Nestra::SpeakerModel* speaker, const QString& path)
 {
     Loudspeaker* loudspeaker = loudspeakerOf(speaker);
-    return loudspeaker ? ask(*loudspeaker, QStringLiteral("get ") + path) : QString();
+    return loudspeaker ? loudspeaker->program.ask(QStringLiteral("get ") + path) : QString();
 }
 
 QString SpeakerRig::loudspeakerValue(int index, const QString& path)
@@ -431,7 +395,7 @@ QString SpeakerRig::loudspeakerValue(int index, const QString& path)
     if (index < 0 || index >= static_cast<int>(m_programs.size())) {
         return QString();
     }
-    return ask(*m_programs[static_cast<std::size_t>(index)], QStringLiteral("get ") + path);
+    return m_programs[static_cast<std::size_t>(index)]->program.ask(QStringLiteral("get ") + path);
 }
 
 QVariantMap SpeakerRig::loudspeakerNetwork(int index)
@@ -439,7 +403,7 @@ QVariantMap SpeakerRig::loudspeakerNetwork(int index)
     if (index < 0 || index >= static_cast<int>(m_programs.size())) {
         return {};
     }
-    const QString reply = ask(*m_programs[static_cast<std::size_t>(index)], QStringLiteral("network"));
+    const QString reply = m_programs[static_cast<std::size_t>(index)]->program.ask(QStringLiteral("network"));
     return QJsonDocument::fromJson(reply.toUtf8()).object().toVariantMap();
 }
 
@@ -466,10 +430,10 @@ bool SpeakerRig::setDeviceValue(Nestra::SpeakerModel* speaker, const QString& pa
         return false;
     }
     // "set" answers only a refusal; the "get" behind it always answers.
-    const QString answer = ask(*loudspeaker, QStringLiteral("set ") + path + QLatin1Char(' ') + value +
-                                                 QStringLiteral("\nget ") + path);
+    const QString answer = loudspeaker->program.ask(QStringLiteral("set ") + path + QLatin1Char(' ') + value +
+                                                    QStringLiteral("\nget ") + path);
     if (answer == QLatin1String("not set")) {
-        ask(*loudspeaker, QString());
+        loudspeaker->program.ask(QString());
         return false;
     }
     return true;

@@ -13,7 +13,6 @@
 #include <vector>
 
 class PrivateDataFolder;
-class QProcess;
 
 namespace Nestra {
 class ApplicationState;
@@ -179,9 +178,6 @@ private:
     bool startNetworking();
     bool startLoudspeaker(const QString& address, const QString& design);
     Loudspeaker* loudspeakerOf(Nestra::SpeakerModel* speaker) const;
-    // One command to a loudspeaker program and its one-line answer; with no command, the next
-    // line of the answer before.
-    QString ask(Loudspeaker& loudspeaker, const QString& command);
 
     int m_loudspeakers = 0;
     int m_addressBlock = 30;

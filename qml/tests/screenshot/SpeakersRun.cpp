@@ -19,13 +19,11 @@
 #include "AppDriver.h"
 #include "EntryPoint.h"
 #include "LoopbackPeer.h"
-#include "Patience.h"
 #include "TestEnvironment.h"
+#include "TestLoudspeakerProgram.h"
 #include "common/NetworkTargets.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -46,59 +44,23 @@ const char* const FullRangeAddress = "127.0.30.200";
 const char* const SubwooferAddress = "127.0.30.201";
 const char* const NowhereAddress = "127.0.30.209";
 
-// A test loudspeaker program; its standard input takes commands, its output answers them.
-class LoudspeakerProgram
+// Starts a test loudspeaker program on its address; false when it did not name itself there.
+bool startLoudspeaker(OmbrelTest::TestLoudspeakerProgram& loudspeaker, const char* address, quint16 port,
+                      const QString& design)
 {
-public:
-    LoudspeakerProgram(const QString& address, quint16 port, const QString& design)
-    {
-        m_process.setReadChannel(QProcess::StandardOutput);
-        m_process.start(QStringLiteral(OMBREL_TEST_LOUDSPEAKER),
-                        {QStringLiteral("--address"), address, QStringLiteral("--port"),
-                         QString::number(port), QStringLiteral("--firmware-port"), QStringLiteral("0"),
-                         QStringLiteral("--design"), design});
-        // The first line names it once it listens.
-        m_started = m_process.waitForStarted(OmbrelTest::patientMs(5000)) &&
-                    readLine(OmbrelTest::patientMs(5000)).contains(address);
-    }
+    return loudspeaker.start(QString::fromLatin1(address), port, 0, design).contains(QLatin1String(address));
+}
 
-    ~LoudspeakerProgram()
-    {
-        m_process.write("quit\n");
-        if (!m_process.waitForFinished(3000)) {
-            m_process.kill();
-            m_process.waitForFinished(1000);
-        }
-    }
-
-    bool started() const { return m_started; }
-
-    // The value the loudspeaker holds at a protocol path.
-    QString value(const QString& path)
-    {
-        m_process.readAll();
-        m_process.write("get " + path.toUtf8() + '\n');
-        return readLine(OmbrelTest::patientMs(3000));
-    }
-
-private:
-    QString readLine(int ms)
-    {
-        QDeadlineTimer deadline(ms);
-        while (!m_process.canReadLine() && !deadline.hasExpired()) {
-            m_process.waitForReadyRead(50);
-        }
-        return QString::fromUtf8(m_process.readLine()).trimmed();
-    }
-
-    QProcess m_process;
-    bool m_started = false;
-};
+// The value a test loudspeaker holds at a protocol path.
+QString valueAt(OmbrelTest::TestLoudspeakerProgram& loudspeaker, const QString& path)
+{
+    return loudspeaker.ask(QStringLiteral("get ") + path);
+}
 
 class SpeakersRun : public AppDriver
 {
 public:
-    SpeakersRun(QQuickWindow* window, QQmlContext* context, LoudspeakerProgram& full)
+    SpeakersRun(QQuickWindow* window, QQmlContext* context, OmbrelTest::TestLoudspeakerProgram& full)
         : AppDriver(window, "speakers")
         , m_speakers(context->contextProperty(QStringLiteral("speakersModel")).value<QObject*>())
         , m_appState(context->contextProperty(QStringLiteral("appState")).value<QObject*>())
@@ -359,7 +321,7 @@ private:
                           QPointF(area.right() - area.width() * 0.08, area.center().y()).toPoint());
         settle();
         check(groupType() == MainsLR, "a click in the main group selects the mains pair");
-        const QString before = m_full.value(QStringLiteral("Node/Delay/Amount"));
+        const QString before = valueAt(m_full, QStringLiteral("Node/Delay/Amount"));
         QQuickItem* delayButton =
             openWith("delayButton", GroupDelay, "the mains pair enables DELAY", "DELAY opens the delay page");
         if (!delayButton) {
@@ -378,10 +340,10 @@ private:
         check(after > delay, "moving the delay fader to the right raises the pair's delay");
         check(m_fullModel->property("delayAmount").toDouble() > 0,
               "the full-range loudspeaker's model takes the delay");
-        waitFor([&] { return m_full.value(QStringLiteral("Node/Delay/Amount")) != before; });
+        waitFor([&] { return valueAt(m_full, QStringLiteral("Node/Delay/Amount")) != before; });
         qInfo("speakers: delay %s -> %s", qPrintable(before),
-              qPrintable(m_full.value(QStringLiteral("Node/Delay/Amount"))));
-        check(m_full.value(QStringLiteral("Node/Delay/Amount")) != before,
+              qPrintable(valueAt(m_full, QStringLiteral("Node/Delay/Amount"))));
+        check(valueAt(m_full, QStringLiteral("Node/Delay/Amount")) != before,
               "the loudspeaker holds the new delay");
         shootAs(QStringLiteral("app-speakers-delay"));
         closeWith(delayButton, "a second click on DELAY closes the delay panel");
@@ -410,26 +372,26 @@ private:
             return;
         }
         const QString bypassPath = QStringLiteral("Node/Peq/Bypass");
-        const QString bypassBefore = m_full.value(bypassPath);
+        const QString bypassBefore = valueAt(m_full, bypassPath);
         const bool bypassed = eqModel->property("isBypassed").toBool();
         click(child(panel, "bypassSwitch"));
         check(eqModel->property("isBypassed").toBool() != bypassed,
               "the switch changes the equaliser's model");
-        waitFor([&] { return m_full.value(bypassPath) != bypassBefore; });
+        waitFor([&] { return valueAt(m_full, bypassPath) != bypassBefore; });
         qInfo("speakers: equaliser bypass %s -> %s", qPrintable(bypassBefore),
-              qPrintable(m_full.value(bypassPath)));
-        check(m_full.value(bypassPath) != bypassBefore, "the loudspeaker's equaliser is switched");
+              qPrintable(valueAt(m_full, bypassPath)));
+        check(valueAt(m_full, bypassPath) != bypassBefore, "the loudspeaker's equaliser is switched");
         click(child(panel, "band0"));
         check(eqModel->property("selectedBand").toInt() == 0, "a band button selects its band");
         const QString path = QStringLiteral("Node/Peq/B_1_Gain");
-        const QString before = m_full.value(path);
+        const QString before = valueAt(m_full, path);
         const double gain = eqModel->property("selectedGain").toDouble();
         moveFader(child(panel, "gainFader"), QPointF(0, -child(panel, "gainFader")->height() * 0.25));
         check(eqModel->property("selectedGain").toDouble() > gain,
               "the gain fader raises the band's gain in the model");
-        waitFor([&] { return m_full.value(path) != before; });
-        qInfo("speakers: band 1 gain %s -> %s", qPrintable(before), qPrintable(m_full.value(path)));
-        check(m_full.value(path) != before, "the loudspeaker holds the band's new gain");
+        waitFor([&] { return valueAt(m_full, path) != before; });
+        qInfo("speakers: band 1 gain %s -> %s", qPrintable(before), qPrintable(valueAt(m_full, path)));
+        check(valueAt(m_full, path) != before, "the loudspeaker holds the band's new gain");
         const QImage picture = shootAs(QStringLiteral("app-speakers-eq"));
         checkTopBar(picture, "equaliser: the top bar is drawn");
         checkCurve(picture, child(panel, "eqGraph"), eqModel);
@@ -456,15 +418,15 @@ private:
             return;
         }
         const QString path = QStringLiteral("Node/Back Panel/FrontLED");
-        const QString before = m_full.value(path);
+        const QString before = valueAt(m_full, path);
         const bool ledOn = m_fullModel->property("frontLedOn").toBool();
         QQuickItem* row = child(item("speakerSettingPanel"), "frontLedToggle");
         click(row->property("toggleButton").value<QQuickItem*>());
         check(m_fullModel->property("frontLedOn").toBool() != ledOn,
               "the switch changes the loudspeaker's model");
-        waitFor([&] { return m_full.value(path) != before; });
-        qInfo("speakers: front LED %s -> %s", qPrintable(before), qPrintable(m_full.value(path)));
-        check(m_full.value(path) != before, "the loudspeaker holds the new front LED setting");
+        waitFor([&] { return valueAt(m_full, path) != before; });
+        qInfo("speakers: front LED %s -> %s", qPrintable(before), qPrintable(valueAt(m_full, path)));
+        check(valueAt(m_full, path) != before, "the loudspeaker holds the new front LED setting");
         shootAs(QStringLiteral("app-speakers-settings"));
         closeWith(settingButton, "a second click on SETTINGS closes the back-panel panel");
     }
@@ -558,7 +520,7 @@ private:
     QObject* m_mainsLeft;
     QObject* m_subsLeft;
     QObject* m_fullModel = nullptr;
-    LoudspeakerProgram& m_full;
+    OmbrelTest::TestLoudspeakerProgram& m_full;
     bool m_promptLookedAt = false;
 };
 
@@ -596,9 +558,11 @@ int main(int argc, char** argv)
     options.networkingStartDelayMs = 0;
     options.sceneLoaded = [&failures, port, &log](QQmlApplicationEngine& engine) {
         auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-        LoudspeakerProgram full(QString::fromLatin1(FullRangeAddress), port, QStringLiteral("TarnF1"));
-        LoudspeakerProgram sub(QString::fromLatin1(SubwooferAddress), port, QStringLiteral("TarnS1"));
-        if (!window || !full.started() || !sub.started()) {
+        OmbrelTest::TestLoudspeakerProgram full;
+        OmbrelTest::TestLoudspeakerProgram sub;
+        const bool fullStarted = startLoudspeaker(full, FullRangeAddress, port, QStringLiteral("TarnF1"));
+        const bool subStarted = startLoudspeaker(sub, SubwooferAddress, port, QStringLiteral("TarnS1"));
+        if (!window || !fullStarted || !subStarted) {
             qInfo("speakers: FAIL the window and both test loudspeakers start");
             failures = 1;
         } else {
