@@ -6,16 +6,13 @@
 #include "Model/mixer/DiscoveredDeviceListModel.h"
 #include "Model/mixer/MixerModel.h"
 #include "Model/mixer/Network.h"
-#include "Patience.h"
+#include "QtTestHelpers.h"
 #include "common/AtomicFileWriter.h"
 #include "common/NetworkTargets.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QNetworkDatagram>
-#include <QThread>
 #include <QUdpSocket>
 
 #include <cerrno>
@@ -151,16 +148,9 @@ int LobbyRig::discover()
     const int expected = m_silent ? 0 : int(m_responders.size());
     network->startDiscovery();
     // The answers come back over loopback within moments; the deadline only bounds a failure.
-    QDeadlineTimer deadline(OmbrelTest::patientMs(5000));
-    while (m_answers - before < expected && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
+    OmbrelTest::waitFor([&] { return m_answers - before >= expected; });
     // The network reads the answers in its own turn of the event loop.
-    QDeadlineTimer settle(100);
-    while (!settle.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    OmbrelTest::runEventsFor(100);
     network->startDiscovery();
     return discovered->rowCount();
 }
