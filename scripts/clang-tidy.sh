@@ -15,10 +15,12 @@
 #   OMBREL_TIDY_JOBS=N       run N clang-tidy processes at once (default: the number of processors)
 #   OMBREL_BUILD_JOBS=N      compile N files at once (default: the number of processors)
 #   OMBREL_TIDY_SINCE=REV    check only the sources that the changes since the commit REV (the
-#                            working tree against it) reach: a changed source, or one that
-#                            includes a changed header; every source when .clang-tidy changed.
-#                            Continuous integration runs it so (.ci/run): the whole tree takes
-#                            longer than its time allows
+#                            working tree against it, untracked files included) reach: a changed
+#                            source, or one that includes a changed header; every source when
+#                            .clang-tidy changed (scripts/tidy-reach.py). It fails when it cannot
+#                            tell the reach: REV is not a commit of the clone, or git, ninja or
+#                            the build's record of dependencies fails. Continuous integration
+#                            runs it so (.ci/lint), from the commit .ci/tidy-clean records
 #   Arguments are regular expressions on the source paths, relative to the top of the tree, to
 #   check instead of all of them, for example scripts/clang-tidy.sh sarn/streams/ common/.
 #   A pattern that matches no source of the compile database is an error, so that a mistyped
@@ -69,50 +71,22 @@ EOF
 cmake --build "$build" -j "${OMBREL_BUILD_JOBS:-$(nproc)}"
 
 if [ -n "${OMBREL_TIDY_SINCE:-}" ]; then
-  # Only the sources that a change since that commit reaches: each source whose object depends on
-  # a changed file (itself or a header it includes, as the build's dependency log records them),
-  # or all of them when the checks themselves changed.
+  # Only the sources that a change since that commit reaches (scripts/tidy-reach.py). When the
+  # reach cannot be told (a revision missing from the clone, a helper failing, a source whose
+  # dependencies the build did not record) the check fails rather than pass having checked less.
   if [ $# -gt 0 ]; then
     echo "clang-tidy.sh: OMBREL_TIDY_SINCE and path arguments do not go together" >&2
     exit 1
   fi
-  if [ -n "$(git diff --name-only "$OMBREL_TIDY_SINCE" -- .clang-tidy)" ]; then
-    echo "clang-tidy.sh: .clang-tidy changed since $OMBREL_TIDY_SINCE; checking every source"
-  else
-    mapfile -t changed < <(python3 - "$build" "$root" "$sources" "$OMBREL_TIDY_SINCE" <<'EOF'
-import json, os, re, shlex, subprocess, sys
-build, root, sources, since = sys.argv[1], sys.argv[2], re.compile(sys.argv[3]), sys.argv[4]
-build = os.path.abspath(build)
-names = subprocess.run(["git", "diff", "--name-only", since, "--"], cwd=root, check=True,
-                       capture_output=True, text=True).stdout.split("\n")
-changed = {os.path.join(root, name) for name in names if name}
-with open(os.path.join(build, "compile_commands.json")) as f:
-    database = json.load(f)
-source_of = {}
-for entry in database:
-    words = shlex.split(entry["command"])
-    if "-o" in words:
-        output = os.path.normpath(os.path.join(entry["directory"], words[words.index("-o") + 1]))
-        source_of[output] = os.path.normpath(os.path.join(entry["directory"], entry["file"]))
-deps = subprocess.run(["ninja", "-C", build, "-t", "deps"], check=True, capture_output=True,
-                      text=True).stdout
-selected, source = set(), None
-for line in deps.split("\n"):
-    if line and not line.startswith(" "):
-        source = source_of.get(os.path.normpath(os.path.join(build, line.split(":")[0])))
-    elif line.strip() and source and sources.search(source):
-        if os.path.normpath(os.path.join(build, line.strip())) in changed:
-            selected.add(source)
-for name in sorted(selected):
-    print("^" + re.escape(name) + "$")
-EOF
-    )
-    echo "clang-tidy.sh: ${#changed[@]} source(s) reached by the changes since $OMBREL_TIDY_SINCE"
-    if [ ${#changed[@]} -eq 0 ]; then
-      exit 0
-    fi
-    selected+=("${changed[@]}")
+  if ! reach=$(python3 scripts/tidy-reach.py "$build" "$sources" "$OMBREL_TIDY_SINCE"); then
+    echo "clang-tidy.sh: cannot tell which sources the changes since $OMBREL_TIDY_SINCE reach" >&2
+    exit 1
   fi
+  if [ -z "$reach" ]; then
+    exit 0
+  fi
+  mapfile -t reached <<<"$reach"
+  selected+=("${reached[@]}")
 fi
 if [ ${#selected[@]} -eq 0 ]; then
   selected=("$sources")
