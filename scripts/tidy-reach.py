@@ -14,6 +14,7 @@ Anything that leaves the reach unknown fails with a message and exit status 1: a
 is not a commit of this repository (a shallow clone lacks the older ones), git or ninja failing,
 a missing compile database, or a project source whose dependencies the build did not record.
 """
+import functools
 import json
 import os
 import re
@@ -124,16 +125,10 @@ def main():
         fail(f"the build in {build} recorded no dependencies for {len(unknown)} source(s), "
              f"for example {', '.join(unknown[:3])}; cannot tell whether a change reaches them")
 
-    real = {}
-
-    def real_path(path):
-        if path not in real:
-            real[path] = os.path.realpath(path)
-        return real[path]
-
+    real_path = functools.lru_cache(maxsize=None)(os.path.realpath)
     changed = {real_path(os.path.join(root, name)) for name in changed}
     reached = [source for source in sources
-               if real_path(source) in changed or any(real_path(d) in changed for d in found[source])]
+               if any(real_path(path) in changed for path in [source, *found[source]])]
     print(f"{PROGRAM}: {len(reached)} of {len(sources)} sources reached by the changes since "
           f"{revision}", file=sys.stderr)
     for source in reached:

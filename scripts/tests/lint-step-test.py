@@ -121,9 +121,9 @@ class LintStepTest(unittest.TestCase):
 
     def run_step(self, root, command=("bash", ".ci/lint"), **env):
         arguments = os.path.join(root, "tidy-arguments")
-        result = subprocess.run(list(command), cwd=root, capture_output=True, text=True,
-                                env=dict(self.env, STUB_DEPS=os.path.join(root, "build-tests/deps.txt"),
-                                         STUB_TIDY_ARGS=arguments, **env))
+        env = dict(self.env, STUB_DEPS=os.path.join(root, "build-tests/deps.txt"),
+                   STUB_TIDY_ARGS=arguments, **env)
+        result = subprocess.run(list(command), cwd=root, env=env, capture_output=True, text=True)
         checked = None
         if os.path.exists(arguments):
             with open(arguments) as f:
@@ -139,30 +139,27 @@ class LintStepTest(unittest.TestCase):
         return result, checked
 
     def test_reach_since_the_recorded_clean_commit(self):
-        reach_since_clean = {"common/A.cpp", "common/B.cpp", "sarn/C.cpp"}
+        since_clean = {"common/A.cpp", "common/B.cpp", "sarn/C.cpp"}
         cases = [
-            # name, set-up of the working tree, environment, sources checked, fails
-            ("committed changes on both sides of a merge", None, {}, reach_since_clean, False),
-            ("a finding fails the step", None, {"STUB_TIDY_STATUS": "1"}, reach_since_clean, True),
-            (".clang-tidy changed: every source", ".clang-tidy", {}, set(SOURCES), False),
-            ("uncommitted change to an included header", "sarn/D.h", {},
-             reach_since_clean | {"sarn/D.cpp"}, False),
+            # name, checkout options, file edited in the working tree, environment,
+            # sources checked, fails
+            ("committed changes on both sides of a merge", {}, None, {}, since_clean, False),
+            ("a finding fails the step", {}, None, {"STUB_TIDY_STATUS": "1"}, since_clean, True),
+            (".clang-tidy changed: every source", {}, ".clang-tidy", {}, set(SOURCES), False),
+            ("uncommitted change to an included header", {}, "sarn/D.h", {},
+             since_clean | {"sarn/D.cpp"}, False),
+            ("untracked header that a source includes", {"untracked_header": True}, None, {},
+             since_clean | {"sarn/D.cpp"}, False),
         ]
-        for name, touched, env, expected, fails in cases:
+        for name, options, edited, env, expected, fails in cases:
             with self.subTest(name):
-                root = self.checkout(name.replace(" ", "-").replace(":", ""))
-                if touched:
-                    with open(os.path.join(root, touched), "a") as f:
+                root = self.checkout(name.replace(" ", "-").replace(":", ""), **options)
+                if edited:
+                    with open(os.path.join(root, edited), "a") as f:
                         f.write("// edited\n")
                 result, checked = self.run_step(root, **env)
                 self.assertEqual(result.returncode != 0, fails, result.stderr)
                 self.assertEqual(checked, expected, result.stderr)
-
-    def test_untracked_header_reaches_its_includers(self):
-        root = self.checkout("untracked", untracked_header=True)
-        result, checked = self.run_step(root)
-        self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertIn("sarn/D.cpp", checked)
 
     def test_fails_when_it_cannot_tell_what_to_check(self):
         missing = "0123456789abcdef0123456789abcdef01234567"
