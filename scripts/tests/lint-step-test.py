@@ -153,7 +153,7 @@ class LintStepTest(unittest.TestCase):
         ]
         for name, options, edited, env, expected, fails in cases:
             with self.subTest(name):
-                root = self.checkout(name.replace(" ", "-").replace(":", ""), **options)
+                root = self.checkout(re.sub("[^a-zA-Z]+", "-", name), **options)
                 if edited:
                     with open(os.path.join(root, edited), "a") as f:
                         f.write("// edited\n")
@@ -168,6 +168,8 @@ class LintStepTest(unittest.TestCase):
             ("recorded commit missing", {}, missing, None, {}, f"lacks the commit {missing}"),
             ("record names no commit", {}, "HEAD~1", None, {}, "names no commit"),
             ("shallow clone", {"shallow": True}, None, None, {}, "shallow"),
+            ("shallow clone, before CI builds", {"shallow": True}, None,
+             ("bash", ".ci/lint", "--record-only"), {}, "shallow"),
             ("bad OMBREL_TIDY_SINCE", {}, None, ("bash", "scripts/clang-tidy.sh"),
              {"OMBREL_TIDY_SINCE": "no-such-revision", "OMBREL_TIDY_BUILD_DIR": "build-tests"},
              "'no-such-revision' is not a commit"),
@@ -179,7 +181,7 @@ class LintStepTest(unittest.TestCase):
         ]
         for name, options, record, command, env, message in cases:
             with self.subTest(name):
-                root = self.checkout(name.replace(" ", "-"), **options)
+                root = self.checkout(re.sub("[^a-zA-Z]+", "-", name), **options)
                 if record is not None:
                     write(os.path.join(root, ".ci/tidy-clean"), record + "\n")
                 result, checked = self.run_step(root, command or ("bash", ".ci/lint"), **env)
