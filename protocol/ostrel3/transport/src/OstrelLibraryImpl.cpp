@@ -54,6 +54,7 @@ void OstrelLibraryImpl::SetClock(std::function<std::chrono::steady_clock::time_p
 {
     StateLock lock(m_stateMutex);
     m_clock = std::move(clock);
+    m_udpSocket.SetClock(m_clock);
 }
 
 void OstrelLibraryImpl::SetConsolePort(std::uint16_t port)

@@ -67,8 +67,8 @@ public:
     void SetConsolePort(std::uint16_t port);
     // What every later connection may hold for a peer that stalls or does not read.
     void SetConnectionLimits(const ConnectionLimits& limits);
-    // The clock by which the connections' silence is told (steady_clock unless set). Set
-    // before Start.
+    // The clock by which the connections' silence is told and the log's repeated conditions
+    // are timed (steady_clock unless set). Set before Start.
     void SetClock(std::function<std::chrono::steady_clock::time_point()> clock);
 
     // The handle of a socket: the address of its Socket part.
