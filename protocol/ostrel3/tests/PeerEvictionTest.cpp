@@ -297,3 +297,42 @@ TEST(PeerEvictionFlood, SilentConnectionsAreCountedAndTalkersNamed)
                                   std::to_string(letGo) + " connections in 30 s"),
               1u);
 }
+
+// Newcomers that find every place held by talkers are refused: one line when the refusals
+// begin, and their count once a connection is taken in after ten quiet minutes.
+TEST(PeerEvictionFlood, RefusalsAreCounted)
+{
+    LogCapture log;
+    SteppedClock clock;
+    DriverOptions options;
+    options.limits.maxConnections = 2;
+    options.clock = [&clock] { return clock.Now(); };
+    auto node = std::make_unique<RunningDriver>(options);
+    ASSERT_TRUE(node->started);
+    const std::uint16_t port = node->ControlPort();
+
+    std::vector<LoopbackPeer> talkers;
+    for (const char* source : {"127.0.0.11", "127.0.0.12"}) {
+        talkers.push_back(LoopbackPeer::ConnectFrom(source, "127.0.0.1", port));
+        ASSERT_EQ(talkers.back().ReadLines(1), peerQuery);
+        ASSERT_TRUE(Answered(talkers.back(), "Foo^hello\n"));
+    }
+    clock.Set(10);
+    const int refusedCount = 1001;
+    for (int i = 0; i < refusedCount; ++i) {
+        LoopbackPeer refused = LoopbackPeer::ConnectFrom("127.0.0.20", "127.0.0.1", port);
+        ASSERT_TRUE(refused.WaitClosed()) << i;
+    }
+    EXPECT_EQ(log.CountContaining("refused a TCP connection from 127.0.0.20"), 1u);
+
+    // Ten minutes later the talkers have gone quiet: a newcomer takes a place, and the run of
+    // refusals is over.
+    clock.Set(610);
+    LoopbackPeer newcomer = LoopbackPeer::ConnectFrom("127.0.0.13", "127.0.0.1", port);
+    ASSERT_EQ(newcomer.ReadLines(1), peerQuery);
+    EXPECT_EQ(log.CountContaining("TCP connections refused: none for 600 s, over after " +
+                                  std::to_string(refusedCount) + " connections in 0 s"),
+              1u);
+
+    EXPECT_EQ(log.CountContaining("refused a TCP connection from"), 1u);
+}

@@ -21,16 +21,27 @@ IOstrelLibrary* GetOstrelLibrary()
     return new OstrelLibraryImpl();
 }
 
+namespace {
+
+void warning(const std::string& line)
+{
+    Log::Warning(line);
+}
+
+} // namespace
+
 OstrelLibraryImpl::OstrelLibraryImpl()
     : m_work(boost::asio::make_work_guard(m_ioService))
     , m_consolePort(DefaultConsolePort())
     , m_clock([] { return std::chrono::steady_clock::now(); })
     , m_silentEvictions(
-          "TCP peers let go that never completed a message",
-          [](const std::string& line) { Log::Warning(line); },
+          "TCP peers let go that never completed a message", warning,
           Ombrel::RepeatedConditionReport::Options::untilQuiet(
-              SilentEvictionQuietTime, [this] { return m_clock(); }, "still letting go", "connection",
-              "connections"))
+              FloodQuietTime, [this] { return m_clock(); }, "still letting go", "connection", "connections"))
+    , m_refusals(
+          "TCP connections refused", warning,
+          Ombrel::RepeatedConditionReport::Options::untilQuiet(
+              FloodQuietTime, [this] { return m_clock(); }, "still refusing", "connection", "connections"))
     , m_tcpServer(m_ioService)
     , m_consoleServer(m_ioService)
     , m_udpSocket(m_ioService)
@@ -420,8 +431,9 @@ void OstrelLibraryImpl::SocketAccepted(std::shared_ptr<TcpSocket> socket)
         !endpointError && remote.address().is_v4() ? remote.address().to_v4().to_uint() : 0;
     std::string refusal;
     Eviction eviction;
-    // A flood of silent connections that has stopped is over.
+    // A flood that has stopped is over.
     m_silentEvictions.endIfQuiet();
+    m_refusals.endIfQuiet();
     {
         StateLock lock(m_stateMutex);
         refusal = MakeRoomLocked(address, eviction);
@@ -437,12 +449,9 @@ void OstrelLibraryImpl::SocketAccepted(std::shared_ptr<TcpSocket> socket)
         eviction.socket->Stop();
     }
     if (!refusal.empty()) {
-        // One line for the first refusal and one for every thousandth after it, so that a
-        // peer that keeps trying cannot flood the log either.
-        if (m_refusedConnections++ % 1000 == 0) {
-            Log::Warning("refused a TCP connection from " + IPv4ToString(address) + ": " + refusal + " (" +
-                         std::to_string(m_refusedConnections) + " refused so far)");
-        }
+        // A peer that keeps trying cannot flood the log either.
+        m_refusals.occurred("refused a TCP connection from " + IPv4ToString(address) + ": " + refusal +
+                            "; further refusals are counted");
         boost::system::error_code ignored;
         socket->GetBoostTcpSocket().close(ignored);
         return;

@@ -34,9 +34,10 @@ public:
     static constexpr int StopWaitMilliseconds = 10000;
     // The name of the I/O thread.
     static constexpr const char* IOThreadName = "ostrel3 io";
-    // Connections that never completed a message, let go for newcomers, are counted, not
-    // named each; their run is over after this long without one.
-    static constexpr std::chrono::minutes SilentEvictionQuietTime{10};
+    // Connections that never completed a message, let go for newcomers, and connections
+    // refused for want of a place are counted, not named each; a run of either is over after
+    // this long without one.
+    static constexpr std::chrono::minutes FloodQuietTime{10};
 
     OstrelLibraryImpl();
     ~OstrelLibraryImpl() override;
@@ -123,8 +124,6 @@ private:
     NetworkInfo m_startInfo;
     std::uint16_t m_consolePort;
     ConnectionLimits m_connectionLimits;
-    // Connections refused for passing the limits; I/O thread only.
-    std::uint64_t m_refusedConnections = 0;
     std::function<std::chrono::steady_clock::time_point()> m_clock;
     // The accepted connections that hold a place, with what their silence is told by;
     // guarded by the state lock. A connection leaves when it is let go or closes.
@@ -136,8 +135,10 @@ private:
         bool completedAMessage = false;
     };
     std::map<ConnectionHandle, Holder> m_holders;
-    // Connections let go that never completed a message; I/O thread only.
+    // Connections let go that never completed a message, and connections refused; I/O
+    // thread only.
     Ombrel::RepeatedConditionReport m_silentEvictions;
+    Ombrel::RepeatedConditionReport m_refusals;
     std::unique_ptr<std::thread> m_thread;
 
     Signal<Packet> m_packetSignal;
