@@ -1,51 +1,126 @@
 #include "common/RepeatedConditionReport.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Ombrel {
 
+namespace {
+
+RepeatedConditionReport::Options withClock(RepeatedConditionReport::Options options)
+{
+    if (!options.clock) {
+        options.clock = [] { return std::chrono::steady_clock::now(); };
+    }
+    return options;
+}
+
+RepeatedConditionReport::Options plainOptions(std::chrono::milliseconds reminderInterval,
+                                              RepeatedConditionReport::Clock clock)
+{
+    RepeatedConditionReport::Options options;
+    options.reminderInterval = reminderInterval;
+    options.clock = std::move(clock);
+    return options;
+}
+
+} // namespace
+
+RepeatedConditionReport::Options
+RepeatedConditionReport::Options::untilQuiet(std::chrono::milliseconds quietTime, Clock clock,
+                                             std::string ongoing, std::string occurrence,
+                                             std::string occurrences)
+{
+    Options options;
+    options.longestReminderInterval = LongestSparseReminder;
+    options.quietTime = quietTime;
+    options.ongoing = std::move(ongoing);
+    options.occurrence = std::move(occurrence);
+    options.occurrences = std::move(occurrences);
+    options.clock = std::move(clock);
+    return options;
+}
+
 RepeatedConditionReport::RepeatedConditionReport(std::string subject, Sink sink,
                                                  std::chrono::milliseconds reminderInterval, Clock clock)
+    : RepeatedConditionReport(std::move(subject), std::move(sink),
+                              plainOptions(reminderInterval, std::move(clock)))
+{}
+
+RepeatedConditionReport::RepeatedConditionReport(std::string subject, Sink sink, Options options)
     : m_subject(std::move(subject))
     , m_sink(std::move(sink))
-    , m_reminderInterval(reminderInterval)
-    , m_clock(clock ? std::move(clock) : Clock([] { return std::chrono::steady_clock::now(); }))
+    , m_options(withClock(std::move(options)))
 {}
+
+RepeatedConditionReport::~RepeatedConditionReport()
+{
+    if (m_count > 0) {
+        close("still going on at shutdown", m_options.clock());
+    }
+}
 
 void RepeatedConditionReport::occurred(const std::string& message)
 {
-    const auto now = m_clock();
+    const auto now = m_options.clock();
+    if (m_count > 0 && quietSince(now)) {
+        endIfQuiet();
+    }
     m_lastMessage = message;
+    m_lastOccurrence = now;
     if (m_count++ == 0) {
         m_began = now;
         m_lastLine = now;
+        m_nextReminder = m_options.reminderInterval;
         m_sink(message);
         return;
     }
-    if (m_reminderInterval.count() > 0 && now - m_lastLine >= m_reminderInterval) {
+    if (m_nextReminder.count() > 0 && now - m_lastLine >= m_nextReminder) {
         m_lastLine = now;
-        m_sink(m_subject + ": still failing, " + std::to_string(m_count) + " times in " + lasted(now) +
-               "; the last time: " + message);
+        if (m_options.longestReminderInterval > m_nextReminder) {
+            m_nextReminder = std::min(m_nextReminder * 2, m_options.longestReminderInterval);
+        }
+        m_sink(m_subject + ": " + m_options.ongoing + ", " + std::to_string(m_count) + " times in " +
+               wholeSeconds(now - m_began) + "; the last time: " + message);
     }
 }
 
 void RepeatedConditionReport::ended(const std::string& how)
 {
-    if (m_count == 0) {
-        return;
+    if (m_count > 0) {
+        close(how, m_options.clock());
     }
-    m_sink(m_subject + ": " + how + " after " + std::to_string(m_count) +
-           (m_count == 1 ? " failure" : " failures") + " in " + lasted(m_clock()));
+}
+
+bool RepeatedConditionReport::endIfQuiet()
+{
+    if (m_count == 0 || !quietSince(m_options.clock())) {
+        return false;
+    }
+    // The run lasted until its last occurrence, not until the quiet was noticed.
+    close("none for " + wholeSeconds(m_options.quietTime) + ", over", m_lastOccurrence);
+    return true;
+}
+
+bool RepeatedConditionReport::quietSince(std::chrono::steady_clock::time_point now) const
+{
+    return m_options.quietTime.count() > 0 && now - m_lastOccurrence >= m_options.quietTime;
+}
+
+void RepeatedConditionReport::close(const std::string& how, std::chrono::steady_clock::time_point end)
+{
+    m_sink(m_subject + ": " + how + " after " + std::to_string(m_count) + " " +
+           (m_count == 1 ? m_options.occurrence : m_options.occurrences) + " in " +
+           wholeSeconds(end - m_began));
     m_count = 0;
     m_lastMessage.clear();
 }
 
-std::string RepeatedConditionReport::lasted(std::chrono::steady_clock::time_point now) const
+std::string RepeatedConditionReport::wholeSeconds(std::chrono::steady_clock::duration duration) const
 {
     // Whole seconds: the clock's fractions say nothing here, and the text stays the same in
     // every locale.
-    const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(now - m_began).count();
-    return std::to_string(seconds) + " s";
+    return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(duration).count()) + " s";
 }
 
 } // namespace Ombrel

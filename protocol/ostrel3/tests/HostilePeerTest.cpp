@@ -277,8 +277,8 @@ TEST(HostilePeers, DrippingLongLinesCostOnlyTheirNewBytes)
 
 // A thousand peers from fifty addresses that connect and drip bytes: the node holds no more
 // connections than its limits allow, per address and in all (each costs its receive buffer and
-// its unfinished line, so memory stays within that many of them), says so in the log without
-// a line per connection let go, and keeps answering the peer that was there first.
+// its unfinished line, so memory stays within that many of them), says so in the log in one
+// line, not one per connection let go, and keeps answering the peer that was there first.
 TEST(HostilePeers, AThousandDrippingPeersAreHeldToTheConnectionLimits)
 {
     LogCapture log;
@@ -327,11 +327,9 @@ TEST(HostilePeers, AThousandDrippingPeersAreHeldToTheConnectionLimits)
         EXPECT_LE(count, options.limits.maxConnectionsPerAddress) << Ostrel3::IPv4ToString(address);
     }
     EXPECT_GE(refused, 1000 - options.limits.maxConnections);
-    // Each newcomer took the place of a dripper that had completed nothing; the log names
-    // them, each while few are let go, then one in a thousand.
-    const std::size_t named = log.CountContaining("let go of TCP peer");
-    EXPECT_GE(named, 1u);
-    EXPECT_LE(named, Ostrel3::OstrelLibraryImpl::EvictionLinesPerMinute + 1);
+    // Each newcomer took the place of a dripper that had completed nothing; the log names the
+    // first and counts the others.
+    EXPECT_EQ(log.CountContaining("let go of TCP peer"), 1u);
     if (PlainAllocator) {
         // 64 connections of a 64 KiB receive buffer and a short line each, with room to spare;
         // a thousand would take 64 MiB.

@@ -71,10 +71,12 @@ class PeerEvictionTest : public ::testing::TestWithParam<EvictionCase>
 
 } // namespace
 
-// A node that holds four connections, two from one address: a newcomer takes the place of the
-// holder that has gone longest without completing a message, of its own address when that is
-// full; holders that completed a message within the last minute keep their places, and the
-// newcomer is refused only when every candidate talks. The one let go is named in the log.
+// A node that holds four connections, two from one address: a newcomer takes the place of a
+// holder that never completed a message before one that did, then of the address that holds
+// the most places, then of the one that has gone longest without completing a message; of its
+// own address when that is full. Holders that completed a message within the last minute keep
+// their places, and the newcomer is refused only when every candidate talks. The first one let
+// go is named in the log.
 TEST_P(PeerEvictionTest, ANewcomerTakesThePlaceOfTheQuietestHolder)
 {
     const EvictionCase& evictionCase = GetParam();
@@ -199,6 +201,36 @@ INSTANTIATE_TEST_SUITE_P(
                                    10,
                                    -1,
                                    ""},
+                      // A client that listens quietly after it talked (a console reader, a
+                      // subscriber waiting for publications) outlasts connections that never
+                      // completed anything, however fresh they are.
+                      EvictionCase{"AQuietListenerOutlastsNewerSilentOnes",
+                                   {{"127.0.0.11", Manner::Talking, 0},
+                                    {"127.0.0.12", Manner::Silent, 90},
+                                    {"127.0.0.13", Manner::Dripping, 91},
+                                    {"127.0.0.14", Manner::Silent, 92}},
+                                   "127.0.0.20",
+                                   100,
+                                   1,
+                                   "no message completed in the 10.0 s since it connected"},
+                      EvictionCase{"TheAddressHoldingTheMostPlacesGivesWayFirst",
+                                   {{"127.0.0.11", Manner::Silent, 0},
+                                    {"127.0.0.12", Manner::Silent, 1},
+                                    {"127.0.0.12", Manner::Dripping, 2},
+                                    {"127.0.0.13", Manner::Talking, 3}},
+                                   "127.0.0.20",
+                                   10,
+                                   1,
+                                   "no message completed in the 9.0 s since it connected"},
+                      EvictionCase{"AmongQuietTalkersTheAddressHoldingTheMostPlacesGoes",
+                                   {{"127.0.0.11", Manner::Talking, 0},
+                                    {"127.0.0.12", Manner::Talking, 10},
+                                    {"127.0.0.12", Manner::Talking, 20},
+                                    {"127.0.0.13", Manner::Talking, 5}},
+                                   "127.0.0.20",
+                                   100,
+                                   1,
+                                   "no message completed for 90.0 s"},
                       EvictionCase{"AFreshAddressTakesTheQuietestOfAll",
                                    {{"127.0.0.12", Manner::Silent, 0},
                                     {"127.0.0.12", Manner::Silent, 1},
@@ -209,3 +241,98 @@ INSTANTIATE_TEST_SUITE_P(
                                    0,
                                    "no message completed in the 10.0 s since it connected"}),
     [](const ::testing::TestParamInfo<EvictionCase>& info) { return std::string(info.param.name); });
+
+// A sustained flood of connections that never complete a message, on a node with three places:
+// the client that talked and then listened quietly keeps its place throughout, the flood's
+// evictions are one line and a count, and the eviction of a client that had talked is named
+// however many went before it in the same minute.
+TEST(PeerEvictionFlood, SilentConnectionsAreCountedAndTalkersNamed)
+{
+    LogCapture log;
+    SteppedClock clock;
+    DriverOptions options;
+    options.limits.maxConnections = 3;
+    options.clock = [&clock] { return clock.Now(); };
+    auto node = std::make_unique<RunningDriver>(options);
+    ASSERT_TRUE(node->started);
+    const std::uint16_t port = node->ControlPort();
+
+    LoopbackPeer listener = LoopbackPeer::ConnectFrom("127.0.0.11", "127.0.0.1", port);
+    ASSERT_EQ(listener.ReadLines(1), peerQuery);
+    ASSERT_TRUE(Answered(listener, "Foo^subscribe\n"));
+
+    clock.Set(100);
+    const int floodSize = 150;
+    std::vector<LoopbackPeer> flood;
+    for (int i = 0; i < floodSize; ++i) {
+        flood.push_back(LoopbackPeer::ConnectFrom("127.0.0.20", "127.0.0.1", port));
+        // Asked once accepted, and so once a place was made for it.
+        ASSERT_EQ(flood.back().ReadLines(1), peerQuery) << i;
+    }
+
+    // Two talkers take the last flooding places; in the same minute, a newcomer finds only the
+    // listener, quiet for longer than the grace, to take the place of.
+    std::vector<LoopbackPeer> talkers;
+    for (const char* source : {"127.0.0.12", "127.0.0.13"}) {
+        talkers.push_back(LoopbackPeer::ConnectFrom(source, "127.0.0.1", port));
+        ASSERT_EQ(talkers.back().ReadLines(1), peerQuery);
+        ASSERT_TRUE(Answered(talkers.back(), "Foo^hello\n"));
+    }
+    clock.Set(130);
+    LoopbackPeer newcomer = LoopbackPeer::ConnectFrom("127.0.0.14", "127.0.0.1", port);
+    ASSERT_EQ(newcomer.ReadLines(1), peerQuery);
+    EXPECT_TRUE(listener.WaitClosed());
+    EXPECT_EQ(log.CountContaining("let go of TCP peer 127.0.0.11:" + std::to_string(listener.Port()) +
+                                  " (no message completed for 130.0 s) to make room for a connection "
+                                  "from 127.0.0.14"),
+              1u);
+    EXPECT_EQ(log.CountContaining("let go of TCP peer 127.0.0.20"), 1u);
+    EXPECT_EQ(log.CountContaining("let go of TCP peer"), 2u);
+
+    // The flood's count is written when the node goes, the run being still on.
+    node.reset();
+    const int letGo = floodSize - 2 + 2; // the flood beyond its first two places, and the talkers'
+    EXPECT_EQ(log.CountContaining("TCP peers let go that never completed a message: still going on at "
+                                  "shutdown after " +
+                                  std::to_string(letGo) + " connections in 30 s"),
+              1u);
+}
+
+// Newcomers that find every place held by talkers are refused: one line when the refusals
+// begin, and their count once a connection is taken in after ten quiet minutes.
+TEST(PeerEvictionFlood, RefusalsAreCounted)
+{
+    LogCapture log;
+    SteppedClock clock;
+    DriverOptions options;
+    options.limits.maxConnections = 2;
+    options.clock = [&clock] { return clock.Now(); };
+    auto node = std::make_unique<RunningDriver>(options);
+    ASSERT_TRUE(node->started);
+    const std::uint16_t port = node->ControlPort();
+
+    std::vector<LoopbackPeer> talkers;
+    for (const char* source : {"127.0.0.11", "127.0.0.12"}) {
+        talkers.push_back(LoopbackPeer::ConnectFrom(source, "127.0.0.1", port));
+        ASSERT_EQ(talkers.back().ReadLines(1), peerQuery);
+        ASSERT_TRUE(Answered(talkers.back(), "Foo^hello\n"));
+    }
+    clock.Set(10);
+    const int refusedCount = 1001;
+    for (int i = 0; i < refusedCount; ++i) {
+        LoopbackPeer refused = LoopbackPeer::ConnectFrom("127.0.0.20", "127.0.0.1", port);
+        ASSERT_TRUE(refused.WaitClosed()) << i;
+    }
+    EXPECT_EQ(log.CountContaining("refused a TCP connection from 127.0.0.20"), 1u);
+
+    // Ten minutes later the talkers have gone quiet: a newcomer takes a place, and the run of
+    // refusals is over.
+    clock.Set(610);
+    LoopbackPeer newcomer = LoopbackPeer::ConnectFrom("127.0.0.13", "127.0.0.1", port);
+    ASSERT_EQ(newcomer.ReadLines(1), peerQuery);
+    EXPECT_EQ(log.CountContaining("TCP connections refused: none for 600 s, over after " +
+                                  std::to_string(refusedCount) + " connections in 0 s"),
+              1u);
+
+    EXPECT_EQ(log.CountContaining("refused a TCP connection from"), 1u);
+}

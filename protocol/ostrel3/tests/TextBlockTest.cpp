@@ -160,16 +160,38 @@ TEST_F(Blocks, ClosedConnectionDropsItsBlockState)
     EXPECT_TRUE(texts.All().empty());
 }
 
-// Any peer can send them without end: the log says so once.
+// Any peer can send them without end: the log says so once for a run of them, which ends
+// when none has come for a while (its count written when the next run begins) or when the
+// owner goes.
 TEST_F(Blocks, BlocksAnnouncedInDatagramsAreIgnored)
 {
     LogCapture log;
-    for (int i = 0; i < 100; ++i) {
+    int now = 0;
+    owner->SetClock([&now] { return std::chrono::steady_clock::time_point(std::chrono::seconds(now)); });
+    for (; now < 100; ++now) {
         Deliver(peer, "TextBlock^Begin^3\n", false);
         Deliver(peer, "BinaryBlock^Begin^3\n", false);
     }
     EXPECT_TRUE(owner->GetTextMode(peer));
+    EXPECT_FALSE(owner->GetBinaryMode(peer));
     EXPECT_EQ(log.CountContaining("block announced in a datagram ignored"), 1u);
+
+    // A stray one two days later is a run of its own.
+    now = 2 * 24 * 60 * 60;
+    Deliver(peer, "TextBlock^Begin^3\n", false);
+    EXPECT_EQ(log.CountContaining("block announced in a datagram ignored"), 2u);
+    EXPECT_EQ(
+        log.CountContaining("Blocks announced in datagrams: none for 600 s, over after 200 blocks in 99 s"),
+        1u);
+
+    now += 30;
+    std::unique_ptr<OstrelLibraryOwner> going = std::move(owner);
+    owner = std::make_unique<OstrelLibraryOwner>(&ownerReplies, nullptr);
+    going.reset();
+    EXPECT_EQ(log.CountContaining(
+                  "Blocks announced in datagrams: still going on at shutdown after 1 block in 30 s"),
+              1u);
+    EXPECT_EQ(log.Lines().size(), 4u);
 }
 
 } // namespace

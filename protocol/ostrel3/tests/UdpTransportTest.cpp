@@ -3,8 +3,15 @@
 #include "LoopbackPeer.h"
 #include "TransportFixture.h"
 
+#include "common/NetworkTargets.h"
+#include "ostrel3/transport/BroadcastSchedule.h"
+#include "ostrel3/transport/OstrelLibraryImpl.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -45,14 +52,20 @@ private:
 
 // A library whose UDP socket is on 127.0.0.1:P (mask 255.255.255.0) and a peer on
 // 127.0.0.2:P: datagrams always go to the own port, so the peer shares it on its own address.
+// Datagrams to all hosts go to 127.0.0.3. The library's clock is moved by the test.
 class Datagrams : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::AllHostsAddress, "127.0.0.3");
         for (int attempt = 0; attempt < 5 && !library; ++attempt) {
             peer = std::make_unique<LoopbackPeer>(LoopbackPeer::Datagram("127.0.0.2", 0));
-            LibraryPointer candidate(GetOstrelLibrary());
+            auto* implementation = new OstrelLibraryImpl();
+            implementation->SetClock([this] {
+                return std::chrono::steady_clock::time_point(std::chrono::seconds(seconds.load()));
+            });
+            LibraryPointer candidate(implementation);
             recorderAttachment = candidate->GetMessageReceivedSignal().Attach(&recorder);
             const NetworkInfo info("127.0.0.1", peer->Port(), "255.255.255.0", "", false, nullptr);
             if (candidate->Start(info, TRANSPORT_UDP)) {
@@ -68,6 +81,7 @@ protected:
             library->Stop();
         }
         service.reset();
+        Ombrel::NetworkTargets::clearOverride(Ombrel::NetworkTarget::AllHostsAddress);
     }
 
     bool SendToLibrary(const std::string& bytes, LoopbackPeer& from)
@@ -76,6 +90,7 @@ protected:
     }
 
     LogCapture log;
+    std::atomic<long long> seconds{0};
     DatagramRecorder recorder;
     std::unique_ptr<LoopbackPeer> peer;
     LibraryPointer library;
@@ -135,16 +150,49 @@ TEST_F(Datagrams, FailedSendsAreDroppedAndLoggedWhenTheyBeginAndEnd)
     EXPECT_EQ(peer->ReceiveDatagram(), "ok\n"); // the failed datagrams are not retried first
     EXPECT_EQ(log.CountContaining("UDP send to 127.0.0.2 failed"), 1u);
     // The send that succeeds ends the failures with their count (logged after it is sent).
-    EXPECT_TRUE(
-        WaitUntil([&] { return log.CountContaining("UDP send: sent again after 2 failures in ") == 1u; }));
+    EXPECT_TRUE(WaitUntil(
+        [&] { return log.CountContaining("UDP send to 127.0.0.2: sent again after 2 failures in ") == 1u; }));
 
     library->SendFrame(tooLong, target);
     library->SendFrame(ToBytes("again\n"), target);
     EXPECT_EQ(peer->ReceiveDatagram(), "again\n");
     EXPECT_EQ(log.CountContaining("UDP send to 127.0.0.2 failed"), 2u);
-    EXPECT_TRUE(
-        WaitUntil([&] { return log.CountContaining("UDP send: sent again after 1 failure in ") == 1u; }));
-    EXPECT_EQ(log.CountContaining("UDP send: sent again"), 2u);
+    EXPECT_TRUE(WaitUntil(
+        [&] { return log.CountContaining("UDP send to 127.0.0.2: sent again after 1 failure in ") == 1u; }));
+    EXPECT_EQ(log.CountContaining("sent again"), 2u);
+}
+
+// A discovery burst whose datagram to all hosts fails (no default route) while the one to the
+// subnet works, all day long: the failures are one run of their destination, which the sends
+// elsewhere neither end nor begin anew, with a few reminders and its count when the library goes.
+TEST_F(Datagrams, ADayOfFailuresToOneDestinationWritesAFewLines)
+{
+    const ByteVector tooLong(70000, 'x');
+    const std::uint32_t subnetPeer = IPv4FromString("127.0.0.2");
+    const int day = 24 * 60 * 60;
+    int bursts = 0;
+    for (int at = 0; at < day; at += BroadcastSchedule::SlowWaitSeconds, ++bursts) {
+        seconds = at;
+        library->SendFrame(tooLong, UdpSocket::GlobalBroadcast);
+        library->SendFrame(ToBytes("Disco\n"), subnetPeer);
+        // Sends leave in call order: the burst is done once the subnet's datagram is there.
+        ASSERT_EQ(peer->ReceiveDatagram(), "Disco\n") << at;
+    }
+    seconds = day;
+    library.reset();
+
+    const std::vector<std::string> lines = log.Lines();
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [](const std::string& line) { return line.rfind("UDP send to 127.0.0.3 failed", 0) == 0; }),
+              1);
+    EXPECT_EQ(log.CountContaining("UDP send to 127.0.0.3: still going on at shutdown after " +
+                                  std::to_string(bursts) + " failures in " + std::to_string(day) + " s"),
+              1u);
+    EXPECT_EQ(log.CountContaining("127.0.0.2"), 0u);
+    EXPECT_EQ(log.CountContaining("UDP send"), lines.size()) << "only the failures are logged";
+    EXPECT_LE(lines.size(), 24u);
+    EXPECT_GE(lines.size(), 3u); // the first failure, a reminder, the count at the end
 }
 
 } // namespace

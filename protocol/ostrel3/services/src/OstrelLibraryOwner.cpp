@@ -43,7 +43,11 @@ OstrelLibraryOwner::OstrelLibraryOwner(ISignalObserver<MessageSignalData>* reply
                                        CommandQueue* commandQueue)
     : m_commandQueue(commandQueue)
     , m_replyObserver(replyObserver)
-    , m_datagramBlocks("Blocks announced in datagrams", [](const std::string& line) { Log::Warning(line); })
+    , m_clock([] { return std::chrono::steady_clock::now(); })
+    , m_datagramBlocks(
+          "Blocks announced in datagrams", [](const std::string& line) { Log::Warning(line); },
+          Ombrel::RepeatedConditionReport::Options::untilQuiet(
+              DatagramBlockQuietTime, [this] { return m_clock(); }, "still arriving", "block", "blocks"))
 {
     m_map.SetMessageSignalFactory(MessageSignalFactory("Batch", &m_batchSignal, &Batch::Create));
     m_map.SetMessageSignalFactory(
@@ -101,6 +105,12 @@ void OstrelLibraryOwner::Detach()
     m_batchSignal.Detach(m_batchAttachment);
     AttachTransport(nullptr);
     SetQueryConnection(nullptr);
+}
+
+void OstrelLibraryOwner::SetClock(Ombrel::RepeatedConditionReport::Clock clock)
+{
+    std::lock_guard<std::mutex> lock(m_datagramBlocksMutex);
+    m_clock = std::move(clock);
 }
 
 void OstrelLibraryOwner::SetMessageSignalFactory(const MessageSignalFactory& factory)
@@ -345,7 +355,9 @@ void OstrelLibraryOwner::EnterBlockMode(ConnectionHandle connection, bool reliab
     }
     if (!reliable) {
         std::lock_guard<std::mutex> lock(m_datagramBlocksMutex);
-        m_datagramBlocks.occurred("block announced in a datagram ignored (further ones are counted)");
+        m_datagramBlocks.occurred("block announced in a datagram ignored (further ones are counted until "
+                                  "none has come for " +
+                                  std::to_string(DatagramBlockQuietTime.count()) + " min)");
         return;
     }
     if (textSize != 0) {

@@ -21,10 +21,27 @@ IOstrelLibrary* GetOstrelLibrary()
     return new OstrelLibraryImpl();
 }
 
+namespace {
+
+void warning(const std::string& line)
+{
+    Log::Warning(line);
+}
+
+} // namespace
+
 OstrelLibraryImpl::OstrelLibraryImpl()
     : m_work(boost::asio::make_work_guard(m_ioService))
     , m_consolePort(DefaultConsolePort())
     , m_clock([] { return std::chrono::steady_clock::now(); })
+    , m_silentEvictions(
+          "TCP peers let go that never completed a message", warning,
+          Ombrel::RepeatedConditionReport::Options::untilQuiet(
+              FloodQuietTime, [this] { return m_clock(); }, "still letting go", "connection", "connections"))
+    , m_refusals(
+          "TCP connections refused", warning,
+          Ombrel::RepeatedConditionReport::Options::untilQuiet(
+              FloodQuietTime, [this] { return m_clock(); }, "still refusing", "connection", "connections"))
     , m_tcpServer(m_ioService)
     , m_consoleServer(m_ioService)
     , m_udpSocket(m_ioService)
@@ -54,6 +71,7 @@ void OstrelLibraryImpl::SetClock(std::function<std::chrono::steady_clock::time_p
 {
     StateLock lock(m_stateMutex);
     m_clock = std::move(clock);
+    m_udpSocket.SetClock(m_clock);
 }
 
 void OstrelLibraryImpl::SetConsolePort(std::uint16_t port)
@@ -327,13 +345,13 @@ void OstrelLibraryImpl::RaiseConnectionResult(ConnectionResult& result)
     }
 }
 
-std::string OstrelLibraryImpl::MakeRoomLocked(std::uint32_t address, std::shared_ptr<TcpSocket>& evicted,
-                                              std::string& line)
+std::string OstrelLibraryImpl::MakeRoomLocked(std::uint32_t address, Eviction& eviction)
 {
-    std::size_t fromAddress = 0;
+    std::map<std::uint32_t, std::size_t> places;
     for (const auto& entry : m_holders) {
-        fromAddress += entry.second.address == address ? 1 : 0;
+        ++places[entry.second.address];
     }
+    const std::size_t fromAddress = places[address];
     const bool addressFull = fromAddress >= m_connectionLimits.maxConnectionsPerAddress;
     if (!addressFull && m_holders.size() < m_connectionLimits.maxConnections) {
         return std::string();
@@ -341,11 +359,22 @@ std::string OstrelLibraryImpl::MakeRoomLocked(std::uint32_t address, std::shared
     const std::string full =
         addressFull ? std::to_string(fromAddress) + " connections from that address, the most allowed"
                     : std::to_string(m_holders.size()) + " connections, the most allowed";
-    // The holder that has gone longest without completing a message, passing over those
-    // that completed one within the grace (and, when the newcomer's address is the full
-    // one, those of other addresses).
+    // Holders that completed a message within the grace keep their places (and, when the
+    // newcomer's address is the full one, those of other addresses do). Of the others, one
+    // that never completed a message goes before any that did, so that a flood of silent
+    // connections cannot push out a client that listens quietly; then one of the address that
+    // holds the most places; then the one that has gone longest without completing a message.
     const auto now = m_clock();
-    auto quietest = m_holders.end();
+    const auto before = [&places](const Holder& a, const Holder& b) {
+        if (a.completedAMessage != b.completedAMessage) {
+            return !a.completedAMessage;
+        }
+        if (places[a.address] != places[b.address]) {
+            return places[a.address] > places[b.address];
+        }
+        return a.quietSince < b.quietSince;
+    };
+    auto chosen = m_holders.end();
     for (auto entry = m_holders.begin(); entry != m_holders.end(); ++entry) {
         const Holder& holder = entry->second;
         const bool talking =
@@ -353,52 +382,45 @@ std::string OstrelLibraryImpl::MakeRoomLocked(std::uint32_t address, std::shared
         if ((addressFull && holder.address != address) || talking) {
             continue;
         }
-        if (quietest == m_holders.end() || holder.quietSince < quietest->second.quietSince) {
-            quietest = entry;
+        if (chosen == m_holders.end() || before(holder, chosen->second)) {
+            chosen = entry;
         }
     }
-    if (quietest == m_holders.end()) {
+    if (chosen == m_holders.end()) {
         return full + ", each of which completed a message within the last " +
                std::to_string(
                    std::chrono::duration_cast<std::chrono::seconds>(m_connectionLimits.talkingPeerGrace)
                        .count()) +
                " s";
     }
-    const Holder holder = quietest->second;
-    const auto found = m_connections.find(quietest->first);
-    m_holders.erase(quietest);
+    const Holder holder = chosen->second;
+    const auto found = m_connections.find(chosen->first);
+    m_holders.erase(chosen);
     if (found == m_connections.end()) {
         return std::string(); // gone meanwhile: its place is free
     }
-    evicted = found->second;
+    eviction.socket = found->second;
+    eviction.completedAMessage = holder.completedAMessage;
     char silence[64];
     std::snprintf(silence, sizeof silence, "%.1f s",
                   std::chrono::duration<double>(now - holder.quietSince).count());
-    line = "let go of TCP peer " + IPv4ToString(holder.address) + ":" +
-           std::to_string(evicted->GetNetworkInfo().PortNo()) + " (" +
-           (holder.completedAMessage
-                ? std::string("no message completed for ") + silence
-                : std::string("no message completed in the ") + silence + " since it connected") +
-           ") to make room for a connection from " + IPv4ToString(address) + ": " + full;
+    eviction.line = "let go of TCP peer " + IPv4ToString(holder.address) + ":" +
+                    std::to_string(eviction.socket->GetNetworkInfo().PortNo()) + " (" +
+                    (holder.completedAMessage
+                         ? std::string("no message completed for ") + silence
+                         : std::string("no message completed in the ") + silence + " since it connected") +
+                    ") to make room for a connection from " + IPv4ToString(address) + ": " + full;
     return std::string();
 }
 
-void OstrelLibraryImpl::LogEviction(const std::string& line)
+void OstrelLibraryImpl::LogEviction(const Eviction& eviction)
 {
-    const auto now = m_clock();
-    if (m_evictionLines == 0 || now - m_evictionMinute >= std::chrono::minutes(1)) {
-        m_evictionMinute = now;
-        m_evictionLines = 0;
-    }
-    if (m_evictionLines >= EvictionLinesPerMinute && m_evictionsUnlogged + 1 < 1000) {
-        ++m_evictionsUnlogged;
+    if (eviction.completedAMessage) {
+        Log::Warning(eviction.line);
         return;
     }
-    Log::Warning(m_evictionsUnlogged == 0 ? line
-                                          : line + " (and " + std::to_string(m_evictionsUnlogged) +
-                                                " more let go since the last such line)");
-    ++m_evictionLines;
-    m_evictionsUnlogged = 0;
+    m_silentEvictions.occurred(eviction.line +
+                               "; further TCP peers let go that never completed a message are counted");
 }
 
 void OstrelLibraryImpl::SocketAccepted(std::shared_ptr<TcpSocket> socket)
@@ -408,29 +430,28 @@ void OstrelLibraryImpl::SocketAccepted(std::shared_ptr<TcpSocket> socket)
     const std::uint32_t address =
         !endpointError && remote.address().is_v4() ? remote.address().to_v4().to_uint() : 0;
     std::string refusal;
-    std::shared_ptr<TcpSocket> evicted;
-    std::string evictionLine;
+    Eviction eviction;
+    // A flood that has stopped is over.
+    m_silentEvictions.endIfQuiet();
+    m_refusals.endIfQuiet();
     {
         StateLock lock(m_stateMutex);
-        refusal = MakeRoomLocked(address, evicted, evictionLine);
+        refusal = MakeRoomLocked(address, eviction);
         if (refusal.empty()) {
             m_connections[HandleOf(socket.get())] = socket;
             m_holders[HandleOf(socket.get())] = Holder{address, m_clock(), false};
             socket->SetLimits(m_connectionLimits);
         }
     }
-    if (evicted) {
+    if (eviction.socket) {
         // Outside the lock: the close tells the connection's observers.
-        LogEviction(evictionLine);
-        evicted->Stop();
+        LogEviction(eviction);
+        eviction.socket->Stop();
     }
     if (!refusal.empty()) {
-        // One line for the first refusal and one for every thousandth after it, so that a
-        // peer that keeps trying cannot flood the log either.
-        if (m_refusedConnections++ % 1000 == 0) {
-            Log::Warning("refused a TCP connection from " + IPv4ToString(address) + ": " + refusal + " (" +
-                         std::to_string(m_refusedConnections) + " refused so far)");
-        }
+        // A peer that keeps trying cannot flood the log either.
+        m_refusals.occurred("refused a TCP connection from " + IPv4ToString(address) + ": " + refusal +
+                            "; further refusals are counted");
         boost::system::error_code ignored;
         socket->GetBoostTcpSocket().close(ignored);
         return;

@@ -8,6 +8,9 @@
 
 #include <boost/asio/post.hpp>
 
+#include <chrono>
+#include <iterator>
+
 namespace Ostrel3 {
 
 namespace {
@@ -25,7 +28,6 @@ UdpSocket::UdpSocket(boost::asio::io_context& ioService)
     : Socket(ioService)
     , m_socket(ioService)
     , m_receiveBuffer(ReceiveBufferSize, 0)
-    , m_sendFailures("UDP send", [](const std::string& line) { Log::Warning(line); })
 {}
 
 UdpSocket::~UdpSocket()
@@ -178,12 +180,48 @@ void UdpSocket::SendNow(const ByteVector& bytes, std::uint32_t destination)
     boost::system::error_code error;
     m_socket.send_to(boost::asio::buffer(bytes), endpoint, 0, error);
     if (!error) {
-        m_sendFailures.ended("sent again");
+        const auto report = m_sendFailures.find(address);
+        if (report != m_sendFailures.end()) {
+            report->second->ended("sent again");
+            m_sendFailures.erase(report);
+        }
         return;
     }
     // The datagram is dropped: retrying it would hold up every later one.
-    m_sendFailures.occurred("UDP send to " + IPv4ToString(address) + " failed (" + error.message() +
-                            "); datagram dropped, further failures are counted until a send succeeds");
+    FailureReport(address).occurred("UDP send to " + IPv4ToString(address) + " failed (" + error.message() +
+                                    "); datagram dropped, further failures there are counted until a "
+                                    "send there succeeds");
+}
+
+Ombrel::RepeatedConditionReport& UdpSocket::FailureReport(std::uint32_t address)
+{
+    auto found = m_sendFailures.find(address);
+    if (found != m_sendFailures.end()) {
+        return *found->second;
+    }
+    if (m_sendFailures.size() >= MaxReportedDestinations) {
+        // Destinations come from peers too (replies to their datagrams): forget the runs that
+        // are over before sharing one report.
+        for (auto entry = m_sendFailures.begin(); entry != m_sendFailures.end();) {
+            entry = entry->first != OtherDestinations && entry->second->endIfQuiet()
+                        ? m_sendFailures.erase(entry)
+                        : std::next(entry);
+        }
+        if (m_sendFailures.size() >= MaxReportedDestinations) {
+            address = OtherDestinations;
+            found = m_sendFailures.find(address);
+            if (found != m_sendFailures.end()) {
+                return *found->second;
+            }
+        }
+    }
+    const std::string subject = address == OtherDestinations ? std::string("UDP send to other destinations")
+                                                             : "UDP send to " + IPv4ToString(address);
+    auto report = std::make_unique<Ombrel::RepeatedConditionReport>(
+        subject, [](const std::string& line) { Log::Warning(line); },
+        // A destination out of reach for days writes a few dozen lines.
+        Ombrel::RepeatedConditionReport::Options::untilQuiet(FailureQuietTime, m_clock));
+    return *m_sendFailures.emplace(address, std::move(report)).first->second;
 }
 
 void UdpSocket::Close(const SocketError* error)

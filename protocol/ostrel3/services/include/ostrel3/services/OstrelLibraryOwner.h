@@ -10,6 +10,7 @@
 #include "ostrel3/wire/ISignalObserver.h"
 #include "ostrel3/wire/MessageSignalMap.h"
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -89,6 +90,12 @@ public:
     void SignalRaised(IOstrelSignals::ConnectionResult& result) override;
 
     const MessageSignalMap& GetCombinedMap() const { return m_map; }
+    // The clock by which the log's repeated conditions are timed (steady_clock unless set).
+    // Set before Start.
+    void SetClock(Ombrel::RepeatedConditionReport::Clock clock);
+
+    // A run of blocks announced in datagrams is over after this long without one.
+    static constexpr std::chrono::minutes DatagramBlockQuietTime{10};
 
 private:
     void Dispatch(ConnectionHandle connection, bool reliable, const std::string& text,
@@ -114,6 +121,7 @@ private:
     // Blocks announced in datagrams, which any peer can send without end, are logged once
     // and then counted, with a reminder now and then.
     std::mutex m_datagramBlocksMutex;
+    Ombrel::RepeatedConditionReport::Clock m_clock;
     Ombrel::RepeatedConditionReport m_datagramBlocks;
 
     Signal<MessageSignalData> m_batchSignal;

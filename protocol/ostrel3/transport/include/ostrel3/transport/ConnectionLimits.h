@@ -15,11 +15,12 @@ struct ConnectionLimits
     std::chrono::milliseconds unfinishedInputTimeout{60000};
     std::size_t blockProgressBytes = std::size_t(64) << 10;
     // Connections accepted at once, from one address and in all. A new connection that finds
-    // either full takes the place of the connection that has gone longest without completing
-    // a message (since it was accepted, or since its last message; of the newcomer's address
-    // when that is the full one), which is closed with a log line naming it. A connection
-    // that completed a message within talkingPeerGrace keeps its place: when every holder
-    // talks the new connection is closed at once instead, with a log line.
+    // either full takes the place of another (of its own address when that is the full one):
+    // one that never completed a message before one that did, then one of the address that
+    // holds the most places, then the one that has gone longest without completing a message
+    // (since it was accepted, or since its last message). A connection that completed a
+    // message within talkingPeerGrace keeps its place: when every candidate talks the new
+    // connection is closed at once instead, with a log line.
     std::size_t maxConnectionsPerAddress = 32;
     std::size_t maxConnections = 256;
     std::chrono::milliseconds talkingPeerGrace{60000};

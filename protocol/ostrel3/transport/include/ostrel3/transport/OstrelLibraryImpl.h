@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/RepeatedConditionReport.h"
 #include "ostrel3/transport/ConnectionLimits.h"
 #include "ostrel3/transport/IOstrelLibrary.h"
 #include "ostrel3/transport/TcpServer.h"
@@ -33,9 +34,10 @@ public:
     static constexpr int StopWaitMilliseconds = 10000;
     // The name of the I/O thread.
     static constexpr const char* IOThreadName = "ostrel3 io";
-    // Connections let go for newcomers that are logged each in a minute; beyond them, one
-    // in a thousand, with the count of those left unnamed.
-    static constexpr std::size_t EvictionLinesPerMinute = 100;
+    // Connections that never completed a message, let go for newcomers, and connections
+    // refused for want of a place are counted, not named each; a run of either is over after
+    // this long without one.
+    static constexpr std::chrono::minutes FloodQuietTime{10};
 
     OstrelLibraryImpl();
     ~OstrelLibraryImpl() override;
@@ -67,8 +69,8 @@ public:
     void SetConsolePort(std::uint16_t port);
     // What every later connection may hold for a peer that stalls or does not read.
     void SetConnectionLimits(const ConnectionLimits& limits);
-    // The clock by which the connections' silence is told (steady_clock unless set). Set
-    // before Start.
+    // The clock by which the connections' silence is told and the log's repeated conditions
+    // are timed (steady_clock unless set). Set before Start.
     void SetClock(std::function<std::chrono::steady_clock::time_point()> clock);
 
     // The handle of a socket: the address of its Socket part.
@@ -93,12 +95,19 @@ private:
     bool IsUDPTransport() const { return (m_transports & TRANSPORT_UDP) != 0; }
     std::shared_ptr<TcpSocket> FindSocket(ConnectionHandle connection) const;
     ConnectionResult PopulateConnectionResult(Socket& socket, bool connected, const SocketError* error) const;
+    // A connection let go to make room for a newcomer.
+    struct Eviction
+    {
+        std::shared_ptr<TcpSocket> socket;
+        // The log line that names it.
+        std::string line;
+        bool completedAMessage = false;
+    };
     // Under the state lock: whether an accepted connection from address fits the limits, or
-    // whose place it takes (set in evicted, with the log line that names it); the refusal's
-    // reason otherwise.
-    std::string MakeRoomLocked(std::uint32_t address, std::shared_ptr<TcpSocket>& evicted, std::string& line);
-    // Logs a connection let go: every one while few are, then one line in a thousand.
-    void LogEviction(const std::string& line);
+    // whose place it takes (set in eviction); the refusal's reason otherwise.
+    std::string MakeRoomLocked(std::uint32_t address, Eviction& eviction);
+    // Names a connection let go that had completed a message; counts the others.
+    void LogEviction(const Eviction& eviction);
     void RaiseConnectionResult(ConnectionResult& result);
 
     // Declared first, so that it is destroyed last: every socket and timer goes before it.
@@ -115,8 +124,6 @@ private:
     NetworkInfo m_startInfo;
     std::uint16_t m_consolePort;
     ConnectionLimits m_connectionLimits;
-    // Connections refused for passing the limits; I/O thread only.
-    std::uint64_t m_refusedConnections = 0;
     std::function<std::chrono::steady_clock::time_point()> m_clock;
     // The accepted connections that hold a place, with what their silence is told by;
     // guarded by the state lock. A connection leaves when it is let go or closes.
@@ -128,11 +135,10 @@ private:
         bool completedAMessage = false;
     };
     std::map<ConnectionHandle, Holder> m_holders;
-    // The log lines of connections let go: the minute counted and the lines in it, and the
-    // connections let go since the last line; I/O thread only.
-    std::chrono::steady_clock::time_point m_evictionMinute;
-    std::size_t m_evictionLines = 0;
-    std::uint64_t m_evictionsUnlogged = 0;
+    // Connections let go that never completed a message, and connections refused; I/O
+    // thread only.
+    Ombrel::RepeatedConditionReport m_silentEvictions;
+    Ombrel::RepeatedConditionReport m_refusals;
     std::unique_ptr<std::thread> m_thread;
 
     Signal<Packet> m_packetSignal;

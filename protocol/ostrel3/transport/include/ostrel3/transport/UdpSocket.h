@@ -7,7 +7,10 @@
 #include <boost/system/error_code.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace Ostrel3 {
@@ -18,8 +21,9 @@ class SocketSink;
 // from the own subnet is offered to the sink whole and once, while its sender is known
 // (CurrentSender). Datagrams go out at the own port to one address, the subnet broadcast or
 // the global broadcast (the network target ALL_HOSTS_ADDRESS when set). Sends run at once on the I/O thread
-// and are handed to it from other threads; a send that fails is dropped and logged (once for a run of
-// failures).
+// and are handed to it from other threads; a send that fails is dropped and logged once for a run of
+// failures to its destination, which the next send there that succeeds ends (all hosts may be out of
+// reach while the subnet broadcast works).
 class UdpSocket : public Socket
 {
 public:
@@ -50,6 +54,15 @@ public:
     // The bound port (the one the system chose for port 0), 0 before Start.
     std::uint16_t GetPort() const { return m_port; }
     std::uint32_t GetSubnetBroadcast() const { return m_subnetBroadcast; }
+    // The clock of the failure reports (steady_clock unless set). Set before Start.
+    void SetClock(Ombrel::RepeatedConditionReport::Clock clock) { m_clock = std::move(clock); }
+
+    // Destinations whose failures are reported each on its own; the failures of any further
+    // ones share one report.
+    static constexpr std::size_t MaxReportedDestinations = 16;
+    // A run of failures to a destination is over after this long without one (or with the next
+    // send there that succeeds).
+    static constexpr std::chrono::hours FailureQuietTime{1};
 
 protected:
     void Close(const SocketError* error) override;
@@ -61,6 +74,7 @@ private:
     void ProcessData();
     void SendNow(const ByteVector& bytes, std::uint32_t destination);
     void CloseSocket();
+    Ombrel::RepeatedConditionReport& FailureReport(std::uint32_t address);
 
     boost::asio::ip::udp::socket m_socket;
     boost::asio::ip::udp::endpoint m_sender;
@@ -75,8 +89,11 @@ private:
     std::atomic<std::uint32_t> m_subnetBroadcast{GlobalBroadcast};
     // Where datagrams to all hosts go: 255.255.255.255 unless ALL_HOSTS_ADDRESS says otherwise.
     std::atomic<std::uint32_t> m_allHosts{GlobalBroadcast};
-    // Failed sends are logged when they begin and when a send succeeds again; I/O thread only.
-    Ombrel::RepeatedConditionReport m_sendFailures;
+    // Failed sends by destination (OtherDestinations: those beyond MaxReportedDestinations),
+    // logged when they begin and when a send there succeeds again; I/O thread only.
+    static constexpr std::uint32_t OtherDestinations = 0;
+    Ombrel::RepeatedConditionReport::Clock m_clock;
+    std::map<std::uint32_t, std::unique_ptr<Ombrel::RepeatedConditionReport>> m_sendFailures;
 };
 
 } // namespace Ostrel3
