@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QtDebug>
 
+#include <chrono>
 #include <string_view>
 #include <vector>
 
@@ -90,6 +91,14 @@ quint16 mixerPort()
     return Ombrel::NetworkTargets::port(Ombrel::NetworkTarget::MixerPort, DefaultMixerPort);
 }
 
+Ombrel::RepeatedConditionReport failureReport(const char* subject, const MixerLinkTimings& timings)
+{
+    return Ombrel::RepeatedConditionReport(
+        subject,
+        [](const std::string& line) { qCWarning(lcMixerLink).noquote() << QString::fromStdString(line); },
+        std::chrono::milliseconds(timings.failureReminderMs), timings.logClock);
+}
+
 } // namespace
 
 MixerConnect::MixerConnect(const QString& host, QObject& models, const MixerLinkTimings& timings)
@@ -105,9 +114,8 @@ MixerConnect::MixerConnect(const QString& host, QObject& models, const MixerLink
                          mixerWordLead(MixerWord::Message),
                          mixerWordLead(MixerWord::PresetList),
                          mixerWordLead(MixerWord::ReadPreset)}
-    , m_linkErrors("Mixer engine", [](const std::string& line) {
-        qCWarning(lcMixerLink).noquote() << QString::fromStdString(line);
-    })
+    , m_linkFailures(failureReport("Mixer link", timings))
+    , m_wrongModel(failureReport("Mixer model check", timings))
 {
     m_thread.setObjectName(QStringLiteral("mixer engine")); // the system thread's name
     moveToThread(&m_thread);
@@ -259,13 +267,18 @@ void MixerConnect::onStarted()
     m_presetReadTimer->setInterval(m_timings.presetReadTimeoutMs);
     connect(m_presetReadTimer, &QTimer::timeout, this, &MixerConnect::onPresetReadTimeout);
 
+    m_sessionHeldTimer = new QTimer(this);
+    m_sessionHeldTimer->setSingleShot(true);
+    m_sessionHeldTimer->setInterval(m_timings.sessionHeldMs);
+    connect(m_sessionHeldTimer, &QTimer::timeout, this, &MixerConnect::onSessionHeld);
+
     announce(&MixerConnect::disconnectedChanged, m_disconnected.load());
 }
 
 void MixerConnect::onFinished()
 {
     // The timers belong to this thread; they go before it ends.
-    for (QTimer** timer : {&m_allCommandsTimer, &m_offlineTimer, &m_presetReadTimer}) {
+    for (QTimer** timer : {&m_allCommandsTimer, &m_offlineTimer, &m_presetReadTimer, &m_sessionHeldTimer}) {
         delete *timer;
         *timer = nullptr;
     }
@@ -290,6 +303,9 @@ void MixerConnect::enterState(LinkState next)
     m_state.store(next);
     if (next == LinkState::SessionWindow) {
         m_allCommandsTimer->start();
+        m_sessionHeldTimer->start();
+    } else if (!isLinked(next) && m_sessionHeldTimer) {
+        m_sessionHeldTimer->stop();
     }
     announce(&MixerConnect::linkStateChanged, next);
 }
@@ -304,6 +320,15 @@ void MixerConnect::connectOnEngineThread(const QString& host, const QString& mod
     const bool connected = m_link->isConnected();
     if (host == m_host && modelToken == m_modelToken && connected) {
         return;
+    }
+    if (host != m_host || modelToken != m_modelToken) {
+        // The failures were another mixer's.
+        const std::string instead =
+            (host.isEmpty() ? QStringLiteral("no mixer chosen")
+                            : QStringLiteral("another mixer chosen (%1, %2)").arg(host, modelToken))
+                .toStdString();
+        m_linkFailures.ended(instead);
+        m_wrongModel.ended(instead);
     }
     m_host = host;
     m_modelToken = modelToken;
@@ -320,7 +345,6 @@ void MixerConnect::connectOnEngineThread(const QString& host, const QString& mod
 
 void MixerConnect::onConnected()
 {
-    m_linkErrors.ended("connected again");
     m_simulateType.store(SIMULATE_NONE);
     enterState(LinkState::Header);
     announce(&MixerConnect::offlineModeChanged, false);
@@ -431,14 +455,17 @@ bool MixerConnect::checkModelLine()
         return false;
     }
     if (!m_buffer.contains(modelLine(m_modelToken))) {
-        qCWarning(lcMixerLink).noquote()
-            << QStringLiteral("The mixer at %1 is not the chosen model \"%2\"; dropping it")
-                   .arg(m_host, m_modelToken);
+        m_wrongModel.occurred(QStringLiteral("The mixer at %1 is not the chosen model \"%2\"; dropping it")
+                                  .arg(m_host, m_modelToken)
+                                  .toStdString());
+        // What it sends until the link is gone is not read again: one attempt, one failure.
+        m_buffer.clear();
         emit requestDisconnectFromHost();
         return true;
     }
     const bool online = !offlineMode();
     if (online) {
+        m_wrongModel.ended("the chosen model answered");
         if (m_offlineExpired) {
             m_syncSend.store(true);
             m_offlineExpired = false;
@@ -578,7 +605,15 @@ void MixerConnect::onMessageSent(const QByteArray& message)
 
 void MixerConnect::onError(const QString& errorString)
 {
-    m_linkErrors.occurred(("Mixer link error: " + errorString).toStdString());
+    m_linkFailures.occurred(QStringLiteral("Mixer link to %1: %2").arg(m_host, errorString).toStdString());
+}
+
+void MixerConnect::onSessionHeld()
+{
+    const LinkState state = m_state.load();
+    if (state == LinkState::SessionWindow || state == LinkState::Session) {
+        m_linkFailures.ended("connected again");
+    }
 }
 
 void MixerConnect::onDisconnected()

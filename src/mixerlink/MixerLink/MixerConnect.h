@@ -51,6 +51,11 @@ class TcpClientThread;
 //   Offline... --link connected--> Header;  Offline... --offline mode left--> Connecting or Idle
 //
 // Offline, the header and the model line are those of the simulated mixer, fed in at once.
+//
+// Failures that a peer repeats at every attempt (the link's errors, a silent mixer, a mixer of
+// another model) are logged when they begin, reminded of now and then, and logged once more
+// with their count when they end: the link's failures when a session has held for a while, a
+// mixer of another model when the chosen model answers, both when another mixer is chosen.
 class MixerConnect : public IMixerLink
 {
     Q_OBJECT
@@ -205,6 +210,7 @@ private slots:
     void onOffliModeChanged(bool offlineMode);
     void onAllCommandReceviedTimeout();
     void onPresetReadTimeout();
+    void onSessionHeld();
     void connectOnEngineThread(const QString& host, const QString& modelToken);
     void onRequestSimulation();
 
@@ -260,8 +266,12 @@ private:
     QTimer* m_allCommandsTimer = nullptr;
     QTimer* m_offlineTimer = nullptr;
     QTimer* m_presetReadTimer = nullptr;
-    // The link's errors are logged when they begin and when a connection is made again.
-    Ombrel::RepeatedConditionReport m_linkErrors;
+    // Runs from a session's start; when it expires the session has held (timings' sessionHeldMs).
+    QTimer* m_sessionHeldTimer = nullptr;
+    // The link's errors (the watchdog's included) until a session holds.
+    Ombrel::RepeatedConditionReport m_linkFailures;
+    // Mixers of another model at the chosen address until the chosen model answers.
+    Ombrel::RepeatedConditionReport m_wrongModel;
 
     std::mutex m_lifeMutex;
 
