@@ -362,6 +362,52 @@ TEST_F(MixerLinkTest, AMixerOfAnotherModelIsDroppedAndRetried)
     EXPECT_EQ(model->rivoModel(), MixerModel::RIVOB);
 }
 
+// Commands queued once the mixer's header has been read, before it has named its model, are
+// meant for the chosen model: they wait for the model line, go out in their order when it is
+// the chosen model's, and never reach a mixer of another model (nor do the commands that the
+// simulation of the chosen model makes the models send between attempts).
+TEST(MixerLinkHeldCommandsTest, CommandsWaitForTheModelLine)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray modelLine;
+        bool chosen;
+    } cases[] = {{"the chosen model", "SETS^model^rivob\n", true},
+                 {"another model", "SETS^model^rivoa\n", false}};
+    const QList<QByteArray> held = {"SETD^i.0.mix^0.5", "SETS^i.0.name^Kick", "SETD^f.2.par1^0.8506"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeMixer mixer(c.modelLine);
+        mixer.sendModelLine = false;
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(mixer.port()));
+        auto model = std::make_unique<MixerModel>(fastTimings());
+        model->connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
+        const MixerConnect& engine = *model->mixerConnect();
+        ASSERT_TRUE(waitFor([&] { return engine.linkState() == MixerConnect::LinkState::AwaitingModel; }));
+        for (const QByteArray& command : held) {
+            model->appendCommand(command);
+        }
+        runEventsFor(200);
+        EXPECT_TRUE(mixer.commands().isEmpty());
+
+        mixer.send(c.modelLine);
+        if (c.chosen) {
+            ASSERT_TRUE(waitFor([&] { return mixer.received("PRESETLIST^fxroom"); }));
+            EXPECT_EQ(mixer.commands(1).mid(0, held.size()), held);
+        } else {
+            // Dropped, and tried again: the next connection too waits for a model line.
+            ASSERT_TRUE(waitFor([&] { return mixer.connectionCount() >= 2; }));
+            ASSERT_TRUE(
+                waitFor([&] { return engine.linkState() == MixerConnect::LinkState::AwaitingModel; }));
+            runEventsFor(300);
+            EXPECT_EQ(mixer.commands(), QList<QByteArray>());
+        }
+        model.reset();
+        Ombrel::NetworkTargets::clearOverrides();
+    }
+}
+
 TEST_F(MixerLinkTest, APeerThatFallsSilentIsDroppedAfterTheWatchdogTime)
 {
     MixerLinkTimings timings = fastTimings();

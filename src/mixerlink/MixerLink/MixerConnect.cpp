@@ -458,7 +458,9 @@ bool MixerConnect::checkModelLine()
         m_wrongModel.occurred(QStringLiteral("The mixer at %1 is not the chosen model \"%2\"; dropping it")
                                   .arg(m_host, m_modelToken)
                                   .toStdString());
-        // What it sends until the link is gone is not read again: one attempt, one failure.
+        // Nothing meant for the chosen model reaches it, and what it sends until the link is
+        // gone is not read again: one attempt, one failure.
+        m_commandQueue.clear();
         m_buffer.clear();
         emit requestDisconnectFromHost();
         return true;
@@ -484,6 +486,10 @@ bool MixerConnect::checkModelLine()
     announce(&MixerConnect::mixerRIVOTypeChanged, m_modelToken);
     if (online) {
         announce(&MixerConnect::connectingToMixer, true);
+        // The commands held while the model was not known go out now, in their order.
+        for (int i = 0; i < m_commandQueue.size(); ++i) {
+            emit processQueue();
+        }
     }
     return true;
 }
@@ -548,15 +554,22 @@ void MixerConnect::onRequestAppendCommand(const QByteArray& cmd)
         return;
     }
     const LinkState state = m_state.load();
-    if (m_link->isConnected() && state != LinkState::Header && state != LinkState::Idle &&
-        state != LinkState::Connecting) {
-        m_commandQueue.append(cmd);
+    if (!m_link->isConnected() || (state != LinkState::AwaitingModel && !sends(state))) {
+        return;
+    }
+    m_commandQueue.append(cmd);
+    // Until the mixer has named its model the command waits: meant for the chosen model, it
+    // must not reach a mixer of another.
+    if (sends(state)) {
         emit processQueue();
     }
 }
 
 void MixerConnect::onProcessQueue()
 {
+    if (!sends(m_state.load())) {
+        return;
+    }
     // One command per call. While a preset read is unanswered, further preset reads wait
     // in their place and the other commands overtake them.
     for (int i = 0; i < m_commandQueue.size(); ++i) {
@@ -610,8 +623,7 @@ void MixerConnect::onError(const QString& errorString)
 
 void MixerConnect::onSessionHeld()
 {
-    const LinkState state = m_state.load();
-    if (state == LinkState::SessionWindow || state == LinkState::Session) {
+    if (sends(m_state.load())) {
         m_linkFailures.ended("connected again");
     }
 }

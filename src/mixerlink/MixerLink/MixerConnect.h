@@ -44,6 +44,8 @@ class TcpClientThread;
 //   Header --blank line--> AwaitingModel --the chosen model's line--> SessionWindow
 //   SessionWindow --window ends--> Session
 //   AwaitingModel --another model's line--> the link is dropped (below)
+//   Commands queued in AwaitingModel wait for the model line: they go out in order once it
+//   is the chosen model's, and are dropped with the link when it is not.
 //   Header ... Session --drop--> Connecting (a host is set) or Idle; then, with a model chosen,
 //                                the simulation of that model (below), and the next attempt
 //   simulation asked for --> OfflineHeader --> OfflineAwaitingModel --> OfflineSession (a mixer
@@ -233,6 +235,11 @@ private:
     void enterState(LinkState next);
     // Where the link is when it is not connected and nothing is simulated.
     LinkState unlinkedState() const { return m_host.isEmpty() ? LinkState::Idle : LinkState::Connecting; }
+    // The chosen model's session runs: queued commands go out.
+    static bool sends(LinkState state)
+    {
+        return state == LinkState::SessionWindow || state == LinkState::Session;
+    }
     void leaveOfflineMode();
     bool checkModelLine();
     void applySyncSendFilter();
