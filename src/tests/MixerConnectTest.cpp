@@ -4,6 +4,7 @@
 #include "Locations.h"
 #include "LogCapture.h"
 #include "MixerLink/MixerLine.h"
+#include "Model/mixer/MasterChModel.h"
 #include "Model/mixer/MixerChModel.h"
 #include "Model/mixer/MixerModel.h"
 #include "QtTestHelpers.h"
@@ -431,6 +432,25 @@ TEST_F(MixerLinkTest, APeerThatFallsSilentIsDroppedAfterTheWatchdogTime)
     const qint64 answeredAt = fake.nowMs();
     ASSERT_TRUE(waitFor([&] { return fake.connectionCount() >= 2; }));
     EXPECT_GE(fake.nowMs() - answeredAt, timings.watchdogMs - 50);
+}
+
+// The master strip asks its model for the link at every command, as the other strips do: it
+// keeps no pointer to the engine, which the model deletes before its strips.
+TEST_F(MixerLinkTest, TheMasterStripSendsThroughTheLinkItsModelHasAtThatMoment)
+{
+    startSession();
+    MasterChModel* master = model->masterChModel();
+    master->setGain(0.25);
+    ASSERT_TRUE(waitFor([&] { return fake.received("SETD^m.mix^0.25"); }));
+
+    // While the model goes, after its engine: nothing is sent, nothing touches the engine.
+    QObject::connect(model.get(), &QObject::destroyed, [master] {
+        master->setGain(0.75);
+        master->setMute(true);
+    });
+    model.reset();
+    runEventsFor(100);
+    EXPECT_FALSE(fake.received("SETD^m.mix^0.75"));
 }
 
 TEST_F(MixerLinkTest, RepliesReachTheStripsOnTheirThreadInArrivalOrder)

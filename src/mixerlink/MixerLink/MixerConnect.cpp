@@ -24,8 +24,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcMixerLink, "ombrel.mixer.link", QtInfoMsg)
 } // namespace
 
-MixerConnect* MixerConnect::m_mixerConnect = nullptr;
-
 namespace {
 
 constexpr quint16 DefaultMixerPort = 80;
@@ -119,7 +117,6 @@ MixerConnect::MixerConnect(const QString& host, QObject& models, const MixerLink
 {
     m_thread.setObjectName(QStringLiteral("mixer engine")); // the system thread's name
     moveToThread(&m_thread);
-    m_mixerConnect = this;
     m_buffer.reserve(102400);
 
     connect(m_link, &TcpClientThread::connected, this, &MixerConnect::onConnected);
@@ -148,9 +145,6 @@ MixerConnect::MixerConnect(const QString& host, QObject& models, const MixerLink
 
 MixerConnect::~MixerConnect()
 {
-    if (m_mixerConnect == this) {
-        m_mixerConnect = nullptr;
-    }
     stop();
     emit requestDisconnectFromHost();
     m_link->stop();

@@ -103,9 +103,6 @@ public:
         bool inDeviceView = false;
     };
 
-    // The one engine, from construction to destruction.
-    static MixerConnect* m_mixerConnect;
-
     // models: the object on whose thread the models live; what changes them runs there.
     MixerConnect(const QString& host, QObject& models, const MixerLinkTimings& timings = MixerLinkTimings());
     ~MixerConnect() override;
