@@ -261,7 +261,7 @@ TEST(MixerLinkLogTest, RepeatedFailuresAreLoggedWhenTheyBeginNowAndThenAndWhenTh
         timings.watchdogMs = 400;
         timings.keepAliveMs = 100;
         timings.sessionStartPauseMs = 50;
-        timings.sessionHeldMs = 1500;
+        timings.sessionHeldMs = OmbrelTest::patientMs(3000);
         timings.logClock = clock.clock();
         LogCapture log;
         auto model = std::make_unique<MixerModel>(timings);
