@@ -7,12 +7,9 @@ import "qrc:///CustomControls"
 import "qrc:///Popups"
 
 // "My Systems": the stored systems as tiles behind a "Create New System" tile, with Load,
-// Edit, Rename, Duplicate and Delete. It tells the window the type of the system in use
-// (systemLoaded) when it is made and whenever that type changes.
+// Edit, Rename, Duplicate and Delete.
 Item {
     id: mySystem
-
-    signal systemLoaded(var systemType)
 
     // Opens the lobby page on the system in use when it is a loudspeaker-only system, so that
     // the user can give it a mixer.
@@ -28,11 +25,6 @@ Item {
     }
 
     anchors.fill: parent
-
-    Component.onCompleted: {
-        systemLoaded(lobbySystemListModel.currentSystemType)
-        lobbySystemListModel.currentSystemTypeChanged.connect(systemLoaded)
-    }
 
     Rectangle {
         anchors.fill: parent

@@ -1,4 +1,5 @@
 #include "MixerLink/TcpClientThread.h"
+#include "LogCapture.h"
 #include "QtTestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -118,7 +119,8 @@ TEST(TcpClientThreadTest, ARefusedConnectionReportsTheErrorAndTheDrop)
 }
 
 // However a connection ends, the link reports its loss once: the engine starts one round of
-// offline simulation, pause and reconnection per report.
+// offline simulation, pause and reconnection per report. What went wrong comes first, as an
+// error: the link writes no log line of its own, its receiver logs the failures once.
 TEST(TcpClientThreadTest, EachLostConnectionIsReportedOnce)
 {
     enum class End
@@ -132,10 +134,11 @@ TEST(TcpClientThreadTest, EachLostConnectionIsReportedOnce)
     {
         const char* name;
         End end;
-    } cases[] = {{"the peer closes", End::PeerCloses},
-                 {"the peer falls silent", End::FallsSilent},
-                 {"dropped on request", End::DroppedOnRequest},
-                 {"refused", End::Refused}};
+        const char* error; // the error that comes before the loss; none when empty
+    } cases[] = {{"the peer closes", End::PeerCloses, "error "},
+                 {"the peer falls silent", End::FallsSilent, "error nothing received for 100 ms"},
+                 {"dropped on request", End::DroppedOnRequest, ""},
+                 {"refused", End::Refused, "error "}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QTcpServer server;
@@ -146,6 +149,7 @@ TEST(TcpClientThreadTest, EachLostConnectionIsReportedOnce)
         }
         MixerLinkTimings timings;
         timings.watchdogMs = 100;
+        LogCapture log;
         TcpClientThread link(timings);
         LinkEvents events(link);
         link.start();
@@ -176,6 +180,16 @@ TEST(TcpClientThreadTest, EachLostConnectionIsReportedOnce)
         QCoreApplication::processEvents();
         EXPECT_EQ(events.count("disconnected"), 1);
         EXPECT_FALSE(link.isConnected());
+        const QByteArray error(c.error);
+        if (error.isEmpty()) {
+            EXPECT_EQ(events.count("error"), 0);
+        } else {
+            const int lost = int(events.events.indexOf("disconnected"));
+            ASSERT_GE(lost, 1);
+            EXPECT_TRUE(events.events.at(lost - 1).startsWith(error))
+                << events.events.at(lost - 1).toStdString();
+        }
+        EXPECT_EQ(log.count(QString()), 0);
 
         // The next connection's loss is reported again.
         if (c.end == End::DroppedOnRequest) {

@@ -63,6 +63,11 @@ public:
     QByteArray header = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n";
     bool answerOpening = true;
     int answerDelayMs = 0;
+    // false: the answer is the header alone, and the test sends the model line when it likes.
+    bool sendModelLine = true;
+    // Accepts each connection and closes it at once, as a device with another server on the
+    // mixer's port does, or a mixer that is taken by another client.
+    bool dropAtOnce = false;
     // Answers every "SNAPSHOTLIST^Default" with a line of its own, as a live mixer does.
     bool answerKeepAlive = false;
     void setModelLine(const QByteArray& line) { m_modelLine = line; }
@@ -130,6 +135,13 @@ private:
             m_answered = false;
             const int connection = m_connections;
             m_connectionLog.append({m_clock.elapsed(), -1, -1});
+            if (dropAtOnce) {
+                m_client = nullptr;
+                m_connectionLog.last().closedAtMs = m_clock.elapsed();
+                socket->close();
+                socket->deleteLater();
+                continue;
+            }
             QObject::connect(socket, &QTcpSocket::readyRead, socket,
                              [this, socket, connection] { read(socket, connection); });
             QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, connection] {
@@ -163,10 +175,12 @@ private:
             m_answered = true;
             QTimer::singleShot(answerDelayMs, socket, [this, socket, connection] {
                 socket->write(header);
-                socket->write(m_modelLine);
+                if (sendModelLine) {
+                    socket->write(m_modelLine);
+                    m_modelLineSentAtMs = m_clock.elapsed();
+                    m_connectionLog[connection - 1].modelLineSentAtMs = m_modelLineSentAtMs;
+                }
                 socket->flush();
-                m_modelLineSentAtMs = m_clock.elapsed();
-                m_connectionLog[connection - 1].modelLineSentAtMs = m_modelLineSentAtMs;
             });
         }
     }

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QtDebug>
 
+#include <chrono>
 #include <string_view>
 #include <vector>
 
@@ -22,8 +23,6 @@ namespace {
 // Transitions are logged at debug level, off unless QT_LOGGING_RULES asks for them.
 Q_LOGGING_CATEGORY(lcMixerLink, "ombrel.mixer.link", QtInfoMsg)
 } // namespace
-
-MixerConnect* MixerConnect::m_mixerConnect = nullptr;
 
 namespace {
 
@@ -90,6 +89,14 @@ quint16 mixerPort()
     return Ombrel::NetworkTargets::port(Ombrel::NetworkTarget::MixerPort, DefaultMixerPort);
 }
 
+Ombrel::RepeatedConditionReport failureReport(const char* subject, const MixerLinkTimings& timings)
+{
+    return Ombrel::RepeatedConditionReport(
+        subject,
+        [](const std::string& line) { qCWarning(lcMixerLink).noquote() << QString::fromStdString(line); },
+        std::chrono::milliseconds(timings.failureReminderMs), timings.logClock);
+}
+
 } // namespace
 
 MixerConnect::MixerConnect(const QString& host, QObject& models, const MixerLinkTimings& timings)
@@ -105,13 +112,11 @@ MixerConnect::MixerConnect(const QString& host, QObject& models, const MixerLink
                          mixerWordLead(MixerWord::Message),
                          mixerWordLead(MixerWord::PresetList),
                          mixerWordLead(MixerWord::ReadPreset)}
-    , m_linkErrors("Mixer engine", [](const std::string& line) {
-        qCWarning(lcMixerLink).noquote() << QString::fromStdString(line);
-    })
+    , m_linkFailures(failureReport("Mixer link", timings))
+    , m_wrongModel(failureReport("Mixer model check", timings))
 {
     m_thread.setObjectName(QStringLiteral("mixer engine")); // the system thread's name
     moveToThread(&m_thread);
-    m_mixerConnect = this;
     m_buffer.reserve(102400);
 
     connect(m_link, &TcpClientThread::connected, this, &MixerConnect::onConnected);
@@ -140,9 +145,6 @@ MixerConnect::MixerConnect(const QString& host, QObject& models, const MixerLink
 
 MixerConnect::~MixerConnect()
 {
-    if (m_mixerConnect == this) {
-        m_mixerConnect = nullptr;
-    }
     stop();
     emit requestDisconnectFromHost();
     m_link->stop();
@@ -259,13 +261,18 @@ void MixerConnect::onStarted()
     m_presetReadTimer->setInterval(m_timings.presetReadTimeoutMs);
     connect(m_presetReadTimer, &QTimer::timeout, this, &MixerConnect::onPresetReadTimeout);
 
+    m_sessionHeldTimer = new QTimer(this);
+    m_sessionHeldTimer->setSingleShot(true);
+    m_sessionHeldTimer->setInterval(m_timings.sessionHeldMs);
+    connect(m_sessionHeldTimer, &QTimer::timeout, this, &MixerConnect::onSessionHeld);
+
     announce(&MixerConnect::disconnectedChanged, m_disconnected.load());
 }
 
 void MixerConnect::onFinished()
 {
     // The timers belong to this thread; they go before it ends.
-    for (QTimer** timer : {&m_allCommandsTimer, &m_offlineTimer, &m_presetReadTimer}) {
+    for (QTimer** timer : {&m_allCommandsTimer, &m_offlineTimer, &m_presetReadTimer, &m_sessionHeldTimer}) {
         delete *timer;
         *timer = nullptr;
     }
@@ -290,6 +297,9 @@ void MixerConnect::enterState(LinkState next)
     m_state.store(next);
     if (next == LinkState::SessionWindow) {
         m_allCommandsTimer->start();
+        m_sessionHeldTimer->start();
+    } else if (!isLinked(next) && m_sessionHeldTimer) {
+        m_sessionHeldTimer->stop();
     }
     announce(&MixerConnect::linkStateChanged, next);
 }
@@ -304,6 +314,15 @@ void MixerConnect::connectOnEngineThread(const QString& host, const QString& mod
     const bool connected = m_link->isConnected();
     if (host == m_host && modelToken == m_modelToken && connected) {
         return;
+    }
+    if (host != m_host || modelToken != m_modelToken) {
+        // The failures were another mixer's.
+        const std::string instead =
+            (host.isEmpty() ? QStringLiteral("no mixer chosen")
+                            : QStringLiteral("another mixer chosen (%1, %2)").arg(host, modelToken))
+                .toStdString();
+        m_linkFailures.ended(instead);
+        m_wrongModel.ended(instead);
     }
     m_host = host;
     m_modelToken = modelToken;
@@ -320,7 +339,6 @@ void MixerConnect::connectOnEngineThread(const QString& host, const QString& mod
 
 void MixerConnect::onConnected()
 {
-    m_linkErrors.ended("connected again");
     m_simulateType.store(SIMULATE_NONE);
     enterState(LinkState::Header);
     announce(&MixerConnect::offlineModeChanged, false);
@@ -431,14 +449,19 @@ bool MixerConnect::checkModelLine()
         return false;
     }
     if (!m_buffer.contains(modelLine(m_modelToken))) {
-        qCWarning(lcMixerLink).noquote()
-            << QStringLiteral("The mixer at %1 is not the chosen model \"%2\"; dropping it")
-                   .arg(m_host, m_modelToken);
+        m_wrongModel.occurred(QStringLiteral("The mixer at %1 is not the chosen model \"%2\"; dropping it")
+                                  .arg(m_host, m_modelToken)
+                                  .toStdString());
+        // Nothing meant for the chosen model reaches it, and what it sends until the link is
+        // gone is not read again: one attempt, one failure.
+        m_commandQueue.clear();
+        m_buffer.clear();
         emit requestDisconnectFromHost();
         return true;
     }
     const bool online = !offlineMode();
     if (online) {
+        m_wrongModel.ended("the chosen model answered");
         if (m_offlineExpired) {
             m_syncSend.store(true);
             m_offlineExpired = false;
@@ -457,6 +480,10 @@ bool MixerConnect::checkModelLine()
     announce(&MixerConnect::mixerRIVOTypeChanged, m_modelToken);
     if (online) {
         announce(&MixerConnect::connectingToMixer, true);
+        // The commands held while the model was not known go out now, in their order.
+        for (int i = 0; i < m_commandQueue.size(); ++i) {
+            emit processQueue();
+        }
     }
     return true;
 }
@@ -521,15 +548,22 @@ void MixerConnect::onRequestAppendCommand(const QByteArray& cmd)
         return;
     }
     const LinkState state = m_state.load();
-    if (m_link->isConnected() && state != LinkState::Header && state != LinkState::Idle &&
-        state != LinkState::Connecting) {
-        m_commandQueue.append(cmd);
+    if (!m_link->isConnected() || (state != LinkState::AwaitingModel && !sends(state))) {
+        return;
+    }
+    m_commandQueue.append(cmd);
+    // Until the mixer has named its model the command waits: meant for the chosen model, it
+    // must not reach a mixer of another.
+    if (sends(state)) {
         emit processQueue();
     }
 }
 
 void MixerConnect::onProcessQueue()
 {
+    if (!sends(m_state.load())) {
+        return;
+    }
     // One command per call. While a preset read is unanswered, further preset reads wait
     // in their place and the other commands overtake them.
     for (int i = 0; i < m_commandQueue.size(); ++i) {
@@ -578,7 +612,14 @@ void MixerConnect::onMessageSent(const QByteArray& message)
 
 void MixerConnect::onError(const QString& errorString)
 {
-    m_linkErrors.occurred(("Mixer link error: " + errorString).toStdString());
+    m_linkFailures.occurred(QStringLiteral("Mixer link to %1: %2").arg(m_host, errorString).toStdString());
+}
+
+void MixerConnect::onSessionHeld()
+{
+    if (sends(m_state.load())) {
+        m_linkFailures.ended("connected again");
+    }
 }
 
 void MixerConnect::onDisconnected()

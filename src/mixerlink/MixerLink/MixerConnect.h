@@ -44,6 +44,8 @@ class TcpClientThread;
 //   Header --blank line--> AwaitingModel --the chosen model's line--> SessionWindow
 //   SessionWindow --window ends--> Session
 //   AwaitingModel --another model's line--> the link is dropped (below)
+//   Commands queued in AwaitingModel wait for the model line: they go out in order once it
+//   is the chosen model's, and are dropped with the link when it is not.
 //   Header ... Session --drop--> Connecting (a host is set) or Idle; then, with a model chosen,
 //                                the simulation of that model (below), and the next attempt
 //   simulation asked for --> OfflineHeader --> OfflineAwaitingModel --> OfflineSession (a mixer
@@ -51,6 +53,11 @@ class TcpClientThread;
 //   Offline... --link connected--> Header;  Offline... --offline mode left--> Connecting or Idle
 //
 // Offline, the header and the model line are those of the simulated mixer, fed in at once.
+//
+// Failures that a peer repeats at every attempt (the link's errors, a silent mixer, a mixer of
+// another model) are logged when they begin, reminded of now and then, and logged once more
+// with their count when they end: the link's failures when a session has held for a while, a
+// mixer of another model when the chosen model answers, both when another mixer is chosen.
 class MixerConnect : public IMixerLink
 {
     Q_OBJECT
@@ -95,9 +102,6 @@ public:
         int auxCount = 0;
         bool inDeviceView = false;
     };
-
-    // The one engine, from construction to destruction.
-    static MixerConnect* m_mixerConnect;
 
     // models: the object on whose thread the models live; what changes them runs there.
     MixerConnect(const QString& host, QObject& models, const MixerLinkTimings& timings = MixerLinkTimings());
@@ -205,6 +209,7 @@ private slots:
     void onOffliModeChanged(bool offlineMode);
     void onAllCommandReceviedTimeout();
     void onPresetReadTimeout();
+    void onSessionHeld();
     void connectOnEngineThread(const QString& host, const QString& modelToken);
     void onRequestSimulation();
 
@@ -227,6 +232,11 @@ private:
     void enterState(LinkState next);
     // Where the link is when it is not connected and nothing is simulated.
     LinkState unlinkedState() const { return m_host.isEmpty() ? LinkState::Idle : LinkState::Connecting; }
+    // The chosen model's session runs: queued commands go out.
+    static bool sends(LinkState state)
+    {
+        return state == LinkState::SessionWindow || state == LinkState::Session;
+    }
     void leaveOfflineMode();
     bool checkModelLine();
     void applySyncSendFilter();
@@ -260,8 +270,12 @@ private:
     QTimer* m_allCommandsTimer = nullptr;
     QTimer* m_offlineTimer = nullptr;
     QTimer* m_presetReadTimer = nullptr;
-    // The link's errors are logged when they begin and when a connection is made again.
-    Ombrel::RepeatedConditionReport m_linkErrors;
+    // Runs from a session's start; when it expires the session has held (timings' sessionHeldMs).
+    QTimer* m_sessionHeldTimer = nullptr;
+    // The link's errors (the watchdog's included) until a session holds.
+    Ombrel::RepeatedConditionReport m_linkFailures;
+    // Mixers of another model at the chosen address until the chosen model answers.
+    Ombrel::RepeatedConditionReport m_wrongModel;
 
     std::mutex m_lifeMutex;
 

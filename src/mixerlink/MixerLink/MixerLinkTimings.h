@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/RepeatedConditionReport.h"
+
 namespace Nestra {
 
 // Intervals and limits of the mixer link. The defaults are what the mixer expects; tests
@@ -20,6 +22,17 @@ struct MixerLinkTimings
     // link stops reading until the models catch up, so that a mixer that floods is slowed down
     // by TCP rather than held in memory.
     int maxUnparsedBytes = 1 << 20;
+
+    // The log. Failures that repeat (a mixer that is gone, that drops every connection, falls
+    // silent, or is of another model) are one line when they begin, a reminder at this interval
+    // while they go on, and one line when they end.
+    int failureReminderMs = 60 * 60 * 1000;
+    // A run of link failures ends when a session with the chosen model has lasted this long:
+    // longer than the watchdog time, so that a mixer that names its model and then falls silent
+    // does not end the run at every attempt.
+    int sessionHeldMs = 30000;
+    // The time those log lines are measured by; empty: the steady clock.
+    Ombrel::RepeatedConditionReport::Clock logClock;
 };
 
 } // namespace Nestra

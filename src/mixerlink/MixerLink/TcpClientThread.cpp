@@ -5,14 +5,11 @@
 #include <QMetaObject>
 #include <QTcpSocket>
 #include <QTimer>
-#include <QtDebug>
 
 namespace Nestra {
 
 TcpClientThread::TcpClientThread(const MixerLinkTimings& timings)
     : m_timings(timings)
-    , m_socketErrors("Mixer link",
-                     [](const std::string& line) { qWarning().noquote() << QString::fromStdString(line); })
 {
     m_thread.setObjectName(QStringLiteral("mixer socket")); // the system thread's name
     moveToThread(&m_thread);
@@ -119,11 +116,6 @@ void TcpClientThread::connectToHost(const QString& hostAddress, quint16 messageP
     }
     {
         std::lock_guard<std::mutex> lock(m_hostMutex);
-        if (m_socketErrors.active() && (hostAddress != m_host || messagePort != m_port)) {
-            // The failures were another mixer's.
-            m_socketErrors.ended(
-                QStringLiteral("trying %1:%2 instead").arg(hostAddress).arg(messagePort).toStdString());
-        }
         m_host = hostAddress;
         m_port = messagePort;
     }
@@ -133,7 +125,6 @@ void TcpClientThread::connectToHost(const QString& hostAddress, quint16 messageP
 
 void TcpClientThread::onConnected()
 {
-    m_socketErrors.ended("connected again");
     m_socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     // What the system holds for the link while it does not read is bounded as well.
@@ -219,16 +210,14 @@ void TcpClientThread::onKeepAliveTimerTimeout()
 
 void TcpClientThread::onWatchdogTimeout()
 {
-    qWarning() << "Mixer link: nothing received for" << m_timings.watchdogMs << "ms; dropping the connection";
+    emit error(
+        QStringLiteral("nothing received for %1 ms; the connection is dropped").arg(m_timings.watchdogMs));
     dropConnection();
 }
 
 void TcpClientThread::onError(QAbstractSocket::SocketError socketError)
 {
     m_lastError.store(socketError);
-    QString line;
-    QDebug(&line) << "Mixer link: socket error" << socketError << m_socket->errorString();
-    m_socketErrors.occurred(line.trimmed().toStdString());
     emit error(m_socket->errorString());
     if (socketError != QAbstractSocket::OperationError) {
         dropConnection();

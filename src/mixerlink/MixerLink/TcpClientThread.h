@@ -1,7 +1,6 @@
 #pragma once
 
 #include "MixerLink/MixerLinkTimings.h"
-#include "common/RepeatedConditionReport.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
@@ -20,6 +19,8 @@ namespace Nestra {
 // socket"): the socket, the keep-alive timer, the receive watchdog and every slot run there. Callers on other
 // threads reach it through queued signals only. It frames nothing: received bytes are
 // handed on as they arrive, and messages are written as given (the caller adds "\n").
+// It writes no log lines: every failure is reported through error(), and its receiver tells
+// the log once about failures that repeat.
 //
 // The receiver reports through consumed() when it is done with the bytes handed on. While more
 // than the timings' maxUnparsedBytes are not yet done with, the link reads nothing: the socket
@@ -64,6 +65,7 @@ signals:
     // Raised once for each connection, or attempt to connect, that ends: the peer closed it,
     // the socket failed, the watchdog expired or the caller dropped it.
     void disconnected();
+    // A socket error, a failed write, or the watchdog's expiry (then followed by disconnected()).
     void error(const QString& errorString);
     void messageSent(const QByteArray& message);
     void messageReceived(const QByteArray& message);
@@ -92,9 +94,6 @@ private:
     QTimer* m_watchdog = nullptr;
     // The end of the current connection has been reported (or no connection was made yet).
     bool m_dropReported = true;
-    // Socket errors are logged when they begin and when a connection is made again, not at
-    // every attempt; the link's thread only.
-    Ombrel::RepeatedConditionReport m_socketErrors;
 
     std::atomic<qint64> m_unparsed{0};
     // Set by the link's thread when it stops reading; whoever clears it resumes the reading.

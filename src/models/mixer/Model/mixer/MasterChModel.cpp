@@ -2,6 +2,7 @@
 
 #include "MixerLink/IMixerLink.h"
 #include "MixerLink/MixerLine.h"
+#include "Model/mixer/MixerModel.h"
 #include "Model/parameters/CompressorModel.h"
 
 namespace Nestra {
@@ -18,20 +19,22 @@ const char* const SnapshotProperties[] = {"showPrePost", "link", "showControls",
 } // namespace
 
 MasterChModel::MasterChModel(QObject* parent)
-    : MasterChModel(nullptr, nullptr, parent)
-{}
-
-MasterChModel::MasterChModel(MeterStore* meters, IMixerLink* link, QObject* parent)
     : ChModel(parent)
-    , m_mixerLink(link)
+{
+    bindMeters(nullptr, MeterId::Master, 0);
+}
+
+MasterChModel::MasterChModel(MeterStore* meters, MixerModel& model)
+    : ChModel(&model)
+    , m_model(&model)
 {
     bindMeters(meters, MeterId::Master, 0);
 }
 
 void MasterChModel::send(const QByteArray& command) const
 {
-    if (m_mixerLink) {
-        m_mixerLink->sendCommand(command);
+    if (IMixerLink* link = m_model ? m_model->mixerLink() : nullptr) {
+        link->sendCommand(command);
     }
 }
 

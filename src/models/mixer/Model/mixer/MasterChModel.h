@@ -6,8 +6,8 @@
 
 namespace Nestra {
 
-class IMixerLink;
 class MeterStore;
+class MixerModel;
 
 // The model of the mixer's main master: the master fader ("m.mix"), the main mute, which is
 // one bit of the mixer's mute-group mask ("mgmask"), the master meters and compressor, the
@@ -24,10 +24,11 @@ class MasterChModel : public ChModel
     Q_PROPERTY(Nestra::CompressorModel* compModel READ compressorModel CONSTANT)
 
 public:
-    // Without meters and without a link: sends nothing.
+    // Without meters and without a mixer model: sends nothing.
     explicit MasterChModel(QObject* parent = nullptr);
-    // Reads its meters from meters and sends its commands through link.
-    MasterChModel(MeterStore* meters, IMixerLink* link, QObject* parent);
+    // The master of model (its child): reads its meters from meters and sends its commands
+    // through the link the model has at that moment, as the other strips do.
+    MasterChModel(MeterStore* meters, MixerModel& model);
 
     // The strip's own compressor (its dynModel), whose meters the meter frames write.
     CompressorModel* compressorModel() const { return dynModel(); }
@@ -77,8 +78,9 @@ signals:
 private:
     void send(const QByteArray& command) const;
 
-    IMixerLink* m_mixerLink = nullptr;
     void stepPreset(int step);
+
+    const MixerModel* m_model = nullptr;
 
     quint64 m_muteAll = 0;
     int m_preset = 0;
