@@ -798,6 +798,9 @@ TEST_F(LobbySystemListModelTest, ACopyWhoseFilesCannotBeWrittenIsNeitherListedNo
                                      QStringLiteral("/Stage - Copy/")))
             << error.toStdString();
         EXPECT_TRUE(error.contains(why(c.error))) << error.toStdString();
+        // The error is the last Duplicate's: one that had nothing to copy says nothing.
+        list->duplicateSystem(0);
+        EXPECT_TRUE(list->duplicateError().isEmpty());
         // The disk takes writes again: neither the index nor the next start has a copy.
         EXPECT_TRUE(list->saveIndex());
         EXPECT_EQ(names(*open()), names(*list));

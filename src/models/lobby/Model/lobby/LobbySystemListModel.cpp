@@ -617,6 +617,7 @@ void LobbySystemListModel::cancelCreatedSystem()
 
 void LobbySystemListModel::duplicateSystem(int ind)
 {
+    setDuplicateError(QString());
     if (ind >= 1 && ind < m_rows.size()) {
         duplicateSystem(m_rows.size(), m_rows.at(ind));
     }
