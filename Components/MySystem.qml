@@ -421,8 +421,26 @@ Item {
         onActionBtnClicked: {
             lobbySystemListModel.duplicateSystem(systemsGrid.currentIndex)
             close()
+            // No copy was added: the user hears which system and why.
+            if (lobbySystemListModel.duplicateError !== "") {
+                notCopiedNotice.titleString = lobbySystemListModel.duplicateError
+                notCopiedNotice.open()
+            }
         }
         onCancelBTnClicked: close()
+    }
+
+    ActionPromptPopup {
+        id: notCopiedNotice
+        objectName: "notCopiedNotice"
+        // Tall enough for the names of the files that could not be saved.
+        width: 850 * scaleFactor
+        height: 340 * scaleFactor
+        x: (parent.width - width) * 0.5
+        y: (parent.height - height) * 0.5
+        actionString: "OK"
+        cancelString: ""
+        onActionBtnClicked: close()
     }
 
     ActionPromptPopup {

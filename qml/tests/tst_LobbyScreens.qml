@@ -70,13 +70,14 @@ LobbyHost {
 
         function cleanup() {
             var popups = ["lobbyOverlay", "mySytemOverlay", "createSystemPropmt", "renameSystemPropmt",
-                          "duplicateSystemPrompt", "deleteSystemPrompt"]
+                          "duplicateSystemPrompt", "deleteSystemPrompt", "notCopiedNotice"]
             for (var i = 0; i < popups.length; ++i) {
                 var popup = findChild(host.screens, popups[i])
                 if (popup && popup.visible)
                     popup.close()
             }
             host.lobby.setIndexWritable(true)
+            host.lobby.setFilesWritable(true)
             lobbySystemListModel.setCurrentLobbySystem(-1)
             while (lobbySystemListModel.rowCount() > 1)
                 lobbySystemListModel.removeSystemFromExistingList(1)
@@ -280,6 +281,45 @@ LobbyHost {
             mouseClick(findChild(duplicate, "actionBtn"))
             tryCompare(said, "visible", false)
             compare(storedNames(), ["Band", "Band - Copy", "Band - Copy (1)"])
+        }
+
+        // A copy whose files cannot be written is not listed; the user is told which system and
+        // why. Once the disk takes writes again, Duplicate makes the whole copy.
+        function test_mySystemsSaysWhichSystemCouldNotBeCopied() {
+            addSystem("Band", 2)
+            host.lobby.writeFile("Band/ch1", "band")
+            item("mySytemOverlay").open()
+            var grid = item("systemsGrid")
+            tryCompare(grid, "count", 2)
+            tryVerify(function() { return findChild(grid, "tile1") !== null })
+            mouseClick(findChild(grid, "tile1"))
+            var duplicate = item("duplicateSystemPrompt")
+            var notice = item("notCopiedNotice")
+
+            host.lobby.setFilesWritable(false)
+            mouseClick(item("duplicateSystemButton"))
+            tryCompare(duplicate, "visible", true)
+            mouseClick(findChild(duplicate, "actionBtn"))
+            tryCompare(notice, "visible", true)
+            verify(!duplicate.visible)
+            verify(notice.titleString.indexOf("'Band' could not be copied (Cannot save ") === 0, notice.titleString)
+            verify(notice.titleString.indexOf("Band - Copy/ch1") > 0, notice.titleString)
+            verify(notice.titleString.indexOf("Read-only file system") > 0, notice.titleString)
+            afterLayout(grid)
+            compare(grid.count, 2)
+            compare(grid.currentIndex, 1)
+            host.lobby.setFilesWritable(true)
+            mouseClick(findChild(notice, "actionBtn"))
+            verify(!notice.visible)
+            compare(storedNames(), ["Band"])
+            verify(!host.lobby.folderExists("Band - Copy"))
+
+            mouseClick(item("duplicateSystemButton"))
+            tryCompare(duplicate, "visible", true)
+            mouseClick(findChild(duplicate, "actionBtn"))
+            verify(!notice.visible)
+            compare(storedNames(), ["Band", "Band - Copy"])
+            compare(host.lobby.readFile("Band - Copy/ch1"), "band")
         }
 
         function test_aNewSystemFromMySystemsIsNamedInThePrompt() {

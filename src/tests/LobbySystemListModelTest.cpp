@@ -7,21 +7,27 @@
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/mixer/MixerModel.h"
 #include "QtTestHelpers.h"
+#include "SmallDisk.h"
+#include "TestFiles.h"
 #include "common/AtomicFileWriter.h"
 #include "common/NetworkTargets.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 using namespace Nestra;
@@ -723,4 +729,196 @@ TEST_F(LobbySystemListModelTest, ModelsFollowTheSystemInUseWhileTheMixerIsConnec
     }
     Ombrel::NetworkTargets::clearOverrides();
     g_genericDataLocation = savedDataLocation;
+}
+
+// ---- Duplicates on a disk that refuses writes -----------------------------------------------
+
+namespace {
+
+// The folder's files, with their paths below it, and their content.
+QMap<QString, QByteArray> filesIn(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path.mid(folder.size() + 1), OmbrelTest::readFile(path));
+    }
+    return files;
+}
+
+// Makes the system of this row the one in use; the mixer, not connected, takes its folder.
+void use(LobbySystemListModel& list, int row)
+{
+    list.setEditingLobbySystem(row);
+    list.setCurrentLobbySystem(list.editingLobbySystem());
+    list.setEditingLobbySystem(nullptr);
+}
+
+QString why(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
+
+// Every file of the copy fails (a full disk, a read-only one): no copy is listed or stored,
+// its folder goes, and the user is told which system and why. Once the disk takes writes
+// again, a Duplicate copies every file.
+TEST_F(LobbySystemListModelTest, ACopyWhoseFilesCannotBeWrittenIsNeitherListedNorStored)
+{
+    using Step = Ombrel::AtomicFileWriter::Step;
+    const struct
+    {
+        const char* disk;
+        Step step;
+        int error;
+    } cases[] = {{"full", Step::Write, ENOSPC}, {"read-only", Step::Any, EROFS}};
+    auto list = open();
+    const int stage = add(*list, QStringLiteral("Stage"), 2);
+    for (const char* file : {"lineInData", "auxAndMaster", "fxPreset", "presets/ch1"}) {
+        OmbrelTest::writeFile(systems() + QStringLiteral("/Stage/") + QLatin1String(file), file);
+    }
+    const QMap<QString, QByteArray> original = filesIn(systems() + QStringLiteral("/Stage"));
+    ASSERT_EQ(original.size(), 4);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.disk);
+        QSignalSpy inserted(list.get(), &QAbstractItemModel::rowsInserted);
+        Ombrel::AtomicFileWriter::Fault fault;
+        fault.step = c.step;
+        fault.error = c.error;
+        Ombrel::AtomicFileWriter::injectFault(fault);
+        list->duplicateSystem(stage);
+        Ombrel::AtomicFileWriter::clearFault();
+        EXPECT_EQ(inserted.count(), 0);
+        EXPECT_EQ(names(*list), (QStringList{"Create New System", "Stage"}));
+        EXPECT_FALSE(QFileInfo::exists(systems() + QStringLiteral("/Stage - Copy")));
+        const QString error = list->duplicateError();
+        EXPECT_TRUE(error.startsWith(QStringLiteral("'Stage' could not be copied (Cannot save ") + systems() +
+                                     QStringLiteral("/Stage - Copy/")))
+            << error.toStdString();
+        EXPECT_TRUE(error.contains(why(c.error))) << error.toStdString();
+        // The error is the last Duplicate's: one that had nothing to copy says nothing.
+        list->duplicateSystem(0);
+        EXPECT_TRUE(list->duplicateError().isEmpty());
+        // The disk takes writes again: neither the index nor the next start has a copy.
+        EXPECT_TRUE(list->saveIndex());
+        EXPECT_EQ(names(*open()), names(*list));
+    }
+    list->duplicateSystem(stage);
+    EXPECT_TRUE(list->duplicateError().isEmpty());
+    EXPECT_EQ(names(*open()), (QStringList{"Create New System", "Stage", "Stage - Copy"}));
+    EXPECT_EQ(filesIn(systems() + QStringLiteral("/Stage - Copy")), original);
+}
+
+// The system in use is copied as the user has it: when its own files cannot be saved, no copy
+// is made, and the notice names those files and why.
+TEST_F(LobbySystemListModelTest, ASystemInUseWhoseFilesCannotBeSavedIsNotCopied)
+{
+    MixerModel mixer;
+    auto list = open(&mixer);
+    const int stage = add(*list, QStringLiteral("Stage"), 2);
+    use(*list, stage);
+    const QString folder = systems() + QStringLiteral("/Stage");
+    ASSERT_EQ(mixer.systemPath(), folder);
+    ASSERT_TRUE(mixer.saveSystemData().isEmpty());
+    const QMap<QString, QByteArray> saved = filesIn(folder);
+    ASSERT_EQ(saved.keys(), (QStringList{"auxAndMaster", "fxChannelData", "lineInData"}));
+
+    Ombrel::AtomicFileWriter::injectFault({"", Ombrel::AtomicFileWriter::Step::Write, 0, ENOSPC});
+    list->duplicateSystem(stage);
+    Ombrel::AtomicFileWriter::clearFault();
+    EXPECT_EQ(list->duplicateError(),
+              QStringLiteral("'Stage' could not be copied: its files auxAndMaster, fxChannelData, lineInData "
+                             "could not be saved (Cannot save %1/auxAndMaster: %2).")
+                  .arg(folder, why(ENOSPC)));
+    EXPECT_EQ(names(*list), (QStringList{"Create New System", "Stage"}));
+    EXPECT_FALSE(QFileInfo::exists(systems() + QStringLiteral("/Stage - Copy")));
+    EXPECT_EQ(filesIn(folder), saved);
+
+    list->duplicateSystem(stage);
+    EXPECT_TRUE(list->duplicateError().isEmpty());
+    EXPECT_EQ(names(*list), (QStringList{"Create New System", "Stage", "Stage - Copy"}));
+    EXPECT_EQ(filesIn(systems() + QStringLiteral("/Stage - Copy")), filesIn(folder));
+}
+
+// A folder left under a copy's name (by hand, or by an earlier run) is not taken for the copy.
+TEST_F(LobbySystemListModelTest, ACopyIsNeverMadeIntoAFolderThatIsThereAlready)
+{
+    auto list = open();
+    const int stage = add(*list, QStringLiteral("Stage"), 2);
+    OmbrelTest::writeFile(systems() + QStringLiteral("/Stage/lineInData"), "stage");
+    OmbrelTest::writeFile(systems() + QStringLiteral("/Stage - Copy/ch3"), "stray");
+    list->duplicateSystem(stage);
+    EXPECT_EQ(names(*list), (QStringList{"Create New System", "Stage", "Stage - Copy (1)"}));
+    EXPECT_EQ(filesIn(systems() + QStringLiteral("/Stage - Copy (1)")).keys(), QStringList{"lineInData"});
+    EXPECT_EQ(OmbrelTest::readFile(systems() + QStringLiteral("/Stage - Copy/ch3")), QByteArray("stray"));
+}
+
+// The same on a real disk that is full or read-only: the parent runs the child below on a small
+// disk of its own.
+namespace {
+const char* const SmallDiskVariable = "OMBREL_LOBBY_SMALL_DISK_CHILD";
+}
+
+TEST_F(LobbySystemListModelTest, DuplicatesOnARealDiskThatRefusesWrites)
+{
+    OmbrelTest::SmallDisk::runChild(SmallDiskVariable,
+                                    "LobbySystemListModelTest.DuplicatesOnARealDiskThatRefusesWritesChild");
+}
+
+TEST_F(LobbySystemListModelTest, DuplicatesOnARealDiskThatRefusesWritesChild)
+{
+    using OmbrelTest::SmallDisk;
+    if (!SmallDisk::inChild(SmallDiskVariable)) {
+        GTEST_SKIP() << "runs inside DuplicatesOnARealDiskThatRefusesWrites";
+    }
+    const struct
+    {
+        const char* disk;
+        std::function<void(bool)> refuse;
+        int error;
+    } cases[] = {{"read-only", [](bool on) { ASSERT_TRUE(SmallDisk::setReadOnly(on)); }, EROFS},
+                 {"full", [](bool on) { on ? SmallDisk::fill(0) : SmallDisk::empty(); }, ENOSPC}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.disk);
+        QDir(systems()).removeRecursively();
+        MixerModel mixer;
+        auto list = open(&mixer);
+        const int stage = add(*list, QStringLiteral("Stage"), 2);
+        const int club = add(*list, QStringLiteral("Club"), 2);
+        OmbrelTest::writeFile(systems() + QStringLiteral("/Club/ch1"), "club");
+        use(*list, stage);
+        ASSERT_TRUE(mixer.saveSystemData().isEmpty());
+        const QString folder = systems() + QStringLiteral("/Stage");
+        ASSERT_EQ(filesIn(folder).size(), 3);
+
+        c.refuse(true);
+        list->duplicateSystem(stage);
+        const QString notSaved = list->duplicateError();
+        list->duplicateSystem(club);
+        const QString notCopied = list->duplicateError();
+        c.refuse(false);
+
+        EXPECT_TRUE(notSaved.startsWith(QStringLiteral("'Stage' could not be copied: its files auxAndMaster, "
+                                                       "fxChannelData, lineInData could not be saved")))
+            << notSaved.toStdString();
+        EXPECT_TRUE(notSaved.contains(why(c.error))) << notSaved.toStdString();
+        EXPECT_TRUE(notCopied.startsWith(QStringLiteral("'Club' could not be copied (")))
+            << notCopied.toStdString();
+        EXPECT_TRUE(notCopied.contains(why(c.error))) << notCopied.toStdString();
+        EXPECT_EQ(names(*list), (QStringList{"Create New System", "Stage", "Club"}));
+        EXPECT_TRUE(list->saveIndex());
+        EXPECT_EQ(names(*open()), names(*list));
+        EXPECT_EQ(QDir(systems()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                  (QStringList{"Club", "Stage"}));
+
+        list->duplicateSystem(stage);
+        list->duplicateSystem(club);
+        EXPECT_TRUE(list->duplicateError().isEmpty());
+        EXPECT_EQ(names(*open()),
+                  (QStringList{"Create New System", "Stage", "Club", "Stage - Copy", "Club - Copy"}));
+        EXPECT_EQ(filesIn(systems() + QStringLiteral("/Stage - Copy")), filesIn(folder));
+        EXPECT_EQ(filesIn(systems() + QStringLiteral("/Club - Copy")).keys(), QStringList{"ch1"});
+    }
 }

@@ -7,6 +7,7 @@
 #include "Locations.h"
 #include "Model/loudspeakers/FileService.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
+#include "SmallDisk.h"
 #include "common/AtomicFileWriter.h"
 #include "common/NetworkTargets.h"
 
@@ -302,35 +303,22 @@ TEST_F(PrivateSettingsFileTest, ScratchCopiesOfEndedProcessesAreRemoved)
 
 const char* const FullDiskVariable = "OMBREL_FULL_DISK_CHILD";
 
-// Fills the disk holding folder until only about `room` bytes are left.
-void fillDisk(const QString& folder, qint64 room)
-{
-    QFile filler(folder + QStringLiteral("/filler"));
-    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    const QByteArray page(4096, 'x');
-    while (filler.write(page) == page.size() && filler.flush()) {
-    }
-    filler.close();
-    filler.resize(std::max<qint64>(0, filler.size() - room));
-}
-
 TEST(FullDisk, Child)
 {
-    if (!qEnvironmentVariableIsSet(FullDiskVariable)) {
+    if (!OmbrelTest::SmallDisk::inChild(FullDiskVariable)) {
         GTEST_SKIP() << "runs inside FullDisk.StoresAndQueueKeepTheirContent";
     }
     QCoreApplication::setOrganizationName(QStringLiteral("Dorvic"));
     QCoreApplication::setApplicationName(QStringLiteral("Ombrel"));
     Nestra::createApplicationFolders();
     Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::AnalyticsUrl, "http://127.0.0.1:9/collect");
-    const QString disk = qEnvironmentVariable("TMPDIR");
 
     // Room left on the disk, and the length of the value that no longer fits. A short value with
     // one page left gets past the copy of the store and fails inside the settings writer.
     const std::pair<qint64, int> cases[] = {{0, 8000}, {4096, 100}, {4096, 8000}, {6000, 8000}};
     for (const auto& [room, length] : cases) {
         SCOPED_TRACE(QStringLiteral("%1 bytes left, %2 to write").arg(room).arg(length).toStdString());
-        QFile::remove(disk + QStringLiteral("/filler"));
+        OmbrelTest::SmallDisk::empty();
         Nestra::AppSettings settings;
         settings.setSsid(QString(500, QLatin1Char('a')) + QString::number(room));
         ASSERT_TRUE(settings.settingsError().isEmpty()) << settings.settingsError().toStdString();
@@ -347,7 +335,7 @@ TEST(FullDisk, Child)
         const QByteArray queue = contents(queueFile);
         ASSERT_FALSE(queue.isEmpty());
 
-        fillDisk(disk, room);
+        OmbrelTest::SmallDisk::fill(room);
         settings.setSsid(QString(length, QLatin1Char('c')));
         EXPECT_TRUE(settings.ssid().startsWith(QLatin1Char('a')));
         EXPECT_TRUE(settings.settingsError().contains(PrivateSettingsFile::applicationStore()));
@@ -365,7 +353,7 @@ TEST(FullDisk, Child)
         EXPECT_FALSE(analytics->fileError().isEmpty());
         EXPECT_EQ(contents(queueFile), queue);
 
-        QFile::remove(disk + QStringLiteral("/filler"));
+        OmbrelTest::SmallDisk::empty();
         analytics.reset();
         EXPECT_EQ(QJsonDocument::fromJson(contents(queueFile)).array().size(), 303);
         QFile::remove(queueFile);
@@ -374,25 +362,5 @@ TEST(FullDisk, Child)
 
 TEST(FullDisk, StoresAndQueueKeepTheirContent)
 {
-    if (qEnvironmentVariableIsSet(FullDiskVariable) || ::geteuid() != 0 ||
-        QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("true")}) != 0) {
-        GTEST_SKIP() << "needs a private mount namespace";
-    }
-    QTemporaryDir disk;
-    ASSERT_TRUE(disk.isValid());
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(FullDiskVariable), QStringLiteral("1"));
-    environment.insert(QStringLiteral("TMPDIR"), disk.path());
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QStringLiteral("unshare"),
-                {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
-                 QStringLiteral(
-                     "mount -t tmpfs -o size=1m tmpfs \"$0\" && exec \"$1\" --gtest_filter=FullDisk.Child"),
-                 disk.path(), QCoreApplication::applicationFilePath()});
-    ASSERT_TRUE(child.waitForFinished(120000));
-    const QByteArray output = child.readAll();
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    OmbrelTest::SmallDisk::runChild(FullDiskVariable, "FullDisk.Child");
 }

@@ -21,6 +21,7 @@ ListModel {
     property string selectedIpAddress: ""
     property string selectedRivoModel: ""
     property string saveError: ""
+    property string duplicateError: ""
 
     signal promptSendReceive()
 

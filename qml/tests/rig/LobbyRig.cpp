@@ -217,12 +217,22 @@ void LobbyRig::mixerSays(const QString& line)
 
 void LobbyRig::setIndexWritable(bool writable)
 {
-    if (writable) {
+    refuseWrites(writable ? nullptr : "mySystems.json");
+}
+
+void LobbyRig::setFilesWritable(bool writable)
+{
+    refuseWrites(writable ? nullptr : "");
+}
+
+void LobbyRig::refuseWrites(const char* fileName)
+{
+    if (!fileName) {
         Ombrel::AtomicFileWriter::clearFault();
         return;
     }
     Ombrel::AtomicFileWriter::Fault fault;
-    fault.fileName = "mySystems.json";
+    fault.fileName = fileName;
     fault.step = Ombrel::AtomicFileWriter::Step::Any;
     fault.error = EROFS;
     Ombrel::AtomicFileWriter::injectFault(fault);

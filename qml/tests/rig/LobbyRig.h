@@ -78,6 +78,8 @@ public:
     Q_INVOKABLE void mixerSays(const QString& line);
     // Whether the index file can be written; not: every write of it fails as on a read-only disk.
     Q_INVOKABLE void setIndexWritable(bool writable);
+    // Whether files can be written; not: every write of any file fails as on a read-only disk.
+    Q_INVOKABLE void setFilesWritable(bool writable);
 
     void classBegin() override {}
     void componentComplete() override;
@@ -89,6 +91,9 @@ signals:
 
 private:
     void create();
+    // Every write of the file of this name (empty: of any file) fails as on a read-only disk;
+    // null: writes work.
+    static void refuseWrites(const char* fileName);
 
     bool m_complete = false;
     Nestra::MixerModel* m_mixerModel = nullptr;

@@ -37,6 +37,7 @@
 #include <QUdpSocket>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -312,6 +313,34 @@ private:
         click(shown("mySystem", "actionBtn"));
         check(storedNames().size() == 4 && !item("saveErrorText")->isVisible(),
               "writable again: the next change stores the whole list");
+
+        // A disk that takes no file: Duplicate of the system in use adds no copy, and My Systems
+        // names the system and its files that were not saved; once files can be written
+        // again, the whole copy is made.
+        Ombrel::AtomicFileWriter::Fault noFile;
+        noFile.step = Ombrel::AtomicFileWriter::Step::Any;
+        noFile.error = EROFS;
+        Ombrel::AtomicFileWriter::injectFault(noFile);
+        selectTile(1);
+        click(item("duplicateSystemButton"));
+        click(shown("mySystem", "actionBtn"));
+        QObject* notCopied = m_window->findChild<QObject*>(QStringLiteral("notCopiedNotice"));
+        const QString said = notCopied ? notCopied->property("titleString").toString() : QString();
+        check(notCopied && notCopied->property("opened").toBool() &&
+                  said.startsWith(QStringLiteral("'Stage' could not be copied: its files ")) &&
+                  said.contains(QStringLiteral("auxAndMaster")) &&
+                  said.contains(QString::fromLocal8Bit(std::strerror(EROFS))),
+              "no file written: My Systems says which system was not copied and why");
+        check(m_systems->rowCount() == 5, "no file written: no copy is listed");
+        shootAs(QStringLiteral("lobby-run-not-copied"));
+        Ombrel::AtomicFileWriter::clearFault();
+        click(shown("mySystem", "actionBtn"));
+        check(!notCopied->property("visible").toBool(), "no file written: the notice closes");
+        selectTile(1);
+        click(item("duplicateSystemButton"));
+        click(shown("mySystem", "actionBtn"));
+        check(storedNames().size() == 5 && !notCopied->property("visible").toBool(),
+              "files written again: the copy is made");
     }
 
     Nestra::MixerModel* m_model;

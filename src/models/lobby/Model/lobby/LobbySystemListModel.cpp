@@ -25,6 +25,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace Nestra {
 
@@ -615,6 +617,7 @@ void LobbySystemListModel::cancelCreatedSystem()
 
 void LobbySystemListModel::duplicateSystem(int ind)
 {
+    setDuplicateError(QString());
     if (ind >= 1 && ind < m_rows.size()) {
         duplicateSystem(m_rows.size(), m_rows.at(ind));
     }
@@ -622,16 +625,46 @@ void LobbySystemListModel::duplicateSystem(int ind)
 
 void LobbySystemListModel::duplicateSystem(int ind, LobbySystemDataModel* source)
 {
+    setDuplicateError(QString());
     if (!source || source == m_rows.first() || ind < 1 || ind > m_rows.size()) {
         return;
     }
-    QString name = source->systemName() + QStringLiteral(" - Copy");
-    for (int n = 1; lobbySystemExists(name); ++n) {
-        name = source->systemName() + QStringLiteral(" - Copy") + QStringLiteral(" (%1)").arg(n);
+    const QString sourceName = source->systemName();
+    // A folder left behind under a copy's name is not this copy's: its files would mix in.
+    const auto taken = [this](const QString& candidate) {
+        return lobbySystemExists(candidate) || QFileInfo::exists(systemFolder(candidate));
+    };
+    QString name = sourceName + QStringLiteral(" - Copy");
+    for (int n = 1; taken(name); ++n) {
+        name = sourceName + QStringLiteral(" - Copy") + QStringLiteral(" (%1)").arg(n);
     }
     const QString target = systemFolder(name);
     if (target.isEmpty()) {
         qCWarning(lcLobby).noquote() << "Refused system name" << name;
+        return;
+    }
+    // The copy is of the system as the user has it: when its state could not be stored, the
+    // folder holds an older one and no copy is made.
+    if (source == m_current) {
+        const QMap<QString, QString> unsaved = saveOutgoingSystem();
+        if (!unsaved.isEmpty()) {
+            QStringList files;
+            for (auto it = unsaved.cbegin(); it != unsaved.cend(); ++it) {
+                files << QFileInfo(it.key()).fileName();
+            }
+            setDuplicateError(
+                QStringLiteral("'%1' could not be copied: its files %2 could not be saved (%3).")
+                    .arg(sourceName, files.join(QStringLiteral(", ")), unsaved.first()));
+            return;
+        }
+    }
+    // Listed only once every file is in the copy's folder; a partial copy goes.
+    const QString failure = copyFolder(systemFolder(sourceName), target, false);
+    if (!failure.isEmpty()) {
+        if (QFileInfo::exists(target) && !QDir(target).removeRecursively()) {
+            qCWarning(lcLobby).noquote() << "Failed to remove directory" << target;
+        }
+        setDuplicateError(QStringLiteral("'%1' could not be copied (%2).").arg(sourceName, failure));
         return;
     }
     beginInsertRows(QModelIndex(), ind, ind);
@@ -645,48 +678,83 @@ void LobbySystemListModel::duplicateSystem(int ind, LobbySystemDataModel* source
     copy->setGenre(source->genre());
     m_rows.insert(ind, copy);
     setSystemCount(m_rows.size());
-    if (source == m_current) {
-        saveOutgoingSystem();
-    }
-    copyRecursively(systemFolder(source->systemName()), target, false);
     endInsertRows();
     saveIndex();
+}
+
+void LobbySystemListModel::setDuplicateError(const QString& error)
+{
+    if (!error.isEmpty()) {
+        qCWarning(lcLobby).noquote() << error;
+    }
+    if (error != m_duplicateError) {
+        m_duplicateError = error;
+        emit duplicateErrorChanged();
+    }
 }
 
 void LobbySystemListModel::copyRecursively(const QString& srcFilePath, const QString& tgtFilePath,
                                            bool override)
 {
-    const QDir source(srcFilePath);
+    const QString failure = copyFolder(srcFilePath, tgtFilePath, override);
+    if (!failure.isEmpty()) {
+        qCWarning(lcLobby).noquote() << failure;
+    }
+}
+
+QString LobbySystemListModel::copyFolder(const QString& from, const QString& to, bool override) const
+{
+    const QDir source(from);
+    if (source.exists() && !source.isReadable()) {
+        return QStringLiteral("Cannot read %1").arg(from);
+    }
     const QStringList folders = source.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     const QStringList files = source.entryList(QDir::Files | QDir::NoDotAndDotDot);
-    QDir().mkpath(tgtFilePath);
+    if (!QDir().mkpath(to)) {
+        const int error = errno;
+        return QStringLiteral("Cannot create %1: %2").arg(to, QString::fromLocal8Bit(std::strerror(error)));
+    }
     for (const QString& name : files) {
-        const QString from = srcFilePath + QLatin1Char('/') + name;
-        const QString to = tgtFilePath + QLatin1Char('/') + name;
-        if (QFileInfo::exists(to)) {
+        const QString original = from + QLatin1Char('/') + name;
+        const QString copy = to + QLatin1Char('/') + name;
+        if (QFileInfo::exists(copy)) {
             if (!override) {
                 continue;
             }
-            QFile::setPermissions(to, QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup |
-                                          QFile::WriteOther);
-            QFile::remove(to);
+            QFile::setPermissions(copy, QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup |
+                                            QFile::WriteOther);
+            std::string error;
+            if (!Ombrel::AtomicFileWriter::removeFile(QFile::encodeName(copy).toStdString(), &error)) {
+                return QString::fromLocal8Bit(error.c_str());
+            }
+        }
+        QFile in(original);
+        if (!in.open(QIODevice::ReadOnly)) {
+            return QStringLiteral("Cannot read %1: %2").arg(original, in.errorString());
+        }
+        const QByteArray bytes = in.readAll();
+        if (in.error() != QFileDevice::NoError || bytes.size() != in.size()) {
+            return QStringLiteral("Cannot read %1: %2").arg(original, in.errorString());
         }
         std::string error;
-        QFile source(from);
-        if (!source.open(QIODevice::ReadOnly) ||
-            !Ombrel::AtomicFileWriter::writeFile(QFile::encodeName(to).toStdString(),
-                                                 source.readAll().toStdString(),
+        if (!Ombrel::AtomicFileWriter::writeFile(QFile::encodeName(copy).toStdString(), bytes.toStdString(),
                                                  Ombrel::AtomicFileWriter::Access::Shared, &error)) {
-            qCWarning(lcLobby).noquote()
-                << (error.empty() ? QStringLiteral("Cannot read %1: %2").arg(from, source.errorString())
-                                  : QString::fromLocal8Bit(error.c_str()));
+            return QString::fromLocal8Bit(error.c_str());
+        }
+        // Trusted only once it reads back as written.
+        QFile back(copy);
+        if (!back.open(QIODevice::ReadOnly) || back.readAll() != bytes) {
+            return QStringLiteral("Cannot save %1: it does not read back as written").arg(copy);
         }
     }
     for (const QString& name : folders) {
-        const QString to = tgtFilePath + QLatin1Char('/') + name;
-        QDir().mkpath(to);
-        copyRecursively(srcFilePath + QLatin1Char('/') + name, to, override);
+        const QString failure =
+            copyFolder(from + QLatin1Char('/') + name, to + QLatin1Char('/') + name, override);
+        if (!failure.isEmpty()) {
+            return failure;
+        }
     }
+    return {};
 }
 
 void LobbySystemListModel::removeSystemFromExistingList(int ind)
@@ -787,17 +855,19 @@ bool LobbySystemListModel::mixerOffline() const
     return !m_mixerModel || m_mixerModel->inOfflineMode() || m_mixerModel->isDisconnected();
 }
 
-void LobbySystemListModel::saveOutgoingSystem()
+QMap<QString, QString> LobbySystemListModel::saveOutgoingSystem()
 {
+    QMap<QString, QString> unsaved;
     if (!m_current) {
-        return;
+        return unsaved;
     }
     if (m_current->systemTypeIndex() != 0 && m_mixerModel) {
-        m_mixerModel->saveSystemData();
+        unsaved.insert(m_mixerModel->saveSystemData());
     }
     if (m_speakers) {
-        m_speakers->saveSystemData();
+        unsaved.insert(m_speakers->saveSystemData());
     }
+    return unsaved;
 }
 
 void LobbySystemListModel::applyMirrors(LobbySystemDataModel* record)

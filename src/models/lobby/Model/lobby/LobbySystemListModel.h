@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QGuiApplication>
 #include <QList>
+#include <QMap>
 #include <QPointer>
 #include <QString>
 
@@ -44,6 +45,7 @@ class LobbySystemListModel : public QAbstractListModel
     Q_PROPERTY(QString selectedRivoModel READ selectedRivoModel WRITE setSelectedRivoModel NOTIFY
                    selectedRivoModelChanged)
     Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged)
+    Q_PROPERTY(QString duplicateError READ duplicateError NOTIFY duplicateErrorChanged)
 
 public:
     enum LobbySystemRoles
@@ -113,6 +115,9 @@ public:
     // screens tell the user. The list keeps every change and each later change, and the end of
     // the run, write it whole again; empty once a write succeeded.
     QString saveError() const { return m_saveError; }
+    // Why the last duplicateSystem added no copy, naming the system and every file that could
+    // not be written; empty after one that added its copy.
+    QString duplicateError() const { return m_duplicateError; }
 
     void setSystemCount(int systemCount);
     void setCurrentSystemIndex(int index);
@@ -187,13 +192,19 @@ signals:
     void promptSendReceive();
     void disconnectTimeElapsed();
     void saveErrorChanged();
+    void duplicateErrorChanged();
 
 private:
     void loadIndex();
     void setSaveError(const QString& error);
     void refreshDefaultName();
     LobbySystemDataModel* keep(LobbySystemDataModel* record);
-    void saveOutgoingSystem();
+    // Has the models write the current system's state; the files they could not write, by path.
+    QMap<QString, QString> saveOutgoingSystem();
+    // Copies a folder tree file by file through the checked writer and reads every copy back;
+    // the first failure, in words that name the file, or empty when all of it was copied.
+    QString copyFolder(const QString& from, const QString& to, bool override) const;
+    void setDuplicateError(const QString& error);
     void applyMirrors(LobbySystemDataModel* record);
     void clearMirrors();
     void changeSyncAction(SyncAction action);
@@ -237,6 +248,7 @@ private:
     QString m_selectedRivoModel;
     QString m_loadError;
     QString m_saveError;
+    QString m_duplicateError;
     // The index did not read and could not be copied aside: it is never replaced.
     bool m_indexHeld = false;
     QList<QPointer<LobbySystemDataModel>> m_records;

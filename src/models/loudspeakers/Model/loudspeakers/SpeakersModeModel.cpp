@@ -1376,20 +1376,23 @@ void SpeakersModeModel::saveSystemData(const QString& systemPath)
     saveSystemData();
 }
 
-void SpeakersModeModel::saveSystemData()
+QMap<QString, QString> SpeakersModeModel::saveSystemData()
 {
     // Without a system folder there is no file of it (and never one at the top of the disk).
     if (m_venueSpeakers->count() == 0 || m_systemPath.isEmpty()) {
-        return;
+        return {};
     }
     const QVariant document = serialize();
     if (document.toMap().value(QStringLiteral("Speakers")).toList().isEmpty()) {
-        return;
+        return {};
     }
     QString error;
-    if (!VenueDocument::write(systemDataFile(m_systemPath), document, &error)) {
+    const QString file = systemDataFile(m_systemPath);
+    if (!VenueDocument::write(file, document, &error)) {
         qCWarning(lcVenue).noquote() << error;
+        return {{file, error}};
     }
+    return {};
 }
 
 void SpeakersModeModel::finishLoading(const QString& systemPath)

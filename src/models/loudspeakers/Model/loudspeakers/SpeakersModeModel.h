@@ -351,7 +351,9 @@ public slots:
     void finishLoading(const QString& systemPath);
     void loadSystemData(const QString& systemPath);
     void saveSystemData(const QString& systemPath);
-    void saveSystemData();
+    // The layout file it could not write, by path, with the reason (also logged); empty when it
+    // was saved or there was nothing to save.
+    QMap<QString, QString> saveSystemData();
 
 public:
     // The monitor group of aux output 1 to 8; null for any other index.

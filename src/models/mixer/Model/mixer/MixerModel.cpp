@@ -1819,15 +1819,17 @@ void MixerModel::unsetIoNexaMode()
 
 // ---- System data files --------------------------------------------------------------------
 
-void MixerModel::saveSystemData()
+QMap<QString, QString> MixerModel::saveSystemData()
 {
+    SystemDataFiles::Failures failures;
     for (int i = 0; i < numInputs(); ++i) {
-        saveChannelInstrumentPresetData(i);
+        failures.insert(m_systemFiles->saveChannel(i));
     }
-    saveLineInData();
-    saveGroupAndPairData();
-    saveAuxAndMasterData();
-    saveFxPresetData();
+    failures.insert(m_systemFiles->saveLineIn());
+    failures.insert(m_systemFiles->saveGroupAndPair());
+    failures.insert(m_systemFiles->saveAuxAndMaster());
+    failures.insert(m_systemFiles->saveFx());
+    return failures;
 }
 
 void MixerModel::saveChannelInstrumentPresetData(int channel)

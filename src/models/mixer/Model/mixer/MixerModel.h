@@ -411,8 +411,9 @@ public slots:
     void restorePreampAndPhantom();
     void unsetIoNexaMode();
 
-    // System data files.
-    void saveSystemData();
+    // System data files. The whole save answers the files it could not write, by path, with
+    // the reason (each also logged); empty when everything due was saved.
+    QMap<QString, QString> saveSystemData();
     void saveChannelInstrumentPresetData(int channel);
     void saveLineInData();
     void saveGroupAndPairData();

@@ -87,22 +87,24 @@ QString SystemDataFiles::path(const QString& name) const
     return m_model.m_systemPath + QLatin1Char('/') + name;
 }
 
-void SystemDataFiles::store(const QString& name, QJsonObject object, bool removeIfEmpty)
+void SystemDataFiles::store(const QString& name, QJsonObject object, bool removeIfEmpty, Failures& failures)
 {
     const QString file = path(name);
     // A file that is there but does not read is the user's data all the same: it is kept
     // beside the new one, or, when that fails, left as it is.
     const JsonFile::Read stored = JsonFile::read(file);
     if (stored.status == JsonFile::Read::Unreadable) {
-        qCWarning(lcMixer).noquote() << QStringLiteral(
-                                            "The system file %1 cannot be read (%2) and is not replaced")
-                                            .arg(file, stored.error);
+        const QString error = QStringLiteral("The system file %1 cannot be read (%2) and is not replaced")
+                                  .arg(file, stored.error);
+        qCWarning(lcMixer).noquote() << error;
+        failures.insert(file, error);
         return;
     }
     QString error;
     if (stored.status == JsonFile::Read::Invalid) {
         if (!JsonFile::keepCopy(file, QStringLiteral(".invalid"), &error)) {
             qCWarning(lcMixer).noquote() << error << "- the system file is not replaced";
+            failures.insert(file, error);
             return;
         }
         qCWarning(lcMixer).noquote() << QStringLiteral(
@@ -110,26 +112,33 @@ void SystemDataFiles::store(const QString& name, QJsonObject object, bool remove
                                             .arg(file, stored.error);
     }
     if (object.isEmpty() && removeIfEmpty) {
+        // Nothing to remove (a read-only disk refuses even that).
+        if (stored.status == JsonFile::Read::Missing) {
+            return;
+        }
         std::string failure;
         if (!Ombrel::AtomicFileWriter::removeFile(QFile::encodeName(file).toStdString(), &failure)) {
             qCWarning(lcMixer).noquote() << QString::fromLocal8Bit(failure.c_str());
+            failures.insert(file, QString::fromLocal8Bit(failure.c_str()));
         }
         return;
     }
     object.insert(QStringLiteral("appVersion"), QLatin1String(AppVersion));
     if (!JsonFile::write(file, object, QJsonDocument::Indented, &error)) {
         qCWarning(lcMixer).noquote() << error;
+        failures.insert(file, error);
     }
 }
 
-void SystemDataFiles::saveChannel(int channel)
+SystemDataFiles::Failures SystemDataFiles::saveChannel(int channel)
 {
+    Failures failures;
     if (!mayWrite()) {
-        return;
+        return failures;
     }
     const MixerChModel* strip = m_model.getChModel(channel);
     if (!strip || strip->instrument() == 0 || !strip->preset()) {
-        return;
+        return failures;
     }
     std::lock_guard<std::mutex> lock(s_lock);
     QJsonObject json = ChannelSettings::read(*strip);
@@ -150,23 +159,27 @@ void SystemDataFiles::saveChannel(int channel)
         auxSends.append(send);
     }
     json.insert(QStringLiteral("auxSendsValues"), auxSends);
-    store(QStringLiteral("ch") + QString::number(channel), json, false);
+    store(QStringLiteral("ch") + QString::number(channel), json, false, failures);
+    return failures;
 }
 
-void SystemDataFiles::saveLineIn()
+SystemDataFiles::Failures SystemDataFiles::saveLineIn()
 {
+    Failures failures;
     const LineInChannel* lineIn = m_model.getLineInChannel();
     if (!mayWrite() || !lineIn) {
-        return;
+        return failures;
     }
     std::lock_guard<std::mutex> lock(s_lock);
-    store(QStringLiteral("lineInData"), lineIn->toJsonObject(), false);
+    store(QStringLiteral("lineInData"), lineIn->toJsonObject(), false, failures);
+    return failures;
 }
 
-void SystemDataFiles::saveGroupAndPair()
+SystemDataFiles::Failures SystemDataFiles::saveGroupAndPair()
 {
+    Failures failures;
     if (!mayWrite()) {
-        return;
+        return failures;
     }
     std::lock_guard<std::mutex> lock(s_lock);
     QJsonArray groups;
@@ -186,13 +199,15 @@ void SystemDataFiles::saveGroupAndPair()
     if (!pairs.isEmpty()) {
         json.insert(QStringLiteral("pairs"), pairs);
     }
-    store(QStringLiteral("groupAndPair"), json, true);
+    store(QStringLiteral("groupAndPair"), json, true, failures);
+    return failures;
 }
 
-void SystemDataFiles::saveAuxAndMaster()
+SystemDataFiles::Failures SystemDataFiles::saveAuxAndMaster()
 {
+    Failures failures;
     if (!mayWrite()) {
-        return;
+        return failures;
     }
     std::lock_guard<std::mutex> lock(s_lock);
     QJsonObject json;
@@ -206,13 +221,15 @@ void SystemDataFiles::saveAuxAndMaster()
             json.insert(auxKey("auxMasterMute", aux->auxIndex()), aux->mute());
         }
     }
-    store(QStringLiteral("auxAndMaster"), json, false);
+    store(QStringLiteral("auxAndMaster"), json, false, failures);
+    return failures;
 }
 
-void SystemDataFiles::saveFx()
+SystemDataFiles::Failures SystemDataFiles::saveFx()
 {
+    Failures failures;
     if (!mayWrite()) {
-        return;
+        return failures;
     }
     std::lock_guard<std::mutex> lock(s_lock);
     QJsonObject presets;
@@ -230,14 +247,15 @@ void SystemDataFiles::saveFx()
     if (const FxModel* engine = m_model.fxModel2(); engine && engine->type() == 0) {
         addEngine(engine, 2);
     }
-    store(QStringLiteral("fxPreset"), presets, true);
+    store(QStringLiteral("fxPreset"), presets, true, failures);
 
     QJsonObject returns;
     for (const GlobalFXModel* fxReturn : m_model.m_fxChannels) {
         returns.insert(QStringLiteral("Fx") + QString::number(fxReturn->fxChannelIndex()),
                        fxReturn->toJsonObject());
     }
-    store(QStringLiteral("fxChannelData"), returns, true);
+    store(QStringLiteral("fxChannelData"), returns, true, failures);
+    return failures;
 }
 
 void SystemDataFiles::loadChannel(int channel)

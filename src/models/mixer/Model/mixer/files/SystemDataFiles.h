@@ -3,6 +3,7 @@
 #include "Model/mixer/files/SystemDataVersion.h"
 
 #include <QJsonObject>
+#include <QMap>
 #include <QString>
 
 #include <mutex>
@@ -19,13 +20,17 @@ class MixerModel;
 class SystemDataFiles
 {
 public:
+    // The files a save could not write, by path, each with the reason in the writer's words
+    // (also logged); empty when every file was saved or nothing was due.
+    using Failures = QMap<QString, QString>;
+
     explicit SystemDataFiles(MixerModel& model);
 
-    void saveChannel(int channel);
-    void saveLineIn();
-    void saveGroupAndPair();
-    void saveAuxAndMaster();
-    void saveFx();
+    Failures saveChannel(int channel);
+    Failures saveLineIn();
+    Failures saveGroupAndPair();
+    Failures saveAuxAndMaster();
+    Failures saveFx();
 
     void loadChannel(int channel);
     void loadLineIn();
@@ -38,8 +43,9 @@ public:
 private:
     bool mayWrite() const;
     QString path(const QString& name) const;
-    // Writes object (plus "appVersion"), or removes the file when object is empty.
-    void store(const QString& name, QJsonObject object, bool removeWhenEmpty);
+    // Writes object (plus "appVersion"), or removes the file when object is empty; a file it
+    // could not write or remove goes into failures.
+    void store(const QString& name, QJsonObject object, bool removeWhenEmpty, Failures& failures);
 
     MixerModel& m_model;
     // Serialises every save and load of the system files; not recursive.
