@@ -25,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QNetworkDatagram>
+#include <QPainter>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -33,7 +34,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QUdpSocket>
+#include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -189,6 +192,55 @@ private:
         return turn < 0 ? turn + 360 : turn;
     }
 
+    // The turn (0, 90, 180 or 270) at which the icon's own picture, fitted into the square
+    // `area` as the bubble fits it, best covers what the window shows there in the tips'
+    // colour; `overlap` is the share of the two drawings they have in common at that turn, and
+    // `runnerUp` that share at the next best turn.
+    static int drawnTurn(const QImage& picture, const QRectF& area, const QString& source, double* overlap,
+                         double* runnerUp)
+    {
+        const QImage icon(QLatin1Char(':') + QUrl(source).path());
+        const int side = int(std::lround(area.width()));
+        *overlap = 0;
+        *runnerUp = 0;
+        if (icon.isNull() || side <= 0) {
+            return -1;
+        }
+        QImage square(side, side, QImage::Format_ARGB32_Premultiplied);
+        square.fill(Qt::transparent);
+        {
+            QPainter painter(&square);
+            const QImage fitted = icon.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            painter.drawImage((side - fitted.width()) / 2, (side - fitted.height()) / 2, fitted);
+        }
+        const QPoint origin = area.topLeft().toPoint();
+        int best = -1;
+        for (int turn : {0, 90, 180, 270}) {
+            const QImage turned = square.transformed(QTransform().rotate(turn));
+            int both = 0;
+            int either = 0;
+            for (int y = 0; y < std::min(side, turned.height()); ++y) {
+                for (int x = 0; x < std::min(side, turned.width()); ++x) {
+                    const QPoint at = origin + QPoint(x, y);
+                    const bool shown =
+                        picture.rect().contains(at) && near(picture.pixelColor(at), QColor("#50e3c2"), 60);
+                    const bool drawn = qAlpha(turned.pixel(x, y)) > 128;
+                    both += shown && drawn ? 1 : 0;
+                    either += shown || drawn ? 1 : 0;
+                }
+            }
+            const double share = either > 0 ? double(both) / either : 0;
+            if (share > *overlap) {
+                *runnerUp = *overlap;
+                *overlap = share;
+                best = turn;
+            } else {
+                *runnerUp = std::max(*runnerUp, share);
+            }
+        }
+        return best;
+    }
+
     // The tip of a step: the item it explains is shown, and the bubble's arrow points at it, in
     // the scene (the arrow's tip faces the item, and its line crosses it) and in the picture.
     void checkTip(const QString& step, const QString& picture)
@@ -214,27 +266,22 @@ private:
         const qreal slack = 4;
         bool faces = false;
         bool crosses = false;
-        Qt::Edge drawn = Qt::TopEdge;
         switch (turn) {
         case 0:
             faces = aim.top() <= arrow.top() + slack;
             crosses = arrow.center().x() >= aim.left() - slack && arrow.center().x() <= aim.right() + slack;
-            drawn = Qt::TopEdge;
             break;
         case 90:
             faces = aim.right() >= arrow.right() - slack;
             crosses = arrow.center().y() >= aim.top() - slack && arrow.center().y() <= aim.bottom() + slack;
-            drawn = Qt::RightEdge;
             break;
         case 180:
             faces = aim.bottom() >= arrow.bottom() - slack;
             crosses = arrow.center().x() >= aim.left() - slack && arrow.center().x() <= aim.right() + slack;
-            drawn = Qt::BottomEdge;
             break;
         case 270:
             faces = aim.left() <= arrow.left() + slack;
             crosses = arrow.center().y() >= aim.top() - slack && arrow.center().y() <= aim.bottom() + slack;
-            drawn = Qt::LeftEdge;
             break;
         default:
             break;
@@ -245,8 +292,13 @@ private:
                   qPrintable(target->objectName()), aim.x(), aim.y(), aim.width(), aim.height());
         }
         check(faces && crosses, what("the bubble's arrow points at the item").constData());
-        check(arrowPointsTo(image, arrow, QColor("#50e3c2")) == drawn,
-              what("the arrow is drawn pointing so").constData());
+        double overlap = 0;
+        double runnerUp = 0;
+        const int seen = drawnTurn(image, arrow, m_wizard->property("icon").toString(), &overlap, &runnerUp);
+        qInfo("tour: %s: the picture shows the icon turned %d (%.2f in common, %.2f at the next best turn), "
+              "the scene %d",
+              name.constData(), seen, overlap, runnerUp, turn);
+        check(seen == turn && overlap >= 0.3, what("the arrow is drawn pointing so").constData());
     }
 
     void pressNext(const char* what)
