@@ -21,6 +21,7 @@
 #include "LoopbackPeer.h"
 #include "TestEnvironment.h"
 #include "TestLoudspeakerProgram.h"
+#include "TestLoudspeakerTargets.h"
 #include "common/NetworkTargets.h"
 
 #include <QCoreApplication>
@@ -43,13 +44,6 @@ namespace {
 const char* const FullRangeAddress = "127.0.30.200";
 const char* const SubwooferAddress = "127.0.30.201";
 const char* const NowhereAddress = "127.0.30.209";
-
-// Starts a test loudspeaker program on its address; false when it did not name itself there.
-bool startLoudspeaker(OmbrelTest::TestLoudspeakerProgram& loudspeaker, const char* address, quint16 port,
-                      const QString& design)
-{
-    return loudspeaker.start(QString::fromLatin1(address), port, 0, design).contains(QLatin1String(address));
-}
 
 // The value a test loudspeaker holds at a protocol path.
 QString valueAt(OmbrelTest::TestLoudspeakerProgram& loudspeaker, const QString& path)
@@ -529,27 +523,12 @@ private:
 int main(int argc, char** argv)
 {
     OmbrelTest::TestEnvironment environment;
-    {
-        // Discovery every second, so the loudspeakers are found soon.
-        QSettings settings(QString::fromStdString(environment.root()) +
-                               QStringLiteral("/config/DorvicPro/TarnConnect.conf"),
-                           QSettings::IniFormat);
-        settings.setValue(QStringLiteral("System/DiscoUpdateInterval"), QStringLiteral("1"));
-    }
+    const quint16 port =
+        aimAtTestLoudspeakers(environment, FullRangeAddress, SubwooferAddress, NowhereAddress);
     using namespace Ombrel;
-    const quint16 port = Ostrel3Test::LoopbackPeer::UnusedTcpPort();
-    NetworkTargets::setOverride(NetworkTarget::Adapter, "127.0.0.1");
-    NetworkTargets::setOverride(NetworkTarget::ControlPort, std::to_string(port));
-    NetworkTargets::setOverride(NetworkTarget::ConsolePort,
-                                std::to_string(Ostrel3Test::LoopbackPeer::UnusedTcpPort()));
-    NetworkTargets::setOverride(NetworkTarget::BroadcastAddress, FullRangeAddress);
-    NetworkTargets::setOverride(NetworkTarget::AllHostsAddress, SubwooferAddress);
-    NetworkTargets::setOverride(NetworkTarget::AccessPointAddress, NowhereAddress);
-    NetworkTargets::setOverride(NetworkTarget::BinaryBroadcastAddress, NowhereAddress);
     NetworkTargets::setOverride(NetworkTarget::MixerDiscoveryAddresses, NowhereAddress);
     NetworkTargets::setOverride(NetworkTarget::MixerPort,
                                 std::to_string(Ostrel3Test::LoopbackPeer::UnusedTcpPort()));
-    NetworkTargets::setOverride(NetworkTarget::AnalyticsUrl, "http://127.0.0.1:9/collect");
 
     const RunLog log(AppDriver::named(QStringLiteral("app-speakers")));
     int failures = 0;

@@ -21,6 +21,7 @@
 #include "LoopbackPeer.h"
 #include "TestEnvironment.h"
 #include "TestLoudspeakerProgram.h"
+#include "TestLoudspeakerTargets.h"
 #include "common/NetworkTargets.h"
 
 #include <QCoreApplication>
@@ -354,7 +355,11 @@ private:
         waitFor([this] { return !tipShown(); });
         check(!tipShown(), "mixer tour: Done closes the last tip");
         // The mode menu the last tip explained stays open for the user: the notice waits for it.
-        QTest::qWait(1500);
+        // The notice is reconsidered once the tip has closed: it then waits again, or opens.
+        QObject* timer = m_window->findChild<QObject*>(QStringLiteral("showPopUpTimer"));
+        waitFor([this, timer] {
+            return !timer->property("running").toBool() && (noticeWaits() || noticeShown());
+        });
         QObject* menu = m_window->findChild<QObject*>(QStringLiteral("landingPageModePopup"));
         const bool menuOpen = menu->property("visible").toBool();
         check(!(menuOpen && noticeShown()),
@@ -431,8 +436,8 @@ private:
         if (!isOpened("pushpullclear")) {
             return;
         }
-        QTest::qWait(1000);
-        check(!tipShown(), "OB_SPEAKER_PLACED: no tip opens over the unanswered prompt");
+        check(m_wizard->property("held").toBool() && !tipShown(),
+              "OB_SPEAKER_PLACED: no tip opens over the unanswered prompt, the tour waits");
         check(m_appState->property("appMode").toInt() == 0, "OB_SPEAKER_PLACED: the window stays in Setup");
         shootAs(QStringLiteral("tour-speakers-03-prompt"));
         click(child(item("pushpullclear"), "okBtn"));
@@ -449,37 +454,15 @@ private:
     OtherMixers& m_others;
 };
 
-// Starts a test loudspeaker program on its address; false when it did not name itself there.
-bool startLoudspeaker(OmbrelTest::TestLoudspeakerProgram& loudspeaker, const char* address, quint16 port,
-                      const QString& design)
-{
-    return loudspeaker.start(QString::fromLatin1(address), port, 0, design).contains(QLatin1String(address));
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     OmbrelTest::TestEnvironment environment;
-    {
-        // Discovery every second, so the loudspeakers are found soon.
-        QSettings settings(QString::fromStdString(environment.root()) +
-                               QStringLiteral("/config/DorvicPro/TarnConnect.conf"),
-                           QSettings::IniFormat);
-        settings.setValue(QStringLiteral("System/DiscoUpdateInterval"), QStringLiteral("1"));
-    }
-    using namespace Ombrel;
-    const quint16 port = Ostrel3Test::LoopbackPeer::UnusedTcpPort();
+    const quint16 port =
+        aimAtTestLoudspeakers(environment, FullRangeAddress, SubwooferAddress, NowhereAddress);
     const quint16 mixerPort = Ostrel3Test::LoopbackPeer::UnusedTcpPort();
-    NetworkTargets::setOverride(NetworkTarget::Adapter, "127.0.0.1");
-    NetworkTargets::setOverride(NetworkTarget::ControlPort, std::to_string(port));
-    NetworkTargets::setOverride(NetworkTarget::ConsolePort,
-                                std::to_string(Ostrel3Test::LoopbackPeer::UnusedTcpPort()));
-    NetworkTargets::setOverride(NetworkTarget::BroadcastAddress, FullRangeAddress);
-    NetworkTargets::setOverride(NetworkTarget::AllHostsAddress, SubwooferAddress);
-    NetworkTargets::setOverride(NetworkTarget::AccessPointAddress, NowhereAddress);
-    NetworkTargets::setOverride(NetworkTarget::BinaryBroadcastAddress, NowhereAddress);
-    NetworkTargets::setOverride(NetworkTarget::AnalyticsUrl, "http://127.0.0.1:9/collect");
+    using namespace Ombrel;
     NetworkTargets::setOverride(NetworkTarget::MixerPort, std::to_string(mixerPort));
     NetworkTargets::setOverride(NetworkTarget::MixerAddress, MixerAddress);
     NetworkTargets::setOverride(NetworkTarget::MixerModel, "rivoa");
