@@ -58,12 +58,14 @@ Popup {
         _internals.hFlip = placed.mirrored
         _internals.arrow = placed.arrow
         _internals.tip = Qt.point(placed.tip.x, placed.tip.y)
-        x = _internals.xPos
-        y = _internals.yPos
+        // The window holds the bubble directly, so this is no shift there.
+        var origin = parent ? parent.mapToItem(null, 0, 0) : Qt.point(0, 0)
+        x = _internals.xPos - origin.x
+        y = _internals.yPos - origin.y
     }
 
     // 500 x 150 at the least; taller when the tip's text needs it, so that the text, the icon
-    // and the buttons never overlap (the icon and the text share the area above the buttons).
+    // and the buttons never overlap (the text above the buttons, the icon in its strip).
     width: 500 * scaleFactor
     height: Math.max(150 * scaleFactor,
                      topPadding + bottomPadding + (contentLoader.item ? contentLoader.item.neededHeight : 0))
