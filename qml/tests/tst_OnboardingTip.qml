@@ -208,17 +208,18 @@ SetupHost {
         }
 
         // Shrinking the window repositions the bubble, to the item's other side when its own
-        // side has no room left; moving the item without resizing it does not.
-        function test_followsTheWindowNotAMove() {
+        // side has no room left; the open bubble goes with its item when the item moves (a
+        // screen shown for the tip settles after naming it).
+        function test_followsTheWindowAndTheItem() {
             placeTarget(700, 300, 50, 40)
             showTip("OB_IONEXA")
             verifyPointsAt(tipTarget, 0, "before")
-            var before = onboardingBase.x
-            tipTarget.x = 600
-            compare(onboardingBase.x, before)
-            tipTarget.x = 700
             host.height = 400
             verifyPointsAt(tipTarget, 180, "in a lower window")
+            var before = onboardingBase.x
+            tipTarget.x = 200
+            tryVerify(function() { return onboardingBase.x !== before })
+            verifyPointsAt(tipTarget, 180, "after the item moved")
         }
 
         // Back to a tip of the same item that points the other way turns the open bubble round.
