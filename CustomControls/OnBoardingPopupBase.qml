@@ -1,14 +1,15 @@
 import QtQuick 2.6
 import QtQuick.Templates 2.15
+import QtQuick.Window 2.2
 import "TipPlacement.js" as TipPlacement
 
 // The one tip bubble of the guided tour. The screens point it at their controls (offsetX and
 // offsetY first, hilitItem last, in their handler of the wizard's currentStepChanged); the
 // wizard decides what it says and when it opens. It lies against the side of the item its
 // arrow points at (the other side when that one has no room), never over the item, wholly
-// inside the window, with its arrow's tip on the item. Its icon sits in a strip at its left
-// edge, or at its right edge when it is mirrored: to the left of the item, or above or below
-// an item in the right half of the window.
+// inside the window, with its arrow's tip on the item; while open it goes with the item when
+// the item moves. Its icon sits in a strip at its left edge, or at its right edge when it is
+// mirrored: to the left of the item, or above or below an item in the right half of the window.
 Popup {
     id: bubble
 
@@ -39,16 +40,23 @@ Popup {
     // The width of the strip at the bubble's edge that holds the icon.
     readonly property real iconLane: 100 * scaleFactor
 
+    // The window rectangle hilitItem covers.
+    function itemRect() {
+        var corner = hilitItem.mapToItem(null, 0, 0)
+        var farCorner = hilitItem.mapToItem(null, hilitItem.width, hilitItem.height)
+        return Qt.rect(Math.min(corner.x, farCorner.x), Math.min(corner.y, farCorner.y),
+                       Math.abs(farCorner.x - corner.x), Math.abs(farCorner.y - corner.y))
+    }
+
     // Places the bubble beside hilitItem, on the side and at the point along its edge that the
     // wizard's direction and alignment name; without an item it stays where it was.
     function reposition() {
         if (hilitItem === undefined || hilitItem === null)
             return
-        var corner = hilitItem.mapToItem(null, 0, 0)
-        var farCorner = hilitItem.mapToItem(null, hilitItem.width, hilitItem.height)
+        var item = itemRect()
+        _internals.itemRect = item
         var placed = TipPlacement.place(
-                    { x: Math.min(corner.x, farCorner.x), y: Math.min(corner.y, farCorner.y),
-                      width: Math.abs(farCorner.x - corner.x), height: Math.abs(farCorner.y - corner.y) },
+                    { x: item.x, y: item.y, width: item.width, height: item.height },
                     { x: offsetX, y: offsetY }, { width: width, height: height },
                     { width: rootWindow.width, height: rootWindow.height },
                     onBoardingWizard.displayDirection, onBoardingWizard.alignment, iconLane)
@@ -58,12 +66,27 @@ Popup {
         _internals.hFlip = placed.mirrored
         _internals.arrow = placed.arrow
         _internals.tip = Qt.point(placed.tip.x, placed.tip.y)
-        x = _internals.xPos
-        y = _internals.yPos
+        // The window holds the bubble directly, so this is no shift there.
+        var origin = parent ? parent.mapToItem(null, 0, 0) : Qt.point(0, 0)
+        x = _internals.xPos - origin.x
+        y = _internals.yPos - origin.y
+    }
+
+    // While open, the bubble goes with its item when the item moves in the window: a screen
+    // that has just been shown for the tip, or that scrolls or slides, settles after the item
+    // was named.
+    function followItem() {
+        if (hilitItem === undefined || hilitItem === null)
+            return
+        var item = itemRect()
+        var was = _internals.itemRect
+        if (Math.abs(item.x - was.x) > 0.5 || Math.abs(item.y - was.y) > 0.5
+                || Math.abs(item.width - was.width) > 0.5 || Math.abs(item.height - was.height) > 0.5)
+            reposition()
     }
 
     // 500 x 150 at the least; taller when the tip's text needs it, so that the text, the icon
-    // and the buttons never overlap (the icon and the text share the area above the buttons).
+    // and the buttons never overlap (the text above the buttons, the icon in its strip).
     width: 500 * scaleFactor
     height: Math.max(150 * scaleFactor,
                      topPadding + bottomPadding + (contentLoader.item ? contentLoader.item.neededHeight : 0))
@@ -111,6 +134,8 @@ Popup {
         // The arrow's place along the bubble's edge, from its left or top edge.
         property real arrow: 0
         property point tip: Qt.point(0, 0)
+        // Where the item was when the bubble was last placed, in window coordinates.
+        property rect itemRect: Qt.rect(0, 0, 0, 0)
     }
 
     Connections {
@@ -167,6 +192,12 @@ Popup {
             // The height the icon's strip or the text, the gap and the buttons need.
             readonly property real neededHeight: Math.max(bubble.iconLane, popupText.contentHeight)
                                                  + 5 * scaleFactor + (bubble.info ? 0 : btnRow.height)
+
+            // Each frame of the window, while the bubble is open.
+            Connections {
+                target: bubble.opened ? content.Window.window : null
+                function onAfterAnimating() { bubble.followItem() }
+            }
 
             state: _internals.hFlip ? "hFlip" : ""
             states: [

@@ -1,6 +1,7 @@
 import QtQuick 2.6
 import QtTest 1.2
 import "host"
+import "qrc:///CustomControls/TipPlacement.js" as TipPlacement
 
 // The tip bubble with the real onboarding wizard: where it lands beside the item a tip points
 // at, for every tip of the wizard's table, and what its buttons tell the wizard.
@@ -207,18 +208,44 @@ SetupHost {
             }
         }
 
+        // The placement's rules for what no tip of the table asks: the end alignments aim near
+        // the item's end, an unknown direction counts as up, and an item out of the window has
+        // the arrow at the window's nearest edge. Bubble 300 x 150 in 1000 x 700, icon strip 80.
+        function test_placementRules_data() {
+            return [
+                { tag: "right alignment below a wide item", item: [100, 100, 600, 50], direction: 0,
+                  alignment: Qt.AlignRight, at: [660 - 300 + 40, 150], tip: [660, 150], mirrored: true },
+                { tag: "bottom alignment beside a tall item", item: [100, 100, 50, 500], direction: -90,
+                  alignment: Qt.AlignBottom, at: [150, 600 - 75 - 75], tip: [150, 525], mirrored: false },
+                { tag: "unknown direction counts as up", item: [100, 100, 50, 50], direction: 45,
+                  alignment: Qt.AlignLeft, at: [125 - 40, 150], tip: [125, 150], mirrored: false },
+                { tag: "item left of the window", item: [-200, 300, 100, 40], direction: 0,
+                  alignment: Qt.AlignHCenter, at: [0, 340], tip: [0, 340], mirrored: false },
+            ]
+        }
+
+        function test_placementRules(data) {
+            var placed = TipPlacement.place({ x: data.item[0], y: data.item[1], width: data.item[2], height: data.item[3] },
+                                            { x: 0, y: 0 }, { width: 300, height: 150 }, { width: 1000, height: 700 },
+                                            data.direction, data.alignment, 80)
+            compare([placed.x, placed.y], data.at)
+            compare([placed.tip.x, placed.tip.y], data.tip)
+            compare(placed.mirrored, data.mirrored)
+        }
+
         // Shrinking the window repositions the bubble, to the item's other side when its own
-        // side has no room left; moving the item without resizing it does not.
-        function test_followsTheWindowNotAMove() {
+        // side has no room left; the open bubble goes with its item when the item moves (a
+        // screen shown for the tip settles after naming it).
+        function test_followsTheWindowAndTheItem() {
             placeTarget(700, 300, 50, 40)
             showTip("OB_IONEXA")
             verifyPointsAt(tipTarget, 0, "before")
-            var before = onboardingBase.x
-            tipTarget.x = 600
-            compare(onboardingBase.x, before)
-            tipTarget.x = 700
             host.height = 400
             verifyPointsAt(tipTarget, 180, "in a lower window")
+            var before = onboardingBase.x
+            tipTarget.x = 200
+            tryVerify(function() { return onboardingBase.x !== before })
+            verifyPointsAt(tipTarget, 180, "after the item moved")
         }
 
         // Back to a tip of the same item that points the other way turns the open bubble round.
