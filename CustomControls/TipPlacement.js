@@ -18,11 +18,9 @@ var down = 180
 var left = -90
 var right = 90
 
-// Qt's alignment flags.
-var alignLeft = 1
+// Qt's alignment flags that move the arrow from the item's start (left or top).
 var alignRight = 2
 var alignHCenter = 4
-var alignTop = 32
 var alignBottom = 64
 var alignVCenter = 128
 
@@ -129,6 +127,8 @@ function place(item, offset, bubble, area, direction, alignment, lane) {
         across = item.x - bubble.width
     var acrossExtent = acrossHorizontal ? area.width : area.height
     var acrossSize = acrossHorizontal ? bubble.width : bubble.height
+    // Whole pixels, rounded away from the item so that the bubble never covers a sliver of it.
+    across = side === up || side === left ? Math.ceil(across) : Math.floor(across)
     across = Math.floor(Math.max(0, Math.min(across, acrossExtent - acrossSize)))
 
     var x = acrossHorizontal ? across : along

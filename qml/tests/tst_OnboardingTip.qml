@@ -126,6 +126,8 @@ SetupHost {
                 // Offsets that would take the arrow past a small item leave it on the item.
                 { tag: "offset past a small button", step: "OB_CHANNEL_MENU", item: [100, 300, 30, 20], offset: [15 * s, 40],
                   points: -90 },
+                { tag: "fractional button, arrow left", step: "OB_CHANNEL_MENU", item: [100.6, 300.3, 29.5, 20.2], points: -90 },
+                { tag: "fractional button, arrow up", step: "OB_IONEXA", item: [200.4, 300.6, 29.5, 20.2], points: 0 },
                 { tag: "offset past the end of a bar's button", step: "OB_GROUPING_DONE", item: [300, 600, 60, 30],
                   offset: [220 * s, 0], points: 180 },
             ]
