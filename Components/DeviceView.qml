@@ -10,63 +10,32 @@ import "qrc:///CustomControls"
 // networked I/O devices on and off (after the Go Live guard, the tip, the loudspeaker firmware
 // warning, the Wi-Fi settings and the caution popup, in that order); while it runs the icon
 // turns, the inputs blink during the phantom-power pause and a light sweeps the outputs. A
-// banner reports each device found for 5 s. The main window creates the view once; its
-// handlers run whether or not it is shown.
+// banner reports each device found for 5 s. The main window makes the view only while it is
+// shown; what must happen while it is hidden (the tour's steps, the mixer's and the mode's
+// changes, the click's state) is the window's deviceViewFollower.
 Item {
     id: rootDeviceViewItem
 
     anchors.fill: parent
 
-    // The discovery switch; switched only here and by the discovery thread (on its own thread,
-    // announced on this one).
+    // The discovery switch, which the icon and the lights follow; the window's
+    // deviceViewFollower switches it.
     readonly property bool discovering: ioNexaDiscoveryThread.startDiscovery
 
-    function switchDiscoveryOff() {
-        ioNexaDiscoveryThread.startDiscovery = false
-    }
-
-    function switchDiscoveryOn() {
-        appState.wapSSID = appSettings.ssid
-        appState.wapPwd = appSettings.password
-        appState.wapSecurity = appSettings.securityType
-        ioNexaDiscoveryThread.startDiscovery = true
-    }
-
-    function reportStop() {
-        appAnalytics.sendEvent("ioNexa", "ioNexaDiscoveryStopped")
-    }
-
-    function stopAndReport() {
-        switchDiscoveryOff()
-        reportStop()
-    }
-
-    // The Check Connections click: only the first guard that holds is acted on.
-    function checkConnectionsClicked() {
-        ioNexaDiscoverButtonRect.checked = !ioNexaDiscoverButtonRect.checked
-        if (appState.appMode === AppState.GoLiveMode) {
-            omblDiscoveryGoLivePopup.open()
-        } else if (!onBoardingWizard.isStepShown("OB_IONEXA")) {
-            onBoardingWizard.show("OB_IONEXA")
-            onBoardingWizard.backVisible = false
-            onBoardingWizard.nextVisible = false
-        } else if (!appState.inMixerMode && appSettings.showFirmwareWarning) {
-            if (discovering)
-                stopAndReport()
-            else
-                topMenubar.spkFirmwareUpdateWarningPopup.open()
-        } else if (appSettings.ssid === "") {
-            wapOverlay.openSettings()
-        } else if (topMenubar.showIoNexaPopup) {
-            if (discovering)
-                stopAndReport()
-            else
-                topMenubar.ioNexaDiscoveryPopup.open()
-        } else if (discovering) {
-            stopAndReport()
-        } else {
-            switchDiscoveryOn()
+    // Points the tip at this view's items for the tour's device-view steps. The view is made
+    // by the step that shows it, so it also looks at the step current when it is made.
+    function pointTip(step) {
+        if (step === "OB_DEVICE_VIEW") {
+            onboardingBase.hilitItem = inputs
+        } else if (step === "OB_IONEXA") {
+            onboardingBase.offsetY = 10 * scaleFactor
+            onboardingBase.hilitItem = ioNexaDiscoveryIcon
         }
+    }
+
+    Component.onCompleted: {
+        if (!onBoardingWizard.isStepShown(onBoardingWizard.stepID))
+            pointTip(onBoardingWizard.stepID)
     }
 
     // The banner text of a device found on an input (0-based channelNumber).
@@ -85,9 +54,8 @@ Item {
         // The Check Connections button.
         Rectangle {
             id: ioNexaDiscoverButtonRect
-            objectName: "ioNexaDiscoveryButtonRect"
+            objectName: "ioNexaDiscoveryButton"
 
-            property bool checked: false
             readonly property color baseColor: "#095571"
 
             anchors.left: dvBackground.left
@@ -109,8 +77,8 @@ Item {
                 color: "transparent"
 
                 Image {
-                    id: ioNexaDiscoveryButton
-                    objectName: "ioNexaDiscoveryButton"
+                    id: ioNexaDiscoveryIcon
+                    objectName: "ioNexaDiscoveryIcon"
                     anchors.fill: parent
                     anchors.margins: 5 * scaleFactor
                     fillMode: Image.PreserveAspectFit
@@ -136,7 +104,7 @@ Item {
             MouseArea {
                 objectName: "checkConnectionsArea"
                 anchors.fill: parent
-                onClicked: rootDeviceViewItem.checkConnectionsClicked()
+                onClicked: deviceViewFollower.checkConnectionsClicked()
             }
         }
 
@@ -569,14 +537,14 @@ Item {
         repeat: true
         running: rootDeviceViewItem.discovering
         onTriggered: {
-            var turned = ioNexaDiscoveryButton.rotation + 90
-            ioNexaDiscoveryButton.rotation = turned >= 360 ? 0 : turned
+            var turned = ioNexaDiscoveryIcon.rotation + 90
+            ioNexaDiscoveryIcon.rotation = turned >= 360 ? 0 : turned
         }
         onRunningChanged: {
             if (running) {
                 inputPhantomTimer.start()
             } else {
-                ioNexaDiscoveryButton.rotation = 0
+                ioNexaDiscoveryIcon.rotation = 0
                 inputPhantomTimer.stop()
             }
         }
@@ -643,24 +611,6 @@ Item {
     Connections {
         target: mixerModel
         ignoreUnknownSignals: true
-        function onIsDisconnectedChanged() {
-            if (mixerModel.isDisconnected) {
-                rootDeviceViewItem.switchDiscoveryOff()
-                ioNexaDiscoverButtonRect.checked = false
-            }
-        }
-        function onInOfflineModeChanged() {
-            if (mixerModel.inOfflineMode) {
-                rootDeviceViewItem.switchDiscoveryOff()
-                ioNexaDiscoverButtonRect.checked = false
-            }
-        }
-        function onInDeviceViewChanged() {
-            if (!mixerModel.inDeviceView) {
-                rootDeviceViewItem.switchDiscoveryOff()
-                ioNexaDiscoverButtonRect.checked = false
-            }
-        }
         function onIoNexaInputFound(channelNumber, deviceID, userName, deviceType) {
             discoveredDeviceTextRect.visible = true
             notificationTimer.stop()
@@ -670,64 +620,8 @@ Item {
     }
 
     Connections {
-        target: wapOverlay
-        ignoreUnknownSignals: true
-        function onWiFiSettingsDone() {
-            if (!ioNexaDiscoverButtonRect.checked)
-                return
-            ioNexaDiscoverButtonRect.checked = false
-            if (rootDeviceViewItem.discovering)
-                rootDeviceViewItem.switchDiscoveryOff()
-            else if (topMenubar.showIoNexaPopup)
-                topMenubar.ioNexaDiscoveryPopup.open()
-            else
-                rootDeviceViewItem.switchDiscoveryOn()
-        }
-        function onWiFiSettingsCanceled() {
-            rootDeviceViewItem.switchDiscoveryOff()
-            ioNexaDiscoverButtonRect.checked = false
-        }
-    }
-
-    Connections {
-        target: appState
-        ignoreUnknownSignals: true
-        function onAppModeChanged() {
-            if (appState.appMode !== AppState.GoLiveMode)
-                return
-            rootDeviceViewItem.switchDiscoveryOff()
-            ioNexaDiscoverButtonRect.checked = false
-            appAnalytics.sendEvent("GoLiveMode", "GoLiveClicked")
-            appAnalytics.sendScreenView(appState.inMixerMode ? "GoLiveMixerScreen" : "GoLiveSpeakerScreen")
-        }
-    }
-
-    Connections {
         target: onBoardingWizard
         ignoreUnknownSignals: true
-        function onCurrentStepChanged(currentStep) {
-            if (currentStep === "OB_DEVICE_VIEW") {
-                appState.appMode = AppState.SetupMode
-                mixerModel.inDeviceView = true
-                onboardingBase.hilitItem = inputs
-            } else if (currentStep === "OB_IONEXA") {
-                appState.appMode = AppState.SetupMode
-                mixerModel.inDeviceView = true
-                onboardingBase.offsetY = 10 * scaleFactor
-                onboardingBase.hilitItem = ioNexaDiscoveryButton
-            } else {
-                mixerModel.inDeviceView = false
-            }
-        }
-        function onDoneButtonPressed(stepID) {
-            if (stepID !== "OB_IONEXA")
-                return
-            if (mixerModel.isDisconnected || mixerModel.inOfflineMode) {
-                if (appState.inMixerMode || speakersModel.fullSystemDevicesCount > 0)
-                    appState.appMode = AppState.GoLiveMode
-            } else if (!rootDeviceViewItem.discovering) {
-                rootDeviceViewItem.checkConnectionsClicked()
-            }
-        }
+        function onCurrentStepChanged(currentStep) { rootDeviceViewItem.pointTip(currentStep) }
     }
 }

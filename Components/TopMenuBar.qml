@@ -419,7 +419,10 @@ Rectangle {
             height: implicitContentHeight
             topMargin: modeSwitchButton.height
             x: modeSwitchButton.mapToItem(toolBarRect, 0, 0).x
-            onVisibleChanged: x = modeSwitchButton.mapToItem(toolBarRect, 0, 0).x
+            onVisibleChanged: {
+                x = modeSwitchButton.mapToItem(toolBarRect, 0, 0).x
+                rootRect.showOrHideDevicesFoundPopup()
+            }
             onSwitchToMixerFromSpeakerOnly: rootRect.switchToMixerFromSpeakerOnly()
         }
 
@@ -445,16 +448,13 @@ Rectangle {
             objectName: "showPopUpTimer"
             interval: 10
             repeat: false
+            // One thing at a time: the notice waits for the tip, the mode menu, and every page
+            // and prompt that waits for the user's answer.
             onTriggered: {
-                var inTheWay = [onBoardingMixerOverlay, onBoardingSpeakerOverlay, mySytemOverlay, lobbyOverlay,
-                                onboardingBase, tarnFirmwareInstructionOverlay, wapOverlay,
-                                applicationUpdaterPrompt, sendReceivePrompt]
-                for (var i = 0; i < inTheWay.length; ++i) {
-                    if (inTheWay[i].visible) {
-                        newDevicesFoundPopup.close()
-                        newDevicesFoundPopup.showNewDevicesFoundPopupLater = true
-                        return
-                    }
+                if (windowState.answerAwaited || onboardingBase.visible || landingPageModePopup.visible) {
+                    newDevicesFoundPopup.close()
+                    newDevicesFoundPopup.showNewDevicesFoundPopupLater = true
+                    return
                 }
                 newDevicesFoundPopup.showNewDevicesFoundPopupLater = false
                 newDevicesFoundPopup.open()

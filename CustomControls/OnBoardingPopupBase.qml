@@ -1,17 +1,22 @@
 import QtQuick 2.6
 import QtQuick.Templates 2.15
+import QtQuick.Window 2.2
+import "TipPlacement.js" as TipPlacement
 
 // The one tip bubble of the guided tour. The screens point it at their controls (offsetX and
 // offsetY first, hilitItem last, in their handler of the wizard's currentStepChanged); the
-// wizard decides what it says and when it opens. It places itself on the side of the item its
-// icon points at, keeps wholly inside the window, and mirrors itself (icon at the right) in the
-// right half of the window or when it points to the right.
+// wizard decides what it says and when it opens. It lies against the side of the item its
+// arrow points at (the other side when that one has no room), never over the item, wholly
+// inside the window, with its arrow's tip on the item; while open it goes with the item when
+// the item moves. Its icon sits in a strip at its left edge, or at its right edge when it is
+// mirrored: to the left of the item, or above or below an item in the right half of the window.
 Popup {
     id: bubble
 
     // The item the current tip explains; a new one repositions the bubble at once.
     property Item hilitItem: null
-    // Pixels added to the item's position before placement; back to 0 on every close and button.
+    // Pixels added to the point the arrow aims at along the item's edge (an arrow beside the
+    // item uses offsetY, one above or below it offsetX); back to 0 on every close and button.
     property int offsetX: 0
     property int offsetY: 0
     // Information only: no buttons, the text runs down to the bottom.
@@ -24,92 +29,64 @@ Popup {
     readonly property Item text: contentLoader.item ? contentLoader.item.text : null
     readonly property Item icon: contentLoader.item ? contentLoader.item.icon : null
     readonly property alias hFlip: _internals.hFlip
+    // Where the arrow points (0 up, 180 down, -90 left, 90 right): the wizard's direction, or
+    // the opposite one when the bubble had to go to the item's other side.
+    readonly property alias direction: _internals.direction
+    // The arrow's tip in window coordinates, on the highlighted item's edge.
+    readonly property alias arrowTip: _internals.tip
     // Set on the first opening: the panel behind the tip and the tip's parts exist from then on.
     property bool made: false
 
-    // Places the bubble beside hilitItem on the side given by the wizard's direction.
-    function setPosition() {
-        if (hilitItem === undefined || hilitItem === null)
-            return
-        var origin = hilitItem.mapToItem(null, 0, 0)
-        _internals.xPos = origin.x + offsetX
-        _internals.yPos = origin.y + offsetY
-        _internals.xPos = Math.abs(_internals.xPos)
-        _internals.yPos = Math.abs(_internals.yPos)
-        var direction = onBoardingWizard.displayDirection
-        if (direction === -90)
-            _internals.xPos = _internals.xPos + hilitItem.width
-        else if (direction === 90)
-            _internals.xPos = _internals.xPos - width
-        else if (direction === 180)
-            _internals.yPos = _internals.yPos - height
-        else if (direction === 0)
-            _internals.yPos = _internals.yPos + hilitItem.height
-        x = _internals.xPos
-        y = _internals.yPos
+    // The width of the strip at the bubble's edge that holds the icon.
+    readonly property real iconLane: 100 * scaleFactor
+
+    // The window rectangle hilitItem covers.
+    function itemRect() {
+        var corner = hilitItem.mapToItem(null, 0, 0)
+        var farCorner = hilitItem.mapToItem(null, hilitItem.width, hilitItem.height)
+        return Qt.rect(Math.min(corner.x, farCorner.x), Math.min(corner.y, farCorner.y),
+                       Math.abs(farCorner.x - corner.x), Math.abs(farCorner.y - corner.y))
     }
 
-    // Shifts the bubble along the item's edge by the wizard's alignment.
-    function setAlignment() {
-        if (hilitItem === undefined || hilitItem === null)
-            return
-        var alignment = onBoardingWizard.alignment
-        if (alignment === Qt.AlignLeft || alignment === Qt.AlignTop) {
-            // the bubble starts at the item's left or top edge already
-        } else if (alignment === Qt.AlignHCenter) {
-            _internals.xPos = _internals.xPos + hilitItem.width * 0.5 - width * 0.5
-        } else if (alignment === Qt.AlignRight) {
-            // right edges meet
-            _internals.xPos = _internals.xPos + hilitItem.width - width
-        } else if (alignment === Qt.AlignVCenter) {
-            _internals.yPos = _internals.yPos + hilitItem.height * 0.5
-            _internals.yPos = _internals.yPos - height * 0.5
-        } else if (alignment === Qt.AlignBottom) {
-            // bottom edges meet
-            _internals.yPos = _internals.yPos + hilitItem.height - height
-        }
-        x = _internals.xPos
-        y = _internals.yPos
-    }
-
-    // Keeps the bubble inside the window and decides on which side its icon sits.
-    function checkBounds() {
-        var direction = onBoardingWizard.displayDirection
-        var itemWidth = hilitItem ? hilitItem.width : 0
-        _internals.hFlip = _internals.xPos > rootWindow.width * 0.5 || direction === 90
-        var pinnedRight = false
-        if (_internals.xPos + width > rootWindow.width) {
-            if (_internals.hFlip) {
-                _internals.xPos = _internals.xPos - width
-                _internals.xPos = _internals.xPos + itemWidth
-            } else {
-                _internals.xPos = rootWindow.width - width
-                pinnedRight = true
-            }
-        }
-        if (_internals.yPos + height > rootWindow.height)
-            _internals.yPos = rootWindow.height - height
-        var left = _internals.xPos
-        if (!pinnedRight && (direction === 0 || direction === 180))
-            left = _internals.hFlip ? _internals.xPos + 15 : _internals.xPos - 15
-        // Last, the whole bubble into the window, moved no further than needed: a tip above an
-        // item at the window's top, or beside one at its left edge, would otherwise show only
-        // its lower or right part. The left and top edges win over a window too small for it.
-        x = Math.max(0, Math.min(left, rootWindow.width - width))
-        y = Math.max(0, Math.min(_internals.yPos, rootWindow.height - height))
-    }
-
-    // Without an item to point at the bubble stays where it was last placed.
+    // Places the bubble beside hilitItem, on the side and at the point along its edge that the
+    // wizard's direction and alignment name; without an item it stays where it was.
     function reposition() {
         if (hilitItem === undefined || hilitItem === null)
             return
-        setPosition()
-        setAlignment()
-        checkBounds()
+        var item = itemRect()
+        _internals.itemRect = item
+        var placed = TipPlacement.place(
+                    { x: item.x, y: item.y, width: item.width, height: item.height },
+                    { x: offsetX, y: offsetY }, { width: width, height: height },
+                    { width: rootWindow.width, height: rootWindow.height },
+                    onBoardingWizard.displayDirection, onBoardingWizard.alignment, iconLane)
+        _internals.xPos = placed.x
+        _internals.yPos = placed.y
+        _internals.direction = placed.direction
+        _internals.hFlip = placed.mirrored
+        _internals.arrow = placed.arrow
+        _internals.tip = Qt.point(placed.tip.x, placed.tip.y)
+        // The window holds the bubble directly, so this is no shift there.
+        var origin = parent ? parent.mapToItem(null, 0, 0) : Qt.point(0, 0)
+        x = _internals.xPos - origin.x
+        y = _internals.yPos - origin.y
+    }
+
+    // While open, the bubble goes with its item when the item moves in the window: a screen
+    // that has just been shown for the tip, or that scrolls or slides, settles after the item
+    // was named.
+    function followItem() {
+        if (hilitItem === undefined || hilitItem === null)
+            return
+        var item = itemRect()
+        var was = _internals.itemRect
+        if (Math.abs(item.x - was.x) > 0.5 || Math.abs(item.y - was.y) > 0.5
+                || Math.abs(item.width - was.width) > 0.5 || Math.abs(item.height - was.height) > 0.5)
+            reposition()
     }
 
     // 500 x 150 at the least; taller when the tip's text needs it, so that the text, the icon
-    // and the buttons never overlap (the icon and the text share the area above the buttons).
+    // and the buttons never overlap (the text above the buttons, the icon in its strip).
     width: 500 * scaleFactor
     height: Math.max(150 * scaleFactor,
                      topPadding + bottomPadding + (contentLoader.item ? contentLoader.item.neededHeight : 0))
@@ -153,12 +130,30 @@ Popup {
         property int xPos: 0
         property int yPos: 0
         property bool hFlip: false
+        property int direction: 0
+        // The arrow's place along the bubble's edge, from its left or top edge.
+        property real arrow: 0
+        property point tip: Qt.point(0, 0)
+        // Where the item was when the bubble was last placed, in window coordinates.
+        property rect itemRect: Qt.rect(0, 0, 0, 0)
     }
 
     Connections {
         target: onBoardingWizard
         function onShowOnBoarding() { bubble.open() }
         function onHideOnBoarding() { bubble.close() }
+    }
+    // Back may show a tip of the same item in another direction or alignment into the open bubble.
+    Connections {
+        target: onBoardingWizard
+        function onDisplayDirectionChanged() {
+            if (bubble.opened)
+                bubble.reposition()
+        }
+        function onAlignmentChanged() {
+            if (bubble.opened)
+                bubble.reposition()
+        }
     }
     Connections {
         target: rootWindow
@@ -194,23 +189,20 @@ Popup {
             property alias backButton: prevBtn
             property alias text: popupText
             property alias icon: iconImage
-            // The height the icon or the text, the gap and the buttons need.
-            readonly property real neededHeight: Math.max(iconImage.height, popupText.contentHeight)
+            // The height the icon's strip or the text, the gap and the buttons need.
+            readonly property real neededHeight: Math.max(bubble.iconLane, popupText.contentHeight)
                                                  + 5 * scaleFactor + (bubble.info ? 0 : btnRow.height)
+
+            // Each frame of the window, while the bubble is open.
+            Connections {
+                target: bubble.opened ? content.Window.window : null
+                function onAfterAnimating() { bubble.followItem() }
+            }
 
             state: _internals.hFlip ? "hFlip" : ""
             states: [
                 State {
                     name: "hFlip"
-                    AnchorChanges {
-                        target: iconImage
-                        anchors.left: undefined
-                        anchors.right: content.right
-                    }
-                    AnchorChanges {
-                        target: popupText
-                        anchors.left: content.left
-                    }
                     AnchorChanges {
                         target: btnRow
                         anchors.right: undefined
@@ -227,7 +219,7 @@ Popup {
                 }
             ]
 
-            // What the icon and the text share: the content less the button row and a gap of 5.
+            // The text's area: the content less the button row and a gap of 5.
             Item {
                 id: tipArea
                 objectName: "onboardingTipArea"
@@ -238,26 +230,42 @@ Popup {
                 anchors.bottomMargin: 5 * scaleFactor
             }
 
+            // The picture fitted into a square as wide as the icon's strip, turned to where the
+            // arrow points; the middle of its top edge, turned with it, is the arrow's tip and
+            // lies on the bubble's edge facing the item. The pictures point up when not turned.
             Image {
                 id: iconImage
                 objectName: "onboardingIcon"
-                width: 100 * scaleFactor
-                height: 100 * scaleFactor
-                anchors.left: parent.left
-                anchors.verticalCenter: tipArea.verticalCenter
+
+                readonly property real fit: implicitWidth > 0 && implicitHeight > 0
+                                            ? Math.min(bubble.iconLane / implicitWidth, bubble.iconLane / implicitHeight) : 0
+                readonly property bool sideways: _internals.direction === 90 || _internals.direction === -90
+                // The picture's centre in the bubble's coordinates.
+                readonly property real centreX: sideways ? (_internals.direction === -90 ? height / 2 : bubble.width - height / 2)
+                                                         : _internals.arrow
+                readonly property real centreY: sideways ? _internals.arrow
+                                                         : (_internals.direction === 0 ? height / 2 : bubble.height - height / 2)
+
+                width: fit > 0 ? implicitWidth * fit : bubble.iconLane
+                height: fit > 0 ? implicitHeight * fit : bubble.iconLane
+                x: centreX - width / 2 - bubble.leftPadding
+                y: centreY - height / 2 - bubble.topPadding
                 source: onBoardingWizard.icon
                 fillMode: Image.PreserveAspectFit
-                rotation: onBoardingWizard.displayDirection
+                smooth: true
+                rotation: _internals.direction
             }
 
             Text {
                 id: popupText
                 objectName: "onboardingText"
-                anchors.left: iconImage.right
-                anchors.leftMargin: 10 * scaleFactor
+                // Beside the room the icon had in the content area, 100 wide, or in from the
+                // content's left edge when the icon is at the right.
+                anchors.left: parent.left
+                anchors.leftMargin: 110 * scaleFactor
                 anchors.top: tipArea.top
                 anchors.bottom: tipArea.bottom
-                width: parent.width - iconImage.width - 10
+                width: parent.width - 100 * scaleFactor - 10
                 text: onBoardingWizard.displayText
                 textFormat: Text.PlainText
                 color: "#50E3C2"

@@ -99,8 +99,27 @@ ApplicationWindow {
         property bool pageOpen: tarnFirmwareInstructionOverlay.visible || lobbyOverlay.visible
                                 || onBoardingMixerOverlay.visible || onBoardingSpeakerOverlay.visible
                                 || mySytemOverlay.visible
+        // A prompt or page waits for the user's answer. The tour waits with it: no tip opens
+        // over it, and one that is open closes and comes back once it is answered.
+        readonly property bool answerAwaited: pageOpen || wapOverlay.visible || wifiDiagOverlay.visible
+                                              || spkFirmwareOverlay.visible || sendReceivePrompt.visible
+                                              || channelReplacePopup.visible || channelRemovePopup.visible
+                                              || dragDropActionPopup.visible || applicationUpdaterPrompt.visible
+                                              || firmwareWarningPopup.visible || systemsNotStoredNotice.visible
+                                              || mixerOfflinePopup.visible || yesnoDlg.visible
+                                              || topMenubar.ioNexaDiscoveryPopup.visible
+                                              || topMenubar.spkFirmwareUpdateWarningPopup.visible
+                                              || (mainPanelLoader.item !== null && mainPanelLoader.item.promptShown)
         onMixerConnectingChanged: showConnectingToMixer()
         onPageOpenChanged: showConnectingToMixer()
+        // A notice of new devices held back for the prompt is reconsidered once it is answered.
+        onAnswerAwaitedChanged: topMenubar.showOrHideDevicesFoundPopup()
+    }
+
+    Binding {
+        target: onBoardingWizard
+        property: "held"
+        value: windowState.answerAwaited
     }
 
     // One dialog at a time: "Connecting..." shows only while no page is open, and comes
@@ -391,6 +410,13 @@ ApplicationWindow {
         id: sendReceivePrompt
         objectName: "sendReceivePrompt"
         source: "qrc:/qml/window/SendReceiveQuestion.qml"
+    }
+
+    // What the device view does while hidden: the tour's steps that show and hide it, the
+    // discovery switch and the Go Live report.
+    WindowParts.DeviceViewFollower {
+        id: deviceViewFollower
+        objectName: "deviceViewFollower"
     }
 
     // Made while shown only: hidden, the view would hold its items and follow every meter.

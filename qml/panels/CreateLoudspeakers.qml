@@ -113,7 +113,7 @@ Rectangle {
                        || currentStep === "OB_SPEAKER_PLACED") {
                 onboardingBase.hilitItem = leftMain
             } else if (currentStep === "OB_SPEAKER_IN_MONITOR" || currentStep === "OB_MONITOR_AREA") {
-                onboardingBase.hilitItem = dropRowRepeater
+                onboardingBase.hilitItem = dropRow
             }
         }
     }

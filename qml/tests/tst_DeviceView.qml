@@ -44,6 +44,12 @@ MasterSectionHost {
             return item
         }
 
+        // The view goes, as the window's loader lets it go when it is hidden.
+        function dropView() {
+            view.destroy()
+            tryVerify(function() { return findChild(viewHolder, "inputs") === null })
+        }
+
         function clickInput(index) {
             mouseClick(findChild(child("input" + index), "inputIcon"))
         }
@@ -61,6 +67,9 @@ MasterSectionHost {
 
         function init() {
             host.ioNexaDiscoveryThread.startDiscovery = false
+            host.deviceViewFollower.checked = false
+            host.onboardingBase.hilitItem = null
+            host.onboardingBase.offsetY = 0
             reconnect()
             mixerModel.inDeviceView = true
             appState.appMode = AppState.SetupMode
@@ -174,7 +183,7 @@ MasterSectionHost {
             host.topMenubar.showIoNexaPopup = data.caution
             host.appAnalytics.calls = []
             mouseClick(child("checkConnectionsArea"))
-            compare(child("ioNexaDiscoveryButtonRect").checked, true)
+            compare(host.deviceViewFollower.checked, true)
             compare(host.omblDiscoveryGoLivePopup.openCount, data.expect === "goLive" ? 1 : 0)
             compare(host.onBoardingWizard.calls, data.expect === "tip" ? ["show(OB_IONEXA)"] : [])
             if (data.expect === "tip") {
@@ -211,7 +220,7 @@ MasterSectionHost {
             host.appSettings.ssid = "Stage"
             host.wapOverlay.wiFiSettingsDone()
             compare(host.ioNexaDiscoveryThread.startDiscovery, true)
-            compare(child("ioNexaDiscoveryButtonRect").checked, false)
+            compare(host.deviceViewFollower.checked, false)
             // Not continuing a click: nothing.
             host.wapOverlay.wiFiSettingsDone()
             compare(host.ioNexaDiscoveryThread.startDiscovery, true)
@@ -224,18 +233,18 @@ MasterSectionHost {
             host.ioNexaDiscoveryThread.startDiscovery = true
             verify(child("rotationTimer").running)
             verify(child("inputPhantomTimer").running)
-            tryCompare(child("ioNexaDiscoveryButton"), "rotation", 90, 1000)
+            tryCompare(child("ioNexaDiscoveryIcon"), "rotation", 90, 1000)
             tryVerify(function() { return child("mixOutRepeater").mixOutHilitIndex >= 0 }, 1000)
             tryVerify(function() { return child("inputRepeater").highlightAll }, 1000)
-            compare(child("ioNexaDiscoveryButton").source, "qrc:///Icons/Icon_Discovering.png")
+            compare(child("ioNexaDiscoveryIcon").source, "qrc:///Icons/Icon_Discovering.png")
             mixerModel.isDisconnected = true
             compare(host.ioNexaDiscoveryThread.startDiscovery, false)
-            compare(child("ioNexaDiscoveryButton").rotation, 0)
-            compare(child("ioNexaDiscoveryButton").source, "qrc:///Icons/Icon_Discover.png")
+            compare(child("ioNexaDiscoveryIcon").rotation, 0)
+            compare(child("ioNexaDiscoveryIcon").source, "qrc:///Icons/Icon_Discover.png")
             compare(child("inputRepeater").highlightAll, false)
             compare(child("mixOutRepeater").mixOutHilitIndex, -1)
             compare(child("auxRepeater").auxOutHilitIndex, -1)
-            verify(!child("ioNexaDiscoveryButtonRect").enabled)
+            verify(!child("ioNexaDiscoveryButton").enabled)
 
             mixerModel.isDisconnected = false
             host.ioNexaDiscoveryThread.startDiscovery = true
@@ -259,13 +268,38 @@ MasterSectionHost {
             compare(child("discoveredDeviceText").text, "")
         }
 
+        // The window makes the view only while it is shown: the tour's steps, Go Live and the
+        // mixer's changes are heard without it, and the view made by a step points the tip.
+        function test_theTourShowsTheViewBeforeItIsMade() {
+            dropView()
+            host.onBoardingWizard.shownSteps = []
+            mixerModel.inDeviceView = false
+            appState.appMode = AppState.GoLiveMode
+            compare(host.appAnalytics.calls, ["GoLiveMode/GoLiveClicked", "screen:GoLiveMixerScreen"])
+            host.onBoardingWizard.show("OB_DEVICE_VIEW")
+            compare(mixerModel.inDeviceView, true)
+            compare(appState.appMode, AppState.SetupMode)
+            view = createTemporaryObject(viewComponent, viewHolder)
+            compare(host.onboardingBase.hilitItem, child("inputs"))
+            dropView()
+            host.onBoardingWizard.show("OB_IONEXA")
+            view = createTemporaryObject(viewComponent, viewHolder)
+            compare(host.onboardingBase.hilitItem, child("ioNexaDiscoveryIcon"))
+            compare(host.onboardingBase.offsetY, 10)
+            dropView()
+            host.ioNexaDiscoveryThread.startDiscovery = true
+            host.onBoardingWizard.show("OB_SETUP_GOLIVE")
+            compare(mixerModel.inDeviceView, false)
+            compare(host.ioNexaDiscoveryThread.startDiscovery, false)
+        }
+
         function test_onboardingShowsTheViewAndGoLiveIsReported() {
             mixerModel.inDeviceView = false
             host.onBoardingWizard.show("OB_DEVICE_VIEW")
             compare(mixerModel.inDeviceView, true)
             compare(host.onboardingBase.hilitItem, child("inputs"))
             host.onBoardingWizard.show("OB_IONEXA")
-            compare(host.onboardingBase.hilitItem, child("ioNexaDiscoveryButton"))
+            compare(host.onboardingBase.hilitItem, child("ioNexaDiscoveryIcon"))
             compare(host.onboardingBase.offsetY, 10)
             host.onBoardingWizard.show("OB_MINI_CHANNEL")
             compare(mixerModel.inDeviceView, false)

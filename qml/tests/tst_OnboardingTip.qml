@@ -1,6 +1,7 @@
 import QtQuick 2.6
 import QtTest 1.2
 import "host"
+import "qrc:///CustomControls/TipPlacement.js" as TipPlacement
 
 // The tip bubble with the real onboarding wizard: where it lands beside the item a tip points
 // at, for every tip of the wizard's table, and what its buttons tell the wizard.
@@ -43,48 +44,112 @@ SetupHost {
             tryCompare(onboardingBase, "opened", true)
         }
 
-        // Steps of the table with the direction and alignment named in the tag; where the bubble
-        // lands follows from its size (bw x bh), which grows with the tip's text.
-        function test_placement_data() {
+        // Where the arrow's tip is drawn: the middle of the icon's top edge, turned with the
+        // icon, in window coordinates; and the way it points, from the icon's centre.
+        function drawnArrow() {
+            var icon = onboardingBase.icon
+            var tip = icon.mapToItem(null, icon.width / 2, 0)
+            var centre = icon.mapToItem(null, icon.width / 2, icon.height / 2)
+            var length = Math.sqrt((tip.x - centre.x) * (tip.x - centre.x) + (tip.y - centre.y) * (tip.y - centre.y))
+            return { x: tip.x, y: tip.y, dx: (tip.x - centre.x) / length, dy: (tip.y - centre.y) / length }
+        }
+
+        // The bubble lies inside the window against the side of `item` that `direction` names
+        // (0: below, 180: above, -90: right of it, 90: left of it), without covering it, and
+        // its arrow points at the item with its tip on the item's facing edge.
+        function verifyPointsAt(item, direction, where) {
+            var b = { x: onboardingBase.x, y: onboardingBase.y, w: onboardingBase.width, h: onboardingBase.height }
+            var it = rectOf(item)
+            where += ": bubble at " + b.x + "," + b.y + " " + b.w + "x" + b.h
+                     + ", item at " + it.x + "," + it.y + " " + it.w + "x" + it.h
+            verify(b.x >= 0 && b.x + b.w <= host.width && b.y >= 0 && b.y + b.h <= host.height,
+                   where + ": outside the window")
+            verify(!overlap(b, it), where + ": over the item")
+            compare(onboardingBase.direction, direction, where)
+            var side = { "0": b.y >= it.y + it.h, "180": b.y + b.h <= it.y,
+                         "-90": b.x >= it.x + it.w, "90": b.x + b.w <= it.x }
+            verify(side[direction], where + ": on the wrong side")
+
+            var arrow = drawnArrow()
+            var pointing = { "0": [0, -1], "180": [0, 1], "-90": [-1, 0], "90": [1, 0] }[direction]
+            verify(Math.abs(arrow.dx - pointing[0]) < 0.01 && Math.abs(arrow.dy - pointing[1]) < 0.01,
+                   where + ": the arrow points " + arrow.dx + "," + arrow.dy)
+            var near = 3
+            var across = { "0": it.y + it.h, "180": it.y, "-90": it.x + it.w, "90": it.x }[direction]
+            var vertical = direction === 0 || direction === 180
+            var tipAcross = vertical ? arrow.y : arrow.x
+            var tipAlong = vertical ? arrow.x : arrow.y
+            verify(Math.abs(tipAcross - across) <= near, where + ": the arrow's tip at " + arrow.x + "," + arrow.y
+                   + " is off the item's edge at " + across)
+            var alongStart = vertical ? it.x : it.y
+            var alongEnd = alongStart + (vertical ? it.w : it.h)
+            verify(tipAlong >= Math.max(alongStart, 0) && tipAlong <= alongEnd,
+                   where + ": the arrow's tip at " + arrow.x + "," + arrow.y + " points beside the item")
+            verify(Math.abs(onboardingBase.arrowTip.x - arrow.x) <= 1 && Math.abs(onboardingBase.arrowTip.y - arrow.y) <= 1,
+                   where + ": arrowTip " + onboardingBase.arrowTip + " is not where the arrow is drawn")
+
+            // The icon sits on the side the bubble is mirrored to; pointing right, that is the right.
+            var icon = onboardingBase.icon
+            var iconCentre = icon.mapToItem(onboardingBase.contentItem, icon.width / 2, icon.height / 2).x
+            compare(iconCentre > onboardingBase.contentItem.width / 2, onboardingBase.hFlip, where)
+            if (!vertical)
+                compare(onboardingBase.hFlip, direction === 90, where)
+            return arrow
+        }
+
+        // Items near every edge and corner of the window, buttons as small as a channel's action
+        // buttons, and panels as large as the window. `points` is where the arrow ends up when
+        // the item's side has no room; `aim`, where given, the arrow's place along the item's
+        // edge (x above or below, y beside it); `offset` is the screen's [offsetX, offsetY].
+        function test_pointsAtTheItem_data() {
+            var s = scaleFactor
             return [
-                { tag: "below, left edge partly off the window", step: "OB_IONEXA", item: [-20, 300, 50, 40],
-                  at: function(bw, bh) { return [5, 340] }, flipped: false },
-                { tag: "right of the item, centred vertically", step: "OB_INSTRUMENT_TYPE", item: [100, 100, 60, 45],
-                  at: function(bw, bh) { return [160, Math.floor(Math.floor(100 + 22.5) - bh / 2)] }, flipped: false },
-                { tag: "left of the item is always mirrored", step: "OB_MASTER_BUTTON", item: [700, 200, 40, 40],
-                  at: function(bw, bh) { return [Math.floor(700 - bw), Math.floor(220 - bh / 2)] }, flipped: true },
-                { tag: "above, centred horizontally", step: "OB_GROUPING_DONE", item: [400, 500, 100, 30],
-                  at: function(bw, bh) { return [Math.floor(450 - bw / 2) - 15, Math.floor(500 - bh)] }, flipped: false },
-                { tag: "mirrored at the right edge", step: "OB_IONEXA", item: [900, 100, 50, 40],
-                  at: function(bw, bh) { return [Math.floor(900 - bw) + 50 + 15, 140] }, flipped: true },
-                { tag: "kept above the bottom edge", step: "OB_IONEXA", item: [100, 700, 50, 40],
-                  at: function(bw, bh) { return [85, Math.floor(768 - bh)] }, flipped: false },
-                { tag: "exactly at half the width", step: "OB_IONEXA", item: [512, 100, 20, 20],
-                  at: function(bw, bh) { return [497, 120] }, flipped: false },
-                { tag: "one pixel right of half the width", step: "OB_IONEXA", item: [513, 100, 20, 20],
-                  at: function(bw, bh) { return [528, 120] }, flipped: true },
-                // A tip above an item at the window's top comes down just far enough to be
-                // whole, as does one whose 15 px shift would take it past the left edge.
-                { tag: "kept below the top edge", step: "OB_DEVICE_VIEW", item: [400, 20, 100, 30],
-                  at: function(bw, bh) { return [Math.floor(450 - bw / 2) - 15, 0] }, flipped: false },
-                { tag: "kept right of the left edge", step: "OB_IONEXA", item: [6, 300, 50, 40],
-                  at: function(bw, bh) { return [0, 340] }, flipped: false },
+                { tag: "small button, arrow left", step: "OB_CHANNEL_MENU", item: [100, 300, 30, 20], points: -90, aim: 310 },
+                { tag: "small button, arrow right", step: "OB_MASTER_BUTTON", item: [700, 200, 30, 20], points: 90, aim: 210 },
+                { tag: "arrow up, item partly off the left edge", step: "OB_IONEXA", item: [-20, 300, 50, 40], points: 0 },
+                { tag: "arrow up, item at the right edge", step: "OB_IONEXA", item: [1000, 100, 24, 24], points: 0 },
+                { tag: "arrow down", step: "OB_GROUPING_DONE", item: [400, 500, 100, 30], points: 180, aim: 450 },
+                { tag: "no room above: below, arrow up", step: "OB_DEVICE_VIEW", item: [400, 20, 100, 30], points: 0, aim: 450 },
+                { tag: "no room below: above, arrow down", step: "OB_IONEXA", item: [100, 730, 50, 30], points: 180 },
+                { tag: "no room right: left of it, arrow right", step: "OB_CHANNEL_MENU", item: [1000, 300, 20, 20], points: 90 },
+                { tag: "no room left: right of it, arrow left", step: "OB_MASTER_BUTTON", item: [5, 300, 20, 20], points: -90 },
+                { tag: "beside a button at the top edge", step: "OB_CHANNEL_MENU", item: [100, 2, 30, 16], points: -90, aim: 10 },
+                { tag: "beside a button at the bottom edge", step: "OB_MASTER_BUTTON", item: [600, 750, 30, 16], points: 90, aim: 758 },
+                { tag: "button in the top-left corner", step: "OB_IONEXA", item: [0, 0, 12, 12], points: 0 },
+                { tag: "button in the bottom-right corner", step: "OB_CHANNEL_MENU", item: [1010, 754, 14, 14], points: 90 },
+                { tag: "wide panel, aligned to its start", step: "OB_FULL_SYSTEM", item: [50, 100, 900, 300], points: 0, aim: 50 + 50 * s },
+                { tag: "strip as high as the window", step: "OB_CHANNEL_STRIP", item: [0, 0, 120, 768], points: -90, aim: 384 },
+                { tag: "below a tab, centred", step: "OB_EQ", item: [300, 300, 80, 30], points: 0, aim: 340 },
+                { tag: "above a button, centred", step: "OB_MINI_CHANNEL", item: [300, 400, 200, 50], points: 180, aim: 400 },
+                { tag: "offset along a wide item", step: "OB_IONEXA", item: [200, 300, 400, 40], offset: [100, 0], points: 0,
+                  aim: 200 + 50 * s + 100 },
+                // Offsets that would take the arrow past a small item leave it on the item.
+                { tag: "offset past a small button", step: "OB_CHANNEL_MENU", item: [100, 300, 30, 20], offset: [15 * s, 40],
+                  points: -90 },
+                { tag: "fractional button, arrow left", step: "OB_CHANNEL_MENU", item: [100.6, 300.3, 29.5, 20.2], points: -90 },
+                { tag: "fractional button, arrow up", step: "OB_IONEXA", item: [200.4, 300.6, 29.5, 20.2], points: 0 },
+                { tag: "offset past the end of a bar's button", step: "OB_GROUPING_DONE", item: [300, 600, 60, 30],
+                  offset: [220 * s, 0], points: 180 },
             ]
         }
 
-        function test_placement(data) {
+        function test_pointsAtTheItem(data) {
             placeTarget(data.item[0], data.item[1], data.item[2], data.item[3])
+            if (data.offset) {
+                onboardingBase.offsetX = data.offset[0]
+                onboardingBase.offsetY = data.offset[1]
+            }
             showTip(data.step)
+            tryCompare(onboardingBase.icon, "status", Image.Ready)
             compare(onboardingBase.width, 500 * scaleFactor)
             verify(onboardingBase.height >= 150 * scaleFactor)
-            var expected = data.at(onboardingBase.width, onboardingBase.height)
-            compare(onboardingBase.x, expected[0])
-            compare(onboardingBase.y, expected[1])
-            compare(onboardingBase.hFlip, data.flipped)
-            // The icon sits on the side the bubble is mirrored to.
-            var icon = onboardingBase.icon
-            var iconCentre = icon.mapToItem(onboardingBase.contentItem, icon.width / 2, 0).x
-            compare(iconCentre > onboardingBase.contentItem.width / 2, data.flipped)
+            var arrow = verifyPointsAt(tipTarget, data.points, data.step)
+            if (data.aim !== undefined) {
+                var along = data.points === 0 || data.points === 180 ? arrow.x : arrow.y
+                fuzzyCompare(along, data.aim, 1)
+            }
+            compare(onboardingBase.icon.rotation, data.points)
+            verifyLaidOutApart(data.step)
         }
 
         // The window rectangle an item covers; the icon turns by quarter turns.
@@ -94,8 +159,10 @@ SetupHost {
             return { x: Math.min(a.x, b.x), y: Math.min(a.y, b.y), w: Math.abs(b.x - a.x), h: Math.abs(b.y - a.y) }
         }
 
-        function overlap(a, b) {
-            return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h
+        // Whether two rectangles share more than a sliver of `slack` pixels (0 when not given).
+        function overlap(a, b, slack) {
+            var e = slack || 0
+            return a.x + e < b.x + b.w && b.x + e < a.x + a.w && a.y + e < b.y + b.h && b.y + e < a.y + a.h
         }
 
         // The text, the icon and the buttons each keep to their own place inside the bubble.
@@ -107,17 +174,23 @@ SetupHost {
             var textRect = rectOf(text)
             var iconRect = rectOf(onboardingBase.icon)
             if (!onboardingBase.info) {
-                verify(!overlap(textRect, buttons), where + ": text over the buttons")
-                verify(!overlap(iconRect, buttons), where + ": icon over the buttons")
+                verify(!overlap(textRect, buttons, 0.5), where + ": text over the buttons")
+                verify(!overlap(iconRect, buttons, 0.5), where + ": icon over the buttons")
             }
-            verify(!overlap(iconRect, textRect), where + ": icon over the text")
-            var content = rectOf(onboardingBase.contentItem)
-            verify(iconRect.y >= content.y - 1 && iconRect.y + iconRect.h <= content.y + content.h + 1,
-                   where + ": icon outside the bubble")
+            verify(!overlap(iconRect, textRect, 0.5), where + ": icon over the text")
+            // The icon may reach out of the bubble only along an edge where the window holds the
+            // bubble back from an item near the window's edge.
+            var b = { x: onboardingBase.x, y: onboardingBase.y, w: onboardingBase.width, h: onboardingBase.height }
+            verify(iconRect.x >= b.x - 1 || b.x === 0, where + ": icon out of the bubble's left edge")
+            verify(iconRect.x + iconRect.w <= b.x + b.w + 1 || b.x + b.w > host.width - 1,
+                   where + ": icon out of the bubble's right edge")
+            verify(iconRect.y >= b.y - 1 || b.y === 0, where + ": icon out of the bubble's top edge")
+            verify(iconRect.y + iconRect.h <= b.y + b.h + 1 || b.y + b.h > host.height - 1,
+                   where + ": icon out of the bubble's bottom edge")
         }
 
-        // Whatever the tip, the bubble opens on the side its icon points at, inside the window,
-        // with the tip's text and icon.
+        // Whatever the tip, the bubble opens on the side its arrow points at, inside the window,
+        // pointing at the item, with the tip's text and icon.
         function test_everyTipOfTheTable() {
             var steps = host.setup.stepIDs()
             verify(steps.length > 20, steps.length + " tips")
@@ -125,47 +198,71 @@ SetupHost {
             for (var i = 0; i < steps.length; ++i) {
                 onBoardingWizard.reset()
                 showTip(steps[i])
-                var direction = onBoardingWizard.displayDirection
-                var target = tipTarget
-                // Centred vertically, a tip above or below the item overlaps it by design.
-                var alongside = onBoardingWizard.alignment === Qt.AlignVCenter
-                                && (direction === 0 || direction === 180)
-                var b = { x: onboardingBase.x, y: onboardingBase.y, w: onboardingBase.width, h: onboardingBase.height }
-                var where = steps[i] + " at " + b.x + "," + b.y + " direction " + direction
-                if (alongside)
-                    verify(Math.abs(b.x + 15 * (onboardingBase.hFlip ? -1 : 1) - target.x) <= 1, where)
-                else if (direction === 0)
-                    verify(b.y >= target.y + target.height, where)
-                else if (direction === 180)
-                    verify(b.y + b.h <= target.y, where)
-                else if (direction === -90)
-                    verify(b.x >= target.x + target.width, where)
-                else if (direction === 90)
-                    verify(b.x + b.w <= target.x, where)
-                else
-                    fail("unknown direction: " + where)
-                verify(b.x >= 0 && b.x + b.w <= host.width && b.y >= 0 && b.y + b.h <= host.height, where)
+                tryCompare(onboardingBase.icon, "status", Image.Ready)
+                var where = steps[i]
+                verifyPointsAt(tipTarget, onBoardingWizard.displayDirection, where)
                 compare(onboardingBase.text.text, onBoardingWizard.displayText)
                 verify(onboardingBase.text.text.length > 0, where)
                 verifyLaidOutApart(where)
-                compare(onboardingBase.icon.rotation, direction)
-                tryCompare(onboardingBase.icon, "status", Image.Ready)
+                compare(onboardingBase.icon.rotation, onBoardingWizard.displayDirection)
                 onboardingBase.close()
                 tryCompare(onboardingBase, "visible", false)
             }
         }
 
-        // Moving the window's edge repositions the bubble; moving the item without resizing it
-        // does not.
-        function test_followsTheWindowNotAMove() {
-            placeTarget(700, 100, 50, 40)
+        // The placement's rules for what no tip of the table asks: the end alignments aim near
+        // the item's end, an unknown direction counts as up, and an item out of the window has
+        // the arrow at the window's nearest edge. Bubble 300 x 150 in 1000 x 700, icon strip 80.
+        function test_placementRules_data() {
+            return [
+                { tag: "right alignment below a wide item", item: [100, 100, 600, 50], direction: 0,
+                  alignment: Qt.AlignRight, at: [660 - 300 + 40, 150], tip: [660, 150], mirrored: true },
+                { tag: "bottom alignment beside a tall item", item: [100, 100, 50, 500], direction: -90,
+                  alignment: Qt.AlignBottom, at: [150, 600 - 75 - 75], tip: [150, 525], mirrored: false },
+                { tag: "unknown direction counts as up", item: [100, 100, 50, 50], direction: 45,
+                  alignment: Qt.AlignLeft, at: [125 - 40, 150], tip: [125, 150], mirrored: false },
+                { tag: "item left of the window", item: [-200, 300, 100, 40], direction: 0,
+                  alignment: Qt.AlignHCenter, at: [0, 340], tip: [0, 340], mirrored: false },
+            ]
+        }
+
+        function test_placementRules(data) {
+            var placed = TipPlacement.place({ x: data.item[0], y: data.item[1], width: data.item[2], height: data.item[3] },
+                                            { x: 0, y: 0 }, { width: 300, height: 150 }, { width: 1000, height: 700 },
+                                            data.direction, data.alignment, 80)
+            compare([placed.x, placed.y], data.at)
+            compare([placed.tip.x, placed.tip.y], data.tip)
+            compare(placed.mirrored, data.mirrored)
+        }
+
+        // Shrinking the window repositions the bubble, to the item's other side when its own
+        // side has no room left; the open bubble goes with its item when the item moves (a
+        // screen shown for the tip settles after naming it).
+        function test_followsTheWindowAndTheItem() {
+            placeTarget(700, 300, 50, 40)
             showTip("OB_IONEXA")
+            verifyPointsAt(tipTarget, 0, "before")
+            host.height = 400
+            verifyPointsAt(tipTarget, 180, "in a lower window")
             var before = onboardingBase.x
-            tipTarget.x = 600
-            compare(onboardingBase.x, before)
-            host.width = 800
-            verify(onboardingBase.x + onboardingBase.width <= 800 + 15)
-            verify(onboardingBase.x !== before)
+            tipTarget.x = 200
+            tryVerify(function() { return onboardingBase.x !== before })
+            verifyPointsAt(tipTarget, 180, "after the item moved")
+        }
+
+        // Back to a tip of the same item that points the other way turns the open bubble round.
+        function test_backTurnsTheBubbleRound() {
+            placeTarget(500, 300, 40, 40)
+            onBoardingWizard.show("OB_DYNAMICS_ACTION")
+            tryCompare(onboardingBase, "opened", true)
+            verifyPointsAt(tipTarget, -90, "the tip")
+            mouseClick(onboardingBase.nextButton)
+            tryCompare(onBoardingWizard, "stepID", "OB_MASTER_BUTTON")
+            tryCompare(onboardingBase, "opened", true)
+            verifyPointsAt(tipTarget, 90, "the next tip")
+            mouseClick(onboardingBase.backButton)
+            compare(onBoardingWizard.stepID, "OB_DYNAMICS_ACTION")
+            verifyPointsAt(tipTarget, -90, "back")
         }
 
         function test_lastTipOffersDoneAndKeepsTheSkipGap() {

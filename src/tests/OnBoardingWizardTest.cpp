@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -26,9 +27,15 @@ protected:
     {
         wizard = OnBoardingWizard::instance();
         wizard->reset();
+        wizard->setHeld(false);
+        wizard->hide(); // no bubble is open
         wizard->setResumeVisible(false);
     }
-    void TearDown() override { wizard->reset(); }
+    void TearDown() override
+    {
+        wizard->reset();
+        wizard->setHeld(false);
+    }
 
     int seenCount() const
     {
@@ -208,6 +215,64 @@ TEST_F(OnBoardingWizardTest, MixerDropClosesTheTipWhichCanBeResumed)
     wizard->reset();
     EXPECT_EQ(wizard->getCurrentSeriesID(), QString());
     EXPECT_EQ(seenCount(), 0);
+}
+
+// While a prompt waits for the user's answer the tour waits with it: a tip shown meanwhile
+// opens once the hold ends, a tip that was open closes and opens again then, unseen.
+TEST_F(OnBoardingWizardTest, AHeldTourOpensItsTipWhenTheHoldEnds)
+{
+    QSignalSpy shown(wizard, &OnBoardingWizard::showOnBoarding);
+    QSignalSpy hidden(wizard, &OnBoardingWizard::hideOnBoarding);
+    QSignalSpy current(wizard, &OnBoardingWizard::currentStepChanged);
+
+    // Shown while held: current at once (the screens point the bubble), opened at the end.
+    wizard->setHeld(true);
+    wizard->show("OB_SPEAKER_PLACED", true);
+    EXPECT_EQ(current.count(), 1);
+    EXPECT_EQ(shown.count(), 0);
+    wizard->setHeld(false);
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_EQ(wizard->stepID(), QStringLiteral("OB_SPEAKER_PLACED"));
+    wizard->setHeld(false);
+    EXPECT_EQ(shown.count(), 1);
+
+    // Open when the hold starts: it closes (the bubble reports it), and comes back unseen,
+    // with nothing offered to resume.
+    wizard->setHeld(true);
+    EXPECT_EQ(hidden.count(), 1);
+    wizard->hide();
+    EXPECT_TRUE(wizard->resumeVisible());
+    wizard->setHeld(false);
+    EXPECT_EQ(shown.count(), 2);
+    EXPECT_FALSE(wizard->isStepShown("OB_SPEAKER_PLACED"));
+    EXPECT_FALSE(wizard->resumeVisible());
+    wizard->hide();
+
+    // A held tip that is no longer current, or that the mixer's drop closed, never opens; the
+    // dropped one can be resumed as a closed one can.
+    const struct
+    {
+        const char* what;
+        std::function<void()> meanwhile;
+        bool resumable;
+    } cases[] = {
+        {"another tip seen before", [this] { wizard->show("OB_EQ"); }, false},
+        {"the tour reset", [this] { wizard->reset(); }, false},
+        {"the mixer lost", [this] { wizard->handleMixerDisconnect(true); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        wizard->reset();
+        wizard->setResumeVisible(false);
+        wizard->setShown("OB_EQ", true);
+        wizard->setHeld(true);
+        wizard->show("OB_DYN");
+        const int before = shown.count();
+        c.meanwhile();
+        wizard->setHeld(false);
+        EXPECT_EQ(shown.count(), before);
+        EXPECT_EQ(wizard->resumeVisible(), c.resumable);
+    }
 }
 
 TEST_F(OnBoardingWizardTest, ButtonsWithoutATipDoNothing)

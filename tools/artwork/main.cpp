@@ -9,9 +9,11 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QTransform>
 #include <QVector>
 #include <QtMath>
 
@@ -60,7 +62,10 @@ enum class Shape
     LinkedRings,
     Badge,
     BadgeRing,
-    Caption
+    Caption,
+    Arrow,
+    Hand,
+    HandDrag
 };
 
 struct Artwork
@@ -263,9 +268,10 @@ const Artwork artworks[] = {
     {"Icons/RivoC.png", 200, 120, Shape::Faders, "#d9d9d9", "transparent"},
     // onboarding tips: the pointer at the item a tip explains, and what the hand does there
     // Onboarding tips (pointing up when not rotated), Wi-Fi set-up and firmware notices.
-    {"Icons/Pointer.png", 100, 100, Shape::ChevronUp, "#50e3c2", "transparent"},
-    {"Icons/Hand.png", 100, 100, Shape::ChevronUp, "#ffffff", "transparent"},
-    {"Icons/Hand_drag.png", 100, 100, Shape::ChevronUp, "#50e3c2", "transparent"},
+    // The tip bubble puts the middle of a tip icon's top edge on the item it explains.
+    {"Icons/Pointer.png", 100, 100, Shape::Arrow, "#50e3c2", "transparent"},
+    {"Icons/Hand.png", 100, 100, Shape::Hand, "#50e3c2", "transparent"},
+    {"Icons/Hand_drag.png", 100, 100, Shape::HandDrag, "#50e3c2", "transparent"},
     {"Icons/Icon_Help.png", 60, 60, Shape::Label, "#ffffff", "transparent", "?"},
     {"Icons/Warning.png", 75, 75, Shape::FilledLabel, "#f5a623", "transparent", "!"},
     {"Icons/Tarn_Network.png", 754, 378, Shape::Bars, "#9b9b9b", "#1c1c1c"},
@@ -351,6 +357,82 @@ void drawChevron(QPainter& painter, const QRectF& box, qreal angle)
     painter.restore();
 }
 
+// The outline of a hand with its index finger raised, on a 100 x 100 grid: the fingertip at
+// the middle of the top edge, the three other fingers folded at the right, the thumb at the
+// left and the wrist along the bottom. Creases mark the folded fingers.
+QPainterPath pointingHand()
+{
+    QPainterPath hand;
+    hand.moveTo(43, 60);
+    hand.lineTo(43, 11);
+    hand.arcTo(QRectF(43, 4, 14, 14), 180, -180);
+    hand.lineTo(57, 48);
+    hand.cubicTo(57, 40, 68, 40, 68, 49);
+    hand.cubicTo(68, 43, 78, 43, 78, 51);
+    hand.cubicTo(78, 46, 87, 46, 87, 55);
+    hand.lineTo(87, 72);
+    hand.cubicTo(87, 84, 80, 90, 77, 96);
+    hand.lineTo(45, 96);
+    hand.cubicTo(41, 90, 37, 86, 33, 80);
+    hand.lineTo(21, 66);
+    hand.cubicTo(17, 60, 24, 54, 30, 59);
+    hand.lineTo(43, 70);
+    hand.closeSubpath();
+    for (const QLineF& crease : {QLineF(57, 48, 57, 61), QLineF(68, 49, 68, 61), QLineF(78, 51, 78, 61)}) {
+        hand.moveTo(crease.p1());
+        hand.lineTo(crease.p2());
+    }
+    return hand;
+}
+
+// A line drawing of `path` (on a 100 x 100 grid) fitted into `box` through `placement`, with a
+// line of a 25th of the box.
+void drawOutline(QPainter& painter, const QRectF& box, const QPainterPath& path, const QTransform& placement)
+{
+    const qreal unit = qMin(box.width(), box.height()) / 100.0;
+    QTransform onBox;
+    onBox.translate(box.left(), box.top());
+    onBox.scale(unit, unit);
+    painter.save();
+    QPen pen = painter.pen();
+    pen.setWidthF(4 * unit);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath((placement * onBox).map(path));
+    painter.restore();
+}
+
+// A long thin arrow pointing up, its tip at the middle of the top edge.
+QPainterPath upArrow()
+{
+    QPainterPath arrow;
+    arrow.moveTo(50, 97);
+    arrow.lineTo(50, 4);
+    arrow.moveTo(37, 18);
+    arrow.lineTo(50, 4);
+    arrow.lineTo(63, 18);
+    return arrow;
+}
+
+// The pointing hand turned to point right, above a downward arrow that starts under its
+// fingertip: drag, then drop.
+void drawDragHand(QPainter& painter, const QRectF& box)
+{
+    QTransform turned;
+    turned.translate(44, 34);
+    turned.rotate(90);
+    turned.scale(0.62, 0.62);
+    turned.translate(-50, -50);
+    QPainterPath drop;
+    drop.moveTo(80, 46);
+    drop.lineTo(80, 95);
+    drop.moveTo(70, 85);
+    drop.lineTo(80, 95);
+    drop.lineTo(90, 85);
+    drawOutline(painter, box, pointingHand(), turned);
+    drawOutline(painter, box, drop, QTransform());
+}
+
 void drawGear(QPainter& painter, const QRectF& box, const QColor& colour)
 {
     const QPointF c = box.center();
@@ -430,6 +512,15 @@ void draw(QPainter& painter, const Artwork& art)
         break;
     case Shape::ChevronUp:
         drawChevron(painter, box, 270);
+        break;
+    case Shape::Arrow:
+        drawOutline(painter, box, upArrow(), QTransform());
+        break;
+    case Shape::Hand:
+        drawOutline(painter, box, pointingHand(), QTransform());
+        break;
+    case Shape::HandDrag:
+        drawDragHand(painter, box);
         break;
     case Shape::Gear:
         drawGear(painter, box, fg);

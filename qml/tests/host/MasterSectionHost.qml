@@ -1,4 +1,5 @@
 import QtQuick 2.6
+import "qrc:///qml/window" as WindowParts
 
 // The mixer host with the master section's, the device view's and mini mode's models of the
 // rig (aux masters, inputs, main outputs, instrument catalogue, discovery switch, loudspeaker
@@ -23,6 +24,8 @@ MixerHost {
         property int offsetX: 0
         property int offsetY: 0
     }
+    // The window's part of the device view, which lives while the view is hidden.
+    property QtObject deviceViewFollower: WindowParts.DeviceViewFollower {}
     property QtObject omblDiscoveryGoLivePopup: PopupStandIn {}
     property QtObject topMenubar: QtObject {
         property bool showIoNexaPopup: true

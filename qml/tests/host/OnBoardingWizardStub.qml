@@ -7,6 +7,8 @@ ServicesStub {
 
     property string stepID: ""
     property bool resumeVisible: false
+    // Set by the window while a prompt waits for an answer.
+    property bool held: false
     property var shownSteps: []
     property string seriesID: ""
     // The tip's Back and Next buttons.

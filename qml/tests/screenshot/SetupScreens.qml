@@ -5,12 +5,13 @@ import DvControls 1.0
 import "../host"
 
 // The onboarding, Wi-Fi and firmware screens with the real services, two test loudspeakers on
-// 127.0.147.x and a firmware store on loopback: the tip bubble (setup-tip.png), the
-// loudspeaker network guide (setup-guide-page2.png, setup-guide-page3.png), the firmware page
-// during and after an update of both loudspeakers (setup-firmware-during.png,
-// setup-firmware-after.png), the diagnostics after a run (setup-diagnostics.png), and the Wi-Fi
-// settings and result pages (setup-wifi-settings.png, setup-wifi-result.png), in the folder
-// OMBREL_SCREENSHOT_DIR names; with the software renderer each name ends in "-software".
+// 127.0.147.x and a firmware store on loopback: the tip bubble with the pointer, the hand and
+// the dragging hand (setup-tip.png, setup-tip-hand.png, setup-tip-drag.png), the loudspeaker
+// network guide (setup-guide-page2.png, setup-guide-page3.png), the firmware page during and
+// after an update of both loudspeakers (setup-firmware-during.png, setup-firmware-after.png),
+// the diagnostics after a run (setup-diagnostics.png), and the Wi-Fi settings and result pages
+// (setup-wifi-settings.png, setup-wifi-result.png), in the folder OMBREL_SCREENSHOT_DIR names;
+// with the software renderer each name ends in "-software".
 SetupHost {
     id: host
 
@@ -59,12 +60,17 @@ SetupHost {
             verify(screenshotDirectory !== "", "OMBREL_SCREENSHOT_DIR names the output folder")
             verify(host.rig.waitForFound(2), "both test loudspeakers are found")
 
-            onBoardingWizard.reset()
-            onBoardingWizard.show("OB_IONEXA", true)
-            tryCompare(onboardingBase, "opened", true)
-            tryCompare(onboardingBase, "opacity", 1)
-            shoot("setup-tip")
-            onboardingBase.close()
+            var tips = [["OB_IONEXA", "setup-tip"], ["OB_ADD_INSTRUMENT", "setup-tip-hand"],
+                        ["OB_SPEAKER_DRAG_DROP", "setup-tip-drag"]]
+            for (var i = 0; i < tips.length; ++i) {
+                onBoardingWizard.reset()
+                onBoardingWizard.show(tips[i][0], true)
+                tryCompare(onboardingBase, "opened", true)
+                tryCompare(onboardingBase, "opacity", 1)
+                shoot(tips[i][1])
+                onboardingBase.close()
+                tryCompare(onboardingBase, "visible", false)
+            }
 
             appSettings.showSpeakerOnBoarding = true
             onBoardingSpeakerOverlay.open()

@@ -237,11 +237,47 @@ void OnBoardingWizard::show(const QString& stepID, bool showSeriesAlone)
     setNextVisible(offered(step->nextStepID));
     setBackVisible(offered(step->prevStepID));
     emit currentStepChanged(stepID);
+    openBubble();
+}
+
+void OnBoardingWizard::openBubble()
+{
+    if (m_held) {
+        m_heldStep = m_currentStep;
+        return;
+    }
+    m_bubbleOpen = true;
     emit showOnBoarding();
+}
+
+void OnBoardingWizard::setHeld(bool held)
+{
+    if (m_held == held) {
+        return;
+    }
+    m_held = held;
+    emit heldChanged(held);
+    if (held) {
+        if (m_bubbleOpen && m_currentStep) {
+            m_heldStep = m_currentStep;
+            emit hideOnBoarding();
+        }
+        return;
+    }
+    WizardStep* step = m_heldStep.data();
+    m_heldStep = nullptr;
+    if (!step || step != m_currentStep) {
+        return;
+    }
+    // A tip the hold closed was not left by the user: it is not seen yet.
+    step->setShown(false);
+    setResumeVisible(false);
+    openBubble();
 }
 
 void OnBoardingWizard::hide()
 {
+    m_bubbleOpen = false;
     if (!m_currentStep) {
         return;
     }
@@ -297,7 +333,7 @@ void OnBoardingWizard::resume()
     m_currentStep = step;
     step->setShown(false);
     emit currentStepChanged(m_resumeStepID);
-    emit showOnBoarding();
+    openBubble();
 }
 
 bool OnBoardingWizard::isStepShown(const QString& stepID)
@@ -326,8 +362,17 @@ void OnBoardingWizard::done()
 
 void OnBoardingWizard::handleMixerDisconnect(bool disconnected)
 {
-    if (disconnected) {
-        emit hideOnBoarding();
+    if (!disconnected) {
+        return;
+    }
+    emit hideOnBoarding();
+    // A tip waiting for the end of a hold is closed as well, as the bubble closes an open one.
+    if (m_heldStep) {
+        const bool current = m_heldStep == m_currentStep;
+        m_heldStep = nullptr;
+        if (current) {
+            hide();
+        }
     }
 }
 

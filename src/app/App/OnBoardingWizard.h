@@ -60,6 +60,8 @@ class OnBoardingWizard : public QObject
     Q_PROPERTY(bool nextVisible READ nextVisible WRITE setNextVisible NOTIFY nextVisibleChanged)
     Q_PROPERTY(bool skipVisible READ skipVisible WRITE setSkipVisible NOTIFY skipVisibleChanged)
     Q_PROPERTY(bool resumeVisible READ resumeVisible WRITE setResumeVisible NOTIFY resumeVisibleChanged)
+    // Set by the window while a prompt waits for the user's answer: the tour waits with it.
+    Q_PROPERTY(bool held READ held WRITE setHeld NOTIFY heldChanged)
 
 public:
     static OnBoardingWizard* instance();
@@ -79,6 +81,7 @@ public:
     bool nextVisible() const { return m_nextVisible; }
     bool skipVisible() const { return m_skipVisible; }
     bool resumeVisible() const { return m_resumeVisible; }
+    bool held() const { return m_held; }
 
     // The tips, by id (test and tooling access).
     int stepCount() const { return m_steps.size(); }
@@ -116,6 +119,9 @@ public slots:
     void reset();
     void setResumeVisible(bool resumeVisible);
     QString getCurrentSeriesID() const;
+    // While held no tip opens: a tip shown meanwhile becomes current and opens when the hold
+    // ends; a tip open when the hold starts closes and opens again then.
+    void setHeld(bool held);
 
 signals:
     void showOnBoarding();
@@ -136,6 +142,7 @@ signals:
     void skipVisibleChanged(bool skipVisible);
     void doneButtonPressed(const QString& stepID);
     void resumeVisibleChanged(bool resumeVisible);
+    void heldChanged(bool held);
 
 private:
     OnBoardingWizard();
@@ -147,11 +154,18 @@ private:
     void createSpeakerOnlySteps();
     void createSpeakerWithMixerSteps();
     WizardStep* stepOf(const QString& stepID) const { return m_steps.value(stepID).data(); }
+    // Opens the bubble on the current tip, or keeps it for the end of a hold.
+    void openBubble();
 
     QMap<QString, QPointer<WizardStep>> m_steps;
     QPointer<WizardStep> m_currentStep;
     QString m_resumeStepID;
     bool m_showSeriesAlone = false;
+    // The bubble was told to open and has not reported closing.
+    bool m_bubbleOpen = false;
+    bool m_held = false;
+    // The tip that opens when the hold ends, if it is still the current one.
+    QPointer<WizardStep> m_heldStep;
 
     QString m_stepID;
     QString m_displayText;

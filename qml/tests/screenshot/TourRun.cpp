@@ -1,0 +1,500 @@
+// The first-run tour, end to end: the whole application, started as the product starts on a
+// virtual X server in a data folder of its own, on a first run, with the fake mixer on loopback
+// (the network targets name it, and it names an instrument on each of its eight inputs) and two
+// test loudspeaker programs on loopback addresses that the loudspeaker discovery names. The run
+//  - takes the named mixer into a system of its own at start, as if picked in the lobby, and
+//    answers the mixer's first-use explanation, which starts the mixer tour;
+//  - walks the whole mixer tour with Next, checking at each tip that the item it explains is
+//    shown and that the bubble's arrow points at it, in the scene and in the picture;
+//  - meanwhile has another mixer answer the discovery: the "New Devices Found" notice waits for
+//    the tour, and after Done for the mode menu the last tip left open;
+//  - switches to the loudspeakers, closes the Wi-Fi settings of the first switch and walks the
+//    loudspeaker tour: the tour places the first loudspeaker, whose prompt asks about the group's
+//    settings; no tip opens over the prompt, and once it is answered the tour goes on;
+//  - after the loudspeaker tour's Done, another new mixer's notice opens, alone.
+// Every tip is photographed into tour-mixer-NN-<step>.png and tour-speakers-NN-<step>.png in the
+// folder OMBREL_SCREENSHOT_DIR names. The exit status is the number of failed checks.
+
+#include "AppDriver.h"
+#include "EntryPoint.h"
+#include "FakeMixer.h"
+#include "LoopbackPeer.h"
+#include "TestEnvironment.h"
+#include "TestLoudspeakerProgram.h"
+#include "TestLoudspeakerTargets.h"
+#include "common/NetworkTargets.h"
+
+#include <QCoreApplication>
+#include <QNetworkDatagram>
+#include <QPainter>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+#include <QUdpSocket>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <string>
+
+namespace {
+
+const char* const MixerAddress = "127.0.0.1";
+// The other mixers that answer the mixer discovery, one after the other.
+const char* const OtherMixersAddress = "127.0.143.20";
+const char* const FullRangeAddress = "127.0.30.210";
+const char* const SubwooferAddress = "127.0.30.211";
+const char* const NowhereAddress = "127.0.30.219";
+constexpr int Inputs = 8;
+
+const char* const MixerTour[] = {"OB_ADD_INSTRUMENT",      "OB_INSTRUMENT_TYPE",     "OB_INSTRUMENT",
+                                 "OB_CHANNEL_STRIP",       "OB_CHANNEL_MENU",        "OB_EDIT_ACTION",
+                                 "OB_DELETE_ACTION",       "OB_GROUP_ACTION",        "OB_PAIR_ACTION",
+                                 "OB_DYNAMICS_ACTION",     "OB_MASTER_BUTTON",       "OB_MASTER_CHANNEL",
+                                 "OB_DEVICE_VIEW_BUTTON",  "OB_DEVICE_VIEW",         "OB_IONEXA",
+                                 "OB_SETUP_GOLIVE",        "OB_MINI_CHANNEL_BUTTON", "OB_MINI_CHANNEL",
+                                 "OB_LANDING_PAGE_BUTTON", "OB_LANDING_POPUP"};
+
+const char* const SpeakerTour[] = {"OB_DISCOVERED_SPEAKERS", "OB_SPEAKER_DRAG_DROP",  "OB_SPEAKER_PLACED",
+                                   "OB_SPEAKER_GOLIVE",      "OB_FULL_SYSTEM",        "OB_MASTER_STRIP",
+                                   "OB_MASTER_STRIP_EQ",     "OB_SPEAKER_MAIN_GROUP", "OB_SPEAKER_IN_SYSTEM",
+                                   "OB_SPEAKER_IN_MONITOR"};
+
+// Answers the mixer discovery as another mixer, with a serial of its own each time it is told to.
+class OtherMixers
+{
+public:
+    OtherMixers()
+    {
+        m_socket.bind(QHostAddress(QString::fromLatin1(OtherMixersAddress)), 0);
+        QObject::connect(&m_socket, &QUdpSocket::readyRead, &m_socket, [this] {
+            while (m_socket.hasPendingDatagrams()) {
+                const QNetworkDatagram probe = m_socket.receiveDatagram();
+                if (m_serial > 0 && probe.data() == "hellorivo-v1!") {
+                    m_socket.writeDatagram(QByteArrayLiteral("{\"model\":\"rivob\",\"serial\":\"TOUR-") +
+                                               QByteArray::number(m_serial) + "\"}",
+                                           probe.senderAddress(), probe.senderPort());
+                }
+            }
+        });
+    }
+    quint16 port() const { return m_socket.localPort(); }
+    // From now on a mixer not seen before answers.
+    void answerAsANewOne() { ++m_serial; }
+
+private:
+    QUdpSocket m_socket;
+    int m_serial = 0;
+};
+
+class TourRun : public AppDriver
+{
+public:
+    TourRun(QQuickWindow* window, QQmlContext* context, FakeMixer& fake, OtherMixers& others)
+        : AppDriver(window, "tour")
+        , m_wizard(context->contextProperty(QStringLiteral("onBoardingWizard")).value<QObject*>())
+        , m_mixer(context->contextProperty(QStringLiteral("mixerModel")).value<QObject*>())
+        , m_appState(context->contextProperty(QStringLiteral("appState")).value<QObject*>())
+        , m_found(context->contextProperty(QStringLiteral("foundSpeakers")).value<QObject*>())
+        , m_fake(fake)
+        , m_others(others)
+    {}
+
+    void run()
+    {
+        check(!m_folder.isEmpty(), "OMBREL_SCREENSHOT_DIR names the output folder");
+        check(QTest::qWaitForWindowExposed(m_window, 10000), "the main window is shown");
+        if (!m_wizard || !m_mixer || !m_appState || !m_found) {
+            check(false, "the scene has the wizard and the models");
+            return;
+        }
+        m_bubble = m_window->findChild<QObject*>(QStringLiteral("onboardingBase"));
+        if (!startTheMixerTour()) {
+            shootAs(QStringLiteral("tour-failed"));
+            return;
+        }
+        walkTheMixerTour();
+        if (!startTheSpeakerTour()) {
+            shootAs(QStringLiteral("tour-failed"));
+            return;
+        }
+        walkTheSpeakerTour();
+    }
+
+private:
+    QString stepID() const { return m_wizard->property("stepID").toString(); }
+    bool tipOpen() const { return m_bubble->property("opened").toBool(); }
+    bool tipShown() const { return m_bubble->property("visible").toBool(); }
+
+    QObject* notice() const { return madePopup("newDevicesFoundPopup"); }
+    bool noticeShown() const { return notice() && notice()->property("visible").toBool(); }
+    bool noticeWaits() const
+    {
+        return m_window->findChild<QObject*>(QStringLiteral("newDevicesFoundPopup"))
+            ->property("showNewDevicesFoundPopupLater")
+            .toBool();
+    }
+
+    bool busy() const
+    {
+        for (const char* name :
+             {"connectingToMixer", "sendingToMixer", "receivingFromMixer", "loadingSystem"}) {
+            if (isVisible(name)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The mixer the network targets name is taken at start, as if picked in the lobby, into a
+    // system of its own; its first-use explanation ends, once the mixer is connected and names
+    // its instruments, in the mixer tour.
+    bool startTheMixerTour()
+    {
+        closeFirstRunPages();
+        waitFor([this] { return m_fake.clientConnected() && !m_mixer->property("isDisconnected").toBool(); },
+                15000);
+        check(m_fake.clientConnected(), "the application connects to the mixer");
+        for (int i = 0; i < Inputs; ++i) {
+            m_fake.send(QByteArrayLiteral("SETD^i.") + QByteArray::number(i) + ".instrument^Vocal:Male\n");
+        }
+        waitFor(
+            [this] { return visualChild(item("contentArea"), QStringLiteral("channelStrip1")) != nullptr; },
+            15000);
+        waitFor([this] { return !busy(); }, 15000);
+        if (!isOpened("onBoardingMixerOverlay")) {
+            QMetaObject::invokeMethod(m_window->findChild<QObject*>(QStringLiteral("onBoardingMixerOverlay")),
+                                      "open");
+        }
+        waitFor([this] { return isOpened("onBoardingMixerOverlay"); });
+        check(isOpened("onBoardingMixerOverlay"), "the mixer's explanation is open");
+        check(!tipShown(), "no tip opens over the mixer's explanation");
+        if (!isOpened("onBoardingMixerOverlay")) {
+            return false;
+        }
+        click(child(item("mixerOnBoardingDiag1"), "okBtn"));
+        waitFor([this] { return tipOpen(); });
+        check(stepID() == QLatin1String("OB_ADD_INSTRUMENT") && tipOpen(),
+              "the explanation's OK starts the mixer tour");
+        return tipOpen();
+    }
+
+    // The direction the bubble's arrow points at, from the icon's turn: 0 up, 90 right, 180
+    // down, 270 left.
+    static int turnOf(QQuickItem* icon)
+    {
+        const int turn = int(std::lround(icon->rotation())) % 360;
+        return turn < 0 ? turn + 360 : turn;
+    }
+
+    // The turn (0, 90, 180 or 270) at which the icon's own picture, fitted into the square
+    // `area` as the bubble fits it, best covers what the window shows there in the tips'
+    // colour; `overlap` is the share of the two drawings they have in common at that turn, and
+    // `runnerUp` that share at the next best turn.
+    static int drawnTurn(const QImage& picture, const QRectF& area, const QString& source, double* overlap,
+                         double* runnerUp)
+    {
+        const QImage icon(QLatin1Char(':') + QUrl(source).path());
+        const int side = int(std::lround(area.width()));
+        *overlap = 0;
+        *runnerUp = 0;
+        if (icon.isNull() || side <= 0) {
+            return -1;
+        }
+        QImage square(side, side, QImage::Format_ARGB32_Premultiplied);
+        square.fill(Qt::transparent);
+        {
+            QPainter painter(&square);
+            const QImage fitted = icon.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            painter.drawImage((side - fitted.width()) / 2, (side - fitted.height()) / 2, fitted);
+        }
+        const QPoint origin = area.topLeft().toPoint();
+        int best = -1;
+        for (int turn : {0, 90, 180, 270}) {
+            const QImage turned = square.transformed(QTransform().rotate(turn));
+            int both = 0;
+            int either = 0;
+            for (int y = 0; y < std::min(side, turned.height()); ++y) {
+                for (int x = 0; x < std::min(side, turned.width()); ++x) {
+                    const QPoint at = origin + QPoint(x, y);
+                    const bool shown =
+                        picture.rect().contains(at) && near(picture.pixelColor(at), QColor("#50e3c2"), 60);
+                    const bool drawn = qAlpha(turned.pixel(x, y)) > 128;
+                    both += shown && drawn ? 1 : 0;
+                    either += shown || drawn ? 1 : 0;
+                }
+            }
+            const double share = either > 0 ? double(both) / either : 0;
+            if (share > *overlap) {
+                *runnerUp = *overlap;
+                *overlap = share;
+                best = turn;
+            } else {
+                *runnerUp = std::max(*runnerUp, share);
+            }
+        }
+        return best;
+    }
+
+    // The tip of a step: the item it explains is shown, and the bubble's arrow points at it, in
+    // the scene (the arrow's tip faces the item, and its line crosses it) and in the picture.
+    void checkTip(const QString& step, const QString& picture)
+    {
+        const QByteArray name = step.toLatin1();
+        const auto what = [&name](const char* text) { return QByteArray(name + ": " + text); };
+        check(tipOpen() && stepID() == step, what("its tip is open").constData());
+        auto* target = qvariant_cast<QQuickItem*>(m_bubble->property("hilitItem"));
+        const QRectF window(0, 0, m_window->width(), m_window->height());
+        const bool shown = target && target->isVisible() && target->opacity() > 0 && target->width() > 0 &&
+                           target->height() > 0 && sceneRect(target).intersects(window);
+        check(shown, what("the item it explains is shown").constData());
+        QQuickItem* icon = item("onboardingIcon");
+        const QImage image = shootAs(picture);
+        checkInsideWindow(item("onboardingPanel"), what("the tip is inside the window").constData());
+        if (!shown) {
+            return;
+        }
+        const QRectF arrow = sceneRect(icon);
+        const QRectF aim = sceneRect(target);
+        const int turn = turnOf(icon);
+        // The line from the arrow's tip on along its direction meets the item.
+        const qreal slack = 4;
+        bool faces = false;
+        bool crosses = false;
+        switch (turn) {
+        case 0:
+            faces = aim.top() <= arrow.top() + slack;
+            crosses = arrow.center().x() >= aim.left() - slack && arrow.center().x() <= aim.right() + slack;
+            break;
+        case 90:
+            faces = aim.right() >= arrow.right() - slack;
+            crosses = arrow.center().y() >= aim.top() - slack && arrow.center().y() <= aim.bottom() + slack;
+            break;
+        case 180:
+            faces = aim.bottom() >= arrow.bottom() - slack;
+            crosses = arrow.center().x() >= aim.left() - slack && arrow.center().x() <= aim.right() + slack;
+            break;
+        case 270:
+            faces = aim.left() <= arrow.left() + slack;
+            crosses = arrow.center().y() >= aim.top() - slack && arrow.center().y() <= aim.bottom() + slack;
+            break;
+        default:
+            break;
+        }
+        if (!faces || !crosses) {
+            qInfo("tour: %s: the arrow (turned %d) at %g,%g %gx%g, the item %s at %g,%g %gx%g",
+                  name.constData(), turn, arrow.x(), arrow.y(), arrow.width(), arrow.height(),
+                  qPrintable(target->objectName()), aim.x(), aim.y(), aim.width(), aim.height());
+        }
+        check(faces && crosses, what("the bubble's arrow points at the item").constData());
+        double overlap = 0;
+        double runnerUp = 0;
+        const int seen = drawnTurn(image, arrow, m_wizard->property("icon").toString(), &overlap, &runnerUp);
+        qInfo("tour: %s: the picture shows the icon turned %d (%.2f in common, %.2f at the next best turn), "
+              "the scene %d",
+              name.constData(), seen, overlap, runnerUp, turn);
+        check(seen == turn && overlap >= 0.3, what("the arrow is drawn pointing so").constData());
+    }
+
+    void pressNext(const char* what)
+    {
+        QQuickItem* next = item("onboardingNext");
+        check(next->isVisible(), what);
+        click(next);
+    }
+
+    // Walks a tour with Next from its open first tip; Done on the last.
+    void walkTour(const char* const* steps, int count, const char* prefix,
+                  const std::function<void(const QString&)>& before)
+    {
+        for (int i = 0; i < count; ++i) {
+            const QString step = QString::fromLatin1(steps[i]);
+            if (before) {
+                before(step);
+            }
+            waitFor([&] { return tipOpen() && stepID() == step; });
+            checkTip(step, QStringLiteral("%1-%2-%3")
+                               .arg(QLatin1String(prefix))
+                               .arg(i + 1, 2, 10, QLatin1Char('0'))
+                               .arg(step.mid(3).toLower().replace(QLatin1Char('_'), QLatin1Char('-'))));
+            if (!tipOpen() || stepID() != step) {
+                return;
+            }
+            const QString label = item("onboardingNext")->property("text").toString();
+            check(label == (i + 1 < count ? QLatin1String("Next") : QLatin1String("Done")),
+                  (QByteArray(steps[i]) + (i + 1 < count ? ": it offers Next" : ": the last tip offers Done"))
+                      .constData());
+            pressNext((QByteArray(steps[i]) + ": its button is shown").constData());
+        }
+    }
+
+    void walkTheMixerTour()
+    {
+        walkTour(MixerTour, int(std::size(MixerTour)), "tour-mixer", [this](const QString& step) {
+            // A mixer not seen before answers while the tour runs: its notice waits for the tour.
+            if (step == QLatin1String("OB_CHANNEL_STRIP")) {
+                m_others.answerAsANewOne();
+            }
+            if (step == QLatin1String("OB_LANDING_POPUP")) {
+                waitFor([this] { return noticeWaits(); }, 15000);
+                check(noticeWaits() && !noticeShown(),
+                      "mixer tour: the new mixer's notice waits for the tour");
+            }
+            if (step == QLatin1String("OB_DEVICE_VIEW") || step == QLatin1String("OB_IONEXA")) {
+                waitFor([this] { return m_mixer->property("inDeviceView").toBool(); });
+                check(m_mixer->property("inDeviceView").toBool() && item("deviceViewItem")->isVisible(),
+                      "mixer tour: the device view is shown for its steps");
+            }
+        });
+        waitFor([this] { return !tipShown(); });
+        check(!tipShown(), "mixer tour: Done closes the last tip");
+        // The mode menu the last tip explained stays open for the user: the notice waits for it.
+        // The notice is reconsidered once the tip has closed: it then waits again, or opens.
+        QObject* timer = m_window->findChild<QObject*>(QStringLiteral("showPopUpTimer"));
+        waitFor([this, timer] {
+            return !timer->property("running").toBool() && (noticeWaits() || noticeShown());
+        });
+        QObject* menu = m_window->findChild<QObject*>(QStringLiteral("landingPageModePopup"));
+        const bool menuOpen = menu->property("visible").toBool();
+        check(!(menuOpen && noticeShown()),
+              "mixer tour: after Done the notice does not open beside the mode menu");
+        if (menuOpen) {
+            shootAs(QStringLiteral("tour-mixer-done-menu"));
+            click(item("modeSwitchButton"));
+            waitFor([menu] { return !menu->property("visible").toBool(); });
+        }
+        waitFor([this] { return noticeShown(); }, 3000);
+        check(noticeShown() && !tipShown() && !menu->property("visible").toBool(),
+              "mixer tour: the new mixer's notice opens after the tour, alone");
+        shootAs(QStringLiteral("tour-mixer-done-notice"));
+        waitFor([this] { return !noticeShown(); }, 6000);
+    }
+
+    // The loudspeakers' side: its first switch, with the mixer connected and no Wi-Fi stored,
+    // opens the Wi-Fi settings; closing them starts the loudspeaker tour.
+    bool startTheSpeakerTour()
+    {
+        click(item("modeSwitchButton"));
+        QQuickItem* entry = item("speakerButton");
+        waitFor([entry] { return entry->isVisible(); }, 3000);
+        click(entry);
+        waitFor([this] { return isOpened("wapOverlay") || isOpened("onBoardingSpeakerOverlay"); }, 5000);
+        if (isOpened("onBoardingSpeakerOverlay")) {
+            QQuickItem* pages = item("speakerOnBoardingDiag1");
+            for (int page = 0; page < 4; ++page) {
+                click(child(pages, "nextBtn"));
+            }
+            waitFor([this] { return isOpened("wapOverlay"); });
+        }
+        check(isOpened("wapOverlay"), "the first switch to the loudspeakers opens the Wi-Fi settings");
+        waitFor([this] { return foundCount() == 2; }, 20000);
+        check(foundCount() == 2, "both test loudspeakers are found");
+        if (!isOpened("wapOverlay")) {
+            return false;
+        }
+        click(item("wapCloseButton"));
+        waitFor([this] { return tipOpen(); });
+        check(!isVisible("wapOverlay") && tipOpen() && stepID() == QLatin1String("OB_DISCOVERED_SPEAKERS"),
+              "closing the Wi-Fi settings starts the loudspeaker tour, the settings gone first");
+        return tipOpen() && foundCount() == 2;
+    }
+
+    int foundCount() const { return m_found->property("count").toInt(); }
+
+    void walkTheSpeakerTour()
+    {
+        walkTour(SpeakerTour, int(std::size(SpeakerTour)), "tour-speakers", [this](const QString& step) {
+            if (step == QLatin1String("OB_SPEAKER_PLACED")) {
+                answerThePlacementPrompt();
+            }
+            if (step == QLatin1String("OB_SPEAKER_IN_MONITOR")) {
+                m_others.answerAsANewOne();
+                waitFor([this] { return noticeWaits(); }, 15000);
+                check(noticeWaits() && !noticeShown(),
+                      "loudspeaker tour: the new mixer's notice waits for the tour");
+            }
+        });
+        waitFor([this] { return !tipShown(); });
+        waitFor([this] { return noticeShown(); }, 3000);
+        check(noticeShown() && !tipShown() && !isVisible("pushpullclear"),
+              "loudspeaker tour: the new mixer's notice opens after Done, alone");
+        shootAs(QStringLiteral("tour-speakers-done-notice"));
+    }
+
+    // The tour places the first loudspeaker; its prompt asks about the group's settings. The tip
+    // waits for the answer, and then goes on.
+    void answerThePlacementPrompt()
+    {
+        waitFor([this] { return isOpened("pushpullclear"); }, 5000);
+        check(isOpened("pushpullclear"), "OB_SPEAKER_PLACED: the placed loudspeaker's prompt asks");
+        if (!isOpened("pushpullclear")) {
+            return;
+        }
+        check(m_wizard->property("held").toBool() && !tipShown(),
+              "OB_SPEAKER_PLACED: no tip opens over the unanswered prompt, the tour waits");
+        check(m_appState->property("appMode").toInt() == 0, "OB_SPEAKER_PLACED: the window stays in Setup");
+        shootAs(QStringLiteral("tour-speakers-03-prompt"));
+        click(child(item("pushpullclear"), "okBtn"));
+        waitFor([this] { return !isVisible("pushpullclear"); });
+        check(!isVisible("pushpullclear"), "OB_SPEAKER_PLACED: the prompt is answered");
+    }
+
+    QObject* m_bubble = nullptr;
+    QObject* m_wizard;
+    QObject* m_mixer;
+    QObject* m_appState;
+    QObject* m_found;
+    FakeMixer& m_fake;
+    OtherMixers& m_others;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    OmbrelTest::TestEnvironment environment;
+    const quint16 port =
+        aimAtTestLoudspeakers(environment, FullRangeAddress, SubwooferAddress, NowhereAddress);
+    const quint16 mixerPort = Ostrel3Test::LoopbackPeer::UnusedTcpPort();
+    using namespace Ombrel;
+    NetworkTargets::setOverride(NetworkTarget::MixerPort, std::to_string(mixerPort));
+    NetworkTargets::setOverride(NetworkTarget::MixerAddress, MixerAddress);
+    NetworkTargets::setOverride(NetworkTarget::MixerModel, "rivoa");
+    NetworkTargets::setOverride(NetworkTarget::MixerDiscoveryAddresses, OtherMixersAddress);
+
+    const RunLog log(AppDriver::named(QStringLiteral("tour")));
+    int failures = 0;
+    Nestra::StartupOptions options;
+    options.definitionsLoadPauseMs = 0;
+    options.networkingStartDelayMs = 0;
+    options.sceneLoaded = [&failures, port, mixerPort, &log](QQmlApplicationEngine& engine) {
+        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+        FakeMixer fake("SETS^model^rivoa\n", QHostAddress(QString::fromLatin1(MixerAddress)), mixerPort);
+        fake.answerKeepAlive = true;
+        OtherMixers others;
+        const std::string discoveryPort = std::to_string(others.port());
+        NetworkTargets::setOverride(NetworkTarget::MixerDiscoveryPorts, discoveryPort + "," + discoveryPort);
+        OmbrelTest::TestLoudspeakerProgram full;
+        OmbrelTest::TestLoudspeakerProgram sub;
+        const bool fullStarted = startLoudspeaker(full, FullRangeAddress, port, QStringLiteral("TarnF1"));
+        const bool subStarted = startLoudspeaker(sub, SubwooferAddress, port, QStringLiteral("TarnS1"));
+        if (!window || !fake.listening() || others.port() == 0 || !fullStarted || !subStarted) {
+            qInfo("tour: FAIL the window, the fake mixer, the discovery answer and both loudspeakers start");
+            failures = 1;
+        } else {
+            TourRun run(window, engine.rootContext(), fake, others);
+            run.run();
+            run.checkLog(log);
+            failures = run.failures();
+        }
+        QTimer::singleShot(0, [&failures] { QCoreApplication::exit(failures == 0 ? 0 : 1); });
+    };
+    const int status = Nestra::runApplication(argc, argv, options);
+    return failures != 0 ? 1 : status;
+}
