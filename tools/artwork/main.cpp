@@ -402,15 +402,21 @@ void drawOutline(QPainter& painter, const QRectF& box, const QPainterPath& path,
     painter.restore();
 }
 
-// A long thin arrow pointing up, its tip at the middle of the top edge.
-QPainterPath upArrow()
+// A straight arrow from `tail` to `tip`, its two arms `arm` long at 45 degrees to the shaft.
+QPainterPath straightArrow(const QPointF& tail, const QPointF& tip, qreal arm)
 {
+    const QLineF shaft(tip, tail);
+    QLineF first = shaft;
+    first.setLength(arm);
+    first.setAngle(shaft.angle() + 45);
+    QLineF second = first;
+    second.setAngle(shaft.angle() - 45);
     QPainterPath arrow;
-    arrow.moveTo(50, 97);
-    arrow.lineTo(50, 4);
-    arrow.moveTo(37, 18);
-    arrow.lineTo(50, 4);
-    arrow.lineTo(63, 18);
+    arrow.moveTo(tail);
+    arrow.lineTo(tip);
+    arrow.moveTo(first.p2());
+    arrow.lineTo(tip);
+    arrow.lineTo(second.p2());
     return arrow;
 }
 
@@ -423,12 +429,7 @@ void drawDragHand(QPainter& painter, const QRectF& box)
     turned.rotate(90);
     turned.scale(0.62, 0.62);
     turned.translate(-50, -50);
-    QPainterPath drop;
-    drop.moveTo(80, 46);
-    drop.lineTo(80, 95);
-    drop.moveTo(70, 85);
-    drop.lineTo(80, 95);
-    drop.lineTo(90, 85);
+    const QPainterPath drop = straightArrow(QPointF(80, 46), QPointF(80, 95), 14);
     drawOutline(painter, box, pointingHand(), turned);
     drawOutline(painter, box, drop, QTransform());
 }
@@ -514,7 +515,8 @@ void draw(QPainter& painter, const Artwork& art)
         drawChevron(painter, box, 270);
         break;
     case Shape::Arrow:
-        drawOutline(painter, box, upArrow(), QTransform());
+        // long and thin, its tip at the middle of the top edge
+        drawOutline(painter, box, straightArrow(QPointF(50, 97), QPointF(50, 4), 19), QTransform());
         break;
     case Shape::Hand:
         drawOutline(painter, box, pointingHand(), QTransform());
