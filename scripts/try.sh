@@ -154,7 +154,7 @@ listening "the test loudspeaker TarnS1" "$LEFT_SUB:3804" $! left-sub.log
 running() {
   local version="" tries=0
   until [ -n "$version" ] || [ $((tries += 1)) -gt 30 ]; do
-    version=$(sed -n 's/.* firmware \([^ ]*\) on .*/\1/p' "$home/$1.log" | head -n 1)
+    version=$(sed -n 's/.* (firmware \([^ )]*\)) .* on .*/\1/p' "$home/$1.log" | head -n 1)
     [ -n "$version" ] || sleep 0.1
   done
   echo "${version:-unknown}"

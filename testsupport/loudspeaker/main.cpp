@@ -167,10 +167,11 @@ int main(int argc, char** argv)
                       << options.port << " (upload port " << options.firmwarePort << ")\n";
             return 1;
         }
-        std::cout << loudspeaker.ClassName() << " \"" << loudspeaker.Name() << "\" " << loudspeaker.GuidText()
-                  << " firmware " << loudspeaker.FirmwareVersion() << " on " << loudspeaker.Address()
-                  << " port " << loudspeaker.Port() << " (UDP " << loudspeaker.DatagramPort() << ", upload "
-                  << loudspeaker.FirmwarePort() << ")\n";
+        // The UUID stays the word before " on ", where the rigs read it.
+        std::cout << loudspeaker.ClassName() << " \"" << loudspeaker.Name() << "\" (firmware "
+                  << loudspeaker.FirmwareVersion() << ") " << loudspeaker.GuidText() << " on "
+                  << loudspeaker.Address() << " port " << loudspeaker.Port() << " (UDP "
+                  << loudspeaker.DatagramPort() << ", upload " << loudspeaker.FirmwarePort() << ")\n";
         std::cout.flush();
 
         // Standard input is read on a thread of its own; the program ends on a signal, which
