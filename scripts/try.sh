@@ -126,8 +126,11 @@ done
 store="$home/store"
 mkdir -p "$store/tarn"
 readonly FIRMWARE_VERSION=1.0.2
-if [ "$(head -c 64 "$store/tarn/SerialFlash.bin" 2>/dev/null | head -n 1)" != \
-  "ombrel-test-firmware $FIRMWARE_VERSION" ]; then
+first_line=""
+if [ -f "$store/tarn/SerialFlash.bin" ]; then
+  IFS= read -r first_line <"$store/tarn/SerialFlash.bin" || true
+fi
+if [ "$first_line" != "ombrel-test-firmware $FIRMWARE_VERSION" ]; then
   { echo "ombrel-test-firmware $FIRMWARE_VERSION"; head -c 60000 /dev/urandom; } >"$store/tarn/SerialFlash.bin"
   echo "$FIRMWARE_VERSION" >"$store/tarn/version"
   md5sum "$store/tarn/SerialFlash.bin" | cut -d' ' -f1 >"$store/tarn/md5"
