@@ -34,6 +34,7 @@ targets=(
   "firmware_store_fuzzer src/fuzz/corpus/firmware-store"
   "json_guard_fuzzer src/fuzz/corpus/json-guard"
   "wifi_line_fuzzer src/fuzz/corpus/wifi-line"
+  "test_loudspeaker_fuzzer testsupport/loudspeaker/fuzz/corpus"
   "ostrellibrary_message_fuzzer protocol/ostrellibrary/fuzz/corpus"
 )
 selected=()

@@ -6,8 +6,11 @@
 # it started when the application ends (Ctrl+Q in its window), on Ctrl+C and on SIGTERM.
 #
 #   OMBREL_TRY_HOME=D      the application's home folder (default: a new one under /tmp, so that
-#                          every run is a first run); it also holds the peers' logs, the pipes
-#                          that take their commands and the firmware store
+#                          every run is a first run); it also holds the peers' logs (the previous
+#                          run's as *.previous.log), the pipes that take their commands, the test
+#                          loudspeakers' identities (*.identity.json: each keeps its UUID and the
+#                          firmware it was last given, so a saved system finds them again) and the
+#                          firmware store
 #   OMBREL_BUILD_DIR=D     the build tree (default: build-tests)
 #   OMBREL_BUILD_JOBS=N    compile N files at once (default: the number of processors)
 #   Arguments are passed to the application (it uses none).
@@ -112,13 +115,24 @@ listening() {
   done
 }
 
-# The firmware store: version 1.0.2 of the loudspeakers' firmware (the test loudspeakers run
-# 1.0.0), with its checksum.
+# Each run writes fresh logs and keeps the previous run's beside them.
+for log in ombrel store left-main left-sub mixer xvfb; do
+  if [ -f "$home/$log.log" ]; then mv -f "$home/$log.log" "$home/$log.previous.log"; fi
+done
+
+# The firmware store: version 1.0.2 of the loudspeakers' firmware (the test loudspeakers start
+# with 1.0.0), with its checksum. The image's first line names its version, which a test
+# loudspeaker runs once it has taken the image (a store made before images named it is made anew).
 store="$home/store"
 mkdir -p "$store/tarn"
-if [ ! -f "$store/tarn/SerialFlash.bin" ]; then
-  head -c 60000 /dev/urandom >"$store/tarn/SerialFlash.bin"
-  echo 1.0.2 >"$store/tarn/version"
+readonly FIRMWARE_VERSION=1.0.2
+first_line=""
+if [ -f "$store/tarn/SerialFlash.bin" ]; then
+  IFS= read -r first_line <"$store/tarn/SerialFlash.bin" || true
+fi
+if [ "$first_line" != "ombrel-test-firmware $FIRMWARE_VERSION" ]; then
+  { echo "ombrel-test-firmware $FIRMWARE_VERSION"; head -c 60000 /dev/urandom; } >"$store/tarn/SerialFlash.bin"
+  echo "$FIRMWARE_VERSION" >"$store/tarn/version"
   md5sum "$store/tarn/SerialFlash.bin" | cut -d' ' -f1 >"$store/tarn/md5"
 fi
 setsid python3 -m http.server --bind 127.0.0.1 --directory "$store" "$STORE_PORT" \
@@ -131,12 +145,23 @@ listening "the firmware store" "127.0.0.1:$STORE_PORT" $! store.log
 for name in left-main left-sub mixer; do
   [ -p "$home/$name" ] || mkfifo "$home/$name"
 done
-setsid "$loudspeaker" --address "$LEFT_MAIN" --design TarnF1 <>"$home/left-main" >"$home/left-main.log" 2>&1 &
+setsid "$loudspeaker" --address "$LEFT_MAIN" --design TarnF1 --identity "$home/left-main.identity.json" \
+  <>"$home/left-main" >"$home/left-main.log" 2>&1 &
 started $!
 listening "the test loudspeaker TarnF1" "$LEFT_MAIN:3804" $! left-main.log
-setsid "$loudspeaker" --address "$LEFT_SUB" --design TarnS1 <>"$home/left-sub" >"$home/left-sub.log" 2>&1 &
+setsid "$loudspeaker" --address "$LEFT_SUB" --design TarnS1 --identity "$home/left-sub.identity.json" \
+  <>"$home/left-sub" >"$home/left-sub.log" 2>&1 &
 started $!
 listening "the test loudspeaker TarnS1" "$LEFT_SUB:3804" $! left-sub.log
+# The firmware a loudspeaker runs, from the line it names itself with (printed once it listens).
+running() {
+  local version="" tries=0
+  until [ -n "$version" ] || [ $((tries += 1)) -gt 30 ]; do
+    version=$(sed -n 's/.* (firmware \([^ )]*\)) .* on .*/\1/p' "$home/$1.log" | head -n 1)
+    [ -n "$version" ] || sleep 0.1
+  done
+  echo "${version:-unknown}"
+}
 setsid "$mixer" --address "$MIXER" --port "$MIXER_PORT" --discovery-port "$MIXER_DISCOVERY_PORT" \
   <>"$home/mixer" >"$home/mixer.log" 2>&1 &
 started $!
@@ -170,9 +195,10 @@ export OMBREL_UPDATE_FEED_URL="$NOWHERE/ombrel/update.xml" \
 
 cat <<EOF
 Ombrel, inside a private network namespace (loopback only), home folder $home:
-  test loudspeakers  "My Velk TarnF1" on $LEFT_MAIN, "My Velk TarnS1" on $LEFT_SUB (firmware 1.0.0)
+  test loudspeakers  "My Velk TarnF1" on $LEFT_MAIN (firmware $(running left-main)),
+                     "My Velk TarnS1" on $LEFT_SUB (firmware $(running left-sub))
   fake mixer         rivoc on $MIXER:$MIXER_PORT, found by the connect wizard
-  firmware store     version 1.0.2 at $OMBREL_FIRMWARE_STORE_URL
+  firmware store     version $FIRMWARE_VERSION at $OMBREL_FIRMWARE_STORE_URL
 Commands for the peers go into the pipes $home/left-main, left-sub and mixer
 (for example: echo 'SETD^i.0.instrument^Drums:Kick' >$home/mixer); what they
 print is in the .log file of the same name. Ctrl+Q in the window, or Ctrl+C here, ends everything.

@@ -94,14 +94,26 @@ std::string FirmwareReceiver::LastImage() const
 
 void FirmwareReceiver::SignalRaised(IOstrelSignals::ConnectionResult& result)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (result.connected) {
-        m_uploads[result.connection] = Upload();
-    } else {
-        m_uploads.erase(result.connection);
+    std::string installed;
+    bool whole = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (result.connected) {
+            m_uploads[result.connection] = Upload();
+            return;
+        }
+        const auto upload = m_uploads.find(result.connection);
+        if (upload != m_uploads.end()) {
+            whole = upload->second.whole;
+            installed = whole ? m_lastImage : std::string();
+            m_uploads.erase(upload);
+        }
         m_held.erase(std::remove_if(m_held.begin(), m_held.end(),
                                     [&result](const auto& held) { return held.first == result.connection; }),
                      m_held.end());
+    }
+    if (whole && m_imageHandler) {
+        m_imageHandler(installed);
     }
 }
 
@@ -142,6 +154,7 @@ void FirmwareReceiver::SignalRaised(IOstrelSignals::Packet& packet)
                     ++m_completed;
                     m_lastImage = std::move(upload.image);
                     upload.image.clear();
+                    upload.whole = true;
                 }
             }
         }

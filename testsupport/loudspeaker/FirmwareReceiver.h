@@ -5,6 +5,7 @@
 #include "ostrel3/wire/SignalAttachments.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -19,7 +20,9 @@ namespace OmbrelTest {
 // chunk with "OK". It counts the bytes it took and the uploads that arrived whole, and keeps the
 // image of the last upload that arrived whole. With refuse set, it answers "NO" instead. Held at a
 // byte count, it keeps back the answer to the chunk that brings an upload to that count until
-// released, so that a case sees an upload stand part-way, whatever the machine's speed.
+// released, so that a case sees an upload stand part-way, whatever the machine's speed. When the
+// connection of an upload that arrived whole closes, the image handler (if any) is given the image,
+// as a loudspeaker installs what it took once the sender is done.
 class FirmwareReceiver : public Ostrel3::ISignalObserver<Ostrel3::IOstrelSignals::Packet>,
                          public Ostrel3::ISignalObserver<Ostrel3::IOstrelSignals::ConnectionResult>
 {
@@ -31,6 +34,10 @@ public:
 
     FirmwareReceiver(const FirmwareReceiver&) = delete;
     FirmwareReceiver& operator=(const FirmwareReceiver&) = delete;
+
+    // Called on the upload port's thread; set before Start.
+    using ImageHandler = std::function<void(const std::string& image)>;
+    void SetImageHandler(ImageHandler handler) { m_imageHandler = std::move(handler); }
 
     // Listens on address:port (0: the system chooses); false when the server does not start.
     bool Start(const std::string& address, std::uint16_t port);
@@ -60,10 +67,12 @@ private:
         std::uint32_t acknowledged = 0;
         std::uint32_t chunk = 0;
         std::string image;
+        bool whole = false;
     };
 
     void Answer(Ostrel3::ConnectionHandle connection, const char* answer);
 
+    ImageHandler m_imageHandler;
     Ostrel3::IOstrelLibrary* m_library = nullptr;
     Ostrel3::SignalAttachments m_attachments;
     mutable std::mutex m_mutex;

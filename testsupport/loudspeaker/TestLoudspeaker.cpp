@@ -1,5 +1,8 @@
 #include "TestLoudspeaker.h"
 
+#include "FirmwareImage.h"
+#include "LoudspeakerIdentity.h"
+
 #include "ostrel3/services/DeviceStateMessages.h"
 #include "ostrel3/services/Disco.h"
 #include "ostrel3/services/DiscoResponder.h"
@@ -17,11 +20,14 @@
 #include "ostrel3/wire/SubscriptionMessages.h"
 #include "ostrel3/wire/UuidText.h"
 
+#include <boost/asio/post.hpp>
 #include <boost/uuid/random_generator.hpp>
 
 #include <algorithm>
 #include <cctype>
+#include <iostream>
 #include <iterator>
+#include <stdexcept>
 #include <utility>
 
 #ifndef OMBREL_SHIPPED_DEFINITIONS
@@ -106,6 +112,29 @@ NetworkInfo::MacBytes macOf(const std::string& address)
             static_cast<std::uint8_t>(number)};
 }
 
+// The identity the loudspeaker starts with: its file's when there is one, else the options'
+// (a random UUID for none), which an identity file named but not there yet then keeps.
+LoudspeakerIdentity startIdentity(const TestLoudspeaker::Options& options)
+{
+    std::string error;
+    if (!options.identityFile.empty()) {
+        if (std::optional<LoudspeakerIdentity> kept =
+                LoudspeakerIdentity::Load(options.identityFile, &error)) {
+            return *kept;
+        }
+        if (!error.empty()) {
+            throw std::runtime_error(error);
+        }
+    }
+    LoudspeakerIdentity identity;
+    identity.guid = options.guid.is_nil() ? boost::uuids::random_generator()() : options.guid;
+    identity.firmwareVersion = options.firmwareVersion;
+    if (!options.identityFile.empty() && !identity.Save(options.identityFile, &error)) {
+        throw std::runtime_error(error);
+    }
+    return identity;
+}
+
 } // namespace
 
 std::string TestLoudspeaker::ShippedDefinitions()
@@ -119,8 +148,11 @@ TestLoudspeaker::TestLoudspeaker(Options options)
           m_options.definitions.empty() ? ShippedDefinitions() : m_options.definitions, m_options.design))
     , m_className(m_options.className.empty() ? m_model->ClassName() : m_options.className)
     , m_name(m_options.name.empty() ? m_model->DeviceName() : m_options.name)
-    , m_guid(m_options.guid.is_nil() ? boost::uuids::random_generator()() : m_options.guid)
 {
+    const LoudspeakerIdentity identity = startIdentity(m_options);
+    m_guid = identity.guid;
+    m_firmwareVersion = identity.firmwareVersion;
+    m_firmware.SetImageHandler([this](const std::string& image) { Installed(image); });
     // The text a loudspeaker keeps (a Wi-Fi pass phrase) arrives in UTF-8.
     SetKeepsEightBitText(true);
     for (const Command& command : Commands) {
@@ -140,9 +172,6 @@ TestLoudspeaker::~TestLoudspeaker()
 bool TestLoudspeaker::Start()
 {
     Stop();
-    if (!m_firmware.Start(m_options.address, m_options.firmwarePort)) {
-        return false;
-    }
     m_library = GetOstrelLibrary();
     AttachTransport(m_library);
     m_transportAttachments.Attach(m_library->GetMessageReceivedSignal(),
@@ -153,6 +182,12 @@ bool TestLoudspeaker::Start()
     if (!m_library->Start(
             NetworkInfo(m_options.address, m_options.port, "255.0.0.0", "0.0.0.0", false, mac.data()),
             TRANSPORT_UDP | TRANSPORT_TCP)) {
+        Stop();
+        return false;
+    }
+    m_restartTimer = std::make_unique<boost::asio::steady_timer>(m_library->GetIOService());
+    // After the protocol port: an image taken restarts the loudspeaker on the library's thread.
+    if (!m_firmware.Start(m_options.address, m_options.firmwarePort)) {
         Stop();
         return false;
     }
@@ -168,19 +203,22 @@ bool TestLoudspeaker::Start()
 
 void TestLoudspeaker::Stop()
 {
+    // The upload port first: what it took no longer reaches the library.
+    m_firmware.Stop();
     if (m_library) {
         m_library->Stop();
         m_transportAttachments.DetachAll();
         AttachTransport(nullptr);
+        m_restartTimer.reset();
         m_library->Destroy();
         m_library = nullptr;
     }
-    m_firmware.Stop();
     std::unique_ptr<DiscoResponder> responder;
     std::lock_guard<std::mutex> lock(m_mutex);
     responder = std::move(m_responder);
     m_connections.clear();
     m_subscriptions.clear();
+    m_restarting = false;
 }
 
 std::uint16_t TestLoudspeaker::Port() const
@@ -207,7 +245,65 @@ void TestLoudspeaker::SetSilent(bool silent)
 bool TestLoudspeaker::IsSilent() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_silent;
+    return m_silent || m_restarting;
+}
+
+std::string TestLoudspeaker::FirmwareVersion() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_firmwareVersion;
+}
+
+int TestLoudspeaker::Restarts() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_restarts;
+}
+
+bool TestLoudspeaker::IsRestarting() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_restarting;
+}
+
+void TestLoudspeaker::Installed(const std::string& image)
+{
+    std::optional<std::string> version = FirmwareImage::VersionOf(image);
+    if (version) {
+        boost::asio::post(m_library->GetIOService(), [this, version] { Restart(*version); });
+    }
+}
+
+void TestLoudspeaker::Restart(const std::string& version)
+{
+    std::set<ConnectionHandle> connections;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_restarting = true;
+        ++m_restarts;
+        m_firmwareVersion = version;
+        m_firmwareMode = false;
+        connections = m_connections;
+    }
+    if (!m_options.identityFile.empty()) {
+        LoudspeakerIdentity identity;
+        identity.guid = m_guid;
+        identity.firmwareVersion = version;
+        std::string error;
+        if (!identity.Save(m_options.identityFile, &error)) {
+            std::cerr << "test loudspeaker " << m_options.address << ": " << error << std::endl;
+        }
+    }
+    for (ConnectionHandle connection : connections) {
+        m_library->Disconnect(connection);
+    }
+    m_restartTimer->expires_after(m_options.restartTime);
+    m_restartTimer->async_wait([this](const boost::system::error_code& error) {
+        if (!error) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_restarting = false;
+        }
+    });
 }
 
 void TestLoudspeaker::SetMeterReply(const std::string& line)

@@ -13,8 +13,10 @@
 #include "ostrel3/wire/MessageSignalMap.h"
 #include "ostrel3/wire/SignalAttachments.h"
 
+#include <boost/asio/steady_timer.hpp>
 #include <boost/uuid/uuid.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -49,10 +51,13 @@ namespace OmbrelTest {
 //  - "Subscribe"/"Unsubscribe" are acknowledged; a subscribed path's changes are published
 //    ("Publish^Modify^path^value") to the connections that subscribed to it.
 //  - "EnterFirmwareUpdateMode" is acknowledged and remembered; images are taken on the upload
-//    port (FirmwareReceiver).
+//    port (FirmwareReceiver). Once it has taken an image that carries a version (FirmwareImage)
+//    it starts again as a loudspeaker does: it closes its connections, answers nothing for the
+//    restart time and then announces the new version.
 //  - "Goodbye" closes the connection.
 // It can go silent (it reads and drops everything, answers nothing, sends nothing) and come
-// back.
+// back. With an identity file it keeps its UUID and firmware version from one start to the next
+// (LoudspeakerIdentity).
 //
 // The model is built on the constructing thread; the protocol runs on the library's I/O thread
 // (and the upload port's). The observers below are that thread's; the rest may be called from
@@ -82,6 +87,12 @@ public:
         std::string firmwareVersion = "1.0.0";
         // The node's UUID; nil: a random one.
         boost::uuids::uuid guid{};
+        // The file that keeps the UUID and the firmware version; empty: none. When it exists it
+        // gives both (guid and firmwareVersion above are not used); otherwise it is written with
+        // them.
+        std::string identityFile;
+        // How long a start after a firmware update keeps it away.
+        std::chrono::milliseconds restartTime{1500};
         // The definitions folder; empty: the shipped definitions of the source tree.
         std::string definitions;
     };
@@ -89,8 +100,9 @@ public:
     // The folder of the shipped definitions in the source tree.
     static std::string ShippedDefinitions();
 
-    // Builds the model; throws std::runtime_error for an unknown design. Needs the framework
-    // started (Sarn::startup).
+    // Builds the model; throws std::runtime_error for an unknown design, and for an identity file
+    // that cannot be read or written or is no identity (naming the file and the reason). Needs
+    // the framework started (Sarn::startup).
     explicit TestLoudspeaker(Options options);
     ~TestLoudspeaker() override;
 
@@ -110,6 +122,11 @@ public:
     const std::string& Name() const { return m_name; }
     const boost::uuids::uuid& Guid() const { return m_guid; }
     std::string GuidText() const;
+    // The firmware version it announces.
+    std::string FirmwareVersion() const;
+    // The starts after a firmware update so far, and whether one is under way (it is away).
+    int Restarts() const;
+    bool IsRestarting() const;
 
     LoudspeakerModel& Model() { return *m_model; }
     FirmwareReceiver& Firmware() { return m_firmware; }
@@ -153,7 +170,8 @@ private:
     const std::string& DiscoInfoNode() const override { return m_node; }
     const std::string& DiscoInfoDeviceState() const override { return m_state; }
     const boost::uuids::uuid& DiscoInfoGUID() const override { return m_guid; }
-    const std::string& DiscoInfoFirmwareVersion() const override { return m_options.firmwareVersion; }
+    // Read and changed on the I/O thread only (other threads read it under the lock).
+    const std::string& DiscoInfoFirmwareVersion() const override { return m_firmwareVersion; }
 
     void HandleDisco(Ostrel3::MessageSignalData& data);
     void HandleValue(Ostrel3::MessageSignalData& data, bool set);
@@ -165,6 +183,10 @@ private:
     void Publish(const std::string& path);
     bool Send(Ostrel3::ConnectionHandle connection, const std::string& line);
     std::string MeterLine() const;
+    // Upload port's thread: an image was taken whole.
+    void Installed(const std::string& image);
+    // I/O thread: the start after an update to the version.
+    void Restart(const std::string& version);
 
     Options m_options;
     std::unique_ptr<LoudspeakerModel> m_model;
@@ -173,6 +195,7 @@ private:
     std::string m_node = "1";
     std::string m_state = "Running";
     boost::uuids::uuid m_guid;
+    std::string m_firmwareVersion;
 
     Ostrel3::CommandLineParser m_parser;
     Ostrel3::MessageSignalMap m_map;
@@ -181,12 +204,16 @@ private:
     Ostrel3::SignalAttachments m_commandAttachments;
     Ostrel3::IOstrelLibrary* m_library = nullptr;
     Ostrel3::SignalAttachments m_transportAttachments;
+    // Ends a restart; on the library's I/O service while it runs.
+    std::unique_ptr<boost::asio::steady_timer> m_restartTimer;
     FirmwareReceiver m_firmware;
 
     mutable std::mutex m_mutex;
     // Made once the port is known; used on the I/O thread.
     std::unique_ptr<Ostrel3::DiscoResponder> m_responder;
     bool m_silent = false;
+    bool m_restarting = false;
+    int m_restarts = 0;
     bool m_firmwareMode = false;
     std::string m_meterReply;
     std::set<Ostrel3::ConnectionHandle> m_connections;

@@ -26,12 +26,13 @@ TestLoudspeakerProgram::~TestLoudspeakerProgram()
 }
 
 QString TestLoudspeakerProgram::start(const QString& address, quint16 port, quint16 firmwarePort,
-                                      const QString& design)
+                                      const QString& design, const QStringList& more)
 {
     m_process.start(QStringLiteral(OMBREL_TEST_LOUDSPEAKER),
-                    {QStringLiteral("--address"), address, QStringLiteral("--port"), QString::number(port),
-                     QStringLiteral("--firmware-port"), QString::number(firmwarePort),
-                     QStringLiteral("--design"), design});
+                    QStringList{QStringLiteral("--address"), address, QStringLiteral("--port"),
+                                QString::number(port), QStringLiteral("--firmware-port"),
+                                QString::number(firmwarePort), QStringLiteral("--design"), design} +
+                        more);
     // A sanitizer build on a busy machine takes seconds to print its first line.
     if (!m_process.waitForStarted(patientMs(5000))) {
         return QString();

@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 namespace OmbrelTest {
 
@@ -19,9 +20,11 @@ public:
     TestLoudspeakerProgram& operator=(const TestLoudspeakerProgram&) = delete;
 
     // Starts it for the application listening on `port` and returns its first line, e.g.
-    // `TarnF1 "name" {uuid} on 127.0.30.2 ..., upload N)`; empty when it did not start or name
-    // itself in time. A firmware port of 0 lets it choose one.
-    QString start(const QString& address, quint16 port, quint16 firmwarePort, const QString& design);
+    // `TarnF1 "name" (firmware 1.0.0) {uuid} on 127.0.30.2 ..., upload N)`; empty when it did not
+    // start or name itself in time. A firmware port of 0 lets it choose one. More arguments
+    // (`--identity FILE`) follow the others.
+    QString start(const QString& address, quint16 port, quint16 firmwarePort, const QString& design,
+                  const QStringList& more = QStringList());
 
     // One command and its one-line answer; with no command, the next line of the answer before.
     QString ask(const QString& command);

@@ -2,7 +2,10 @@
 // hand (see README.md next to this file).
 //
 //   ombrel-test-loudspeaker [--address A] [--port P] [--firmware-port F] [--design D]
-//                           [--class C] [--name N] [--definitions FOLDER]
+//                           [--class C] [--name N] [--definitions FOLDER] [--identity FILE]
+//
+// With --identity it keeps its UUID and firmware version in FILE (written when missing), so that
+// it is the same loudspeaker at every start and runs the firmware it was last given.
 //
 // It runs until SIGINT or SIGTERM (Ctrl+C), or until standard input reads "quit". Lines on
 // standard input:
@@ -13,7 +16,7 @@
 //   meters LINE                answer "Meters" requests with LINE ("@Meters^-20^0^...")
 //   send LINE                  send LINE to every connection
 //   get PATH | set PATH VALUE  read or change a value ("Node/Output Gain/Channel_1_Gain")
-//   status                     connections, firmware bytes received
+//   status                     connections, firmware bytes received, uploads, firmware run
 //   network                    the Wi-Fi network it was told to join, as one line of JSON
 //                              ({"name":...,"passPhrase":...,"security":...,"lead":...}), or "none"
 
@@ -41,7 +44,8 @@ namespace {
 int usage()
 {
     std::cerr << "usage: ombrel-test-loudspeaker [--address A] [--port P] [--firmware-port F] [--design D]\n"
-                 "                               [--class C] [--name N] [--definitions FOLDER]\n";
+                 "                               [--class C] [--name N] [--definitions FOLDER]\n"
+                 "                               [--identity FILE]\n";
     return 2;
 }
 
@@ -103,7 +107,8 @@ void command(OmbrelTest::TestLoudspeaker& loudspeaker, const std::string& line)
     } else if (word == "status") {
         std::cout << loudspeaker.OpenConnections() << " connection(s), "
                   << loudspeaker.Firmware().BytesReceived() << " firmware byte(s), "
-                  << loudspeaker.Firmware().CompletedUploads() << " upload(s)\n";
+                  << loudspeaker.Firmware().CompletedUploads() << " upload(s), running "
+                  << loudspeaker.FirmwareVersion() << '\n';
     } else if (!word.empty()) {
         std::cout << "unknown command: " << word << '\n';
     }
@@ -142,6 +147,8 @@ int main(int argc, char** argv)
             options.name = value;
         } else if (std::strcmp(option, "--definitions") == 0) {
             options.definitions = value;
+        } else if (std::strcmp(option, "--identity") == 0) {
+            options.identityFile = value;
         } else {
             return usage();
         }
@@ -160,8 +167,10 @@ int main(int argc, char** argv)
                       << options.port << " (upload port " << options.firmwarePort << ")\n";
             return 1;
         }
-        std::cout << loudspeaker.ClassName() << " \"" << loudspeaker.Name() << "\" " << loudspeaker.GuidText()
-                  << " on " << loudspeaker.Address() << " port " << loudspeaker.Port() << " (UDP "
+        // The UUID stays the word before " on ", where the rigs read it.
+        std::cout << loudspeaker.ClassName() << " \"" << loudspeaker.Name() << "\" (firmware "
+                  << loudspeaker.FirmwareVersion() << ") " << loudspeaker.GuidText() << " on "
+                  << loudspeaker.Address() << " port " << loudspeaker.Port() << " (UDP "
                   << loudspeaker.DatagramPort() << ", upload " << loudspeaker.FirmwarePort() << ")\n";
         std::cout.flush();
 

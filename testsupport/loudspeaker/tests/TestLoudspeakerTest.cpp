@@ -1,7 +1,9 @@
 // The test loudspeaker as a peer sees it: what it answers, what it changes, what it publishes,
-// how it takes an image, and that it can go silent and come back.
+// how it takes an image, that it can go silent and come back, and that it stays the same
+// loudspeaker from one start to the next and starts again with the firmware it was given.
 
 #include "TestLoudspeaker.h"
+#include "FirmwareImage.h"
 #include "LoopbackPeer.h"
 #include "TransportFixture.h"
 
@@ -11,8 +13,13 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 using OmbrelTest::TestLoudspeaker;
@@ -299,6 +306,122 @@ TEST_F(TestLoudspeakerPeer, GoesSilentAndComesBack)
     EXPECT_EQ(peer.ReadLines(1), "@Get^" + Gain + "^^0\n");
     ASSERT_TRUE(datagrams.SendTo("Disco^IP\n", Address, loudspeaker->DatagramPort()));
     EXPECT_EQ(datagrams.ReceiveDatagram(), "@Disco^ip^127.0.41.2\n");
+}
+
+// A loudspeaker with an identity file, as try.sh starts them.
+class TestLoudspeakerRestarts : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Sarn::startup(); }
+    static void TearDownTestSuite() { Sarn::shutdown(); }
+
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/ombrel-restarts-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_folder = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
+
+    TestLoudspeaker::Options Options() const
+    {
+        TestLoudspeaker::Options options;
+        options.address = RestartAddress;
+        options.identityFile = IdentityFile();
+        options.restartTime = std::chrono::milliseconds(100);
+        return options;
+    }
+    std::string IdentityFile() const { return m_folder + "/left-main.json"; }
+    std::string IdentityText() const
+    {
+        std::ifstream file(IdentityFile(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+
+    // Sends the image whole, as the application does, and closes the upload connection.
+    static void Upload(TestLoudspeaker& loudspeaker, const std::string& image)
+    {
+        LoopbackPeer upload = LoopbackPeer::Connect(RestartAddress, loudspeaker.FirmwarePort());
+        const auto length = static_cast<std::uint32_t>(image.size());
+        const char header[] = {static_cast<char>(length), static_cast<char>(length >> 8),
+                               static_cast<char>(length >> 16), static_cast<char>(length >> 24)};
+        ASSERT_TRUE(upload.Send(std::string(header, 4)));
+        for (std::size_t sent = 0; sent < image.size(); sent += 256) {
+            ASSERT_TRUE(upload.Send(image.substr(sent, 256)));
+            ASSERT_EQ(upload.ReadBytes(2), "OK");
+        }
+        upload.Close();
+    }
+
+    static std::string AnnouncedVersion(TestLoudspeaker& loudspeaker)
+    {
+        LoopbackPeer querier = LoopbackPeer::Datagram(QuerierAddress, loudspeaker.DatagramPort());
+        EXPECT_TRUE(querier.SendTo("Disco^FirmwareVersion\n", RestartAddress, loudspeaker.DatagramPort()));
+        return querier.ReceiveDatagram();
+    }
+
+    static constexpr const char* RestartAddress = "127.0.41.5";
+    std::string m_folder;
+};
+
+TEST_F(TestLoudspeakerRestarts, KeepsItsIdentityFromOneStartToTheNext)
+{
+    std::string guid;
+    {
+        TestLoudspeaker first(Options());
+        guid = first.GuidText();
+        EXPECT_EQ(first.FirmwareVersion(), "1.0.0");
+    }
+    EXPECT_NE(IdentityText().find(guid), std::string::npos) << "the first start wrote its identity";
+
+    // The file decides, whatever the options say.
+    TestLoudspeaker::Options options = Options();
+    options.firmwareVersion = "0.9.0";
+    TestLoudspeaker again(options);
+    EXPECT_EQ(again.GuidText(), guid);
+    EXPECT_EQ(again.FirmwareVersion(), "1.0.0");
+
+    // A bad file stops the start, naming the file, and stays as it was.
+    std::ofstream(IdentityFile(), std::ios::binary) << "{\"guid\": \"left main\"}";
+    try {
+        TestLoudspeaker refused(Options());
+        ADD_FAILURE() << "a bad identity file was taken";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find(IdentityFile() + ": \"guid\" is no UUID"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(IdentityText(), "{\"guid\": \"left main\"}");
+}
+
+TEST_F(TestLoudspeakerRestarts, StartsAgainWithTheVersionOfTheImageItTook)
+{
+    auto loudspeaker = std::make_unique<TestLoudspeaker>(Options());
+    ASSERT_TRUE(loudspeaker->Start());
+    LoopbackPeer control = LoopbackPeer::Connect(RestartAddress, loudspeaker->Port());
+    ASSERT_TRUE(WaitUntil([&] { return loudspeaker->OpenConnections() == 1; }));
+
+    // An image without a version is taken and changes nothing.
+    Upload(*loudspeaker, std::string(300, '\x5a'));
+    ASSERT_TRUE(WaitUntil([&] { return loudspeaker->Firmware().CompletedUploads() == 1; }));
+    ASSERT_TRUE(control.Send("Get^" + Gain + "\n"));
+    EXPECT_EQ(control.ReadLines(1), "@Get^" + Gain + "^^0\n");
+    EXPECT_EQ(loudspeaker->Restarts(), 0);
+
+    // One that carries a version: the connections close, and it comes back running it.
+    Upload(*loudspeaker, OmbrelTest::FirmwareImage::Make("1.0.2", std::string(300, '\x5a')));
+    EXPECT_TRUE(control.WaitClosed());
+    EXPECT_EQ(loudspeaker->Restarts(), 1);
+    ASSERT_TRUE(WaitUntil([&] { return !loudspeaker->IsRestarting(); }));
+    EXPECT_EQ(AnnouncedVersion(*loudspeaker), "@Disco^firmwareversion^1.0.2\n");
+    EXPECT_NE(IdentityText().find("\"1.0.2\""), std::string::npos) << IdentityText();
+
+    // And it still runs it after a start of its own.
+    const std::string guid = loudspeaker->GuidText();
+    loudspeaker.reset();
+    TestLoudspeaker again(Options());
+    ASSERT_TRUE(again.Start());
+    EXPECT_EQ(again.GuidText(), guid);
+    EXPECT_EQ(AnnouncedVersion(again), "@Disco^firmwareversion^1.0.2\n");
 }
 
 } // namespace

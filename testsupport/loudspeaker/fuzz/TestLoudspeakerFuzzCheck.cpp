@@ -1,0 +1,56 @@
+#include "TestLoudspeakerFuzzCheck.h"
+
+#include "FirmwareImage.h"
+#include "LoudspeakerIdentity.h"
+
+#include <optional>
+
+using OmbrelTest::FirmwareImage;
+using OmbrelTest::LoudspeakerIdentity;
+
+namespace TestLoudspeakerFuzz {
+
+namespace {
+
+std::string checkIdentity(const std::string& bytes)
+{
+    std::string error;
+    const std::optional<LoudspeakerIdentity> identity = LoudspeakerIdentity::Parse(bytes, &error);
+    if (!identity) {
+        return error.empty() ? "a refused identity file without a reason" : std::string();
+    }
+    if (identity->guid.is_nil() || !FirmwareImage::IsVersion(identity->firmwareVersion)) {
+        return "an identity with the nil UUID or no version was accepted";
+    }
+    const std::optional<LoudspeakerIdentity> again = LoudspeakerIdentity::Parse(identity->ToText(), &error);
+    if (!again || again->guid != identity->guid || again->firmwareVersion != identity->firmwareVersion) {
+        return "the identity written does not read back as itself: " + error;
+    }
+    return std::string();
+}
+
+std::string checkImage(const std::string& bytes)
+{
+    const std::optional<std::string> version = FirmwareImage::VersionOf(bytes);
+    if (!version) {
+        return std::string();
+    }
+    if (!FirmwareImage::IsVersion(*version)) {
+        return "an image gave a version that is none: " + *version;
+    }
+    if (FirmwareImage::VersionOf(FirmwareImage::Make(*version, bytes)) != version) {
+        return "an image made with a version does not give it back: " + *version;
+    }
+    return std::string();
+}
+
+} // namespace
+
+std::string checkFileBytes(const std::uint8_t* data, std::size_t size)
+{
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::string identity = checkIdentity(bytes);
+    return identity.empty() ? checkImage(bytes) : identity;
+}
+
+} // namespace TestLoudspeakerFuzz
