@@ -241,8 +241,10 @@ SystemLayoutHost {
                 {tag: "loudspeaker in system", step: "OB_SPEAKER_IN_SYSTEM", item: "leftMain"},
                 {tag: "main group", step: "OB_SPEAKER_MAIN_GROUP", item: "leftMain"},
                 {tag: "placed", step: "OB_SPEAKER_PLACED", item: "leftMain"},
-                {tag: "monitor", step: "OB_SPEAKER_IN_MONITOR", item: "dropRowRepeater"},
-                {tag: "monitor area", step: "OB_MONITOR_AREA", item: "dropRowRepeater"},
+                // The row of monitor groups, not its Repeater: the Repeater has no size, so a
+                // tip could not lie against it.
+                {tag: "monitor", step: "OB_SPEAKER_IN_MONITOR", item: "dropRow"},
+                {tag: "monitor area", step: "OB_MONITOR_AREA", item: "dropRow"},
                 {tag: "another step", step: "OB_MASTER_STRIP", item: ""}
             ]
         }
