@@ -13,12 +13,10 @@
 #include <QScreen>
 #include <QSet>
 #include <QTest>
-#include <QVector>
 
 #include "LogMessageHandler.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <functional>
 
@@ -211,54 +209,6 @@ protected:
                   area.height(), m_window->width(), m_window->height());
         }
         check(window.adjusted(-0.5, -0.5, 0.5, 0.5).contains(area), what);
-    }
-
-    // The side of `area` that the arrow drawn there in `colour` points to: its tip is the one
-    // end of the drawing that is narrow across (its open end holds the two arms, far apart).
-    static Qt::Edge arrowPointsTo(const QImage& image, const QRectF& area, const QColor& colour)
-    {
-        QVector<QPoint> drawn;
-        const QRect box = area.toRect().intersected(image.rect());
-        for (int y = box.top(); y <= box.bottom(); ++y) {
-            for (int x = box.left(); x <= box.right(); ++x) {
-                if (near(image.pixelColor(x, y), colour, 40)) {
-                    drawn << QPoint(x, y);
-                }
-            }
-        }
-        if (drawn.isEmpty()) {
-            return Qt::TopEdge;
-        }
-        QRect extent(drawn.constFirst(), QSize(1, 1));
-        for (const QPoint& p : drawn) {
-            extent |= QRect(p, QSize(1, 1));
-        }
-        // Across each end's tenth of the drawing, how far its pixels spread.
-        const auto spreadAt = [&](Qt::Edge edge) {
-            const int band = std::max(
-                2, (edge == Qt::LeftEdge || edge == Qt::RightEdge ? extent.width() : extent.height()) / 10);
-            int low = INT_MAX;
-            int high = INT_MIN;
-            for (const QPoint& p : drawn) {
-                const bool inBand = (edge == Qt::LeftEdge && p.x() < extent.left() + band) ||
-                                    (edge == Qt::RightEdge && p.x() > extent.right() - band) ||
-                                    (edge == Qt::TopEdge && p.y() < extent.top() + band) ||
-                                    (edge == Qt::BottomEdge && p.y() > extent.bottom() - band);
-                if (inBand) {
-                    const int across = edge == Qt::LeftEdge || edge == Qt::RightEdge ? p.y() : p.x();
-                    low = std::min(low, across);
-                    high = std::max(high, across);
-                }
-            }
-            return high - low;
-        };
-        Qt::Edge tip = Qt::TopEdge;
-        for (Qt::Edge edge : {Qt::LeftEdge, Qt::RightEdge, Qt::BottomEdge}) {
-            if (spreadAt(edge) < spreadAt(tip)) {
-                tip = edge;
-            }
-        }
-        return tip;
     }
 
     static bool isText(const QQuickItem* candidate) { return candidate->inherits("QQuickText"); }
