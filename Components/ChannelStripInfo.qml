@@ -209,6 +209,9 @@ Item {
             Column {
                 anchors.fill: parent
 
+                // A long name (a twenty-character one, the player's "USB Not Present") is
+                // drawn smaller rather than cut at both ends by the header's clip; elided only
+                // when even the smallest size is too wide.
                 Text {
                     id: channelNameLine
                     objectName: "channelNameLine"
@@ -216,6 +219,9 @@ Item {
                     height: 30 * scaleFactor
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 11 * fontFactor
                     color: "#9B9B9B"
                     font.pixelSize: 16 * fontFactor
                     text: channelName.text

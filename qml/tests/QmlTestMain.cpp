@@ -31,11 +31,18 @@
 #include "SpeakerRig.h"
 #include "TestEnvironment.h"
 
+#include <QColor>
 #include <QDir>
+#include <QGuiApplication>
+#include <QImage>
 #include <QObject>
+#include <QPixmap>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlError>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
 #include <QUrl>
 #include <QtQuickTest>
 
@@ -63,6 +70,46 @@ public:
 
 private:
     QQmlEngine* m_engine;
+};
+
+// What the screen shows of a case's window, as a person sees it: unlike grabImage, which has
+// the window render itself afresh, it keeps what the renderer left there (a region it failed
+// to redraw). The offscreen platform keeps the software renderer's picture too; take() is
+// false where there is none.
+//   screenPicture.take(item)                  // false without one
+//   screenPicture.colorAt(item, x, y)         // "#rrggbb" at the item's point
+//   screenPicture.save(path)                  // the picture, to look at
+class ScreenPicture : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE bool take(QQuickItem* item)
+    {
+        QQuickWindow* window = item ? item->window() : nullptr;
+        QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
+        m_picture = window && screen ? screen->grabWindow(window->winId()).toImage() : QImage();
+        if (window && m_picture.size() != window->size() * window->effectiveDevicePixelRatio()) {
+            m_picture = QImage();
+        }
+        return !m_picture.isNull();
+    }
+
+    Q_INVOKABLE QString colorAt(QQuickItem* item, qreal x, qreal y) const
+    {
+        if (!item || m_picture.isNull()) {
+            return {};
+        }
+        const QPointF at = item->mapToScene(QPointF(x, y)) * item->window()->effectiveDevicePixelRatio();
+        const QPoint pixel(int(at.x()), int(at.y()));
+        return m_picture.rect().contains(pixel) ? QColor(m_picture.pixel(pixel)).name() : QString();
+    }
+
+    // Writes the picture taken last, to look at.
+    Q_INVOKABLE bool save(const QString& path) const { return !m_picture.isNull() && m_picture.save(path); }
+
+private:
+    QImage m_picture;
 };
 
 class QmlTestSetup : public QObject
@@ -95,6 +142,7 @@ public slots:
         const QString directory = qEnvironmentVariable("OMBREL_SCREENSHOT_DIR");
         engine->rootContext()->setContextProperty(QStringLiteral("screenInfo"), m_screenInfo.get());
         m_publisher = std::make_unique<RootContextPublisher>(engine);
+        engine->rootContext()->setContextProperty(QStringLiteral("screenPicture"), &m_screenPicture);
         engine->rootContext()->setContextProperty(QStringLiteral("rootContext"), m_publisher.get());
         engine->rootContext()->setContextProperty(QStringLiteral("screenshotDirectory"),
                                                   directory.isEmpty() ? QString()
@@ -112,6 +160,7 @@ public:
 private:
     std::unique_ptr<ScreenInfo> m_screenInfo;
     std::unique_ptr<RootContextPublisher> m_publisher;
+    ScreenPicture m_screenPicture;
     QStringList m_warnings;
 };
 

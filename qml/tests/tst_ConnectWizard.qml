@@ -1,6 +1,7 @@
 import QtQuick 2.7
 import QtTest 1.2
 import LobbySystemListModel 1.0
+import "qrc:///Components"
 import "host"
 
 // The connect-to-mixer wizard, the send-or-receive prompt and the quick list of discovered
@@ -13,6 +14,11 @@ LobbyHost {
     height: 768
     lobbyMixerType: "rivoa"
     moreMixers: ["rivoc"]
+
+    Component {
+        id: inputDetailsComponent
+        DeviceViewInputDetails {}
+    }
 
     TestCase {
         name: "ConnectWizard"
@@ -89,6 +95,11 @@ LobbyHost {
             // Without a mixer the list has the mixer model simulate one of the system's model.
             tryCompare(lobbySystemListModel, "currentSystemType", "BELVANE RivoA", 5000)
             lobbySystemListModel.syncAction = LobbySystemListModel.SyncSend
+            // Studio's first channel has a preset, which the device view's details show.
+            tryVerify(function() { return mixerModel.channelAt(0) !== null })
+            mixerModel.channelAt(0).presetName = "Drums OH"
+            var details = createTemporaryObject(inputDetailsComponent, host, { mixerChannel: mixerModel.channelAt(0) })
+            compare(findChild(details, "presetValueText").text, ": Drums OH")
 
             var wizard = item("devicesDiscoveredListPopup")
             wizard.open()
@@ -149,6 +160,9 @@ LobbyHost {
             tryCompare(mixerModel, "isDisconnected", false, 10000)
             compare(mixerModel.ipAddress, "127.0.143.2")
             compare(lobbySystemListModel.selectedIpAddress, "", "the wizard's choice is used once")
+            // The received system has none of Studio's channel data.
+            compare(mixerModel.channelAt(0).presetName, "No Preset")
+            compare(findChild(details, "presetValueText").text, ": No Preset")
             tryCompare(lobbySystemListModel, "syncAction", LobbySystemListModel.SyncReceive, 10000)
 
             // The connected mixer is marked and cannot be chosen again.

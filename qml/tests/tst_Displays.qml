@@ -21,11 +21,24 @@ TestHost {
         name: "Displays"
         when: windowShown
 
-        function dashes(strip) {
+        // The dashes' picture once painted: whether its pixel at (x, y) is painted.
+        function paintedDashes(border) {
+            var canvas = findChild(border, "dashes")
+            tryVerify(function() { return canvas.available })
+            waitForRendering(canvas)
+            var image = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height)
+            return function(x, y) { return image.data[4 * (y * image.width + x) + 3] > 0 }
+        }
+        // The runs of painted pixels along a row (or a column) of the picture.
+        function runs(painted, along, fixed, length, vertical) {
             var count = 0
-            for (var i = 0; i < strip.children.length; ++i)
-                if (strip.children[i].children.length === 1)
+            var inside = false
+            for (var t = along; t < along + length; ++t) {
+                var on = vertical ? painted(fixed, t) : painted(t, fixed)
+                if (on && !inside)
                     ++count
+                inside = on
+            }
             return count
         }
 
@@ -48,23 +61,30 @@ TestHost {
             ]
         }
 
+        // The picture keeps a pixel of margin: side n of the outline is its row or column
+        // 1 or (size).
         function test_dashesPerSide(data) {
             var border = createTemporaryObject(borderComponent, host, data.props)
-            var names = ["topBorder", "bottomBorder", "leftBorder", "rightBorder"]
-            for (var i = 0; i < names.length; ++i) {
-                var strip = findChild(border, names[i])
-                compare(dashes(strip), i < 2 ? data.horizontal : data.vertical, names[i])
-            }
+            var painted = paintedDashes(border)
+            var w = Math.round(border.width)
+            var h = Math.round(border.height)
+            compare(runs(painted, 0, 1, w + 2, false), data.horizontal, "top")
+            compare(runs(painted, 0, h, w + 2, false), data.horizontal, "bottom")
+            compare(runs(painted, 0, 1, h + 2, true), data.vertical, "left")
+            compare(runs(painted, 0, w, h + 2, true), data.vertical, "right")
+            verify(!painted(0, 1) && !painted(1, 0), "nothing in the margin")
         }
 
         function test_dashSitsInTheMiddleOfItsCell() {
             var border = createTemporaryObject(borderComponent, host)
-            var top = findChild(border, "topBorder")
-            var cell = top.children[0]
-            fuzzyCompare(cell.width, 300 / 37, 1e-6)
-            var dash = cell.children[0]
-            compare(dash.width, 4)
-            fuzzyCompare(dash.x, (300 / 37 - 4) / 2, 1e-6)
+            var starts = border.dashStarts(300)
+            compare(starts.length, 37)
+            fuzzyCompare(starts[0], (300 / 37 - 4) / 2, 1e-6)
+            fuzzyCompare(starts[1] - starts[0], 300 / 37, 1e-6)
+            var painted = paintedDashes(border)
+            var first = 1 + Math.round(starts[0])
+            verify(!painted(first - 1, 1) && painted(first, 1) && painted(first + 3, 1) && !painted(first + 4, 1),
+                   "four pixels from " + first)
         }
     }
 }

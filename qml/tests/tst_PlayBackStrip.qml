@@ -271,6 +271,32 @@ MixerHost {
             compare(strip.width, 137 * scaleFactor)
         }
 
+        // At the window's scale (that of 1366 x 768) the stick's state reads whole inside the
+        // header's panel, which clips what reaches beyond it.
+        function test_theStickStateFitsItsLine_data() {
+            return [
+                { tag: "no stick", stick: false, text: "USB Not Present" },
+                { tag: "a stick", stick: true, text: "USB Present" },
+            ]
+        }
+
+        function test_theStickStateFitsItsLine(data) {
+            fuzzyCompare(scaleFactor, Math.min(1024 / 1366, 768 / 1024), 1e-9)
+            var strip = makeStrip()
+            if (data.stick)
+                insertStick()
+            var line = findChild(strip, "channelNameLine")
+            compare(line.text, data.text)
+            verify(line.visible)
+            verify(!line.truncated, "not elided")
+            verify(line.paintedWidth <= line.width,
+                   "painted " + line.paintedWidth + " wide in a line of " + line.width)
+            var panel = findChild(strip, "lightBackgroundRect")
+            var left = line.mapToItem(panel, (line.width - line.paintedWidth) / 2, 0).x
+            verify(left >= 0 && left + line.paintedWidth <= panel.width,
+                   "inside the panel: from " + left + " to " + (left + line.paintedWidth) + " of " + panel.width)
+        }
+
         function test_selectingAPlaylistAsksForItsTracksAndANewListClearsTheTrack() {
             var strip = makeStrip()
             insertStick()

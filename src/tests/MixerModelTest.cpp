@@ -37,7 +37,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 using namespace Nestra;
 using OmbrelTest::waitFor;
@@ -685,6 +687,54 @@ TEST_F(MixerModelTest, EmptyChannelFilesGoAndInvalidOnesStay)
     EXPECT_EQ(readFile(invalid), "{\"gain\": ");
     EXPECT_TRUE(strip(1).isEmpty());
     EXPECT_DOUBLE_EQ(strip(2).gain(), 0.0);
+}
+
+// The mixer never reports a channel's preset, instrument picture or colour: whatever way the
+// next system starts, those of the system open before must not stay on its strips (nor be
+// written into either system's files).
+TEST_F(MixerModelTest, ANextSystemStartsWithNoneOfThePreviousSystemsChannelData)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(MixerModel&, const QString&)> start;
+    };
+    const std::vector<Case> cases = {
+        {"received from the mixer",
+         [](MixerModel& m, const QString& folder) { m.finishLoading(folder, MixerModel::RIVOB, false); }},
+        {"new for the mixer",
+         [](MixerModel& m, const QString& folder) { m.finishLoading(folder, MixerModel::RIVOB, true); }},
+        {"loaded without channel files",
+         [](MixerModel& m, const QString& folder) { m.loadSystemData(folder); }},
+    };
+    connectAs("rivob", MixerModel::RIVOB);
+    const QString previousFile = systemFolder() + QStringLiteral("/ch0");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model->finishLoading(systemFolder(), MixerModel::RIVOB);
+        model->addInstrument(InstrumentBase::Male, InstrumentBase::Vocal);
+        ASSERT_EQ(strip(0).instrument(), int(InstrumentBase::Male));
+        strip(0).setPresetName(QStringLiteral("Drums OH"));
+        strip(0).setIsFactoryPreset(true, false);
+        ASSERT_FALSE(strip(0).imageSource().isEmpty());
+        model->saveSystemData();
+
+        QTemporaryDir next;
+        ASSERT_TRUE(next.isValid());
+        c.start(*model, next.path());
+        EXPECT_EQ(strip(0).presetName(), QStringLiteral("No Preset"));
+        EXPECT_FALSE(strip(0).isFactoryPreset());
+        EXPECT_EQ(strip(0).selectedPresetIndex(), -1);
+        EXPECT_EQ(strip(0).instrument(), int(InstrumentBase::UnKnown));
+        EXPECT_TRUE(strip(0).typeName().isEmpty());
+        EXPECT_TRUE(strip(0).imageSource().isEmpty());
+        EXPECT_EQ(strip(0).colorCoding(), QStringLiteral("#FFFFFF"));
+        EXPECT_TRUE(strip(0).isEmpty());
+        // The previous system keeps its channel; the next one got nothing of it.
+        const QJsonObject kept = QJsonDocument::fromJson(readFile(previousFile)).object();
+        EXPECT_EQ(kept.value(QStringLiteral("presetName")).toString(), QStringLiteral("Drums OH"));
+        EXPECT_FALSE(QFile::exists(next.path() + QStringLiteral("/ch0")));
+    }
 }
 
 TEST_F(MixerModelTest, SendingHoldsTheFilesUntilTheCommandsHadTheirTime)

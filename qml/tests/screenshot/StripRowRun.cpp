@@ -11,10 +11,12 @@
 //    whole at 1024x768, 1366x768 and 1920x1080, and the type list keeps clear of the view
 //    switch;
 //  - the device view's first tip lies inside the window and hides what it covers;
+//  - live, the media player's header reads whole at every window size;
 // and photographs the connected row into strip-row.png (its action popup open into
 // strip-row-actions.png, the mixer's level into strip-row-mixer-level.png, the instrument types
-// into strip-row-instruments.png, the device view's tip into app-device-view-tip.png) in the
-// folder OMBREL_SCREENSHOT_DIR names. The exit status is the number of failed checks.
+// into strip-row-instruments.png, the device view's tip into app-device-view-tip.png, the live
+// player into strip-row-live-player.png) in the folder OMBREL_SCREENSHOT_DIR names. The exit
+// status is the number of failed checks.
 
 #include "AppDriver.h"
 #include "EntryPoint.h"
@@ -126,6 +128,8 @@ public:
         const QImage picture = shootAs(QStringLiteral("strip-row"));
         check(countNear(picture, sceneRect(fader(3)), QColor("#33B5E5")) > 20,
               "picture: the strips' faders are drawn");
+
+        checkPlayerInGoLive();
     }
 
 private:
@@ -389,6 +393,32 @@ private:
         shootAs(QStringLiteral("strip-row-instruments"));
         click(child(visualChild(list, QStringLiteral("typeRow0")), "typeIcon"));
         waitFor([this] { return item("addinstrumentButton")->isVisible(); });
+    }
+
+    // Live, the media player's header reads whole at every window size: the stick's state
+    // ("USB Not Present" without a stick) is not cut by the header's clip.
+    void checkPlayerInGoLive()
+    {
+        closeTip();
+        click(item("goLiveToggleButton"));
+        closeTip();
+        check(!item("goLiveToggleButton")->property("checked").toBool(), "the mixer page goes live");
+        const int player = Inputs + 1;
+        show(player);
+        QQuickItem* header = control(player, "cStripInfo");
+        check(header != nullptr, "the row shows the media player's strip");
+        if (!header) {
+            return;
+        }
+        QQuickItem* stick = shownChild(header, QStringLiteral("channelNameLine"));
+        check(stick && stick->property("text").toString() == QLatin1String("USB Not Present"),
+              "the player's header says the stick is missing");
+        atEveryWindowSize([&](const QSize&) {
+            show(player);
+            checkTextsWhole(header, "the player's header texts are whole");
+        });
+        show(player);
+        shootAs(QStringLiteral("strip-row-live-player"));
     }
 
     // The device view's first tip: the bubble is whole inside the window at every size, and

@@ -933,13 +933,26 @@ void MixerChModel::deleteChannel(bool removeChannelPreset, bool removeChannelIns
     }
 }
 
+// Nothing of the system the strip served before stays: a system that starts next (new,
+// loaded or received from the mixer) shows none of its instrument, picture or preset. The
+// mixer never reports the preset name, so a received system would keep it for good. Nothing
+// is recorded: the system folder is not the new system's yet.
 void MixerChModel::initChannel()
 {
+    if (m_instrument != InstrumentBase::UnKnown) {
+        m_instrument = InstrumentBase::UnKnown;
+        emit instrumentChanged();
+    }
     setDeviceId(QString());
     setChannelView(ChannelInfo::EmptyView);
     setChannelType(ChannelInfo::InputChannel);
     setChannelState(ChannelInfo::Normal);
     setTypeName(QString());
+    setImageSource(QString());
+    setColorCoding(QStringLiteral("#FFFFFF"));
+    setPresetName(QString(), true);
+    setIsFactoryPreset(false, true);
+    setSelectedPresetIndex(-1, true);
     clearSelectionAndGroup();
     m_pairId = -1;
     setStereoIndex(-1);

@@ -231,7 +231,7 @@ public:
     // Empties the strip; optionally clears its instrument on the mixer and removes its
     // file in the current system.
     void deleteChannel(bool removeChannelPreset, bool removeChannelInstrument);
-    // Back to the empty input strip.
+    // Back to the empty input strip: no instrument, picture, preset, device or grouping.
     void initChannel();
 
     void setChannelIndex(int index) override;
