@@ -47,9 +47,14 @@ public:
         environment.insert(QStringLiteral("TMPDIR"), disk.path());
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
+        // ThreadSanitizer keeps a deleted file of its own open in TMPDIR, named after the
+        // process, which a read-only remount refuses to pass ("mount point is busy"); a file
+        // of that name made first (the shell's process id is the test program's after exec)
+        // makes it do without.
         child.start(QStringLiteral("unshare"),
                     {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
-                     QStringLiteral("mount -t tmpfs -o size=1m tmpfs \"$0\" && exec \"$1\" \"$2\""),
+                     QStringLiteral("mount -t tmpfs -o size=1m tmpfs \"$0\" && : >\"$0/tsan.rodata.$$\" && "
+                                    "exec \"$1\" \"$2\""),
                      disk.path(), QCoreApplication::applicationFilePath(),
                      QStringLiteral("--gtest_filter=") + QString::fromLatin1(filter)});
         ASSERT_TRUE(child.waitForFinished(120000));
