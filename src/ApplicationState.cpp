@@ -124,7 +124,15 @@ void ApplicationState::setDevPanelState(DevicePanelState state)
         return;
     }
     if (m_speakersModeModel) {
+        const bool speakerDropped = m_speakersModeModel->selectedSpeaker() != nullptr;
         m_speakersModeModel->unselectSpeaker();
+        // The list switches when the last loudspeaker leaves or the first comes back, as they
+        // all do after new Wi-Fi settings. In Go Live the strip always stands for part of the
+        // system: the whole system takes over from the loudspeaker that was dropped.
+        if (speakerDropped && m_appMode == GoLiveMode &&
+            m_speakersModeModel->selectedGroupType() == QmlEnums::None) {
+            m_speakersModeModel->setSelectedGroupType(QmlEnums::SystemGroup);
+        }
     }
     m_devPanelState = state;
     emit devPanelStateChanged();

@@ -510,6 +510,29 @@ TEST_F(ApplicationStateTest, SwitchingTheLoudspeakerListClearsTheSelectionFirst)
     m_speakers.setSelectedSpeaker(nullptr);
 }
 
+// In Go Live the strip always names a selection: when the list switch drops the selected
+// loudspeaker (every loudspeaker leaves after new Wi-Fi settings, then comes back), the whole
+// system takes its place; a group selected meanwhile stays, and Setup keeps no selection.
+TEST_F(ApplicationStateTest, InGoLiveTheSystemTakesOverFromTheLoudspeakerTheListSwitchDrops)
+{
+    Nestra::SpeakerModel speaker(&m_speakers);
+    m_state.setAppMode(ApplicationState::GoLiveMode);
+    m_speakers.setSelectedSpeaker(&speaker);
+    m_state.setDevPanelState(ApplicationState::Found);
+    EXPECT_EQ(m_speakers.selectedSpeaker(), nullptr);
+    EXPECT_EQ(m_speakers.selectedGroupType(), Nestra::QmlEnums::SystemGroup);
+
+    m_speakers.setSelectedGroupType(Nestra::QmlEnums::MainsLR);
+    m_state.setDevPanelState(ApplicationState::Products);
+    EXPECT_EQ(m_speakers.selectedGroupType(), Nestra::QmlEnums::MainsLR);
+
+    m_state.setAppMode(ApplicationState::SetupMode);
+    m_speakers.setSelectedSpeaker(&speaker);
+    m_state.setDevPanelState(ApplicationState::Found);
+    EXPECT_EQ(m_speakers.selectedSpeaker(), nullptr);
+    EXPECT_EQ(m_speakers.selectedGroupType(), Nestra::QmlEnums::None);
+}
+
 // The loudspeaker pages point the equaliser and delay panels at the selection's models; a model
 // is announced only when it changes, the page always.
 TEST_F(ApplicationStateTest, LoudspeakerPagesPointThePanelsAtTheSelection)

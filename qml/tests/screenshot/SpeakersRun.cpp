@@ -11,6 +11,8 @@
 //  - in go-live mode it opens the delay panel for the mains pair, the equaliser panel for the
 //    system and the back-panel settings for the full-range loudspeaker through the channel
 //    strip's buttons, and changes a value in each;
+//  - it sends Wi-Fi settings with the loudspeaker selected: while the loudspeakers are away the
+//    strip stands for the whole system, never for nothing;
 //  - it shows the Wi-Fi result page as "Set" does, whose last paragraph ends above its buttons;
 // and checks each change in the loudspeaker's model and in the value the loudspeaker itself
 // then holds. Pictures app-speakers-*.png and app-wifi-result.png go into the folder
@@ -86,6 +88,7 @@ public:
         changeDelay();
         changeEqualiser();
         changeBackPanel();
+        sendWifiSettings();
         showWifiResult();
     }
 
@@ -449,6 +452,32 @@ private:
             picture,
             QRectF(letters.right(), letters.top(), box.right() - 12 - letters.right(), letters.height()),
             Qt::black, "the update prompt's title line hides the layout at its right");
+    }
+
+    // "Set" in the Wi-Fi settings, with the full-range loudspeaker selected in Go Live: networking
+    // starts afresh, the loudspeakers leave the found list, and the strip then names the whole
+    // system rather than nothing.
+    void sendWifiSettings()
+    {
+        check(m_speakers->property("selectedSpeaker").value<QObject*>() == m_fullModel,
+              "Wi-Fi: the loudspeaker is still selected");
+        QMetaObject::invokeMethod(m_window->findChild<QObject*>(QStringLiteral("wapOverlay")),
+                                  "openSettings");
+        waitFor([this] { return isOpened("wapOverlay"); });
+        QQuickItem* form = item("wapDialog");
+        child(form, "ssidField")->setProperty("text", QStringLiteral("Venue"));
+        child(form, "pwdField")->setProperty("text", QStringLiteral("stage-door"));
+        click(child(form, "setButton"));
+        waitFor([this] { return countOf(m_found) == 0; }, 10000);
+        check(countOf(m_found) == 0, "Wi-Fi: the loudspeakers leave for the new network");
+        QQuickItem* heading = item("speakerMasterStrip")->property("header").value<QQuickItem*>();
+        check(groupType() == SystemGroup && heading && heading->property("text").toString() == "SYSTEM",
+              "Wi-Fi: with the selected loudspeaker gone the strip stands for the whole system");
+        if (isVisible("wapOverlay")) {
+            QMetaObject::invokeMethod(m_window->findChild<QObject*>(QStringLiteral("wapOverlay")), "close");
+            waitFor([this] { return !isVisible("wapOverlay"); });
+        }
+        shootAs(QStringLiteral("app-speakers-wifi-set"));
     }
 
     // The page after the Wi-Fi settings went out, as "Set" shows it: its last paragraph ends
