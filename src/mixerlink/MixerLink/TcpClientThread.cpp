@@ -10,6 +10,8 @@ namespace Nestra {
 
 TcpClientThread::TcpClientThread(const MixerLinkTimings& timings)
     : m_timings(timings)
+    , m_silenceError(
+          QStringLiteral("nothing received for %1 ms; the connection is dropped").arg(timings.watchdogMs))
 {
     m_thread.setObjectName(QStringLiteral("mixer socket")); // the system thread's name
     moveToThread(&m_thread);
@@ -210,8 +212,7 @@ void TcpClientThread::onKeepAliveTimerTimeout()
 
 void TcpClientThread::onWatchdogTimeout()
 {
-    emit error(
-        QStringLiteral("nothing received for %1 ms; the connection is dropped").arg(m_timings.watchdogMs));
+    emit error(m_silenceError);
     dropConnection();
 }
 

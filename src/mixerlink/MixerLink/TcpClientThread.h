@@ -89,6 +89,10 @@ private:
 
     QThread m_thread;
     MixerLinkTimings m_timings;
+    // The watchdog's error text, made once: a text made for each expiry would be freed on this
+    // thread while the engine may still read its queued copy, which ThreadSanitizer cannot
+    // see ordered (the count they share is kept inside Qt).
+    const QString m_silenceError;
     QTcpSocket* m_socket = nullptr;
     QTimer* m_keepAliveTimer = nullptr;
     QTimer* m_watchdog = nullptr;
