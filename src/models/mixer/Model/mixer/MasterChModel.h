@@ -2,6 +2,7 @@
 
 #include "Model/mixer/ChModel.h"
 
+#include <QPointer>
 #include <QVariant>
 
 namespace Nestra {
@@ -80,7 +81,9 @@ private:
 
     void stepPreset(int step);
 
-    const MixerModel* m_model = nullptr;
+    // The strip is the model's child and outlives the model's own destructor: once that has
+    // run, the pointer is null and nothing is sent.
+    QPointer<MixerModel> m_model;
 
     quint64 m_muteAll = 0;
     int m_preset = 0;
