@@ -448,6 +448,15 @@ ApplicationWindow {
         visible: mixerModel.miniModeView === true
         active: visible
         source: "qrc:/Components/MiniModeView.qml"
+        // The tip points at the rows of cells, not at the view's empty rest; a view made for
+        // the step points it once made.
+        function pointTheTip() {
+            onboardingBase.hilitItem = item.cells
+        }
+        onLoaded: {
+            if (onBoardingWizard.stepID === "OB_MINI_CHANNEL")
+                pointTheTip()
+        }
         anchors.fill: parent
         anchors.topMargin: 75 * scaleFactor
         anchors.bottomMargin: 10 * scaleFactor
@@ -470,8 +479,8 @@ ApplicationWindow {
                 onboardingBase.hilitItem = deviceViewButton
             if (currentStep === "OB_MINI_CHANNEL") {
                 mixerModel.miniModeView = true
-                onboardingBase.offsetX = 100 * scaleFactor
-                onboardingBase.hilitItem = miniModeViewItem
+                if (miniModeViewItem.item !== null)
+                    miniModeViewItem.pointTheTip()
             } else {
                 mixerModel.miniModeView = false
             }
