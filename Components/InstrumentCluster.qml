@@ -76,10 +76,21 @@ Rectangle {
             // start, it made the rows and read their pictures in every run.
             property bool shownOnce: false
 
+            // The types' tip points at the end of the current type's name, where the list draws
+            // furthest out, not at the list's empty edge; while no type is current, at the list.
+            function pointTheTip() {
+                onboardingBase.hilitItem = currentIndex > 0 && currentItem !== null ? currentItem.name
+                                                                                  : instrumentsListView
+            }
+
             anchors.fill: parent
             orientation: ListView.Vertical
             clip: true
             model: shownOnce ? instrumentCluster : null
+            onCurrentItemChanged: {
+                if (onBoardingWizard.stepID === "OB_INSTRUMENT_TYPE")
+                    pointTheTip()
+            }
             visible: !addinstrumentButton.visible
             opacity: visible ? 1 : 0
             onVisibleChanged: {
@@ -101,6 +112,8 @@ Rectangle {
                 objectName: "typeRow" + index
 
                 readonly property bool current: ListView.isCurrentItem
+                // The type's name: the tour's tip points at its right end.
+                readonly property Item name: typeName
 
                 width: instrumentsListView.width
                 height: childrenRect.height
@@ -153,8 +166,10 @@ Rectangle {
                 // Right of the chain's line up to the list's edge; a name longer than that
                 // ("Woodwinds", "Percussion") is drawn smaller instead of being cut.
                 Text {
+                    id: typeName
                     objectName: "typeName"
-                    width: typeRow.width / 2 - 5 * scaleFactor
+                    // As wide as the name, at most to the list's edge.
+                    width: Math.min(implicitWidth, typeRow.width / 2 - 5 * scaleFactor)
                     anchors.left: cimg.horizontalCenter
                     anchors.leftMargin: 5 * scaleFactor
                     anchors.top: cimg.bottom
@@ -343,7 +358,7 @@ Rectangle {
                 onboardingBase.offsetY = Math.floor(5 * scaleFactor)
                 onboardingBase.hilitItem = addInstrumentText
             } else if (currentStep === "OB_INSTRUMENT_TYPE") {
-                onboardingBase.hilitItem = instrumentsListView
+                instrumentsListView.pointTheTip()
             } else if (currentStep === "OB_INSTRUMENT") {
                 onboardingBase.hilitItem = subListViewRect
             } else if (currentStep === "OB_FX" || currentStep === "OB_DYN" || currentStep === "OB_EQ") {

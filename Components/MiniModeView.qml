@@ -6,6 +6,9 @@ import QtQuick 2.6
 Rectangle {
     id: miniModeRoot
 
+    // The rows of cells, as high as they are: what the tour's tip points at.
+    readonly property alias cells: miniModeFlow
+
     anchors.fill: parent
     color: "transparent"
 
@@ -16,7 +19,10 @@ Rectangle {
         Flow {
             id: miniModeFlow
             objectName: "miniModeFlow"
-            anchors.fill: parent
+            // As wide as the view, and as high as its rows.
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
             spacing: 10 * scaleFactor
 
             Repeater {

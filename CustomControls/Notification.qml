@@ -3,7 +3,7 @@ import QtQuick.Templates 2.15
 
 // A passing message on a translucent dark-blue panel. It closes by itself 5 seconds after
 // it was opened or after its message last changed.
-Popup {
+WindowPopup {
     id: notificationroot
 
     property string notificationMessgae: "Notification"

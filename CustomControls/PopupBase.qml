@@ -6,8 +6,10 @@ import QtQuick.Templates 2.15
 // the properties below and add their own answer to a button with onOkClicked or
 // onCancelClicked, which run after the button has closed the popup.
 // The panel, the text and the buttons are made the first time the popup opens, then kept.
-Popup {
+WindowPopup {
     id: rootPopupItem
+
+    awaitsAnswer: true
 
     property string text
     property string okText: "OK"

@@ -5,8 +5,10 @@ import "qrc:///CustomControls"
 // Modal question or message: a black panel with a wrapped title, an action button and an
 // optional cancel button (shown while `cancelString` is not empty). It never closes itself:
 // it reports the clicked button and its user decides.
-Popup {
+WindowPopup {
     id: actionPopup
+
+    awaitsAnswer: true
 
     property string titleString: ""
     property string actionString: ""

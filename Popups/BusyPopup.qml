@@ -1,9 +1,10 @@
 import QtQuick 2.7
 import QtQuick.Templates 2.15
+import "qrc:///CustomControls"
 
 // Blocks the whole window while the mixer link or a system is busy: the window darkened, the
 // discovery animation and a line of text 65 units below the middle.
-Popup {
+WindowPopup {
     id: busyPopup
 
     property string text: ""

@@ -3,11 +3,14 @@ import QtQuick.Templates 2.15
 import QtQuick.Layouts 1.3
 import LobbySystemListModel 1.0
 import "qrc:///Components"
+import "qrc:///CustomControls"
 
 // The connect-to-mixer wizard: select a mixer, choose how to synchronise, confirm. Opening it
 // makes receiving the default; every close returns it to the first page.
-Popup {
+WindowPopup {
     id: rootRect
+
+    awaitsAnswer: true
 
     dim: false
     background: Item {}

@@ -1,9 +1,10 @@
 import QtQuick 2.7
 import QtQuick.Templates 2.15
+import "qrc:///CustomControls"
 
 // A short drop-down list of the discovered mixers; a click on a row connects to that mixer at
 // once. The arrows move the highlighted row when there are more than three.
-Popup {
+WindowPopup {
     id: root
 
     // Set on the first opening: the list exists from then on.

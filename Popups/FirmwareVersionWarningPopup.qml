@@ -4,8 +4,10 @@ import "qrc:///CustomControls"
 
 // Tells that the connected mixer's firmware is older than the application needs and where to
 // get the latest. Only OK closes it; it comes up again whenever the mixer reports an old version.
-Popup {
+WindowPopup {
     id: firmwareVersionWarningPopup
+
+    awaitsAnswer: true
 
     property string currentFirmwareVersion: ""
 

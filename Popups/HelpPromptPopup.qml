@@ -4,8 +4,10 @@ import "qrc:///CustomControls"
 
 // A short help message with one button. The holder gives it its text, label, size and place,
 // opens it, and closes it when the button reports a click: only the holder closes it.
-Popup {
+WindowPopup {
     id: helpPopup
+
+    awaitsAnswer: true
 
     property string helpMessage: ""
     property string okString: ""

@@ -5,8 +5,10 @@ import "qrc:///CustomControls"
 // Explains the mixer's "Ombrel Discovery" mode before it starts, with its phantom-power
 // caution, and asks to go ahead or cancel. It stores nothing: the owner binds the check box
 // and acts on the answer.
-Popup {
+WindowPopup {
     id: ioNexaDiscoveryRoot
+
+    awaitsAnswer: true
 
     property real boxHeight: 0.15 * height
     property string mixerText: "Mixer:\n\nWhen Ombrel Discovery is on, you can plug in any Ombrel enabled devices and they will be automatically added to the system."

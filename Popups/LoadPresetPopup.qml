@@ -4,7 +4,7 @@ import "qrc:///CustomControls"
 
 // A small modal list of preset names: a tap records the name in `presetName` and reports it
 // with presetItemClicked(). Loading the preset and closing the popup are the opener's.
-Popup {
+WindowPopup {
     id: presetPopup
 
     property string presetName: ""

@@ -3,8 +3,10 @@ import QtQuick.Controls 2.0
 import "qrc:///CustomControls"
 
 // A message about the ticked channel strips, with one OK button; only OK closes it.
-Popup {
+WindowPopup {
     id: multiselectpopup
+
+    awaitsAnswer: true
 
     property string text: ""
 

@@ -5,8 +5,10 @@ import "qrc:///CustomControls"
 // Asks for the name of a system: a title, a one-line field and two buttons. It does nothing
 // with the name: the screen that declares it sets the texts, reads the field when the action
 // button is pressed and closes it.
-Popup {
+WindowPopup {
     id: mySytemPopUpDialog
+
+    awaitsAnswer: true
 
     property alias titleString: title
     property alias actionString: okButton.buttonText

@@ -1,9 +1,10 @@
 import QtQuick 2.6
 import QtQuick.Templates 2.15
+import "qrc:///CustomControls"
 
 // The notice that new mixers were found, faded in under the discovery button; a click on it
 // opens the connect-to-mixer wizard. The top bar decides when it shows.
-Popup {
+WindowPopup {
     id: root
 
     // Set on the first opening: the notice exists from then on.

@@ -4,7 +4,7 @@ import "qrc:///CustomControls"
 
 // The small vertical action menu of a stereo-pair strip: "edit" above "pair". The strip that
 // opens it places it and handles both buttons; the pair button also closes the menu itself.
-Popup {
+WindowPopup {
     id: channelActionPopup
 
     property alias editButton: editChannelActionButton

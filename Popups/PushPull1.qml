@@ -1,6 +1,7 @@
 import QtQuick 2.6
 import DvControls 1.0
 import "qrc:///qml/controls"
+import "qrc:///CustomControls"
 
 // "Open Show": asked after a show has been opened whose saved loudspeakers can be matched
 // automatically. Automatch hands over to the main panel's settings-update prompt
@@ -17,6 +18,11 @@ Rectangle {
     radius: 10 * qResolution.visibleRatio
     border.color: QmlColors.gray120
     border.width: 4 * qResolution.visibleRatio
+
+    // Shown, it waits for the answer: the window's tour waits with it.
+    readonly property AnswerAwaited answerAwaited: AnswerAwaited {
+        when: root.visible
+    }
 
     onVisibleChanged: {
         disableMask.visible = visible

@@ -6,8 +6,10 @@ import "qrc:///CustomControls"
 // asks whether to go ahead ("OK") or keep what the loudspeakers hold ("LEAVE CURRENT
 // SETTINGS"). It only asks: each button hides the popup and then reports the answer through
 // updateSVs(doPush). Only the buttons close it.
-Popup {
+WindowPopup {
     id: root
+
+    awaitsAnswer: true
 
     // Whatever its owner wants to remember for its answer handler; never read here.
     property var speakerId

@@ -8,8 +8,10 @@ import "qrc:///CustomControls"
 // Asks, when a connected mixer and a stored system meet, whether the stored system goes to
 // the mixer or the mixer's settings are taken over. Every opening starts on receive; only
 // Confirm closes it.
-Popup {
+WindowPopup {
     id: sendReceivePrompt
+
+    awaitsAnswer: true
 
     property bool made: false
 

@@ -5,8 +5,10 @@ import "qrc:///CustomControls"
 
 // The application's settings: whether locating a loudspeaker also makes it sound, and
 // whether usage statistics are shared. Only its close button closes it.
-Popup {
+WindowPopup {
     id: settingsPopup
+
+    awaitsAnswer: true
 
     property string titleString: ""
     property string actionString: ""

@@ -5,8 +5,10 @@ import "qrc:///CustomControls"
 // The notice that OMBL mode needs a minimum loudspeaker firmware, with a "Don't show this
 // message again" box and OK. It stores nothing and does not close itself: its holder binds the
 // box, answers OK and closes it.
-Popup {
+WindowPopup {
     id: spkFirmwareUpdateWarningRoot
+
+    awaitsAnswer: true
 
     property real boxHeight: height * 0.15
     // Whether the box "Don't show this message again" shows ticked: its owner decides on each

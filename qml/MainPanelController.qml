@@ -42,9 +42,6 @@ Rectangle {
     readonly property bool showFlyout: false
     // True while a loudspeaker is selected (the found-loudspeakers panel follows the model).
     readonly property bool speakerSelected: !!speakers.selectedDevice
-    // True while one of the page's prompts waits for the user's answer; the window's tour waits.
-    readonly property bool promptShown: pushpull1.visible || pushpullsingle.visible || pushpullmultiple.visible
-                                        || pushpullclear.visible
 
     signal mainPanelMouseClick(var mouse)
 

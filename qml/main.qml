@@ -90,6 +90,13 @@ ApplicationWindow {
         }
     }
 
+    // The prompts shown now that wait for the user's answer: each puts itself in and takes
+    // itself out.
+    AnswersAwaited {
+        id: answersAwaited
+        objectName: "answersAwaited"
+    }
+
     QtObject {
         id: windowState
         property bool shown: false
@@ -99,17 +106,10 @@ ApplicationWindow {
         property bool pageOpen: tarnFirmwareInstructionOverlay.visible || lobbyOverlay.visible
                                 || onBoardingMixerOverlay.visible || onBoardingSpeakerOverlay.visible
                                 || mySytemOverlay.visible
-        // A prompt or page waits for the user's answer. The tour waits with it: no tip opens
-        // over it, and one that is open closes and comes back once it is answered.
-        readonly property bool answerAwaited: pageOpen || wapOverlay.visible || wifiDiagOverlay.visible
-                                              || spkFirmwareOverlay.visible || sendReceivePrompt.visible
-                                              || channelReplacePopup.visible || channelRemovePopup.visible
-                                              || dragDropActionPopup.visible || applicationUpdaterPrompt.visible
-                                              || firmwareWarningPopup.visible || systemsNotStoredNotice.visible
-                                              || mixerOfflinePopup.visible || yesnoDlg.visible
-                                              || topMenubar.ioNexaDiscoveryPopup.visible
-                                              || topMenubar.spkFirmwareUpdateWarningPopup.visible
-                                              || (mainPanelLoader.item !== null && mainPanelLoader.item.promptShown)
+        // A prompt or page waits for the user's answer (each says so itself). The tour waits
+        // with it: no tip opens over it, and one that is open closes and comes back once it is
+        // answered.
+        readonly property bool answerAwaited: answersAwaited.any
         onMixerConnectingChanged: showConnectingToMixer()
         onPageOpenChanged: showConnectingToMixer()
         // A notice of new devices held back for the prompt is reconsidered once it is answered.
@@ -448,6 +448,15 @@ ApplicationWindow {
         visible: mixerModel.miniModeView === true
         active: visible
         source: "qrc:/Components/MiniModeView.qml"
+        // The tip points at the rows of cells, not at the view's empty rest; a view made for
+        // the step points it once made.
+        function pointTheTip() {
+            onboardingBase.hilitItem = item.cells
+        }
+        onLoaded: {
+            if (onBoardingWizard.stepID === "OB_MINI_CHANNEL")
+                pointTheTip()
+        }
         anchors.fill: parent
         anchors.topMargin: 75 * scaleFactor
         anchors.bottomMargin: 10 * scaleFactor
@@ -470,8 +479,8 @@ ApplicationWindow {
                 onboardingBase.hilitItem = deviceViewButton
             if (currentStep === "OB_MINI_CHANNEL") {
                 mixerModel.miniModeView = true
-                onboardingBase.offsetX = 100 * scaleFactor
-                onboardingBase.hilitItem = miniModeViewItem
+                if (miniModeViewItem.item !== null)
+                    miniModeViewItem.pointTheTip()
             } else {
                 mixerModel.miniModeView = false
             }
@@ -814,6 +823,9 @@ ApplicationWindow {
         height: parent.height * 0.4
         anchors.centerIn: parent
         visible: false
+        readonly property AnswerAwaited answerAwaited: AnswerAwaited {
+            when: yesnoDlg.visible
+        }
         onYesnoClick: {
             visible = false
             if (callback)

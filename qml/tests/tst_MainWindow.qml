@@ -594,5 +594,48 @@ MainWindowHost {
             compare(mixerModel.inDeviceView, data.deviceView)
             compare(mixerModel.miniModeView, data.miniMode)
         }
+
+        // Every prompt that waits for the user's answer holds the tour while it shows, wherever
+        // it is made; a busy popup, a passing notice, a menu or the tip itself does not.
+        function test_aPromptWaitingForAnAnswerHoldsTheTour_data() {
+            return [
+                { tag: "connect to mixer", popup: "devicesDiscoveredListPopup", holds: true },
+                { tag: "settings", popup: "settingsPopup", holds: true },
+                { tag: "discovery in Go Live", popup: "omblDiscoveryGoLivePopup", holds: true },
+                { tag: "I/O device found", popup: "ioNexaNotification", holds: true },
+                { tag: "no group available", popup: "nogrppopup", holds: true },
+                { tag: "multi-select", popup: "multiSelectPopup", holds: true },
+                { tag: "channel remove", popup: "channelRemovePopup", holds: true },
+                { tag: "send or receive", popup: "sendReceivePrompt", holds: true },
+                { tag: "Wi-Fi settings", popup: "wapOverlay", holds: true },
+                { tag: "discovery caution", popup: "ioNexaDiscoveryPopup", holds: true },
+                { tag: "loudspeaker firmware", popup: "spkFirmwareUpdateWarningPopup", holds: true },
+                { tag: "update speaker settings", popup: "pushpullclear", holds: true },
+                { tag: "open show", shown: "pushpull1", holds: true },
+                { tag: "yes or no", shown: "yesnoDlg", holds: true },
+                { tag: "busy", popup: "connectingToMixer", holds: false },
+                { tag: "new devices notice", popup: "newDevicesFoundPopup", holds: false },
+                { tag: "mode menu", popup: "landingPageModePopup", holds: false },
+                { tag: "tip", popup: "onboardingBase", holds: false },
+            ]
+        }
+
+        function test_aPromptWaitingForAnAnswerHoldsTheTour(data) {
+            open()
+            compare(onBoardingWizard.held, false)
+            var prompt = item(data.popup || data.shown)
+            if (data.popup)
+                prompt.open()
+            else
+                prompt.visible = true
+            tryCompare(prompt, "visible", true)
+            compare(onBoardingWizard.held, data.holds)
+            if (data.popup)
+                prompt.close()
+            else
+                prompt.visible = false
+            tryCompare(prompt, "visible", false)
+            compare(onBoardingWizard.held, false)
+        }
     }
 }

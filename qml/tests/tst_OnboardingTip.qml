@@ -120,7 +120,7 @@ SetupHost {
                 { tag: "wide panel, aligned to its start", step: "OB_FULL_SYSTEM", item: [50, 100, 900, 300], points: 0, aim: 50 + 50 * s },
                 { tag: "strip as high as the window", step: "OB_CHANNEL_STRIP", item: [0, 0, 120, 768], points: -90, aim: 384 },
                 { tag: "below a tab, centred", step: "OB_EQ", item: [300, 300, 80, 30], points: 0, aim: 340 },
-                { tag: "above a button, centred", step: "OB_MINI_CHANNEL", item: [300, 400, 200, 50], points: 180, aim: 400 },
+                { tag: "above a button, centred", step: "OB_DEVICE_VIEW", item: [300, 400, 200, 50], points: 180, aim: 400 },
                 { tag: "offset along a wide item", step: "OB_IONEXA", item: [200, 300, 400, 40], offset: [100, 0], points: 0,
                   aim: 200 + 50 * s + 100 },
                 // Offsets that would take the arrow past a small item leave it on the item.

@@ -13,8 +13,9 @@ QtObject {
     // The discovery switch; switched here and by the discovery thread (on its own thread,
     // announced on this one).
     readonly property bool discovering: ioNexaDiscoveryThread.startDiscovery
-    // Toggled by every click; while set, a completed Wi-Fi dialog continues the click.
-    property bool checked: false
+    // Set exactly while a Check Connections click waits for the Wi-Fi dialog it opened: the
+    // dialog completed then continues the click; completed at any other time it does nothing.
+    property bool clickAwaitsWifi: false
 
     function switchDiscoveryOff() {
         ioNexaDiscoveryThread.startDiscovery = false
@@ -35,12 +36,13 @@ QtObject {
     // Discovery ends and no click is pending.
     function endDiscovery() {
         switchDiscoveryOff()
-        checked = false
+        clickAwaitsWifi = false
     }
 
-    // The Check Connections click: only the first guard that holds is acted on.
+    // The Check Connections click: only the first guard that holds is acted on. A click that
+    // does not open the Wi-Fi dialog leaves none pending.
     function checkConnectionsClicked() {
-        checked = !checked
+        clickAwaitsWifi = false
         if (appState.appMode === AppState.GoLiveMode) {
             omblDiscoveryGoLivePopup.open()
         } else if (!onBoardingWizard.isStepShown("OB_IONEXA")) {
@@ -53,6 +55,7 @@ QtObject {
             else
                 topMenubar.spkFirmwareUpdateWarningPopup.open()
         } else if (appSettings.ssid === "") {
+            clickAwaitsWifi = true
             wapOverlay.openSettings()
         } else if (topMenubar.showIoNexaPopup) {
             if (discovering)
@@ -88,9 +91,9 @@ QtObject {
         target: wapOverlay
         ignoreUnknownSignals: true
         function onWiFiSettingsDone() {
-            if (!follower.checked)
+            if (!follower.clickAwaitsWifi)
                 return
-            follower.checked = false
+            follower.clickAwaitsWifi = false
             if (follower.discovering)
                 follower.switchDiscoveryOff()
             else if (topMenubar.showIoNexaPopup)

@@ -1,5 +1,6 @@
 import QtQuick 2.6
 import QtQuick.Window 2.2
+import "qrc:///CustomControls"
 
 // Stands in for the main window in Qt Quick tests: it declares the names every component of
 // the scene reaches through the window by plain name, and stub objects for the models the
@@ -28,6 +29,9 @@ Item {
         property real pointsToMmRatio: 25.4 / 72
         property real pointToPixelRatio: pixelDensityRatio * pointsToMmRatio
     }
+
+    // The window's prompts that wait for an answer, as the window keeps them.
+    readonly property AnswersAwaited answersAwaited: AnswersAwaited {}
 
     // Other shared properties of the window.
     property bool showBusyIndicator: false

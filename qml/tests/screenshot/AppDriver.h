@@ -220,6 +220,63 @@ protected:
 
     static bool isText(const QQuickItem* candidate) { return candidate->inherits("QQuickText"); }
 
+    // What `item` itself paints, in the scene; empty when it paints nothing of its own.
+    static QRectF ownDrawing(QQuickItem* item)
+    {
+        if (!(item->flags() & QQuickItem::ItemHasContents) || item->width() <= 0 || item->height() <= 0) {
+            return {};
+        }
+        if (item->inherits("QQuickRectangle")) {
+            const auto* border = item->property("border").value<QObject*>();
+            const bool framed = border && border->property("width").toReal() > 0 &&
+                                border->property("color").value<QColor>().alpha() > 0;
+            const bool filled = item->property("color").value<QColor>().alpha() > 0 ||
+                                item->property("gradient").value<QObject*>() != nullptr;
+            return filled || framed ? sceneRect(item) : QRectF();
+        }
+        if (isText(item)) {
+            return item->property("text").toString().isEmpty() ? QRectF() : paintedRect(item);
+        }
+        if (item->inherits("QQuickImage")) {
+            // Ready, and fitted into its box as its fill mode and alignment place it.
+            if (item->property("status").toInt() != 1) {
+                return {};
+            }
+            const qreal width = item->property("paintedWidth").toReal();
+            const qreal height = item->property("paintedHeight").toReal();
+            const int horizontal = item->property("horizontalAlignment").toInt();
+            const int vertical = item->property("verticalAlignment").toInt();
+            qreal left = (item->width() - width) / 2;
+            if (horizontal & Qt::AlignLeft) {
+                left = 0;
+            } else if (horizontal & Qt::AlignRight) {
+                left = item->width() - width;
+            }
+            qreal top = (item->height() - height) / 2;
+            if (vertical & Qt::AlignTop) {
+                top = 0;
+            } else if (vertical & Qt::AlignBottom) {
+                top = item->height() - height;
+            }
+            return item->mapRectToScene(QRectF(left, top, width, height));
+        }
+        return sceneRect(item);
+    }
+
+    static void collectDrawn(QQuickItem* item, const QRectF& box, QList<QRectF>& into)
+    {
+        if (!item->isVisible() || item->opacity() <= 0) {
+            return;
+        }
+        const QRectF own = ownDrawing(item).intersected(box);
+        if (!own.isEmpty()) {
+            into << own;
+        }
+        for (QQuickItem* child : item->childItems()) {
+            collectDrawn(child, box, into);
+        }
+    }
+
     // What the text item paints, in the scene: its content placed in its box by its alignment.
     static QRectF paintedRect(QQuickItem* text)
     {
@@ -296,6 +353,40 @@ protected:
             }
         }
         check(!texts.isEmpty() && cut == 0, what);
+    }
+
+    // The parts of `target` that draw something, in the scene and cut to the target's own box:
+    // each shown item of its tree (itself included) that has contents of its own, as far as
+    // it paints: a rectangle filled or framed, a text's lines, an image's fitted picture,
+    // anything else whole. The transparent rest of an item, and boxes that only lay out or
+    // take presses, are not drawn.
+    static QList<QRectF> drawnParts(QQuickItem* target)
+    {
+        QList<QRectF> parts;
+        collectDrawn(target, sceneRect(target), parts);
+        return parts;
+    }
+
+    // Whether `point` (in the scene) lies on a drawn part of `target`, or within `slack`
+    // pixels of one.
+    static bool drawnAt(QQuickItem* target, const QPointF& point, qreal slack = 3)
+    {
+        const QRectF probe(point.x() - slack, point.y() - slack, 2 * slack, 2 * slack);
+        const QList<QRectF> parts = drawnParts(target);
+        return std::any_of(parts.cbegin(), parts.cend(),
+                           [&probe](const QRectF& part) { return part.intersects(probe); });
+    }
+
+    // The bounds of what `cover` (in the scene) hides of the drawn parts of `target`, less a
+    // pixel at each edge of `cover` (touching is not hiding); empty when it hides nothing.
+    static QRectF hiddenPart(QQuickItem* target, const QRectF& cover)
+    {
+        const QRectF inner = cover.adjusted(1, 1, -1, -1);
+        QRectF hidden;
+        for (const QRectF& part : drawnParts(target)) {
+            hidden |= part.intersected(inner);
+        }
+        return hidden;
     }
 
     QQuickItem* item(const char* name) const

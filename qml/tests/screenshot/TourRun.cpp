@@ -25,6 +25,7 @@
 #include "common/NetworkTargets.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <QNetworkDatagram>
 #include <QPainter>
 #include <QQmlApplicationEngine>
@@ -119,6 +120,7 @@ public:
             return;
         }
         walkTheMixerTour();
+        walkThePairingTips();
         if (!reached(startTheSpeakerTour())) {
             return;
         }
@@ -241,8 +243,10 @@ private:
     }
 
     // The tip of a step: the item it explains is shown, and the bubble's arrow points at it, in
-    // the scene (the arrow's tip faces the item, and its line crosses it) and in the picture.
-    void checkTip(const QString& step, const QString& picture)
+    // the scene (the arrow's tip faces the item, and its line crosses it) and in the picture;
+    // the arrow's tip lies on a drawn part of the item, not on its empty rest, and the bubble
+    // hides nothing drawn of the item, nor of the other items the step explains (`explained`).
+    void checkTip(const QString& step, const QString& picture, const QList<QQuickItem*>& explained = {})
     {
         const QByteArray name = step.toLatin1();
         const auto what = [&name](const char* text) { return QByteArray(name + ": " + text); };
@@ -298,6 +302,38 @@ private:
               "the scene %d",
               name.constData(), seen, overlap, runnerUp, turn);
         check(seen == turn && overlap >= 0.3, what("the arrow is drawn pointing so").constData());
+        checkTipShowsWhatItExplains(name, target, explained);
+    }
+
+    void checkTipShowsWhatItExplains(const QByteArray& name, QQuickItem* target,
+                                     const QList<QQuickItem*>& explained)
+    {
+        const auto what = [&name](const char* text) { return QByteArray(name + ": " + text); };
+        const QPointF tip = m_bubble->property("arrowTip").toPointF();
+        const bool onDrawing = drawnAt(target, tip);
+        if (!onDrawing) {
+            qInfo("tour: %s: the arrow's tip at %g,%g; the drawn parts of %s:", name.constData(), tip.x(),
+                  tip.y(), qPrintable(target->objectName()));
+            for (const QRectF& part : drawnParts(target)) {
+                qInfo("tour:   %g,%g %gx%g", part.x(), part.y(), part.width(), part.height());
+            }
+        }
+        check(onDrawing, what("the arrow's tip lies on a drawn part of the item").constData());
+        const QRectF bubble = sceneRect(item("onboardingPanel"));
+        QList<QQuickItem*> parts = explained;
+        parts.prepend(target);
+        for (QQuickItem* part : parts) {
+            const QRectF hidden = hiddenPart(part, bubble);
+            if (!hidden.isEmpty()) {
+                qInfo("tour: %s: the bubble at %g,%g %gx%g hides %g,%g %gx%g of %s", name.constData(),
+                      bubble.x(), bubble.y(), bubble.width(), bubble.height(), hidden.x(), hidden.y(),
+                      hidden.width(), hidden.height(), qPrintable(part->objectName()));
+            }
+            check(hidden.isEmpty(),
+                  what(QByteArray("the bubble hides nothing drawn of " + part->objectName().toLatin1())
+                           .constData())
+                      .constData());
+        }
     }
 
     void pressNext(const char* what)
@@ -372,6 +408,39 @@ private:
               "mixer tour: the new mixer's notice opens after the tour, alone");
         shootAs(QStringLiteral("tour-mixer-done-notice"));
         waitFor([this] { return !noticeShown(); }, 6000);
+    }
+
+    // Pairing from CH 2's action buttons: the tip points at CH 2's select circle and hides
+    // neither it nor CH 3's, the one to press next; its Next points at the bar's pair button.
+    // The bar's Cancel ends the selection, and the window goes back to the mode it was in.
+    void walkThePairingTips()
+    {
+        const QVariant mode = m_appState->property("appMode");
+        m_appState->setProperty("appMode", 0);
+        settle();
+        click(item("btnChannelActions2"));
+        QQuickItem* pair = item("pairActionBtn2");
+        waitFor([pair] { return pair->isVisible(); });
+        click(pair);
+        const QString first = QStringLiteral("OB_PAIRING_BUTTON");
+        waitFor([&] { return tipOpen() && stepID() == first; });
+        check(tipOpen() && stepID() == first, "pairing: CH 2's pair button opens the pairing tip");
+        if (tipOpen() && stepID() == first) {
+            QQuickItem* second = child(item("channelStrip2"), "groupSelectButton");
+            QQuickItem* third = child(item("channelStrip3"), "groupSelectButton");
+            checkTip(first, QStringLiteral("tour-pairing-1-button"), {second, third});
+            pressNext("pairing: the tip offers Next");
+            const QString last = QStringLiteral("OB_PAIRING_DONE");
+            waitFor([&] { return tipOpen() && stepID() == last; });
+            checkTip(last, QStringLiteral("tour-pairing-2-done"));
+            pressNext("pairing: the last tip offers Done");
+            waitFor([this] { return !tipShown(); });
+        }
+        click(item("removeChannelCancelBtn"));
+        waitFor([this] { return !m_mixer->property("multiSelectMode").toBool(); });
+        check(!m_mixer->property("multiSelectMode").toBool(), "pairing: Cancel ends the selection");
+        m_appState->setProperty("appMode", mode);
+        settle();
     }
 
     // The loudspeakers' side: its first switch, with the mixer connected and no Wi-Fi stored,

@@ -124,11 +124,11 @@ void OnBoardingWizard::createMixerSteps()
             Pointer, "OB_DEVICE_VIEW_BUTTON", "OB_MASTER_BUTTON", "dynamicsActionBtn1", "SERIES_MASTER", 90,
             VCentre);
     addStep("OB_GROUPING_BUTTON", "Press here to add a channel to the Group", Pointer, "OB_GROUPING_DONE", "",
-            "", "SERIES_GROUPING", -90, VCentre);
+            "", "SERIES_GROUPING", 0, VCentre);
     addStep("OB_GROUPING_DONE", "When you have finished selecting channels to add to the group, press here",
             Pointer, "", "OB_GROUPING_BUTTON", "", "SERIES_GROUPING", 180, HCentre);
     addStep("OB_PAIRING_BUTTON", "Choose two consecutive channels to pair by selecting channels here",
-            Pointer, "OB_PAIRING_DONE", "", "", "SERIES_PAIRING", -90, VCentre);
+            Pointer, "OB_PAIRING_DONE", "", "", "SERIES_PAIRING", 0, VCentre);
     addStep("OB_PAIRING_DONE", "When you have finished selecting channels to pair, press here", Pointer, "",
             "OB_PAIRING_BUTTON", "", "SERIES_PAIRING", 180, HCentre);
     addStep("OB_DEVICE_VIEW_BUTTON", "Pressing here will show the device view panel", Pointer,
@@ -143,7 +143,7 @@ void OnBoardingWizard::createMixerSteps()
             "OB_MINI_CHANNEL", "OB_SETUP_GOLIVE", "goLiveToggleButton", "SERIES_MINICHANNEL", 180, Left);
     addStep("OB_MINI_CHANNEL", "This will show overview of all the channels", Pointer,
             "OB_LANDING_PAGE_BUTTON", "OB_MINI_CHANNEL_BUTTON", "goLiveToggleButton", "SERIES_MINICHANNEL",
-            180, VCentre);
+            180, Left);
     addStep("OB_LANDING_PAGE_BUTTON", "Press here to open the drop menu", Hand, "OB_LANDING_POPUP",
             "OB_MINI_CHANNEL", "goLiveToggleButton", "SERIES_LANDINGPOPUP", 0, Left);
     addStep("OB_LANDING_POPUP", "Press here to toggle between Mixer mode and Speaker mode ", Pointer, "",

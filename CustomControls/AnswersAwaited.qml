@@ -1,0 +1,19 @@
+import QtQuick 2.6
+
+// The prompts shown now that wait for the user's answer. The window owns one and holds its
+// tour while any prompt is in it: no tip opens over a prompt, and one that is open closes and
+// comes back once the prompt is answered. Prompts put themselves in and take themselves out
+// (through AnswerAwaited); nothing else keeps a list of them.
+QtObject {
+    // The waiting prompts, each once.
+    property var waiting: []
+    readonly property bool any: waiting.length > 0
+
+    function hold(prompt, waits) {
+        var at = waiting.indexOf(prompt)
+        if (waits && at < 0)
+            waiting = waiting.concat([prompt])
+        else if (!waits && at >= 0)
+            waiting = waiting.slice(0, at).concat(waiting.slice(at + 1))
+    }
+}
