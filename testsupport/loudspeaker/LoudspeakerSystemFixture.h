@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/TarnFirmware.h"
 #include "TestApplication.h"
 #include "TestLoudspeaker.h"
 #include "TestLoudspeakerProgram.h"
@@ -19,7 +20,6 @@
 namespace Nestra {
 class SpeakerModel;
 class SpeakersModeModel;
-class TarnFirmware;
 } // namespace Nestra
 
 namespace OmbrelTest {

@@ -104,16 +104,18 @@ TEST_F(TryHomeEndToEnd, StartedAgainWithTheSavedSystemTheLoudspeakerKeepsItsValu
     ASSERT_EQ(found->name(), reported);
     Nestra::GroupModel* mains = System().findGroupModel(Nestra::QmlEnums::LeftMain);
     ASSERT_EQ(System().dropFoundSpeaker(found, mains, -1), found);
-    found->setDelayAmount(0.28);
-    found->eqModel()->setBandGain(0, 0.9);
-    ASSERT_TRUE(TestApplication::WaitFor([&] {
-        return Program(0).ask(delayPath) != QLatin1String("0") &&
-               Program(0).ask(bandPath) != QLatin1String("0");
-    }));
+    // In Go Live, as the delay and equaliser panels set them.
+    const QString delayBefore = Program(0).ask(delayPath);
+    const QString bandBefore = Program(0).ask(bandPath);
+    System().setEditSpeakers(false);
+    const double delaySet = 0.28;
+    const double bandSet = 0.9;
+    found->setDelayAmount(delaySet);
+    found->eqModel()->setBandGain(0, bandSet);
+    ASSERT_TRUE(TestApplication::WaitFor(
+        [&] { return Program(0).ask(delayPath) != delayBefore && Program(0).ask(bandPath) != bandBefore; }));
     const QString delay = Program(0).ask(delayPath);
     const QString band = Program(0).ask(bandPath);
-    const double delayShown = found->delayAmount();
-    const double bandShown = found->eqModel()->getBandGain(0);
     System().saveSystemData(folder);
 
     // Everything ends, and starts again with the same home: the application with the saved
@@ -125,12 +127,15 @@ TEST_F(TryHomeEndToEnd, StartedAgainWithTheSavedSystemTheLoudspeakerKeepsItsValu
     mains = System().findGroupModel(Nestra::QmlEnums::LeftMain);
     ASSERT_EQ(mains->count(), 1);
     SpeakerModel* saved = mains->groupDeviceAt(0);
-    EXPECT_EQ(saved->editableName(), reported) << "the details panel's name while it is away";
-    EXPECT_EQ(saved->name(), reported) << "the tile's name while it is away";
+    EXPECT_EQ(saved->editableName().toStdString(), reported.toStdString())
+        << "the details panel's name while it is away";
+    EXPECT_EQ(saved->name().toStdString(), reported.toStdString()) << "the tile's name while it is away";
 
     StartLoudspeaker();
-    EXPECT_EQ(Program(0).ask(delayPath), delay) << "the loudspeaker kept its delay";
-    EXPECT_EQ(Program(0).ask(bandPath), band) << "the loudspeaker kept its equaliser";
+    EXPECT_EQ(Program(0).ask(delayPath).toStdString(), delay.toStdString())
+        << "the loudspeaker kept its delay";
+    EXPECT_EQ(Program(0).ask(bandPath).toStdString(), band.toStdString())
+        << "the loudspeaker kept its equaliser";
     ASSERT_NE(FoundOnly(), nullptr);
     // "Leave current settings": the layout takes the loudspeaker's own values.
     System().doAutomatch(false);
@@ -139,8 +144,8 @@ TEST_F(TryHomeEndToEnd, StartedAgainWithTheSavedSystemTheLoudspeakerKeepsItsValu
     ASSERT_TRUE(placed->wasMatched());
     EXPECT_EQ(System().foundSpeakers()->deviceAt(0), placed);
     EXPECT_TRUE(TestApplication::WaitFor([&] {
-        return qAbs(placed->delayAmount() - delayShown) < 1e-3 &&
-               qAbs(placed->eqModel()->getBandGain(0) - bandShown) < 1e-3;
+        return qAbs(placed->delayAmount() - delaySet) < 1e-3 &&
+               qAbs(placed->eqModel()->getBandGain(0) - bandSet) < 1e-3;
     })) << placed->delayAmount()
         << " " << placed->eqModel()->getBandGain(0);
     EXPECT_EQ(placed->name(), reported);
