@@ -205,7 +205,7 @@ if [ -z "${DISPLAY:-}" ]; then
   while [ -z "$number" ] && [ $((tries += 1)) -le 10 ]; do
     candidate=$(free_display $((candidate + 1))) || break
     setsid Xvfb ":$candidate" -displayfd "$displayfd" -screen 0 1366x768x24 -nolisten tcp -fbdir "$home" \
-      </dev/null >"$home/xvfb.log" 2>&1 &
+      </dev/null >>"$home/xvfb.log" 2>&1 &
     xvfb=$!
     for ((step = 0; step < 300; step++)); do
       if read -r -t 0.1 -u "$displayfd" number; then break; fi
@@ -214,8 +214,9 @@ if [ -z "${DISPLAY:-}" ]; then
     if [ -n "$number" ]; then
       started "$xvfb"
     else
-      kill -KILL "$xvfb" 2>/dev/null
-      wait "$xvfb" 2>/dev/null
+      kill -KILL "$xvfb" 2>/dev/null || true
+      wait "$xvfb" 2>/dev/null || true
+      number=""
     fi
   done
   exec {displayfd}<&-
