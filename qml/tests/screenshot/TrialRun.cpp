@@ -354,6 +354,8 @@ private:
         check(name->isVisible() && name->property("text").toString() == QLatin1String("My Velk TarnF1"),
               "again: the details panel names the selected loudspeaker as it names itself");
         shootAs(QStringLiteral("trial-again-names"));
+        m_speakers->setSelectedSpeaker(nullptr);
+        settle();
     }
 
     static void collect(QQuickItem* parent, const char* name, std::vector<QQuickItem*>& into)
