@@ -87,6 +87,7 @@ home="$(cd "$home" && pwd)"
 # peers and its display are still there), then the rest. One that has not ended ten seconds
 # after SIGTERM is killed.
 application=""
+own_display=""
 children=()
 started() {
   children+=("$1")
@@ -110,6 +111,11 @@ stop() {
   if [ -n "$application" ]; then end "$application"; fi
   if [ ${#children[@]} -gt 0 ]; then end "${children[@]}"; fi
   wait 2>/dev/null
+  # The virtual X server leaves its socket file behind when it ends in a namespace of its own;
+  # the number is free again once its lock file is gone.
+  if [ -n "$own_display" ] && [ ! -e "/tmp/.X$own_display-lock" ]; then
+    rm -f "/tmp/.X11-unix/X$own_display"
+  fi
 }
 trap stop EXIT
 trap 'exit 130' INT
@@ -213,6 +219,7 @@ if [ -z "${DISPLAY:-}" ]; then
     done
     if [ -n "$number" ]; then
       started "$xvfb"
+      own_display="$number"
     else
       kill -KILL "$xvfb" 2>/dev/null || true
       wait "$xvfb" 2>/dev/null || true
