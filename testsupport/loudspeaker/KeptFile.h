@@ -26,6 +26,23 @@ public:
     static std::string TextOf(const Json::Value& object);
     // Replaces the file; false with the reason in *error.
     static bool Write(const std::string& path, const std::string& text, std::string* error);
+    // What the file keeps, read by Kept::Parse (text, *error), the file refused unread when larger
+    // than Kept::MaxFileSize. None with an empty *error when there is no file yet; none with
+    // "<path>: <reason>" in *error when it cannot be read or Parse refuses it.
+    template <typename Kept>
+    static std::optional<Kept> Load(const std::string& path, std::string* error)
+    {
+        const std::optional<std::string> text = Read(path, Kept::MaxFileSize, error);
+        if (!text) {
+            return std::nullopt;
+        }
+        std::string reason;
+        std::optional<Kept> kept = Kept::Parse(*text, &reason);
+        if (!kept && error) {
+            *error = path + ": " + reason;
+        }
+        return kept;
+    }
     // A text from the file for a message: quoted, cut short when long.
     static std::string Shown(const std::string& text);
 };

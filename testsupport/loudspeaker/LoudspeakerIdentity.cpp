@@ -66,16 +66,7 @@ std::string LoudspeakerIdentity::ToText() const
 
 std::optional<LoudspeakerIdentity> LoudspeakerIdentity::Load(const std::string& path, std::string* error)
 {
-    const std::optional<std::string> text = KeptFile::Read(path, MaxFileSize, error);
-    if (!text) {
-        return std::nullopt;
-    }
-    std::string reason;
-    std::optional<LoudspeakerIdentity> identity = Parse(*text, &reason);
-    if (!identity) {
-        fail(error, path + ": " + reason);
-    }
-    return identity;
+    return KeptFile::Load<LoudspeakerIdentity>(path, error);
 }
 
 bool LoudspeakerIdentity::Save(const std::string& path, std::string* error) const

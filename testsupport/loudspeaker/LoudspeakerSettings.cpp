@@ -71,16 +71,7 @@ std::string LoudspeakerSettings::ToText() const
 
 std::optional<LoudspeakerSettings> LoudspeakerSettings::Load(const std::string& path, std::string* error)
 {
-    const std::optional<std::string> text = KeptFile::Read(path, MaxFileSize, error);
-    if (!text) {
-        return std::nullopt;
-    }
-    std::string reason;
-    std::optional<LoudspeakerSettings> settings = Parse(*text, &reason);
-    if (!settings && error) {
-        *error = path + ": " + reason;
-    }
-    return settings;
+    return KeptFile::Load<LoudspeakerSettings>(path, error);
 }
 
 bool LoudspeakerSettings::Save(const std::string& path, std::string* error) const
