@@ -9,10 +9,16 @@
 #                          every run is a first run); it also holds the peers' logs (the previous
 #                          run's as *.previous.log), the pipes that take their commands, the test
 #                          loudspeakers' identities (*.identity.json: each keeps its UUID and the
-#                          firmware it was last given, so a saved system finds them again) and the
-#                          firmware store
+#                          firmware it was last given, so a saved system finds them again) and
+#                          settings (*.settings.json: delay, equaliser, gains and the rest a
+#                          loudspeaker keeps when it is switched off), and the firmware store
 #   OMBREL_BUILD_DIR=D     the build tree (default: build-tests)
 #   OMBREL_BUILD_JOBS=N    compile N files at once (default: the number of processors)
+#   OMBREL_TRY_BUILD=0     use the build tree as it is: no dependency check, nothing built (the
+#                          tests that run this script)
+#   OMBREL_TRY_APPLICATION=P
+#                          run the program P in place of the application, with the application's
+#                          environment (the tests' whole-application runs)
 #   Arguments are passed to the application (it uses none).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,14 +36,16 @@ readonly MIXER=127.0.30.10 MIXER_PORT=18080 MIXER_DISCOVERY_PORT=18088
 readonly STORE_PORT=18147 NOWHERE=http://127.0.0.1:9
 
 if [ -z "${OMBREL_TRY_INSIDE:-}" ]; then
-  scripts/install-deps.sh
-  if [ ! -f "$build/build.ninja" ]; then
-    # The options of scripts/test.sh, so that the tree serves both.
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOMBREL_BUILD_TESTS=ON \
-      -DOMBREL_BUILD_BENCHMARKS=ON -DOMBREL_BUILD_TOOLS=ON
+  if [ "${OMBREL_TRY_BUILD:-1}" != 0 ]; then
+    scripts/install-deps.sh
+    if [ ! -f "$build/build.ninja" ]; then
+      # The options of scripts/test.sh, so that the tree serves both.
+      cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOMBREL_BUILD_TESTS=ON \
+        -DOMBREL_BUILD_BENCHMARKS=ON -DOMBREL_BUILD_TOOLS=ON
+    fi
+    cmake --build "$build" -j "${OMBREL_BUILD_JOBS:-$(nproc)}" \
+      --target ombrel ombrel-test-loudspeaker ombrel-fake-mixer
   fi
-  cmake --build "$build" -j "${OMBREL_BUILD_JOBS:-$(nproc)}" \
-    --target ombrel ombrel-test-loudspeaker ombrel-fake-mixer
 
   # The display's socket is a file, which the namespace still reaches; an X server over TCP
   # (DISPLAY=host:N, as ssh forwards it) is not, so a virtual one stands in for it.
@@ -66,6 +74,10 @@ fi
 
 # Inside the namespace: only loopback from here on.
 unset OMBREL_TRY_INSIDE
+if [ -n "${OMBREL_TRY_APPLICATION:-}" ]; then
+  app="$OMBREL_TRY_APPLICATION"
+fi
+unset OMBREL_TRY_APPLICATION OMBREL_TRY_BUILD
 home="${OMBREL_TRY_HOME:-$(mktemp -d /tmp/ombrel-try.XXXXXX)}"
 mkdir -p "$home"
 home="$(cd "$home" && pwd)"
@@ -75,6 +87,7 @@ home="$(cd "$home" && pwd)"
 # peers and its display are still there), then the rest. One that has not ended ten seconds
 # after SIGTERM is killed.
 application=""
+own_display=""
 children=()
 started() {
   children+=("$1")
@@ -98,6 +111,11 @@ stop() {
   if [ -n "$application" ]; then end "$application"; fi
   if [ ${#children[@]} -gt 0 ]; then end "${children[@]}"; fi
   wait 2>/dev/null
+  # The virtual X server leaves its socket file behind when it ends in a namespace of its own;
+  # the number is free again once its lock file is gone.
+  if [ -n "$own_display" ] && [ ! -e "/tmp/.X$own_display-lock" ]; then
+    rm -f "/tmp/.X11-unix/X$own_display"
+  fi
 }
 trap stop EXIT
 trap 'exit 130' INT
@@ -146,11 +164,11 @@ for name in left-main left-sub mixer; do
   [ -p "$home/$name" ] || mkfifo "$home/$name"
 done
 setsid "$loudspeaker" --address "$LEFT_MAIN" --design TarnF1 --identity "$home/left-main.identity.json" \
-  <>"$home/left-main" >"$home/left-main.log" 2>&1 &
+  --settings "$home/left-main.settings.json" <>"$home/left-main" >"$home/left-main.log" 2>&1 &
 started $!
 listening "the test loudspeaker TarnF1" "$LEFT_MAIN:3804" $! left-main.log
 setsid "$loudspeaker" --address "$LEFT_SUB" --design TarnS1 --identity "$home/left-sub.identity.json" \
-  <>"$home/left-sub" >"$home/left-sub.log" 2>&1 &
+  --settings "$home/left-sub.settings.json" <>"$home/left-sub" >"$home/left-sub.log" 2>&1 &
 started $!
 listening "the test loudspeaker TarnS1" "$LEFT_SUB:3804" $! left-sub.log
 # The firmware a loudspeaker runs, from the line it names itself with (printed once it listens).
@@ -167,18 +185,52 @@ setsid "$mixer" --address "$MIXER" --port "$MIXER_PORT" --discovery-port "$MIXER
 started $!
 listening "the fake mixer" "$MIXER:$MIXER_PORT" $! mixer.log
 
+# A display number no X server of this machine uses: neither its socket file nor its lock file
+# is there. (An X server of another network namespace may have taken a number without this one
+# seeing it listen, and a new server would take over its socket file.)
+free_display() {
+  local number
+  for ((number = ${1:-0}; number < 1000; number++)); do
+    if [ ! -e "/tmp/.X11-unix/X$number" ] && [ ! -e "/tmp/.X$number-lock" ]; then
+      echo "$number"
+      return 0
+    fi
+  done
+  return 1
+}
+
 screen=""
 if [ -z "${DISPLAY:-}" ]; then
-  # No display: a virtual X server that keeps its screen in a file, readable at any time.
+  # No display: a virtual X server that keeps its screen in a file, readable at any time. It names
+  # its display on the descriptor once it listens; a number taken meanwhile makes it end, and the
+  # next free one is tried.
   mkfifo "$home/.display" && exec {displayfd}<>"$home/.display" && rm "$home/.display"
-  setsid Xvfb -displayfd "$displayfd" -screen 0 1366x768x24 -nolisten tcp -fbdir "$home" \
-    </dev/null >"$home/xvfb.log" 2>&1 &
-  started $!
-  read -r -t 30 -u "$displayfd" number || {
+  number=""
+  candidate=-1
+  tries=0
+  while [ -z "$number" ] && [ $((tries += 1)) -le 10 ]; do
+    candidate=$(free_display $((candidate + 1))) || break
+    setsid Xvfb ":$candidate" -displayfd "$displayfd" -screen 0 1366x768x24 -nolisten tcp -fbdir "$home" \
+      </dev/null >>"$home/xvfb.log" 2>&1 &
+    xvfb=$!
+    for ((step = 0; step < 300; step++)); do
+      if read -r -t 0.1 -u "$displayfd" number; then break; fi
+      kill -0 "$xvfb" 2>/dev/null || break
+    done
+    if [ -n "$number" ]; then
+      started "$xvfb"
+      own_display="$number"
+    else
+      kill -KILL "$xvfb" 2>/dev/null || true
+      wait "$xvfb" 2>/dev/null || true
+      number=""
+    fi
+  done
+  exec {displayfd}<&-
+  if [ -z "$number" ]; then
     echo "try.sh: the virtual X server did not start (see $home/xvfb.log)" >&2
     exit 1
-  }
-  exec {displayfd}<&-
+  fi
   export DISPLAY=":$number"
   screen="$home/Xvfb_screen0"
 fi

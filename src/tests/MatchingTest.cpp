@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -229,6 +230,29 @@ TEST_F(MatchingTest, AutomaticPullPutsTheFoundModelInTheSavedSlot)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(saved.isNull());
     EXPECT_FALSE(m_speakers->canAutomatch());
+}
+
+// A slot its user never named takes the loudspeaker with the name the loudspeaker reports, which
+// then shows everywhere; a named slot gives its name (above).
+TEST_F(MatchingTest, AnUnnamedSlotLeavesTheFoundLoudspeakerTheNameItReports)
+{
+    for (const auto& [push, position] :
+         {std::pair(true, QmlEnums::LeftMain), std::pair(false, QmlEnums::RightMain)}) {
+        SCOPED_TRACE(push ? "push" : "pull");
+        const QUuid key = Key();
+        Saved(key, QStringLiteral("TarnF1"), position);
+        SpeakerModel* speaker = Found(key);
+        speaker->device()->setName(Sarn::OstString("My Velk TarnF1"));
+
+        m_speakers->doAutomatch(push);
+
+        SpeakerModel* placed = group(position).groupDeviceAt(0);
+        ASSERT_NE(placed, nullptr);
+        EXPECT_TRUE(placed->wasMatched());
+        EXPECT_EQ(placed->name(), QStringLiteral("My Velk TarnF1"));
+        EXPECT_EQ(placed->editableName(), QStringLiteral("My Velk TarnF1"));
+        EXPECT_TRUE(found().contains(placed));
+    }
 }
 
 // The loop that ends the loading of a document pulls every found loudspeaker with a saved slot's

@@ -720,6 +720,15 @@ TEST_F(SpeakerModelTest, ARecordRestoresTheLoudspeakerOnAnOfflineDevice)
     EXPECT_EQ(monitor->gain(), saved->gain());
     EXPECT_TRUE(monitor->mute());
 
+    // A loudspeaker nobody named keeps the name its device reports.
+    auto* reported = new SpeakerModel(*m_speakers, *m_state, SpeakerModel::TarnF1);
+    reported->setOfflineDevice(m_information->createOfflineDevice("My Velk TarnF1", "TarnF1"), false);
+    ASSERT_EQ(reported->editableName(), QStringLiteral("My Velk TarnF1"));
+    SpeakerModel reportedAgain(*m_speakers, *m_state);
+    reportedAgain.deserialize(reported->serialize());
+    EXPECT_EQ(reportedAgain.name(), QStringLiteral("My Velk TarnF1"));
+    EXPECT_EQ(reportedAgain.editableName(), QStringLiteral("My Velk TarnF1"));
+
     // A record without a name shows the model; without a model name nothing is bound.
     QVariantMap unnamed = record.toMap();
     unnamed.remove("name");

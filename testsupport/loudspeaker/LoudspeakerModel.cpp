@@ -219,6 +219,26 @@ bool LoudspeakerModel::IsFolder(const std::string& path) const
     return false;
 }
 
+std::map<std::string, std::string> LoudspeakerModel::KeptValues() const
+{
+    std::lock_guard<std::mutex> lock(FrameworkLock());
+    std::map<std::string, std::string> values;
+    for (const auto& [object, names] : StateVariables()) {
+        const std::size_t separator = object.find('\\');
+        if (object.compare(separator + 1, std::string::npos, "Output Meters") == 0) {
+            continue;
+        }
+        const std::string path = object.substr(0, separator) + '/' + object.substr(separator + 1) + '/';
+        for (const std::string& name : names) {
+            std::string value;
+            if (ValueLocked("\\\\" + object + "\\SV\\" + name, value, nullptr)) {
+                values.emplace(path + name, value);
+            }
+        }
+    }
+    return values;
+}
+
 std::string LoudspeakerModel::SyncDocument() const
 {
     std::lock_guard<std::mutex> lock(FrameworkLock());

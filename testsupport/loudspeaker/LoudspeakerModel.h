@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -47,6 +48,10 @@ public:
     // Whether the protocol path ("Node/Back Panel", "//Node") names a virtual device or one of its
     // processing objects: a folder of state variables rather than one value. Case is ignored.
     bool IsFolder(const std::string& path) const;
+
+    // The values a loudspeaker keeps across a power cycle, by protocol path ("Node/Delay/Amount"):
+    // every state variable but those of "Output Meters", which it measures.
+    std::map<std::string, std::string> KeptValues() const;
 
     // Every state variable of every processing object as one JSON object of virtual devices,
     // objects and values ({"Node":{"Output Gain":{"Channel_1_Gain":"0",...},...}}), on one line.

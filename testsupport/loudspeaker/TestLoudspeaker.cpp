@@ -1,7 +1,9 @@
 #include "TestLoudspeaker.h"
 
 #include "FirmwareImage.h"
+#include "KeptFile.h"
 #include "LoudspeakerIdentity.h"
+#include "LoudspeakerSettings.h"
 
 #include "ostrel3/services/DeviceStateMessages.h"
 #include "ostrel3/services/Disco.h"
@@ -152,6 +154,7 @@ TestLoudspeaker::TestLoudspeaker(Options options)
     const LoudspeakerIdentity identity = startIdentity(m_options);
     m_guid = identity.guid;
     m_firmwareVersion = identity.firmwareVersion;
+    LoadSettings();
     m_firmware.SetImageHandler([this](const std::string& image) { Installed(image); });
     // The text a loudspeaker keeps (a Wi-Fi pass phrase) arrives in UTF-8.
     SetKeepsEightBitText(true);
@@ -167,6 +170,51 @@ TestLoudspeaker::TestLoudspeaker(Options options)
 TestLoudspeaker::~TestLoudspeaker()
 {
     Stop();
+}
+
+void TestLoudspeaker::LoadSettings()
+{
+    const std::string& file = m_options.settingsFile;
+    if (file.empty()) {
+        return;
+    }
+    std::string error;
+    if (const std::optional<LoudspeakerSettings> kept = LoudspeakerSettings::Load(file, &error)) {
+        for (const auto& [path, value] : kept->values) {
+            if (!m_model->SetValue(path, value, &error)) {
+                throw std::runtime_error(file + ": " + path + " does not take " + KeptFile::Shown(value) +
+                                         " (" + error + ")");
+            }
+        }
+    } else if (!error.empty()) {
+        throw std::runtime_error(error);
+    }
+    m_settings = std::make_unique<SettingsKeeper>(
+        m_options.settingsDelay,
+        [this] {
+            LoudspeakerSettings settings;
+            settings.values = m_model->KeptValues();
+            return settings.ToText();
+        },
+        [this, file](const std::string& text, std::string* error) {
+            if (KeptFile::Write(file, text, error)) {
+                return true;
+            }
+            std::cerr << "test loudspeaker " << m_options.address << ": " << *error << std::endl;
+            return false;
+        });
+}
+
+void TestLoudspeaker::SettingsChanged()
+{
+    if (m_settings) {
+        m_settings->Changed();
+    }
+}
+
+int TestLoudspeaker::SettingsWrites() const
+{
+    return m_settings ? m_settings->Writes() : 0;
 }
 
 bool TestLoudspeaker::Start()
@@ -203,6 +251,9 @@ bool TestLoudspeaker::Start()
 
 void TestLoudspeaker::Stop()
 {
+    if (m_settings) {
+        m_settings->Flush();
+    }
     // The upload port first: what it took no longer reaches the library.
     m_firmware.Stop();
     if (m_library) {
@@ -331,6 +382,7 @@ bool TestLoudspeaker::ChangeValue(const std::string& path, const std::string& va
     if (!m_model->SetValue(path, value)) {
         return false;
     }
+    SettingsChanged();
     Publish(path);
     return true;
 }
@@ -478,6 +530,9 @@ void TestLoudspeaker::HandleValue(MessageSignalData& data, bool set)
         ReplyError(data, error);
         return;
     }
+    if (set) {
+        SettingsChanged();
+    }
     std::string value;
     if (!m_model->Value(path, value, &error)) {
         ReplyError(data, error);
@@ -500,7 +555,9 @@ void TestLoudspeaker::HandleValue(MessageSignalData& data, bool set)
 void TestLoudspeaker::HandleSync(MessageSignalData& data)
 {
     if (const char* json = data.Command()->GetParameter("JSON")) {
-        m_model->ApplySyncDocument(json);
+        if (m_model->ApplySyncDocument(json) > 0) {
+            SettingsChanged();
+        }
     }
     JSONSync reply;
     reply.SetIsReply(true);

@@ -2,6 +2,7 @@
 
 #include "FirmwareReceiver.h"
 #include "LoudspeakerModel.h"
+#include "SettingsKeeper.h"
 #include "WifiNetwork.h"
 
 #include "ostrel3/services/IAppDiscoInfoProvider.h"
@@ -57,7 +58,8 @@ namespace OmbrelTest {
 //  - "Goodbye" closes the connection.
 // It can go silent (it reads and drops everything, answers nothing, sends nothing) and come
 // back. With an identity file it keeps its UUID and firmware version from one start to the next
-// (LoudspeakerIdentity).
+// (LoudspeakerIdentity); with a settings file, the values it keeps across a power cycle
+// (LoudspeakerSettings), written a short delay after they change (SettingsKeeper) and at Stop.
 //
 // The model is built on the constructing thread; the protocol runs on the library's I/O thread
 // (and the upload port's). The observers below are that thread's; the rest may be called from
@@ -91,6 +93,10 @@ public:
         // gives both (guid and firmwareVersion above are not used); otherwise it is written with
         // them.
         std::string identityFile;
+        // The file that keeps its settings; empty: none. When it exists its values are set at the
+        // start; it is written once the delay after a change has passed, and at Stop.
+        std::string settingsFile;
+        std::chrono::milliseconds settingsDelay{250};
         // How long a start after a firmware update keeps it away.
         std::chrono::milliseconds restartTime{1500};
         // The definitions folder; empty: the shipped definitions of the source tree.
@@ -100,9 +106,10 @@ public:
     // The folder of the shipped definitions in the source tree.
     static std::string ShippedDefinitions();
 
-    // Builds the model; throws std::runtime_error for an unknown design, and for an identity file
-    // that cannot be read or written or is no identity (naming the file and the reason). Needs
-    // the framework started (Sarn::startup).
+    // Builds the model; throws std::runtime_error for an unknown design, for an identity file
+    // that cannot be read or written or is no identity, and for a settings file that cannot be
+    // read, holds no settings or names a value the design does not have or take (naming the file
+    // and the reason). Needs the framework started (Sarn::startup).
     explicit TestLoudspeaker(Options options);
     ~TestLoudspeaker() override;
 
@@ -142,6 +149,8 @@ public:
     int SendToAll(const std::string& line);
     // Changes a value as the loudspeaker's own controls would: the model, then the publishes.
     bool ChangeValue(const std::string& path, const std::string& value);
+    // The writes of the settings file so far (0 without one).
+    int SettingsWrites() const;
 
     int OpenConnections() const;
     // Connections accepted since the start.
@@ -187,9 +196,15 @@ private:
     void Installed(const std::string& image);
     // I/O thread: the start after an update to the version.
     void Restart(const std::string& version);
+    // The values of the settings file, when there is one, set in the model.
+    void LoadSettings();
+    // A value the loudspeaker keeps changed.
+    void SettingsChanged();
 
     Options m_options;
     std::unique_ptr<LoudspeakerModel> m_model;
+    // Reads the model: made after it, gone before it.
+    std::unique_ptr<SettingsKeeper> m_settings;
     std::string m_className;
     std::string m_name;
     std::string m_node = "1";

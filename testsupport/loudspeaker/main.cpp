@@ -3,9 +3,12 @@
 //
 //   ombrel-test-loudspeaker [--address A] [--port P] [--firmware-port F] [--design D]
 //                           [--class C] [--name N] [--definitions FOLDER] [--identity FILE]
+//                           [--settings FILE]
 //
 // With --identity it keeps its UUID and firmware version in FILE (written when missing), so that
-// it is the same loudspeaker at every start and runs the firmware it was last given.
+// it is the same loudspeaker at every start and runs the firmware it was last given. With
+// --settings it keeps its values (delay, equaliser, gains, ...) in FILE across starts, as a
+// loudspeaker keeps them across a power cycle.
 //
 // It runs until SIGINT or SIGTERM (Ctrl+C), or until standard input reads "quit". Lines on
 // standard input:
@@ -45,7 +48,7 @@ int usage()
 {
     std::cerr << "usage: ombrel-test-loudspeaker [--address A] [--port P] [--firmware-port F] [--design D]\n"
                  "                               [--class C] [--name N] [--definitions FOLDER]\n"
-                 "                               [--identity FILE]\n";
+                 "                               [--identity FILE] [--settings FILE]\n";
     return 2;
 }
 
@@ -149,6 +152,8 @@ int main(int argc, char** argv)
             options.definitions = value;
         } else if (std::strcmp(option, "--identity") == 0) {
             options.identityFile = value;
+        } else if (std::strcmp(option, "--settings") == 0) {
+            options.settingsFile = value;
         } else {
             return usage();
         }

@@ -4,11 +4,9 @@
 // wires the service to the application object.
 
 #include "LoopbackFirmwareStore.h"
-#include "TestApplication.h"
-#include "TestLoudspeaker.h"
+#include "LoudspeakerSystemFixture.h"
 
 #include "App/TarnFirmware.h"
-#include "Model/loudspeakers/FileService.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
@@ -18,7 +16,6 @@
 
 #include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -37,23 +34,13 @@ using OmbrelTest::TestLoudspeaker;
 
 namespace {
 
-class FirmwareUpdateEndToEnd : public ::testing::Test
+class FirmwareUpdateEndToEnd : public OmbrelTest::LoudspeakerSystemFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_data.isValid());
-        Nestra::FileService::setAppDataFolder(m_data.path());
-        TarnFirmware::setSharedCheckCount(0);
-    }
-
     // The application with its discovery aimed at two loopback addresses of the test's own.
     void Start(const std::string& first, const std::string& second)
     {
-        m_addresses = {first, second};
-        TestApplication::AimDiscoveryAt(first, second);
-        m_application = std::make_unique<TestApplication>(TestApplication::FastTimings());
-        ASSERT_TRUE(m_application->StartNetworking());
+        StartApplication(first, second);
         // The store listens once the application's event loop exists.
         m_store = std::make_unique<LoopbackFirmwareStore>();
     }
@@ -62,25 +49,21 @@ protected:
     {
         m_firmware.reset();
         m_store.reset();
-        m_loudspeakers.clear();
-        m_application.reset();
-        Ombrel::NetworkTargets::clearOverrides();
+        LoudspeakerSystemFixture::TearDown();
     }
 
+    // A loudspeaker running the firmware; all of them take images on one port.
     TestLoudspeaker& AddLoudspeaker(std::size_t index, const std::string& design, const std::string& firmware)
     {
-        TestLoudspeaker::Options options;
-        options.address = m_addresses.at(index);
-        options.port = m_application->DatagramPort();
-        options.firmwarePort = m_firmwarePort;
-        options.design = design;
-        options.firmwareVersion = firmware;
-        m_loudspeakers.push_back(std::make_unique<TestLoudspeaker>(options));
-        EXPECT_TRUE(m_loudspeakers.back()->Start());
-        m_firmwarePort = m_loudspeakers.back()->FirmwarePort();
+        TestLoudspeaker& loudspeaker =
+            LoudspeakerSystemFixture::AddLoudspeaker(index, design, [&](TestLoudspeaker::Options& options) {
+                options.firmwarePort = m_firmwarePort;
+                options.firmwareVersion = firmware;
+            });
+        m_firmwarePort = loudspeaker.FirmwarePort();
         Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::FirmwarePort,
                                             std::to_string(m_firmwarePort));
-        return *m_loudspeakers.back();
+        return loudspeaker;
     }
 
     // The application with one full-range loudspeaker running "1.0.0", once it is found.
@@ -90,12 +73,6 @@ protected:
         TestLoudspeaker& loudspeaker = AddLoudspeaker(0, "TarnF1", "1.0.0");
         EXPECT_TRUE(TestApplication::WaitFor([&] { return Found(loudspeaker) != nullptr; }));
         return loudspeaker;
-    }
-
-    SpeakerModel* Found(const TestLoudspeaker& loudspeaker)
-    {
-        return m_application->speakers().foundSpeakers()->findKey(
-            Nestra::SpeakersModeModel::keyOf(loudspeaker.Guid()));
     }
 
     // The service with a checked image of version "1.0.1" on the computer.
@@ -120,32 +97,10 @@ protected:
         TestApplication::RunEventsFor(std::chrono::milliseconds(200));
     }
 
-    // The service as the entry point makes and connects it.
-    TarnFirmware& StartService()
-    {
-        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::FirmwareStoreUrl,
-                                            m_store->base().toStdString());
-        Ostrel3::Ostrel3GuiApplication& app = m_application->app();
-        m_firmware = std::make_unique<TarnFirmware>(&m_application->speakers(), nullptr, &app);
-        m_firmware->setDelays(50, 50, 20);
-        QObject::connect(&app, &Ostrel3::Ostrel3GuiApplication::gotFirmwareUpdateInfo, m_firmware.get(),
-                         &TarnFirmware::updateFirmwareInfo);
-        QObject::connect(&app, &Ostrel3::Ostrel3GuiApplication::stopFirmwareUpdate, m_firmware.get(),
-                         &TarnFirmware::cancelled);
-        QObject::connect(&app, &Ostrel3::Ostrel3GuiApplication::FWUPDTProgress, m_firmware.get(),
-                         &TarnFirmware::progress, Qt::QueuedConnection);
-        QObject::connect(&app, &Ostrel3::Ostrel3GuiApplication::FWUPDTCompleted, m_firmware.get(),
-                         &TarnFirmware::completed, Qt::QueuedConnection);
-        return *m_firmware;
-    }
+    TarnFirmware& StartService() { return StartFirmwareService(m_store->base()); }
 
-    QTemporaryDir m_data;
     std::unique_ptr<LoopbackFirmwareStore> m_store;
-    std::vector<std::string> m_addresses;
-    std::unique_ptr<TestApplication> m_application;
     std::uint16_t m_firmwarePort = 0;
-    std::vector<std::unique_ptr<TestLoudspeaker>> m_loudspeakers;
-    std::unique_ptr<TarnFirmware> m_firmware;
 };
 
 TEST_F(FirmwareUpdateEndToEnd, TheTickedLoudspeakerTakesTheCheckedImage)

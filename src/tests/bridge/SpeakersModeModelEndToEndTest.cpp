@@ -4,8 +4,7 @@
 // layout is edited the placed loudspeaker's values stay in the application, and the show start
 // sends them.
 
-#include "TestApplication.h"
-#include "TestLoudspeaker.h"
+#include "LoudspeakerSystemFixture.h"
 
 #include "Model/loudspeakers/GroupModel.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
@@ -32,45 +31,17 @@ namespace {
 
 const std::string Gain = "Node/Output Gain/Channel_1_Gain";
 
-class SpeakersModeModelEndToEnd : public ::testing::Test
+class SpeakersModeModelEndToEnd : public OmbrelTest::LoudspeakerSystemFixture
 {
 protected:
-    // The application with its discovery aimed at two loopback addresses of the test's own, and
-    // a silent loudspeaker dropped after two seconds.
-    void Start(const std::string& first, const std::string& second)
-    {
-        m_addresses = {first, second};
-        TestApplication::AimDiscoveryAt(first, second);
-        m_application = std::make_unique<TestApplication>(TestApplication::FastTimings());
-        ASSERT_TRUE(m_application->StartNetworking());
-    }
-
-    void TearDown() override
-    {
-        m_loudspeakers.clear();
-        m_application.reset();
-        Ombrel::NetworkTargets::clearOverrides();
-    }
-
     // A loudspeaker of the design on the test's first or second address, its gain at gain.
     TestLoudspeaker& AddLoudspeaker(std::size_t index, const std::string& design,
                                     const std::string& gain = "0")
     {
-        TestLoudspeaker::Options options;
-        options.address = m_addresses.at(index);
-        options.port = m_application->DatagramPort();
-        options.design = design;
-        m_loudspeakers.push_back(std::make_unique<TestLoudspeaker>(options));
-        EXPECT_TRUE(m_loudspeakers.back()->Model().SetValue(Gain, gain));
-        EXPECT_TRUE(m_loudspeakers.back()->Start());
-        return *m_loudspeakers.back();
-    }
-
-    Nestra::SpeakersModeModel& System() { return m_application->speakers(); }
-
-    SpeakerModel* Found(const TestLoudspeaker& loudspeaker)
-    {
-        return System().foundSpeakers()->findKey(Nestra::SpeakersModeModel::keyOf(loudspeaker.Guid()));
+        TestLoudspeaker& loudspeaker = MakeLoudspeaker(index, design);
+        EXPECT_TRUE(loudspeaker.Model().SetValue(Gain, gain));
+        EXPECT_TRUE(loudspeaker.Start());
+        return loudspeaker;
     }
 
     template <typename Predicate>
@@ -103,15 +74,11 @@ protected:
         const std::vector<std::string> received = loudspeaker.ReceivedCommands();
         return std::count(received.begin(), received.end(), "Sync");
     }
-
-    std::unique_ptr<TestApplication> m_application;
-    std::vector<std::string> m_addresses;
-    std::vector<std::unique_ptr<TestLoudspeaker>> m_loudspeakers;
 };
 
 TEST_F(SpeakersModeModelEndToEnd, APlacedLoudspeakerStaysInItsSlotOfflineAndIsBoundAgainWhenItAnswers)
 {
-    Start("127.0.25.2", "127.0.25.3");
+    StartApplication("127.0.25.2", "127.0.25.3");
     TestLoudspeaker& placedLoudspeaker = AddLoudspeaker(0, "TarnF1");
     TestLoudspeaker& looseLoudspeaker = AddLoudspeaker(1, "TarnS1");
     ASSERT_TRUE(WaitFor([&] { return Found(placedLoudspeaker) && Found(looseLoudspeaker); }));
@@ -147,7 +114,7 @@ TEST_F(SpeakersModeModelEndToEnd, APlacedLoudspeakerStaysInItsSlotOfflineAndIsBo
 
 TEST_F(SpeakersModeModelEndToEnd, EditingHoldsValuesBackAndTheShowStartSendsOrFetchesThemByMark)
 {
-    Start("127.0.25.4", "127.0.25.5");
+    StartApplication("127.0.25.4", "127.0.25.5");
     TestLoudspeaker& sendLoudspeaker = AddLoudspeaker(0, "TarnF1", "-12");
     TestLoudspeaker& takeLoudspeaker = AddLoudspeaker(1, "TarnF1", "-12");
     ASSERT_TRUE(WaitFor([&] { return Found(sendLoudspeaker) && Found(takeLoudspeaker); }));

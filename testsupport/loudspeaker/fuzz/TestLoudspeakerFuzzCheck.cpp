@@ -2,11 +2,13 @@
 
 #include "FirmwareImage.h"
 #include "LoudspeakerIdentity.h"
+#include "LoudspeakerSettings.h"
 
 #include <optional>
 
 using OmbrelTest::FirmwareImage;
 using OmbrelTest::LoudspeakerIdentity;
+using OmbrelTest::LoudspeakerSettings;
 
 namespace TestLoudspeakerFuzz {
 
@@ -25,6 +27,26 @@ std::string checkIdentity(const std::string& bytes)
     const std::optional<LoudspeakerIdentity> again = LoudspeakerIdentity::Parse(identity->ToText(), &error);
     if (!again || again->guid != identity->guid || again->firmwareVersion != identity->firmwareVersion) {
         return "the identity written does not read back as itself: " + error;
+    }
+    return std::string();
+}
+
+std::string checkSettings(const std::string& bytes)
+{
+    std::string error;
+    const std::optional<LoudspeakerSettings> settings = LoudspeakerSettings::Parse(bytes, &error);
+    if (!settings) {
+        return error.empty() ? "a refused settings file without a reason" : std::string();
+    }
+    for (const auto& [path, value] : settings->values) {
+        if (path.empty() || path.find('^') != std::string::npos || value.find('^') != std::string::npos ||
+            value.find('\n') != std::string::npos) {
+            return "settings with a value the protocol cannot carry were accepted: " + path;
+        }
+    }
+    const std::optional<LoudspeakerSettings> again = LoudspeakerSettings::Parse(settings->ToText(), &error);
+    if (!again || again->values != settings->values) {
+        return "the settings written do not read back as themselves: " + error;
     }
     return std::string();
 }
@@ -49,8 +71,13 @@ std::string checkImage(const std::string& bytes)
 std::string checkFileBytes(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const std::string identity = checkIdentity(bytes);
-    return identity.empty() ? checkImage(bytes) : identity;
+    for (const auto check : {checkIdentity, checkSettings, checkImage}) {
+        const std::string broken = check(bytes);
+        if (!broken.empty()) {
+            return broken;
+        }
+    }
+    return std::string();
 }
 
 } // namespace TestLoudspeakerFuzz

@@ -1,9 +1,12 @@
-// What a test loudspeaker keeps and reads: its identity file, written through the checked writer
-// and read back or refused with the reason, and the version an image carries.
+// What a test loudspeaker keeps and reads: its identity and settings files, written through the
+// checked writer and read back or refused with the reason, the settings written at most once per
+// delay however often they change, and the version an image carries.
 
 #include "LoudspeakerIdentity.h"
 #include "FirmwareImage.h"
 #include "FuzzCorpus.h"
+#include "LoudspeakerSettings.h"
+#include "SettingsKeeper.h"
 #include "TestLoudspeakerFuzzCheck.h"
 
 #include "common/AtomicFileWriter.h"
@@ -13,14 +16,19 @@
 
 #include <boost/uuid/uuid.hpp>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 
 using OmbrelTest::FirmwareImage;
 using OmbrelTest::LoudspeakerIdentity;
+using OmbrelTest::LoudspeakerSettings;
+using OmbrelTest::SettingsKeeper;
 
 namespace {
 
@@ -132,6 +140,121 @@ TEST_F(LoudspeakerIdentityFile, ABadFileIsRefusedWithTheFileAndTheReason)
     EXPECT_NE(error.find("larger than"), std::string::npos) << error;
     EXPECT_FALSE(LoudspeakerIdentity::Load(m_folder, &error));
     EXPECT_EQ(error, m_folder + ": not a file");
+}
+
+using LoudspeakerSettingsFile = LoudspeakerIdentityFile;
+
+TEST_F(LoudspeakerSettingsFile, IsWrittenAndReadBack)
+{
+    LoudspeakerSettings settings;
+    settings.values = {{"Node/Delay/Amount", "0.013960"},
+                       {"Node/Peq/B_1_Gain", "10.900000"},
+                       {"Node/Back Panel/WiFiProvisioning", "Stage N\xc3\xa4he,pass, phrase,WPA2,1"}};
+    std::string error = "unchanged";
+    EXPECT_FALSE(LoudspeakerSettings::Load(m_path, &error)) << "no file yet";
+    EXPECT_EQ(error, "");
+    ASSERT_TRUE(settings.Save(m_path, &error)) << error;
+    const std::optional<LoudspeakerSettings> loaded = LoudspeakerSettings::Load(m_path, &error);
+    ASSERT_TRUE(loaded) << error;
+    EXPECT_EQ(loaded->values, settings.values);
+
+    Ombrel::AtomicFileWriter::injectFault({"left-main.json", Ombrel::AtomicFileWriter::Step::Write, 0, 28});
+    settings.values["Node/Delay/Amount"] = "0";
+    EXPECT_FALSE(settings.Save(m_path, &error));
+    EXPECT_NE(error.find(m_path), std::string::npos) << error;
+    EXPECT_EQ(LoudspeakerSettings::Load(m_path, &error)->values, loaded->values) << "the old file stays";
+}
+
+TEST_F(LoudspeakerSettingsFile, ABadFileIsRefusedWithTheFileAndTheReason)
+{
+    const struct
+    {
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"", "not JSON"},
+        {"{\"Node/Delay/Amount\": \"0\", \"Node/Delay/Amount\": \"1\"}", "not JSON"},
+        {"[\"Node/Delay/Amount\"]", "not a JSON object"},
+        {"{\"Node/Delay/Amount\": 0.5}", "the value of \"Node/Delay/Amount\" is no text"},
+        {"{\"Node\": {\"Delay\": {\"Amount\": \"0\"}}}", "the value of \"Node\" is no text"},
+        {"{\"\": \"0\"}", "no value path"},
+        {"{\"Node/Delay^Amount\": \"0\"}", "no value path"},
+        {"{\"Node/Delay/Amount\\u0000\": \"0\"}", "no value path"},
+        {"{\"" + std::string(257, 'x') + "\": \"0\"}", "no value path"},
+        {"{\"Node/Delay/Amount\": \"0\\n\"}", "is no value text"},
+        {"{\"Node/Delay/Amount\": \"0^1\"}", "is no value text"},
+        {"{\"Node/Delay/Amount\": \"" + std::string(1025, '1') + "\"}", "is no value text"},
+    };
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.text.substr(0, 80));
+        Write(bad.text);
+        std::string error;
+        EXPECT_FALSE(LoudspeakerSettings::Load(m_path, &error));
+        EXPECT_EQ(error.rfind(m_path + ": ", 0), 0u) << error;
+        EXPECT_NE(error.find(bad.reason), std::string::npos) << error;
+    }
+    Write(std::string(LoudspeakerSettings::MaxFileSize + 1, ' '));
+    std::string error;
+    EXPECT_FALSE(LoudspeakerSettings::Load(m_path, &error));
+    EXPECT_NE(error.find("larger than"), std::string::npos) << error;
+}
+
+// What a keeper wrote: how often, and the last value.
+struct RecordedWrites
+{
+    std::atomic<int> value{0};
+    std::atomic<int> writes{0};
+    std::atomic<int> lastWritten{-1};
+};
+
+TEST(SettingsKeeper, ChangesWithinTheDelayAreOneWriteAndAFlushWritesTheLastValue)
+{
+    RecordedWrites recorded;
+    {
+        SettingsKeeper keeper(
+            std::chrono::hours(1), [&] { return std::to_string(recorded.value.load()); },
+            [&](const std::string& text, std::string*) {
+                ++recorded.writes;
+                recorded.lastWritten = std::stoi(text);
+                return true;
+            });
+        for (int tick = 1; tick <= 1000; ++tick) {
+            recorded.value = tick;
+            keeper.Changed();
+        }
+        EXPECT_EQ(recorded.writes, 0) << "nothing before the delay has passed";
+        EXPECT_TRUE(keeper.Flush());
+        EXPECT_EQ(recorded.writes, 1);
+        EXPECT_EQ(recorded.lastWritten, 1000);
+        EXPECT_TRUE(keeper.Flush());
+        EXPECT_EQ(recorded.writes, 1) << "nothing changed since";
+
+        recorded.value = 1001;
+        keeper.Changed();
+    }
+    EXPECT_EQ(recorded.writes, 2) << "what is due is written when the keeper ends";
+    EXPECT_EQ(recorded.lastWritten, 1001);
+}
+
+TEST(SettingsKeeper, WritesOnItsOwnOnceTheDelayHasPassed)
+{
+    std::atomic<int> writes{0};
+    SettingsKeeper keeper(
+        std::chrono::milliseconds(10), [] { return std::string("kept"); },
+        [&](const std::string&, std::string* error) {
+            *error = "Cannot save kept: No space left on device";
+            return ++writes > 1;
+        });
+    keeper.Changed();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (keeper.Writes() < 1 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(keeper.Writes(), 1);
+    EXPECT_EQ(keeper.LastError(), "Cannot save kept: No space left on device");
+    keeper.Changed();
+    EXPECT_TRUE(keeper.Flush());
+    EXPECT_EQ(keeper.LastError(), "");
 }
 
 TEST(FirmwareImageVersion, IsTheFirstLineAfterTheMarker)

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -332,6 +333,20 @@ protected:
         return options;
     }
     std::string IdentityFile() const { return m_folder + "/left-main.json"; }
+    std::string SettingsFile() const { return m_folder + "/left-main.settings.json"; }
+    // Keeping its settings, written only at its stop unless the delay is given.
+    TestLoudspeaker::Options KeepingOptions(std::chrono::milliseconds delay = std::chrono::hours(1)) const
+    {
+        TestLoudspeaker::Options options = Options();
+        options.settingsFile = SettingsFile();
+        options.settingsDelay = delay;
+        return options;
+    }
+    static std::string Read(const std::string& path)
+    {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
     std::string IdentityText() const
     {
         std::ifstream file(IdentityFile(), std::ios::binary);
@@ -422,6 +437,73 @@ TEST_F(TestLoudspeakerRestarts, StartsAgainWithTheVersionOfTheImageItTook)
     ASSERT_TRUE(again.Start());
     EXPECT_EQ(again.GuidText(), guid);
     EXPECT_EQ(AnnouncedVersion(again), "@Disco^firmwareversion^1.0.2\n");
+}
+
+TEST_F(TestLoudspeakerRestarts, KeepsTheValuesItWasSetAcrossAStart)
+{
+    const std::string delay = "Node/Delay/Amount";
+    const std::string band = "Node/Peq/B_1_Gain";
+    const std::string meter = "Node/Output Meters/Amp_Out";
+    std::map<std::string, std::string> kept;
+    std::string quiet;
+    {
+        TestLoudspeaker first(KeepingOptions());
+        ASSERT_TRUE(first.Model().Value(meter, quiet));
+        ASSERT_TRUE(first.Start());
+        LoopbackPeer peer = LoopbackPeer::Connect(RestartAddress, first.Port());
+        ASSERT_TRUE(peer.Send("Set^" + delay + "^0.01396\nSet^" + band + "^10.9\n"));
+        EXPECT_EQ(peer.ReadLines(2), "@Set^" + delay + "^13.96ms/15.73ft/4.79m\n@Set^" + band + "^10.9\n");
+        // A fader moved in a tight loop: hundreds of values, none written before the delay.
+        for (int tick = 0; tick <= 300; ++tick) {
+            ASSERT_TRUE(first.ChangeValue(Gain, std::to_string(-30 + tick * 0.1)));
+        }
+        ASSERT_TRUE(first.Model().SetValue(meter, "-6"));
+        EXPECT_EQ(first.SettingsWrites(), 0);
+        kept = first.Model().KeptValues();
+    }
+    const std::string text = Read(SettingsFile());
+    EXPECT_NE(text.find("\"" + delay + "\" : \"13.96ms/15.73ft/4.79m\""), std::string::npos) << text;
+    EXPECT_EQ(text.find("Output Meters"), std::string::npos) << "what it measures is not kept";
+
+    TestLoudspeaker again(KeepingOptions());
+    EXPECT_EQ(again.Model().KeptValues(), kept) << "every value comes back as it was, the last gain too";
+    std::string value;
+    ASSERT_TRUE(again.Model().Value(meter, value));
+    EXPECT_EQ(value, quiet);
+}
+
+TEST_F(TestLoudspeakerRestarts, WritesItsSettingsOnceTheDelayAfterAChangeHasPassed)
+{
+    TestLoudspeaker loudspeaker(KeepingOptions(std::chrono::milliseconds(20)));
+    ASSERT_TRUE(loudspeaker.ChangeValue("Node/Delay/Amount", "0.005"));
+    ASSERT_TRUE(WaitUntil([&] { return loudspeaker.SettingsWrites() == 1; }));
+    EXPECT_NE(Read(SettingsFile()).find("\"5ms/"), std::string::npos) << Read(SettingsFile());
+}
+
+TEST_F(TestLoudspeakerRestarts, ABadSettingsFileStopsTheStartNamingTheFileAndTheReason)
+{
+    const struct
+    {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"{\"Node/Delay/Amount\": \"0.01\"", "not JSON"},
+        {"{\"Node/Delay/Amount\": 0.01}", "the value of \"Node/Delay/Amount\" is no text"},
+        {"{\"Node/Nothing/Here\": \"1\"}", "Node/Nothing/Here does not take \"1\""},
+    };
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.text);
+        std::ofstream(SettingsFile(), std::ios::binary) << bad.text;
+        try {
+            TestLoudspeaker refused(KeepingOptions());
+            ADD_FAILURE() << "a bad settings file was taken";
+        } catch (const std::runtime_error& error) {
+            const std::string what = error.what();
+            EXPECT_EQ(what.rfind(SettingsFile() + ": ", 0), 0u) << what;
+            EXPECT_NE(what.find(bad.reason), std::string::npos) << what;
+        }
+        EXPECT_EQ(Read(SettingsFile()), bad.text) << "the file is left as it was";
+    }
 }
 
 } // namespace

@@ -280,7 +280,11 @@ Matching::TextPairs Matching::possiblePositions(SpeakerModel* selected) const
 
 void Matching::takeName(SpeakerModel* target, const SpeakerModel* source)
 {
-    target->setName(source->editableName());
+    // A slot nobody named leaves the found loudspeaker the name it reports.
+    const QString name = source->editableName();
+    if (!name.isEmpty()) {
+        target->setName(name);
+    }
 }
 
 void Matching::takeFake(SpeakerModel* venue, const SpeakerModel* found)

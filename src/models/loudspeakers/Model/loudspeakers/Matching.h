@@ -71,7 +71,8 @@ private:
 
     // found takes venue's slot, venue goes back to the pool (and removes itself when asked).
     void pull(SpeakerModel* venue, SpeakerModel* found, bool removeVenue);
-    // target takes the display name of source (its device's name, else its stored name).
+    // target takes the display name of source (its device's name, else its stored name), when
+    // source has one.
     static void takeName(SpeakerModel* target, const SpeakerModel* source);
     static void takeFake(SpeakerModel* venue, const SpeakerModel* found);
 

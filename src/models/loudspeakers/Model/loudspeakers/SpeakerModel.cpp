@@ -988,8 +988,11 @@ QVariant SpeakerModel::serialize() const
         record.insert(QStringLiteral("ostrelAddress"), address());
     }
     record.insert(QStringLiteral("type"), int(m_type));
-    if (!m_name.isEmpty()) {
-        record.insert(QStringLiteral("name"), m_name);
+    // The name shown: the one the user gave, or the one the loudspeaker reports (its device's),
+    // so that the loudspeaker keeps it while it is away.
+    const QString shownName = editableName();
+    if (!shownName.isEmpty()) {
+        record.insert(QStringLiteral("name"), shownName);
     }
     qobject2qvariant(this, record, persistedProperties(false));
     // The group property carries the enumeration; the record holds its number.

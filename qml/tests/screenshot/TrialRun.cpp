@@ -1,0 +1,403 @@
+// The trial, restarted: the whole application as scripts/try.sh starts it, in place of the
+// application (OMBREL_TRY_APPLICATION), twice with the same home folder (OMBREL_TRY_HOME), as a
+// person trying it stops and starts it again (TrialRestart.cmake runs both).
+//  - "first": on the first run it creates the loudspeaker-only system "Stage", places the two test
+//    loudspeakers try.sh started (the full-range one in Left Main, the subwoofer in Left Sub),
+//    sets the full-range loudspeaker's delay and its equaliser's band 1 and checks the
+//    loudspeaker holds them (asked through its pipe in the home, answered in its log); it reads
+//    the delay and band gain the panels show, keeps all of that in the home and quits, as Ctrl+Q
+//    does; try.sh then stops the loudspeakers.
+//  - "again": the application opens Stage; the run answers "Open Show" with the automatic match
+//    and "Update Speaker Settings" with "LEAVE CURRENT SETTINGS", so the layout takes what the
+//    loudspeakers hold: the loudspeaker and the panels show the values set before, and the
+//    details panel, the found list and the tiles name each loudspeaker as it names itself.
+// Pictures trial-*.png go into the folder OMBREL_SCREENSHOT_DIR names. The exit status is the
+// number of failed checks.
+
+#include "AppDriver.h"
+#include "ApplicationRun.h"
+#include "Model/loudspeakers/GroupModel.h"
+#include "Model/loudspeakers/SpeakerListModel.h"
+#include "Model/loudspeakers/SpeakerModel.h"
+#include "Model/loudspeakers/SpeakersModeModel.h"
+#include "Model/parameters/EqModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTest>
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace {
+
+const char* const SpeakersOnly = "Velk Tarn SPEAKERS ONLY";
+
+// A test loudspeaker try.sh started, reached as a person reaches it from a terminal: a command
+// into its pipe in the home folder, the answer the last line of its log there.
+class TryHomeLoudspeaker
+{
+public:
+    explicit TryHomeLoudspeaker(const QString& name)
+        : m_pipe(QDir::home().filePath(name))
+        , m_log(QDir::home().filePath(name + QStringLiteral(".log")))
+    {}
+
+    // The one-line answer to a command; empty when none came.
+    QString ask(const QString& command) const
+    {
+        const qint64 before = QFileInfo(m_log).size();
+        QFile pipe(m_pipe);
+        if (!pipe.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+            pipe.write(command.toUtf8() + '\n') < 0) {
+            return QString();
+        }
+        pipe.close();
+        for (int wait = 0; wait < 250; ++wait) {
+            QFile log(m_log);
+            if (log.open(QIODevice::ReadOnly) && log.size() > before && log.seek(before)) {
+                const QByteArray added = log.readAll();
+                if (added.endsWith('\n')) {
+                    return QString::fromUtf8(added.trimmed().split('\n').constLast());
+                }
+            }
+            QTest::qWait(20);
+        }
+        return QString();
+    }
+
+    QString valueAt(const QString& path) const { return ask(QStringLiteral("get ") + path); }
+
+private:
+    QString m_pipe;
+    QString m_log;
+};
+
+const QString DelayPath = QStringLiteral("Node/Delay/Amount");
+const QString BandPath = QStringLiteral("Node/Peq/B_1_Gain");
+
+class TrialRun : public AppDriver
+{
+public:
+    TrialRun(QQuickWindow* window, QQmlContext* context)
+        : AppDriver(window, "trial")
+        , m_speakers(qobject_cast<Nestra::SpeakersModeModel*>(
+              context->contextProperty(QStringLiteral("speakersModel")).value<QObject*>()))
+        , m_appState(context->contextProperty(QStringLiteral("appState")).value<QObject*>())
+        , m_systems(context->contextProperty(QStringLiteral("lobbySystemListModel")).value<QObject*>())
+        , m_kept(QDir::home().filePath(QStringLiteral("trial-run.ini")), QSettings::IniFormat)
+    {}
+
+    void first()
+    {
+        if (!start()) {
+            return;
+        }
+        createSpeakersOnlySystem();
+        closeGuidance();
+        waitFor([this] { return m_speakers->foundSpeakers()->count() == 2; }, 30000);
+        check(m_speakers->foundSpeakers()->count() == 2, "first: both test loudspeakers are found");
+        Nestra::SpeakerModel* full = found(QStringLiteral("TarnF1"));
+        Nestra::SpeakerModel* sub = found(QStringLiteral("TarnS1"));
+        if (!reached(full && sub)) {
+            return;
+        }
+        place(full, m_speakers->mainsLeftGroup());
+        place(sub, m_speakers->subsLeftGroup());
+        check(m_speakers->mainsLeftGroup()->count() == 1 && m_speakers->subsLeftGroup()->count() == 1,
+              "first: both loudspeakers are placed");
+
+        // 13.96 ms of delay for the mains pair and +10.9 dB on band 1 of the system's equaliser, as
+        // their panels' faders set them.
+        goLive(true);
+        const QString delayShown = delayPanel(QStringLiteral("trial-first-delay"), [this] {
+            QObject* delayModel = m_appState->property("delayModel").value<QObject*>();
+            check(delayModel != nullptr, "first: the delay panel shows the mains pair's delay");
+            if (delayModel) {
+                delayModel->setProperty("delay", 0.2792);
+            }
+            waitFor([this] { return m_fullrange.valueAt(DelayPath) != QLatin1String("0"); });
+        });
+        const QString bandShown = equaliserPanel(QStringLiteral("trial-first-eq"), [this] {
+            QObject* eqModel = m_appState->property("eqModel").value<QObject*>();
+            check(eqModel != nullptr, "first: the equaliser panel shows the system's equaliser");
+            if (eqModel) {
+                QMetaObject::invokeMethod(eqModel, "setBandGain", Q_ARG(int, 0), Q_ARG(double, 0.9),
+                                          Q_ARG(bool, false));
+            }
+            waitFor([this] { return m_fullrange.valueAt(BandPath) != QLatin1String("0"); });
+        });
+        const QString delay = m_fullrange.valueAt(DelayPath);
+        const QString band = m_fullrange.valueAt(BandPath);
+        qInfo("trial: the loudspeaker holds delay %s, band 1 gain %s; shown %s, %s", qPrintable(delay),
+              qPrintable(band), qPrintable(delayShown), qPrintable(bandShown));
+        check(delay != QLatin1String("0") && band != QLatin1String("0"),
+              "first: the loudspeaker takes the values");
+        m_kept.setValue(QStringLiteral("delay"), delay);
+        m_kept.setValue(QStringLiteral("band"), band);
+        m_kept.setValue(QStringLiteral("delayShown"), delayShown);
+        m_kept.setValue(QStringLiteral("bandShown"), bandShown);
+        m_kept.sync();
+        check(m_kept.status() == QSettings::NoError, "first: what was set is kept for the restart");
+    }
+
+    void again()
+    {
+        if (!start()) {
+            return;
+        }
+        check(m_systems->property("currentSystemName").toString() == QLatin1String("Stage"),
+              "again: Stage is in use");
+        // "Open Show": the loudspeakers are where they were; "Update Speaker Settings": the
+        // loudspeakers keep what they hold.
+        waitFor([this] { return isVisible("pushpull1"); }, 30000);
+        check(isVisible("pushpull1"), "again: the found loudspeakers of the saved system open \"Open Show\"");
+        closeGuidance();
+        shootAs(QStringLiteral("trial-again-open-show"));
+        if (isVisible("pushpull1")) {
+            click(child(item("pushpull1"), "newSysBtn"));
+            waitFor([this] { return isOpened("pushpullmultiple"); });
+            check(isOpened("pushpullmultiple"),
+                  "again: the automatic match asks \"Update Speaker Settings\"");
+            click(child(item("pushpullmultiple"), "currentSettingBtn"));
+            waitFor([this] { return !isVisible("pushpullmultiple"); });
+        }
+        waitFor([this] {
+            return m_speakers->mainsLeftGroup()->count() == 1 && placedFull() && placedFull()->wasMatched();
+        });
+        Nestra::SpeakerModel* full = placedFull();
+        check(full && full->wasMatched(), "again: the placed full-range loudspeaker is matched");
+        if (!reached(full != nullptr)) {
+            return;
+        }
+
+        check(m_fullrange.valueAt(DelayPath) == m_kept.value(QStringLiteral("delay")).toString(),
+              "again: the loudspeaker kept its delay");
+        check(m_fullrange.valueAt(BandPath) == m_kept.value(QStringLiteral("band")).toString(),
+              "again: the loudspeaker kept its equaliser");
+        checkNames();
+        goLive(true);
+        const QString delayShown = delayPanel(QStringLiteral("trial-again-delay"));
+        const QString bandShown = equaliserPanel(QStringLiteral("trial-again-eq"));
+        qInfo("trial: shown again: delay %s, band 1 gain %s", qPrintable(delayShown), qPrintable(bandShown));
+        check(delayShown == m_kept.value(QStringLiteral("delayShown")).toString(),
+              "again: the delay panel shows the delay set before");
+        check(bandShown == m_kept.value(QStringLiteral("bandShown")).toString(),
+              "again: the equaliser panel shows band 1's gain set before");
+    }
+
+private:
+    bool start()
+    {
+        check(!m_folder.isEmpty(), "OMBREL_SCREENSHOT_DIR names the output folder");
+        const bool shown = QTest::qWaitForWindowExposed(m_window, 10000);
+        check(shown, "the main window is shown");
+        check(m_speakers && m_appState && m_systems, "the scene has the models");
+        return shown && m_speakers && m_appState && m_systems;
+    }
+
+    void createSpeakersOnlySystem()
+    {
+        waitFor([this] { return isOpened("tarnFirmwareInstructionOverlay"); }, 10000);
+        click(child(item("tarnFirmwareInstruction"), "pageAction"));
+        waitFor([this] { return isVisible("lobbyOverlay"); });
+        QQuickItem* page = item("lobbyPage");
+        child(page, "lobbySystemName")->setProperty("text", QStringLiteral("Stage"));
+        click(child(child(page, "mixerSelector"), "row0"));
+        click(child(page, "buttonCreate"));
+        waitFor([this] { return !isVisible("lobbyOverlay"); });
+        check(m_systems->property("currentSystemType").toString() == QLatin1String(SpeakersOnly),
+              "first: the loudspeaker-only system Stage is in use");
+    }
+
+    // The guide, the Wi-Fi settings it leads to and the tour's tips give way.
+    void closeGuidance()
+    {
+        for (int round = 0; round < 3; ++round) {
+            for (const char* overlay : {"onBoardingSpeakerOverlay", "wapOverlay"}) {
+                if (isOpened(overlay)) {
+                    QMetaObject::invokeMethod(m_window->findChild<QObject*>(QLatin1String(overlay)), "close");
+                }
+            }
+            QObject* tip = m_window->findChild<QObject*>(QStringLiteral("onboardingBase"));
+            if (tip && tip->property("visible").toBool()) {
+                QMetaObject::invokeMethod(tip, "close");
+            }
+            settle();
+        }
+    }
+
+    Nestra::SpeakerModel* found(const QString& modelName) const
+    {
+        for (Nestra::SpeakerModel* speaker : m_speakers->foundSpeakers()->speakers()) {
+            if (speaker && speaker->modelName() == modelName) {
+                return speaker;
+            }
+        }
+        return nullptr;
+    }
+
+    Nestra::SpeakerModel* placedFull() const { return m_speakers->mainsLeftGroup()->groupDeviceAt(0); }
+
+    // Into the group as a drop does (the drags themselves are the loudspeaker run's); the
+    // group-settings prompt that may follow is answered "OK".
+    void place(Nestra::SpeakerModel* speaker, Nestra::GroupModel* group)
+    {
+        if (group->count() == 0) {
+            m_speakers->dropFoundSpeaker(speaker, group, -1);
+        }
+        waitFor([this] { return isOpened("pushpullclear"); }, 1500);
+        if (isOpened("pushpullclear")) {
+            click(child(item("pushpullclear"), "okBtn"));
+            waitFor([this] { return !isVisible("pushpullclear"); });
+        }
+    }
+
+    // A click on a strip button that opens its page; the button, or null.
+    QQuickItem* openWith(const char* name, int page)
+    {
+        QQuickItem* button = item("speakerMasterStrip")->property(name).value<QQuickItem*>();
+        check(button && button->isEnabled(), "the strip's button is there and enabled");
+        if (!button || !button->isEnabled()) {
+            return nullptr;
+        }
+        click(button);
+        waitFor([this, page] { return m_appState->property("pageState").toInt() == page; });
+        return button;
+    }
+
+    void goLive(bool live)
+    {
+        if ((m_appState->property("appMode").toInt() == 1) != live) {
+            click(item("goLiveToggleButton"));
+            waitFor([this, live] { return (m_appState->property("appMode").toInt() == 1) == live; });
+        }
+    }
+
+    // The mains pair's delay panel, opened by a click in Left Main beside its loudspeaker and
+    // DELAY; change runs while it is open; the delay it then shows, photographed.
+    QString delayPanel(const QString& picture, const std::function<void()>& change = {})
+    {
+        const QRectF area = sceneRect(item("leftMain"));
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
+                          QPointF(area.right() - area.width() * 0.08, area.center().y()).toPoint());
+        settle();
+        return onPanel(openWith("delayButton", GroupDelay), picture, change,
+                       [this] { return item("delaypanel")->property("delayValueString").toString(); });
+    }
+
+    // The system's equaliser panel, opened by a click on the system's frame and EQ, on band 1;
+    // change runs while it is open; the band's gain it then shows, photographed.
+    QString equaliserPanel(const QString& picture, const std::function<void()>& change = {})
+    {
+        const QRectF area = sceneRect(item("systemRect"));
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
+                          QPointF(area.center().x(), area.top() + 8).toPoint());
+        settle();
+        QQuickItem* button = openWith("eqButton", GroupEQ);
+        if (button) {
+            click(child(item("speakereqpanel"), "band0"));
+        }
+        return onPanel(button, picture, change, [this] {
+            return child(item("speakereqpanel"), "gainReadout")->property("text").toString();
+        });
+    }
+
+    QString onPanel(QQuickItem* button, const QString& picture, const std::function<void()>& change,
+                    const std::function<QString()>& shown)
+    {
+        if (!button) {
+            return QString();
+        }
+        if (change) {
+            change();
+        }
+        const QString text = shown();
+        shootAs(picture);
+        click(button);
+        return text;
+    }
+
+    // One name for each loudspeaker everywhere: the one it reports, in the found list, on its
+    // tile and in the details panel of the selected loudspeaker.
+    void checkNames()
+    {
+        goLive(false);
+        std::vector<QQuickItem*> rows;
+        std::vector<QQuickItem*> names;
+        collect(item("speakers"), "devItem", rows);
+        for (QQuickItem* row : rows) {
+            auto* model = row->property("devmodel").value<Nestra::SpeakerModel*>();
+            if (row->isVisible() && model) {
+                check(model->name() == QStringLiteral("My Velk ") + model->modelName(),
+                      "again: the found list names the loudspeaker as it names itself");
+            }
+        }
+        for (Nestra::GroupModel* group : {m_speakers->mainsLeftGroup(), m_speakers->subsLeftGroup()}) {
+            Nestra::SpeakerModel* placed = group->groupDeviceAt(0);
+            check(placed && placed->name() == QStringLiteral("My Velk ") + placed->modelName(),
+                  "again: the tile names the loudspeaker as it names itself");
+        }
+        // Selected as a click on its tile selects it (the clicks themselves are the loudspeaker
+        // run's).
+        m_speakers->setSelectedSpeaker(placedFull());
+        settle();
+        QQuickItem* name = child(child(item("speakerEdit"), "nameTxt"), "idText");
+        qInfo("trial: the details panel names the loudspeaker \"%s\"",
+              qPrintable(name->property("text").toString()));
+        check(name->isVisible() && name->property("text").toString() == QLatin1String("My Velk TarnF1"),
+              "again: the details panel names the selected loudspeaker as it names itself");
+        shootAs(QStringLiteral("trial-again-names"));
+        m_speakers->setSelectedSpeaker(nullptr);
+        settle();
+    }
+
+    static void collect(QQuickItem* parent, const char* name, std::vector<QQuickItem*>& into)
+    {
+        for (QQuickItem* child : parent->childItems()) {
+            if (child->objectName() == QLatin1String(name)) {
+                into.push_back(child);
+            }
+            collect(child, name, into);
+        }
+    }
+
+    // The loudspeaker screens' pages (AppState.PageState).
+    enum
+    {
+        GroupEQ = 11,
+        GroupDelay = 12
+    };
+
+    Nestra::SpeakersModeModel* m_speakers;
+    QObject* m_appState;
+    QObject* m_systems;
+    QSettings m_kept;
+    TryHomeLoudspeaker m_fullrange{QStringLiteral("left-main")};
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const bool again = argc > 1 && std::strcmp(argv[1], "again") == 0;
+    int applicationArgc = 1;
+    return runWholeApplication(
+        applicationArgc, argv, again ? QStringLiteral("trial-again") : QStringLiteral("trial-first"),
+        RunNetworking::AtOnce,
+        [again](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
+            TrialRun run(&window, engine.rootContext());
+            if (again) {
+                run.again();
+            } else {
+                run.first();
+            }
+            return run.finish(log);
+        });
+}
