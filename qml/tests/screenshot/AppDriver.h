@@ -118,6 +118,13 @@ public:
         return softwareRenderer() ? name + QStringLiteral("-software") : name;
     }
 
+    // The end of a run: checks the log, then tells how many checks failed.
+    int finish(const RunLog& log)
+    {
+        checkLog(log);
+        return m_failures;
+    }
+
     // Fails on every QML warning the run's log holds, and lists them.
     void checkLog(const RunLog& log)
     {
@@ -417,6 +424,16 @@ protected:
     void settle() { QTest::qWait(400); }
 
     // Photographs the window into <folder>/<file>.png and checks the picture is not empty.
+    // A step the rest of the run stands on: when it failed, the window is photographed as
+    // "<run>-failed" for the reader of the log, and the run should end there.
+    bool reached(bool ok)
+    {
+        if (!ok) {
+            shootAs(QString::fromLatin1(m_run) + QStringLiteral("-failed"));
+        }
+        return ok;
+    }
+
     QImage shootAs(const QString& file)
     {
         settle();
