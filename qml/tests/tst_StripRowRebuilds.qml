@@ -103,7 +103,7 @@ MixerHost {
                 channel.channelView = ChannelInfo.NormalView
                 channels.push(channel)
             }
-            // Values the pairing changes: the right side's pan and preset.
+            // Pans the pairing changes (it pans the sides hard left and right).
             channels[0].pan = 0.3
             channels[1].pan = 0.7
             settle()
