@@ -461,6 +461,19 @@ private:
         return shownChild(m_window->contentItem(), QLatin1String(name));
     }
 
+    // Clicks `opener` and returns the item of that name it shows (null, and a failed check,
+    // when none shows).
+    QQuickItem* clickForShown(QQuickItem* opener, const char* name, const char* what)
+    {
+        if (opener) {
+            click(opener);
+        }
+        waitFor([this, name] { return shown(name) != nullptr; });
+        QQuickItem* found = shown(name);
+        check(found != nullptr, what);
+        return found;
+    }
+
     // Channels 9 and 10 paired as a person pairs them: the pair action of channel 9's strip,
     // both select boxes ticked, the bar's pair button. The row then shows one pair strip in
     // their place (photographed into strip-row-paired.png); the pair strip's own action
@@ -471,10 +484,8 @@ private:
         closeTip();
         const int left = 8;
         show(left);
-        click(control(left, "btnChannelActions9"));
-        waitFor([this] { return shown("pairActionBtn9") != nullptr; });
-        QQuickItem* pairAction = shown("pairActionBtn9");
-        check(pairAction != nullptr, "pairing: the strip's actions offer the pair action");
+        QQuickItem* pairAction = clickForShown(control(left, "btnChannelActions9"), "pairActionBtn9",
+                                               "pairing: the strip's actions offer the pair action");
         if (!pairAction) {
             return;
         }
@@ -511,10 +522,9 @@ private:
         if (!master) {
             return;
         }
-        click(shownChild(pairStrip, QStringLiteral("editButton")));
-        waitFor([this] { return shown("pairChannelActionButton") != nullptr; });
-        QQuickItem* unpair = shown("pairChannelActionButton");
-        check(unpair != nullptr, "unpairing: the pair strip's actions offer to dissolve the pair");
+        QQuickItem* unpair =
+            clickForShown(shownChild(pairStrip, QStringLiteral("editButton")), "pairChannelActionButton",
+                          "unpairing: the pair strip's actions offer to dissolve the pair");
         if (!unpair) {
             return;
         }
