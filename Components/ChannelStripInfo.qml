@@ -114,7 +114,7 @@ Item {
             }
         }
 
-        Rectangle {
+        Hairline {
             x: 15 * scaleFactor
             width: parent.width - 30 * scaleFactor
             height: Math.max(1, 1 * scaleFactor)
@@ -211,20 +211,34 @@ Item {
 
                 // A long name (a twenty-character one, the player's "USB Not Present") is
                 // drawn smaller rather than cut at both ends by the header's clip; elided only
-                // when even the smallest size is too wide.
-                Text {
-                    id: channelNameLine
-                    objectName: "channelNameLine"
+                // when even the smallest size is too wide. Whatever its size, it stands on the
+                // baseline of a name of the full size centred in the line, as the other strips'
+                // names do: centred itself, a smaller name stood above them.
+                Item {
                     width: parent.width
                     height: 30 * scaleFactor
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    elide: Text.ElideRight
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 11 * fontFactor
-                    color: "#9B9B9B"
-                    font.pixelSize: 16 * fontFactor
-                    text: channelName.text
+
+                    Text {
+                        id: nameLineGuide
+                        anchors.fill: parent
+                        verticalAlignment: Text.AlignVCenter
+                        font.pixelSize: 16 * fontFactor
+                        text: "CH"
+                        visible: false
+                    }
+                    Text {
+                        id: channelNameLine
+                        objectName: "channelNameLine"
+                        width: parent.width
+                        anchors.baseline: nameLineGuide.baseline
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 11 * fontFactor
+                        color: "#9B9B9B"
+                        font.pixelSize: 16 * fontFactor
+                        text: channelName.text
+                    }
                 }
                 Text {
                     id: channelInputName

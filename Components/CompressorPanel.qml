@@ -18,6 +18,9 @@ Rectangle {
     property bool expanded: false
     // How often a held slider sends its place, in ms.
     property int updateInterval: 50
+    // From the foot of the OUT and COMP meters to their labels: close enough that the OUT
+    // label ends above the IN label beside the input meter's end.
+    readonly property real meterLabelGap: 5 * scaleFactor
 
     function desqr(a) {
         a = Number(a)
@@ -202,12 +205,13 @@ Rectangle {
     }
     PanelLabel {
         id: outputMeterLabel
+        objectName: "outputMeterLabel"
         // As wide as the space between the meters, so that the two labels never meet.
         width: 46 * scaleFactor
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 6
         anchors.top: outputMeter.bottom
-        anchors.topMargin: 15 * scaleFactor
+        anchors.topMargin: compressorRect.meterLabelGap
         anchors.horizontalCenter: outputMeter.horizontalCenter
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignTop
@@ -237,12 +241,13 @@ Rectangle {
     }
     PanelLabel {
         id: compressorMeterLabel
+        objectName: "compressorMeterLabel"
         // As wide as the space between the meters, so that the two labels never meet.
         width: 46 * scaleFactor
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 6
         anchors.top: compressorMeter.bottom
-        anchors.topMargin: 15 * scaleFactor
+        anchors.topMargin: compressorRect.meterLabelGap
         anchors.horizontalCenter: compressorMeter.horizontalCenter
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignTop
@@ -381,6 +386,7 @@ Rectangle {
     }
     PanelLabel {
         id: inputMeterLabel
+        objectName: "inputMeterLabel"
         anchors.left: inputMeter.right
         anchors.leftMargin: 15 * scaleFactor
         anchors.verticalCenter: inputMeter.verticalCenter

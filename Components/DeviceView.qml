@@ -356,6 +356,8 @@ Item {
                         }
 
                         Text {
+                            id: inputNumber
+                            objectName: "inputNumber"
                             width: parent.width
                             anchors.bottom: parent.bottom
                             horizontalAlignment: Text.AlignHCenter
@@ -365,13 +367,18 @@ Item {
                             font.pixelSize: 12 * fontFactor
                         }
 
+                        // The ring and the highlight around the connector, between the input's
+                        // name and number and no larger than their pictures' 94: drawn over
+                        // either text they would hide it. The highlight's dashes reach 92 of
+                        // its 94 pixels across, the ring's 86.
                         Image {
                             objectName: "inputSelection"
-                            width: 94 * scaleFactor
-                            height: 94 * scaleFactor
+                            readonly property real room: inputNumber.y - inputText.height
+                            width: Math.min(94 * scaleFactor, room * 94 / 92)
+                            height: width
                             fillMode: Image.PreserveAspectFit
                             anchors.horizontalCenter: parent.horizontalCenter
-                            anchors.bottom: parent.bottom
+                            y: inputText.height + (room - height) / 2
                             source: inputRepeater.currentIndex === index ? "qrc:///Icons/Icon_IOSelection.png" : ""
 
                             Image {

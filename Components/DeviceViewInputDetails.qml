@@ -48,7 +48,7 @@ Item {
         font.pixelSize: 18 * fontFactor
     }
 
-    Rectangle {
+    Hairline {
         id: verticalDivider
         width: 1
         height: parent.height

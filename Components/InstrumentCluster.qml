@@ -130,7 +130,7 @@ Rectangle {
                     }
                 }
 
-                Rectangle {
+                Hairline {
                     id: line
                     width: Math.max(1, scaleFactor)
                     height: 50 * scaleFactor

@@ -98,15 +98,17 @@ Rectangle {
             anchors.rightMargin: parent.width / 3
             spacing: (parent.width - 2) / 3
 
-            Rectangle {
+            Hairline {
                 id: verticalLineRect1
+                objectName: "verticalLineRect1"
                 width: 1
                 height: parent.height / 3
                 anchors.verticalCenter: parent.verticalCenter
                 color: "#2e414f"
             }
-            Rectangle {
+            Hairline {
                 id: verticalLineRect2
+                objectName: "verticalLineRect2"
                 width: 1
                 height: parent.height / 3
                 anchors.verticalCenter: parent.verticalCenter
@@ -310,7 +312,7 @@ Rectangle {
 
                             Repeater {
                                 model: 15
-                                Rectangle {
+                                Hairline {
                                     id: rootDraw
                                     width: 2
                                     height: 1
@@ -342,7 +344,7 @@ Rectangle {
                             spacing: 1
                             Repeater {
                                 model: 15
-                                Rectangle {
+                                Hairline {
                                     width: 2
                                     height: 1
                                     anchors.bottom: parent.bottom
@@ -384,7 +386,7 @@ Rectangle {
                             spacing: 1
                             Repeater {
                                 model: 15
-                                Rectangle {
+                                Hairline {
                                     width: 2
                                     height: 1
                                     anchors.bottom: parent.bottom

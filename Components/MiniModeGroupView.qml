@@ -58,7 +58,7 @@ Item {
             }
         }
 
-        Rectangle {
+        Hairline {
             id: clrRect
             width: grpInfo.width - 5 * scaleFactor
             height: 2 * scaleFactor

@@ -36,11 +36,15 @@ ChannelStripBase {
         }
     }
 
+    // The pair's bar runs beside its controls, from under its channels' labels to the strip's
+    // foot: higher up it ran through the header's buttons and the labels.
     Image {
         id: grpStrip
         objectName: "grpStrip"
         source: "qrc:///Icons/Icon_Group_Strip.png"
-        height: parent.height
+        anchors.top: pairMaster.top
+        anchors.topMargin: pairMaster.channelLabels.y + pairMaster.channelLabels.height + pairMaster.rowSpacing
+        anchors.bottom: parent.bottom
         anchors.right: parent.right
         anchors.rightMargin: 10 * scaleFactor
         visible: pairRoot.channelView === ChannelInfo.NormalView

@@ -22,12 +22,15 @@ Item {
 
     property int channelView: 0
     property alias phantomIcon: phantomImg
+    // The row of the member channels' labels at the column's top.
+    readonly property alias channelLabels: chNumberList
+    readonly property real rowSpacing: 12 * scaleFactor
 
     width: 137 * scaleFactor
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 12 * scaleFactor
+        spacing: pairMasterRect.rowSpacing
 
         Item {
             id: chNumberList
@@ -45,6 +48,7 @@ Item {
                 Repeater {
                     model: pairModel
                     delegate: ChannelLabel {
+                        objectName: "channelLabel" + index
                         text: "CH " + (mixerChannel.channelIndex + 1)
                     }
                 }

@@ -52,7 +52,7 @@ Item {
         height: 80 * scaleFactor
         anchors.top: titleRect.bottom
 
-        Rectangle {
+        Hairline {
             id: lineBackdrop
             width: parent.width
             height: Math.max(1, scaleFactor)
@@ -96,7 +96,7 @@ Item {
                     }
                 }
 
-                Rectangle {
+                Hairline {
                     id: line
                     visible: index < pageListView.count - 1
                     width: 50

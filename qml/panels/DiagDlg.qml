@@ -181,7 +181,7 @@ Item {
         }
     }
 
-    Rectangle {
+    Hairline {
         id: line1
         height: 1
         anchors.top: listHeader.bottom
@@ -260,7 +260,7 @@ Item {
         }
     }
 
-    Rectangle {
+    Hairline {
         id: line2
         height: 1
         anchors.top: idDiagMessages.bottom

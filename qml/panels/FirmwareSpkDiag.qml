@@ -184,7 +184,7 @@ Item {
         }
     }
 
-    Rectangle {
+    Hairline {
         id: line1
         height: 1
         anchors.top: internetHeader.bottom
@@ -248,7 +248,7 @@ Item {
         }
     }
 
-    Rectangle {
+    Hairline {
         id: line2
         height: 1
         anchors.top: listHeader.bottom
@@ -392,7 +392,7 @@ Item {
         }
     }
 
-    Rectangle {
+    Hairline {
         id: line3
         height: 1
         anchors.top: idDevices.bottom

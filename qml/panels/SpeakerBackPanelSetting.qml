@@ -171,6 +171,7 @@ Rectangle {
 
                     Rectangle {
                         id: rcaMeterRect
+                        objectName: "rcaMeterRect"
                         width: 150 * scaleFactor
                         height: 0.9 * inputRow.height
                         color: Qt.rgba(0, 0, 0, 0.4)
@@ -235,16 +236,21 @@ Rectangle {
                     }
                 }
 
+                // The note under the input columns, as tall as its lines: in the tenth of the
+                // height left under the columns, with its lines centred there, they ran up into
+                // the columns.
                 Rectangle {
                     id: textRect
                     width: 0.65 * inputGainRect.width
-                    height: 0.1 * inputGainRect.height
-                    anchors.bottom: inputGainRect.bottom
+                    height: inputLevelText.contentHeight + inputLevelText.anchors.margins * 2
+                    anchors.top: inputGainRect.top
+                    anchors.topMargin: inputGainControlLeft.height
                     anchors.left: inputGainRect.left
                     color: "transparent"
 
                     Text {
                         id: inputLevelText
+                        objectName: "readOnlyNote"
                         anchors.fill: parent
                         anchors.margins: 10
                         text: "Input levels are READ ONLY and can be adjusted only on the loudspeaker"

@@ -18,6 +18,8 @@ Rectangle {
     property int dragThreshold: 8
     // How long a still press on a loudspeaker lasts before it opens the context menu (ms).
     property alias menuHoldInterval: mouseArea.pressAndHoldInterval
+    // How far a selected tile's frame reaches beyond the tile above and below.
+    readonly property real frameOverhang: 5 * scaleFactor
 
     color: "transparent"
     width: 100 * qResolution.visibleRatio
@@ -43,6 +45,9 @@ Rectangle {
         clip: true
         focus: true
         spacing: 40 * scaleFactor
+        // Room for the first and the last tile's frame, which the list's clip would cut.
+        topMargin: Math.ceil(root.frameOverhang)
+        bottomMargin: Math.ceil(root.frameOverhang)
         boundsBehavior: Flickable.StopAtBounds
         model: showingFound ? foundSpeakers : speakerProducts
         currentIndex: -1
@@ -244,7 +249,7 @@ Rectangle {
                 id: selectionRect
                 objectName: "selectionRect"
                 width: Math.max(spkImage.width, nametext.width) + 15 * scaleFactor
-                height: devItem.height + 10 * scaleFactor
+                height: devItem.height + 2 * root.frameOverhang
                 anchors.centerIn: parent
                 visible: devItem.isSelected
                 color: "transparent"
@@ -259,8 +264,9 @@ Rectangle {
 
                 property bool used: devItem.devmodel ? devItem.devmodel.wasMatched === true : false
 
+                // The picture, the gap and the name: the tile, and so its frame, hold the name.
                 width: devItem.width
-                height: spkImage.height + gridNameRect.height
+                height: spkImage.height + gridNameRect.anchors.topMargin + gridNameRect.height
                 anchors.verticalCenter: parent.verticalCenter
 
                 Rectangle {

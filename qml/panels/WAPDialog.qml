@@ -193,7 +193,7 @@ Item {
             inputMethodHints: Qt.ImhNoAutoUppercase
             selectByMouse: true
         }
-        Rectangle {
+        Hairline {
             id: nameLine
             width: parent.width
             height: 1
@@ -240,7 +240,7 @@ Item {
             passwordMaskDelay: 2000
             selectByMouse: true
         }
-        Rectangle {
+        Hairline {
             id: pwdLine
             width: parent.width
             height: 1

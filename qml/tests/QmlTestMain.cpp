@@ -42,6 +42,7 @@
 #include <QQmlError>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRectF>
 #include <QScreen>
 #include <QUrl>
 #include <QtQuickTest>
@@ -79,6 +80,8 @@ private:
 //   screenPicture.take(item)                  // false without one
 //   screenPicture.colorAt(item, x, y)         // "#rrggbb" at the item's point
 //   screenPicture.save(path)                  // the picture, to look at
+//   screenPicture.keep()                      // kept, to compare the next one with
+//   screenPicture.changedWithin(item, box)    // where the two differ inside the scene's box
 class ScreenPicture : public QObject
 {
     Q_OBJECT
@@ -108,8 +111,34 @@ public:
     // Writes the picture taken last, to look at.
     Q_INVOKABLE bool save(const QString& path) const { return !m_picture.isNull() && m_picture.save(path); }
 
+    // Keeps the picture taken last, for changedWithin.
+    Q_INVOKABLE void keep() { m_kept = m_picture; }
+
+    // The bounds, in scene coordinates, of the pixels inside `box` (scene coordinates of the
+    // item's window) that differ between the kept picture and the one taken last; an empty
+    // rectangle when none do.
+    Q_INVOKABLE QRectF changedWithin(QQuickItem* item, const QRectF& box) const
+    {
+        if (!item || !item->window() || m_picture.isNull() || m_kept.size() != m_picture.size()) {
+            return {};
+        }
+        const qreal ratio = item->window()->effectiveDevicePixelRatio();
+        const QRect pixels =
+            QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect().intersected(m_picture.rect());
+        QRect changed;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                if (m_picture.pixel(x, y) != m_kept.pixel(x, y)) {
+                    changed |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        return QRectF(QPointF(changed.topLeft()) / ratio, QSizeF(changed.size()) / ratio);
+    }
+
 private:
     QImage m_picture;
+    QImage m_kept;
 };
 
 class QmlTestSetup : public QObject

@@ -338,6 +338,18 @@ protected:
         return found;
     }
 
+    // The one shown item of that name below the named item (several prompts carry the same names).
+    QQuickItem* shown(const char* parent, const char* name) const
+    {
+        for (QQuickItem* found : item(parent)->findChildren<QQuickItem*>(QLatin1String(name))) {
+            if (found->isVisible()) {
+                return found;
+            }
+        }
+        qFatal("%s: %s shows no %s", m_run, parent, name);
+        return nullptr;
+    }
+
     // The popup of this name: the popup itself, or the one its stand-in made when it first
     // opened; null when there is none.
     QObject* madePopup(const char* name) const

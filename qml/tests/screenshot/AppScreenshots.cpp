@@ -193,10 +193,7 @@ private:
 int main(int argc, char** argv)
 {
     OmbrelTest::TestEnvironment environment;
-    Nestra::StartupOptions options;
-    options.definitionsLoadPauseMs = 0;
-    options.networkingStartDelayMs = 60 * 60 * 1000;
-    return runWholeApplication(argc, argv, QStringLiteral("app"), options,
+    return runWholeApplication(argc, argv, QStringLiteral("app"), RunNetworking::Quiet,
                                [](QQmlApplicationEngine&, QQuickWindow& window, const RunLog& log) {
                                    ScreenshotRun run(&window);
                                    run.run();

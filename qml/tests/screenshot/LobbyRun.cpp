@@ -95,17 +95,6 @@ private:
         field->setProperty("text", text);
         settle();
     }
-    // The one shown item of that name below parent (several prompts carry the same names).
-    QQuickItem* shown(const char* parent, const char* name) const
-    {
-        for (QQuickItem* found : item(parent)->findChildren<QQuickItem*>(QLatin1String(name))) {
-            if (found->isVisible()) {
-                return found;
-            }
-        }
-        qFatal("lobby run: %s shows no %s", parent, name);
-        return nullptr;
-    }
     // Closes the first-use guidance that opens over the screens on a first run.
     void closeGuidance()
     {
@@ -353,12 +342,8 @@ private:
 int main(int argc, char** argv)
 {
     OmbrelTest::TestEnvironment environment;
-    Nestra::StartupOptions options;
-    options.definitionsLoadPauseMs = 0;
-    // The loudspeaker side stays quiet; the mixer link does not wait for it.
-    options.networkingStartDelayMs = 60 * 60 * 1000;
     return runWholeApplication(
-        argc, argv, QStringLiteral("lobby-run"), options,
+        argc, argv, QStringLiteral("lobby-run"), RunNetworking::Quiet,
         [](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
             QQmlContext* context = engine.rootContext();
             auto* model = qobject_cast<Nestra::MixerModel*>(

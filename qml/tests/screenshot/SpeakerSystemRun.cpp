@@ -128,18 +128,6 @@ private:
         checkLoudspeakerMode("after My Systems");
     }
 
-    // The one shown item of that name below parent (several prompts carry the same names).
-    QQuickItem* shown(const char* parent, const char* name) const
-    {
-        for (QQuickItem* found : item(parent)->findChildren<QQuickItem*>(QLatin1String(name))) {
-            if (found->isVisible()) {
-                return found;
-            }
-        }
-        qFatal("speaker system run: %s shows no %s", parent, name);
-        return nullptr;
-    }
-
     bool start()
     {
         check(!m_folder.isEmpty(), "OMBREL_SCREENSHOT_DIR names the output folder");
@@ -202,14 +190,12 @@ int main(int argc, char** argv)
     if (!restart) {
         environment = std::make_unique<OmbrelTest::TestEnvironment>();
     }
-    Nestra::StartupOptions options;
-    options.definitionsLoadPauseMs = 0;
-    options.networkingStartDelayMs = 60 * 60 * 1000;
     int applicationArgc = 1;
     const int status = runWholeApplication(
         applicationArgc, argv,
         restart ? QStringLiteral("speaker-system-restart") : QStringLiteral("speaker-system-first-run"),
-        options, [restart](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
+        RunNetworking::Quiet,
+        [restart](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
             QQmlContext* context = engine.rootContext();
             QObject* appState = context->contextProperty(QStringLiteral("appState")).value<QObject*>();
             QObject* systems =

@@ -592,11 +592,8 @@ int main(int argc, char** argv)
     NetworkTargets::setOverride(NetworkTarget::MixerPort,
                                 std::to_string(Ostrel3Test::LoopbackPeer::UnusedTcpPort()));
 
-    Nestra::StartupOptions options;
-    options.definitionsLoadPauseMs = 0;
-    options.networkingStartDelayMs = 0;
     return runWholeApplication(
-        argc, argv, QStringLiteral("app-speakers"), options,
+        argc, argv, QStringLiteral("app-speakers"), RunNetworking::AtOnce,
         [port](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
             OmbrelTest::TestLoudspeakerProgram full;
             OmbrelTest::TestLoudspeakerProgram sub;

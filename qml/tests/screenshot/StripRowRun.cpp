@@ -610,12 +610,8 @@ int main(int argc, char** argv)
     Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerModel, "rivoc");
     // Discovery probes go nowhere.
     Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerDiscoveryAddresses, "127.0.0.255");
-    Nestra::StartupOptions options;
-    options.definitionsLoadPauseMs = 0;
-    // The loudspeaker side stays quiet; the mixer link does not wait for it.
-    options.networkingStartDelayMs = 60 * 60 * 1000;
     return runWholeApplication(
-        argc, argv, QStringLiteral("strip-row"), options,
+        argc, argv, QStringLiteral("strip-row"), RunNetworking::Quiet,
         [](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
             auto* model = qobject_cast<Nestra::MixerModel*>(
                 engine.rootContext()->contextProperty(QStringLiteral("mixerModel")).value<QObject*>());

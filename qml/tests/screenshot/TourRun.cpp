@@ -466,11 +466,8 @@ int main(int argc, char** argv)
     NetworkTargets::setOverride(NetworkTarget::MixerModel, "rivoa");
     NetworkTargets::setOverride(NetworkTarget::MixerDiscoveryAddresses, OtherMixersAddress);
 
-    Nestra::StartupOptions options;
-    options.definitionsLoadPauseMs = 0;
-    options.networkingStartDelayMs = 0;
     return runWholeApplication(
-        argc, argv, QStringLiteral("tour"), options,
+        argc, argv, QStringLiteral("tour"), RunNetworking::AtOnce,
         [port, mixerPort](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
             FakeMixer fake("SETS^model^rivoa\n", QHostAddress(QString::fromLatin1(MixerAddress)), mixerPort);
             fake.answerKeepAlive = true;
