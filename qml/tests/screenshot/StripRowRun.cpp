@@ -456,7 +456,7 @@ private:
     }
 
     // The shown item of that name anywhere in the window (popups included), or null.
-    QQuickItem* shown(const char* name) const
+    QQuickItem* shownAnywhere(const char* name) const
     {
         return shownChild(m_window->contentItem(), QLatin1String(name));
     }
@@ -468,8 +468,8 @@ private:
         if (opener) {
             click(opener);
         }
-        waitFor([this, name] { return shown(name) != nullptr; });
-        QQuickItem* found = shown(name);
+        waitFor([this, name] { return shownAnywhere(name) != nullptr; });
+        QQuickItem* found = shownAnywhere(name);
         check(found != nullptr, what);
         return found;
     }
@@ -500,7 +500,7 @@ private:
             }
         }
         check(m_model->selectedChannelCount() == 2, "pairing: both channels' select boxes are ticked");
-        QQuickItem* pairButton = shown("pairButton");
+        QQuickItem* pairButton = shownAnywhere("pairButton");
         check(pairButton && pairButton->isEnabled(), "pairing: the bar's pair button takes two channels");
         if (!pairButton || !pairButton->isEnabled()) {
             reached(false);
