@@ -16,6 +16,12 @@ Item {
     // The row's channel; none in a list whose rows have no such role (the row then shows
     // nothing and takes no room).
     readonly property QtObject channel: typeof mixerChannel !== "undefined" ? mixerChannel : null
+    // Whether the row is still in the model. The list keeps a removed row's delegate until it
+    // next lays itself out, while the change that removed the row (a pair or group formed or
+    // dissolved) goes on to change the channel, its neighbours and the mixer model: the strip
+    // goes with its row, so that none of its bindings reads the gone row's roles, undefined
+    // from then on.
+    readonly property bool inModel: index >= 0
 
     visible: channel !== null
              && (channel.channelView >= ChannelInfo.NormalView || appState.appMode === AppState.SetupMode)
@@ -63,7 +69,7 @@ Item {
         visible: commonDelegateRoot.visible && commonDelegateRoot.inView
         sourceComponent: {
             var channel = commonDelegateRoot.channel
-            if (!channel)
+            if (!channel || !commonDelegateRoot.inModel)
                 return undefined
             var state = channel.channelState
             if (state === ChannelInfo.Normal) {

@@ -136,19 +136,23 @@ MouseArea {
             speakersModel.selectedSpeaker = null
             return
         }
+        // The tile under the pointer, found before the click changes anything: a selection
+        // in set-up mode shows the right column, which narrows the layout, so the point may
+        // no longer lie on that tile (or on any) once the loudspeaker is selected.
+        var clickedTile = findSlot(mouse)
         root.selectable = !isMonitorGroup() && model.count > 0
         if (root.selectable && appState.appMode === AppState.SetupMode) {
             speakersModel.editSpeakers = true
             speakersModel.selectedGroupType = QmlEnums.None
         }
-        var clicked = findSlotModel(mouse)
-        if (clicked !== null) {
+        if (clickedTile !== null) {
+            var clicked = clickedTile.devmodel
             speakersModel.editSpeakers = false
             if (selectedSpeaker !== clicked) {
                 speakersModel.selectedSpeaker = clicked
-                findSlot(mouse).selectModel()
+                clickedTile.selectModel()
             } else if (idDeviceMenu.dropGroup === null) {
-                findSlot(mouse).selectModel()
+                clickedTile.selectModel()
             } else if (appState.appMode === AppState.SetupMode) {
                 speakersModel.selectedSpeaker = null
             }

@@ -214,6 +214,37 @@ SystemLayoutHost {
             compare(host.idDeviceMenu.dropGroup === target.model, data.menu)
         }
 
+        // In the main panel the layout ends at the right column, which a selection in set-up
+        // mode shows: the layout narrows under the pointer as the click selects. The click
+        // still attaches the menu to the tile it landed on.
+        function test_aClickWhoseSelectionNarrowsTheLayout_data() {
+            return [
+                {tag: "main, second tile", type: QmlEnums.LeftMain, group: "leftMain", models: ["TarnF1", "TarnF2"],
+                    index: 1},
+                {tag: "subwoofer, first tile", type: QmlEnums.RightSubs, group: "rightSubs",
+                    models: ["TarnS1", "TarnS2"], index: 0}
+            ]
+        }
+
+        function test_aClickWhoseSelectionNarrowsTheLayout(data) {
+            var placed = host.placeFound(data.models, data.type)
+            var column = 0.3 * host.width
+            layout.anchors.rightMargin = Qt.binding(function () { return speakersModel.selectedSpeaker ? column : 0 })
+            var target = host.group(data.group)
+            var tile = host.tileOf(target, placed[data.index])
+            var p = onPicture(target, placed[data.index], 0.5, 0.6)
+            mouseClick(layout, p.x, p.y)
+            var moved = tile.visibleIcon().mapToItem(layout, 0, 0)
+            layout.anchors.rightMargin = 0
+            compare(speakersModel.selectedSpeaker, placed[data.index])
+            compare(speakersModel.editSpeakers, false)
+            compare(host.idDeviceMenu.dropGroup, target.model)
+            compare(host.idDeviceMenu.model, findChild(tile, "devRect"))
+            // The tile did move away from the point clicked.
+            verify(moved.x + tile.visibleIcon().width <= p.x || moved.x > p.x,
+                   "the picture moved away from the pointer: " + moved.x)
+        }
+
         // The delete button of the selected tile, in set-up mode, takes the loudspeaker out.
         function test_deleteButton() {
             var placed = host.placeFound(["TarnF1", "TarnF2"], QmlEnums.RightMain)

@@ -10,6 +10,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QTest>
@@ -57,8 +58,10 @@ public:
 
     QString path() const { return m_path; }
 
-    // The warnings and errors the screens logged: each names the QML file it comes from
-    // (binding loops, missing images, type and reference errors, unknown members).
+    // The warnings and errors the screens logged: those that name the QML file they come from
+    // (binding loops, missing images, type and reference errors, unknown members), and the
+    // script errors wherever they come from (a scene made from text, an error a script
+    // logged itself), at the warning, error or fatal level.
     QStringList qmlWarnings() const
     {
         QFile file(m_path);
@@ -66,12 +69,15 @@ public:
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
             return {QStringLiteral("the log %1 cannot be read").arg(m_path)};
         }
+        static const QRegularExpression scriptError(
+            QStringLiteral("\\b(Type|Reference|Syntax|Range|URI|Eval)Error\\b|<Unknown File>"));
         while (!file.atEnd()) {
             const QString line = QString::fromLocal8Bit(file.readLine()).trimmed();
             const bool warning = line.contains(QLatin1String(": Warning: ")) ||
                                  line.contains(QLatin1String(": Error  : ")) ||
                                  line.contains(QLatin1String(": Fatal  : "));
-            if (warning && (line.contains(QLatin1String("qrc:/")) || line.contains(QLatin1String(".qml")))) {
+            if (warning && (line.contains(QLatin1String("qrc:/")) || line.contains(QLatin1String(".qml")) ||
+                            scriptError.match(line).hasMatch())) {
                 found << line;
             }
         }
@@ -88,8 +94,9 @@ private:
 // photographs the window into the folder OMBREL_SCREENSHOT_DIR names, and counts the checks
 // that failed. Each check is logged as "<run>: PASS|FAIL <what>".
 //
-// With OMBREL_PROVOKE_QML_WARNING set, the run also builds a scene that reads a member the mixer
-// model lacks, as a misspelt member would: the run is then expected to fail on the warning.
+// With OMBREL_PROVOKE_QML_WARNING set, the run also builds scenes that read a member the mixer
+// model lacks, as a misspelt member would, and write type errors at the warning and at the
+// error level without naming a QML file: the run is then expected to fail on each of them.
 class AppDriver
 {
 public:
@@ -137,12 +144,23 @@ public:
     }
 
 protected:
+    // A member the mixer model lacks, read by a screen of the resources; and, in a scene made
+    // from text (no QML file named), a type error in a binding and one a script logs as an
+    // error itself.
     void provokeQmlWarning()
     {
-        QQmlComponent component(qmlEngine(m_window));
-        component.setData("import QtQuick 2.6\nQtObject { property int count: mixerModel.noSuchMember }\n",
-                          QUrl(QStringLiteral("qrc:/qml/ProvokedWarning.qml")));
-        delete component.create(qmlContext(m_window));
+        const auto provoke = [this](const QByteArray& scene, const QString& url) {
+            QQmlComponent component(qmlEngine(m_window));
+            component.setData(scene, QUrl(url));
+            delete component.create(qmlContext(m_window));
+        };
+        provoke("import QtQuick 2.6\nQtObject { property int count: mixerModel.noSuchMember }\n",
+                QStringLiteral("qrc:/qml/ProvokedWarning.qml"));
+        provoke("import QtQuick 2.6\nQtObject {\n"
+                "    property int count: mixerModel.noSuchMember.length\n"
+                "    Component.onCompleted: console.error(new TypeError(\"provoked at the error level\"))\n"
+                "}\n",
+                QStringLiteral("provoked-scene"));
     }
 
     void check(bool ok, const char* what)

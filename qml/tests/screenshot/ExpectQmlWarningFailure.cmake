@@ -1,5 +1,6 @@
 # Runs a whole-application run with OMBREL_PROVOKE_QML_WARNING set and passes only when that run
-# fails on the warning it provoked: the check that makes every run fail on a QML warning works.
+# fails on each warning and error it provoked: the check that makes every run fail on a QML
+# warning or error works.
 #   cmake -DXVFB_RUN=... -DSCREEN=WIDTHxHEIGHT -DPROGRAM=... -P ExpectQmlWarningFailure.cmake
 set(ENV{OMBREL_PROVOKE_QML_WARNING} 1)
 execute_process(
@@ -10,8 +11,15 @@ execute_process(
 if(status EQUAL 0)
     message(FATAL_ERROR "The run passed although it logged a QML warning:\n${output}")
 endif()
-if(NOT output MATCHES "QML warning: [^\n]*ProvokedWarning\\.qml" OR
-   NOT output MATCHES "FAIL the log holds no QML warning")
-    message(FATAL_ERROR "The run failed (${status}), but not on the QML warning it provoked:\n${output}")
-endif()
-message(STATUS "The run failed on the QML warning it provoked, as it should.")
+# Each provoked line is listed: the unknown member read by a screen of the resources, and the
+# type errors of a scene that names no QML file, at the warning and at the error level.
+foreach(provoked
+        "QML warning: [^\n]*ProvokedWarning\\.qml"
+        "QML warning: [^\n]*: Warning: [^\n]*provoked-scene[^\n]*TypeError: Cannot read property 'length' of undefined"
+        "QML warning: [^\n]*: Error  : [^\n]*TypeError: provoked at the error level"
+        "FAIL the log holds no QML warning")
+    if(NOT output MATCHES "${provoked}")
+        message(FATAL_ERROR "The run failed (${status}), but did not list \"${provoked}\":\n${output}")
+    endif()
+endforeach()
+message(STATUS "The run failed on each QML warning and error it provoked, as it should.")

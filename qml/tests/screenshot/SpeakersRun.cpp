@@ -8,6 +8,7 @@
 //  - it drags the full-range loudspeaker from the found list into the left main group and the
 //    subwoofer into the left subwoofer group, and answers the group-settings prompts, the first
 //    looked at for the layout showing through it;
+//  - in set-up mode it selects the placed full-range loudspeaker with a click on its picture;
 //  - in go-live mode it opens the delay panel for the mains pair, the equaliser panel for the
 //    system and the back-panel settings for the full-range loudspeaker through the channel
 //    strip's buttons, and changes a value in each;
@@ -82,6 +83,7 @@ public:
         if (!reached(placeLoudspeakers())) {
             return;
         }
+        selectPlacedInSetup();
         goLive();
         changeDelay();
         changeEqualiser();
@@ -264,6 +266,35 @@ private:
         const QImage layout = shootAs(QStringLiteral("app-speakers-layout"));
         checkTopBar(layout, "layout: the top bar is drawn after the drags");
         return placed;
+    }
+
+    // In set-up mode a click on the placed full-range loudspeaker's picture selects it: the
+    // right column shows its information (the layout narrows beside it) and the loudspeaker's
+    // menu is attached to its tile (app-speakers-selected.png). A click beside the tile, in
+    // the group's empty part, clears the selection again.
+    void selectPlacedInSetup()
+    {
+        std::vector<QQuickItem*> tiles;
+        collect(item("leftMain"), "imageItem", tiles);
+        check(!tiles.empty(), "set-up: the left main group shows the loudspeaker's tile");
+        if (tiles.empty()) {
+            return;
+        }
+        QObject* menu = m_window->findChild<QObject*>(QStringLiteral("idDeviceMenu"));
+        click(tiles.front());
+        check(m_speakers->property("selectedSpeaker").value<QObject*>() == m_fullModel,
+              "set-up: a click on the tile's picture selects the loudspeaker");
+        check(item("speakerEdit")->isVisible(), "set-up: the right column shows the selected loudspeaker");
+        check(menu->property("dropGroup").value<QObject*>() == m_mainsLeft,
+              "set-up: the loudspeaker's menu is attached to its tile's group");
+        shootAs(QStringLiteral("app-speakers-selected"));
+        QQuickItem* group = item("leftMain");
+        const QRectF area = sceneRect(group);
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
+                          QPointF(area.right() - area.width() * 0.08, area.center().y()).toPoint());
+        settle();
+        check(m_speakers->property("selectedSpeaker").value<QObject*>() == nullptr,
+              "set-up: a click beside the tile clears the selection");
     }
 
     void goLive()

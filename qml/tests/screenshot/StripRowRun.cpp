@@ -11,12 +11,14 @@
 //    whole at 1024x768, 1366x768 and 1920x1080, and the type list keeps clear of the view
 //    switch;
 //  - the device view's first tip lies inside the window and hides what it covers;
+//  - two channels paired through their strips' actions show one pair strip, and the pair
+//    dissolved shows their own strips again, with no error in the log;
 //  - live, the media player's header reads whole at every window size;
 // and photographs the connected row into strip-row.png (its action popup open into
 // strip-row-actions.png, the mixer's level into strip-row-mixer-level.png, the instrument types
-// into strip-row-instruments.png, the device view's tip into app-device-view-tip.png, the live
-// player into strip-row-live-player.png) in the folder OMBREL_SCREENSHOT_DIR names. The exit
-// status is the number of failed checks.
+// into strip-row-instruments.png, the device view's tip into app-device-view-tip.png, the pair
+// into strip-row-paired.png, the live player into strip-row-live-player.png) in the folder
+// OMBREL_SCREENSHOT_DIR names. The exit status is the number of failed checks.
 
 #include "ApplicationRun.h"
 #include "EntryPoint.h"
@@ -129,6 +131,7 @@ public:
         check(countNear(picture, sceneRect(fader(3)), QColor("#33B5E5")) > 20,
               "picture: the strips' faders are drawn");
 
+        pairAndUnpair();
         checkPlayerInGoLive();
     }
 
@@ -450,6 +453,91 @@ private:
         closeTip();
         click(item("deviceViewButton"));
         waitFor([&] { return !m_model->inDeviceView(); });
+    }
+
+    // The shown item of that name anywhere in the window (popups included), or null.
+    QQuickItem* shownAnywhere(const char* name) const
+    {
+        return shownChild(m_window->contentItem(), QLatin1String(name));
+    }
+
+    // Clicks `opener` and returns the item of that name it shows (null, and a failed check,
+    // when none shows).
+    QQuickItem* clickForShown(QQuickItem* opener, const char* name, const char* what)
+    {
+        if (opener) {
+            click(opener);
+        }
+        waitFor([this, name] { return shownAnywhere(name) != nullptr; });
+        QQuickItem* found = shownAnywhere(name);
+        check(found != nullptr, what);
+        return found;
+    }
+
+    // Channels 9 and 10 paired as a person pairs them: the pair action of channel 9's strip,
+    // both select boxes ticked, the bar's pair button. The row then shows one pair strip in
+    // their place (photographed into strip-row-paired.png); the pair strip's own action
+    // dissolves the pair again. Strips of the rows that went must read nothing of them in
+    // between: the log's check at the end finds any error they write.
+    void pairAndUnpair()
+    {
+        closeTip();
+        const int left = 8;
+        show(left);
+        QQuickItem* pairAction = clickForShown(control(left, "btnChannelActions9"), "pairActionBtn9",
+                                               "pairing: the strip's actions offer the pair action");
+        if (!pairAction) {
+            return;
+        }
+        click(pairAction);
+        closeTip();
+        check(m_model->multiSelectMode(), "pairing: the pair action starts choosing channels");
+        for (int channel : {left, left + 1}) {
+            show(channel);
+            QQuickItem* box = control(channel, "groupSelectButton");
+            if (box) {
+                click(box);
+            }
+        }
+        check(m_model->selectedChannelCount() == 2, "pairing: both channels' select boxes are ticked");
+        QQuickItem* pairButton = shownAnywhere("pairButton");
+        check(pairButton && pairButton->isEnabled(), "pairing: the bar's pair button takes two channels");
+        if (!pairButton || !pairButton->isEnabled()) {
+            reached(false);
+            return;
+        }
+        const int rows = m_model->rowCount();
+        click(pairButton);
+        closeTip();
+        waitFor([&] { return m_model->rowCount() == rows - 1; });
+        show(left);
+        QQuickItem* pairStrip = strip(left);
+        QQuickItem* master = pairStrip ? shownChild(pairStrip, QStringLiteral("pairMaster")) : nullptr;
+        check(m_model->rowCount() == rows - 1 && master != nullptr && strip(left + 1) == nullptr,
+              "pairing: one pair strip stands for channels 9 and 10");
+        // The pair strip in the middle of the window for its picture.
+        QMetaObject::invokeMethod(item("chList"), "positionViewAtIndex", Q_ARG(int, left),
+                                  Q_ARG(int, 1 /*Center*/));
+        shootAs(QStringLiteral("strip-row-paired"));
+        if (!master) {
+            return;
+        }
+        QQuickItem* unpair =
+            clickForShown(shownChild(pairStrip, QStringLiteral("editButton")), "pairChannelActionButton",
+                          "unpairing: the pair strip's actions offer to dissolve the pair");
+        if (!unpair) {
+            return;
+        }
+        click(unpair);
+        closeTip();
+        waitFor([&] { return m_model->rowCount() == rows; });
+        int own = 0;
+        for (int channel : {left, left + 1}) {
+            show(channel);
+            own += fader(channel) ? 1 : 0;
+        }
+        check(m_model->rowCount() == rows && own == 2,
+              "unpairing: channels 9 and 10 have their own strips again");
     }
 
     // The fill under a fader's handle, as the window shows it now: it runs from the handle
