@@ -289,11 +289,11 @@ TEST(PeerEvictionFlood, SilentConnectionsAreCountedAndTalkersNamed)
     EXPECT_EQ(log.CountContaining("let go of TCP peer 127.0.0.20"), 1u);
     EXPECT_EQ(log.CountContaining("let go of TCP peer"), 2u);
 
-    // The flood's count is written when the node goes, the run being still on.
+    // The flood's count is written when the node goes (networking stops), the run being still on.
     node.reset();
     const int letGo = floodSize - 2 + 2; // the flood beyond its first two places, and the talkers'
-    EXPECT_EQ(log.CountContaining("TCP peers let go that never completed a message: still going on at "
-                                  "shutdown after " +
+    EXPECT_EQ(log.CountContaining("TCP peers let go that never completed a message: stopped with "
+                                  "networking after " +
                                   std::to_string(letGo) + " connections in 30 s"),
               1u);
 }

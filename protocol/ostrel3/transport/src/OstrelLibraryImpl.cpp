@@ -1,6 +1,7 @@
 #include "ostrel3/transport/OstrelLibraryImpl.h"
 
 #include "ostrel3/transport/ProtocolPorts.h"
+#include "ostrel3/transport/StoppedWithNetworking.h"
 #include "ostrel3/transport/TcpSocket.h"
 #include "ostrel3/transport/ThreadName.h"
 #include "ostrel3/wire/IPv4Address.h"
@@ -37,11 +38,13 @@ OstrelLibraryImpl::OstrelLibraryImpl()
     , m_silentEvictions(
           "TCP peers let go that never completed a message", warning,
           Ombrel::RepeatedConditionReport::Options::untilQuiet(
-              FloodQuietTime, [this] { return m_clock(); }, "still letting go", "connection", "connections"))
+              FloodQuietTime, [this] { return m_clock(); }, "still letting go", "connection", "connections")
+              .endingWith(StoppedWithNetworking))
     , m_refusals(
           "TCP connections refused", warning,
           Ombrel::RepeatedConditionReport::Options::untilQuiet(
-              FloodQuietTime, [this] { return m_clock(); }, "still refusing", "connection", "connections"))
+              FloodQuietTime, [this] { return m_clock(); }, "still refusing", "connection", "connections")
+              .endingWith(StoppedWithNetworking))
     , m_tcpServer(m_ioService)
     , m_consoleServer(m_ioService)
     , m_udpSocket(m_ioService)
