@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Ostrel3Test;
@@ -53,6 +54,8 @@ public:
         options.limits.maxConnections = places;
         options.limits.maxConnectionsPerAddress = placesPerAddress;
         options.clock = [this] { return clock.Now(); };
+        // Time passes on the stepped clock only: the flood timer looks at it often.
+        options.floodCheckInterval = std::chrono::milliseconds(2);
         Start();
     }
 
@@ -251,26 +254,87 @@ TEST(PeerEvictionFlood, SilentConnectionsAreCountedAndTalkersNamed)
               1u);
 }
 
-// Newcomers that find every place held by talkers are refused: one line when the refusals
-// begin, and their count once a connection is taken in after ten quiet minutes.
-TEST(PeerEvictionFlood, RefusalsAreCounted)
+namespace {
+
+struct QuietFloodCase
 {
+    const char* name;
+    // The two holders of the node's two places, at second 0; the flood comes at second 10.
+    Manner holders;
+    Manner flood;
+    const char* begins;
+    const char* closing;
+};
+
+void PrintTo(const QuietFloodCase& floodCase, std::ostream* out)
+{
+    *out << floodCase.name;
+}
+
+class PeerEvictionQuietFlood : public ::testing::TestWithParam<QuietFloodCase>
+{};
+
+} // namespace
+
+// A flood that stops is over once it has been quiet for ten minutes: its count is written then,
+// though no connection comes after it.
+TEST_P(PeerEvictionQuietFlood, ItsCountIsWrittenAfterTheQuietTime)
+{
+    const QuietFloodCase& floodCase = GetParam();
     EvictingNode node(2);
     std::vector<LoopbackPeer> peers;
     for (const char* source : {"127.0.0.11", "127.0.0.12"}) {
-        peers.push_back(node.Connect(source, Manner::Talking, 0));
+        peers.push_back(node.Connect(source, floodCase.holders, 0));
     }
-    const int refusedCount = 1001;
-    for (int i = 0; i < refusedCount; ++i) {
-        node.Connect("127.0.0.20", Manner::Refused, 10);
+    const int floodSize = 20;
+    for (int i = 0; i < floodSize; ++i) {
+        peers.push_back(node.Connect("127.0.0.20", floodCase.flood, 10));
     }
-    EXPECT_EQ(node.log.CountContaining("refused a TCP connection from 127.0.0.20"), 1u);
+    EXPECT_EQ(node.log.CountContaining(floodCase.begins), 1u);
 
-    // Ten minutes later the talkers have gone quiet: a newcomer takes a place, and the run of
-    // refusals is over.
-    peers.push_back(node.Connect("127.0.0.13", Manner::Talking, 610));
-    EXPECT_EQ(node.log.CountContaining("TCP connections refused: none for 600 s, over after " +
-                                       std::to_string(refusedCount) + " connections in 0 s"),
-              1u);
-    EXPECT_EQ(node.log.CountContaining("refused a TCP connection from"), 1u);
+    const std::string closing = std::string(floodCase.closing) + ": none for 600 s, over after " +
+                                std::to_string(floodSize) + " connections in 0 s";
+    node.clock.Set(609);
+    // The timer looks every 2 ms: many times in this while, too early each time.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(node.log.CountContaining(closing), 0u);
+    node.clock.Set(610);
+    EXPECT_TRUE(WaitUntil([&] { return node.log.CountContaining(closing) == 1u; })) << closing;
+
+    // The run is over: the stop has nothing more to say of it.
+    node.Stop();
+    EXPECT_EQ(node.log.CountContaining("TCP"), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HostilePeers, PeerEvictionQuietFlood,
+    ::testing::Values(QuietFloodCase{"Evictions", Manner::Silent, Manner::Silent, "let go of TCP peer",
+                                     "TCP peers let go that never completed a message"},
+                      QuietFloodCase{"Refusals", Manner::Talking, Manner::Refused,
+                                     "refused a TCP connection from 127.0.0.20", "TCP connections refused"}),
+    [](const ::testing::TestParamInfo<QuietFloodCase>& info) { return std::string(info.param.name); });
+
+// Networking stopped (new Wi-Fi settings) and started again: a flood going on is over with the
+// stop, in those words; the next start's flood is a run of its own. Nothing speaks of shutdown.
+TEST(PeerEvictionFlood, NetworkingStoppedAndStartedAgainEndsTheFloodWithTheStop)
+{
+    EvictingNode node(2);
+    for (int round = 0; round < 2; ++round) {
+        std::vector<LoopbackPeer> peers;
+        for (const char* source : {"127.0.0.11", "127.0.0.12"}) {
+            peers.push_back(node.Connect(source, Manner::Talking, 0));
+        }
+        for (int i = 0; i < 3; ++i) {
+            peers.push_back(node.Connect("127.0.0.20", Manner::Refused, 5));
+        }
+        node.Stop();
+        EXPECT_EQ(node.log.CountContaining("refused a TCP connection from 127.0.0.20"), round + 1u);
+        EXPECT_EQ(node.log.CountContaining("TCP connections refused: stopped with networking after 3 "
+                                           "connections in 0 s"),
+                  round + 1u);
+        if (round == 0) {
+            node.Start();
+        }
+    }
+    EXPECT_EQ(node.log.CountContaining("shutdown"), 0u);
 }
