@@ -176,6 +176,7 @@ TEST_P(PeerEvictionTest, ANewcomerTakesThePlaceOfTheQuietestHolder)
     EvictingNode node(4, 2);
     const std::vector<Holder> holders = Holders(evictionCase.holders);
     std::vector<LoopbackPeer> peers;
+    peers.reserve(holders.size());
     for (const Holder& holder : holders) {
         peers.push_back(node.Connect(holder.source, holder.manner, holder.connectsAt));
     }
@@ -225,6 +226,7 @@ TEST(PeerEvictionFlood, SilentConnectionsAreCountedAndTalkersNamed)
 
     const int floodSize = 150;
     std::vector<LoopbackPeer> flood;
+    flood.reserve(floodSize);
     for (int i = 0; i < floodSize; ++i) {
         // Asked once accepted, and so once a place was made for it.
         flood.push_back(node.Connect("127.0.0.20", Manner::Silent, 100));
