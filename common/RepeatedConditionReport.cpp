@@ -41,6 +41,13 @@ RepeatedConditionReport::Options::untilQuiet(std::chrono::milliseconds quietTime
     return options;
 }
 
+RepeatedConditionReport::Options RepeatedConditionReport::Options::endingWith(std::string reason) const
+{
+    Options options = *this;
+    options.endReason = std::move(reason);
+    return options;
+}
+
 RepeatedConditionReport::RepeatedConditionReport(std::string subject, Sink sink,
                                                  std::chrono::milliseconds reminderInterval, Clock clock)
     : RepeatedConditionReport(std::move(subject), std::move(sink),
@@ -56,7 +63,7 @@ RepeatedConditionReport::RepeatedConditionReport(std::string subject, Sink sink,
 RepeatedConditionReport::~RepeatedConditionReport()
 {
     if (m_count > 0) {
-        close("still going on at shutdown", m_options.clock());
+        close(m_options.endReason, m_options.clock());
     }
 }
 
@@ -66,7 +73,6 @@ void RepeatedConditionReport::occurred(const std::string& message)
     if (m_count > 0 && quietSince(now)) {
         endIfQuiet();
     }
-    m_lastMessage = message;
     m_lastOccurrence = now;
     if (m_count++ == 0) {
         m_began = now;
@@ -102,6 +108,16 @@ bool RepeatedConditionReport::endIfQuiet()
     return true;
 }
 
+std::chrono::steady_clock::duration RepeatedConditionReport::quietIn() const
+{
+    if (m_count == 0 || m_options.quietTime.count() == 0) {
+        return m_options.quietTime;
+    }
+    const auto quietAt = m_lastOccurrence + m_options.quietTime;
+    const auto now = m_options.clock();
+    return quietAt > now ? quietAt - now : std::chrono::steady_clock::duration::zero();
+}
+
 bool RepeatedConditionReport::quietSince(std::chrono::steady_clock::time_point now) const
 {
     return m_options.quietTime.count() > 0 && now - m_lastOccurrence >= m_options.quietTime;
@@ -113,7 +129,6 @@ void RepeatedConditionReport::close(const std::string& how, std::chrono::steady_
            (m_count == 1 ? m_options.occurrence : m_options.occurrences) + " in " +
            wholeSeconds(end - m_began));
     m_count = 0;
-    m_lastMessage.clear();
 }
 
 std::string RepeatedConditionReport::wholeSeconds(std::chrono::steady_clock::duration duration) const

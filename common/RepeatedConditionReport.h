@@ -11,13 +11,14 @@ namespace Ombrel {
 // refuses every connection attempt, a store that fails every retry): the first occurrence is
 // logged as it is, the later ones are counted without a line, with a reminder once per
 // reminder interval while they go on, and the end of the condition is one line with the count
-// and the time it lasted. A condition still going on when the report is destroyed (the
-// application ends) gets its closing line then. Not thread-safe: one owner thread. The clock
-// is injectable.
+// and the time it lasted. A condition still going on when the report is destroyed gets its
+// closing line then, in the words its owner chose for why it goes (Options::endReason). Not
+// thread-safe: one owner thread. The clock is injectable.
 //
 // A condition that nothing ends (stray datagrams, connections let go in a flood) can be given
 // a quiet time: an occurrence after that long without one closes the run before it (its line
-// with the count) and begins a new one, and endIfQuiet closes it without waiting for one.
+// with the count) and begins a new one, and endIfQuiet closes it without waiting for one (an
+// owner's timer calls it when quietIn has passed).
 class RepeatedConditionReport
 {
 public:
@@ -38,7 +39,14 @@ public:
         std::string ongoing = "still failing";
         std::string occurrence = "failure";
         std::string occurrences = "failures";
+        // How the closing line of a condition still going on when the report is destroyed says
+        // it ended: why the owner goes ("stopped with networking"). Only an owner that lives
+        // until the application quits may say "still going on at shutdown".
+        std::string endReason = "no longer watched";
         Clock clock;
+
+        // These options with the given end reason.
+        Options endingWith(std::string reason) const;
 
         // For a condition that nothing ends and that may last for days: the given quiet time
         // and words, reminders growing sparser up to LongestSparseReminder.
@@ -53,7 +61,7 @@ public:
                             std::chrono::milliseconds reminderInterval = DefaultReminderInterval,
                             Clock clock = Clock());
     RepeatedConditionReport(std::string subject, Sink sink, Options options);
-    // Closes a condition still going on ("still going on at shutdown").
+    // Closes a condition still going on, with the options' end reason.
     ~RepeatedConditionReport();
 
     RepeatedConditionReport(const RepeatedConditionReport&) = delete;
@@ -67,6 +75,9 @@ public:
     // With a quiet time: closes a run that has had no occurrence for that long; true when it
     // did. Without one: nothing.
     bool endIfQuiet();
+    // With a quiet time and the condition going on: how long until the run is over unless it
+    // occurs again (zero once it is). Otherwise the quiet time (zero without one).
+    std::chrono::steady_clock::duration quietIn() const;
 
     bool active() const { return m_count > 0; }
     // Occurrences since the condition began.
@@ -85,7 +96,6 @@ private:
     std::chrono::steady_clock::time_point m_lastLine;
     std::chrono::steady_clock::time_point m_lastOccurrence;
     std::chrono::milliseconds m_nextReminder{0};
-    std::string m_lastMessage;
 };
 
 } // namespace Ombrel

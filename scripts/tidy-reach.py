@@ -11,8 +11,9 @@ whatever merges lie between the two. BUILD is a built tree; SOURCES is the regul
 that selects the project's sources in its compile database.
 
 Anything that leaves the reach unknown fails with a message and exit status 1: a revision that
-is not a commit of this repository (a shallow clone lacks the older ones), git or ninja failing,
-a missing compile database, or a project source whose dependencies the build did not record.
+is not a commit of this repository (a shallow clone lacks the older ones; .ci/lint fetches the
+one it records, whose tree is all the reach needs), git or ninja failing, a missing compile
+database, or a project source whose dependencies the build did not record.
 """
 import functools
 import json
@@ -48,7 +49,8 @@ def commit_of(revision, root):
         return result.stdout.strip()
     shallow = run(["git", "rev-parse", "--is-shallow-repository"], root).strip() == "true"
     fail(f"'{revision}' is not a commit of this repository"
-         + (" (the clone is shallow: fetch its history, git fetch --unshallow)" if shallow else "")
+         + (f" (the clone is shallow: fetch that commit, git fetch --depth 1 origin {revision})"
+            if shallow else "")
          + "; cannot tell which sources to check")
 
 

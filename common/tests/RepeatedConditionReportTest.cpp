@@ -21,7 +21,8 @@ struct ReportCase
 {
     const char* name;
     std::vector<Step> steps;
-    // The lines written, the report's last (when it is destroyed at second `destroyedAt`) included.
+    // The lines written, the report's last (when it is destroyed at second `destroyedAt`, in its
+    // owner's words) included.
     std::vector<std::string> lines;
     int destroyedAt = 100000;
     RepeatedConditionReport::Options options = RepeatedConditionReport::Options();
@@ -73,7 +74,8 @@ TEST_P(RepeatedConditionReportTest, LogsTheBeginningRemindersAndTheEndWithTheCou
     int now = 0;
     std::vector<std::string> lines;
     {
-        RepeatedConditionReport::Options options = reportCase.options;
+        // The owner says why a report still going on goes.
+        RepeatedConditionReport::Options options = reportCase.options.endingWith("stopped with networking");
         options.clock = [&] { return std::chrono::steady_clock::time_point(std::chrono::seconds(now)); };
         RepeatedConditionReport report(
             "Link", [&](const std::string& line) { lines.push_back(line); }, options);
@@ -103,11 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"ManyFailuresAreCounted",
                    failures(500) + std::vector<Step>{{520, ""}},
                    {"refused", "Link: connected again after 500 failures in 520 s"}},
-        ReportCase{"StillGoingOnOnlyRemindsUntilShutdown",
+        ReportCase{"StillGoingOnOnlyRemindsUntilTheOwnerGoes",
                    failures(1300),
                    {"refused", "Link: still failing, 601 times in 600 s; the last time: refused",
                     "Link: still failing, 1201 times in 1200 s; the last time: refused",
-                    "Link: still going on at shutdown after 1300 failures in 1400 s"},
+                    "Link: stopped with networking after 1300 failures in 1400 s"},
                    1400},
         ReportCase{"TheReminderNamesTheLastMessage",
                    failures(3) + failures(1, 700, "unreachable") + std::vector<Step>{{701, ""}},
@@ -122,26 +124,26 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"WithoutAQuietTimeARunNeverRests",
                    failures(1, 0) + std::vector<Step>{{86400, "?"}} + failures(1, 172800),
                    {"refused", "Link: still failing, 2 times in 172800 s; the last time: refused",
-                    "Link: still going on at shutdown after 2 failures in 172800 s"},
+                    "Link: stopped with networking after 2 failures in 172800 s"},
                    172800},
         // Two stray occurrences days apart are two runs, each closed with its own count.
         ReportCase{"AQuietTimeClosesTheRunBeforeTheNextOccurrence",
                    failures(3, 0, "stray", 10) + failures(1, 172800, "stray"),
                    {"stray", "Link: none for 600 s, over after 3 blocks in 20 s", "stray",
-                    "Link: still going on at shutdown after 1 block in 0 s"},
+                    "Link: stopped with networking after 1 block in 0 s"},
                    172800,
                    quietAfter(600)},
         ReportCase{"AQuietRunIsClosedWhenLookedAt",
                    failures(2, 0, "stray") + std::vector<Step>{{500, "?"}, {700, "?"}, {800, "?"}} +
                        failures(1, 900, "stray"),
                    {"stray", "Link: none for 600 s, over after 2 blocks in 1 s", "stray",
-                    "Link: still going on at shutdown after 1 block in 0 s"},
+                    "Link: stopped with networking after 1 block in 0 s"},
                    900,
                    quietAfter(600)},
         ReportCase{"OccurrencesCloserThanTheQuietTimeStayOneRun",
                    failures(5, 0, "stray", 500) + std::vector<Step>{{2100, "?"}},
                    {"stray", "Link: still arriving, 3 times in 1000 s; the last time: stray",
-                    "Link: still going on at shutdown after 5 blocks in 2100 s"},
+                    "Link: stopped with networking after 5 blocks in 2100 s"},
                    2100,
                    quietAfter(600)},
         // Reminders come at 10, 30 and 70 minutes, then every 40 minutes.
@@ -150,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"refused", "Link: still failing, 61 times in 600 s; the last time: refused",
                     "Link: still failing, 181 times in 1800 s; the last time: refused",
                     "Link: still failing, 421 times in 4200 s; the last time: refused",
-                    "Link: still going on at shutdown after 541 failures in 5400 s"},
+                    "Link: stopped with networking after 541 failures in 5400 s"},
                    5400,
                    remindingLessOften(std::chrono::minutes(40))}),
     [](const ::testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.name); });
@@ -187,4 +189,29 @@ TEST(RepeatedConditionReportState, CountsWhileTheConditionLasts)
     EXPECT_FALSE(report.active());
     EXPECT_EQ(report.count(), 0u);
     EXPECT_EQ(lines, 2);
+}
+
+// What an owner's timer waits for before it looks whether the run is over.
+TEST(RepeatedConditionReportState, TellsHowLongUntilARunIsQuiet)
+{
+    int now = 0;
+    RepeatedConditionReport::Options options =
+        RepeatedConditionReport::Options::untilQuiet(std::chrono::seconds(600), [&] {
+            return std::chrono::steady_clock::time_point(std::chrono::seconds(now));
+        });
+    std::vector<std::string> lines;
+    RepeatedConditionReport report(
+        "Link", [&](const std::string& line) { lines.push_back(line); }, options);
+    EXPECT_EQ(report.quietIn(), std::chrono::seconds(600));
+    report.occurred("refused");
+    now = 100;
+    report.occurred("refused");
+    now = 250;
+    EXPECT_EQ(report.quietIn(), std::chrono::seconds(450));
+    EXPECT_FALSE(report.endIfQuiet());
+    now = 700;
+    EXPECT_EQ(report.quietIn(), std::chrono::seconds(0));
+    EXPECT_TRUE(report.endIfQuiet());
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"refused", "Link: none for 600 s, over after 2 failures in 100 s"}));
 }

@@ -5,7 +5,8 @@ to clang-tidy, and that it fails whenever it cannot tell which sources to check.
 
 The repository's history: the clean commit; a commit that records it in .ci/tidy-clean and changes
 B.cpp; then a merge of a side branch that changed A.h (included by A.cpp) with a commit on main
-that changed C.cpp. D.cpp includes D.h, which never changes.
+that changed C.cpp. D.cpp includes D.h, which never changes. A shallow clone holds the merge
+alone: the step fetches the recorded commit from the clone's remote, or fails naming why not.
 """
 import os
 import re
@@ -92,11 +93,18 @@ class LintStepTest(unittest.TestCase):
             f.write("// changed\n")
         cls.commit(cwd, f"change {name}")
 
-    def checkout(self, name, shallow=False, recorded_deps=SOURCES, untracked_header=False):
-        """A clone of the origin with a built tree: its compile database and dependency log."""
+    def checkout(self, name, shallow=False, recorded_deps=SOURCES, untracked_header=False,
+                 remote="origin"):
+        """A clone of the origin with a built tree: its compile database and dependency log. The
+        shallow one holds the last commit alone; remote names the origin there (None: no remote)."""
         root = os.path.join(self.work, name)
+        # A local path would copy the whole history whatever the depth.
         source = "file://" + self.origin if shallow else self.origin
         self.git(self.work, "clone", "-q", *(["--depth", "1"] if shallow else []), source, root)
+        if remote is None:
+            self.git(root, "remote", "remove", "origin")
+        elif remote != "origin":
+            self.git(root, "remote", "rename", "origin", remote)
         build = os.path.join(root, "build-tests")
         write(os.path.join(build, "CMakeCache.txt"),
               "".join(f"OMBREL_BUILD_{o}:BOOL=ON\n" for o in ("TESTS", "BENCHMARKS", "TOOLS")))
@@ -150,6 +158,11 @@ class LintStepTest(unittest.TestCase):
              since_clean | {"sarn/D.cpp"}, False),
             ("untracked header that a source includes", {"untracked_header": True}, None, {},
              since_clean | {"sarn/D.cpp"}, False),
+            # The recorded commit is fetched, alone: its tree is all the reach needs.
+            ("shallow clone", {"shallow": True}, None, {}, since_clean, False),
+            ("shallow clone whose remote has another name",
+             {"shallow": True, "remote": "upstream"}, "sarn/D.h", {},
+             since_clean | {"sarn/D.cpp"}, False),
         ]
         for name, options, edited, env, expected, fails in cases:
             with self.subTest(name):
@@ -165,11 +178,17 @@ class LintStepTest(unittest.TestCase):
         missing = "0123456789abcdef0123456789abcdef01234567"
         cases = [
             # name, checkout options, record, command, environment, expected message
-            ("recorded commit missing", {}, missing, None, {}, f"lacks the commit {missing}"),
+            ("recorded commit missing everywhere", {}, missing, None, {},
+             f"lacks the commit {missing} that .ci/tidy-clean records as clean, and fetching it "
+             "from origin failed"),
+            ("recorded commit missing, shallow", {"shallow": True}, missing, None, {},
+             "fetching it from origin failed"),
             ("record names no commit", {}, "HEAD~1", None, {}, "names no commit"),
-            ("shallow clone", {"shallow": True}, None, None, {}, "shallow"),
-            ("shallow clone, before CI builds", {"shallow": True}, None,
-             ("bash", ".ci/lint", "--record-only"), {}, "shallow"),
+            ("shallow clone without a remote", {"shallow": True, "remote": None}, None, None, {},
+             "(this clone is shallow), and it has no remote to fetch it from"),
+            ("shallow clone without a remote, before CI builds",
+             {"shallow": True, "remote": None}, None, ("bash", ".ci/lint", "--record-only"), {},
+             "it has no remote to fetch it from"),
             ("bad OMBREL_TIDY_SINCE", {}, None, ("bash", "scripts/clang-tidy.sh"),
              {"OMBREL_TIDY_SINCE": "no-such-revision", "OMBREL_TIDY_BUILD_DIR": "build-tests"},
              "'no-such-revision' is not a commit"),
@@ -188,6 +207,18 @@ class LintStepTest(unittest.TestCase):
                 self.assertNotEqual(result.returncode, 0, result.stdout)
                 self.assertIn(message, result.stderr)
                 self.assertIsNone(checked, "clang-tidy ran on a reach that was not known")
+
+    def test_a_shallow_clone_fetches_the_recorded_commit_alone(self):
+        root = self.checkout("shallow-record-only", shallow=True)
+        with open(os.path.join(root, ".ci/tidy-clean")) as f:
+            clean = f.read().split()[-1]
+        result, checked = self.run_step(root, ("bash", ".ci/lint", "--record-only"))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIsNone(checked)
+        self.assertEqual(self.git(root, "rev-parse", clean + "^{commit}"), clean)
+        # Neither its parent nor anything between it and the last commit came with it.
+        self.assertEqual(self.git(root, "rev-parse", "--is-shallow-repository"), "true")
+        self.assertEqual(self.git(root, "rev-list", "--count", "--all", clean), "2")
 
 
 if __name__ == "__main__":

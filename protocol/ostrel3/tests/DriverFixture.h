@@ -89,6 +89,9 @@ struct DriverOptions
     Ostrel3::ConnectionLimits limits;
     // The transport's clock; steady_clock when empty.
     std::function<std::chrono::steady_clock::time_point()> clock;
+    // How often, at the longest, the transport looks whether a flood has gone quiet (zero: its
+    // own default).
+    std::chrono::milliseconds floodCheckInterval{0};
     // The loopback address the node runs on.
     std::string address = "127.0.0.1";
 };
@@ -103,12 +106,15 @@ public:
                                                         &identity, options.producerConsumer))
     {
         driver->SetTimings(options.timings);
-        driver->SetLibraryFactory([limits = options.limits, clock = options.clock] {
+        driver->SetLibraryFactory([options] {
             auto* library = new Ostrel3::OstrelLibraryImpl();
             library->SetConsolePort(0);
-            library->SetConnectionLimits(limits);
-            if (clock) {
-                library->SetClock(clock);
+            library->SetConnectionLimits(options.limits);
+            if (options.clock) {
+                library->SetClock(options.clock);
+            }
+            if (options.floodCheckInterval.count() > 0) {
+                library->SetFloodCheckInterval(options.floodCheckInterval);
             }
             return library;
         });

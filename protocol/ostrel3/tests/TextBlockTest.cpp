@@ -188,9 +188,9 @@ TEST_F(Blocks, BlocksAnnouncedInDatagramsAreIgnored)
     std::unique_ptr<OstrelLibraryOwner> going = std::move(owner);
     owner = std::make_unique<OstrelLibraryOwner>(&ownerReplies, nullptr);
     going.reset();
-    EXPECT_EQ(log.CountContaining(
-                  "Blocks announced in datagrams: still going on at shutdown after 1 block in 30 s"),
-              1u);
+    EXPECT_EQ(
+        log.CountContaining("Blocks announced in datagrams: stopped with networking after 1 block in 30 s"),
+        1u);
     EXPECT_EQ(log.Lines().size(), 4u);
 }
 

@@ -186,7 +186,7 @@ TEST_F(Datagrams, ADayOfFailuresToOneDestinationWritesAFewLines)
                   lines.begin(), lines.end(),
                   [](const std::string& line) { return line.rfind("UDP send to 127.0.0.3 failed", 0) == 0; }),
               1);
-    EXPECT_EQ(log.CountContaining("UDP send to 127.0.0.3: still going on at shutdown after " +
+    EXPECT_EQ(log.CountContaining("UDP send to 127.0.0.3: stopped with networking after " +
                                   std::to_string(bursts) + " failures in " + std::to_string(day) + " s"),
               1u);
     EXPECT_EQ(log.CountContaining("127.0.0.2"), 0u);

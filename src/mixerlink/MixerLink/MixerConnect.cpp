@@ -91,10 +91,15 @@ quint16 mixerPort()
 
 Ombrel::RepeatedConditionReport failureReport(const char* subject, const MixerLinkTimings& timings)
 {
+    Ombrel::RepeatedConditionReport::Options options;
+    options.reminderInterval = std::chrono::milliseconds(timings.failureReminderMs);
+    options.clock = timings.logClock;
+    // The link lives as long as the mixer model: until the application quits.
+    options.endReason = "still going on at shutdown";
     return Ombrel::RepeatedConditionReport(
         subject,
         [](const std::string& line) { qCWarning(lcMixerLink).noquote() << QString::fromStdString(line); },
-        std::chrono::milliseconds(timings.failureReminderMs), timings.logClock);
+        options);
 }
 
 } // namespace

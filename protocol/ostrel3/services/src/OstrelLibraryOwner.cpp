@@ -7,6 +7,7 @@
 #include "ostrel3/services/LibraryOwnerMessages.h"
 #include "ostrel3/services/Ostrel3ToJSONConverter.h"
 #include "ostrel3/transport/IOstrelLibrary.h"
+#include "ostrel3/transport/StoppedWithNetworking.h"
 #include "ostrel3/wire/AsciiText.h"
 #include "ostrel3/wire/CommandLineParser.h"
 #include "ostrel3/wire/ErrorParser.h"
@@ -47,7 +48,8 @@ OstrelLibraryOwner::OstrelLibraryOwner(ISignalObserver<MessageSignalData>* reply
     , m_datagramBlocks(
           "Blocks announced in datagrams", [](const std::string& line) { Log::Warning(line); },
           Ombrel::RepeatedConditionReport::Options::untilQuiet(
-              DatagramBlockQuietTime, [this] { return m_clock(); }, "still arriving", "block", "blocks"))
+              DatagramBlockQuietTime, [this] { return m_clock(); }, "still arriving", "block", "blocks")
+              .endingWith(StoppedWithNetworking))
 {
     m_map.SetMessageSignalFactory(MessageSignalFactory("Batch", &m_batchSignal, &Batch::Create));
     m_map.SetMessageSignalFactory(

@@ -1,6 +1,7 @@
 #include "ostrel3/transport/OstrelLibraryImpl.h"
 
 #include "ostrel3/transport/ProtocolPorts.h"
+#include "ostrel3/transport/StoppedWithNetworking.h"
 #include "ostrel3/transport/TcpSocket.h"
 #include "ostrel3/transport/ThreadName.h"
 #include "ostrel3/wire/IPv4Address.h"
@@ -37,11 +38,14 @@ OstrelLibraryImpl::OstrelLibraryImpl()
     , m_silentEvictions(
           "TCP peers let go that never completed a message", warning,
           Ombrel::RepeatedConditionReport::Options::untilQuiet(
-              FloodQuietTime, [this] { return m_clock(); }, "still letting go", "connection", "connections"))
+              FloodQuietTime, [this] { return m_clock(); }, "still letting go", "connection", "connections")
+              .endingWith(StoppedWithNetworking))
     , m_refusals(
           "TCP connections refused", warning,
           Ombrel::RepeatedConditionReport::Options::untilQuiet(
-              FloodQuietTime, [this] { return m_clock(); }, "still refusing", "connection", "connections"))
+              FloodQuietTime, [this] { return m_clock(); }, "still refusing", "connection", "connections")
+              .endingWith(StoppedWithNetworking))
+    , m_floodTimer(m_ioService)
     , m_tcpServer(m_ioService)
     , m_consoleServer(m_ioService)
     , m_udpSocket(m_ioService)
@@ -72,6 +76,12 @@ void OstrelLibraryImpl::SetClock(std::function<std::chrono::steady_clock::time_p
     StateLock lock(m_stateMutex);
     m_clock = std::move(clock);
     m_udpSocket.SetClock(m_clock);
+}
+
+void OstrelLibraryImpl::SetFloodCheckInterval(std::chrono::milliseconds interval)
+{
+    StateLock lock(m_stateMutex);
+    m_floodCheckInterval = interval;
 }
 
 void OstrelLibraryImpl::SetConsolePort(std::uint16_t port)
@@ -161,6 +171,11 @@ void OstrelLibraryImpl::OnStart()
 
 void OstrelLibraryImpl::OnStop()
 {
+    // A flood still going on ends with networking; a later start begins anew.
+    m_floodTimer.cancel();
+    m_floodTimerArmed = false;
+    m_silentEvictions.ended(StoppedWithNetworking);
+    m_refusals.ended(StoppedWithNetworking);
     m_ioService.stop();
     StateLock lock(m_stateMutex);
     m_started = false;
@@ -421,6 +436,40 @@ void OstrelLibraryImpl::LogEviction(const Eviction& eviction)
     }
     m_silentEvictions.occurred(eviction.line +
                                "; further TCP peers let go that never completed a message are counted");
+    WatchFloodEnd();
+}
+
+void OstrelLibraryImpl::WatchFloodEnd()
+{
+    if (m_floodTimerArmed) {
+        return;
+    }
+    std::chrono::steady_clock::duration wait;
+    {
+        StateLock lock(m_stateMutex);
+        wait = m_floodCheckInterval;
+    }
+    for (const Ombrel::RepeatedConditionReport* report : {&m_silentEvictions, &m_refusals}) {
+        if (report->active()) {
+            wait = std::min(wait, report->quietIn());
+        }
+    }
+    m_floodTimerArmed = true;
+    m_floodTimer.expires_after(wait);
+    m_floodTimer.async_wait([this](const boost::system::error_code& error) { FloodTimerExpired(error); });
+}
+
+void OstrelLibraryImpl::FloodTimerExpired(const boost::system::error_code& error)
+{
+    if (error) {
+        return; // cancelled: networking stopped
+    }
+    m_floodTimerArmed = false;
+    m_silentEvictions.endIfQuiet();
+    m_refusals.endIfQuiet();
+    if (m_silentEvictions.active() || m_refusals.active()) {
+        WatchFloodEnd();
+    }
 }
 
 void OstrelLibraryImpl::SocketAccepted(std::shared_ptr<TcpSocket> socket)
@@ -431,7 +480,7 @@ void OstrelLibraryImpl::SocketAccepted(std::shared_ptr<TcpSocket> socket)
         !endpointError && remote.address().is_v4() ? remote.address().to_v4().to_uint() : 0;
     std::string refusal;
     Eviction eviction;
-    // A flood that has stopped is over.
+    // A flood that has stopped is over, should this connection come before the timer looks.
     m_silentEvictions.endIfQuiet();
     m_refusals.endIfQuiet();
     {
@@ -452,6 +501,7 @@ void OstrelLibraryImpl::SocketAccepted(std::shared_ptr<TcpSocket> socket)
         // A peer that keeps trying cannot flood the log either.
         m_refusals.occurred("refused a TCP connection from " + IPv4ToString(address) + ": " + refusal +
                             "; further refusals are counted");
+        WatchFloodEnd();
         boost::system::error_code ignored;
         socket->GetBoostTcpSocket().close(ignored);
         return;

@@ -2,6 +2,7 @@
 
 #include "ostrel3/transport/DiscoveryTargets.h"
 #include "ostrel3/transport/SocketSink.h"
+#include "ostrel3/transport/StoppedWithNetworking.h"
 #include "ostrel3/wire/IPv4Address.h"
 #include "ostrel3/wire/Log.h"
 #include "ostrel3/wire/SocketError.h"
@@ -220,7 +221,8 @@ Ombrel::RepeatedConditionReport& UdpSocket::FailureReport(std::uint32_t address)
     auto report = std::make_unique<Ombrel::RepeatedConditionReport>(
         subject, [](const std::string& line) { Log::Warning(line); },
         // A destination out of reach for days writes a few dozen lines.
-        Ombrel::RepeatedConditionReport::Options::untilQuiet(FailureQuietTime, m_clock));
+        Ombrel::RepeatedConditionReport::Options::untilQuiet(FailureQuietTime, m_clock)
+            .endingWith(StoppedWithNetworking));
     return *m_sendFailures.emplace(address, std::move(report)).first->second;
 }
 

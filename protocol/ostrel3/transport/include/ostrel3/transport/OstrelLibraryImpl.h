@@ -10,6 +10,7 @@
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/steady_timer.hpp>
 
 #include <chrono>
 #include <condition_variable>
@@ -36,7 +37,7 @@ public:
     static constexpr const char* IOThreadName = "ostrel3 io";
     // Connections that never completed a message, let go for newcomers, and connections
     // refused for want of a place are counted, not named each; a run of either is over after
-    // this long without one.
+    // this long without one: a timer writes its count then, and a stop does at once.
     static constexpr std::chrono::minutes FloodQuietTime{10};
 
     OstrelLibraryImpl();
@@ -72,6 +73,11 @@ public:
     // The clock by which the connections' silence is told and the log's repeated conditions
     // are timed (steady_clock unless set). Set before Start.
     void SetClock(std::function<std::chrono::steady_clock::time_point()> clock);
+    // The longest the flood timer waits before it looks again whether a run has gone quiet
+    // (FloodQuietTime unless set). By the steady clock it looks when the quiet time is up; an
+    // injected clock's time passes when the test says, so the timer looks this often. Set
+    // before Start.
+    void SetFloodCheckInterval(std::chrono::milliseconds interval);
 
     // The handle of a socket: the address of its Socket part.
     static ConnectionHandle HandleOf(Socket* socket) { return static_cast<ConnectionHandle>(socket); }
@@ -108,6 +114,10 @@ private:
     std::string MakeRoomLocked(std::uint32_t address, Eviction& eviction);
     // Names a connection let go that had completed a message; counts the others.
     void LogEviction(const Eviction& eviction);
+    // I/O thread: after a counted eviction or refusal, the flood timer looks when the run may
+    // be over, and closes each run that is, until none goes on.
+    void WatchFloodEnd();
+    void FloodTimerExpired(const boost::system::error_code& error);
     void RaiseConnectionResult(ConnectionResult& result);
 
     // Declared first, so that it is destroyed last: every socket and timer goes before it.
@@ -139,6 +149,9 @@ private:
     // thread only.
     Ombrel::RepeatedConditionReport m_silentEvictions;
     Ombrel::RepeatedConditionReport m_refusals;
+    boost::asio::steady_timer m_floodTimer;
+    bool m_floodTimerArmed = false;
+    std::chrono::milliseconds m_floodCheckInterval{FloodQuietTime};
     std::unique_ptr<std::thread> m_thread;
 
     Signal<Packet> m_packetSignal;
