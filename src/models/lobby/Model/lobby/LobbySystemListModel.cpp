@@ -8,6 +8,7 @@
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/mixer/MixerModel.h"
+#include "Model/mixer/files/SystemFolderCopy.h"
 #include "SafeFileName.h"
 #include "common/AtomicFileWriter.h"
 
@@ -25,8 +26,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 
 namespace Nestra {
 
@@ -659,7 +658,7 @@ void LobbySystemListModel::duplicateSystem(int ind, LobbySystemDataModel* source
         }
     }
     // Listed only once every file is in the copy's folder; a partial copy goes.
-    const QString failure = copyFolder(systemFolder(sourceName), target, false);
+    const QString failure = SystemFolderCopy::copy(systemFolder(sourceName), target, false);
     if (!failure.isEmpty()) {
         if (QFileInfo::exists(target) && !QDir(target).removeRecursively()) {
             qCWarning(lcLobby).noquote() << "Failed to remove directory" << target;
@@ -696,65 +695,10 @@ void LobbySystemListModel::setDuplicateError(const QString& error)
 void LobbySystemListModel::copyRecursively(const QString& srcFilePath, const QString& tgtFilePath,
                                            bool override)
 {
-    const QString failure = copyFolder(srcFilePath, tgtFilePath, override);
+    const QString failure = SystemFolderCopy::copy(srcFilePath, tgtFilePath, override);
     if (!failure.isEmpty()) {
         qCWarning(lcLobby).noquote() << failure;
     }
-}
-
-QString LobbySystemListModel::copyFolder(const QString& from, const QString& to, bool override) const
-{
-    const QDir source(from);
-    if (source.exists() && !source.isReadable()) {
-        return QStringLiteral("Cannot read %1").arg(from);
-    }
-    const QStringList folders = source.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    const QStringList files = source.entryList(QDir::Files | QDir::NoDotAndDotDot);
-    if (!QDir().mkpath(to)) {
-        const int error = errno;
-        return QStringLiteral("Cannot create %1: %2").arg(to, QString::fromLocal8Bit(std::strerror(error)));
-    }
-    for (const QString& name : files) {
-        const QString original = from + QLatin1Char('/') + name;
-        const QString copy = to + QLatin1Char('/') + name;
-        if (QFileInfo::exists(copy)) {
-            if (!override) {
-                continue;
-            }
-            QFile::setPermissions(copy, QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup |
-                                            QFile::WriteOther);
-            std::string error;
-            if (!Ombrel::AtomicFileWriter::removeFile(QFile::encodeName(copy).toStdString(), &error)) {
-                return QString::fromLocal8Bit(error.c_str());
-            }
-        }
-        QFile in(original);
-        if (!in.open(QIODevice::ReadOnly)) {
-            return QStringLiteral("Cannot read %1: %2").arg(original, in.errorString());
-        }
-        const QByteArray bytes = in.readAll();
-        if (in.error() != QFileDevice::NoError || bytes.size() != in.size()) {
-            return QStringLiteral("Cannot read %1: %2").arg(original, in.errorString());
-        }
-        std::string error;
-        if (!Ombrel::AtomicFileWriter::writeFile(QFile::encodeName(copy).toStdString(), bytes.toStdString(),
-                                                 Ombrel::AtomicFileWriter::Access::Shared, &error)) {
-            return QString::fromLocal8Bit(error.c_str());
-        }
-        // Trusted only once it reads back as written.
-        QFile back(copy);
-        if (!back.open(QIODevice::ReadOnly) || back.readAll() != bytes) {
-            return QStringLiteral("Cannot save %1: it does not read back as written").arg(copy);
-        }
-    }
-    for (const QString& name : folders) {
-        const QString failure =
-            copyFolder(from + QLatin1Char('/') + name, to + QLatin1Char('/') + name, override);
-        if (!failure.isEmpty()) {
-            return failure;
-        }
-    }
-    return {};
 }
 
 void LobbySystemListModel::removeSystemFromExistingList(int ind)

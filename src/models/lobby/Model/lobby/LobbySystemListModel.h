@@ -201,9 +201,6 @@ private:
     LobbySystemDataModel* keep(LobbySystemDataModel* record);
     // Has the models write the current system's state; the files they could not write, by path.
     QMap<QString, QString> saveOutgoingSystem();
-    // Copies a folder tree file by file through the checked writer and reads every copy back;
-    // the first failure, in words that name the file, or empty when all of it was copied.
-    QString copyFolder(const QString& from, const QString& to, bool override) const;
     void setDuplicateError(const QString& error);
     void applyMirrors(LobbySystemDataModel* record);
     void clearMirrors();
