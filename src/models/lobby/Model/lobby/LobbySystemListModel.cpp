@@ -6,9 +6,9 @@
 #include "Model/lobby/LobbyDeviceListModel.h"
 #include "Model/lobby/LobbyLog.h"
 #include "Model/lobby/LobbySystemDataModel.h"
+#include "Model/lobby/LobbySystemFolders.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/mixer/MixerModel.h"
-#include "Model/mixer/files/SystemFolderCopy.h"
 #include "SafeFileName.h"
 #include "common/AtomicFileWriter.h"
 
@@ -170,6 +170,7 @@ void LobbySystemListModel::loadIndex()
     QDir().mkpath(systemsFolder());
     QFile file(indexFilePath());
     if (!file.open(QIODevice::ReadOnly)) {
+        tidyFolders(false);
         return;
     }
     const QByteArray bytes = file.readAll();
@@ -193,10 +194,12 @@ void LobbySystemListModel::loadIndex()
                               .arg(indexFilePath(), why, QString::fromLocal8Bit(copyError.c_str()));
         }
         qCWarning(lcLobby).noquote() << m_loadError;
+        tidyFolders(false);
         return;
     }
     const QJsonObject root = document.object();
     if (root.isEmpty()) {
+        tidyFolders(true);
         return;
     }
     const QJsonArray systems = root.value(QStringLiteral("lobbySystems")).toArray();
@@ -240,9 +243,68 @@ void LobbySystemListModel::loadIndex()
     m_lastRivoB = ofKind(rowFor("lastLobbySystemRivoB"), 2);
     m_lastRivoC = ofKind(rowFor("lastLobbySystemRivoC"), 3);
 
+    tidyFolders(true);
+}
+
+LobbySystemFolders LobbySystemListModel::folders() const
+{
+    return LobbySystemFolders(systemsFolder());
+}
+
+void LobbySystemListModel::tidyFolders(bool listKnown)
+{
+    QSet<QString> listed;
     for (int row = 1; row < m_rows.size(); ++row) {
-        QDir().mkpath(systemFolder(m_rows.at(row)->systemName()));
+        listed.insert(m_rows.at(row)->systemName());
     }
+    const QStringList removed = folders().tidy(listed, listKnown);
+    if (!removed.isEmpty()) {
+        qCInfo(lcLobby).noquote() << "Removed what an interrupted copy or removal left in" << systemsFolder()
+                                  << ":" << removed.join(QStringLiteral(", "));
+    }
+    // A listed system without its folder stays listed and says so; it is never given an empty
+    // folder, which would load as a system with every setting at its default.
+    for (int row = 1; row < m_rows.size(); ++row) {
+        if (!folderPresent(m_rows.at(row))) {
+            qCWarning(lcLobby).noquote() << missingFolderWords(m_rows.at(row));
+        }
+    }
+}
+
+bool LobbySystemListModel::folderPresent(LobbySystemDataModel* record)
+{
+    // "Create New System" has no folder, and needs none.
+    if (record == m_rows.first()) {
+        return true;
+    }
+    const bool present = QFileInfo(systemFolder(record->systemName())).isDir();
+    if (present != m_missing.contains(record)) {
+        return present;
+    }
+    if (present) {
+        m_missing.remove(record);
+    } else {
+        m_missing.insert(record);
+    }
+    const int row = rowOf(record);
+    if (row > 0) {
+        emit dataChanged(index(row), index(row), {FolderMissingRole});
+    }
+    return present;
+}
+
+QString LobbySystemListModel::missingFolderWords(const LobbySystemDataModel* record) const
+{
+    return QStringLiteral("its folder %1 is missing").arg(systemFolder(record->systemName()));
+}
+
+QString LobbySystemListModel::loadRefusal(int ind)
+{
+    LobbySystemDataModel* record = ind >= 1 ? recordAt(ind) : nullptr;
+    if (!record || folderPresent(record)) {
+        return {};
+    }
+    return QStringLiteral("'%1' cannot be loaded: %2.").arg(record->systemName(), missingFolderWords(record));
 }
 
 bool LobbySystemListModel::saveIndex()
@@ -324,6 +386,8 @@ QVariant LobbySystemListModel::data(const QModelIndex& index, int role) const
         return record->venueTypeIndex();
     case GenreRole:
         return record->genre();
+    case FolderMissingRole:
+        return m_missing.contains(record);
     default:
         return {};
     }
@@ -342,7 +406,8 @@ QHash<int, QByteArray> LobbySystemListModel::roleNames() const
             {SystemTypeIndexRole, "systemTypeIndex"},
             {VenueTypeRole, "venueType"},
             {VenueTypeIndexRole, "venueTypeIndex"},
-            {GenreRole, "genre"}};
+            {GenreRole, "genre"},
+            {FolderMissingRole, "folderMissing"}};
 }
 
 QVariant LobbySystemListModel::getIndexData(int ind, int role) const
@@ -401,19 +466,6 @@ void LobbySystemListModel::refreshDefaultName()
 }
 
 // --- editing --------------------------------------------------------------------------------
-
-bool LobbySystemListModel::removeFolder(const QString& systemName)
-{
-    const QString folder = systemFolder(systemName);
-    if (folder.isEmpty()) {
-        return false;
-    }
-    if (QFileInfo::exists(folder) && !QDir(folder).removeRecursively()) {
-        qCWarning(lcLobby) << "Failed to remove directory";
-        return false;
-    }
-    return true;
-}
 
 void LobbySystemListModel::moveModelsTo(const QString& folder)
 {
@@ -490,8 +542,10 @@ bool LobbySystemListModel::setData(const QModelIndex& index, const QVariant& val
         record->setSystemTypeIndex(value.toInt());
         announce(SystemTypeIndexRole);
         if (oldIndex != 0) {
-            removeFolder(record->systemName());
-            QDir().mkpath(systemFolder(record->systemName()));
+            const QString folder = systemFolder(record->systemName());
+            folders().discard(folder);
+            QDir().mkpath(folder);
+            folderPresent(record);
         }
         if (record == m_current) {
             setCurrentLobbySystem(nullptr, false);
@@ -639,7 +693,18 @@ void LobbySystemListModel::duplicateSystem(int ind, LobbySystemDataModel* source
     }
     const QString target = systemFolder(name);
     if (target.isEmpty()) {
-        qCWarning(lcLobby).noquote() << "Refused system name" << name;
+        // Only the length can make the copy's name unusable: the source's name is a plain one.
+        setDuplicateError(
+            QStringLiteral("'%1' could not be copied (the copy's name would be %2 bytes long; a "
+                           "folder name holds at most 255).")
+                .arg(sourceName)
+                .arg(name.toUtf8().size()));
+        return;
+    }
+    // Copying a folder that is not there would make a copy with every setting at its default.
+    if (!folderPresent(source)) {
+        setDuplicateError(
+            QStringLiteral("'%1' could not be copied (%2).").arg(sourceName, missingFolderWords(source)));
         return;
     }
     // The copy is of the system as the user has it: when its state could not be stored, the
@@ -657,12 +722,10 @@ void LobbySystemListModel::duplicateSystem(int ind, LobbySystemDataModel* source
             return;
         }
     }
-    // Listed only once every file is in the copy's folder; a partial copy goes.
-    const QString failure = SystemFolderCopy::copy(systemFolder(sourceName), target, false);
+    // The copy's folder is there only once whole, and listed only after that; it stays marked
+    // until the index names it, so that the next start removes it if the index never did.
+    const QString failure = folders().copyInto(systemFolder(sourceName), target);
     if (!failure.isEmpty()) {
-        if (QFileInfo::exists(target) && !QDir(target).removeRecursively()) {
-            qCWarning(lcLobby).noquote() << "Failed to remove directory" << target;
-        }
         setDuplicateError(QStringLiteral("'%1' could not be copied (%2).").arg(sourceName, failure));
         return;
     }
@@ -678,7 +741,9 @@ void LobbySystemListModel::duplicateSystem(int ind, LobbySystemDataModel* source
     m_rows.insert(ind, copy);
     setSystemCount(m_rows.size());
     endInsertRows();
-    saveIndex();
+    if (saveIndex()) {
+        folders().unmark(target);
+    }
 }
 
 void LobbySystemListModel::setDuplicateError(const QString& error)
@@ -689,15 +754,6 @@ void LobbySystemListModel::setDuplicateError(const QString& error)
     if (error != m_duplicateError) {
         m_duplicateError = error;
         emit duplicateErrorChanged();
-    }
-}
-
-void LobbySystemListModel::copyRecursively(const QString& srcFilePath, const QString& tgtFilePath,
-                                           bool override)
-{
-    const QString failure = SystemFolderCopy::copy(srcFilePath, tgtFilePath, override);
-    if (!failure.isEmpty()) {
-        qCWarning(lcLobby).noquote() << failure;
     }
 }
 
@@ -731,9 +787,18 @@ void LobbySystemListModel::removeSystemFromExistingList(LobbySystemDataModel* re
                 m_speakers->finishLoading(defaultFolder());
             }
         }
+        // Marked before the index lets it go: a folder the index no longer names is removed by
+        // the next start only when it carries the mark.
+        const QString folder = systemFolder(record->systemName());
+        if (QFileInfo::exists(folder)) {
+            const QString notMarked = folders().mark(folder);
+            if (!notMarked.isEmpty()) {
+                qCWarning(lcLobby).noquote() << notMarked;
+            }
+        }
         beginRemoveRows(QModelIndex(), row, row);
         m_rows.removeAt(row);
-        removeFolder(record->systemName());
+        m_missing.remove(record);
         record->deleteLater();
         setSystemCount(m_rows.size());
         endRemoveRows();
@@ -748,6 +813,12 @@ void LobbySystemListModel::removeSystemFromExistingList(LobbySystemDataModel* re
     m_lastRivoB = rowOrNone(remembered[3]);
     m_lastRivoC = rowOrNone(remembered[4]);
     setCurrentSystemIndex(m_current && m_current != record ? rowOf(m_current) : -1);
+    // The index lets the system go before its folder does: a crash in between leaves a marked
+    // folder without a row, which the next start removes, never a row without its folder.
+    // While the index still names it, the folder stays.
+    if (row > 0 && saveIndex()) {
+        folders().discard(systemFolder(record->systemName()));
+    }
 
     QCoreApplication::processEvents();
     QEventLoop loop;
@@ -777,9 +848,10 @@ LobbySystemDataModel* LobbySystemListModel::firstEmptySystem(int rivoModel)
         if (folder.isEmpty()) {
             continue;
         }
-        if (!QFileInfo::exists(folder)) {
-            QDir().mkpath(folder);
-            return record;
+        // A system whose folder is missing is not taken for an empty one: its settings are lost
+        // to the user, not absent.
+        if (!folderPresent(record)) {
+            continue;
         }
         QStringList files = QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::NoSymLinks);
         files.removeOne(QStringLiteral("auxAndMaster"));
@@ -845,6 +917,11 @@ void LobbySystemListModel::setCurrentLobbySystem(LobbySystemDataModel* record, b
     if (record == m_current) {
         return;
     }
+    if (record && !folderPresent(record)) {
+        qCWarning(lcLobby).noquote() << "Not loaded:" << record->systemName() << "-"
+                                     << missingFolderWords(record);
+        return;
+    }
     saveOutgoingSystem();
     m_current = record;
     if (!record) {
@@ -888,6 +965,10 @@ void LobbySystemListModel::setCurrentLobbySystem(int ind)
     LobbySystemDataModel* record = recordAt(ind);
     if (!record) {
         setCurrentLobbySystem(nullptr, false);
+        return;
+    }
+    if (ind >= 1 && !folderPresent(record)) {
+        qCWarning(lcLobby).noquote() << loadRefusal(ind);
         return;
     }
     if (mixerOffline() && m_mixerModel) {

@@ -11,10 +11,13 @@
 
 namespace Nestra {
 
-QString SystemFolderCopy::copy(const QString& from, const QString& to, bool override)
+QString SystemFolderCopy::copy(const QString& from, const QString& to, const FileObserver& beforeEachFile)
 {
     const QDir source(from);
-    if (source.exists() && !source.isReadable()) {
+    if (!source.exists()) {
+        return QStringLiteral("Cannot read %1: it is missing").arg(from);
+    }
+    if (!source.isReadable()) {
         return QStringLiteral("Cannot read %1").arg(from);
     }
     const QStringList folders = source.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -25,17 +28,12 @@ QString SystemFolderCopy::copy(const QString& from, const QString& to, bool over
     }
     for (const QString& name : files) {
         const QString original = from + QLatin1Char('/') + name;
-        const QString copy = to + QLatin1Char('/') + name;
-        if (QFileInfo::exists(copy)) {
-            if (!override) {
-                continue;
-            }
-            QFile::setPermissions(copy, QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup |
-                                            QFile::WriteOther);
-            std::string error;
-            if (!Ombrel::AtomicFileWriter::removeFile(QFile::encodeName(copy).toStdString(), &error)) {
-                return QString::fromLocal8Bit(error.c_str());
-            }
+        const QString target = to + QLatin1Char('/') + name;
+        if (QFileInfo::exists(target)) {
+            return QStringLiteral("Cannot save %1: it is there already").arg(target);
+        }
+        if (beforeEachFile) {
+            beforeEachFile(original);
         }
         QFile in(original);
         if (!in.open(QIODevice::ReadOnly)) {
@@ -46,18 +44,19 @@ QString SystemFolderCopy::copy(const QString& from, const QString& to, bool over
             return QStringLiteral("Cannot read %1: %2").arg(original, in.errorString());
         }
         std::string error;
-        if (!Ombrel::AtomicFileWriter::writeFile(QFile::encodeName(copy).toStdString(), bytes.toStdString(),
+        if (!Ombrel::AtomicFileWriter::writeFile(QFile::encodeName(target).toStdString(), bytes.toStdString(),
                                                  Ombrel::AtomicFileWriter::Access::Shared, &error)) {
             return QString::fromLocal8Bit(error.c_str());
         }
         // Trusted only once it reads back as written.
-        QFile back(copy);
+        QFile back(target);
         if (!back.open(QIODevice::ReadOnly) || back.readAll() != bytes) {
-            return QStringLiteral("Cannot save %1: it does not read back as written").arg(copy);
+            return QStringLiteral("Cannot save %1: it does not read back as written").arg(target);
         }
     }
     for (const QString& name : folders) {
-        const QString failure = copy(from + QLatin1Char('/') + name, to + QLatin1Char('/') + name, override);
+        const QString failure =
+            copy(from + QLatin1Char('/') + name, to + QLatin1Char('/') + name, beforeEachFile);
         if (!failure.isEmpty()) {
             return failure;
         }
