@@ -112,11 +112,14 @@ QString LobbySystemFolders::copyInto(const QString& from, const QString& to) con
     if (!QDir().mkdir(staging)) {
         return QStringLiteral("Cannot create %1: %2").arg(to, systemError());
     }
-    QString failure = mark(staging);
+    // A copy without its mark is not made; but where the disk refuses the mark it refuses the
+    // files too, and the user hears of those, not of the mark.
+    const QString notMarked = mark(staging);
+    QString failure = SystemFolderCopy::copy(from, staging, [](const QString& file) {
+        step(QStringLiteral("copy %1").arg(QFileInfo(file).fileName()));
+    });
     if (failure.isEmpty()) {
-        failure = SystemFolderCopy::copy(from, staging, [](const QString& file) {
-            step(QStringLiteral("copy %1").arg(QFileInfo(file).fileName()));
-        });
+        failure = notMarked;
     }
     if (failure.isEmpty()) {
         step(QStringLiteral("rename into place"));
