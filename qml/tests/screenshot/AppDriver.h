@@ -118,6 +118,13 @@ public:
         return softwareRenderer() ? name + QStringLiteral("-software") : name;
     }
 
+    // The end of a run: checks the log, then tells how many checks failed.
+    int finish(const RunLog& log)
+    {
+        checkLog(log);
+        return m_failures;
+    }
+
     // Fails on every QML warning the run's log holds, and lists them.
     void checkLog(const RunLog& log)
     {
@@ -313,6 +320,18 @@ protected:
         return found;
     }
 
+    // The one shown item of that name below the named item (several prompts carry the same names).
+    QQuickItem* shown(const char* parent, const char* name) const
+    {
+        for (QQuickItem* found : item(parent)->findChildren<QQuickItem*>(QLatin1String(name))) {
+            if (found->isVisible()) {
+                return found;
+            }
+        }
+        qFatal("%s: %s shows no %s", m_run, parent, name);
+        return nullptr;
+    }
+
     // The popup of this name: the popup itself, or the one its stand-in made when it first
     // opened; null when there is none.
     QObject* madePopup(const char* name) const
@@ -417,6 +436,16 @@ protected:
     void settle() { QTest::qWait(400); }
 
     // Photographs the window into <folder>/<file>.png and checks the picture is not empty.
+    // A step the rest of the run stands on: when it failed, the window is photographed as
+    // "<run>-failed" for the reader of the log, and the run should end there.
+    bool reached(bool ok)
+    {
+        if (!ok) {
+            shootAs(QString::fromLatin1(m_run) + QStringLiteral("-failed"));
+        }
+        return ok;
+    }
+
     QImage shootAs(const QString& file)
     {
         settle();

@@ -7,7 +7,7 @@
 // as app-<name>.png into the folder OMBREL_SCREENSHOT_DIR names. The exit status is the
 // number of failed checks.
 
-#include "AppDriver.h"
+#include "ApplicationRun.h"
 #include "EntryPoint.h"
 #include "TestEnvironment.h"
 
@@ -193,23 +193,10 @@ private:
 int main(int argc, char** argv)
 {
     OmbrelTest::TestEnvironment environment;
-    const RunLog log(AppDriver::named(QStringLiteral("app")));
-    int failures = 0;
-    Nestra::StartupOptions options;
-    options.definitionsLoadPauseMs = 0;
-    options.networkingStartDelayMs = 60 * 60 * 1000;
-    options.sceneLoaded = [&failures, &log](QQmlApplicationEngine& engine) {
-        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-        if (!window) {
-            failures = 1;
-        } else {
-            ScreenshotRun run(window);
-            run.run();
-            run.checkLog(log);
-            failures = run.failures();
-        }
-        QTimer::singleShot(0, [&failures] { QCoreApplication::exit(failures == 0 ? 0 : 1); });
-    };
-    const int status = Nestra::runApplication(argc, argv, options);
-    return failures != 0 ? 1 : status;
+    return runWholeApplication(argc, argv, QStringLiteral("app"), RunNetworking::Quiet,
+                               [](QQmlApplicationEngine&, QQuickWindow& window, const RunLog& log) {
+                                   ScreenshotRun run(&window);
+                                   run.run();
+                                   return run.finish(log);
+                               });
 }

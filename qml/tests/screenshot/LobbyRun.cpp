@@ -14,7 +14,7 @@
 // and photographs the steps into lobby-run-*.png in the folder OMBREL_SCREENSHOT_DIR names. The
 // exit status is the number of failed checks.
 
-#include "AppDriver.h"
+#include "ApplicationRun.h"
 #include "EntryPoint.h"
 #include "FakeMixer.h"
 #include "Locations.h"
@@ -99,17 +99,6 @@ private:
     {
         field->setProperty("text", text);
         settle();
-    }
-    // The one shown item of that name below parent (several prompts carry the same names).
-    QQuickItem* shown(const char* parent, const char* name) const
-    {
-        for (QQuickItem* found : item(parent)->findChildren<QQuickItem*>(QLatin1String(name))) {
-            if (found->isVisible()) {
-                return found;
-            }
-        }
-        qFatal("lobby run: %s shows no %s", parent, name);
-        return nullptr;
     }
     // Closes the first-use guidance that opens over the screens on a first run.
     void closeGuidance()
@@ -382,49 +371,42 @@ private:
 int main(int argc, char** argv)
 {
     OmbrelTest::TestEnvironment environment;
-    const RunLog log(AppDriver::named(QStringLiteral("lobby-run")));
-    int failures = 0;
-    Nestra::StartupOptions options;
-    options.definitionsLoadPauseMs = 0;
-    // The loudspeaker side stays quiet; the mixer link does not wait for it.
-    options.networkingStartDelayMs = 60 * 60 * 1000;
-    options.sceneLoaded = [&failures, &log](QQmlApplicationEngine& engine) {
-        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-        QQmlContext* context = engine.rootContext();
-        auto* model = qobject_cast<Nestra::MixerModel*>(
-            context->contextProperty(QStringLiteral("mixerModel")).value<QObject*>());
-        auto* systems = qobject_cast<Nestra::LobbySystemListModel*>(
-            context->contextProperty(QStringLiteral("lobbySystemListModel")).value<QObject*>());
-        // The fake mixer and its discovery answer, both on its own loopback address; the
-        // discovery reads its targets at every cycle and the link its port at every connection.
-        FakeMixer fake("SETS^model^rivoa\n", QHostAddress(QString::fromLatin1(MixerAddress)), 0);
-        fake.answerKeepAlive = true;
-        QUdpSocket discovery;
-        discovery.bind(QHostAddress(QString::fromLatin1(MixerAddress)), 0);
-        QObject::connect(&discovery, &QUdpSocket::readyRead, &discovery, [&discovery] {
-            while (discovery.hasPendingDatagrams()) {
-                const QNetworkDatagram probe = discovery.receiveDatagram();
-                if (probe.data() == "hellorivo-v1!") {
-                    discovery.writeDatagram(
-                        QByteArrayLiteral("{\"model\":\"rivoa\",\"serial\":\"FAKE-4301\"}"),
-                        probe.senderAddress(), probe.senderPort());
+    return runWholeApplication(
+        argc, argv, QStringLiteral("lobby-run"), RunNetworking::Quiet,
+        [](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
+            QQmlContext* context = engine.rootContext();
+            auto* model = qobject_cast<Nestra::MixerModel*>(
+                context->contextProperty(QStringLiteral("mixerModel")).value<QObject*>());
+            auto* systems = qobject_cast<Nestra::LobbySystemListModel*>(
+                context->contextProperty(QStringLiteral("lobbySystemListModel")).value<QObject*>());
+            // The fake mixer and its discovery answer, both on its own loopback address; the
+            // discovery reads its targets at every cycle and the link its port at every connection.
+            FakeMixer fake("SETS^model^rivoa\n", QHostAddress(QString::fromLatin1(MixerAddress)), 0);
+            fake.answerKeepAlive = true;
+            QUdpSocket discovery;
+            discovery.bind(QHostAddress(QString::fromLatin1(MixerAddress)), 0);
+            QObject::connect(&discovery, &QUdpSocket::readyRead, &discovery, [&discovery] {
+                while (discovery.hasPendingDatagrams()) {
+                    const QNetworkDatagram probe = discovery.receiveDatagram();
+                    if (probe.data() == "hellorivo-v1!") {
+                        discovery.writeDatagram(
+                            QByteArrayLiteral("{\"model\":\"rivoa\",\"serial\":\"FAKE-4301\"}"),
+                            probe.senderAddress(), probe.senderPort());
+                    }
                 }
+            });
+            const std::string port = std::to_string(discovery.localPort());
+            Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort,
+                                                std::to_string(fake.port()));
+            Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerDiscoveryAddresses, MixerAddress);
+            Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerDiscoveryPorts,
+                                                port + "," + port);
+            if (!fake.listening() || discovery.localPort() == 0) {
+                qInfo("lobby: FAIL the fake mixer and its discovery answer start");
+                return 1;
             }
-        });
-        const std::string port = std::to_string(discovery.localPort());
-        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
-        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerDiscoveryAddresses, MixerAddress);
-        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerDiscoveryPorts, port + "," + port);
-        if (!window || !fake.listening() || discovery.localPort() == 0) {
-            failures = 1;
-        } else {
-            LobbyRun run(window, model, systems, fake);
+            LobbyRun run(&window, model, systems, fake);
             run.run();
-            run.checkLog(log);
-            failures = run.failures();
-        }
-        QTimer::singleShot(0, [&failures] { QCoreApplication::exit(failures == 0 ? 0 : 1); });
-    };
-    const int status = Nestra::runApplication(argc, argv, options);
-    return failures != 0 ? 1 : status;
+            return run.finish(log);
+        });
 }

@@ -9,7 +9,7 @@
 // which must open in loudspeaker mode with Stage in use. Pictures speaker-system-*.png go into
 // the folder OMBREL_SCREENSHOT_DIR names. The exit status is the number of failed checks.
 
-#include "AppDriver.h"
+#include "ApplicationRun.h"
 #include "EntryPoint.h"
 #include "TestEnvironment.h"
 
@@ -128,18 +128,6 @@ private:
         checkLoudspeakerMode("after My Systems");
     }
 
-    // The one shown item of that name below parent (several prompts carry the same names).
-    QQuickItem* shown(const char* parent, const char* name) const
-    {
-        for (QQuickItem* found : item(parent)->findChildren<QQuickItem*>(QLatin1String(name))) {
-            if (found->isVisible()) {
-                return found;
-            }
-        }
-        qFatal("speaker system run: %s shows no %s", parent, name);
-        return nullptr;
-    }
-
     bool start()
     {
         check(!m_folder.isEmpty(), "OMBREL_SCREENSHOT_DIR names the output folder");
@@ -202,39 +190,26 @@ int main(int argc, char** argv)
     if (!restart) {
         environment = std::make_unique<OmbrelTest::TestEnvironment>();
     }
-    int failures = 0;
-    {
-        const RunLog log(AppDriver::named(restart ? QStringLiteral("speaker-system-restart")
-                                                  : QStringLiteral("speaker-system-first-run")));
-        Nestra::StartupOptions options;
-        options.definitionsLoadPauseMs = 0;
-        options.networkingStartDelayMs = 60 * 60 * 1000;
-        options.sceneLoaded = [&failures, &log, restart](QQmlApplicationEngine& engine) {
-            auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    int applicationArgc = 1;
+    const int status = runWholeApplication(
+        applicationArgc, argv,
+        restart ? QStringLiteral("speaker-system-restart") : QStringLiteral("speaker-system-first-run"),
+        RunNetworking::Quiet,
+        [restart](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
             QQmlContext* context = engine.rootContext();
             QObject* appState = context->contextProperty(QStringLiteral("appState")).value<QObject*>();
             QObject* systems =
                 context->contextProperty(QStringLiteral("lobbySystemListModel")).value<QObject*>();
-            if (!window) {
-                failures = 1;
+            SpeakerSystemRun run(&window, appState, systems);
+            if (restart) {
+                run.restart();
             } else {
-                SpeakerSystemRun run(window, appState, systems);
-                if (restart) {
-                    run.restart();
-                } else {
-                    run.firstRun();
-                }
-                run.checkLog(log);
-                failures = run.failures();
+                run.firstRun();
             }
-            QTimer::singleShot(0, [&failures] { QCoreApplication::exit(failures == 0 ? 0 : 1); });
-        };
-        int applicationArgc = 1;
-        const int status = Nestra::runApplication(applicationArgc, argv, options);
-        failures += status != 0 ? 1 : 0;
+            return run.finish(log);
+        });
+    if (status != 0) {
+        return 1;
     }
-    if (!restart && failures == 0 && !runAgain()) {
-        failures = 1;
-    }
-    return failures != 0 ? 1 : 0;
+    return restart || runAgain() ? 0 : 1;
 }

@@ -18,7 +18,7 @@
 // then holds. Pictures app-speakers-*.png and app-wifi-result.png go into the folder
 // OMBREL_SCREENSHOT_DIR names. The exit status is the number of failed checks.
 
-#include "AppDriver.h"
+#include "ApplicationRun.h"
 #include "EntryPoint.h"
 #include "LoopbackPeer.h"
 #include "TestEnvironment.h"
@@ -75,13 +75,11 @@ public:
             return;
         }
         closeFirstRunPages();
-        if (!showLoudspeakerScreens()) {
-            shootAs(QStringLiteral("app-speakers-failed"));
+        if (!reached(showLoudspeakerScreens())) {
             return;
         }
         showDragTip();
-        if (!placeLoudspeakers()) {
-            shootAs(QStringLiteral("app-speakers-failed"));
+        if (!reached(placeLoudspeakers())) {
             return;
         }
         goLive();
@@ -563,28 +561,19 @@ int main(int argc, char** argv)
     NetworkTargets::setOverride(NetworkTarget::MixerPort,
                                 std::to_string(Ostrel3Test::LoopbackPeer::UnusedTcpPort()));
 
-    const RunLog log(AppDriver::named(QStringLiteral("app-speakers")));
-    int failures = 0;
-    Nestra::StartupOptions options;
-    options.definitionsLoadPauseMs = 0;
-    options.networkingStartDelayMs = 0;
-    options.sceneLoaded = [&failures, port, &log](QQmlApplicationEngine& engine) {
-        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-        OmbrelTest::TestLoudspeakerProgram full;
-        OmbrelTest::TestLoudspeakerProgram sub;
-        const bool fullStarted = startLoudspeaker(full, FullRangeAddress, port, QStringLiteral("TarnF1"));
-        const bool subStarted = startLoudspeaker(sub, SubwooferAddress, port, QStringLiteral("TarnS1"));
-        if (!window || !fullStarted || !subStarted) {
-            qInfo("speakers: FAIL the window and both test loudspeakers start");
-            failures = 1;
-        } else {
-            SpeakersRun run(window, engine.rootContext(), full);
+    return runWholeApplication(
+        argc, argv, QStringLiteral("app-speakers"), RunNetworking::AtOnce,
+        [port](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
+            OmbrelTest::TestLoudspeakerProgram full;
+            OmbrelTest::TestLoudspeakerProgram sub;
+            const bool fullStarted = startLoudspeaker(full, FullRangeAddress, port, QStringLiteral("TarnF1"));
+            const bool subStarted = startLoudspeaker(sub, SubwooferAddress, port, QStringLiteral("TarnS1"));
+            if (!fullStarted || !subStarted) {
+                qInfo("speakers: FAIL both test loudspeakers start");
+                return 1;
+            }
+            SpeakersRun run(&window, engine.rootContext(), full);
             run.run();
-            run.checkLog(log);
-            failures = run.failures();
-        }
-        QTimer::singleShot(0, [&failures] { QCoreApplication::exit(failures == 0 ? 0 : 1); });
-    };
-    const int status = Nestra::runApplication(argc, argv, options);
-    return failures != 0 ? 1 : status;
+            return run.finish(log);
+        });
 }

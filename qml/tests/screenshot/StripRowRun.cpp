@@ -18,7 +18,7 @@
 // player into strip-row-live-player.png) in the folder OMBREL_SCREENSHOT_DIR names. The exit
 // status is the number of failed checks.
 
-#include "AppDriver.h"
+#include "ApplicationRun.h"
 #include "EntryPoint.h"
 #include "FakeMixer.h"
 #include "FakeMixerPresets.h"
@@ -516,44 +516,35 @@ quint16 freePort()
 int main(int argc, char** argv)
 {
     OmbrelTest::TestEnvironment environment;
-    const RunLog log(AppDriver::named(QStringLiteral("strip-row")));
-    int failures = 0;
-    Nestra::StartupOptions options;
-    options.definitionsLoadPauseMs = 0;
-    // The loudspeaker side stays quiet; the mixer link does not wait for it.
-    options.networkingStartDelayMs = 60 * 60 * 1000;
-    options.sceneLoaded = [&failures, &log](QQmlApplicationEngine& engine) {
-        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-        auto* model = qobject_cast<Nestra::MixerModel*>(
-            engine.rootContext()->contextProperty(QStringLiteral("mixerModel")).value<QObject*>());
-        // The application tried the named mixer already and tries again after a pause.
-        FakeMixer fake(
-            "SETS^model^rivoc\n", QHostAddress(QHostAddress::LocalHost),
-            quint16(std::stoi(Ombrel::NetworkTargets::text(Ombrel::NetworkTarget::MixerPort, "0"))));
-        fake.answerKeepAlive = true;
-        fake.lineReceived = [&fake](const QByteArray& line) {
-            QString error;
-            const QByteArray answer = fakeMixerPresetAnswer(line, &error);
-            if (!answer.isEmpty()) {
-                fake.send(answer + '\n');
-            }
-        };
-        if (!window || !fake.listening()) {
-            failures = 1;
-        } else {
-            StripRowRun run(window, model, fake);
-            run.run();
-            run.checkLog(log);
-            failures = run.failures();
-        }
-        QTimer::singleShot(0, [&failures] { QCoreApplication::exit(failures == 0 ? 0 : 1); });
-    };
     // The mixer as a person names it by hand (environment) or a test in-process.
     Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(freePort()));
     Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerAddress, "127.0.0.1");
     Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerModel, "rivoc");
     // Discovery probes go nowhere.
     Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerDiscoveryAddresses, "127.0.0.255");
-    const int status = Nestra::runApplication(argc, argv, options);
-    return failures != 0 ? 1 : status;
+    return runWholeApplication(
+        argc, argv, QStringLiteral("strip-row"), RunNetworking::Quiet,
+        [](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
+            auto* model = qobject_cast<Nestra::MixerModel*>(
+                engine.rootContext()->contextProperty(QStringLiteral("mixerModel")).value<QObject*>());
+            // The application tried the named mixer already and tries again after a pause.
+            FakeMixer fake(
+                "SETS^model^rivoc\n", QHostAddress(QHostAddress::LocalHost),
+                quint16(std::stoi(Ombrel::NetworkTargets::text(Ombrel::NetworkTarget::MixerPort, "0"))));
+            fake.answerKeepAlive = true;
+            fake.lineReceived = [&fake](const QByteArray& line) {
+                QString error;
+                const QByteArray answer = fakeMixerPresetAnswer(line, &error);
+                if (!answer.isEmpty()) {
+                    fake.send(answer + '\n');
+                }
+            };
+            if (!fake.listening()) {
+                qInfo("strip row: FAIL the fake mixer listens");
+                return 1;
+            }
+            StripRowRun run(&window, model, fake);
+            run.run();
+            return run.finish(log);
+        });
 }

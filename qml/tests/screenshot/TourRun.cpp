@@ -15,7 +15,7 @@
 // Every tip is photographed into tour-mixer-NN-<step>.png and tour-speakers-NN-<step>.png in the
 // folder OMBREL_SCREENSHOT_DIR names. The exit status is the number of failed checks.
 
-#include "AppDriver.h"
+#include "ApplicationRun.h"
 #include "EntryPoint.h"
 #include "FakeMixer.h"
 #include "LoopbackPeer.h"
@@ -115,13 +115,11 @@ public:
             return;
         }
         m_bubble = m_window->findChild<QObject*>(QStringLiteral("onboardingBase"));
-        if (!startTheMixerTour()) {
-            shootAs(QStringLiteral("tour-failed"));
+        if (!reached(startTheMixerTour())) {
             return;
         }
         walkTheMixerTour();
-        if (!startTheSpeakerTour()) {
-            shootAs(QStringLiteral("tour-failed"));
+        if (!reached(startTheSpeakerTour())) {
             return;
         }
         walkTheSpeakerTour();
@@ -468,33 +466,25 @@ int main(int argc, char** argv)
     NetworkTargets::setOverride(NetworkTarget::MixerModel, "rivoa");
     NetworkTargets::setOverride(NetworkTarget::MixerDiscoveryAddresses, OtherMixersAddress);
 
-    const RunLog log(AppDriver::named(QStringLiteral("tour")));
-    int failures = 0;
-    Nestra::StartupOptions options;
-    options.definitionsLoadPauseMs = 0;
-    options.networkingStartDelayMs = 0;
-    options.sceneLoaded = [&failures, port, mixerPort, &log](QQmlApplicationEngine& engine) {
-        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-        FakeMixer fake("SETS^model^rivoa\n", QHostAddress(QString::fromLatin1(MixerAddress)), mixerPort);
-        fake.answerKeepAlive = true;
-        OtherMixers others;
-        const std::string discoveryPort = std::to_string(others.port());
-        NetworkTargets::setOverride(NetworkTarget::MixerDiscoveryPorts, discoveryPort + "," + discoveryPort);
-        OmbrelTest::TestLoudspeakerProgram full;
-        OmbrelTest::TestLoudspeakerProgram sub;
-        const bool fullStarted = startLoudspeaker(full, FullRangeAddress, port, QStringLiteral("TarnF1"));
-        const bool subStarted = startLoudspeaker(sub, SubwooferAddress, port, QStringLiteral("TarnS1"));
-        if (!window || !fake.listening() || others.port() == 0 || !fullStarted || !subStarted) {
-            qInfo("tour: FAIL the window, the fake mixer, the discovery answer and both loudspeakers start");
-            failures = 1;
-        } else {
-            TourRun run(window, engine.rootContext(), fake, others);
+    return runWholeApplication(
+        argc, argv, QStringLiteral("tour"), RunNetworking::AtOnce,
+        [port, mixerPort](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
+            FakeMixer fake("SETS^model^rivoa\n", QHostAddress(QString::fromLatin1(MixerAddress)), mixerPort);
+            fake.answerKeepAlive = true;
+            OtherMixers others;
+            const std::string discoveryPort = std::to_string(others.port());
+            NetworkTargets::setOverride(NetworkTarget::MixerDiscoveryPorts,
+                                        discoveryPort + "," + discoveryPort);
+            OmbrelTest::TestLoudspeakerProgram full;
+            OmbrelTest::TestLoudspeakerProgram sub;
+            const bool fullStarted = startLoudspeaker(full, FullRangeAddress, port, QStringLiteral("TarnF1"));
+            const bool subStarted = startLoudspeaker(sub, SubwooferAddress, port, QStringLiteral("TarnS1"));
+            if (!fake.listening() || others.port() == 0 || !fullStarted || !subStarted) {
+                qInfo("tour: FAIL the fake mixer, the discovery answer and both loudspeakers start");
+                return 1;
+            }
+            TourRun run(&window, engine.rootContext(), fake, others);
             run.run();
-            run.checkLog(log);
-            failures = run.failures();
-        }
-        QTimer::singleShot(0, [&failures] { QCoreApplication::exit(failures == 0 ? 0 : 1); });
-    };
-    const int status = Nestra::runApplication(argc, argv, options);
-    return failures != 0 ? 1 : status;
+            return run.finish(log);
+        });
 }
