@@ -100,6 +100,12 @@ Item {
                                && lobbySystemListModel.currentSystemIndex !== systemsGrid.currentIndex
                     }
                     onClicked: {
+                        // A system whose folder is missing stays unloaded, and the user hears why.
+                        var refused = lobbySystemListModel.loadRefusal(systemsGrid.currentIndex)
+                        if (refused !== "") {
+                            systemNotice.show(refused)
+                            return
+                        }
                         mySytemOverlay.close()
                         if (systemsGrid.currentIndex > 0) {
                             lobbySystemListModel.syncAction = LobbySystemListModel.SyncSend
@@ -253,6 +259,7 @@ Item {
                         objectName: "tile" + index
                         property var modelRef: model
                         readonly property bool first: index === 0
+                        readonly property bool missing: model.folderMissing
                         width: 220 * scaleFactor
                         height: 180 * scaleFactor
                         enabled: !(first && lobbySystemListModel.systemCount >= 256)
@@ -263,7 +270,8 @@ Item {
                             width: parent.width
                             height: parent.height - 30 * scaleFactor
                             border.width: 2 * scaleFactor
-                            border.color: index === systemsGrid.currentIndex ? Qt.lighter("#113337", 4) : "transparent"
+                            border.color: index === systemsGrid.currentIndex ? Qt.lighter("#113337", 4)
+                                                                             : tile.missing ? "#ff776c" : "transparent"
                             color: tile.first ? "transparent"
                                               : !tile.enabled ? Qt.darker("#113337", 1.5)
                                                               : index === lobbySystemListModel.currentSystemIndex
@@ -275,16 +283,39 @@ Item {
                                 scalingFactor: 1
                             }
 
+                            // The system's folder is not on the disk: its settings cannot be
+                            // loaded or copied.
+                            Text {
+                                id: missingText
+                                objectName: "missingText"
+                                visible: tile.missing
+                                width: parent.width
+                                height: 20 * scaleFactor
+                                anchors.top: parent.top
+                                anchors.topMargin: 8 * scaleFactor
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                textFormat: Text.PlainText
+                                text: "SETTINGS FOLDER MISSING"
+                                color: "#ff776c"
+                                font.family: "Helvetica"
+                                font.pixelSize: 12 * fontFactor
+                            }
+
                             Text {
                                 id: nameText
                                 objectName: "nameText"
                                 anchors.fill: parent
+                                anchors.topMargin: tile.missing ? 28 * scaleFactor : 0
                                 anchors.bottomMargin: tile.first ? 0 : 20 * scaleFactor
                                 anchors.leftMargin: 5 * scaleFactor
                                 anchors.rightMargin: 5 * scaleFactor
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
-                                wrapMode: Text.WordWrap
+                                // A name too long for the face is broken inside its words and
+                                // cut at the face's end.
+                                wrapMode: Text.Wrap
+                                elide: Text.ElideRight
                                 textFormat: Text.PlainText
                                 text: model.name
                                 color: tile.enabled ? "#FFFFFF" : "#888888"
@@ -422,17 +453,20 @@ Item {
             lobbySystemListModel.duplicateSystem(systemsGrid.currentIndex)
             close()
             // No copy was added: the user hears which system and why.
-            if (lobbySystemListModel.duplicateError !== "") {
-                notCopiedNotice.titleString = lobbySystemListModel.duplicateError
-                notCopiedNotice.open()
-            }
+            if (lobbySystemListModel.duplicateError !== "")
+                systemNotice.show(lobbySystemListModel.duplicateError)
         }
         onCancelBTnClicked: close()
     }
 
+    // Why a system was not copied or loaded.
     ActionPromptPopup {
-        id: notCopiedNotice
-        objectName: "notCopiedNotice"
+        id: systemNotice
+        objectName: "systemNotice"
+        function show(text) {
+            titleString = text
+            open()
+        }
         // Tall enough for the names of the files that could not be saved.
         width: 850 * scaleFactor
         height: 340 * scaleFactor

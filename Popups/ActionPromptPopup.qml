@@ -49,8 +49,11 @@ WindowPopup {
                     id: title
                     objectName: "title"
                     text: actionPopup.titleString
+                    // Plain text, broken inside a word too long for the line: prompts quote the
+                    // user's names as they are.
+                    textFormat: Text.PlainText
                     color: "#FFFFFF"
-                    wrapMode: Text.WordWrap
+                    wrapMode: Text.Wrap
                     font.pixelSize: 16 * fontFactor
                     anchors.top: parent.top
                     anchors.topMargin: 30 * scaleFactor

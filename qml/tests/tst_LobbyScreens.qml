@@ -70,7 +70,7 @@ LobbyHost {
 
         function cleanup() {
             var popups = ["lobbyOverlay", "mySytemOverlay", "createSystemPropmt", "renameSystemPropmt",
-                          "duplicateSystemPrompt", "deleteSystemPrompt", "notCopiedNotice"]
+                          "duplicateSystemPrompt", "deleteSystemPrompt", "systemNotice"]
             for (var i = 0; i < popups.length; ++i) {
                 var popup = findChild(host.screens, popups[i])
                 if (popup && popup.visible)
@@ -294,7 +294,7 @@ LobbyHost {
             tryVerify(function() { return findChild(grid, "tile1") !== null })
             mouseClick(findChild(grid, "tile1"))
             var duplicate = item("duplicateSystemPrompt")
-            var notice = item("notCopiedNotice")
+            var notice = item("systemNotice")
 
             host.lobby.setFilesWritable(false)
             mouseClick(item("duplicateSystemButton"))
@@ -320,6 +320,63 @@ LobbyHost {
             verify(!notice.visible)
             compare(storedNames(), ["Band", "Band - Copy"])
             compare(host.lobby.readFile("Band - Copy/ch1"), "band")
+        }
+
+        // A copy whose name no folder can have, and a system whose folder is gone: the tile
+        // says so, Load and Duplicate refuse and the user hears which system and why; Delete
+        // still takes it away.
+        function test_mySystemsSaysWhatCannotBeCopiedOrLoaded() {
+            var longName = ""
+            for (var i = 0; i < 85; ++i)
+                longName += "\u20AC"
+            addSystem(longName, 2)
+            addSystem("Band", 2)
+            host.lobby.writeFile("Band/ch1", "band")
+            item("mySytemOverlay").open()
+            var grid = item("systemsGrid")
+            tryVerify(function() { return findChild(grid, "tile2") !== null })
+            var duplicate = item("duplicateSystemPrompt")
+            var notice = item("systemNotice")
+
+            mouseClick(findChild(grid, "tile1"))
+            mouseClick(item("duplicateSystemButton"))
+            tryCompare(duplicate, "visible", true)
+            mouseClick(findChild(duplicate, "actionBtn"))
+            tryCompare(notice, "visible", true)
+            compare(notice.titleString, "'" + longName + "' could not be copied (the copy's name would be 262 bytes "
+                                        + "long; a folder name holds at most 255).")
+            mouseClick(findChild(notice, "actionBtn"))
+            compare(grid.count, 3)
+
+            verify(host.lobby.removeFolder("Band"))
+            var band = findChild(grid, "tile2")
+            verify(!findChild(band, "missingText").visible)
+            mouseClick(band)
+            mouseClick(item("loadSystemButton"))
+            tryCompare(notice, "visible", true)
+            verify(item("mySytemOverlay").visible, "My Systems stays open")
+            compare(notice.titleString, "'Band' cannot be loaded: its folder " + host.lobby.systemsFolder
+                                        + "/Band is missing.")
+            compare(lobbySystemListModel.currentSystemIndex, -1)
+            verify(findChild(band, "missingText").visible)
+            mouseClick(findChild(notice, "actionBtn"))
+
+            mouseClick(item("duplicateSystemButton"))
+            tryCompare(duplicate, "visible", true)
+            mouseClick(findChild(duplicate, "actionBtn"))
+            tryCompare(notice, "visible", true)
+            compare(notice.titleString, "'Band' could not be copied (its folder " + host.lobby.systemsFolder
+                                        + "/Band is missing).")
+            mouseClick(findChild(notice, "actionBtn"))
+            verify(!host.lobby.folderExists("Band"), "no empty folder is made for it")
+            compare(storedNames(), [longName, "Band"])
+
+            mouseClick(item("deleteSystemButton"))
+            var remove = item("deleteSystemPrompt")
+            tryCompare(remove, "visible", true)
+            mouseClick(findChild(remove, "actionBtn"))
+            tryVerify(function() { return storedNames().indexOf("Band") < 0 }, 5000)
+            compare(grid.count, 2)
         }
 
         function test_aNewSystemFromMySystemsIsNamedInThePrompt() {

@@ -43,9 +43,13 @@ std::string checkList(const LobbySystemListModel& list, const QString& systems)
         }
         seen.insert(name);
         const QString folder = list.systemFolder(name);
-        if (folder.isEmpty() || QFileInfo(folder).absolutePath() != QFileInfo(systems).absoluteFilePath() ||
-            !QFileInfo(folder).isDir()) {
+        if (folder.isEmpty() || QFileInfo(folder).absolutePath() != QFileInfo(systems).absoluteFilePath()) {
             return "system without a plain folder of its own: " + name.toStdString();
+        }
+        // A listed system's folder is never made at start: one that is not there is said.
+        if (QFileInfo(folder).isDir() ==
+            list.getIndexData(row, LobbySystemListModel::FolderMissingRole).toBool()) {
+            return "a system's folder is not where its row says: " + name.toStdString();
         }
     }
     const auto kindOk = [&](int row, int kind) {

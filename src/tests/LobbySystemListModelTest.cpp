@@ -22,6 +22,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -100,7 +101,7 @@ TEST_F(LobbySystemListModelTest, AnEmptyDataFolderGivesThePlaceholderAlone)
     EXPECT_FALSE(list->getIndexData(-1).isValid());
     EXPECT_FALSE(list->getIndexData(1).isValid());
     EXPECT_FALSE(list->getIndexData(0, Qt::DisplayRole).isValid());
-    EXPECT_EQ(list->roleNames().size(), 7);
+    EXPECT_EQ(list->roleNames().size(), 8);
     EXPECT_TRUE(list->loadError().isEmpty());
 }
 
@@ -161,8 +162,8 @@ TEST_F(LobbySystemListModelTest, LastSystemIndicesAreCheckedAgainstTheRows)
     EXPECT_EQ(list->lastRivoSystem(2), -1);
     EXPECT_EQ(list->lastRivoSystem(3), -1);
     EXPECT_EQ(list->lastSystem(), 0);
-    // A folder deleted outside the application is back.
-    EXPECT_TRUE(QDir(this->systems() + QStringLiteral("/S2")).exists());
+    // Folders are never made for listed systems at start: a missing one is shown as missing.
+    EXPECT_FALSE(QDir(this->systems() + QStringLiteral("/S2")).exists());
     // The first activation with the last system at 0 selects nothing.
     list->onApplicationStateChanged(Qt::ApplicationActive);
     EXPECT_EQ(list->currentLobbySystem(), nullptr);
@@ -417,34 +418,6 @@ TEST_F(LobbySystemListModelTest, ChangingThePrimaryComponentEmptiesAMixerSystems
     EXPECT_EQ(list->firstEmptySystem(1), nullptr);
 }
 
-TEST_F(LobbySystemListModelTest, FolderCopiesKeepOrReplaceWhatIsThere)
-{
-    auto list = open();
-    const QString from = data.path() + QStringLiteral("/from");
-    const QString to = data.path() + QStringLiteral("/to");
-    QDir().mkpath(from + QStringLiteral("/sub"));
-    QDir().mkpath(to);
-    const auto write = [](const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    };
-    const auto read = [](const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
-    };
-    write(from + QStringLiteral("/a"), "new");
-    write(from + QStringLiteral("/sub/b"), "deep");
-    write(to + QStringLiteral("/a"), "old");
-    list->copyRecursively(from, to, false);
-    EXPECT_EQ(read(to + QStringLiteral("/a")), QByteArray("old"));
-    EXPECT_EQ(read(to + QStringLiteral("/sub/b")), QByteArray("deep"));
-    list->copyRecursively(from, to, true);
-    EXPECT_EQ(read(to + QStringLiteral("/a")), QByteArray("new"));
-    list->copyRecursively(data.path() + QStringLiteral("/none"), data.path() + QStringLiteral("/empty"));
-    EXPECT_TRUE(QDir(data.path() + QStringLiteral("/empty")).isEmpty());
-}
-
 TEST_F(LobbySystemListModelTest, SelectionConsumesTheWizardsMixerAndAppliesTheVenueOnce)
 {
     MixerModel mixer;
@@ -479,6 +452,8 @@ TEST_F(LobbySystemListModelTest, FirstActivationSelectsTheLastSystemAndLoudspeak
                                          {"lastLobbySystemRivoC", 2},
                                          {"lobbySystems", stored}})
                    .toJson());
+    QDir().mkpath(systems() + QStringLiteral("/Speakers"));
+    QDir().mkpath(systems() + QStringLiteral("/Band"));
     auto list = open();
     QSignalSpy current(list.get(), &LobbySystemListModel::currentLobbySystemChanged);
     list->onInMixerModeChanged(false); // before the first activation: nothing
@@ -921,4 +896,162 @@ TEST_F(LobbySystemListModelTest, DuplicatesOnARealDiskThatRefusesWritesChild)
         EXPECT_EQ(filesIn(systems() + QStringLiteral("/Stage - Copy")), filesIn(folder));
         EXPECT_EQ(filesIn(systems() + QStringLiteral("/Club - Copy")).keys(), QStringList{"ch1"});
     }
+}
+
+// The copy of a system whose name is near the longest a folder can have would be named beyond
+// it: the user is told, as for the other copies that fail, and nothing is made.
+TEST_F(LobbySystemListModelTest, ACopyWhoseNameNoFolderCanHaveIsTold)
+{
+    const struct
+    {
+        QString name;
+        int copyBytes; // 0: copied
+    } cases[] = {{QString(248, QLatin1Char('a')), 0},
+                 {QString(249, QLatin1Char('b')), 256},
+                 {QString(85, QChar(0x20AC)), 262}};
+    auto list = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toUtf8().size());
+        const int row = add(*list, c.name, 2);
+        OmbrelTest::writeFile(systems() + QLatin1Char('/') + c.name + QStringLiteral("/ch1"), "strip");
+        QSignalSpy inserted(list.get(), &QAbstractItemModel::rowsInserted);
+        list->duplicateSystem(row);
+        if (c.copyBytes == 0) {
+            EXPECT_TRUE(list->duplicateError().isEmpty()) << list->duplicateError().toStdString();
+            EXPECT_EQ(inserted.count(), 1);
+            EXPECT_EQ(
+                OmbrelTest::readFile(systems() + QLatin1Char('/') + c.name + QStringLiteral(" - Copy/ch1")),
+                QByteArray("strip"));
+            continue;
+        }
+        EXPECT_EQ(list->duplicateError(),
+                  QStringLiteral("'%1' could not be copied (the copy's name would be %2 "
+                                 "bytes long; a folder name holds at most 255).")
+                      .arg(c.name)
+                      .arg(c.copyBytes));
+        EXPECT_EQ(inserted.count(), 0);
+    }
+    EXPECT_EQ(names(*open()).size(), 5);
+    QStringList folders = QDir(systems()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    EXPECT_EQ(folders.size(), 4) << folders.join(QStringLiteral(", ")).toStdString();
+}
+
+// A listed system whose folder is not there (deleted by hand, or by a crash of an older
+// version) stays listed and says so; it is neither given an empty folder, nor loaded, nor
+// copied, nor taken for an empty system, until its folder is back.
+TEST_F(LobbySystemListModelTest, AListedSystemWhoseFolderIsMissingIsShownNeverFilledWithDefaults)
+{
+    QJsonArray stored{QJsonObject{{"systemName", "Gone"}, {"systemTypeIndex", 1}},
+                      QJsonObject{{"systemName", "Here"}, {"systemTypeIndex", 1}}};
+    writeIndex(QJsonDocument(QJsonObject{{"lastLobbySystem", 1}, {"lobbySystems", stored}}).toJson());
+    QDir().mkpath(systems() + QStringLiteral("/Here"));
+    const QString gone = systems() + QStringLiteral("/Gone");
+    auto list = open();
+    EXPECT_EQ(names(*list), (QStringList{"Create New System", "Gone", "Here"}));
+    EXPECT_TRUE(list->getIndexData(1, LobbySystemListModel::FolderMissingRole).toBool());
+    EXPECT_FALSE(list->getIndexData(2, LobbySystemListModel::FolderMissingRole).toBool());
+    EXPECT_FALSE(list->getIndexData(0, LobbySystemListModel::FolderMissingRole).toBool());
+
+    // The last system of the previous run: not loaded at start.
+    list->onApplicationStateChanged(Qt::ApplicationActive);
+    EXPECT_EQ(list->currentLobbySystem(), nullptr);
+    EXPECT_EQ(list->loadRefusal(1),
+              QStringLiteral("'Gone' cannot be loaded: its folder %1 is missing.").arg(gone));
+    EXPECT_TRUE(list->loadRefusal(2).isEmpty());
+    list->setCurrentLobbySystem(1);
+    EXPECT_EQ(list->currentLobbySystem(), nullptr);
+    list->duplicateSystem(1);
+    EXPECT_EQ(list->duplicateError(),
+              QStringLiteral("'Gone' could not be copied (its folder %1 is missing).").arg(gone));
+    EXPECT_EQ(list->firstEmptySystem(1)->systemName(), QStringLiteral("Here"));
+    EXPECT_FALSE(QFileInfo::exists(gone));
+    EXPECT_EQ(names(*list), (QStringList{"Create New System", "Gone", "Here"}));
+
+    // Its folder back (restored by the user): the row follows at the next look.
+    QSignalSpy changed(list.get(), &QAbstractItemModel::dataChanged);
+    OmbrelTest::writeFile(gone + QStringLiteral("/ch1"), "restored");
+    EXPECT_TRUE(list->loadRefusal(1).isEmpty());
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(2).value<QVector<int>>(),
+              QVector<int>{LobbySystemListModel::FolderMissingRole});
+    EXPECT_FALSE(list->getIndexData(1, LobbySystemListModel::FolderMissingRole).toBool());
+    list->setCurrentLobbySystem(1);
+    EXPECT_EQ(list->currentSystemName(), QStringLiteral("Gone"));
+}
+
+// Removing a system: the index lets it go before its folder goes. While the index cannot be
+// written, the folder stays: the next start shows the system whole, not a row without a folder.
+TEST_F(LobbySystemListModelTest, ARemovalTheIndexDoesNotHoldKeepsTheFolder)
+{
+    {
+        auto list = open();
+        add(*list, QStringLiteral("Stage"));
+        OmbrelTest::writeFile(systems() + QStringLiteral("/Stage/ch1"), "strip");
+        Ombrel::AtomicFileWriter::Fault fault;
+        fault.fileName = "mySystems.json";
+        fault.step = Ombrel::AtomicFileWriter::Step::Any;
+        fault.error = EROFS;
+        Ombrel::AtomicFileWriter::injectFault(fault);
+        remove(*list, 1);
+        EXPECT_EQ(names(*list), QStringList{"Create New System"});
+        EXPECT_FALSE(list->saveError().isEmpty());
+        EXPECT_TRUE(QFileInfo::exists(systems() + QStringLiteral("/Stage/ch1")));
+        EXPECT_EQ(readIndex().value("lobbySystems").toArray().size(), 1);
+        Ombrel::AtomicFileWriter::clearFault();
+        // The list is stored once it can be: the next start removes what the user removed.
+    }
+    EXPECT_EQ(names(*open()), QStringList{"Create New System"});
+    EXPECT_EQ(QDir(systems()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+}
+
+// At start only what is provably a leftover of this application goes: staging and set-aside
+// folders of processes that have ended, and marked folders the index does not name. Folders
+// without the mark stay, whatever the index says, and nothing marked goes while the index
+// could not be read.
+TEST_F(LobbySystemListModelTest, TheNextStartRemovesOnlyWhatIsProvablyALeftover)
+{
+    QProcess ended;
+    ended.start(QStringLiteral("true"), QStringList());
+    ASSERT_TRUE(ended.waitForFinished());
+    const qint64 gonePid = ended.processId() > 0 ? ended.processId() : 999999;
+    QProcess running;
+    running.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(running.waitForStarted());
+    const QString mark = QStringLiteral("/.unlisted");
+    const struct
+    {
+        QString folder;
+        QString file;
+        bool kept;
+    } cases[] = {
+        {QStringLiteral("Listed"), mark, true},
+        {QStringLiteral("Copy"), mark, false},
+        {QStringLiteral("By hand"), QStringLiteral("/ch1"), true},
+        {QStringLiteral(":copy-%1-1").arg(gonePid), QStringLiteral("/ch1"), false},
+        {QStringLiteral(":removed-%1-2").arg(gonePid), QStringLiteral("/ch1"), false},
+        {QStringLiteral(":copy-%1-1").arg(running.processId()), QStringLiteral("/ch1"), true},
+        {QStringLiteral(":copy-x-1"), QStringLiteral("/ch1"), true},
+    };
+    for (const auto& c : cases) {
+        OmbrelTest::writeFile(systems() + QLatin1Char('/') + c.folder + c.file, "x");
+    }
+    QJsonArray stored{QJsonObject{{"systemName", "Listed"}}};
+    writeIndex(QJsonDocument(QJsonObject{{"lobbySystems", stored}}).toJson());
+    {
+        // The index does not read: the marked folders stay.
+        const QByteArray good = OmbrelTest::readFile(index());
+        writeIndex("{");
+        open();
+        EXPECT_TRUE(QFileInfo::exists(systems() + QStringLiteral("/Copy")));
+        writeIndex(good);
+    }
+    auto list = open();
+    EXPECT_EQ(names(*list), (QStringList{"Create New System", "Listed"}));
+    for (const auto& c : cases) {
+        EXPECT_EQ(QFileInfo::exists(systems() + QLatin1Char('/') + c.folder), c.kept)
+            << c.folder.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(systems() + QStringLiteral("/Listed") + mark));
+    running.kill();
+    running.waitForFinished();
 }

@@ -34,7 +34,8 @@ ListModel {
         clear()
         for (var row = 0; row < storedSystems; ++row)
             append({ name: row === 0 ? "Create New System" : "System " + row, date: "", systemType: "BELVANE RivoB",
-                     systemTypeIndex: row === 0 ? 0 : 2, venueType: "NONE", venueTypeIndex: 0, genre: "ALL" })
+                     systemTypeIndex: row === 0 ? 0 : 2, venueType: "NONE", venueTypeIndex: 0, genre: "ALL",
+                     folderMissing: false })
     }
 
     onStoredSystemsChanged: fill()
@@ -50,6 +51,7 @@ ListModel {
     }
     function systemNameError(name) { return lobbySystemExists(name) ? "'" + name + "' already exits." : "" }
     function systemPath() { return "/MySystems/default" }
+    function loadRefusal(row) { return "" }
     function createNewSystem(name) { record("createNewSystem(" + name + ")") }
     function onApplicationStateChanged(state) { record("onApplicationStateChanged(" + state + ")") }
     function setCurrentLobbySystem(row) { record("setCurrentLobbySystem(" + row + ")") }

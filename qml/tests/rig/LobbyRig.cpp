@@ -171,6 +171,11 @@ bool LobbyRig::folderExists(const QString& name) const
     return QDir(systemsFolder() + QLatin1Char('/') + name).exists();
 }
 
+bool LobbyRig::removeFolder(const QString& name) const
+{
+    return QDir(systemsFolder() + QLatin1Char('/') + name).removeRecursively();
+}
+
 void LobbyRig::writeFile(const QString& relativePath, const QString& text) const
 {
     const QString path = systemsFolder() + QLatin1Char('/') + relativePath;

@@ -67,6 +67,8 @@ public:
     // The index file as JSON text ("" when there is none).
     Q_INVOKABLE QString indexText() const;
     Q_INVOKABLE bool folderExists(const QString& name) const;
+    // Removes a system's folder behind the list's back, as a user might by hand.
+    Q_INVOKABLE bool removeFolder(const QString& name) const;
     Q_INVOKABLE void writeFile(const QString& relativePath, const QString& text) const;
     Q_INVOKABLE QString readFile(const QString& relativePath) const;
     // Lines the first fake mixer received since it was made, without line ends.

@@ -9,6 +9,8 @@
 //  - loads, renames, duplicates and deletes systems in My Systems, checking the index on disk
 //    after each step and that the rename prompt hides the tiles beneath it, and duplicates one
 //    while the index cannot be written;
+//  - shows a system whose folder was removed by hand: Load refuses, naming it, and its tile
+//    says its folder is missing;
 // and photographs the steps into lobby-run-*.png in the folder OMBREL_SCREENSHOT_DIR names. The
 // exit status is the number of failed checks.
 
@@ -23,7 +25,9 @@
 #include "common/NetworkTargets.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -68,6 +72,7 @@ public:
         receiveTheMixerIntoANewSystem();
         showTheMixerPage();
         manageTheSystems();
+        showASystemWhoseFolderIsMissing();
     }
 
 private:
@@ -313,7 +318,7 @@ private:
         selectTile(1);
         click(item("duplicateSystemButton"));
         click(shown("mySystem", "actionBtn"));
-        QObject* notCopied = m_window->findChild<QObject*>(QStringLiteral("notCopiedNotice"));
+        QObject* notCopied = m_window->findChild<QObject*>(QStringLiteral("systemNotice"));
         const QString said = notCopied ? notCopied->property("titleString").toString() : QString();
         check(notCopied && notCopied->property("opened").toBool() &&
                   said.startsWith(QStringLiteral("'Stage' could not be copied: its files ")) &&
@@ -330,6 +335,30 @@ private:
         click(shown("mySystem", "actionBtn"));
         check(storedNames().size() == 5 && !notCopied->property("visible").toBool(),
               "files written again: the copy is made");
+    }
+
+    // A system's folder removed by hand while the application runs: Load refuses and says
+    // which system and why, and its tile says its folder is missing; no empty folder is made.
+    void showASystemWhoseFolderIsMissing()
+    {
+        const QString folder = m_systems->systemsFolder() + QStringLiteral("/Stage - Copy");
+        check(QDir(folder).removeRecursively(), "missing folder: Stage - Copy's folder is removed by hand");
+        selectTile(2);
+        click(item("loadSystemButton"));
+        QObject* notice = m_window->findChild<QObject*>(QStringLiteral("systemNotice"));
+        check(
+            notice && notice->property("opened").toBool() &&
+                notice->property("titleString").toString() ==
+                    QStringLiteral("'Stage - Copy' cannot be loaded: its folder %1 is missing.").arg(folder),
+            "missing folder: Load says which system cannot be loaded and why");
+        check(isVisible("mySytemOverlay") && m_systems->currentSystemName() == QLatin1String("Stage"),
+              "missing folder: My Systems stays open, the system in use stays");
+        shootAs(QStringLiteral("lobby-run-missing-folder"));
+        click(shown("mySystem", "actionBtn"));
+        QQuickItem* said = child(child(item("systemsGrid"), "tile2"), "missingText");
+        check(said && said->isVisible(), "missing folder: the tile says so");
+        check(!QFileInfo::exists(folder), "missing folder: no empty folder is made for it");
+        shootAs(QStringLiteral("lobby-run-missing-folder-tile"));
     }
 
     Nestra::MixerModel* m_model;

@@ -5,7 +5,9 @@ import "../host"
 
 // The lobby screens on the real models with two fake mixers found on 127.0.143.x: the lobby
 // page creating a mixer system (lobby.png), My Systems with several tiles (my-systems.png) and
-// saying that the list could not be stored (my-systems-not-stored.png), the wizard's three
+// saying that the list could not be stored (my-systems-not-stored.png), that a copy could not be
+// made (my-systems-not-copied.png), that a system's folder is missing (my-systems-missing-folder.png
+// with the notice, my-systems-missing-folder-tile.png without), the wizard's three
 // pages (wizard-select.png, wizard-connect.png, wizard-confirm.png) and the discovered devices
 // popup (discovered-devices.png), in the folder OMBREL_SCREENSHOT_DIR names.
 // With the software renderer the names end in "-software".
@@ -78,6 +80,28 @@ LobbyHost {
             tryCompare(item("saveErrorText"), "visible", true)
             shoot("my-systems-not-stored")
             host.lobby.setIndexWritable(true)
+            // A system whose folder was removed by hand: its tile says so, Load names it.
+            verify(host.lobby.removeFolder("Rehearsal Room"))
+            mouseClick(findChild(item("systemsGrid"), "tile3"))
+            mouseClick(item("loadSystemButton"))
+            tryCompare(item("systemNotice"), "visible", true)
+            shoot("my-systems-missing-folder")
+            mouseClick(findChild(item("systemNotice"), "actionBtn"))
+            shoot("my-systems-missing-folder-tile")
+            // A copy whose name no folder can have: My Systems says which system and why.
+            var longName = "Open Air Stage "
+            while (longName.length < 250)
+                longName += "x"
+            var longRow = addSystem(longName, 3)
+            item("systemsGrid").positionViewAtIndex(longRow, GridView.Contain)
+            tryVerify(function() { return findChild(item("systemsGrid"), "tile" + longRow) !== null })
+            waitForRendering(item("systemsGrid"))
+            mouseClick(findChild(item("systemsGrid"), "tile" + longRow))
+            mouseClick(item("duplicateSystemButton"))
+            mouseClick(findChild(item("duplicateSystemPrompt"), "actionBtn"))
+            tryCompare(item("systemNotice"), "visible", true)
+            shoot("my-systems-not-copied")
+            mouseClick(findChild(item("systemNotice"), "actionBtn"))
             item("mySytemOverlay").close()
 
             item("devicesDiscoveredListPopup").open()

@@ -6,6 +6,7 @@
 #include "Model/lobby/LobbyDeviceListModel.h"
 #include "Model/lobby/LobbyLog.h"
 #include "Model/lobby/LobbySystemDataModel.h"
+#include "Model/lobby/LobbySystemFolders.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/mixer/MixerModel.h"
 #include "SafeFileName.h"
@@ -25,8 +26,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 
 namespace Nestra {
 
@@ -171,6 +170,7 @@ void LobbySystemListModel::loadIndex()
     QDir().mkpath(systemsFolder());
     QFile file(indexFilePath());
     if (!file.open(QIODevice::ReadOnly)) {
+        tidyFolders(false);
         return;
     }
     const QByteArray bytes = file.readAll();
@@ -194,10 +194,12 @@ void LobbySystemListModel::loadIndex()
                               .arg(indexFilePath(), why, QString::fromLocal8Bit(copyError.c_str()));
         }
         qCWarning(lcLobby).noquote() << m_loadError;
+        tidyFolders(false);
         return;
     }
     const QJsonObject root = document.object();
     if (root.isEmpty()) {
+        tidyFolders(true);
         return;
     }
     const QJsonArray systems = root.value(QStringLiteral("lobbySystems")).toArray();
@@ -241,9 +243,68 @@ void LobbySystemListModel::loadIndex()
     m_lastRivoB = ofKind(rowFor("lastLobbySystemRivoB"), 2);
     m_lastRivoC = ofKind(rowFor("lastLobbySystemRivoC"), 3);
 
+    tidyFolders(true);
+}
+
+LobbySystemFolders LobbySystemListModel::folders() const
+{
+    return LobbySystemFolders(systemsFolder());
+}
+
+void LobbySystemListModel::tidyFolders(bool listKnown)
+{
+    QSet<QString> listed;
     for (int row = 1; row < m_rows.size(); ++row) {
-        QDir().mkpath(systemFolder(m_rows.at(row)->systemName()));
+        listed.insert(m_rows.at(row)->systemName());
     }
+    const QStringList removed = folders().tidy(listed, listKnown);
+    if (!removed.isEmpty()) {
+        qCInfo(lcLobby).noquote() << "Removed what an interrupted copy or removal left in" << systemsFolder()
+                                  << ":" << removed.join(QStringLiteral(", "));
+    }
+    // A listed system without its folder stays listed and says so; it is never given an empty
+    // folder, which would load as a system with every setting at its default.
+    for (int row = 1; row < m_rows.size(); ++row) {
+        if (!folderPresent(m_rows.at(row))) {
+            qCWarning(lcLobby).noquote() << missingFolderWords(m_rows.at(row));
+        }
+    }
+}
+
+bool LobbySystemListModel::folderPresent(LobbySystemDataModel* record)
+{
+    // "Create New System" has no folder, and needs none.
+    if (record == m_rows.first()) {
+        return true;
+    }
+    const bool present = QFileInfo(systemFolder(record->systemName())).isDir();
+    if (present != m_missing.contains(record)) {
+        return present;
+    }
+    if (present) {
+        m_missing.remove(record);
+    } else {
+        m_missing.insert(record);
+    }
+    const int row = rowOf(record);
+    if (row > 0) {
+        emit dataChanged(index(row), index(row), {FolderMissingRole});
+    }
+    return present;
+}
+
+QString LobbySystemListModel::missingFolderWords(const LobbySystemDataModel* record) const
+{
+    return QStringLiteral("its folder %1 is missing").arg(systemFolder(record->systemName()));
+}
+
+QString LobbySystemListModel::loadRefusal(int ind)
+{
+    LobbySystemDataModel* record = ind >= 1 ? recordAt(ind) : nullptr;
+    if (!record || folderPresent(record)) {
+        return {};
+    }
+    return QStringLiteral("'%1' cannot be loaded: %2.").arg(record->systemName(), missingFolderWords(record));
 }
 
 bool LobbySystemListModel::saveIndex()
@@ -325,6 +386,8 @@ QVariant LobbySystemListModel::data(const QModelIndex& index, int role) const
         return record->venueTypeIndex();
     case GenreRole:
         return record->genre();
+    case FolderMissingRole:
+        return m_missing.contains(record);
     default:
         return {};
     }
@@ -343,7 +406,8 @@ QHash<int, QByteArray> LobbySystemListModel::roleNames() const
             {SystemTypeIndexRole, "systemTypeIndex"},
             {VenueTypeRole, "venueType"},
             {VenueTypeIndexRole, "venueTypeIndex"},
-            {GenreRole, "genre"}};
+            {GenreRole, "genre"},
+            {FolderMissingRole, "folderMissing"}};
 }
 
 QVariant LobbySystemListModel::getIndexData(int ind, int role) const
@@ -402,19 +466,6 @@ void LobbySystemListModel::refreshDefaultName()
 }
 
 // --- editing --------------------------------------------------------------------------------
-
-bool LobbySystemListModel::removeFolder(const QString& systemName)
-{
-    const QString folder = systemFolder(systemName);
-    if (folder.isEmpty()) {
-        return false;
-    }
-    if (QFileInfo::exists(folder) && !QDir(folder).removeRecursively()) {
-        qCWarning(lcLobby) << "Failed to remove directory";
-        return false;
-    }
-    return true;
-}
 
 void LobbySystemListModel::moveModelsTo(const QString& folder)
 {
@@ -491,8 +542,10 @@ bool LobbySystemListModel::setData(const QModelIndex& index, const QVariant& val
         record->setSystemTypeIndex(value.toInt());
         announce(SystemTypeIndexRole);
         if (oldIndex != 0) {
-            removeFolder(record->systemName());
-            QDir().mkpath(systemFolder(record->systemName()));
+            const QString folder = systemFolder(record->systemName());
+            folders().discard(folder);
+            QDir().mkpath(folder);
+            folderPresent(record);
         }
         if (record == m_current) {
             setCurrentLobbySystem(nullptr, false);
@@ -640,7 +693,18 @@ void LobbySystemListModel::duplicateSystem(int ind, LobbySystemDataModel* source
     }
     const QString target = systemFolder(name);
     if (target.isEmpty()) {
-        qCWarning(lcLobby).noquote() << "Refused system name" << name;
+        // Only the length can make the copy's name unusable: the source's name is a plain one.
+        setDuplicateError(
+            QStringLiteral("'%1' could not be copied (the copy's name would be %2 bytes long; a "
+                           "folder name holds at most 255).")
+                .arg(sourceName)
+                .arg(name.toUtf8().size()));
+        return;
+    }
+    // Copying a folder that is not there would make a copy with every setting at its default.
+    if (!folderPresent(source)) {
+        setDuplicateError(
+            QStringLiteral("'%1' could not be copied (%2).").arg(sourceName, missingFolderWords(source)));
         return;
     }
     // The copy is of the system as the user has it: when its state could not be stored, the
@@ -658,12 +722,10 @@ void LobbySystemListModel::duplicateSystem(int ind, LobbySystemDataModel* source
             return;
         }
     }
-    // Listed only once every file is in the copy's folder; a partial copy goes.
-    const QString failure = copyFolder(systemFolder(sourceName), target, false);
+    // The copy's folder is there only once whole, and listed only after that; it stays marked
+    // until the index names it, so that the next start removes it if the index never did.
+    const QString failure = folders().copyInto(systemFolder(sourceName), target);
     if (!failure.isEmpty()) {
-        if (QFileInfo::exists(target) && !QDir(target).removeRecursively()) {
-            qCWarning(lcLobby).noquote() << "Failed to remove directory" << target;
-        }
         setDuplicateError(QStringLiteral("'%1' could not be copied (%2).").arg(sourceName, failure));
         return;
     }
@@ -679,7 +741,9 @@ void LobbySystemListModel::duplicateSystem(int ind, LobbySystemDataModel* source
     m_rows.insert(ind, copy);
     setSystemCount(m_rows.size());
     endInsertRows();
-    saveIndex();
+    if (saveIndex()) {
+        folders().unmark(target);
+    }
 }
 
 void LobbySystemListModel::setDuplicateError(const QString& error)
@@ -691,70 +755,6 @@ void LobbySystemListModel::setDuplicateError(const QString& error)
         m_duplicateError = error;
         emit duplicateErrorChanged();
     }
-}
-
-void LobbySystemListModel::copyRecursively(const QString& srcFilePath, const QString& tgtFilePath,
-                                           bool override)
-{
-    const QString failure = copyFolder(srcFilePath, tgtFilePath, override);
-    if (!failure.isEmpty()) {
-        qCWarning(lcLobby).noquote() << failure;
-    }
-}
-
-QString LobbySystemListModel::copyFolder(const QString& from, const QString& to, bool override) const
-{
-    const QDir source(from);
-    if (source.exists() && !source.isReadable()) {
-        return QStringLiteral("Cannot read %1").arg(from);
-    }
-    const QStringList folders = source.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    const QStringList files = source.entryList(QDir::Files | QDir::NoDotAndDotDot);
-    if (!QDir().mkpath(to)) {
-        const int error = errno;
-        return QStringLiteral("Cannot create %1: %2").arg(to, QString::fromLocal8Bit(std::strerror(error)));
-    }
-    for (const QString& name : files) {
-        const QString original = from + QLatin1Char('/') + name;
-        const QString copy = to + QLatin1Char('/') + name;
-        if (QFileInfo::exists(copy)) {
-            if (!override) {
-                continue;
-            }
-            QFile::setPermissions(copy, QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup |
-                                            QFile::WriteOther);
-            std::string error;
-            if (!Ombrel::AtomicFileWriter::removeFile(QFile::encodeName(copy).toStdString(), &error)) {
-                return QString::fromLocal8Bit(error.c_str());
-            }
-        }
-        QFile in(original);
-        if (!in.open(QIODevice::ReadOnly)) {
-            return QStringLiteral("Cannot read %1: %2").arg(original, in.errorString());
-        }
-        const QByteArray bytes = in.readAll();
-        if (in.error() != QFileDevice::NoError || bytes.size() != in.size()) {
-            return QStringLiteral("Cannot read %1: %2").arg(original, in.errorString());
-        }
-        std::string error;
-        if (!Ombrel::AtomicFileWriter::writeFile(QFile::encodeName(copy).toStdString(), bytes.toStdString(),
-                                                 Ombrel::AtomicFileWriter::Access::Shared, &error)) {
-            return QString::fromLocal8Bit(error.c_str());
-        }
-        // Trusted only once it reads back as written.
-        QFile back(copy);
-        if (!back.open(QIODevice::ReadOnly) || back.readAll() != bytes) {
-            return QStringLiteral("Cannot save %1: it does not read back as written").arg(copy);
-        }
-    }
-    for (const QString& name : folders) {
-        const QString failure =
-            copyFolder(from + QLatin1Char('/') + name, to + QLatin1Char('/') + name, override);
-        if (!failure.isEmpty()) {
-            return failure;
-        }
-    }
-    return {};
 }
 
 void LobbySystemListModel::removeSystemFromExistingList(int ind)
@@ -787,9 +787,18 @@ void LobbySystemListModel::removeSystemFromExistingList(LobbySystemDataModel* re
                 m_speakers->finishLoading(defaultFolder());
             }
         }
+        // Marked before the index lets it go: a folder the index no longer names is removed by
+        // the next start only when it carries the mark.
+        const QString folder = systemFolder(record->systemName());
+        if (QFileInfo::exists(folder)) {
+            const QString notMarked = folders().mark(folder);
+            if (!notMarked.isEmpty()) {
+                qCWarning(lcLobby).noquote() << notMarked;
+            }
+        }
         beginRemoveRows(QModelIndex(), row, row);
         m_rows.removeAt(row);
-        removeFolder(record->systemName());
+        m_missing.remove(record);
         record->deleteLater();
         setSystemCount(m_rows.size());
         endRemoveRows();
@@ -804,6 +813,12 @@ void LobbySystemListModel::removeSystemFromExistingList(LobbySystemDataModel* re
     m_lastRivoB = rowOrNone(remembered[3]);
     m_lastRivoC = rowOrNone(remembered[4]);
     setCurrentSystemIndex(m_current && m_current != record ? rowOf(m_current) : -1);
+    // The index lets the system go before its folder does: a crash in between leaves a marked
+    // folder without a row, which the next start removes, never a row without its folder.
+    // While the index still names it, the folder stays.
+    if (row > 0 && saveIndex()) {
+        folders().discard(systemFolder(record->systemName()));
+    }
 
     QCoreApplication::processEvents();
     QEventLoop loop;
@@ -833,9 +848,10 @@ LobbySystemDataModel* LobbySystemListModel::firstEmptySystem(int rivoModel)
         if (folder.isEmpty()) {
             continue;
         }
-        if (!QFileInfo::exists(folder)) {
-            QDir().mkpath(folder);
-            return record;
+        // A system whose folder is missing is not taken for an empty one: its settings are lost
+        // to the user, not absent.
+        if (!folderPresent(record)) {
+            continue;
         }
         QStringList files = QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::NoSymLinks);
         files.removeOne(QStringLiteral("auxAndMaster"));
@@ -901,6 +917,11 @@ void LobbySystemListModel::setCurrentLobbySystem(LobbySystemDataModel* record, b
     if (record == m_current) {
         return;
     }
+    if (record && !folderPresent(record)) {
+        qCWarning(lcLobby).noquote() << "Not loaded:" << record->systemName() << "-"
+                                     << missingFolderWords(record);
+        return;
+    }
     saveOutgoingSystem();
     m_current = record;
     if (!record) {
@@ -944,6 +965,10 @@ void LobbySystemListModel::setCurrentLobbySystem(int ind)
     LobbySystemDataModel* record = recordAt(ind);
     if (!record) {
         setCurrentLobbySystem(nullptr, false);
+        return;
+    }
+    if (ind >= 1 && !folderPresent(record)) {
+        qCWarning(lcLobby).noquote() << loadRefusal(ind);
         return;
     }
     if (mixerOffline() && m_mixerModel) {

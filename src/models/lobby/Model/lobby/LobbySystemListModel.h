@@ -5,11 +5,13 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 namespace Nestra {
 
 class LobbySystemDataModel;
+class LobbySystemFolders;
 class MixerModel;
 class SpeakersModeModel;
 
@@ -56,7 +58,9 @@ public:
         SystemTypeIndexRole,
         VenueTypeRole,
         VenueTypeIndexRole,
-        GenreRole
+        GenreRole,
+        // True while the system's folder is not on the disk: it cannot be loaded or copied.
+        FolderMissingRole
     };
     Q_ENUM(LobbySystemRoles)
 
@@ -149,8 +153,10 @@ public slots:
     void removeSystemFromExistingList(Nestra::LobbySystemDataModel* record);
     void duplicateSystem(int ind);
     void duplicateSystem(int ind, Nestra::LobbySystemDataModel* source);
-    void copyRecursively(const QString& srcFilePath, const QString& tgtFilePath, bool override = false);
     Nestra::LobbySystemDataModel* firstEmptySystem(int rivoModel);
+    // Why the system of this row cannot be loaded, naming it ("'x' cannot be loaded: its folder
+    // … is missing."), or empty. Looks at the disk now; the row's folderMissing follows.
+    QString loadRefusal(int ind);
 
     void setCurrentLobbySystem(Nestra::LobbySystemDataModel* record, bool resetSpeaker = false);
     void setCurrentLobbySystem(int ind);
@@ -201,10 +207,14 @@ private:
     LobbySystemDataModel* keep(LobbySystemDataModel* record);
     // Has the models write the current system's state; the files they could not write, by path.
     QMap<QString, QString> saveOutgoingSystem();
-    // Copies a folder tree file by file through the checked writer and reads every copy back;
-    // the first failure, in words that name the file, or empty when all of it was copied.
-    QString copyFolder(const QString& from, const QString& to, bool override) const;
     void setDuplicateError(const QString& error);
+    // Whether the record's folder is on the disk now; FolderMissingRole follows.
+    bool folderPresent(LobbySystemDataModel* record);
+    QString missingFolderWords(const LobbySystemDataModel* record) const;
+    LobbySystemFolders folders() const;
+    // Removes what interrupted copies and removals left, and notes the listed systems whose
+    // folders are missing; listKnown: the index was read.
+    void tidyFolders(bool listKnown);
     void applyMirrors(LobbySystemDataModel* record);
     void clearMirrors();
     void changeSyncAction(SyncAction action);
@@ -218,7 +228,6 @@ private:
     {
         return row >= 0 && row < m_rows.size() ? m_rows.at(row) : nullptr;
     }
-    bool removeFolder(const QString& systemName);
     void moveModelsTo(const QString& folder);
     void loadSpeakers();
 
@@ -252,6 +261,8 @@ private:
     // The index did not read and could not be copied aside: it is never replaced.
     bool m_indexHeld = false;
     QList<QPointer<LobbySystemDataModel>> m_records;
+    // Listed systems whose folders were found missing.
+    QSet<const LobbySystemDataModel*> m_missing;
 };
 
 } // namespace Nestra
