@@ -166,7 +166,7 @@ Item {
                     text: lobbyPage.editingLobbySystem ? lobbyPage.editingLobbySystem.systemName : ""
                     validator: RegExpValidator { regExp: /[\w ]{1,20}/ }
                 }
-                Rectangle {
+                Hairline {
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom

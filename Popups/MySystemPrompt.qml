@@ -71,7 +71,7 @@ WindowPopup {
                 Keys.onEnterPressed: event.accepted = true
             }
 
-            Rectangle {
+            Hairline {
                 id: lineRect
                 anchors.left: parent.left
                 anchors.top: systemName.bottom
