@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -464,6 +465,33 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    // Every item of that name below parent, in the visual tree, shown or not.
+    static void collect(QQuickItem* parent, const char* name, std::vector<QQuickItem*>& into)
+    {
+        for (QQuickItem* below : parent->childItems()) {
+            if (below->objectName() == QLatin1String(name)) {
+                into.push_back(below);
+            }
+            collect(below, name, into);
+        }
+    }
+
+    // On a first run: past the loudspeakers' firmware instruction into the lobby, where a
+    // system of this name and of the type on the selector's row is created and taken into use.
+    void createFirstSystem(const QString& name, int typeRow)
+    {
+        waitFor([this] { return isOpened("tarnFirmwareInstructionOverlay"); }, 10000);
+        click(child(item("tarnFirmwareInstruction"), "pageAction"));
+        waitFor([this] { return isVisible("lobbyOverlay"); });
+        check(isVisible("lobbyOverlay"), "first run: the lobby opens");
+        QQuickItem* page = item("lobbyPage");
+        child(page, "lobbySystemName")->setProperty("text", name);
+        click(
+            child(child(page, "mixerSelector"), QStringLiteral("row%1").arg(typeRow).toLatin1().constData()));
+        click(child(page, "buttonCreate"));
+        waitFor([this] { return !isVisible("lobbyOverlay"); });
     }
 
     QQuickItem* child(QQuickItem* parent, const char* name) const

@@ -49,15 +49,7 @@ public:
         if (!start()) {
             return;
         }
-        waitFor([this] { return isOpened("tarnFirmwareInstructionOverlay"); }, 10000);
-        click(child(item("tarnFirmwareInstruction"), "pageAction"));
-        waitFor([this] { return isVisible("lobbyOverlay"); });
-        check(isVisible("lobbyOverlay"), "first run: the lobby opens");
-        QQuickItem* page = item("lobbyPage");
-        child(page, "lobbySystemName")->setProperty("text", QStringLiteral("Stage"));
-        click(child(child(page, "mixerSelector"), "row0"));
-        click(child(page, "buttonCreate"));
-        waitFor([this] { return !isVisible("lobbyOverlay"); });
+        createFirstSystem(QStringLiteral("Stage"), 0);
         check(m_systems->property("currentSystemType").toString() == QLatin1String(SpeakersOnly),
               "first run: the loudspeaker-only system is in use");
 

@@ -179,6 +179,16 @@ private:
         waitFor([bubble] { return !bubble->property("visible").toBool(); });
     }
 
+    // The picture of the loudspeaker's tile in the left main group, or null when the group
+    // shows none (a failed check, `what`).
+    QQuickItem* leftMainTile(const char* what)
+    {
+        std::vector<QQuickItem*> tiles;
+        collect(item("leftMain"), "imageItem", tiles);
+        check(!tiles.empty(), what);
+        return tiles.empty() ? nullptr : tiles.front();
+    }
+
     // The found panel's rows that show a loudspeaker.
     std::vector<QQuickItem*> foundRows() const
     {
@@ -191,16 +201,6 @@ private:
             }
         }
         return shown;
-    }
-
-    static void collect(QQuickItem* parent, const char* name, std::vector<QQuickItem*>& into)
-    {
-        for (QQuickItem* item : parent->childItems()) {
-            if (item->objectName() == QLatin1String(name)) {
-                into.push_back(item);
-            }
-            collect(item, name, into);
-        }
     }
 
     QQuickItem* foundRowOf(const QString& modelName) const
@@ -274,14 +274,12 @@ private:
     // the group's empty part, clears the selection again.
     void selectPlacedInSetup()
     {
-        std::vector<QQuickItem*> tiles;
-        collect(item("leftMain"), "imageItem", tiles);
-        check(!tiles.empty(), "set-up: the left main group shows the loudspeaker's tile");
-        if (tiles.empty()) {
+        QQuickItem* tile = leftMainTile("set-up: the left main group shows the loudspeaker's tile");
+        if (!tile) {
             return;
         }
         QObject* menu = m_window->findChild<QObject*>(QStringLiteral("idDeviceMenu"));
-        click(tiles.front());
+        click(tile);
         check(m_speakers->property("selectedSpeaker").value<QObject*>() == m_fullModel,
               "set-up: a click on the tile's picture selects the loudspeaker");
         check(item("speakerEdit")->isVisible(), "set-up: the right column shows the selected loudspeaker");
@@ -432,13 +430,11 @@ private:
     // settings, whose FRONT LED switch turns the loudspeaker's front light off.
     void changeBackPanel()
     {
-        std::vector<QQuickItem*> tiles;
-        collect(item("leftMain"), "imageItem", tiles);
-        check(!tiles.empty(), "the left main group shows the loudspeaker's tile");
-        if (tiles.empty()) {
+        QQuickItem* tile = leftMainTile("the left main group shows the loudspeaker's tile");
+        if (!tile) {
             return;
         }
-        click(tiles.front());
+        click(tile);
         check(m_speakers->property("selectedSpeaker").value<QObject*>() == m_fullModel,
               "a click on the tile selects the loudspeaker");
         QQuickItem* settingButton =

@@ -204,14 +204,7 @@ private:
 
     void createSpeakersOnlySystem()
     {
-        waitFor([this] { return isOpened("tarnFirmwareInstructionOverlay"); }, 10000);
-        click(child(item("tarnFirmwareInstruction"), "pageAction"));
-        waitFor([this] { return isVisible("lobbyOverlay"); });
-        QQuickItem* page = item("lobbyPage");
-        child(page, "lobbySystemName")->setProperty("text", QStringLiteral("Stage"));
-        click(child(child(page, "mixerSelector"), "row0"));
-        click(child(page, "buttonCreate"));
-        waitFor([this] { return !isVisible("lobbyOverlay"); });
+        createFirstSystem(QStringLiteral("Stage"), 0);
         check(m_systems->property("currentSystemType").toString() == QLatin1String(SpeakersOnly),
               "first: the loudspeaker-only system Stage is in use");
     }
@@ -356,16 +349,6 @@ private:
         shootAs(QStringLiteral("trial-again-names"));
         m_speakers->setSelectedSpeaker(nullptr);
         settle();
-    }
-
-    static void collect(QQuickItem* parent, const char* name, std::vector<QQuickItem*>& into)
-    {
-        for (QQuickItem* child : parent->childItems()) {
-            if (child->objectName() == QLatin1String(name)) {
-                into.push_back(child);
-            }
-            collect(child, name, into);
-        }
     }
 
     // The loudspeaker screens' pages (AppState.PageState).
