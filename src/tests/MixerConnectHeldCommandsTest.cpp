@@ -55,6 +55,47 @@ TEST(MixerLinkHeldCommandsTest, CommandsWaitForTheModelLine)
     }
 }
 
+// Once the model line has come, every held command goes out in its order, however the engine's
+// call to send its queue reaches the queue: queued, or directly from the model check (where one
+// call per held command, each sending one, sent only half). A held preset read waits for the
+// one before it as ever.
+TEST(MixerLinkHeldCommandsTest, EveryHeldCommandGoesOutInOrderWhateverTheWiring)
+{
+    const struct
+    {
+        const char* name;
+        Qt::ConnectionType wiring;
+    } cases[] = {{"queued", Qt::QueuedConnection}, {"direct", Qt::DirectConnection}};
+    const QList<QByteArray> held = {"SETD^i.0.mix^0.5", "READPRESET^fxrev^f:Hall", "SETS^i.0.name^Kick",
+                                    "READPRESET^fxrev^f:Studio", "SETD^f.2.par1^0.8506"};
+    // The second preset read goes once the first has timed out: the engine has no reply sink.
+    const QList<QByteArray> sent = {held.at(0), held.at(1), held.at(2), held.at(4), held.at(3)};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeMixer mixer;
+        mixer.sendModelLine = false;
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(mixer.port()));
+        QObject models;
+        MixerConnect engine(QString(), models, fastTimings());
+        QObject::disconnect(&engine, &MixerConnect::processQueue, &engine, nullptr);
+        QObject::connect(&engine, SIGNAL(processQueue()), &engine, SLOT(onProcessQueue()), c.wiring);
+        engine.start();
+        engine.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
+        ASSERT_TRUE(waitFor([&] { return engine.linkState() == MixerConnect::LinkState::AwaitingModel; }));
+        for (const QByteArray& command : held) {
+            engine.appendCommand(command);
+        }
+        runEventsFor(200);
+        EXPECT_TRUE(mixer.commands().isEmpty());
+
+        mixer.send("SETS^model^rivob\n");
+        EXPECT_TRUE(waitFor([&] { return mixer.commands().size() >= sent.size(); }));
+        EXPECT_EQ(mixer.commands(), sent);
+        engine.stop();
+        Ombrel::NetworkTargets::clearOverrides();
+    }
+}
+
 TEST_F(MixerLinkTest, CommandsBeforeTheHeaderAreLostAndLineBreaksAreRefused)
 {
     fake.answerOpening = false;
