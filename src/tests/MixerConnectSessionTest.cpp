@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -130,23 +131,53 @@ TEST_F(MixerLinkTest, APeerThatFallsSilentIsDroppedAfterTheWatchdogTime)
     EXPECT_GE(fake.nowMs() - answeredAt, timings.watchdogMs - 50);
 }
 
-// The master strip asks its model for the link at every command, as the other strips do: it
-// keeps no pointer to the engine, which the model deletes before its strips.
-TEST_F(MixerLinkTest, TheMasterStripSendsThroughTheLinkItsModelHasAtThatMoment)
+// The model's strips go before anything else of the model: each one, the master strip's
+// included, goes while its model is still whole and its link still runs, so nothing a strip does
+// up to its end calls a model half gone or a link that is gone. The master strip sends through
+// the link its model has at that moment, to its end.
+TEST_F(MixerLinkTest, TheStripsGoWhileTheirModelAndItsLinkAreWhole)
 {
     startSession();
     MasterChModel* master = model->masterChModel();
     master->setGain(0.25);
     ASSERT_TRUE(waitFor([&] { return fake.received("SETD^m.mix^0.25"); }));
 
-    // While the model goes, after its engine: nothing is sent, nothing touches the engine.
-    QObject::connect(model.get(), &QObject::destroyed, [master] {
-        master->setGain(0.75);
-        master->setMute(true);
+    QObject* const whole = model.get();
+    const QPointer<MixerConnect> link = model->mixerConnect();
+    QList<QObject*> strips = {master, model->getLineInChannel(), model->getMediaPlayerChannel()};
+    for (int i = 0; model->getChModel(i); ++i) {
+        strips.append(model->getChModel(i));
+    }
+    // The strips that went once their model was no longer whole, or its link gone.
+    QStringList late;
+    int gone = 0;
+    for (int i = 0; i < strips.size(); ++i) {
+        const QString name = i == 0 ? QStringLiteral("the master strip") : QStringLiteral("strip %1").arg(i);
+        QObject::connect(strips.at(i), &QObject::destroyed, [&late, &gone, &link, whole, name] {
+            ++gone;
+            if (!qobject_cast<MixerModel*>(whole) || link.isNull()) {
+                late.append(name);
+            }
+        });
+    }
+    // What the link is asked to send, recorded where it is asked: the master moves its fader
+    // while the first input strip goes.
+    QSignalSpy asked(link.data(), &MixerConnect::requestAppendCommand);
+    const QPointer<MasterChModel> masterThere = master;
+    QObject::connect(model->getChModel(0), &QObject::destroyed, [&masterThere] {
+        if (masterThere) {
+            masterThere->setGain(0.75);
+        }
     });
     model.reset();
-    runEventsFor(100);
-    EXPECT_FALSE(fake.received("SETD^m.mix^0.75"));
+
+    EXPECT_EQ(gone, strips.size());
+    EXPECT_EQ(late, QStringList()) << late.size() << " of " << strips.size();
+    QList<QByteArray> commands;
+    for (const QList<QVariant>& arguments : asked) {
+        commands.append(arguments.at(0).toByteArray());
+    }
+    EXPECT_TRUE(commands.contains("SETD^m.mix^0.75")) << commands.size();
 }
 
 TEST_F(MixerLinkTest, RepliesReachTheStripsOnTheirThreadInArrivalOrder)
