@@ -486,9 +486,7 @@ bool MixerConnect::checkModelLine()
     if (online) {
         announce(&MixerConnect::connectingToMixer, true);
         // The commands held while the model was not known go out now, in their order.
-        for (int i = 0; i < m_commandQueue.size(); ++i) {
-            emit processQueue();
-        }
+        emit processQueue();
     }
     return true;
 }
@@ -569,23 +567,24 @@ void MixerConnect::onProcessQueue()
     if (!sends(m_state.load())) {
         return;
     }
-    // One command per call. While a preset read is unanswered, further preset reads wait
-    // in their place and the other commands overtake them.
-    for (int i = 0; i < m_commandQueue.size(); ++i) {
+    // Everything queued goes, in its order, however many calls were asked for and however
+    // they reach this slot. While a preset read is unanswered, further preset reads wait in
+    // their place and the other commands overtake them.
+    for (int i = 0; i < m_commandQueue.size();) {
         const bool presetRead = m_commandQueue.at(i).startsWith(mixerWordLead(MixerWord::ReadPreset));
         if (presetRead && m_presetPending) {
+            ++i;
             continue;
         }
         const QByteArray command = m_commandQueue.takeAt(i);
         if (command.isEmpty()) {
-            return;
+            continue;
         }
         if (presetRead) {
             m_presetPending = true;
             m_presetReadTimer->start();
         }
         emit requestSendMessage(command + '\n');
-        return;
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "Model/mixer/ChModel.h"
 
-#include <QPointer>
 #include <QVariant>
 
 namespace Nestra {
@@ -81,9 +80,9 @@ private:
 
     void stepPreset(int step);
 
-    // The strip is the model's child and outlives the model's own destructor: once that has
-    // run, the pointer is null and nothing is sent.
-    QPointer<MixerModel> m_model;
+    // The model deletes its strips before anything of its own goes: while the strip is, its
+    // model is whole.
+    MixerModel* m_model = nullptr;
 
     quint64 m_muteAll = 0;
     int m_preset = 0;

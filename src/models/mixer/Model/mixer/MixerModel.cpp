@@ -150,10 +150,35 @@ MixerModel::MixerModel(const MixerLinkTimings& timings, QObject* parent)
 MixerModel::~MixerModel()
 {
     saveSystemData();
+    deleteOwnObjects();
     // Stops the engine and link threads before their connections go; every member is still
     // alive for what the engine reports while it stops.
     delete m_mixerConnect;
     m_mixerConnect = nullptr;
+}
+
+void MixerModel::deleteOwnObjects()
+{
+    // Last made first: what was made later may use what was made before it (the strips read
+    // the meter store).
+    while (!children().isEmpty()) {
+        delete children().constLast();
+    }
+    m_meterStore = nullptr;
+    m_master = nullptr;
+    m_lineIn = nullptr;
+    m_mediaPlayer = nullptr;
+    for (FxModel*& fx : m_fxModels) {
+        fx = nullptr;
+    }
+    m_channelModels.clear();
+    m_fxChannels.clear();
+    m_groups.clear();
+    m_pairs.clear();
+    m_rows.clear();
+    m_auxMasterModels.clear();
+    m_groupChannels.clear();
+    m_drumKitParts.clear();
 }
 
 QList<MixerChModel*> MixerModel::selectSavedInputsForGrouping(const QJsonArray& indices)

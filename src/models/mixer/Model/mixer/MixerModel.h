@@ -137,6 +137,9 @@ public:
     explicit MixerModel(QObject* parent = nullptr);
     // With other link intervals (tests).
     explicit MixerModel(const MixerLinkTimings& timings, QObject* parent = nullptr);
+    // Its strips, groups, pairs and effects models, and everything else made with the model as
+    // parent, go first, while the model, its engine and every member are whole; then the
+    // engine. Nothing of the model is left to call it, or to be reached, while the rest goes.
     ~MixerModel() override;
 
     // What the mixer model reads of the application, handed over by it (null without one).
@@ -502,6 +505,8 @@ private:
     void setFxPresetName(int slot, const QString& name);
     // Leaves multi-select: nothing selected, the count 0, multiSelectModeChanged(false).
     void leaveMultiSelect();
+    // Deletes every object made with the model as parent, and forgets them.
+    void deleteOwnObjects();
     void clearGroupingSelection();
     void removeRow(int row);
     // A new strip standing for a group or pair in the rows, owned by this model.
@@ -549,7 +554,7 @@ private:
     QTimer m_sendTimer;
 
     MeterStore* m_meterStore;
-    // Made before the strips, which send through it; deleted by the destructor, before them.
+    // Made before the strips, which send through it; deleted by the destructor, after them.
     MixerConnect* m_mixerConnect;
     MasterChModel* m_master;
     std::unique_ptr<GraphicEQModel> m_geq;

@@ -1,0 +1,650 @@
+#include "Locations.h"
+#include "LogCapture.h"
+#include "MixerConnectFixture.h"
+#include "Model/mixer/MasterChModel.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace Nestra;
+using OmbrelTest::waitFor;
+
+namespace {
+
+// The names of the process's threads as the system shows them.
+QStringList threadNames()
+{
+    QStringList names;
+    for (const QString& task :
+         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (comm.open(QIODevice::ReadOnly)) {
+            names.append(QString::fromLocal8Bit(comm.readAll()).trimmed());
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+TEST_F(MixerLinkTest, OpensTheSessionKeepsItAliveAndAsksForTheMixersState)
+{
+    start();
+    QSignalSpy models(model.get(), &MixerModel::rivoModelStringChanged);
+    model->connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
+
+    ASSERT_TRUE(waitFor([&] { return fake.commands().size() >= 6; }));
+    EXPECT_TRUE(fake.opening().startsWith("GET /raw HTTP1.1\n\n"));
+    EXPECT_EQ(fake.commands().mid(0, 6), ConnectCommands);
+
+    // The connect commands come after the pause that follows a model line.
+    const qint64 firstCommandAt = [&] {
+        for (const FakeMixer::Line& line : fake.lines()) {
+            if (line.text == ConnectCommands.first()) {
+                return line.atMs;
+            }
+        }
+        return qint64(-1);
+    }();
+    EXPECT_GE(firstCommandAt - fake.modelLineSentAtMs(), fastTimings().sessionStartPauseMs - 20);
+
+    // From the header on, each keep-alive is "ALIVE" followed by "SNAPSHOTLIST^Default".
+    ASSERT_TRUE(waitFor([&] { return fake.texts().count("SNAPSHOTLIST^Default") >= 3; }));
+    QList<QByteArray> keepAlive;
+    for (const QByteArray& text : fake.texts()) {
+        if (text == "ALIVE" || text == "SNAPSHOTLIST^Default") {
+            keepAlive.append(text);
+        }
+    }
+    for (int i = 0; i + 1 < keepAlive.size(); i += 2) {
+        EXPECT_EQ(keepAlive.at(i), "ALIVE");
+        EXPECT_EQ(keepAlive.at(i + 1), "SNAPSHOTLIST^Default");
+    }
+
+    EXPECT_FALSE(model->isDisconnected());
+    EXPECT_FALSE(model->inOfflineMode());
+    EXPECT_EQ(model->rivoModel(), MixerModel::RIVOB);
+    ASSERT_GE(models.count(), 1);
+    EXPECT_EQ(models.last().at(0).toString(), QStringLiteral("rivob"));
+}
+
+// Debuggers, top and crash reports tell the link's two threads apart by their names.
+TEST_F(MixerLinkTest, TheLinksThreadsCarryTheirNames)
+{
+    startSession();
+    const QStringList names = threadNames();
+    EXPECT_TRUE(names.contains(QStringLiteral("mixer engine"))) << names.join(", ").toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("mixer socket"))) << names.join(", ").toStdString();
+}
+
+TEST_F(MixerLinkTest, AMixerOfAnotherModelIsDroppedAndRetried)
+{
+    fake.setModelLine("SETS^model^rivoa\n");
+    start();
+    model->connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
+    ASSERT_TRUE(waitFor([&] { return fake.connectionCount() >= 3; }));
+    EXPECT_FALSE(fake.received("SETD^settings.ioNexa^1"));
+    // Between attempts the screens run on the simulation of the chosen model (each new
+    // connection leaves it until the peer has named its model).
+    EXPECT_TRUE(waitFor([&] { return model->inOfflineMode(); }));
+    EXPECT_EQ(model->rivoModel(), MixerModel::RIVOB);
+}
+
+TEST_F(MixerLinkTest, APeerThatFallsSilentIsDroppedAfterTheWatchdogTime)
+{
+    MixerLinkTimings timings = fastTimings();
+    timings.watchdogMs = 400;
+    timings.keepAliveMs = 60000;
+    start(timings);
+
+    // The watchdog starts with the first received bytes: a peer that has said nothing
+    // yet is not dropped.
+    fake.answerOpening = false;
+    model->connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
+    ASSERT_TRUE(waitFor([&] { return fake.opening().size() > 0; }));
+    QThread::msleep(3 * timings.watchdogMs);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fake.connectionCount(), 1);
+    EXPECT_TRUE(fake.clientConnected());
+
+    // Once it has answered and falls silent, it is dropped after the watchdog time.
+    fake.answerOpening = true;
+    fake.send(fake.header + "SETS^model^rivob\n");
+    const qint64 answeredAt = fake.nowMs();
+    ASSERT_TRUE(waitFor([&] { return fake.connectionCount() >= 2; }));
+    EXPECT_GE(fake.nowMs() - answeredAt, timings.watchdogMs - 50);
+}
+
+// The model's strips go before anything else of the model: each one, the master strip's
+// included, goes while its model is still whole and its link still runs, so nothing a strip does
+// up to its end calls a model half gone or a link that is gone. The master strip sends through
+// the link its model has at that moment, to its end.
+TEST_F(MixerLinkTest, TheStripsGoWhileTheirModelAndItsLinkAreWhole)
+{
+    startSession();
+    MasterChModel* master = model->masterChModel();
+    master->setGain(0.25);
+    ASSERT_TRUE(waitFor([&] { return fake.received("SETD^m.mix^0.25"); }));
+
+    QObject* const whole = model.get();
+    const QPointer<MixerConnect> link = model->mixerConnect();
+    QList<QObject*> strips = {master, model->getLineInChannel(), model->getMediaPlayerChannel()};
+    for (int i = 0; model->getChModel(i); ++i) {
+        strips.append(model->getChModel(i));
+    }
+    // The strips that went once their model was no longer whole, or its link gone.
+    QStringList late;
+    int gone = 0;
+    for (int i = 0; i < strips.size(); ++i) {
+        const QString name = i == 0 ? QStringLiteral("the master strip") : QStringLiteral("strip %1").arg(i);
+        QObject::connect(strips.at(i), &QObject::destroyed, [&late, &gone, &link, whole, name] {
+            ++gone;
+            if (!qobject_cast<MixerModel*>(whole) || link.isNull()) {
+                late.append(name);
+            }
+        });
+    }
+    // What the link is asked to send, recorded where it is asked: the master moves its fader
+    // while the first input strip goes.
+    QSignalSpy asked(link.data(), &MixerConnect::requestAppendCommand);
+    const QPointer<MasterChModel> masterThere = master;
+    QObject::connect(model->getChModel(0), &QObject::destroyed, [&masterThere] {
+        if (masterThere) {
+            masterThere->setGain(0.75);
+        }
+    });
+    model.reset();
+
+    EXPECT_EQ(gone, strips.size());
+    EXPECT_EQ(late, QStringList()) << late.size() << " of " << strips.size();
+    QList<QByteArray> commands;
+    for (const QList<QVariant>& arguments : asked) {
+        commands.append(arguments.at(0).toByteArray());
+    }
+    EXPECT_TRUE(commands.contains("SETD^m.mix^0.75")) << commands.size();
+}
+
+TEST_F(MixerLinkTest, RepliesReachTheStripsOnTheirThreadInArrivalOrder)
+{
+    startSession();
+    QSignalSpy warnings(model.get(), &MixerModel::showFirmwareVersionWarningPopup);
+    QList<double> gains;
+    QList<QThread*> threads;
+    QObject::connect(&strip(3), &ChModel::gainChanged, &strip(3), [&](double gain, bool fromDevice) {
+        gains.append(gain);
+        threads.append(QThread::currentThread());
+        EXPECT_TRUE(fromDevice);
+    });
+
+    QByteArray burst;
+    for (int i = 1; i <= 9; ++i) {
+        burst += "SETD^i.3.mix^0." + QByteArray::number(i) + '\n';
+    }
+    fake.send(burst + "SETD^i.0.mute^1\nSETD^hw.2.gain^0.4\nSETD^i.5.gain^0.4\n"
+                      "SETS^firmware^1.0.6905-rivoc\nSETS^firmware^1.0.6904-rivoc\nSETD^i.1.mute^1\n");
+    ASSERT_TRUE(waitFor([&] { return strip(1).mute(); }));
+
+    EXPECT_EQ(gains, (QList<double>{0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9}));
+    for (QThread* thread : threads) {
+        EXPECT_EQ(thread, model->thread());
+    }
+    EXPECT_TRUE(strip(0).mute());
+    EXPECT_DOUBLE_EQ(strip(2).inputGain(), 0.4);
+    EXPECT_DOUBLE_EQ(strip(5).inputGain(), 0.4);
+    ASSERT_TRUE(waitFor([&] { return warnings.count() >= 1; }));
+    EXPECT_EQ(warnings.count(), 1);
+    EXPECT_EQ(warnings.at(0).at(0).toString(), QStringLiteral("1.0.6904"));
+
+    // "1.0" does not read as the integer 1: the channel is unmuted.
+    fake.send("SETD^i.0.mute^1.0\n");
+    EXPECT_TRUE(waitFor([&] { return !strip(0).mute(); }));
+}
+
+TEST_F(MixerLinkTest, OwnNumericCommandsComeBackAsIfTheMixerHadSentThem)
+{
+    startSession();
+    MixerConnect& engine = *model->mixerConnect();
+    QSignalSpy vca(&engine, &MixerConnect::vcaCommandRecieved);
+    QSignalSpy stereo(&engine, &MixerConnect::stereoIndexCommandRecieved);
+
+    model->appendCommand("SETD^i.3.vca^1");
+    model->appendCommand("SETD^l.1.stereoIndex^1");
+    model->appendCommand("SETS^i.2.name^Kick");
+    model->appendCommand("SETD^i.3.mix^0.25");
+    ASSERT_TRUE(waitFor([&] { return strip(3).gain() == 0.25; }));
+    EXPECT_TRUE(fake.received("SETD^i.3.mix^0.25"));
+    EXPECT_TRUE(fake.received("SETS^i.2.name^Kick"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(vca.count(), 0);
+    EXPECT_EQ(stereo.count(), 0);
+    EXPECT_TRUE(strip(2).userName().isEmpty());
+}
+
+// The blank line that ends the mixer's header may arrive split over two reads.
+TEST_F(MixerLinkTest, AHeaderWhoseEndArrivesInTwoPartsStillOpensTheSession)
+{
+    fake.answerOpening = false;
+    start();
+    model->connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
+    ASSERT_TRUE(waitFor([&] { return fake.opening().size() > 0; }));
+    fake.send("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r");
+    QThread::msleep(100);
+    QCoreApplication::processEvents();
+    fake.send("\nSETS^model^rivob\n");
+    EXPECT_TRUE(waitFor([&] { return fake.received("PRESETLIST^fxroom"); }));
+}
+
+TEST_F(MixerLinkTest, APeerThatOverflowsTheReceiveBufferIsDropped)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray modelLine;
+        const char* log;
+    } cases[] = {
+        {"before the model line", "", "without announcing its model"},
+        {"within one line", "SETS^model^rivob\n", "without a line end"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeMixer peer(c.modelLine);
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(peer.port()));
+        MixerModel mixer(fastTimings());
+        LogCapture log;
+        mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
+        ASSERT_TRUE(waitFor([&] { return peer.modelLineSentAtMs() >= 0; }));
+        if (!c.modelLine.isEmpty()) {
+            ASSERT_TRUE(waitFor([&] { return !mixer.isDisconnected(); }));
+        }
+        // Lines without the model line, or one endless line.
+        const QByteArray chunk = c.modelLine.isEmpty() ? QByteArray(100, 'x') + '\n' : QByteArray(100, 'x');
+        for (int i = 0; i < 60; ++i) {
+            peer.send(chunk);
+        }
+        ASSERT_TRUE(waitFor([&] { return peer.connectionCount() >= 2; }));
+        EXPECT_TRUE(log.contains(QString::fromLatin1(c.log)));
+    }
+}
+
+TEST_F(MixerLinkTest, IoNexaSetUpGoesOutForEveryIndexWhileRunning)
+{
+    startSession();
+    MixerConnect& engine = *model->mixerConnect();
+    engine.setIoNexaContext({{QStringLiteral("net"), QStringLiteral("pw"), 2}, true});
+    model->setInDeviceView(true);
+
+    std::atomic<bool> running{true};
+    std::atomic<bool> done{false};
+    std::thread series([&] {
+        model->sendIoNexa(running);
+        done = true;
+    });
+    const bool finished = waitFor([&] { return done.load(); });
+    series.join();
+    ASSERT_TRUE(finished);
+    QList<QByteArray> lines;
+    ASSERT_TRUE(waitFor([&] {
+        lines.clear();
+        for (const QByteArray& text : fake.commands()) {
+            if (text.startsWith("IONEXA^")) {
+                lines.append(text);
+            }
+        }
+        return lines.size() >= 6;
+    }));
+    EXPECT_EQ(lines.size(), 6); // a mixer with four aux buses: indices 0 to 5
+    EXPECT_EQ(lines.at(2), QByteArray("IONEXA^2:\xc2\x80rivob:2\xc2\x81net,pw,wpa"));
+    EXPECT_TRUE(lines.at(5).startsWith("IONEXA^5:"));
+}
+
+TEST_F(MixerLinkTest, IoNexaSeriesStopsWhenSwitchedOffOrOutsideTheDeviceView)
+{
+    MixerLinkTimings timings = fastTimings();
+    timings.ioNexaPacingMsPerByte = 10; // about 300 ms after each line
+    start(timings);
+    startSession();
+    MixerConnect& engine = *model->mixerConnect();
+    const auto ioNexaLines = [&] {
+        int count = 0;
+        for (const QByteArray& text : fake.commands()) {
+            count += text.startsWith("IONEXA^") ? 1 : 0;
+        }
+        return count;
+    };
+
+    // Without the application's Wi-Fi network, and in mixer mode outside the device view,
+    // nothing is sent.
+    std::atomic<bool> running{true};
+    model->setInDeviceView(true);
+    engine.sendIoNexaToAll(running);
+    model->setInDeviceView(false);
+    engine.setIoNexaContext({{QStringLiteral("net"), QStringLiteral("pw"), 2}, true});
+    engine.sendIoNexaToAll(running);
+    QThread::msleep(100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ioNexaLines(), 0);
+
+    // Switching the series off during a wait ends it after that wait.
+    model->setInDeviceView(true);
+    std::thread series([&] { model->sendIoNexa(running); });
+    const bool firstLine = waitFor([&] { return ioNexaLines() == 1; });
+    running = false;
+    series.join();
+    ASSERT_TRUE(firstLine);
+    QThread::msleep(100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ioNexaLines(), 1);
+
+    // A network name the line cannot carry sends nothing.
+    LogCapture log;
+    running = true;
+    engine.setIoNexaContext({{QStringLiteral("a,b"), QStringLiteral("pw"), 2}, true});
+    EXPECT_EQ(engine.sendIoNexa(0), 0);
+    EXPECT_TRUE(log.contains(QStringLiteral("network name \"a,b\"")));
+}
+
+TEST_F(MixerLinkTest, StoredUserPresetsAreSentUnderTheirPlainName)
+{
+    QTemporaryDir documents;
+    ASSERT_TRUE(documents.isValid());
+    const QString previous = g_documentsLocation;
+    g_documentsLocation = documents.path();
+    const QString folder = documents.path() + QStringLiteral("/presets/rivob/ch");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto write = [&](const QString& name, const QByteArray& content) {
+        QFile file(folder + QLatin1Char('/') + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    write(QStringLiteral("My.Vocal.json"), "{ \"a\" : 1 }");
+    write(QStringLiteral("Bad^Name.json"), "{}");
+    write(QStringLiteral("Broken.json"), "{");
+    write(QStringLiteral("Notes.txt"), "{}");
+
+    startSession();
+    LogCapture log;
+    model->writeOfflinePresetsToMixer(QStringLiteral("ch"));
+    model->appendCommand("SETD^i.0.mix^0.5");
+    ASSERT_TRUE(waitFor([&] { return fake.received("SETD^i.0.mix^0.5"); }));
+    QList<QByteArray> written;
+    for (const QByteArray& text : fake.commands()) {
+        if (text.startsWith("WRITEPRESET^")) {
+            written.append(text);
+        }
+    }
+    EXPECT_EQ(written, QList<QByteArray>{"WRITEPRESET^ch^u:My^{\"a\":1}"});
+    EXPECT_TRUE(log.contains(QStringLiteral("The preset name \"Bad^Name\"")));
+    g_documentsLocation = previous;
+}
+
+// The link's states, step by step, for each way into and out of a session.
+TEST(MixerLinkStatesTest, EachEventMovesTheLinkToItsNextState)
+{
+    using State = MixerConnect::LinkState;
+    enum class Event
+    {
+        Connect,           // connect with the chosen model "rivob"
+        ConnectOtherModel, // the mixer names "rivoa" while "rivob" was chosen
+        ConnectNoModel,    // connect without a chosen model
+        MixerCloses,       // the mixer closes the session
+        Simulate,          // simulate a mixer, then a loudspeaker-only system
+        LeaveSimulation
+    };
+    const struct
+    {
+        const char* name;
+        QList<Event> events;
+        QList<State> states;
+    } cases[] = {
+        {"a session",
+         {Event::Connect},
+         {State::Connecting, State::Header, State::AwaitingModel, State::SessionWindow, State::Session}},
+        {"a session dropped by the mixer",
+         {Event::Connect, Event::MixerCloses},
+         {State::Connecting, State::Header, State::AwaitingModel, State::SessionWindow, State::Session,
+          State::Connecting, State::OfflineHeader, State::OfflineAwaitingModel, State::OfflineSession,
+          State::Header, State::AwaitingModel, State::SessionWindow, State::Session}},
+        {"a mixer of another model",
+         {Event::ConnectOtherModel},
+         {State::Connecting, State::Header, State::AwaitingModel, State::Connecting, State::OfflineHeader,
+          State::OfflineAwaitingModel, State::OfflineSession, State::Header, State::AwaitingModel}},
+        {"no chosen model",
+         {Event::ConnectNoModel},
+         {State::Connecting, State::Header, State::AwaitingModel, State::Connecting, State::Header,
+          State::AwaitingModel}},
+        {"simulated mixers",
+         {Event::Simulate, Event::LeaveSimulation},
+         {State::OfflineHeader, State::OfflineAwaitingModel, State::OfflineSession, State::OfflineHeader,
+          State::OfflineAwaitingModel, State::Idle}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool otherModel = c.events.contains(Event::ConnectOtherModel);
+        FakeMixer fake(otherModel ? "SETS^model^rivoa\n" : "SETS^model^rivob\n",
+                       QHostAddress(QStringLiteral("127.0.151.100")), 0);
+        ASSERT_TRUE(fake.listening());
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
+        MixerModel model(fastTimings());
+        MixerConnect& engine = *model.mixerConnect();
+        ASSERT_EQ(engine.linkState(), State::Idle);
+        QList<State> states;
+        QObject here;
+        QObject::connect(&engine, &MixerConnect::linkStateChanged, &here,
+                         [&](MixerConnect::LinkState state) { states.append(state); });
+        const auto reached = [&](int count) { return waitFor([&] { return states.size() >= count; }); };
+        const QString host = QStringLiteral("127.0.151.100");
+        for (Event event : c.events) {
+            switch (event) {
+            case Event::Connect:
+            case Event::ConnectOtherModel:
+                model.connectToDevice(host, QStringLiteral("rivob"));
+                ASSERT_TRUE(reached(otherModel ? 3 : 5));
+                break;
+            case Event::ConnectNoModel:
+                model.connectToDevice(host, QString());
+                break;
+            case Event::MixerCloses:
+                fake.closeClient();
+                break;
+            case Event::Simulate:
+                model.simulateRivoType(MixerConnect::SIMULATE_RIVOC);
+                ASSERT_TRUE(reached(3));
+                EXPECT_TRUE(engine.offlineMode());
+                model.simulateRivoType(MixerConnect::SIMULATE_TARN);
+                ASSERT_TRUE(reached(5));
+                EXPECT_TRUE(engine.offlineMode());
+                break;
+            case Event::LeaveSimulation:
+                model.simulateRivoType(MixerConnect::SIMULATE_NONE);
+                break;
+            }
+        }
+        ASSERT_TRUE(reached(c.states.size())) << states.size();
+        EXPECT_EQ(states.mid(0, c.states.size()), c.states);
+        Ombrel::NetworkTargets::clearOverrides();
+    }
+}
+
+TEST(MixerPresetListTest, NamesAreSplitIntoFactoryAndUserListsWithoutRepeats)
+{
+    MixerModel model;
+    QSignalSpy factory(&model, &MixerModel::factoryPresetNameList);
+    QSignalSpy user(&model, &MixerModel::userPresetNameList);
+    model.onPresetNameList(QStringLiteral("fxrev"),
+                           {"f:Hall", "u:Mine", "f:Hall", "u:Mine", "XYOther", "F:Big"});
+    ASSERT_EQ(factory.count(), 1);
+    EXPECT_EQ(factory.at(0).at(1).toStringList(), QStringList{"Hall"});
+    EXPECT_EQ(user.at(0).at(1).toStringList(), (QStringList{"Mine", "Other", "Big"}));
+
+    model.onPresetNameList(QStringLiteral("ch"), {});
+    EXPECT_EQ(factory.count(), 2);
+    EXPECT_EQ(user.count(), 2);
+}
+
+namespace {
+
+// A mixer on its own thread that opens the session and then, when told, sends valid lines as
+// fast as the connection takes them; it counts the bytes the connection took.
+class FloodingMixer
+{
+public:
+    FloodingMixer()
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        ::inet_pton(AF_INET, "127.0.154.1", &address.sin_addr);
+        const int on = 1;
+        ::setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        m_listening = ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                      ::listen(m_listener, 1) == 0;
+        socklen_t length = sizeof address;
+        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] { run(); });
+    }
+    ~FloodingMixer()
+    {
+        m_stop = true;
+        ::shutdown(m_listener, SHUT_RDWR);
+        m_thread.join();
+        ::close(m_listener);
+    }
+
+    bool listening() const { return m_listening; }
+    quint16 port() const { return m_port; }
+    void flood() { m_flood = true; }
+    qint64 sent() const { return m_sent.load(); }
+    bool finished() const { return m_finished.load(); }
+
+    static constexpr qint64 FloodBytes = qint64(12) << 20;
+
+private:
+    void run()
+    {
+        const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0) {
+            return;
+        }
+        // A small send buffer, so that what the application has not read stays countable.
+        const int sendBuffer = 64 * 1024;
+        ::setsockopt(client, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
+        QByteArray request;
+        char buffer[4096];
+        while (!request.contains("\n\n") && !m_stop) {
+            const ssize_t count = ::recv(client, buffer, sizeof buffer, 0);
+            if (count <= 0) {
+                ::close(client);
+                return;
+            }
+            request.append(buffer, int(count));
+        }
+        const QByteArray opening = "HTTP/1.1 200 OK\r\n\r\nSETS^model^rivob\n";
+        ::send(client, opening.constData(), size_t(opening.size()), MSG_NOSIGNAL);
+        while (!m_flood && !m_stop) {
+            drain(client);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        QByteArray lines;
+        while (lines.size() < 64 * 1024) {
+            lines += "SETD^i.3.mix^0.2500000000\n";
+        }
+        qint64 offset = 0;
+        while (!m_stop && m_sent.load() < FloodBytes) {
+            drain(client);
+            pollfd writable{client, POLLOUT, 0};
+            if (::poll(&writable, 1, 20) <= 0) {
+                continue;
+            }
+            const ssize_t count = ::send(client, lines.constData() + offset, size_t(lines.size() - offset),
+                                         MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (count < 0 && errno != EAGAIN && errno != EINTR) {
+                break;
+            }
+            if (count > 0) {
+                m_sent += count;
+                offset = (offset + count) % lines.size();
+            }
+        }
+        m_finished = true;
+        while (!m_stop) {
+            drain(client);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ::close(client);
+    }
+    // Reads what the application sent (its commands and keep-alives) and forgets it.
+    static void drain(int client)
+    {
+        char buffer[4096];
+        while (::recv(client, buffer, sizeof buffer, MSG_DONTWAIT) > 0) {
+        }
+    }
+
+    int m_listener = -1;
+    bool m_listening = false;
+    quint16 m_port = 0;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_flood{false};
+    std::atomic<bool> m_finished{false};
+    std::atomic<qint64> m_sent{0};
+};
+
+} // namespace
+
+// A mixer that floods valid lines while the models' thread is busy elsewhere is held back by
+// TCP: the link stops reading once the bytes not yet applied to the models pass its limit, so
+// that the application, its socket and the system together take no more than that limit a few
+// times over; once the models catch up, reading goes on.
+TEST(MixerLinkBackPressure, AFloodingMixerIsHeldBackWhileTheModelsAreBehind)
+{
+    FloodingMixer mixer;
+    ASSERT_TRUE(mixer.listening());
+    Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(mixer.port()));
+    MixerLinkTimings timings = fastTimings();
+    timings.maxUnparsedBytes = 256 * 1024;
+    timings.allCommandsWindowMs = 50;
+    {
+        MixerModel model(timings);
+        model.connectToDevice(QStringLiteral("127.0.154.1"), QStringLiteral("rivob"));
+        ASSERT_TRUE(waitFor([&] { return !model.isDisconnected(); }));
+        runEventsFor(200);
+
+        // The models' thread (this one) runs nothing while the mixer floods.
+        mixer.flood();
+        qint64 taken = -1;
+        for (int quiet = 0; quiet < 10 && !mixer.finished();) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            const qint64 now = mixer.sent();
+            quiet = now == taken ? quiet + 1 : 0;
+            taken = now;
+        }
+        // Handed on and not yet applied, in the socket, and in the system's receive buffer (which
+        // it doubles), plus what the mixer's own buffers hold.
+        const qint64 bound = 6 * qint64(timings.maxUnparsedBytes) + (qint64(1) << 20);
+        EXPECT_FALSE(mixer.finished()) << "the whole flood was taken";
+        EXPECT_LT(taken, bound);
+
+        // The models catch up, and the rest of the flood is read.
+        EXPECT_TRUE(waitFor([&] { return mixer.finished(); }, 60000));
+        EXPECT_FALSE(model.isDisconnected());
+    }
+    Ombrel::NetworkTargets::clearOverrides();
+}
