@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "LogMessageHandler.h"
+#include "Patience.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -373,11 +374,12 @@ protected:
         settle();
     }
 
+    // Waits until the condition holds or the time-out (longer in the sanitizer builds) is over.
     void waitFor(const std::function<bool()>& condition, qint64 timeoutMs = 5000)
     {
         QElapsedTimer timer;
         timer.start();
-        while (!condition() && timer.elapsed() < timeoutMs) {
+        while (!condition() && timer.elapsed() < timeoutMs * OmbrelTest::PatienceFactor) {
             QTest::qWait(20);
         }
         settle();
