@@ -14,4 +14,8 @@ if(NOT output MATCHES "QML warning: [^\n]*ProvokedWarning\\.qml" OR
    NOT output MATCHES "FAIL the log holds no QML warning")
     message(FATAL_ERROR "The run failed (${status}), but not on the QML warning it provoked:\n${output}")
 endif()
+# In the sanitizer builds the run fails on the warning alone: a sanitizer's report fails it too.
+if(output MATCHES "ERROR: [A-Za-z]+Sanitizer|WARNING: ThreadSanitizer|runtime error:")
+    message(FATAL_ERROR "The run failed on the QML warning it provoked, and a sanitizer reported:\n${output}")
+endif()
 message(STATUS "The run failed on the QML warning it provoked, as it should.")
