@@ -415,8 +415,9 @@ protected:
         waitFor([this] { return !isVisible("lobbyOverlay"); });
     }
 
-    // Lets animations end and the scene render.
-    void settle() { QTest::qWait(400); }
+    // Lets animations end and the scene render. The threaded render loop steps animations by
+    // frames, so where frames come slower (the sanitizer builds) they take longer.
+    void settle() { QTest::qWait(OmbrelTest::patientMs(400)); }
 
     // Photographs the window into <folder>/<file>.png and checks the picture is not empty.
     QImage shootAs(const QString& file)
