@@ -415,14 +415,16 @@ protected:
         waitFor([this] { return !isVisible("lobbyOverlay"); });
     }
 
-    // Lets animations end and the scene render. The threaded render loop steps animations by
-    // frames, so where frames come slower (the sanitizer builds) they take longer.
-    void settle() { QTest::qWait(OmbrelTest::patientMs(400)); }
+    // Lets animations end and the scene render.
+    void settle() { QTest::qWait(400); }
 
     // Photographs the window into <folder>/<file>.png and checks the picture is not empty.
     QImage shootAs(const QString& file)
     {
-        settle();
+        // The threaded render loop steps animations by frames, so where frames come slower (the
+        // sanitizer builds) an opening takes longer before it can be photographed. Only here:
+        // a longer pause after every click would outlast the application's own timed closings.
+        QTest::qWait(OmbrelTest::patientMs(400));
         // What the screen shows, as a person sees it: the window's own rendering into an
         // image would hide what the renderer left on the screen (a region it failed to
         // redraw). Without a screen grab the window renders itself.
