@@ -35,5 +35,12 @@ if(OMBREL_TSAN)
     add_link_options(-fsanitize=thread)
 endif()
 
+# How many times longer a test run may take before CTest ends it: the sanitizers make every
+# program several times slower (the same factor as the tests' own waits, testsupport/Patience.h).
+set(OMBREL_TEST_PATIENCE 1)
+if(OMBREL_SANITIZE OR OMBREL_TSAN)
+    set(OMBREL_TEST_PATIENCE 5)
+endif()
+
 # Every target builds its Qt classes through moc and rcc without per-target set-up.
 set(CMAKE_AUTOMOC ON)

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "LogMessageHandler.h"
+#include "Patience.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -529,11 +530,12 @@ protected:
         settle();
     }
 
+    // Waits until the condition holds or the time-out (longer in the sanitizer builds) is over.
     void waitFor(const std::function<bool()>& condition, qint64 timeoutMs = 5000)
     {
         QElapsedTimer timer;
         timer.start();
-        while (!condition() && timer.elapsed() < timeoutMs) {
+        while (!condition() && timer.elapsed() < timeoutMs * OmbrelTest::PatienceFactor) {
             QTest::qWait(20);
         }
         settle();
@@ -585,7 +587,10 @@ protected:
 
     QImage shootAs(const QString& file)
     {
-        settle();
+        // The threaded render loop steps animations by frames, so where frames come slower (the
+        // sanitizer builds) an opening takes longer before it can be photographed. Only here:
+        // a longer pause after every click would outlast the application's own timed closings.
+        QTest::qWait(OmbrelTest::patientMs(400));
         // What the screen shows, as a person sees it: the window's own rendering into an
         // image would hide what the renderer left on the screen (a region it failed to
         // redraw). Without a screen grab the window renders itself.

@@ -22,4 +22,8 @@ foreach(provoked
         message(FATAL_ERROR "The run failed (${status}), but did not list \"${provoked}\":\n${output}")
     endif()
 endforeach()
+# In the sanitizer builds the run fails on the warnings alone: a sanitizer's report fails it too.
+if(output MATCHES "ERROR: [A-Za-z]+Sanitizer|WARNING: ThreadSanitizer|runtime error:")
+    message(FATAL_ERROR "The run failed on the QML warnings it provoked, and a sanitizer reported:\n${output}")
+endif()
 message(STATUS "The run failed on each QML warning and error it provoked, as it should.")
