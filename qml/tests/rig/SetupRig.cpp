@@ -72,7 +72,7 @@ void SetupRig::componentComplete()
     Ostrel3::Ostrel3GuiApplication* application = bridge();
     m_firmware = std::make_unique<TarnFirmware>(m_speakerRig ? m_speakerRig->speakersModel() : nullptr,
                                                 nullptr, application);
-    m_firmware->setDelays(50, 2000, 50);
+    m_firmware->setDelays(50, m_messageShowingMs, m_progressIntervalMs);
     if (application) {
         // As the entry point connects the service to the application object.
         connect(application, &Ostrel3::Ostrel3GuiApplication::gotFirmwareUpdateInfo, m_firmware.get(),
@@ -118,7 +118,14 @@ void SetupRig::withdrawFirmware()
 
 void SetupRig::setMessageShowingTime(int ms)
 {
-    m_firmware->setDelays(50, ms, 50);
+    m_messageShowingMs = ms;
+    m_firmware->setDelays(50, m_messageShowingMs, m_progressIntervalMs);
+}
+
+void SetupRig::setUploadProgressInterval(int ms)
+{
+    m_progressIntervalMs = ms;
+    m_firmware->setDelays(50, m_messageShowingMs, m_progressIntervalMs);
 }
 
 void SetupRig::forgetStoredFirmware()

@@ -64,6 +64,10 @@ public:
     Q_INVOKABLE void withdrawFirmware();
     // How long the firmware page's message line stays after "Already up to date  ...".
     Q_INVOKABLE void setMessageShowingTime(int ms);
+    // How often a running upload reports its progress. An upload whose share stays the same
+    // fifteen reports in a row is ended as failed, so an upload held back on purpose lasts
+    // fifteen intervals.
+    Q_INVOKABLE void setUploadProgressInterval(int ms);
     // The size of the image the store offers.
     Q_INVOKABLE int publishedImageBytes() const { return m_imageBytes; }
     // Forgets the image kept on the computer and its recorded version.
@@ -88,5 +92,7 @@ private:
     std::unique_ptr<OmbrelTest::LoopbackFirmwareStore> m_store;
     std::unique_ptr<Nestra::TarnFirmware> m_firmware;
     int m_imageBytes = 0;
+    int m_messageShowingMs = 2000;
+    int m_progressIntervalMs = 50;
     QByteArray m_image;
 };

@@ -93,7 +93,11 @@ SetupHost {
                 tryCompare(box, "visible", true)
                 mouseClick(box)
             }
-            // The loudspeakers hold the upload half-way while the screen is taken.
+            // The loudspeakers hold the upload half-way while the screen is taken. An upload
+            // that stands still fifteen progress reports in a row is ended as failed: with the
+            // application's own interval that is half a minute, well past the pictures however
+            // slowly they are drawn.
+            host.setup.setUploadProgressInterval(2000)
             host.rig.holdFirmwareUploads(200000)
             mouseClick(findChild(firmwareDialog, "updateBtn"))
             tryCompare(tarnFirmware, "showBusyIndicator", true, 10000)
