@@ -549,6 +549,13 @@ protected:
         // One dialog at a time: a busy notice (the mixer link being made) waits behind it.
         waitFor([this] { return isVisible("connectingToMixer"); }, 1500);
         check(!isVisible("connectingToMixer"), "no busy notice over the first run's notice");
+        // Once the link is made the system is sent to the mixer, and "Sending..." stands over
+        // the notice for a moment, taking every press; the notice is answered once it is gone
+        // (checked again after waitFor's settling, right before the press).
+        const auto alone = [this] { return !isVisible("sendingToMixer") && !isVisible("loadingSystem"); };
+        for (int turn = 0; turn < 5 && !alone(); ++turn) {
+            waitFor(alone, 15000);
+        }
         click(child(item("tarnFirmwareInstruction"), "pageAction"));
         waitFor([this] { return isVisible("lobbyOverlay"); }, 2000);
         if (isVisible("lobbyOverlay")) {
