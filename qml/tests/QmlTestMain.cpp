@@ -24,6 +24,7 @@
 #include "AppSettings.h"
 #include "LobbyRig.h"
 #include "MixerRig.h"
+#include "Patience.h"
 #include "QmlColors.h"
 #include "QmlRegistration.h"
 #include "ScreenInfo.h"
@@ -44,9 +45,11 @@
 #include <QQuickWindow>
 #include <QRectF>
 #include <QScreen>
+#include <QTest>
 #include <QUrl>
 #include <QtQuickTest>
 
+#include <atomic>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -77,6 +80,7 @@ private:
 // the window render itself afresh, it keeps what the renderer left there (a region it failed
 // to redraw). The offscreen platform keeps the software renderer's picture too; take() is
 // false where there is none.
+//   screenPicture.drawn(item)                 // waits for a frame of the scene as it is now
 //   screenPicture.take(item)                  // false without one
 //   screenPicture.colorAt(item, x, y)         // "#rrggbb" at the item's point
 //   screenPicture.save(path)                  // the picture, to look at
@@ -87,6 +91,46 @@ class ScreenPicture : public QObject
     Q_OBJECT
 
 public:
+    // Waits until the item's window has shown a frame of the scene as it is now, however slow
+    // the renderer: asks for a frame (a window's update draws one, changed or not) and waits
+    // for the first frame shown whose synchronisation with the scene came after the call. The
+    // render loop may emit from its own thread, with the scene waiting meanwhile. False when no
+    // such frame came within the tests' patience.
+    Q_INVOKABLE bool drawn(QQuickItem* item)
+    {
+        QQuickWindow* window = item ? item->window() : nullptr;
+        if (!window) {
+            return false;
+        }
+        enum Step
+        {
+            Asked,
+            Synchronised,
+            Shown
+        };
+        auto step = std::make_shared<std::atomic<Step>>(Asked);
+        const auto synchronised = connect(
+            window, &QQuickWindow::afterSynchronizing, window,
+            [step] {
+                Step asked = Asked;
+                step->compare_exchange_strong(asked, Synchronised);
+            },
+            Qt::DirectConnection);
+        const auto shown = connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [step] {
+                Step synchronisedStep = Synchronised;
+                step->compare_exchange_strong(synchronisedStep, Shown);
+            },
+            Qt::DirectConnection);
+        window->update();
+        const bool came =
+            QTest::qWaitFor([&step] { return step->load() == Shown; }, OmbrelTest::patientMs(5000));
+        disconnect(synchronised);
+        disconnect(shown);
+        return came;
+    }
+
     Q_INVOKABLE bool take(QQuickItem* item)
     {
         QQuickWindow* window = item ? item->window() : nullptr;

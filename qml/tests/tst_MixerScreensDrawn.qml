@@ -167,7 +167,7 @@ MasterSectionHost {
 
             // Pairing rebuilds the strips beneath the handle.
             stripsBeneath.color = Qt.rgba(0, 0, 0, 0.5)
-            takePicture(true)
+            takePicture()
             compare([barDrawn(bars[0]), barDrawn(bars[1])], [1, 1], "after the strips beneath changed")
             shoot("drawn-master-handle")
         }

@@ -8,11 +8,10 @@ TestCase {
     // The scene's root: boxes are given in its coordinates.
     property Item scene: parent
 
-    // Takes the screen's picture once what the case changed is drawn: `changed` says that it
-    // changed the scene (the case waits for the frame that draws it); otherwise a frame still
-    // to come is waited for up to a quarter of a second.
-    function takePicture(changed) {
-        waitForRendering(scene, changed ? 5000 : 250)
+    // Takes the screen's picture once the window has shown a frame of the scene as it is now
+    // (what the case changed included).
+    function takePicture() {
+        verify(screenPicture.drawn(scene), "the window shows a frame")
         if (!screenPicture.take(scene))
             skip("this platform keeps no picture of the screen")
     }
@@ -47,10 +46,10 @@ TestCase {
         screenPicture.keep()
         var opacity = item.opacity
         item.opacity = 0
-        takePicture(true)
+        takePicture()
         item.opacity = opacity
         var changed = screenPicture.changedWithin(scene, Qt.rect(box.x, box.y, box.width, box.height))
-        waitForRendering(scene)
+        verify(screenPicture.drawn(scene), "the window shows a frame")
         return changed.width > 0 ? { x: changed.x, y: changed.y, width: changed.width, height: changed.height } : null
     }
 
