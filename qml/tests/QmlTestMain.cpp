@@ -31,6 +31,7 @@
 #include "SetupRig.h"
 #include "SpeakerRig.h"
 #include "TestEnvironment.h"
+#include "screenshot/ShownFrame.h"
 
 #include <QColor>
 #include <QDir>
@@ -45,11 +46,9 @@
 #include <QQuickWindow>
 #include <QRectF>
 #include <QScreen>
-#include <QTest>
 #include <QUrl>
 #include <QtQuickTest>
 
-#include <atomic>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -91,44 +90,12 @@ class ScreenPicture : public QObject
     Q_OBJECT
 
 public:
-    // Waits until the item's window has shown a frame of the scene as it is now, however slow
-    // the renderer: asks for a frame (a window's update draws one, changed or not) and waits
-    // for the first frame shown whose synchronisation with the scene came after the call. The
-    // render loop may emit from its own thread, with the scene waiting meanwhile. False when no
-    // such frame came within the tests' patience.
+    // Waits until the item's window has shown a frame of the scene as it is now (what the case
+    // changed included), however slow the renderer; false when none came within the tests'
+    // patience.
     Q_INVOKABLE bool drawn(QQuickItem* item)
     {
-        QQuickWindow* window = item ? item->window() : nullptr;
-        if (!window) {
-            return false;
-        }
-        enum Step
-        {
-            Asked,
-            Synchronised,
-            Shown
-        };
-        auto step = std::make_shared<std::atomic<Step>>(Asked);
-        const auto synchronised = connect(
-            window, &QQuickWindow::afterSynchronizing, window,
-            [step] {
-                Step asked = Asked;
-                step->compare_exchange_strong(asked, Synchronised);
-            },
-            Qt::DirectConnection);
-        const auto shown = connect(
-            window, &QQuickWindow::frameSwapped, window,
-            [step] {
-                Step synchronisedStep = Synchronised;
-                step->compare_exchange_strong(synchronisedStep, Shown);
-            },
-            Qt::DirectConnection);
-        window->update();
-        const bool came =
-            QTest::qWaitFor([&step] { return step->load() == Shown; }, OmbrelTest::patientMs(5000));
-        disconnect(synchronised);
-        disconnect(shown);
-        return came;
+        return OmbrelTest::waitForShownFrame(item ? item->window() : nullptr, OmbrelTest::patientMs(5000));
     }
 
     Q_INVOKABLE bool take(QQuickItem* item)

@@ -19,6 +19,7 @@
 #include "EntryPoint.h"
 #include "FakeMixer.h"
 #include "LoopbackPeer.h"
+#include "ShownFrame.h"
 #include "TestEnvironment.h"
 #include "TestLoudspeakerProgram.h"
 #include "TestLoudspeakerTargets.h"
@@ -43,6 +44,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -257,6 +259,16 @@ private:
                            target->height() > 0 && sceneRect(target).intersects(window);
         check(shown, what("the item it explains is shown").constData());
         QQuickItem* icon = item("onboardingIcon");
+        // The bubble follows its item while the item still moves (the master panel slides
+        // open): the picture is taken once both stand still in a frame the screen shows.
+        if (shown && icon) {
+            const auto where = [&] { return std::make_pair(sceneRect(icon), sceneRect(target)); };
+            waitFor([&] {
+                const auto before = where();
+                return OmbrelTest::waitForShownFrame(m_window, OmbrelTest::patientMs(5000)) &&
+                       where() == before;
+            });
+        }
         const QImage image = shootAs(picture);
         checkInsideWindow(item("onboardingPanel"), what("the tip is inside the window").constData());
         if (!shown) {
