@@ -26,20 +26,16 @@ inline bool waitForShownFrame(QQuickWindow* window, int timeoutMs)
         Shown
     };
     auto step = std::make_shared<std::atomic<Step>>(Asked);
-    const auto synchronised = QObject::connect(
-        window, &QQuickWindow::afterSynchronizing, window,
-        [step] {
-            Step asked = Asked;
-            step->compare_exchange_strong(asked, Synchronised);
-        },
-        Qt::DirectConnection);
-    const auto shown = QObject::connect(
-        window, &QQuickWindow::frameSwapped, window,
-        [step] {
-            Step synchronisedStep = Synchronised;
-            step->compare_exchange_strong(synchronisedStep, Shown);
-        },
-        Qt::DirectConnection);
+    const auto advance = [step](Step from, Step to) {
+        return [step, from, to] {
+            Step expected = from;
+            step->compare_exchange_strong(expected, to);
+        };
+    };
+    const auto synchronised = QObject::connect(window, &QQuickWindow::afterSynchronizing, window,
+                                               advance(Asked, Synchronised), Qt::DirectConnection);
+    const auto shown = QObject::connect(window, &QQuickWindow::frameSwapped, window,
+                                        advance(Synchronised, Shown), Qt::DirectConnection);
     window->update();
     const bool came = QTest::qWaitFor([&step] { return step->load() == Shown; }, timeoutMs);
     QObject::disconnect(synchronised);
