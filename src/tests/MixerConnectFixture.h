@@ -32,12 +32,6 @@ inline Nestra::MixerLinkTimings fastTimings()
     return timings;
 }
 
-// Lets the fake and the models work for a while.
-inline void runEventsFor(int ms)
-{
-    OmbrelTest::runEventsFor(ms);
-}
-
 inline const QList<QByteArray> ConnectCommands = {"SETD^settings.ioNexa^1", "PRESETLIST^ch",
                                                   "PRESETLIST^fxcho",       "PRESETLIST^fxdel",
                                                   "PRESETLIST^fxrev",       "PRESETLIST^fxroom"};

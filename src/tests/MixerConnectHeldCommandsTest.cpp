@@ -7,6 +7,7 @@
 #include <QThread>
 
 using namespace Nestra;
+using OmbrelTest::runEventsFor;
 using OmbrelTest::waitFor;
 
 // Commands queued once the mixer's header has been read, before it has named its model, are

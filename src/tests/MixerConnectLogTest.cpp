@@ -12,6 +12,7 @@
 #include <memory>
 
 using namespace Nestra;
+using OmbrelTest::runEventsFor;
 using OmbrelTest::waitFor;
 
 // The time the link's log reports read, moved on by the test. Shared with the engine, which

@@ -13,6 +13,7 @@
 #include <mutex>
 
 using namespace Nestra;
+using OmbrelTest::runEventsFor;
 using OmbrelTest::waitFor;
 
 TEST_F(MixerLinkTest, AMixerBackAfterTheOfflineTimeHasItsDumpFiltered)

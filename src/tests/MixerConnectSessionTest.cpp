@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 using namespace Nestra;
+using OmbrelTest::runEventsFor;
 using OmbrelTest::waitFor;
 
 namespace {
