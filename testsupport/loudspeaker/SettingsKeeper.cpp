@@ -1,5 +1,7 @@
 #include "SettingsKeeper.h"
 
+#include "ostrel3/transport/ThreadName.h"
+
 #include <utility>
 
 namespace OmbrelTest {
@@ -53,6 +55,7 @@ std::string SettingsKeeper::LastError() const
 
 void SettingsKeeper::Run()
 {
+    Ostrel3::NameCurrentThread("settings-keeper");
     std::unique_lock<std::mutex> lock(m_mutex);
     while (true) {
         m_wake.wait(lock, [this] { return m_due || m_stopping; });
