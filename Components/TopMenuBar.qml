@@ -13,6 +13,9 @@ Rectangle {
 
     property bool showDiscoveryIndicator: landingPageModePopup.showBusyIndicator
     property bool showIoNexaPopup: true
+    // Set exactly while a Check Connections continuation waits for the Wi-Fi dialog, whichever
+    // route opened it (the window's deviceViewFollower sets and clears it); the dialog announces
+    // its completion only while it is set, and then clears it.
     property bool runIoNexaOnWap: false
     property alias ioNexaDiscoveryPopup: ioNexaDiscoveryPopup
     property alias spkFirmwareUpdateWarningPopup: spkFirmwareUpdateWarningPopup

@@ -67,7 +67,7 @@ MasterSectionHost {
 
         function init() {
             host.ioNexaDiscoveryThread.startDiscovery = false
-            host.deviceViewFollower.clickAwaitsWifi = false
+            host.topMenubar.runIoNexaOnWap = false
             host.onboardingBase.hilitItem = null
             host.onboardingBase.offsetY = 0
             reconnect()
@@ -84,6 +84,7 @@ MasterSectionHost {
             host.appAnalytics.calls = []
             host.omblDiscoveryGoLivePopup.openCount = 0
             host.wapOverlay.openCount = 0
+            host.wapOverlay.settingsAsked = false
             host.topMenubar.ioNexaDiscoveryPopup.openCount = 0
             host.topMenubar.spkFirmwareUpdateWarningPopup.openCount = 0
             view = createTemporaryObject(viewComponent, viewHolder)
@@ -183,7 +184,7 @@ MasterSectionHost {
             host.topMenubar.showIoNexaPopup = data.caution
             host.appAnalytics.calls = []
             mouseClick(child("checkConnectionsArea"))
-            compare(host.deviceViewFollower.clickAwaitsWifi, data.expect === "wifi")
+            compare(host.topMenubar.runIoNexaOnWap, data.expect === "wifi", "the click waits for the network")
             compare(host.omblDiscoveryGoLivePopup.openCount, data.expect === "goLive" ? 1 : 0)
             compare(host.onBoardingWizard.calls, data.expect === "tip" ? ["show(OB_IONEXA)"] : [])
             if (data.expect === "tip") {
@@ -211,63 +212,6 @@ MasterSectionHost {
                 compare(host.ioNexaDiscoveryThread.startDiscovery, false)
                 compare(host.appAnalytics.calls, ["ioNexa/ioNexaDiscoveryStopped"])
             }
-        }
-
-        function test_theWiFiDialogContinuesOrEndsTheClick() {
-            host.appSettings.ssid = ""
-            mouseClick(child("checkConnectionsArea"))
-            compare(host.wapOverlay.openCount, 1)
-            host.appSettings.ssid = "Stage"
-            host.wapOverlay.wiFiSettingsDone()
-            compare(host.ioNexaDiscoveryThread.startDiscovery, true)
-            compare(host.deviceViewFollower.clickAwaitsWifi, false)
-            // Not continuing a click: nothing.
-            host.wapOverlay.wiFiSettingsDone()
-            compare(host.ioNexaDiscoveryThread.startDiscovery, true)
-            host.wapOverlay.wiFiSettingsCanceled()
-            compare(host.ioNexaDiscoveryThread.startDiscovery, false)
-            compare(host.appAnalytics.calls, [])
-        }
-
-        // The discovery tip stands in for the first click; its Done runs the click again, which
-        // with no Wi-Fi stored asks for the network: completing that dialog switches discovery on.
-        function test_doneOnTheDiscoveryTipGoesOnThroughTheWiFiDialog() {
-            host.appSettings.ssid = ""
-            host.onBoardingWizard.shownSteps = []
-            mouseClick(child("checkConnectionsArea"))
-            compare(host.onBoardingWizard.calls, ["show(OB_IONEXA)"])
-            compare(host.wapOverlay.openCount, 0)
-            // Done marks the tip seen, then reports it.
-            host.onBoardingWizard.shownSteps = ["OB_IONEXA"]
-            host.onBoardingWizard.doneButtonPressed("OB_IONEXA")
-            compare(host.wapOverlay.openCount, 1)
-            host.appSettings.ssid = "Stage"
-            host.wapOverlay.wiFiSettingsDone()
-            compare(host.ioNexaDiscoveryThread.startDiscovery, true)
-            compare(appState.wapSSID, "Stage")
-        }
-
-        // Only a click that opened the Wi-Fi dialog waits for it: the network set later for
-        // another reason starts nothing.
-        function test_aWiFiSetNoClickWaitsForLeavesDiscoveryOff_data() {
-            return [
-                { tag: "a click in Go Live", goLive: true, tipShown: true, caution: false },
-                { tag: "a click that showed the tip", goLive: false, tipShown: false, caution: false },
-                { tag: "a click that asked for caution", goLive: false, tipShown: true, caution: true }
-            ]
-        }
-
-        function test_aWiFiSetNoClickWaitsForLeavesDiscoveryOff(data) {
-            if (data.goLive)
-                appState.appMode = AppState.GoLiveMode
-            host.onBoardingWizard.shownSteps = data.tipShown ? ["OB_IONEXA"] : []
-            host.topMenubar.showIoNexaPopup = data.caution
-            mouseClick(child("checkConnectionsArea"))
-            compare(host.wapOverlay.openCount, 0)
-            appState.appMode = AppState.SetupMode
-            host.wapOverlay.wiFiSettingsDone()
-            compare(host.ioNexaDiscoveryThread.startDiscovery, false)
-            compare(host.topMenubar.ioNexaDiscoveryPopup.openCount, data.caution ? 1 : 0)
         }
 
         function test_losingTheMixerOrTheViewSwitchesDiscoveryOffAndTheLightsGoOut() {

@@ -7,15 +7,17 @@ import DvControls 1.0
 // the mixer's networked I/O devices off when the mixer, the view or Setup mode is left, reports
 // each switch to Go Live, and carries the Check Connections click (with the Wi-Fi dialog that
 // may continue it) and the discovery tip's Done.
+//
+// Whether a Check Connections continuation waits for the Wi-Fi dialog is the top bar's
+// runIoNexaOnWap, whichever route opened the dialog: the click itself (or Done on the discovery
+// tip, which runs it) with no network stored, or OK on the loudspeaker firmware warning that the
+// click opened. The dialog announces its completion only while it is set, and clears it.
 QtObject {
     id: follower
 
     // The discovery switch; switched here and by the discovery thread (on its own thread,
     // announced on this one).
     readonly property bool discovering: ioNexaDiscoveryThread.startDiscovery
-    // Set exactly while a Check Connections click waits for the Wi-Fi dialog it opened: the
-    // dialog completed then continues the click; completed at any other time it does nothing.
-    property bool clickAwaitsWifi: false
 
     function switchDiscoveryOff() {
         ioNexaDiscoveryThread.startDiscovery = false
@@ -33,16 +35,29 @@ QtObject {
         appAnalytics.sendEvent("ioNexa", "ioNexaDiscoveryStopped")
     }
 
-    // Discovery ends and no click is pending.
+    // Nothing waits for the Wi-Fi dialog any more: a network set later for another reason
+    // starts nothing.
+    function forgetWifiWait() {
+        topMenubar.runIoNexaOnWap = false
+    }
+
+    // Asks for the network first; the dialog completed continues the click.
+    function askForWifi() {
+        topMenubar.runIoNexaOnWap = true
+        wapOverlay.openSettings()
+    }
+
+    // Discovery ends and no continuation waits for the Wi-Fi dialog.
     function endDiscovery() {
         switchDiscoveryOff()
-        clickAwaitsWifi = false
+        forgetWifiWait()
     }
 
     // The Check Connections click: only the first guard that holds is acted on. A click that
-    // does not open the Wi-Fi dialog leaves none pending.
+    // does not ask for the network (itself or through the firmware warning) leaves nothing
+    // waiting for the Wi-Fi dialog.
     function checkConnectionsClicked() {
-        clickAwaitsWifi = false
+        forgetWifiWait()
         if (appState.appMode === AppState.GoLiveMode) {
             omblDiscoveryGoLivePopup.open()
         } else if (!onBoardingWizard.isStepShown("OB_IONEXA")) {
@@ -55,8 +70,7 @@ QtObject {
             else
                 topMenubar.spkFirmwareUpdateWarningPopup.open()
         } else if (appSettings.ssid === "") {
-            clickAwaitsWifi = true
-            wapOverlay.openSettings()
+            askForWifi()
         } else if (topMenubar.showIoNexaPopup) {
             if (discovering)
                 stopAndReport()
@@ -90,10 +104,8 @@ QtObject {
     property Connections wifiDialog: Connections {
         target: wapOverlay
         ignoreUnknownSignals: true
+        // Announced only while a continuation waits (the dialog then clears the wait).
         function onWiFiSettingsDone() {
-            if (!follower.clickAwaitsWifi)
-                return
-            follower.clickAwaitsWifi = false
             if (follower.discovering)
                 follower.switchDiscoveryOff()
             else if (topMenubar.showIoNexaPopup)

@@ -17,12 +17,11 @@ SpkFirmwareUpdateWarningPopup {
         if (mixerModel.isDisconnected)
             return
         if (showIoNexaPopup) {
-            if (appSettings.ssid === "") {
-                wapOverlay.openSettings()
-                topMenubar.runIoNexaOnWap = true
-            } else {
+            // With no network stored it is asked for first; the discovery follows its Set.
+            if (appSettings.ssid === "")
+                deviceViewFollower.askForWifi()
+            else
                 ioNexaDiscoveryPopup.open()
-            }
         } else if (ioNexaDiscoveryThread.startDiscovery === false) {
             ioNexaDiscoveryThread.startDiscovery = true
         }

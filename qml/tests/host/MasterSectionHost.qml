@@ -29,6 +29,7 @@ MixerHost {
     property QtObject omblDiscoveryGoLivePopup: PopupStandIn {}
     property QtObject topMenubar: QtObject {
         property bool showIoNexaPopup: true
+        property bool runIoNexaOnWap: false
         property QtObject ioNexaDiscoveryPopup: PopupStandIn {}
         property QtObject spkFirmwareUpdateWarningPopup: PopupStandIn {}
     }

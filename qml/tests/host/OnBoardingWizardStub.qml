@@ -42,6 +42,12 @@ ServicesStub {
     function next() { record("next()") }
     function back() { record("back()") }
     function skip() { record("skip()") }
-    function done() { record("done()") }
+    // As the wizard's: the tip is seen, then its Done is announced.
+    function done() {
+        record("done()")
+        if (!isStepShown(stepID))
+            shownSteps = shownSteps.concat([stepID])
+        doneButtonPressed(stepID)
+    }
     function reset() { record("reset()") }
 }

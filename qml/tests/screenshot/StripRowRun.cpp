@@ -14,10 +14,14 @@
 //  - two channels paired through their strips' actions show one pair strip, and the pair
 //    dissolved shows their own strips again, with no error in the log;
 //  - live, the media player's header reads whole at every window size;
+//  - back in Setup, Check Connections with no Wi-Fi network stored goes through the discovery
+//    tip's Done, the Wi-Fi form filled in and Set, and the caution's OK to the discovery, which
+//    sends the mixer its set-up;
 // and photographs the connected row into strip-row.png (its action popup open into
 // strip-row-actions.png, the mixer's level into strip-row-mixer-level.png, the instrument types
 // into strip-row-instruments.png, the device view's tip into app-device-view-tip.png, the pair
-// into strip-row-paired.png, the live player into strip-row-live-player.png) in the folder
+// into strip-row-paired.png, the live player into strip-row-live-player.png, the Wi-Fi form, the
+// caution and the discovery running into app-check-connections-*.png) in the folder
 // OMBREL_SCREENSHOT_DIR names. The exit status is the number of failed checks.
 
 #include "ApplicationRun.h"
@@ -133,6 +137,7 @@ public:
 
         pairAndUnpair();
         checkPlayerInGoLive();
+        checkConnectionsThroughTheWifiForm();
     }
 
 private:
@@ -422,6 +427,84 @@ private:
         });
         show(player);
         shootAs(QStringLiteral("strip-row-live-player"));
+    }
+
+    // Check Connections on a first run, no Wi-Fi network stored: the first click shows the
+    // discovery tip, whose Done runs the click again; that asks for the network on the Wi-Fi
+    // form, whose Set goes on to the discovery's caution popup, and its OK switches the
+    // discovery on: the mixer is sent its safe set-up. A second click switches it off.
+    void checkConnectionsThroughTheWifiForm()
+    {
+        constexpr int SetupMode = 0;
+        QObject* state = context("appState");
+        QObject* discovery = context("ioNexaDiscoveryThread");
+        QObject* wizard = context("onBoardingWizard");
+        closeTip();
+        if (state->property("appMode").toInt() != SetupMode) {
+            click(item("goLiveToggleButton"));
+            closeTip();
+        }
+        check(state->property("appMode").toInt() == SetupMode, "check connections: back in Setup mode");
+        click(item("deviceViewButton"));
+        waitFor([this] { return m_model->inDeviceView(); });
+        closeTip();
+        QQuickItem* button = item("checkConnectionsArea");
+        click(button);
+        QObject* bubble = m_window->findChild<QObject*>(QStringLiteral("onboardingBase"));
+        waitFor([&] {
+            return bubble->property("opened").toBool() &&
+                   wizard->property("stepID").toString() == QLatin1String("OB_IONEXA");
+        });
+        auto* done = qvariant_cast<QQuickItem*>(bubble->property("nextButton"));
+        check(bubble->property("opened").toBool() && done &&
+                  done->property("text").toString() == QLatin1String("Done"),
+              "check connections: the first click shows the discovery tip with Done");
+        if (!reached(done != nullptr)) {
+            return;
+        }
+        click(done);
+        waitFor([this] { return isOpened("wapOverlay"); });
+        QQuickItem* form = item("wapDialog");
+        check(isOpened("wapOverlay") && form->isVisible(),
+              "check connections: with no network stored the Wi-Fi form asks for one");
+        if (!reached(form->isVisible())) {
+            return;
+        }
+        child(form, "ssidField")->setProperty("text", QStringLiteral("Venue"));
+        child(form, "pwdField")->setProperty("text", QStringLiteral("stage-door"));
+        shootAs(QStringLiteral("app-check-connections-wifi"));
+        click(child(form, "setButton"));
+        waitFor([this] {
+            QObject* caution = madePopup("ioNexaDiscoveryPopup");
+            return !isVisible("wapOverlay") && caution && caution->property("opened").toBool();
+        });
+        QObject* caution = madePopup("ioNexaDiscoveryPopup");
+        check(!isVisible("wapOverlay") && caution && caution->property("opened").toBool(),
+              "check connections: Set goes on to the discovery's caution");
+        if (!reached(caution && caution->property("opened").toBool())) {
+            return;
+        }
+        shootAs(QStringLiteral("app-check-connections-caution"));
+        const int seen = m_fake.commands().size();
+        click(child(item("ioNexaDiscoveryPopup"), "discoveryOkButton"));
+        waitFor(
+            [&] { return discovery->property("startDiscovery").toBool() && linesSince(seen).size() > 2; });
+        check(discovery->property("startDiscovery").toBool() &&
+                  state->property("wapSSID").toString() == QLatin1String("Venue"),
+              "check connections: the caution's OK switches the discovery on with the network set");
+        check(linesSince(seen).size() > 2, "check connections: the discovery sends the mixer its set-up");
+        shootAs(QStringLiteral("app-check-connections-discovering"));
+        click(button);
+        waitFor([&] { return !discovery->property("startDiscovery").toBool(); });
+        check(!discovery->property("startDiscovery").toBool(),
+              "check connections: a second click switches it off");
+        click(item("deviceViewButton"));
+        waitFor([this] { return !m_model->inDeviceView(); });
+    }
+
+    QObject* context(const char* name) const
+    {
+        return qmlContext(m_window)->contextProperty(QLatin1String(name)).value<QObject*>();
     }
 
     // The device view's first tip: the bubble is whole inside the window at every size, and
