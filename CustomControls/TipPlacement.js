@@ -30,6 +30,10 @@ var alignVCenter = 128
 var endMargin = 4
 // How near the arrow's tip comes to a drawn part, in pixels, after rounding to whole pixels.
 var touch = 1.5
+// An item of many parts is placed quickly: at most so many points of it are aimed at, and so
+// many places of the bubble weighed, on one side.
+var aimsTried = 32
+var placesTried = 160
 
 function clamp(value, low, high) {
     return Math.max(low, Math.min(value, high))
@@ -240,9 +244,6 @@ function bestOnSide(side, sideIndex, item, offset, bubble, area, alignment, lane
 
 // The nearest aims, and a spread of the farther ones, so that an item of many parts is placed
 // quickly: at most `aimsTried`.
-var aimsTried = 32
-// At most so many places of the bubble are weighed on one side.
-var placesTried = 160
 function fewAims(sorted) {
     var near = aimsTried / 2
     if (sorted.length <= aimsTried)
