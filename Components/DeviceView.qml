@@ -22,11 +22,12 @@ Item {
     // deviceViewFollower switches it.
     readonly property bool discovering: ioNexaDiscoveryThread.startDiscovery
 
-    // Points the tip at this view's items for the tour's device-view steps. The view is made
-    // by the step that shows it, so it also looks at the step current when it is made.
+    // Points the tip at this view's items for the tour's device-view steps: the device's
+    // picture, outputs and inputs together, then the discovery button. The view is made by the
+    // step that shows it, so it also looks at the step current when it is made.
     function pointTip(step) {
         if (step === "OB_DEVICE_VIEW") {
-            onboardingBase.hilitItem = inputs
+            onboardingBase.hilitItem = dvBackground
         } else if (step === "OB_IONEXA") {
             onboardingBase.offsetY = 10 * scaleFactor
             onboardingBase.hilitItem = ioNexaDiscoveryIcon

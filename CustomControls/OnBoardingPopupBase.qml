@@ -1,15 +1,17 @@
 import QtQuick 2.6
 import QtQuick.Templates 2.15
 import QtQuick.Window 2.2
+import "DrawnParts.js" as DrawnParts
 import "TipPlacement.js" as TipPlacement
 
 // The one tip bubble of the guided tour. The screens point it at their controls (offsetX and
 // offsetY first, hilitItem last, in their handler of the wizard's currentStepChanged); the
-// wizard decides what it says and when it opens. It lies against the side of the item its
-// arrow points at (the other side when that one has no room), never over the item, wholly
-// inside the window, with its arrow's tip on the item; while open it goes with the item when
-// the item moves. Its icon sits in a strip at its left edge, or at its right edge when it is
-// mirrored: to the left of the item, or above or below an item in the right half of the window.
+// wizard decides what it says and when it opens. It lies beside what the item draws, on the
+// side its arrow points at or, where that side has no free place, on another one, covering
+// nothing the item draws where the window allows, wholly inside the window, with its arrow's
+// tip on a drawn part of the item; while open it goes with the item when the item moves or
+// draws something new. Its icon sits in a strip at its left edge, or at its right edge when it
+// is mirrored: to the left of the item, or above or below it with its arrow in its right half.
 Popup {
     id: bubble
 
@@ -48,18 +50,26 @@ Popup {
                        Math.abs(farCorner.x - corner.x), Math.abs(farCorner.y - corner.y))
     }
 
-    // Places the bubble beside hilitItem, on the side and at the point along its edge that the
-    // wizard's direction and alignment name; without an item it stays where it was.
+    // The drawn parts of hilitItem, as text, to tell whether they changed.
+    function partsKey(parts) {
+        return parts.map(function(p) { return [p.x, p.y, p.width, p.height].join(",") }).join(";")
+    }
+
+    // Places the bubble beside what hilitItem draws, on the side and at the point along its
+    // edge that the wizard's direction and alignment name, or the nearest free place; without
+    // an item it stays where it was.
     function reposition() {
         if (hilitItem === undefined || hilitItem === null)
             return
         var item = itemRect()
+        var parts = DrawnParts.of(hilitItem)
         _internals.itemRect = item
+        _internals.partsKey = partsKey(parts)
         var placed = TipPlacement.place(
                     { x: item.x, y: item.y, width: item.width, height: item.height },
                     { x: offsetX, y: offsetY }, { width: width, height: height },
                     { width: rootWindow.width, height: rootWindow.height },
-                    onBoardingWizard.displayDirection, onBoardingWizard.alignment, iconLane)
+                    onBoardingWizard.displayDirection, onBoardingWizard.alignment, iconLane, parts)
         _internals.xPos = placed.x
         _internals.yPos = placed.y
         _internals.direction = placed.direction
@@ -82,6 +92,14 @@ Popup {
         var was = _internals.itemRect
         if (Math.abs(item.x - was.x) > 0.5 || Math.abs(item.y - was.y) > 0.5
                 || Math.abs(item.width - was.width) > 0.5 || Math.abs(item.height - was.height) > 0.5)
+            reposition()
+    }
+
+    // While open, the bubble moves when its item draws something new where it lies (cells
+    // added to a view, a picture that has loaded).
+    function followDrawing() {
+        if (hilitItem !== undefined && hilitItem !== null
+                && partsKey(DrawnParts.of(hilitItem)) !== _internals.partsKey)
             reposition()
     }
 
@@ -136,6 +154,16 @@ Popup {
         property point tip: Qt.point(0, 0)
         // Where the item was when the bubble was last placed, in window coordinates.
         property rect itemRect: Qt.rect(0, 0, 0, 0)
+        // What the item drew then.
+        property string partsKey: ""
+    }
+
+    Timer {
+        objectName: "onboardingDrawingTimer"
+        interval: 250
+        repeat: true
+        running: bubble.opened
+        onTriggered: bubble.followDrawing()
     }
 
     Connections {

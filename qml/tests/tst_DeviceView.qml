@@ -265,7 +265,7 @@ MasterSectionHost {
             compare(mixerModel.inDeviceView, true)
             compare(appState.appMode, AppState.SetupMode)
             view = createTemporaryObject(viewComponent, viewHolder)
-            compare(host.onboardingBase.hilitItem, child("inputs"))
+            compare(host.onboardingBase.hilitItem, child("dvBackground"))
             dropView()
             host.onBoardingWizard.show("OB_IONEXA")
             view = createTemporaryObject(viewComponent, viewHolder)
@@ -282,7 +282,7 @@ MasterSectionHost {
             mixerModel.inDeviceView = false
             host.onBoardingWizard.show("OB_DEVICE_VIEW")
             compare(mixerModel.inDeviceView, true)
-            compare(host.onboardingBase.hilitItem, child("inputs"))
+            compare(host.onboardingBase.hilitItem, child("dvBackground"))
             host.onBoardingWizard.show("OB_IONEXA")
             compare(host.onboardingBase.hilitItem, child("ioNexaDiscoveryIcon"))
             compare(host.onboardingBase.offsetY, 10)

@@ -8,15 +8,38 @@ import "qrc:///CustomControls/TipPlacement.js" as TipPlacement
 SetupHost {
     id: host
 
+    // The item the tips point at.
+    property Item tipItem: tipTarget
+
     Rectangle {
         id: tipTarget
         objectName: "tipTarget"
         color: "#334455"
     }
 
+    // An item that draws only part of its box: cells in rows (`cells`: x, y, width, height
+    // each, in the item), the rest of it transparent, as a view of strips is.
+    Item {
+        id: cellsTarget
+        objectName: "cellsTarget"
+        property var cells: []
+        visible: host.tipItem === cellsTarget
+
+        Repeater {
+            model: cellsTarget.cells
+            Rectangle {
+                x: modelData[0]
+                y: modelData[1]
+                width: modelData[2]
+                height: modelData[3]
+                color: "#556677"
+            }
+        }
+    }
+
     Connections {
         target: onBoardingWizard
-        function onCurrentStepChanged(step) { onboardingBase.hilitItem = tipTarget }
+        function onCurrentStepChanged(step) { onboardingBase.hilitItem = host.tipItem }
     }
 
     TestCase {
@@ -30,6 +53,7 @@ SetupHost {
             onBoardingWizard.reset()
             host.width = 1024
             host.height = 768
+            host.tipItem = tipTarget
         }
 
         function placeTarget(x, y, w, h) {
@@ -208,6 +232,91 @@ SetupHost {
                 onboardingBase.close()
                 tryCompare(onboardingBase, "visible", false)
             }
+        }
+
+        // Rows of cells in a box that leaves the bubble no room on any side of it: a view of many
+        // strips wrapping into two rows, the second one half full; a picture in the middle of a
+        // larger box; a column as high as the window. The bubble covers no cell, its arrow's tip
+        // lies on one and points at it, and it comes to the side `points` names.
+        function test_keepsOffWhatTheItemDraws_data() {
+            var twoRows = []
+            for (var i = 0; i < 15; ++i)
+                twoRows.push([i * 60, 40, 50, 300])
+            for (var j = 0; j < 6; ++j)
+                twoRows.push([j * 60, 380, 50, 300])
+            return [
+                { tag: "two rows of cells, the second half full", step: "OB_MINI_CHANNEL", box: [40, 40, 940, 700],
+                  cells: twoRows, points: 0, grows: true },
+                { tag: "a picture in a larger box", step: "OB_IONEXA", box: [200, 200, 600, 400],
+                  cells: [[250, 170, 100, 60]], points: 0, tip: [454, 430] },
+                { tag: "the same, centred above it", step: "OB_DEVICE_VIEW", box: [200, 100, 600, 600],
+                  cells: [[250, 250, 100, 60]], points: 180, tip: [500, 350] },
+                { tag: "a column as high as the window", step: "OB_DEVICE_VIEW", box: [100, 0, 300, 768],
+                  cells: [[0, 0, 300, 768]], points: -90 },
+            ]
+        }
+
+        function test_keepsOffWhatTheItemDraws(data) {
+            cellsTarget.x = data.box[0]
+            cellsTarget.y = data.box[1]
+            cellsTarget.width = data.box[2]
+            cellsTarget.height = data.box[3]
+            cellsTarget.cells = data.cells
+            host.tipItem = cellsTarget
+            showTip(data.step)
+            tryCompare(onboardingBase.icon, "status", Image.Ready)
+            var b = { x: onboardingBase.x, y: onboardingBase.y, w: onboardingBase.width, h: onboardingBase.height }
+            var where = data.step + ": bubble at " + b.x + "," + b.y + " " + b.w + "x" + b.h
+            verify(b.x >= 0 && b.x + b.w <= host.width && b.y >= 0 && b.y + b.h <= host.height,
+                   where + ": outside the window")
+            compare(onboardingBase.direction, data.points, where)
+            var cells = cellsTarget.children
+            var onCell = false
+            var arrow = drawnArrow()
+            for (var i = 0; i < cells.length; ++i) {
+                if (cells[i].width === undefined || cells[i].color === undefined)
+                    continue
+                var cell = rectOf(cells[i])
+                verify(!overlap(b, cell, 1), where + ": over the cell at " + cell.x + "," + cell.y)
+                onCell = onCell || (arrow.x >= cell.x - 2 && arrow.x <= cell.x + cell.w + 2
+                                    && arrow.y >= cell.y - 2 && arrow.y <= cell.y + cell.h + 2)
+            }
+            verify(onCell, where + ": the arrow's tip at " + arrow.x + "," + arrow.y + " is on no cell")
+            var pointing = { "0": [0, -1], "180": [0, 1], "-90": [-1, 0], "90": [1, 0] }[data.points]
+            verify(Math.abs(arrow.dx - pointing[0]) < 0.01 && Math.abs(arrow.dy - pointing[1]) < 0.01,
+                   where + ": the arrow points " + arrow.dx + "," + arrow.dy)
+            verify(Math.abs(onboardingBase.arrowTip.x - arrow.x) <= 1 && Math.abs(onboardingBase.arrowTip.y - arrow.y) <= 1,
+                   where + ": arrowTip " + onboardingBase.arrowTip + " is not where the arrow is drawn")
+            if (data.tip !== undefined) {
+                fuzzyCompare(arrow.x, data.tip[0], 1)
+                fuzzyCompare(arrow.y, data.tip[1], 1)
+            }
+            verifyLaidOutApart(data.step)
+            if (!data.grows)
+                return
+
+            // A cell added where the bubble lies moves it off the new cell too.
+            var added = data.cells.slice()
+            var inside = cellsTarget.mapFromItem(null, onboardingBase.x, onboardingBase.y)
+            added.push([inside.x + 10, inside.y + 10, 40, 40])
+            cellsTarget.cells = added
+            tryVerify(function() {
+                var moved = { x: onboardingBase.x, y: onboardingBase.y, w: onboardingBase.width, h: onboardingBase.height }
+                return !overlap(moved, rectOf(cellsTarget.children[cellsTarget.children.length - 1]), 1)
+            }, 5000, where + ": the bubble stays over a cell drawn where it lies")
+        }
+
+        // Where no side has a free place, the bubble lies where it covers the least: bubble
+        // 300 x 150 in 1000 x 700 over an item that leaves 50 px free at the bottom. Below it
+        // covers 100 px of its height, above or beside it all 150.
+        function test_coversTheLeastWhereNothingIsFree() {
+            var item = { x: 0, y: 0, width: 1000, height: 650 }
+            var placed = TipPlacement.place(item, { x: 0, y: 0 }, { width: 300, height: 150 },
+                                            { width: 1000, height: 700 }, 180, Qt.AlignHCenter, 80, [item])
+            compare(placed.direction, 0)
+            compare(placed.y, 550)
+            compare(placed.covered, 300 * 100)
+            compare(placed.tip.y, 550)
         }
 
         // The placement's rules for what no tip of the table asks: the end alignments aim near

@@ -528,11 +528,14 @@ private:
         atEveryWindowSize(
             [&](const QSize&) { checkInsideWindow(panel, "the device view's tip is inside the window"); });
         const QImage picture = shootAs(QStringLiteral("app-device-view-tip"));
-        // The panel's top padding holds none of the tip's own parts.
+        // The panel's padding away from the arrow (at the bottom when the arrow points up from
+        // its top edge, otherwise at the top) holds none of the tip's own parts.
         const QRectF area = sceneRect(panel);
-        const qreal padding = bubble->property("topPadding").toReal();
-        checkPanelHides(picture, QRectF(area.left() + 20, area.top() + 4, area.width() - 40, padding - 8),
-                        Qt::black, "the tip's panel hides what lies beneath it");
+        const bool arrowAtTop = bubble->property("direction").toInt() == 0;
+        const qreal padding = bubble->property(arrowAtTop ? "bottomPadding" : "topPadding").toReal();
+        const qreal bandTop = arrowAtTop ? area.bottom() - padding + 4 : area.top() + 4;
+        checkPanelHides(picture, QRectF(area.left() + 20, bandTop, area.width() - 40, padding - 8), Qt::black,
+                        "the tip's panel hides what lies beneath it");
         closeTip();
         click(item("deviceViewButton"));
         waitFor([&] { return !m_model->inDeviceView(); });

@@ -1,11 +1,13 @@
 // The first-run tour, end to end: the whole application, started as the product starts on a
 // virtual X server in a data folder of its own, on a first run, with the fake mixer on loopback
-// (the network targets name it, and it names an instrument on each of its eight inputs) and two
-// test loudspeaker programs on loopback addresses that the loudspeaker discovery names. The run
+// (the network targets name it, a RivoC, and it names an instrument on each of its twenty
+// inputs, so that mini mode wraps its cells into two rows) and two test loudspeaker programs on
+// loopback addresses that the loudspeaker discovery names. The run
 //  - takes the named mixer into a system of its own at start, as if picked in the lobby, and
 //    answers the mixer's first-use explanation, which starts the mixer tour;
 //  - walks the whole mixer tour with Next, checking at each tip that the item it explains is
-//    shown and that the bubble's arrow points at it, in the scene and in the picture;
+//    shown and that the bubble's arrow points at it, in the scene and in the picture, its tip
+//    on a drawn part of the item, and that the bubble hides nothing the item draws;
 //  - meanwhile has another mixer answer the discovery: the "New Devices Found" notice waits for
 //    the tour, and after Done for the mode menu the last tip left open;
 //  - switches to the loudspeakers, closes the Wi-Fi settings of the first switch and walks the
@@ -14,6 +16,10 @@
 //  - after the loudspeaker tour's Done, another new mixer's notice opens, alone.
 // Every tip is photographed into tour-mixer-NN-<step>.png and tour-speakers-NN-<step>.png in the
 // folder OMBREL_SCREENSHOT_DIR names. The exit status is the number of failed checks.
+//
+// With --offline no mixer answers: a RivoC system is created in the lobby, its input slots
+// empty, and the mixer tour is walked as above with the one strip the tour itself fills
+// (tour-offline-NN-<step>.png).
 
 #include "ApplicationRun.h"
 #include "EntryPoint.h"
@@ -54,7 +60,9 @@ const char* const OtherMixersAddress = "127.0.143.20";
 const char* const FullRangeAddress = "127.0.30.210";
 const char* const SubwooferAddress = "127.0.30.211";
 const char* const NowhereAddress = "127.0.30.219";
-constexpr int Inputs = 8;
+constexpr int Inputs = 20;
+// The row of the RivoC on the lobby's selector of primary components.
+constexpr int RivoCRow = 3;
 
 const char* const MixerTour[] = {"OB_ADD_INSTRUMENT",      "OB_INSTRUMENT_TYPE",     "OB_INSTRUMENT",
                                  "OB_CHANNEL_STRIP",       "OB_CHANNEL_MENU",        "OB_EDIT_ACTION",
@@ -99,8 +107,9 @@ private:
 class TourRun : public AppDriver
 {
 public:
-    TourRun(QQuickWindow* window, QQmlContext* context, FakeMixer& fake, OtherMixers& others)
-        : AppDriver(window, "tour")
+    // Without a fake mixer (and the other mixers' answers) the tour is walked offline.
+    TourRun(QQuickWindow* window, QQmlContext* context, FakeMixer* fake, OtherMixers* others)
+        : AppDriver(window, fake ? "tour" : "tour-offline")
         , m_wizard(context->contextProperty(QStringLiteral("onBoardingWizard")).value<QObject*>())
         , m_mixer(context->contextProperty(QStringLiteral("mixerModel")).value<QObject*>())
         , m_appState(context->contextProperty(QStringLiteral("appState")).value<QObject*>())
@@ -118,6 +127,13 @@ public:
             return;
         }
         m_bubble = m_window->findChild<QObject*>(QStringLiteral("onboardingBase"));
+        if (!m_fake) {
+            if (reached(startTheOfflineTour())) {
+                walkTour(MixerTour, int(std::size(MixerTour)), "tour-offline",
+                         [this](const QString& step) { checkTheDeviceViewIsShown(step); });
+            }
+            return;
+        }
         if (!reached(startTheMixerTour())) {
             return;
         }
@@ -160,11 +176,11 @@ private:
     bool startTheMixerTour()
     {
         closeFirstRunPages();
-        waitFor([this] { return m_fake.clientConnected() && !m_mixer->property("isDisconnected").toBool(); },
+        waitFor([this] { return m_fake->clientConnected() && !m_mixer->property("isDisconnected").toBool(); },
                 15000);
-        check(m_fake.clientConnected(), "the application connects to the mixer");
+        check(m_fake->clientConnected(), "the application connects to the mixer");
         for (int i = 0; i < Inputs; ++i) {
-            m_fake.send(QByteArrayLiteral("SETD^i.") + QByteArray::number(i) + ".instrument^Vocal:Male\n");
+            m_fake->send(QByteArrayLiteral("SETD^i.") + QByteArray::number(i) + ".instrument^Vocal:Male\n");
         }
         waitFor(
             [this] { return visualChild(item("contentArea"), QStringLiteral("channelStrip1")) != nullptr; },
@@ -185,6 +201,44 @@ private:
         check(stepID() == QLatin1String("OB_ADD_INSTRUMENT") && tipOpen(),
               "the explanation's OK starts the mixer tour");
         return tipOpen();
+    }
+
+    // No mixer answers: a RivoC system made in the lobby opens on its empty input slots, and its
+    // first-use explanation ends in the mixer tour.
+    bool startTheOfflineTour()
+    {
+        createFirstSystem(QStringLiteral("Offline"), RivoCRow);
+        waitFor([this] { return !busy() && isOpened("onBoardingMixerOverlay"); }, 15000);
+        check(isOpened("onBoardingMixerOverlay"), "offline: the mixer's explanation is open");
+        check(m_mixer->property("isDisconnected").toBool() || m_mixer->property("inOfflineMode").toBool(),
+              "offline: no mixer is connected");
+        if (!isOpened("onBoardingMixerOverlay")) {
+            return false;
+        }
+        click(child(item("mixerOnBoardingDiag1"), "okBtn"));
+        waitFor([this] { return tipOpen(); });
+        check(stepID() == QLatin1String("OB_ADD_INSTRUMENT") && tipOpen(),
+              "offline: the explanation's OK starts the mixer tour");
+        return tipOpen();
+    }
+
+    void checkTheDeviceViewIsShown(const QString& step)
+    {
+        if (step == QLatin1String("OB_DEVICE_VIEW") || step == QLatin1String("OB_IONEXA")) {
+            waitFor([this] { return m_mixer->property("inDeviceView").toBool(); });
+            check(m_mixer->property("inDeviceView").toBool() && item("deviceViewItem")->isVisible(),
+                  "mixer tour: the device view is shown for its steps");
+        }
+    }
+
+    // What a step explains besides the item its arrow points at: the device view's tip explains
+    // the whole device, its outputs as well as its inputs.
+    QList<QQuickItem*> alsoExplained(const QString& step) const
+    {
+        if (step == QLatin1String("OB_DEVICE_VIEW")) {
+            return {item("dvBackground")};
+        }
+        return {};
     }
 
     // The direction the bubble's arrow points at, from the icon's turn: 0 up, 90 right, 180
@@ -365,10 +419,12 @@ private:
                 before(step);
             }
             waitFor([&] { return tipOpen() && stepID() == step; });
-            checkTip(step, QStringLiteral("%1-%2-%3")
-                               .arg(QLatin1String(prefix))
-                               .arg(i + 1, 2, 10, QLatin1Char('0'))
-                               .arg(step.mid(3).toLower().replace(QLatin1Char('_'), QLatin1Char('-'))));
+            checkTip(step,
+                     QStringLiteral("%1-%2-%3")
+                         .arg(QLatin1String(prefix))
+                         .arg(i + 1, 2, 10, QLatin1Char('0'))
+                         .arg(step.mid(3).toLower().replace(QLatin1Char('_'), QLatin1Char('-'))),
+                     alsoExplained(step));
             if (!tipOpen() || stepID() != step) {
                 return;
             }
@@ -385,18 +441,14 @@ private:
         walkTour(MixerTour, int(std::size(MixerTour)), "tour-mixer", [this](const QString& step) {
             // A mixer not seen before answers while the tour runs: its notice waits for the tour.
             if (step == QLatin1String("OB_CHANNEL_STRIP")) {
-                m_others.answerAsANewOne();
+                m_others->answerAsANewOne();
             }
             if (step == QLatin1String("OB_LANDING_POPUP")) {
                 waitFor([this] { return noticeWaits(); }, 15000);
                 check(noticeWaits() && !noticeShown(),
                       "mixer tour: the new mixer's notice waits for the tour");
             }
-            if (step == QLatin1String("OB_DEVICE_VIEW") || step == QLatin1String("OB_IONEXA")) {
-                waitFor([this] { return m_mixer->property("inDeviceView").toBool(); });
-                check(m_mixer->property("inDeviceView").toBool() && item("deviceViewItem")->isVisible(),
-                      "mixer tour: the device view is shown for its steps");
-            }
+            checkTheDeviceViewIsShown(step);
         });
         waitFor([this] { return !tipShown(); });
         check(!tipShown(), "mixer tour: Done closes the last tip");
@@ -493,7 +545,7 @@ private:
                 answerThePlacementPrompt();
             }
             if (step == QLatin1String("OB_SPEAKER_IN_MONITOR")) {
-                m_others.answerAsANewOne();
+                m_others->answerAsANewOne();
                 waitFor([this] { return noticeWaits(); }, 15000);
                 check(noticeWaits() && !noticeShown(),
                       "loudspeaker tour: the new mixer's notice waits for the tour");
@@ -529,28 +581,52 @@ private:
     QObject* m_mixer;
     QObject* m_appState;
     QObject* m_found;
-    FakeMixer& m_fake;
-    OtherMixers& m_others;
+    FakeMixer* m_fake;
+    OtherMixers* m_others;
 };
 
 } // namespace
 
+// Takes --offline out of the arguments; true when it was there.
+bool takeOfflineArgument(int& argc, char** argv)
+{
+    const auto end = std::remove_if(
+        argv + 1, argv + argc, [](const char* argument) { return std::string(argument) == "--offline"; });
+    const bool offline = end != argv + argc;
+    argc = int(end - argv);
+    return offline;
+}
+
 int main(int argc, char** argv)
 {
+    const bool offline = takeOfflineArgument(argc, argv);
     OmbrelTest::TestEnvironment environment;
     const quint16 port =
         aimAtTestLoudspeakers(environment, FullRangeAddress, SubwooferAddress, NowhereAddress);
     const quint16 mixerPort = Ostrel3Test::LoopbackPeer::UnusedTcpPort();
     using namespace Ombrel;
     NetworkTargets::setOverride(NetworkTarget::MixerPort, std::to_string(mixerPort));
+    if (offline) {
+        // Nothing answers where the application looks for mixers.
+        NetworkTargets::setOverride(NetworkTarget::MixerDiscoveryAddresses, NowhereAddress);
+        NetworkTargets::setOverride(NetworkTarget::MixerDiscoveryPorts,
+                                    std::to_string(Ostrel3Test::LoopbackPeer::UnusedTcpPort()));
+        return runWholeApplication(
+            argc, argv, QStringLiteral("tour-offline"), RunNetworking::Quiet,
+            [](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
+                TourRun run(&window, engine.rootContext(), nullptr, nullptr);
+                run.run();
+                return run.finish(log);
+            });
+    }
     NetworkTargets::setOverride(NetworkTarget::MixerAddress, MixerAddress);
-    NetworkTargets::setOverride(NetworkTarget::MixerModel, "rivoa");
+    NetworkTargets::setOverride(NetworkTarget::MixerModel, "rivoc");
     NetworkTargets::setOverride(NetworkTarget::MixerDiscoveryAddresses, OtherMixersAddress);
 
     return runWholeApplication(
         argc, argv, QStringLiteral("tour"), RunNetworking::AtOnce,
         [port, mixerPort](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
-            FakeMixer fake("SETS^model^rivoa\n", QHostAddress(QString::fromLatin1(MixerAddress)), mixerPort);
+            FakeMixer fake("SETS^model^rivoc\n", QHostAddress(QString::fromLatin1(MixerAddress)), mixerPort);
             fake.answerKeepAlive = true;
             OtherMixers others;
             const std::string discoveryPort = std::to_string(others.port());
@@ -564,7 +640,7 @@ int main(int argc, char** argv)
                 qInfo("tour: FAIL the fake mixer, the discovery answer and both loudspeakers start");
                 return 1;
             }
-            TourRun run(&window, engine.rootContext(), fake, others);
+            TourRun run(&window, engine.rootContext(), &fake, &others);
             run.run();
             return run.finish(log);
         });
