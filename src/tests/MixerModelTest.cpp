@@ -135,6 +135,54 @@ protected:
             strip(channel).setSelectedforGrouping(true);
         }
     }
+    // Walks the mixer tour with Next from its first tip to its last, every tip unseen, the
+    // model told of each tip as the application tells it and the instrument menu choosing
+    // its first type when its tip comes, as the menu does. Returns the lines the model handed
+    // to the link meanwhile.
+    QList<QByteArray> walkTheMixerTour()
+    {
+        ApplicationState state(nullptr, nullptr);
+        model->setContext(&state);
+        OnBoardingWizard* wizard = OnBoardingWizard::instance();
+        wizard->reset();
+        wizard->setHeld(false);
+        QSignalSpy handed(model->mixerConnect(), &MixerConnect::requestAppendCommand);
+        QStringList steps;
+        QObject receiver;
+        QObject::connect(wizard, &OnBoardingWizard::currentStepChanged, &receiver, [&](const QString& step) {
+            steps << step;
+            if (step == QLatin1String("OB_INSTRUMENT_TYPE")) {
+                model->setSelectedInstrumentTypeIndex(InstrumentBase::Drums);
+            }
+            model->handleOnboardingStep(step);
+        });
+        wizard->show(QStringLiteral("OB_ADD_INSTRUMENT"));
+        while (!steps.isEmpty() && steps.size() <= wizard->stepCount() &&
+               !wizard->step(steps.last())->nextStepID.isEmpty()) {
+            wizard->next();
+        }
+        wizard->done();
+        wizard->reset();
+        model->setContext(nullptr);
+        EXPECT_EQ(steps.size(), 20) << steps.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(steps.value(4), QStringLiteral("OB_CHANNEL_MENU"));
+        QList<QByteArray> lines;
+        for (const QList<QVariant>& args : handed) {
+            lines << args.at(0).toByteArray();
+        }
+        return lines;
+    }
+    // The lines among these that name the first input channel.
+    static QList<QByteArray> firstChannelLines(const QList<QByteArray>& lines)
+    {
+        QList<QByteArray> found;
+        for (const QByteArray& line : lines) {
+            if (line.contains("^i.0.")) {
+                found << line;
+            }
+        }
+        return found;
+    }
 
     QTemporaryDir dataFolder;
     QString savedDataLocation;
@@ -999,6 +1047,48 @@ TEST_F(MixerModelTest, OnboardingPutsTheChosenInstrumentTypeOnTheFirstChannel)
     model->sendIoNexaMessage(QStringLiteral("IONEXA^scan"));
     model->sendIoNexaMessage(QStringLiteral("ionexa^scan"));
     EXPECT_TRUE(receivedInOrder({"IONEXA^scan", "IONEXA^ionexa^scan"}));
+}
+
+// The tour's channel strip tips need a strip on the first channel: an empty channel gets one
+// of the type the instrument menu shows, but a channel the mixer reports as set up is
+// explained as it is, and nothing is sent that would replace it.
+TEST_F(MixerModelTest, TheTourPutsAnInstrumentOnlyOnAnEmptyFirstChannel)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    fake->send("SETS^i.0.instrument^Keyboard:Piano\nSETD^i.0.mix^0.3\nSETS^i.0.name^Keys\n");
+    ASSERT_TRUE(waitFor([&] { return strip(0).userName() == QStringLiteral("Keys"); }));
+    ASSERT_EQ(strip(0).instrument(), int(InstrumentBase::Piano));
+    EXPECT_EQ(firstChannelLines(walkTheMixerTour()), QList<QByteArray>());
+    EXPECT_EQ(strip(0).instrument(), int(InstrumentBase::Piano));
+    EXPECT_EQ(strip(0).getInstrumentType(), int(InstrumentBase::Keyboard));
+    EXPECT_DOUBLE_EQ(strip(0).gain(), 0.3);
+    EXPECT_EQ(strip(0).userName(), QStringLiteral("Keys"));
+
+    // The mixer empties the channel: now the tour shows a strip there.
+    fake->send("SETS^i.0.instrument^\n");
+    ASSERT_TRUE(waitFor([&] { return strip(0).isEmpty(); }));
+    const QList<QByteArray> lines = walkTheMixerTour();
+    EXPECT_EQ(strip(0).instrument(), int(InstrumentBase::Overhead));
+    EXPECT_TRUE(lines.contains("SETS^i.0.instrument^Drums:Overhead"));
+}
+
+// Without a mixer the stored system's first channel is the user's work just the same: the
+// tour keeps it and its file.
+TEST_F(MixerModelTest, TheTourKeepsTheStoredSystemsFirstChannelWithoutAMixer)
+{
+    model->finishLoading(systemFolder(), MixerModel::RIVOB, true);
+    model->addInstrumentAtChannelSlot(0, InstrumentBase::Piano, InstrumentBase::Keyboard);
+    strip(0).setGain(0.3);
+    model->saveSystemData();
+    const QString file = systemFolder() + QStringLiteral("/ch0");
+    const QByteArray stored = readFile(file);
+    ASSERT_FALSE(stored.isEmpty());
+
+    EXPECT_EQ(firstChannelLines(walkTheMixerTour()), QList<QByteArray>());
+    EXPECT_EQ(strip(0).instrument(), int(InstrumentBase::Piano));
+    EXPECT_DOUBLE_EQ(strip(0).gain(), 0.3);
+    model->saveSystemData();
+    EXPECT_EQ(readFile(file), stored);
 }
 
 TEST_F(MixerModelTest, ARestoredSnapshotLandsOnTheStripsTheModelOwns)

@@ -787,8 +787,15 @@ void MixerModel::handleOnboardingStep(const QString& stepID)
         if (m_auxSendMode) {
             setAuxSendMode(false);
         }
-        addInstrumentAtChannelSlot(0, InstrumentCluster::getFirstInstrument(m_selectedInstrumentTypeIndex),
-                                   m_selectedInstrumentTypeIndex);
+        // The tip needs a strip on the first channel to explain. An empty channel gets one of
+        // the chosen type; a channel the user has set up, on the mixer or in the stored system,
+        // is explained as it is: the user dropped nothing, so nothing replaces it and nothing
+        // is sent for it.
+        if (first && first->isEmpty()) {
+            addInstrumentAtChannelSlot(0,
+                                       InstrumentCluster::getFirstInstrument(m_selectedInstrumentTypeIndex),
+                                       m_selectedInstrumentTypeIndex);
+        }
     }
 }
 

@@ -342,6 +342,9 @@ public slots:
     // Sends an I/O-device command, with "IONEXA^" put in front when missing.
     void sendIoNexaMessage(const QString& message);
     void onModelChangeSignalTimerTimeout();
+    // Follows the tour: leaves aux-send mode for the tips on the channel strips, and for the
+    // channel strip's tip puts an instrument of the chosen type on the first channel when that
+    // channel is empty (one that holds an instrument is kept as it is).
     void handleOnboardingStep(const QString& stepID);
     // Hands the application state's Wi-Fi network and mode to the engine.
     void refreshIoNexaContext();
