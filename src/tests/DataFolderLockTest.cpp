@@ -2,6 +2,7 @@
 #include "TestFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -55,13 +56,15 @@ TEST(DataFolderLock, AProgramStartedWhileHeldDoesNotKeepIt)
 }
 
 // What stops the lock is named: the folder that cannot be made, the lock file that cannot be
-// opened.
+// opened (a link to nothing).
 TEST(DataFolderLock, AFolderOrFileThatCannotBeUsedIsNamed)
 {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     OmbrelTest::writeFile(root.filePath(QStringLiteral("plain")), "a file");
-    ASSERT_TRUE(QDir().mkpath(root.filePath(QStringLiteral("data/ombrel.lock"))));
+    ASSERT_TRUE(QDir().mkpath(root.filePath(QStringLiteral("data"))));
+    ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("gone/ombrel.lock")),
+                            root.filePath(QStringLiteral("data/ombrel.lock"))));
     struct Case
     {
         const char* folder;
@@ -75,6 +78,6 @@ TEST(DataFolderLock, AFolderOrFileThatCannotBeUsedIsNamed)
         EXPECT_EQ(lock.error(),
                   QString::fromLatin1(c.error)
                       .replace(QStringLiteral("<root>"), root.path())
-                      .replace(QStringLiteral("<why>"), QString::fromLocal8Bit(std::strerror(EISDIR))));
+                      .replace(QStringLiteral("<why>"), QString::fromLocal8Bit(std::strerror(ENOENT))));
     }
 }

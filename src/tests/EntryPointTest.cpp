@@ -83,6 +83,16 @@ public:
         m_started = m_process.waitForStarted(10000);
     }
 
+    ~AppProcess()
+    {
+        if (!ended()) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+    AppProcess(const AppProcess&) = delete;
+    AppProcess& operator=(const AppProcess&) = delete;
+
     bool started() const { return m_started; }
     QProcess& process() { return m_process; }
     const QByteArray& output() const { return m_output; }
@@ -446,6 +456,23 @@ QMap<QString, QString> treeOf(const QString& folder)
     return tree;
 }
 
+// The paths whose entries differ between two trees: changed, added or gone.
+QStringList changedPaths(const QMap<QString, QString>& before, const QMap<QString, QString>& after)
+{
+    QStringList changed;
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        if (after.value(it.key()) != it.value()) {
+            changed << it.key();
+        }
+    }
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        if (!before.contains(it.key())) {
+            changed << it.key();
+        }
+    }
+    return changed;
+}
+
 // What a start refused because another run holds the data folder says, on the log and in its
 // window (which the runner closes with its Quit button).
 void expectRefused(const AppRun& run, const QString& dataFolder)
@@ -511,12 +538,12 @@ TEST_P(EntryPointSecondStartTest, IsRefusedAndTouchesNothingWhileTheFirstDuplica
     AppProcess second(home, {}, QProcessEnvironment(), wrapper());
     ASSERT_TRUE(second.started());
     expectRefused(second.finish(), dataFolder);
-    EXPECT_EQ(treeOf(home.path()), before);
+    EXPECT_EQ(changedPaths(before, treeOf(home.path())), QStringList());
 
     first.process().write("go\n");
     ASSERT_TRUE(
-        OmbrelTest::waitFor([&] { return first.said("[runner: duplicated ]") || first.ended(); }, 60000))
-        << first.output().toStdString();
+        OmbrelTest::waitFor([&] { return first.said("[runner: duplicated") || first.ended(); }, 60000));
+    EXPECT_TRUE(first.said("[runner: duplicated ]")) << first.output().toStdString();
     EXPECT_TRUE(first.said("[runner: systems Stage|Stage - Copy]"));
     ::kill(static_cast<pid_t>(first.process().processId()), SIGTERM);
     const AppRun firstRun = first.finish();

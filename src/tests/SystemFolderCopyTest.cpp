@@ -32,8 +32,8 @@ QMap<QString, QByteArray> entriesIn(const QString& folder)
 
 } // namespace
 
-// A system folder holding links to itself, to its parent, to a folder and a file outside it
-// and to nothing: the copy ends, takes the folder's own files, and leaves every link out,
+// A system folder holding links to itself, to one of its files, to a folder and a file outside
+// it and to nothing: the copy ends, takes the folder's own files, and leaves every link out,
 // naming it in the log. The system folder itself may be reached through a link.
 TEST(SystemFolderCopy, LeavesLinksOutAndNeverCopiesWhatLiesOutside)
 {
@@ -46,10 +46,10 @@ TEST(SystemFolderCopy, LeavesLinksOutAndNeverCopiesWhatLiesOutside)
     OmbrelTest::writeFile(stage + QStringLiteral("/ch1"), "channel one");
     OmbrelTest::writeFile(stage + QStringLiteral("/presets/ch1"), "preset one");
     const QMap<QString, QByteArray> own = entriesIn(stage);
-    const QStringList links{QStringLiteral("loop"), QStringLiteral("presets/up"), QStringLiteral("elsewhere"),
-                            QStringLiteral("secret"), QStringLiteral("broken")};
+    const QStringList links{QStringLiteral("loop"), QStringLiteral("presets/first"),
+                            QStringLiteral("elsewhere"), QStringLiteral("secret"), QStringLiteral("broken")};
     ASSERT_TRUE(QFile::link(QStringLiteral("."), stage + QStringLiteral("/loop")));
-    ASSERT_TRUE(QFile::link(QStringLiteral(".."), stage + QStringLiteral("/presets/up")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../ch1"), stage + QStringLiteral("/presets/first")));
     ASSERT_TRUE(QFile::link(outside, stage + QStringLiteral("/elsewhere")));
     ASSERT_TRUE(QFile::link(outside + QStringLiteral("/secret"), stage + QStringLiteral("/secret")));
     ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("nowhere")), stage + QStringLiteral("/broken")));

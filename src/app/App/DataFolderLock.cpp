@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Nestra {
@@ -29,24 +31,25 @@ DataFolderLock::DataFolderLock(const QString& folder)
         m_error = QStringLiteral("Cannot create the data folder %1").arg(folder);
         return;
     }
+    // Nothing is ever written to the lock file: it is made empty where it is missing (never in
+    // place of one that is there) and opened for reading only, which is all the lock needs.
     const QByteArray name = QFile::encodeName(path);
+    if (::mknod(name.constData(), S_IFREG | 0600, 0) != 0 && errno != EEXIST) {
+        m_error = QStringLiteral("Cannot create %1: %2").arg(path, reason(errno));
+        return;
+    }
     do {
-        m_descriptor = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        m_descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
     } while (m_descriptor < 0 && errno == EINTR);
     if (m_descriptor < 0) {
         m_error = QStringLiteral("Cannot open %1: %2").arg(path, reason(errno));
         return;
     }
-    // An open file description's lock: every descriptor of the process shares it, and another
-    // description of the same file, in this process or any other, is refused.
-    struct flock whole = {};
-    whole.l_type = F_WRLCK;
-    whole.l_whence = SEEK_SET;
-    whole.l_start = 0;
-    whole.l_len = 0;
+    // The lock belongs to the open file description: another one of the same file, in this
+    // process or any other, is refused it.
     int result = 0;
     do {
-        result = ::fcntl(m_descriptor, F_OFD_SETLK, &whole);
+        result = ::flock(m_descriptor, LOCK_EX | LOCK_NB);
     } while (result < 0 && errno == EINTR);
     if (result == 0) {
         m_state = State::Held;
@@ -55,7 +58,7 @@ DataFolderLock::DataFolderLock(const QString& folder)
     const int error = errno;
     ::close(m_descriptor);
     m_descriptor = -1;
-    if (error == EAGAIN || error == EACCES) {
+    if (error == EWOULDBLOCK) {
         m_state = State::HeldElsewhere;
         m_error = QStringLiteral("%1 is locked by another run").arg(path);
         return;

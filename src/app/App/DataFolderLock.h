@@ -8,9 +8,10 @@ namespace Nestra {
 // kernel's, on the file "ombrel.lock" in the folder, held through a descriptor kept open for
 // the object's life: it ends with the process however the process ends, so a lock file left
 // by a run that crashed or was killed holds nothing, and no process id is compared (which a
-// run in another process-id namespace would see differently). The file itself stays, empty;
-// removing it would let a third run lock a new file while a second still holds the old one.
-// The descriptor is closed on exec, so no program the run starts keeps the folder locked.
+// run in another process-id namespace would see differently). The file stays, empty and never
+// written: removing it would let a third run lock a new file while a second still holds the
+// old one. The descriptor is read-only and closed on exec, so no program the run starts keeps
+// the folder locked.
 class DataFolderLock
 {
 public:
