@@ -533,12 +533,21 @@ TEST_P(EntryPointSecondStartTest, IsRefusedAndTouchesNothingWhileTheFirstDuplica
     ASSERT_TRUE(
         OmbrelTest::waitFor([&] { return first.said("[runner: duplicating]") || first.ended(); }, 60000));
     ASSERT_FALSE(first.ended()) << first.output().toStdString();
-    const QMap<QString, QString> before = treeOf(home.path());
+    // The data folder, the settings and the documents: all of the home but the platform's caches
+    // (fonts), which are not the application's.
+    const auto homeTree = [&] {
+        QMap<QString, QString> tree = treeOf(home.path());
+        for (auto it = tree.begin(); it != tree.end();) {
+            it = it.key().startsWith(QLatin1String("cache")) ? tree.erase(it) : std::next(it);
+        }
+        return tree;
+    };
+    const QMap<QString, QString> before = homeTree();
 
     AppProcess second(home, {}, QProcessEnvironment(), wrapper());
     ASSERT_TRUE(second.started());
     expectRefused(second.finish(), dataFolder);
-    EXPECT_EQ(changedPaths(before, treeOf(home.path())), QStringList());
+    EXPECT_EQ(changedPaths(before, homeTree()), QStringList());
 
     first.process().write("go\n");
     ASSERT_TRUE(
