@@ -1,6 +1,8 @@
 #include "EntryPoint.h"
 
+#include "AlreadyRunningNotice.h"
 #include "App/AppAnalytics.h"
+#include "App/DataFolderLock.h"
 #include "App/OnBoardingWizard.h"
 #include "App/Ostrel3GuiApplication.h"
 #include "App/ServiceLocator.h"
@@ -128,6 +130,18 @@ void connectNamedMixer(LobbySystemListModel& systems)
     systems.createNewSystemAndSync(name, model);
 }
 
+// Tells the user and the log that another run holds the data folder; returns once the
+// window is closed.
+void refuseStart(const QString& dataFolder, const StartupOptions& options)
+{
+    qCritical().noquote() << AlreadyRunningNotice::logText(dataFolder);
+    AlreadyRunningNotice notice(dataFolder);
+    if (options.alreadyRunningShown) {
+        QTimer::singleShot(0, &notice, [&notice, &options] { options.alreadyRunningShown(notice); });
+    }
+    notice.exec();
+}
+
 } // namespace
 
 int runApplication(int& argc, char** argv, const StartupOptions& options)
@@ -138,6 +152,16 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
     const LibraryLogRouting libraryLogs;
     QDebugStream outputRedirection(std::cout, QtInfoMsg);
     QDebugStream errorRedirection(std::cerr, QtWarningMsg);
+
+    // The data folder is this run's alone before anything reads or writes there, and stays so
+    // until everything is gone: the application object's children (the analytics service)
+    // store their lists as it ends.
+    const DataFolderLock dataFolderLock(applicationDataFolder());
+    if (dataFolderLock.state() == DataFolderLock::State::Failed) {
+        // A folder that cannot be locked (a file system without locks) is still used.
+        qWarning().noquote() << QStringLiteral("%1; another start could use the data folder at the same time")
+                                    .arg(dataFolderLock.error());
+    }
 
     // 1. The application object; its construction starts the device framework.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
@@ -151,6 +175,12 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
     QCoreApplication::setOrganizationDomain(QString::fromLatin1(Configuration::OrganizationDomain));
     QCoreApplication::setApplicationName(QString::fromLatin1(Configuration::ApplicationName));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(Configuration::ApplicationVersion));
+
+    // Another run holds the data folder: nothing of this one's is made.
+    if (dataFolderLock.state() == DataFolderLock::State::HeldElsewhere) {
+        refuseStart(dataFolderLock.folder(), options);
+        return AlreadyRunningStatus;
+    }
 
     // 3. The splash screen at 70 % of its 1024 x 768 drawing, centred on the available desktop
     // (its origin not added). The picture is stored at that size, smoothly scaled already, so

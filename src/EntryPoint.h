@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QMessageBox;
 class QQmlApplicationEngine;
 
 namespace Nestra {
@@ -19,10 +20,17 @@ struct StartupOptions
     int networkingStartDelayMs = 2000;
     // Called once the scene is loaded and start-up is complete, just before the event loop.
     std::function<void(QQmlApplicationEngine&)> sceneLoaded;
+    // Called once the window that refuses a second start on the data folder is shown.
+    std::function<void(QMessageBox&)> alreadyRunningShown;
 };
 
+// The exit status of a start refused because another run holds the data folder.
+constexpr int AlreadyRunningStatus = 3;
+
 // Builds the whole application, runs it and tears it down again. Returns the event loop's
-// result, or 0 when the main scene yields no root object.
+// result, or 0 when the main scene yields no root object. Another run that holds the data
+// folder ends the start before anything reads or writes there: it is told on the log and in a
+// window, and the result is AlreadyRunningStatus.
 int runApplication(int& argc, char** argv, const StartupOptions& options = StartupOptions());
 
 } // namespace Nestra

@@ -10,10 +10,15 @@ QString g_channelPresetLocation;
 
 namespace Nestra {
 
+QString applicationDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Ombrel");
+}
+
 void createApplicationFolders()
 {
     const QString folder = QStringLiteral("/Ombrel");
-    g_genericDataLocation = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + folder;
+    g_genericDataLocation = applicationDataFolder();
     g_documentsLocation = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + folder;
     g_downloadLocation = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + folder;
 

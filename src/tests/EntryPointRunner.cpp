@@ -6,6 +6,7 @@
 //   ombrel_entry_runner [missing-scene | stay | network | drive] [other arguments...]
 //   ombrel_entry_runner place VENUE MODEL:GAIN:MUTE...
 //   ombrel_entry_runner venue
+//   ombrel_entry_runner duplicate SYSTEM
 //
 // "stay" keeps running until the process is asked to end; "network" does too and starts
 // networking at the product's delay. "drive" does too, starts
@@ -20,13 +21,32 @@
 // saves the layout as the venue VENUE ("runner: placed", "runner: saved FILE"). "venue" reports
 // the loaded system from the moment the scene is up and again whenever it changes:
 // "runner: venue N [MODEL group=G online=0|1 matched=0|1 gain=X mute=0|1 name=NAME] ...".
+//
+// Every run reports the saved systems once the scene is up ("runner: systems NAME|NAME...").
+// "duplicate" keeps running too: it adds the system SYSTEM with two files, reports the systems
+// again and duplicates SYSTEM as My Systems does. When the copy's second file is about to be
+// written it reports "runner: duplicating" and waits, in the middle of the copy, for a line on
+// standard input; then it ends the copy and reports "runner: duplicated ERROR" (empty when it
+// succeeded) and the systems.
+//
+// A start refused because another run holds the data folder reports the window it shows
+// ("runner: refused TEXT | FOLDER AND ADVICE") and presses its Quit button.
 
 #include "EntryPoint.h"
+#include "Locations.h"
+#include "Model/lobby/LobbySystemListModel.h"
 #include "Model/loudspeakers/FileService.h"
 #include "Model/loudspeakers/GroupModel.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 
+#include "common/AtomicFileWriter.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QStringList>
@@ -34,6 +54,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -44,6 +65,70 @@ const char* const watchedObjects[] = {
     "appSettings",  "latencyReporter",       "mixOutModel",       "masterAux",
     "mediaPlayer",  "auxSendModel",          "deviceViewModel",   "appState",
     "fileService",  "speakersModeModel",     "mixerModel",        "traveskInfo"};
+
+Nestra::LobbySystemListModel* systemsOf(QQmlApplicationEngine& engine)
+{
+    return qobject_cast<Nestra::LobbySystemListModel*>(
+        engine.rootContext()->contextProperty(QStringLiteral("lobbySystemListModel")).value<QObject*>());
+}
+
+void reportSystems(QQmlApplicationEngine& engine)
+{
+    QStringList names;
+    if (Nestra::LobbySystemListModel* systems = systemsOf(engine)) {
+        // Row 0 is the placeholder "Create New System".
+        for (int row = 1; row < systems->rowCount(); ++row) {
+            names << systems->getIndexData(row).toString();
+        }
+    }
+    qInfo("runner: systems %s", qPrintable(names.join(QLatin1Char('|'))));
+}
+
+// Adds the system with two files and duplicates it, holding the copy at its second file until
+// a line arrives on standard input.
+void duplicateWithAPause(QQmlApplicationEngine& engine, const QString& name)
+{
+    Nestra::LobbySystemListModel* systems = systemsOf(engine);
+    systems->createNewSystem(name);
+    systems->addSystemToExistingList(false);
+    const QString folder = g_genericDataLocation + QStringLiteral("/MySystems/") + name;
+    QDir().mkpath(folder + QStringLiteral("/presets"));
+    for (const char* file : {"ch1", "presets/ch1"}) {
+        Ombrel::AtomicFileWriter::writeFile(
+            QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(file)).toStdString(), file,
+            Ombrel::AtomicFileWriter::Access::Shared);
+    }
+    reportSystems(engine);
+    const int row = systems->rowCount() - 1;
+    QTimer::singleShot(0, &engine, [&engine, systems, row] {
+        auto copied = std::make_shared<int>(0);
+        Ombrel::AtomicFileWriter::setTemporaryFileObserver([copied](const std::string& temporary) {
+            if (temporary.find("/MySystems/") == std::string::npos || ++*copied != 2) {
+                return;
+            }
+            qInfo("runner: duplicating");
+            char line[16];
+            if (!std::fgets(line, sizeof line, stdin)) {
+                qWarning("runner: no line on standard input");
+            }
+        });
+        systems->duplicateSystem(row);
+        Ombrel::AtomicFileWriter::setTemporaryFileObserver({});
+        qInfo("runner: duplicated %s", qPrintable(systems->duplicateError()));
+        reportSystems(engine);
+    });
+}
+
+void pressQuit(QMessageBox& notice)
+{
+    qInfo("runner: refused %s | %s", qPrintable(notice.text()),
+          qPrintable(notice.informativeText().replace(QLatin1Char('\n'), QLatin1Char(' '))));
+    for (QAbstractButton* button : notice.buttons()) {
+        if (button->text() == QLatin1String("Quit")) {
+            button->click();
+        }
+    }
+}
 
 void report(QQmlApplicationEngine& engine)
 {
@@ -184,7 +269,8 @@ int main(int argc, char** argv)
     const bool network = mode("network");
     const bool place = mode("place") && argc > 2;
     const bool venue = mode("venue");
-    const bool stay = drive || network || place || venue || mode("stay");
+    const QString duplicate = mode("duplicate") && argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const bool stay = drive || network || place || venue || !duplicate.isEmpty() || mode("stay");
     if (drive || network || place || venue) {
         options.networkingStartDelayMs = Nestra::StartupOptions().networkingStartDelayMs;
     }
@@ -198,8 +284,14 @@ int main(int argc, char** argv)
                                     parts.value(2) == QLatin1String("1")};
         }
     }
-    options.sceneLoaded = [stay, drive, place, venue, venueName, placements](QQmlApplicationEngine& engine) {
+    options.alreadyRunningShown = pressQuit;
+    options.sceneLoaded = [stay, drive, place, venue, venueName, placements,
+                           duplicate](QQmlApplicationEngine& engine) {
         report(engine);
+        reportSystems(engine);
+        if (!duplicate.isEmpty()) {
+            duplicateWithAPause(engine, duplicate);
+        }
         if (place || venue) {
             // Looks every 100 ms: placing once everything is found, reporting what changed.
             auto* poll = new QTimer(&engine);

@@ -1,13 +1,19 @@
+#include "EntryPoint.h"
 #include "AppEnvironment.h"
 #include "FakeMixer.h"
 #include "LoopbackPeer.h"
 #include "QtTestHelpers.h"
+#include "TestFiles.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -15,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <signal.h>
 
 namespace {
@@ -45,46 +53,92 @@ struct AppRun
 // What a test does while the application runs: its process and the log written so far.
 using WhileRunning = std::function<void(QProcess&, const QByteArray& output)>;
 
-// Starts the application in a fresh home of its own, offscreen, and collects its log. The
-// environment adds to (or replaces) the test's own.
+// A run of the application in a home of its own, offscreen, whose log is collected as it
+// comes. The environment adds to (or replaces) the test's own. The wrapper, when given, is a
+// program that starts the application (its arguments before the application's).
+class AppProcess
+{
+public:
+    AppProcess(const QTemporaryDir& home, const QStringList& arguments,
+               const QProcessEnvironment& extraEnvironment = QProcessEnvironment(),
+               const QStringList& wrapper = {})
+        : m_home(home.path())
+    {
+        QProcessEnvironment environment = OmbrelTest::appEnvironment(home);
+        environment.insert(extraEnvironment);
+        // Under the leak checker, its table of suppressions would be the only text on standard
+        // error.
+        const QString leakOptions = environment.value(QStringLiteral("LSAN_OPTIONS"));
+        environment.insert(QStringLiteral("LSAN_OPTIONS"), leakOptions + (leakOptions.isEmpty() ? "" : ":") +
+                                                               QStringLiteral("print_suppressions=0"));
+        m_process.setProcessEnvironment(environment);
+        QObject::connect(&m_process, &QProcess::readyReadStandardOutput,
+                         [this] { m_output += m_process.readAllStandardOutput(); });
+        const QString runner = QStringLiteral(OMBREL_ENTRY_RUNNER);
+        if (wrapper.isEmpty()) {
+            m_process.start(runner, arguments);
+        } else {
+            m_process.start(wrapper.first(), wrapper.mid(1) + QStringList(runner) + arguments);
+        }
+        m_started = m_process.waitForStarted(10000);
+    }
+
+    ~AppProcess()
+    {
+        if (!ended()) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+    AppProcess(const AppProcess&) = delete;
+    AppProcess& operator=(const AppProcess&) = delete;
+
+    bool started() const { return m_started; }
+    QProcess& process() { return m_process; }
+    const QByteArray& output() const { return m_output; }
+    bool ended() const { return m_process.state() == QProcess::NotRunning; }
+    bool said(const char* text) const { return m_output.contains(text); }
+
+    // Waits for the end (killing a run that does not end) and collects what it said.
+    AppRun finish()
+    {
+        AppRun run;
+        if (!OmbrelTest::waitFor([&] { return ended(); }, 60000)) {
+            m_process.kill();
+            m_process.waitForFinished();
+            ADD_FAILURE() << "the application did not end";
+            return run;
+        }
+        m_output += m_process.readAllStandardOutput();
+        run.exitCode = m_process.exitCode();
+        run.exitStatus = m_process.exitStatus();
+        run.lines = QString::fromLocal8Bit(m_output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        run.errorOutput = QString::fromLocal8Bit(m_process.readAllStandardError());
+        run.root = m_home;
+        return run;
+    }
+
+private:
+    QString m_home;
+    QProcess m_process;
+    QByteArray m_output;
+    bool m_started = false;
+};
+
+// Starts the application in a fresh home of its own, offscreen, and collects its log.
 AppRun runApplication(const QTemporaryDir& home, const QStringList& arguments = {},
                       const WhileRunning& whileRunning = {},
                       const QProcessEnvironment& extraEnvironment = QProcessEnvironment())
 {
-    QProcessEnvironment environment = OmbrelTest::appEnvironment(home);
-    environment.insert(extraEnvironment);
-    // Under the leak checker, its table of suppressions would be the only text on standard error.
-    const QString leakOptions = environment.value(QStringLiteral("LSAN_OPTIONS"));
-    environment.insert(QStringLiteral("LSAN_OPTIONS"), leakOptions + (leakOptions.isEmpty() ? "" : ":") +
-                                                           QStringLiteral("print_suppressions=0"));
-
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    QByteArray output;
-    QObject::connect(&process, &QProcess::readyReadStandardOutput,
-                     [&] { output += process.readAllStandardOutput(); });
-    process.start(QStringLiteral(OMBREL_ENTRY_RUNNER), arguments);
-    AppRun run;
-    if (!process.waitForStarted(10000)) {
+    AppProcess app(home, arguments, extraEnvironment);
+    if (!app.started()) {
         ADD_FAILURE() << "the application did not start";
-        return run;
+        return AppRun();
     }
     if (whileRunning) {
-        whileRunning(process, output);
+        whileRunning(app.process(), app.output());
     }
-    if (!OmbrelTest::waitFor([&] { return process.state() == QProcess::NotRunning; }, 60000)) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << "the application did not end";
-        return run;
-    }
-    output += process.readAllStandardOutput();
-    run.exitCode = process.exitCode();
-    run.exitStatus = process.exitStatus();
-    run.lines = QString::fromLocal8Bit(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    run.errorOutput = QString::fromLocal8Bit(process.readAllStandardError());
-    run.root = home.path();
-    return run;
+    return app.finish();
 }
 
 const QRegularExpression logLine(QStringLiteral(
@@ -375,6 +429,182 @@ TEST(EntryPoint, WithoutALoadableSceneItEndsAtOnceWithStatusZero)
                line.contains(QStringLiteral("no-such-scene.qml"));
     });
     EXPECT_TRUE(loadFailureLogged);
+}
+
+// Everything below the folder as a start finds it, links not followed: each entry's kind,
+// permissions, size, modification time and, for a file, its content.
+QMap<QString, QString> treeOf(const QString& folder)
+{
+    QMap<QString, QString> tree;
+    QDirIterator it(folder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        QString entry = QStringLiteral("%1 %2 %3 %4")
+                            .arg(info.isSymLink() ? QStringLiteral("link")
+                                 : info.isDir()   ? QStringLiteral("folder")
+                                                  : QStringLiteral("file"))
+                            .arg(static_cast<int>(info.permissions()))
+                            .arg(info.size())
+                            .arg(info.lastModified().toMSecsSinceEpoch());
+        if (info.isFile() && !info.isSymLink()) {
+            entry += QLatin1Char(' ') + QString::fromLatin1(OmbrelTest::readFile(path).toHex());
+        }
+        tree.insert(path.mid(folder.size() + 1), entry);
+    }
+    return tree;
+}
+
+// The paths whose entries differ between two trees: changed, added or gone.
+QStringList changedPaths(const QMap<QString, QString>& before, const QMap<QString, QString>& after)
+{
+    QStringList changed;
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        if (after.value(it.key()) != it.value()) {
+            changed << it.key();
+        }
+    }
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        if (!before.contains(it.key())) {
+            changed << it.key();
+        }
+    }
+    return changed;
+}
+
+// What a start refused because another run holds the data folder says, on the log and in its
+// window (which the runner closes with its Quit button).
+void expectRefused(const AppRun& run, const QString& dataFolder)
+{
+    EXPECT_EQ(run.exitStatus, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, Nestra::AlreadyRunningStatus);
+    expectOnlyLogLines(run);
+    EXPECT_TRUE(logged(run, QStringLiteral("Error  "),
+                       QStringLiteral("Ombrel is already running with the data folder %1; this start ends "
+                                      "without using it")
+                           .arg(dataFolder)));
+    const QStringList reports = run.runnerReports();
+    ASSERT_EQ(reports.size(), 1) << reports.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(reports.first().startsWith(
+        QStringLiteral("refused Ombrel is already running with this data folder. | %1 ").arg(dataFolder)))
+        << reports.first().toStdString();
+}
+
+// How a second start is made: beside the first, or in a process-id namespace of its own, where
+// the first run's process id means nothing.
+enum class SecondStart
+{
+    Beside,
+    OtherPidNamespace
+};
+
+class EntryPointSecondStartTest : public ::testing::TestWithParam<SecondStart>
+{
+protected:
+    QStringList wrapper() const
+    {
+        if (GetParam() == SecondStart::Beside) {
+            return {};
+        }
+        return {QStringLiteral("unshare"), QStringLiteral("--pid"), QStringLiteral("--fork")};
+    }
+
+    void SetUp() override
+    {
+        if (GetParam() == SecondStart::OtherPidNamespace &&
+            QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("--pid"), QStringLiteral("--fork"),
+                                                          QStringLiteral("true")}) != 0) {
+            GTEST_SKIP() << "cannot make a process-id namespace here";
+        }
+    }
+};
+
+// A second start while the first is in the middle of duplicating a system, its copy half
+// written under its staging name: the second is told and ends, and leaves everything as it
+// found it. The first then ends its copy, which a later start lists, whole.
+TEST_P(EntryPointSecondStartTest, IsRefusedAndTouchesNothingWhileTheFirstDuplicates)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString dataFolder = home.filePath(QStringLiteral("data/Ombrel"));
+    AppProcess first(home, {QStringLiteral("duplicate"), QStringLiteral("Stage")});
+    ASSERT_TRUE(first.started());
+    ASSERT_TRUE(
+        OmbrelTest::waitFor([&] { return first.said("[runner: duplicating]") || first.ended(); }, 60000));
+    ASSERT_FALSE(first.ended()) << first.output().toStdString();
+    // The data folder, the settings and the documents: all of the home but the platform's caches
+    // (fonts), which are not the application's.
+    const auto homeTree = [&] {
+        QMap<QString, QString> tree = treeOf(home.path());
+        for (auto it = tree.begin(); it != tree.end();) {
+            it = it.key().startsWith(QLatin1String("cache")) ? tree.erase(it) : std::next(it);
+        }
+        return tree;
+    };
+    const QMap<QString, QString> before = homeTree();
+
+    AppProcess second(home, {}, QProcessEnvironment(), wrapper());
+    ASSERT_TRUE(second.started());
+    expectRefused(second.finish(), dataFolder);
+    EXPECT_EQ(changedPaths(before, homeTree()), QStringList());
+
+    first.process().write("go\n");
+    ASSERT_TRUE(
+        OmbrelTest::waitFor([&] { return first.said("[runner: duplicated") || first.ended(); }, 60000));
+    EXPECT_TRUE(first.said("[runner: duplicated ]")) << first.output().toStdString();
+    EXPECT_TRUE(first.said("[runner: systems Stage|Stage - Copy]"));
+    ::kill(static_cast<pid_t>(first.process().processId()), SIGTERM);
+    const AppRun firstRun = first.finish();
+    EXPECT_EQ(firstRun.exitCode, 0);
+    expectOnlyLogLines(firstRun);
+
+    const AppRun later = runApplication(home);
+    EXPECT_EQ(later.exitCode, 0);
+    EXPECT_TRUE(later.runnerReports().contains(QStringLiteral("systems Stage|Stage - Copy")));
+    const QString systems = dataFolder + QStringLiteral("/MySystems/");
+    const QMap<QString, QString> stage = treeOf(systems + QStringLiteral("Stage"));
+    EXPECT_EQ(stage.size(), 3);
+    QMap<QString, QString> copy = treeOf(systems + QStringLiteral("Stage - Copy"));
+    EXPECT_EQ(copy.keys(), stage.keys());
+    for (const QString& file : {QStringLiteral("ch1"), QStringLiteral("presets/ch1")}) {
+        EXPECT_EQ(OmbrelTest::readFile(systems + QStringLiteral("Stage - Copy/") + file),
+                  OmbrelTest::readFile(systems + QStringLiteral("Stage/") + file));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, EntryPointSecondStartTest,
+                         ::testing::Values(SecondStart::Beside, SecondStart::OtherPidNamespace),
+                         [](const auto& info) {
+                             return std::string(info.param == SecondStart::Beside ? "Beside"
+                                                                                  : "OtherPidNamespace");
+                         });
+
+// Two starts at once on one data folder: one runs, the other is told and ends. A run killed
+// outright leaves its lock file behind, which holds nothing: the next start runs.
+TEST(EntryPoint, OfTwoStartsAtOnceOneRunsAndAKilledRunHoldsNothing)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString dataFolder = home.filePath(QStringLiteral("data/Ombrel"));
+    std::array<std::unique_ptr<AppProcess>, 2> starts;
+    for (auto& start : starts) {
+        start = std::make_unique<AppProcess>(home, QStringList{QStringLiteral("stay")});
+        ASSERT_TRUE(start->started());
+    }
+    ASSERT_TRUE(OmbrelTest::waitFor([&] { return starts[0]->ended() || starts[1]->ended(); }, 60000));
+    const int refused = starts[0]->ended() ? 0 : 1;
+    AppProcess& running = *starts[1 - refused];
+    expectRefused(starts[refused]->finish(), dataFolder);
+    ASSERT_TRUE(OmbrelTest::waitFor([&] { return running.said("[runner: running]"); }, 60000));
+    EXPECT_FALSE(running.ended());
+
+    ::kill(static_cast<pid_t>(running.process().processId()), SIGKILL);
+    EXPECT_EQ(running.finish().exitStatus, QProcess::CrashExit);
+    EXPECT_TRUE(QFileInfo::exists(dataFolder + QStringLiteral("/ombrel.lock")));
+    const AppRun next = runApplication(home);
+    EXPECT_EQ(next.exitCode, 0);
+    EXPECT_TRUE(logged(next, QStringLiteral("Info   "), QStringLiteral("Shutting down")));
 }
 
 } // namespace

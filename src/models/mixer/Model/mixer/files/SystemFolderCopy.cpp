@@ -1,5 +1,6 @@
 #include "Model/mixer/files/SystemFolderCopy.h"
 
+#include "Model/mixer/MixerLog.h"
 #include "common/AtomicFileWriter.h"
 
 #include <QDir>
@@ -8,6 +9,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Nestra {
 
@@ -20,8 +23,17 @@ QString SystemFolderCopy::copy(const QString& from, const QString& to, const Fil
     if (!source.isReadable()) {
         return QStringLiteral("Cannot read %1").arg(from);
     }
-    const QStringList folders = source.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    const QStringList files = source.entryList(QDir::Files | QDir::NoDotAndDotDot);
+    // A link could lead anywhere, out of the system's folder or back into it: it is left out,
+    // and so is whatever it leads to. Broken links are listed as system entries.
+    for (const QFileInfo& link :
+         source.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (link.isSymLink()) {
+            qCWarning(lcMixer).noquote() << QStringLiteral("Not copying %1: it is a symbolic link to %2")
+                                                .arg(link.filePath(), link.symLinkTarget());
+        }
+    }
+    const QStringList folders = source.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    const QStringList files = source.entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     if (!QDir().mkpath(to)) {
         const int error = errno;
         return QStringLiteral("Cannot create %1: %2").arg(to, QString::fromLocal8Bit(std::strerror(error)));
@@ -35,8 +47,17 @@ QString SystemFolderCopy::copy(const QString& from, const QString& to, const Fil
         if (beforeEachFile) {
             beforeEachFile(original);
         }
-        QFile in(original);
-        if (!in.open(QIODevice::ReadOnly)) {
+        // Not through a link that took the file's place since the listing either.
+        const int descriptor =
+            ::open(QFile::encodeName(original).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (descriptor < 0) {
+            const int error = errno;
+            return QStringLiteral("Cannot read %1: %2")
+                .arg(original, QString::fromLocal8Bit(std::strerror(error)));
+        }
+        QFile in;
+        if (!in.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(descriptor);
             return QStringLiteral("Cannot read %1: %2").arg(original, in.errorString());
         }
         const QByteArray bytes = in.readAll();

@@ -7,7 +7,10 @@
 namespace Nestra {
 
 // Copies a saved system's folder tree into a new folder, file by file through the checked
-// writer, reading every copy back. Hidden entries are not copied.
+// writer, reading every copy back. Hidden entries are not copied, nor are symbolic links (to
+// files or folders) below the source folder: each is left out with a warning in the log, so a
+// link never brings in what lies outside the folder, nor copies a folder into itself. The
+// source folder itself may be a link.
 class SystemFolderCopy
 {
 public:
