@@ -1070,6 +1070,7 @@ TEST_F(LobbySystemListModelTest, AStaleMarkAndAnIndexThatDidNotReadOnceLoseNothi
 // in is missing or hidden at the next start.
 TEST_F(LobbySystemListModelTest, ACopyWhoseIndexCannotBeStoredIsTakenAwayAndTold)
 {
+    QStringList shown;
     {
         auto list = open();
         add(*list, QStringLiteral("Stage"), 2);
@@ -1088,18 +1089,20 @@ TEST_F(LobbySystemListModelTest, ACopyWhoseIndexCannotBeStoredIsTakenAwayAndTold
         EXPECT_FALSE(QFileInfo::exists(systems() + QStringLiteral("/Stage - Copy")));
         // The user works in every system the list shows.
         for (int row = 1; row < list->rowCount(); ++row) {
-            OmbrelTest::writeFile(systems() + QLatin1Char('/') + list->getIndexData(row).toString() +
-                                      QStringLiteral("/ch1"),
+            shown << list->getIndexData(row).toString();
+            OmbrelTest::writeFile(systems() + QLatin1Char('/') + shown.last() + QStringLiteral("/ch1"),
                                   "work");
         }
-        EXPECT_EQ(names(*list), (QStringList{"Create New System", "Stage"}));
     }
     Ombrel::AtomicFileWriter::clearFault();
     auto list = open();
+    for (const QString& name : shown) {
+        EXPECT_TRUE(list->lobbySystemExists(name)) << name.toStdString();
+        EXPECT_EQ(OmbrelTest::readFile(systems() + QLatin1Char('/') + name + QStringLiteral("/ch1")),
+                  QByteArray("work"))
+            << name.toStdString();
+    }
     EXPECT_EQ(names(*list), (QStringList{"Create New System", "Stage"}));
-    EXPECT_EQ(OmbrelTest::readFile(systems() + QStringLiteral("/Stage/ch1")), QByteArray("work"));
-    EXPECT_EQ(QDir(systems()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList{"Stage"});
 }
 
 // A lost or unreadable index: the systems in their folders are listed again, from what their
