@@ -44,6 +44,7 @@ public:
     // (every copied file included), so that a test can end the process there.
     static void setStepObserver(std::function<void(const QString& step)> observer);
 
+    // The mark earlier versions left in folders on their way into or out of the index.
     static const char* const MarkName;
 
 private:

@@ -89,7 +89,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // The first "New System N" that names no listed system.
+    // The first "New System N" that names no listed system and no folder that is there.
     QString lobbySystemDefaultName() const;
     int systemCount() const { return m_systemCount; }
     LobbySystemDataModel* editingLobbySystem() const { return m_editing; }
@@ -151,7 +151,8 @@ public slots:
     QString systemPath() const;
     bool lobbySystemExists(const QString& systemName) const;
     // Why a new or renamed system cannot take this name, in the words the screens show ("'x'
-    // already exits."); empty when it can. Only a plain folder name that no row has passes.
+    // already exits."); empty when it can. Only a plain folder name that no row has, and whose
+    // folder is not there already, passes.
     QString systemNameError(const QString& systemName) const;
 
     void createNewSystem(const QString& systemName);
@@ -292,7 +293,6 @@ private:
     // Folders of removed systems that go once the stored list no longer names them.
     QStringList m_leaving;
     QList<QPointer<LobbySystemDataModel>> m_records;
-
     // Listed systems whose folders were found missing.
     QSet<const LobbySystemDataModel*> m_missing;
 };
