@@ -1252,6 +1252,13 @@ TEST_F(LobbySystemListModelTest, AnIndexTheUserCannotReadListsTheSystemsAgainAnd
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(OrdinaryUserVariable), data.path());
+    // The leak check of the AddressSanitizer build stops the process's threads through the
+    // kernel's tracing, which an ordinary user may be refused; this child's code runs in the
+    // other cases of this file too.
+    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), asan.isEmpty()
+                                                           ? QStringLiteral("detect_leaks=0")
+                                                           : asan + QStringLiteral(":detect_leaks=0"));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(command.takeFirst(), command);
