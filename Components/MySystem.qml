@@ -24,7 +24,18 @@ Item {
         return lobbySystemListModel.getIndexData(systemsGrid.currentIndex, LobbySystemListModel.NameRole)
     }
 
+    // What became of the index at start (lost or unreadable, systems listed again): said when
+    // My Systems shows, until the user has read it.
+    function tellIndexNotice() {
+        if (visible && lobbySystemListModel.indexNotice !== "" && !indexNotice.opened) {
+            indexNotice.titleString = lobbySystemListModel.indexNotice
+            indexNotice.open()
+        }
+    }
+
     anchors.fill: parent
+    onVisibleChanged: tellIndexNotice()
+    Component.onCompleted: tellIndexNotice()
 
     Rectangle {
         anchors.fill: parent
@@ -475,6 +486,22 @@ Item {
         actionString: "OK"
         cancelString: ""
         onActionBtnClicked: close()
+    }
+
+    // The index notice; OK lets the list store a new index.
+    ActionPromptPopup {
+        id: indexNotice
+        objectName: "indexNotice"
+        width: 850 * scaleFactor
+        height: 340 * scaleFactor
+        x: (parent.width - width) * 0.5
+        y: (parent.height - height) * 0.5
+        actionString: "OK"
+        cancelString: ""
+        onActionBtnClicked: {
+            close()
+            lobbySystemListModel.acknowledgeIndexNotice()
+        }
     }
 
     ActionPromptPopup {

@@ -47,6 +47,9 @@ ApplicationWindow {
             applicationUpdater.checkForUpdate("Dorvic", "Ombrel", "Ombrel", "0x1")
         if (appSettings.showSystemOnBoarding) {
             tarnFirmwareInstructionOverlay.open()
+        } else if (lobbySystemListModel.indexNotice !== "") {
+            // My Systems says what became of the index, over the systems listed again.
+            mySytemOverlay.open()
         } else if (lobbySystemListModel.rowCount() <= 1) {
             lobbySystemListModel.createNewSystem(lobbySystemListModel.lobbySystemDefaultName)
             lobbyOverlay.open()

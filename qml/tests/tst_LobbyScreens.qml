@@ -251,10 +251,11 @@ LobbyHost {
             compare(lobbySystemListModel.currentSystemName, "Arena")
         }
 
-        // On a read-only disk My Systems keeps what the user did and says that it was not
-        // stored, until a later change stores the whole list.
+        // On a read-only disk My Systems says that the list was not stored, until a later change
+        // stores it. A copy the stored list would not name is not kept: the user is told.
         function test_mySystemsSaysWhenTheListIsNotStored() {
             addSystem("Band", 2)
+            host.lobby.writeFile("Band/ch1", "band")
             item("mySytemOverlay").open()
             var grid = item("systemsGrid")
             tryCompare(grid, "count", 2)
@@ -268,11 +269,18 @@ LobbyHost {
             var duplicate = item("duplicateSystemPrompt")
             tryCompare(duplicate, "visible", true)
             mouseClick(findChild(duplicate, "actionBtn"))
-            tryCompare(grid, "count", 3)
+            var notice = item("systemNotice")
+            tryCompare(notice, "visible", true)
+            verify(notice.titleString.indexOf("'Band' could not be copied: the list of systems could not be stored (Cannot save ") === 0,
+                   notice.titleString)
+            afterLayout(grid)
+            compare(grid.count, 2)
+            verify(!host.lobby.folderExists("Band - Copy"))
             verify(said.visible)
             verify(said.text.indexOf("Your systems were not stored (Cannot save ") === 0, said.text)
             verify(said.text.indexOf("mySystems.json") > 0, said.text)
             compare(storedNames(), ["Band"], "the index holds what it held")
+            mouseClick(findChild(notice, "actionBtn"))
 
             host.lobby.setIndexWritable(true)
             mouseClick(findChild(grid, "tile1"))
@@ -280,7 +288,76 @@ LobbyHost {
             tryCompare(duplicate, "visible", true)
             mouseClick(findChild(duplicate, "actionBtn"))
             tryCompare(said, "visible", false)
-            compare(storedNames(), ["Band", "Band - Copy", "Band - Copy (1)"])
+            verify(!notice.visible)
+            compare(storedNames(), ["Band", "Band - Copy"])
+            compare(host.lobby.readFile("Band - Copy/ch1"), "band")
+        }
+
+        // The index deleted, emptied or corrupt: the next start lists the systems found in their
+        // folders again, and My Systems says what happened (the file, the reason, where the old
+        // one is kept); nothing is stored over the index before the user pressed OK.
+        function test_aLostIndexIsToldAndItsSystemsListedAgain_data() {
+            return [
+                { tag: "deleted", content: null, reason: "is missing." },
+                { tag: "emptied", content: "", reason: "cannot be read (it is empty)." },
+                { tag: "corrupt", content: "{\"lobbySystems\": [ {\"syst", reason: "cannot be read (" },
+            ]
+        }
+
+        function test_aLostIndexIsToldAndItsSystemsListedAgain(data) {
+            addSystem("Hall", 0)
+            addSystem("Club", 1)
+            addSystem("Arena", 3)
+            host.lobby.writeFile("Hall/speakers.json", "{}")
+            for (var channel = 0; channel < 20; ++channel) {
+                if (channel < 8)
+                    host.lobby.writeFile("Club/ch" + channel, "{}")
+                host.lobby.writeFile("Arena/ch" + channel, "{}")
+            }
+            if (data.content === null)
+                verify(host.lobby.removeFile("mySystems.json"))
+            else
+                host.lobby.writeFile("mySystems.json", data.content)
+            var spoiled = host.lobby.indexText()
+            host.lobby.restart()
+
+            compare(lobbySystemListModel.systemCount, 4)
+            var names = []
+            var types = []
+            for (var row = 1; row < 4; ++row) {
+                names.push(lobbySystemListModel.getIndexData(row, LobbySystemListModel.NameRole))
+                types.push(lobbySystemListModel.getIndexData(row, LobbySystemListModel.SystemTypeIndexRole))
+            }
+            compare(names, ["Arena", "Club", "Hall"])
+            compare(types, [3, 1, 0])
+
+            item("mySytemOverlay").open()
+            var notice = item("indexNotice")
+            tryCompare(notice, "visible", true)
+            var told = notice.titleString
+            verify(told.indexOf("Your saved systems index " + host.lobby.systemsFolder + "/mySystems.json ") === 0, told)
+            verify(told.indexOf(data.reason) > 0, told)
+            verify(told.indexOf("listed again: Arena, Club, Hall.") > 0, told)
+            var grid = item("systemsGrid")
+            tryCompare(grid, "count", 4)
+            compare(host.lobby.indexText(), spoiled, "nothing is stored before the user was told")
+
+            mouseClick(findChild(notice, "actionBtn"))
+            tryCompare(notice, "visible", false)
+            compare(lobbySystemListModel.indexNotice, "")
+            compare(storedNames(), ["Arena", "Club", "Hall"])
+            var kept = /kept as (.*) and a new one is stored/.exec(told)
+            if (data.content === null) {
+                verify(kept === null, told)
+            } else {
+                verify(kept !== null, told)
+                compare(host.lobby.readFile(kept[1].split("/").pop()), data.content)
+                verify(host.lobby.removeFile(kept[1].split("/").pop()))
+            }
+            // Once told, My Systems opens without the notice.
+            item("mySytemOverlay").close()
+            item("mySytemOverlay").open()
+            verify(!notice.visible)
         }
 
         // A copy whose files cannot be written is not listed; the user is told which system and

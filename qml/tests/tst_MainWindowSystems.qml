@@ -21,18 +21,31 @@ MainWindowHost {
                 { tag: "one system", stored: 1, firmwareNotice: false, lobby: true },
                 { tag: "two systems", stored: 2, firmwareNotice: false, lobby: false },
                 { tag: "first run", stored: 0, firmwareNotice: true, lobby: false },
+                // The index was lost: My Systems says so over the systems listed again.
+                { tag: "index notice", stored: 3, firmwareNotice: false, lobby: false, notice: "Index lost" },
             ]
         }
 
         function test_firstShowRunsOnce(data) {
             lobbySystemListModel.storedSystems = data.stored
             appSettings.showSystemOnBoarding = data.firmwareNotice
+            lobbySystemListModel.indexNotice = data.notice || ""
             open()
             compare(splash.closeCount, 1, "the splash screen closes on every platform")
             compare(item("lobbyOverlay").visible, data.lobby)
             compare(item("tarnFirmwareInstructionOverlay").visible, data.firmwareNotice)
             compare(lobbySystemListModel.calls, data.lobby ? ["createNewSystem(New System 1)"] : [])
             compare(applicationUpdater.calls, [], "no update check off the desktop platforms")
+            compare(item("mySytemOverlay").visible, data.notice !== undefined)
+            if (data.notice !== undefined) {
+                var notice = item("indexNotice")
+                tryCompare(notice, "visible", true)
+                compare(notice.titleString, data.notice)
+                mouseClick(findChild(notice, "actionBtn"))
+                tryCompare(notice, "visible", false)
+                compare(lobbySystemListModel.calls, ["acknowledgeIndexNotice()"])
+                item("mySytemOverlay").close()
+            }
 
             if (data.lobby)
                 item("lobbyOverlay").close()
@@ -41,7 +54,7 @@ MainWindowHost {
             tryCompare(window, "visible", true)
             compare(splash.closeCount, 1)
             compare(item("lobbyOverlay").visible, false, "showing the window again does not start over")
-            compare(lobbySystemListModel.calls.length, data.lobby ? 1 : 0)
+            compare(lobbySystemListModel.calls.length, data.lobby || data.notice !== undefined ? 1 : 0)
         }
 
         // The lobby page edits the row its opener names, whether the page is made by that

@@ -100,6 +100,9 @@ std::string checkIndexBytes(const std::uint8_t* data, std::size_t size)
             return broken;
         }
         first = names(list);
+        // As the user does once told that the index could not be read: it is set aside and
+        // the list stored.
+        list.acknowledgeIndexNotice();
         list.saveIndex();
     }
     if (!QFile::exists(sentinel)) {

@@ -14,17 +14,16 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
-#include <random>
 
 using namespace Nestra;
 
-// Delete and Duplicate ended by SIGKILL at every kind of point: a child process runs the real
-// list over a data folder and kills itself at the n-th change to the disk (each step of the
-// systems' folders, and each file the checked writer begins: copied files, marks, the index),
-// n chosen by a seeded random generator. The next start must list every system whole or not at
-// all, and leave no folder the index does not name.
+// Delete and Duplicate ended by SIGKILL at every point: a child process runs the real list
+// over a data folder and kills itself at the n-th change to the disk (each step of the systems'
+// folders, and each file the checked writer begins: copied files, the index), for every n. The
+// next start must list every system whole or not at all, and leave no folder it does not list.
 
 namespace {
 
@@ -118,7 +117,9 @@ protected:
     {
         SCOPED_TRACE((operation + QStringLiteral(" killed at ") + lastStep).toStdString());
         LobbySystemListModel list(nullptr, nullptr, data.path());
-        const QStringList listed = rowNames(list);
+        QStringList listed = rowNames(list);
+        // A system whose folder stayed whole while the index let it go comes back at the end.
+        std::sort(listed.begin(), listed.end());
         for (int row = 1; row < list.rowCount(); ++row) {
             EXPECT_FALSE(list.getIndexData(row, LobbySystemListModel::FolderMissingRole).toBool())
                 << list.getIndexData(row).toString().toStdString();
@@ -132,11 +133,11 @@ protected:
         }
         EXPECT_TRUE(listed.contains(QStringLiteral("Club")));
         if (operation == QLatin1String("delete")) {
-            EXPECT_TRUE(listed == QStringList({"Stage", "Club"}) || listed == QStringList({"Club"}))
+            EXPECT_TRUE(listed == QStringList({"Club", "Stage"}) || listed == QStringList({"Club"}))
                 << listed.join(QStringLiteral(", ")).toStdString();
         } else {
-            EXPECT_TRUE(listed == QStringList({"Stage", "Club"}) ||
-                        listed == QStringList({"Stage", "Club", "Stage - Copy"}))
+            EXPECT_TRUE(listed == QStringList({"Club", "Stage"}) ||
+                        listed == QStringList({"Club", "Stage", "Stage - Copy"}))
                 << listed.join(QStringLiteral(", ")).toStdString();
         }
     }
@@ -152,7 +153,7 @@ TEST_F(LobbySystemCrash, Child)
 {
     const QStringList arguments = qEnvironmentVariable(ChildVariable).split(QLatin1Char(' '));
     if (arguments.size() != 3) {
-        GTEST_SKIP() << "runs inside DeleteAndDuplicateKilledAtRandomStepsLeaveWholeSystems";
+        GTEST_SKIP() << "runs inside DeleteAndDuplicateKilledAtEveryStepLeaveWholeSystems";
     }
     killAtStep(arguments.at(1).toInt());
     LobbySystemListModel list(nullptr, nullptr, arguments.at(2));
@@ -166,16 +167,11 @@ TEST_F(LobbySystemCrash, Child)
     EXPECT_TRUE(list.saveError().isEmpty()) << list.saveError().toStdString();
 }
 
-TEST_F(LobbySystemCrash, DeleteAndDuplicateKilledAtRandomStepsLeaveWholeSystems)
+TEST_F(LobbySystemCrash, DeleteAndDuplicateKilledAtEveryStepLeaveWholeSystems)
 {
     if (!qEnvironmentVariableIsEmpty(ChildVariable)) {
         GTEST_SKIP();
     }
-    const unsigned seed = qEnvironmentVariableIsSet("OMBREL_LOBBY_CRASH_SEED")
-                              ? qEnvironmentVariableIntValue("OMBREL_LOBBY_CRASH_SEED")
-                              : 80U;
-    std::mt19937 random(seed);
-    SCOPED_TRACE("seed " + std::to_string(seed));
     for (const char* operation : {"delete", "duplicate"}) {
         // A whole run counts the steps.
         ASSERT_TRUE(QDir(data.path()).removeRecursively());
@@ -187,12 +183,10 @@ TEST_F(LobbySystemCrash, DeleteAndDuplicateKilledAtRandomStepsLeaveWholeSystems)
         ASSERT_GT(steps, 0);
         checkNextStart(operation, QStringLiteral("no step"));
 
-        std::uniform_int_distribution<int> at(1, steps);
         QStringList killedAt;
-        for (int run = 0; run < 20; ++run) {
+        for (int step = 1; step <= steps; ++step) {
             ASSERT_TRUE(QDir(data.path()).removeRecursively());
             makeSystems();
-            const int step = at(random);
             const QStringList said =
                 runChild(operation, step, &killed).split(QLatin1Char('\n')).filter(QStringLiteral("step "));
             ASSERT_TRUE(killed) << "step " << step;

@@ -30,6 +30,9 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <utility>
+
+#include <unistd.h>
 
 using namespace Nestra;
 
@@ -231,45 +234,6 @@ TEST_F(LobbySystemListModelTest, IndexEntriesThatAreNotPlainNamesAreLeftOut)
     remove(*list, 1);
     EXPECT_TRUE(QDir(data.path() + QStringLiteral("/outside")).exists());
     EXPECT_TRUE(QFile::exists(index()));
-}
-
-// An index that does not read is kept aside before anything replaces it, and the message says
-// so (in the lobby's log, too) only when the copy was made; without a copy the index is never
-// replaced.
-TEST_F(LobbySystemListModelTest, AnUnreadableIndexIsKeptAside)
-{
-    const QByteArray broken("{\"lobbySystems\": [ {\"systemName\": \"Stage\"");
-    writeIndex(broken);
-    {
-        LogCapture log;
-        auto list = open();
-        EXPECT_EQ(list->rowCount(), 1);
-        EXPECT_TRUE(list->loadError().contains(QStringLiteral("cannot be read")));
-        EXPECT_TRUE(list->loadError().contains(QStringLiteral("it was kept as")));
-        EXPECT_TRUE(log.containsIn("ombrel.lobby", QStringLiteral("it was kept as")));
-    }
-    QFile aside(index() + QStringLiteral(".unreadable"));
-    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
-    EXPECT_EQ(aside.readAll(), broken);
-    aside.close();
-    ASSERT_TRUE(aside.remove());
-
-    // A repeated key counts as unreadable too; this time the copy cannot be written.
-    const QByteArray repeated(R"({"lobbySystems":[{"systemName":"Stage"}],"lobbySystems":[]})");
-    writeIndex(repeated);
-    Ombrel::AtomicFileWriter::injectFault(
-        {"mySystems.json.unreadable", Ombrel::AtomicFileWriter::Step::Sync});
-    auto list = open();
-    Ombrel::AtomicFileWriter::clearFault();
-    EXPECT_FALSE(list->loadError().contains(QStringLiteral("it was kept as")))
-        << list->loadError().toStdString();
-    EXPECT_TRUE(list->loadError().contains(QStringLiteral("no copy of it could be kept")));
-    EXPECT_FALSE(QFile::exists(index() + QStringLiteral(".unreadable")));
-    add(*list, QStringLiteral("Hall"));
-    EXPECT_FALSE(list->saveIndex());
-    QFile stored(index());
-    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
-    EXPECT_EQ(stored.readAll(), repeated);
 }
 
 TEST_F(LobbySystemListModelTest, RenamesMoveTheFolderOrFailVisibly)
@@ -547,7 +511,8 @@ TEST_F(LobbySystemListModelTest, AFailedIndexWriteLeavesTheStoredIndexWhole)
     fault.fileName = "mySystems.json";
     fault.atByte = 10;
     Ombrel::AtomicFileWriter::injectFault(fault);
-    list->duplicateSystem(1);
+    list->createNewSystem(QStringLiteral("Later"));
+    list->addSystemToExistingList(false);
     EXPECT_FALSE(list->saveIndex());
     Ombrel::AtomicFileWriter::clearFault();
     QFile file(index());
@@ -580,8 +545,7 @@ TEST_F(LobbySystemListModelTest, AnIndexThatCannotBeWrittenIsSaidUntilALaterWrit
     {
         const ReadOnlyIndex readOnly;
         add(*list, QStringLiteral("Club"));
-        list->duplicateSystem(1);
-        EXPECT_EQ(names(*list), (QStringList{"Create New System", "Band", "Club", "Band - Copy"}));
+        EXPECT_EQ(names(*list), (QStringList{"Create New System", "Band", "Club"}));
         EXPECT_EQ(said.count(), 1);
         const QString error = list->saveError();
         EXPECT_TRUE(error.startsWith(QStringLiteral("Your systems were not stored (Cannot save ") + index()))
@@ -620,8 +584,14 @@ TEST_F(LobbySystemListModelTest, NamesThatAreNoPlainFolderNamesAreRefusedBeforeA
         // The folder of "no system" and the index file are not systems' folders.
         {QStringLiteral("default"), QStringLiteral("'default") + invalid},
         {QStringLiteral("mySystems.json"), QStringLiteral("'mySystems.json") + invalid},
+        // A folder no row names (left by hand, or hidden by a lost index) is not taken over.
+        {QStringLiteral("Stray"),
+         QStringLiteral("'Stray' cannot be used: the folder %1/Stray is there already, "
+                        "and no system in the list has it.")
+             .arg(systems())},
     };
     auto list = open();
+    OmbrelTest::writeFile(systems() + QStringLiteral("/Stray/notes.txt"), "mine");
     const int band = add(*list, QStringLiteral("Band"));
     const QByteArray indexBefore = [&] {
         QFile file(index());
@@ -650,6 +620,9 @@ TEST_F(LobbySystemListModelTest, NamesThatAreNoPlainFolderNamesAreRefusedBeforeA
     EXPECT_EQ(QDir(data.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), outsideBefore);
     EXPECT_TRUE(list->systemNameError(QStringLiteral("Gig 2")).isEmpty());
     EXPECT_TRUE(list->systemNameError(QStringLiteral("band")).isEmpty());
+    // The name the lobby proposes is never one of these.
+    OmbrelTest::writeFile(systems() + QStringLiteral("/New System 1/notes.txt"), "mine");
+    EXPECT_EQ(list->lobbySystemDefaultName(), QStringLiteral("New System 2"));
 }
 
 // Renaming and deleting the system in use, and loading another, while a mixer is connected:
@@ -1004,11 +977,12 @@ TEST_F(LobbySystemListModelTest, ARemovalTheIndexDoesNotHoldKeepsTheFolder)
     EXPECT_EQ(QDir(systems()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
 }
 
-// At start only what is provably a leftover of this application goes: staging and set-aside
-// folders of processes that have ended, and marked folders the index does not name. Folders
-// without the mark stay, whatever the index says, and nothing marked goes while the index
-// could not be read.
-TEST_F(LobbySystemListModelTest, TheNextStartRemovesOnlyWhatIsProvablyALeftover)
+// ---- What the next start keeps and lists again ----------------------------------------------
+
+// At start only this application's work in flight goes: the staging and set-aside folders of
+// processes that have ended. A folder under a system's name stays whatever it holds, marks of
+// earlier versions included, and one that holds a system's files without a row is listed again.
+TEST_F(LobbySystemListModelTest, TheNextStartRemovesOnlyWorkInFlightAndListsUnlistedSystemsAgain)
 {
     QProcess ended;
     ended.start(QStringLiteral("true"), QStringList());
@@ -1017,41 +991,295 @@ TEST_F(LobbySystemListModelTest, TheNextStartRemovesOnlyWhatIsProvablyALeftover)
     QProcess running;
     running.start(QStringLiteral("sleep"), {QStringLiteral("60")});
     ASSERT_TRUE(running.waitForStarted());
-    const QString mark = QStringLiteral("/.unlisted");
     const struct
     {
         QString folder;
-        QString file;
+        QStringList files;
         bool kept;
+        bool listed;
     } cases[] = {
-        {QStringLiteral("Listed"), mark, true},
-        {QStringLiteral("Copy"), mark, false},
-        {QStringLiteral("By hand"), QStringLiteral("/ch1"), true},
-        {QStringLiteral(":copy-%1-1").arg(gonePid), QStringLiteral("/ch1"), false},
-        {QStringLiteral(":removed-%1-2").arg(gonePid), QStringLiteral("/ch1"), false},
-        {QStringLiteral(":copy-%1-1").arg(running.processId()), QStringLiteral("/ch1"), true},
-        {QStringLiteral(":copy-x-1"), QStringLiteral("/ch1"), true},
+        {QStringLiteral("Listed"), {QStringLiteral(".unlisted"), QStringLiteral("ch1")}, true, true},
+        // Restored from a backup taken while a Duplicate ran: the mark came with it.
+        {QStringLiteral("Restored"),
+         {QStringLiteral(".unlisted"), QStringLiteral("ch0"), QStringLiteral("lineInData"),
+          QStringLiteral("auxAndMaster"), QStringLiteral("speakers.json")},
+         true,
+         true},
+        {QStringLiteral("By hand"), {QStringLiteral("speakers.json")}, true, true},
+        {QStringLiteral("Marked, no system"), {QStringLiteral(".unlisted")}, true, false},
+        {QStringLiteral("Photos"), {QStringLiteral("photo.jpg")}, true, false},
+        {QStringLiteral(":copy-%1-1").arg(gonePid), {QStringLiteral("ch1")}, false, false},
+        {QStringLiteral(":removed-%1-2").arg(gonePid), {QStringLiteral("ch1")}, false, false},
+        {QStringLiteral(":copy-%1-1").arg(running.processId()), {QStringLiteral("ch1")}, true, false},
+        {QStringLiteral(":copy-x-1"), {QStringLiteral("ch1")}, true, false},
     };
     for (const auto& c : cases) {
-        OmbrelTest::writeFile(systems() + QLatin1Char('/') + c.folder + c.file, "x");
+        for (const QString& file : c.files) {
+            OmbrelTest::writeFile(systems() + QLatin1Char('/') + c.folder + QLatin1Char('/') + file, "x");
+        }
     }
-    QJsonArray stored{QJsonObject{{"systemName", "Listed"}}};
-    writeIndex(QJsonDocument(QJsonObject{{"lobbySystems", stored}}).toJson());
-    {
-        // The index does not read: the marked folders stay.
-        const QByteArray good = OmbrelTest::readFile(index());
-        writeIndex("{");
-        open();
-        EXPECT_TRUE(QFileInfo::exists(systems() + QStringLiteral("/Copy")));
-        writeIndex(good);
-    }
+    writeIndex(QJsonDocument(QJsonObject{{"lobbySystems", QJsonArray{QJsonObject{{"systemName", "Listed"}}}}})
+                   .toJson());
     auto list = open();
-    EXPECT_EQ(names(*list), (QStringList{"Create New System", "Listed"}));
+    EXPECT_EQ(names(*list), (QStringList{"Create New System", "Listed", "By hand", "Restored"}));
+    EXPECT_EQ(names(*open()), names(*list)) << "the index was stored with them";
+    const QString notice = list->indexNotice();
+    EXPECT_TRUE(notice.contains(QStringLiteral("listed again: By hand, Restored."))) << notice.toStdString();
     for (const auto& c : cases) {
-        EXPECT_EQ(QFileInfo::exists(systems() + QLatin1Char('/') + c.folder), c.kept)
-            << c.folder.toStdString();
+        const QString folder = systems() + QLatin1Char('/') + c.folder;
+        EXPECT_EQ(QFileInfo::exists(folder), c.kept) << c.folder.toStdString();
+        EXPECT_EQ(list->lobbySystemExists(c.folder), c.listed) << c.folder.toStdString();
+        if (c.kept && !c.folder.startsWith(QLatin1Char(':'))) {
+            EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(),
+                      c.files.size() - c.files.count(QStringLiteral(".unlisted")))
+                << c.folder.toStdString();
+        }
     }
-    EXPECT_FALSE(QFileInfo::exists(systems() + QStringLiteral("/Listed") + mark));
     running.kill();
     running.waitForFinished();
+}
+
+// A listed system with a stale mark (a Duplicate whose index write failed, in an earlier
+// version), then an index that could not be read once and the Create the first run asks for:
+// the start after still has the system, whole.
+TEST_F(LobbySystemListModelTest, AStaleMarkAndAnIndexThatDidNotReadOnceLoseNothing)
+{
+    writeIndex(QJsonDocument(QJsonObject{{"lobbySystems", QJsonArray{QJsonObject{{"systemName", "Stage"},
+                                                                                 {"systemTypeIndex", 1}}}}})
+                   .toJson());
+    for (const char* file : {".unlisted", "ch0", "lineInData", "auxAndMaster"}) {
+        OmbrelTest::writeFile(systems() + QStringLiteral("/Stage/") + QLatin1String(file), file);
+    }
+    const QMap<QString, QByteArray> stage = filesIn(systems() + QStringLiteral("/Stage"));
+    writeIndex("{\"lobbySystems\": [");
+    {
+        auto list = open();
+        ASSERT_FALSE(list->indexNotice().isEmpty());
+        list->acknowledgeIndexNotice();
+        list->createNewSystem(list->lobbySystemDefaultName());
+        list->addSystemToExistingList(true);
+    }
+    auto list = open();
+    EXPECT_EQ(names(*list), (QStringList{"Create New System", "Stage", "New System 1"}));
+    EXPECT_EQ(list->getIndexData(1, LobbySystemListModel::SystemTypeIndexRole).toInt(), 1);
+    EXPECT_EQ(filesIn(systems() + QStringLiteral("/Stage")), stage);
+}
+
+// The index cannot be stored after a Duplicate (a read-only disk until the end of the run): the
+// copy is taken away at once and the user told, so that no system the user could load and work
+// in is missing or hidden at the next start.
+TEST_F(LobbySystemListModelTest, ACopyWhoseIndexCannotBeStoredIsTakenAwayAndTold)
+{
+    QStringList shown;
+    {
+        auto list = open();
+        add(*list, QStringLiteral("Stage"), 2);
+        OmbrelTest::writeFile(systems() + QStringLiteral("/Stage/lineInData"), "stage");
+        Ombrel::AtomicFileWriter::Fault fault;
+        fault.fileName = "mySystems.json";
+        fault.step = Ombrel::AtomicFileWriter::Step::Any;
+        fault.error = EROFS;
+        Ombrel::AtomicFileWriter::injectFault(fault);
+        list->duplicateSystem(1);
+        EXPECT_EQ(
+            list->duplicateError(),
+            QStringLiteral("'Stage' could not be copied: the list of systems could not be stored (Cannot "
+                           "save %1: %2).")
+                .arg(index(), why(EROFS)));
+        EXPECT_FALSE(QFileInfo::exists(systems() + QStringLiteral("/Stage - Copy")));
+        // The user works in every system the list shows.
+        for (int row = 1; row < list->rowCount(); ++row) {
+            shown << list->getIndexData(row).toString();
+            OmbrelTest::writeFile(systems() + QLatin1Char('/') + shown.last() + QStringLiteral("/ch1"),
+                                  "work");
+        }
+    }
+    Ombrel::AtomicFileWriter::clearFault();
+    auto list = open();
+    for (const QString& name : shown) {
+        EXPECT_TRUE(list->lobbySystemExists(name)) << name.toStdString();
+        EXPECT_EQ(OmbrelTest::readFile(systems() + QLatin1Char('/') + name + QStringLiteral("/ch1")),
+                  QByteArray("work"))
+            << name.toStdString();
+    }
+    EXPECT_EQ(names(*list), (QStringList{"Create New System", "Stage"}));
+}
+
+// A lost or unreadable index: the systems in their folders are listed again, from what their
+// files say, and the user is told (the file, the reason, where it is kept). Nothing is stored
+// over the index until then; after, it is kept aside whole and a new one lists them.
+namespace {
+
+const char* const OrdinaryUserVariable = "OMBREL_LOBBY_ORDINARY_USER_CHILD";
+
+// The index as the file system has it: whether it is there, its size, mode and time.
+QString indexState(const QString& index)
+{
+    const QFileInfo info(index);
+    return info.exists() ? QStringLiteral("%1 bytes, mode %2, %3")
+                               .arg(info.size())
+                               .arg(int(info.permissions()), 0, 16)
+                               .arg(info.lastModified().toMSecsSinceEpoch())
+                         : QStringLiteral("none");
+}
+
+// Three systems as the models keep them: loudspeakers alone, a RivoA and a RivoC.
+void makeThreeSystems(const QString& dataFolder)
+{
+    const QString systems = dataFolder + QStringLiteral("/MySystems/");
+    {
+        LobbySystemListModel list(nullptr, nullptr, dataFolder);
+        for (const auto& system :
+             {std::make_pair("Hall", 0), std::make_pair("Club", 1), std::make_pair("Arena", 3)}) {
+            list.createNewSystem(QString::fromLatin1(system.first));
+            list.editingLobbySystem()->setSystemTypeIndex(system.second);
+            list.addSystemToExistingList(false);
+        }
+    }
+    OmbrelTest::writeFile(systems + QStringLiteral("Hall/speakers.json"), "{}");
+    for (int channel = 0; channel < 20; ++channel) {
+        if (channel < 8) {
+            OmbrelTest::writeFile(systems + QStringLiteral("Club/ch%1").arg(channel), "{}");
+        }
+        OmbrelTest::writeFile(systems + QStringLiteral("Arena/ch%1").arg(channel), "{}");
+    }
+    OmbrelTest::writeFile(systems + QStringLiteral("Club/lineInData"), "{}");
+    OmbrelTest::writeFile(systems + QStringLiteral("Arena/auxAndMaster"), "{}");
+    OmbrelTest::writeFile(systems + QStringLiteral("Arena/speakers.json"), "{}");
+}
+
+void expectListedAgainAndTold(const QString& dataFolder, const QString& reason, bool keptAside)
+{
+    const QString systems = dataFolder + QStringLiteral("/MySystems");
+    const QString index = systems + QStringLiteral("/mySystems.json");
+    const QString before = indexState(index);
+    {
+        LobbySystemListModel list(nullptr, nullptr, dataFolder);
+        QStringList names;
+        QList<int> types;
+        for (int row = 1; row < list.rowCount(); ++row) {
+            names << list.getIndexData(row).toString();
+            types << list.getIndexData(row, LobbySystemListModel::SystemTypeIndexRole).toInt();
+        }
+        EXPECT_EQ(names, (QStringList{"Arena", "Club", "Hall"}));
+        EXPECT_EQ(types, (QList<int>{3, 1, 0}));
+        EXPECT_EQ(list.getIndexData(3, LobbySystemListModel::SystemTypeRole).toString(),
+                  QStringLiteral("Velk Tarn SPEAKERS ONLY"));
+        const QString notice = list.indexNotice();
+        EXPECT_TRUE(notice.startsWith(QStringLiteral("Your saved systems index %1 ").arg(index)))
+            << notice.toStdString();
+        EXPECT_TRUE(notice.contains(reason)) << notice.toStdString();
+        EXPECT_TRUE(notice.contains(QStringLiteral("listed again: Arena, Club, Hall.")))
+            << notice.toStdString();
+        // The user goes on working; the index stays as it is until the notice was seen.
+        list.duplicateSystem(2);
+        EXPECT_TRUE(list.duplicateError().isEmpty()) << list.duplicateError().toStdString();
+        EXPECT_EQ(indexState(index), before);
+
+        list.acknowledgeIndexNotice();
+        EXPECT_TRUE(list.indexNotice().isEmpty());
+        EXPECT_TRUE(list.saveError().isEmpty()) << list.saveError().toStdString();
+        const QStringList aside = QDir(systems).entryList({QStringLiteral("mySystems.json.unreadable-*")},
+                                                          QDir::Files | QDir::System);
+        if (keptAside) {
+            ASSERT_EQ(aside.size(), 1);
+            EXPECT_TRUE(notice.contains(QStringLiteral("kept as %1/%2").arg(systems, aside.first())))
+                << notice.toStdString();
+            EXPECT_EQ(indexState(systems + QLatin1Char('/') + aside.first()), before);
+        } else {
+            EXPECT_TRUE(aside.isEmpty());
+        }
+    }
+    LobbySystemListModel again(nullptr, nullptr, dataFolder);
+    EXPECT_TRUE(again.indexNotice().isEmpty()) << again.indexNotice().toStdString();
+    EXPECT_TRUE(again.loadError().isEmpty()) << again.loadError().toStdString();
+    EXPECT_EQ(again.rowCount(), 5);
+    EXPECT_TRUE(again.lobbySystemExists(QStringLiteral("Club - Copy")));
+}
+
+} // namespace
+
+TEST_F(LobbySystemListModelTest, ALostOrUnreadableIndexListsTheSystemsAgainAndSaysSo)
+{
+    const struct
+    {
+        const char* index;
+        std::function<void(const QString&)> spoil;
+        QString reason;
+        bool keptAside;
+    } cases[] = {
+        {"deleted", [](const QString& index) { ASSERT_TRUE(QFile::remove(index)); },
+         QStringLiteral("is missing."), false},
+        {"emptied", [](const QString& index) { OmbrelTest::writeFile(index, ""); },
+         QStringLiteral("cannot be read (it is empty)."), true},
+        {"corrupt",
+         [](const QString& index) { OmbrelTest::writeFile(index, "{\"lobbySystems\": [ {\"syst"); },
+         QStringLiteral("cannot be read ("), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        ASSERT_TRUE(QDir(data.path()).removeRecursively());
+        makeThreeSystems(data.path());
+        c.spoil(index());
+        expectListedAgainAndTold(data.path(), c.reason, c.keptAside);
+    }
+}
+
+// The same for an index its user cannot read (mode 000): the test runs the child below as an
+// ordinary user (the tests run as root, who reads any file).
+TEST_F(LobbySystemListModelTest, AnIndexTheUserCannotReadListsTheSystemsAgainAndSaysSo)
+{
+    if (qEnvironmentVariableIsSet(OrdinaryUserVariable)) {
+        GTEST_SKIP();
+    }
+    makeThreeSystems(data.path());
+    const QByteArray original = OmbrelTest::readFile(index());
+    ASSERT_FALSE(original.isEmpty());
+    ASSERT_TRUE(QFile::setPermissions(index(), QFileDevice::Permissions()));
+    QStringList command{
+        QCoreApplication::applicationFilePath(),
+        QStringLiteral("--gtest_filter=LobbySystemListModelTest.AnIndexTheUserCannotReadChild")};
+    if (::geteuid() == 0) {
+        const QString nobody = QStringLiteral("65534");
+        ASSERT_EQ(QProcess::execute(QStringLiteral("chown"),
+                                    {QStringLiteral("-R"), nobody + QLatin1Char(':') + nobody, data.path()}),
+                  0);
+        command = QStringList{QStringLiteral("--reuid=") + nobody, QStringLiteral("--regid=") + nobody,
+                              QStringLiteral("--clear-groups")} +
+                  command;
+        command.prepend(QStringLiteral("setpriv"));
+    }
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(OrdinaryUserVariable), data.path());
+    // The leak check of the AddressSanitizer build stops the process's threads through the
+    // kernel's tracing, which an ordinary user may be refused; this child's code runs in the
+    // other cases of this file too.
+    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), asan.isEmpty()
+                                                           ? QStringLiteral("detect_leaks=0")
+                                                           : asan + QStringLiteral(":detect_leaks=0"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(command.takeFirst(), command);
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    const QStringList aside =
+        QDir(systems()).entryList({QStringLiteral("mySystems.json.unreadable-*")}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(OmbrelTest::readFile(systems() + QLatin1Char('/') + aside.first()), original);
+}
+
+TEST_F(LobbySystemListModelTest, AnIndexTheUserCannotReadChild)
+{
+    const QString dataFolder = qEnvironmentVariable(OrdinaryUserVariable);
+    if (dataFolder.isEmpty()) {
+        GTEST_SKIP() << "runs inside AnIndexTheUserCannotReadListsTheSystemsAgainAndSaysSo";
+    }
+    ASSERT_FALSE(QFile(dataFolder + QStringLiteral("/MySystems/mySystems.json")).open(QIODevice::ReadOnly))
+        << "the index must not be readable here";
+    expectListedAgainAndTold(dataFolder,
+                             QStringLiteral("cannot be read (") + why(EACCES) + QStringLiteral(")."), true);
 }

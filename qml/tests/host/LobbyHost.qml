@@ -95,7 +95,11 @@ MixerHost {
                 objectName: "mySytemOverlay"
                 width: parent.width
                 height: parent.height
-                Component.onCompleted: lobbySystemListModel.currentLobbySystemChanged.connect(mySytemOverlay.close)
+                // Follows the list a restart of the rig puts in place.
+                Connections {
+                    target: lobbySystemListModel
+                    function onCurrentLobbySystemChanged() { mySytemOverlay.close() }
+                }
                 MySystem {
                     id: mySystem
                     objectName: "mySystem"

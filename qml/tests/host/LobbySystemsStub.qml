@@ -22,6 +22,7 @@ ListModel {
     property string selectedRivoModel: ""
     property string saveError: ""
     property string duplicateError: ""
+    property string indexNotice: ""
 
     signal promptSendReceive()
 
@@ -60,6 +61,7 @@ ListModel {
     function addSystemToExistingList() { record("addSystemToExistingList()") }
     function systemCreated(row) { record("systemCreated(" + row + ")") }
     function cancelCreatedSystem() { record("cancelCreatedSystem()") }
+    function acknowledgeIndexNotice() { record("acknowledgeIndexNotice()"); indexNotice = "" }
     function duplicateSystem(row) { record("duplicateSystem(" + row + ")") }
     function removeSystemFromExistingList(row) { record("removeSystemFromExistingList(" + row + ")") }
     function createNewSystemAndSync(name, model) { record("createNewSystemAndSync(" + name + "," + model + ")") }

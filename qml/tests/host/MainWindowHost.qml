@@ -112,6 +112,7 @@ Item {
         appAnalytics.isAnalyticsAllowed = true
         lobbySystemListModel.calls = []
         lobbySystemListModel.storedSystems = 2
+        lobbySystemListModel.indexNotice = ""
         lobbySystemListModel.currentSystemTypeIndex = 1
         lobbySystemListModel.currentSystemType = ""
         onBoardingWizard.calls = []

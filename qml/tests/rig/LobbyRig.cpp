@@ -186,6 +186,25 @@ void LobbyRig::writeFile(const QString& relativePath, const QString& text) const
     }
 }
 
+bool LobbyRig::removeFile(const QString& relativePath) const
+{
+    return QFile::remove(systemsFolder() + QLatin1Char('/') + relativePath);
+}
+
+void LobbyRig::restart()
+{
+    if (!m_systems) {
+        return;
+    }
+    // The screens move to the new list before the old one goes: they never see none.
+    std::unique_ptr<Nestra::LobbySystemListModel> ending = std::move(m_systems);
+    m_systems = std::make_unique<Nestra::LobbySystemListModel>(m_mixerModel, nullptr, m_data.path());
+    emit modelsChanged();
+    refuseWrites("mySystems.json");
+    ending.reset();
+    refuseWrites(nullptr);
+}
+
 QString LobbyRig::readFile(const QString& relativePath) const
 {
     QFile file(systemsFolder() + QLatin1Char('/') + relativePath);

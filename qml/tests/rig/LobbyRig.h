@@ -70,6 +70,7 @@ public:
     // Removes a system's folder behind the list's back, as a user might by hand.
     Q_INVOKABLE bool removeFolder(const QString& name) const;
     Q_INVOKABLE void writeFile(const QString& relativePath, const QString& text) const;
+    Q_INVOKABLE bool removeFile(const QString& relativePath) const;
     Q_INVOKABLE QString readFile(const QString& relativePath) const;
     // Lines the first fake mixer received since it was made, without line ends.
     Q_INVOKABLE QStringList mixerLines() const;
@@ -78,6 +79,10 @@ public:
     Q_INVOKABLE QString mixerOpening() const;
     // Lets the fake mixer say a line to the application.
     Q_INVOKABLE void mixerSays(const QString& line);
+    // Starts a new saved-systems list over the data folder as it is now, as the next start of
+    // the application reads it, and ends the one in use without letting it store its index
+    // (a case changes the index on disk first). Writes of the index work again afterwards.
+    Q_INVOKABLE void restart();
     // Whether the index file can be written; not: every write of it fails as on a read-only disk.
     Q_INVOKABLE void setIndexWritable(bool writable);
     // Whether files can be written; not: every write of any file fails as on a read-only disk.

@@ -277,8 +277,9 @@ private:
               "delete: the index follows");
         shootAs(QStringLiteral("lobby-run-my-systems-after"));
 
-        // A read-only disk: the copy is listed, and the window says that the list was not
-        // stored; once the disk takes writes again, the next change stores the whole list.
+        // A read-only disk: a copy the stored list would not name is taken away again, and
+        // My Systems says so while the window says that the list was not stored; once the
+        // disk takes writes again, the next change stores the whole list.
         Ombrel::AtomicFileWriter::Fault readOnly;
         readOnly.fileName = "mySystems.json";
         readOnly.step = Ombrel::AtomicFileWriter::Step::Any;
@@ -296,16 +297,26 @@ private:
                             .toString()
                             .startsWith(QStringLiteral("Your systems were not stored (Cannot save ")),
               "read-only: the window says the list was not stored");
-        check(m_systems->rowCount() == 4 && storedNames().size() == 2,
-              "read-only: the copy is listed, the index holds what it held");
+        QObject* takenAway = m_window->findChild<QObject*>(QStringLiteral("systemNotice"));
+        check(takenAway && takenAway->property("opened").toBool() &&
+                  takenAway->property("titleString")
+                      .toString()
+                      .startsWith(
+                          QStringLiteral("'Stage' could not be copied: the list of systems could not be "
+                                         "stored (Cannot save ")),
+              "read-only: My Systems says the copy was not kept");
+        check(m_systems->rowCount() == 3 && storedNames().size() == 2,
+              "read-only: no copy is listed, the index holds what it held");
         shootAs(QStringLiteral("lobby-run-not-stored"));
+        // The notice My Systems opened last is above the window's.
+        click(shown("mySystem", "actionBtn"));
         click(child(qvariant_cast<QQuickItem*>(notice->property("background")), "actionBtn"));
         check(item("saveErrorText")->isVisible(), "read-only: My Systems keeps saying it");
         Ombrel::AtomicFileWriter::clearFault();
         selectTile(1);
         click(item("duplicateSystemButton"));
         click(shown("mySystem", "actionBtn"));
-        check(storedNames().size() == 4 && !item("saveErrorText")->isVisible(),
+        check(storedNames().size() == 3 && !item("saveErrorText")->isVisible(),
               "writable again: the next change stores the whole list");
 
         // A disk that takes no file: Duplicate of the system in use adds no copy, and My Systems
@@ -325,7 +336,7 @@ private:
                   said.contains(QStringLiteral("auxAndMaster")) &&
                   said.contains(QString::fromLocal8Bit(std::strerror(EROFS))),
               "no file written: My Systems says which system was not copied and why");
-        check(m_systems->rowCount() == 5, "no file written: no copy is listed");
+        check(m_systems->rowCount() == 4, "no file written: no copy is listed");
         shootAs(QStringLiteral("lobby-run-not-copied"));
         Ombrel::AtomicFileWriter::clearFault();
         click(shown("mySystem", "actionBtn"));
@@ -333,7 +344,7 @@ private:
         selectTile(1);
         click(item("duplicateSystemButton"));
         click(shown("mySystem", "actionBtn"));
-        check(storedNames().size() == 5 && !notCopied->property("visible").toBool(),
+        check(storedNames().size() == 4 && !notCopied->property("visible").toBool(),
               "files written again: the copy is made");
     }
 

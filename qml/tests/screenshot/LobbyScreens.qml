@@ -7,7 +7,8 @@ import "../host"
 // page creating a mixer system (lobby.png), My Systems with several tiles (my-systems.png) and
 // saying that the list could not be stored (my-systems-not-stored.png), that a copy could not be
 // made (my-systems-not-copied.png), that a system's folder is missing (my-systems-missing-folder.png
-// with the notice, my-systems-missing-folder-tile.png without), the wizard's three
+// with the notice, my-systems-missing-folder-tile.png without), that the index could not be read
+// and the systems were listed again (my-systems-index-lost.png), the wizard's three
 // pages (wizard-select.png, wizard-connect.png, wizard-confirm.png) and the discovered devices
 // popup (discovered-devices.png), in the folder OMBREL_SCREENSHOT_DIR names.
 // With the software renderer the names end in "-software".
@@ -74,9 +75,9 @@ LobbyHost {
             waitForRendering(item("systemsGrid"))
             mouseClick(findChild(item("systemsGrid"), "tile2"))
             shoot("my-systems")
-            // A read-only disk: the duplicate is listed, and the screen says the list is not stored.
+            // A read-only disk: the change is shown, and the screen says the list is not stored.
             host.lobby.setIndexWritable(false)
-            lobbySystemListModel.duplicateSystem(2)
+            lobbySystemListModel.setIndexData(2, "Church Hall North", LobbySystemListModel.NameRole)
             tryCompare(item("saveErrorText"), "visible", true)
             shoot("my-systems-not-stored")
             host.lobby.setIndexWritable(true)
@@ -102,6 +103,19 @@ LobbyHost {
             tryCompare(item("systemNotice"), "visible", true)
             shoot("my-systems-not-copied")
             mouseClick(findChild(item("systemNotice"), "actionBtn"))
+            item("mySytemOverlay").close()
+
+            // The index lost: the next start lists the systems found in their folders again,
+            // and My Systems says so.
+            host.lobby.writeFile("Church Hall North/ch0", "{}")
+            host.lobby.writeFile("Rehearsal Room/speakers.json", "{}")
+            host.lobby.writeFile("mySystems.json", "{\"lobbySystems\": [")
+            host.lobby.restart()
+            item("mySytemOverlay").open()
+            tryCompare(item("indexNotice"), "visible", true)
+            waitForRendering(item("systemsGrid"))
+            shoot("my-systems-index-lost")
+            mouseClick(findChild(item("indexNotice"), "actionBtn"))
             item("mySytemOverlay").close()
 
             item("devicesDiscoveredListPopup").open()

@@ -51,7 +51,7 @@ LobbyDeviceListModel::LobbyDeviceListModel(QObject* parent)
     : QAbstractListModel(parent)
 {
     beginInsertRows(QModelIndex(), 0, 3);
-    m_entries.insert(QLatin1String(RowKeys[0]), {QStringLiteral("Velk Tarn SPEAKERS ONLY"), false, {}, {}});
+    m_entries.insert(QLatin1String(RowKeys[0]), {typeName(0), false, {}, {}});
     for (int i = 0; i < 3; ++i) {
         const MixerTexts& texts = Mixers[i];
         m_entries.insert(
@@ -109,6 +109,14 @@ QString LobbyDeviceListModel::deviceImage(const QString& model)
 {
     const MixerTexts* texts = mixer(model);
     return texts ? QLatin1String(texts->image) : QString();
+}
+
+QString LobbyDeviceListModel::typeName(int row)
+{
+    if (row == 0) {
+        return QStringLiteral("Velk Tarn SPEAKERS ONLY");
+    }
+    return row >= 1 && row <= 3 ? QLatin1String(Mixers[row - 1].name) : QString();
 }
 
 QVariant LobbyDeviceListModel::getIndexData(int row, int role) const

@@ -35,6 +35,9 @@ public:
     // Texts of a mixer model token ("rivoa", "rivob", "rivoc"); empty for any other.
     static QString deviceInfo(const QString& model);
     static QString deviceImage(const QString& model);
+    // The display name of a system type, the row's model name ("Velk Tarn SPEAKERS ONLY" for 0,
+    // "BELVANE RivoA" for 1, ...); empty for a number outside 0 to 3.
+    static QString typeName(int row);
 
 public slots:
     // Marks each mixer row online exactly when the map holds a mixer of that model.

@@ -1,6 +1,7 @@
 #include "Model/lobby/LobbySystemFolders.h"
 
 #include "Model/lobby/LobbyLog.h"
+#include "Model/mixer/MixerModel.h"
 #include "Model/mixer/files/SystemFolderCopy.h"
 #include "common/AtomicFileWriter.h"
 
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -47,6 +49,13 @@ QString systemError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+// This application's staging and aside folders: ":copy-<pid>-<n>" and ":removed-<pid>-<n>".
+const QRegularExpression& leftover()
+{
+    static const QRegularExpression pattern(QStringLiteral("^:(copy|removed)-(\\d+)-\\d+$"));
+    return pattern;
+}
+
 } // namespace
 
 LobbySystemFolders::LobbySystemFolders(QString systemsFolder)
@@ -77,32 +86,6 @@ QString LobbySystemFolders::freeName(const char* kind) const
     }
 }
 
-QString LobbySystemFolders::mark(const QString& folder) const
-{
-    step(QStringLiteral("mark %1").arg(QFileInfo(folder).fileName()));
-    std::string error;
-    if (!Ombrel::AtomicFileWriter::writeFile(
-            QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(MarkName)).toStdString(),
-            std::string(), Ombrel::AtomicFileWriter::Access::Shared, &error)) {
-        return QString::fromLocal8Bit(error.c_str());
-    }
-    return {};
-}
-
-void LobbySystemFolders::unmark(const QString& folder) const
-{
-    const QString markPath = folder + QLatin1Char('/') + QLatin1String(MarkName);
-    if (!QFileInfo::exists(markPath)) {
-        return;
-    }
-    step(QStringLiteral("unmark %1").arg(QFileInfo(folder).fileName()));
-    std::string error;
-    if (!Ombrel::AtomicFileWriter::removeFile(QFile::encodeName(markPath).toStdString(), &error)) {
-        // Harmless while the index names the folder: the next start removes the mark.
-        qCWarning(lcLobby).noquote() << QString::fromLocal8Bit(error.c_str());
-    }
-}
-
 QString LobbySystemFolders::copyInto(const QString& from, const QString& to) const
 {
     const QString staging = freeName(StagingKind);
@@ -112,15 +95,9 @@ QString LobbySystemFolders::copyInto(const QString& from, const QString& to) con
     if (!QDir().mkdir(staging)) {
         return QStringLiteral("Cannot create %1: %2").arg(to, systemError());
     }
-    // A copy without its mark is not made; but where the disk refuses the mark it refuses the
-    // files too, and the user hears of those, not of the mark.
-    const QString notMarked = mark(staging);
     QString failure = SystemFolderCopy::copy(from, staging, [](const QString& file) {
         step(QStringLiteral("copy %1").arg(QFileInfo(file).fileName()));
     });
-    if (failure.isEmpty()) {
-        failure = notMarked;
-    }
     if (failure.isEmpty()) {
         step(QStringLiteral("rename into place"));
         if (QFileInfo::exists(to)) {
@@ -151,40 +128,88 @@ bool LobbySystemFolders::discard(const QString& folder) const
     return true;
 }
 
-QStringList LobbySystemFolders::tidy(const QSet<QString>& listed, bool listKnown) const
+QStringList LobbySystemFolders::tidy() const
 {
-    static const QRegularExpression leftover(QStringLiteral("^:(copy|removed)-(\\d+)-\\d+$"));
     QStringList removed;
-    const QDir systems(m_systemsFolder);
-    const QStringList folders = systems.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QStringList folders =
+        QDir(m_systemsFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks);
     for (const QString& name : folders) {
         // Built by hand: QDir takes a name that begins with ':' for a resource path.
         const QString folder = m_systemsFolder + QLatin1Char('/') + name;
-        const QRegularExpressionMatch match = leftover.match(name);
-        bool ours = false;
-        if (match.hasMatch()) {
-            ours = !runningElsewhere(match.captured(2).toLongLong());
-        } else {
-            // A mark whose writer was killed before it was whole.
-            Ombrel::AtomicFileWriter::removeStaleTemporaries(QFile::encodeName(folder).toStdString(),
-                                                             std::string(MarkName) + ".tmp");
-            if (QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(MarkName))) {
-                if (listed.contains(name)) {
-                    unmark(folder);
-                } else {
-                    ours = listKnown;
-                }
+        const QRegularExpressionMatch match = leftover().match(name);
+        if (!match.hasMatch()) {
+            // Earlier versions marked folders on their way into or out of the index; the mark
+            // says nothing any more.
+            const std::string path = QFile::encodeName(folder).toStdString();
+            Ombrel::AtomicFileWriter::removeStaleTemporaries(path, std::string(MarkName) + ".tmp");
+            const QString markPath = folder + QLatin1Char('/') + QLatin1String(MarkName);
+            std::string error;
+            if (QFileInfo::exists(markPath) &&
+                !Ombrel::AtomicFileWriter::removeFile(QFile::encodeName(markPath).toStdString(), &error)) {
+                qCWarning(lcLobby).noquote() << QString::fromLocal8Bit(error.c_str());
             }
+            continue;
         }
-        if (ours) {
-            if (QDir(folder).removeRecursively()) {
-                removed << name;
-            } else {
-                qCWarning(lcLobby).noquote() << "Failed to remove directory" << folder;
-            }
+        if (runningElsewhere(match.captured(2).toLongLong())) {
+            continue;
+        }
+        if (QDir(folder).removeRecursively()) {
+            removed << name;
+        } else {
+            qCWarning(lcLobby).noquote() << "Failed to remove directory" << folder;
         }
     }
     return removed;
+}
+
+QStringList LobbySystemFolders::unlistedSystems(const QSet<QString>& listed) const
+{
+    QStringList found;
+    const QStringList folders =
+        QDir(m_systemsFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+    for (const QString& name : folders) {
+        if (listed.contains(name) || name.startsWith(QLatin1Char(':')) || leftover().match(name).hasMatch()) {
+            continue;
+        }
+        if (systemTypeOf(m_systemsFolder + QLatin1Char('/') + name) >= 0) {
+            found << name;
+        }
+    }
+    return found;
+}
+
+int LobbySystemFolders::systemTypeOf(const QString& folder)
+{
+    // The files the mixer model and the loudspeaker model keep in a system's folder.
+    static const QRegularExpression channelFile(QStringLiteral("^ch(\\d{1,2})$"));
+    static const char* const mixerFiles[] = {"lineInData", "groupAndPair", "auxAndMaster", "fxPreset",
+                                             "fxChannelData"};
+    static const char* const speakersFile = "speakers.json";
+    bool speakers = false;
+    bool mixer = false;
+    int channels = 0;
+    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    for (const QString& file : files) {
+        const QRegularExpressionMatch channel = channelFile.match(file);
+        if (channel.hasMatch()) {
+            mixer = true;
+            channels = std::max(channels, channel.captured(1).toInt() + 1);
+        } else if (file == QLatin1String(speakersFile)) {
+            speakers = true;
+        } else {
+            mixer = mixer || std::any_of(std::begin(mixerFiles), std::end(mixerFiles),
+                                         [&](const char* name) { return file == QLatin1String(name); });
+        }
+    }
+    if (!mixer) {
+        return speakers ? 0 : -1;
+    }
+    for (int model = MixerModel::RIVOA; model < MixerModel::RIVOC; ++model) {
+        if (channels <= MixerModel::inputsOf(static_cast<MixerModel::RIVOModel>(model))) {
+            return model;
+        }
+    }
+    return MixerModel::RIVOC;
 }
 
 } // namespace Nestra

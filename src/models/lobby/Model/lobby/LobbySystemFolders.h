@@ -9,40 +9,42 @@
 namespace Nestra {
 
 // The saved systems' folders on disk, changed so that a crash at any point leaves each folder
-// either whole under its system's name or recognisably a leftover of this application:
+// either whole under its system's name or recognisably this application's work in flight:
 //   - a copy is written under a staging name (":copy-<pid>-<n>", a name no system can have)
 //     and renamed to the copy's name only when whole;
-//   - a folder that is not, or no longer, in the index carries the mark ".unlisted" from
-//     before the index changes until after it did;
 //   - a folder taken away is first renamed aside (":removed-<pid>-<n>"), then removed.
-// The next start (tidy) removes the staging and aside folders of processes that have ended and
-// the marked folders the index does not name. A folder without the mark that the index does
-// not name is never removed: it may be a system's whose index could not be written, or one
-// put there by hand.
+// The next start (tidy) removes only such staging and aside folders of processes that have
+// ended. A folder under a system's name is never removed at start: when no row of the index
+// names it and it holds a system's files, the list shows it again (unlistedSystems).
 class LobbySystemFolders
 {
 public:
     explicit LobbySystemFolders(QString systemsFolder);
 
-    // Copies the folder `from` into the new folder `to` (not there yet), marked: the caller
-    // lists it, stores the index, then unmarks it. The first failure, naming the file as it
-    // would be under `to`, or empty; after a failure nothing of the copy is left.
+    // Copies the folder `from` into the new folder `to` (not there yet). The first failure,
+    // naming the file as it would be under `to`, or empty; after a failure nothing of the copy
+    // is left.
     QString copyInto(const QString& from, const QString& to) const;
-    // Marks a folder as leaving the index (or not yet in it); the checked writer's words when
-    // the mark could not be written, or empty.
-    QString mark(const QString& folder) const;
-    void unmark(const QString& folder) const;
     // Renames the folder aside, then removes it; false (logged) when it could not be taken away.
     bool discard(const QString& folder) const;
 
-    // At start, with the folder names the index lists (listKnown: the index was read): removes
-    // the leftovers described above and unmarks the listed folders. The names removed.
-    QStringList tidy(const QSet<QString>& listed, bool listKnown) const;
+    // At start: removes the staging and aside folders of ended processes, and the marks
+    // ".unlisted" that earlier versions left in system folders. The names removed.
+    QStringList tidy() const;
+    // The folders, by name, that hold a system's files and that `listed` does not name; hidden
+    // folders and this application's staging and aside folders are not among them.
+    QStringList unlistedSystems(const QSet<QString>& listed) const;
+
+    // What a folder's files say of its system: -1 when it holds no system's files, 0 for the
+    // loudspeaker system's file alone, else the smallest mixer model (1 to 3) with an input
+    // channel for every channel file it holds.
+    static int systemTypeOf(const QString& folder);
 
     // Test support: called with a short description just before each change to the disk
     // (every copied file included), so that a test can end the process there.
     static void setStepObserver(std::function<void(const QString& step)> observer);
 
+    // The mark earlier versions left in folders on their way into or out of the index.
     static const char* const MarkName;
 
 private:

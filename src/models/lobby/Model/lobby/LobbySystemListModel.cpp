@@ -26,6 +26,10 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
 
 namespace Nestra {
 
@@ -35,10 +39,9 @@ const char* const PlaceholderName = "Create New System";
 const char* const IndexFileName = "mySystems.json";
 const char* const DefaultFolderName = "default";
 
-QString stamp()
+QString stamp(const QDateTime& time = QDateTime::currentDateTime())
 {
-    return QLocale::system().toString(QDateTime::currentDateTime(),
-                                      QStringLiteral("MMM-dd-yyyy, hh:mm:zzz AP"));
+    return QLocale::system().toString(time, QStringLiteral("MMM-dd-yyyy, hh:mm:zzz AP"));
 }
 
 } // namespace
@@ -168,40 +171,50 @@ int LobbySystemListModel::lastRivoSystem(int rivoModel) const
 void LobbySystemListModel::loadIndex()
 {
     QDir().mkpath(systemsFolder());
+    QJsonObject root;
+    bool missing = false;
+    const QString unreadable = readIndexFile(&root, &missing);
+    if (!unreadable.isEmpty()) {
+        m_loadError =
+            QStringLiteral("The saved systems index %1 cannot be read (%2)").arg(indexFilePath(), unreadable);
+        qCWarning(lcLobby).noquote() << m_loadError;
+    }
+    // An empty object changes nothing.
+    if (!root.isEmpty()) {
+        loadRows(root);
+    }
+    tidyFolders();
+    noticeIndex(unreadable, missing, relistUnlistedSystems());
+}
+
+QString LobbySystemListModel::readIndexFile(QJsonObject* root, bool* missing) const
+{
     QFile file(indexFilePath());
+    *missing = !file.exists();
+    if (*missing) {
+        return {};
+    }
     if (!file.open(QIODevice::ReadOnly)) {
-        tidyFolders(false);
-        return;
+        return file.errorString();
     }
     const QByteArray bytes = file.readAll();
-    file.close();
+    if (file.error() != QFileDevice::NoError) {
+        return file.errorString();
+    }
+    if (bytes.isEmpty()) {
+        return QStringLiteral("it is empty");
+    }
     QString parseError;
     const QJsonDocument document = JsonDocumentReader::read(bytes, &parseError);
     if (!document.isObject()) {
-        // Kept beside the index so that the next save does not overwrite the user's systems;
-        // while no copy could be made, the index is not replaced at all.
-        const QString aside = indexFilePath() + QStringLiteral(".unreadable");
-        const QString why = document.isNull() ? parseError : QStringLiteral("not an object");
-        std::string copyError;
-        if (Ombrel::AtomicFileWriter::writeFile(QFile::encodeName(aside).toStdString(), bytes.toStdString(),
-                                                Ombrel::AtomicFileWriter::Access::Shared, &copyError)) {
-            m_loadError = QStringLiteral("The saved systems index %1 cannot be read (%2); it was kept as %3")
-                              .arg(indexFilePath(), why, aside);
-        } else {
-            m_indexHeld = true;
-            m_loadError = QStringLiteral("The saved systems index %1 cannot be read (%2), and no copy of it "
-                                         "could be kept (%3); it is left as it is")
-                              .arg(indexFilePath(), why, QString::fromLocal8Bit(copyError.c_str()));
-        }
-        qCWarning(lcLobby).noquote() << m_loadError;
-        tidyFolders(false);
-        return;
+        return document.isNull() ? parseError : QStringLiteral("not an object");
     }
-    const QJsonObject root = document.object();
-    if (root.isEmpty()) {
-        tidyFolders(true);
-        return;
-    }
+    *root = document.object();
+    return {};
+}
+
+void LobbySystemListModel::loadRows(const QJsonObject& root)
+{
     const QJsonArray systems = root.value(QStringLiteral("lobbySystems")).toArray();
     // Element positions in the file map to rows; skipped elements shift the later ones.
     QVector<int> rowOfElement;
@@ -242,8 +255,6 @@ void LobbySystemListModel::loadIndex()
     m_lastRivoA = ofKind(rowFor("lastLobbySystemRivoA"), 1);
     m_lastRivoB = ofKind(rowFor("lastLobbySystemRivoB"), 2);
     m_lastRivoC = ofKind(rowFor("lastLobbySystemRivoC"), 3);
-
-    tidyFolders(true);
 }
 
 LobbySystemFolders LobbySystemListModel::folders() const
@@ -251,13 +262,9 @@ LobbySystemFolders LobbySystemListModel::folders() const
     return LobbySystemFolders(systemsFolder());
 }
 
-void LobbySystemListModel::tidyFolders(bool listKnown)
+void LobbySystemListModel::tidyFolders()
 {
-    QSet<QString> listed;
-    for (int row = 1; row < m_rows.size(); ++row) {
-        listed.insert(m_rows.at(row)->systemName());
-    }
-    const QStringList removed = folders().tidy(listed, listKnown);
+    const QStringList removed = folders().tidy();
     if (!removed.isEmpty()) {
         qCInfo(lcLobby).noquote() << "Removed what an interrupted copy or removal left in" << systemsFolder()
                                   << ":" << removed.join(QStringLiteral(", "));
@@ -268,6 +275,98 @@ void LobbySystemListModel::tidyFolders(bool listKnown)
         if (!folderPresent(m_rows.at(row))) {
             qCWarning(lcLobby).noquote() << missingFolderWords(m_rows.at(row));
         }
+    }
+}
+
+QStringList LobbySystemListModel::relistUnlistedSystems()
+{
+    QSet<QString> listed;
+    for (int row = 1; row < m_rows.size(); ++row) {
+        listed.insert(m_rows.at(row)->systemName());
+    }
+    QStringList relisted;
+    const QStringList found = folders().unlistedSystems(listed);
+    for (const QString& name : found) {
+        // Only a name the list could have given it; never the folder of "no system".
+        if (lobbySystemExists(name) || systemFolder(name).isEmpty() ||
+            name == QLatin1String(DefaultFolderName)) {
+            continue;
+        }
+        // Named after its folder; the type as its files say, the rest as a new system has it.
+        const QString folder = systemFolder(name);
+        const int type = LobbySystemFolders::systemTypeOf(folder);
+        auto* record = keep(new LobbySystemDataModel());
+        record->setIsNew(false);
+        record->setSystemName(name);
+        record->setSystemTypeIndex(type);
+        record->setSystemType(LobbyDeviceListModel::typeName(type));
+        record->setVenueType(QStringLiteral("NONE"));
+        record->setVenueTypeIndex(0);
+        record->setDate(stamp(QFileInfo(folder).lastModified()));
+        m_rows.append(record);
+        relisted << name;
+    }
+    setSystemCount(m_rows.size());
+    return relisted;
+}
+
+void LobbySystemListModel::noticeIndex(const QString& unreadable, bool missing, const QStringList& relisted)
+{
+    const QString found = relisted.isEmpty()
+                              ? QStringLiteral("No system was found in %1.").arg(systemsFolder())
+                              : QStringLiteral("The systems found in %1 are listed again: %2.")
+                                    .arg(systemsFolder(), relisted.join(QStringLiteral(", ")));
+    if (!unreadable.isEmpty()) {
+        // Kept as it is until the user knows where it goes.
+        const QString stem =
+            indexFilePath() + QStringLiteral(".unreadable-") +
+            QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyyMMdd-hhmmss"));
+        m_indexAside = stem;
+        for (int n = 2; QFileInfo::exists(m_indexAside); ++n) {
+            m_indexAside = stem + QLatin1Char('-') + QString::number(n);
+        }
+        m_indexAwaitsNotice = true;
+        m_indexNotice =
+            QStringLiteral("Your saved systems index %1 cannot be read (%2). %3 The index is left "
+                           "as it is until you press OK; then it is kept as %4 and a new one is "
+                           "stored.")
+                .arg(indexFilePath(), unreadable, found, m_indexAside);
+    } else if (missing && !relisted.isEmpty()) {
+        m_indexAwaitsNotice = true;
+        m_indexNotice =
+            QStringLiteral("Your saved systems index %1 is missing. %2 A new index is stored when "
+                           "you press OK.")
+                .arg(indexFilePath(), found);
+    } else if (!relisted.isEmpty()) {
+        m_indexNotice = QStringLiteral("Your saved systems index %1 did not list every system. %2")
+                            .arg(indexFilePath(), found);
+        saveIndex();
+    }
+    if (!m_indexNotice.isEmpty()) {
+        qCWarning(lcLobby).noquote() << m_indexNotice;
+    }
+}
+
+void LobbySystemListModel::acknowledgeIndexNotice()
+{
+    if (m_indexNotice.isEmpty()) {
+        return;
+    }
+    const bool awaited = m_indexAwaitsNotice;
+    m_indexAwaitsNotice = false;
+    if (!m_indexAside.isEmpty() && QFileInfo::exists(indexFilePath())) {
+        // Moved, not copied: an index that cannot be read cannot be copied either.
+        if (::rename(QFile::encodeName(indexFilePath()).constData(),
+                     QFile::encodeName(m_indexAside).constData()) != 0) {
+            m_indexHeld = true;
+            qCWarning(lcLobby).noquote() << "Cannot keep" << indexFilePath() << "as" << m_indexAside << ":"
+                                         << QString::fromLocal8Bit(std::strerror(errno));
+        }
+    }
+    m_indexNotice.clear();
+    emit indexNoticeChanged();
+    if (awaited) {
+        saveIndex();
     }
 }
 
@@ -309,13 +408,26 @@ QString LobbySystemListModel::loadRefusal(int ind)
 
 bool LobbySystemListModel::saveIndex()
 {
+    if (m_indexAwaitsNotice) {
+        // Stored once the user has seen the notice; until then the index stays as it is, and
+        // the folders of systems removed meanwhile can go (the next start lists the others).
+        for (const QString& folder : std::exchange(m_leaving, {})) {
+            folders().discard(folder);
+        }
+        return true;
+    }
+    return storeIndex().isEmpty();
+}
+
+QString LobbySystemListModel::storeIndex()
+{
     if (m_indexHeld) {
         const QString why =
-            QStringLiteral("%1 is not replaced: it could not be read, and no copy of it could be kept")
-                .arg(indexFilePath());
+            QStringLiteral("%1 is not replaced: it could not be read, and could not be kept as %2")
+                .arg(indexFilePath(), m_indexAside);
         qCWarning(lcLobby).noquote() << "The saved systems index" << why;
         setSaveError(why);
-        return false;
+        return why;
     }
     QDir().mkpath(systemsFolder());
     QJsonArray systems;
@@ -337,10 +449,14 @@ bool LobbySystemListModel::saveIndex()
         const QString why = QString::fromLocal8Bit(error.c_str());
         qCWarning(lcLobby).noquote() << why;
         setSaveError(why);
-        return false;
+        return why;
     }
     setSaveError(QString());
-    return true;
+    // The stored list no longer names them.
+    for (const QString& folder : std::exchange(m_leaving, {})) {
+        folders().discard(folder);
+    }
+    return {};
 }
 
 void LobbySystemListModel::setSaveError(const QString& why)
@@ -441,6 +557,14 @@ QString LobbySystemListModel::systemNameError(const QString& systemName) const
         systemName.trimmed().isEmpty()) {
         return QStringLiteral("'%1' is not a valid system name.").arg(systemName);
     }
+    // A folder no row names is not taken over: its files would become the new system's.
+    const QString folder = systemFolder(systemName);
+    if (QFileInfo::exists(folder) || QFileInfo(folder).isSymLink()) {
+        return QStringLiteral(
+                   "'%1' cannot be used: the folder %2 is there already, and no system in the list "
+                   "has it.")
+            .arg(systemName, folder);
+    }
     return {};
 }
 
@@ -448,7 +572,8 @@ QString LobbySystemListModel::lobbySystemDefaultName() const
 {
     for (int n = 1;; ++n) {
         const QString candidate = QStringLiteral("New System %1").arg(n);
-        if (!lobbySystemExists(candidate)) {
+        // Nor the name of a folder that is there already: a new system could not have it.
+        if (!lobbySystemExists(candidate) && !QFileInfo::exists(systemFolder(candidate))) {
             return candidate;
         }
     }
@@ -722,8 +847,7 @@ void LobbySystemListModel::duplicateSystem(int ind, LobbySystemDataModel* source
             return;
         }
     }
-    // The copy's folder is there only once whole, and listed only after that; it stays marked
-    // until the index names it, so that the next start removes it if the index never did.
+    // The copy's folder is there only once whole, and listed only after that.
     const QString failure = folders().copyInto(systemFolder(sourceName), target);
     if (!failure.isEmpty()) {
         setDuplicateError(QStringLiteral("'%1' could not be copied (%2).").arg(sourceName, failure));
@@ -741,8 +865,19 @@ void LobbySystemListModel::duplicateSystem(int ind, LobbySystemDataModel* source
     m_rows.insert(ind, copy);
     setSystemCount(m_rows.size());
     endInsertRows();
-    if (saveIndex()) {
-        folders().unmark(target);
+    const QString notStored = m_indexAwaitsNotice ? QString() : storeIndex();
+    if (!notStored.isEmpty()) {
+        // A copy the stored list does not name is unknown to the next start: it goes again
+        // before the user can load it or work in it.
+        beginRemoveRows(QModelIndex(), ind, ind);
+        m_rows.removeAt(ind);
+        setSystemCount(m_rows.size());
+        endRemoveRows();
+        copy->deleteLater();
+        folders().discard(target);
+        setDuplicateError(
+            QStringLiteral("'%1' could not be copied: the list of systems could not be stored (%2).")
+                .arg(sourceName, notStored));
     }
 }
 
@@ -787,15 +922,6 @@ void LobbySystemListModel::removeSystemFromExistingList(LobbySystemDataModel* re
                 m_speakers->finishLoading(defaultFolder());
             }
         }
-        // Marked before the index lets it go: a folder the index no longer names is removed by
-        // the next start only when it carries the mark.
-        const QString folder = systemFolder(record->systemName());
-        if (QFileInfo::exists(folder)) {
-            const QString notMarked = folders().mark(folder);
-            if (!notMarked.isEmpty()) {
-                qCWarning(lcLobby).noquote() << notMarked;
-            }
-        }
         beginRemoveRows(QModelIndex(), row, row);
         m_rows.removeAt(row);
         m_missing.remove(record);
@@ -813,11 +939,12 @@ void LobbySystemListModel::removeSystemFromExistingList(LobbySystemDataModel* re
     m_lastRivoB = rowOrNone(remembered[3]);
     m_lastRivoC = rowOrNone(remembered[4]);
     setCurrentSystemIndex(m_current && m_current != record ? rowOf(m_current) : -1);
-    // The index lets the system go before its folder does: a crash in between leaves a marked
-    // folder without a row, which the next start removes, never a row without its folder.
-    // While the index still names it, the folder stays.
-    if (row > 0 && saveIndex()) {
-        folders().discard(systemFolder(record->systemName()));
+    // The index lets the system go before its folder does: a crash in between leaves the folder
+    // whole without a row, which the next start lists again, never a row without its folder.
+    // While the index still names it, the folder stays, until a later write stores the list.
+    if (row > 0) {
+        m_leaving.append(systemFolder(record->systemName()));
+        saveIndex();
     }
 
     QCoreApplication::processEvents();

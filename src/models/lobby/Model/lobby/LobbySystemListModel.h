@@ -2,11 +2,13 @@
 
 #include <QAbstractListModel>
 #include <QGuiApplication>
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 namespace Nestra {
 
@@ -48,6 +50,7 @@ class LobbySystemListModel : public QAbstractListModel
                    selectedRivoModelChanged)
     Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged)
     Q_PROPERTY(QString duplicateError READ duplicateError NOTIFY duplicateErrorChanged)
+    Q_PROPERTY(QString indexNotice READ indexNotice NOTIFY indexNoticeChanged)
 
 public:
     enum LobbySystemRoles
@@ -86,7 +89,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // The first "New System N" that names no listed system.
+    // The first "New System N" that names no listed system and no folder that is there.
     QString lobbySystemDefaultName() const;
     int systemCount() const { return m_systemCount; }
     LobbySystemDataModel* editingLobbySystem() const { return m_editing; }
@@ -113,8 +116,15 @@ public:
     QString indexFilePath() const;
     // The folder the models use while no system is current.
     QString defaultFolder() const;
-    // Why the index file could not be read at start (then set aside beside it), or empty.
+    // Why the index file could not be read at start, or which of its entries were left out;
+    // empty when it read whole or was not there.
     QString loadError() const { return m_loadError; }
+    // What the screens tell the user about the index at start, until acknowledgeIndexNotice:
+    // the index could not be read (the file, the reason, where it will be kept) or was missing,
+    // and the systems found in their folders without a row, listed again. Empty otherwise.
+    // While the index could not be read or was missing, nothing is stored over it until the
+    // user was told.
+    QString indexNotice() const { return m_indexNotice; }
     // While the index file does not hold the list as shown (its last write failed): what the
     // screens tell the user. The list keeps every change and each later change, and the end of
     // the run, write it whole again; empty once a write succeeded.
@@ -141,7 +151,8 @@ public slots:
     QString systemPath() const;
     bool lobbySystemExists(const QString& systemName) const;
     // Why a new or renamed system cannot take this name, in the words the screens show ("'x'
-    // already exits."); empty when it can. Only a plain folder name that no row has passes.
+    // already exits."); empty when it can. Only a plain folder name that no row has, and whose
+    // folder is not there already, passes.
     QString systemNameError(const QString& systemName) const;
 
     void createNewSystem(const QString& systemName);
@@ -175,8 +186,11 @@ public slots:
     void onDataSent();
 
     // Writes the index file now (atomically); false, with a warning and saveError, when it could
-    // not be written.
+    // not be written. While the index notice waits for the user, nothing is written (true).
     bool saveIndex();
+    // The user has seen the index notice: an index that could not be read is kept under the
+    // name the notice gave, and the list is stored.
+    void acknowledgeIndexNotice();
 
 signals:
     void lobbySystemDefaultNameChanged(const QString& name);
@@ -199,9 +213,20 @@ signals:
     void disconnectTimeElapsed();
     void saveErrorChanged();
     void duplicateErrorChanged();
+    void indexNoticeChanged();
 
 private:
     void loadIndex();
+    // Why the index file could not be read (empty when it read), its top-level object in root;
+    // missing: there is no such file.
+    QString readIndexFile(QJsonObject* root, bool* missing) const;
+    void loadRows(const QJsonObject& root);
+    // Lists the folders holding a system's files that no row names; their names.
+    QStringList relistUnlistedSystems();
+    // The notice for an index that could not be read or was missing, or for systems listed again.
+    void noticeIndex(const QString& unreadable, bool missing, const QStringList& relisted);
+    // Writes the index; why it could not be written, or empty.
+    QString storeIndex();
     void setSaveError(const QString& error);
     void refreshDefaultName();
     LobbySystemDataModel* keep(LobbySystemDataModel* record);
@@ -213,8 +238,8 @@ private:
     QString missingFolderWords(const LobbySystemDataModel* record) const;
     LobbySystemFolders folders() const;
     // Removes what interrupted copies and removals left, and notes the listed systems whose
-    // folders are missing; listKnown: the index was read.
-    void tidyFolders(bool listKnown);
+    // folders are missing.
+    void tidyFolders();
     void applyMirrors(LobbySystemDataModel* record);
     void clearMirrors();
     void changeSyncAction(SyncAction action);
@@ -258,8 +283,15 @@ private:
     QString m_loadError;
     QString m_saveError;
     QString m_duplicateError;
-    // The index did not read and could not be copied aside: it is never replaced.
+    QString m_indexNotice;
+    // The index notice waits for the user: the index is not written before.
+    bool m_indexAwaitsNotice = false;
+    // Where the index that could not be read goes once the user was told; empty without one.
+    QString m_indexAside;
+    // The index did not read and could not be set aside: it is never replaced.
     bool m_indexHeld = false;
+    // Folders of removed systems that go once the stored list no longer names them.
+    QStringList m_leaving;
     QList<QPointer<LobbySystemDataModel>> m_records;
     // Listed systems whose folders were found missing.
     QSet<const LobbySystemDataModel*> m_missing;

@@ -396,6 +396,11 @@ int MixerModel::numInputs() const
     return facts(m_rivoModel.load()).inputs;
 }
 
+int MixerModel::inputsOf(RIVOModel model)
+{
+    return facts(model).inputs;
+}
+
 int MixerModel::numAux() const
 {
     return facts(m_rivoModel.load()).aux;

@@ -206,6 +206,8 @@ public:
     // Exact and case-sensitive: "rivoa", "rivob", "rivoc"; anything else RIVONone.
     static RIVOModel rivoModelFromString(const QString& token);
     static QString getMixerName(RIVOModel model);
+    // The input channels a mixer of this model has (0 for RIVONone).
+    static int inputsOf(RIVOModel model);
     Q_INVOKABLE QString inputLabel(int row) const;
 
     // The strip with channel index `index` (inputs 0-19, effects returns 20-23), or null.
