@@ -275,40 +275,6 @@ TEST_F(OnBoardingWizardTest, AHeldTourOpensItsTipWhenTheHoldEnds)
     }
 }
 
-// After a hold the tour is never silently gone: a tip the user closed with a press beside it,
-// right before a prompt opened, shows again once the prompt is answered; one the user left, or
-// the mixer's drop closed, does not.
-TEST_F(OnBoardingWizardTest, ATipClosedBesideItShowsAgainAfterTheHold)
-{
-    const struct
-    {
-        const char* what;
-        std::function<void()> beforeTheHold;
-        bool showsAgain;
-    } cases[] = {
-        {"closed by a press beside it", [this] { wizard->hide(); }, true},
-        {"left with Skip", [this] { wizard->hide(), wizard->skip(); }, false},
-        {"closed by the mixer's drop", [this] { wizard->handleMixerDisconnect(true), wizard->hide(); },
-         false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        wizard->reset();
-        wizard->setResumeVisible(false);
-        wizard->show("OB_ADD_INSTRUMENT");
-        c.beforeTheHold();
-        QSignalSpy shown(wizard, &OnBoardingWizard::showOnBoarding);
-        wizard->setHeld(true);
-        wizard->setHeld(false);
-        EXPECT_EQ(shown.count(), c.showsAgain ? 1 : 0);
-        EXPECT_EQ(wizard->isStepShown("OB_ADD_INSTRUMENT"), !c.showsAgain);
-        if (c.showsAgain) {
-            EXPECT_FALSE(wizard->resumeVisible());
-            wizard->hide();
-        }
-    }
-}
-
 // A tip of another chain shown over the tour's tip (the discovery indicator's, over the first
 // tip of the mixer tour) is an aside: when its Done opens a prompt that waits for an answer,
 // the tour's tip shows again once the prompt is answered.
@@ -365,6 +331,28 @@ TEST_F(OnBoardingWizardTest, TheToursTipComesBackAfterAnAsideWhoseDoneOpenedAPro
     wizard->setHeld(true);
     wizard->setHeld(false);
     EXPECT_EQ(current.count(), 0);
+}
+
+// The menu's Tips starts the tour again even while a closed tip is offered for resuming: the
+// top bar marks the shown tip seen when the offer goes, which must not outlast the reset.
+TEST_F(OnBoardingWizardTest, TheTourStartsAgainWhileAClosedTipIsOffered)
+{
+    const QMetaObject::Connection topBar =
+        QObject::connect(wizard, &OnBoardingWizard::resumeVisibleChanged, wizard, [this](bool offered) {
+            if (!offered) {
+                wizard->setShown(wizard->stepID(), true);
+            }
+        });
+    wizard->show("OB_ADD_INSTRUMENT");
+    wizard->hide();
+    ASSERT_TRUE(wizard->resumeVisible());
+    QSignalSpy shown(wizard, &OnBoardingWizard::showOnBoarding);
+    wizard->reset();
+    wizard->show("OB_ADD_INSTRUMENT");
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_EQ(wizard->getCurrentSeriesID(), QStringLiteral("SERIES_INSTRUMENT"));
+    QObject::disconnect(topBar);
+    wizard->hide();
 }
 
 TEST_F(OnBoardingWizardTest, ButtonsWithoutATipDoNothing)

@@ -6,9 +6,9 @@
 //  - clicks the discovery indicator during that tip: its own tip opens, and its Done opens the
 //    connect-to-mixer wizard, over which no tip opens; the wizard closed, the tour's tip shows
 //    again;
-//  - clicks the discovery indicator again during the tour's tip, which opens the wizard at once,
-//    and receives the fake mixer into a new system through the wizard's pages; once the mixer
-//    is connected the tour's tip shows again.
+//  - starts the tour again with the menu's Tips and goes the same way into the wizard, this time
+//    receiving the fake mixer into a new system through the wizard's pages: once the mixer is
+//    connected the tour's tip shows again.
 // It photographs the steps into tour-hold-*.png in the folder OMBREL_SCREENSHOT_DIR names. The
 // exit status is the number of failed checks.
 
@@ -61,10 +61,9 @@ public:
                 tourTipShown("the wizard closed, the tour's tip shows again", "tour-hold-after-close"))) {
             return;
         }
-        click(item("discoImage"));
-        waitFor([this] { return wizardShown(); });
-        check(wizardShown() && !tipShown(),
-              "the discovery indicator opens the wizard, and no tip is over it");
+        if (!reached(restartTheTourFromTheMenu()) || !reached(openTheWizardFromTheDiscoveryTip())) {
+            return;
+        }
         receiveTheMixerIntoANewSystem();
         waitFor([this] { return m_fake.clientConnected() && !m_mixer->property("isDisconnected").toBool(); },
                 15000);
@@ -118,6 +117,18 @@ private:
         check(wizardShown(), "Done opens the connect-to-mixer wizard");
         check(!tipShown(), "no tip over the wizard");
         return wizardShown();
+    }
+
+    // The menu's Tips starts the tour again, every tip unseen, on its first tip.
+    bool restartTheTourFromTheMenu()
+    {
+        click(item("hbMenuBtn"));
+        waitFor([this] { return isOpened("hmDrawer"); });
+        click(child(item("hmListView"), "menuRow4"));
+        waitFor([this] { return tipOpen() && stepID() == QLatin1String("OB_ADD_INSTRUMENT"); });
+        check(tipOpen() && stepID() == QLatin1String("OB_ADD_INSTRUMENT"),
+              "the menu's Tips starts the tour again");
+        return tipOpen() && stepID() == QLatin1String("OB_ADD_INSTRUMENT");
     }
 
     void receiveTheMixerIntoANewSystem()

@@ -221,7 +221,6 @@ void OnBoardingWizard::show(const QString& stepID, bool showSeriesAlone)
     }
     noteAside(previous, step);
     m_currentLeft = false;
-    m_dropped = nullptr;
     setStepID(step->stepID);
     setDisplayText(step->displayText);
     setIcon(step->icon);
@@ -272,22 +271,12 @@ void OnBoardingWizard::setHeld(bool held)
     m_heldStep = nullptr;
     if (step && step == m_currentStep) {
         reopen(step);
-        return;
-    }
-    // A tip the user closed without leaving it (a press beside the bubble, just before the
-    // prompt opened) shows again too: after a hold the tour is never silently gone. One the
-    // mixer's drop closed waits for the user's Resume.
-    WizardStep* current = m_currentStep.data();
-    if (current && current != m_dropped && !m_bubbleOpen && !m_currentLeft && m_resumeVisible &&
-        m_resumeStepID == current->stepID) {
-        reopen(current);
     }
 }
 
 void OnBoardingWizard::reopen(WizardStep* step)
 {
-    m_dropped = nullptr;
-    // A tip the hold or a press beside it closed was not left by the user: it is not seen yet.
+    // A tip the hold closed was not left by the user: it is not seen yet.
     // The offer to resume goes first, as whoever hears of it may mark the current tip seen.
     setResumeVisible(false);
     step->setShown(false);
@@ -388,7 +377,6 @@ void OnBoardingWizard::resume()
     }
     m_currentStep = step;
     m_currentLeft = false;
-    m_dropped = nullptr;
     step->setShown(false);
     emit currentStepChanged(m_resumeStepID);
     openBubble();
@@ -436,7 +424,6 @@ void OnBoardingWizard::handleMixerDisconnect(bool disconnected)
     if (!disconnected) {
         return;
     }
-    m_dropped = m_currentStep;
     emit hideOnBoarding();
     // A tip waiting for the end of a hold is closed as well, as the bubble closes an open one.
     if (m_heldStep) {
@@ -450,6 +437,9 @@ void OnBoardingWizard::handleMixerDisconnect(bool disconnected)
 
 void OnBoardingWizard::reset()
 {
+    // The offer to resume a closed tip goes first: whoever hears of it may mark the tip seen,
+    // and the tour that starts again would then skip it.
+    setResumeVisible(false);
     QList<WizardStep*> steps;
     for (const QPointer<WizardStep>& step : qAsConst(m_steps)) {
         if (step) {

@@ -115,7 +115,7 @@ public slots:
     void setPopupWidth(int popupWidth);
     void setPopupHeight(int popupHeight);
     void setSkipVisible(bool skipVisible);
-    // Marks every tip unseen and forgets the current one.
+    // Withdraws the offer to resume, marks every tip unseen and forgets the current one.
     void reset();
     void setResumeVisible(bool resumeVisible);
     QString getCurrentSeriesID() const;
@@ -156,7 +156,7 @@ private:
     WizardStep* stepOf(const QString& stepID) const { return m_steps.value(stepID).data(); }
     // Opens the bubble on the current tip, or keeps it for the end of a hold.
     void openBubble();
-    // Opens a tip again that closed without the user leaving it, unseen.
+    // Opens a tip the hold closed again, unseen.
     void reopen(WizardStep* step);
     // Whether `to` lies on the chain through `from`, ahead of it or behind it.
     bool onChain(const WizardStep* from, const WizardStep* to) const;
@@ -180,8 +180,6 @@ private:
     QPointer<WizardStep> m_tourStep;
     bool m_tourStepAlone = false;
     QPointer<WizardStep> m_aside;
-    // The tip the mixer's drop closed: it waits for the user's Resume, not for a hold's end.
-    QPointer<WizardStep> m_dropped;
 
     QString m_stepID;
     QString m_displayText;
