@@ -327,8 +327,8 @@ TEST_F(OnBoardingWizardTest, TheToursTipComesBackAfterAnAsideWhoseDoneOpenedAPro
     wizard->show("OB_INSTRUMENT_TYPE");
     wizard->hide();
     QSignalSpy current(wizard, &OnBoardingWizard::currentStepChanged);
-    wizard->done();
     wizard->setHeld(true);
+    wizard->done();
     wizard->setHeld(false);
     EXPECT_EQ(current.count(), 0);
 }
