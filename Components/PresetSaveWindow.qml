@@ -5,14 +5,16 @@ import "../CustomControls"
 // The modal window in which the user names a user preset to store. It only checks the name:
 // the screen that embeds it places and sizes it, gives the title, opens it and handles Save
 // with its own preset object, then closes it. Cancel closes it; every closing empties the
-// field, so the next opening starts blank.
-Popup {
+// field, so the next opening starts blank. It waits for the user's answer: no tip of the tour
+// opens over it.
+WindowPopup {
     id: presetSaveDialog
 
     property string dialogTitle: ""
     property alias savePresetButton: saveBtn
     property alias presetTextField: presetNameText
 
+    awaitsAnswer: true
     modal: true
     dim: false
     closePolicy: Popup.NoAutoClose

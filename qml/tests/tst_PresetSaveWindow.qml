@@ -113,6 +113,25 @@ TestHost {
             window.close()
         }
 
+        // It waits for the user's answer: among the window's waiting prompts while open, and out
+        // of them once answered, or once the screen that made it goes with it open.
+        function test_waitsForAnAnswer_data() {
+            return [
+                { tag: "answered", goes: false },
+                { tag: "gone with its screen", goes: true },
+            ]
+        }
+
+        function test_waitsForAnAnswer(data) {
+            var window = openWindow()
+            compare(host.answersAwaited.any, true)
+            if (data.goes)
+                window.destroy()
+            else
+                clickItem(part(window, "cancelBtn"))
+            tryCompare(host.answersAwaited, "any", false)
+        }
+
         function test_layoutAndLook() {
             var window = openWindow()
             var root = window.contentItem

@@ -275,6 +275,86 @@ TEST_F(OnBoardingWizardTest, AHeldTourOpensItsTipWhenTheHoldEnds)
     }
 }
 
+// A tip of another chain shown over the tour's tip (the discovery indicator's, over the first
+// tip of the mixer tour) is an aside: when its Done opens a prompt that waits for an answer,
+// the tour's tip shows again once the prompt is answered.
+TEST_F(OnBoardingWizardTest, TheToursTipComesBackAfterAnAsideWhoseDoneOpenedAPrompt)
+{
+    // The prompt that Done opens, as the discovery tip's Done opens the connect wizard.
+    bool opensAPrompt = true;
+    const QMetaObject::Connection prompt = QObject::connect(wizard, &OnBoardingWizard::doneButtonPressed,
+                                                            wizard, [&] { wizard->setHeld(opensAPrompt); });
+    const struct
+    {
+        const char* what;
+        const char* tour;
+        bool prompt;
+        bool comesBack;
+    } cases[] = {
+        {"the mixer tour's first tip", "OB_ADD_INSTRUMENT", true, true},
+        {"a tip of the loudspeaker tour", "OB_SPEAKER_DRAG_DROP", true, true},
+        {"no prompt after Done", "OB_ADD_INSTRUMENT", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        wizard->reset();
+        wizard->setHeld(false);
+        wizard->setResumeVisible(false);
+        opensAPrompt = c.prompt;
+        wizard->show(c.tour);
+        wizard->hide(); // the press on the indicator closes the tip beside it
+        wizard->show("OB_DEVICE_DISCOVERY");
+        QSignalSpy current(wizard, &OnBoardingWizard::currentStepChanged);
+        QSignalSpy shown(wizard, &OnBoardingWizard::showOnBoarding);
+        wizard->hide(); // Done closes the bubble, then tells the wizard
+        wizard->done();
+        EXPECT_EQ(shown.count(), 0) << "no tip over the prompt";
+        wizard->setHeld(false);
+        EXPECT_EQ(shown.count(), c.comesBack ? 1 : 0);
+        EXPECT_EQ(wizard->stepID(), QString::fromLatin1(c.comesBack ? c.tour : "OB_DEVICE_DISCOVERY"));
+        EXPECT_EQ(wizard->isStepShown(c.tour), !c.comesBack);
+        if (c.comesBack) {
+            ASSERT_EQ(current.count(), 1);
+            EXPECT_EQ(current.at(0).at(0).toString(), QString::fromLatin1(c.tour));
+            wizard->hide();
+        }
+    }
+    QObject::disconnect(prompt);
+
+    // A tip the screens show along the tour's own chain is the tour going on, not an aside.
+    wizard->reset();
+    wizard->show("OB_ADD_INSTRUMENT");
+    wizard->show("OB_INSTRUMENT_TYPE");
+    wizard->hide();
+    QSignalSpy current(wizard, &OnBoardingWizard::currentStepChanged);
+    wizard->setHeld(true);
+    wizard->done();
+    wizard->setHeld(false);
+    EXPECT_EQ(current.count(), 0);
+}
+
+// The menu's Tips starts the tour again even while a closed tip is offered for resuming: the
+// top bar marks the shown tip seen when the offer goes, which must not outlast the reset.
+TEST_F(OnBoardingWizardTest, TheTourStartsAgainWhileAClosedTipIsOffered)
+{
+    const QMetaObject::Connection topBar =
+        QObject::connect(wizard, &OnBoardingWizard::resumeVisibleChanged, wizard, [this](bool offered) {
+            if (!offered) {
+                wizard->setShown(wizard->stepID(), true);
+            }
+        });
+    wizard->show("OB_ADD_INSTRUMENT");
+    wizard->hide();
+    ASSERT_TRUE(wizard->resumeVisible());
+    QSignalSpy shown(wizard, &OnBoardingWizard::showOnBoarding);
+    wizard->reset();
+    wizard->show("OB_ADD_INSTRUMENT");
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_EQ(wizard->getCurrentSeriesID(), QStringLiteral("SERIES_INSTRUMENT"));
+    QObject::disconnect(topBar);
+    wizard->hide();
+}
+
 TEST_F(OnBoardingWizardTest, ButtonsWithoutATipDoNothing)
 {
     wizard->setShown("OB_EQ", true);

@@ -214,10 +214,13 @@ void OnBoardingWizard::show(const QString& stepID, bool showSeriesAlone)
     if (!step) {
         return;
     }
+    WizardStep* previous = m_currentStep;
     m_currentStep = step;
     if (step->isShown()) {
         return;
     }
+    noteAside(previous, step);
+    m_currentLeft = false;
     setStepID(step->stepID);
     setDisplayText(step->displayText);
     setIcon(step->icon);
@@ -266,13 +269,52 @@ void OnBoardingWizard::setHeld(bool held)
     }
     WizardStep* step = m_heldStep.data();
     m_heldStep = nullptr;
-    if (!step || step != m_currentStep) {
+    if (step && step == m_currentStep) {
+        reopen(step);
+    }
+}
+
+void OnBoardingWizard::reopen(WizardStep* step)
+{
+    // A tip the hold closed was not left by the user: it is not seen yet.
+    // The offer to resume goes first, as whoever hears of it may mark the current tip seen.
+    setResumeVisible(false);
+    step->setShown(false);
+    openBubble();
+}
+
+bool OnBoardingWizard::onChain(const WizardStep* from, const WizardStep* to) const
+{
+    for (const bool forward : {true, false}) {
+        const WizardStep* at = from;
+        // A chain holds every tip at most once; the bound keeps a bad table from looping.
+        for (int hops = 0; at && hops < m_steps.size(); ++hops) {
+            at = stepOf(forward ? at->nextStepID : at->prevStepID);
+            if (at == to) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void OnBoardingWizard::noteAside(WizardStep* previous, WizardStep* step)
+{
+    if (!previous || previous == step || m_currentLeft || onChain(previous, step)) {
+        // The tour goes on along its chain (or the user left the tip): no tip waits for it.
+        if (previous != step) {
+            m_tourStep = nullptr;
+            m_aside = nullptr;
+        }
         return;
     }
-    // A tip the hold closed was not left by the user: it is not seen yet.
-    step->setShown(false);
-    setResumeVisible(false);
-    openBubble();
+    // Another tip over one the user has not left: the tour's tip waits for it. Over an aside,
+    // the tour's tip stays the one it waits for.
+    if (!m_tourStep || previous != m_aside) {
+        m_tourStep = previous;
+        m_tourStepAlone = m_showSeriesAlone;
+    }
+    m_aside = step;
 }
 
 void OnBoardingWizard::hide()
@@ -291,6 +333,7 @@ void OnBoardingWizard::next()
     if (!m_currentStep) {
         return;
     }
+    m_currentLeft = true;
     m_currentStep->setShown(true);
     show(m_currentStep->nextStepID, m_showSeriesAlone);
 }
@@ -300,6 +343,7 @@ void OnBoardingWizard::back()
     if (!m_currentStep) {
         return;
     }
+    m_currentLeft = true;
     const QString prevStepID = m_currentStep->prevStepID;
     if (WizardStep* previous = stepOf(prevStepID)) {
         previous->setShown(false);
@@ -313,6 +357,7 @@ void OnBoardingWizard::skip()
     if (!m_currentStep) {
         return;
     }
+    m_currentLeft = true;
     const QString seriesID = m_currentStep->seriesID;
     QList<WizardStep*> series;
     for (const QPointer<WizardStep>& step : qAsConst(m_steps)) {
@@ -331,6 +376,7 @@ void OnBoardingWizard::resume()
         return;
     }
     m_currentStep = step;
+    m_currentLeft = false;
     step->setShown(false);
     emit currentStepChanged(m_resumeStepID);
     openBubble();
@@ -354,10 +400,23 @@ void OnBoardingWizard::done()
     if (!m_currentStep) {
         return;
     }
+    m_currentLeft = true;
     m_currentStep->setShown(true);
     m_showSeriesAlone = false;
     emit doneButtonPressed(m_currentStep->stepID);
     setResumeVisible(false);
+    // An aside whose Done opened a prompt that waits for an answer: the tour's tip it stood
+    // over shows again once the prompt is answered.
+    WizardStep* tour = m_tourStep.data();
+    const bool aside = m_aside == m_currentStep;
+    if (aside) {
+        m_tourStep = nullptr;
+        m_aside = nullptr;
+    }
+    if (aside && tour && tour != m_currentStep && m_held) {
+        tour->setShown(false);
+        show(tour->stepID, m_tourStepAlone);
+    }
 }
 
 void OnBoardingWizard::handleMixerDisconnect(bool disconnected)
@@ -378,6 +437,9 @@ void OnBoardingWizard::handleMixerDisconnect(bool disconnected)
 
 void OnBoardingWizard::reset()
 {
+    // The offer to resume a closed tip goes first: whoever hears of it may mark the tip seen,
+    // and the tour that starts again would then skip it.
+    setResumeVisible(false);
     QList<WizardStep*> steps;
     for (const QPointer<WizardStep>& step : qAsConst(m_steps)) {
         if (step) {
@@ -386,6 +448,8 @@ void OnBoardingWizard::reset()
     }
     WizardStep::setShown(steps, false);
     m_currentStep = nullptr;
+    m_tourStep = nullptr;
+    m_aside = nullptr;
 }
 
 QString OnBoardingWizard::getCurrentSeriesID() const

@@ -115,7 +115,7 @@ public slots:
     void setPopupWidth(int popupWidth);
     void setPopupHeight(int popupHeight);
     void setSkipVisible(bool skipVisible);
-    // Marks every tip unseen and forgets the current one.
+    // Withdraws the offer to resume, marks every tip unseen and forgets the current one.
     void reset();
     void setResumeVisible(bool resumeVisible);
     QString getCurrentSeriesID() const;
@@ -156,6 +156,13 @@ private:
     WizardStep* stepOf(const QString& stepID) const { return m_steps.value(stepID).data(); }
     // Opens the bubble on the current tip, or keeps it for the end of a hold.
     void openBubble();
+    // Opens a tip the hold closed again, unseen.
+    void reopen(WizardStep* step);
+    // Whether `to` lies on the chain through `from`, ahead of it or behind it.
+    bool onChain(const WizardStep* from, const WizardStep* to) const;
+    // Notes a tip shown over `previous`, a tip of another chain the user has not left: the
+    // tour's tip then waits for the aside.
+    void noteAside(WizardStep* previous, WizardStep* step);
 
     QMap<QString, QPointer<WizardStep>> m_steps;
     QPointer<WizardStep> m_currentStep;
@@ -166,6 +173,13 @@ private:
     bool m_held = false;
     // The tip that opens when the hold ends, if it is still the current one.
     QPointer<WizardStep> m_heldStep;
+    // The user left the current tip through its buttons (Next, Back, Skip or Done).
+    bool m_currentLeft = false;
+    // A tip of the tour the user had not left when another chain's tip (the aside) was shown
+    // over it, and how it was shown; it shows again when the aside's Done opens a prompt.
+    QPointer<WizardStep> m_tourStep;
+    bool m_tourStepAlone = false;
+    QPointer<WizardStep> m_aside;
 
     QString m_stepID;
     QString m_displayText;

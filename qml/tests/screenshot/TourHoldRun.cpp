@@ -1,0 +1,215 @@
+// The tour across the connect-to-mixer wizard, end to end: the whole application, started as the
+// product starts on a virtual X server in a data folder of its own, on a first run, with the fake
+// mixer on 127.0.143.12 answering the mixer discovery there. The run
+//  - creates the first system (a RivoA, no mixer connected) and answers the mixer's first-use
+//    explanation, which starts the mixer tour on its first tip;
+//  - clicks the discovery indicator during that tip: its own tip opens, and its Done opens the
+//    connect-to-mixer wizard, over which no tip opens; the wizard closed, the tour's tip shows
+//    again;
+//  - starts the tour again with the menu's Tips and goes the same way into the wizard, this time
+//    receiving the fake mixer into a new system through the wizard's pages: once the mixer is
+//    connected the tour's tip shows again.
+// It photographs the steps into tour-hold-*.png in the folder OMBREL_SCREENSHOT_DIR names. The
+// exit status is the number of failed checks.
+
+#include "ApplicationRun.h"
+#include "EntryPoint.h"
+#include "FakeMixer.h"
+#include "TestEnvironment.h"
+#include "common/NetworkTargets.h"
+
+#include <QNetworkDatagram>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QUdpSocket>
+
+#include <string>
+
+namespace {
+
+const char* const MixerAddress = "127.0.143.12";
+
+class TourHoldRun : public AppDriver
+{
+public:
+    TourHoldRun(QQuickWindow* window, QQmlContext* context, FakeMixer& fake)
+        : AppDriver(window, "tour hold")
+        , m_wizard(context->contextProperty(QStringLiteral("onBoardingWizard")).value<QObject*>())
+        , m_mixer(context->contextProperty(QStringLiteral("mixerModel")).value<QObject*>())
+        , m_fake(fake)
+    {}
+
+    void run()
+    {
+        check(!m_folder.isEmpty(), "OMBREL_SCREENSHOT_DIR names the output folder");
+        check(QTest::qWaitForWindowExposed(m_window, 10000), "the main window is shown");
+        if (!m_wizard || !m_mixer) {
+            check(false, "the scene has the wizard and the mixer model");
+            return;
+        }
+        m_bubble = m_window->findChild<QObject*>(QStringLiteral("onboardingBase"));
+        if (!reached(startTheMixerTour()) || !reached(openTheWizardFromTheDiscoveryTip())) {
+            return;
+        }
+        click(child(item("selectMixerDevice"), "wizardCloseButton"));
+        waitFor([this] { return !wizardShown(); });
+        check(!wizardShown(), "the wizard's close button closes it");
+        if (!reached(
+                tourTipShown("the wizard closed, the tour's tip shows again", "tour-hold-after-close"))) {
+            return;
+        }
+        if (!reached(restartTheTourFromTheMenu()) || !reached(openTheWizardFromTheDiscoveryTip())) {
+            return;
+        }
+        receiveTheMixerIntoANewSystem();
+        waitFor([this] { return m_fake.clientConnected() && !m_mixer->property("isDisconnected").toBool(); },
+                15000);
+        check(m_fake.clientConnected(), "the application connects to the mixer");
+        tourTipShown("the mixer received, the tour's tip shows again", "tour-hold-after-receiving");
+    }
+
+private:
+    QString stepID() const { return m_wizard->property("stepID").toString(); }
+    bool tipOpen() const { return m_bubble->property("opened").toBool(); }
+    bool tipShown() const { return m_bubble->property("visible").toBool(); }
+    bool wizardShown() const { return isVisible("devicesDiscoveredListPopup"); }
+
+    bool busy() const
+    {
+        for (const char* name :
+             {"connectingToMixer", "sendingToMixer", "receivingFromMixer", "loadingSystem"}) {
+            if (isVisible(name)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool startTheMixerTour()
+    {
+        createFirstSystem(QStringLiteral("Studio"), 1);
+        waitFor([this] { return isOpened("onBoardingMixerOverlay"); }, 10000);
+        check(isOpened("onBoardingMixerOverlay"), "first run: the mixer's explanation opens");
+        if (!isOpened("onBoardingMixerOverlay")) {
+            return false;
+        }
+        click(child(item("mixerOnBoardingDiag1"), "okBtn"));
+        waitFor([this] { return tipOpen(); });
+        check(tipOpen() && stepID() == QLatin1String("OB_ADD_INSTRUMENT"),
+              "the explanation's OK opens the tour's first tip");
+        return tipOpen() && stepID() == QLatin1String("OB_ADD_INSTRUMENT");
+    }
+
+    bool openTheWizardFromTheDiscoveryTip()
+    {
+        click(item("discoImage"));
+        waitFor([this] { return tipOpen() && stepID() == QLatin1String("OB_DEVICE_DISCOVERY"); });
+        check(tipOpen() && stepID() == QLatin1String("OB_DEVICE_DISCOVERY"),
+              "the discovery indicator opens its own tip");
+        shootAs(QStringLiteral("tour-hold-discovery-tip"));
+        QQuickItem* done = child(item("onboardingBase"), "onboardingNext");
+        check(done->property("text").toString() == QLatin1String("Done"), "the discovery tip ends with Done");
+        click(done);
+        waitFor([this] { return wizardShown(); });
+        check(wizardShown(), "Done opens the connect-to-mixer wizard");
+        check(!tipShown(), "no tip over the wizard");
+        return wizardShown();
+    }
+
+    // The menu's Tips starts the tour again, every tip unseen, on its first tip.
+    bool restartTheTourFromTheMenu()
+    {
+        click(item("hbMenuBtn"));
+        waitFor([this] { return isOpened("hmDrawer"); });
+        click(child(item("hmListView"), "menuRow4"));
+        waitFor([this] { return tipOpen() && stepID() == QLatin1String("OB_ADD_INSTRUMENT"); });
+        check(tipOpen() && stepID() == QLatin1String("OB_ADD_INSTRUMENT"),
+              "the menu's Tips starts the tour again");
+        return tipOpen() && stepID() == QLatin1String("OB_ADD_INSTRUMENT");
+    }
+
+    void receiveTheMixerIntoANewSystem()
+    {
+        QQuickItem* grid = item("deviceGridView");
+        // The discovery cycle of the application lasts five seconds.
+        waitFor([grid] { return grid->property("count").toInt() == 1; }, 30000);
+        check(grid->property("count").toInt() == 1, "wizard: the fake mixer is found");
+        if (grid->property("count").toInt() != 1) {
+            return;
+        }
+        click(child(grid, "deviceTile0"));
+        click(item("continueButton"));
+        click(item("continueBtn"));
+        click(child(item("confirmMixerDevice"), "confirmButton"));
+        QObject* namePrompt =
+            item("confirmMixerDevice")->findChild<QObject*>(QStringLiteral("createSystemPropmt"));
+        waitFor([namePrompt] { return namePrompt->property("visible").toBool(); });
+        check(namePrompt->property("visible").toBool(), "wizard: the new system's name is asked");
+        check(!tipShown(), "no tip over the wizard's pages");
+        click(shown("confirmMixerDevice", "promptOkButton"));
+        waitFor([this] { return !wizardShown(); });
+        check(!wizardShown(), "wizard: confirming closes it");
+    }
+
+    // The tour's first tip is open and points at the add-instrument button; photographed once
+    // no busy notice stands over the window.
+    bool tourTipShown(const char* what, const char* picture)
+    {
+        waitFor([this] { return tipOpen() && !busy(); }, 15000);
+        const QObject* pointedAt = m_bubble->property("hilitItem").value<QObject*>();
+        const bool shown = tipOpen() && stepID() == QLatin1String("OB_ADD_INSTRUMENT") && pointedAt &&
+                           pointedAt->objectName() == QLatin1String("addinstrumentText");
+        check(shown, what);
+        // The link's busy notices come and go a while longer after the connection.
+        waitFor([this] { return !busy(); }, 15000);
+        shootAs(QString::fromLatin1(picture));
+        return shown;
+    }
+
+    QObject* m_wizard;
+    QObject* m_mixer;
+    QObject* m_bubble = nullptr;
+    FakeMixer& m_fake;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    OmbrelTest::TestEnvironment environment;
+    return runWholeApplication(
+        argc, argv, QStringLiteral("tour-hold-run"), RunNetworking::Quiet,
+        [](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
+            // The fake mixer and its discovery answer, both on its own loopback address.
+            FakeMixer fake("SETS^model^rivoa\n", QHostAddress(QString::fromLatin1(MixerAddress)), 0);
+            fake.answerKeepAlive = true;
+            QUdpSocket discovery;
+            discovery.bind(QHostAddress(QString::fromLatin1(MixerAddress)), 0);
+            QObject::connect(&discovery, &QUdpSocket::readyRead, &discovery, [&discovery] {
+                while (discovery.hasPendingDatagrams()) {
+                    const QNetworkDatagram probe = discovery.receiveDatagram();
+                    if (probe.data() == "hellorivo-v1!") {
+                        discovery.writeDatagram(
+                            QByteArrayLiteral("{\"model\":\"rivoa\",\"serial\":\"FAKE-4312\"}"),
+                            probe.senderAddress(), probe.senderPort());
+                    }
+                }
+            });
+            const std::string port = std::to_string(discovery.localPort());
+            Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort,
+                                                std::to_string(fake.port()));
+            Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerDiscoveryAddresses, MixerAddress);
+            Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerDiscoveryPorts,
+                                                port + "," + port);
+            if (!fake.listening() || discovery.localPort() == 0) {
+                qInfo("tour hold: FAIL the fake mixer and its discovery answer start");
+                return 1;
+            }
+            TourHoldRun run(&window, engine.rootContext(), fake);
+            run.run();
+            return run.finish(log);
+        });
+}
