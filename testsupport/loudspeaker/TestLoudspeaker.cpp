@@ -181,7 +181,9 @@ void TestLoudspeaker::LoadSettings()
     std::string error;
     if (const std::optional<LoudspeakerSettings> kept = LoudspeakerSettings::Load(file, &error)) {
         for (const auto& [path, value] : kept->values) {
-            if (!m_model->SetValue(path, value, &error)) {
+            std::string held;
+            if (!m_model->SetValue(path, value, &error) || !m_model->Value(path, held, &error) ||
+                !LoudspeakerSettings::Names(value, held, &error)) {
                 throw std::runtime_error(file + ": " + path + " does not take " + KeptFile::Shown(value) +
                                          " (" + error + ")");
             }
@@ -196,12 +198,18 @@ void TestLoudspeaker::LoadSettings()
             settings.values = m_model->KeptValues();
             return settings.ToText();
         },
-        [this, file](const std::string& text, std::string* error) {
-            if (KeptFile::Write(file, text, error)) {
-                return true;
+        // A failed write is tried again after the delay until one works: the log names a failure
+        // once, and the write that works after it.
+        [this, file, failure = std::string()](const std::string& text, std::string* error) mutable {
+            const bool written = KeptFile::Write(file, text, error);
+            if (written && !failure.empty()) {
+                std::cerr << "test loudspeaker " << m_options.address << ": " << file << " written again"
+                          << std::endl;
+            } else if (!written && *error != failure) {
+                std::cerr << "test loudspeaker " << m_options.address << ": " << *error << std::endl;
             }
-            std::cerr << "test loudspeaker " << m_options.address << ": " << *error << std::endl;
-            return false;
+            failure = written ? std::string() : *error;
+            return written;
         });
 }
 
@@ -251,8 +259,10 @@ bool TestLoudspeaker::Start()
 
 void TestLoudspeaker::Stop()
 {
-    if (m_settings) {
-        m_settings->Flush();
+    if (m_settings && !m_settings->Flush()) {
+        std::cerr << "test loudspeaker " << m_options.address
+                  << ": the settings could not be kept at the stop (" << m_settings->LastError() << ")"
+                  << std::endl;
     }
     // The upload port first: what it took no longer reaches the library.
     m_firmware.Stop();
