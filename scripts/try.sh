@@ -2,8 +2,9 @@
 # Starts the application without hardware: two test loudspeakers, the fake mixer and a firmware
 # store, all on loopback inside a private network namespace of their own, and the application
 # pointed at them. It builds what it needs first (in build-tests, as scripts/test.sh does), runs
-# on the current display or, when there is none, on a virtual X server, and stops every program
-# it started when the application ends (Ctrl+Q in its window), on Ctrl+C and on SIGTERM.
+# on the current display or, when there is none, on a virtual X server of its own (it holds the
+# display number's lock file while it runs), and stops every program it started when the
+# application ends (Ctrl+Q in its window), on Ctrl+C and on SIGTERM. It may be called by any path.
 #
 #   OMBREL_TRY_HOME=D      the application's home folder (default: a new one under /tmp, so that
 #                          every run is a first run); it also holds the peers' logs (the previous
