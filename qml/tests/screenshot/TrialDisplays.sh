@@ -105,7 +105,10 @@ done
 left=$(printed_display left)
 right=$(printed_display right)
 echo "the trials print the displays '$left' and '$right'"
-[ -n "$left" ] && [ -n "$right" ] || fail "each trial prints a display for the machine's programs"
+if [[ ! "$left" =~ ^:[0-9]+$ ]] || [[ ! "$right" =~ ^:[0-9]+$ ]]; then
+  echo "FAIL: each trial prints a display :N for the machine's programs; their output is in $work" >&2
+  exit 1
+fi
 [ "$left" != "$right" ] || fail "the two trials print the same display $left"
 for name in left right; do
   display=$(printed_display "$name")
