@@ -257,18 +257,22 @@ listening "the fake mixer" "$MIXER:$MIXER_PORT" $! mixer.log
 screen=""
 if [ -n "$own_display" ]; then
   # No display: a virtual X server on the number locked above, which keeps its screen in a file,
-  # readable at any time. It names its display on the descriptor once it listens. It does not
+  # readable at any time. It names its display in the file .display once it listens. It does not
   # look at lock files (the lock is this script's).
-  mkfifo "$home/.display" && exec {displayfd}<>"$home/.display" && rm "$home/.display"
-  setsid Xvfb ":$own_display" -displayfd "$displayfd" -screen 0 1366x768x24 -nolisten tcp -fbdir "$home" \
-    </dev/null >>"$home/xvfb.log" 2>&1 &
+  rm -f "$home/.display"
+  setsid Xvfb ":$own_display" -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -fbdir "$home" \
+    3>"$home/.display" </dev/null >>"$home/xvfb.log" 2>&1 &
   xvfb=$!
   number=""
   for ((step = 0; step < 300; step++)); do
-    if read -r -t 0.1 -u "$displayfd" number; then break; fi
+    # The whole line: the file ends with its line feed.
+    if [ -s "$home/.display" ] && [ -z "$(tail -c 1 "$home/.display")" ]; then
+      number=$(head -n 1 "$home/.display")
+      break
+    fi
     kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
   done
-  exec {displayfd}<&-
   if [ "$number" != "$own_display" ]; then
     echo "try.sh: the virtual X server did not start on :$own_display (see $home/xvfb.log)" >&2
     exit 1
