@@ -180,10 +180,27 @@ void TestLoudspeaker::LoadSettings()
     }
     std::string error;
     if (const std::optional<LoudspeakerSettings> kept = LoudspeakerSettings::Load(file, &error)) {
-        for (const auto& [path, value] : kept->values) {
+        // Each value as the loudspeaker answers it ("On", "-3"), shows it ("-3.0dB") or counts it
+        // in its units ("1" for "On"), its numbers written in any plain form.
+        const auto names = [this](const std::string& path, const std::string& value, std::string* error) {
             std::string held;
-            if (!m_model->SetValue(path, value, &error) || !m_model->Value(path, held, &error) ||
-                !LoudspeakerSettings::Names(value, held, &error)) {
+            if (!m_model->Value(path, held, error)) {
+                return false;
+            }
+            if (LoudspeakerSettings::Names(value, held, error)) {
+                return true;
+            }
+            for (const auto form : {LoudspeakerModel::Form::Shown, LoudspeakerModel::Form::Units}) {
+                std::string other;
+                if (m_model->ValueAs(form, path, other) &&
+                    LoudspeakerSettings::Names(value, other, nullptr)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        for (const auto& [path, value] : kept->values) {
+            if (!m_model->SetValue(path, value, &error) || !names(path, value, &error)) {
                 throw std::runtime_error(file + ": " + path + " does not take " + KeptFile::Shown(value) +
                                          " (" + error + ")");
             }

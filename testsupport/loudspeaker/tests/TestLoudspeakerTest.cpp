@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -24,6 +25,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 using OmbrelTest::TestLoudspeaker;
 using Ostrel3Test::LoopbackPeer;
@@ -517,25 +519,28 @@ TEST_F(TestLoudspeakerRestarts, ABadSettingsFileStopsTheStartNamingTheFileAndThe
     }
 }
 
-TEST_F(TestLoudspeakerRestarts, TakesAValueItsParameterTakesHoweverTheNumberIsWritten)
+TEST_F(TestLoudspeakerRestarts, TakesAValueItsParameterTakesInEachFormAPeerWrites)
 {
-    std::ofstream(SettingsFile(), std::ios::binary) << R"({
-        "Node/Output Gain/Channel_1_Gain": "-3.0",
-        "Node/Peq/B_1_Gain": "+10.90",
-        "Node/Delay/Amount": "13.96ms/15.73ft/4.79m",
-        "Node/Back Panel/WiFiProvisioning": "Net 1e999,NaN banana,WPA2,1"
-    })";
-    TestLoudspeaker loudspeaker(KeepingOptions());
-    const std::map<std::string, std::string> expected = {
-        {Gain, "-3"},
-        {"Node/Peq/B_1_Gain", "10.9"},
-        {"Node/Delay/Amount", "13.96ms/15.73ft/4.79m"},
-        {"Node/Back Panel/WiFiProvisioning", "Net 1e999,NaN banana,WPA2,1"},
+    // path, the file's value, the value the loudspeaker then answers
+    const std::vector<std::array<std::string, 3>> values = {
+        {Gain, "-3.0", "-3"},
+        {"Node/Peq/B_1_Gain", "+10.90dB", "10.9"},
+        {"Node/Peq/B_1_Freq", "1.5kHz", "1500"},
+        {"Node/Delay/Amount", "13.96ms/15.73ft/4.79m", "13.96ms/15.73ft/4.79m"},
+        {"Node/Back Panel/FrontLED", "0", "Off"},
+        {"Node/Back Panel/XLR1InputGain", "-120", "-inf"},
+        {"Node/Back Panel/WiFiProvisioning", "Net 1e999,NaN banana,WPA2,1", "Net 1e999,NaN banana,WPA2,1"},
     };
-    for (const auto& [path, value] : expected) {
+    std::string text = "{";
+    for (const auto& [path, value, held] : values) {
+        text += (text.size() > 1 ? ", \"" : "\"") + path + "\": \"" + value + "\"";
+    }
+    std::ofstream(SettingsFile(), std::ios::binary) << text + "}";
+    TestLoudspeaker loudspeaker(KeepingOptions());
+    for (const auto& [path, value, expected] : values) {
         std::string held;
         ASSERT_TRUE(loudspeaker.Model().Value(path, held));
-        EXPECT_EQ(held, value) << path;
+        EXPECT_EQ(held, expected) << path;
     }
 }
 
