@@ -2,8 +2,9 @@
 # Starts the application without hardware: two test loudspeakers, the fake mixer and a firmware
 # store, all on loopback inside a private network namespace of their own, and the application
 # pointed at them. It builds what it needs first (in build-tests, as scripts/test.sh does), runs
-# on the current display or, when there is none, on a virtual X server, and stops every program
-# it started when the application ends (Ctrl+Q in its window), on Ctrl+C and on SIGTERM.
+# on the current display or, when there is none, on a virtual X server of its own (it holds the
+# display number's lock file while it runs), and stops every program it started when the
+# application ends (Ctrl+Q in its window), on Ctrl+C and on SIGTERM. It may be called by any path.
 #
 #   OMBREL_TRY_HOME=D      the application's home folder (default: a new one under /tmp, so that
 #                          every run is a first run); it also holds the peers' logs (the previous
@@ -21,7 +22,10 @@
 #                          environment (the tests' whole-application runs)
 #   Arguments are passed to the application (it uses none).
 set -euo pipefail
-cd "$(dirname "$0")/.."
+# The script by a path that still names it after the cd below (it runs itself again inside the
+# namespace), wherever it was called from.
+script="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
+cd "$(dirname "$script")/.."
 
 build="${OMBREL_BUILD_DIR:-build-tests}"
 app="$build/src/ombrel"
@@ -34,6 +38,45 @@ mixer="$build/testsupport/mixer/ombrel-fake-mixer"
 readonly LEFT_MAIN=127.0.30.200 LEFT_SUB=127.0.30.201 ACCESS_POINT=127.0.30.209
 readonly MIXER=127.0.30.10 MIXER_PORT=18080 MIXER_DISCOVERY_PORT=18088
 readonly STORE_PORT=18147 NOWHERE=http://127.0.0.1:9
+
+# The X servers' lock files and sockets, shared by every network namespace of the machine. A
+# server that finds the lock file of its number naming a running process does not start; one
+# that ignores lock files (as one started with -displayfd does) takes over the socket file of its
+# number. Programs find a display ":N" at the abstract socket of their own network namespace
+# first, then at the socket file.
+x_lock() { echo "/tmp/.X$1-lock"; }
+x_socket() { echo "/tmp/.X11-unix/X$1"; }
+# This process's lock text, as an X server writes its own.
+lock_text() { printf '%10d\n' $$; }
+
+# Takes the lock file of a display number no X server uses: no lock file, no socket file, and no
+# server of this network namespace listening on its abstract socket (which would take the
+# programs of this network that ask for it). The file is made whole first and then linked into
+# place, which fails when another has taken the number meanwhile. Prints the number.
+lock_display() {
+  local number whole listening
+  listening=$(ss -Hxl 2>/dev/null | grep -o '@/tmp/\.X11-unix/X[0-9]*' || true)
+  whole=$(mktemp /tmp/.ombrel-try-lock.XXXXXX)
+  lock_text >"$whole"
+  for ((number = 0; number < 1000; number++)); do
+    if [ -e "$(x_socket "$number")" ] || [ -e "$(x_lock "$number")" ] ||
+      grep -qx "@$(x_socket "$number")" <<<"$listening"; then
+      continue
+    fi
+    if ln "$whole" "$(x_lock "$number")" 2>/dev/null; then
+      # A server that ignores lock files may have taken the number meanwhile.
+      if [ -e "$(x_socket "$number")" ]; then
+        rm -f "$(x_lock "$number")"
+        continue
+      fi
+      rm -f "$whole"
+      echo "$number"
+      return 0
+    fi
+  done
+  rm -f "$whole"
+  return 1
+}
 
 if [ -z "${OMBREL_TRY_INSIDE:-}" ]; then
   if [ "${OMBREL_TRY_BUILD:-1}" != 0 ]; then
@@ -68,26 +111,33 @@ if [ -z "${OMBREL_TRY_INSIDE:-}" ]; then
       "so nothing is started." >&2
     exit 1
   fi
+
+  # No display: the number of the virtual X server, locked here, in the caller's network, whose
+  # programs are to reach the server. The lock file names this process, which stays the same
+  # through the exec below and ends with the trial.
+  if [ -z "${DISPLAY:-}" ]; then
+    OMBREL_TRY_LOCKED_DISPLAY=$(lock_display) || {
+      echo "try.sh: no display number left for the virtual X server (each from 0 to 999 has a" \
+        "lock file or a socket file in /tmp, or a server of this network listens on it)" >&2
+      exit 1
+    }
+    export OMBREL_TRY_LOCKED_DISPLAY
+  fi
   export OMBREL_TRY_INSIDE=1
-  exec "${namespace[@]}" bash -c 'ip link set lo up && exec bash "$0" "$@"' "$0" "$@"
+  exec "${namespace[@]}" bash -c 'ip link set lo up && exec bash "$0" "$@"' "$script" "$@"
 fi
 
 # Inside the namespace: only loopback from here on.
-unset OMBREL_TRY_INSIDE
-if [ -n "${OMBREL_TRY_APPLICATION:-}" ]; then
-  app="$OMBREL_TRY_APPLICATION"
-fi
-unset OMBREL_TRY_APPLICATION OMBREL_TRY_BUILD
-home="${OMBREL_TRY_HOME:-$(mktemp -d /tmp/ombrel-try.XXXXXX)}"
-mkdir -p "$home"
-home="$(cd "$home" && pwd)"
+own_display="${OMBREL_TRY_LOCKED_DISPLAY:-}"
+unset OMBREL_TRY_INSIDE OMBREL_TRY_LOCKED_DISPLAY
 
 # Every program runs in a session of its own, so that a Ctrl+C in the terminal reaches only this
 # script, which then ends them in order: the application first (its normal shutdown, while its
 # peers and its display are still there), then the rest. One that has not ended ten seconds
 # after SIGTERM is killed.
 application=""
-own_display=""
+xvfb=""
+own_socket=""
 children=()
 started() {
   children+=("$1")
@@ -110,16 +160,35 @@ stop() {
   trap '' INT TERM
   if [ -n "$application" ]; then end "$application"; fi
   if [ ${#children[@]} -gt 0 ]; then end "${children[@]}"; fi
+  # The virtual X server last, killed: ended otherwise, it removes the socket file of its number,
+  # whoever's it is by then.
+  if [ -n "$xvfb" ]; then kill -KILL "$xvfb" 2>/dev/null; fi
   wait 2>/dev/null
-  # The virtual X server leaves its socket file behind when it ends in a namespace of its own;
-  # the number is free again once its lock file is gone.
-  if [ -n "$own_display" ] && [ ! -e "/tmp/.X$own_display-lock" ]; then
-    rm -f "/tmp/.X11-unix/X$own_display"
+  if [ -n "$own_display" ]; then
+    # The virtual X server's socket file, while it is still the one the server made; then the
+    # lock, which kept other servers off the number until now.
+    local socket lock
+    socket=$(x_socket "$own_display")
+    lock=$(x_lock "$own_display")
+    if [ -n "$own_socket" ] && [ -S "$socket" ] && [ "$(stat -c %i "$socket" 2>/dev/null)" = "$own_socket" ]; then
+      rm -f "$socket"
+    fi
+    if [ "$(cat "$lock" 2>/dev/null)" = "$(lock_text)" ]; then
+      rm -f "$lock"
+    fi
   fi
 }
 trap stop EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
+
+if [ -n "${OMBREL_TRY_APPLICATION:-}" ]; then
+  app="$OMBREL_TRY_APPLICATION"
+fi
+unset OMBREL_TRY_APPLICATION OMBREL_TRY_BUILD
+home="${OMBREL_TRY_HOME:-$(mktemp -d /tmp/ombrel-try.XXXXXX)}"
+mkdir -p "$home"
+home="$(cd "$home" && pwd)"
 
 # Waits until something listens on address:port (TCP), or fails naming what did not start.
 listening() {
@@ -185,53 +254,31 @@ setsid "$mixer" --address "$MIXER" --port "$MIXER_PORT" --discovery-port "$MIXER
 started $!
 listening "the fake mixer" "$MIXER:$MIXER_PORT" $! mixer.log
 
-# A display number no X server of this machine uses: neither its socket file nor its lock file
-# is there. (An X server of another network namespace may have taken a number without this one
-# seeing it listen, and a new server would take over its socket file.)
-free_display() {
-  local number
-  for ((number = ${1:-0}; number < 1000; number++)); do
-    if [ ! -e "/tmp/.X11-unix/X$number" ] && [ ! -e "/tmp/.X$number-lock" ]; then
-      echo "$number"
-      return 0
-    fi
-  done
-  return 1
-}
-
 screen=""
-if [ -z "${DISPLAY:-}" ]; then
-  # No display: a virtual X server that keeps its screen in a file, readable at any time. It names
-  # its display on the descriptor once it listens; a number taken meanwhile makes it end, and the
-  # next free one is tried.
-  mkfifo "$home/.display" && exec {displayfd}<>"$home/.display" && rm "$home/.display"
+if [ -n "$own_display" ]; then
+  # No display: a virtual X server on the number locked above, which keeps its screen in a file,
+  # readable at any time. It names its display in the file .display once it listens. It does not
+  # look at lock files (the lock is this script's).
+  rm -f "$home/.display"
+  setsid Xvfb ":$own_display" -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -fbdir "$home" \
+    3>"$home/.display" </dev/null >>"$home/xvfb.log" 2>&1 &
+  xvfb=$!
   number=""
-  candidate=-1
-  tries=0
-  while [ -z "$number" ] && [ $((tries += 1)) -le 10 ]; do
-    candidate=$(free_display $((candidate + 1))) || break
-    setsid Xvfb ":$candidate" -displayfd "$displayfd" -screen 0 1366x768x24 -nolisten tcp -fbdir "$home" \
-      </dev/null >>"$home/xvfb.log" 2>&1 &
-    xvfb=$!
-    for ((step = 0; step < 300; step++)); do
-      if read -r -t 0.1 -u "$displayfd" number; then break; fi
-      kill -0 "$xvfb" 2>/dev/null || break
-    done
-    if [ -n "$number" ]; then
-      started "$xvfb"
-      own_display="$number"
-    else
-      kill -KILL "$xvfb" 2>/dev/null || true
-      wait "$xvfb" 2>/dev/null || true
-      number=""
+  for ((step = 0; step < 300; step++)); do
+    # The whole line: the file ends with its line feed.
+    if [ -s "$home/.display" ] && [ -z "$(tail -c 1 "$home/.display")" ]; then
+      number=$(head -n 1 "$home/.display")
+      break
     fi
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
   done
-  exec {displayfd}<&-
-  if [ -z "$number" ]; then
-    echo "try.sh: the virtual X server did not start (see $home/xvfb.log)" >&2
+  if [ "$number" != "$own_display" ]; then
+    echo "try.sh: the virtual X server did not start on :$own_display (see $home/xvfb.log)" >&2
     exit 1
   fi
-  export DISPLAY=":$number"
+  own_socket=$(stat -c %i "$(x_socket "$own_display")")
+  export DISPLAY=":$own_display"
   screen="$home/Xvfb_screen0"
 fi
 

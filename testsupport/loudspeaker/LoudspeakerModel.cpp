@@ -24,7 +24,7 @@ namespace OmbrelTest {
 namespace {
 
 // Plain numbers, without unit or scale: what a peer writes back as it reads it.
-const Sarn::OstString PlainNumber(".6fZ[N]");
+const char* const PlainNumber = ".6fZ[N]";
 
 bool endsWith(const std::string& text, const std::string& end)
 {
@@ -125,19 +125,28 @@ bool LoudspeakerModel::Value(const std::string& path, std::string& value, std::s
     return ValueLocked(path, value, error);
 }
 
-bool LoudspeakerModel::ValueLocked(const std::string& path, std::string& value, std::string* error) const
+bool LoudspeakerModel::ValueAs(Form form, const std::string& path, std::string& value) const
 {
-    return ReadValue(*m_console, path, value, error);
+    std::lock_guard<std::mutex> lock(FrameworkLock());
+    if (form == Form::Units) {
+        return ReadValue(*m_console, ConsolePathOf(path) + "\\f", PlainNumber, value, nullptr);
+    }
+    return ReadValue(*m_console, path, std::string(), value, nullptr);
 }
 
-bool LoudspeakerModel::ReadValue(Sarn::Console& console, const std::string& path, std::string& value,
-                                 std::string* error)
+bool LoudspeakerModel::ValueLocked(const std::string& path, std::string& value, std::string* error) const
+{
+    return ReadValue(*m_console, path, PlainNumber, value, error);
+}
+
+bool LoudspeakerModel::ReadValue(Sarn::Console& console, const std::string& path, const std::string& format,
+                                 std::string& value, std::string* error)
 {
     try {
         Sarn::ConsolePath consolePath;
         console.parsePath(Sarn::OstString(ConsolePathOf(path)), consolePath);
         Sarn::OstString text;
-        consolePath.top()->getValue(Sarn::OstString(), false, text, PlainNumber);
+        consolePath.top()->getValue(Sarn::OstString(), false, text, Sarn::OstString(format));
         if (text.empty()) {
             throw Sarn::ConsoleException("Not a state variable");
         }

@@ -41,6 +41,14 @@ public:
     // The value of a state variable as plain number text ("-3", "0.5"); false when the path
     // names no state variable (error says why).
     bool Value(const std::string& path, std::string& value, std::string* error = nullptr) const;
+    // The value in another of the forms a peer may write it in: as the loudspeaker shows it, with
+    // its unit ("-3.0dB", "1kHz"), or as a number in its units ("1" for "On"); false as for Value.
+    enum class Form
+    {
+        Shown,
+        Units
+    };
+    bool ValueAs(Form form, const std::string& path, std::string& value) const;
     // Writes the value text; false when the path names no state variable or the text does not
     // read as a value (error says why).
     bool SetValue(const std::string& path, const std::string& value, std::string* error = nullptr);
@@ -71,8 +79,8 @@ public:
 
 private:
     bool ValueLocked(const std::string& path, std::string& value, std::string* error) const;
-    static bool ReadValue(Sarn::Console& console, const std::string& path, std::string& value,
-                          std::string* error);
+    static bool ReadValue(Sarn::Console& console, const std::string& path, const std::string& format,
+                          std::string& value, std::string* error);
     // (object path, state-variable names) of every processing object.
     std::vector<std::pair<std::string, std::vector<std::string>>> StateVariables() const;
     std::vector<std::string> Children(const std::string& consolePath) const;

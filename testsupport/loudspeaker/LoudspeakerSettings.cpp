@@ -5,6 +5,10 @@
 #include <json/value.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+#include <vector>
 
 namespace OmbrelTest {
 
@@ -25,7 +29,119 @@ bool plainText(const std::string& value)
     });
 }
 
+// A value text cut into numbers and the words between them.
+struct ValuePart
+{
+    bool number = false;
+    std::string text;
+    double value = 0.0;
+    // A number: whether it is finite and within a double's range, and the figures after its point.
+    bool finite = true;
+    int decimals = 0;
+};
+
+bool isFigure(char character)
+{
+    return character >= '0' && character <= '9';
+}
+
+// The length of the number written at the position (sign, figures with a point, exponent), 0 when
+// none is; the figures after its point in *decimals.
+std::size_t numberLength(const std::string& text, std::size_t start, int* decimals)
+{
+    std::size_t at = start;
+    const auto figures = [&text, &at] {
+        const std::size_t first = at;
+        while (at < text.size() && isFigure(text[at])) {
+            ++at;
+        }
+        return at - first;
+    };
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        ++at;
+    }
+    std::size_t mantissa = figures();
+    *decimals = 0;
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        *decimals = static_cast<int>(figures());
+        mantissa += static_cast<std::size_t>(*decimals);
+    }
+    if (mantissa == 0) {
+        return 0;
+    }
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        std::size_t exponent = at + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) {
+            ++exponent;
+        }
+        if (exponent < text.size() && isFigure(text[exponent])) {
+            at = exponent;
+            figures();
+        }
+    }
+    return at - start;
+}
+
+std::vector<ValuePart> partsOf(const std::string& text)
+{
+    std::vector<ValuePart> parts;
+    for (std::size_t at = 0; at < text.size();) {
+        int decimals = 0;
+        const std::size_t length = numberLength(text, at, &decimals);
+        if (length == 0) {
+            if (parts.empty() || parts.back().number) {
+                parts.emplace_back();
+            }
+            parts.back().text += text[at++];
+            continue;
+        }
+        ValuePart part;
+        part.number = true;
+        part.text = text.substr(at, length);
+        part.decimals = decimals;
+        // from_chars reads no '+', and no locale.
+        const char* first = text.data() + at + (text[at] == '+' ? 1 : 0);
+        const std::from_chars_result read = std::from_chars(first, text.data() + at + length, part.value);
+        part.finite = read.ec == std::errc() && std::isfinite(part.value);
+        parts.push_back(part);
+        at += length;
+    }
+    return parts;
+}
+
+bool sameNumber(const ValuePart& value, const ValuePart& held)
+{
+    if (!value.finite || !held.finite) {
+        return false;
+    }
+    // Half a unit of the last figure shown; a whole number is shown in full (with six decimals
+    // before their zeros were dropped).
+    const double tolerance = held.decimals > 0 ? 0.5 * std::pow(10.0, -held.decimals) : 5e-7;
+    return std::fabs(value.value - held.value) <= tolerance * (1 + 1e-9) + 1e-12 * std::fabs(held.value);
+}
+
 } // namespace
+
+bool LoudspeakerSettings::Names(const std::string& value, const std::string& held, std::string* error)
+{
+    if (value == held) {
+        return true;
+    }
+    const std::vector<ValuePart> valueParts = partsOf(value);
+    const std::vector<ValuePart> heldParts = partsOf(held);
+    const bool same =
+        valueParts.size() == heldParts.size() &&
+        std::equal(valueParts.begin(), valueParts.end(), heldParts.begin(),
+                   [](const ValuePart& part, const ValuePart& heldPart) {
+                       return part.number == heldPart.number &&
+                              (part.number ? sameNumber(part, heldPart) : part.text == heldPart.text);
+                   });
+    if (!same && error) {
+        *error = "the loudspeaker reads it as " + KeptFile::Shown(held);
+    }
+    return same;
+}
 
 std::optional<LoudspeakerSettings> LoudspeakerSettings::Parse(const std::string& text, std::string* error)
 {

@@ -33,6 +33,14 @@ public:
     // The file's text, which Parse reads back.
     std::string ToText() const;
 
+    // Whether a value text of the file names the value a loudspeaker holds once it is set, held
+    // being the text the loudspeaker then answers for it (a value its parameter cannot take is
+    // read as another one: "banana" as 0, "1e999" as the parameter's limit): the same text, or the
+    // same words and numbers in the same order, each number of value finite and within half a
+    // unit of the last figure held shows ("3" and "+3.0" name "3"). Numbers are read in
+    // the C locale. False with the reason in *error.
+    static bool Names(const std::string& value, const std::string& held, std::string* error);
+
     // The settings kept in the file. None with an empty *error when there is no file yet; none
     // with "<path>: <reason>" in *error when it cannot be read or holds no settings.
     static std::optional<LoudspeakerSettings> Load(const std::string& path, std::string* error);

@@ -86,6 +86,10 @@ bool SettingsKeeper::WriteIfDue()
     std::lock_guard<std::mutex> lock(m_mutex);
     ++m_writes;
     m_lastError = written ? std::string() : error;
+    if (!written) {
+        // The file still holds older values: the change stays due, for the next write to try.
+        m_due = true;
+    }
     return written;
 }
 

@@ -14,7 +14,8 @@ namespace OmbrelTest {
 // delay after it has passed, together with every change made meanwhile, so the file is written
 // at most once per delay; Flush writes what is still due at once (at a clean stop), so the last
 // value is never lost. Writes run on a thread of the keeper's own; the text comes from the
-// snapshot function at the time of writing, so a write always holds the latest values.
+// snapshot function at the time of writing, so a write always holds the latest values. A write
+// that fails leaves the change due: it is tried again once the delay has passed, and by Flush.
 //
 // Changed and Flush may be called from any thread.
 class SettingsKeeper
@@ -34,7 +35,8 @@ public:
 
     // Something changed: a write follows within the delay.
     void Changed();
-    // Writes now when something changed since the last write; false when that write failed.
+    // Writes now when something changed since the last write that worked; false when this
+    // write failed (the change stays due).
     bool Flush();
 
     // The writes made so far, and the reason the last one failed (empty after one that worked).

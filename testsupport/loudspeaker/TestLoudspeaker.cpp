@@ -180,8 +180,27 @@ void TestLoudspeaker::LoadSettings()
     }
     std::string error;
     if (const std::optional<LoudspeakerSettings> kept = LoudspeakerSettings::Load(file, &error)) {
+        // Each value as the loudspeaker answers it ("On", "-3"), shows it ("-3.0dB") or counts it
+        // in its units ("1" for "On"), its numbers written in any plain form.
+        const auto names = [this](const std::string& path, const std::string& value, std::string* error) {
+            std::string held;
+            if (!m_model->Value(path, held, error)) {
+                return false;
+            }
+            if (LoudspeakerSettings::Names(value, held, error)) {
+                return true;
+            }
+            for (const auto form : {LoudspeakerModel::Form::Shown, LoudspeakerModel::Form::Units}) {
+                std::string other;
+                if (m_model->ValueAs(form, path, other) &&
+                    LoudspeakerSettings::Names(value, other, nullptr)) {
+                    return true;
+                }
+            }
+            return false;
+        };
         for (const auto& [path, value] : kept->values) {
-            if (!m_model->SetValue(path, value, &error)) {
+            if (!m_model->SetValue(path, value, &error) || !names(path, value, &error)) {
                 throw std::runtime_error(file + ": " + path + " does not take " + KeptFile::Shown(value) +
                                          " (" + error + ")");
             }
@@ -196,12 +215,18 @@ void TestLoudspeaker::LoadSettings()
             settings.values = m_model->KeptValues();
             return settings.ToText();
         },
-        [this, file](const std::string& text, std::string* error) {
-            if (KeptFile::Write(file, text, error)) {
-                return true;
+        // A failed write is tried again after the delay until one works: the log names a failure
+        // once, and the write that works after it.
+        [this, file, failure = std::string()](const std::string& text, std::string* error) mutable {
+            const bool written = KeptFile::Write(file, text, error);
+            if (written && !failure.empty()) {
+                std::cerr << "test loudspeaker " << m_options.address << ": " << file << " written again"
+                          << std::endl;
+            } else if (!written && *error != failure) {
+                std::cerr << "test loudspeaker " << m_options.address << ": " << *error << std::endl;
             }
-            std::cerr << "test loudspeaker " << m_options.address << ": " << *error << std::endl;
-            return false;
+            failure = written ? std::string() : *error;
+            return written;
         });
 }
 
@@ -251,8 +276,10 @@ bool TestLoudspeaker::Start()
 
 void TestLoudspeaker::Stop()
 {
-    if (m_settings) {
-        m_settings->Flush();
+    if (m_settings && !m_settings->Flush()) {
+        std::cerr << "test loudspeaker " << m_options.address
+                  << ": the settings could not be kept at the stop (" << m_settings->LastError() << ")"
+                  << std::endl;
     }
     // The upload port first: what it took no longer reaches the library.
     m_firmware.Stop();

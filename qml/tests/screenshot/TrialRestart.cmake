@@ -1,16 +1,26 @@
 # The trial stopped and started again: scripts/try.sh run twice with one new home folder, the trial
 # run (TrialRun.cpp) in place of the application, first with "first" and then with "again", each on
-# the virtual X server try.sh starts itself. Fails naming the phase that failed.
+# the virtual X server try.sh starts itself. The first is called by its full path; the second by a
+# path from the folder above the source tree ("clone/scripts/try.sh"), as a person calls it from
+# another folder. Fails naming the phase that failed.
 #   SOURCE   the source tree          BUILD    the build tree
 #   PROGRAM  the trial run            TRY_HOME the home folder (made anew)
 file(REMOVE_RECURSE ${TRY_HOME})
 file(MAKE_DIRECTORY ${TRY_HOME})
+get_filename_component(above ${SOURCE} DIRECTORY)
+get_filename_component(clone ${SOURCE} NAME)
+set(first_script ${SOURCE}/scripts/try.sh)
+set(first_folder ${SOURCE})
+set(again_script ${clone}/scripts/try.sh)
+set(again_folder ${above})
 foreach(phase first again)
     execute_process(
         COMMAND env -u DISPLAY OMBREL_TRY_HOME=${TRY_HOME} OMBREL_TRY_BUILD=0 OMBREL_BUILD_DIR=${BUILD}
-                OMBREL_TRY_APPLICATION=${PROGRAM} bash ${SOURCE}/scripts/try.sh ${phase}
+                OMBREL_TRY_APPLICATION=${PROGRAM} bash ${${phase}_script} ${phase}
+        WORKING_DIRECTORY ${${phase}_folder}
         RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
-        message(FATAL_ERROR "try.sh with the trial run (${phase}) ended with ${status}; the programs' logs are in ${TRY_HOME}")
+        message(FATAL_ERROR "try.sh (${${phase}_script} from ${${phase}_folder}) with the trial run (${phase}) "
+                            "ended with ${status}; the programs' logs are in ${TRY_HOME}")
     endif()
 endforeach()

@@ -48,6 +48,19 @@ std::string checkSettings(const std::string& bytes)
     if (!again || again->values != settings->values) {
         return "the settings written do not read back as themselves: " + error;
     }
+    // Each value as the loudspeaker's start compares it with what a parameter then holds: a
+    // number (one with a unit, the delay's three) or the value itself.
+    for (const auto& [path, value] : settings->values) {
+        if (!LoudspeakerSettings::Names(value, value, nullptr)) {
+            return "a value does not name itself: " + value;
+        }
+        for (const char* held : {"0", "-3.5", "13.96ms/15.73ft/4.79m"}) {
+            error.clear();
+            if (!LoudspeakerSettings::Names(value, held, &error) && error.empty()) {
+                return "a value refused without a reason: " + value;
+            }
+        }
+    }
     return std::string();
 }
 

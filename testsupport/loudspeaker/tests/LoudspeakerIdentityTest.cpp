@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -236,24 +237,38 @@ TEST(SettingsKeeper, ChangesWithinTheDelayAreOneWriteAndAFlushWritesTheLastValue
     EXPECT_EQ(recorded.lastWritten, 1001);
 }
 
-TEST(SettingsKeeper, WritesOnItsOwnOnceTheDelayHasPassed)
+TEST(SettingsKeeper, AChangeWhoseWriteFailedStaysDueUntilAWriteWorks)
 {
-    std::atomic<int> writes{0};
+    std::atomic<bool> failing{true};
+    std::atomic<int> written{0};
     SettingsKeeper keeper(
         std::chrono::milliseconds(10), [] { return std::string("kept"); },
         [&](const std::string&, std::string* error) {
-            *error = "Cannot save kept: No space left on device";
-            return ++writes > 1;
+            if (failing) {
+                *error = "Cannot save kept: No space left on device";
+                return false;
+            }
+            ++written;
+            return true;
         });
+    const auto eventually = [](const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return done();
+    };
     keeper.Changed();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (keeper.Writes() < 1 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_EQ(keeper.Writes(), 1);
+    ASSERT_TRUE(eventually([&] { return keeper.Writes() >= 1; })) << "written on its own after the delay";
     EXPECT_EQ(keeper.LastError(), "Cannot save kept: No space left on device");
-    keeper.Changed();
+    EXPECT_FALSE(keeper.Flush()) << "a stop now reports that the change is not kept";
+    EXPECT_EQ(written, 0);
+
+    // The disk takes it again: the change is written on its own, without another one.
+    failing = false;
+    ASSERT_TRUE(eventually([&] { return written == 1; }));
     EXPECT_TRUE(keeper.Flush());
+    EXPECT_EQ(written, 1) << "nothing is due once a write worked";
     EXPECT_EQ(keeper.LastError(), "");
 }
 

@@ -7,10 +7,13 @@
 #include "LoopbackPeer.h"
 #include "TransportFixture.h"
 
+#include "common/AtomicFileWriter.h"
+
 #include "sarn/runtime/Sarn.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -22,6 +25,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 using OmbrelTest::TestLoudspeaker;
 using Ostrel3Test::LoopbackPeer;
@@ -490,6 +494,15 @@ TEST_F(TestLoudspeakerRestarts, ABadSettingsFileStopsTheStartNamingTheFileAndThe
         {"{\"Node/Delay/Amount\": \"0.01\"", "not JSON"},
         {"{\"Node/Delay/Amount\": 0.01}", "the value of \"Node/Delay/Amount\" is no text"},
         {"{\"Node/Nothing/Here\": \"1\"}", "Node/Nothing/Here does not take \"1\""},
+        // Values the parameter cannot take, which it would read as another one.
+        {"{\"Node/Output Gain/Channel_1_Gain\": \"banana\"}",
+         "Node/Output Gain/Channel_1_Gain does not take \"banana\" (the loudspeaker reads it as \"0\")"},
+        {"{\"Node/Peq/B_1_Gain\": \"NaN\"}", "Node/Peq/B_1_Gain does not take \"NaN\""},
+        {"{\"Node/Delay/Bypass\": \"\"}", "Node/Delay/Bypass does not take \"\""},
+        {"{\"Node/Output Gain/Channel_1_Gain\": \"1e999\"}",
+         "Node/Output Gain/Channel_1_Gain does not take \"1e999\""},
+        {"{\"Node/Delay/Amount\": \"1e999\"}", "Node/Delay/Amount does not take \"1e999\""},
+        {"{\"Node/Peq/B_1_Gain\": \"7banana\"}", "Node/Peq/B_1_Gain does not take \"7banana\""},
     };
     for (const auto& bad : cases) {
         SCOPED_TRACE(bad.text);
@@ -503,6 +516,62 @@ TEST_F(TestLoudspeakerRestarts, ABadSettingsFileStopsTheStartNamingTheFileAndThe
             EXPECT_NE(what.find(bad.reason), std::string::npos) << what;
         }
         EXPECT_EQ(Read(SettingsFile()), bad.text) << "the file is left as it was";
+    }
+}
+
+TEST_F(TestLoudspeakerRestarts, TakesAValueItsParameterTakesInEachFormAPeerWrites)
+{
+    // path, the file's value, the value the loudspeaker then answers
+    const std::vector<std::array<std::string, 3>> values = {
+        {Gain, "-3.0", "-3"},
+        {"Node/Peq/B_1_Gain", "+10.90dB", "10.9"},
+        {"Node/Peq/B_1_Freq", "1.5kHz", "1500"},
+        {"Node/Delay/Amount", "13.96ms/15.73ft/4.79m", "13.96ms/15.73ft/4.79m"},
+        {"Node/Back Panel/FrontLED", "0", "Off"},
+        {"Node/Back Panel/XLR1InputGain", "-120", "-inf"},
+        {"Node/Back Panel/WiFiProvisioning", "Net 1e999,NaN banana,WPA2,1", "Net 1e999,NaN banana,WPA2,1"},
+    };
+    std::string text = "{";
+    for (const auto& [path, value, held] : values) {
+        text += (text.size() > 1 ? ", \"" : "\"") + path + "\": \"" + value + "\"";
+    }
+    std::ofstream(SettingsFile(), std::ios::binary) << text + "}";
+    TestLoudspeaker loudspeaker(KeepingOptions());
+    for (const auto& [path, value, expected] : values) {
+        std::string held;
+        ASSERT_TRUE(loudspeaker.Model().Value(path, held));
+        EXPECT_EQ(held, expected) << path;
+    }
+}
+
+// A settings write that fails, then the stop: the file holds the latest values once the disk
+// takes them again, or the log says they could not be kept.
+TEST_F(TestLoudspeakerRestarts, AFailedSettingsWriteIsWrittenLaterOrReportedAtTheStop)
+{
+    for (const bool diskBack : {true, false}) {
+        SCOPED_TRACE(diskBack ? "the disk takes the file again" : "the disk stays full");
+        std::filesystem::remove(SettingsFile());
+        Ombrel::AtomicFileWriter::injectFault(
+            {"left-main.settings.json", Ombrel::AtomicFileWriter::Step::Create});
+        ::testing::internal::CaptureStderr();
+        {
+            TestLoudspeaker loudspeaker(KeepingOptions(std::chrono::milliseconds(20)));
+            EXPECT_TRUE(loudspeaker.ChangeValue("Node/Delay/Amount", "0.005"));
+            EXPECT_TRUE(WaitUntil([&] { return loudspeaker.SettingsWrites() >= 1; }));
+            if (diskBack) {
+                Ombrel::AtomicFileWriter::clearFault();
+            }
+        }
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        Ombrel::AtomicFileWriter::clearFault();
+        if (diskBack) {
+            EXPECT_NE(Read(SettingsFile()).find("\"5ms/"), std::string::npos) << Read(SettingsFile());
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
+            EXPECT_NE(log.find("the settings could not be kept at the stop (Cannot save " + SettingsFile()),
+                      std::string::npos)
+                << log;
+        }
     }
 }
 
