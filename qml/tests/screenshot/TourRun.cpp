@@ -438,6 +438,7 @@ private:
 
     void walkTheMixerTour()
     {
+        const int linesBefore = m_fake ? int(m_fake->lines().size()) : 0;
         walkTour(MixerTour, int(std::size(MixerTour)), "tour-mixer", [this](const QString& step) {
             // A mixer not seen before answers while the tour runs: its notice waits for the tour.
             if (step == QLatin1String("OB_CHANNEL_STRIP")) {
@@ -452,6 +453,19 @@ private:
         });
         waitFor([this] { return !tipShown(); });
         check(!tipShown(), "mixer tour: Done closes the last tip");
+        if (m_fake) {
+            // Channel 1 holds the mixer's own instrument: the tour explains it as it is.
+            QByteArray channel1;
+            const QList<FakeMixer::Line>& lines = m_fake->lines();
+            for (int i = linesBefore; i < lines.size(); ++i) {
+                if (lines[i].text.contains("^i.0.")) {
+                    channel1 += ' ' + lines[i].text;
+                }
+            }
+            check(channel1.isEmpty(),
+                  ("mixer tour: nothing is sent that changes the mixer's channel 1" + channel1.left(400))
+                      .constData());
+        }
         // The mode menu the last tip explained stays open for the user: the notice waits for it.
         // The notice is reconsidered once the tip has closed: it then waits again, or opens.
         QObject* timer = m_window->findChild<QObject*>(QStringLiteral("showPopUpTimer"));
