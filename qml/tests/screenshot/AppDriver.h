@@ -512,6 +512,18 @@ protected:
         return m_window->findChild<QObject*>(QLatin1String(name))->property("visible").toBool();
     }
 
+    // One of the link's or the loading's busy notices is up.
+    bool busy() const
+    {
+        for (const char* name : {"connectingToMixer", "disconnectingFromMixer", "sendingToMixer",
+                                 "receivingFromMixer", "loadingSystem"}) {
+            if (isVisible(name)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     bool isOpened(const char* name) const
     {
         return m_window->findChild<QObject*>(QLatin1String(name))->property("opened").toBool();

@@ -14,6 +14,7 @@
 // and photographs the steps into lobby-run-*.png in the folder OMBREL_SCREENSHOT_DIR names. The
 // exit status is the number of failed checks.
 
+#include "AnsweringMixer.h"
 #include "ApplicationRun.h"
 #include "EntryPoint.h"
 #include "FakeMixer.h"
@@ -22,7 +23,6 @@
 #include "Model/mixer/MixerModel.h"
 #include "TestEnvironment.h"
 #include "common/AtomicFileWriter.h"
-#include "common/NetworkTargets.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,18 +31,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkDatagram>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <QTimer>
-#include <QUdpSocket>
 
 #include <cerrno>
 #include <cstring>
-#include <string>
 
 namespace {
 
@@ -390,32 +387,12 @@ int main(int argc, char** argv)
                 context->contextProperty(QStringLiteral("mixerModel")).value<QObject*>());
             auto* systems = qobject_cast<Nestra::LobbySystemListModel*>(
                 context->contextProperty(QStringLiteral("lobbySystemListModel")).value<QObject*>());
-            // The fake mixer and its discovery answer, both on its own loopback address; the
-            // discovery reads its targets at every cycle and the link its port at every connection.
-            FakeMixer fake("SETS^model^rivoa\n", QHostAddress(QString::fromLatin1(MixerAddress)), 0);
-            fake.answerKeepAlive = true;
-            QUdpSocket discovery;
-            discovery.bind(QHostAddress(QString::fromLatin1(MixerAddress)), 0);
-            QObject::connect(&discovery, &QUdpSocket::readyRead, &discovery, [&discovery] {
-                while (discovery.hasPendingDatagrams()) {
-                    const QNetworkDatagram probe = discovery.receiveDatagram();
-                    if (probe.data() == "hellorivo-v1!") {
-                        discovery.writeDatagram(
-                            QByteArrayLiteral("{\"model\":\"rivoa\",\"serial\":\"FAKE-4301\"}"),
-                            probe.senderAddress(), probe.senderPort());
-                    }
-                }
-            });
-            const std::string port = std::to_string(discovery.localPort());
-            Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort,
-                                                std::to_string(fake.port()));
-            Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerDiscoveryAddresses, MixerAddress);
-            Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerDiscoveryPorts,
-                                                port + "," + port);
-            if (!fake.listening() || discovery.localPort() == 0) {
+            AnsweringMixer mixer(MixerAddress, "rivoa", "FAKE-4301");
+            if (!mixer.started()) {
                 qInfo("lobby: FAIL the fake mixer and its discovery answer start");
                 return 1;
             }
+            FakeMixer& fake = mixer.fake();
             LobbyRun run(&window, model, systems, fake);
             run.run();
             return run.finish(log);

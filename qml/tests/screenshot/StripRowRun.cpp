@@ -186,17 +186,6 @@ private:
         return count;
     }
 
-    bool busy() const
-    {
-        for (const char* name : {"connectingToMixer", "disconnectingFromMixer", "sendingToMixer",
-                                 "receivingFromMixer", "loadingSystem"}) {
-            if (isVisible(name)) {
-                return true;
-            }
-        }
-        return false;
-    }
-
     // Brings a strip into the window's view.
     void show(int channel)
     {

@@ -12,21 +12,17 @@
 // It photographs the steps into tour-hold-*.png in the folder OMBREL_SCREENSHOT_DIR names. The
 // exit status is the number of failed checks.
 
+#include "AnsweringMixer.h"
 #include "ApplicationRun.h"
 #include "EntryPoint.h"
 #include "FakeMixer.h"
 #include "TestEnvironment.h"
-#include "common/NetworkTargets.h"
 
-#include <QNetworkDatagram>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QUdpSocket>
-
-#include <string>
 
 namespace {
 
@@ -76,17 +72,6 @@ private:
     bool tipOpen() const { return m_bubble->property("opened").toBool(); }
     bool tipShown() const { return m_bubble->property("visible").toBool(); }
     bool wizardShown() const { return isVisible("devicesDiscoveredListPopup"); }
-
-    bool busy() const
-    {
-        for (const char* name :
-             {"connectingToMixer", "sendingToMixer", "receivingFromMixer", "loadingSystem"}) {
-            if (isVisible(name)) {
-                return true;
-            }
-        }
-        return false;
-    }
 
     bool startTheMixerTour()
     {
@@ -180,36 +165,16 @@ private:
 int main(int argc, char** argv)
 {
     OmbrelTest::TestEnvironment environment;
-    return runWholeApplication(
-        argc, argv, QStringLiteral("tour-hold-run"), RunNetworking::Quiet,
-        [](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
-            // The fake mixer and its discovery answer, both on its own loopback address.
-            FakeMixer fake("SETS^model^rivoa\n", QHostAddress(QString::fromLatin1(MixerAddress)), 0);
-            fake.answerKeepAlive = true;
-            QUdpSocket discovery;
-            discovery.bind(QHostAddress(QString::fromLatin1(MixerAddress)), 0);
-            QObject::connect(&discovery, &QUdpSocket::readyRead, &discovery, [&discovery] {
-                while (discovery.hasPendingDatagrams()) {
-                    const QNetworkDatagram probe = discovery.receiveDatagram();
-                    if (probe.data() == "hellorivo-v1!") {
-                        discovery.writeDatagram(
-                            QByteArrayLiteral("{\"model\":\"rivoa\",\"serial\":\"FAKE-4312\"}"),
-                            probe.senderAddress(), probe.senderPort());
-                    }
-                }
-            });
-            const std::string port = std::to_string(discovery.localPort());
-            Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort,
-                                                std::to_string(fake.port()));
-            Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerDiscoveryAddresses, MixerAddress);
-            Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerDiscoveryPorts,
-                                                port + "," + port);
-            if (!fake.listening() || discovery.localPort() == 0) {
-                qInfo("tour hold: FAIL the fake mixer and its discovery answer start");
-                return 1;
-            }
-            TourHoldRun run(&window, engine.rootContext(), fake);
-            run.run();
-            return run.finish(log);
-        });
+    return runWholeApplication(argc, argv, QStringLiteral("tour-hold-run"), RunNetworking::Quiet,
+                               [](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
+                                   AnsweringMixer mixer(MixerAddress, "rivoa", "FAKE-4312");
+                                   if (!mixer.started()) {
+                                       qInfo("tour hold: FAIL the fake mixer and its discovery answer start");
+                                       return 1;
+                                   }
+                                   FakeMixer& fake = mixer.fake();
+                                   TourHoldRun run(&window, engine.rootContext(), fake);
+                                   run.run();
+                                   return run.finish(log);
+                               });
 }

@@ -159,17 +159,6 @@ private:
             .toBool();
     }
 
-    bool busy() const
-    {
-        for (const char* name :
-             {"connectingToMixer", "sendingToMixer", "receivingFromMixer", "loadingSystem"}) {
-            if (isVisible(name)) {
-                return true;
-            }
-        }
-        return false;
-    }
-
     // The mixer the network targets name is taken at start, as if picked in the lobby, into a
     // system of its own; its first-use explanation ends, once the mixer is connected and names
     // its instruments, in the mixer tour.

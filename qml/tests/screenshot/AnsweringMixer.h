@@ -1,0 +1,48 @@
+#pragma once
+
+#include "FakeMixer.h"
+#include "common/NetworkTargets.h"
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+
+#include <string>
+
+// The fake mixer and its discovery answer, both on one loopback address of its own, with the
+// network targets pointed at them: the discovery reads its targets at every cycle and the link
+// its port at every connection. The fake answers keep-alives.
+class AnsweringMixer
+{
+public:
+    AnsweringMixer(const char* address, const QByteArray& model, const QByteArray& serial)
+        : m_fake("SETS^model^" + model + '\n', QHostAddress(QString::fromLatin1(address)), 0)
+    {
+        m_fake.answerKeepAlive = true;
+        m_discovery.bind(QHostAddress(QString::fromLatin1(address)), 0);
+        const QByteArray answer = "{\"model\":\"" + model + "\",\"serial\":\"" + serial + "\"}";
+        QObject::connect(&m_discovery, &QUdpSocket::readyRead, &m_discovery, [this, answer] {
+            while (m_discovery.hasPendingDatagrams()) {
+                const QNetworkDatagram probe = m_discovery.receiveDatagram();
+                if (probe.data() == "hellorivo-v1!") {
+                    m_discovery.writeDatagram(answer, probe.senderAddress(), probe.senderPort());
+                }
+            }
+        });
+        const std::string port = std::to_string(m_discovery.localPort());
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(m_fake.port()));
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerDiscoveryAddresses, address);
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerDiscoveryPorts, port + "," + port);
+    }
+
+    AnsweringMixer(const AnsweringMixer&) = delete;
+    AnsweringMixer& operator=(const AnsweringMixer&) = delete;
+
+    bool started() const { return m_fake.listening() && m_discovery.localPort() != 0; }
+    FakeMixer& fake() { return m_fake; }
+
+private:
+    FakeMixer m_fake;
+    QUdpSocket m_discovery;
+};
