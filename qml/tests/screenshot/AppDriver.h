@@ -508,14 +508,17 @@ protected:
         return found;
     }
 
+    // False for an object the window does not hold (yet): a screen made when it first opens.
     bool isVisible(const char* name) const
     {
-        return m_window->findChild<QObject*>(QLatin1String(name))->property("visible").toBool();
+        const QObject* found = m_window->findChild<QObject*>(QLatin1String(name));
+        return found && found->property("visible").toBool();
     }
 
     bool isOpened(const char* name) const
     {
-        return m_window->findChild<QObject*>(QLatin1String(name))->property("opened").toBool();
+        const QObject* found = m_window->findChild<QObject*>(QLatin1String(name));
+        return found && found->property("opened").toBool();
     }
 
     static QRectF sceneRect(QQuickItem* item)
@@ -580,13 +583,10 @@ protected:
     }
 
     // A person's pause after a press, in which the application's own short timers and queued
-    // reactions run (a guidance that opens once a system is loaded), then a wait until what moves
-    // has come to rest and the screen shows it (waitForRest).
-    void settle()
-    {
-        QTest::qWait(400);
-        waitForRest();
-    }
+    // reactions run. What the screen shows is waited for before a picture (waitForRest), not
+    // here: a longer wait after every press would outlast the application's own timed closings
+    // (the new-devices notice's three seconds on screen) where frames come slowly.
+    void settle() { QTest::qWait(400); }
 
     // Waits until a frame the window shows shows the scene as the frame before did (ShownFrame.h),
     // however slowly frames come: an opening, a slide or a fade has ended. A scene still moving
@@ -613,7 +613,7 @@ protected:
     QImage shootAs(const QString& file)
     {
         // The picture is of the scene as it is now, come to rest, as the screen shows it.
-        settle();
+        waitForRest();
         // What the screen shows, as a person sees it: the window's own rendering into an
         // image would hide what the renderer left on the screen (a region it failed to
         // redraw). Without a screen grab the window renders itself.
