@@ -17,6 +17,7 @@
 
 #include "LogMessageHandler.h"
 #include "Patience.h"
+#include "ShownFrame.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -507,9 +508,11 @@ protected:
         return found;
     }
 
+    // False for an object the window does not hold (yet): a screen made when it first opens.
     bool isVisible(const char* name) const
     {
-        return m_window->findChild<QObject*>(QLatin1String(name))->property("visible").toBool();
+        const QObject* found = m_window->findChild<QObject*>(QLatin1String(name));
+        return found && found->property("visible").toBool();
     }
 
     // One of the link's or the loading's busy notices is up.
@@ -526,7 +529,8 @@ protected:
 
     bool isOpened(const char* name) const
     {
-        return m_window->findChild<QObject*>(QLatin1String(name))->property("opened").toBool();
+        const QObject* found = m_window->findChild<QObject*>(QLatin1String(name));
+        return found && found->property("opened").toBool();
     }
 
     static QRectF sceneRect(QQuickItem* item)
@@ -590,8 +594,22 @@ protected:
         waitFor([this] { return !isVisible("lobbyOverlay"); });
     }
 
-    // Lets animations end and the scene render.
+    // A person's pause after a press, in which the application's own short timers and queued
+    // reactions run. What the screen shows is waited for before a picture (waitForRest), not
+    // here: a longer wait after every press would outlast the application's own timed closings
+    // (the new-devices notice's three seconds on screen) where frames come slowly.
     void settle() { QTest::qWait(400); }
+
+    // Waits until a frame the window shows shows the scene as the frame before did (ShownFrame.h),
+    // however slowly frames come: an opening, a slide or a fade has ended. A scene still moving
+    // after the tests' patience is taken as it is then, and the log says so.
+    void waitForRest()
+    {
+        if (m_window->isExposed() &&
+            !OmbrelTest::waitForStillScene(m_window, OmbrelTest::patientMs(StillSceneMs))) {
+            qInfo("%s: the scene still moves after %d ms", m_run, OmbrelTest::patientMs(StillSceneMs));
+        }
+    }
 
     // Photographs the window into <folder>/<file>.png and checks the picture is not empty.
     // A step the rest of the run stands on: when it failed, the window is photographed as
@@ -606,10 +624,8 @@ protected:
 
     QImage shootAs(const QString& file)
     {
-        // The threaded render loop steps animations by frames, so where frames come slower (the
-        // sanitizer builds) an opening takes longer before it can be photographed. Only here:
-        // a longer pause after every click would outlast the application's own timed closings.
-        QTest::qWait(OmbrelTest::patientMs(400));
+        // The picture is of the scene as it is now, come to rest, as the screen shows it.
+        waitForRest();
         // What the screen shows, as a person sees it: the window's own rendering into an
         // image would hide what the renderer left on the screen (a region it failed to
         // redraw). Without a screen grab the window renders itself.
@@ -633,6 +649,10 @@ protected:
         qInfo("%s: %s", m_run, qPrintable(path));
         return image;
     }
+
+    // How long a scene may go on moving before it is taken as it is (longer in the sanitizer
+    // builds): an opening, a slide or a fade ends well within it.
+    static constexpr int StillSceneMs = 3000;
 
     QQuickWindow* m_window;
     QString m_folder;

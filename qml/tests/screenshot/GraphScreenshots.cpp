@@ -17,8 +17,10 @@
 #include "Model/parameters/FilterMath.h"
 #include "Model/parameters/PEQCurvePlotter.h"
 #include "Model/parameters/SVLookup.h"
+#include "Patience.h"
 #include "QmlRegistration.h"
 #include "ScreenInfo.h"
+#include "ShownFrame.h"
 #include "TestEnvironment.h"
 #include "View/cpp/PEQGraphItem.h"
 #include "View/loudspeakers/PEQGraph.h"
@@ -169,7 +171,8 @@ int main(int argc, char** argv)
             check(view.status() == QQuickView::Ready, QStringLiteral("the scene loads"));
             view.show();
             check(QTest::qWaitForWindowExposed(&view, 10000), QStringLiteral("the scene is shown"));
-            QTest::qWait(300);
+            check(OmbrelTest::waitForStillScene(&view, OmbrelTest::patientMs(5000)),
+                  QStringLiteral("the scene comes to rest"));
             const QImage image = view.grabWindow();
             // The software renderer's picture (headless machines, no OpenGL) is kept apart.
             const QString file = qEnvironmentVariable("QT_QUICK_BACKEND") == QLatin1String("software")

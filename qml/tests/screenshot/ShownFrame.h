@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QColor>
+#include <QElapsedTimer>
 #include <QObject>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 namespace OmbrelTest {
 
@@ -41,6 +45,76 @@ inline bool waitForShownFrame(QQuickWindow* window, int timeoutMs)
     QObject::disconnect(synchronised);
     QObject::disconnect(shown);
     return came;
+}
+
+// Waits until what `state` reads of the scene stands still in what the window shows: a frame of
+// the scene as it is is shown (see waitForShownFrame) and `state` reads after it what it read
+// before it. The render loop steps animations by frames, so an opening, a slide or a fade ends
+// after as many frames however slowly they come. False at once for a window that shows nothing,
+// and when the scene still changed after `timeoutMs`.
+template <typename State>
+bool waitForStillFrame(QQuickWindow* window, const State& state, int timeoutMs)
+{
+    if (!window || !window->isExposed()) {
+        return false;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    auto before = state();
+    while (timer.elapsed() < timeoutMs) {
+        const int left = int(timeoutMs - timer.elapsed());
+        const bool shown = waitForShownFrame(window, left > 0 ? left : 1);
+        auto after = state();
+        if (shown && after == before) {
+            return true;
+        }
+        before = std::move(after);
+    }
+    return false;
+}
+
+// How an item of the scene is shown: where it lies in the scene (moved, scaled or turned with its
+// parents), how opaque it is, and its colour (a rectangle's or a text's).
+struct ShownItem
+{
+    const QQuickItem* item;
+    QRectF rect;
+    qreal opacity;
+    QRgb colour;
+
+    bool operator==(const ShownItem& other) const
+    {
+        return item == other.item && rect == other.rect && opacity == other.opacity && colour == other.colour;
+    }
+};
+
+inline void collectShownItems(const QQuickItem* item, std::vector<ShownItem>& into)
+{
+    if (!item->isVisible() || item->opacity() <= 0) {
+        return;
+    }
+    const QVariant colour = item->property("color");
+    into.push_back({item, item->mapRectToScene(QRectF(0, 0, item->width(), item->height())), item->opacity(),
+                    colour.canConvert<QColor>() ? colour.value<QColor>().rgba() : 0});
+    for (const QQuickItem* child : item->childItems()) {
+        collectShownItems(child, into);
+    }
+}
+
+// Every shown item of the window's scene as it is shown: what moves, grows, fades or changes
+// colour changes it.
+inline std::vector<ShownItem> shownItems(const QQuickWindow* window)
+{
+    std::vector<ShownItem> items;
+    collectShownItems(window->contentItem(), items);
+    return items;
+}
+
+// Waits until the window's whole scene stands still in what the window shows (shownItems).
+inline bool waitForStillScene(QQuickWindow* window, int timeoutMs)
+{
+    return waitForStillFrame(
+        window, [window] { return shownItems(window); }, timeoutMs);
 }
 
 } // namespace OmbrelTest
