@@ -550,10 +550,12 @@ TEST_P(EntryPointSecondStartTest, IsRefusedAndTouchesNothingWhileTheFirstDuplica
     EXPECT_EQ(changedPaths(before, homeTree()), QStringList());
 
     first.process().write("go\n");
-    ASSERT_TRUE(
-        OmbrelTest::waitFor([&] { return first.said("[runner: duplicated") || first.ended(); }, 60000));
+    // The copy's outcome, then the systems listed after it: both lines may take a while to arrive.
+    const char* const listed = "[runner: systems Stage|Stage - Copy]";
+    ASSERT_TRUE(OmbrelTest::waitFor([&] { return first.said(listed) || first.ended(); }, 60000))
+        << first.output().toStdString();
     EXPECT_TRUE(first.said("[runner: duplicated ]")) << first.output().toStdString();
-    EXPECT_TRUE(first.said("[runner: systems Stage|Stage - Copy]"));
+    EXPECT_TRUE(first.said(listed)) << first.output().toStdString();
     ::kill(static_cast<pid_t>(first.process().processId()), SIGTERM);
     const AppRun firstRun = first.finish();
     EXPECT_EQ(firstRun.exitCode, 0);
