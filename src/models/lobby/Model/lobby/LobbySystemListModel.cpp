@@ -332,7 +332,7 @@ void LobbySystemListModel::noticeIndex(const QString& unreadable, bool missing, 
     QString more;
     if (!m_untoldModels.isEmpty()) {
         more += QStringLiteral(" The files of %1 do not tell which mixer they were made for: listed as %2, "
-                               "which holds all they hold; change it with Edit if it is another.")
+                               "which holds all they hold.")
                     .arg(m_untoldModels.join(QStringLiteral(", ")),
                          LobbyDeviceListModel::typeName(MixerModel::RIVOC));
     }
