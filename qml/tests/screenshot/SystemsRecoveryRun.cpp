@@ -141,17 +141,6 @@ private:
             .size();
     }
 
-    void closeGuidance()
-    {
-        for (const char* name : {"onBoardingMixerOverlay", "onBoardingSpeakerOverlay", "onboardingBase"}) {
-            QObject* popup = m_window->findChild<QObject*>(QLatin1String(name));
-            if (popup && popup->property("visible").toBool()) {
-                QMetaObject::invokeMethod(popup, "close");
-            }
-        }
-        settle();
-    }
-
     QQuickItem* findIn(QObject* popup, const char* name) const
     {
         auto* background = qvariant_cast<QQuickItem*>(popup->property("background"));
