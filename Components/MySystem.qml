@@ -488,16 +488,16 @@ Item {
         onActionBtnClicked: close()
     }
 
-    // The index notice; OK lets the list store a new index.
-    ActionPromptPopup {
+    // The index notice; OK lets the list store a new index. It names full paths and every
+    // system listed again: as tall as that needs within the window, scrolling beyond.
+    ScrollingNoticePopup {
         id: indexNotice
         objectName: "indexNotice"
-        width: 850 * scaleFactor
-        height: 340 * scaleFactor
+        width: Math.min(1000 * scaleFactor, parent.width - 40 * scaleFactor)
+        height: Math.min(Math.max(340 * scaleFactor, wantedHeight), parent.height - 40 * scaleFactor)
         x: (parent.width - width) * 0.5
         y: (parent.height - height) * 0.5
         actionString: "OK"
-        cancelString: ""
         onActionBtnClicked: {
             close()
             lobbySystemListModel.acknowledgeIndexNotice()

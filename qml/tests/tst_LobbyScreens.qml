@@ -310,8 +310,10 @@ LobbyHost {
             addSystem("Arena", 3)
             host.lobby.writeFile("Hall/speakers.json", "{}")
             for (var channel = 0; channel < 20; ++channel) {
+                // A RivoA's channel holds one aux send for each of its two buses.
                 if (channel < 8)
-                    host.lobby.writeFile("Club/ch" + channel, "{}")
+                    host.lobby.writeFile("Club/ch" + channel,
+                                         "{\"auxSendsValues\": [{\"auxSendGain0\": 0}, {\"auxSendGain1\": 0}]}")
                 host.lobby.writeFile("Arena/ch" + channel, "{}")
             }
             if (data.content === null)

@@ -202,6 +202,93 @@ MainWindowHost {
             appSettings.showSpeakerOnBoarding = false
         }
 
+        // A first run (no settings) over a lost index: My Systems and the index notice come up
+        // once the first run's notice is answered, whatever the number of systems listed again.
+        function test_theIndexNoticeFollowsTheFirstRunsNotice_data() {
+            return [
+                { tag: "systems listed again", stored: 3 },
+                { tag: "none found", stored: 0 },
+            ]
+        }
+
+        function test_theIndexNoticeFollowsTheFirstRunsNotice(data) {
+            appSettings.showSystemOnBoarding = true
+            lobbySystemListModel.storedSystems = data.stored
+            lobbySystemListModel.indexNotice = "Index lost"
+            open()
+            var firstRun = item("tarnFirmwareInstructionOverlay")
+            verify(firstRun.visible)
+            verify(!item("mySytemOverlay").visible, "the first run's notice stands alone")
+            firstRun.close()
+            tryCompare(firstRun, "visible", false)
+            tryCompare(item("mySytemOverlay"), "visible", true)
+            var notice = item("indexNotice")
+            tryCompare(notice, "visible", true)
+            compare(notice.titleString, "Index lost")
+            compare(item("lobbyOverlay").visible, false)
+            compare(lobbySystemListModel.calls, [])
+            mouseClick(findChild(notice, "actionBtn"))
+            tryCompare(notice, "visible", false)
+            compare(lobbySystemListModel.calls, ["acknowledgeIndexNotice()"])
+            item("mySytemOverlay").close()
+        }
+
+        // However many systems the index notice names, its text stays inside its panel above
+        // OK, the panel inside the window; a text longer than the window scrolls to its end.
+        function test_aLongIndexNoticeStaysInsideItsPanel_data() {
+            return [ { tag: "45 systems", count: 45 }, { tag: "400 systems", count: 400 } ]
+        }
+
+        function test_aLongIndexNoticeStaysInsideItsPanel(data) {
+            var names = []
+            for (var n = 1; n <= data.count; ++n)
+                names.push("System with a long name " + n)
+            appSettings.showSystemOnBoarding = false
+            lobbySystemListModel.storedSystems = 3
+            lobbySystemListModel.indexNotice = "Your saved systems index /home/someone/.local/share/Ombrel/MySystems/"
+                    + "mySystems.json is missing. The systems found in /home/someone/.local/share/Ombrel/MySystems "
+                    + "are listed again: " + names.join(", ") + ". A new index is stored when you press OK."
+            open()
+            var notice = item("indexNotice")
+            tryCompare(notice, "opened", true)
+            var panel = findChild(notice, "backgroundRect")
+            var title = findChild(notice, "title")
+            var ok = findChild(notice, "actionBtn")
+            var area = function(target) {
+                var at = target.mapToItem(null, 0, 0)
+                return { left: at.x, top: at.y, right: at.x + target.width, bottom: at.y + target.height }
+            }
+            var panelArea = area(panel)
+            verify(panelArea.left >= 0 && panelArea.top >= 0 && panelArea.right <= window.width
+                   && panelArea.bottom <= window.height, "the panel lies inside the window")
+            // What is shown of the text: its lines within every item around it that clips.
+            var shown = area(title)
+            shown.bottom = shown.top + title.contentHeight
+            var box = null
+            for (var around = title.parent; around; around = around.parent) {
+                if (around.clip) {
+                    var clipped = area(around)
+                    shown.top = Math.max(shown.top, clipped.top)
+                    shown.bottom = Math.min(shown.bottom, clipped.bottom)
+                    box = box || around
+                }
+            }
+            var okArea = area(ok)
+            verify(shown.top >= panelArea.top && shown.bottom <= panelArea.bottom, "the text shown lies inside the panel")
+            verify(shown.bottom < okArea.top, "the text shown ends above OK")
+            compare(title.text, lobbySystemListModel.indexNotice)
+            verify(title.contentWidth <= title.width + 1, "no line runs out of the box")
+            if (title.contentHeight > shown.bottom - shown.top + 1) {
+                verify(box !== null && box.interactive, "a text taller than its box scrolls")
+                box.contentY = box.contentHeight - box.height
+                var last = title.mapToItem(box, 0, title.contentHeight)
+                verify(last.y <= box.height + 1, "scrolled to its end, the last line shows")
+            }
+            mouseClick(ok)
+            tryCompare(notice, "visible", false)
+            item("mySytemOverlay").close()
+        }
+
         function test_resumeTipsOffer() {
             open()
             var button = item("resumeTipsBtn")

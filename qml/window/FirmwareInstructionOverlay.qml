@@ -10,7 +10,11 @@ PageOverlay {
     x: (parent.width - width) * 0.5
     y: (parent.height - height) * 0.5
     onClosed: {
-        if (lobbySystemListModel.rowCount() <= 1) {
+        if (lobbySystemListModel.indexNotice !== "") {
+            // What became of the index (lost, its systems listed again) is said once the
+            // first run's notice is answered: My Systems says it, and stores the index on OK.
+            mySytemOverlay.open()
+        } else if (lobbySystemListModel.rowCount() <= 1) {
             lobbySystemListModel.createNewSystem(lobbySystemListModel.lobbySystemDefaultName)
             lobbyOverlay.open()
         }

@@ -241,7 +241,9 @@ TEST_F(LobbySystemListModelTest, RenamesMoveTheFolderOrFailVisibly)
     auto list = open();
     const int row = add(*list, QStringLiteral("Stage"));
     add(*list, QStringLiteral("Hall"));
-    QDir().mkpath(systems() + QStringLiteral("/Taken"));
+    // A folder that holds anything is not taken over; an empty one holds nothing to take.
+    OmbrelTest::writeFile(systems() + QStringLiteral("/Taken/notes.txt"), "mine");
+    QDir().mkpath(systems() + QStringLiteral("/Empty"));
     QSignalSpy changed(list.get(), &QAbstractItemModel::dataChanged);
 
     EXPECT_TRUE(list->setData(list->index(row), QStringLiteral("Stage"), LobbySystemListModel::NameRole));
@@ -256,10 +258,12 @@ TEST_F(LobbySystemListModelTest, RenamesMoveTheFolderOrFailVisibly)
     EXPECT_TRUE(QDir(systems() + QStringLiteral("/Taken")).exists());
     EXPECT_FALSE(list->setData(list->index(0), QStringLiteral("Mine"), LobbySystemListModel::NameRole));
 
+    EXPECT_TRUE(list->setData(list->index(row), QStringLiteral("Empty"), LobbySystemListModel::NameRole));
     EXPECT_TRUE(list->setData(list->index(row), QStringLiteral("Arena"), LobbySystemListModel::NameRole));
     EXPECT_TRUE(QDir(systems() + QStringLiteral("/Arena")).exists());
     EXPECT_FALSE(QDir(systems() + QStringLiteral("/Stage")).exists());
-    EXPECT_EQ(changed.count(), 2);
+    EXPECT_FALSE(QDir(systems() + QStringLiteral("/Empty")).exists());
+    EXPECT_EQ(changed.count(), 4);
     EXPECT_EQ(readIndex().value("lobbySystems").toArray().at(0).toObject().value("systemName").toString(),
               QStringLiteral("Arena"));
 
@@ -1061,7 +1065,8 @@ TEST_F(LobbySystemListModelTest, AStaleMarkAndAnIndexThatDidNotReadOnceLoseNothi
     }
     auto list = open();
     EXPECT_EQ(names(*list), (QStringList{"Create New System", "Stage", "New System 1"}));
-    EXPECT_EQ(list->getIndexData(1, LobbySystemListModel::SystemTypeIndexRole).toInt(), 1);
+    // Files that tell no mixer model: listed as the largest, which holds all they hold.
+    EXPECT_EQ(list->getIndexData(1, LobbySystemListModel::SystemTypeIndexRole).toInt(), 3);
     EXPECT_EQ(filesIn(systems() + QStringLiteral("/Stage")), stage);
 }
 
@@ -1138,8 +1143,10 @@ void makeThreeSystems(const QString& dataFolder)
     }
     OmbrelTest::writeFile(systems + QStringLiteral("Hall/speakers.json"), "{}");
     for (int channel = 0; channel < 20; ++channel) {
+        // A RivoA's channel holds one aux send for each of its two buses.
         if (channel < 8) {
-            OmbrelTest::writeFile(systems + QStringLiteral("Club/ch%1").arg(channel), "{}");
+            OmbrelTest::writeFile(systems + QStringLiteral("Club/ch%1").arg(channel),
+                                  "{\"auxSendsValues\": [{\"auxSendGain0\": 0}, {\"auxSendGain1\": 0}]}");
         }
         OmbrelTest::writeFile(systems + QStringLiteral("Arena/ch%1").arg(channel), "{}");
     }

@@ -581,6 +581,18 @@ protected:
               "the first run's notice and lobby close");
     }
 
+    // Closes the first-use guidance that opens over the screens on a first run.
+    void closeGuidance()
+    {
+        for (const char* name : {"onBoardingMixerOverlay", "onBoardingSpeakerOverlay", "onboardingBase"}) {
+            QObject* popup = m_window->findChild<QObject*>(QLatin1String(name));
+            if (popup && popup->property("visible").toBool()) {
+                QMetaObject::invokeMethod(popup, "close");
+            }
+        }
+        settle();
+    }
+
     // Closes the lobby without creating a system. On a first run the page offers no Cancel
     // (the first system is to be created there); the run closes it as the window does.
     void leaveLobby()

@@ -97,17 +97,6 @@ private:
         field->setProperty("text", text);
         settle();
     }
-    // Closes the first-use guidance that opens over the screens on a first run.
-    void closeGuidance()
-    {
-        for (const char* name : {"onBoardingMixerOverlay", "onBoardingSpeakerOverlay", "onboardingBase"}) {
-            QObject* popup = m_window->findChild<QObject*>(QLatin1String(name));
-            if (popup && popup->property("visible").toBool()) {
-                QMetaObject::invokeMethod(popup, "close");
-            }
-        }
-        settle();
-    }
 
     void createTheFirstSystem()
     {

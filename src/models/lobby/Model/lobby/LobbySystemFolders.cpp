@@ -2,13 +2,18 @@
 
 #include "Model/lobby/LobbyLog.h"
 #include "Model/mixer/MixerModel.h"
+#include "Model/mixer/files/JsonFile.h"
 #include "Model/mixer/files/SystemFolderCopy.h"
+#include "SafeFileName.h"
 #include "common/AtomicFileWriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPair>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -18,6 +23,8 @@
 #include <cstring>
 #include <utility>
 
+#include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Nestra {
@@ -178,38 +185,193 @@ QStringList LobbySystemFolders::unlistedSystems(const QSet<QString>& listed) con
     return found;
 }
 
-int LobbySystemFolders::systemTypeOf(const QString& folder)
+namespace {
+
+// The files the mixer model and the loudspeaker model keep in a system's folder.
+const char* const MixerFiles[] = {"lineInData", "groupAndPair", "auxAndMaster", "fxPreset", "fxChannelData"};
+const char* const SpeakersFile = "speakers.json";
+
+const QRegularExpression& channelFile()
 {
-    // The files the mixer model and the loudspeaker model keep in a system's folder.
-    static const QRegularExpression channelFile(QStringLiteral("^ch(\\d{1,2})$"));
-    static const char* const mixerFiles[] = {"lineInData", "groupAndPair", "auxAndMaster", "fxPreset",
-                                             "fxChannelData"};
-    static const char* const speakersFile = "speakers.json";
+    static const QRegularExpression pattern(QStringLiteral("^ch(\\d{1,2})$"));
+    return pattern;
+}
+
+// -1 for no system's file, 0 for the loudspeaker system's, 1 for a mixer's.
+int fileKind(const QString& file)
+{
+    if (channelFile().match(file).hasMatch() ||
+        std::any_of(std::begin(MixerFiles), std::end(MixerFiles),
+                    [&](const char* name) { return file == QLatin1String(name); })) {
+        return 1;
+    }
+    return file == QLatin1String(SpeakersFile) ? 0 : -1;
+}
+
+// The aux buses a file tells of: one past the highest bus number of its keys that name one
+// (auxMasterGain3, auxSendMute7, ...), 0 when none does.
+int busesIn(const QJsonObject& object)
+{
+    static const QRegularExpression busKey(QStringLiteral("^aux(Master|Send)[A-Za-z]+(\\d+)$"));
+    int buses = 0;
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        const QRegularExpressionMatch match = busKey.match(it.key());
+        if (match.hasMatch()) {
+            buses = std::max(buses, match.captured(2).toInt() + 1);
+        }
+    }
+    return buses;
+}
+
+// A folder name's bytes as they can be shown: what is not UTF-8, and control characters, as \xNN.
+QString shownBytes(const QByteArray& bytes)
+{
+    QString shown;
+    const auto escape = [&shown](unsigned char byte) {
+        shown += QStringLiteral("\\x%1").arg(int(byte), 2, 16, QLatin1Char('0'));
+    };
+    for (int i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes.at(i));
+        int length = 0;
+        if (lead < 0x80) {
+            length = 1;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+        }
+        const QByteArray sequence = bytes.mid(i, length);
+        const QString decoded =
+            length > 0 && sequence.size() == length ? QString::fromUtf8(sequence) : QString();
+        if (lead < 0x20 || lead == 0x7f || decoded.isEmpty() ||
+            decoded.contains(QChar::ReplacementCharacter) || decoded.toUtf8() != sequence) {
+            escape(lead);
+            ++i;
+            continue;
+        }
+        shown += decoded;
+        i += length;
+    }
+    return shown;
+}
+
+// The entries of a folder named by its bytes: (name bytes, is a folder).
+QList<QPair<QByteArray, bool>> rawEntries(const QByteArray& folder)
+{
+    QList<QPair<QByteArray, bool>> entries;
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir) {
+        return entries;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..") {
+            continue;
+        }
+        struct stat info
+        {};
+        const QByteArray path = folder + '/' + name;
+        if (::lstat(path.constData(), &info) == 0) {
+            entries.append({name, S_ISDIR(info.st_mode)});
+        }
+    }
+    ::closedir(dir);
+    return entries;
+}
+
+} // namespace
+
+LobbySystemFolders::Kind LobbySystemFolders::kindOf(const QString& folder)
+{
     bool speakers = false;
     bool mixer = false;
-    int channels = 0;
+    int inputs = 0;
+    int buses = 0;
     const QStringList files = QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot);
     for (const QString& file : files) {
-        const QRegularExpressionMatch channel = channelFile.match(file);
-        if (channel.hasMatch()) {
-            mixer = true;
-            channels = std::max(channels, channel.captured(1).toInt() + 1);
-        } else if (file == QLatin1String(speakersFile)) {
+        const int kind = fileKind(file);
+        if (kind == 0) {
             speakers = true;
-        } else {
-            mixer = mixer || std::any_of(std::begin(mixerFiles), std::end(mixerFiles),
-                                         [&](const char* name) { return file == QLatin1String(name); });
+            continue;
+        }
+        if (kind < 0) {
+            continue;
+        }
+        mixer = true;
+        const QRegularExpressionMatch channel = channelFile().match(file);
+        if (channel.hasMatch()) {
+            inputs = std::max(inputs, channel.captured(1).toInt() + 1);
+        }
+        if (channel.hasMatch() || file == QLatin1String("auxAndMaster")) {
+            const JsonFile::Read read = JsonFile::read(folder + QLatin1Char('/') + file);
+            buses = std::max(buses, busesIn(read.object));
+            for (const QJsonValue send : read.object.value(QStringLiteral("auxSendsValues")).toArray()) {
+                buses = std::max(buses, busesIn(send.toObject()));
+            }
+            buses =
+                std::max(buses, int(read.object.value(QStringLiteral("auxSendsValues")).toArray().size()));
         }
     }
+    Kind kind;
     if (!mixer) {
-        return speakers ? 0 : -1;
+        kind.type = speakers ? 0 : -1;
+        return kind;
+    }
+    // Channel files alone say only how many inputs the model has at least: the aux buses
+    // tell it.
+    kind.told = buses > 0;
+    kind.type = MixerModel::RIVOC;
+    if (!kind.told) {
+        return kind;
     }
     for (int model = MixerModel::RIVOA; model < MixerModel::RIVOC; ++model) {
-        if (channels <= MixerModel::inputsOf(static_cast<MixerModel::RIVOModel>(model))) {
-            return model;
+        const auto rivo = static_cast<MixerModel::RIVOModel>(model);
+        if (inputs <= MixerModel::inputsOf(rivo) && buses <= MixerModel::auxesOf(rivo)) {
+            kind.type = model;
+            break;
         }
     }
-    return MixerModel::RIVOC;
+    return kind;
+}
+
+int LobbySystemFolders::systemTypeOf(const QString& folder)
+{
+    return kindOf(folder).type;
+}
+
+QList<LobbySystemFolders::Unlistable> LobbySystemFolders::unlistableSystems() const
+{
+    QList<Unlistable> found;
+    const QByteArray systems = QFile::encodeName(m_systemsFolder);
+    for (const auto& entry : rawEntries(systems)) {
+        const QByteArray& bytes = entry.first;
+        if (!entry.second || bytes.startsWith('.')) {
+            continue;
+        }
+        const QString name = QFile::decodeName(bytes);
+        const bool utf8 = QFile::encodeName(name) == bytes && !name.contains(QChar::ReplacementCharacter);
+        if (utf8 && (leftover().match(name).hasMatch() || SafeFileName::isSafe(name))) {
+            // Ours in flight, or a name the list can show (a folder it lists or its "default").
+            continue;
+        }
+        const auto files = rawEntries(systems + '/' + bytes);
+        const bool holdsSystem =
+            std::any_of(files.cbegin(), files.cend(), [](const QPair<QByteArray, bool>& file) {
+                return !file.second && fileKind(QString::fromUtf8(file.first)) >= 0;
+            });
+        if (!holdsSystem) {
+            continue;
+        }
+        found.append(
+            {shownBytes(bytes), utf8 ? QStringLiteral("its name is not one a system can have (no \"/\", "
+                                                      "\"\\\", \":\" or control characters)")
+                                     : QStringLiteral("its name is not UTF-8 text")});
+    }
+    std::sort(found.begin(), found.end(),
+              [](const Unlistable& a, const Unlistable& b) { return a.shownName < b.shownName; });
+    return found;
 }
 
 } // namespace Nestra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -35,10 +36,33 @@ public:
     // folders and this application's staging and aside folders are not among them.
     QStringList unlistedSystems(const QSet<QString>& listed) const;
 
-    // What a folder's files say of its system: -1 when it holds no system's files, 0 for the
-    // loudspeaker system's file alone, else the smallest mixer model (1 to 3) with an input
-    // channel for every channel file it holds.
+    // What a folder's files say of its system.
+    struct Kind
+    {
+        // -1 when it holds no system's files, 0 for the loudspeaker system's file alone, else the
+        // mixer model (1 to 3).
+        int type = -1;
+        // For a mixer system: whether its files tell the model. The files of each model hold one
+        // aux master per aux bus ("auxAndMaster": 2, 4 or 8) and one aux send per bus in each
+        // channel file ("ch<n>"), and no channel past the model's inputs; the smallest model
+        // that holds all of them is the one. A folder that tells none of it is taken for the
+        // largest model (RivoC), which holds all that any model writes, and is not told.
+        bool told = true;
+    };
+    static Kind kindOf(const QString& folder);
+    // kindOf(folder).type.
     static int systemTypeOf(const QString& folder);
+
+    // A folder holding a system's files that the start cannot list, with why.
+    struct Unlistable
+    {
+        // The name as it can be shown: bytes that are not UTF-8 as \xNN.
+        QString shownName;
+        QString reason;
+    };
+    // The folders that hold a system's files but cannot be listed under their names: names that
+    // are not UTF-8, or not plain names a system can have.
+    QList<Unlistable> unlistableSystems() const;
 
     // Test support: called with a short description just before each change to the disk
     // (every copied file included), so that a test can end the process there.

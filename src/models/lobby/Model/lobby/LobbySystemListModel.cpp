@@ -285,26 +285,38 @@ QStringList LobbySystemListModel::relistUnlistedSystems()
         listed.insert(m_rows.at(row)->systemName());
     }
     QStringList relisted;
+    m_untoldModels.clear();
+    m_unlistable.clear();
     const QStringList found = folders().unlistedSystems(listed);
     for (const QString& name : found) {
-        // Only a name the list could have given it; never the folder of "no system".
-        if (lobbySystemExists(name) || systemFolder(name).isEmpty() ||
-            name == QLatin1String(DefaultFolderName)) {
+        // The folder of "no system" is the application's own, not a system.
+        if (name == QLatin1String(DefaultFolderName)) {
+            continue;
+        }
+        // Only a name the list could have given it.
+        if (lobbySystemExists(name) || systemFolder(name).isEmpty()) {
+            m_unlistable << QStringLiteral("%1 (its name is one the list keeps for itself)").arg(name);
             continue;
         }
         // Named after its folder; the type as its files say, the rest as a new system has it.
         const QString folder = systemFolder(name);
-        const int type = LobbySystemFolders::systemTypeOf(folder);
+        const LobbySystemFolders::Kind kind = LobbySystemFolders::kindOf(folder);
         auto* record = keep(new LobbySystemDataModel());
         record->setIsNew(false);
         record->setSystemName(name);
-        record->setSystemTypeIndex(type);
-        record->setSystemType(LobbyDeviceListModel::typeName(type));
+        record->setSystemTypeIndex(kind.type);
+        record->setSystemType(LobbyDeviceListModel::typeName(kind.type));
         record->setVenueType(QStringLiteral("NONE"));
         record->setVenueTypeIndex(0);
         record->setDate(stamp(QFileInfo(folder).lastModified()));
         m_rows.append(record);
         relisted << name;
+        if (!kind.told) {
+            m_untoldModels << name;
+        }
+    }
+    for (const LobbySystemFolders::Unlistable& folder : folders().unlistableSystems()) {
+        m_unlistable << QStringLiteral("%1 (%2)").arg(folder.shownName, folder.reason);
     }
     setSystemCount(m_rows.size());
     return relisted;
@@ -316,6 +328,20 @@ void LobbySystemListModel::noticeIndex(const QString& unreadable, bool missing, 
                               ? QStringLiteral("No system was found in %1.").arg(systemsFolder())
                               : QStringLiteral("The systems found in %1 are listed again: %2.")
                                     .arg(systemsFolder(), relisted.join(QStringLiteral(", ")));
+    // What the folders could not tell, and the folders that cannot be listed.
+    QString more;
+    if (!m_untoldModels.isEmpty()) {
+        more += QStringLiteral(" The files of %1 do not tell which mixer they were made for: listed as %2, "
+                               "which holds all they hold.")
+                    .arg(m_untoldModels.join(QStringLiteral(", ")),
+                         LobbyDeviceListModel::typeName(MixerModel::RIVOC));
+    }
+    if (!m_unlistable.isEmpty()) {
+        more +=
+            QStringLiteral(" These folders in %1 hold a system that cannot be listed; rename them to list "
+                           "them: %2.")
+                .arg(systemsFolder(), m_unlistable.join(QStringLiteral("; ")));
+    }
     if (!unreadable.isEmpty()) {
         // Kept as it is until the user knows where it goes.
         const QString stem =
@@ -327,20 +353,22 @@ void LobbySystemListModel::noticeIndex(const QString& unreadable, bool missing, 
         }
         m_indexAwaitsNotice = true;
         m_indexNotice =
-            QStringLiteral("Your saved systems index %1 cannot be read (%2). %3 The index is left "
+            QStringLiteral("Your saved systems index %1 cannot be read (%2). %3%5 The index is left "
                            "as it is until you press OK; then it is kept as %4 and a new one is "
                            "stored.")
-                .arg(indexFilePath(), unreadable, found, m_indexAside);
+                .arg(indexFilePath(), unreadable, found, m_indexAside, more);
     } else if (missing && !relisted.isEmpty()) {
         m_indexAwaitsNotice = true;
         m_indexNotice =
-            QStringLiteral("Your saved systems index %1 is missing. %2 A new index is stored when "
+            QStringLiteral("Your saved systems index %1 is missing. %2%3 A new index is stored when "
                            "you press OK.")
-                .arg(indexFilePath(), found);
+                .arg(indexFilePath(), found, more);
     } else if (!relisted.isEmpty()) {
-        m_indexNotice = QStringLiteral("Your saved systems index %1 did not list every system. %2")
-                            .arg(indexFilePath(), found);
+        m_indexNotice = QStringLiteral("Your saved systems index %1 did not list every system. %2%3")
+                            .arg(indexFilePath(), found, more);
         saveIndex();
+    } else if (!more.isEmpty()) {
+        m_indexNotice = more.trimmed();
     }
     if (!m_indexNotice.isEmpty()) {
         qCWarning(lcLobby).noquote() << m_indexNotice;
@@ -557,9 +585,10 @@ QString LobbySystemListModel::systemNameError(const QString& systemName) const
         systemName.trimmed().isEmpty()) {
         return QStringLiteral("'%1' is not a valid system name.").arg(systemName);
     }
-    // A folder no row names is not taken over: its files would become the new system's.
+    // A folder no row names is not taken over: its files would become the new system's. An
+    // empty one holds nothing to take over (a system made and never stored leaves one).
     const QString folder = systemFolder(systemName);
-    if (QFileInfo::exists(folder) || QFileInfo(folder).isSymLink()) {
+    if (folderBlocks(folder)) {
         return QStringLiteral(
                    "'%1' cannot be used: the folder %2 is there already, and no system in the list "
                    "has it.")
@@ -573,10 +602,23 @@ QString LobbySystemListModel::lobbySystemDefaultName() const
     for (int n = 1;; ++n) {
         const QString candidate = QStringLiteral("New System %1").arg(n);
         // Nor the name of a folder that is there already: a new system could not have it.
-        if (!lobbySystemExists(candidate) && !QFileInfo::exists(systemFolder(candidate))) {
+        if (!lobbySystemExists(candidate) && !folderBlocks(systemFolder(candidate))) {
             return candidate;
         }
     }
+}
+
+bool LobbySystemListModel::folderBlocks(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (info.isSymLink()) {
+        return true;
+    }
+    if (!info.exists()) {
+        return false;
+    }
+    return !info.isDir() ||
+           !QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
 }
 
 void LobbySystemListModel::refreshDefaultName()
@@ -646,6 +688,10 @@ bool LobbySystemListModel::setData(const QModelIndex& index, const QVariant& val
         if (!refused.isEmpty()) {
             qCWarning(lcLobby).noquote() << refused;
             return false;
+        }
+        // An empty folder under the new name holds nothing (systemNameError let it pass).
+        if (!folderBlocks(to)) {
+            QDir().rmdir(to);
         }
         if (from.isEmpty() || QFileInfo::exists(to) || !QDir().rename(from, to)) {
             qCWarning(lcLobby) << "Failed to rename directory";

@@ -229,6 +229,9 @@ private:
     QString storeIndex();
     void setSaveError(const QString& error);
     void refreshDefaultName();
+    // Whether a folder under a name keeps a new system from taking it: anything there but an
+    // empty folder (which holds nothing to take over).
+    static bool folderBlocks(const QString& folder);
     LobbySystemDataModel* keep(LobbySystemDataModel* record);
     // Has the models write the current system's state; the files they could not write, by path.
     QMap<QString, QString> saveOutgoingSystem();
@@ -290,6 +293,10 @@ private:
     QString m_indexAside;
     // The index did not read and could not be set aside: it is never replaced.
     bool m_indexHeld = false;
+    // Systems listed again whose files do not tell their mixer model, and the folders holding a
+    // system that the start could not list (each with why), for the index notice.
+    QStringList m_untoldModels;
+    QStringList m_unlistable;
     // Folders of removed systems that go once the stored list no longer names them.
     QStringList m_leaving;
     QList<QPointer<LobbySystemDataModel>> m_records;

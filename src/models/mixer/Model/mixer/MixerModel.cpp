@@ -401,6 +401,11 @@ int MixerModel::inputsOf(RIVOModel model)
     return facts(model).inputs;
 }
 
+int MixerModel::auxesOf(RIVOModel model)
+{
+    return facts(model).aux;
+}
+
 int MixerModel::numAux() const
 {
     return facts(m_rivoModel.load()).aux;
@@ -948,6 +953,9 @@ void MixerModel::onUpdateFxModel(int modelType, int index)
     for (const auto& entry : cache) {
         onUpdateFxParam(entry.first, index, entry.second);
     }
+    // A system loaded before the engine was there: the engine takes the preset stored for it
+    // (the simulated mixer's), or the stored one stays until the system is sent.
+    m_systemFiles->engineMade(index, !m_mixerConnect->syncSend());
 }
 
 void MixerModel::onUpdateFxParam(const QString& paramName, int index, double value)
@@ -1980,6 +1988,8 @@ void MixerModel::finishSending()
 void MixerModel::finishLoading(const QString& systemPath, int rivoModel, bool resetAllChannels)
 {
     m_systemPath = systemPath;
+    // The system follows the mixer from now on: nothing stored waits for an engine.
+    m_systemFiles->forgetWaiting();
     m_rivoModel.store(rivoModel >= RIVOA && rivoModel <= RIVOC ? rivoModel : int(RIVONone));
     handOverFacts();
     resetModel();

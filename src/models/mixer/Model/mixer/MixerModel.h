@@ -208,6 +208,8 @@ public:
     static QString getMixerName(RIVOModel model);
     // The input channels a mixer of this model has (0 for RIVONone).
     static int inputsOf(RIVOModel model);
+    // The aux buses of a mixer model (0 for none).
+    static int auxesOf(RIVOModel model);
     Q_INVOKABLE QString inputLabel(int row) const;
 
     // The strip with channel index `index` (inputs 0-19, effects returns 20-23), or null.

@@ -20,6 +20,8 @@
 #include <QJsonDocument>
 #include <QtDebug>
 
+#include <utility>
+
 namespace Nestra {
 
 std::mutex SystemDataFiles::s_lock;
@@ -59,6 +61,50 @@ bool readSystemFile(const QString& path, QJsonObject* object, bool warnUnopened 
         return true;
     }
     return false;
+}
+
+// What a system file holds now, without its version mark; empty when it is missing or does
+// not read.
+QJsonObject storedObject(const QString& path)
+{
+    JsonFile::Read read = JsonFile::read(path);
+    if (read.status != JsonFile::Read::Ok) {
+        return {};
+    }
+    read.object.remove(QStringLiteral("appVersion"));
+    return read.object;
+}
+
+// The written object over what is stored: the keys the writer does not know stay as stored.
+QJsonObject over(QJsonObject stored, const QJsonObject& written)
+{
+    for (auto it = written.constBegin(); it != written.constEnd(); ++it) {
+        stored.insert(it.key(), it.value());
+    }
+    return stored;
+}
+
+QString enginePrefix(int number)
+{
+    return QStringLiteral("fxPreset") + QString::number(number);
+}
+
+// The keys of one effects engine's entry in the effects-preset file.
+QStringList engineKeys(int number)
+{
+    const QString prefix = enginePrefix(number);
+    return {prefix, prefix + QStringLiteral("Name"), prefix + QStringLiteral("IsFactoryPreset")};
+}
+
+QJsonObject engineEntry(const QJsonObject& presets, int number)
+{
+    QJsonObject entry;
+    for (const QString& key : engineKeys(number)) {
+        if (presets.contains(key)) {
+            entry.insert(key, presets.value(key));
+        }
+    }
+    return entry;
 }
 
 // Removes a file that holds an empty object; true when it did.
@@ -150,16 +196,23 @@ SystemDataFiles::Failures SystemDataFiles::saveChannel(int channel)
     json.insert(QStringLiteral("groupID"), strip->group());
     json.insert(QStringLiteral("pairID"), strip->getPairId());
     json.insert(QStringLiteral("stereoIndex"), strip->stereoIndex());
-    QJsonArray auxSends;
+    const QString name = QStringLiteral("ch") + QString::number(channel);
+    const QJsonObject stored = storedObject(path(name));
+    // The sends of buses this mixer model lacks (a system of a larger one) stay as stored.
+    QJsonArray auxSends = stored.value(QStringLiteral("auxSendsValues")).toArray();
     for (int k = 0; k < m_model.numAux(); ++k) {
-        QJsonObject send;
+        QJsonObject send = k < auxSends.size() ? auxSends.at(k).toObject() : QJsonObject();
         send.insert(auxKey("auxSendMute", k), strip->auxSendMute(k));
         send.insert(auxKey("auxSendPrePost", k), strip->auxSendPrePost(k));
         send.insert(auxKey("auxSendGain", k), strip->auxSendGain(k));
-        auxSends.append(send);
+        if (k < auxSends.size()) {
+            auxSends.replace(k, send);
+        } else {
+            auxSends.append(send);
+        }
     }
     json.insert(QStringLiteral("auxSendsValues"), auxSends);
-    store(QStringLiteral("ch") + QString::number(channel), json, false, failures);
+    store(name, over(stored, json), false, failures);
     return failures;
 }
 
@@ -221,7 +274,9 @@ SystemDataFiles::Failures SystemDataFiles::saveAuxAndMaster()
             json.insert(auxKey("auxMasterMute", aux->auxIndex()), aux->mute());
         }
     }
-    store(QStringLiteral("auxAndMaster"), json, false, failures);
+    // The aux masters of buses this mixer model lacks stay as stored.
+    store(QStringLiteral("auxAndMaster"), over(storedObject(path(QStringLiteral("auxAndMaster"))), json),
+          false, failures);
     return failures;
 }
 
@@ -232,22 +287,29 @@ SystemDataFiles::Failures SystemDataFiles::saveFx()
         return failures;
     }
     std::lock_guard<std::mutex> lock(s_lock);
-    QJsonObject presets;
-    const auto addEngine = [&presets](const FxModel* engine, int number) {
+    // Each engine's entry is rewritten only from an engine that holds the system's preset; the
+    // entry of an engine that is not there, or that waits for the stored preset, stays.
+    const QString presetFile = path(QStringLiteral("fxPreset"));
+    const JsonFile::Read stored = JsonFile::read(presetFile);
+    QJsonObject presets = storedObject(presetFile);
+    const QJsonObject before = presets;
+    for (int number = 1; number <= 2; ++number) {
+        const FxModel* engine = engineFor(number);
+        if (!engine || !m_waitingFx[number - 1].isEmpty()) {
+            continue;
+        }
         const Preset* preset = engine->presetFx();
-        const QString prefix = QStringLiteral("fxPreset") + QString::number(number);
+        const QString prefix = enginePrefix(number);
         presets.insert(prefix + QStringLiteral("Name"), preset->presetName());
         presets.insert(prefix + QStringLiteral("IsFactoryPreset"),
                        preset->isFactoryPreset(preset->presetName()));
         presets.insert(prefix, preset->presetJsonData());
-    };
-    if (const FxModel* engine = m_model.fxModel1()) {
-        addEngine(engine, 1);
     }
-    if (const FxModel* engine = m_model.fxModel2(); engine && engine->type() == 0) {
-        addEngine(engine, 2);
+    // Nothing newer: the file stays as it is, byte for byte (or missing, or kept unread).
+    const bool unchanged = presets == before && (stored.status == JsonFile::Read::Ok || presets.isEmpty());
+    if (!unchanged) {
+        store(QStringLiteral("fxPreset"), presets, false, failures);
     }
-    store(QStringLiteral("fxPreset"), presets, true, failures);
 
     QJsonObject returns;
     for (const GlobalFXModel* fxReturn : m_model.m_fxChannels) {
@@ -371,24 +433,45 @@ void SystemDataFiles::loadAuxAndMaster()
     }
 }
 
+FxModel* SystemDataFiles::engineFor(int number) const
+{
+    if (number == 1) {
+        return m_model.fxModel1();
+    }
+    FxModel* engine = number == 2 ? m_model.fxModel2() : nullptr;
+    return engine && engine->type() == 0 ? engine : nullptr;
+}
+
+void SystemDataFiles::applyStoredPreset(FxModel* engine, int number, const QJsonObject& presets) const
+{
+    const QString prefix = enginePrefix(number);
+    engine->presetFx()->loadPresetFromJsonData(
+        presets.value(prefix + QStringLiteral("Name")).toString(),
+        indentedText(presets.value(prefix).toObject()),
+        presets.value(prefix + QStringLiteral("IsFactoryPreset")).toBool());
+}
+
 void SystemDataFiles::loadFx()
 {
     std::lock_guard<std::mutex> lock(s_lock);
+    for (QJsonObject& entry : m_waitingFx) {
+        entry = QJsonObject();
+    }
+    for (QJsonObject& record : m_waitingReturns) {
+        record = QJsonObject();
+    }
     QJsonObject presets;
     if (readSystemFile(path(QStringLiteral("fxPreset")), &presets) && !presets.isEmpty()) {
-        const auto loadEngine = [&presets](FxModel* engine, int number) {
-            const QString prefix = QStringLiteral("fxPreset") + QString::number(number);
-            engine->presetFx()->loadPresetFromJsonData(
-                presets.value(prefix + QStringLiteral("Name")).toString(),
-                indentedText(presets.value(prefix).toObject()),
-                presets.value(prefix + QStringLiteral("IsFactoryPreset")).toBool());
-        };
-        if (FxModel* engine = m_model.fxModel1();
-            engine && presets.value(QStringLiteral("fxPreset1")).isObject()) {
-            loadEngine(engine, 1);
-        }
-        if (FxModel* engine = m_model.fxModel2(); engine && engine->type() == 0) {
-            loadEngine(engine, 2);
+        for (int number = 1; number <= 2; ++number) {
+            const bool stored = presets.value(enginePrefix(number)).isObject();
+            // Engine 2 takes its entry as the file has it, missing keys included.
+            if (FxModel* engine = engineFor(number); engine && (stored || number == 2)) {
+                applyStoredPreset(engine, number, presets);
+            } else if (stored) {
+                // No engine yet (no mixer, or the simulated one has not made it): the stored
+                // preset waits for it, and stays stored as it is until then.
+                m_waitingFx[number - 1] = engineEntry(presets, number);
+            }
         }
     }
     QJsonObject returns;
@@ -396,8 +479,58 @@ void SystemDataFiles::loadFx()
         return;
     }
     for (int j = 0; j < m_model.m_fxChannels.size(); ++j) {
-        m_model.m_fxChannels.at(j)->fromJsonObject(
-            returns.value(QStringLiteral("Fx") + QString::number(j)).toObject());
+        const QJsonObject record = returns.value(QStringLiteral("Fx") + QString::number(j)).toObject();
+        m_model.m_fxChannels.at(j)->fromJsonObject(record);
+        if (j < MixerModel::FxChannelCount && !m_model.m_fxModels[j] &&
+            !record.value(QStringLiteral("fxPresetName")).toString().isEmpty()) {
+            m_waitingReturns[j] = record;
+        }
+    }
+}
+
+void SystemDataFiles::engineMade(int slot, bool receiving)
+{
+    if (slot < 0 || slot >= MixerModel::FxChannelCount) {
+        return;
+    }
+    const bool offline = m_model.inOfflineMode();
+    const int number = slot + 1;
+    FxModel* engine = number <= 2 ? engineFor(number) : nullptr;
+    if (engine && !m_waitingFx[slot].isEmpty()) {
+        if (offline) {
+            const QJsonObject entry = std::exchange(m_waitingFx[slot], QJsonObject());
+            applyStoredPreset(engine, number, entry);
+        } else if (receiving) {
+            // The mixer's own settings are taken: the engine's is newer than the stored one.
+            m_waitingFx[slot] = QJsonObject();
+        }
+    }
+    QJsonObject& record = m_waitingReturns[slot];
+    FxModel* made = m_model.m_fxModels[slot];
+    if (record.isEmpty() || !made) {
+        return;
+    }
+    if (offline && record.value(QStringLiteral("fxType")).toInt(-1) == made->type()) {
+        // The return's own effects preset, as stored, over its type's default.
+        if (GlobalFXModel* fxReturn = m_model.getFxChannelByIndex(slot)) {
+            fxReturn->fxPreset()->loadPresetFromJsonData(
+                record.value(QStringLiteral("fxPresetName")).toString(),
+                indentedText(record.value(QStringLiteral("presetFx")).toObject()),
+                record.value(QStringLiteral("isFxFactoryPreset")).toBool());
+        }
+        record = QJsonObject();
+    } else if (offline || receiving) {
+        record = QJsonObject();
+    }
+}
+
+void SystemDataFiles::forgetWaiting()
+{
+    for (QJsonObject& entry : m_waitingFx) {
+        entry = QJsonObject();
+    }
+    for (QJsonObject& record : m_waitingReturns) {
+        record = QJsonObject();
     }
 }
 
