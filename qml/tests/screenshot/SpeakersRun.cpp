@@ -69,10 +69,7 @@ public:
 
     void run()
     {
-        check(!m_folder.isEmpty(), "OMBREL_SCREENSHOT_DIR names the output folder");
-        check(QTest::qWaitForWindowExposed(m_window, 10000), "the main window is shown");
-        check(m_speakers && m_appState && m_found && m_mainsLeft && m_subsLeft, "the scene has the models");
-        if (!m_speakers || !m_appState || !m_found || !m_mainsLeft || !m_subsLeft) {
+        if (!opened({m_speakers, m_appState, m_found, m_mainsLeft, m_subsLeft}, "the scene has the models")) {
             return;
         }
         closeFirstRunPages();

@@ -120,10 +120,7 @@ public:
 
     void run()
     {
-        check(!m_folder.isEmpty(), "OMBREL_SCREENSHOT_DIR names the output folder");
-        check(QTest::qWaitForWindowExposed(m_window, 10000), "the main window is shown");
-        if (!m_wizard || !m_mixer || !m_appState || !m_found) {
-            check(false, "the scene has the wizard and the models");
+        if (!opened({m_wizard, m_mixer, m_appState, m_found}, "the scene has the wizard and the models")) {
             return;
         }
         m_bubble = m_window->findChild<QObject*>(QStringLiteral("onboardingBase"));
