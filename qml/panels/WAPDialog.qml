@@ -50,7 +50,7 @@ Item {
     function set() {
         var ssid = trimmed(nameField.text)
         var pwd = trimmed(pwdField.text)
-        refusal = appState.provisioningRefusal(ssid, pwd)
+        refusal = appState.provisioningRefusal(ssid, pwd, appSettings.securityType)
         if (refusal !== "")
             return
         appSettings.ssid = ssid
