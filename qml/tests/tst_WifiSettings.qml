@@ -129,6 +129,19 @@ SetupHost {
             appSettings.securityType = 0
         }
 
+        // Tab goes from the network name on to the pass phrase, and Shift+Tab back.
+        function test_tabGoesFromTheNameToThePassPhrase() {
+            openSettings()
+            var name = child(wapDialog, "ssidField")
+            var pwd = child(wapDialog, "pwdField")
+            mouseClick(name)
+            verify(name.activeFocus, "a click puts the cursor into the name")
+            keyClick(Qt.Key_Tab)
+            verify(pwd.activeFocus, "Tab moves it to the pass phrase")
+            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+            verify(name.activeFocus, "Shift+Tab moves it back to the name")
+        }
+
         function test_setTrimsStoresAndShowsTheResultPage() {
             openSettings()
             child(wapDialog, "ssidField").text = "  Stage Net  "
