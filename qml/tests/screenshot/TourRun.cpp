@@ -128,6 +128,8 @@ public:
             if (reached(startTheOfflineTour())) {
                 walkTour(MixerTour, int(std::size(MixerTour)), "tour-offline",
                          [this](const QString& step) { checkTheDeviceViewIsShown(step); });
+                waitFor([this] { return !tipShown(); });
+                checkDoneClosesTheModeMenu("offline");
             }
             return;
         }
@@ -452,26 +454,23 @@ private:
                   ("mixer tour: nothing is sent that changes the mixer's channel 1" + channel1.left(400))
                       .constData());
         }
-        // The mode menu the last tip explained stays open for the user: the notice waits for it.
-        // The notice is reconsidered once the tip has closed: it then waits again, or opens.
-        QObject* timer = m_window->findChild<QObject*>(QStringLiteral("showPopUpTimer"));
-        waitFor([this, timer] {
-            return !timer->property("running").toBool() && (noticeWaits() || noticeShown());
-        });
-        QObject* menu = m_window->findChild<QObject*>(QStringLiteral("landingPageModePopup"));
-        const bool menuOpen = menu->property("visible").toBool();
-        check(!(menuOpen && noticeShown()),
-              "mixer tour: after Done the notice does not open beside the mode menu");
-        if (menuOpen) {
-            shootAs(QStringLiteral("tour-mixer-done-menu"));
-            click(item("modeSwitchButton"));
-            waitFor([menu] { return !menu->property("visible").toBool(); });
-        }
+        checkDoneClosesTheModeMenu("mixer tour");
         waitFor([this] { return noticeShown(); }, 3000);
-        check(noticeShown() && !tipShown() && !menu->property("visible").toBool(),
+        check(noticeShown() && !tipShown() && !isVisible("landingPageModePopup"),
               "mixer tour: the new mixer's notice opens after the tour, alone");
         shootAs(QStringLiteral("tour-mixer-done-notice"));
         waitFor([this] { return !noticeShown(); }, 6000);
+    }
+
+    // The mixer tour's last tip explains the mode menu it opened; its Done closes the menu with
+    // it, so that nothing stands over the page the user goes back to (the instrument menu's
+    // CLOSE beneath takes presses again).
+    void checkDoneClosesTheModeMenu(const char* tour)
+    {
+        waitFor([this] { return !isVisible("landingPageModePopup"); }, 3000);
+        check(!isVisible("landingPageModePopup"),
+              (QByteArray(tour) + ": Done on the last tip closes the mode menu it explained").constData());
+        shootAs(QStringLiteral("%1-done-menu").arg(QLatin1String(m_fake ? "tour-mixer" : "tour-offline")));
     }
 
     // Pairing from CH 2's action buttons: the tip points at CH 2's select circle and hides
