@@ -359,6 +359,22 @@ private:
         checkTipShowsWhatItExplains(name, target, explained);
     }
 
+    // The tip about one loudspeaker points at the loudspeaker placed in Left Main: its arrow's
+    // tip lies on the loudspeaker's picture, not on the group's empty rest.
+    void checkTheArrowIsOnTheLoudspeaker(const QString& step)
+    {
+        if (step != QLatin1String("OB_SPEAKER_IN_SYSTEM")) {
+            return;
+        }
+        QQuickItem* picture = child(item("leftMain"), "speakerImage");
+        const QPointF tip = m_bubble->property("arrowTip").toPointF();
+        const QRectF drawn = sceneRect(picture);
+        qInfo("tour: %s: the arrow's tip at %g,%g; the loudspeaker's picture at %g,%g %gx%g",
+              qPrintable(step), tip.x(), tip.y(), drawn.x(), drawn.y(), drawn.width(), drawn.height());
+        check(picture->isVisible() && drawnAt(picture, tip),
+              "OB_SPEAKER_IN_SYSTEM: the arrow's tip lies on the picture of the loudspeaker in Left Main");
+    }
+
     void checkTipShowsWhatItExplains(const QByteArray& name, QQuickItem* target,
                                      const QList<QQuickItem*>& explained)
     {
@@ -413,6 +429,7 @@ private:
                          .arg(i + 1, 2, 10, QLatin1Char('0'))
                          .arg(step.mid(3).toLower().replace(QLatin1Char('_'), QLatin1Char('-'))),
                      alsoExplained(step));
+            checkTheArrowIsOnTheLoudspeaker(step);
             if (!tipOpen() || stepID() != step) {
                 return;
             }
