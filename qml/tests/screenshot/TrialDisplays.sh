@@ -59,19 +59,15 @@ trap cleanup EXIT
 # The lock file of the lowest number a trial may take that no server holds, as an X server writes
 # its own (this script's process, which runs until the trials end); the trials are to pass it by.
 hold_lowest_trial_number() {
-  local number whole
-  # Linked into place whole, beside the lock files (a link cannot leave the file system).
-  whole=$(mktemp /tmp/.ombrel-trial-displays-lock.XXXXXX)
-  printf '%10d\n' $$ >"$whole"
+  local number
   for ((number = 400; number <= 999; number++)); do
-    [ -e "/tmp/.X11-unix/X$number" ] && continue
-    if ln "$whole" "/tmp/.X$number-lock" 2>/dev/null; then
-      rm -f "$whole"
+    # Made only where no file of that name is (noclobber), as no other can have it meanwhile.
+    if [ ! -e "/tmp/.X11-unix/X$number" ] &&
+      (set -o noclobber && printf '%10d\n' $$ >"/tmp/.X$number-lock") 2>/dev/null; then
       echo "$number"
       return 0
     fi
   done
-  rm -f "$whole"
   return 1
 }
 held_number=$(hold_lowest_trial_number) || {
