@@ -42,6 +42,12 @@ Popup {
                 popup.close()
             }
         }
+        // Done on its own tip ends the tour here: the drop-down the tip explained closes with
+        // it, and the screen beneath takes presses again.
+        function onDoneButtonPressed(stepID) {
+            if (stepID === "OB_LANDING_POPUP")
+                popup.close()
+        }
     }
 
     contentItem: Loader {

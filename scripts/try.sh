@@ -49,6 +49,11 @@ x_socket() { echo "/tmp/.X11-unix/X$1"; }
 # This process's lock text, as an X server writes its own.
 lock_text() { printf '%10d\n' $$; }
 
+# The display numbers a trial looks among, far above those where other X servers start their
+# search for a free number and take the first they find: 0 for one that picks its own number
+# (Xvfb -displayfd, which takes the socket file whatever the lock file says), 99 for xvfb-run -a.
+readonly FIRST_DISPLAY=400 LAST_DISPLAY=999
+
 # Takes the lock file of a display number no X server uses: no lock file, no socket file, and no
 # server of this network namespace listening on its abstract socket (which would take the
 # programs of this network that ask for it). The file is made whole first and then linked into
@@ -58,7 +63,7 @@ lock_display() {
   listening=$(ss -Hxl 2>/dev/null | grep -o '@/tmp/\.X11-unix/X[0-9]*' || true)
   whole=$(mktemp /tmp/.ombrel-try-lock.XXXXXX)
   lock_text >"$whole"
-  for ((number = 0; number < 1000; number++)); do
+  for ((number = FIRST_DISPLAY; number <= LAST_DISPLAY; number++)); do
     if [ -e "$(x_socket "$number")" ] || [ -e "$(x_lock "$number")" ] ||
       grep -qx "@$(x_socket "$number")" <<<"$listening"; then
       continue
@@ -117,8 +122,9 @@ if [ -z "${OMBREL_TRY_INSIDE:-}" ]; then
   # through the exec below and ends with the trial.
   if [ -z "${DISPLAY:-}" ]; then
     OMBREL_TRY_LOCKED_DISPLAY=$(lock_display) || {
-      echo "try.sh: no display number left for the virtual X server (each from 0 to 999 has a" \
-        "lock file or a socket file in /tmp, or a server of this network listens on it)" >&2
+      echo "try.sh: no display number left for the virtual X server (each from $FIRST_DISPLAY to" \
+        "$LAST_DISPLAY has a lock file or a socket file in /tmp, or a server of this network" \
+        "listens on it)" >&2
       exit 1
     }
     export OMBREL_TRY_LOCKED_DISPLAY

@@ -447,9 +447,9 @@ void ApplicationState::findAPModeSpeaker(bool isAPMode)
     }
 }
 
-QString ApplicationState::provisioningRefusal(const QString& ssid, const QString& pwd) const
+QString ApplicationState::provisioningRefusal(const QString& ssid, const QString& pwd, int security) const
 {
-    return WifiProvisioning::refusal(ssid, pwd);
+    return WifiProvisioning::refusal(ssid, pwd, security);
 }
 
 void ApplicationState::setWAP(bool group)
@@ -459,7 +459,7 @@ void ApplicationState::setWAP(bool group)
     if (count == 0) {
         return;
     }
-    const QString refusal = provisioningRefusal(m_wapSSID, m_wapPwd);
+    const QString refusal = provisioningRefusal(m_wapSSID, m_wapPwd, m_wapSecurity);
     if (!refusal.isEmpty()) {
         emit wapProvisioningError(refusal);
         return;

@@ -248,13 +248,14 @@ public slots:
     // Whether the access-point search was last asked for rather than withdrawn.
     bool apModeSearch() const { return m_apModeSearch; }
     // Sends the Wi-Fi network to every found loudspeaker that has a connection (the first one
-    // marked as the group's when group is true), then restarts networking. Refuses a network
-    // name or pass phrase that a loudspeaker would not read as it is (WifiProvisioning); names
-    // the loudspeakers that could not be reached in wapProvisioningError.
+    // marked as the group's when group is true), then restarts networking. Refuses, in
+    // wapProvisioningError, what provisioningRefusal refuses; names there too the loudspeakers
+    // that could not be reached.
     void setWAP(bool group);
-    // Why a network name and pass phrase cannot be sent unchanged, naming the character, or
-    // empty when they can.
-    QString provisioningRefusal(const QString& ssid, const QString& pwd) const;
+    // Why a network name and pass phrase cannot be sent unchanged, naming the character, or,
+    // with WPA2 security, why the pass phrase is not a WPA2 one, naming the rule; empty when
+    // they can be sent.
+    QString provisioningRefusal(const QString& ssid, const QString& pwd, int security) const;
     // Keeps the network name and pass phrase only when the store took them.
     bool writeWapSettings(const QString& ssid, const QString& pwd);
     void readWapSettings();

@@ -109,8 +109,11 @@ Rectangle {
                     speakersModel.selectedSpeaker = null
                     speakersModel.selectedGroupType = QmlEnums.SystemGroup
                 }
-            } else if (currentStep === "OB_SPEAKER_IN_SYSTEM" || currentStep === "OB_SPEAKER_MAIN_GROUP"
-                       || currentStep === "OB_SPEAKER_PLACED") {
+            } else if (currentStep === "OB_SPEAKER_IN_SYSTEM") {
+                // The tip about one loudspeaker points at the first one in Left Main, or at the
+                // group while it holds none.
+                onboardingBase.hilitItem = leftMain.firstPicture() || leftMain
+            } else if (currentStep === "OB_SPEAKER_MAIN_GROUP" || currentStep === "OB_SPEAKER_PLACED") {
                 onboardingBase.hilitItem = leftMain
             } else if (currentStep === "OB_SPEAKER_IN_MONITOR" || currentStep === "OB_MONITOR_AREA") {
                 onboardingBase.hilitItem = dropRow

@@ -206,6 +206,16 @@ Rectangle {
         return undefined
     }
 
+    // The picture of the loudspeaker in the first slot; null while the group holds none.
+    function firstPicture() {
+        for (var i = 0; i < slotRects.length; ++i) {
+            var tile = slotRects[i]
+            if (tile && tile.devmodel && tile.slotIndex === 0)
+                return tile.picture
+        }
+        return null
+    }
+
     function selectFirstSlot() {
         speakersModel.selectedSpeaker = getFirstMonitor()
     }

@@ -21,6 +21,8 @@ Rectangle {
     property bool devOffline: devmodel ? !devmodel.isNodeOnline : true
     property bool devOnline: devmodel ? devmodel.isNodeOnline : false
     property bool hasStar: lookLocate && isSelected && !devOffline
+    // The loudspeaker's picture, which the tour's tip about one loudspeaker points at.
+    readonly property alias picture: speakerImage
 
     // The model name keying the picture tables; empty without a loudspeaker or a name. A
     // loudspeaker named by its user (or by its own device) keeps the picture of its model.

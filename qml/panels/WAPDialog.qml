@@ -50,7 +50,7 @@ Item {
     function set() {
         var ssid = trimmed(nameField.text)
         var pwd = trimmed(pwdField.text)
-        refusal = appState.provisioningRefusal(ssid, pwd)
+        refusal = appState.provisioningRefusal(ssid, pwd, appSettings.securityType)
         if (refusal !== "")
             return
         appSettings.ssid = ssid
@@ -192,6 +192,9 @@ Item {
             verticalAlignment: TextInput.AlignVCenter
             inputMethodHints: Qt.ImhNoAutoUppercase
             selectByMouse: true
+            // Tab goes on to the pass phrase, and back from it here.
+            KeyNavigation.tab: pwdField
+            KeyNavigation.backtab: pwdField
         }
         Hairline {
             id: nameLine
@@ -239,6 +242,8 @@ Item {
             passwordCharacter: "*"
             passwordMaskDelay: 2000
             selectByMouse: true
+            KeyNavigation.tab: nameField
+            KeyNavigation.backtab: nameField
         }
         Hairline {
             id: pwdLine

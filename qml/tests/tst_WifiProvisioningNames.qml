@@ -37,10 +37,10 @@ SetupHost {
         function test_namesReachTheLoudspeakersAsTypedOrAreRefused_data() {
             var refused = "The Wi-Fi network was not sent: the "
             return [
-                { tag: "plain", name: "Stage", password: "secret", sent: ["Stage", "secret"] },
+                { tag: "plain", name: "Stage", password: "secret-door", sent: ["Stage", "secret-door"] },
                 { tag: "blanks inside", name: "Stage Net 5", password: "my pass phrase",
                   sent: ["Stage Net 5", "my pass phrase"] },
-                { tag: "blanks around", name: "  Home ", password: " pw  ", sent: ["Home", "pw"] },
+                { tag: "blanks around", name: "  Home ", password: " pass word  ", sent: ["Home", "pass word"] },
                 { tag: "UTF-8", name: "B\u00fchne \u2713 \ud83c\udfb8", password: "p\u00e4ss w\u00f6rd",
                   sent: ["B\u00fchne \u2713 \ud83c\udfb8", "p\u00e4ss w\u00f6rd"] },
                 { tag: "quote", name: "a\"b", password: "pw",

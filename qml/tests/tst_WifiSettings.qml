@@ -85,6 +85,63 @@ SetupHost {
             compare(wapDialog3.visible, false)
         }
 
+        // "Set" with WPA2 takes a pass phrase of 8 to 63 characters or of 64 hexadecimal
+        // digits, and refuses any other, naming the rule and storing nothing; with no security
+        // any pass phrase goes.
+        function test_aWpa2PassPhraseFollowsItsRule_data() {
+            var hex = "0123456789abcdefABCDEF"
+            return [
+                { tag: "empty", security: 2, pwd: "", taken: false },
+                { tag: "7 characters", security: 2, pwd: "abcdefg", taken: false },
+                { tag: "8 characters", security: 2, pwd: "abcdefgh", taken: true },
+                { tag: "63 characters", security: 2, pwd: "x".repeat(63), taken: true },
+                { tag: "64 characters, not all hexadecimal", security: 2, pwd: "g" + hex.repeat(3).substr(0, 63),
+                  taken: false },
+                { tag: "64 hexadecimal digits", security: 2, pwd: hex.repeat(3).substr(0, 64), taken: true },
+                { tag: "65 characters", security: 2, pwd: "x".repeat(65), taken: false },
+                { tag: "empty, no security", security: 0, pwd: "", taken: true },
+            ]
+        }
+
+        function test_aWpa2PassPhraseFollowsItsRule(data) {
+            appSettings.ssid = "Before"
+            appSettings.password = "before phrase"
+            appSettings.securityType = data.security
+            openSettings()
+            child(wapDialog, "ssidField").text = "Stage"
+            child(wapDialog, "pwdField").text = data.pwd
+            mouseClick(child(wapDialog, "setButton"))
+            var refusal = child(wapDialog, "refusalText")
+            if (data.taken) {
+                compare(refusal.visible, false, refusal.text)
+                compare(appSettings.ssid, "Stage")
+                compare(appSettings.password, data.pwd)
+                compare(wapDialog3.visible, true, "the result page follows")
+            } else {
+                verify(refusal.visible, "Set refuses")
+                verify(refusal.text.indexOf("a WPA2 password is 8 to 63 characters or 64 hexadecimal digits") >= 0,
+                       refusal.text)
+                compare(appSettings.ssid, "Before", "nothing is stored")
+                compare(appSettings.password, "before phrase")
+                compare(wapDialog.visible, true, "the form stays for a correction")
+                compare(wapDialog3.visible, false)
+            }
+            appSettings.securityType = 0
+        }
+
+        // Tab goes from the network name on to the pass phrase, and Shift+Tab back.
+        function test_tabGoesFromTheNameToThePassPhrase() {
+            openSettings()
+            var name = child(wapDialog, "ssidField")
+            var pwd = child(wapDialog, "pwdField")
+            mouseClick(name)
+            verify(name.activeFocus, "a click puts the cursor into the name")
+            keyClick(Qt.Key_Tab)
+            verify(pwd.activeFocus, "Tab moves it to the pass phrase")
+            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+            verify(name.activeFocus, "Shift+Tab moves it back to the name")
+        }
+
         function test_setTrimsStoresAndShowsTheResultPage() {
             openSettings()
             child(wapDialog, "ssidField").text = "  Stage Net  "

@@ -1,5 +1,9 @@
 #include "WifiProvisioning.h"
 
+#include <QVector>
+
+#include <algorithm>
+
 namespace Nestra {
 
 namespace {
@@ -50,7 +54,36 @@ QString fieldTrouble(const QString& field)
     return QString();
 }
 
+// Whether the text is a WPA2 pass phrase: 8 to 63 characters, or 64 hexadecimal digits.
+bool isWpaPassPhrase(const QString& passPhrase, int* characters)
+{
+    const QVector<uint> codePoints = passPhrase.toUcs4();
+    *characters = codePoints.size();
+    if (*characters >= 8 && *characters <= 63) {
+        return true;
+    }
+    return *characters == 64 && std::all_of(codePoints.cbegin(), codePoints.cend(), [](uint c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    });
+}
+
 } // namespace
+
+QString WifiProvisioning::refusal(const QString& ssid, const QString& passPhrase, int security)
+{
+    const QString trouble = refusal(ssid, passPhrase);
+    if (!trouble.isEmpty() || securityWord(security) != QLatin1String("wpa")) {
+        return trouble;
+    }
+    int characters = 0;
+    if (isWpaPassPhrase(passPhrase, &characters)) {
+        return QString();
+    }
+    const QString length = characters == 1 ? tr("1 character") : tr("%1 characters").arg(characters);
+    return tr("The Wi-Fi network was not sent: the password has %1, and a WPA2 password is 8 to 63 "
+              "characters or 64 hexadecimal digits (0-9, A-F).")
+        .arg(length);
+}
 
 QString WifiProvisioning::refusal(const QString& ssid, const QString& passPhrase)
 {

@@ -8,6 +8,7 @@
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "QtTestHelpers.h"
+#include "WifiProvisioning.h"
 #include "common/NetworkTargets.h"
 #include "ostrel3/runtime/NullCommandResponse.h"
 #include "sarn/runtime/Device.h"
@@ -370,18 +371,23 @@ TEST_F(ApplicationStateWifiTest, AnUnreachableLoudspeakerIsSkippedAndReportedThe
         errors.last().at(0).toString().contains(QStringLiteral("Speaker 11, Speaker 12, Speaker 13")));
 }
 
-// What a loudspeaker would read differently is refused before anything is sent, naming the
-// character and the field; what it reads as it is goes out unchanged.
-TEST_F(ApplicationStateWifiTest, RefusesWhatALoudspeakerWouldNotReadAsItIsAndNamesTheCharacter)
+// What a loudspeaker would read differently, or a pass phrase its WPA2 network cannot take, is
+// refused before anything is sent, naming the character and the field or the rule; what it reads
+// as it is goes out unchanged.
+TEST_F(ApplicationStateWifiTest, RefusesWhatALoudspeakerOrItsNetworkWouldNotTakeAndSaysWhy)
 {
     struct Case
     {
         QString ssid;
         QString pwd;
         QString refusal; // empty: sent
+        int security = 0;
     };
     const QString name = QStringLiteral("The Wi-Fi network was not sent: the network name ");
     const QString password = QStringLiteral("The Wi-Fi network was not sent: the password ");
+    const QString wpaRule =
+        QStringLiteral("and a WPA2 password is 8 to 63 characters or 64 hexadecimal digits (0-9, A-F).");
+    const QString hex64 = QStringLiteral("0123456789abcdefABCDEF").repeated(3).left(64);
     const Case cases[] = {
         {QStringLiteral("a,b"), QStringLiteral("x"), name + "must not contain a comma (,)."},
         {QStringLiteral("Stage"), QStringLiteral("a^b"), password + "must not contain a caret (^)."},
@@ -400,20 +406,33 @@ TEST_F(ApplicationStateWifiTest, RefusesWhatALoudspeakerWouldNotReadAsItIsAndNam
         {QStringLiteral("Stage Net"), QStringLiteral("s e;c"), QString()},
         {QStringLiteral("B\u00fchne \u2713"), QStringLiteral("p\u00e4ss w\u00f6rd"), QString()},
         {QString(), QString(), QString()},
+        // WPA2: the rule, after the characters; WEP and no security take any pass phrase.
+        {QStringLiteral("Stage"), QString(), password + "has 0 characters, " + wpaRule, 2},
+        {QStringLiteral("Stage"), QStringLiteral("a"), password + "has 1 character, " + wpaRule, 2},
+        {QStringLiteral("Stage"), QStringLiteral("p,w"), password + "must not contain a comma (,).", 2},
+        {QStringLiteral("Stage"), QStringLiteral("p\u00e4sswor"), password + "has 7 characters, " + wpaRule,
+         2},
+        {QStringLiteral("Stage"), QStringLiteral("p\u00e4sswort"), QString(), 2},
+        {QStringLiteral("Stage"), hex64, QString(), 2},
+        {QStringLiteral("Stage"), QString(hex64).replace(0, 1, QLatin1Char('g')),
+         password + "has 64 characters, " + wpaRule, 2},
+        {QStringLiteral("Stage"), QStringLiteral("abc"), QString(), 1},
     };
     QSignalSpy errors(&m_state, &ApplicationState::wapProvisioningError);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.ssid.toStdString() + " / " + c.pwd.toStdString());
+        SCOPED_TRACE(c.ssid.toStdString() + " / " + c.pwd.toStdString() + " / " + std::to_string(c.security));
         m_commands.sets.clear();
         errors.clear();
         m_state.setWapSSID(c.ssid);
         m_state.setWapPwd(c.pwd);
+        m_state.setWapSecurity(c.security);
         m_state.setWAP(false);
-        EXPECT_EQ(m_state.provisioningRefusal(c.ssid, c.pwd), c.refusal);
+        EXPECT_EQ(m_state.provisioningRefusal(c.ssid, c.pwd, c.security), c.refusal);
         if (c.refusal.isEmpty()) {
             EXPECT_EQ(errors.count(), 0);
+            const QString word = Nestra::WifiProvisioning::securityWord(c.security);
             EXPECT_EQ(sentValues(),
-                      std::vector<std::string>(3, (c.ssid + "," + c.pwd + ",open").toStdString()));
+                      std::vector<std::string>(3, (c.ssid + "," + c.pwd + "," + word).toStdString()));
         } else {
             EXPECT_TRUE(m_commands.sets.empty());
             ASSERT_EQ(errors.count(), 1);

@@ -31,7 +31,7 @@ QtObject {
     function findAPModeSpeaker(isAPMode) {}
     function setWAP(group) {}
     function writeWapSettings(ssid, pwd) { return true }
-    function provisioningRefusal(ssid, pwd) { return "" }
+    function provisioningRefusal(ssid, pwd, security) { return "" }
 
     // 0 for a length of (nearly) nothing, else the length but at least a fingertip.
     function scaleMouseArea(dimension) {

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include <fcntl.h>
@@ -114,6 +115,23 @@ public:
     }
 
     int failures() const { return m_failures; }
+
+    // The checks a whole-application run opens with: the output folder is named, the main window
+    // is shown, and the scene holds the objects the run drives (`needed`, said by `what`). False
+    // when the run cannot go on.
+    bool opened(std::initializer_list<const QObject*> needed = {},
+                const char* what = "the scene has the objects the run drives")
+    {
+        check(!m_folder.isEmpty(), "OMBREL_SCREENSHOT_DIR names the output folder");
+        const bool shown = QTest::qWaitForWindowExposed(m_window, 10000);
+        check(shown, "the main window is shown");
+        const bool held =
+            std::all_of(needed.begin(), needed.end(), [](const QObject* o) { return o != nullptr; });
+        if (needed.size() > 0) {
+            check(held, what);
+        }
+        return shown && held;
+    }
 
     // The renderer the window draws with: "software" when QT_QUICK_BACKEND names it,
     // otherwise the default (OpenGL).
@@ -494,6 +512,21 @@ protected:
             child(child(page, "mixerSelector"), QStringLiteral("row%1").arg(typeRow).toLatin1().constData()));
         click(child(page, "buttonCreate"));
         waitFor([this] { return !isVisible("lobbyOverlay"); });
+    }
+
+    // In the connect-to-mixer wizard's first page: waits for the one mixer the discovery finds
+    // (its cycle lasts five seconds) and picks its tile. False when none was found.
+    bool pickTheMixerFound()
+    {
+        QQuickItem* grid = item("deviceGridView");
+        const auto found = [grid] { return grid->property("count").toInt() == 1; };
+        waitFor(found, 30000);
+        check(found(), "wizard: the fake mixer is found");
+        if (!found()) {
+            return false;
+        }
+        click(child(grid, "deviceTile0"));
+        return true;
     }
 
     QQuickItem* child(QQuickItem* parent, const char* name) const

@@ -30,8 +30,9 @@ public:
 
     void run()
     {
-        check(!m_folder.isEmpty(), "OMBREL_SCREENSHOT_DIR names the output folder");
-        check(QTest::qWaitForWindowExposed(m_window, 10000), "the main window is shown");
+        if (!opened()) {
+            return;
+        }
         settle();
         check(m_window->width() > 0 && m_window->height() > 0, "the window has a size");
 

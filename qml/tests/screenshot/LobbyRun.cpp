@@ -59,10 +59,7 @@ public:
 
     void run()
     {
-        check(!m_folder.isEmpty(), "OMBREL_SCREENSHOT_DIR names the output folder");
-        check(QTest::qWaitForWindowExposed(m_window, 10000), "the main window is shown");
-        if (!m_model || !m_systems) {
-            check(false, "the scene has the mixer model and the saved systems");
+        if (!opened({m_model, m_systems}, "the scene has the mixer model and the saved systems")) {
             return;
         }
         createTheFirstSystem();
@@ -125,14 +122,9 @@ private:
     void receiveTheMixerIntoANewSystem()
     {
         invoke("devicesDiscoveredListPopup", "open");
-        QQuickItem* grid = item("deviceGridView");
-        // The discovery cycle of the application lasts five seconds.
-        waitFor([grid] { return grid->property("count").toInt() == 1; }, 30000);
-        check(grid->property("count").toInt() == 1, "wizard: the fake mixer is found");
-        if (grid->property("count").toInt() != 1) {
+        if (!pickTheMixerFound()) {
             return;
         }
-        click(child(grid, "deviceTile0"));
         shootAs(QStringLiteral("lobby-run-wizard"));
         click(item("continueButton"));
         check(item("connectMixerDevice")->property("state").toString() == QLatin1String("ConfirmReceive"),

@@ -122,11 +122,7 @@ private:
 
     bool start()
     {
-        check(!m_folder.isEmpty(), "OMBREL_SCREENSHOT_DIR names the output folder");
-        const bool shown = QTest::qWaitForWindowExposed(m_window, 10000);
-        check(shown, "the main window is shown");
-        check(m_appState && m_systems, "the scene has the application state and the saved systems");
-        return shown && m_appState && m_systems;
+        return opened({m_appState, m_systems}, "the scene has the application state and the saved systems");
     }
 
     void checkLoudspeakerMode(const char* when)

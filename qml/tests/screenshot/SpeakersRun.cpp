@@ -12,12 +12,13 @@
 //  - in go-live mode it opens the delay panel for the mains pair, the equaliser panel for the
 //    system and the back-panel settings for the full-range loudspeaker through the channel
 //    strip's buttons, and changes a value in each;
-//  - it sends Wi-Fi settings with the loudspeaker selected: while the loudspeakers are away the
-//    strip stands for the whole system, never for nothing;
+//  - it sends Wi-Fi settings with the loudspeaker selected, after "Set" refused a WPA2 pass
+//    phrase too short: while the loudspeakers are away the strip stands for the whole system,
+//    never for nothing;
 //  - it shows the Wi-Fi result page as "Set" does, whose last paragraph ends above its buttons;
 // and checks each change in the loudspeaker's model and in the value the loudspeaker itself
-// then holds. Pictures app-speakers-*.png and app-wifi-result.png go into the folder
-// OMBREL_SCREENSHOT_DIR names. The exit status is the number of failed checks.
+// then holds. Pictures app-speakers-*.png, app-wifi-refused.png and app-wifi-result.png go into
+// the folder OMBREL_SCREENSHOT_DIR names. The exit status is the number of failed checks.
 
 #include "ApplicationRun.h"
 #include "EntryPoint.h"
@@ -69,10 +70,7 @@ public:
 
     void run()
     {
-        check(!m_folder.isEmpty(), "OMBREL_SCREENSHOT_DIR names the output folder");
-        check(QTest::qWaitForWindowExposed(m_window, 10000), "the main window is shown");
-        check(m_speakers && m_appState && m_found && m_mainsLeft && m_subsLeft, "the scene has the models");
-        if (!m_speakers || !m_appState || !m_found || !m_mainsLeft || !m_subsLeft) {
+        if (!opened({m_speakers, m_appState, m_found, m_mainsLeft, m_subsLeft}, "the scene has the models")) {
             return;
         }
         closeFirstRunPages();
@@ -491,6 +489,24 @@ private:
         waitFor([this] { return isOpened("wapOverlay"); });
         QQuickItem* form = item("wapDialog");
         child(form, "ssidField")->setProperty("text", QStringLiteral("Venue"));
+        // A WPA2 network takes no pass phrase of five characters: Set refuses it, naming the rule,
+        // and the form stays for a correction.
+        click(child(form, "security2"));
+        child(form, "pwdField")->setProperty("text", QStringLiteral("stage"));
+        click(child(form, "setButton"));
+        QQuickItem* refusal = child(form, "refusalText");
+        check(isVisible("wapOverlay") && form->isVisible() && refusal->isVisible() &&
+                  refusal->property("text").toString().contains(QLatin1String("8 to 63 characters")),
+              "Wi-Fi: Set refuses a WPA2 pass phrase of five characters, naming the rule");
+        const QString cut = cutText(refusal);
+        const QRectF said = paintedRect(refusal);
+        if (!cut.isEmpty()) {
+            qInfo("speakers: %s", qPrintable(cut));
+        }
+        check(cut.isEmpty() && sceneRect(form).contains(said) &&
+                  !said.intersects(sceneRect(child(form, "setButton"))),
+              "Wi-Fi: the refusal is whole, inside the form and clear of Set");
+        shootAs(QStringLiteral("app-wifi-refused"));
         child(form, "pwdField")->setProperty("text", QStringLiteral("stage-door"));
         click(child(form, "setButton"));
         waitFor([this] { return countOf(m_found) == 0; }, 10000);

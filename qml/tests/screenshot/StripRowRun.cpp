@@ -85,10 +85,7 @@ public:
 
     void run()
     {
-        check(!m_folder.isEmpty(), "OMBREL_SCREENSHOT_DIR names the output folder");
-        check(QTest::qWaitForWindowExposed(m_window, 10000), "the main window is shown");
-        check(m_model != nullptr, "the scene has the mixer model");
-        if (!m_model) {
+        if (!opened({m_model}, "the scene has the mixer model")) {
             return;
         }
         // The loudspeaker notice of a first run, and the lobby when it follows, give way to the

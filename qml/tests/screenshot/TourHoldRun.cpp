@@ -40,10 +40,7 @@ public:
 
     void run()
     {
-        check(!m_folder.isEmpty(), "OMBREL_SCREENSHOT_DIR names the output folder");
-        check(QTest::qWaitForWindowExposed(m_window, 10000), "the main window is shown");
-        if (!m_wizard || !m_mixer) {
-            check(false, "the scene has the wizard and the mixer model");
+        if (!opened({m_wizard, m_mixer}, "the scene has the wizard and the mixer model")) {
             return;
         }
         m_bubble = m_window->findChild<QObject*>(QStringLiteral("onboardingBase"));
@@ -118,14 +115,9 @@ private:
 
     void receiveTheMixerIntoANewSystem()
     {
-        QQuickItem* grid = item("deviceGridView");
-        // The discovery cycle of the application lasts five seconds.
-        waitFor([grid] { return grid->property("count").toInt() == 1; }, 30000);
-        check(grid->property("count").toInt() == 1, "wizard: the fake mixer is found");
-        if (grid->property("count").toInt() != 1) {
+        if (!pickTheMixerFound()) {
             return;
         }
-        click(child(grid, "deviceTile0"));
         click(item("continueButton"));
         click(item("continueBtn"));
         click(child(item("confirmMixerDevice"), "confirmButton"));

@@ -120,10 +120,7 @@ public:
 
     void run()
     {
-        check(!m_folder.isEmpty(), "OMBREL_SCREENSHOT_DIR names the output folder");
-        check(QTest::qWaitForWindowExposed(m_window, 10000), "the main window is shown");
-        if (!m_wizard || !m_mixer || !m_appState || !m_found) {
-            check(false, "the scene has the wizard and the models");
+        if (!opened({m_wizard, m_mixer, m_appState, m_found}, "the scene has the wizard and the models")) {
             return;
         }
         m_bubble = m_window->findChild<QObject*>(QStringLiteral("onboardingBase"));
@@ -131,6 +128,8 @@ public:
             if (reached(startTheOfflineTour())) {
                 walkTour(MixerTour, int(std::size(MixerTour)), "tour-offline",
                          [this](const QString& step) { checkTheDeviceViewIsShown(step); });
+                waitFor([this] { return !tipShown(); });
+                checkDoneClosesTheModeMenu("offline");
             }
             return;
         }
@@ -360,6 +359,22 @@ private:
         checkTipShowsWhatItExplains(name, target, explained);
     }
 
+    // The tip about one loudspeaker points at the loudspeaker placed in Left Main: its arrow's
+    // tip lies on the loudspeaker's picture, not on the group's empty rest.
+    void checkTheArrowIsOnTheLoudspeaker(const QString& step)
+    {
+        if (step != QLatin1String("OB_SPEAKER_IN_SYSTEM")) {
+            return;
+        }
+        QQuickItem* picture = child(item("leftMain"), "speakerImage");
+        const QPointF tip = m_bubble->property("arrowTip").toPointF();
+        const QRectF drawn = sceneRect(picture);
+        qInfo("tour: %s: the arrow's tip at %g,%g; the loudspeaker's picture at %g,%g %gx%g",
+              qPrintable(step), tip.x(), tip.y(), drawn.x(), drawn.y(), drawn.width(), drawn.height());
+        check(picture->isVisible() && drawnAt(picture, tip),
+              "OB_SPEAKER_IN_SYSTEM: the arrow's tip lies on the picture of the loudspeaker in Left Main");
+    }
+
     void checkTipShowsWhatItExplains(const QByteArray& name, QQuickItem* target,
                                      const QList<QQuickItem*>& explained)
     {
@@ -414,6 +429,7 @@ private:
                          .arg(i + 1, 2, 10, QLatin1Char('0'))
                          .arg(step.mid(3).toLower().replace(QLatin1Char('_'), QLatin1Char('-'))),
                      alsoExplained(step));
+            checkTheArrowIsOnTheLoudspeaker(step);
             if (!tipOpen() || stepID() != step) {
                 return;
             }
@@ -455,26 +471,23 @@ private:
                   ("mixer tour: nothing is sent that changes the mixer's channel 1" + channel1.left(400))
                       .constData());
         }
-        // The mode menu the last tip explained stays open for the user: the notice waits for it.
-        // The notice is reconsidered once the tip has closed: it then waits again, or opens.
-        QObject* timer = m_window->findChild<QObject*>(QStringLiteral("showPopUpTimer"));
-        waitFor([this, timer] {
-            return !timer->property("running").toBool() && (noticeWaits() || noticeShown());
-        });
-        QObject* menu = m_window->findChild<QObject*>(QStringLiteral("landingPageModePopup"));
-        const bool menuOpen = menu->property("visible").toBool();
-        check(!(menuOpen && noticeShown()),
-              "mixer tour: after Done the notice does not open beside the mode menu");
-        if (menuOpen) {
-            shootAs(QStringLiteral("tour-mixer-done-menu"));
-            click(item("modeSwitchButton"));
-            waitFor([menu] { return !menu->property("visible").toBool(); });
-        }
+        checkDoneClosesTheModeMenu("mixer tour");
         waitFor([this] { return noticeShown(); }, 3000);
-        check(noticeShown() && !tipShown() && !menu->property("visible").toBool(),
+        check(noticeShown() && !tipShown() && !isVisible("landingPageModePopup"),
               "mixer tour: the new mixer's notice opens after the tour, alone");
         shootAs(QStringLiteral("tour-mixer-done-notice"));
         waitFor([this] { return !noticeShown(); }, 6000);
+    }
+
+    // The mixer tour's last tip explains the mode menu it opened; its Done closes the menu with
+    // it, so that nothing stands over the page the user goes back to (the instrument menu's
+    // CLOSE beneath takes presses again).
+    void checkDoneClosesTheModeMenu(const char* tour)
+    {
+        waitFor([this] { return !isVisible("landingPageModePopup"); }, 3000);
+        check(!isVisible("landingPageModePopup"),
+              (QByteArray(tour) + ": Done on the last tip closes the mode menu it explained").constData());
+        shootAs(QStringLiteral("%1-done-menu").arg(QLatin1String(m_fake ? "tour-mixer" : "tour-offline")));
     }
 
     // Pairing from CH 2's action buttons: the tip points at CH 2's select circle and hides

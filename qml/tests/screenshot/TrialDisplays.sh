@@ -3,7 +3,10 @@
 # side without a display, with a stand-in in place of the application (OMBREL_TRY_APPLICATION)
 # that names its trial on the root window of the display it was given and then waits to be told
 # to end. From here, outside both trials' network namespaces:
-#  - the trials print different displays, and each printed display reaches its own trial's server;
+#  - the trials print different displays, each from 400 up to 999, far from where other X servers
+#    look for a free number (0 for Xvfb -displayfd, 99 for xvfb-run -a), and neither the lowest
+#    of them, whose lock file this script holds; each printed display reaches its own trial's
+#    server;
 #  - an X server that keeps to lock files, started on a trial's number in a network namespace of
 #    its own, finds the number taken and does not start;
 #  - a server that ignores lock files and takes over a trial's socket file keeps it when that
@@ -42,14 +45,36 @@ chmod +x "$work/stand-in"
 
 declare -A trial_pid
 others=()
+held_lock=""
 cleanup() {
   local pid
   for pid in "${trial_pid[@]}" "${others[@]}"; do
     kill -TERM "$pid" 2>/dev/null || true
   done
   wait 2>/dev/null || true
+  if [ -n "$held_lock" ]; then rm -f "$held_lock"; fi
 }
 trap cleanup EXIT
+
+# The lock file of the lowest number a trial may take that no server holds, as an X server writes
+# its own (this script's process, which runs until the trials end); the trials are to pass it by.
+hold_lowest_trial_number() {
+  local number
+  for ((number = 400; number <= 999; number++)); do
+    # Made only where no file of that name is (noclobber), as no other can have it meanwhile.
+    if [ ! -e "/tmp/.X11-unix/X$number" ] &&
+      (set -o noclobber && printf '%10d\n' $$ >"/tmp/.X$number-lock") 2>/dev/null; then
+      echo "$number"
+      return 0
+    fi
+  done
+  return 1
+}
+held_number=$(hold_lowest_trial_number) || {
+  echo "FAIL: no display number from 400 to 999 is free" >&2
+  exit 1
+}
+held_lock="/tmp/.X$held_number-lock"
 
 # Waits until the command succeeds; false after a bound far beyond any normal start.
 eventually() {
@@ -117,6 +142,13 @@ for name in left right; do
 done
 left_number="${left#:}"
 right_number="${right#:}"
+for number in "$left_number" "$right_number"; do
+  [ "$number" -ge 400 ] && [ "$number" -le 999 ] ||
+    fail "a trial took the display :$number, not one from 400 to 999, where other servers do not look first"
+  [ "$number" != "$held_number" ] || fail "a trial took the display :$number, whose lock file another holds"
+done
+rm -f "$held_lock"
+held_lock=""
 
 # A server that keeps to lock files (as xvfb-run starts them) on the right trial's number, in a
 # network of its own: it finds the number taken and ends, and the right trial keeps its socket.

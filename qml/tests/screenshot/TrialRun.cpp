@@ -193,14 +193,7 @@ public:
     }
 
 private:
-    bool start()
-    {
-        check(!m_folder.isEmpty(), "OMBREL_SCREENSHOT_DIR names the output folder");
-        const bool shown = QTest::qWaitForWindowExposed(m_window, 10000);
-        check(shown, "the main window is shown");
-        check(m_speakers && m_appState && m_systems, "the scene has the models");
-        return shown && m_speakers && m_appState && m_systems;
-    }
+    bool start() { return opened({m_speakers, m_appState, m_systems}, "the scene has the models"); }
 
     void createSpeakersOnlySystem()
     {
