@@ -59,13 +59,7 @@ public:
         , m_systems(systems)
     {}
 
-    bool ready()
-    {
-        check(!m_folder.isEmpty(), "OMBREL_SCREENSHOT_DIR names the output folder");
-        check(QTest::qWaitForWindowExposed(m_window, 10000), "the main window is shown");
-        check(m_systems != nullptr, "the scene has the saved systems");
-        return m_systems != nullptr;
-    }
+    bool ready() { return opened({m_systems}, "the scene has the saved systems"); }
 
     void make()
     {
