@@ -1,10 +1,17 @@
 .pragma library
+.import QtQuick 2.6 as QtQuick
 
 // The parts of an item that draw something, as window rectangles { x, y, width, height } cut to
 // the item's own box: each shown item of its tree (itself included) that paints, as far as it
-// paints. A rectangle filled or framed counts whole, a text by its lines, a picture by the part
-// its fill mode covers, a canvas, shader or painted item whole. Boxes that only lay out or take
-// presses, and the transparent rest of an item, draw nothing. The tip bubble keeps off these.
+// paints. A rectangle counts whole, a text by its lines, a picture by the part its fill mode
+// covers, a canvas, shader or painted item whole. Boxes that only lay out or take presses, and
+// the transparent rest of an item, draw nothing. The tip bubble keeps off these.
+//
+// The walk only reads: it never touches a member that makes something on its first reading. A
+// rectangle's `border` is one: Qt makes the rectangle's frame when it is first read, and from
+// then on, while the frame stays unset, the OpenGL renderer draws an unfilled rectangle as a
+// black box (the software renderer draws nothing). So a rectangle is told by its type, and one
+// without a fill is taken to draw its frame: whether it has one cannot be read.
 
 // Qt's alignment flags.
 var alignLeft = 1
@@ -15,7 +22,7 @@ var alignBottom = 64
 var alignVCenter = 128
 
 function isRectangle(item) {
-    return item.border !== undefined && item.radius !== undefined && item.color !== undefined
+    return item instanceof QtQuick.Rectangle
 }
 
 // A text of lines (not a field one types into, which draws its whole box).
@@ -44,12 +51,8 @@ function ownDrawing(item) {
     if (item.width <= 0 || item.height <= 0)
         return null
     var whole = { x: 0, y: 0, width: item.width, height: item.height }
-    if (isRectangle(item)) {
-        var gradient = item.gradient
-        var filled = item.color.a > 0 || (gradient !== undefined && gradient !== null && typeof gradient === "object")
-        var framed = item.border.width > 0 && item.border.color.a > 0
-        return filled || framed ? whole : null
-    }
+    if (isRectangle(item))
+        return whole
     if (isText(item)) {
         if (item.text === "")
             return null

@@ -5,12 +5,20 @@ import "qrc:///CustomControls"
 // Explains the mixer's "Ombrel Discovery" mode before it starts, with its phantom-power
 // caution, and asks to go ahead or cancel. It stores nothing: the owner binds the check box
 // and acts on the answer.
+//
+// The text runs from the top down to the row of the check box and the buttons at the bottom,
+// at its own size where the popup is tall enough (`neededHeight` tells the owner how tall that
+// is with the font that draws it), smaller only where it is not: its lines never reach the row.
 WindowPopup {
     id: ioNexaDiscoveryRoot
 
     awaitsAnswer: true
 
-    property real boxHeight: 0.15 * height
+    // The height of the bottom row, which holds the check box and the buttons: the buttons'.
+    property real boxHeight: 40
+    // The popup's height at which the whole text shows at its own size above the bottom row;
+    // 0 until the insides are made.
+    readonly property real neededHeight: contentItem.item ? contentItem.item.neededHeight : 0
     property string mixerText: "Mixer:\n\nWhen Ombrel Discovery is on, you can plug in any Ombrel enabled devices and they will be automatically added to the system."
                                + " Input and output settings may change based on these discoveries."
                                + "\n\nWhen you have finished plugging in your system, press the Ombrel icon again to return to normal usage."
@@ -47,26 +55,44 @@ WindowPopup {
     contentItem: Loader {
         active: ioNexaDiscoveryRoot.made
         sourceComponent: Item {
+            readonly property real margin: 30 * scaleFactor
+            readonly property real neededHeight: 3 * margin + wholeText.contentHeight + bottomRow.height
+
             Text {
                 id: displayTxt
                 objectName: "displayText"
-                anchors.fill: parent
-                anchors.leftMargin: 30 * scaleFactor
-                anchors.topMargin: 30 * scaleFactor
-                anchors.rightMargin: 30 * scaleFactor
-                anchors.bottomMargin: 0.4 * ioNexaDiscoveryRoot.height
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: bottomRow.top
+                anchors.margins: parent.margin
                 text: ioNexaDiscoveryRoot.mixerText + ioNexaDiscoveryRoot.speakerText
                 color: "#FFFFFF"
                 wrapMode: Text.WordWrap
                 font.pixelSize: 18 * fontFactor
+                fontSizeMode: Text.VerticalFit
+                minimumPixelSize: 8
+            }
+
+            // The same text at its own size, not shown: how tall it is.
+            Text {
+                id: wholeText
+                width: displayTxt.width
+                visible: false
+                text: displayTxt.text
+                wrapMode: displayTxt.wrapMode
+                font.pixelSize: displayTxt.font.pixelSize
             }
 
             Item {
-                anchors.fill: parent
-                anchors.leftMargin: 30 * scaleFactor
-                anchors.rightMargin: 30 * scaleFactor
-                anchors.bottomMargin: 30 * scaleFactor
-                anchors.topMargin: 0.8 * ioNexaDiscoveryRoot.height
+                id: bottomRow
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.leftMargin: parent.margin
+                anchors.rightMargin: parent.margin
+                anchors.bottomMargin: parent.margin
+                height: ioNexaDiscoveryRoot.boxHeight
 
                 CustomCheckBox {
                     id: checkBtn

@@ -23,7 +23,10 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # headless rendering and a private network namespace for the tests
-  xvfb xauth libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core iproute2 util-linux
+  xvfb xauth libgl1-mesa-dri libegl-mesa0 iproute2 util-linux
+  # the fonts the screens are tested with: Nimbus Sans, with the metrics of the Helvetica the
+  # window asks for, and DejaVu Sans, the fallback where no such font is installed
+  fonts-urw-base35 fonts-dejavu-core
   # the firmware store of scripts/try.sh
   python3
 )

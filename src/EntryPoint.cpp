@@ -144,6 +144,14 @@ void refuseStart(const QString& dataFolder, const StartupOptions& options)
 
 } // namespace
 
+void useApplicationFont()
+{
+    QFont font = QGuiApplication::font();
+    font.setFamily(QStringLiteral("Helvetica"));
+    font.setStyle(QFont::StyleNormal);
+    QGuiApplication::setFont(font);
+}
+
 int runApplication(int& argc, char** argv, const StartupOptions& options)
 {
     // Logging and the standard text streams into the log come first: the application
@@ -333,10 +341,7 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
     context->setContextProperty(QStringLiteral("showTestControls"), false);
 
     // 11. Font.
-    QFont font = QGuiApplication::font();
-    font.setFamily(QStringLiteral("Helvetica"));
-    font.setStyle(QFont::StyleNormal);
-    QGuiApplication::setFont(font);
+    useApplicationFont();
 
     // 12. and 13. Settings, and the splash screen for the scene to close.
     applicationState.readWapSettings();

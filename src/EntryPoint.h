@@ -27,6 +27,10 @@ struct StartupOptions
 // The exit status of a start refused because another run holds the data folder.
 constexpr int AlreadyRunningStatus = 3;
 
+// Makes Helvetica the font of every text the window draws without naming another (the
+// application object must exist).
+void useApplicationFont();
+
 // Builds the whole application, runs it and tears it down again. Returns the event loop's
 // result, or 0 when the main scene yields no root object. Another run that holds the data
 // folder ends the start before anything reads or writes there: it is told on the log and in a

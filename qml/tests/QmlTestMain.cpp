@@ -18,10 +18,14 @@
 //
 // OMBREL_SCREENSHOT_DIR names the folder into which screenshot cases write their images;
 // they see it as the context property "screenshotDirectory" (empty when unset).
+//
+// The texts are drawn in the application's font (Helvetica); OMBREL_EXPECT_FONT names the font
+// that must serve it (screenshot/ServedFont.h), or the run fails at once.
 
 #include "App/OnBoardingWizard.h"
 #include "App/Ostrel3GuiApplication.h"
 #include "AppSettings.h"
+#include "EntryPoint.h"
 #include "LobbyRig.h"
 #include "MixerRig.h"
 #include "Patience.h"
@@ -31,6 +35,7 @@
 #include "SetupRig.h"
 #include "SpeakerRig.h"
 #include "TestEnvironment.h"
+#include "screenshot/ServedFont.h"
 #include "screenshot/ShownFrame.h"
 
 #include <QColor>
@@ -213,6 +218,11 @@ int main(int argc, char** argv)
     // that the loudspeaker system's designs are built with.
     Ostrel3::Ostrel3GuiApplication application(argc, argv, nullptr);
     std::setlocale(LC_NUMERIC, "C");
+    // The screens' texts are drawn in the application's font, as in the product.
+    Nestra::useApplicationFont();
+    if (!OmbrelTest::servedAsExpected()) {
+        return 1;
+    }
     QmlTestSetup setup;
     const int status = quick_test_main_with_setup(argc, argv, "ombrel", nullptr, &setup);
     if (setup.warnings().isEmpty()) {

@@ -37,6 +37,21 @@ SetupHost {
         }
     }
 
+    // A box that draws nothing itself and only holds what it shows, as the instrument menu's
+    // column does: a rectangle without a fill, around one cell.
+    Rectangle {
+        id: holderTarget
+        objectName: "holderTarget"
+        color: "transparent"
+        visible: host.tipItem === holderTarget
+
+        Rectangle {
+            width: 40
+            height: 40
+            color: "#556677"
+        }
+    }
+
     Connections {
         target: onBoardingWizard
         function onCurrentStepChanged(step) { onboardingBase.hilitItem = host.tipItem }
@@ -304,6 +319,45 @@ SetupHost {
                 var moved = { x: onboardingBase.x, y: onboardingBase.y, w: onboardingBase.width, h: onboardingBase.height }
                 return !overlap(moved, rectOf(cellsTarget.children[cellsTarget.children.length - 1]), 1)
             }, 5000, where + ": the bubble stays over a cell drawn where it lies")
+        }
+
+        // The bubble reads what its item draws without changing how the item is drawn: a box
+        // without a fill that holds a cell stays undrawn around it, with either renderer, when
+        // it grows after the tip has opened (the instrument menu's column slides open so).
+        function test_leavesAnUnfilledBoxUndrawn() {
+            holderTarget.x = 100
+            holderTarget.y = 100
+            holderTarget.width = 150
+            holderTarget.height = 400
+            host.tipItem = holderTarget
+            verify(screenPicture.drawn(host), "the window shows a frame")
+            if (!screenPicture.take(host))
+                skip("this platform keeps no picture of the screen")
+            // Points of the box beside its cell, and what the screen showed there before.
+            var points = []
+            for (var y = 60; y < 400; y += 20) {
+                for (var x = 60; x < 150; x += 20)
+                    points.push({ x: x, y: y, before: screenPicture.colorAt(holderTarget, x, y) })
+            }
+            showTip("OB_INSTRUMENT")
+            holderTarget.width = 160
+            verify(screenPicture.drawn(host), "the window shows a frame")
+            verify(screenPicture.take(host), "a picture of the screen")
+            // The bubble and the reach of its shadow.
+            var bubble = rectOf(onboardingBase.contentItem.parent)
+            var shadow = 40
+            var compared = 0
+            for (var i = 0; i < points.length; ++i) {
+                var at = holderTarget.mapToItem(null, points[i].x, points[i].y)
+                if (overlap(bubble, { x: at.x - shadow, y: at.y - shadow, w: 2 * shadow, h: 2 * shadow }))
+                    continue
+                ++compared
+                var now = screenPicture.colorAt(holderTarget, points[i].x, points[i].y)
+                verify(Qt.colorEqual(now, points[i].before), "the box at " + points[i].x + "," + points[i].y
+                       + " beside its cell shows " + now + ", before the tip " + points[i].before)
+            }
+            verify(compared > points.length / 3, "the bubble leaves much of the box in sight: " + compared
+                   + " points of " + points.length)
         }
 
         // Where no side has a free place, the bubble lies where it covers the least: bubble

@@ -266,12 +266,11 @@ protected:
             return {};
         }
         if (item->inherits("QQuickRectangle")) {
-            const auto* border = item->property("border").value<QObject*>();
-            const bool framed = border && border->property("width").toReal() > 0 &&
-                                border->property("color").value<QColor>().alpha() > 0;
-            const bool filled = item->property("color").value<QColor>().alpha() > 0 ||
-                                item->property("gradient").value<QObject*>() != nullptr;
-            return filled || framed ? sceneRect(item) : QRectF();
+            // Whole, filled or not. Its frame is not read: reading a rectangle's border makes Qt
+            // make its frame, and the OpenGL renderer then draws an unfilled rectangle whose
+            // frame stays unset black. An unfilled one is taken to draw its frame, as the tip
+            // bubble takes it.
+            return sceneRect(item);
         }
         if (isText(item)) {
             return item->property("text").toString().isEmpty() ? QRectF() : paintedRect(item);
@@ -396,7 +395,7 @@ protected:
 
     // The parts of `target` that draw something, in the scene and cut to the target's own box:
     // each shown item of its tree (itself included) that has contents of its own, as far as
-    // it paints: a rectangle filled or framed, a text's lines, an image's fitted picture,
+    // it paints: a rectangle, a text's lines, an image's fitted picture,
     // anything else whole. The transparent rest of an item, and boxes that only lay out or
     // take presses, are not drawn.
     static QList<QRectF> drawnParts(QQuickItem* target)

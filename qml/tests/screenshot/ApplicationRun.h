@@ -2,6 +2,7 @@
 
 #include "AppDriver.h"
 #include "EntryPoint.h"
+#include "ServedFont.h"
 
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>
@@ -25,7 +26,8 @@ enum class RunNetworking
 
 // Starts the whole application (without the splash screen's pause), its log kept in
 // <logName>.log beside the pictures, hands it to `drive` once the scene is loaded and then ends
-// it. The exit status is 1 when a check failed or no main window was made, otherwise the
+// it. The exit status is 1 when a check failed, no main window was made or the application's
+// font is not served by the font OMBREL_EXPECT_FONT names (ServedFont.h), otherwise the
 // application's own.
 inline int runWholeApplication(int& argc, char** argv, const QString& logName, RunNetworking networking,
                                const RunDriver& drive)
@@ -38,7 +40,9 @@ inline int runWholeApplication(int& argc, char** argv, const QString& logName, R
     options.sceneLoaded = [&failures, &log, &logName, &drive](QQmlApplicationEngine& engine) {
         const QList<QObject*> roots = engine.rootObjects();
         auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.constFirst());
-        if (window) {
+        if (!OmbrelTest::servedAsExpected()) {
+            failures = 1;
+        } else if (window) {
             failures = drive(engine, *window, log);
         } else {
             qInfo("%s: FAIL the scene has a main window", qPrintable(logName));

@@ -20,6 +20,11 @@
 // With --offline no mixer answers: a RivoC system is created in the lobby, its input slots
 // empty, and the mixer tour is walked as above with the one strip the tour itself fills
 // (tour-offline-NN-<step>.png).
+//
+// With --speaker-system no mixer answers either: a loudspeaker-only system is created in the
+// lobby, its guide ends in the Wi-Fi settings, and closing them starts the loudspeaker tour,
+// walked as above (tour-speaker-system-NN-<step>.png, and tour-speaker-system-done.png after
+// its Done).
 
 #include "ApplicationRun.h"
 #include "EntryPoint.h"
@@ -61,8 +66,10 @@ const char* const FullRangeAddress = "127.0.30.210";
 const char* const SubwooferAddress = "127.0.30.211";
 const char* const NowhereAddress = "127.0.30.219";
 constexpr int Inputs = 20;
-// The row of the RivoC on the lobby's selector of primary components.
+// The rows of the RivoC and of the loudspeakers alone on the lobby's selector of primary
+// components.
 constexpr int RivoCRow = 3;
+constexpr int SpeakersOnlyRow = 0;
 
 const char* const MixerTour[] = {"OB_ADD_INSTRUMENT",      "OB_INSTRUMENT_TYPE",     "OB_INSTRUMENT",
                                  "OB_CHANNEL_STRIP",       "OB_CHANNEL_MENU",        "OB_EDIT_ACTION",
@@ -107,15 +114,18 @@ private:
 class TourRun : public AppDriver
 {
 public:
-    // Without a fake mixer (and the other mixers' answers) the tour is walked offline.
-    TourRun(QQuickWindow* window, QQmlContext* context, FakeMixer* fake, OtherMixers* others)
-        : AppDriver(window, fake ? "tour" : "tour-offline")
+    // Without a fake mixer (and the other mixers' answers) the mixer tour is walked offline, or
+    // the loudspeaker tour in a loudspeaker-only system.
+    TourRun(QQuickWindow* window, QQmlContext* context, FakeMixer* fake, OtherMixers* others,
+            bool speakerSystem = false)
+        : AppDriver(window, speakerSystem ? "tour-speaker-system" : (fake ? "tour" : "tour-offline"))
         , m_wizard(context->contextProperty(QStringLiteral("onBoardingWizard")).value<QObject*>())
         , m_mixer(context->contextProperty(QStringLiteral("mixerModel")).value<QObject*>())
         , m_appState(context->contextProperty(QStringLiteral("appState")).value<QObject*>())
         , m_found(context->contextProperty(QStringLiteral("foundSpeakers")).value<QObject*>())
         , m_fake(fake)
         , m_others(others)
+        , m_speakerSystem(speakerSystem)
     {}
 
     void run()
@@ -124,6 +134,12 @@ public:
             return;
         }
         m_bubble = m_window->findChild<QObject*>(QStringLiteral("onboardingBase"));
+        if (m_speakerSystem) {
+            if (reached(startTheSpeakerSystemTour())) {
+                walkTheSpeakerTour("tour-speaker-system");
+            }
+            return;
+        }
         if (!m_fake) {
             if (reached(startTheOfflineTour())) {
                 walkTour(MixerTour, int(std::size(MixerTour)), "tour-offline",
@@ -141,7 +157,7 @@ public:
         if (!reached(startTheSpeakerTour())) {
             return;
         }
-        walkTheSpeakerTour();
+        walkTheSpeakerTour("tour-speakers");
     }
 
 private:
@@ -532,6 +548,23 @@ private:
         waitFor([entry] { return entry->isVisible(); }, 3000);
         click(entry);
         waitFor([this] { return isOpened("wapOverlay") || isOpened("onBoardingSpeakerOverlay"); }, 5000);
+        return closeTheWifiSettings();
+    }
+
+    // A loudspeaker-only system made in the lobby opens on the loudspeakers with their guide,
+    // which ends in the Wi-Fi settings; closing them starts the loudspeaker tour.
+    bool startTheSpeakerSystemTour()
+    {
+        createFirstSystem(QStringLiteral("Stage"), SpeakersOnlyRow);
+        waitFor([this] { return !busy() && isOpened("onBoardingSpeakerOverlay"); }, 15000);
+        check(isOpened("onBoardingSpeakerOverlay"), "loudspeaker system: the loudspeakers' guide opens");
+        return closeTheWifiSettings();
+    }
+
+    // Through the loudspeakers' guide where it is open, to the Wi-Fi settings it ends in, which
+    // are closed once both loudspeakers are found: the loudspeaker tour starts.
+    bool closeTheWifiSettings()
+    {
         if (isOpened("onBoardingSpeakerOverlay")) {
             QQuickItem* pages = item("speakerOnBoardingDiag1");
             for (int page = 0; page < 4; ++page) {
@@ -554,13 +587,15 @@ private:
 
     int foundCount() const { return m_found->property("count").toInt(); }
 
-    void walkTheSpeakerTour()
+    // Pictures <prefix>-NN-<step>.png. In a mixer system another new mixer answers the
+    // discovery meanwhile: its notice waits for the tour and opens after Done.
+    void walkTheSpeakerTour(const char* prefix)
     {
-        walkTour(SpeakerTour, int(std::size(SpeakerTour)), "tour-speakers", [this](const QString& step) {
+        walkTour(SpeakerTour, int(std::size(SpeakerTour)), prefix, [this, prefix](const QString& step) {
             if (step == QLatin1String("OB_SPEAKER_PLACED")) {
-                answerThePlacementPrompt();
+                answerThePlacementPrompt(prefix);
             }
-            if (step == QLatin1String("OB_SPEAKER_IN_MONITOR")) {
+            if (step == QLatin1String("OB_SPEAKER_IN_MONITOR") && m_others) {
                 m_others->answerAsANewOne();
                 waitFor([this] { return noticeWaits(); }, 15000);
                 check(noticeWaits() && !noticeShown(),
@@ -568,6 +603,11 @@ private:
             }
         });
         waitFor([this] { return !tipShown(); });
+        if (!m_others) {
+            check(!tipShown(), "loudspeaker tour: Done closes the last tip");
+            shootAs(QLatin1String(prefix) + QStringLiteral("-done"));
+            return;
+        }
         waitFor([this] { return noticeShown(); }, 3000);
         check(noticeShown() && !tipShown() && !isVisible("pushpullclear"),
               "loudspeaker tour: the new mixer's notice opens after Done, alone");
@@ -575,8 +615,8 @@ private:
     }
 
     // The tour places the first loudspeaker; its prompt asks about the group's settings. The tip
-    // waits for the answer, and then goes on.
-    void answerThePlacementPrompt()
+    // waits for the answer, and then goes on. Picture <prefix>-03-prompt.png.
+    void answerThePlacementPrompt(const char* prefix)
     {
         waitFor([this] { return isOpened("pushpullclear"); }, 5000);
         check(isOpened("pushpullclear"), "OB_SPEAKER_PLACED: the placed loudspeaker's prompt asks");
@@ -586,7 +626,7 @@ private:
         check(m_wizard->property("held").toBool() && !tipShown(),
               "OB_SPEAKER_PLACED: no tip opens over the unanswered prompt, the tour waits");
         check(m_appState->property("appMode").toInt() == 0, "OB_SPEAKER_PLACED: the window stays in Setup");
-        shootAs(QStringLiteral("tour-speakers-03-prompt"));
+        shootAs(QLatin1String(prefix) + QStringLiteral("-03-prompt"));
         click(child(item("pushpullclear"), "okBtn"));
         waitFor([this] { return !isVisible("pushpullclear"); });
         check(!isVisible("pushpullclear"), "OB_SPEAKER_PLACED: the prompt is answered");
@@ -599,23 +639,25 @@ private:
     QObject* m_found;
     FakeMixer* m_fake;
     OtherMixers* m_others;
+    bool m_speakerSystem;
 };
 
 } // namespace
 
-// Takes --offline out of the arguments; true when it was there.
-bool takeOfflineArgument(int& argc, char** argv)
+// Takes `name` out of the arguments; true when it was there.
+bool takeArgument(int& argc, char** argv, const char* name)
 {
-    const auto end = std::remove_if(
-        argv + 1, argv + argc, [](const char* argument) { return std::string(argument) == "--offline"; });
-    const bool offline = end != argv + argc;
+    const auto end = std::remove_if(argv + 1, argv + argc,
+                                    [name](const char* argument) { return std::string(argument) == name; });
+    const bool found = end != argv + argc;
     argc = int(end - argv);
-    return offline;
+    return found;
 }
 
 int main(int argc, char** argv)
 {
-    const bool offline = takeOfflineArgument(argc, argv);
+    const bool offline = takeArgument(argc, argv, "--offline");
+    const bool speakerSystem = takeArgument(argc, argv, "--speaker-system");
     OmbrelTest::TestEnvironment environment;
     const quint16 port =
         aimAtTestLoudspeakers(environment, FullRangeAddress, SubwooferAddress, NowhereAddress);
@@ -631,6 +673,26 @@ int main(int argc, char** argv)
             argc, argv, QStringLiteral("tour-offline"), RunNetworking::Quiet,
             [](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
                 TourRun run(&window, engine.rootContext(), nullptr, nullptr);
+                run.run();
+                return run.finish(log);
+            });
+    }
+    if (speakerSystem) {
+        // The loudspeakers answer; no mixer does.
+        NetworkTargets::setOverride(NetworkTarget::MixerDiscoveryAddresses, NowhereAddress);
+        NetworkTargets::setOverride(NetworkTarget::MixerDiscoveryPorts,
+                                    std::to_string(Ostrel3Test::LoopbackPeer::UnusedTcpPort()));
+        return runWholeApplication(
+            argc, argv, QStringLiteral("tour-speaker-system"), RunNetworking::AtOnce,
+            [port](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
+                OmbrelTest::TestLoudspeakerProgram full;
+                OmbrelTest::TestLoudspeakerProgram sub;
+                if (!startLoudspeaker(full, FullRangeAddress, port, QStringLiteral("TarnF1")) ||
+                    !startLoudspeaker(sub, SubwooferAddress, port, QStringLiteral("TarnS1"))) {
+                    qInfo("tour-speaker-system: FAIL both loudspeakers start");
+                    return 1;
+                }
+                TourRun run(&window, engine.rootContext(), nullptr, nullptr, true);
                 run.run();
                 return run.finish(log);
             });
