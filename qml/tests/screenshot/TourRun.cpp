@@ -20,11 +20,21 @@
 // With --offline no mixer answers: a RivoC system is created in the lobby, its input slots
 // empty, and the mixer tour is walked as above with the one strip the tour itself fills
 // (tour-offline-NN-<step>.png).
+//
+// With --empty-mixer the mixer answers as above but names no instrument: the mixer tour is
+// walked on its empty inputs, and the strip the tour fills on channel 1 is sent to the mixer
+// (tour-empty-NN-<step>.png).
+//
+// At the channel strip's tip channel 1 holds an instrument, its name and its picture on the
+// strip: the mixer's own where it named one, else the first of the type the instrument menu
+// chose (Drums: Overhead).
 
 #include "ApplicationRun.h"
 #include "EntryPoint.h"
 #include "FakeMixer.h"
 #include "LoopbackPeer.h"
+#include "Model/mixer/InstrumentBase.h"
+#include "Model/mixer/MixerChModel.h"
 #include "ShownFrame.h"
 #include "TestEnvironment.h"
 #include "TestLoudspeakerProgram.h"
@@ -104,18 +114,29 @@ private:
     int m_serial = 0;
 };
 
+// What the fake mixer names on its inputs.
+enum class MixerInputs
+{
+    Named,
+    Empty
+};
+
 class TourRun : public AppDriver
 {
 public:
     // Without a fake mixer (and the other mixers' answers) the tour is walked offline.
-    TourRun(QQuickWindow* window, QQmlContext* context, FakeMixer* fake, OtherMixers* others)
-        : AppDriver(window, fake ? "tour" : "tour-offline")
+    TourRun(QQuickWindow* window, QQmlContext* context, FakeMixer* fake, OtherMixers* others,
+            MixerInputs inputs = MixerInputs::Named)
+        : AppDriver(window, !fake                          ? "tour-offline"
+                            : inputs == MixerInputs::Empty ? "tour-empty"
+                                                           : "tour")
         , m_wizard(context->contextProperty(QStringLiteral("onBoardingWizard")).value<QObject*>())
         , m_mixer(context->contextProperty(QStringLiteral("mixerModel")).value<QObject*>())
         , m_appState(context->contextProperty(QStringLiteral("appState")).value<QObject*>())
         , m_found(context->contextProperty(QStringLiteral("foundSpeakers")).value<QObject*>())
         , m_fake(fake)
         , m_others(others)
+        , m_inputs(inputs)
     {}
 
     void run()
@@ -129,8 +150,10 @@ public:
         m_bubble = m_window->findChild<QObject*>(QStringLiteral("onboardingBase"));
         if (!m_fake) {
             if (reached(startTheOfflineTour())) {
-                walkTour(MixerTour, int(std::size(MixerTour)), "tour-offline",
-                         [this](const QString& step) { checkTheDeviceViewIsShown(step); });
+                walkTour(MixerTour, int(std::size(MixerTour)), "tour-offline", [this](const QString& step) {
+                    checkTheExplainedStrip(step);
+                    checkTheDeviceViewIsShown(step);
+                });
             }
             return;
         }
@@ -138,6 +161,9 @@ public:
             return;
         }
         walkTheMixerTour();
+        if (m_inputs == MixerInputs::Empty) {
+            return;
+        }
         walkThePairingTips();
         if (!reached(startTheSpeakerTour())) {
             return;
@@ -168,7 +194,7 @@ private:
         waitFor([this] { return m_fake->clientConnected() && !m_mixer->property("isDisconnected").toBool(); },
                 15000);
         check(m_fake->clientConnected(), "the application connects to the mixer");
-        for (int i = 0; i < Inputs; ++i) {
+        for (int i = 0; m_inputs == MixerInputs::Named && i < Inputs; ++i) {
             m_fake->send(QByteArrayLiteral("SETD^i.") + QByteArray::number(i) + ".instrument^Vocal:Male\n");
         }
         waitFor(
@@ -209,6 +235,48 @@ private:
         check(stepID() == QLatin1String("OB_ADD_INSTRUMENT") && tipOpen(),
               "offline: the explanation's OK starts the mixer tour");
         return tipOpen();
+    }
+
+    // At the channel strip's tip, channel 1 is the strip the tip explains: it holds an
+    // instrument, the mixer's own where it named one (Male), else the first of the type the
+    // instrument menu chose (Overhead, of Drums); the strip shows its name and its picture.
+    void checkTheExplainedStrip(const QString& step)
+    {
+        if (step != QLatin1String("OB_CHANNEL_STRIP")) {
+            return;
+        }
+        waitFor([this, &step] { return tipOpen() && stepID() == step; });
+        const bool named = m_fake && m_inputs == MixerInputs::Named;
+        const int expected = named ? Nestra::InstrumentBase::Male : Nestra::InstrumentBase::Overhead;
+        Nestra::MixerChModel* channel = nullptr;
+        QMetaObject::invokeMethod(m_mixer, "channelAt", Q_RETURN_ARG(Nestra::MixerChModel*, channel),
+                                  Q_ARG(int, 0));
+        if (!channel) {
+            check(false, "OB_CHANNEL_STRIP: the mixer model has channel 1");
+            return;
+        }
+        const QString typeName = channel->typeName();
+        qInfo("tour: OB_CHANNEL_STRIP: channel 1 holds instrument %d (%s, input %s, preset %s), %s",
+              channel->instrument(), qPrintable(typeName), qPrintable(channel->inputName()),
+              qPrintable(channel->presetName()), channel->isEmpty() ? "empty" : "not empty");
+        check(!channel->isEmpty() && channel->instrument() == expected,
+              named ? "OB_CHANNEL_STRIP: channel 1 keeps the mixer's own instrument"
+                    : "OB_CHANNEL_STRIP: the empty channel 1 gets the first instrument of the chosen type");
+        QQuickItem* strip = visualChild(item("contentArea"), QStringLiteral("channelStrip1"));
+        QQuickItem* name = strip ? visualChild(strip, QStringLiteral("channelInstrumentName")) : nullptr;
+        QQuickItem* picture = strip ? visualChild(strip, QStringLiteral("channelInstrument")) : nullptr;
+        check(name && name->isVisible() && !typeName.isEmpty() &&
+                  name->property("text").toString() == typeName,
+              "OB_CHANNEL_STRIP: the strip shows the instrument's name");
+        const int ready = 1; // Image.Ready
+        check(picture && picture->isVisible() && !picture->property("source").toUrl().isEmpty() &&
+                  picture->property("status").toInt() == ready,
+              "OB_CHANNEL_STRIP: the strip shows the instrument's picture");
+        if (m_fake && !named) {
+            const QByteArray line = "SETS^i.0.instrument^Drums:Overhead";
+            waitFor([this, &line] { return m_fake->received(line); });
+            check(m_fake->received(line), "OB_CHANNEL_STRIP: the mixer receives channel 1's instrument");
+        }
     }
 
     void checkTheDeviceViewIsShown(const QString& step)
@@ -425,14 +493,18 @@ private:
         }
     }
 
+    // The pictures of the mixer tour on the connected mixer.
+    const char* mixerPictures() const { return m_inputs == MixerInputs::Empty ? "tour-empty" : "tour-mixer"; }
+
     void walkTheMixerTour()
     {
         const int linesBefore = m_fake ? int(m_fake->lines().size()) : 0;
-        walkTour(MixerTour, int(std::size(MixerTour)), "tour-mixer", [this](const QString& step) {
+        walkTour(MixerTour, int(std::size(MixerTour)), mixerPictures(), [this](const QString& step) {
             // A mixer not seen before answers while the tour runs: its notice waits for the tour.
             if (step == QLatin1String("OB_CHANNEL_STRIP")) {
                 m_others->answerAsANewOne();
             }
+            checkTheExplainedStrip(step);
             if (step == QLatin1String("OB_LANDING_POPUP")) {
                 waitFor([this] { return noticeWaits(); }, 15000);
                 check(noticeWaits() && !noticeShown(),
@@ -442,7 +514,7 @@ private:
         });
         waitFor([this] { return !tipShown(); });
         check(!tipShown(), "mixer tour: Done closes the last tip");
-        if (m_fake) {
+        if (m_fake && m_inputs == MixerInputs::Named) {
             // Channel 1 holds the mixer's own instrument: the tour explains it as it is.
             QByteArray channel1;
             const QList<FakeMixer::Line>& lines = m_fake->lines();
@@ -466,14 +538,14 @@ private:
         check(!(menuOpen && noticeShown()),
               "mixer tour: after Done the notice does not open beside the mode menu");
         if (menuOpen) {
-            shootAs(QStringLiteral("tour-mixer-done-menu"));
+            shootAs(QLatin1String(mixerPictures()) + QLatin1String("-done-menu"));
             click(item("modeSwitchButton"));
             waitFor([menu] { return !menu->property("visible").toBool(); });
         }
         waitFor([this] { return noticeShown(); }, 3000);
         check(noticeShown() && !tipShown() && !menu->property("visible").toBool(),
               "mixer tour: the new mixer's notice opens after the tour, alone");
-        shootAs(QStringLiteral("tour-mixer-done-notice"));
+        shootAs(QLatin1String(mixerPictures()) + QLatin1String("-done-notice"));
         waitFor([this] { return !noticeShown(); }, 6000);
     }
 
@@ -586,23 +658,26 @@ private:
     QObject* m_found;
     FakeMixer* m_fake;
     OtherMixers* m_others;
+    MixerInputs m_inputs;
 };
 
 } // namespace
 
-// Takes --offline out of the arguments; true when it was there.
-bool takeOfflineArgument(int& argc, char** argv)
+// Takes the argument out of the arguments; true when it was there.
+bool takeArgument(int& argc, char** argv, const char* taken)
 {
-    const auto end = std::remove_if(
-        argv + 1, argv + argc, [](const char* argument) { return std::string(argument) == "--offline"; });
-    const bool offline = end != argv + argc;
+    const auto end = std::remove_if(argv + 1, argv + argc,
+                                    [taken](const char* argument) { return std::string(argument) == taken; });
+    const bool found = end != argv + argc;
     argc = int(end - argv);
-    return offline;
+    return found;
 }
 
 int main(int argc, char** argv)
 {
-    const bool offline = takeOfflineArgument(argc, argv);
+    const bool offline = takeArgument(argc, argv, "--offline");
+    const MixerInputs inputs =
+        takeArgument(argc, argv, "--empty-mixer") ? MixerInputs::Empty : MixerInputs::Named;
     OmbrelTest::TestEnvironment environment;
     const quint16 port =
         aimAtTestLoudspeakers(environment, FullRangeAddress, SubwooferAddress, NowhereAddress);
@@ -627,8 +702,9 @@ int main(int argc, char** argv)
     NetworkTargets::setOverride(NetworkTarget::MixerDiscoveryAddresses, OtherMixersAddress);
 
     return runWholeApplication(
-        argc, argv, QStringLiteral("tour"), RunNetworking::AtOnce,
-        [port, mixerPort](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
+        argc, argv, QString::fromLatin1(inputs == MixerInputs::Empty ? "tour-empty" : "tour"),
+        RunNetworking::AtOnce,
+        [port, mixerPort, inputs](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
             FakeMixer fake("SETS^model^rivoc\n", QHostAddress(QString::fromLatin1(MixerAddress)), mixerPort);
             fake.answerKeepAlive = true;
             OtherMixers others;
@@ -643,7 +719,7 @@ int main(int argc, char** argv)
                 qInfo("tour: FAIL the fake mixer, the discovery answer and both loudspeakers start");
                 return 1;
             }
-            TourRun run(&window, engine.rootContext(), &fake, &others);
+            TourRun run(&window, engine.rootContext(), &fake, &others, inputs);
             run.run();
             return run.finish(log);
         });
