@@ -57,7 +57,12 @@ ChannelStripBase {
                     channelActionPopupItem.open()
                 else
                     channelActionPopupItem.close()
-                mixerChannel.channelView = ChannelInfo.NormalView
+                // An open panel folds back for the tips. An empty channel stays empty: the
+                // screens hear of a tip before the mixer model, which puts the tour's
+                // instrument only on an empty first channel; a strip shown without one would
+                // keep it from doing so.
+                if (!mixerChannel.isEmpty)
+                    mixerChannel.channelView = ChannelInfo.NormalView
                 if (step[0])
                     onboardingBase.offsetX = 15 * scaleFactor
                 onboardingBase.hilitItem = step[1]

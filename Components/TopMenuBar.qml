@@ -375,11 +375,15 @@ Rectangle {
                 backgroundImage.anchors.margins: 8 * scaleFactor
                 backgroundImage.source: rootRect.nothingOnline ? "qrc:///Icons/Ico_OnlineInActive.png"
                                                                : "qrc:///Icons/Ico_OnlineActive.png"
+                // Its tip seen, the click opens the connect wizard at once, as the tip's Done
+                // does; the tour's tip the press closed comes back after the wizard.
                 onClicked: {
-                    if (onBoardingWizard.isStepShown("OB_DEVICE_DISCOVERY") === false)
+                    if (onBoardingWizard.isStepShown("OB_DEVICE_DISCOVERY") === false) {
                         onBoardingWizard.show("OB_DEVICE_DISCOVERY")
-                    else
+                    } else {
                         devicesDiscoveredListPopup.open()
+                        onBoardingWizard.asideTaken("OB_DEVICE_DISCOVERY")
+                    }
                 }
             }
 

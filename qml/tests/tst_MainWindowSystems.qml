@@ -404,8 +404,12 @@ MainWindowHost {
             list.close()
             tryCompare(list, "visible", false)
             onBoardingWizard.shownSteps = ["OB_DEVICE_DISCOVERY"]
+            onBoardingWizard.calls = []
             clickAt(indicator)
             tryCompare(list, "opened", true)
+            // The tip seen, the wizard opens at once, and the tour's tip waits for it as after
+            // the tip's Done: the wizard hears of it once the opened list holds the tour.
+            compare(onBoardingWizard.calls, ["asideTaken(OB_DEVICE_DISCOVERY,true)"])
         }
     }
 }

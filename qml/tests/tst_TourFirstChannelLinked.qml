@@ -5,9 +5,9 @@ import DvControls 1.0
 import "qrc:///Components"
 import "host"
 
-// The mixer tour's channel-strip tips on a mixer connected on loopback whose first channel
-// holds an instrument of its own: the tips explain that channel's strip as it is, and the
-// mixer is sent nothing for it.
+// The mixer tour's channel-strip tips on a mixer connected on loopback. A first channel that
+// holds an instrument of its own is explained as it is, and the mixer is sent nothing for it;
+// an empty one gets the tour's instrument, shown on its strip and sent to the mixer.
 ChannelStripHost {
     id: host
     linked: true
@@ -17,21 +17,20 @@ ChannelStripHost {
         ChannelDelegate {}
     }
 
-    // The application hands every tip to the mixer model as the wizard announces it, before
-    // the screens see it.
-    Connections {
-        target: host.onBoardingWizard
-        function onCurrentStepChanged(currentStep) {
-            mixerModel.handleOnboardingStep(currentStep)
-        }
-    }
-
     TestCase {
         name: "TourFirstChannelLinked"
         when: windowShown
 
         function initTestCase() {
             verify(host.rig.waitForConnection(5000))
+        }
+
+        // A tip as the application announces it: the screens' handlers of the wizard's
+        // currentStepChanged run before the mixer model's slot, which the application connects
+        // in C++.
+        function showTip(step) {
+            onBoardingWizard.show(step)
+            mixerModel.handleOnboardingStep(step)
         }
 
         function test_theTipsExplainTheMixersOwnFirstChannel() {
@@ -58,7 +57,7 @@ ChannelStripHost {
                 ["OB_DYNAMICS_ACTION", strip.dynamicsActionButton],
             ]
             for (var i = 0; i < tips.length; ++i) {
-                onBoardingWizard.show(tips[i][0])
+                showTip(tips[i][0])
                 compare(onboardingBase.hilitItem, tips[i][1], tips[i][0])
             }
             strip.channelActionPopup.close()
@@ -73,6 +72,33 @@ ChannelStripHost {
                 return line.indexOf("^i.0.") >= 0
             })
             compare(firstChannel, [])
+        }
+
+        // The empty first channel gets the first instrument of the type the instrument menu
+        // chose: the strip the tip explains shows it, with its name and picture, and the mixer
+        // receives it.
+        function test_anEmptyFirstChannelGetsTheToursInstrument() {
+            var channel = mixerModel.channelAt(0)
+            host.rig.mixerSays("SETS^i.0.instrument^")
+            tryCompare(channel, "isEmpty", true)
+            host.mixerChannel = channel
+            var strip = createTemporaryObject(stripComponent, host)
+            verify(strip)
+            waitForRendering(strip)
+            host.rig.takeLines()
+
+            mixerModel.setSelectedInstrumentTypeIndex(Instruments.Drums)
+            showTip("OB_CHANNEL_STRIP")
+            compare(onboardingBase.hilitItem, strip)
+            compare(channel.isEmpty, false)
+            compare(channel.instrument, Instruments.Overhead)
+            compare(channel.inputName, "Microphone")
+            compare(strip.cInfo.channelInstrumentText, "Overhead")
+            verify(strip.cInfo.channelInfoImgSrc !== "")
+            verify(host.rig.waitForLine("SETS^i.0.instrument^Drums:Overhead", 5000))
+            showTip("OB_CHANNEL_MENU")
+            compare(onboardingBase.hilitItem, strip.cInfo.editButton)
+            compare(channel.instrument, Instruments.Overhead)
         }
     }
 }

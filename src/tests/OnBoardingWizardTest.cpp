@@ -333,6 +333,58 @@ TEST_F(OnBoardingWizardTest, TheToursTipComesBackAfterAnAsideWhoseDoneOpenedAPro
     EXPECT_EQ(current.count(), 0);
 }
 
+// The discovery indicator clicked again, its tip seen before, opens the connect wizard at once:
+// the press closed the tour's tip beside it, and the tip shows again once the wizard is answered,
+// though the offer to resume it was withdrawn meanwhile (a system loading withdraws it, and the
+// top bar then marks the tip seen).
+TEST_F(OnBoardingWizardTest, TheToursTipComesBackAfterAnAsideTakenWithoutItsTip)
+{
+    const QMetaObject::Connection topBar =
+        QObject::connect(wizard, &OnBoardingWizard::resumeVisibleChanged, wizard, [this](bool offered) {
+            if (!offered) {
+                wizard->setShown(wizard->stepID(), true);
+            }
+        });
+    const struct
+    {
+        const char* what;
+        const char* aside;
+        bool prompt;
+        std::function<void()> before;
+        bool comesBack;
+    } cases[] = {
+        {"the tip closed by the press, the wizard opened", "OB_DEVICE_DISCOVERY", true, [] {}, true},
+        {"no prompt opened", "OB_DEVICE_DISCOVERY", false, [] {}, false},
+        {"the tip skipped", "OB_DEVICE_DISCOVERY", true, [this] { wizard->skip(); }, false},
+        {"another tip current since", "OB_DEVICE_DISCOVERY", true, [this] { wizard->show("OB_EQ"); }, false},
+        {"a tip of the tour's own chain", "OB_INSTRUMENT", true, [] {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        wizard->reset();
+        wizard->setHeld(false);
+        wizard->setShown("OB_DEVICE_DISCOVERY", true);
+        wizard->setShown("OB_EQ", true);
+        wizard->show("OB_ADD_INSTRUMENT");
+        wizard->hide(); // the press on the indicator closes the tip beside it
+        c.before();
+        QSignalSpy shown(wizard, &OnBoardingWizard::showOnBoarding);
+        wizard->setHeld(c.prompt);
+        wizard->asideTaken(QString::fromLatin1(c.aside));
+        wizard->setResumeVisible(false); // the received system loads
+        EXPECT_EQ(shown.count(), 0) << "no tip over the prompt";
+        wizard->setHeld(false);
+        EXPECT_EQ(shown.count(), c.comesBack ? 1 : 0);
+        EXPECT_EQ(wizard->isStepShown("OB_ADD_INSTRUMENT"), !c.comesBack);
+        if (c.comesBack) {
+            EXPECT_EQ(wizard->stepID(), QStringLiteral("OB_ADD_INSTRUMENT"));
+            EXPECT_FALSE(wizard->resumeVisible());
+            wizard->hide();
+        }
+    }
+    QObject::disconnect(topBar);
+}
+
 // The menu's Tips starts the tour again even while a closed tip is offered for resuming: the
 // top bar marks the shown tip seen when the offer goes, which must not outlast the reset.
 TEST_F(OnBoardingWizardTest, TheTourStartsAgainWhileAClosedTipIsOffered)

@@ -50,4 +50,6 @@ ServicesStub {
         doneButtonPressed(stepID)
     }
     function reset() { record("reset()") }
+    // Recorded with whether a prompt held the tour then.
+    function asideTaken(id) { record("asideTaken(" + id + "," + held + ")") }
 }

@@ -11,6 +11,11 @@
 //    connected the tour's tip shows again.
 // It photographs the steps into tour-hold-*.png in the folder OMBREL_SCREENSHOT_DIR names. The
 // exit status is the number of failed checks.
+//
+// With --again the run, once the wizard is closed and the tour's tip back, clicks the discovery
+// indicator a second time: its tip seen, the click opens the wizard at once, closing the tour's
+// tip beside it; the fake mixer received through the wizard's pages, the tour's tip shows again
+// (tour-hold-again-*.png).
 
 #include "AnsweringMixer.h"
 #include "ApplicationRun.h"
@@ -24,6 +29,9 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 const char* const MixerAddress = "127.0.143.12";
@@ -31,11 +39,13 @@ const char* const MixerAddress = "127.0.143.12";
 class TourHoldRun : public AppDriver
 {
 public:
-    TourHoldRun(QQuickWindow* window, QQmlContext* context, FakeMixer& fake)
-        : AppDriver(window, "tour hold")
+    TourHoldRun(QQuickWindow* window, QQmlContext* context, FakeMixer& fake, bool again)
+        : AppDriver(window, again ? "tour hold again" : "tour hold")
         , m_wizard(context->contextProperty(QStringLiteral("onBoardingWizard")).value<QObject*>())
         , m_mixer(context->contextProperty(QStringLiteral("mixerModel")).value<QObject*>())
         , m_fake(fake)
+        , m_pictures(QLatin1String(again ? "tour-hold-again-" : "tour-hold-"))
+        , m_again(again)
     {}
 
     void run()
@@ -50,8 +60,22 @@ public:
         click(child(item("selectMixerDevice"), "wizardCloseButton"));
         waitFor([this] { return !wizardShown(); });
         check(!wizardShown(), "the wizard's close button closes it");
-        if (!reached(
-                tourTipShown("the wizard closed, the tour's tip shows again", "tour-hold-after-close"))) {
+        if (!reached(tourTipShown("the wizard closed, the tour's tip shows again", "after-close"))) {
+            return;
+        }
+        if (m_again) {
+            if (reached(openTheWizardFromTheIndicatorAgain())) {
+                receiveTheMixerIntoANewSystem();
+                waitFor(
+                    [this] {
+                        return m_fake.clientConnected() && !m_mixer->property("isDisconnected").toBool();
+                    },
+                    15000);
+                check(m_fake.clientConnected(), "the application connects to the mixer");
+                tourTipShown(
+                    "the mixer received after the indicator's second click, the tour's tip shows again",
+                    "after-receiving");
+            }
             return;
         }
         if (!reached(restartTheTourFromTheMenu()) || !reached(openTheWizardFromTheDiscoveryTip())) {
@@ -61,7 +85,7 @@ public:
         waitFor([this] { return m_fake.clientConnected() && !m_mixer->property("isDisconnected").toBool(); },
                 15000);
         check(m_fake.clientConnected(), "the application connects to the mixer");
-        tourTipShown("the mixer received, the tour's tip shows again", "tour-hold-after-receiving");
+        tourTipShown("the mixer received, the tour's tip shows again", "after-receiving");
     }
 
 private:
@@ -91,13 +115,25 @@ private:
         waitFor([this] { return tipOpen() && stepID() == QLatin1String("OB_DEVICE_DISCOVERY"); });
         check(tipOpen() && stepID() == QLatin1String("OB_DEVICE_DISCOVERY"),
               "the discovery indicator opens its own tip");
-        shootAs(QStringLiteral("tour-hold-discovery-tip"));
+        shootAs(m_pictures + QLatin1String("discovery-tip"));
         QQuickItem* done = child(item("onboardingBase"), "onboardingNext");
         check(done->property("text").toString() == QLatin1String("Done"), "the discovery tip ends with Done");
         click(done);
         waitFor([this] { return wizardShown(); });
         check(wizardShown(), "Done opens the connect-to-mixer wizard");
         check(!tipShown(), "no tip over the wizard");
+        return wizardShown();
+    }
+
+    // A second click on the discovery indicator, its tip seen: the press closes the tour's tip
+    // beside it, and the click opens the connect-to-mixer wizard at once, with no tip over it.
+    bool openTheWizardFromTheIndicatorAgain()
+    {
+        click(item("discoImage"));
+        waitFor([this] { return wizardShown(); });
+        check(wizardShown(), "the indicator's second click opens the connect-to-mixer wizard");
+        check(!tipShown(), "the second click: no tip over the wizard");
+        shootAs(m_pictures + QLatin1String("wizard"));
         return wizardShown();
     }
 
@@ -142,7 +178,7 @@ private:
         check(shown, what);
         // The link's busy notices come and go a while longer after the connection.
         waitFor([this] { return !busy(); }, 15000);
-        shootAs(QString::fromLatin1(picture));
+        shootAs(m_pictures + QLatin1String(picture));
         return shown;
     }
 
@@ -150,23 +186,33 @@ private:
     QObject* m_mixer;
     QObject* m_bubble = nullptr;
     FakeMixer& m_fake;
+    // The start of the pictures' names.
+    const QString m_pictures;
+    const bool m_again;
 };
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // --again: the indicator's second click into the wizard.
+    const auto end = std::remove_if(argv + 1, argv + argc,
+                                    [](const char* argument) { return std::string(argument) == "--again"; });
+    const bool again = end != argv + argc;
+    argc = int(end - argv);
     OmbrelTest::TestEnvironment environment;
-    return runWholeApplication(argc, argv, QStringLiteral("tour-hold-run"), RunNetworking::Quiet,
-                               [](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
-                                   AnsweringMixer mixer(MixerAddress, "rivoa", "FAKE-4312");
-                                   if (!mixer.started()) {
-                                       qInfo("tour hold: FAIL the fake mixer and its discovery answer start");
-                                       return 1;
-                                   }
-                                   FakeMixer& fake = mixer.fake();
-                                   TourHoldRun run(&window, engine.rootContext(), fake);
-                                   run.run();
-                                   return run.finish(log);
-                               });
+    return runWholeApplication(
+        argc, argv, QString::fromLatin1(again ? "tour-hold-again-run" : "tour-hold-run"),
+        RunNetworking::Quiet,
+        [again](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
+            AnsweringMixer mixer(MixerAddress, "rivoa", "FAKE-4312");
+            if (!mixer.started()) {
+                qInfo("tour hold: FAIL the fake mixer and its discovery answer start");
+                return 1;
+            }
+            FakeMixer& fake = mixer.fake();
+            TourHoldRun run(&window, engine.rootContext(), fake, again);
+            run.run();
+            return run.finish(log);
+        });
 }

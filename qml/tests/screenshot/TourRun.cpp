@@ -25,11 +25,21 @@
 // lobby, its guide ends in the Wi-Fi settings, and closing them starts the loudspeaker tour,
 // walked as above (tour-speaker-system-NN-<step>.png, and tour-speaker-system-done.png after
 // its Done).
+//
+// With --empty-mixer the mixer answers as above but names no instrument: the mixer tour is
+// walked on its empty inputs, and the strip the tour fills on channel 1 is sent to the mixer
+// (tour-empty-NN-<step>.png).
+//
+// At the channel strip's tip channel 1 holds an instrument, its name and its picture on the
+// strip: the mixer's own where it named one, else the first of the type the instrument menu
+// chose (Drums: Overhead).
 
 #include "ApplicationRun.h"
 #include "EntryPoint.h"
 #include "FakeMixer.h"
 #include "LoopbackPeer.h"
+#include "Model/mixer/InstrumentBase.h"
+#include "Model/mixer/MixerChModel.h"
 #include "ShownFrame.h"
 #include "TestEnvironment.h"
 #include "TestLoudspeakerProgram.h"
@@ -111,21 +121,46 @@ private:
     int m_serial = 0;
 };
 
+// What the run walks, and against what: the mixer tour on the fake mixer with its inputs named
+// or empty, or with no mixer; or the loudspeaker tour in a loudspeaker-only system.
+enum class Walk
+{
+    NamedMixer,
+    EmptyMixer,
+    Offline,
+    SpeakerSystem
+};
+
+// The run's name, which its log and pictures carry.
+const char* runName(Walk walk)
+{
+    switch (walk) {
+    case Walk::NamedMixer:
+        return "tour";
+    case Walk::EmptyMixer:
+        return "tour-empty";
+    case Walk::Offline:
+        return "tour-offline";
+    case Walk::SpeakerSystem:
+        return "tour-speaker-system";
+    }
+    return "tour";
+}
+
 class TourRun : public AppDriver
 {
 public:
-    // Without a fake mixer (and the other mixers' answers) the mixer tour is walked offline, or
-    // the loudspeaker tour in a loudspeaker-only system.
-    TourRun(QQuickWindow* window, QQmlContext* context, FakeMixer* fake, OtherMixers* others,
-            bool speakerSystem = false)
-        : AppDriver(window, speakerSystem ? "tour-speaker-system" : (fake ? "tour" : "tour-offline"))
+    // Without a fake mixer (and the other mixers' answers) the walk is offline or in a
+    // loudspeaker-only system.
+    TourRun(QQuickWindow* window, QQmlContext* context, FakeMixer* fake, OtherMixers* others, Walk walk)
+        : AppDriver(window, runName(walk))
         , m_wizard(context->contextProperty(QStringLiteral("onBoardingWizard")).value<QObject*>())
         , m_mixer(context->contextProperty(QStringLiteral("mixerModel")).value<QObject*>())
         , m_appState(context->contextProperty(QStringLiteral("appState")).value<QObject*>())
         , m_found(context->contextProperty(QStringLiteral("foundSpeakers")).value<QObject*>())
         , m_fake(fake)
         , m_others(others)
-        , m_speakerSystem(speakerSystem)
+        , m_walk(walk)
     {}
 
     void run()
@@ -134,7 +169,7 @@ public:
             return;
         }
         m_bubble = m_window->findChild<QObject*>(QStringLiteral("onboardingBase"));
-        if (m_speakerSystem) {
+        if (m_walk == Walk::SpeakerSystem) {
             if (reached(startTheSpeakerSystemTour())) {
                 walkTheSpeakerTour("tour-speaker-system");
             }
@@ -142,8 +177,10 @@ public:
         }
         if (!m_fake) {
             if (reached(startTheOfflineTour())) {
-                walkTour(MixerTour, int(std::size(MixerTour)), "tour-offline",
-                         [this](const QString& step) { checkTheDeviceViewIsShown(step); });
+                walkTour(MixerTour, int(std::size(MixerTour)), "tour-offline", [this](const QString& step) {
+                    checkTheExplainedStrip(step);
+                    checkTheDeviceViewIsShown(step);
+                });
                 waitFor([this] { return !tipShown(); });
                 checkDoneClosesTheModeMenu("offline");
             }
@@ -153,6 +190,9 @@ public:
             return;
         }
         walkTheMixerTour();
+        if (m_walk == Walk::EmptyMixer) {
+            return;
+        }
         walkThePairingTips();
         if (!reached(startTheSpeakerTour())) {
             return;
@@ -183,7 +223,7 @@ private:
         waitFor([this] { return m_fake->clientConnected() && !m_mixer->property("isDisconnected").toBool(); },
                 15000);
         check(m_fake->clientConnected(), "the application connects to the mixer");
-        for (int i = 0; i < Inputs; ++i) {
+        for (int i = 0; m_walk == Walk::NamedMixer && i < Inputs; ++i) {
             m_fake->send(QByteArrayLiteral("SETD^i.") + QByteArray::number(i) + ".instrument^Vocal:Male\n");
         }
         waitFor(
@@ -224,6 +264,48 @@ private:
         check(stepID() == QLatin1String("OB_ADD_INSTRUMENT") && tipOpen(),
               "offline: the explanation's OK starts the mixer tour");
         return tipOpen();
+    }
+
+    // At the channel strip's tip, channel 1 is the strip the tip explains: it holds an
+    // instrument, the mixer's own where it named one (Male), else the first of the type the
+    // instrument menu chose (Overhead, of Drums); the strip shows its name and its picture.
+    void checkTheExplainedStrip(const QString& step)
+    {
+        if (step != QLatin1String("OB_CHANNEL_STRIP")) {
+            return;
+        }
+        waitFor([this, &step] { return tipOpen() && stepID() == step; });
+        const bool named = m_fake && m_walk == Walk::NamedMixer;
+        const int expected = named ? Nestra::InstrumentBase::Male : Nestra::InstrumentBase::Overhead;
+        Nestra::MixerChModel* channel = nullptr;
+        QMetaObject::invokeMethod(m_mixer, "channelAt", Q_RETURN_ARG(Nestra::MixerChModel*, channel),
+                                  Q_ARG(int, 0));
+        if (!channel) {
+            check(false, "OB_CHANNEL_STRIP: the mixer model has channel 1");
+            return;
+        }
+        const QString typeName = channel->typeName();
+        qInfo("tour: OB_CHANNEL_STRIP: channel 1 holds instrument %d (%s, input %s, preset %s), %s",
+              channel->instrument(), qPrintable(typeName), qPrintable(channel->inputName()),
+              qPrintable(channel->presetName()), channel->isEmpty() ? "empty" : "not empty");
+        check(!channel->isEmpty() && channel->instrument() == expected,
+              named ? "OB_CHANNEL_STRIP: channel 1 keeps the mixer's own instrument"
+                    : "OB_CHANNEL_STRIP: the empty channel 1 gets the first instrument of the chosen type");
+        QQuickItem* strip = visualChild(item("contentArea"), QStringLiteral("channelStrip1"));
+        QQuickItem* name = strip ? visualChild(strip, QStringLiteral("channelInstrumentName")) : nullptr;
+        QQuickItem* picture = strip ? visualChild(strip, QStringLiteral("channelInstrument")) : nullptr;
+        check(name && name->isVisible() && !typeName.isEmpty() &&
+                  name->property("text").toString() == typeName,
+              "OB_CHANNEL_STRIP: the strip shows the instrument's name");
+        const int ready = 1; // Image.Ready
+        check(picture && picture->isVisible() && !picture->property("source").toUrl().isEmpty() &&
+                  picture->property("status").toInt() == ready,
+              "OB_CHANNEL_STRIP: the strip shows the instrument's picture");
+        if (m_fake && !named) {
+            const QByteArray line = "SETS^i.0.instrument^Drums:Overhead";
+            waitFor([this, &line] { return m_fake->received(line); });
+            check(m_fake->received(line), "OB_CHANNEL_STRIP: the mixer receives channel 1's instrument");
+        }
     }
 
     void checkTheDeviceViewIsShown(const QString& step)
@@ -457,14 +539,18 @@ private:
         }
     }
 
+    // The pictures of the mixer tour on the connected mixer.
+    const char* mixerPictures() const { return m_walk == Walk::EmptyMixer ? "tour-empty" : "tour-mixer"; }
+
     void walkTheMixerTour()
     {
         const int linesBefore = m_fake ? int(m_fake->lines().size()) : 0;
-        walkTour(MixerTour, int(std::size(MixerTour)), "tour-mixer", [this](const QString& step) {
+        walkTour(MixerTour, int(std::size(MixerTour)), mixerPictures(), [this](const QString& step) {
             // A mixer not seen before answers while the tour runs: its notice waits for the tour.
             if (step == QLatin1String("OB_CHANNEL_STRIP")) {
                 m_others->answerAsANewOne();
             }
+            checkTheExplainedStrip(step);
             if (step == QLatin1String("OB_LANDING_POPUP")) {
                 waitFor([this] { return noticeWaits(); }, 15000);
                 check(noticeWaits() && !noticeShown(),
@@ -474,7 +560,7 @@ private:
         });
         waitFor([this] { return !tipShown(); });
         check(!tipShown(), "mixer tour: Done closes the last tip");
-        if (m_fake) {
+        if (m_fake && m_walk == Walk::NamedMixer) {
             // Channel 1 holds the mixer's own instrument: the tour explains it as it is.
             QByteArray channel1;
             const QList<FakeMixer::Line>& lines = m_fake->lines();
@@ -491,7 +577,7 @@ private:
         waitFor([this] { return noticeShown(); }, 3000);
         check(noticeShown() && !tipShown() && !isVisible("landingPageModePopup"),
               "mixer tour: the new mixer's notice opens after the tour, alone");
-        shootAs(QStringLiteral("tour-mixer-done-notice"));
+        shootAs(QLatin1String(mixerPictures()) + QLatin1String("-done-notice"));
         waitFor([this] { return !noticeShown(); }, 6000);
     }
 
@@ -503,7 +589,7 @@ private:
         waitFor([this] { return !isVisible("landingPageModePopup"); }, 3000);
         check(!isVisible("landingPageModePopup"),
               (QByteArray(tour) + ": Done on the last tip closes the mode menu it explained").constData());
-        shootAs(QStringLiteral("%1-done-menu").arg(QLatin1String(m_fake ? "tour-mixer" : "tour-offline")));
+        shootAs(QStringLiteral("%1-done-menu").arg(QLatin1String(m_fake ? mixerPictures() : "tour-offline")));
     }
 
     // Pairing from CH 2's action buttons: the tip points at CH 2's select circle and hides
@@ -639,7 +725,7 @@ private:
     QObject* m_found;
     FakeMixer* m_fake;
     OtherMixers* m_others;
-    bool m_speakerSystem;
+    Walk m_walk;
 };
 
 } // namespace
@@ -658,6 +744,7 @@ int main(int argc, char** argv)
 {
     const bool offline = takeArgument(argc, argv, "--offline");
     const bool speakerSystem = takeArgument(argc, argv, "--speaker-system");
+    const Walk walk = takeArgument(argc, argv, "--empty-mixer") ? Walk::EmptyMixer : Walk::NamedMixer;
     OmbrelTest::TestEnvironment environment;
     const quint16 port =
         aimAtTestLoudspeakers(environment, FullRangeAddress, SubwooferAddress, NowhereAddress);
@@ -672,7 +759,7 @@ int main(int argc, char** argv)
         return runWholeApplication(
             argc, argv, QStringLiteral("tour-offline"), RunNetworking::Quiet,
             [](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
-                TourRun run(&window, engine.rootContext(), nullptr, nullptr);
+                TourRun run(&window, engine.rootContext(), nullptr, nullptr, Walk::Offline);
                 run.run();
                 return run.finish(log);
             });
@@ -692,7 +779,7 @@ int main(int argc, char** argv)
                     qInfo("tour-speaker-system: FAIL both loudspeakers start");
                     return 1;
                 }
-                TourRun run(&window, engine.rootContext(), nullptr, nullptr, true);
+                TourRun run(&window, engine.rootContext(), nullptr, nullptr, Walk::SpeakerSystem);
                 run.run();
                 return run.finish(log);
             });
@@ -702,8 +789,8 @@ int main(int argc, char** argv)
     NetworkTargets::setOverride(NetworkTarget::MixerDiscoveryAddresses, OtherMixersAddress);
 
     return runWholeApplication(
-        argc, argv, QStringLiteral("tour"), RunNetworking::AtOnce,
-        [port, mixerPort](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
+        argc, argv, QString::fromLatin1(runName(walk)), RunNetworking::AtOnce,
+        [port, mixerPort, walk](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
             FakeMixer fake("SETS^model^rivoc\n", QHostAddress(QString::fromLatin1(MixerAddress)), mixerPort);
             fake.answerKeepAlive = true;
             OtherMixers others;
@@ -718,7 +805,7 @@ int main(int argc, char** argv)
                 qInfo("tour: FAIL the fake mixer, the discovery answer and both loudspeakers start");
                 return 1;
             }
-            TourRun run(&window, engine.rootContext(), &fake, &others);
+            TourRun run(&window, engine.rootContext(), &fake, &others, walk);
             run.run();
             return run.finish(log);
         });

@@ -419,6 +419,21 @@ void OnBoardingWizard::done()
     }
 }
 
+void OnBoardingWizard::asideTaken(const QString& stepID)
+{
+    WizardStep* tour = m_currentStep.data();
+    const WizardStep* aside = stepOf(stepID);
+    // The tour's tip closed by a press beside it, neither left through its buttons nor replaced
+    // since: it is still offered for resuming.
+    const bool closedBeside =
+        tour && !m_bubbleOpen && !m_currentLeft && m_resumeVisible && m_resumeStepID == tour->stepID;
+    if (!aside || !m_held || !closedBeside || tour == aside || onChain(tour, aside)) {
+        return;
+    }
+    // It waits for the prompt as one the hold closed.
+    m_heldStep = tour;
+}
+
 void OnBoardingWizard::handleMixerDisconnect(bool disconnected)
 {
     if (!disconnected) {

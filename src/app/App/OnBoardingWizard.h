@@ -122,6 +122,11 @@ public slots:
     // While held no tip opens: a tip shown meanwhile becomes current and opens when the hold
     // ends; a tip open when the hold starts closes and opens again then.
     void setHeld(bool held);
+    // The screens went straight to what the tip `stepID` leads to, its tip seen before (the
+    // discovery indicator opens the connect wizard at once): as after that tip's Done, the
+    // tour's tip the press closed beside it shows again once the prompt opened meanwhile is
+    // answered.
+    void asideTaken(const QString& stepID);
 
 signals:
     void showOnBoarding();
