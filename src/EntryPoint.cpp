@@ -1,6 +1,5 @@
 #include "EntryPoint.h"
 
-#include "AlreadyRunningNotice.h"
 #include "App/AppAnalytics.h"
 #include "App/DataFolderLock.h"
 #include "App/OnBoardingWizard.h"
@@ -11,6 +10,7 @@
 #include "ApplicationState.h"
 #include "ApplicationUpdater.h"
 #include "Configuration.h"
+#include "DataFolderNotice.h"
 #include "LibraryLogs.h"
 #include "Locations.h"
 #include "LogMessageHandler.h"
@@ -134,8 +134,8 @@ void connectNamedMixer(LobbySystemListModel& systems)
 // window is closed.
 void refuseStart(const QString& dataFolder, const StartupOptions& options)
 {
-    qCritical().noquote() << AlreadyRunningNotice::logText(dataFolder);
-    AlreadyRunningNotice notice(dataFolder);
+    qCritical().noquote() << DataFolderNotice::logText(dataFolder);
+    DataFolderNotice notice(dataFolder);
     if (options.alreadyRunningShown) {
         QTimer::singleShot(0, &notice, [&notice, &options] { options.alreadyRunningShown(notice); });
     }

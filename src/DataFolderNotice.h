@@ -9,12 +9,12 @@ namespace Nestra {
 // What a start tells the user when another run of the application holds its data folder: that
 // Ombrel is already running with it, which folder, and Quit. Shown before the splash screen;
 // the start ends when it closes.
-class AlreadyRunningNotice : public QMessageBox
+class DataFolderNotice : public QMessageBox
 {
     Q_OBJECT
 
 public:
-    explicit AlreadyRunningNotice(const QString& dataFolder, QWidget* parent = nullptr);
+    explicit DataFolderNotice(const QString& dataFolder, QWidget* parent = nullptr);
 
     QPushButton* quitButton() const { return m_quit; }
 

@@ -1,11 +1,11 @@
-#include "AlreadyRunningNotice.h"
+#include "DataFolderNotice.h"
 
 #include <QDir>
 #include <QPushButton>
 
 namespace Nestra {
 
-AlreadyRunningNotice::AlreadyRunningNotice(const QString& dataFolder, QWidget* parent)
+DataFolderNotice::DataFolderNotice(const QString& dataFolder, QWidget* parent)
     : QMessageBox(parent)
 {
     setIcon(QMessageBox::Warning);
@@ -19,7 +19,7 @@ AlreadyRunningNotice::AlreadyRunningNotice(const QString& dataFolder, QWidget* p
     setEscapeButton(m_quit);
 }
 
-QString AlreadyRunningNotice::logText(const QString& dataFolder)
+QString DataFolderNotice::logText(const QString& dataFolder)
 {
     return QStringLiteral("Ombrel is already running with the data folder %1; this start ends without "
                           "using it")
