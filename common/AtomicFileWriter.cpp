@@ -60,12 +60,59 @@ std::optional<AtomicFileWriter::Fault> faultFor(const std::string& path, AtomicF
     return h.fault;
 }
 
+// Removes, from the folder open as the descriptor, the files named prefix + "<pid>-" + anything
+// whose process has ended.
+void removeStaleTemporariesIn(int folder, const std::string& prefix)
+{
+    const int listed = ::dup(folder);
+    DIR* directory = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (directory == nullptr) {
+        if (listed >= 0) {
+            ::close(listed);
+        }
+        return;
+    }
+    while (const dirent* entry = ::readdir(directory)) {
+        const std::string name = entry->d_name;
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) {
+            continue;
+        }
+        std::size_t end = prefix.size();
+        long long pid = 0;
+        while (end < name.size() && name[end] >= '0' && name[end] <= '9' && pid < (1LL << 32)) {
+            pid = pid * 10 + (name[end++] - '0');
+        }
+        if (end == prefix.size() || end >= name.size() || name[end] != '-' || pid <= 0 ||
+            pid >= (1LL << 31)) {
+            continue;
+        }
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+            ::unlinkat(folder, name.c_str(), 0);
+        }
+    }
+    ::closedir(directory);
+}
+
 } // namespace
 
 AtomicFileWriter::AtomicFileWriter(std::string path, Access access)
-    : m_path(std::move(path))
+    : m_folder(AT_FDCWD)
+    , m_name(path)
+    , m_path(std::move(path))
     , m_access(access)
 {}
+
+AtomicFileWriter::AtomicFileWriter(int folder, std::string name, std::string path, Access access)
+    : m_folder(folder)
+    , m_name(std::move(name))
+    , m_path(std::move(path))
+    , m_access(access)
+{}
+
+std::string AtomicFileWriter::shownPath(const std::string& name) const
+{
+    return m_folder == AT_FDCWD ? name : folderOf(m_path) + "/" + name;
+}
 
 AtomicFileWriter::~AtomicFileWriter()
 {
@@ -92,29 +139,33 @@ bool AtomicFileWriter::open()
         return fail(EBADF);
     }
     struct stat existing = {};
-    const bool exists = ::stat(m_path.c_str(), &existing) == 0;
+    const bool exists = ::fstatat(m_folder, m_name.c_str(), &existing, 0) == 0;
     if (exists && S_ISDIR(existing.st_mode)) {
         return fail(EISDIR);
     }
     // A file the user may not write stays as it is, although its folder would allow replacing it.
-    if (exists && ::access(m_path.c_str(), W_OK) != 0) {
+    if (exists && ::faccessat(m_folder, m_name.c_str(), W_OK, 0) != 0) {
         return fail(errno);
     }
     if (const auto fault = faultFor(m_path, Step::Create)) {
         return fail(fault->error);
     }
-    removeStaleTemporaries(folderOf(m_path), fileNameOf(m_path) + ".tmp");
+    const int folder = ::openat(m_folder, folderOf(m_name).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        removeStaleTemporariesIn(folder, fileNameOf(m_name) + ".tmp");
+        ::close(folder);
+    }
     const mode_t mode = m_access == Access::Private ? 0600 : 0666;
     if (!m_chosenTemporaryPath.empty()) {
-        m_temporaryPath = m_chosenTemporaryPath;
-        m_fd = ::open(m_temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        m_temporaryName = m_chosenTemporaryPath;
+        m_fd = ::openat(m_folder, m_temporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (m_fd < 0) {
             return fail(errno);
         }
     }
     for (int attempt = 0; m_fd < 0 && attempt < 100; ++attempt) {
-        m_temporaryPath = m_path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-        m_fd = ::open(m_temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        m_temporaryName = m_name + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        m_fd = ::openat(m_folder, m_temporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (m_fd >= 0) {
             break;
         }
@@ -144,7 +195,7 @@ bool AtomicFileWriter::writeThrough(const char* data, std::size_t size)
             observer = hooks().observer;
         }
         if (observer) {
-            observer(m_temporaryPath);
+            observer(shownPath(m_temporaryName));
         }
     }
     std::size_t allowed = size;
@@ -213,16 +264,16 @@ bool AtomicFileWriter::commit()
     if (m_error == 0) {
         if (const auto fault = faultFor(m_path, Step::Rename)) {
             fail(fault->error);
-        } else if (std::rename(m_temporaryPath.c_str(), m_path.c_str()) != 0) {
+        } else if (::renameat(m_folder, m_temporaryName.c_str(), m_folder, m_name.c_str()) != 0) {
             fail(errno);
         }
     }
     if (m_error != 0) {
-        ::unlink(m_temporaryPath.c_str());
+        ::unlinkat(m_folder, m_temporaryName.c_str(), 0);
         return false;
     }
     // The new name reaches the disk with the folder; a folder that cannot be synced changes nothing.
-    const int folder = ::open(folderOf(m_path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = ::openat(m_folder, folderOf(m_name).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);
@@ -236,7 +287,7 @@ void AtomicFileWriter::discard()
     if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;
-        ::unlink(m_temporaryPath.c_str());
+        ::unlinkat(m_folder, m_temporaryName.c_str(), 0);
     }
     m_buffer.clear();
 }
@@ -268,29 +319,11 @@ bool AtomicFileWriter::removeFile(const std::string& path, std::string* errorStr
 
 void AtomicFileWriter::removeStaleTemporaries(const std::string& folder, const std::string& prefix)
 {
-    DIR* directory = ::opendir(folder.c_str());
-    if (directory == nullptr) {
-        return;
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        removeStaleTemporariesIn(descriptor, prefix);
+        ::close(descriptor);
     }
-    while (const dirent* entry = ::readdir(directory)) {
-        const std::string name = entry->d_name;
-        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) {
-            continue;
-        }
-        std::size_t end = prefix.size();
-        long long pid = 0;
-        while (end < name.size() && name[end] >= '0' && name[end] <= '9' && pid < (1LL << 32)) {
-            pid = pid * 10 + (name[end++] - '0');
-        }
-        if (end == prefix.size() || end >= name.size() || name[end] != '-' || pid <= 0 ||
-            pid >= (1LL << 31)) {
-            continue;
-        }
-        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
-            ::unlink((folder + "/" + name).c_str());
-        }
-    }
-    ::closedir(directory);
 }
 
 void AtomicFileWriter::injectFault(const Fault& fault)

@@ -31,14 +31,19 @@ public:
     };
 
     explicit AtomicFileWriter(std::string path, Access access = Access::Shared);
+    // The file `name` (no folder part) in the folder open as the descriptor `folder`, which the
+    // writer neither owns nor closes: every step is taken relative to it, so nothing that takes
+    // the folder's path on the way (a link to elsewhere) is written. `path` names the file in
+    // errors, faults and to the temporary file's observer.
+    AtomicFileWriter(int folder, std::string name, std::string path, Access access = Access::Shared);
     // Discards a write that was not committed.
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
-    // Names the temporary file (on the target's disk, and not there yet) instead of a name made
-    // up beside the target: for a long write whose unfinished file others recognise by name.
-    // Before open().
+    // Names the temporary file (on the target's disk, and not there yet; relative to the folder
+    // for a writer given one) instead of a name made up beside the target: for a long write whose
+    // unfinished file others recognise by name. Before open().
     void setTemporaryPath(std::string temporaryPath) { m_chosenTemporaryPath = std::move(temporaryPath); }
     // Creates the temporary file.
     bool open();
@@ -97,9 +102,13 @@ public:
 private:
     bool fail(int error);
     bool writeThrough(const char* data, std::size_t size);
+    // The name, relative to m_folder, as the path that callers read.
+    std::string shownPath(const std::string& name) const;
 
+    int m_folder;
+    std::string m_name;
     std::string m_path;
-    std::string m_temporaryPath;
+    std::string m_temporaryName;
     std::string m_chosenTemporaryPath;
     Access m_access;
     int m_fd = -1;

@@ -1,8 +1,8 @@
 #include "EntryPoint.h"
 
-#include "AlreadyRunningNotice.h"
 #include "App/AppAnalytics.h"
 #include "App/DataFolderLock.h"
+#include "App/DataFolderLockKeeper.h"
 #include "App/OnBoardingWizard.h"
 #include "App/Ostrel3GuiApplication.h"
 #include "App/ServiceLocator.h"
@@ -11,6 +11,7 @@
 #include "ApplicationState.h"
 #include "ApplicationUpdater.h"
 #include "Configuration.h"
+#include "DataFolderNotice.h"
 #include "LibraryLogs.h"
 #include "Locations.h"
 #include "LogMessageHandler.h"
@@ -41,11 +42,13 @@
 #include "ScreenInfo.h"
 #include "common/NetworkTargets.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFont>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QPixmap>
+#include <QPushButton>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlFileSelector>
@@ -130,16 +133,15 @@ void connectNamedMixer(LobbySystemListModel& systems)
     systems.createNewSystemAndSync(name, model);
 }
 
-// Tells the user and the log that another run holds the data folder; returns once the
-// window is closed.
-void refuseStart(const QString& dataFolder, const StartupOptions& options)
+// Shows the window about the data folder (the log was told); true when the user chose to go on.
+bool showNotice(DataFolderNotice& notice, const StartupOptions& options)
 {
-    qCritical().noquote() << AlreadyRunningNotice::logText(dataFolder);
-    AlreadyRunningNotice notice(dataFolder);
-    if (options.alreadyRunningShown) {
-        QTimer::singleShot(0, &notice, [&notice, &options] { options.alreadyRunningShown(notice); });
+    if (options.dataFolderNoticeShown) {
+        QTimer::singleShot(0, &notice, [&notice, &options] { options.dataFolderNoticeShown(notice); });
     }
     notice.exec();
+    const QAbstractButton* going = notice.continueButton();
+    return going && notice.clickedButton() == going;
 }
 
 } // namespace
@@ -164,11 +166,13 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
     // The data folder is this run's alone before anything reads or writes there, and stays so
     // until everything is gone: the application object's children (the analytics service)
     // store their lists as it ends.
-    const DataFolderLock dataFolderLock(applicationDataFolder());
-    if (dataFolderLock.state() == DataFolderLock::State::Failed) {
-        // A folder that cannot be locked (a file system without locks) is still used.
-        qWarning().noquote() << QStringLiteral("%1; another start could use the data folder at the same time")
-                                    .arg(dataFolderLock.error());
+    DataFolderLock dataFolderLock(applicationDataFolder());
+    const bool unguarded = dataFolderLock.state() == DataFolderLock::State::Failed;
+    if (unguarded) {
+        // A folder that cannot be locked (a file system without locks) may still be used, once
+        // the user knows.
+        qWarning().noquote() << DataFolderNotice::logText(DataFolderNotice::Kind::Unguarded,
+                                                          dataFolderLock.folder(), dataFolderLock.error());
     }
 
     // 1. The application object; its construction starts the device framework.
@@ -186,9 +190,21 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
 
     // Another run holds the data folder: nothing of this one's is made.
     if (dataFolderLock.state() == DataFolderLock::State::HeldElsewhere) {
-        refuseStart(dataFolderLock.folder(), options);
+        qCritical().noquote() << DataFolderNotice::logText(DataFolderNotice::Kind::AlreadyRunning,
+                                                           dataFolderLock.folder());
+        DataFolderNotice notice(DataFolderNotice::Kind::AlreadyRunning, dataFolderLock.folder());
+        showNotice(notice, options);
         return AlreadyRunningStatus;
     }
+    if (unguarded) {
+        DataFolderNotice notice(DataFolderNotice::Kind::Unguarded, dataFolderLock.folder(),
+                                dataFolderLock.error());
+        if (!showNotice(notice, options)) {
+            return 0;
+        }
+    }
+    // The lock file stays findable while the run lasts, whatever removes it.
+    const DataFolderLockKeeper lockKeeper(dataFolderLock);
 
     // 3. The splash screen at 70 % of its 1024 x 768 drawing, centred on the available desktop
     // (its origin not added). The picture is stored at that size, smoothly scaled already, so
@@ -222,7 +238,10 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
     ApplicationState applicationState(&speakers, &fileService);
     auto* serviceLocator =
         new ServiceLocator(&mixerModel, &application, &speakers, &applicationState, &fileService);
-    LobbySystemListModel* systemsList = LobbySystemListModel::instance(&mixerModel, &speakers);
+    // Without the lock, what another run may still be writing in the folder stays.
+    LobbySystemListModel* systemsList = LobbySystemListModel::instance(
+        &mixerModel, &speakers,
+        unguarded ? LobbySystemFolders::Use::Unguarded : LobbySystemFolders::Use::Sole);
     DeviceViewModel deviceView(&mixerModel);
     AuxSendsModel auxSends(&mixerModel);
     MediaPlayer mediaPlayer(mixerModel.mixerLink());

@@ -4,10 +4,11 @@
 
 #include <functional>
 
-class QMessageBox;
 class QQmlApplicationEngine;
 
 namespace Nestra {
+
+class DataFolderNotice;
 
 // What a run of the application may vary. The defaults are the product's; tests and tools
 // shorten the pauses, load another scene or act once the scene is up.
@@ -20,8 +21,9 @@ struct StartupOptions
     int networkingStartDelayMs = 2000;
     // Called once the scene is loaded and start-up is complete, just before the event loop.
     std::function<void(QQmlApplicationEngine&)> sceneLoaded;
-    // Called once the window that refuses a second start on the data folder is shown.
-    std::function<void(QMessageBox&)> alreadyRunningShown;
+    // Called once a window about the data folder is shown: the one that refuses a second start
+    // on it, or the one that asks whether to go on without its lock.
+    std::function<void(DataFolderNotice&)> dataFolderNoticeShown;
 };
 
 // The exit status of a start refused because another run holds the data folder.
@@ -34,7 +36,8 @@ void useApplicationFont();
 // Builds the whole application, runs it and tears it down again. Returns the event loop's
 // result, or 0 when the main scene yields no root object. Another run that holds the data
 // folder ends the start before anything reads or writes there: it is told on the log and in a
-// window, and the result is AlreadyRunningStatus.
+// window, and the result is AlreadyRunningStatus. A data folder that cannot be locked at all is
+// told on the log and in a window too, whose Quit ends the start there with 0.
 int runApplication(int& argc, char** argv, const StartupOptions& options = StartupOptions());
 
 } // namespace Nestra

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -190,4 +191,43 @@ TEST(AtomicFileWriter, AChosenTemporaryNameHoldsTheUnfinishedFile)
     EXPECT_EQ(blocked.error(), EEXIST);
     EXPECT_EQ(contents(path), "image");
     std::filesystem::remove(partial);
+}
+
+// A writer given a folder's descriptor writes into that folder, whatever takes the folder's path
+// meanwhile (a link to another folder); the path names the file to the observer and in errors.
+TEST(AtomicFileWriter, AWriterInAnOpenFolderWritesThereWhateverTakesItsPath)
+{
+    const std::string folder = pathFor("Stage");
+    const std::string moved = pathFor("Stage moved");
+    const std::string outside = pathFor("outside");
+    std::filesystem::create_directory(folder);
+    std::filesystem::create_directory(outside);
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(descriptor, 0);
+    std::filesystem::rename(folder, moved);
+    std::filesystem::create_directory_symlink(outside, folder);
+
+    std::string observed;
+    AtomicFileWriter::setTemporaryFileObserver(
+        [&observed](const std::string& temporary) { observed = temporary; });
+    AtomicFileWriter writer(descriptor, "ch1", folder + "/ch1");
+    EXPECT_TRUE(writer.open() && writer.write("strip", 5) && writer.commit());
+    AtomicFileWriter::setTemporaryFileObserver({});
+    EXPECT_EQ(contents(moved + "/ch1"), "strip");
+    EXPECT_TRUE(std::filesystem::is_empty(outside));
+    EXPECT_EQ(observed.rfind(folder + "/ch1.tmp", 0), 0U) << observed;
+    {
+        AtomicFileWriter::Fault fault;
+        fault.fileName = "ch1";
+        fault.step = AtomicFileWriter::Step::Create;
+        fault.error = EROFS;
+        const ScopedFault failing(fault);
+        AtomicFileWriter refused(descriptor, "ch1", folder + "/ch1");
+        EXPECT_FALSE(refused.open());
+        EXPECT_EQ(refused.errorString(), "Cannot save " + folder + "/ch1: " + std::strerror(EROFS));
+    }
+    ::close(descriptor);
+    for (const std::string& path : {folder, moved, outside}) {
+        std::filesystem::remove_all(path);
+    }
 }

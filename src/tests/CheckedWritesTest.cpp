@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <iterator>
+
 // Qt 5.15's QSaveFile and QSettings report success after a write the disk refused, and a plain
 // QFile leaves a torn file behind a crash: every file of the application is written through
 // the checked writer (common/AtomicFileWriter) or, for the settings stores, through
@@ -100,6 +103,26 @@ QStringList uncheckedWrites(const QString& path)
     return found;
 }
 
+// Opens for writing of files that are never written, by file and code: the data folder's lock
+// file, which a network file system locks only through a descriptor open for writing, and which
+// is made where missing without ever replacing or truncating one that is there.
+const struct
+{
+    const char* file;
+    const char* code;
+} NeverWritten[] = {
+    {"src/app/App/DataFolderLock.cpp",
+     "constexpr int FileFlags = O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC;"},
+};
+
+bool neverWritten(const QString& finding)
+{
+    return std::any_of(std::begin(NeverWritten), std::end(NeverWritten), [&](const auto& open) {
+        return finding.startsWith(QLatin1String(open.file) + QLatin1Char(':')) &&
+               finding.endsWith(QStringLiteral(": ") + QLatin1String(open.code));
+    });
+}
+
 } // namespace
 
 TEST(CheckedWrites, NoFileIsWrittenPastTheCheckedWriters)
@@ -107,10 +130,19 @@ TEST(CheckedWrites, NoFileIsWrittenPastTheCheckedWriters)
     const QStringList sources = applicationSources();
     ASSERT_GT(sources.size(), 100) << "the sources were not found under " << SourceRoot;
     QStringList found;
+    int exempt = 0;
     for (const QString& path : sources) {
-        found += uncheckedWrites(path);
+        for (const QString& finding : uncheckedWrites(path)) {
+            if (neverWritten(finding)) {
+                ++exempt;
+            } else {
+                found.append(finding);
+            }
+        }
     }
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+    // Each exemption still names code that is there.
+    EXPECT_EQ(exempt, int(std::size(NeverWritten)));
 }
 
 // The rules find what they are meant to find, and leave reads and the checked writers alone.

@@ -1,4 +1,7 @@
 #include "App/DataFolderLock.h"
+#include "App/DataFolderLockKeeper.h"
+#include "LogCapture.h"
+#include "QtTestHelpers.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -11,12 +14,52 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <functional>
 #include <memory>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace Nestra;
 
-// Held from a missing folder on, which it makes; refused to every other holder, this process's
-// included; free again once the holder goes, though its file stays.
+namespace {
+
+// Whether another holder than the one asking would be refused the path's lock: a start of an
+// earlier version, which locked the lock file through a descriptor open for reading.
+bool lockedElsewhere(const QString& path)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool refused = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(descriptor);
+    return refused;
+}
+
+// A lock of the kernel's on the path, held as long as the object lives, as another run holds it.
+class OtherHolder
+{
+public:
+    OtherHolder(const QString& path, int flags)
+        : m_descriptor(::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC, 0600))
+    {
+        EXPECT_GE(m_descriptor, 0) << path.toStdString();
+        EXPECT_EQ(::flock(m_descriptor, LOCK_EX | LOCK_NB), 0) << path.toStdString();
+    }
+    ~OtherHolder() { ::close(m_descriptor); }
+    OtherHolder(const OtherHolder&) = delete;
+    OtherHolder& operator=(const OtherHolder&) = delete;
+
+private:
+    int m_descriptor;
+};
+
+} // namespace
+
+// Held from a missing folder on, which it makes with its lock file; both the folder and the file
+// are locked; refused to every other holder, this process's included; free again once the holder
+// goes, though its file stays.
 TEST(DataFolderLock, OneHolderAtATimeUntilItGoes)
 {
     QTemporaryDir root;
@@ -28,14 +71,49 @@ TEST(DataFolderLock, OneHolderAtATimeUntilItGoes)
     EXPECT_EQ(first->state(), DataFolderLock::State::Held);
     EXPECT_EQ(first->error(), QString());
     EXPECT_TRUE(QFileInfo(file).isFile());
+    EXPECT_TRUE(lockedElsewhere(folder));
+    EXPECT_TRUE(lockedElsewhere(file));
     {
         const DataFolderLock second(folder);
         EXPECT_EQ(second.state(), DataFolderLock::State::HeldElsewhere);
-        EXPECT_EQ(second.error(), file + QStringLiteral(" is locked by another run"));
+        EXPECT_EQ(second.error(), folder + QStringLiteral(" is locked by another run"));
     }
     first.reset();
     EXPECT_TRUE(QFileInfo(file).isFile());
+    EXPECT_FALSE(lockedElsewhere(folder));
+    EXPECT_FALSE(lockedElsewhere(file));
     EXPECT_EQ(DataFolderLock(folder).state(), DataFolderLock::State::Held);
+}
+
+// Either lock held by another run refuses a start: the folder's (where the other run could not
+// open the lock file, another user's), the file's through a descriptor open for writing (a run on
+// a file system that locks no folder) or for reading (a run of an earlier version). The refused
+// start creates nothing: a folder without its lock file stays without.
+TEST(DataFolderLock, EitherLockHeldElsewhereRefusesTheStart)
+{
+    const struct
+    {
+        const char* held;
+        int flags;
+        bool lockFileThere;
+    } cases[] = {
+        {"folder", O_RDONLY | O_DIRECTORY, false},
+        {"ombrel.lock", O_RDWR | O_CREAT, true},
+        {"ombrel.lock", O_RDONLY | O_CREAT, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flags);
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const QString held = c.lockFileThere ? root.filePath(QLatin1String(c.held)) : root.path();
+        const OtherHolder other(held, c.flags);
+        const DataFolderLock lock(root.path());
+        EXPECT_EQ(lock.state(), DataFolderLock::State::HeldElsewhere);
+        EXPECT_EQ(lock.error(), held + QStringLiteral(" is locked by another run"));
+        EXPECT_EQ(QDir(root.path())
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  c.lockFileThere ? QStringList{QStringLiteral("ombrel.lock")} : QStringList());
+    }
 }
 
 // A program the holder starts (a browser, an installer) does not keep the folder locked after
@@ -55,29 +133,96 @@ TEST(DataFolderLock, AProgramStartedWhileHeldDoesNotKeepIt)
     started.waitForFinished();
 }
 
-// What stops the lock is named: the folder that cannot be made, the lock file that cannot be
-// opened (a link to nothing).
-TEST(DataFolderLock, AFolderOrFileThatCannotBeUsedIsNamed)
+// A folder that cannot be made is named. A link in the lock file's place is not followed:
+// nothing is made where it leads, and the folder's own lock holds the folder.
+TEST(DataFolderLock, AFolderThatCannotBeMadeIsNamedAndALinkIsNotFollowed)
 {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     OmbrelTest::writeFile(root.filePath(QStringLiteral("plain")), "a file");
-    ASSERT_TRUE(QDir().mkpath(root.filePath(QStringLiteral("data"))));
-    ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("gone/ombrel.lock")),
-                            root.filePath(QStringLiteral("data/ombrel.lock"))));
-    struct Case
-    {
-        const char* folder;
-        const char* error;
+    const DataFolderLock unmade(root.filePath(QStringLiteral("plain/Ombrel")));
+    EXPECT_EQ(unmade.state(), DataFolderLock::State::Failed);
+    EXPECT_EQ(unmade.error(),
+              QStringLiteral("Cannot create the data folder %1/plain/Ombrel").arg(root.path()));
+
+    const QString folder = root.filePath(QStringLiteral("data"));
+    const QString elsewhere = root.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(
+        QFile::link(elsewhere + QStringLiteral("/ombrel.lock"), folder + QStringLiteral("/ombrel.lock")));
+    const DataFolderLock linked(folder);
+    EXPECT_EQ(linked.state(), DataFolderLock::State::Held);
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/ombrel.lock")).isSymLink());
+    EXPECT_TRUE(QDir(elsewhere).isEmpty());
+    EXPECT_EQ(DataFolderLock(folder).state(), DataFolderLock::State::HeldElsewhere);
+}
+
+// The lock file removed while the holder runs (a clean-up tool), or replaced by another file (a
+// sync tool restoring the folder): a start that locks the new file would not see the holder. The
+// holder makes and locks it again when it looks; one that another run locked first is named in
+// the log. The keeper looks as soon as the folder changes.
+TEST(DataFolderLock, ALockFileRemovedOrReplacedIsLockedAgain)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString file = root.filePath(QStringLiteral("ombrel.lock"));
+    const auto replace = [&] {
+        const QString made = root.filePath(QStringLiteral("restored"));
+        OmbrelTest::writeFile(made, "");
+        ASSERT_EQ(::rename(QFile::encodeName(made).constData(), QFile::encodeName(file).constData()), 0);
     };
-    for (const Case& c : {Case{"plain/Ombrel", "Cannot create the data folder <root>/plain/Ombrel"},
-                          Case{"data", "Cannot open <root>/data/ombrel.lock: <why>"}}) {
-        SCOPED_TRACE(c.folder);
-        const DataFolderLock lock(root.filePath(QLatin1String(c.folder)));
-        EXPECT_EQ(lock.state(), DataFolderLock::State::Failed);
-        EXPECT_EQ(lock.error(),
-                  QString::fromLatin1(c.error)
-                      .replace(QStringLiteral("<root>"), root.path())
-                      .replace(QStringLiteral("<why>"), QString::fromLocal8Bit(std::strerror(ENOENT))));
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"removed", [&] { ASSERT_TRUE(QFile::remove(file)); }},
+        {"replaced", replace},
+    };
+    DataFolderLock holder(root.path());
+    ASSERT_EQ(holder.state(), DataFolderLock::State::Held);
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.change);
+        change.make();
+        EXPECT_FALSE(lockedElsewhere(file));
+        const LogCapture log;
+        holder.recheck();
+        EXPECT_TRUE(lockedElsewhere(file));
+        EXPECT_TRUE(log.contains(file + QStringLiteral(" was removed or replaced; locked again")));
+        holder.recheck();
+        EXPECT_EQ(log.count(QStringLiteral("locked again")), 1);
     }
+
+    // Another run was quicker.
+    ASSERT_TRUE(QFile::remove(file));
+    {
+        const OtherHolder other(file, O_RDWR | O_CREAT);
+        const LogCapture log;
+        holder.recheck();
+        holder.recheck();
+        EXPECT_EQ(
+            log.count(file + QStringLiteral(" was removed or replaced and another run locked the new one")),
+            1);
+    }
+    // Once it has gone, and the file is replaced, the holder has it again.
+    replace();
+    holder.recheck();
+    EXPECT_TRUE(lockedElsewhere(file));
+
+    const DataFolderLockKeeper keeper(holder, 60 * 60 * 1000);
+    ASSERT_TRUE(QFile::remove(file));
+    EXPECT_TRUE(OmbrelTest::waitFor([&] { return lockedElsewhere(file); }));
+}
+
+// A lock that is not held is left as it is: nothing is made or locked.
+TEST(DataFolderLock, OnlyAHeldLockIsRenewed)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const OtherHolder other(root.path(), O_RDONLY | O_DIRECTORY);
+    DataFolderLock refused(root.path());
+    ASSERT_EQ(refused.state(), DataFolderLock::State::HeldElsewhere);
+    refused.recheck();
+    EXPECT_TRUE(QDir(root.path()).isEmpty());
 }

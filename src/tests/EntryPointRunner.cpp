@@ -30,8 +30,12 @@
 // succeeded) and the systems.
 //
 // A start refused because another run holds the data folder reports the window it shows
-// ("runner: refused TEXT | FOLDER AND ADVICE") and presses its Quit button.
+// ("runner: refused TEXT | FOLDER AND ADVICE") and presses its Quit button. A start that can
+// lock its data folder in no way reports the window it shows ("runner: unguarded TEXT | FOLDER,
+// REASON AND ADVICE") and presses its Continue button. Either window is saved as a picture first
+// where OMBREL_NOTICE_PICTURE names a file.
 
+#include "DataFolderNotice.h"
 #include "EntryPoint.h"
 #include "Locations.h"
 #include "Model/lobby/LobbySystemListModel.h"
@@ -45,7 +49,6 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -119,12 +122,18 @@ void duplicateWithAPause(QQmlApplicationEngine& engine, const QString& name)
     });
 }
 
-void pressQuit(QMessageBox& notice)
+void answerNotice(Nestra::DataFolderNotice& notice)
 {
-    qInfo("runner: refused %s | %s", qPrintable(notice.text()),
+    const bool refused = notice.kind() == Nestra::DataFolderNotice::Kind::AlreadyRunning;
+    qInfo("runner: %s %s | %s", refused ? "refused" : "unguarded", qPrintable(notice.text()),
           qPrintable(notice.informativeText().replace(QLatin1Char('\n'), QLatin1Char(' '))));
+    const QString picture = qEnvironmentVariable("OMBREL_NOTICE_PICTURE");
+    if (!picture.isEmpty() && !notice.grab().save(picture)) {
+        qWarning("runner: cannot save %s", qPrintable(picture));
+    }
+    const QLatin1String answer(refused ? "Quit" : "Continue");
     for (QAbstractButton* button : notice.buttons()) {
-        if (button->text() == QLatin1String("Quit")) {
+        if (button->text() == answer) {
             button->click();
         }
     }
@@ -284,7 +293,7 @@ int main(int argc, char** argv)
                                     parts.value(2) == QLatin1String("1")};
         }
     }
-    options.alreadyRunningShown = pressQuit;
+    options.dataFolderNoticeShown = answerNotice;
     options.sceneLoaded = [stay, drive, place, venue, venueName, placements,
                            duplicate](QQmlApplicationEngine& engine) {
         report(engine);

@@ -22,9 +22,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <signal.h>
+#include <unistd.h>
 
 namespace {
 
@@ -473,6 +477,17 @@ QStringList changedPaths(const QMap<QString, QString>& before, const QMap<QStrin
     return changed;
 }
 
+// The data folder, the settings and the documents: all of the home but the platform's caches
+// (fonts), which are not the application's.
+QMap<QString, QString> homeTree(const QTemporaryDir& home)
+{
+    QMap<QString, QString> tree = treeOf(home.path());
+    for (auto it = tree.begin(); it != tree.end();) {
+        it = it.key().startsWith(QLatin1String("cache")) ? tree.erase(it) : std::next(it);
+    }
+    return tree;
+}
+
 // What a start refused because another run holds the data folder says, on the log and in its
 // window (which the runner closes with its Quit button).
 void expectRefused(const AppRun& run, const QString& dataFolder)
@@ -489,6 +504,63 @@ void expectRefused(const AppRun& run, const QString& dataFolder)
     EXPECT_TRUE(reports.first().startsWith(
         QStringLiteral("refused Ombrel is already running with this data folder. | %1 ").arg(dataFolder)))
         << reports.first().toStdString();
+}
+
+bool canMakePidNamespace()
+{
+    return QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("--pid"), QStringLiteral("--fork"),
+                                                         QStringLiteral("true")}) == 0;
+}
+
+// Where a picture a test takes for a reviewer goes: <build>/screenshots/<name>.png.
+QString screenshot(const char* name)
+{
+    QDir().mkpath(QStringLiteral(OMBREL_SCREENSHOT_DIR));
+    return QStringLiteral(OMBREL_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name));
+}
+
+// The sanitizer's options of the test's own environment, and one more.
+QString asanOptionsWith(const QProcessEnvironment& environment, const char* option)
+{
+    const QString key = QStringLiteral("ASAN_OPTIONS");
+    const QString options = environment.contains(key) ? environment.value(key)
+                                                      : QProcessEnvironment::systemEnvironment().value(key);
+    return options.isEmpty() ? QLatin1String(option) : options + QLatin1Char(':') + QLatin1String(option);
+}
+
+// A data folder on a file system whose flock needs a descriptor open for writing, as a network
+// file system's may: the stand-in preloaded into the application answers EBADF to an exclusive
+// lock on a descriptor open for reading only, a folder's included.
+void onAFileSystemThatLocksOnlyFilesOpenForWriting(QProcessEnvironment* environment)
+{
+    environment->insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(OMBREL_FLOCK_NEEDS_WRITING));
+    // AddressSanitizer's run-time library would have to come first.
+    environment->insert(QStringLiteral("ASAN_OPTIONS"),
+                        asanOptionsWith(*environment, "verify_asan_link_order=0"));
+}
+
+const char* const OrdinaryUser = "65534";
+
+// A home whose data folder holds the lock file a run as root made (mode 600), handed to an
+// ordinary user as whom the application then runs: everything else in it becomes the user's,
+// and so does a runtime folder of the user's own. Needs root, as the tests run.
+void handToAnOrdinaryUser(const QTemporaryDir& home, const QTemporaryDir& runtime,
+                          QProcessEnvironment* environment, QStringList* wrapper)
+{
+    const QString lockFile = home.filePath(QStringLiteral("data/Ombrel/ombrel.lock"));
+    ASSERT_EQ(QFileInfo(lockFile).ownerId(), 0U);
+    const QString user = QLatin1String(OrdinaryUser) + QLatin1Char(':') + QLatin1String(OrdinaryUser);
+    ASSERT_EQ(
+        QProcess::execute(QStringLiteral("chown"), {QStringLiteral("-R"), user, home.path(), runtime.path()}),
+        0);
+    ASSERT_EQ(QProcess::execute(QStringLiteral("chown"), {QStringLiteral("0:0"), lockFile}), 0);
+    environment->insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    // The leak check stops the process's threads through the kernel's tracing, which an ordinary
+    // user may be refused.
+    environment->insert(QStringLiteral("ASAN_OPTIONS"), asanOptionsWith(*environment, "detect_leaks=0"));
+    *wrapper = QStringList{
+        QStringLiteral("setpriv"), QStringLiteral("--reuid=") + QLatin1String(OrdinaryUser),
+        QStringLiteral("--regid=") + QLatin1String(OrdinaryUser), QStringLiteral("--clear-groups")};
 }
 
 // How a second start is made: beside the first, or in a process-id namespace of its own, where
@@ -512,9 +584,7 @@ protected:
 
     void SetUp() override
     {
-        if (GetParam() == SecondStart::OtherPidNamespace &&
-            QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("--pid"), QStringLiteral("--fork"),
-                                                          QStringLiteral("true")}) != 0) {
+        if (GetParam() == SecondStart::OtherPidNamespace && !canMakePidNamespace()) {
             GTEST_SKIP() << "cannot make a process-id namespace here";
         }
     }
@@ -533,21 +603,18 @@ TEST_P(EntryPointSecondStartTest, IsRefusedAndTouchesNothingWhileTheFirstDuplica
     ASSERT_TRUE(
         OmbrelTest::waitFor([&] { return first.said("[runner: duplicating]") || first.ended(); }, 60000));
     ASSERT_FALSE(first.ended()) << first.output().toStdString();
-    // The data folder, the settings and the documents: all of the home but the platform's caches
-    // (fonts), which are not the application's.
-    const auto homeTree = [&] {
-        QMap<QString, QString> tree = treeOf(home.path());
-        for (auto it = tree.begin(); it != tree.end();) {
-            it = it.key().startsWith(QLatin1String("cache")) ? tree.erase(it) : std::next(it);
-        }
-        return tree;
-    };
-    const QMap<QString, QString> before = homeTree();
+    const QMap<QString, QString> before = homeTree(home);
 
-    AppProcess second(home, {}, QProcessEnvironment(), wrapper());
+    // The window the refused start shows is kept as a picture.
+    QProcessEnvironment environment;
+    if (GetParam() == SecondStart::Beside) {
+        environment.insert(QStringLiteral("OMBREL_NOTICE_PICTURE"),
+                           screenshot("data-folder-already-running"));
+    }
+    AppProcess second(home, {}, environment, wrapper());
     ASSERT_TRUE(second.started());
     expectRefused(second.finish(), dataFolder);
-    EXPECT_EQ(changedPaths(before, homeTree()), QStringList());
+    EXPECT_EQ(changedPaths(before, homeTree(home)), QStringList());
 
     first.process().write("go\n");
     // The copy's outcome, then the systems listed after it: both lines may take a while to arrive.
@@ -607,6 +674,148 @@ TEST(EntryPoint, OfTwoStartsAtOnceOneRunsAndAKilledRunHoldsNothing)
     const AppRun next = runApplication(home);
     EXPECT_EQ(next.exitCode, 0);
     EXPECT_TRUE(logged(next, QStringLiteral("Info   "), QStringLiteral("Shutting down")));
+}
+
+// A second start beside a first where the lock file alone did not hold: on a file system whose
+// flock needs a descriptor open for writing (a network file system), beside a lock file another
+// user made (a run as root), and after the lock file was deleted while the first ran (a clean-up
+// tool), also on such a file system. Each time the second is told and ends, and changes nothing;
+// the first runs on untroubled.
+TEST(EntryPoint, ASecondStartIsRefusedWhateverBecameOfTheLockFile)
+{
+    const struct
+    {
+        const char* name;
+        bool locksOnlyFilesOpenForWriting;
+        bool otherUsersLockFile;
+        bool deletedWhileRunning;
+    } cases[] = {
+        {"a network file system", true, false, false},
+        {"another user's lock file", false, true, false},
+        {"the lock file deleted", false, false, true},
+        {"the lock file deleted on a network file system", true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.otherUsersLockFile && ::geteuid() != 0) {
+            std::cout << "Not run without root: " << c.name << std::endl;
+            continue;
+        }
+        QTemporaryDir home;
+        QTemporaryDir runtime;
+        ASSERT_TRUE(home.isValid() && runtime.isValid());
+        const QString dataFolder = home.filePath(QStringLiteral("data/Ombrel"));
+        const QString lockFile = dataFolder + QStringLiteral("/ombrel.lock");
+        QProcessEnvironment environment;
+        QStringList wrapper;
+        if (c.locksOnlyFilesOpenForWriting) {
+            onAFileSystemThatLocksOnlyFilesOpenForWriting(&environment);
+        }
+        if (c.otherUsersLockFile) {
+            ASSERT_EQ(runApplication(home).exitCode, 0);
+            ASSERT_NO_FATAL_FAILURE(handToAnOrdinaryUser(home, runtime, &environment, &wrapper));
+        }
+        AppProcess first(home, {QStringLiteral("stay")}, environment, wrapper);
+        ASSERT_TRUE(first.started());
+        ASSERT_TRUE(
+            OmbrelTest::waitFor([&] { return first.said("[runner: running]") || first.ended(); }, 60000));
+        ASSERT_FALSE(first.ended()) << first.output().toStdString();
+        if (c.deletedWhileRunning) {
+            ASSERT_TRUE(QFile::remove(lockFile));
+            // The first makes it again, and locks it, for the next start to find.
+            EXPECT_TRUE(OmbrelTest::waitFor([&] { return QFileInfo::exists(lockFile); }, 60000));
+        }
+        const QMap<QString, QString> before = homeTree(home);
+
+        AppProcess second(home, {}, environment, wrapper);
+        ASSERT_TRUE(second.started());
+        expectRefused(second.finish(), dataFolder);
+        EXPECT_EQ(changedPaths(before, homeTree(home)), QStringList());
+
+        EXPECT_FALSE(first.ended());
+        ::kill(static_cast<pid_t>(first.process().processId()), SIGTERM);
+        const AppRun firstRun = first.finish();
+        EXPECT_EQ(firstRun.exitCode, 0);
+        expectOnlyLogLines(firstRun);
+        EXPECT_TRUE(firstRun.runnerReports().filter(QStringLiteral("unguarded")).isEmpty());
+    }
+}
+
+// A start that can take no lock at all (a lock file another user made, on a network file system
+// that locks neither a file open for reading only nor a folder): it says so on its log and on
+// screen, and, going on, leaves alone what a run it cannot see is writing (one on another
+// computer sharing the folder; here in another process-id namespace): the staging folder of the
+// first run's Duplicate, which the first then ends whole.
+TEST(EntryPoint, AStartThatCanLockNothingSaysSoAndLeavesAnotherRunsCopyAlone)
+{
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "makes a lock file of another user, which needs root";
+    }
+    if (!canMakePidNamespace()) {
+        GTEST_SKIP() << "cannot make a process-id namespace here";
+    }
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+    ASSERT_TRUE(home.isValid() && runtime.isValid());
+    const QString dataFolder = home.filePath(QStringLiteral("data/Ombrel"));
+    const QString systems = dataFolder + QStringLiteral("/MySystems/");
+    ASSERT_EQ(runApplication(home).exitCode, 0);
+    QProcessEnvironment environment;
+    QStringList asUser;
+    onAFileSystemThatLocksOnlyFilesOpenForWriting(&environment);
+    ASSERT_NO_FATAL_FAILURE(handToAnOrdinaryUser(home, runtime, &environment, &asUser));
+    const QString reason = QStringLiteral("Cannot lock %1: %2; cannot open %1/ombrel.lock: %3")
+                               .arg(dataFolder, QString::fromLocal8Bit(std::strerror(EBADF)),
+                                    QString::fromLocal8Bit(std::strerror(EACCES)));
+    const QString told =
+        QStringLiteral("unguarded Ombrel cannot make sure that it alone uses this data folder. | %1  %2 ")
+            .arg(dataFolder, reason);
+
+    AppProcess first(home, {QStringLiteral("duplicate"), QStringLiteral("Stage")}, environment, asUser);
+    ASSERT_TRUE(first.started());
+    ASSERT_TRUE(
+        OmbrelTest::waitFor([&] { return first.said("[runner: duplicating]") || first.ended(); }, 60000));
+    ASSERT_FALSE(first.ended()) << first.output().toStdString();
+    const QStringList staging =
+        QDir(systems).entryList({QStringLiteral(":copy-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(staging.size(), 1);
+    const QMap<QString, QString> copy = treeOf(systems + staging.first());
+    ASSERT_FALSE(copy.isEmpty());
+
+    // The window is kept as a picture, made where the ordinary user may write.
+    QProcessEnvironment secondEnvironment = environment;
+    const QString picture = runtime.filePath(QStringLiteral("notice.png"));
+    secondEnvironment.insert(QStringLiteral("OMBREL_NOTICE_PICTURE"), picture);
+    AppProcess second(
+        home, {}, secondEnvironment,
+        QStringList{QStringLiteral("unshare"), QStringLiteral("--pid"), QStringLiteral("--fork")} + asUser);
+    ASSERT_TRUE(second.started());
+    const AppRun run = second.finish();
+    EXPECT_EQ(run.exitCode, 0);
+    expectOnlyLogLines(run);
+    EXPECT_TRUE(logged(
+        run, QStringLiteral("Warning"),
+        reason +
+            QStringLiteral("; another start could use the data folder %1 at the same time").arg(dataFolder)));
+    const QStringList reports = run.runnerReports();
+    ASSERT_FALSE(reports.isEmpty());
+    EXPECT_TRUE(reports.first().startsWith(told)) << reports.first().toStdString();
+    EXPECT_EQ(treeOf(systems + staging.first()), copy);
+    QFile::remove(screenshot("data-folder-unguarded"));
+    EXPECT_TRUE(QFile::copy(picture, screenshot("data-folder-unguarded")));
+
+    first.process().write("go\n");
+    const char* const listed = "[runner: systems Stage|Stage - Copy]";
+    ASSERT_TRUE(OmbrelTest::waitFor([&] { return first.said(listed) || first.ended(); }, 60000))
+        << first.output().toStdString();
+    EXPECT_TRUE(first.said("[runner: duplicated ]")) << first.output().toStdString();
+    ::kill(static_cast<pid_t>(first.process().processId()), SIGTERM);
+    const AppRun firstRun = first.finish();
+    EXPECT_EQ(firstRun.exitCode, 0);
+    EXPECT_TRUE(firstRun.runnerReports().first().startsWith(told))
+        << firstRun.runnerReports().first().toStdString();
+    EXPECT_EQ(OmbrelTest::readFile(systems + QStringLiteral("Stage - Copy/presets/ch1")),
+              OmbrelTest::readFile(systems + QStringLiteral("Stage/presets/ch1")));
 }
 
 } // namespace

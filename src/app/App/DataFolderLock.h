@@ -2,16 +2,24 @@
 
 #include <QString>
 
+#include <sys/types.h>
+
 namespace Nestra {
 
-// Makes one run of the application at a time the user of a data folder. The lock is the
-// kernel's, on the file "ombrel.lock" in the folder, held through a descriptor kept open for
-// the object's life: it ends with the process however the process ends, so a lock file left
-// by a run that crashed or was killed holds nothing, and no process id is compared (which a
-// run in another process-id namespace would see differently). The file stays, empty and never
-// written: removing it would let a third run lock a new file while a second still holds the
-// old one. The descriptor is read-only and closed on exec, so no program the run starts keeps
-// the folder locked.
+// Makes one run of the application at a time the user of a data folder, through two of the
+// kernel's locks, each held through a descriptor kept open for the object's life:
+//   - the folder's own lock, on a descriptor of the folder: it holds whoever made the files in
+//     it, and whatever is deleted there;
+//   - the lock on the file "ombrel.lock" in the folder, open for reading and writing (a network
+//     file system may lock only a file open for writing, and no folder at all): there it is the
+//     one that holds, also between computers sharing the folder.
+// A start takes each that it can; another run holding either refuses it. Both end with the
+// process however it ends, so nothing a crashed or killed run left holds anything, and no
+// process id is compared (which a run in another process-id namespace, or on another computer,
+// sees differently). The lock file is made where missing (never in place of one that is there,
+// never through a link) and never written or removed: removing it would let a third run lock a
+// new file while a second still holds the old one. Both descriptors are closed on exec, so no
+// program the run starts keeps the folder locked.
 class DataFolderLock
 {
 public:
@@ -19,10 +27,10 @@ public:
     {
         Held,          // this run owns the folder until the object goes
         HeldElsewhere, // another run owns it; nothing in the folder was created or changed
-        Failed         // the folder or its lock file could not be opened or locked (error())
+        Failed         // neither lock could be taken (error()): another run may use the folder
     };
 
-    // Creates the folder when it is missing, then the lock file, and tries the lock once,
+    // Creates the folder when it is missing, then the lock file, and tries each lock once,
     // without waiting.
     explicit DataFolderLock(const QString& folder);
     ~DataFolderLock();
@@ -31,16 +39,35 @@ public:
 
     State state() const { return m_state; }
     const QString& folder() const { return m_folder; }
-    // Why the lock is not held, naming the file and the reason; empty while held.
+    // Why the lock is not held, naming the folder or file and the reason; empty while held.
     const QString& error() const { return m_error; }
+
+    // While held: makes sure the folder and its lock file are still the ones locked. One that was
+    // removed or replaced (a clean-up tool, a user tidying the folder) is made again and locked,
+    // so that a later start finds this run; a lock file that could not be opened at first is
+    // tried again once it changed. What another run took meanwhile is said in the log.
+    void recheck();
 
     static QString fileName() { return QStringLiteral("ombrel.lock"); }
 
 private:
+    // One of the two locks: its descriptor (-1 while not held), and the object last found under
+    // its path that could not be locked, so that it is tried and told once.
+    struct Hold
+    {
+        int descriptor = -1;
+        dev_t refusedDevice = 0;
+        ino_t refusedInode = 0;
+    };
+
+    QString filePath() const;
+    void renew(Hold& hold, const QString& path, int flags);
+
     QString m_folder;
     State m_state = State::Failed;
     QString m_error;
-    int m_descriptor = -1;
+    Hold m_folderHold;
+    Hold m_fileHold;
 };
 
 } // namespace Nestra

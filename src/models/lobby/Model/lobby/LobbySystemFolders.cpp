@@ -65,8 +65,9 @@ const QRegularExpression& leftover()
 
 } // namespace
 
-LobbySystemFolders::LobbySystemFolders(QString systemsFolder)
+LobbySystemFolders::LobbySystemFolders(QString systemsFolder, Use use)
     : m_systemsFolder(std::move(systemsFolder))
+    , m_use(use)
 {}
 
 void LobbySystemFolders::setStepObserver(std::function<void(const QString& step)> stepObserver)
@@ -157,7 +158,7 @@ QStringList LobbySystemFolders::tidy() const
             }
             continue;
         }
-        if (runningElsewhere(match.captured(2).toLongLong())) {
+        if (m_use != Use::Sole || runningElsewhere(match.captured(2).toLongLong())) {
             continue;
         }
         if (QDir(folder).removeRecursively()) {

@@ -15,12 +15,22 @@ namespace Nestra {
 //     and renamed to the copy's name only when whole;
 //   - a folder taken away is first renamed aside (":removed-<pid>-<n>"), then removed.
 // The next start (tidy) removes only such staging and aside folders of processes that have
-// ended. A folder under a system's name is never removed at start: when no row of the index
-// names it and it holds a system's files, the list shows it again (unlistedSystems).
+// ended, and only while it alone uses the folders. A folder under a system's name is never
+// removed at start: when no row of the index names it and it holds a system's files, the list
+// shows it again (unlistedSystems).
 class LobbySystemFolders
 {
 public:
-    explicit LobbySystemFolders(QString systemsFolder);
+    // Whether this run is known to be the folders' only user (it holds the data folder's lock).
+    // Unguarded, a run on another computer or in another process-id namespace, whose process
+    // this one cannot see, may still be writing what looks left over.
+    enum class Use
+    {
+        Sole,
+        Unguarded
+    };
+
+    explicit LobbySystemFolders(QString systemsFolder, Use use = Use::Sole);
 
     // Copies the folder `from` into the new folder `to` (not there yet). The first failure,
     // naming the file as it would be under `to`, or empty; after a failure nothing of the copy
@@ -29,8 +39,8 @@ public:
     // Renames the folder aside, then removes it; false (logged) when it could not be taken away.
     bool discard(const QString& folder) const;
 
-    // At start: removes the staging and aside folders of ended processes, and the marks
-    // ".unlisted" that earlier versions left in system folders. The names removed.
+    // At start: removes the staging and aside folders of ended processes (none unguarded), and
+    // the marks ".unlisted" that earlier versions left in system folders. The names removed.
     QStringList tidy() const;
     // The folders, by name, that hold a system's files and that `listed` does not name; hidden
     // folders and this application's staging and aside folders are not among them.
@@ -76,6 +86,7 @@ private:
     static void step(const QString& what);
 
     QString m_systemsFolder;
+    Use m_use;
 };
 
 } // namespace Nestra

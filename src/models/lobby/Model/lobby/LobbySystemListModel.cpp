@@ -46,18 +46,21 @@ QString stamp(const QDateTime& time = QDateTime::currentDateTime())
 
 } // namespace
 
-LobbySystemListModel* LobbySystemListModel::instance(MixerModel* mixerModel, SpeakersModeModel* speakers)
+LobbySystemListModel* LobbySystemListModel::instance(MixerModel* mixerModel, SpeakersModeModel* speakers,
+                                                     LobbySystemFolders::Use use)
 {
-    static LobbySystemListModel* list = new LobbySystemListModel(mixerModel, speakers);
+    static LobbySystemListModel* list = new LobbySystemListModel(mixerModel, speakers, QString(), use);
     return list;
 }
 
 LobbySystemListModel::LobbySystemListModel(MixerModel* mixerModel, SpeakersModeModel* speakers,
-                                           const QString& dataFolder, QObject* parent)
+                                           const QString& dataFolder, LobbySystemFolders::Use use,
+                                           QObject* parent)
     : QAbstractListModel(parent)
     , m_mixerModel(mixerModel)
     , m_speakers(speakers)
     , m_dataFolder(dataFolder)
+    , m_folderUse(use)
 {
     if (m_mixerModel) {
         connect(m_mixerModel, &MixerModel::rivoModelStringChanged, this,
@@ -259,7 +262,7 @@ void LobbySystemListModel::loadRows(const QJsonObject& root)
 
 LobbySystemFolders LobbySystemListModel::folders() const
 {
-    return LobbySystemFolders(systemsFolder());
+    return LobbySystemFolders(systemsFolder(), m_folderUse);
 }
 
 void LobbySystemListModel::tidyFolders()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Model/lobby/LobbySystemFolders.h"
+
 #include <QAbstractListModel>
 #include <QGuiApplication>
 #include <QJsonObject>
@@ -13,7 +15,6 @@
 namespace Nestra {
 
 class LobbySystemDataModel;
-class LobbySystemFolders;
 class MixerModel;
 class SpeakersModeModel;
 
@@ -76,10 +77,13 @@ public:
     };
     Q_ENUM(SyncAction)
 
-    // The one list, created on the first call with these models.
-    static LobbySystemListModel* instance(MixerModel* mixerModel, SpeakersModeModel* speakers);
+    // The one list, created on the first call with these models; `use` says whether this run
+    // alone uses the data folder, which the start's clean-up needs to know.
+    static LobbySystemListModel* instance(MixerModel* mixerModel, SpeakersModeModel* speakers,
+                                          LobbySystemFolders::Use use = LobbySystemFolders::Use::Sole);
     // A list of its own over a data folder (empty: the application's); `instance` is the application's.
     LobbySystemListModel(MixerModel* mixerModel, SpeakersModeModel* speakers, const QString& dataFolder = {},
+                         LobbySystemFolders::Use use = LobbySystemFolders::Use::Sole,
                          QObject* parent = nullptr);
     ~LobbySystemListModel() override;
 
@@ -262,6 +266,7 @@ private:
     MixerModel* m_mixerModel;
     SpeakersModeModel* m_speakers;
     QString m_dataFolder;
+    LobbySystemFolders::Use m_folderUse;
     QList<LobbySystemDataModel*> m_rows;
     QString m_defaultName;
     LobbySystemDataModel* m_editing = nullptr;

@@ -7,9 +7,14 @@
 namespace Nestra {
 
 // Copies a saved system's folder tree into a new folder, file by file through the checked
-// writer, reading every copy back. Hidden entries are not copied, nor are symbolic links (to
-// files or folders) below the source folder: each is left out with a warning in the log, so a
-// link never brings in what lies outside the folder, nor copies a folder into itself. The
+// writer, reading every copy back. The tree is walked through descriptors of its folders, each
+// opened without following a link, and the copy is made relative to descriptors of its own
+// folders: nothing outside the system's folder is read, nor written outside the copy, whatever
+// takes the place of a folder or file while the copy runs. Hidden entries are not copied, nor
+// are symbolic links (to files or folders) below the source folder, those that take an entry's
+// place during the copy (a sync tool restoring a folder) included: each is left out with a
+// warning in the log, so a link never brings in what lies outside the folder, nor copies a folder
+// into itself. Entries that are neither files nor folders (pipes, sockets) are not copied. The
 // source folder itself may be a link.
 class SystemFolderCopy
 {
