@@ -206,12 +206,13 @@ Rectangle {
         return undefined
     }
 
-    // The picture of the loudspeaker in the first slot; null while the group holds none.
-    function firstPicture() {
+    // The loudspeaker in the first slot as the tile shows it, its picture and its name; null
+    // while the group holds none.
+    function firstLoudspeaker() {
         for (var i = 0; i < slotRects.length; ++i) {
             var tile = slotRects[i]
             if (tile && tile.devmodel && tile.slotIndex === 0)
-                return tile.picture
+                return tile.look
         }
         return null
     }
