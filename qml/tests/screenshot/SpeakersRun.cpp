@@ -13,8 +13,8 @@
 //    system and the back-panel settings for the full-range loudspeaker through the channel
 //    strip's buttons, and changes a value in each;
 //  - it sends Wi-Fi settings with the loudspeaker selected, after "Set" refused a WPA2 pass
-//    phrase too short: while the loudspeakers are away the strip stands for the whole system,
-//    never for nothing;
+//    phrase too short, every text of the form whole and clear of its neighbours: while the
+//    loudspeakers are away the strip stands for the whole system, never for nothing;
 //  - it shows the Wi-Fi result page as "Set" does, whose last paragraph ends above its buttons;
 // and checks each change in the loudspeaker's model and in the value the loudspeaker itself
 // then holds. Pictures app-speakers-*.png, app-wifi-refused.png and app-wifi-result.png go into
@@ -498,14 +498,10 @@ private:
         check(isVisible("wapOverlay") && form->isVisible() && refusal->isVisible() &&
                   refusal->property("text").toString().contains(QLatin1String("8 to 63 characters")),
               "Wi-Fi: Set refuses a WPA2 pass phrase of five characters, naming the rule");
-        const QString cut = cutText(refusal);
-        const QRectF said = paintedRect(refusal);
-        if (!cut.isEmpty()) {
-            qInfo("speakers: %s", qPrintable(cut));
-        }
-        check(cut.isEmpty() && sceneRect(form).contains(said) &&
-                  !said.intersects(sceneRect(child(form, "setButton"))),
-              "Wi-Fi: the refusal is whole, inside the form and clear of Set");
+        check(sceneRect(form).contains(paintedRect(refusal)), "Wi-Fi: the refusal lies inside the form");
+        // Each text of the form, the refusal among them, with the font that draws it.
+        checkTextsWhole(form, "Wi-Fi: the form's texts are whole");
+        checkTextsApart(form, "Wi-Fi: the form's texts are clear of their neighbours, the refusal of Set");
         shootAs(QStringLiteral("app-wifi-refused"));
         child(form, "pwdField")->setProperty("text", QStringLiteral("stage-door"));
         click(child(form, "setButton"));
