@@ -411,6 +411,25 @@ protected:
         check(!texts.isEmpty() && cut == 0, what);
     }
 
+    // Each text written in a frame (a tag, a badge) keeps `TextClearance` pixels from the
+    // frame's line on its left and its right, whatever the font; each one nearer is named.
+    void checkTextsInsideFrames(const QList<QQuickItem*>& texts, const char* what)
+    {
+        int near = 0;
+        for (QQuickItem* text : texts) {
+            QQuickItem* frame = text->parentItem();
+            const QRectF lines = paintedRect(text);
+            const QRectF inside = sceneRect(frame).adjusted(TextClearance + 1, 0, -TextClearance - 1, 0);
+            if (lines.left() < inside.left() || lines.right() > inside.right()) {
+                ++near;
+                qInfo("%s: \"%s\" drawn from %g to %g in a frame from %g to %g", m_run,
+                      qPrintable(text->property("text").toString()), lines.left(), lines.right(),
+                      sceneRect(frame).left(), sceneRect(frame).right());
+            }
+        }
+        check(!texts.isEmpty() && near == 0, what);
+    }
+
     // No shown text under `root` comes within `TextClearance` pixels of anything else drawn
     // there, but what lies behind the whole of its lines (the panel or button it is written
     // on); each text too near is named with what it comes near.
@@ -541,6 +560,20 @@ protected:
             }
             collect(below, name, into);
         }
+    }
+
+    // Every shown item of that name below the named item, in the visual tree.
+    QList<QQuickItem*> shownItems(const char* parent, const char* name) const
+    {
+        std::vector<QQuickItem*> all;
+        collect(item(parent), name, all);
+        QList<QQuickItem*> shown;
+        for (QQuickItem* found : all) {
+            if (found->isVisible()) {
+                shown << found;
+            }
+        }
+        return shown;
     }
 
     // On a first run: past the loudspeakers' firmware instruction into the lobby, where a

@@ -3,8 +3,9 @@
 // (ombrel-test-loudspeaker, a full-range TarnF1 and a TarnS1 subwoofer) on loopback addresses
 // that its discovery targets name, as a person does by hand (README, "Trying the loudspeaker
 // screens"). The run then uses the window as a person would, with mouse events only:
-//  - it switches to the loudspeaker screens, which list both loudspeakers as found, and has the
-//    tour show its drag tip, which lies inside the window and points at the list;
+//  - it switches to the loudspeaker screens, which list both loudspeakers as found, the empty
+//    groups' badges holding their texts clear of their frames, and has the tour show its drag
+//    tip, which lies inside the window and points at the list;
 //  - it drags the full-range loudspeaker from the found list into the left main group and the
 //    subwoofer into the left subwoofer group, and answers the group-settings prompts, the first
 //    looked at for the layout showing through it;
@@ -137,6 +138,8 @@ private:
         waitFor([this] { return foundRows().size() == 2; }, 20000);
         check(countOf(m_found) == 2, "both test loudspeakers are found");
         check(foundRows().size() == 2, "the found-loudspeakers panel lists both");
+        checkTextsInsideFrames(shownItems("MainPanel", "emptyChnlNumberTxt"),
+                               "the empty groups' badges hold their texts clear of their frames");
         shootAs(QStringLiteral("app-speakers-found"));
         return foundRows().size() == 2;
     }

@@ -13,7 +13,8 @@
 //  - the device view's first tip lies inside the window and hides what it covers;
 //  - two channels paired through their strips' actions show one pair strip, and the pair
 //    dissolved shows their own strips again, with no error in the log;
-//  - live, the media player's header reads whole at every window size;
+//  - live, the media player's header reads whole at every window size, and its tag holds its
+//    text clear of its frame;
 //  - back in Setup, Check Connections with no Wi-Fi network stored goes through the discovery
 //    tip's Done, the Wi-Fi form filled in and Set, and the caution's OK to the discovery, which
 //    sends the mixer its set-up;
@@ -407,9 +408,12 @@ private:
         QQuickItem* stick = shownChild(header, QStringLiteral("channelNameLine"));
         check(stick && stick->property("text").toString() == QLatin1String("USB Not Present"),
               "the player's header says the stick is missing");
+        QQuickItem* tag = control(player, "playerLabel");
         atEveryWindowSize([&](const QSize&) {
             show(player);
             checkTextsWhole(header, "the player's header texts are whole");
+            checkTextsInsideFrames(tag ? tag->childItems() : QList<QQuickItem*>{},
+                                   "the player's tag holds \"PLAYER L-R\" clear of its frame");
         });
         show(player);
         shootAs(QStringLiteral("strip-row-live-player"));
