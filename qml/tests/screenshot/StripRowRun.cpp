@@ -7,9 +7,9 @@
 //  - moving a fader, pressing mute and loading a preset from a strip's preset menu send the
 //    mixer their lines (the preset's own values follow the fake's answer);
 //  - the mixer's lines move the strips' fader, with its fill drawn at once, and mute;
-//  - the expanded strip's heading, the instrument cluster's caption and its types' names read
-//    whole at 1024x768, 1366x768 and 1920x1080, and the type list keeps clear of the view
-//    switch;
+//  - the expanded strip's headings (the instrument's name, the input types'), the instrument
+//    cluster's caption and its types' names read whole at 1024x768, 1366x768 and 1920x1080,
+//    and the type list keeps clear of the view switch;
 //  - the device view's first tip lies inside the window and hides what it covers;
 //  - two channels paired through their strips' actions show one pair strip, and the pair
 //    dissolved shows their own strips again, with no error in the log;
@@ -306,20 +306,26 @@ private:
         waitFor([&] { return m_window->size() == before; }, 2000);
     }
 
-    // The expanded strip's heading over its input types reads whole.
+    // The expanded strip's headings read whole: the instrument's name beside its picture
+    // ("Electric Guitar") and the one over its input types.
     void checkEditHeading()
     {
         QQuickItem* heading = control(3, "inputTypeHeading");
-        check(heading != nullptr, "the expanded strip shows its input type heading");
-        if (!heading) {
+        QQuickItem* instrument = control(3, "instrumentHeading");
+        check(heading != nullptr && instrument != nullptr,
+              "the expanded strip shows its instrument's name and its input type heading");
+        if (!heading || !instrument) {
             return;
         }
         atEveryWindowSize([&](const QSize& size) {
-            const QString why = cutText(heading);
-            if (!why.isEmpty()) {
-                qInfo("strip row: at %dx%d %s", size.width(), size.height(), qPrintable(why));
+            for (QQuickItem* text : {instrument, heading}) {
+                const QString why = cutText(text);
+                if (!why.isEmpty()) {
+                    qInfo("strip row: at %dx%d %s", size.width(), size.height(), qPrintable(why));
+                }
             }
-            check(why.isEmpty(), "the expanded strip's input type heading is whole");
+            check(cutText(instrument).isEmpty(), "the expanded strip's instrument name is whole");
+            check(cutText(heading).isEmpty(), "the expanded strip's input type heading is whole");
         });
     }
 
