@@ -432,7 +432,9 @@ protected:
 
     // No shown text under `root` comes within `TextClearance` pixels of anything else drawn
     // there, but what lies behind the whole of its lines (the panel or button it is written
-    // on); each text too near is named with what it comes near.
+    // on); each text too near is named with what it comes near. A text counts as the box of
+    // its lines, a blank line included: the check suits labels beside fields and buttons, not
+    // paragraphs set one under the other, whose boxes meet.
     void checkTextsApart(QQuickItem* root, const char* what)
     {
         QList<QQuickItem*> texts;
