@@ -78,9 +78,12 @@ Item {
                 }
             }
 
+            // As wide as the name is drawn, up to the strip's right margin; elided only past it.
             Text {
                 id: instrTextItem
-                width: 70 * scaleFactor
+                objectName: "instrumentHeading"
+                width: Math.min(implicitWidth, expandedBlock.width - infoRow.leftPadding - dottedImage.width
+                                - infoRow.spacing - 15 * scaleFactor)
                 height: 50 * scaleFactor
                 text: channelInstrumentName.text
                 color: "#FFFFFF"
@@ -88,6 +91,7 @@ Item {
                 font.pixelSize: 16 * fontFactor
                 horizontalAlignment: Text.AlignLeft
                 verticalAlignment: Text.AlignBottom
+                elide: Text.ElideRight
                 visible: text !== ""
             }
         }

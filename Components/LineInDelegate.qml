@@ -75,8 +75,7 @@ ChannelStripBase {
         ChannelLabel {
             id: lineINLabel
             objectName: "lineInLabel"
-            width: 95 * scaleFactor
-            Layout.preferredWidth: 95 * scaleFactor
+            minimumWidth: 95 * scaleFactor
             Layout.preferredHeight: height
             Layout.alignment: Qt.AlignHCenter
             text: "LINE IN L-R"

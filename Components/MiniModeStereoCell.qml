@@ -62,7 +62,7 @@ Rectangle {
 
         ChannelLabel {
             objectName: "stereoCellLabel"
-            width: 65 * scaleFactor
+            minimumWidth: 65 * scaleFactor
             anchors.horizontalCenter: parent.horizontalCenter
             text: stereoCell.labelText
         }

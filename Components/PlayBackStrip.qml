@@ -102,8 +102,8 @@ ChannelStripBase {
 
         ChannelLabel {
             id: lineINLabel
-            width: 90 * scaleFactor
-            Layout.preferredWidth: 90 * scaleFactor
+            objectName: "playerLabel"
+            minimumWidth: 90 * scaleFactor
             Layout.preferredHeight: 25 * scaleFactor
             Layout.alignment: Qt.AlignHCenter
             text: "PLAYER L-R"

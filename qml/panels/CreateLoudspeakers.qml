@@ -110,9 +110,9 @@ Rectangle {
                     speakersModel.selectedGroupType = QmlEnums.SystemGroup
                 }
             } else if (currentStep === "OB_SPEAKER_IN_SYSTEM") {
-                // The tip about one loudspeaker points at the first one in Left Main, or at the
-                // group while it holds none.
-                onboardingBase.hilitItem = leftMain.firstPicture() || leftMain
+                // The tip about one loudspeaker explains the first one in Left Main, its picture
+                // and its name, or the group while it holds none.
+                onboardingBase.hilitItem = leftMain.firstLoudspeaker() || leftMain
             } else if (currentStep === "OB_SPEAKER_MAIN_GROUP" || currentStep === "OB_SPEAKER_PLACED") {
                 onboardingBase.hilitItem = leftMain
             } else if (currentStep === "OB_SPEAKER_IN_MONITOR" || currentStep === "OB_MONITOR_AREA") {

@@ -206,12 +206,13 @@ Rectangle {
         return undefined
     }
 
-    // The picture of the loudspeaker in the first slot; null while the group holds none.
-    function firstPicture() {
+    // The loudspeaker in the first slot as the tile shows it, its picture and its name; null
+    // while the group holds none.
+    function firstLoudspeaker() {
         for (var i = 0; i < slotRects.length; ++i) {
             var tile = slotRects[i]
             if (tile && tile.devmodel && tile.slotIndex === 0)
-                return tile.picture
+                return tile.look
         }
         return null
     }
@@ -341,7 +342,12 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 13 * scaleFactor
-        width: (leftGroup ? 42 : 53) * scaleFactor
+        // Beside the text on either side, at the least the frame's line and 2 px.
+        readonly property real textMargin: Math.max(3, 4 * scaleFactor)
+
+        // At least its usual width, wider where the font draws the text wider, so that the text
+        // keeps its margin inside the frame.
+        width: Math.max((leftGroup ? 42 : 53) * scaleFactor, emptyChnlNumberTxt.implicitWidth + 2 * textMargin)
         height: (root.isMains || root.isSubs) && root.model && root.model.count > 0 ? 0 : 18 * scaleFactor
         visible: !(root.model && root.model.count > 0) || root.isMonitor
 

@@ -21,8 +21,9 @@ Rectangle {
     property bool devOffline: devmodel ? !devmodel.isNodeOnline : true
     property bool devOnline: devmodel ? devmodel.isNodeOnline : false
     property bool hasStar: lookLocate && isSelected && !devOffline
-    // The loudspeaker's picture, which the tour's tip about one loudspeaker points at.
-    readonly property alias picture: speakerImage
+    // The loudspeaker as the user sees it, its picture and its name: what the tour's tip about
+    // one loudspeaker explains.
+    readonly property alias look: speakerLook
 
     // The model name keying the picture tables; empty without a loudspeaker or a name. A
     // loudspeaker named by its user (or by its own device) keeps the picture of its model.
@@ -87,131 +88,138 @@ Rectangle {
         border.width: 2 * scaleFactor
         border.color: devItem.isSelected ? "#FFFFFF" : "transparent"
 
-        Rectangle {
-            id: imageItem
-            objectName: "imageItem"
-            anchors.top: parent.top
-            anchors.topMargin: 5 * scaleFactor
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: speakerImage.width + 15 * scaleFactor
-            height: speakerImage.height + 5 * scaleFactor
-            color: "transparent"
+        // Inside the frame: the picture with its marks and meters, and the name below it. Boxes
+        // that only lay out are plain items, so that what this draws is what it shows (the tip
+        // that explains the loudspeaker keeps off it).
+        Item {
+            id: speakerLook
+            objectName: "speakerLook"
+            anchors.fill: parent
 
-            Rectangle {
-                id: imageRect
+            Item {
+                id: imageItem
+                objectName: "imageItem"
                 anchors.top: parent.top
+                anchors.topMargin: 5 * scaleFactor
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: speakerImage.width
-                height: speakerImage.height
-                color: "transparent"
+                width: speakerImage.width + 15 * scaleFactor
+                height: speakerImage.height + 5 * scaleFactor
 
-                // A model the tables do not hold gets no picture.
-                Image {
-                    id: speakerImage
-                    objectName: "speakerImage"
+                Item {
+                    id: imageRect
+                    anchors.top: parent.top
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: speakerImage.width
+                    height: speakerImage.height
 
-                    readonly property string key: devItem.pictureKey
-                    readonly property real widest: scaleFactor * (speakerNameWidthMap[key] || 0)
-                    readonly property real highest: scaleFactor * (speakerNameHeightMap[key] || 0)
+                    // A model the tables do not hold gets no picture.
+                    Image {
+                        id: speakerImage
+                        objectName: "speakerImage"
 
-                    fillMode: Image.PreserveAspectFit
-                    source: key === "" ? "" : ((devmodel.deviceStatus ? speakerNameImageMap[key]
-                                                                      : speakerNameOfflineImageMap[key]) || "")
-                    width: key === "" ? 0 : Math.min(devItem.width, widest)
-                    height: key === "" ? 0 : Math.min(devItem.height - 35 * scaleFactor, highest)
-                }
+                        readonly property string key: devItem.pictureKey
+                        readonly property real widest: scaleFactor * (speakerNameWidthMap[key] || 0)
+                        readonly property real highest: scaleFactor * (speakerNameHeightMap[key] || 0)
 
-                Image {
-                    id: speakerMuteImage
-                    objectName: "speakerMuteImage"
-                    source: "qrc:///Icons/MuteOFFIcon.png"
-                    width: 35 * scaleFactor
-                    height: 35 * scaleFactor
-                    anchors.left: parent.left
-                    anchors.leftMargin: (isMonitor ? 20 : 5) * scaleFactor
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: devItem.mutingVisible
-                }
+                        fillMode: Image.PreserveAspectFit
+                        source: key === "" ? ""
+                                           : ((devmodel.deviceStatus ? speakerNameImageMap[key]
+                                                                     : speakerNameOfflineImageMap[key]) || "")
+                        width: key === "" ? 0 : Math.min(devItem.width, widest)
+                        height: key === "" ? 0 : Math.min(devItem.height - 35 * scaleFactor, highest)
+                    }
 
-                Rectangle {
-                    id: outputgainRect
-                    objectName: "outputgainRect"
-                    color: QmlColors.gray127
-                    width: devItem.meterWidth
-                    height: imageRect.height * 0.79 * devItem.outputGain
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 5 * scaleFactor
-                    anchors.right: parent.right
-                    anchors.rightMargin: 5 * scaleFactor
+                    Image {
+                        id: speakerMuteImage
+                        objectName: "speakerMuteImage"
+                        source: "qrc:///Icons/MuteOFFIcon.png"
+                        width: 35 * scaleFactor
+                        height: 35 * scaleFactor
+                        anchors.left: parent.left
+                        anchors.leftMargin: (isMonitor ? 20 : 5) * scaleFactor
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: devItem.mutingVisible
+                    }
 
                     Rectangle {
-                        id: barRect
-                        objectName: "barRect"
-                        color: Qt.lighter(QmlColors.gray127)
-                        width: 1.5 * devItem.meterWidth
-                        height: Math.min(2 * scaleFactor, outputgainRect.height)
-                        anchors.top: parent.top
-                        anchors.horizontalCenter: parent.horizontalCenter
+                        id: outputgainRect
+                        objectName: "outputgainRect"
+                        color: QmlColors.gray127
+                        width: devItem.meterWidth
+                        height: imageRect.height * 0.79 * devItem.outputGain
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 5 * scaleFactor
+                        anchors.right: parent.right
+                        anchors.rightMargin: 5 * scaleFactor
+
+                        Rectangle {
+                            id: barRect
+                            objectName: "barRect"
+                            color: Qt.lighter(QmlColors.gray127)
+                            width: 1.5 * devItem.meterWidth
+                            height: Math.min(2 * scaleFactor, outputgainRect.height)
+                            anchors.top: parent.top
+                            anchors.horizontalCenter: parent.horizontalCenter
+                        }
+                    }
+
+                    Meter {
+                        id: siglvl
+                        objectName: "siglvl"
+                        level: devItem.rmsMeter
+                        width: devItem.meterWidth
+                        height: imageRect.height * 0.79
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 5 * scaleFactor
+                        anchors.right: outputgainRect.left
+                        anchors.rightMargin: 5 * scaleFactor
                     }
                 }
 
-                Meter {
-                    id: siglvl
-                    objectName: "siglvl"
-                    level: devItem.rmsMeter
-                    width: devItem.meterWidth
-                    height: imageRect.height * 0.79
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 5 * scaleFactor
-                    anchors.right: outputgainRect.left
-                    anchors.rightMargin: 5 * scaleFactor
+                Item {
+                    id: nametext
+                    anchors.top: parent.bottom
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: devRect.width - 10 * scaleFactor
+                    height: 20 * scaleFactor
+
+                    Text {
+                        id: devName
+                        objectName: "devName"
+                        anchors.fill: parent
+                        text: devmodel ? devmodel.name : ""
+                        color: "#095571"
+                        font.pixelSize: 14 * fontFactor
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                    }
                 }
-            }
 
-            Rectangle {
-                id: nametext
-                anchors.top: parent.bottom
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: devRect.width - 10 * scaleFactor
-                height: 20 * scaleFactor
-                color: "transparent"
+                Item {
+                    objectName: "numberBadge"
+                    width: 22 * scaleFactor
+                    height: width
+                    anchors.top: parent.top
+                    anchors.topMargin: 10 * scaleFactor
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: showingUnmatchedNumbers && root.isMatchable
 
-                Text {
-                    id: devName
-                    objectName: "devName"
+                    Text {
+                        objectName: "numberText"
+                        anchors.fill: parent
+                        text: (devItem.slotIndex + 1).toString()
+                        color: devItem.hasStar ? QmlColors.white : QmlColors.gray77
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                }
+
+                // The slot's hit rectangle; the group's pointer area above takes the input.
+                MouseArea {
+                    id: slotMouseArea
                     anchors.fill: parent
-                    text: devmodel ? devmodel.name : ""
-                    color: "#095571"
-                    font.pixelSize: 14 * fontFactor
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    elide: Text.ElideRight
                 }
-            }
-
-            Item {
-                objectName: "numberBadge"
-                width: 22 * scaleFactor
-                height: width
-                anchors.top: parent.top
-                anchors.topMargin: 10 * scaleFactor
-                anchors.horizontalCenter: parent.horizontalCenter
-                visible: showingUnmatchedNumbers && root.isMatchable
-
-                Text {
-                    objectName: "numberText"
-                    anchors.fill: parent
-                    text: (devItem.slotIndex + 1).toString()
-                    color: devItem.hasStar ? QmlColors.white : QmlColors.gray77
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
-            }
-
-            // The slot's hit rectangle; the group's pointer area above takes the input.
-            MouseArea {
-                id: slotMouseArea
-                anchors.fill: parent
             }
         }
 

@@ -269,15 +269,17 @@ Item {
         anchors.left: parent.left
         anchors.leftMargin: wapRoot.width * 0.045
 
+        // The label as wide as its text is drawn, whatever the font, and the help button a fixed
+        // gap after it; the block grows where the two need more than its share of the row.
         Item {
             id: securityLabelBlock
             x: 2 * scaleFactor
-            width: securityRow.u * 0.8
+            width: Math.max(securityRow.u * 0.8, helpButton.x + helpButton.width + 7 * scaleFactor)
             height: securityRow.r
 
             Text {
                 id: securityLabel
-                width: parent.width * 0.55
+                objectName: "securityLabel"
                 height: parent.height
                 text: "SECURITY"
                 color: "#FFFFFF"

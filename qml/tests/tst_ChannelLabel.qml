@@ -25,6 +25,20 @@ TestHost {
         name: "ChannelLabel"
         when: windowShown
 
+        // The host's scale and font factor, given back after each case that changes them.
+        property real savedScale: 0
+        property real savedFonts: 0
+
+        function initTestCase() {
+            savedScale = host.scaleFactor
+            savedFonts = host.fontFactor
+        }
+
+        function cleanup() {
+            host.scaleFactor = savedScale
+            host.fontFactor = savedFonts
+        }
+
         function test_aTagIsAFaintFrameWithCentredText() {
             var tag = createTemporaryObject(labelComponent, host, { text: "CH 1" })
             compare(tag.width, 57 * scaleFactor)
@@ -40,7 +54,9 @@ TestHost {
         }
 
         function test_aWiderTagKeepsItsHeightAndCentresItsText() {
-            var tag = createTemporaryObject(labelComponent, host, { text: "LINE IN L-R", width: 95 * scaleFactor })
+            var tag = createTemporaryObject(labelComponent, host,
+                                            { text: "LINE IN L-R", minimumWidth: 95 * scaleFactor })
+            compare(tag.width, 95 * scaleFactor)
             compare(tag.height, 25 * scaleFactor)
             var text = tag.children[0]
             compare(text.width, tag.width)
@@ -48,9 +64,30 @@ TestHost {
             compare(text.verticalAlignment, Text.AlignVCenter)
         }
 
+        // The strips' tags, with the font that draws them: the text stays inside the frame, 3 px
+        // clear of it on either side (the frame's line and 2 px), however wide the font draws it.
+        function test_theTextStaysInsideTheFrame_data() {
+            return [
+                {tag: "channel", text: "CH 20", minimum: 57},
+                {tag: "line in", text: "LINE IN L-R", minimum: 95},
+                {tag: "player", text: "PLAYER L-R", minimum: 90},
+                {tag: "mini mode's player", text: "PLAYER", minimum: 65},
+                {tag: "twice the font", text: "CH 20", minimum: 57, fontFactor: 2}
+            ]
+        }
+
+        function test_theTextStaysInsideTheFrame(data) {
+            if (data.fontFactor)
+                host.fontFactor = data.fontFactor
+            var tag = createTemporaryObject(labelComponent, host,
+                                            { text: data.text, minimumWidth: data.minimum * scaleFactor })
+            var text = tag.children[0]
+            var margin = (tag.width - text.contentWidth) / 2
+            verify(margin >= 3, data.text + " drawn " + text.contentWidth + " px wide in a tag of " + tag.width)
+            verify(tag.width >= data.minimum * scaleFactor)
+        }
+
         function test_theScaleSizesTheFrameAndTheFontFactorTheText() {
-            var oldScale = host.scaleFactor
-            var oldFont = host.fontFactor
             var tag = createTemporaryObject(labelComponent, host, { text: "CH 2" })
             host.fontFactor = 1
             var pixelSize = tag.children[0].font.pixelSize
@@ -59,9 +96,8 @@ TestHost {
             compare(tag.children[0].font.pixelSize, pixelSize)
             host.fontFactor = 2
             compare(tag.children[0].font.pixelSize, 28)
-            compare(tag.width, 57)
-            host.scaleFactor = oldScale
-            host.fontFactor = oldFont
+            // A text this large widens the tag beyond its least width.
+            verify(tag.width >= tag.children[0].contentWidth + 6)
         }
 
         function test_theRowPutsTheMeterBesideTheTag() {

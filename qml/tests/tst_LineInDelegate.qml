@@ -79,7 +79,10 @@ MixerHost {
             verify(!info().dragArea.enabled)
             verify(!info().okButton.visible)
             compare(part("lineInLabel").text, "LINE IN L-R")
-            compare(part("lineInLabel").width, 95 * scaleFactor)
+            // 95 wide at the least, and as wide as its text needs within its frame.
+            var tag = part("lineInLabel")
+            compare(tag.minimumWidth, 95 * scaleFactor)
+            verify(tag.width >= 95 * scaleFactor && tag.width >= tag.children[0].contentWidth + 6)
             compare(strip().channelNumberText, "LINE LR")
             compare(part("lineInBalance").panControl.label, "Balance")
             compare(strip().width, 137 * scaleFactor)

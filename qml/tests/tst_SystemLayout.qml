@@ -238,7 +238,9 @@ SystemLayoutHost {
             return [
                 {tag: "full system", step: "OB_FULL_SYSTEM", item: "systemRect"},
                 {tag: "full system, no action", step: "OB_FULL_SYSTEM_NOACTION", item: "systemRect"},
-                {tag: "loudspeaker in system", step: "OB_SPEAKER_IN_SYSTEM", item: "leftMain"},
+                {tag: "loudspeaker in system, none placed", step: "OB_SPEAKER_IN_SYSTEM", item: "leftMain"},
+                // The loudspeaker as its tile shows it: its picture and its name.
+                {tag: "loudspeaker in system", step: "OB_SPEAKER_IN_SYSTEM", item: "speakerLook", placed: true},
                 {tag: "main group", step: "OB_SPEAKER_MAIN_GROUP", item: "leftMain"},
                 {tag: "placed", step: "OB_SPEAKER_PLACED", item: "leftMain"},
                 // The row of monitor groups, not its Repeater: the Repeater has no size, so a
@@ -252,9 +254,18 @@ SystemLayoutHost {
         function test_onboardingTips(data) {
             onboardingBase.hilitItem = null
             var speaker = host.rig.speakerByName("TarnF1")
+            var placed = data.placed ? host.rig.placeInGroup(speaker, QmlEnums.LeftMain) : null
             speakersModel.selectedSpeaker = speaker
             onBoardingWizard.show(data.step)
-            compare(onboardingBase.hilitItem ? onboardingBase.hilitItem.objectName : "", data.item)
+            var explained = onboardingBase.hilitItem
+            compare(explained ? explained.objectName : "", data.item)
+            if (data.placed) {
+                var tile = host.tileOf(host.group("leftMain"), placed)
+                verify(tile)
+                compare(explained, findChild(tile, "speakerLook"))
+                compare(findChild(explained, "speakerImage"), findChild(tile, "speakerImage"))
+                compare(findChild(explained, "devName").text, placed.name)
+            }
             var systemStep = data.item === "systemRect"
             compare(speakersModel.selectedSpeaker, systemStep ? null : speaker)
             compare(speakersModel.selectedGroupType, systemStep ? QmlEnums.SystemGroup : QmlEnums.None)

@@ -301,18 +301,39 @@ protected:
         return sceneRect(item);
     }
 
-    static void collectDrawn(QQuickItem* item, const QRectF& box, QList<QRectF>& into)
+    // One drawn part: the item that paints it, and where, in the scene.
+    struct Drawn
+    {
+        QQuickItem* item;
+        QRectF part;
+    };
+
+    static void collectDrawn(QQuickItem* item, const QRectF& box, QList<Drawn>& into)
     {
         if (!item->isVisible() || item->opacity() <= 0) {
             return;
         }
         const QRectF own = ownDrawing(item).intersected(box);
         if (!own.isEmpty()) {
-            into << own;
+            into << Drawn{item, own};
         }
         for (QQuickItem* child : item->childItems()) {
             collectDrawn(child, box, into);
         }
+    }
+
+    // What each shown item under `root` (itself included) draws, cut to the root's box.
+    static QList<Drawn> drawnItems(QQuickItem* root)
+    {
+        QList<Drawn> drawn;
+        collectDrawn(root, sceneRect(root), drawn);
+        return drawn;
+    }
+
+    static QString nameOf(const QQuickItem* item)
+    {
+        return item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className())
+                                            : item->objectName();
     }
 
     // What the text item paints, in the scene: its content placed in its box by its alignment.
@@ -355,10 +376,7 @@ protected:
         const QRectF painted = paintedRect(text).adjusted(1, 1, -1, -1);
         for (QQuickItem* around = text->parentItem(); around; around = around->parentItem()) {
             if (around->clip() && !sceneRect(around).contains(painted)) {
-                return QStringLiteral("\"%1\" reaches out of %2, which clips it")
-                    .arg(shown, around->objectName().isEmpty()
-                                    ? QString::fromLatin1(around->metaObject()->className())
-                                    : around->objectName());
+                return QStringLiteral("\"%1\" reaches out of %2, which clips it").arg(shown, nameOf(around));
             }
         }
         return {};
@@ -393,6 +411,53 @@ protected:
         check(!texts.isEmpty() && cut == 0, what);
     }
 
+    // Each text written in a frame (a tag, a badge) keeps `TextClearance` pixels from the
+    // frame's line on its left and its right, whatever the font; each one nearer is named.
+    void checkTextsInsideFrames(const QList<QQuickItem*>& texts, const char* what)
+    {
+        int near = 0;
+        for (QQuickItem* text : texts) {
+            QQuickItem* frame = text->parentItem();
+            const QRectF lines = paintedRect(text);
+            const QRectF inside = sceneRect(frame).adjusted(TextClearance + 1, 0, -TextClearance - 1, 0);
+            if (lines.left() < inside.left() || lines.right() > inside.right()) {
+                ++near;
+                qInfo("%s: \"%s\" drawn from %g to %g in a frame from %g to %g", m_run,
+                      qPrintable(text->property("text").toString()), lines.left(), lines.right(),
+                      sceneRect(frame).left(), sceneRect(frame).right());
+            }
+        }
+        check(!texts.isEmpty() && near == 0, what);
+    }
+
+    // No shown text under `root` comes within `TextClearance` pixels of anything else drawn
+    // there, but what lies behind the whole of its lines (the panel or button it is written
+    // on); each text too near is named with what it comes near. A text counts as the box of
+    // its lines, a blank line included: the check suits labels beside fields and buttons, not
+    // paragraphs set one under the other, whose boxes meet.
+    void checkTextsApart(QQuickItem* root, const char* what)
+    {
+        QList<QQuickItem*> texts;
+        collectTexts(root, texts);
+        const QList<Drawn> drawn = drawnItems(root);
+        int near = 0;
+        for (QQuickItem* text : texts) {
+            const QRectF lines = paintedRect(text);
+            const QRectF reach = lines.adjusted(-TextClearance, -TextClearance, TextClearance, TextClearance);
+            for (const Drawn& other : drawn) {
+                if (other.item == text || other.part.contains(lines) || !other.part.intersects(reach)) {
+                    continue;
+                }
+                ++near;
+                qInfo("%s: \"%s\" at %g,%g %gx%g comes within %g px of %s at %g,%g %gx%g", m_run,
+                      qPrintable(text->property("text").toString()), lines.x(), lines.y(), lines.width(),
+                      lines.height(), TextClearance, qPrintable(nameOf(other.item)), other.part.x(),
+                      other.part.y(), other.part.width(), other.part.height());
+            }
+        }
+        check(!texts.isEmpty() && near == 0, what);
+    }
+
     // The parts of `target` that draw something, in the scene and cut to the target's own box:
     // each shown item of its tree (itself included) that has contents of its own, as far as
     // it paints: a rectangle, a text's lines, an image's fitted picture,
@@ -401,7 +466,9 @@ protected:
     static QList<QRectF> drawnParts(QQuickItem* target)
     {
         QList<QRectF> parts;
-        collectDrawn(target, sceneRect(target), parts);
+        for (const Drawn& drawn : drawnItems(target)) {
+            parts << drawn.part;
+        }
         return parts;
     }
 
@@ -495,6 +562,20 @@ protected:
             }
             collect(below, name, into);
         }
+    }
+
+    // Every shown item of that name below the named item, in the visual tree.
+    QList<QQuickItem*> shownItems(const char* parent, const char* name) const
+    {
+        std::vector<QQuickItem*> all;
+        collect(item(parent), name, all);
+        QList<QQuickItem*> shown;
+        for (QQuickItem* found : all) {
+            if (found->isVisible()) {
+                shown << found;
+            }
+        }
+        return shown;
     }
 
     // On a first run: past the loudspeakers' firmware instruction into the lobby, where a
@@ -697,6 +778,9 @@ protected:
     // How long a scene may go on moving before it is taken as it is (longer in the sanitizer
     // builds): an opening, a slide or a fade ends well within it.
     static constexpr int StillSceneMs = 3000;
+    // How near a text may come to what else is drawn beside it, in pixels: nearer, the two read
+    // as one.
+    static constexpr qreal TextClearance = 2;
 
     QQuickWindow* m_window;
     QString m_folder;

@@ -3,8 +3,9 @@
 // (ombrel-test-loudspeaker, a full-range TarnF1 and a TarnS1 subwoofer) on loopback addresses
 // that its discovery targets name, as a person does by hand (README, "Trying the loudspeaker
 // screens"). The run then uses the window as a person would, with mouse events only:
-//  - it switches to the loudspeaker screens, which list both loudspeakers as found, and has the
-//    tour show its drag tip, which lies inside the window and points at the list;
+//  - it switches to the loudspeaker screens, which list both loudspeakers as found, the empty
+//    groups' badges holding their texts clear of their frames, and has the tour show its drag
+//    tip, which lies inside the window and points at the list;
 //  - it drags the full-range loudspeaker from the found list into the left main group and the
 //    subwoofer into the left subwoofer group, and answers the group-settings prompts, the first
 //    looked at for the layout showing through it;
@@ -13,8 +14,8 @@
 //    system and the back-panel settings for the full-range loudspeaker through the channel
 //    strip's buttons, and changes a value in each;
 //  - it sends Wi-Fi settings with the loudspeaker selected, after "Set" refused a WPA2 pass
-//    phrase too short: while the loudspeakers are away the strip stands for the whole system,
-//    never for nothing;
+//    phrase too short, every text of the form whole and clear of its neighbours: while the
+//    loudspeakers are away the strip stands for the whole system, never for nothing;
 //  - it shows the Wi-Fi result page as "Set" does, whose last paragraph ends above its buttons;
 // and checks each change in the loudspeaker's model and in the value the loudspeaker itself
 // then holds. Pictures app-speakers-*.png, app-wifi-refused.png and app-wifi-result.png go into
@@ -137,6 +138,8 @@ private:
         waitFor([this] { return foundRows().size() == 2; }, 20000);
         check(countOf(m_found) == 2, "both test loudspeakers are found");
         check(foundRows().size() == 2, "the found-loudspeakers panel lists both");
+        checkTextsInsideFrames(shownItems("MainPanel", "emptyChnlNumberTxt"),
+                               "the empty groups' badges hold their texts clear of their frames");
         shootAs(QStringLiteral("app-speakers-found"));
         return foundRows().size() == 2;
     }
@@ -498,14 +501,10 @@ private:
         check(isVisible("wapOverlay") && form->isVisible() && refusal->isVisible() &&
                   refusal->property("text").toString().contains(QLatin1String("8 to 63 characters")),
               "Wi-Fi: Set refuses a WPA2 pass phrase of five characters, naming the rule");
-        const QString cut = cutText(refusal);
-        const QRectF said = paintedRect(refusal);
-        if (!cut.isEmpty()) {
-            qInfo("speakers: %s", qPrintable(cut));
-        }
-        check(cut.isEmpty() && sceneRect(form).contains(said) &&
-                  !said.intersects(sceneRect(child(form, "setButton"))),
-              "Wi-Fi: the refusal is whole, inside the form and clear of Set");
+        check(sceneRect(form).contains(paintedRect(refusal)), "Wi-Fi: the refusal lies inside the form");
+        // Each text of the form, the refusal among them, with the font that draws it.
+        checkTextsWhole(form, "Wi-Fi: the form's texts are whole");
+        checkTextsApart(form, "Wi-Fi: the form's texts are clear of their neighbours, the refusal of Set");
         shootAs(QStringLiteral("app-wifi-refused"));
         child(form, "pwdField")->setProperty("text", QStringLiteral("stage-door"));
         click(child(form, "setButton"));

@@ -91,7 +91,7 @@ TestHost {
 
             Text { text: "tags and meter rows"; color: "#657280" }
             ChannelLabel { text: "CH 12" }
-            ChannelLabel { text: "LINE IN L-R"; width: 95 }
+            ChannelLabel { text: "LINE IN L-R"; minimumWidth: 95 }
             Column {
                 width: 240
                 spacing: 10

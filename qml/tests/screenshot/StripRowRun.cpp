@@ -7,13 +7,14 @@
 //  - moving a fader, pressing mute and loading a preset from a strip's preset menu send the
 //    mixer their lines (the preset's own values follow the fake's answer);
 //  - the mixer's lines move the strips' fader, with its fill drawn at once, and mute;
-//  - the expanded strip's heading, the instrument cluster's caption and its types' names read
-//    whole at 1024x768, 1366x768 and 1920x1080, and the type list keeps clear of the view
-//    switch;
+//  - the expanded strip's headings (the instrument's name, the input types'), the instrument
+//    cluster's caption and its types' names read whole at 1024x768, 1366x768 and 1920x1080,
+//    and the type list keeps clear of the view switch;
 //  - the device view's first tip lies inside the window and hides what it covers;
 //  - two channels paired through their strips' actions show one pair strip, and the pair
 //    dissolved shows their own strips again, with no error in the log;
-//  - live, the media player's header reads whole at every window size;
+//  - live, the media player's header reads whole at every window size, and its tag holds its
+//    text clear of its frame;
 //  - back in Setup, Check Connections with no Wi-Fi network stored goes through the discovery
 //    tip's Done, the Wi-Fi form filled in and Set, and the caution's OK to the discovery, which
 //    sends the mixer its set-up;
@@ -305,20 +306,26 @@ private:
         waitFor([&] { return m_window->size() == before; }, 2000);
     }
 
-    // The expanded strip's heading over its input types reads whole.
+    // The expanded strip's headings read whole: the instrument's name beside its picture
+    // ("Electric Guitar") and the one over its input types.
     void checkEditHeading()
     {
         QQuickItem* heading = control(3, "inputTypeHeading");
-        check(heading != nullptr, "the expanded strip shows its input type heading");
-        if (!heading) {
+        QQuickItem* instrument = control(3, "instrumentHeading");
+        check(heading != nullptr && instrument != nullptr,
+              "the expanded strip shows its instrument's name and its input type heading");
+        if (!heading || !instrument) {
             return;
         }
         atEveryWindowSize([&](const QSize& size) {
-            const QString why = cutText(heading);
-            if (!why.isEmpty()) {
-                qInfo("strip row: at %dx%d %s", size.width(), size.height(), qPrintable(why));
+            for (QQuickItem* text : {instrument, heading}) {
+                const QString why = cutText(text);
+                if (!why.isEmpty()) {
+                    qInfo("strip row: at %dx%d %s", size.width(), size.height(), qPrintable(why));
+                }
             }
-            check(why.isEmpty(), "the expanded strip's input type heading is whole");
+            check(cutText(instrument).isEmpty(), "the expanded strip's instrument name is whole");
+            check(cutText(heading).isEmpty(), "the expanded strip's input type heading is whole");
         });
     }
 
@@ -407,9 +414,12 @@ private:
         QQuickItem* stick = shownChild(header, QStringLiteral("channelNameLine"));
         check(stick && stick->property("text").toString() == QLatin1String("USB Not Present"),
               "the player's header says the stick is missing");
+        QQuickItem* tag = control(player, "playerLabel");
         atEveryWindowSize([&](const QSize&) {
             show(player);
             checkTextsWhole(header, "the player's header texts are whole");
+            checkTextsInsideFrames(tag ? tag->childItems() : QList<QQuickItem*>{},
+                                   "the player's tag holds \"PLAYER L-R\" clear of its frame");
         });
         show(player);
         shootAs(QStringLiteral("strip-row-live-player"));

@@ -457,20 +457,32 @@ private:
         checkTipShowsWhatItExplains(name, target, explained);
     }
 
-    // The tip about one loudspeaker points at the loudspeaker placed in Left Main: its arrow's
-    // tip lies on the loudspeaker's picture, not on the group's empty rest.
-    void checkTheArrowIsOnTheLoudspeaker(const QString& step)
+    // The tip about one loudspeaker explains the loudspeaker placed in Left Main as the tile
+    // shows it: its arrow's tip lies on the loudspeaker's picture or name, not on the group's
+    // empty rest, and the bubble hides neither the picture nor the name.
+    void checkTheTipShowsTheLoudspeaker(const QString& step)
     {
         if (step != QLatin1String("OB_SPEAKER_IN_SYSTEM")) {
             return;
         }
         QQuickItem* picture = child(item("leftMain"), "speakerImage");
+        QQuickItem* name = child(item("leftMain"), "devName");
         const QPointF tip = m_bubble->property("arrowTip").toPointF();
+        const QRectF bubble = sceneRect(item("onboardingPanel"));
         const QRectF drawn = sceneRect(picture);
-        qInfo("tour: %s: the arrow's tip at %g,%g; the loudspeaker's picture at %g,%g %gx%g",
-              qPrintable(step), tip.x(), tip.y(), drawn.x(), drawn.y(), drawn.width(), drawn.height());
-        check(picture->isVisible() && drawnAt(picture, tip),
-              "OB_SPEAKER_IN_SYSTEM: the arrow's tip lies on the picture of the loudspeaker in Left Main");
+        const QRectF named = paintedRect(name);
+        qInfo("tour: %s: the arrow's tip at %g,%g, the bubble at %g,%g %gx%g; the loudspeaker's picture "
+              "at %g,%g %gx%g, its name at %g,%g %gx%g",
+              qPrintable(step), tip.x(), tip.y(), bubble.x(), bubble.y(), bubble.width(), bubble.height(),
+              drawn.x(), drawn.y(), drawn.width(), drawn.height(), named.x(), named.y(), named.width(),
+              named.height());
+        const bool shown =
+            picture->isVisible() && name->isVisible() && !name->property("text").toString().isEmpty();
+        check(shown && (drawnAt(picture, tip) || drawnAt(name, tip)),
+              "OB_SPEAKER_IN_SYSTEM: the arrow's tip lies on the picture or the name of the loudspeaker in "
+              "Left Main");
+        check(shown && hiddenPart(picture, bubble).isEmpty() && hiddenPart(name, bubble).isEmpty(),
+              "OB_SPEAKER_IN_SYSTEM: the bubble hides neither the loudspeaker's picture nor its name");
     }
 
     void checkTipShowsWhatItExplains(const QByteArray& name, QQuickItem* target,
@@ -527,7 +539,7 @@ private:
                          .arg(i + 1, 2, 10, QLatin1Char('0'))
                          .arg(step.mid(3).toLower().replace(QLatin1Char('_'), QLatin1Char('-'))),
                      alsoExplained(step));
-            checkTheArrowIsOnTheLoudspeaker(step);
+            checkTheTipShowsTheLoudspeaker(step);
             if (!tipOpen() || stepID() != step) {
                 return;
             }
