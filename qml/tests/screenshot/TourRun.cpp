@@ -183,6 +183,7 @@ public:
                 });
                 waitFor([this] { return !tipShown(); });
                 checkDoneClosesTheModeMenu("offline");
+                shootAs(QStringLiteral("tour-offline-done-menu"));
             }
             return;
         }
@@ -585,12 +586,15 @@ private:
                   ("mixer tour: nothing is sent that changes the mixer's channel 1" + channel1.left(400))
                       .constData());
         }
+        // The notice stays on screen for a few seconds of its own: it is looked for at once, and
+        // the page it leaves is photographed after it.
         checkDoneClosesTheModeMenu("mixer tour");
         waitFor([this] { return noticeShown(); }, 3000);
         check(noticeShown() && !tipShown() && !isVisible("landingPageModePopup"),
               "mixer tour: the new mixer's notice opens after the tour, alone");
         shootAs(QLatin1String(mixerPictures()) + QLatin1String("-done-notice"));
         waitFor([this] { return !noticeShown(); }, 6000);
+        shootAs(QLatin1String(mixerPictures()) + QLatin1String("-done-menu"));
     }
 
     // The mixer tour's last tip explains the mode menu it opened; its Done closes the menu with
@@ -601,7 +605,6 @@ private:
         waitFor([this] { return !isVisible("landingPageModePopup"); }, 3000);
         check(!isVisible("landingPageModePopup"),
               (QByteArray(tour) + ": Done on the last tip closes the mode menu it explained").constData());
-        shootAs(QStringLiteral("%1-done-menu").arg(QLatin1String(m_fake ? mixerPictures() : "tour-offline")));
     }
 
     // Pairing from CH 2's action buttons: the tip points at CH 2's select circle and hides
