@@ -287,7 +287,7 @@ TEST_F(MixerLinkTest, IoNexaSetUpGoesOutForEveryIndexWhileRunning)
 {
     startSession();
     MixerConnect& engine = *model->mixerConnect();
-    engine.setIoNexaContext({{QStringLiteral("net"), QStringLiteral("pw"), 2}, true});
+    engine.setIoNexaContext({{QStringLiteral("net"), QStringLiteral("password"), 2}, true});
     model->setInDeviceView(true);
 
     std::atomic<bool> running{true};
@@ -310,7 +310,7 @@ TEST_F(MixerLinkTest, IoNexaSetUpGoesOutForEveryIndexWhileRunning)
         return lines.size() >= 6;
     }));
     EXPECT_EQ(lines.size(), 6); // a mixer with four aux buses: indices 0 to 5
-    EXPECT_EQ(lines.at(2), QByteArray("IONEXA^2:\xc2\x80rivob:2\xc2\x81net,pw,wpa"));
+    EXPECT_EQ(lines.at(2), QByteArray("IONEXA^2:\xc2\x80rivob:2\xc2\x81net,password,wpa"));
     EXPECT_TRUE(lines.at(5).startsWith("IONEXA^5:"));
 }
 
@@ -335,7 +335,7 @@ TEST_F(MixerLinkTest, IoNexaSeriesStopsWhenSwitchedOffOrOutsideTheDeviceView)
     model->setInDeviceView(true);
     engine.sendIoNexaToAll(running);
     model->setInDeviceView(false);
-    engine.setIoNexaContext({{QStringLiteral("net"), QStringLiteral("pw"), 2}, true});
+    engine.setIoNexaContext({{QStringLiteral("net"), QStringLiteral("password"), 2}, true});
     engine.sendIoNexaToAll(running);
     QThread::msleep(100);
     QCoreApplication::processEvents();
