@@ -1,5 +1,6 @@
 #include "App/DataFolderLock.h"
 #include "App/DataFolderLockKeeper.h"
+#include "App/FileSystemKind.h"
 #include "LogCapture.h"
 #include "QtTestHelpers.h"
 #include "TestFiles.h"
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -212,7 +214,7 @@ TEST(DataFolderLock, ALockFileRemovedOrReplacedIsLockedAgain)
     holder.recheck();
     EXPECT_TRUE(lockedElsewhere(file));
 
-    const DataFolderLockKeeper keeper(holder, 60 * 60 * 1000);
+    const DataFolderLockKeeper keeper(holder, FileSystemKind::Local);
     ASSERT_TRUE(QFile::remove(file));
     EXPECT_TRUE(OmbrelTest::waitFor([&] { return lockedElsewhere(file); }));
 }
@@ -267,6 +269,44 @@ TEST(DataFolderLock, WhatTakesTheLockFilesPlaceAndCannotBeLockedIsToldOnce)
         holder.recheck();
         EXPECT_TRUE(lockedElsewhere(file));
         EXPECT_EQ(log.count(file + QStringLiteral(" was removed or replaced; locked again")), 1);
+    }
+}
+
+// The keeper rechecks a held lock when the folder changes; where the folder's file system is
+// shared with other computers, whose changes raise no event here, it also looks at a steady
+// interval, and finds what no event told: here a data folder reached through a link that now
+// leads elsewhere. On this computer's own disk it sets no timer: nothing wakes an idle run.
+TEST(DataFolderLock, TheKeeperLooksAtAnIntervalOnlyOnASharedFileSystem)
+{
+    for (const FileSystemKind kind : {FileSystemKind::Local, FileSystemKind::Shared}) {
+        const bool shared = kind == FileSystemKind::Shared;
+        SCOPED_TRACE(shared ? "shared" : "local");
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const QString link = root.filePath(QStringLiteral("data"));
+        ASSERT_TRUE(QDir().mkpath(root.filePath(QStringLiteral("a/Ombrel"))));
+        ASSERT_TRUE(QDir().mkpath(root.filePath(QStringLiteral("b"))));
+        ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("a")), link));
+        DataFolderLock holder(link + QStringLiteral("/Ombrel"));
+        ASSERT_EQ(holder.state(), DataFolderLock::State::Held);
+        const LogCapture log;
+        const DataFolderLockKeeper keeper(holder, kind, 1);
+        EXPECT_EQ(
+            log.count(QStringLiteral("is on a shared file system: its lock is also looked at every 1 ms")),
+            shared ? 1 : 0);
+        const QList<QTimer*> timers = keeper.findChildren<QTimer*>();
+        EXPECT_EQ(std::count_if(timers.begin(), timers.end(),
+                                [](const QTimer* timer) { return timer->isActive(); }),
+                  shared ? 1 : 0);
+        if (!shared) {
+            continue;
+        }
+        const QString moved = root.filePath(QStringLiteral("moved"));
+        ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("b")), moved));
+        ASSERT_EQ(::rename(QFile::encodeName(moved).constData(), QFile::encodeName(link).constData()), 0);
+        EXPECT_TRUE(OmbrelTest::waitFor(
+            [&] { return lockedElsewhere(root.filePath(QStringLiteral("b/Ombrel/ombrel.lock"))); }));
+        EXPECT_TRUE(lockedElsewhere(root.filePath(QStringLiteral("b/Ombrel"))));
     }
 }
 
