@@ -58,8 +58,8 @@ TEST(MixerLinkHeldCommandsTest, CommandsWaitForTheModelLine)
 
 // Once the model line has come, every held command goes out in its order, however the engine's
 // call to send its queue reaches the queue: queued, or directly from the model check (where one
-// call per held command, each sending one, sent only half). A held preset read waits for the
-// one before it as ever.
+// call per held command, each sending one, sent only half), and the session's opening commands
+// after them. A held preset read waits for the one before it as ever.
 TEST(MixerLinkHeldCommandsTest, EveryHeldCommandGoesOutInOrderWhateverTheWiring)
 {
     const struct
@@ -70,7 +70,8 @@ TEST(MixerLinkHeldCommandsTest, EveryHeldCommandGoesOutInOrderWhateverTheWiring)
     const QList<QByteArray> held = {"SETD^i.0.mix^0.5", "READPRESET^fxrev^f:Hall", "SETS^i.0.name^Kick",
                                     "READPRESET^fxrev^f:Studio", "SETD^f.2.par1^0.8506"};
     // The second preset read goes once the first has timed out: the engine has no reply sink.
-    const QList<QByteArray> sent = {held.at(0), held.at(1), held.at(2), held.at(4), held.at(3)};
+    const QList<QByteArray> sent = QList<QByteArray>{held.at(0), held.at(1), held.at(2), held.at(4)} +
+                                   ConnectCommands + QList<QByteArray>{held.at(3)};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FakeMixer mixer;

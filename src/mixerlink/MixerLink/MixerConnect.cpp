@@ -221,6 +221,15 @@ bool MixerConnect::isConnected() const
     return m_link->isConnected();
 }
 
+QList<QByteArray> MixerConnect::openingCommands()
+{
+    QList<QByteArray> commands{MixerLine::setValue("settings.ioNexa", "1")};
+    for (const char* kind : {"ch", "fxcho", "fxdel", "fxrev", "fxroom"}) {
+        commands.append(MixerLine::presetList(QLatin1String(kind)));
+    }
+    return commands;
+}
+
 MixerConnect::SIMULATE_TYPE MixerConnect::simulateType(const QString& token)
 {
     if (token == QLatin1String("rivoa")) {
@@ -465,6 +474,8 @@ bool MixerConnect::checkModelLine()
         return true;
     }
     const bool online = !offlineMode();
+    // Whether a mixer, or the simulation of one, was there before this session.
+    const bool mixerWasThere = !m_disconnected.load();
     if (online) {
         m_wrongModel.ended("the chosen model answered");
         if (m_offlineExpired) {
@@ -485,8 +496,15 @@ bool MixerConnect::checkModelLine()
     announce(&MixerConnect::mixerRIVOTypeChanged, m_modelToken);
     if (online) {
         announce(&MixerConnect::connectingToMixer, true);
-        // The commands held while the model was not known go out now, in their order.
+        // The commands held while the model was not known go out now, in their order, and the
+        // session's opening commands after them, whatever stood in for the mixer before.
+        m_commandQueue.append(openingCommands());
         emit processQueue();
+    } else if (!mixerWasThere) {
+        // Answered here and now: queued, they could meet a mixer that connects meanwhile.
+        for (const QByteArray& command : openingCommands()) {
+            answerOffline(command);
+        }
     }
     return true;
 }
