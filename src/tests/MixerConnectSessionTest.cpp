@@ -2,6 +2,7 @@
 #include "LogCapture.h"
 #include "MixerConnectFixture.h"
 #include "Model/mixer/MasterChModel.h"
+#include "Model/mixer/MediaPlayer.h"
 #include "Model/mixer/files/LastMixerFile.h"
 
 #include <gtest/gtest.h>
@@ -717,7 +718,7 @@ protected:
     QString savedDataLocation;
 };
 
-TEST_P(MixerSessionOpeningTest, EveryMixerSessionOpensWithTheSixCommandsOnce)
+TEST_P(MixerSessionOpeningTest, EveryMixerSessionOpensWithTheStickQueryAndTheSixCommandsOnce)
 {
     const RouteCase& c = GetParam();
     if (c.route == ConnectionRoute::RememberedAtStart) {
@@ -726,6 +727,8 @@ TEST_P(MixerSessionOpeningTest, EveryMixerSessionOpensWithTheSixCommandsOnce)
         last.write(R"({"ipAddress": "127.0.0.1", "rivoModel": "rivob"})");
     }
     start();
+    // The media player asks for the mixer's USB sticks whenever the link leaves offline mode.
+    MediaPlayer player(model->mixerLink());
     const QString host = QStringLiteral("127.0.0.1");
     int awaited = 0;
     switch (c.route) {
@@ -754,7 +757,8 @@ TEST_P(MixerSessionOpeningTest, EveryMixerSessionOpensWithTheSixCommandsOnce)
     }
     for (int connection = 1; connection <= c.connections; ++connection) {
         SCOPED_TRACE(connection);
-        EXPECT_EQ(fake.commandsStartingWith({"SETD^settings.", "PRESETLIST^"}, connection), ConnectCommands);
+        EXPECT_EQ(fake.commandsStartingWith({"USBMOUNTS", "SETD^settings.", "PRESETLIST^"}, connection),
+                  QList<QByteArray>{"USBMOUNTS"} + ConnectCommands);
     }
 }
 

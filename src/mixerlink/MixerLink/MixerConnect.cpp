@@ -569,12 +569,15 @@ void MixerConnect::onRequestAppendCommand(const QByteArray& cmd)
         return;
     }
     const LinkState state = m_state.load();
-    if (!m_link->isConnected() || (state != LinkState::AwaitingModel && !sends(state))) {
+    const bool beforeModel = state == LinkState::Header || state == LinkState::AwaitingModel;
+    if (!m_link->isConnected() || (!beforeModel && !sends(state))) {
         return;
     }
     m_commandQueue.append(cmd);
     // Until the mixer has named its model the command waits: meant for the chosen model, it
-    // must not reach a mixer of another.
+    // must not reach a mixer of another. That holds from the connection on, while the header is
+    // still being read too: what the models ask for on hearing that the link left offline mode
+    // (the media player's "USBMOUNTS") is queued then.
     if (sends(state)) {
         emit processQueue();
     }

@@ -44,8 +44,8 @@ class TcpClientThread;
 //   Header --blank line--> AwaitingModel --the chosen model's line--> SessionWindow
 //   SessionWindow --window ends--> Session
 //   AwaitingModel --another model's line--> the link is dropped (below)
-//   Commands queued in AwaitingModel wait for the model line: they go out in order once it
-//   is the chosen model's, and are dropped with the link when it is not.
+//   Commands queued in Header or AwaitingModel wait for the model line: they go out in order
+//   once it is the chosen model's, and are dropped with the link when it is not.
 //   Every session with a mixer opens with the opening commands (openingCommands), sent once
 //   as it enters SessionWindow, after those held. The engine knows a mixer from its
 //   simulation by the state, so that a mixer connected while the simulation stood in for it
