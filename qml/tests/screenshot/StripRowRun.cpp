@@ -18,12 +18,16 @@
 //  - back in Setup, Check Connections with no Wi-Fi network stored goes through the discovery
 //    tip's Done, the Wi-Fi form filled in and Set, and the caution's OK to the discovery, which
 //    sends the mixer its set-up;
+//  - in loudspeaker mode the mixer's output section at the window's left edge opens with a
+//    click anywhere across its tab, a drag from there opens no main menu, and its title reads
+//    "MIXER OUTPUT" whole;
 // and photographs the connected row into strip-row.png (its action popup open into
 // strip-row-actions.png, the mixer's level into strip-row-mixer-level.png, the instrument types
 // into strip-row-instruments.png, the device view's tip into app-device-view-tip.png, the pair
 // into strip-row-paired.png, the live player into strip-row-live-player.png, the Wi-Fi form, the
-// caution and the discovery running into app-check-connections-*.png) in the folder
-// OMBREL_SCREENSHOT_DIR names. The exit status is the number of failed checks.
+// caution and the discovery running into app-check-connections-*.png, the open output section
+// in loudspeaker mode into strip-row-mixer-output.png) in the folder OMBREL_SCREENSHOT_DIR
+// names. The exit status is the number of failed checks.
 
 #include "ApplicationRun.h"
 #include "EntryPoint.h"
@@ -42,6 +46,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <iterator>
 #include <string>
 
 #include <arpa/inet.h>
@@ -136,6 +141,7 @@ public:
         pairAndUnpair();
         checkPlayerInGoLive();
         checkConnectionsThroughTheWifiForm();
+        checkTheMixerOutputInLoudspeakerMode();
     }
 
 private:
@@ -496,6 +502,101 @@ private:
               "check connections: a second click switches it off");
         click(item("deviceViewButton"));
         waitFor([this] { return !m_model->inDeviceView(); });
+    }
+
+    // In loudspeaker mode the mixer's output section hangs at the window's left edge, its tab
+    // outside it: a click anywhere across the tab's width opens and closes it (none goes to the
+    // main menu, nor does a drag from there), and open, its title reads "MIXER OUTPUT" whole,
+    // clear of the tab.
+    void checkTheMixerOutputInLoudspeakerMode()
+    {
+        QObject* state = context("appState");
+        closeTip();
+        click(item("modeSwitchButton"));
+        QQuickItem* entry = item("speakerButton");
+        waitFor([entry] { return entry->isVisible(); }, 3000);
+        click(entry);
+        waitFor([state] { return !state->property("inMixerMode").toBool(); });
+        // The first switch may bring the loudspeakers' guide or the Wi-Fi set-up with it.
+        waitFor([this] { return isOpened("wapOverlay") || isOpened("onBoardingSpeakerOverlay"); }, 2000);
+        if (isOpened("wapOverlay")) {
+            click(item("wapCloseButton"));
+        }
+        closeGuidance();
+        check(!state->property("inMixerMode").toBool(), "mixer output: the window is in loudspeaker mode");
+        QObject* panel = item("masterPanel");
+        QQuickItem* tab = item("openMasterPanel");
+        QObject* drawer = m_window->findChild<QObject*>(QStringLiteral("hmDrawer"));
+        const auto drawerShut = [drawer] { return !drawer->property("visible").toBool(); };
+        const QRectF band = sceneRect(tab);
+        qInfo("strip row: the output section's tab from %g to %g, %g to %g", band.left(), band.right(),
+              band.top(), band.bottom());
+        const auto openIs = [panel](bool open) {
+            return [panel, open] { return panel->property("expanded").toBool() == open; };
+        };
+        // Closes the section with a click on its tab, which hangs beside it where it now ends.
+        const auto closeSection = [&] {
+            if (panel->property("expanded").toBool()) {
+                QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(tab).toPoint());
+                waitFor(openIs(false), 1500);
+            }
+        };
+        int opened = 0;
+        int menus = 0;
+        // At its left edge and within its left eight pixels, in its middle and at its right edge.
+        const qreal across[] = {band.left() + 1, band.left() + 5, band.center().x(), band.right() - 1};
+        for (const qreal x : across) {
+            const QPoint at(int(x), int(band.center().y()));
+            QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, at);
+            waitFor(openIs(true), 1500);
+            const bool open = panel->property("expanded").toBool();
+            opened += open ? 1 : 0;
+            menus += drawerShut() ? 0 : 1;
+            if (!open || !drawerShut()) {
+                qInfo("strip row: a click at %d,%d: the output section %s, the main menu %s", at.x(), at.y(),
+                      open ? "opens" : "stays shut", drawerShut() ? "stays shut" : "opens");
+            }
+            closeMainMenu(drawer);
+            closeSection();
+        }
+        check(opened == int(std::size(across)) && menus == 0,
+              "mixer output: a click across the tab's whole width opens the section");
+        // A drag from the tab's left edge into the window.
+        const QPoint from(int(band.left() + 2), int(band.center().y()));
+        QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 10; ++step) {
+            QTest::mouseMove(m_window, from + QPoint(step * 25, 0), 15);
+        }
+        QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, from + QPoint(250, 0), 15);
+        settle();
+        check(drawerShut(), "mixer output: a drag from the tab opens no main menu");
+        closeMainMenu(drawer);
+        closeSection();
+        // Open, its title whole and clear of the tab.
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, band.center().toPoint());
+        waitFor(openIs(true), 1500);
+        QQuickItem* title = item("menuBarTxt");
+        waitFor([&] {
+            return title->property("text").toString() == QLatin1String("MIXER OUTPUT") &&
+                   cutText(title).isEmpty() && !paintedRect(title).intersects(sceneRect(tab));
+        });
+        const QString why = cutText(title);
+        if (!why.isEmpty()) {
+            qInfo("strip row: %s", qPrintable(why));
+        }
+        check(title->property("text").toString() == QLatin1String("MIXER OUTPUT") && why.isEmpty() &&
+                  !paintedRect(title).intersects(sceneRect(tab)),
+              "mixer output: the open section's title reads MIXER OUTPUT whole, clear of its tab");
+        shootAs(QStringLiteral("strip-row-mixer-output"));
+    }
+
+    // The main menu, should a press have opened it, is closed again.
+    void closeMainMenu(QObject* drawer)
+    {
+        if (drawer->property("visible").toBool()) {
+            QMetaObject::invokeMethod(drawer, "close");
+            waitFor([drawer] { return !drawer->property("visible").toBool(); });
+        }
     }
 
     QObject* context(const char* name) const
