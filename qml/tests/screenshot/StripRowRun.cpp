@@ -6,7 +6,9 @@
 //  - the strip row shows twenty input strips, each with its fader;
 //  - moving a fader, pressing mute and loading a preset from a strip's preset menu send the
 //    mixer their lines (the preset's own values follow the fake's answer);
-//  - the mixer's lines move the strips' fader, with its fill drawn at once, and mute;
+//  - the mixer's lines move the strips' fader, with its fill drawn at once, and mute; a long
+//    channel name the mixer holds shows elided at the size of the lines under it, and nothing
+//    goes back to the mixer;
 //  - the expanded strip's headings (the instrument's name, the input types'), the instrument
 //    cluster's caption and its types' names read whole at 1024x768, 1366x768 and 1920x1080,
 //    and the type list keeps clear of the view switch;
@@ -22,12 +24,13 @@
 //    click anywhere across its tab, a drag from there opens no main menu, and its title reads
 //    "MIXER OUTPUT" whole;
 // and photographs the connected row into strip-row.png (its action popup open into
-// strip-row-actions.png, the mixer's level into strip-row-mixer-level.png, the instrument types
-// into strip-row-instruments.png, the device view's tip into app-device-view-tip.png, the pair
-// into strip-row-paired.png, the live player into strip-row-live-player.png, the Wi-Fi form, the
-// caution and the discovery running into app-check-connections-*.png, the open output section
-// in loudspeaker mode into strip-row-mixer-output.png) in the folder OMBREL_SCREENSHOT_DIR
-// names. The exit status is the number of failed checks.
+// strip-row-actions.png, the mixer's level into strip-row-mixer-level.png, the long name into
+// strip-row-long-name.png, the instrument types into strip-row-instruments.png, the device
+// view's tip into app-device-view-tip.png, the pair into strip-row-paired.png, the live player
+// into strip-row-live-player.png, the Wi-Fi form, the caution and the discovery running into
+// app-check-connections-*.png, the open output section in loudspeaker mode into
+// strip-row-mixer-output.png) in the folder OMBREL_SCREENSHOT_DIR names. The exit status is
+// the number of failed checks.
 
 #include "ApplicationRun.h"
 #include "EntryPoint.h"
@@ -39,6 +42,7 @@
 #include "common/NetworkTargets.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -130,6 +134,7 @@ public:
         loadPreset();
         checkEditHeading();
         followTheMixer();
+        showALongNameFromTheMixer();
         checkInstrumentCluster();
         showDeviceViewTip();
 
@@ -757,6 +762,38 @@ private:
         waitFor([&] { return qAbs(fader(left)->property("value").toDouble() - 0.5) < 1e-6; });
         checkFill(shootAs(QStringLiteral("strip-row-mixer-level-in-view")), left,
                   "the mixer's level shows the fill of a fader already in view");
+    }
+
+    // A name the mixer holds that is longer than the header is wide (and than a user may type):
+    // the strip shows it elided at the size of the lines under it, and sends nothing back.
+    void showALongNameFromTheMixer()
+    {
+        const int channel = 6;
+        const QByteArray name = "Bass DI long name here";
+        show(channel);
+        const int seen = m_fake.commands().size();
+        m_fake.send("SETS^i.6.name^" + name + '\n');
+        const auto elided = [&] {
+            QQuickItem* line = control(channel, "channelNameLine");
+            return line && line->property("text").toByteArray() == name &&
+                   line->property("truncated").toBool() &&
+                   line->property("contentWidth").toReal() <= line->width() + 1;
+        };
+        waitFor(elided);
+        QQuickItem* line = control(channel, "channelNameLine");
+        QQuickItem* preset = control(channel, "channelPresetName");
+        check(elided() && preset &&
+                  line->property("font").value<QFont>().pixelSize() ==
+                      preset->property("font").value<QFont>().pixelSize(),
+              "the mixer's long channel name is elided at the size of the lines under it");
+        settle();
+        int sentBack = 0;
+        for (const QByteArray& command : linesSince(seen)) {
+            sentBack += command.startsWith("SETS^i.6.name^") ? 1 : 0;
+        }
+        check(m_model->channelAt(channel)->userName() == QString::fromLatin1(name) && sentBack == 0,
+              "the mixer's long channel name is kept whole and not sent back");
+        shootAs(QStringLiteral("strip-row-long-name"));
     }
 
     Nestra::MixerModel* m_model;
