@@ -311,6 +311,7 @@ private:
         for (const QSize& size : windowSizes()) {
             m_window->resize(size);
             waitFor([&] { return m_window->size() == size; }, 2000);
+            qInfo("strip row: at %dx%d", size.width(), size.height());
             each(size);
         }
         m_window->resize(before);
@@ -328,15 +329,9 @@ private:
         if (!heading || !instrument) {
             return;
         }
-        atEveryWindowSize([&](const QSize& size) {
-            for (QQuickItem* text : {instrument, heading}) {
-                const QString why = cutText(text);
-                if (!why.isEmpty()) {
-                    qInfo("strip row: at %dx%d %s", size.width(), size.height(), qPrintable(why));
-                }
-            }
-            check(cutText(instrument).isEmpty(), "the expanded strip's instrument name is whole");
-            check(cutText(heading).isEmpty(), "the expanded strip's input type heading is whole");
+        atEveryWindowSize([&](const QSize&) {
+            checkTextWhole(instrument, "the expanded strip's instrument name is whole");
+            checkTextWhole(heading, "the expanded strip's input type heading is whole");
         });
     }
 
@@ -358,10 +353,20 @@ private:
         QQuickItem* caption = item("addinstrumentText");
         const qreal fontFactor = m_window->property("fontFactor").toReal();
         atEveryWindowSize([&](const QSize&) {
-            const QString why = cutText(caption);
-            check(why.isEmpty() && caption->property("contentHeight").toReal() >=
-                                       caption->property("lineCount").toInt() * 14 * fontFactor,
-                  "the ADD INSTRUMENT caption is whole, at its own size");
+            checkOnScreen(
+                [&] {
+                    QStringList problems;
+                    const QString why = cutText(caption);
+                    if (!why.isEmpty()) {
+                        problems << why;
+                    }
+                    if (caption->property("contentHeight").toReal() <
+                        caption->property("lineCount").toInt() * 14 * fontFactor) {
+                        problems << QStringLiteral("the caption is drawn smaller than its size");
+                    }
+                    return problems;
+                },
+                "the ADD INSTRUMENT caption is whole, at its own size");
         });
         click(item("addinstrumentButton"));
         QQuickItem* list = item("instrumentsListView");
@@ -379,19 +384,24 @@ private:
             for (int row = 1; row < 12; ++row) {
                 QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row),
                                           Q_ARG(int, 0 /*Beginning*/));
-                settle();
-                QQuickItem* rowItem = visualChild(list, QStringLiteral("typeRow%1").arg(row));
-                QList<QQuickItem*> texts;
-                if (rowItem) {
-                    collectTexts(rowItem, texts);
-                }
-                QString why =
-                    texts.size() == 1 ? cutText(texts.constFirst()) : QStringLiteral("no name shown");
-                if (why.isEmpty() && viewSwitch->isVisible() &&
-                    sceneRect(viewSwitch).intersects(paintedRect(texts.constFirst()))) {
-                    why = texts.constFirst()->property("text").toString() +
-                          QStringLiteral(" lies under the view switch");
-                }
+                // Why the type's name is not whole, as the window shows it.
+                const auto notWhole = [&] {
+                    QQuickItem* rowItem = visualChild(list, QStringLiteral("typeRow%1").arg(row));
+                    QList<QQuickItem*> texts;
+                    if (rowItem) {
+                        collectTexts(rowItem, texts);
+                    }
+                    QString why =
+                        texts.size() == 1 ? cutText(texts.constFirst()) : QStringLiteral("no name shown");
+                    if (why.isEmpty() && viewSwitch->isVisible() &&
+                        sceneRect(viewSwitch).intersects(paintedRect(texts.constFirst()))) {
+                        why = texts.constFirst()->property("text").toString() +
+                              QStringLiteral(" lies under the view switch");
+                    }
+                    return why;
+                };
+                holdsOnScreen([&] { return notWhole().isEmpty(); });
+                const QString why = notWhole();
                 if (!why.isEmpty()) {
                     qInfo("strip row: at %dx%d type %d: %s", size.width(), size.height(), row,
                           qPrintable(why));
@@ -423,8 +433,11 @@ private:
             return;
         }
         QQuickItem* stick = shownChild(header, QStringLiteral("channelNameLine"));
-        check(stick && stick->property("text").toString() == QLatin1String("USB Not Present"),
-              "the player's header says the stick is missing");
+        check(stick != nullptr, "the player's header shows the stick's line");
+        if (stick) {
+            checkTextWhole(stick, "the player's header says the stick is missing",
+                           QStringLiteral("USB Not Present"));
+        }
         QQuickItem* tag = control(player, "playerLabel");
         atEveryWindowSize([&](const QSize&) {
             show(player);
@@ -581,17 +594,15 @@ private:
         QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, band.center().toPoint());
         waitFor(openIs(true), 1500);
         QQuickItem* title = item("menuBarTxt");
-        waitFor([&] {
-            return title->property("text").toString() == QLatin1String("MIXER OUTPUT") &&
-                   cutText(title).isEmpty() && !paintedRect(title).intersects(sceneRect(tab));
-        });
-        const QString why = cutText(title);
-        if (!why.isEmpty()) {
-            qInfo("strip row: %s", qPrintable(why));
-        }
-        check(title->property("text").toString() == QLatin1String("MIXER OUTPUT") && why.isEmpty() &&
-                  !paintedRect(title).intersects(sceneRect(tab)),
-              "mixer output: the open section's title reads MIXER OUTPUT whole, clear of its tab");
+        checkTextWhole(title, "mixer output: the open section's title reads MIXER OUTPUT whole",
+                       QStringLiteral("MIXER OUTPUT"));
+        checkOnScreen(
+            [&] {
+                return paintedRect(title).intersects(sceneRect(tab))
+                           ? QStringList{QStringLiteral("the title runs under the tab")}
+                           : QStringList();
+            },
+            "mixer output: the title lies clear of the tab");
         shootAs(QStringLiteral("strip-row-mixer-output"));
     }
 
@@ -773,19 +784,30 @@ private:
         show(channel);
         const int seen = m_fake.commands().size();
         m_fake.send("SETS^i.6.name^" + name + '\n');
-        const auto elided = [&] {
-            QQuickItem* line = control(channel, "channelNameLine");
-            return line && line->property("text").toByteArray() == name &&
-                   line->property("truncated").toBool() &&
-                   line->property("contentWidth").toReal() <= line->width() + 1;
-        };
-        waitFor(elided);
-        QQuickItem* line = control(channel, "channelNameLine");
-        QQuickItem* preset = control(channel, "channelPresetName");
-        check(elided() && preset &&
-                  line->property("font").value<QFont>().pixelSize() ==
-                      preset->property("font").value<QFont>().pixelSize(),
-              "the mixer's long channel name is elided at the size of the lines under it");
+        checkOnScreen(
+            [&] {
+                QQuickItem* line = control(channel, "channelNameLine");
+                QQuickItem* preset = control(channel, "channelPresetName");
+                if (!line || !preset || line->property("text").toByteArray() != name) {
+                    return QStringList{QStringLiteral("the strip does not show the name")};
+                }
+                QStringList problems;
+                if (!line->property("truncated").toBool() ||
+                    line->property("contentWidth").toReal() > line->width() + 1) {
+                    problems << QStringLiteral("the name is drawn %1 px wide in %2, not elided")
+                                    .arg(line->property("contentWidth").toReal())
+                                    .arg(line->width());
+                }
+                const int size = line->property("font").value<QFont>().pixelSize();
+                const int lines = preset->property("font").value<QFont>().pixelSize();
+                if (size != lines) {
+                    problems << QStringLiteral("the name is drawn at %1 px, the lines under it at %2")
+                                    .arg(size)
+                                    .arg(lines);
+                }
+                return problems;
+            },
+            "the mixer's long channel name is elided at the size of the lines under it");
         settle();
         int sentBack = 0;
         for (const QByteArray& command : linesSince(seen)) {

@@ -267,21 +267,31 @@ private:
             check(false, "notice: the panel, its text and OK are there");
             return;
         }
+        // What is shown of the text: its painted lines within every item around it that clips.
+        QQuickItem* box = nullptr;
+        const auto shownOfText = [&] {
+            QRectF lines = paintedRect(title);
+            for (QQuickItem* around = title->parentItem(); around; around = around->parentItem()) {
+                if (around->clip()) {
+                    lines = lines.intersected(sceneRect(around));
+                    box = box ? box : around;
+                }
+            }
+            return lines;
+        };
+        // Judged as the window shows the notice, laid out.
+        holdsOnScreen([&] {
+            const QRectF lines = shownOfText();
+            return title->property("text").toString() == m_systems->indexNotice() && !lines.isEmpty() &&
+                   sceneRect(panel).contains(lines) && !lines.intersects(sceneRect(ok));
+        });
         check(title->property("text").toString() == m_systems->indexNotice(),
               "notice: it says the list's notice");
         checkInsideWindow(panel, "notice: the panel lies inside the window");
         const QRectF panelArea = sceneRect(panel);
         const QRectF okArea = sceneRect(ok);
         check(panelArea.contains(okArea), "notice: OK lies inside the panel");
-        // What is shown of the text: its painted lines within every item around it that clips.
-        QRectF shown = paintedRect(title);
-        QQuickItem* box = nullptr;
-        for (QQuickItem* around = title->parentItem(); around; around = around->parentItem()) {
-            if (around->clip()) {
-                shown = shown.intersected(sceneRect(around));
-                box = box ? box : around;
-            }
-        }
+        const QRectF shown = shownOfText();
         if (!panelArea.contains(shown) || shown.intersects(okArea)) {
             qInfo("systems recovery: the text shows at %g,%g %gx%g; the panel is %g,%g %gx%g, OK at %g,%g",
                   shown.x(), shown.y(), shown.width(), shown.height(), panelArea.x(), panelArea.y(),
@@ -301,9 +311,15 @@ private:
               "notice: the whole text shows or scrolls");
         if (!whole && box) {
             box->setProperty("contentY", box->property("contentHeight").toReal() - box->height());
-            settle();
-            check(paintedRect(title).bottom() <= sceneRect(box).bottom() + 1,
-                  "notice: scrolled to its end, the last line shows");
+            checkOnScreen(
+                [&] {
+                    return paintedRect(title).bottom() <= sceneRect(box).bottom() + 1
+                               ? QStringList()
+                               : QStringList{QStringLiteral("the last line ends at %1, the box at %2")
+                                                 .arg(paintedRect(title).bottom())
+                                                 .arg(sceneRect(box).bottom())};
+                },
+                "notice: scrolled to its end, the last line shows");
             checkPanelHides(shootAs(QStringLiteral("systems-recovery-notice-end")), besideOk, Qt::black,
                             "notice: scrolled, the panel beside OK shows no text");
             box->setProperty("contentY", 0);
