@@ -14,6 +14,10 @@ Item {
     property string channelInfoImgSrc: ""
     // A ChannelInfo view value.
     property int channelView: 0
+    // The name's line holds a status the strip writes (the player's stick) rather than a name:
+    // one too wide is drawn smaller, to be read whole. A name is drawn at the size of the lines
+    // under it and elided, as the preset list elides its names.
+    property bool nameLineIsStatus: false
 
     property alias colorCoding: instrumentColorCoding.color
     property alias channelInstrumentText: channelInstrumentName.text
@@ -104,7 +108,9 @@ Item {
             color: "#FFFFFF"
             font.pixelSize: 18 * fontFactor
             horizontalAlignment: TextInput.AlignLeft
-            maximumLength: 20
+            // A user types at most 20 of these characters; a longer name the mixer holds is
+            // shown and kept whole (a length limit would cut it, and the cut name would go back
+            // to the mixer).
             validator: RegExpValidator { regExp: /^[a-zA-Z0-9 ']{0,20}$/ }
 
             Text {
@@ -213,11 +219,11 @@ Item {
             Column {
                 anchors.fill: parent
 
-                // A long name (a twenty-character one, the player's "USB Not Present") is
-                // drawn smaller rather than cut at both ends by the header's clip; elided only
-                // when even the smallest size is too wide. Whatever its size, it stands on the
-                // baseline of a name of the full size centred in the line, as the other strips'
-                // names do: centred itself, a smaller name stood above them.
+                // A long name is elided at its size; a long status (the player's "USB Not
+                // Present") is drawn smaller rather than cut at both ends by the header's clip,
+                // and elided only when even the smallest size is too wide. Whatever its size, it
+                // stands on the baseline of a name of the full size centred in the line, as the
+                // other strips' names do: centred itself, a smaller text stood above them.
                 Item {
                     width: parent.width
                     height: 30 * scaleFactor
@@ -237,7 +243,7 @@ Item {
                         anchors.baseline: nameLineGuide.baseline
                         horizontalAlignment: Text.AlignHCenter
                         elide: Text.ElideRight
-                        fontSizeMode: Text.HorizontalFit
+                        fontSizeMode: rootItem.nameLineIsStatus ? Text.HorizontalFit : Text.FixedSize
                         minimumPixelSize: 11 * fontFactor
                         color: "#9B9B9B"
                         font.pixelSize: 16 * fontFactor

@@ -144,7 +144,9 @@ Rectangle {
 
         Item {
             id: txtItem
-            width: 120 * scaleFactor
+            // As wide as the title where the font draws it wider: at the bar's right end it would
+            // otherwise run past the bar, under the tab.
+            width: Math.max(120 * scaleFactor, menuBarTxt.implicitWidth)
             height: parent.height
             anchors.top: parent.top
             anchors.topMargin: 20 * scaleFactor

@@ -75,6 +75,7 @@ ChannelStripBase {
         channelInstrumentText: "Player L-R"
         channelInfoImgSrc: "qrc:///Icons/MusicPlayer.png"
         channelNameText: mediaPlayer.isUSBPresent ? "USB Present" : "USB Not Present"
+        nameLineIsStatus: true
         channelInputNameText: mediaPlayer.currentPlayList
         channelPresetText: mediaPlayer.currentTrack
         groupSelectButton.visible: false

@@ -696,6 +696,10 @@ ApplicationWindow {
         width: 300 * scaleFactor
         topMargin: topMenubar.height
         height: parent.height - topMenubar.height
+        // In loudspeaker mode the mixer's output section lies at the left edge, its tab only 21
+        // units wide: there a press at the edge is the section's, and the menu opens with its
+        // button alone.
+        dragMargin: masterPanel.visible && !appState.inMixerMode ? 0 : Qt.styleHints.startDragDistance
         // The menu is made the first time the drawer opens, then kept.
         onAboutToShow: {
             if (!hamburgerMenuLoader.item)

@@ -99,6 +99,22 @@ ChannelStripHost {
             fuzzyCompare(strip.chControl.vuMeter.level, 0.5, 1e-9)
         }
 
+        // A name the mixer holds, longer than the name field lets a user type and wider than
+        // the header: the header shows all of it that fits, at the size of the other lines,
+        // ending in an ellipsis, and nothing goes back to the mixer.
+        function test_aLongNameFromTheMixerIsElidedAndKept() {
+            var name = "Bass DI long name here"
+            var line = findChild(strip, "channelNameLine")
+            host.rig.takeLines()
+            verify(mixerMoves("SETS^i.2.name^" + name, function() { return line.text === name }))
+            compare(host.mixerChannel.userName, name)
+            compare(line.font.pixelSize, findChild(strip, "channelPresetName").font.pixelSize)
+            tryVerify(function() { return line.truncated }, 2000, "elided to " + line.width + " px")
+            verify(line.contentWidth <= line.width + 1, line.contentWidth + " px in " + line.width)
+            wait(300)
+            compare(host.rig.sentLines().filter(function(l) { return l.indexOf("SETS^i.2.name^") === 0 }), [])
+        }
+
         // Out of its list's view the meter stands still; back in, it shows the level at once.
         function test_theMeterStandsStillWhileItsStripIsOutOfView() {
             host.mixerChannel.vuPostFader = 0.5

@@ -33,8 +33,30 @@ protected:
     }
     void TearDown() override
     {
+        stopListening();
         wizard->reset();
         wizard->setHeld(false);
+    }
+
+    // What the screens and the bubble are told from now on, in order: "point <tip>" when the
+    // screens are to point the bubble at the tip's item, "open" when the bubble opens.
+    void listen()
+    {
+        stopListening();
+        heard.clear();
+        listening = {
+            QObject::connect(wizard, &OnBoardingWizard::currentStepChanged, wizard,
+                             [this](const QString& step) { heard << QStringLiteral("point ") + step; }),
+            QObject::connect(wizard, &OnBoardingWizard::showOnBoarding, wizard,
+                             [this] { heard << QStringLiteral("open"); })};
+    }
+
+    void stopListening()
+    {
+        for (const QMetaObject::Connection& c : listening) {
+            QObject::disconnect(c);
+        }
+        listening.clear();
     }
 
     int seenCount() const
@@ -47,6 +69,8 @@ protected:
     }
 
     OnBoardingWizard* wizard = nullptr;
+    QStringList heard;
+    std::vector<QMetaObject::Connection> listening;
 };
 
 } // namespace
@@ -236,14 +260,16 @@ TEST_F(OnBoardingWizardTest, AHeldTourOpensItsTipWhenTheHoldEnds)
     wizard->setHeld(false);
     EXPECT_EQ(shown.count(), 1);
 
-    // Open when the hold starts: it closes (the bubble reports it), and comes back unseen,
-    // with nothing offered to resume.
+    // Open when the hold starts: it closes (the bubble reports it, forgetting where it was
+    // pointed), and comes back unseen, with nothing offered to resume, pointed again first.
     wizard->setHeld(true);
     EXPECT_EQ(hidden.count(), 1);
     wizard->hide();
     EXPECT_TRUE(wizard->resumeVisible());
+    listen();
     wizard->setHeld(false);
     EXPECT_EQ(shown.count(), 2);
+    EXPECT_EQ(heard, (QStringList{"point OB_SPEAKER_PLACED", "open"}));
     EXPECT_FALSE(wizard->isStepShown("OB_SPEAKER_PLACED"));
     EXPECT_FALSE(wizard->resumeVisible());
     wizard->hide();
@@ -373,11 +399,15 @@ TEST_F(OnBoardingWizardTest, TheToursTipComesBackAfterAnAsideTakenWithoutItsTip)
         wizard->asideTaken(QString::fromLatin1(c.aside));
         wizard->setResumeVisible(false); // the received system loads
         EXPECT_EQ(shown.count(), 0) << "no tip over the prompt";
+        listen();
         wizard->setHeld(false);
         EXPECT_EQ(shown.count(), c.comesBack ? 1 : 0);
         EXPECT_EQ(wizard->isStepShown("OB_ADD_INSTRUMENT"), !c.comesBack);
         if (c.comesBack) {
             EXPECT_EQ(wizard->stepID(), QStringLiteral("OB_ADD_INSTRUMENT"));
+            // The press closed the bubble, which forgot where it was pointed: the screens point
+            // it again, as by the tip's first route, before it opens.
+            EXPECT_EQ(heard, (QStringList{"point OB_ADD_INSTRUMENT", "open"}));
             EXPECT_FALSE(wizard->resumeVisible());
             wizard->hide();
         }

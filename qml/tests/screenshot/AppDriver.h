@@ -395,39 +395,115 @@ protected:
         }
     }
 
-    // No shown text under `root` is cut; each cut one is named.
-    void checkTextsWhole(QQuickItem* root, const char* what)
+    // Whether `holds` is true of what the window shows: read until it holds both before and
+    // after a frame that shows the scene as it then stands, or until the tests' patience is
+    // over. A text laid out or drawn late (after a resize, on a machine busy with other work) is
+    // judged as drawn, not as it stood a moment before.
+    bool holdsOnScreen(const std::function<bool()>& holds, qint64 timeoutMs = 5000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        const qint64 limit = timeoutMs * OmbrelTest::PatienceFactor;
+        for (;;) {
+            const bool before = holds();
+            const int left = int(std::max<qint64>(1, limit - timer.elapsed()));
+            // A window that shows nothing draws no frame to wait for.
+            const bool shown = !m_window->isExposed() || OmbrelTest::waitForShownFrame(m_window, left);
+            if (before && shown && holds()) {
+                return true;
+            }
+            if (timer.elapsed() >= limit) {
+                return false;
+            }
+            QTest::qWait(20);
+        }
+    }
+
+    // A check of what the window shows, made once it shows it (holdsOnScreen): `problems` names
+    // what is wrong, nothing when all is well; what it names at the end is logged.
+    void checkOnScreen(const std::function<QStringList()>& problems, const char* what)
+    {
+        holdsOnScreen([&problems] { return problems().isEmpty(); });
+        const QStringList found = problems();
+        for (const QString& problem : found) {
+            qInfo("%s: %s", m_run, qPrintable(problem));
+        }
+        check(found.isEmpty(), what);
+    }
+
+    // The shown texts under `root`, or a problem that names the root when it shows none.
+    static QList<QQuickItem*> textsUnder(QQuickItem* root, QStringList& problems)
     {
         QList<QQuickItem*> texts;
         collectTexts(root, texts);
-        int cut = 0;
-        for (QQuickItem* text : texts) {
-            const QString why = cutText(text);
-            if (!why.isEmpty()) {
-                ++cut;
-                qInfo("%s: %s", m_run, qPrintable(why));
-            }
+        if (texts.isEmpty()) {
+            problems << QStringLiteral("%1 shows no text").arg(nameOf(root));
         }
-        check(!texts.isEmpty() && cut == 0, what);
+        return texts;
+    }
+
+    // No shown text under `root` is cut; each cut one is named.
+    void checkTextsWhole(QQuickItem* root, const char* what)
+    {
+        checkOnScreen(
+            [root] {
+                QStringList problems;
+                for (QQuickItem* text : textsUnder(root, problems)) {
+                    const QString why = cutText(text);
+                    if (!why.isEmpty()) {
+                        problems << why;
+                    }
+                }
+                return problems;
+            },
+            what);
+    }
+
+    // The text is shown, says `expected` (any text when that is empty) and is whole.
+    void checkTextWhole(QQuickItem* text, const char* what, const QString& expected = QString())
+    {
+        checkOnScreen(
+            [text, expected] {
+                const QString shown = text->property("text").toString();
+                if (!text->isVisible() || shown.isEmpty()) {
+                    return QStringList{QStringLiteral("%1 shows no text").arg(nameOf(text))};
+                }
+                if (!expected.isEmpty() && shown != expected) {
+                    return QStringList{QStringLiteral("\"%1\" is shown, not \"%2\"").arg(shown, expected)};
+                }
+                const QString why = cutText(text);
+                return why.isEmpty() ? QStringList() : QStringList{why};
+            },
+            what);
     }
 
     // Each text written in a frame (a tag, a badge) keeps `TextClearance` pixels from the
     // frame's line on its left and its right, whatever the font; each one nearer is named.
     void checkTextsInsideFrames(const QList<QQuickItem*>& texts, const char* what)
     {
-        int near = 0;
-        for (QQuickItem* text : texts) {
-            QQuickItem* frame = text->parentItem();
-            const QRectF lines = paintedRect(text);
-            const QRectF inside = sceneRect(frame).adjusted(TextClearance + 1, 0, -TextClearance - 1, 0);
-            if (lines.left() < inside.left() || lines.right() > inside.right()) {
-                ++near;
-                qInfo("%s: \"%s\" drawn from %g to %g in a frame from %g to %g", m_run,
-                      qPrintable(text->property("text").toString()), lines.left(), lines.right(),
-                      sceneRect(frame).left(), sceneRect(frame).right());
-            }
-        }
-        check(!texts.isEmpty() && near == 0, what);
+        checkOnScreen(
+            [texts] {
+                QStringList problems;
+                if (texts.isEmpty()) {
+                    problems << QStringLiteral("no framed text is shown");
+                }
+                for (QQuickItem* text : texts) {
+                    QQuickItem* frame = text->parentItem();
+                    const QRectF lines = paintedRect(text);
+                    const QRectF inside =
+                        sceneRect(frame).adjusted(TextClearance + 1, 0, -TextClearance - 1, 0);
+                    if (lines.left() < inside.left() || lines.right() > inside.right()) {
+                        problems << QStringLiteral("\"%1\" drawn from %2 to %3 in a frame from %4 to %5")
+                                        .arg(text->property("text").toString())
+                                        .arg(lines.left())
+                                        .arg(lines.right())
+                                        .arg(sceneRect(frame).left())
+                                        .arg(sceneRect(frame).right());
+                    }
+                }
+                return problems;
+            },
+            what);
     }
 
     // No shown text under `root` comes within `TextClearance` pixels of anything else drawn
@@ -437,25 +513,38 @@ protected:
     // paragraphs set one under the other, whose boxes meet.
     void checkTextsApart(QQuickItem* root, const char* what)
     {
-        QList<QQuickItem*> texts;
-        collectTexts(root, texts);
-        const QList<Drawn> drawn = drawnItems(root);
-        int near = 0;
-        for (QQuickItem* text : texts) {
-            const QRectF lines = paintedRect(text);
-            const QRectF reach = lines.adjusted(-TextClearance, -TextClearance, TextClearance, TextClearance);
-            for (const Drawn& other : drawn) {
-                if (other.item == text || other.part.contains(lines) || !other.part.intersects(reach)) {
-                    continue;
+        checkOnScreen(
+            [root] {
+                QStringList problems;
+                const QList<QQuickItem*> texts = textsUnder(root, problems);
+                const QList<Drawn> drawn = drawnItems(root);
+                for (QQuickItem* text : texts) {
+                    const QRectF lines = paintedRect(text);
+                    const QRectF reach =
+                        lines.adjusted(-TextClearance, -TextClearance, TextClearance, TextClearance);
+                    for (const Drawn& other : drawn) {
+                        if (other.item == text || other.part.contains(lines) ||
+                            !other.part.intersects(reach)) {
+                            continue;
+                        }
+                        problems << QStringLiteral(
+                                        "\"%1\" at %2,%3 %4x%5 comes within %6 px of %7 at %8,%9 %10x%11")
+                                        .arg(text->property("text").toString())
+                                        .arg(lines.x())
+                                        .arg(lines.y())
+                                        .arg(lines.width())
+                                        .arg(lines.height())
+                                        .arg(TextClearance)
+                                        .arg(nameOf(other.item))
+                                        .arg(other.part.x())
+                                        .arg(other.part.y())
+                                        .arg(other.part.width())
+                                        .arg(other.part.height());
+                    }
                 }
-                ++near;
-                qInfo("%s: \"%s\" at %g,%g %gx%g comes within %g px of %s at %g,%g %gx%g", m_run,
-                      qPrintable(text->property("text").toString()), lines.x(), lines.y(), lines.width(),
-                      lines.height(), TextClearance, qPrintable(nameOf(other.item)), other.part.x(),
-                      other.part.y(), other.part.width(), other.part.height());
-            }
-        }
-        check(!texts.isEmpty() && near == 0, what);
+                return problems;
+            },
+            what);
     }
 
     // The parts of `target` that draw something, in the scene and cut to the target's own box:

@@ -1,11 +1,11 @@
 // Starts the whole application, as the product starts, on a virtual X server and photographs
 // its main window: as it opens on a first run (the loudspeaker firmware notice over the
 // window), the lobby that follows, the main screen, and the main screen with the hamburger
-// menu, the settings popup and the yes/no dialog open; then, idle, the window draws nothing,
-// and the quit key closes it. Each picture is checked for what it
-// must show (items open and where they belong, their colours at sample points) and written
-// as app-<name>.png into the folder OMBREL_SCREENSHOT_DIR names. The exit status is the
-// number of failed checks.
+// menu, the settings popup and the yes/no dialog open; the runs' driver judges a text laid out
+// late once it is drawn, and still finds a cut one; then, idle, the window draws nothing, and
+// the quit key closes it. Each picture is checked for what it must show (items open and where
+// they belong, their colours at sample points) and written as app-<name>.png into the folder
+// OMBREL_SCREENSHOT_DIR names. The exit status is the number of failed checks.
 
 #include "ApplicationRun.h"
 #include "EntryPoint.h"
@@ -14,6 +14,8 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -143,11 +145,49 @@ public:
         check(!dialog->isVisible() && !item("disableMask")->isVisible(),
               "yes/no: the answer hides dialog and mask");
 
+        textChecksWaitForTheText();
         idle();
         quitKey();
     }
 
 private:
+    // The driver's text checks judge a text as the window shows it: one laid out late, as a
+    // machine busy with other work lays one out (here made wide enough 800 ms after the check
+    // begins), is judged once drawn whole; one that stays cut is still found cut.
+    void textChecksWaitForTheText()
+    {
+        QQmlComponent component(qmlEngine(m_window));
+        component.setData(
+            "import QtQuick 2.6\n"
+            "Text {\n"
+            "    property bool late: false\n"
+            "    width: 60\n"
+            "    text: \"A text laid out late\"\n"
+            "    Timer { running: parent.late; interval: 800; onTriggered: parent.width = 400 }\n"
+            "}\n",
+            QUrl(QStringLiteral("driver-text-check")));
+        const auto make = [&](bool late) {
+            auto* text = qobject_cast<QQuickItem*>(component.create(qmlContext(m_window)));
+            if (text) {
+                text->setParentItem(m_window->contentItem());
+                text->setY(late ? 300 : 340);
+                text->setProperty("late", late);
+            }
+            return text;
+        };
+        QQuickItem* late = make(true);
+        QQuickItem* cut = make(false);
+        check(late && cut, "driver: the texts for its own check are made");
+        if (!late || !cut) {
+            return;
+        }
+        checkTextWhole(late, "driver: a text laid out late is judged once drawn whole");
+        check(!holdsOnScreen([cut] { return cutText(cut).isEmpty(); }, 1000),
+              "driver: a text that stays cut is found cut");
+        delete late;
+        delete cut;
+    }
+
     // Idle, the window draws nothing: the hidden busy and loading popups' animations stand
     // still (a playing one wakes the window for each of its frames).
     void idle()

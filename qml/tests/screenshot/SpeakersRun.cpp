@@ -499,6 +499,11 @@ private:
         child(form, "pwdField")->setProperty("text", QStringLiteral("B\u00fchnent\u00fcr"));
         click(child(form, "setButton"));
         QQuickItem* refusal = child(form, "refusalText");
+        // Judged as the window shows the refusal, laid out.
+        holdsOnScreen([&] {
+            return refusal->isVisible() && !refusal->property("text").toString().isEmpty() &&
+                   sceneRect(form).contains(paintedRect(refusal));
+        });
         const QString refusalText = refusal->property("text").toString();
         check(isVisible("wapOverlay") && form->isVisible() && refusal->isVisible() &&
                   refusalText.contains(QStringLiteral("the password contains \"\u00fc\" (U+00FC)")) &&
@@ -534,11 +539,15 @@ private:
         QQuickItem* result = item("wapDialog3");
         form->setVisible(false);
         result->setVisible(true);
-        settle();
         QQuickItem* last = child(result, "secondBlock");
+        const auto buttonsTopAt = [this, result] {
+            return std::min(sceneRect(child(result, "runAgainButton")).top(),
+                            sceneRect(child(result, "doneButton")).top());
+        };
+        // Judged as the window shows the page, laid out.
+        holdsOnScreen([&] { return paintedRect(last).bottom() <= buttonsTopAt(); });
         const qreal lastBottom = paintedRect(last).bottom();
-        const qreal buttonsTop = std::min(sceneRect(child(result, "runAgainButton")).top(),
-                                          sceneRect(child(result, "doneButton")).top());
+        const qreal buttonsTop = buttonsTopAt();
         qInfo("speakers: the Wi-Fi result's last paragraph ends at %g, its buttons start at %g", lastBottom,
               buttonsTop);
         check(lastBottom <= buttonsTop, "the Wi-Fi result's last paragraph ends above its buttons");

@@ -6,7 +6,9 @@
 //  - the strip row shows twenty input strips, each with its fader;
 //  - moving a fader, pressing mute and loading a preset from a strip's preset menu send the
 //    mixer their lines (the preset's own values follow the fake's answer);
-//  - the mixer's lines move the strips' fader, with its fill drawn at once, and mute;
+//  - the mixer's lines move the strips' fader, with its fill drawn at once, and mute; a long
+//    channel name the mixer holds shows elided at the size of the lines under it, and nothing
+//    goes back to the mixer;
 //  - the expanded strip's headings (the instrument's name, the input types'), the instrument
 //    cluster's caption and its types' names read whole at 1024x768, 1366x768 and 1920x1080,
 //    and the type list keeps clear of the view switch;
@@ -18,12 +20,17 @@
 //  - back in Setup, Check Connections with no Wi-Fi network stored goes through the discovery
 //    tip's Done, the Wi-Fi form filled in and Set, and the caution's OK to the discovery, which
 //    sends the mixer its set-up;
+//  - in loudspeaker mode the mixer's output section at the window's left edge opens with a
+//    click anywhere across its tab, a drag from there opens no main menu, and its title reads
+//    "MIXER OUTPUT" whole;
 // and photographs the connected row into strip-row.png (its action popup open into
-// strip-row-actions.png, the mixer's level into strip-row-mixer-level.png, the instrument types
-// into strip-row-instruments.png, the device view's tip into app-device-view-tip.png, the pair
-// into strip-row-paired.png, the live player into strip-row-live-player.png, the Wi-Fi form, the
-// caution and the discovery running into app-check-connections-*.png) in the folder
-// OMBREL_SCREENSHOT_DIR names. The exit status is the number of failed checks.
+// strip-row-actions.png, the mixer's level into strip-row-mixer-level.png, the long name into
+// strip-row-long-name.png, the instrument types into strip-row-instruments.png, the device
+// view's tip into app-device-view-tip.png, the pair into strip-row-paired.png, the live player
+// into strip-row-live-player.png, the Wi-Fi form, the caution and the discovery running into
+// app-check-connections-*.png, the open output section in loudspeaker mode into
+// strip-row-mixer-output.png) in the folder OMBREL_SCREENSHOT_DIR names. The exit status is
+// the number of failed checks.
 
 #include "ApplicationRun.h"
 #include "EntryPoint.h"
@@ -35,6 +42,7 @@
 #include "common/NetworkTargets.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -42,6 +50,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <iterator>
 #include <string>
 
 #include <arpa/inet.h>
@@ -125,6 +134,7 @@ public:
         loadPreset();
         checkEditHeading();
         followTheMixer();
+        showALongNameFromTheMixer();
         checkInstrumentCluster();
         showDeviceViewTip();
 
@@ -136,6 +146,7 @@ public:
         pairAndUnpair();
         checkPlayerInGoLive();
         checkConnectionsThroughTheWifiForm();
+        checkTheMixerOutputInLoudspeakerMode();
     }
 
 private:
@@ -300,6 +311,7 @@ private:
         for (const QSize& size : windowSizes()) {
             m_window->resize(size);
             waitFor([&] { return m_window->size() == size; }, 2000);
+            qInfo("strip row: at %dx%d", size.width(), size.height());
             each(size);
         }
         m_window->resize(before);
@@ -317,15 +329,9 @@ private:
         if (!heading || !instrument) {
             return;
         }
-        atEveryWindowSize([&](const QSize& size) {
-            for (QQuickItem* text : {instrument, heading}) {
-                const QString why = cutText(text);
-                if (!why.isEmpty()) {
-                    qInfo("strip row: at %dx%d %s", size.width(), size.height(), qPrintable(why));
-                }
-            }
-            check(cutText(instrument).isEmpty(), "the expanded strip's instrument name is whole");
-            check(cutText(heading).isEmpty(), "the expanded strip's input type heading is whole");
+        atEveryWindowSize([&](const QSize&) {
+            checkTextWhole(instrument, "the expanded strip's instrument name is whole");
+            checkTextWhole(heading, "the expanded strip's input type heading is whole");
         });
     }
 
@@ -347,10 +353,20 @@ private:
         QQuickItem* caption = item("addinstrumentText");
         const qreal fontFactor = m_window->property("fontFactor").toReal();
         atEveryWindowSize([&](const QSize&) {
-            const QString why = cutText(caption);
-            check(why.isEmpty() && caption->property("contentHeight").toReal() >=
-                                       caption->property("lineCount").toInt() * 14 * fontFactor,
-                  "the ADD INSTRUMENT caption is whole, at its own size");
+            checkOnScreen(
+                [&] {
+                    QStringList problems;
+                    const QString why = cutText(caption);
+                    if (!why.isEmpty()) {
+                        problems << why;
+                    }
+                    if (caption->property("contentHeight").toReal() <
+                        caption->property("lineCount").toInt() * 14 * fontFactor) {
+                        problems << QStringLiteral("the caption is drawn smaller than its size");
+                    }
+                    return problems;
+                },
+                "the ADD INSTRUMENT caption is whole, at its own size");
         });
         click(item("addinstrumentButton"));
         QQuickItem* list = item("instrumentsListView");
@@ -368,19 +384,24 @@ private:
             for (int row = 1; row < 12; ++row) {
                 QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row),
                                           Q_ARG(int, 0 /*Beginning*/));
-                settle();
-                QQuickItem* rowItem = visualChild(list, QStringLiteral("typeRow%1").arg(row));
-                QList<QQuickItem*> texts;
-                if (rowItem) {
-                    collectTexts(rowItem, texts);
-                }
-                QString why =
-                    texts.size() == 1 ? cutText(texts.constFirst()) : QStringLiteral("no name shown");
-                if (why.isEmpty() && viewSwitch->isVisible() &&
-                    sceneRect(viewSwitch).intersects(paintedRect(texts.constFirst()))) {
-                    why = texts.constFirst()->property("text").toString() +
-                          QStringLiteral(" lies under the view switch");
-                }
+                // Why the type's name is not whole, as the window shows it.
+                const auto notWhole = [&] {
+                    QQuickItem* rowItem = visualChild(list, QStringLiteral("typeRow%1").arg(row));
+                    QList<QQuickItem*> texts;
+                    if (rowItem) {
+                        collectTexts(rowItem, texts);
+                    }
+                    QString why =
+                        texts.size() == 1 ? cutText(texts.constFirst()) : QStringLiteral("no name shown");
+                    if (why.isEmpty() && viewSwitch->isVisible() &&
+                        sceneRect(viewSwitch).intersects(paintedRect(texts.constFirst()))) {
+                        why = texts.constFirst()->property("text").toString() +
+                              QStringLiteral(" lies under the view switch");
+                    }
+                    return why;
+                };
+                holdsOnScreen([&] { return notWhole().isEmpty(); });
+                const QString why = notWhole();
                 if (!why.isEmpty()) {
                     qInfo("strip row: at %dx%d type %d: %s", size.width(), size.height(), row,
                           qPrintable(why));
@@ -412,8 +433,11 @@ private:
             return;
         }
         QQuickItem* stick = shownChild(header, QStringLiteral("channelNameLine"));
-        check(stick && stick->property("text").toString() == QLatin1String("USB Not Present"),
-              "the player's header says the stick is missing");
+        check(stick != nullptr, "the player's header shows the stick's line");
+        if (stick) {
+            checkTextWhole(stick, "the player's header says the stick is missing",
+                           QStringLiteral("USB Not Present"));
+        }
         QQuickItem* tag = control(player, "playerLabel");
         atEveryWindowSize([&](const QSize&) {
             show(player);
@@ -496,6 +520,99 @@ private:
               "check connections: a second click switches it off");
         click(item("deviceViewButton"));
         waitFor([this] { return !m_model->inDeviceView(); });
+    }
+
+    // In loudspeaker mode the mixer's output section hangs at the window's left edge, its tab
+    // outside it: a click anywhere across the tab's width opens and closes it (none goes to the
+    // main menu, nor does a drag from there), and open, its title reads "MIXER OUTPUT" whole,
+    // clear of the tab.
+    void checkTheMixerOutputInLoudspeakerMode()
+    {
+        QObject* state = context("appState");
+        closeTip();
+        click(item("modeSwitchButton"));
+        QQuickItem* entry = item("speakerButton");
+        waitFor([entry] { return entry->isVisible(); }, 3000);
+        click(entry);
+        waitFor([state] { return !state->property("inMixerMode").toBool(); });
+        // The first switch may bring the loudspeakers' guide or the Wi-Fi set-up with it.
+        waitFor([this] { return isOpened("wapOverlay") || isOpened("onBoardingSpeakerOverlay"); }, 2000);
+        if (isOpened("wapOverlay")) {
+            click(item("wapCloseButton"));
+        }
+        closeGuidance();
+        check(!state->property("inMixerMode").toBool(), "mixer output: the window is in loudspeaker mode");
+        QObject* panel = item("masterPanel");
+        QQuickItem* tab = item("openMasterPanel");
+        QObject* drawer = m_window->findChild<QObject*>(QStringLiteral("hmDrawer"));
+        const auto drawerShut = [drawer] { return !drawer->property("visible").toBool(); };
+        const QRectF band = sceneRect(tab);
+        qInfo("strip row: the output section's tab from %g to %g, %g to %g", band.left(), band.right(),
+              band.top(), band.bottom());
+        const auto openIs = [panel](bool open) {
+            return [panel, open] { return panel->property("expanded").toBool() == open; };
+        };
+        // Closes the section with a click on its tab, which hangs beside it where it now ends.
+        const auto closeSection = [&] {
+            if (panel->property("expanded").toBool()) {
+                QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(tab).toPoint());
+                waitFor(openIs(false), 1500);
+            }
+        };
+        int opened = 0;
+        int menus = 0;
+        // At its left edge and within its left eight pixels, in its middle and at its right edge.
+        const qreal across[] = {band.left() + 1, band.left() + 5, band.center().x(), band.right() - 1};
+        for (const qreal x : across) {
+            const QPoint at(int(x), int(band.center().y()));
+            QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, at);
+            waitFor(openIs(true), 1500);
+            const bool open = panel->property("expanded").toBool();
+            opened += open ? 1 : 0;
+            menus += drawerShut() ? 0 : 1;
+            if (!open || !drawerShut()) {
+                qInfo("strip row: a click at %d,%d: the output section %s, the main menu %s", at.x(), at.y(),
+                      open ? "opens" : "stays shut", drawerShut() ? "stays shut" : "opens");
+            }
+            closeMainMenu(drawer);
+            closeSection();
+        }
+        check(opened == int(std::size(across)) && menus == 0,
+              "mixer output: a click across the tab's whole width opens the section");
+        // A drag from the tab's left edge into the window.
+        const QPoint from(int(band.left() + 2), int(band.center().y()));
+        QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 10; ++step) {
+            QTest::mouseMove(m_window, from + QPoint(step * 25, 0), 15);
+        }
+        QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, from + QPoint(250, 0), 15);
+        settle();
+        check(drawerShut(), "mixer output: a drag from the tab opens no main menu");
+        closeMainMenu(drawer);
+        closeSection();
+        // Open, its title whole and clear of the tab.
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, band.center().toPoint());
+        waitFor(openIs(true), 1500);
+        QQuickItem* title = item("menuBarTxt");
+        checkTextWhole(title, "mixer output: the open section's title reads MIXER OUTPUT whole",
+                       QStringLiteral("MIXER OUTPUT"));
+        checkOnScreen(
+            [&] {
+                return paintedRect(title).intersects(sceneRect(tab))
+                           ? QStringList{QStringLiteral("the title runs under the tab")}
+                           : QStringList();
+            },
+            "mixer output: the title lies clear of the tab");
+        shootAs(QStringLiteral("strip-row-mixer-output"));
+    }
+
+    // The main menu, should a press have opened it, is closed again.
+    void closeMainMenu(QObject* drawer)
+    {
+        if (drawer->property("visible").toBool()) {
+            QMetaObject::invokeMethod(drawer, "close");
+            waitFor([drawer] { return !drawer->property("visible").toBool(); });
+        }
     }
 
     QObject* context(const char* name) const
@@ -656,6 +773,49 @@ private:
         waitFor([&] { return qAbs(fader(left)->property("value").toDouble() - 0.5) < 1e-6; });
         checkFill(shootAs(QStringLiteral("strip-row-mixer-level-in-view")), left,
                   "the mixer's level shows the fill of a fader already in view");
+    }
+
+    // A name the mixer holds that is longer than the header is wide (and than a user may type):
+    // the strip shows it elided at the size of the lines under it, and sends nothing back.
+    void showALongNameFromTheMixer()
+    {
+        const int channel = 6;
+        const QByteArray name = "Bass DI long name here";
+        show(channel);
+        const int seen = m_fake.commands().size();
+        m_fake.send("SETS^i.6.name^" + name + '\n');
+        checkOnScreen(
+            [&] {
+                QQuickItem* line = control(channel, "channelNameLine");
+                QQuickItem* preset = control(channel, "channelPresetName");
+                if (!line || !preset || line->property("text").toByteArray() != name) {
+                    return QStringList{QStringLiteral("the strip does not show the name")};
+                }
+                QStringList problems;
+                if (!line->property("truncated").toBool() ||
+                    line->property("contentWidth").toReal() > line->width() + 1) {
+                    problems << QStringLiteral("the name is drawn %1 px wide in %2, not elided")
+                                    .arg(line->property("contentWidth").toReal())
+                                    .arg(line->width());
+                }
+                const int size = line->property("font").value<QFont>().pixelSize();
+                const int lines = preset->property("font").value<QFont>().pixelSize();
+                if (size != lines) {
+                    problems << QStringLiteral("the name is drawn at %1 px, the lines under it at %2")
+                                    .arg(size)
+                                    .arg(lines);
+                }
+                return problems;
+            },
+            "the mixer's long channel name is elided at the size of the lines under it");
+        settle();
+        int sentBack = 0;
+        for (const QByteArray& command : linesSince(seen)) {
+            sentBack += command.startsWith("SETS^i.6.name^") ? 1 : 0;
+        }
+        check(m_model->channelAt(channel)->userName() == QString::fromLatin1(name) && sentBack == 0,
+              "the mixer's long channel name is kept whole and not sent back");
+        shootAs(QStringLiteral("strip-row-long-name"));
     }
 
     Nestra::MixerModel* m_model;

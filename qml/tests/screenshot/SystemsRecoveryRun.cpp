@@ -3,7 +3,9 @@
 // home, with no mixer.
 //  - "make", a first run: the first system ("Band", a RivoB) is made on the lobby page, a RivoC
 //    ("Arena") and a RivoA ("Club") through the list as the lobby makes them, each loaded and
-//    saved, and copies of them with My Systems' Duplicate up to 45 systems;
+//    saved; through the menu's My Systems the RivoC is loaded, its row dragged to its end, and
+//    the RivoA loaded, whose row then shows its strips; then copies of them with My Systems'
+//    Duplicate up to 45 systems;
 //  - between the two, the settings and the index are removed;
 //  - "again", a first run once more: once the first run's notice is answered, My Systems comes
 //    up with the notice of the lost index; its text, as the window shows it, lies inside its
@@ -30,6 +32,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <cstdio>
 #include <cstring>
@@ -75,6 +78,7 @@ public:
             check(m_systems->currentSystemName() == name, "make: each system is loaded in turn");
             closeGuidance();
         }
+        loadASmallerSystemFromTheRowsEnd();
         for (int copy = 0; m_systems->rowCount() - 1 < Systems && copy < 2 * Systems; ++copy) {
             const QString source = QString::fromLatin1(Originals[copy % 3].name);
             for (int row = 1; row < m_systems->rowCount(); ++row) {
@@ -117,6 +121,94 @@ public:
     }
 
 private:
+    // Loads the named system as a person does: the menu's My Systems, its tile, Load.
+    bool loadThroughMySystems(const QString& name)
+    {
+        click(item("hbMenuBtn"));
+        waitFor([this] { return isOpened("hmDrawer"); });
+        click(child(item("hmListView"), "menuRow0"));
+        waitFor([this] { return isVisible("mySytemOverlay"); });
+        for (int row = 1; row < m_systems->rowCount(); ++row) {
+            if (m_systems->getIndexData(row).toString() == name) {
+                click(child(item("systemsGrid"), QByteArray("tile" + QByteArray::number(row)).constData()));
+            }
+        }
+        QQuickItem* load = item("loadSystemButton");
+        check(load->isEnabled(), "load: the system can be loaded");
+        click(load);
+        waitFor([&] { return m_systems->currentSystemName() == name && !busy(); }, 15000);
+        closeGuidance();
+        return m_systems->currentSystemName() == name;
+    }
+
+    // The strips of the row that lie in its view, at least partly.
+    QList<QQuickItem*> stripsInView() const
+    {
+        QQuickItem* row = item("chList");
+        const QRectF view = sceneRect(row);
+        QList<QQuickItem*> strips;
+        QQuickItem* content = qvariant_cast<QQuickItem*>(row->property("contentItem"));
+        for (QQuickItem* strip : content ? content->childItems() : QList<QQuickItem*>{}) {
+            if (strip->isVisible() && strip->objectName().startsWith(QLatin1String("channelStrip")) &&
+                sceneRect(strip).intersects(view)) {
+                strips << strip;
+            }
+        }
+        return strips;
+    }
+
+    // A RivoC's row dragged to its end (its fourth effects return), then a RivoA loaded through
+    // My Systems: the row shows the RivoA's strips, its view within them, not the empty place
+    // past their end.
+    void loadASmallerSystemFromTheRowsEnd()
+    {
+        if (!reached(loadThroughMySystems(QStringLiteral("Arena")))) {
+            return;
+        }
+        auto* mixer =
+            qmlContext(m_window)->contextProperty(QStringLiteral("mixerModel")).value<Nestra::MixerModel*>();
+        QQuickItem* row = item("chList");
+        for (int drag = 0; drag < 6 && !atEnd(row); ++drag) {
+            const QRectF area = sceneRect(row);
+            const QPoint from(int(area.right() - 40), int(area.top() + area.height() * 0.55));
+            QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, from);
+            for (int step = 1; step <= 12; ++step) {
+                QTest::mouseMove(m_window, from - QPoint(step * 60, 0), 15);
+            }
+            QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, from - QPoint(720, 0), 15);
+            settle();
+        }
+        const int arenaRows = mixer->rowCount();
+        check(atEnd(row), "load: the RivoC's row is dragged to its end");
+        shootAs(QStringLiteral("systems-recovery-rivoc-end"));
+        if (!reached(loadThroughMySystems(QStringLiteral("Club")))) {
+            return;
+        }
+        const auto showsItsStrips = [&] {
+            return mixer->rowCount() < arenaRows && withinBounds(row) && !stripsInView().isEmpty();
+        };
+        waitFor(showsItsStrips);
+        qInfo("systems recovery: the RivoA's row at %g, its strips from %g, %g wide in a view %g wide; %d of "
+              "its "
+              "%d strips in view",
+              row->property("contentX").toReal(), row->property("originX").toReal(),
+              row->property("contentWidth").toReal(), row->width(), int(stripsInView().size()),
+              mixer->rowCount());
+        check(showsItsStrips(), "load: a RivoA loaded after a RivoC scrolled to its end shows its strips");
+        shootAs(QStringLiteral("systems-recovery-rivoa-after-rivoc"));
+    }
+
+    // The row's view lies within its strips (at their end when they are wider than it).
+    static bool withinBounds(QQuickItem* row)
+    {
+        const qreal at = row->property("contentX").toReal();
+        const qreal start = row->property("originX").toReal();
+        const qreal end = start + qMax(0.0, row->property("contentWidth").toReal() - row->width());
+        return at >= start - 1 && at <= end + 1;
+    }
+
+    static bool atEnd(QQuickItem* row) { return row->property("atXEnd").toBool(); }
+
     int storedCount() const
     {
         QFile file(m_systems->indexFilePath());
@@ -170,21 +262,31 @@ private:
             check(false, "notice: the panel, its text and OK are there");
             return;
         }
+        // What is shown of the text: its painted lines within every item around it that clips.
+        QQuickItem* box = nullptr;
+        const auto shownOfText = [&] {
+            QRectF lines = paintedRect(title);
+            for (QQuickItem* around = title->parentItem(); around; around = around->parentItem()) {
+                if (around->clip()) {
+                    lines = lines.intersected(sceneRect(around));
+                    box = box ? box : around;
+                }
+            }
+            return lines;
+        };
+        // Judged as the window shows the notice, laid out.
+        holdsOnScreen([&] {
+            const QRectF lines = shownOfText();
+            return title->property("text").toString() == m_systems->indexNotice() && !lines.isEmpty() &&
+                   sceneRect(panel).contains(lines) && !lines.intersects(sceneRect(ok));
+        });
         check(title->property("text").toString() == m_systems->indexNotice(),
               "notice: it says the list's notice");
         checkInsideWindow(panel, "notice: the panel lies inside the window");
         const QRectF panelArea = sceneRect(panel);
         const QRectF okArea = sceneRect(ok);
         check(panelArea.contains(okArea), "notice: OK lies inside the panel");
-        // What is shown of the text: its painted lines within every item around it that clips.
-        QRectF shown = paintedRect(title);
-        QQuickItem* box = nullptr;
-        for (QQuickItem* around = title->parentItem(); around; around = around->parentItem()) {
-            if (around->clip()) {
-                shown = shown.intersected(sceneRect(around));
-                box = box ? box : around;
-            }
-        }
+        const QRectF shown = shownOfText();
         if (!panelArea.contains(shown) || shown.intersects(okArea)) {
             qInfo("systems recovery: the text shows at %g,%g %gx%g; the panel is %g,%g %gx%g, OK at %g,%g",
                   shown.x(), shown.y(), shown.width(), shown.height(), panelArea.x(), panelArea.y(),
@@ -204,9 +306,15 @@ private:
               "notice: the whole text shows or scrolls");
         if (!whole && box) {
             box->setProperty("contentY", box->property("contentHeight").toReal() - box->height());
-            settle();
-            check(paintedRect(title).bottom() <= sceneRect(box).bottom() + 1,
-                  "notice: scrolled to its end, the last line shows");
+            checkOnScreen(
+                [&] {
+                    return paintedRect(title).bottom() <= sceneRect(box).bottom() + 1
+                               ? QStringList()
+                               : QStringList{QStringLiteral("the last line ends at %1, the box at %2")
+                                                 .arg(paintedRect(title).bottom())
+                                                 .arg(sceneRect(box).bottom())};
+                },
+                "notice: scrolled to its end, the last line shows");
             checkPanelHides(shootAs(QStringLiteral("systems-recovery-notice-end")), besideOk, Qt::black,
                             "notice: scrolled, the panel beside OK shows no text");
             box->setProperty("contentY", 0);

@@ -9,8 +9,9 @@
 //  - starts the tour again with the menu's Tips and goes the same way into the wizard, this time
 //    receiving the fake mixer into a new system through the wizard's pages: once the mixer is
 //    connected the tour's tip shows again.
-// It photographs the steps into tour-hold-*.png in the folder OMBREL_SCREENSHOT_DIR names. The
-// exit status is the number of failed checks.
+// Each time the tour's tip shows again its bubble lies where it lay the first time, its arrow
+// under the add-instrument button. It photographs the steps into tour-hold-*.png in the folder
+// OMBREL_SCREENSHOT_DIR names. The exit status is the number of failed checks.
 //
 // With --again the run, once the wizard is closed and the tour's tip back, clicks the discovery
 // indicator a second time: its tip seen, the click opens the wizard at once, closing the tour's
@@ -168,7 +169,8 @@ private:
     }
 
     // The tour's first tip is open and points at the add-instrument button; photographed once
-    // no busy notice stands over the window.
+    // no busy notice stands over the window. Its bubble lies where it lay when it first came
+    // back, whatever route brought it back this time, its arrow under the button's middle.
     bool tourTipShown(const char* what, const char* picture)
     {
         waitFor([this] { return tipOpen() && !busy(); }, 15000);
@@ -179,12 +181,42 @@ private:
         // The link's busy notices come and go a while longer after the connection.
         waitFor([this] { return !busy(); }, 15000);
         shootAs(m_pictures + QLatin1String(picture));
+        if (shown) {
+            checkTheBubblesPlace(picture);
+        }
         return shown;
+    }
+
+    void checkTheBubblesPlace(const char* route)
+    {
+        const QRectF panel = sceneRect(item("onboardingPanel"));
+        const QPointF tip = m_bubble->property("arrowTip").toPointF();
+        const QRectF button = sceneRect(item("addinstrumentButton"));
+        qInfo("%s: %s: the bubble at %g,%g %gx%g, its arrow's tip at %g,%g; the button from %g to %g", m_run,
+              route, panel.x(), panel.y(), panel.width(), panel.height(), tip.x(), tip.y(), button.left(),
+              button.right());
+        check(qAbs(tip.x() - button.center().x()) <= button.width() / 4 && tip.y() > button.bottom(),
+              "the first tip's arrow points up at the middle of the add-instrument button");
+        if (m_firstPlace.isEmpty()) {
+            m_firstPlace = panel;
+            m_firstTip = tip;
+            return;
+        }
+        const bool same = qAbs(panel.x() - m_firstPlace.x()) < 1 && qAbs(panel.y() - m_firstPlace.y()) < 1 &&
+                          qAbs(tip.x() - m_firstTip.x()) < 1 && qAbs(tip.y() - m_firstTip.y()) < 1;
+        if (!same) {
+            qInfo("%s: it came back first at %g,%g, its arrow's tip at %g,%g", m_run, m_firstPlace.x(),
+                  m_firstPlace.y(), m_firstTip.x(), m_firstTip.y());
+        }
+        check(same, "the first tip's bubble lies where it lay the first time it came back");
     }
 
     QObject* m_wizard;
     QObject* m_mixer;
     QObject* m_bubble = nullptr;
+    // Where the first tip's bubble and its arrow's tip lay the first time it came back.
+    QRectF m_firstPlace;
+    QPointF m_firstTip;
     FakeMixer& m_fake;
     // The start of the pictures' names.
     const QString m_pictures;

@@ -295,9 +295,11 @@ private:
         QQuickItem* strip = visualChild(item("contentArea"), QStringLiteral("channelStrip1"));
         QQuickItem* name = strip ? visualChild(strip, QStringLiteral("channelInstrumentName")) : nullptr;
         QQuickItem* picture = strip ? visualChild(strip, QStringLiteral("channelInstrument")) : nullptr;
-        check(name && name->isVisible() && !typeName.isEmpty() &&
-                  name->property("text").toString() == typeName,
-              "OB_CHANNEL_STRIP: the strip shows the instrument's name");
+        check(name != nullptr && !typeName.isEmpty(),
+              "OB_CHANNEL_STRIP: the strip has the instrument's name");
+        if (name && !typeName.isEmpty()) {
+            checkTextWhole(name, "OB_CHANNEL_STRIP: the strip shows the instrument's name", typeName);
+        }
         const int ready = 1; // Image.Ready
         check(picture && picture->isVisible() && !picture->property("source").toUrl().isEmpty() &&
                   picture->property("status").toInt() == ready,

@@ -239,8 +239,14 @@ void OnBoardingWizard::show(const QString& stepID, bool showSeriesAlone)
     };
     setNextVisible(offered(step->nextStepID));
     setBackVisible(offered(step->prevStepID));
-    emit currentStepChanged(stepID);
+    announce(stepID);
     openBubble();
+}
+
+void OnBoardingWizard::announce(const QString& stepID)
+{
+    m_pointed = true;
+    emit currentStepChanged(stepID);
 }
 
 void OnBoardingWizard::openBubble()
@@ -280,6 +286,11 @@ void OnBoardingWizard::reopen(WizardStep* step)
     // The offer to resume goes first, as whoever hears of it may mark the current tip seen.
     setResumeVisible(false);
     step->setShown(false);
+    // A bubble that closed since the screens pointed it forgot where they did: they point it
+    // again, as for a tip shown anew, before it opens.
+    if (!m_pointed) {
+        announce(step->stepID);
+    }
     openBubble();
 }
 
@@ -320,6 +331,7 @@ void OnBoardingWizard::noteAside(WizardStep* previous, WizardStep* step)
 void OnBoardingWizard::hide()
 {
     m_bubbleOpen = false;
+    m_pointed = false;
     if (!m_currentStep) {
         return;
     }
@@ -378,7 +390,7 @@ void OnBoardingWizard::resume()
     m_currentStep = step;
     m_currentLeft = false;
     step->setShown(false);
-    emit currentStepChanged(m_resumeStepID);
+    announce(m_resumeStepID);
     openBubble();
 }
 

@@ -161,7 +161,10 @@ private:
     WizardStep* stepOf(const QString& stepID) const { return m_steps.value(stepID).data(); }
     // Opens the bubble on the current tip, or keeps it for the end of a hold.
     void openBubble();
-    // Opens a tip the hold closed again, unseen.
+    // Tells the screens that `stepID` is the current tip: they point the bubble at its item.
+    void announce(const QString& stepID);
+    // Opens a tip the hold closed again, unseen, announced anew where the bubble closed since
+    // the screens pointed it (it forgets where they did).
     void reopen(WizardStep* step);
     // Whether `to` lies on the chain through `from`, ahead of it or behind it.
     bool onChain(const WizardStep* from, const WizardStep* to) const;
@@ -175,6 +178,8 @@ private:
     bool m_showSeriesAlone = false;
     // The bubble was told to open and has not reported closing.
     bool m_bubbleOpen = false;
+    // The screens pointed the bubble at the current tip, and it has not closed since.
+    bool m_pointed = false;
     bool m_held = false;
     // The tip that opens when the hold ends, if it is still the current one.
     QPointer<WizardStep> m_heldStep;
