@@ -3,6 +3,7 @@
 #include "Locations.h"
 #include "LogCapture.h"
 #include "MixerTestFixtures.h"
+#include "PipeWatch.h"
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/mixer/MixerModel.h"
@@ -1208,6 +1209,8 @@ void expectListedAgainAndTold(const QString& dataFolder, const QString& reason, 
 
 TEST_F(LobbySystemListModelTest, ALostOrUnreadableIndexListsTheSystemsAgainAndSaysSo)
 {
+    // A pipe in the index's place would hold the start without end, were it opened.
+    std::unique_ptr<OmbrelTest::PipeWatch> pipe;
     const struct
     {
         const char* index;
@@ -1222,6 +1225,13 @@ TEST_F(LobbySystemListModelTest, ALostOrUnreadableIndexListsTheSystemsAgainAndSa
         {"corrupt",
          [](const QString& index) { OmbrelTest::writeFile(index, "{\"lobbySystems\": [ {\"syst"); },
          QStringLiteral("cannot be read ("), true},
+        {"a named pipe",
+         [&pipe](const QString& index) {
+             ASSERT_TRUE(QFile::remove(index));
+             pipe = std::make_unique<OmbrelTest::PipeWatch>(QFile::encodeName(index).toStdString());
+             ASSERT_TRUE(pipe->made());
+         },
+         QStringLiteral("cannot be read (it is a named pipe, not a plain file)."), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
@@ -1229,6 +1239,9 @@ TEST_F(LobbySystemListModelTest, ALostOrUnreadableIndexListsTheSystemsAgainAndSa
         makeThreeSystems(data.path());
         c.spoil(index());
         expectListedAgainAndTold(data.path(), c.reason, c.keptAside);
+        if (pipe) {
+            EXPECT_FALSE(pipe->end()) << "the pipe was opened";
+        }
     }
 }
 

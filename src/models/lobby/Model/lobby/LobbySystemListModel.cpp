@@ -11,6 +11,7 @@
 #include "Model/mixer/MixerModel.h"
 #include "SafeFileName.h"
 #include "common/AtomicFileWriter.h"
+#include "common/PlainFileReader.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -38,6 +40,8 @@ namespace {
 const char* const PlaceholderName = "Create New System";
 const char* const IndexFileName = "mySystems.json";
 const char* const DefaultFolderName = "default";
+// Larger files are no index of this application's and are not read.
+constexpr std::uint64_t IndexMaxSize = 16 * 1024 * 1024;
 
 QString stamp(const QDateTime& time = QDateTime::currentDateTime())
 {
@@ -192,18 +196,16 @@ void LobbySystemListModel::loadIndex()
 
 QString LobbySystemListModel::readIndexFile(QJsonObject* root, bool* missing) const
 {
-    QFile file(indexFilePath());
-    *missing = !file.exists();
+    const Ombrel::PlainFileReader::Result file =
+        Ombrel::PlainFileReader::read(QFile::encodeName(indexFilePath()).toStdString(), IndexMaxSize);
+    *missing = file.status == Ombrel::PlainFileReader::Status::Missing;
     if (*missing) {
         return {};
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        return file.errorString();
+    if (file.status != Ombrel::PlainFileReader::Status::Ok) {
+        return QString::fromLocal8Bit(file.reason.c_str());
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return file.errorString();
-    }
+    const QByteArray bytes = QByteArray::fromStdString(file.bytes);
     if (bytes.isEmpty()) {
         return QStringLiteral("it is empty");
     }
