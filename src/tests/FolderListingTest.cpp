@@ -1,3 +1,4 @@
+#include "Model/mixer/files/SystemFolderCopy.h"
 #include "TestFiles.h"
 #include "common/AtomicFileWriter.h"
 #include "common/FolderNames.h"
@@ -16,6 +17,8 @@
 #include <unistd.h>
 
 extern char** environ;
+
+using namespace Nestra;
 
 namespace {
 
@@ -63,8 +66,8 @@ QStringList inheritedByAProgramStartedNow()
 
 // A program that another thread starts while a folder is listed inherits nothing of the listing:
 // each listing's own descriptor is closed on exec. Here the program is started from within each
-// listing of the checked writer's look for stale temporary files, and says what its descriptors
-// lead to.
+// listing of a Duplicate's copy and of the checked writer's look for stale temporary files, and
+// says what its descriptors lead to.
 TEST(FolderListings, AProgramStartedDuringAListingInheritsNothingOfIt)
 {
     QTemporaryDir root;
@@ -77,6 +80,8 @@ TEST(FolderListings, AProgramStartedDuringAListingInheritsNothingOfIt)
         const char* listing;
         std::function<void()> run;
     } cases[] = {
+        {"a Duplicate's copy",
+         [&] { EXPECT_EQ(SystemFolderCopy::copy(stage, root.filePath(QStringLiteral("Copy"))), QString()); }},
         {"the checked writer's look for stale temporary files",
          [&] {
              EXPECT_TRUE(Ombrel::AtomicFileWriter::writeFile(QFile::encodeName(stage).toStdString() + "/ch2",

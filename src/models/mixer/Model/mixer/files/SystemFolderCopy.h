@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 namespace Nestra {
@@ -14,13 +15,18 @@ namespace Nestra {
 // are symbolic links (to files or folders) below the source folder, those that take an entry's
 // place during the copy (a sync tool restoring a folder) included: each is left out with a
 // warning in the log, so a link never brings in what lies outside the folder, nor copies a folder
-// into itself. Entries that are neither files nor folders (pipes, sockets) are not copied. The
-// source folder itself may be a link.
+// into itself. An entry that is neither a file, a folder
+// nor a link (a pipe, socket or device) fails the copy, named, whether it was there when its
+// folder was listed or took a file's place later; the copy never waits on it. The source folder
+// itself may be a link.
 class SystemFolderCopy
 {
 public:
     // Called with each file's path in the source just before it is copied.
     using FileObserver = std::function<void(const QString& file)>;
+
+    // Larger files are not a system's: they fail the copy.
+    static constexpr std::uint64_t MaxFileSize = 256 * 1024 * 1024;
 
     // The first failure, in words that name the file, or empty when all of it was copied. A
     // source that is not there is a failure (nothing is copied from it); so is a file already
