@@ -3,12 +3,13 @@
 #include "Locations.h"
 #include "LogCapture.h"
 #include "MixerTestFixtures.h"
-#include "PipeWatch.h"
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/mixer/MixerModel.h"
+#include "PipeWatch.h"
 #include "QtTestHelpers.h"
 #include "SmallDisk.h"
+#include "SocketFile.h"
 #include "TestFiles.h"
 #include "common/AtomicFileWriter.h"
 #include "common/NetworkTargets.h"
@@ -955,6 +956,52 @@ TEST_F(LobbySystemListModelTest, AListedSystemWhoseFolderIsMissingIsShownNeverFi
     EXPECT_FALSE(list->getIndexData(1, LobbySystemListModel::FolderMissingRole).toBool());
     list->setCurrentLobbySystem(1);
     EXPECT_EQ(list->currentSystemName(), QStringLiteral("Gone"));
+}
+
+// A system whose files are not all plain files (a named pipe, whose opening would hold the window
+// without end, a socket, a link) is not loaded: the refusal names the file and what it is, and
+// nothing opens it.
+TEST_F(LobbySystemListModelTest, ASystemWithAFileThatIsNoPlainFileIsNotLoadedAndSaysWhy)
+{
+    const struct
+    {
+        const char* file;
+        const char* what;
+    } cases[] = {
+        {"ch3", "a named pipe"},
+        {"speakers.json", "a socket"},
+        {"lineInData", "a symbolic link"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        QDir(systems()).removeRecursively();
+        auto list = open();
+        const int club = add(*list, QStringLiteral("Club"));
+        const QString folder = systems() + QStringLiteral("/Club");
+        OmbrelTest::writeFile(folder + QStringLiteral("/ch1"), "{}");
+        const QString file = folder + QLatin1Char('/') + QLatin1String(c.file);
+        std::unique_ptr<OmbrelTest::PipeWatch> pipe;
+        if (QLatin1String(c.what) == QLatin1String("a named pipe")) {
+            pipe = std::make_unique<OmbrelTest::PipeWatch>(QFile::encodeName(file).toStdString());
+            ASSERT_TRUE(pipe->made());
+        } else if (QLatin1String(c.what) == QLatin1String("a socket")) {
+            ASSERT_TRUE(OmbrelTest::makeSocketFile(QFile::encodeName(file).toStdString()));
+        } else {
+            ASSERT_TRUE(QFile::link(folder + QStringLiteral("/ch1"), file));
+        }
+        EXPECT_EQ(list->loadRefusal(club),
+                  QStringLiteral("'Club' cannot be loaded: its file %1 is %2, not a plain file.")
+                      .arg(file, QLatin1String(c.what)));
+        // By its row, as Load asks, and by its record, as the list picks the last system itself.
+        list->setCurrentLobbySystem(club);
+        EXPECT_EQ(list->currentLobbySystem(), nullptr);
+        list->setEditingLobbySystem(club);
+        list->setCurrentLobbySystem(list->editingLobbySystem());
+        EXPECT_EQ(list->currentLobbySystem(), nullptr);
+        if (pipe) {
+            EXPECT_FALSE(pipe->end()) << "the pipe was opened";
+        }
+    }
 }
 
 // Removing a system: the index lets it go before its folder goes. While the index cannot be

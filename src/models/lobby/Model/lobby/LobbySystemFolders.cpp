@@ -6,6 +6,9 @@
 #include "Model/mixer/files/SystemFolderCopy.h"
 #include "SafeFileName.h"
 #include "common/AtomicFileWriter.h"
+#include "common/Descriptor.h"
+#include "common/FolderNames.h"
+#include "common/PlainFileReader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,9 +24,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -335,6 +341,29 @@ LobbySystemFolders::Kind LobbySystemFolders::kindOf(const QString& folder)
         }
     }
     return kind;
+}
+
+QString LobbySystemFolders::unreadableFile(const QString& folder)
+{
+    const Ombrel::Descriptor opened(
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    std::vector<std::string> names;
+    if (!opened.valid() || !Ombrel::FolderNames::of(opened.get(), &names)) {
+        return {};
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        struct stat entry = {};
+        if (fileKind(QFile::decodeName(name.c_str())) < 0 ||
+            ::fstatat(opened.get(), name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0 ||
+            S_ISREG(entry.st_mode)) {
+            continue;
+        }
+        return QStringLiteral("its file %1/%2 is %3, not a plain file")
+            .arg(folder, QFile::decodeName(name.c_str()),
+                 QString::fromStdString(Ombrel::PlainFileReader::kindOf(entry.st_mode)));
+    }
+    return {};
 }
 
 int LobbySystemFolders::systemTypeOf(const QString& folder)

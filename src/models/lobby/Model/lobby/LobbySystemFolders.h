@@ -62,6 +62,10 @@ public:
     static Kind kindOf(const QString& folder);
     // kindOf(folder).type.
     static int systemTypeOf(const QString& folder);
+    // The first of the folder's system files (in byte order) that is not a plain file, as words
+    // that name it and what it is ("its file <path> is a named pipe, not a plain file"); empty
+    // when each is one. A system whose files cannot all be read is not loaded.
+    static QString unreadableFile(const QString& folder);
 
     // A folder holding a system's files that the start cannot list, with why.
     struct Unlistable

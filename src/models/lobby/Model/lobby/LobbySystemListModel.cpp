@@ -433,10 +433,21 @@ QString LobbySystemListModel::missingFolderWords(const LobbySystemDataModel* rec
 QString LobbySystemListModel::loadRefusal(int ind)
 {
     LobbySystemDataModel* record = ind >= 1 ? recordAt(ind) : nullptr;
-    if (!record || folderPresent(record)) {
-        return {};
+    return record ? loadRefusal(record) : QString();
+}
+
+QString LobbySystemListModel::loadRefusal(LobbySystemDataModel* record)
+{
+    if (!folderPresent(record)) {
+        return QStringLiteral("'%1' cannot be loaded: %2.")
+            .arg(record->systemName(), missingFolderWords(record));
     }
-    return QStringLiteral("'%1' cannot be loaded: %2.").arg(record->systemName(), missingFolderWords(record));
+    // Only a plain file is read: what else takes a system file's place is named, not waited on.
+    const QString unreadable = LobbySystemFolders::unreadableFile(systemFolder(record->systemName()));
+    if (!unreadable.isEmpty()) {
+        return QStringLiteral("'%1' cannot be loaded: %2.").arg(record->systemName(), unreadable);
+    }
+    return {};
 }
 
 bool LobbySystemListModel::saveIndex()
@@ -1095,10 +1106,12 @@ void LobbySystemListModel::setCurrentLobbySystem(LobbySystemDataModel* record, b
     if (record == m_current) {
         return;
     }
-    if (record && !folderPresent(record)) {
-        qCWarning(lcLobby).noquote() << "Not loaded:" << record->systemName() << "-"
-                                     << missingFolderWords(record);
-        return;
+    if (record && record != m_rows.first()) {
+        const QString refused = loadRefusal(record);
+        if (!refused.isEmpty()) {
+            qCWarning(lcLobby).noquote() << refused;
+            return;
+        }
     }
     saveOutgoingSystem();
     m_current = record;
@@ -1145,8 +1158,9 @@ void LobbySystemListModel::setCurrentLobbySystem(int ind)
         setCurrentLobbySystem(nullptr, false);
         return;
     }
-    if (ind >= 1 && !folderPresent(record)) {
-        qCWarning(lcLobby).noquote() << loadRefusal(ind);
+    const QString refused = loadRefusal(ind);
+    if (!refused.isEmpty()) {
+        qCWarning(lcLobby).noquote() << refused;
         return;
     }
     if (mixerOffline() && m_mixerModel) {
