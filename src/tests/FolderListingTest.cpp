@@ -2,6 +2,7 @@
 #include "TestFiles.h"
 #include "common/AtomicFileWriter.h"
 #include "common/FolderNames.h"
+#include "common/FolderRemover.h"
 
 #include <gtest/gtest.h>
 
@@ -66,8 +67,8 @@ QStringList inheritedByAProgramStartedNow()
 
 // A program that another thread starts while a folder is listed inherits nothing of the listing:
 // each listing's own descriptor is closed on exec. Here the program is started from within each
-// listing of a Duplicate's copy and of the checked writer's look for stale temporary files, and
-// says what its descriptors lead to.
+// listing of a Duplicate's copy, of the checked writer's look for stale temporary files and of a
+// removal, and says what its descriptors lead to.
 TEST(FolderListings, AProgramStartedDuringAListingInheritsNothingOfIt)
 {
     QTemporaryDir root;
@@ -88,6 +89,8 @@ TEST(FolderListings, AProgramStartedDuringAListingInheritsNothingOfIt)
                                                              "channel two",
                                                              Ombrel::AtomicFileWriter::Access::Shared));
          }},
+        {"a removal",
+         [&] { EXPECT_TRUE(Ombrel::FolderRemover::remove(QFile::encodeName(stage).toStdString())); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.listing);

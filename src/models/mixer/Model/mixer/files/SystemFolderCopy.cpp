@@ -6,8 +6,8 @@
 #include "common/FolderNames.h"
 #include "common/PlainFileReader.h"
 
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -198,6 +198,45 @@ private:
 
 QString SystemFolderCopy::copy(const QString& from, const QString& to, const FileObserver& beforeEachFile)
 {
+    const QFileInfo made(to);
+    const Ombrel::Descriptor parent(
+        ::open(QFile::encodeName(made.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!parent.valid()) {
+        return QStringLiteral("Cannot create %1: %2").arg(to, why(errno));
+    }
+    QString failure;
+    const Ombrel::Descriptor target(
+        makeFolder(parent.get(), QFile::encodeName(made.fileName()), to, &failure));
+    if (!target.valid()) {
+        return failure;
+    }
+    return copy(from, target.get(), to, beforeEachFile);
+}
+
+int SystemFolderCopy::makeFolder(int parent, const QByteArray& name, const QString& path, QString* failure)
+{
+    if (::mkdirat(parent, name.constData(), 0777) != 0) {
+        *failure = errno == EEXIST ? QStringLiteral("Cannot create %1: it is there already").arg(path)
+                                   : QStringLiteral("Cannot create %1: %2").arg(path, why(errno));
+        return -1;
+    }
+    // Opened where it was made, whatever took its name since.
+    const int folder = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder >= 0) {
+        return folder;
+    }
+    const int error = errno;
+    struct stat now = {};
+    *failure = ::fstatat(parent, name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(now.st_mode)
+                   ? QStringLiteral("Cannot create %1: %2 took its place")
+                         .arg(path, QString::fromStdString(Ombrel::PlainFileReader::kindOf(now.st_mode)))
+                   : QStringLiteral("Cannot create %1: %2").arg(path, why(error));
+    return -1;
+}
+
+QString SystemFolderCopy::copy(const QString& from, int target, const QString& to,
+                               const FileObserver& beforeEachFile)
+{
     // The system's folder itself may be reached through a link; nothing below it is.
     const Ombrel::Descriptor source(
         ::open(QFile::encodeName(from).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -206,15 +245,7 @@ QString SystemFolderCopy::copy(const QString& from, const QString& to, const Fil
         return error == ENOENT ? QStringLiteral("Cannot read %1: it is missing").arg(from)
                                : QStringLiteral("Cannot read %1: %2").arg(from, why(error));
     }
-    if (!QDir().mkpath(to)) {
-        return QStringLiteral("Cannot create %1: %2").arg(to, why(errno));
-    }
-    const Ombrel::Descriptor target(
-        ::open(QFile::encodeName(to).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!target.valid()) {
-        return QStringLiteral("Cannot create %1: %2").arg(to, why(errno));
-    }
-    return TreeCopy(beforeEachFile).copyFolder(source.get(), from, target.get(), to);
+    return TreeCopy(beforeEachFile).copyFolder(source.get(), from, target, to);
 }
 
 } // namespace Nestra
