@@ -745,13 +745,21 @@ TEST_F(MixerModelTest, EmptyChannelFilesGoAndInvalidOnesStay)
 TEST_F(MixerModelTest, SystemFilesThatAreNotPlainFilesAreNamedAndLeftAlone)
 {
     connectAs("rivob", MixerModel::RIVOB);
+    model->addInstrument(InstrumentBase::Male, InstrumentBase::Vocal);
+    strip(0).setGain(0.5);
+    model->getLineInChannel()->setGain(0.25);
+    ASSERT_TRUE(model->saveSystemData().isEmpty());
+    // The line input's file, as the model saved it, kept outside and reached through a link.
     const QString folder = systemFolder();
     const QString outside = dataFolder.path() + QStringLiteral("/outside");
-    writeFile(outside, "{\"gain\": 0.25}");
-    writeFile(folder + QStringLiteral("/ch4"), "{\"gain\": 0.5}");
+    ASSERT_TRUE(QFile::rename(folder + QStringLiteral("/lineInData"), outside));
+    ASSERT_TRUE(QFile::link(outside, folder + QStringLiteral("/lineInData")));
+    const QByteArray lineIn = readFile(outside);
     OmbrelTest::PipeWatch pipe(QFile::encodeName(folder + QStringLiteral("/ch3")).toStdString());
     ASSERT_TRUE(pipe.made());
-    ASSERT_TRUE(QFile::link(outside, folder + QStringLiteral("/lineInData")));
+    strip(0).setGain(0.1);
+    model->getLineInChannel()->setGain(0.6);
+
     const LogCapture log;
     model->loadSystemData(folder);
     EXPECT_TRUE(log.containsIn(
@@ -761,7 +769,7 @@ TEST_F(MixerModelTest, SystemFilesThatAreNotPlainFilesAreNamedAndLeftAlone)
         "ombrel.mixer",
         QStringLiteral("Failed to open file %1/lineInData: it is a symbolic link, not a plain file")
             .arg(folder)));
-    EXPECT_DOUBLE_EQ(strip(4).gain(), 0.5);
+    EXPECT_DOUBLE_EQ(strip(0).gain(), 0.5);
     EXPECT_NE(model->getLineInChannel()->gain(), 0.25);
 
     const QMap<QString, QString> failures = model->saveSystemData();
@@ -769,7 +777,7 @@ TEST_F(MixerModelTest, SystemFilesThatAreNotPlainFilesAreNamedAndLeftAlone)
         failures.value(folder + QStringLiteral("/lineInData")).contains(QStringLiteral("symbolic link")))
         << failures.value(folder + QStringLiteral("/lineInData")).toStdString();
     EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/lineInData")).isSymLink());
-    EXPECT_EQ(readFile(outside), "{\"gain\": 0.25}");
+    EXPECT_EQ(readFile(outside), lineIn);
     EXPECT_FALSE(pipe.end()) << "the pipe was opened";
 }
 
