@@ -1,11 +1,12 @@
 #include "common/AtomicFileWriter.h"
 
+#include "common/FolderNames.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
 #include <optional>
@@ -13,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace Ombrel {
 
@@ -64,16 +66,9 @@ std::optional<AtomicFileWriter::Fault> faultFor(const std::string& path, AtomicF
 // whose process has ended.
 void removeStaleTemporariesIn(int folder, const std::string& prefix)
 {
-    const int listed = ::dup(folder);
-    DIR* directory = listed >= 0 ? ::fdopendir(listed) : nullptr;
-    if (directory == nullptr) {
-        if (listed >= 0) {
-            ::close(listed);
-        }
-        return;
-    }
-    while (const dirent* entry = ::readdir(directory)) {
-        const std::string name = entry->d_name;
+    std::vector<std::string> names;
+    FolderNames::of(folder, &names);
+    for (const std::string& name : names) {
         if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) {
             continue;
         }
@@ -90,7 +85,6 @@ void removeStaleTemporariesIn(int folder, const std::string& prefix)
             ::unlinkat(folder, name.c_str(), 0);
         }
     }
-    ::closedir(directory);
 }
 
 } // namespace

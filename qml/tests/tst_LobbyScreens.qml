@@ -401,9 +401,10 @@ LobbyHost {
             compare(host.lobby.readFile("Band - Copy/ch1"), "band")
         }
 
-        // A copy whose name no folder can have, and a system whose folder is gone: the tile
-        // says so, Load and Duplicate refuse and the user hears which system and why; Delete
-        // still takes it away.
+        // A copy whose name no folder can have, a system with a named pipe in a file's place,
+        // and a system whose folder is gone: the tile says so, Load and Duplicate refuse and the
+        // user hears which system and why, without anything waiting on the pipe; Delete still
+        // takes it away.
         function test_mySystemsSaysWhatCannotBeCopiedOrLoaded() {
             var longName = ""
             for (var i = 0; i < 85; ++i)
@@ -427,8 +428,28 @@ LobbyHost {
             mouseClick(findChild(notice, "actionBtn"))
             compare(grid.count, 3)
 
-            verify(host.lobby.removeFolder("Band"))
             var band = findChild(grid, "tile2")
+            verify(host.lobby.makePipe("Band/ch3"))
+            mouseClick(band)
+            mouseClick(item("loadSystemButton"))
+            tryCompare(notice, "visible", true)
+            verify(item("mySytemOverlay").visible, "My Systems stays open")
+            compare(notice.titleString, "'Band' cannot be loaded: its file " + host.lobby.systemsFolder
+                                        + "/Band/ch3 is a named pipe, not a plain file.")
+            compare(lobbySystemListModel.currentSystemIndex, -1)
+            mouseClick(findChild(notice, "actionBtn"))
+            mouseClick(item("duplicateSystemButton"))
+            tryCompare(duplicate, "visible", true)
+            mouseClick(findChild(duplicate, "actionBtn"))
+            tryCompare(notice, "visible", true)
+            compare(notice.titleString, "'Band' could not be copied (Cannot read " + host.lobby.systemsFolder
+                                        + "/Band/ch3: it is a named pipe, not a plain file).")
+            mouseClick(findChild(notice, "actionBtn"))
+            verify(!host.lobby.folderExists("Band - Copy"))
+            compare(grid.count, 3)
+            verify(!host.lobby.pipeWasOpened(), "nothing opened the pipe")
+
+            verify(host.lobby.removeFolder("Band"))
             verify(!findChild(band, "missingText").visible)
             mouseClick(band)
             mouseClick(item("loadSystemButton"))

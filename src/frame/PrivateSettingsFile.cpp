@@ -1,6 +1,7 @@
 #include "PrivateSettingsFile.h"
 
 #include "common/AtomicFileWriter.h"
+#include "common/PlainFileReader.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -24,6 +25,22 @@ void setModificationTime(const QString& path, qint64 msecs)
     if (file.open(QIODevice::ReadWrite)) {
         file.setFileTime(QDateTime::fromMSecsSinceEpoch(msecs), QFileDevice::FileModificationTime);
     }
+}
+
+// Reads a store whole: empty, with *bytes set, when it read (or is not there), else why not. The
+// store may be a link (to a store kept with the user's other settings); what it leads to is read
+// only when it is a plain file, without waiting on it.
+QString readStore(const QString& path, QByteArray* bytes)
+{
+    const Ombrel::PlainFileReader::Result read =
+        Ombrel::PlainFileReader::read(QFile::encodeName(path).toStdString(), PrivateSettingsFile::MaxSize,
+                                      Ombrel::PlainFileReader::Links::Follow);
+    if (read.status == Ombrel::PlainFileReader::Status::Ok) {
+        *bytes = QByteArray::fromStdString(read.bytes);
+    } else if (read.status != Ombrel::PlainFileReader::Status::Missing) {
+        return QStringLiteral("%1 cannot be read: %2").arg(path, QString::fromLocal8Bit(read.reason.c_str()));
+    }
+    return QString();
 }
 
 bool sameValue(const QVariant& stored, const QVariant& wanted)
@@ -61,14 +78,11 @@ bool PrivateSettingsFile::failWith(const QString& reason)
 
 QString PrivateSettingsFile::damage(const QString& storePath)
 {
-    QFile file(storePath);
-    if (!file.exists()) {
-        return QString();
+    QByteArray bytes;
+    const QString unread = readStore(storePath, &bytes);
+    if (!unread.isEmpty()) {
+        return unread;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        return QStringLiteral("%1 cannot be read: %2").arg(storePath, file.errorString());
-    }
-    const QByteArray bytes = file.readAll();
     if (bytes.contains('\0')) {
         return QStringLiteral("%1 is not a settings file").arg(storePath);
     }
@@ -80,12 +94,11 @@ QString PrivateSettingsFile::damage(const QString& storePath)
     if (!bytes.endsWith('\n')) {
         return QStringLiteral("%1 is cut short: its last setting is incomplete").arg(storePath);
     }
-    file.close();
     // A path never read before in this process, so the settings reader parses the bytes anew;
     // beside the store (and like it, readable by the user alone), as it holds its secrets.
     QTemporaryFile copy(QFileInfo(storePath).absolutePath() +
                         QStringLiteral("/.check-%1-XXXXXX.conf").arg(QCoreApplication::applicationPid()));
-    if (!copy.open() || !file.open(QIODevice::ReadOnly) || copy.write(file.readAll()) < 0 || !copy.flush()) {
+    if (!copy.open() || copy.write(bytes) < 0 || !copy.flush()) {
         return QString();
     }
     if (QSettings(copy.fileName(), QSettings::IniFormat).status() == QSettings::FormatError) {
@@ -103,11 +116,10 @@ bool PrivateSettingsFile::commit()
     }
     QByteArray current;
     if (store.exists()) {
-        QFile file(m_storePath);
-        if (!file.open(QIODevice::ReadOnly)) {
-            return failWith(file.errorString());
+        const QString unread = readStore(m_storePath, &current);
+        if (!unread.isEmpty()) {
+            return failWith(unread);
         }
-        current = file.readAll();
         const QString damaged = damage(m_storePath);
         if (!damaged.isEmpty()) {
             const QString kept = m_storePath + QStringLiteral(".damaged");
@@ -169,11 +181,11 @@ bool PrivateSettingsFile::commit()
             }
         }
     }
-    QFile written(scratch.fileName());
-    if (!written.open(QIODevice::ReadOnly)) {
-        return failWith(written.errorString());
+    QByteArray bytes;
+    const QString unread = readStore(scratch.fileName(), &bytes);
+    if (!unread.isEmpty()) {
+        return failWith(unread);
     }
-    const QByteArray bytes = written.readAll();
 
     const QDateTime before = store.exists() ? store.lastModified() : QDateTime();
     std::string error;

@@ -38,8 +38,11 @@ public:
     QString errorString() const { return m_error; }
 
     // A text saying what is wrong with the store's content, empty when it reads cleanly (or does
-    // not exist).
+    // not exist). A store that is not a plain file (a named pipe, say) is not read, and said.
     static QString damage(const QString& storePath);
+
+    // Larger stores are not this application's and are not read.
+    static constexpr quint64 MaxSize = 16 * 1024 * 1024;
 
 private:
     bool failWith(const QString& reason);

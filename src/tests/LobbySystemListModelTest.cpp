@@ -6,8 +6,10 @@
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/mixer/MixerModel.h"
+#include "PipeWatch.h"
 #include "QtTestHelpers.h"
 #include "SmallDisk.h"
+#include "SocketFile.h"
 #include "TestFiles.h"
 #include "common/AtomicFileWriter.h"
 #include "common/NetworkTargets.h"
@@ -956,6 +958,52 @@ TEST_F(LobbySystemListModelTest, AListedSystemWhoseFolderIsMissingIsShownNeverFi
     EXPECT_EQ(list->currentSystemName(), QStringLiteral("Gone"));
 }
 
+// A system whose files are not all plain files (a named pipe, whose opening would hold the window
+// without end, a socket, a link) is not loaded: the refusal names the file and what it is, and
+// nothing opens it.
+TEST_F(LobbySystemListModelTest, ASystemWithAFileThatIsNoPlainFileIsNotLoadedAndSaysWhy)
+{
+    const struct
+    {
+        const char* file;
+        const char* what;
+    } cases[] = {
+        {"ch3", "a named pipe"},
+        {"speakers.json", "a socket"},
+        {"lineInData", "a symbolic link"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        QDir(systems()).removeRecursively();
+        auto list = open();
+        const int club = add(*list, QStringLiteral("Club"));
+        const QString folder = systems() + QStringLiteral("/Club");
+        OmbrelTest::writeFile(folder + QStringLiteral("/ch1"), "{}");
+        const QString file = folder + QLatin1Char('/') + QLatin1String(c.file);
+        std::unique_ptr<OmbrelTest::PipeWatch> pipe;
+        if (QLatin1String(c.what) == QLatin1String("a named pipe")) {
+            pipe = std::make_unique<OmbrelTest::PipeWatch>(QFile::encodeName(file).toStdString());
+            ASSERT_TRUE(pipe->made());
+        } else if (QLatin1String(c.what) == QLatin1String("a socket")) {
+            ASSERT_TRUE(OmbrelTest::makeSocketFile(QFile::encodeName(file).toStdString()));
+        } else {
+            ASSERT_TRUE(QFile::link(folder + QStringLiteral("/ch1"), file));
+        }
+        EXPECT_EQ(list->loadRefusal(club),
+                  QStringLiteral("'Club' cannot be loaded: its file %1 is %2, not a plain file.")
+                      .arg(file, QLatin1String(c.what)));
+        // By its row, as Load asks, and by its record, as the list picks the last system itself.
+        list->setCurrentLobbySystem(club);
+        EXPECT_EQ(list->currentLobbySystem(), nullptr);
+        list->setEditingLobbySystem(club);
+        list->setCurrentLobbySystem(list->editingLobbySystem());
+        EXPECT_EQ(list->currentLobbySystem(), nullptr);
+        if (pipe) {
+            EXPECT_FALSE(pipe->end()) << "the pipe was opened";
+        }
+    }
+}
+
 // Removing a system: the index lets it go before its folder goes. While the index cannot be
 // written, the folder stays: the next start shows the system whole, not a row without a folder.
 TEST_F(LobbySystemListModelTest, ARemovalTheIndexDoesNotHoldKeepsTheFolder)
@@ -1208,6 +1256,8 @@ void expectListedAgainAndTold(const QString& dataFolder, const QString& reason, 
 
 TEST_F(LobbySystemListModelTest, ALostOrUnreadableIndexListsTheSystemsAgainAndSaysSo)
 {
+    // A pipe in the index's place would hold the start without end, were it opened.
+    std::unique_ptr<OmbrelTest::PipeWatch> pipe;
     const struct
     {
         const char* index;
@@ -1222,6 +1272,13 @@ TEST_F(LobbySystemListModelTest, ALostOrUnreadableIndexListsTheSystemsAgainAndSa
         {"corrupt",
          [](const QString& index) { OmbrelTest::writeFile(index, "{\"lobbySystems\": [ {\"syst"); },
          QStringLiteral("cannot be read ("), true},
+        {"a named pipe",
+         [&pipe](const QString& index) {
+             ASSERT_TRUE(QFile::remove(index));
+             pipe = std::make_unique<OmbrelTest::PipeWatch>(QFile::encodeName(index).toStdString());
+             ASSERT_TRUE(pipe->made());
+         },
+         QStringLiteral("cannot be read (it is a named pipe, not a plain file)."), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
@@ -1229,6 +1286,9 @@ TEST_F(LobbySystemListModelTest, ALostOrUnreadableIndexListsTheSystemsAgainAndSa
         makeThreeSystems(data.path());
         c.spoil(index());
         expectListedAgainAndTold(data.path(), c.reason, c.keptAside);
+        if (pipe) {
+            EXPECT_FALSE(pipe->end()) << "the pipe was opened";
+        }
     }
 }
 

@@ -20,6 +20,7 @@
 #include "Model/mixer/ViewGroupModel.h"
 #include "Model/mixer/files/LastMixerFile.h"
 #include "Model/mixer/presets/Preset.h"
+#include "PipeWatch.h"
 #include "QtTestHelpers.h"
 #include "common/AtomicFileWriter.h"
 #include "common/NetworkTargets.h"
@@ -29,6 +30,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -736,6 +738,48 @@ TEST_F(MixerModelTest, EmptyChannelFilesGoAndInvalidOnesStay)
     EXPECT_EQ(readFile(invalid), "{\"gain\": ");
     EXPECT_TRUE(strip(1).isEmpty());
     EXPECT_DOUBLE_EQ(strip(2).gain(), 0.0);
+}
+
+// A system file that is not a plain file (a named pipe, whose opening would hold the window
+// without end; a link) is neither opened nor replaced: the load names it and goes on with the
+// other files, and a save leaves it as it is and says so.
+TEST_F(MixerModelTest, SystemFilesThatAreNotPlainFilesAreNamedAndLeftAlone)
+{
+    connectAs("rivob", MixerModel::RIVOB);
+    model->addInstrument(InstrumentBase::Male, InstrumentBase::Vocal);
+    strip(0).setGain(0.5);
+    model->getLineInChannel()->setGain(0.25);
+    ASSERT_TRUE(model->saveSystemData().isEmpty());
+    // The line input's file, as the model saved it, kept outside and reached through a link.
+    const QString folder = systemFolder();
+    const QString outside = dataFolder.path() + QStringLiteral("/outside");
+    ASSERT_TRUE(QFile::rename(folder + QStringLiteral("/lineInData"), outside));
+    ASSERT_TRUE(QFile::link(outside, folder + QStringLiteral("/lineInData")));
+    const QByteArray lineIn = readFile(outside);
+    OmbrelTest::PipeWatch pipe(QFile::encodeName(folder + QStringLiteral("/ch3")).toStdString());
+    ASSERT_TRUE(pipe.made());
+    strip(0).setGain(0.1);
+    model->getLineInChannel()->setGain(0.6);
+
+    const LogCapture log;
+    model->loadSystemData(folder);
+    EXPECT_TRUE(log.containsIn(
+        "ombrel.mixer",
+        QStringLiteral("Failed to open file %1/ch3: it is a named pipe, not a plain file").arg(folder)));
+    EXPECT_TRUE(log.containsIn(
+        "ombrel.mixer",
+        QStringLiteral("Failed to open file %1/lineInData: it is a symbolic link, not a plain file")
+            .arg(folder)));
+    EXPECT_DOUBLE_EQ(strip(0).gain(), 0.5);
+    EXPECT_NE(model->getLineInChannel()->gain(), 0.25);
+
+    const QMap<QString, QString> failures = model->saveSystemData();
+    EXPECT_TRUE(
+        failures.value(folder + QStringLiteral("/lineInData")).contains(QStringLiteral("symbolic link")))
+        << failures.value(folder + QStringLiteral("/lineInData")).toStdString();
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/lineInData")).isSymLink());
+    EXPECT_EQ(readFile(outside), lineIn);
+    EXPECT_FALSE(pipe.end()) << "the pipe was opened";
 }
 
 // The mixer never reports a channel's preset, instrument picture or colour: whatever way the

@@ -7,6 +7,7 @@
 #include "Locations.h"
 #include "Model/loudspeakers/FileService.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
+#include "PipeWatch.h"
 #include "SmallDisk.h"
 #include "common/AtomicFileWriter.h"
 #include "common/NetworkTargets.h"
@@ -260,6 +261,28 @@ TEST_F(PrivateSettingsFileTest, AnEmptyOrCutShortStoreIsReported)
             EXPECT_FALSE(Nestra::AppSettings().settingsError().isEmpty());
         }
     }
+}
+
+// A store that is a named pipe (whose opening would wait for a writer without end) is neither
+// opened nor replaced: the check and a write name it, and the pipe stays as it is.
+TEST_F(PrivateSettingsFileTest, AStoreThatIsNoPlainFileIsNamedAndNeverWaitedOn)
+{
+    const QString store =
+        QFileInfo(PrivateSettingsFile::applicationStore()).absolutePath() + QStringLiteral("/Piped.conf");
+    QDir().mkpath(QFileInfo(store).absolutePath());
+    OmbrelTest::PipeWatch pipe(QFile::encodeName(store).toStdString());
+    ASSERT_TRUE(pipe.made());
+    const QString named =
+        QStringLiteral("%1 cannot be read: it is a named pipe, not a plain file").arg(store);
+    EXPECT_EQ(PrivateSettingsFile::damage(store), named);
+    PrivateSettingsFile write(store);
+    write.setValue(QStringLiteral("SSID"), QStringLiteral("Stage"));
+    EXPECT_FALSE(write.commit());
+    EXPECT_EQ(write.errorString(), QStringLiteral("Cannot save %1: %2").arg(store, named));
+    struct stat there = {};
+    ASSERT_EQ(::lstat(QFile::encodeName(store).constData(), &there), 0);
+    EXPECT_TRUE(S_ISFIFO(there.st_mode));
+    EXPECT_FALSE(pipe.end()) << "the pipe was opened";
 }
 
 // The scratch copies of a process killed in the middle of a write do not pile up beside the

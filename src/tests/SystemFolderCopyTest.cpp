@@ -1,9 +1,10 @@
 #include "Model/mixer/files/SystemFolderCopy.h"
 #include "LogCapture.h"
+#include "PipeWatch.h"
+#include "SocketFile.h"
 #include "TestFiles.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -11,29 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 
 using namespace Nestra;
 
 namespace {
-
-// Every entry below the folder, links not followed: files with their content, folders and
-// links marked as such.
-QMap<QString, QByteArray> entriesIn(const QString& folder)
-{
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
-        entries.insert(path.mid(folder.size() + 1), info.isSymLink() ? QByteArray("<link>")
-                                                    : info.isDir()   ? QByteArray("<folder>")
-                                                                     : OmbrelTest::readFile(path));
-    }
-    return entries;
-}
 
 // A system's folder, "Stage" (ch1 and presets/ch1), and beside it a folder whose files must never
 // be brought into a copy, "outside" (ch1 and presets/ch1 too, each reading "outside...").
@@ -65,7 +50,7 @@ TEST(SystemFolderCopy, LeavesLinksOutAndNeverCopiesWhatLiesOutside)
     const StageBesideOutside folders(root);
     const QString& stage = folders.stage;
     const QString& outside = folders.outside;
-    const QMap<QString, QByteArray> own = entriesIn(stage);
+    const QMap<QString, QByteArray> own = OmbrelTest::entriesIn(stage);
     const QStringList links{QStringLiteral("loop"), QStringLiteral("presets/first"),
                             QStringLiteral("elsewhere"), QStringLiteral("secret"), QStringLiteral("broken")};
     ASSERT_TRUE(QFile::link(QStringLiteral("."), stage + QStringLiteral("/loop")));
@@ -80,7 +65,7 @@ TEST(SystemFolderCopy, LeavesLinksOutAndNeverCopiesWhatLiesOutside)
         const QString copy = root.filePath(QStringLiteral("Copy of ") + QLatin1String(source));
         const LogCapture log;
         EXPECT_EQ(SystemFolderCopy::copy(root.filePath(QLatin1String(source)), copy), QString());
-        EXPECT_EQ(entriesIn(copy), own);
+        EXPECT_EQ(OmbrelTest::entriesIn(copy), own);
         for (const QString& link : links) {
             EXPECT_TRUE(
                 log.containsIn("ombrel.mixer", QStringLiteral("Not copying %1/%2: it is a symbolic link")
@@ -88,7 +73,7 @@ TEST(SystemFolderCopy, LeavesLinksOutAndNeverCopiesWhatLiesOutside)
                 << link.toStdString();
         }
     }
-    EXPECT_EQ(entriesIn(outside).size(), 3);
+    EXPECT_EQ(OmbrelTest::entriesIn(outside).size(), 3);
 }
 
 // While the copy runs, a sub-folder or a file is swapped for a link to what lies outside the
@@ -106,7 +91,8 @@ TEST(SystemFolderCopy, NothingThatTakesAnEntrysPlaceDuringTheCopyBringsInWhatLie
     } cases[] = {
         {"presets", "link", "ch1", ""},
         {"presets/ch1", "link", "presets/ch1", ""},
-        {"presets/ch1", "pipe", "presets/ch1", "Cannot read <stage>/presets/ch1: it is not a plain file"},
+        {"presets/ch1", "pipe", "presets/ch1",
+         "Cannot read <stage>/presets/ch1: it is a named pipe, not a plain file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.swapped) + " by a " + c.by);
@@ -132,7 +118,7 @@ TEST(SystemFolderCopy, NothingThatTakesAnEntrysPlaceDuringTheCopyBringsInWhatLie
         const LogCapture log;
         EXPECT_EQ(SystemFolderCopy::copy(stage, copy, swap),
                   QString::fromLatin1(c.failure).replace(QStringLiteral("<stage>"), stage));
-        const QMap<QString, QByteArray> copied = entriesIn(copy);
+        const QMap<QString, QByteArray> copied = OmbrelTest::entriesIn(copy);
         for (const QByteArray& content : copied) {
             EXPECT_FALSE(content.startsWith("outside"));
         }
@@ -141,6 +127,40 @@ TEST(SystemFolderCopy, NothingThatTakesAnEntrysPlaceDuringTheCopyBringsInWhatLie
             EXPECT_FALSE(copied.contains(QLatin1String(c.swapped)));
             EXPECT_TRUE(log.containsIn(
                 "ombrel.mixer", QStringLiteral("Not copying %1: it is a symbolic link to").arg(swapped)));
+        }
+    }
+}
+
+// A pipe or a socket in the folder when the copy lists it fails the copy, named, as one that
+// takes a file's place later does: the copy says which entry it could not take, and never waits
+// on the pipe. What was copied before goes with the failed copy (its caller discards it).
+TEST(SystemFolderCopy, APipeOrSocketInTheFolderFailsTheCopyNamed)
+{
+    const struct
+    {
+        const char* entry;
+        const char* failure;
+    } cases[] = {
+        {"presets/pipe", "Cannot read <stage>/presets/pipe: it is a named pipe, not a plain file"},
+        {"socket", "Cannot read <stage>/socket: it is a socket, not a plain file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const StageBesideOutside folders(root);
+        const QString entry = folders.stage + QLatin1Char('/') + QLatin1String(c.entry);
+        std::unique_ptr<OmbrelTest::PipeWatch> pipe;
+        if (QFileInfo(entry).fileName() == QLatin1String("pipe")) {
+            pipe = std::make_unique<OmbrelTest::PipeWatch>(QFile::encodeName(entry).toStdString());
+            ASSERT_TRUE(pipe->made());
+        } else {
+            ASSERT_TRUE(OmbrelTest::makeSocketFile(QFile::encodeName(entry).toStdString()));
+        }
+        EXPECT_EQ(SystemFolderCopy::copy(folders.stage, root.filePath(QStringLiteral("Copy"))),
+                  QString::fromLatin1(c.failure).replace(QStringLiteral("<stage>"), folders.stage));
+        if (pipe) {
+            EXPECT_FALSE(pipe->end()) << "the pipe was opened";
         }
     }
 }

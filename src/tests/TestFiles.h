@@ -2,8 +2,10 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -24,6 +26,23 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
     ASSERT_EQ(file.write(bytes), bytes.size()) << path.toStdString();
+}
+
+// Every entry below the folder, links not followed: files with their content, folders and links
+// marked as such, by their paths below the folder.
+inline QMap<QString, QByteArray> entriesIn(const QString& folder)
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        entries.insert(path.mid(folder.size() + 1), info.isSymLink() ? QByteArray("<link>")
+                                                    : info.isDir()   ? QByteArray("<folder>")
+                                                                     : readFile(path));
+    }
+    return entries;
 }
 
 } // namespace OmbrelTest

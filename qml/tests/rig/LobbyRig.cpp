@@ -6,6 +6,7 @@
 #include "Model/mixer/DiscoveredDeviceListModel.h"
 #include "Model/mixer/MixerModel.h"
 #include "Model/mixer/Network.h"
+#include "PipeWatch.h"
 #include "QtTestHelpers.h"
 #include "common/AtomicFileWriter.h"
 #include "common/NetworkTargets.h"
@@ -189,6 +190,18 @@ void LobbyRig::writeFile(const QString& relativePath, const QString& text) const
 bool LobbyRig::removeFile(const QString& relativePath) const
 {
     return QFile::remove(systemsFolder() + QLatin1Char('/') + relativePath);
+}
+
+bool LobbyRig::makePipe(const QString& relativePath)
+{
+    m_pipe = std::make_unique<OmbrelTest::PipeWatch>(
+        QFile::encodeName(systemsFolder() + QLatin1Char('/') + relativePath).toStdString());
+    return m_pipe->made();
+}
+
+bool LobbyRig::pipeWasOpened()
+{
+    return m_pipe && m_pipe->end();
 }
 
 void LobbyRig::restart()

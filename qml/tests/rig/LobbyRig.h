@@ -12,6 +12,10 @@
 class FakeMixer;
 class QUdpSocket;
 
+namespace OmbrelTest {
+class PipeWatch;
+}
+
 namespace Nestra {
 class DiscoveredDeviceListModel;
 class LobbyDeviceListModel;
@@ -72,6 +76,11 @@ public:
     Q_INVOKABLE void writeFile(const QString& relativePath, const QString& text) const;
     Q_INVOKABLE bool removeFile(const QString& relativePath) const;
     Q_INVOKABLE QString readFile(const QString& relativePath) const;
+    // Puts a named pipe in a file's place and watches it (testsupport/PipeWatch.h): whatever
+    // opens it to read is let go at once instead of waiting there without end, and
+    // pipeWasOpened() ends the watch and says whether anything did.
+    Q_INVOKABLE bool makePipe(const QString& relativePath);
+    Q_INVOKABLE bool pipeWasOpened();
     // Lines the first fake mixer received since it was made, without line ends.
     Q_INVOKABLE QStringList mixerLines() const;
     Q_INVOKABLE bool mixerConnected() const;
@@ -110,6 +119,7 @@ private:
     std::unique_ptr<FakeMixer> m_fake;
     std::vector<std::unique_ptr<QUdpSocket>> m_responders;
     std::unique_ptr<Nestra::LobbySystemListModel> m_systems;
+    std::unique_ptr<OmbrelTest::PipeWatch> m_pipe;
     bool m_silent = false;
     int m_answers = 0;
 };

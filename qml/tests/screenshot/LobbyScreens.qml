@@ -7,7 +7,9 @@ import "../host"
 // page creating a mixer system (lobby.png), My Systems with several tiles (my-systems.png) and
 // saying that the list could not be stored (my-systems-not-stored.png), that a copy could not be
 // made (my-systems-not-copied.png), that a system's folder is missing (my-systems-missing-folder.png
-// with the notice, my-systems-missing-folder-tile.png without), that the index could not be read
+// with the notice, my-systems-missing-folder-tile.png without), that a system file is a named pipe
+// (my-systems-not-plain-file.png for Load, my-systems-not-plain-file-copy.png for Duplicate), that
+// the index could not be read
 // and the systems were listed again (my-systems-index-lost.png), the wizard's three
 // pages (wizard-select.png, wizard-connect.png, wizard-confirm.png) and the discovered devices
 // popup (discovered-devices.png), in the folder OMBREL_SCREENSHOT_DIR names.
@@ -89,6 +91,20 @@ LobbyHost {
             shoot("my-systems-missing-folder")
             mouseClick(findChild(item("systemNotice"), "actionBtn"))
             shoot("my-systems-missing-folder-tile")
+            // A named pipe in a system file's place: Load and Duplicate name it.
+            verify(host.lobby.makePipe("Church Hall North/ch3"))
+            mouseClick(findChild(item("systemsGrid"), "tile2"))
+            mouseClick(item("loadSystemButton"))
+            tryCompare(item("systemNotice"), "visible", true)
+            shoot("my-systems-not-plain-file")
+            mouseClick(findChild(item("systemNotice"), "actionBtn"))
+            mouseClick(item("duplicateSystemButton"))
+            mouseClick(findChild(item("duplicateSystemPrompt"), "actionBtn"))
+            tryCompare(item("systemNotice"), "visible", true)
+            shoot("my-systems-not-plain-file-copy")
+            mouseClick(findChild(item("systemNotice"), "actionBtn"))
+            verify(!host.lobby.pipeWasOpened(), "nothing opened the pipe")
+            verify(host.lobby.removeFile("Church Hall North/ch3"))
             // A copy whose name no folder can have: My Systems says which system and why.
             var longName = "Open Air Stage "
             while (longName.length < 250)

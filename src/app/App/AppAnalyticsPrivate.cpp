@@ -4,6 +4,7 @@
 #include "Model/JsonDocumentReader.h"
 #include "PrivateSettingsFile.h"
 #include "common/AtomicFileWriter.h"
+#include "common/PlainFileReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,12 +22,15 @@
 #include <QtDebug>
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
 const QString ClientIdKey = QStringLiteral("AppAnalytics-cid");
 const QString UserIdKey = QStringLiteral("AppAnalytics-uid");
 const QString QueueFileName = QStringLiteral("analyticsData.json");
+// Larger files are no list of this application's and are not read.
+constexpr std::uint64_t ListMaxSize = 16 * 1024 * 1024;
 
 QString systemInformation()
 {
@@ -268,17 +272,18 @@ void AppAnalytics::Private::onApplicationStateChanged(Qt::ApplicationState state
 
 QJsonArray AppAnalytics::Private::readArrayFile(const QString& path, QString* error)
 {
-    QFile file(path);
-    if (!file.exists()) {
+    const Ombrel::PlainFileReader::Result file =
+        Ombrel::PlainFileReader::read(QFile::encodeName(path).toStdString(), ListMaxSize);
+    if (file.status == Ombrel::PlainFileReader::Status::Missing) {
         return {};
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
+    if (file.status != Ombrel::PlainFileReader::Status::Ok) {
+        *error = QStringLiteral("Cannot read %1: %2").arg(path, QString::fromLocal8Bit(file.reason.c_str()));
         return {};
     }
     QString parseError;
-    const QJsonDocument document = Nestra::JsonDocumentReader::read(file.readAll(), &parseError);
-    file.close();
+    const QJsonDocument document =
+        Nestra::JsonDocumentReader::read(QByteArray::fromStdString(file.bytes), &parseError);
     if (document.isArray()) {
         return document.array();
     }

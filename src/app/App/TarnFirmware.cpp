@@ -11,6 +11,7 @@
 #include "PrivateSettingsFile.h"
 #include "common/AtomicFileWriter.h"
 #include "common/NetworkTargets.h"
+#include "common/PlainFileReader.h"
 #include "ostrel3/runtime/IOstrelCommandResponse.h"
 #include "ostrel3/services/FirmwareUpdateCollection.h"
 #include "ostrel3/services/FirmwareUpdateInfo.h"
@@ -177,11 +178,17 @@ bool TarnFirmware::checkHash(const QByteArray& data, const QString& md5)
 
 QByteArray TarnFirmware::readFirmware(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
+    // No larger than a download may be.
+    const Ombrel::PlainFileReader::Result file = Ombrel::PlainFileReader::read(
+        QFile::encodeName(path).toStdString(), FileDownloader::DefaultMaximumSize);
+    if (file.status == Ombrel::PlainFileReader::Status::Ok) {
+        return QByteArray::fromStdString(file.bytes);
     }
-    return file.readAll();
+    if (file.status != Ombrel::PlainFileReader::Status::Missing) {
+        qWarning().noquote() << QString::fromLocal8Bit(
+            file.errorString(QFile::encodeName(path).toStdString()).c_str());
+    }
+    return {};
 }
 
 bool TarnFirmware::writeFirmwareSettings()

@@ -6,6 +6,10 @@
 #include "Model/mixer/files/SystemFolderCopy.h"
 #include "SafeFileName.h"
 #include "common/AtomicFileWriter.h"
+#include "common/Descriptor.h"
+#include "common/FolderNames.h"
+#include "common/FolderRemover.h"
+#include "common/PlainFileReader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,9 +25,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,18 +106,29 @@ QString LobbySystemFolders::copyInto(const QString& from, const QString& to) con
     const QString staging = freeName(StagingKind);
     // Failures name the files as the user knows the copy.
     const auto inCopysWords = [&](QString failure) { return failure.replace(staging, to); };
-    step(QStringLiteral("make staging"));
-    if (!QDir().mkdir(staging)) {
+    const Ombrel::Descriptor systems(
+        ::open(QFile::encodeName(m_systemsFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!systems.valid()) {
         return QStringLiteral("Cannot create %1: %2").arg(to, systemError());
     }
-    QString failure = SystemFolderCopy::copy(from, staging, [](const QString& file) {
-        step(QStringLiteral("copy %1").arg(QFileInfo(file).fileName()));
-    });
+    const QByteArray stagingName = QFile::encodeName(QFileInfo(staging).fileName());
+    const QByteArray toName = QFile::encodeName(QFileInfo(to).fileName());
+    step(QStringLiteral("make staging"));
+    QString failure;
+    const Ombrel::Descriptor target(
+        SystemFolderCopy::makeFolder(systems.get(), stagingName, staging, &failure));
+    if (target.valid()) {
+        failure = SystemFolderCopy::copy(from, target.get(), staging, [](const QString& file) {
+            step(QStringLiteral("copy %1").arg(QFileInfo(file).fileName()));
+        });
+    }
     if (failure.isEmpty()) {
         step(QStringLiteral("rename into place"));
-        if (QFileInfo::exists(to)) {
+        struct stat there = {};
+        if (::fstatat(systems.get(), toName.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0) {
             failure = QStringLiteral("Cannot create %1: it is there already").arg(to);
-        } else if (::rename(QFile::encodeName(staging).constData(), QFile::encodeName(to).constData()) != 0) {
+        } else if (::renameat(systems.get(), stagingName.constData(), systems.get(), toName.constData()) !=
+                   0) {
             failure = QStringLiteral("Cannot create %1: %2").arg(to, systemError());
         } else {
             return {};
@@ -122,15 +140,24 @@ QString LobbySystemFolders::copyInto(const QString& from, const QString& to) con
 
 bool LobbySystemFolders::discard(const QString& folder) const
 {
-    if (!QFileInfo::exists(folder)) {
+    const QByteArray path = QFile::encodeName(folder);
+    struct stat there = {};
+    if (::lstat(path.constData(), &there) != 0) {
         return true;
     }
     const QString aside = freeName(AsideKind);
     step(QStringLiteral("set aside %1").arg(QFileInfo(folder).fileName()));
-    const bool setAside = QDir().rename(folder, aside);
+    const bool setAside = ::rename(path.constData(), QFile::encodeName(aside).constData()) == 0;
     step(QStringLiteral("remove %1").arg(QFileInfo(folder).fileName()));
-    if (!QDir(setAside ? aside : folder).removeRecursively()) {
-        qCWarning(lcLobby).noquote() << "Failed to remove directory" << folder;
+    return remove(setAside ? aside : folder);
+}
+
+bool LobbySystemFolders::remove(const QString& folder)
+{
+    std::string error;
+    if (!Ombrel::FolderRemover::remove(QFile::encodeName(folder).toStdString(), &error)) {
+        qCWarning(lcLobby).noquote() << "Failed to remove directory" << folder << "-"
+                                     << QString::fromLocal8Bit(error.c_str());
         return false;
     }
     return true;
@@ -161,10 +188,8 @@ QStringList LobbySystemFolders::tidy() const
         if (m_use != Use::Sole || runningElsewhere(match.captured(2).toLongLong())) {
             continue;
         }
-        if (QDir(folder).removeRecursively()) {
+        if (remove(folder)) {
             removed << name;
-        } else {
-            qCWarning(lcLobby).noquote() << "Failed to remove directory" << folder;
         }
     }
     return removed;
@@ -335,6 +360,29 @@ LobbySystemFolders::Kind LobbySystemFolders::kindOf(const QString& folder)
         }
     }
     return kind;
+}
+
+QString LobbySystemFolders::unreadableFile(const QString& folder)
+{
+    const Ombrel::Descriptor opened(
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    std::vector<std::string> names;
+    if (!opened.valid() || !Ombrel::FolderNames::of(opened.get(), &names)) {
+        return {};
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        struct stat entry = {};
+        if (fileKind(QFile::decodeName(name.c_str())) < 0 ||
+            ::fstatat(opened.get(), name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0 ||
+            S_ISREG(entry.st_mode)) {
+            continue;
+        }
+        return QStringLiteral("its file %1/%2 is %3, not a plain file")
+            .arg(folder, QFile::decodeName(name.c_str()),
+                 QString::fromStdString(Ombrel::PlainFileReader::kindOf(entry.st_mode)));
+    }
+    return {};
 }
 
 int LobbySystemFolders::systemTypeOf(const QString& folder)

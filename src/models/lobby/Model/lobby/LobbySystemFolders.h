@@ -32,11 +32,14 @@ public:
 
     explicit LobbySystemFolders(QString systemsFolder, Use use = Use::Sole);
 
-    // Copies the folder `from` into the new folder `to` (not there yet). The first failure,
-    // naming the file as it would be under `to`, or empty; after a failure nothing of the copy
-    // is left.
+    // Copies the folder `from` into the new folder `to` of the systems folder (not there yet).
+    // The staging folder is made and opened relative to the systems folder's descriptor, without
+    // following a link that took its name. The first failure, naming the file as it would be
+    // under `to`, or empty; after a failure nothing of the copy is left.
     QString copyInto(const QString& from, const QString& to) const;
-    // Renames the folder aside, then removes it; false (logged) when it could not be taken away.
+    // Renames the folder aside, then removes it through its folders' descriptors, a link (the
+    // folder itself, or one that takes a sub-folder's place meanwhile) removed itself, never what
+    // it leads to; false (logged) when it could not be taken away.
     bool discard(const QString& folder) const;
 
     // At start: removes the staging and aside folders of ended processes (none unguarded), and
@@ -62,6 +65,10 @@ public:
     static Kind kindOf(const QString& folder);
     // kindOf(folder).type.
     static int systemTypeOf(const QString& folder);
+    // The first of the folder's system files (in byte order) that is not a plain file, as words
+    // that name it and what it is ("its file <path> is a named pipe, not a plain file"); empty
+    // when each is one. A system whose files cannot all be read is not loaded.
+    static QString unreadableFile(const QString& folder);
 
     // A folder holding a system's files that the start cannot list, with why.
     struct Unlistable
@@ -84,6 +91,8 @@ public:
 private:
     QString freeName(const char* kind) const;
     static void step(const QString& what);
+    // Removes the folder as discard does, without setting it aside first.
+    static bool remove(const QString& folder);
 
     QString m_systemsFolder;
     Use m_use;

@@ -11,6 +11,7 @@
 #include "Model/mixer/MixerModel.h"
 #include "SafeFileName.h"
 #include "common/AtomicFileWriter.h"
+#include "common/PlainFileReader.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -38,6 +40,8 @@ namespace {
 const char* const PlaceholderName = "Create New System";
 const char* const IndexFileName = "mySystems.json";
 const char* const DefaultFolderName = "default";
+// Larger files are no index of this application's and are not read.
+constexpr std::uint64_t IndexMaxSize = 16 * 1024 * 1024;
 
 QString stamp(const QDateTime& time = QDateTime::currentDateTime())
 {
@@ -192,18 +196,16 @@ void LobbySystemListModel::loadIndex()
 
 QString LobbySystemListModel::readIndexFile(QJsonObject* root, bool* missing) const
 {
-    QFile file(indexFilePath());
-    *missing = !file.exists();
+    const Ombrel::PlainFileReader::Result file =
+        Ombrel::PlainFileReader::read(QFile::encodeName(indexFilePath()).toStdString(), IndexMaxSize);
+    *missing = file.status == Ombrel::PlainFileReader::Status::Missing;
     if (*missing) {
         return {};
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        return file.errorString();
+    if (file.status != Ombrel::PlainFileReader::Status::Ok) {
+        return QString::fromLocal8Bit(file.reason.c_str());
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return file.errorString();
-    }
+    const QByteArray bytes = QByteArray::fromStdString(file.bytes);
     if (bytes.isEmpty()) {
         return QStringLiteral("it is empty");
     }
@@ -431,10 +433,21 @@ QString LobbySystemListModel::missingFolderWords(const LobbySystemDataModel* rec
 QString LobbySystemListModel::loadRefusal(int ind)
 {
     LobbySystemDataModel* record = ind >= 1 ? recordAt(ind) : nullptr;
-    if (!record || folderPresent(record)) {
-        return {};
+    return record ? loadRefusal(record) : QString();
+}
+
+QString LobbySystemListModel::loadRefusal(LobbySystemDataModel* record)
+{
+    if (!folderPresent(record)) {
+        return QStringLiteral("'%1' cannot be loaded: %2.")
+            .arg(record->systemName(), missingFolderWords(record));
     }
-    return QStringLiteral("'%1' cannot be loaded: %2.").arg(record->systemName(), missingFolderWords(record));
+    // Only a plain file is read: what else takes a system file's place is named, not waited on.
+    const QString unreadable = LobbySystemFolders::unreadableFile(systemFolder(record->systemName()));
+    if (!unreadable.isEmpty()) {
+        return QStringLiteral("'%1' cannot be loaded: %2.").arg(record->systemName(), unreadable);
+    }
+    return {};
 }
 
 bool LobbySystemListModel::saveIndex()
@@ -1093,10 +1106,12 @@ void LobbySystemListModel::setCurrentLobbySystem(LobbySystemDataModel* record, b
     if (record == m_current) {
         return;
     }
-    if (record && !folderPresent(record)) {
-        qCWarning(lcLobby).noquote() << "Not loaded:" << record->systemName() << "-"
-                                     << missingFolderWords(record);
-        return;
+    if (record && record != m_rows.first()) {
+        const QString refused = loadRefusal(record);
+        if (!refused.isEmpty()) {
+            qCWarning(lcLobby).noquote() << refused;
+            return;
+        }
     }
     saveOutgoingSystem();
     m_current = record;
@@ -1143,8 +1158,9 @@ void LobbySystemListModel::setCurrentLobbySystem(int ind)
         setCurrentLobbySystem(nullptr, false);
         return;
     }
-    if (ind >= 1 && !folderPresent(record)) {
-        qCWarning(lcLobby).noquote() << loadRefusal(ind);
+    const QString refused = loadRefusal(ind);
+    if (!refused.isEmpty()) {
+        qCWarning(lcLobby).noquote() << refused;
         return;
     }
     if (mixerOffline() && m_mixerModel) {

@@ -170,7 +170,8 @@ public slots:
     void duplicateSystem(int ind, Nestra::LobbySystemDataModel* source);
     Nestra::LobbySystemDataModel* firstEmptySystem(int rivoModel);
     // Why the system of this row cannot be loaded, naming it ("'x' cannot be loaded: its folder
-    // … is missing."), or empty. Looks at the disk now; the row's folderMissing follows.
+    // … is missing.", "… its file …/ch3 is a named pipe, not a plain file."), or empty. Looks at
+    // the disk now; the row's folderMissing follows.
     QString loadRefusal(int ind);
 
     void setCurrentLobbySystem(Nestra::LobbySystemDataModel* record, bool resetSpeaker = false);
@@ -242,6 +243,7 @@ private:
     void setDuplicateError(const QString& error);
     // Whether the record's folder is on the disk now; FolderMissingRole follows.
     bool folderPresent(LobbySystemDataModel* record);
+    QString loadRefusal(LobbySystemDataModel* record);
     QString missingFolderWords(const LobbySystemDataModel* record) const;
     LobbySystemFolders folders() const;
     // Removes what interrupted copies and removals left, and notes the listed systems whose

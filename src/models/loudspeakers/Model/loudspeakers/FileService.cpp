@@ -219,7 +219,8 @@ void FileService::readVenue(const QString& newFileName)
         return;
     }
     const QString path = existingFileName(newFileName);
-    const VenueDocument::Read read = VenueDocument::read(path);
+    // A venue file is the user's: it may be a link to one kept elsewhere.
+    const VenueDocument::Read read = VenueDocument::read(path, Ombrel::PlainFileReader::Links::Follow);
     // A file that is there but cannot be used keeps its bytes: the current name stays away
     // from it, so the next save goes elsewhere.
     switch (read.status) {
@@ -228,6 +229,7 @@ void FileService::readVenue(const QString& newFileName)
         emit NotifyStatusMessage(QStringLiteral("Could not open ") + path);
         return;
     case VenueDocument::Read::Unreadable:
+        qCWarning(lcVenue).noquote() << QStringLiteral("Could not open %1: %2").arg(path, read.error);
         emit NotifyStatusMessage(QStringLiteral("Could not open ") + path);
         return;
     case VenueDocument::Read::Empty:

@@ -1363,7 +1363,11 @@ void SpeakersModeModel::loadSystemData(const QString& systemPath)
     if (systemPath.isEmpty()) {
         return;
     }
-    const VenueDocument::Read read = VenueDocument::read(systemDataFile(systemPath));
+    const QString file = systemDataFile(systemPath);
+    const VenueDocument::Read read = VenueDocument::read(file);
+    if (read.status == VenueDocument::Read::Unreadable) {
+        qCWarning(lcVenue).noquote() << QStringLiteral("Failed to open file %1: %2").arg(file, read.error);
+    }
     if (read.status != VenueDocument::Read::Ok || read.document.isEmpty()) {
         return;
     }

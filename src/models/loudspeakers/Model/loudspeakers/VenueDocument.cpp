@@ -19,24 +19,27 @@ QByteArray VenueDocument::toText(const QVariant& document)
     return QJsonDocument::fromVariant(document).toJson(QJsonDocument::Indented);
 }
 
-VenueDocument::Read VenueDocument::read(const QString& path)
+VenueDocument::Read VenueDocument::read(const QString& path, Ombrel::PlainFileReader::Links links)
 {
     Read result;
-    QFile file(path);
-    if (!file.exists()) {
+    const Ombrel::PlainFileReader::Result file =
+        Ombrel::PlainFileReader::read(QFile::encodeName(path).toStdString(), MaxSize, links);
+    switch (file.status) {
+    case Ombrel::PlainFileReader::Status::Missing:
         return result;
-    }
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    case Ombrel::PlainFileReader::Status::TooLarge:
         result.status = Read::Unreadable;
-        result.error = file.errorString();
+        result.error = QStringLiteral("%1 bytes, more than a venue holds").arg(file.size);
         return result;
-    }
-    if (file.size() > MaxSize) {
+    case Ombrel::PlainFileReader::Status::NotPlain:
+    case Ombrel::PlainFileReader::Status::Failed:
         result.status = Read::Unreadable;
-        result.error = QStringLiteral("%1 bytes, more than a venue holds").arg(file.size());
+        result.error = QString::fromLocal8Bit(file.reason.c_str());
         return result;
+    case Ombrel::PlainFileReader::Status::Ok:
+        break;
     }
-    const QByteArray bytes = file.read(MaxSize + 1);
+    const QByteArray bytes = QByteArray::fromStdString(file.bytes);
     if (bytes.isEmpty()) {
         result.status = Read::Empty;
         return result;

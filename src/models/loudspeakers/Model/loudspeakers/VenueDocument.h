@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/PlainFileReader.h"
+
 #include <QByteArray>
 #include <QLoggingCategory>
 #include <QString>
@@ -20,7 +22,7 @@ public:
         enum Status
         {
             Missing,    // no such file
-            Unreadable, // exists but does not open, or is larger than a venue ever is
+            Unreadable, // exists but is not a plain file, does not read, or is larger than a venue ever is
             Empty,      // no bytes at all
             Invalid,    // not JSON; error is the parser's text
             Ok
@@ -38,7 +40,10 @@ public:
 
     // The document as its file holds it.
     static QByteArray toText(const QVariant& document);
-    static Read read(const QString& path);
+    // Read only when it is a plain file, never waiting on one; a link in its place is read only
+    // with Links::Follow (a venue file the user keeps), never in a system's folder.
+    static Read read(const QString& path,
+                     Ombrel::PlainFileReader::Links links = Ombrel::PlainFileReader::Links::Refuse);
     // Replaces the file atomically: it holds either the old text or the whole new one. False,
     // with *error saying why, when it could not be written.
     static bool write(const QString& path, const QVariant& document, QString* error = nullptr);

@@ -837,7 +837,8 @@ void MixerModel::writeOfflinePresetsToMixer(const QString& kind)
     // The user's presets in the order every preset list shows them.
     for (const QString& file : Preset::localPresetFiles(folder)) {
         const QString name = Preset::localPresetName(file);
-        const JsonFile::Read read = JsonFile::read(folder + QLatin1Char('/') + file);
+        const JsonFile::Read read =
+            JsonFile::read(folder + QLatin1Char('/') + file, Ombrel::PlainFileReader::Links::Follow);
         if (read.status != JsonFile::Read::Ok) {
             continue;
         }

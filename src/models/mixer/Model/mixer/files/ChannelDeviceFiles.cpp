@@ -28,9 +28,10 @@ QString presetFileName(const QString& deviceId)
     return deviceId + QStringLiteral(".preset");
 }
 
-void warnUnopened(const QString& path)
+void warnUnopened(const QString& path, const QString& why = QString())
 {
-    qCWarning(lcMixer).noquote() << "Couldn't open file:" << path;
+    qCWarning(lcMixer).noquote() << "Couldn't open file:"
+                                 << (why.isEmpty() ? path : path + QStringLiteral(": ") + why);
 }
 
 void warnUnparsed(const QString& path, const QString& error)
@@ -96,6 +97,7 @@ void ChannelDeviceFiles::readAndSetChannelData(int channel)
         writeDataUnlocked(*strip, path);
         return;
     case JsonFile::Read::Unreadable:
+        warnUnopened(path, read.error);
         return;
     case JsonFile::Read::Invalid:
         warnUnparsed(path, read.error);
@@ -122,7 +124,7 @@ void ChannelDeviceFiles::writeDataUnlocked(MixerChModel& strip, const QString& p
     const QJsonObject data = ChannelSettings::read(strip);
     const JsonFile::Read stored = JsonFile::read(path);
     if (stored.status == JsonFile::Read::Unreadable) {
-        warnUnopened(path);
+        warnUnopened(path, stored.error);
         return;
     }
     if (stored.status == JsonFile::Read::Ok && stored.object == data) {
@@ -149,7 +151,7 @@ void ChannelDeviceFiles::writeChannelProperty(int channel, const QString& prop, 
     std::lock_guard<std::mutex> lock(s_lock);
     const JsonFile::Read read = JsonFile::read(path);
     if (read.status == JsonFile::Read::Unreadable) {
-        warnUnopened(path);
+        warnUnopened(path, read.error);
         return;
     }
     if (read.status != JsonFile::Read::Ok) {
@@ -202,7 +204,7 @@ void ChannelDeviceFiles::writeChannelPresetData(int channel)
     case JsonFile::Read::Missing:
         break;
     case JsonFile::Read::Unreadable:
-        warnUnopened(path);
+        warnUnopened(path, read.error);
         return;
     case JsonFile::Read::Invalid:
         warnUnparsed(path, read.error);

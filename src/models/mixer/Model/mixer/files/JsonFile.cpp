@@ -2,31 +2,44 @@
 
 #include "Model/JsonDocumentReader.h"
 #include "common/AtomicFileWriter.h"
+#include "common/PlainFileReader.h"
 
 #include <QFile>
 
 namespace Nestra {
 
-JsonFile::Read JsonFile::read(const QString& path)
+namespace {
+
+QString reasonOf(const Ombrel::PlainFileReader::Result& read)
+{
+    return QString::fromLocal8Bit(read.reason.c_str());
+}
+
+} // namespace
+
+JsonFile::Read JsonFile::read(const QString& path, Ombrel::PlainFileReader::Links links)
 {
     Read result;
-    QFile file(path);
-    if (!file.exists()) {
+    const Ombrel::PlainFileReader::Result file =
+        Ombrel::PlainFileReader::read(QFile::encodeName(path).toStdString(), MaxSize, links);
+    switch (file.status) {
+    case Ombrel::PlainFileReader::Status::Missing:
         return result;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
+    case Ombrel::PlainFileReader::Status::TooLarge:
         result.status = Read::Unreadable;
-        result.error = file.errorString();
+        result.error = QStringLiteral("%1 bytes, more than a settings file holds").arg(file.size);
         return result;
-    }
-    if (file.size() > MaxSize) {
+    case Ombrel::PlainFileReader::Status::NotPlain:
+    case Ombrel::PlainFileReader::Status::Failed:
         result.status = Read::Unreadable;
-        result.error = QStringLiteral("%1 bytes, more than a settings file holds").arg(file.size());
+        result.error = reasonOf(file);
         return result;
+    case Ombrel::PlainFileReader::Status::Ok:
+        break;
     }
-    const QByteArray bytes = file.readAll();
     QString parseError;
-    const QJsonDocument document = JsonDocumentReader::read(bytes, &parseError);
+    const QJsonDocument document =
+        JsonDocumentReader::read(QByteArray::fromStdString(file.bytes), &parseError);
     if (document.isNull()) {
         result.status = Read::Invalid;
         result.error = parseError;
@@ -60,24 +73,21 @@ bool JsonFile::write(const QString& path, const QJsonObject& object, QJsonDocume
 bool JsonFile::keepCopy(const QString& path, const QString& suffix, QString* error)
 {
     const QString copy = path + suffix;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error) {
-            *error = QStringLiteral("Cannot keep a copy of %1: %2").arg(path, file.errorString());
-        }
-        return false;
-    }
-    const QByteArray bytes = file.read(MaxSize + 1);
-    if (bytes.size() > MaxSize || file.error() != QFileDevice::NoError) {
+    const Ombrel::PlainFileReader::Result file =
+        Ombrel::PlainFileReader::read(QFile::encodeName(path).toStdString(), MaxSize);
+    if (file.status != Ombrel::PlainFileReader::Status::Ok) {
         if (error) {
             *error = QStringLiteral("Cannot keep a copy of %1: %2")
-                         .arg(path, bytes.size() > MaxSize ? QStringLiteral("it is too large")
-                                                           : file.errorString());
+                         .arg(path, file.status == Ombrel::PlainFileReader::Status::TooLarge
+                                        ? QStringLiteral("it is too large")
+                                    : file.status == Ombrel::PlainFileReader::Status::Missing
+                                        ? QStringLiteral("it is missing")
+                                        : reasonOf(file));
         }
         return false;
     }
     std::string failure;
-    if (!Ombrel::AtomicFileWriter::writeFile(QFile::encodeName(copy).toStdString(), bytes.toStdString(),
+    if (!Ombrel::AtomicFileWriter::writeFile(QFile::encodeName(copy).toStdString(), file.bytes,
                                              Ombrel::AtomicFileWriter::Access::Shared, &failure)) {
         if (error) {
             *error = QString::fromLocal8Bit(failure.c_str());

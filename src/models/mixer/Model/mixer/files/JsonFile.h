@@ -1,13 +1,16 @@
 #pragma once
 
+#include "common/PlainFileReader.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
 
 namespace Nestra {
 
-// The mixer model's small JSON documents on disk: one object per file, read whole and
-// written atomically (the old file stays whole until the new one is complete).
+// The mixer model's small JSON documents on disk: one object per file, read whole (only a plain
+// file, and never waiting on one) and written atomically (the old file stays whole until the new
+// one is complete).
 class JsonFile
 {
 public:
@@ -16,7 +19,7 @@ public:
         enum Status
         {
             Missing,    // no such file
-            Unreadable, // exists but does not open, or is too large to be one of ours
+            Unreadable, // exists but is not a plain file, does not read, or is too large to be one of ours
             Invalid,    // not a JSON object; error says why and where
             Ok
         };
@@ -28,7 +31,10 @@ public:
     // Larger files are not ours and are not read.
     static constexpr qint64 MaxSize = 16 * 1024 * 1024;
 
-    static Read read(const QString& path);
+    // A link in the file's place is read only with Links::Follow (a file the user keeps outside
+    // the data folder); otherwise it is Unreadable, as a pipe, socket, device or folder is.
+    static Read read(const QString& path,
+                     Ombrel::PlainFileReader::Links links = Ombrel::PlainFileReader::Links::Refuse);
     // False, with *error naming the file and the reason, when the file could not be
     // written; the previous content is then left as it was.
     static bool write(const QString& path, const QJsonObject& object, QJsonDocument::JsonFormat format,

@@ -1,6 +1,7 @@
 #include "Model/mixer/files/LastMixerFile.h"
 
 #include "Locations.h"
+#include "Model/mixer/MixerLog.h"
 #include "Model/mixer/files/JsonFile.h"
 
 #include <QJsonObject>
@@ -22,6 +23,9 @@ QString LastMixerFile::path()
 LastMixerFile::Mixer LastMixerFile::read(const QString& path)
 {
     const JsonFile::Read read = JsonFile::read(path);
+    if (read.status == JsonFile::Read::Unreadable) {
+        qCWarning(lcMixer).noquote() << QStringLiteral("Failed to open file %1: %2").arg(path, read.error);
+    }
     if (read.status != JsonFile::Read::Ok) {
         return {};
     }

@@ -39,17 +39,15 @@ QString auxKey(const char* name, int aux)
 }
 
 // Reads a system file; a missing, unreadable or invalid file reads as nothing (the
-// invalid one is reported and left alone).
-bool readSystemFile(const QString& path, QJsonObject* object, bool warnUnopened = false)
+// unreadable and the invalid one are reported and left alone).
+bool readSystemFile(const QString& path, QJsonObject* object)
 {
     const JsonFile::Read read = JsonFile::read(path);
     switch (read.status) {
     case JsonFile::Read::Missing:
         return false;
     case JsonFile::Read::Unreadable:
-        if (warnUnopened) {
-            qCWarning(lcMixer).noquote() << "Failed to open file" << path << read.error;
-        }
+        qCWarning(lcMixer).noquote() << QStringLiteral("Failed to open file %1: %2").arg(path, read.error);
         return false;
     case JsonFile::Read::Invalid:
         qCWarning(lcMixer).noquote() << QStringLiteral(
@@ -329,7 +327,7 @@ void SystemDataFiles::loadChannel(int channel)
     std::lock_guard<std::mutex> lock(s_lock);
     const QString file = path(QStringLiteral("ch") + QString::number(channel));
     QJsonObject json;
-    if (!readSystemFile(file, &json, true) || removeWhenEmpty(file, json)) {
+    if (!readSystemFile(file, &json) || removeWhenEmpty(file, json)) {
         return;
     }
     const auto number = [&json](const char* key) { return json.value(QLatin1String(key)).toDouble(0.0); };

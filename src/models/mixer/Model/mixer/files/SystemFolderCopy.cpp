@@ -2,15 +2,18 @@
 
 #include "Model/mixer/MixerLog.h"
 #include "common/AtomicFileWriter.h"
+#include "common/Descriptor.h"
+#include "common/FolderNames.h"
+#include "common/PlainFileReader.h"
 
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -18,29 +21,6 @@
 namespace Nestra {
 
 namespace {
-
-// A folder or file open for the copy, closed when it goes.
-class Opened
-{
-public:
-    explicit Opened(int descriptor)
-        : m_descriptor(descriptor)
-    {}
-    ~Opened()
-    {
-        if (m_descriptor >= 0) {
-            ::close(m_descriptor);
-        }
-    }
-    Opened(const Opened&) = delete;
-    Opened& operator=(const Opened&) = delete;
-
-    int get() const { return m_descriptor; }
-    bool valid() const { return m_descriptor >= 0; }
-
-private:
-    int m_descriptor;
-};
 
 QString why(int error)
 {
@@ -50,25 +30,25 @@ QString why(int error)
 // The names in the open folder, "." and ".." and hidden ones left out, in byte order.
 bool namesIn(int folder, std::vector<QByteArray>* names)
 {
-    const int listed = ::dup(folder);
-    DIR* directory = listed >= 0 ? ::fdopendir(listed) : nullptr;
-    if (directory == nullptr) {
-        if (listed >= 0) {
-            ::close(listed);
-        }
+    std::vector<std::string> listed;
+    if (!Ombrel::FolderNames::of(folder, &listed)) {
         return false;
     }
-    errno = 0;
-    while (const dirent* entry = ::readdir(directory)) {
-        if (entry->d_name[0] != '.') {
-            names->emplace_back(entry->d_name);
+    for (const std::string& name : listed) {
+        if (name.front() != '.') {
+            names->emplace_back(name.c_str(), int(name.size()));
         }
     }
-    const int error = errno;
-    ::closedir(directory);
     std::sort(names->begin(), names->end());
-    errno = error;
-    return error == 0;
+    return true;
+}
+
+// Why an entry that is not a plain file fails the copy: one rule whether it was there when the
+// folder was listed or took a file's place later.
+QString notPlain(const QString& original, unsigned mode)
+{
+    return QStringLiteral("Cannot read %1: %2")
+        .arg(original, QString::fromStdString(Ombrel::PlainFileReader::notPlainReason(mode)));
 }
 
 class TreeCopy
@@ -102,12 +82,16 @@ public:
                 if (!failure.isEmpty()) {
                     return failure;
                 }
+            } else {
+                // A pipe, socket or device holds no settings a copy could take.
+                return notPlain(original, entry.st_mode);
             }
         }
         for (const QByteArray& name : folders) {
             const QString original = from + QLatin1Char('/') + QFile::decodeName(name);
             QString failure;
-            const Opened folder(openEntry(source, name, original, O_RDONLY | O_DIRECTORY, &failure));
+            const Ombrel::Descriptor folder(
+                openEntry(source, name, original, O_RDONLY | O_DIRECTORY, &failure));
             if (!folder.valid()) {
                 if (!failure.isEmpty()) {
                     return failure;
@@ -118,7 +102,7 @@ public:
             if (::mkdirat(target, name.constData(), 0777) != 0 && errno != EEXIST) {
                 return QStringLiteral("Cannot create %1: %2").arg(copy, why(errno));
             }
-            const Opened made(
+            const Ombrel::Descriptor made(
                 ::openat(target, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
             if (!made.valid()) {
                 return QStringLiteral("Cannot create %1: %2").arg(copy, why(errno));
@@ -143,7 +127,7 @@ private:
                                             .arg(original, QFile::decodeName(target));
     }
 
-    // Opens an entry of the open folder without following a link. One that a link took the
+    // Opens a sub-folder of the open folder without following a link. One that a link took the
     // place of since the listing is left out as every link is (no failure); what cannot be
     // opened otherwise is the failure.
     static int openEntry(int folder, const QByteArray& name, const QString& original, int flags,
@@ -174,35 +158,34 @@ private:
             m_beforeEachFile(original);
         }
         // Not waiting on a pipe that took the file's place either.
-        QString failure;
-        const Opened file(openEntry(source, name, original, O_RDONLY | O_NONBLOCK, &failure));
-        if (!file.valid()) {
-            return failure;
+        const Ombrel::PlainFileReader::Result read =
+            Ombrel::PlainFileReader::readAt(source, name.toStdString(), SystemFolderCopy::MaxFileSize);
+        if (read.status == Ombrel::PlainFileReader::Status::NotPlain) {
+            struct stat now = {};
+            if (::fstatat(source, name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0) {
+                if (S_ISLNK(now.st_mode)) {
+                    leaveOut(source, name, original);
+                    return {};
+                }
+                return notPlain(original, now.st_mode);
+            }
         }
-        struct stat opened = {};
-        if (::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode)) {
-            return QStringLiteral("Cannot read %1: it is not a plain file").arg(original);
+        if (read.status == Ombrel::PlainFileReader::Status::Missing) {
+            return QStringLiteral("Cannot read %1: it is missing").arg(original);
         }
-        QFile in;
-        if (!in.open(file.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
-            return QStringLiteral("Cannot read %1: %2").arg(original, in.errorString());
-        }
-        const QByteArray bytes = in.readAll();
-        if (in.error() != QFileDevice::NoError || bytes.size() != in.size()) {
-            return QStringLiteral("Cannot read %1: %2").arg(original, in.errorString());
+        if (read.status != Ombrel::PlainFileReader::Status::Ok) {
+            return QStringLiteral("Cannot read %1: %2")
+                .arg(original, QString::fromLocal8Bit(read.reason.c_str()));
         }
         Ombrel::AtomicFileWriter writer(target, name.toStdString(), QFile::encodeName(copy).toStdString(),
                                         Ombrel::AtomicFileWriter::Access::Shared);
-        if (!writer.open() || !writer.write(bytes.constData(), static_cast<std::size_t>(bytes.size())) ||
-            !writer.commit()) {
+        if (!writer.open() || !writer.write(read.bytes.data(), read.bytes.size()) || !writer.commit()) {
             return QString::fromLocal8Bit(writer.errorString().c_str());
         }
         // Trusted only once it reads back as written.
-        const Opened written(::openat(target, name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-        QFile back;
-        if (!written.valid() ||
-            !back.open(written.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle) ||
-            back.readAll() != bytes) {
+        const Ombrel::PlainFileReader::Result back =
+            Ombrel::PlainFileReader::readAt(target, name.toStdString(), SystemFolderCopy::MaxFileSize);
+        if (back.status != Ombrel::PlainFileReader::Status::Ok || back.bytes != read.bytes) {
             return QStringLiteral("Cannot save %1: it does not read back as written").arg(copy);
         }
         return {};
@@ -215,21 +198,54 @@ private:
 
 QString SystemFolderCopy::copy(const QString& from, const QString& to, const FileObserver& beforeEachFile)
 {
+    const QFileInfo made(to);
+    const Ombrel::Descriptor parent(
+        ::open(QFile::encodeName(made.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!parent.valid()) {
+        return QStringLiteral("Cannot create %1: %2").arg(to, why(errno));
+    }
+    QString failure;
+    const Ombrel::Descriptor target(
+        makeFolder(parent.get(), QFile::encodeName(made.fileName()), to, &failure));
+    if (!target.valid()) {
+        return failure;
+    }
+    return copy(from, target.get(), to, beforeEachFile);
+}
+
+int SystemFolderCopy::makeFolder(int parent, const QByteArray& name, const QString& path, QString* failure)
+{
+    if (::mkdirat(parent, name.constData(), 0777) != 0) {
+        *failure = errno == EEXIST ? QStringLiteral("Cannot create %1: it is there already").arg(path)
+                                   : QStringLiteral("Cannot create %1: %2").arg(path, why(errno));
+        return -1;
+    }
+    // Opened where it was made, whatever took its name since.
+    const int folder = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder >= 0) {
+        return folder;
+    }
+    const int error = errno;
+    struct stat now = {};
+    *failure = ::fstatat(parent, name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(now.st_mode)
+                   ? QStringLiteral("Cannot create %1: %2 took its place")
+                         .arg(path, QString::fromStdString(Ombrel::PlainFileReader::kindOf(now.st_mode)))
+                   : QStringLiteral("Cannot create %1: %2").arg(path, why(error));
+    return -1;
+}
+
+QString SystemFolderCopy::copy(const QString& from, int target, const QString& to,
+                               const FileObserver& beforeEachFile)
+{
     // The system's folder itself may be reached through a link; nothing below it is.
-    const Opened source(::open(QFile::encodeName(from).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Ombrel::Descriptor source(
+        ::open(QFile::encodeName(from).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!source.valid()) {
         const int error = errno;
         return error == ENOENT ? QStringLiteral("Cannot read %1: it is missing").arg(from)
                                : QStringLiteral("Cannot read %1: %2").arg(from, why(error));
     }
-    if (!QDir().mkpath(to)) {
-        return QStringLiteral("Cannot create %1: %2").arg(to, why(errno));
-    }
-    const Opened target(::open(QFile::encodeName(to).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!target.valid()) {
-        return QStringLiteral("Cannot create %1: %2").arg(to, why(errno));
-    }
-    return TreeCopy(beforeEachFile).copyFolder(source.get(), from, target.get(), to);
+    return TreeCopy(beforeEachFile).copyFolder(source.get(), from, target, to);
 }
 
 } // namespace Nestra

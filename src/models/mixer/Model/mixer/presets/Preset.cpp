@@ -240,16 +240,22 @@ void Preset::loadLocalPresetNames()
 
 bool Preset::readLocalFile(const QString& path, QString* text) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    if (file.size() > JsonFile::MaxSize) {
+    // The user's own files: one may be a link to a preset kept elsewhere.
+    const Ombrel::PlainFileReader::Result file = Ombrel::PlainFileReader::read(
+        QFile::encodeName(path).toStdString(), JsonFile::MaxSize, Ombrel::PlainFileReader::Links::Follow);
+    if (file.status == Ombrel::PlainFileReader::Status::TooLarge) {
         qCWarning(lcMixer).noquote()
             << QStringLiteral("The preset file %1 is too large to be a preset").arg(path);
         return false;
     }
-    QByteArray bytes = file.readAll();
+    if (file.status != Ombrel::PlainFileReader::Status::Ok) {
+        if (file.status != Ombrel::PlainFileReader::Status::Missing) {
+            qCWarning(lcMixer).noquote()
+                << QString::fromLocal8Bit(file.errorString(QFile::encodeName(path).toStdString()).c_str());
+        }
+        return false;
+    }
+    QByteArray bytes = QByteArray::fromStdString(file.bytes);
     const int zero = bytes.indexOf('\0');
     if (zero >= 0) {
         bytes.truncate(zero);
