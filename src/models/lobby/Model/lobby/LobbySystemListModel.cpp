@@ -802,6 +802,8 @@ void LobbySystemListModel::createNewSystemAndSync(const QString& systemName, con
     m_editing->setSystemTypeIndex(MixerModel::rivoModelFromString(systemType));
     m_editing->setVenueType(QStringLiteral("NONE"));
     m_editing->setVenueTypeIndex(0);
+    // The system takes the mixer's settings, its reverb included: no venue preset goes over it.
+    m_editing->setVenueLoaded(true);
     addSystemToExistingList(true);
 }
 
@@ -1100,6 +1102,9 @@ void LobbySystemListModel::setCurrentLobbySystem(LobbySystemDataModel* record, b
     }
     saveOutgoingSystem();
     m_current = record;
+    if (record) {
+        m_awaitedModel = -1;
+    }
     if (!record) {
         clearMirrors();
         emit currentLobbySystemChanged(nullptr);
@@ -1149,8 +1154,7 @@ void LobbySystemListModel::setCurrentLobbySystem(int ind)
     }
     if (mixerOffline() && m_mixerModel) {
         const int type = record->systemTypeIndex();
-        if (!m_mixerModel->inOfflineMode() || type != static_cast<int>(m_mixerModel->rivoModel())) {
-            saveOutgoingSystem();
+        const auto remember = [&] {
             if (type == 1) {
                 m_lastRivoA = ind;
             } else if (type == 2) {
@@ -1158,13 +1162,25 @@ void LobbySystemListModel::setCurrentLobbySystem(int ind)
             } else if (type == 3) {
                 m_lastRivoC = ind;
             }
+        };
+        // The simulation on its way decides which model is loaded next, not the one it leaves.
+        const int simulated =
+            m_awaitedModel >= 0 ? m_awaitedModel : static_cast<int>(m_mixerModel->rivoModel());
+        if (!m_mixerModel->inOfflineMode() || type != simulated) {
+            saveOutgoingSystem();
+            remember();
             // Waits for the simulated mixer: onRivoModelChanged picks the row remembered above.
             m_current = nullptr;
             m_currentSystemTypeIndex = -1;
+            m_awaitedModel = type != 0 ? type : -1;
             m_mixerModel->simulateRivoType(type);
             if (type != 0) {
                 return;
             }
+        } else if (m_awaitedModel >= 0) {
+            // The simulation on its way is of this system's model: it loads this system.
+            remember();
+            return;
         }
     }
     setCurrentLobbySystem(record, false);
@@ -1245,6 +1261,13 @@ void LobbySystemListModel::onRivoModelChanged(const QString& rivoModel)
 {
     if (!m_mixerModel || !m_mixerModel->inOfflineMode() || m_currentSystemTypeIndex == 0) {
         return;
+    }
+    if (m_awaitedModel >= 0) {
+        // A model asked for before the last Load's: the simulation goes on to that Load's.
+        if (static_cast<int>(MixerModel::rivoModelFromString(rivoModel)) != m_awaitedModel) {
+            return;
+        }
+        m_awaitedModel = -1;
     }
     int row = m_lastSystem;
     if (rivoModel == QLatin1String("rivoa")) {

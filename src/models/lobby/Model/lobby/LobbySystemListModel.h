@@ -284,6 +284,9 @@ private:
     int m_lastRivoA = -1;
     int m_lastRivoB = -1;
     int m_lastRivoC = -1;
+    // The mixer model the offline simulation was asked to switch to, while it has not yet
+    // said so (-1 for none): a Load meanwhile is of that model or asks for another.
+    int m_awaitedModel = -1;
     bool m_activated = false;
     SyncAction m_syncAction = SyncSend;
     QString m_selectedIpAddress;
