@@ -450,6 +450,14 @@ void MixerConnect::parseData(QByteArray chunk)
     }
     if (!checkModelLine()) {
         dropWhenOverfull(m_buffer.size(), "without announcing its model");
+        return;
+    }
+    // What came with the model line begins the session (the start of the mixer's state dump):
+    // it is read now, in the session's window, not with the next bytes.
+    const LinkState session = m_state.load();
+    if (!m_buffer.isEmpty() &&
+        (session == LinkState::SessionWindow || session == LinkState::OfflineSession)) {
+        parseData(QByteArray());
     }
 }
 
