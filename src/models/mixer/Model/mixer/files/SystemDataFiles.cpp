@@ -143,16 +143,6 @@ void SystemDataFiles::store(const QString& name, QJsonObject object, bool remove
                                             "The system file %1 did not read (%2); it was kept as %1.invalid")
                                             .arg(file, stored.error);
     }
-    object.insert(QStringLiteral("appVersion"), QLatin1String(AppVersion));
-    // What is stored already stays byte for byte.
-    if (stored.status == JsonFile::Read::Ok && stored.object == object) {
-        return;
-    }
-    object.remove(QStringLiteral("appVersion"));
-    if (object.isEmpty() && !removeIfEmpty) {
-        // Nothing to store: no file is made for it, and one there is left as it is.
-        return;
-    }
     if (object.isEmpty() && removeIfEmpty) {
         // Nothing to remove (a read-only disk refuses even that).
         if (stored.status == JsonFile::Read::Missing) {
@@ -297,7 +287,15 @@ SystemDataFiles::Failures SystemDataFiles::saveFx()
         presets.insert(prefix + QStringLiteral("IsFactoryPreset"), slot.factory);
         presets.insert(prefix, slot.params);
     }
-    store(QStringLiteral("fxPreset"), presets, false, failures);
+    // Nothing newer: the file stays as it is, byte for byte (or missing, or kept unread).
+    const QString presetFile = path(QStringLiteral("fxPreset"));
+    const JsonFile::Read stored = JsonFile::read(presetFile);
+    QJsonObject before = stored.object;
+    before.remove(QStringLiteral("appVersion"));
+    const bool unchanged = stored.status == JsonFile::Read::Ok ? presets == before : presets.isEmpty();
+    if (!unchanged) {
+        store(QStringLiteral("fxPreset"), presets, false, failures);
+    }
 
     // The returns' records carry the same preset: the engine's and the return's never part.
     const QJsonObject storedReturns = storedObject(path(QStringLiteral("fxChannelData")));

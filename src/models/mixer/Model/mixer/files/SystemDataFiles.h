@@ -19,13 +19,12 @@ class MixerModel;
 // it as "<name>.invalid" before replacing it, and leaves it in place when that copy fails.
 //
 // A stored part is rewritten only when the run holds something newer for it: what was loaded
-// from it, or what the user or the mixer changed since; a file whose content would not change
-// stays byte for byte. What the model cannot hold is kept as stored: the aux sends and aux
-// masters of buses the mixer model lacks, keys this version does not write, and the preset of
-// an effects engine the effects state holds nothing for. The effects state is stored in two
-// files, each engine's preset in "fxPreset" (engine 1, and engine 2 when it is a reverb) and
-// again with its effects return in "fxChannelData"; a load takes the engine's entry over the
-// return's copy.
+// from it, or what the user or the mixer changed since; the effects-preset file stays byte for
+// byte while its content would not change. What the model cannot hold is kept as stored: the aux sends and
+// aux masters of buses the mixer model lacks, keys this version does not write, and the preset of an effects
+// engine the effects state holds nothing for. The effects state is stored in two files, each engine's preset
+// in "fxPreset" (engine 1, and engine 2 when it is a reverb) and again with its effects return in
+// "fxChannelData"; a load takes the engine's entry over the return's copy.
 class SystemDataFiles
 {
 public:
