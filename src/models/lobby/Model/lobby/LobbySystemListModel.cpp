@@ -8,6 +8,7 @@
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/lobby/LobbySystemFolders.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
+#include "Model/mixer/EffectsState.h"
 #include "Model/mixer/MixerModel.h"
 #include "SafeFileName.h"
 #include "common/AtomicFileWriter.h"
@@ -1313,7 +1314,10 @@ void LobbySystemListModel::onInMixerModeChanged(bool inMixerMode)
 void LobbySystemListModel::onFxModelChanged()
 {
     if (m_current && m_current->systemTypeIndex() != 0 && !m_current->venueLoaded()) {
-        if (m_mixerModel) {
+        // The venue's reverb is a new system's first preset; a preset the system holds (the user's
+        // pick, stored) is newer than the venue and stays.
+        const EffectsState::Slot* first = m_mixerModel ? &m_mixerModel->effectsState().slot(0) : nullptr;
+        if (first && !(first->held() && first->owner == EffectsState::Owner::Application)) {
             m_mixerModel->setFxVenueType(m_current->venueTypeIndex());
         }
         m_current->setVenueLoaded(true);
