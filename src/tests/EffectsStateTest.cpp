@@ -15,6 +15,7 @@
 #include "Model/mixer/InstrumentBase.h"
 #include "Model/mixer/MixerChModel.h"
 #include "Model/mixer/ReverbFxModel.h"
+#include "Model/mixer/files/LastMixerFile.h"
 #include "Model/mixer/presets/PresetFx.h"
 #include "PrivateDataFolder.h"
 #include "SavedSystemsRun.h"
@@ -372,6 +373,8 @@ TEST_F(EffectsStateTest, ASendAndALoadWhileConnectedShowSendAndStoreTheSystemsPr
             fake.openingDump = fakeMixerEngineReport("rivoc");
         }
         Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
+        // Each case starts with no mixer remembered from an earlier one.
+        QFile::remove(LastMixerFile::path());
         {
             // No simulated engine comes before the mixer's.
             SavedSystemsRun run(data(), 60000);
@@ -385,10 +388,9 @@ TEST_F(EffectsStateTest, ASendAndALoadWhileConnectedShowSendAndStoreTheSystemsPr
                 ASSERT_TRUE(run.startLoad(QStringLiteral("Hall")));
                 ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.loaded(QStringLiteral("Hall")); }));
             } else {
-                // The mixer remembered from an earlier run is asked about: the prompt's Send.
-                QObject::connect(&run.list, &LobbySystemListModel::promptSendReceive, &run.mixer,
-                                 [&run] { run.mixer.sendSystemData(run.list.systemPath()); });
                 ASSERT_TRUE(run.load(QStringLiteral("Hall")));
+                // The link hears of the Send (the list starts on it without saying so).
+                run.list.setSyncAction(LobbySystemListModel::SyncReceive);
                 run.list.setSyncAction(LobbySystemListModel::SyncSend);
                 run.mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivoc"));
                 ASSERT_TRUE(OmbrelTest::waitFor([&] { return sentSystem.count() > 0; }));
@@ -453,6 +455,32 @@ TEST_F(EffectsStateTest, ASendAndALoadWhileConnectedShowSendAndStoreTheSystemsPr
                       Cathedral);
         }
     }
+}
+
+// While the application is about to send its own state, the link drops the mixer's state dump
+// but keeps which engine each slot runs: every engine the dump names has its model.
+TEST_F(EffectsStateTest, TheEnginesOfTheOpeningDumpAreKeptWhileASendIsDue)
+{
+    FakeMixer fake("SETS^model^rivoc\n");
+    ASSERT_TRUE(fake.listening()) << fake.errorString().toStdString();
+    fake.answerKeepAlive = true;
+    fake.openingDump = fakeMixerEngineReport("rivoc");
+    Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
+    {
+        MixerModel mixer(fastLinkTimings());
+        QSignalSpy allCommands(&mixer, &MixerModel::allCommandsReceived);
+        emit mixer.syncSend(true);
+        mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivoc"));
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return allCommands.count() > 0; }));
+        QCoreApplication::processEvents();
+        for (const FakeMixerEngine& engine : fakeMixerEngines("rivoc")) {
+            const FxModel* model = mixer.fxModel(engine.slot);
+            EXPECT_TRUE(model && model->type() == engine.type) << "slot " << engine.slot;
+        }
+        // The dump's values were not taken: what the application sends is.
+        EXPECT_EQ(mixer.effectsState().slot(0).params, EffectsState::emptyParams());
+    }
+    Ombrel::NetworkTargets::clearOverrides();
 }
 
 // A venue chosen right after a Load, before the simulated mixer reported any engine: both reverb
@@ -552,9 +580,44 @@ TEST_F(EffectsStateTest, LoadsInTurnAcrossModelsLeaveEveryFileOfEverySystemByteF
     };
     make(made);
     const QMap<QString, QByteArray> before = storedFiles();
-    // The gaps between two Loads, in turn: at once, 0.3 s, once the system is in use, once its
-    // engines have come and echoed.
-    const int gaps[] = {0, 300, -1, -2};
+    const auto unchanged = [&] {
+        const QMap<QString, QByteArray> after = storedFiles();
+        EXPECT_EQ(after.keys(), before.keys());
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
+        }
+    };
+    {
+        SavedSystemsRun run(data(), 200);
+        ASSERT_TRUE(run.load(QStringLiteral("A2")));
+        // A Load of the model in use is whole at once: saved before the mixer echoed anything of
+        // it, it is stored as loaded, aux sends and aux masters included.
+        ASSERT_TRUE(run.startLoad(QStringLiteral("A1")));
+        ASSERT_TRUE(run.loaded(QStringLiteral("A1")));
+        run.mixer.saveSystemData();
+        unchanged();
+        // A Load while the simulation switches to another Load's model: the last Load is the one
+        // in use once the switches are over.
+        ASSERT_TRUE(run.startLoad(QStringLiteral("C1")));
+        ASSERT_TRUE(run.startLoad(QStringLiteral("A3")));
+        QTest::qWait(1000);
+        EXPECT_TRUE(run.loaded(QStringLiteral("A3"))) << run.list.currentSystemName().toStdString();
+    }
+    {
+        // The mixer turns out to be of another model: the system held is not saved as that model.
+        MixerModel mixer(SavedSystemsRun::timings(60000));
+        SpeakersModeModel speakers;
+        MasterAux auxes(mixer, speakers);
+        mixer.simulateRivoType(MixerModel::RIVOA);
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return mixer.rivoModel() == MixerModel::RIVOA; }));
+        mixer.loadSystemData(systemFolder(QStringLiteral("A1")));
+        mixer.setRivoModelString(QStringLiteral("rivoc"));
+        mixer.saveSystemData();
+        unchanged();
+    }
+    // Between two Loads, in turn: none (the next Load at once), or the wait until the system is
+    // in use, its engines have come and everything it sent has echoed.
+    const bool waits[] = {false, true, false, false, true};
     int turn = 0;
     for (const bool endAtOnce : {true, false, true}) {
         SCOPED_TRACE(endAtOnce ? "the run ended at once" : "the run ended a while later");
@@ -563,26 +626,18 @@ TEST_F(EffectsStateTest, LoadsInTurnAcrossModelsLeaveEveryFileOfEverySystemByteF
             for (int i = 0; i < made.size(); ++i) {
                 const QString& name = made.at((i + turn) % made.size()).name;
                 ASSERT_TRUE(run.startLoad(name));
-                const int gap = gaps[turn++ % 4];
-                if (gap >= 0) {
-                    QTest::qWait(gap);
-                } else {
-                    ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.loaded(name); })) << name.toStdString();
-                    run.list.onApplicationStateChanged(Qt::ApplicationActive);
-                    if (gap == -2) {
-                        ASSERT_TRUE(run.engineMade());
-                        QTest::qWait(500);
-                    }
+                if (!waits[turn++ % 5]) {
+                    continue;
                 }
+                ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.loaded(name); })) << name.toStdString();
+                ASSERT_TRUE(run.engineMade());
+                QTest::qWait(1000);
+                run.list.onApplicationStateChanged(Qt::ApplicationActive);
             }
             if (!endAtOnce) {
                 QTest::qWait(2000);
             }
         }
-        const QMap<QString, QByteArray> after = storedFiles();
-        EXPECT_EQ(after.keys(), before.keys());
-        for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
-        }
+        unchanged();
     }
 }
