@@ -3,6 +3,7 @@
 #include "App/AppAnalytics.h"
 #include "App/DataFolderLock.h"
 #include "App/DataFolderLockKeeper.h"
+#include "App/FileSystemKind.h"
 #include "App/OnBoardingWizard.h"
 #include "App/Ostrel3GuiApplication.h"
 #include "App/ServiceLocator.h"
@@ -204,7 +205,7 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
         }
     }
     // The lock file stays findable while the run lasts, whatever removes it.
-    const DataFolderLockKeeper lockKeeper(dataFolderLock);
+    const DataFolderLockKeeper lockKeeper(dataFolderLock, fileSystemKindOf(dataFolderLock.folder()));
 
     // 3. The splash screen at 70 % of its 1024 x 768 drawing, centred on the available desktop
     // (its origin not added). The picture is stored at that size, smoothly scaled already, so

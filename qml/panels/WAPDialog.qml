@@ -348,16 +348,22 @@ Item {
         }
     }
 
+    // Why Set refused, from under the security choices down to above "Set": a text that needs
+    // more lines there than the font draws at its size is drawn smaller.
     Text {
         id: refusalText
         objectName: "refusalText"
         width: wapRoot.width * 0.9
-        anchors.top: securityRow.bottom
+        height: setButton.y - y - 10 * scaleFactor
+        anchors.top: securityRow.top
+        anchors.topMargin: securityRow.r + 8 * scaleFactor
         anchors.left: securityRow.left
         text: wapRoot.refusal
         textFormat: Text.PlainText
         color: "#ff776c"
         font.pixelSize: 16 * fontFactor
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 10 * fontFactor
         wrapMode: Text.WordWrap
         visible: text !== ""
     }

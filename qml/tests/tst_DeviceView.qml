@@ -75,7 +75,7 @@ MasterSectionHost {
             appState.appMode = AppState.SetupMode
             appState.inMixerMode = true
             host.appSettings.ssid = "Stage"
-            host.appSettings.password = "secret"
+            host.appSettings.password = "secret-door"
             host.appSettings.securityType = 2
             host.appSettings.showFirmwareWarning = true
             host.topMenubar.showIoNexaPopup = false
@@ -168,6 +168,9 @@ MasterSectionHost {
                   expect: "firmware" },
                 { tag: "no Wi-Fi", goLive: false, tipShown: true, mixerMode: true, ssid: "", caution: true,
                   expect: "wifi" },
+                // Kept from an earlier version: the devices' network would refuse it.
+                { tag: "a stored WPA2 pass phrase outside the rule", goLive: false, tipShown: true, mixerMode: true,
+                  ssid: "Stage", pwd: "\u00e4".repeat(40), caution: true, expect: "wifi" },
                 { tag: "caution popup", goLive: false, tipShown: true, mixerMode: true, ssid: "Stage", caution: true,
                   expect: "caution" },
                 { tag: "switched on", goLive: false, tipShown: true, mixerMode: true, ssid: "Stage", caution: false,
@@ -181,6 +184,8 @@ MasterSectionHost {
             host.onBoardingWizard.shownSteps = data.tipShown ? ["OB_IONEXA"] : []
             appState.inMixerMode = data.mixerMode
             host.appSettings.ssid = data.ssid
+            if (data.pwd !== undefined)
+                host.appSettings.password = data.pwd
             host.topMenubar.showIoNexaPopup = data.caution
             host.appAnalytics.calls = []
             mouseClick(child("checkConnectionsArea"))
@@ -198,7 +203,7 @@ MasterSectionHost {
             compare(host.ioNexaDiscoveryThread.startDiscovery, data.expect === "on")
             if (data.expect === "on") {
                 compare(appState.wapSSID, "Stage")
-                compare(appState.wapPwd, "secret")
+                compare(appState.wapPwd, "secret-door")
                 compare(appState.wapSecurity, 2)
             }
             host.wapOverlay.settingsAsked = false

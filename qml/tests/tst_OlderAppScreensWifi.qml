@@ -2,6 +2,7 @@ import QtQuick 2.6
 import QtTest 1.2
 import DvControls 1.0
 import "host"
+import "../../testsupport/WpaPassPhraseCases.js" as Wpa
 
 // The older Wi-Fi set-up pages 1 and 2, the provisioning-type page and the system set-up
 // guide, on the real application state and loudspeaker system (offline loudspeakers only).
@@ -55,6 +56,31 @@ OlderAppScreensHost {
             mouseClick(findChild(wapDialog2, "submitBtn"))
             compare(wapDialog3.visible, true)
             compare(wapDialog2.visible, true, "the page does not hide itself")
+        }
+
+        // SUBMIT sends the network the application state holds by the same rule as the newer
+        // form: a WPA2 pass phrase outside it is refused on the final page, naming the character
+        // or the length and the rule; one within it goes to the found loudspeaker (here one with
+        // no connection, which the page names instead).
+        function test_submitRefusesAWpa2PassPhraseOutsideItsRule_data() {
+            return Wpa.wpaPassPhraseCases()
+        }
+
+        function test_submitRefusesAWpa2PassPhraseOutsideItsRule(data) {
+            host.rig.addProduct("TarnF1")
+            appState.wapSSID = "Stage"
+            appState.wapPwd = data.pwd
+            appState.wapSecurity = 2
+            wapDialog2.visible = true
+            mouseClick(findChild(wapDialog2, "submitBtn"))
+            compare(wapDialog3.visible, true)
+            var report = findChild(wapDialog3, "reportText")
+            verify(report.visible)
+            if (data.culprit === "")
+                compare(report.text, "The Wi-Fi network was not sent to: TarnF1.")
+            else
+                compare(report.text, "The Wi-Fi network was not sent: the password " + data.culprit + Wpa.wpaRule() + ".")
+            appState.wapSecurity = 0
         }
 
         function test_exactlyOneTypeIsMarked() {

@@ -34,8 +34,8 @@ SetupHost {
             wapOverlay.open()
             wapDialog.visible = true
             tryCompare(wapOverlay, "opened", true)
-            findChild(wapDialog, "ssidField").text = " Stage Net "
-            findChild(wapDialog, "pwdField").text = "päss wörd"
+            findChild(wapDialog, "ssidField").text = " B\u00fchne Nord "
+            findChild(wapDialog, "pwdField").text = "pass word"
             mouseClick(findChild(wapDialog, "security2"))
             mouseClick(findChild(wapDialog, "setButton"))
 
@@ -45,7 +45,7 @@ SetupHost {
             fuzzyCompare(wapOverlay.height, 700 * scaleFactor, 1e-6)
             compare(findChild(wapDialog3, "reportText").visible, false, "every loudspeaker was reached")
 
-            var plain = "Stage Net,päss wörd,wpa"
+            var plain = "B\u00fchne Nord,pass word,wpa"
             tryVerify(function() {
                 var values = held()
                 return values[0] === plain && values[1] === plain + ",1"

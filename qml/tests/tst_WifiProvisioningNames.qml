@@ -1,11 +1,13 @@
 import QtQuick 2.6
 import QtTest 1.2
 import "host"
+import "../../testsupport/WpaPassPhraseCases.js" as Wpa
 
 // Network names and passwords typed into the Wi-Fi settings reach two test loudspeakers byte
-// for byte, as the loudspeakers read the line, or "Set" says which character it refuses and the
-// loudspeakers keep the network they had. Leading and trailing blanks are cut from the fields
-// before anything is stored or sent.
+// for byte, as the loudspeakers read the line and their network client counts a WPA2 pass
+// phrase, or "Set" says which character or rule it refuses them for and the loudspeakers keep
+// the network they had. Leading and trailing blanks are cut from the fields before anything is
+// stored or sent.
 SetupHost {
     id: host
 
@@ -41,17 +43,23 @@ SetupHost {
                 { tag: "blanks inside", name: "Stage Net 5", password: "my pass phrase",
                   sent: ["Stage Net 5", "my pass phrase"] },
                 { tag: "blanks around", name: "  Home ", password: " pass word  ", sent: ["Home", "pass word"] },
-                { tag: "UTF-8", name: "B\u00fchne \u2713 \ud83c\udfb8", password: "p\u00e4ss w\u00f6rd",
-                  sent: ["B\u00fchne \u2713 \ud83c\udfb8", "p\u00e4ss w\u00f6rd"] },
+                { tag: "UTF-8 name", name: "B\u00fchne \u2713 \ud83c\udfb8", password: "pass w0rd",
+                  sent: ["B\u00fchne \u2713 \ud83c\udfb8", "pass w0rd"] },
                 { tag: "quote", name: "a\"b", password: "pw",
                   refusal: refused + "network name must not contain a double quote (\")." },
-                { tag: "backslash", name: "Stage", password: "p\\w",
+                { tag: "backslash", name: "Stage", password: "pass\\word",
                   refusal: refused + "password must not contain a backslash (\\)." },
                 { tag: "comma", name: "a,b", password: "pw",
                   refusal: refused + "network name must not contain a comma (,)." },
-                { tag: "caret", name: "Stage", password: "a^b",
+                { tag: "caret", name: "Stage", password: "a^b^cdefg",
                   refusal: refused + "password must not contain a caret (^)." },
-            ]
+            ].concat(Wpa.wpaPassPhraseCases().map(function(c) {
+                // The WPA2 pass phrases, each as the loudspeakers' network client counts it.
+                return c.culprit === ""
+                        ? { tag: "WPA2: " + c.tag, name: "Stage", password: c.pwd, sent: ["Stage", c.pwd] }
+                        : { tag: "WPA2: " + c.tag, name: "Stage", password: c.pwd,
+                            refusal: refused + "password " + c.culprit + Wpa.wpaRule() + "." }
+            }))
         }
 
         function test_namesReachTheLoudspeakersAsTypedOrAreRefused(data) {

@@ -1,6 +1,7 @@
 import QtQuick 2.6
 import QtTest 1.2
 import "host"
+import "../../testsupport/WpaPassPhraseCases.js" as Wpa
 
 // The loudspeaker network guide, the Wi-Fi settings dialog and its result page with the real
 // application state and settings, no loudspeaker found.
@@ -85,22 +86,17 @@ SetupHost {
             compare(wapDialog3.visible, false)
         }
 
-        // "Set" with WPA2 takes a pass phrase of 8 to 63 characters or of 64 hexadecimal
-        // digits, and refuses any other, naming the rule and storing nothing; with no security
-        // any pass phrase goes.
+        // "Set" with WPA2 takes a pass phrase of 8 to 63 printable ASCII characters or of 64
+        // hexadecimal digits, counted as its network counts them, and refuses any other, naming
+        // the character or the length and the rule, and storing nothing; with no security any
+        // pass phrase goes.
         function test_aWpa2PassPhraseFollowsItsRule_data() {
-            var hex = "0123456789abcdefABCDEF"
-            return [
-                { tag: "empty", security: 2, pwd: "", taken: false },
-                { tag: "7 characters", security: 2, pwd: "abcdefg", taken: false },
-                { tag: "8 characters", security: 2, pwd: "abcdefgh", taken: true },
-                { tag: "63 characters", security: 2, pwd: "x".repeat(63), taken: true },
-                { tag: "64 characters, not all hexadecimal", security: 2, pwd: "g" + hex.repeat(3).substr(0, 63),
-                  taken: false },
-                { tag: "64 hexadecimal digits", security: 2, pwd: hex.repeat(3).substr(0, 64), taken: true },
-                { tag: "65 characters", security: 2, pwd: "x".repeat(65), taken: false },
-                { tag: "empty, no security", security: 0, pwd: "", taken: true },
-            ]
+            var rows = Wpa.wpaPassPhraseCases().map(function(c) {
+                return { tag: c.tag, security: 2, pwd: c.pwd, culprit: c.culprit }
+            })
+            rows.push({ tag: "empty, no security", security: 0, pwd: "", culprit: "" })
+            rows.push({ tag: "40 x a-umlaut, no security", security: 0, pwd: "\u00e4".repeat(40), culprit: "" })
+            return rows
         }
 
         function test_aWpa2PassPhraseFollowsItsRule(data) {
@@ -110,17 +106,17 @@ SetupHost {
             openSettings()
             child(wapDialog, "ssidField").text = "Stage"
             child(wapDialog, "pwdField").text = data.pwd
+            compare(child(wapDialog, "pwdField").text, data.pwd, "the field holds the pass phrase as given")
             mouseClick(child(wapDialog, "setButton"))
             var refusal = child(wapDialog, "refusalText")
-            if (data.taken) {
+            if (data.culprit === "") {
                 compare(refusal.visible, false, refusal.text)
                 compare(appSettings.ssid, "Stage")
                 compare(appSettings.password, data.pwd)
                 compare(wapDialog3.visible, true, "the result page follows")
             } else {
                 verify(refusal.visible, "Set refuses")
-                verify(refusal.text.indexOf("a WPA2 password is 8 to 63 characters or 64 hexadecimal digits") >= 0,
-                       refusal.text)
+                compare(refusal.text, "The Wi-Fi network was not sent: the password " + data.culprit + Wpa.wpaRule() + ".")
                 compare(appSettings.ssid, "Before", "nothing is stored")
                 compare(appSettings.password, "before phrase")
                 compare(wapDialog.visible, true, "the form stays for a correction")

@@ -10,8 +10,9 @@ import DvControls 1.0
 //
 // Whether a Check Connections continuation waits for the Wi-Fi dialog is the top bar's
 // runIoNexaOnWap, whichever route opened the dialog: the click itself (or Done on the discovery
-// tip, which runs it) with no network stored, or OK on the loudspeaker firmware warning that the
-// click opened. The dialog announces its completion only while it is set, and clears it.
+// tip, which runs it) with no network stored or one that cannot be sent, or OK on the
+// loudspeaker firmware warning that the click opened. The dialog announces its completion only
+// while it is set, and clears it.
 QtObject {
     id: follower
 
@@ -39,6 +40,14 @@ QtObject {
     // starts nothing.
     function forgetWifiWait() {
         topMenubar.runIoNexaOnWap = false
+    }
+
+    // Whether the click asks for the network first: none is stored, or the stored one cannot be
+    // sent (a WPA2 pass phrase outside its rule, kept from an earlier version), which the form's
+    // Set then names.
+    function networkToAskFor() {
+        return appSettings.ssid === ""
+                || appState.provisioningRefusal(appSettings.ssid, appSettings.password, appSettings.securityType) !== ""
     }
 
     // Asks for the network first; the dialog completed continues the click.
@@ -69,7 +78,7 @@ QtObject {
                 stopAndReport()
             else
                 topMenubar.spkFirmwareUpdateWarningPopup.open()
-        } else if (appSettings.ssid === "") {
+        } else if (networkToAskFor()) {
             askForWifi()
         } else if (topMenubar.showIoNexaPopup) {
             if (discovering)

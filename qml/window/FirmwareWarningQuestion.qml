@@ -17,8 +17,9 @@ SpkFirmwareUpdateWarningPopup {
         if (mixerModel.isDisconnected)
             return
         if (showIoNexaPopup) {
-            // With no network stored it is asked for first; the discovery follows its Set.
-            if (appSettings.ssid === "")
+            // With no network stored, or one that cannot be sent, it is asked for first; the
+            // discovery follows its Set.
+            if (deviceViewFollower.networkToAskFor())
                 deviceViewFollower.askForWifi()
             else
                 ioNexaDiscoveryPopup.open()

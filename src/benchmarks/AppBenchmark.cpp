@@ -25,6 +25,15 @@
 // analytics' retries while the collector cannot be reached): a shorter one holds one more or
 // one fewer of them by chance.
 //
+// --against PROGRAM compares the idle processor use with another build's application: PROGRAM
+// is this benchmark as that build made it (of an earlier head, say), whose measuring role runs
+// as this one's does. Both run idle in turn, --idle-runs N (5) times each, in the order
+// A B B A A B ..., each in a fresh home of the same layout; the processor time of each
+// (utime + stime of /proc/<pid>/stat, all threads) is read from outside over its idle window,
+// and the medians and their difference are printed with the machine's load:
+//
+//     unshare -n bash -c 'ip link set lo up && app_benchmark --only idle --against OTHER/app_benchmark'
+//
 // A single run's processor time swings widely on a shared machine (the same start took from 60
 // to 120 ms of the main thread's time between runs), so the start is measured N times and the
 // frames N times, the application's and the bare window's runs alternating, and the medians
@@ -62,6 +71,7 @@
 #include <QUdpSocket>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -483,6 +493,9 @@ struct Arguments
     int height = 800;
     int startRuns = 9;
     int frameRuns = 5;
+    int idleRuns = 5;
+    // Another build's benchmark program, whose application's idle use is compared with this one's.
+    QString against;
     bool connected = false;
     bool frames = false;
     // Ends the run at the first frame: a further start measurement.
@@ -526,6 +539,10 @@ Arguments readArguments(const QStringList& list)
             arguments.startRuns = qMax(1, value.toInt());
         } else if (name == QLatin1String("--frame-runs")) {
             arguments.frameRuns = qMax(1, value.toInt());
+        } else if (name == QLatin1String("--idle-runs")) {
+            arguments.idleRuns = qMax(1, value.toInt());
+        } else if (name == QLatin1String("--against")) {
+            arguments.against = value;
         } else {
             arguments.unknown = name;
         }
@@ -797,8 +814,61 @@ private:
 
 using Reading = std::map<std::string, double>;
 
-// Runs this program in a role and returns what it reported.
-Reading measure(const QStringList& roleArguments, bool withPeers)
+// The processor time a process has used so far, all its threads (utime + stime of
+// /proc/<pid>/stat), in seconds; negative when it cannot be read.
+double processorSeconds(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return -1.0;
+    }
+    // The name in parentheses may hold spaces: the fields are counted after its end, from the
+    // state (field 3); utime and stime are fields 14 and 15.
+    const QByteArray stat = file.readAll();
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13) {
+        return -1.0;
+    }
+    return (fields.at(11).toLongLong() + fields.at(12).toLongLong()) / double(::sysconf(_SC_CLK_TCK));
+}
+
+// The processor use of a measuring process over its idle window, read from outside: the window
+// opens when the process has reported its idle objects and closes when it reports its
+// wake-ups, the figures it writes just before and just after the window.
+class IdleWindow
+{
+public:
+    explicit IdleWindow(qint64 pid)
+        : m_pid(pid)
+    {}
+
+    // Looks at the figures written so far.
+    void look(const QByteArray& figures)
+    {
+        if (m_start < 0 && figures.contains("qobjects_idle ")) {
+            m_start = processorSeconds(m_pid);
+            m_wall.start();
+        } else if (m_start >= 0 && m_percent < 0 && figures.contains("wakeups_per_s ")) {
+            const double end = processorSeconds(m_pid);
+            const double elapsed = m_wall.elapsed() / 1000.0;
+            m_percent = end >= 0 && elapsed > 0 ? 100.0 * (end - m_start) / elapsed : -1.0;
+        }
+    }
+
+    // The use in percent of a core, or negative while the window has not closed.
+    double percent() const { return m_percent; }
+
+private:
+    qint64 m_pid;
+    double m_start = -1.0;
+    double m_percent = -1.0;
+    QElapsedTimer m_wall;
+};
+
+// Runs a program in a role (this one when program is empty) and returns what it reported; with
+// timeIdle, also its idle window's processor use read from outside ("proc_idle_cpu_percent").
+Reading measure(const QStringList& roleArguments, bool withPeers, const QString& program = QString(),
+                bool timeIdle = false)
 {
     QTemporaryDir folder;
     const QString out = folder.filePath(QStringLiteral("figures.txt"));
@@ -828,15 +898,21 @@ Reading measure(const QStringList& roleArguments, bool withPeers)
         environment.insert(QStringLiteral("OMBREL_MIXER_DISCOVERY_PORTS"), QStringLiteral("18154"));
     }
     process.setProcessEnvironment(environment);
-    process.start(QCoreApplication::applicationFilePath(), QStringList(roleArguments)
-                                                               << QStringLiteral("--out") << out);
+    process.start(program.isEmpty() ? QCoreApplication::applicationFilePath() : program,
+                  QStringList(roleArguments) << QStringLiteral("--out") << out);
     process.waitForStarted(10000);
+    IdleWindow idle(process.processId());
+    QFile figures(out);
     // The peers answer on this thread's event loop while the measured process runs.
     QElapsedTimer timer;
     timer.start();
     while (process.state() != QProcess::NotRunning && timer.elapsed() < 300000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         process.waitForFinished(5);
+        if (timeIdle && idle.percent() < 0 && figures.open(QIODevice::ReadOnly)) {
+            idle.look(figures.readAll());
+            figures.close();
+        }
     }
     if (process.state() != QProcess::NotRunning) {
         process.kill();
@@ -851,6 +927,9 @@ Reading measure(const QStringList& roleArguments, bool withPeers)
                 reading[parts.at(0).toStdString()] = parts.at(1).toDouble();
             }
         }
+    }
+    if (timeIdle && idle.percent() >= 0) {
+        reading["proc_idle_cpu_percent"] = idle.percent();
     }
     return reading;
 }
@@ -907,6 +986,50 @@ struct PairedRuns
     }
 };
 
+QByteArray loadAverage()
+{
+    QFile load(QStringLiteral("/proc/loadavg"));
+    return load.open(QIODevice::ReadOnly) ? load.readAll().trimmed() : QByteArray("unknown");
+}
+
+// The idle processor use of this build's application beside another build's (--against), each
+// run in turn, read from outside over each run's idle window.
+void compareIdle(const Arguments& arguments)
+{
+    const QStringList role{QStringLiteral("--role"), QStringLiteral("app"), QStringLiteral("--seconds"),
+                           QString::number(arguments.idleSeconds)};
+    std::printf("idle beside %s: %d run(s) each of %d s, in the order A B B A ..., A this build\n",
+                qPrintable(arguments.against), arguments.idleRuns, arguments.idleSeconds);
+    std::vector<double> ours;
+    std::vector<double> theirs;
+    for (int run = 0; run < 2 * arguments.idleRuns; ++run) {
+        const bool oursNow = ((run + 1) / 2) % 2 == 0;
+        const QByteArray load = loadAverage();
+        const Reading reading = measure(role, false, oursNow ? QString() : arguments.against, true);
+        const auto found = reading.find("proc_idle_cpu_percent");
+        if (found == reading.end()) {
+            std::printf("  %-11s no idle window was seen; left out\n",
+                        oursNow ? "this build" : "other build");
+            continue;
+        }
+        (oursNow ? ours : theirs).push_back(found->second);
+        std::printf("  %-11s %6.3f %% of a core (its own count %6.3f %%); load before: %s\n",
+                    oursNow ? "this build" : "other build", found->second, value(reading, "cpu_percent"),
+                    load.constData());
+        std::fflush(stdout);
+    }
+    if (ours.empty() || theirs.empty()) {
+        std::printf("processor use, idle, beside the other build: not measured\n");
+        return;
+    }
+    const double difference = median(ours) - median(theirs);
+    std::printf(
+        "processor use, idle (median): this build %.3f %%, other build %.3f %%, difference %+.3f %% of a "
+        "core (target: within 0.20) %s\n",
+        median(ours), median(theirs), difference, std::abs(difference) <= 0.2 ? "" : "over the target");
+    std::fflush(stdout);
+}
+
 int runAll(const Arguments& arguments)
 {
     const bool all = arguments.only.isEmpty();
@@ -914,7 +1037,9 @@ int runAll(const Arguments& arguments)
     const QString idleSeconds = QString::number(arguments.idleSeconds);
     std::printf("%-36s %12s %12s %-6s %9s %9s\n", "figure", "application", "bare window", "unit", "figure",
                 "target");
-    if (all || arguments.only == QLatin1String("start") || arguments.only == QLatin1String("idle")) {
+    const bool comparing = !arguments.against.isEmpty();
+    if (all || arguments.only == QLatin1String("start") ||
+        (arguments.only == QLatin1String("idle") && !comparing)) {
         const Reading app = measure(
             {QStringLiteral("--role"), QStringLiteral("app"), QStringLiteral("--seconds"), idleSeconds},
             false);
@@ -944,6 +1069,9 @@ int runAll(const Arguments& arguments)
             false);
         row("processor use, idle", value(app, "cpu_percent"), value(bare, "cpu_percent"), "%", 0.2, false);
         std::fflush(stdout);
+    }
+    if (comparing && (all || arguments.only == QLatin1String("idle"))) {
+        compareIdle(arguments);
     }
     if (all || arguments.only == QLatin1String("connected")) {
         Peers peers(arguments.speakers);
@@ -987,11 +1115,7 @@ int runAll(const Arguments& arguments)
         frames.report("frames", "GUI thread per frame, meters moving", "ms", 2.5);
         row("GUI thread processor use", median(use.app), median(use.bare), "%", kNoTarget, false);
     }
-    std::printf("load average: ");
-    QFile load(QStringLiteral("/proc/loadavg"));
-    if (load.open(QIODevice::ReadOnly)) {
-        std::printf("%s", load.readAll().constData());
-    }
+    std::printf("load average: %s\n", loadAverage().constData());
     return 0;
 }
 
@@ -1014,7 +1138,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr,
                      "app_benchmark: unknown option or missing value: %s\n"
                      "options: --speakers N, --frame-speakers N, --seconds S, --idle-seconds S, "
-                     "--start-runs N, --frame-runs N, --only start|idle|connected|frames\n",
+                     "--start-runs N, --frame-runs N, --idle-runs N, --against PROGRAM, "
+                     "--only start|idle|connected|frames\n",
                      qPrintable(arguments.unknown));
         return 2;
     }

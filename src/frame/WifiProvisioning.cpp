@@ -1,8 +1,6 @@
 #include "WifiProvisioning.h"
 
-#include <QVector>
-
-#include <algorithm>
+#include "WpaPassPhrase.h"
 
 namespace Nestra {
 
@@ -54,35 +52,20 @@ QString fieldTrouble(const QString& field)
     return QString();
 }
 
-// Whether the text is a WPA2 pass phrase: 8 to 63 characters, or 64 hexadecimal digits.
-bool isWpaPassPhrase(const QString& passPhrase, int* characters)
-{
-    const QVector<uint> codePoints = passPhrase.toUcs4();
-    *characters = codePoints.size();
-    if (*characters >= 8 && *characters <= 63) {
-        return true;
-    }
-    return *characters == 64 && std::all_of(codePoints.cbegin(), codePoints.cend(), [](uint c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-    });
-}
-
 } // namespace
 
 QString WifiProvisioning::refusal(const QString& ssid, const QString& passPhrase, int security)
 {
-    const QString trouble = refusal(ssid, passPhrase);
-    if (!trouble.isEmpty() || securityWord(security) != QLatin1String("wpa")) {
-        return trouble;
+    if (securityWord(security) == QLatin1String("wpa") && fieldTrouble(ssid).isEmpty()) {
+        // The pass phrase's own rule comes first, so that a refusal for its characters or its
+        // length names that rule; what it lets through may still hold a comma, caret, double
+        // quote, backslash or a blank at an end, which the line's own check names.
+        const QString trouble = WpaPassPhrase::trouble(passPhrase);
+        if (!trouble.isEmpty()) {
+            return tr("The Wi-Fi network was not sent: the password %1.").arg(trouble);
+        }
     }
-    int characters = 0;
-    if (isWpaPassPhrase(passPhrase, &characters)) {
-        return QString();
-    }
-    const QString length = characters == 1 ? tr("1 character") : tr("%1 characters").arg(characters);
-    return tr("The Wi-Fi network was not sent: the password has %1, and a WPA2 password is 8 to 63 "
-              "characters or 64 hexadecimal digits (0-9, A-F).")
-        .arg(length);
+    return refusal(ssid, passPhrase);
 }
 
 QString WifiProvisioning::refusal(const QString& ssid, const QString& passPhrase)

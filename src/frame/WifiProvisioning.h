@@ -24,9 +24,8 @@ public:
     // Why this network name and pass phrase cannot reach a loudspeaker unchanged; empty when
     // they can.
     static QString refusal(const QString& ssid, const QString& passPhrase);
-    // The same, and for WPA2 (every security value but 0 and 1) why the pass phrase is not one
-    // a WPA2 network takes: 8 to 63 characters, or 64 hexadecimal digits. Empty when they can
-    // be sent.
+    // The same, and for WPA2 (every security value but 0 and 1) first why the pass phrase is
+    // not one a WPA2 network takes (WpaPassPhrase), naming the rule. Empty when they can be sent.
     static QString refusal(const QString& ssid, const QString& passPhrase, int security);
     // "open" for 0, "wep" for 1, "wpa" for any other value.
     static QString securityWord(int security);

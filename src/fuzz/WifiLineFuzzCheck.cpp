@@ -78,12 +78,22 @@ std::string checkFieldBytes(const std::uint8_t* data, std::size_t size)
     if (!WifiProvisioning::refusal(name, password).isEmpty()) {
         return std::string();
     }
+    // What travels unchanged is refused for WPA2 exactly where the loudspeaker's network client
+    // would not join with it.
+    const bool refused = !WifiProvisioning::refusal(name, password, security).isEmpty();
     for (const bool lead : {false, true}) {
         std::string violation;
         const std::optional<OmbrelTest::WifiNetwork> network =
             sentAndRead(WifiProvisioning::text(name, password, security, lead), &violation);
         if (!violation.empty()) {
             return violation;
+        }
+        if (refused) {
+            if (network) {
+                return "the application refuses the password \"" + password.toStdString() +
+                       "\", which the loudspeaker would join with";
+            }
+            continue;
         }
         if (!network) {
             return "the loudspeaker read no network from an accepted name and password";

@@ -11,7 +11,9 @@ namespace WifiLineFuzz {
 // it; the rest is the password; both read as UTF-8). Either the application refuses them with a
 // reason, or the line it writes for each loudspeaker, framed and tokenized as a test
 // loudspeaker reads it, names exactly that network: the same bytes of name and password, the
-// security word, and the lead mark only where it was sent.
+// security word, and the lead mark only where it was sent. Of the names and passwords whose
+// characters travel unchanged, the application refuses for WPA2 exactly those the
+// loudspeaker's network client, counting bytes, would not join with.
 // Returns what broke, or an empty text.
 std::string checkFieldBytes(const std::uint8_t* data, std::size_t size);
 

@@ -9,6 +9,7 @@
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "QtTestHelpers.h"
 #include "WifiProvisioning.h"
+#include "WpaPassPhraseCases.h"
 #include "common/NetworkTargets.h"
 #include "ostrel3/runtime/NullCommandResponse.h"
 #include "sarn/runtime/Device.h"
@@ -244,8 +245,9 @@ protected:
         m_application->commands = &m_commands;
         m_state.setApplicationLink(std::unique_ptr<Nestra::IApplicationLink>(m_application));
         m_state.setProvisioningStopDelayMs(0);
-        m_state.setWapSSID(QStringLiteral("Stage Net"));
-        m_state.setWapPwd(QStringLiteral("pässword"));
+        // The name goes in UTF-8 as typed; a WPA2 pass phrase is ASCII.
+        m_state.setWapSSID(QStringLiteral("B\u00fchne Nord"));
+        m_state.setWapPwd(QStringLiteral("pass word"));
     }
 
     std::vector<std::string> sentValues() const
@@ -268,7 +270,7 @@ TEST_F(ApplicationStateWifiTest, SendsTheNetworkToEveryFoundLoudspeakerThenResta
     m_state.setWapSecurity(2);
     m_state.setWAP(true);
 
-    const std::string plain = "Stage Net,p\xc3\xa4ssword,wpa";
+    const std::string plain = "B\xc3\xbchne Nord,pass word,wpa";
     EXPECT_EQ(sentValues(), (std::vector<std::string>{plain + ",1", plain, plain}));
     for (std::size_t i = 0; i < m_commands.sets.size(); ++i) {
         EXPECT_EQ(m_commands.sets[i].connection, &m_connectionTargets[i]);
@@ -335,7 +337,7 @@ TEST_F(ApplicationStateWifiTest, SecurityWords)
         m_state.setWapSecurity(security);
         m_state.setWAP(false);
         ASSERT_FALSE(m_commands.sets.empty());
-        EXPECT_EQ(m_commands.sets.front().value, "Stage Net,p\xc3\xa4ssword," + word) << security;
+        EXPECT_EQ(m_commands.sets.front().value, "B\xc3\xbchne Nord,pass word," + word) << security;
     }
 }
 
@@ -348,7 +350,7 @@ TEST_F(ApplicationStateWifiTest, AnUnreachableLoudspeakerIsSkippedAndReportedThe
 
     m_state.setWapSecurity(0);
     m_state.setWAP(true);
-    const std::string plain = "Stage Net,p\xc3\xa4ssword,open";
+    const std::string plain = "B\xc3\xbchne Nord,pass word,open";
     EXPECT_EQ(sentValues(), (std::vector<std::string>{plain, plain}));
     ASSERT_EQ(m_commands.sets.size(), 2u);
     EXPECT_EQ(m_commands.sets[0].connection, &m_connectionTargets[1]);
@@ -385,8 +387,7 @@ TEST_F(ApplicationStateWifiTest, RefusesWhatALoudspeakerOrItsNetworkWouldNotTake
     };
     const QString name = QStringLiteral("The Wi-Fi network was not sent: the network name ");
     const QString password = QStringLiteral("The Wi-Fi network was not sent: the password ");
-    const QString wpaRule =
-        QStringLiteral("and a WPA2 password is 8 to 63 characters or 64 hexadecimal digits (0-9, A-F).");
+    const QString wpaRule = OmbrelTest::WpaPassPhraseTable::read().rule + QLatin1Char('.');
     const QString hex64 = QStringLiteral("0123456789abcdefABCDEF").repeated(3).left(64);
     const Case cases[] = {
         {QStringLiteral("a,b"), QStringLiteral("x"), name + "must not contain a comma (,)."},
@@ -406,16 +407,22 @@ TEST_F(ApplicationStateWifiTest, RefusesWhatALoudspeakerOrItsNetworkWouldNotTake
         {QStringLiteral("Stage Net"), QStringLiteral("s e;c"), QString()},
         {QStringLiteral("B\u00fchne \u2713"), QStringLiteral("p\u00e4ss w\u00f6rd"), QString()},
         {QString(), QString(), QString()},
-        // WPA2: the rule, after the characters; WEP and no security take any pass phrase.
-        {QStringLiteral("Stage"), QString(), password + "has 0 characters, " + wpaRule, 2},
-        {QStringLiteral("Stage"), QStringLiteral("a"), password + "has 1 character, " + wpaRule, 2},
-        {QStringLiteral("Stage"), QStringLiteral("p,w"), password + "must not contain a comma (,).", 2},
-        {QStringLiteral("Stage"), QStringLiteral("p\u00e4sswor"), password + "has 7 characters, " + wpaRule,
-         2},
-        {QStringLiteral("Stage"), QStringLiteral("p\u00e4sswort"), QString(), 2},
+        // WPA2: its rule first, then the characters a loudspeaker would read differently; WEP
+        // and no security take any pass phrase.
+        {QStringLiteral("Stage"), QString(), password + "has 0 characters" + wpaRule, 2},
+        {QStringLiteral("Stage"), QStringLiteral("a"), password + "has 1 character" + wpaRule, 2},
+        {QStringLiteral("Stage"), QStringLiteral("p,w"), password + "has 3 characters" + wpaRule, 2},
+        {QStringLiteral("Stage"), QStringLiteral("pass,word"), password + "must not contain a comma (,).", 2},
+        {QStringLiteral("Stage"), QStringLiteral(" password"),
+         password + "must not begin or end with a blank.", 2},
+        {QStringLiteral("Stage"), QStringLiteral("p\u00e4sswor"),
+         password + "contains \"\u00e4\" (U+00E4)" + wpaRule, 2},
+        {QStringLiteral("a,b"), QStringLiteral("p\u00e4"), name + "must not contain a comma (,).", 2},
         {QStringLiteral("Stage"), hex64, QString(), 2},
         {QStringLiteral("Stage"), QString(hex64).replace(0, 1, QLatin1Char('g')),
-         password + "has 64 characters, " + wpaRule, 2},
+         password + "has 64 characters with \"g\" among them" + wpaRule, 2},
+        {QStringLiteral("Stage"), QString(QChar(0xdc00)) + QStringLiteral("1234567"),
+         password + "contains a character that is not valid Unicode" + wpaRule, 2},
         {QStringLiteral("Stage"), QStringLiteral("abc"), QString(), 1},
     };
     QSignalSpy errors(&m_state, &ApplicationState::wapProvisioningError);
@@ -437,6 +444,38 @@ TEST_F(ApplicationStateWifiTest, RefusesWhatALoudspeakerOrItsNetworkWouldNotTake
             EXPECT_TRUE(m_commands.sets.empty());
             ASSERT_EQ(errors.count(), 1);
             EXPECT_EQ(errors.at(0).at(0).toString(), c.refusal);
+        }
+    }
+}
+
+// A WPA2 pass phrase is counted as its network counts it, in bytes of printable ASCII: each one
+// of the table the screens are tried with is refused before anything is sent, naming the
+// character or the length and the rule, or sent as it is.
+TEST_F(ApplicationStateWifiTest, AWpa2PassPhraseIsPrintableAsciiOfItsLengthOrTheKeyInHex)
+{
+    const OmbrelTest::WpaPassPhraseTable table = OmbrelTest::WpaPassPhraseTable::read();
+    ASSERT_FALSE(table.cases.empty());
+    const QString ssid = QStringLiteral("Stage");
+    m_state.setWapSSID(ssid);
+    m_state.setWapSecurity(2);
+    QSignalSpy errors(&m_state, &ApplicationState::wapProvisioningError);
+    for (const OmbrelTest::WpaPassPhraseCase& c : table.cases) {
+        SCOPED_TRACE(c.tag);
+        m_commands.sets.clear();
+        errors.clear();
+        m_state.setWapPwd(c.pwd);
+        m_state.setWAP(false);
+        if (c.culprit.isEmpty()) {
+            EXPECT_EQ(m_state.provisioningRefusal(ssid, c.pwd, 2), QString());
+            EXPECT_EQ(errors.count(), 0);
+            EXPECT_EQ(sentValues(), std::vector<std::string>(3, ("Stage," + c.pwd + ",wpa").toStdString()));
+        } else {
+            const QString refusal =
+                "The Wi-Fi network was not sent: the password " + c.culprit + table.rule + QLatin1Char('.');
+            EXPECT_EQ(m_state.provisioningRefusal(ssid, c.pwd, 2), refusal);
+            EXPECT_TRUE(m_commands.sets.empty());
+            ASSERT_EQ(errors.count(), 1);
+            EXPECT_EQ(errors.at(0).at(0).toString(), refusal);
         }
     }
 }

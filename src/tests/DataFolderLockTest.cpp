@@ -1,14 +1,18 @@
 #include "App/DataFolderLock.h"
 #include "App/DataFolderLockKeeper.h"
+#include "App/FileSystemKind.h"
 #include "LogCapture.h"
 #include "QtTestHelpers.h"
 #include "TestFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -210,7 +214,7 @@ TEST(DataFolderLock, ALockFileRemovedOrReplacedIsLockedAgain)
     holder.recheck();
     EXPECT_TRUE(lockedElsewhere(file));
 
-    const DataFolderLockKeeper keeper(holder, 60 * 60 * 1000);
+    const DataFolderLockKeeper keeper(holder, FileSystemKind::Local);
     ASSERT_TRUE(QFile::remove(file));
     EXPECT_TRUE(OmbrelTest::waitFor([&] { return lockedElsewhere(file); }));
 }
@@ -225,4 +229,145 @@ TEST(DataFolderLock, OnlyAHeldLockIsRenewed)
     ASSERT_EQ(refused.state(), DataFolderLock::State::HeldElsewhere);
     refused.recheck();
     EXPECT_TRUE(QDir(root.path()).isEmpty());
+}
+
+// What takes the lock file's place and cannot be locked (a link, a folder) is told once, with
+// the lock through which another start still finds this run: here the folder's own. Once it
+// has gone, the file is made and locked again.
+TEST(DataFolderLock, WhatTakesTheLockFilesPlaceAndCannotBeLockedIsToldOnce)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString folder = root.filePath(QStringLiteral("data"));
+    const QString file = folder + QStringLiteral("/ombrel.lock");
+    const QString elsewhere = root.filePath(QStringLiteral("elsewhere"));
+    const struct
+    {
+        const char* what;
+        std::function<bool()> make;
+        int error;
+    } places[] = {
+        {"a link", [&] { return QFile::link(elsewhere, file); }, ELOOP},
+        {"a folder", [&] { return QDir().mkdir(file); }, EISDIR},
+    };
+    DataFolderLock holder(folder);
+    ASSERT_EQ(holder.state(), DataFolderLock::State::Held);
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.what);
+        ASSERT_TRUE(QFile::remove(file));
+        ASSERT_TRUE(place.make());
+        const LogCapture log;
+        holder.recheck();
+        holder.recheck();
+        EXPECT_EQ(
+            log.count(QStringLiteral("%1 was removed or replaced and cannot be locked again: cannot open "
+                                     "it: %2; another start still finds this run through the lock on %3")
+                          .arg(file, QString::fromLocal8Bit(std::strerror(place.error)), folder)),
+            1);
+        EXPECT_FALSE(QFileInfo::exists(elsewhere));
+        ASSERT_TRUE(QFileInfo(file).isSymLink() ? QFile::remove(file) : QDir().rmdir(file));
+        holder.recheck();
+        EXPECT_TRUE(lockedElsewhere(file));
+        EXPECT_EQ(log.count(file + QStringLiteral(" was removed or replaced; locked again")), 1);
+    }
+}
+
+// The keeper rechecks a held lock when the folder changes; where the folder's file system is
+// shared with other computers, whose changes raise no event here, it also looks at a steady
+// interval, and finds what no event told: here a data folder reached through a link that now
+// leads elsewhere. On this computer's own disk it sets no timer: nothing wakes an idle run.
+TEST(DataFolderLock, TheKeeperLooksAtAnIntervalOnlyOnASharedFileSystem)
+{
+    for (const FileSystemKind kind : {FileSystemKind::Local, FileSystemKind::Shared}) {
+        const bool shared = kind == FileSystemKind::Shared;
+        SCOPED_TRACE(shared ? "shared" : "local");
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const QString link = root.filePath(QStringLiteral("data"));
+        ASSERT_TRUE(QDir().mkpath(root.filePath(QStringLiteral("a/Ombrel"))));
+        ASSERT_TRUE(QDir().mkpath(root.filePath(QStringLiteral("b"))));
+        ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("a")), link));
+        DataFolderLock holder(link + QStringLiteral("/Ombrel"));
+        ASSERT_EQ(holder.state(), DataFolderLock::State::Held);
+        const LogCapture log;
+        const DataFolderLockKeeper keeper(holder, kind, 1);
+        EXPECT_EQ(
+            log.count(QStringLiteral("is on a shared file system: its lock is also looked at every 1 ms")),
+            shared ? 1 : 0);
+        const QList<QTimer*> timers = keeper.findChildren<QTimer*>();
+        EXPECT_EQ(std::count_if(timers.begin(), timers.end(),
+                                [](const QTimer* timer) { return timer->isActive(); }),
+                  shared ? 1 : 0);
+        if (!shared) {
+            continue;
+        }
+        const QString moved = root.filePath(QStringLiteral("moved"));
+        ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("b")), moved));
+        ASSERT_EQ(::rename(QFile::encodeName(moved).constData(), QFile::encodeName(link).constData()), 0);
+        EXPECT_TRUE(OmbrelTest::waitFor(
+            [&] { return lockedElsewhere(root.filePath(QStringLiteral("b/Ombrel/ombrel.lock"))); }));
+        EXPECT_TRUE(lockedElsewhere(root.filePath(QStringLiteral("b/Ombrel"))));
+    }
+}
+
+// On a file system whose flock needs a descriptor open for writing, and so locks no folder (a
+// network file system), only the lock file holds. The lock closes only descriptors it holds, a
+// refused start's included, and a lock file replaced by a link is told as leaving this run
+// findable by no other start. Run as a child of the next test, with that file system's stand-in
+// and a check of every close preloaded.
+TEST(DataFolderLock, OnAFileSystemThatLocksNoFolderChild)
+{
+    if (!qEnvironmentVariableIsSet("OMBREL_LOCKS_NO_FOLDER")) {
+        GTEST_SKIP() << "run by DataFolderLock.ClosesOnlyWhatItHoldsWhereNoFolderIsLocked";
+    }
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString file = root.filePath(QStringLiteral("ombrel.lock"));
+    {
+        const OtherHolder other(file, O_RDWR | O_CREAT);
+        const DataFolderLock refused(root.path());
+        EXPECT_EQ(refused.state(), DataFolderLock::State::HeldElsewhere);
+        EXPECT_EQ(refused.error(), file + QStringLiteral(" is locked by another run"));
+    }
+    DataFolderLock holder(root.path());
+    ASSERT_EQ(holder.state(), DataFolderLock::State::Held);
+    const LogCapture log;
+    holder.recheck();
+    EXPECT_EQ(log.count(QStringLiteral("removed or replaced")), 0);
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("elsewhere")), file));
+    holder.recheck();
+    holder.recheck();
+    EXPECT_EQ(
+        log.count(QStringLiteral("%1 was removed or replaced and cannot be locked again: cannot open it: "
+                                 "%2; this run now holds no lock another start can find, and one may use "
+                                 "the data folder at the same time")
+                      .arg(file, QString::fromLocal8Bit(std::strerror(ELOOP)))),
+        1);
+    ASSERT_TRUE(QFile::remove(file));
+    holder.recheck();
+    EXPECT_EQ(log.count(file + QStringLiteral(" was removed or replaced; locked again")), 1);
+}
+
+TEST(DataFolderLock, ClosesOnlyWhatItHoldsWhereNoFolderIsLocked)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("OMBREL_LOCKS_NO_FOLDER"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("LD_PRELOAD"),
+                       QStringLiteral(OMBREL_FLOCK_NEEDS_WRITING ":" OMBREL_CLOSES_ONLY_OPEN_DESCRIPTORS));
+    // AddressSanitizer's run-time library would have to come first.
+    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       asan.isEmpty() ? QStringLiteral("verify_asan_link_order=0")
+                                      : asan + QStringLiteral(":verify_asan_link_order=0"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=DataFolderLock.OnAFileSystemThatLocksNoFolderChild")});
+    ASSERT_TRUE(child.waitForFinished(OmbrelTest::patientMs(60000)));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
 }

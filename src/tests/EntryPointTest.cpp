@@ -528,12 +528,13 @@ QString asanOptionsWith(const QProcessEnvironment& environment, const char* opti
     return options.isEmpty() ? QLatin1String(option) : options + QLatin1Char(':') + QLatin1String(option);
 }
 
-// A data folder on a file system whose flock needs a descriptor open for writing, as a network
-// file system's may: the stand-in preloaded into the application answers EBADF to an exclusive
-// lock on a descriptor open for reading only, a folder's included.
-void onAFileSystemThatLocksOnlyFilesOpenForWriting(QProcessEnvironment* environment)
+// A data folder on a network file system, whose flock needs a descriptor open for writing: the
+// stand-ins preloaded into the application answer EBADF to an exclusive lock on a descriptor
+// open for reading only, a folder's included, and give every file system the network one's type.
+void onANetworkFileSystem(QProcessEnvironment* environment)
 {
-    environment->insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(OMBREL_FLOCK_NEEDS_WRITING));
+    environment->insert(QStringLiteral("LD_PRELOAD"),
+                        QStringLiteral(OMBREL_FLOCK_NEEDS_WRITING ":" OMBREL_NETWORK_FILE_SYSTEM_TYPE));
     // AddressSanitizer's run-time library would have to come first.
     environment->insert(QStringLiteral("ASAN_OPTIONS"),
                         asanOptionsWith(*environment, "verify_asan_link_order=0"));
@@ -680,13 +681,14 @@ TEST(EntryPoint, OfTwoStartsAtOnceOneRunsAndAKilledRunHoldsNothing)
 // flock needs a descriptor open for writing (a network file system), beside a lock file another
 // user made (a run as root), and after the lock file was deleted while the first ran (a clean-up
 // tool), also on such a file system. Each time the second is told and ends, and changes nothing;
-// the first runs on untroubled.
+// the first runs on untroubled, and looks at its lock at an interval only on the network file
+// system, where a change made from another computer raises no event.
 TEST(EntryPoint, ASecondStartIsRefusedWhateverBecameOfTheLockFile)
 {
     const struct
     {
         const char* name;
-        bool locksOnlyFilesOpenForWriting;
+        bool onNetworkFileSystem;
         bool otherUsersLockFile;
         bool deletedWhileRunning;
     } cases[] = {
@@ -708,8 +710,8 @@ TEST(EntryPoint, ASecondStartIsRefusedWhateverBecameOfTheLockFile)
         const QString lockFile = dataFolder + QStringLiteral("/ombrel.lock");
         QProcessEnvironment environment;
         QStringList wrapper;
-        if (c.locksOnlyFilesOpenForWriting) {
-            onAFileSystemThatLocksOnlyFilesOpenForWriting(&environment);
+        if (c.onNetworkFileSystem) {
+            onANetworkFileSystem(&environment);
         }
         if (c.otherUsersLockFile) {
             ASSERT_EQ(runApplication(home).exitCode, 0);
@@ -738,6 +740,12 @@ TEST(EntryPoint, ASecondStartIsRefusedWhateverBecameOfTheLockFile)
         EXPECT_EQ(firstRun.exitCode, 0);
         expectOnlyLogLines(firstRun);
         EXPECT_TRUE(firstRun.runnerReports().filter(QStringLiteral("unguarded")).isEmpty());
+        EXPECT_EQ(
+            logged(firstRun, QStringLiteral("Info   "),
+                   QStringLiteral("The data folder %1 is on a shared file system: its lock is also looked "
+                                  "at every 2000 ms, for changes made from another computer")
+                       .arg(dataFolder)),
+            c.onNetworkFileSystem);
     }
 }
 
@@ -762,7 +770,7 @@ TEST(EntryPoint, AStartThatCanLockNothingSaysSoAndLeavesAnotherRunsCopyAlone)
     ASSERT_EQ(runApplication(home).exitCode, 0);
     QProcessEnvironment environment;
     QStringList asUser;
-    onAFileSystemThatLocksOnlyFilesOpenForWriting(&environment);
+    onANetworkFileSystem(&environment);
     ASSERT_NO_FATAL_FAILURE(handToAnOrdinaryUser(home, runtime, &environment, &asUser));
     const QString reason = QStringLiteral("Cannot lock %1: %2; cannot open %1/ombrel.lock: %3")
                                .arg(dataFolder, QString::fromLocal8Bit(std::strerror(EBADF)),

@@ -10,10 +10,11 @@ using namespace Nestra;
 using OmbrelTest::runEventsFor;
 using OmbrelTest::waitFor;
 
-// Commands queued once the mixer's header has been read, before it has named its model, are
-// meant for the chosen model: they wait for the model line, go out in their order when it is
-// the chosen model's, and never reach a mixer of another model (nor do the commands that the
-// simulation of the chosen model makes the models send between attempts).
+// Commands queued once the link is up, before the mixer has named its model (while its header
+// is still being read, as the media player's "USBMOUNTS" on hearing that the link left offline
+// mode, or after it), are meant for the chosen model: they wait for the model line, go out in
+// their order when it is the chosen model's, and never reach a mixer of another model (nor do
+// the commands that the simulation of the chosen model makes the models send between attempts).
 TEST(MixerLinkHeldCommandsTest, CommandsWaitForTheModelLine)
 {
     const struct
@@ -21,23 +22,34 @@ TEST(MixerLinkHeldCommandsTest, CommandsWaitForTheModelLine)
         const char* name;
         QByteArray modelLine;
         bool chosen;
-    } cases[] = {{"the chosen model", "SETS^model^rivob\n", true},
-                 {"another model", "SETS^model^rivoa\n", false}};
+        bool beforeTheHeader;
+    } cases[] = {{"the chosen model", "SETS^model^rivob\n", true, false},
+                 {"the chosen model, queued before its header", "SETS^model^rivob\n", true, true},
+                 {"another model", "SETS^model^rivoa\n", false, false},
+                 {"another model, queued before its header", "SETS^model^rivoa\n", false, true}};
     const QList<QByteArray> held = {"SETD^i.0.mix^0.5", "SETS^i.0.name^Kick", "SETD^f.2.par1^0.8506"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FakeMixer mixer(c.modelLine);
         mixer.sendModelLine = false;
+        mixer.answerOpening = !c.beforeTheHeader;
         Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(mixer.port()));
         auto model = std::make_unique<MixerModel>(fastTimings());
         model->connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
         const MixerConnect& engine = *model->mixerConnect();
-        ASSERT_TRUE(waitFor([&] { return engine.linkState() == MixerConnect::LinkState::AwaitingModel; }));
+        const MixerConnect::LinkState awaited =
+            c.beforeTheHeader ? MixerConnect::LinkState::Header : MixerConnect::LinkState::AwaitingModel;
+        ASSERT_TRUE(waitFor([&] { return engine.linkState() == awaited && mixer.opening().size() > 0; }));
         for (const QByteArray& command : held) {
             model->appendCommand(command);
         }
         runEventsFor(200);
         EXPECT_TRUE(mixer.commands().isEmpty());
+        if (c.beforeTheHeader) {
+            mixer.send(mixer.header);
+            ASSERT_TRUE(
+                waitFor([&] { return engine.linkState() == MixerConnect::LinkState::AwaitingModel; }));
+        }
 
         mixer.send(c.modelLine);
         if (c.chosen) {
@@ -45,6 +57,7 @@ TEST(MixerLinkHeldCommandsTest, CommandsWaitForTheModelLine)
             EXPECT_EQ(mixer.commands(1).mid(0, held.size()), held);
         } else {
             // Dropped, and tried again: the next connection too waits for a model line.
+            mixer.answerOpening = true;
             ASSERT_TRUE(waitFor([&] { return mixer.connectionCount() >= 2; }));
             ASSERT_TRUE(
                 waitFor([&] { return engine.linkState() == MixerConnect::LinkState::AwaitingModel; }));
@@ -58,8 +71,8 @@ TEST(MixerLinkHeldCommandsTest, CommandsWaitForTheModelLine)
 
 // Once the model line has come, every held command goes out in its order, however the engine's
 // call to send its queue reaches the queue: queued, or directly from the model check (where one
-// call per held command, each sending one, sent only half). A held preset read waits for the
-// one before it as ever.
+// call per held command, each sending one, sent only half), and the session's opening commands
+// after them. A held preset read waits for the one before it as ever.
 TEST(MixerLinkHeldCommandsTest, EveryHeldCommandGoesOutInOrderWhateverTheWiring)
 {
     const struct
@@ -70,7 +83,8 @@ TEST(MixerLinkHeldCommandsTest, EveryHeldCommandGoesOutInOrderWhateverTheWiring)
     const QList<QByteArray> held = {"SETD^i.0.mix^0.5", "READPRESET^fxrev^f:Hall", "SETS^i.0.name^Kick",
                                     "READPRESET^fxrev^f:Studio", "SETD^f.2.par1^0.8506"};
     // The second preset read goes once the first has timed out: the engine has no reply sink.
-    const QList<QByteArray> sent = {held.at(0), held.at(1), held.at(2), held.at(4), held.at(3)};
+    const QList<QByteArray> sent = QList<QByteArray>{held.at(0), held.at(1), held.at(2), held.at(4)} +
+                                   ConnectCommands + QList<QByteArray>{held.at(3)};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FakeMixer mixer;
@@ -97,25 +111,17 @@ TEST(MixerLinkHeldCommandsTest, EveryHeldCommandGoesOutInOrderWhateverTheWiring)
     }
 }
 
-TEST_F(MixerLinkTest, CommandsBeforeTheHeaderAreLostAndLineBreaksAreRefused)
+TEST_F(MixerLinkTest, CommandsWithLineBreaksAreRefused)
 {
-    fake.answerOpening = false;
     start();
     LogCapture log;
-    model->connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
-    ASSERT_TRUE(waitFor([&] { return fake.opening().size() > 0; }));
-    model->appendCommand("SETD^i.0.mix^0.5");
-    QThread::msleep(100);
-    QCoreApplication::processEvents();
-    fake.send(fake.header + "SETS^model^rivob\n");
-    ASSERT_TRUE(waitFor([&] { return fake.received("PRESETLIST^fxroom"); }));
+    startSession();
 
     QSignalSpy refused(model->mixerConnect(), &MixerConnect::commandRefused);
     model->appendCommand("SETS^i.0.name^A\nSETD^i.0.mute^1");
     model->sendIoNexaMessage(QStringLiteral("x\ny"));
     model->appendCommand("SETD^i.1.mix^0.5");
     ASSERT_TRUE(waitFor([&] { return fake.received("SETD^i.1.mix^0.5"); }));
-    EXPECT_FALSE(fake.received("SETD^i.0.mix^0.5"));
     EXPECT_FALSE(fake.received("SETD^i.0.mute^1"));
     EXPECT_FALSE(fake.received("y"));
     EXPECT_EQ(refused.count(), 2);

@@ -180,7 +180,7 @@ TEST(MixerEngineTest, RunsWithoutAMixerModelAndReadsItsFactsAsValues)
 
     // The I/O-device lines carry the model token and stop at the aux count they were handed.
     engine.setMixerFacts({"rivob", 1, true});
-    engine.setIoNexaContext({{QStringLiteral("net"), QStringLiteral("pw"), 2}, true});
+    engine.setIoNexaContext({{QStringLiteral("net"), QStringLiteral("password"), 2}, true});
     const std::atomic<bool> running{true};
     engine.sendIoNexaToAll(running);
     const auto ioNexaLines = [&] {
@@ -194,7 +194,7 @@ TEST(MixerEngineTest, RunsWithoutAMixerModelAndReadsItsFactsAsValues)
         return lines;
     };
     ASSERT_EQ(ioNexaLines().size(), 3);
-    EXPECT_EQ(ioNexaLines().at(2), QByteArray("IONEXA^2:\xc2\x80rivob:2\xc2\x81net,pw,wpa"));
+    EXPECT_EQ(ioNexaLines().at(2), QByteArray("IONEXA^2:\xc2\x80rivob:2\xc2\x81net,password,wpa"));
 
     // Outside the device view no series starts.
     engine.setMixerFacts({"rivob", 1, false});

@@ -2,6 +2,8 @@
 #include "LogCapture.h"
 #include "MixerConnectFixture.h"
 #include "Model/mixer/MasterChModel.h"
+#include "Model/mixer/MediaPlayer.h"
+#include "Model/mixer/files/LastMixerFile.h"
 
 #include <gtest/gtest.h>
 
@@ -287,7 +289,7 @@ TEST_F(MixerLinkTest, IoNexaSetUpGoesOutForEveryIndexWhileRunning)
 {
     startSession();
     MixerConnect& engine = *model->mixerConnect();
-    engine.setIoNexaContext({{QStringLiteral("net"), QStringLiteral("pw"), 2}, true});
+    engine.setIoNexaContext({{QStringLiteral("net"), QStringLiteral("password"), 2}, true});
     model->setInDeviceView(true);
 
     std::atomic<bool> running{true};
@@ -310,7 +312,7 @@ TEST_F(MixerLinkTest, IoNexaSetUpGoesOutForEveryIndexWhileRunning)
         return lines.size() >= 6;
     }));
     EXPECT_EQ(lines.size(), 6); // a mixer with four aux buses: indices 0 to 5
-    EXPECT_EQ(lines.at(2), QByteArray("IONEXA^2:\xc2\x80rivob:2\xc2\x81net,pw,wpa"));
+    EXPECT_EQ(lines.at(2), QByteArray("IONEXA^2:\xc2\x80rivob:2\xc2\x81net,password,wpa"));
     EXPECT_TRUE(lines.at(5).startsWith("IONEXA^5:"));
 }
 
@@ -335,7 +337,7 @@ TEST_F(MixerLinkTest, IoNexaSeriesStopsWhenSwitchedOffOrOutsideTheDeviceView)
     model->setInDeviceView(true);
     engine.sendIoNexaToAll(running);
     model->setInDeviceView(false);
-    engine.setIoNexaContext({{QStringLiteral("net"), QStringLiteral("pw"), 2}, true});
+    engine.setIoNexaContext({{QStringLiteral("net"), QStringLiteral("password"), 2}, true});
     engine.sendIoNexaToAll(running);
     QThread::msleep(100);
     QCoreApplication::processEvents();
@@ -649,3 +651,121 @@ TEST(MixerLinkBackPressure, AFloodingMixerIsHeldBackWhileTheModelsAreBehind)
     }
     Ombrel::NetworkTargets::clearOverrides();
 }
+
+// Every session with a mixer opens with the six opening commands, each once and in their order,
+// however the connection came about: also when the simulation of an offline system, or of a
+// mixer that went away, had the link counted as connected before the mixer answered.
+enum class ConnectionRoute
+{
+    Fresh,                // connected with nothing before
+    AfterAnOfflineSystem, // an offline system's simulated mixer, then the mixer chosen
+    AfterADrop,           // a session, the mixer goes away and comes back
+    RememberedAtStart     // a start: the last system loaded offline reconnects the last mixer
+};
+
+struct RouteCase
+{
+    const char* name;
+    ConnectionRoute route;
+    int connections; // those whose session is checked
+};
+
+void PrintTo(const RouteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MixerSessionOpeningTest : public MixerLinkTest, public ::testing::WithParamInterface<RouteCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(data.isValid());
+        savedDataLocation = g_genericDataLocation;
+        g_genericDataLocation = data.path();
+        MixerLinkTest::SetUp();
+    }
+    void TearDown() override
+    {
+        MixerLinkTest::TearDown();
+        g_genericDataLocation = savedDataLocation;
+    }
+
+    // The simulated mixer of an offline system runs, counted as connected.
+    void simulateOfflineSystem()
+    {
+        model->simulateRivoType(MixerConnect::SIMULATE_RIVOB);
+        ASSERT_TRUE(waitFor([&] {
+            return model->inOfflineMode() && !model->isDisconnected() &&
+                   model->rivoModel() == MixerModel::RIVOB;
+        }));
+    }
+    // Waits until the connection's session runs and everything queued at its start has gone out
+    // (a command queued after the start comes after it).
+    void awaitSession(int connection)
+    {
+        ASSERT_TRUE(waitFor([&] {
+            const MixerConnect::LinkState state = model->mixerConnect()->linkState();
+            return fake.connectionCount() == connection && (state == MixerConnect::LinkState::SessionWindow ||
+                                                            state == MixerConnect::LinkState::Session);
+        }));
+        const QByteArray after = "MEDIA_GET_PLISTS";
+        model->appendCommand(after);
+        ASSERT_TRUE(waitFor([&] { return fake.texts(connection).contains(after); }));
+    }
+
+    QTemporaryDir data;
+    QString savedDataLocation;
+};
+
+TEST_P(MixerSessionOpeningTest, EveryMixerSessionOpensWithTheStickQueryAndTheSixCommandsOnce)
+{
+    const RouteCase& c = GetParam();
+    if (c.route == ConnectionRoute::RememberedAtStart) {
+        QFile last(LastMixerFile::path());
+        ASSERT_TRUE(last.open(QIODevice::WriteOnly));
+        last.write(R"({"ipAddress": "127.0.0.1", "rivoModel": "rivob"})");
+    }
+    start();
+    // The media player asks for the mixer's USB sticks whenever the link leaves offline mode.
+    MediaPlayer player(model->mixerLink());
+    const QString host = QStringLiteral("127.0.0.1");
+    int awaited = 0;
+    switch (c.route) {
+    case ConnectionRoute::Fresh:
+        model->connectToDevice(host, QStringLiteral("rivob"));
+        break;
+    case ConnectionRoute::AfterAnOfflineSystem:
+        simulateOfflineSystem();
+        model->connectToDevice(host, QStringLiteral("rivob"));
+        break;
+    case ConnectionRoute::AfterADrop:
+        model->connectToDevice(host, QStringLiteral("rivob"));
+        awaitSession(++awaited);
+        fake.closeClient();
+        break;
+    case ConnectionRoute::RememberedAtStart: {
+        simulateOfflineSystem();
+        const QString system = data.path() + QStringLiteral("/MySystems/Band");
+        ASSERT_TRUE(QDir().mkpath(system));
+        model->loadSystemData(system);
+        break;
+    }
+    }
+    while (awaited < c.connections) {
+        awaitSession(++awaited);
+    }
+    for (int connection = 1; connection <= c.connections; ++connection) {
+        SCOPED_TRACE(connection);
+        EXPECT_EQ(fake.commandsStartingWith({"USBMOUNTS", "SETD^settings.", "PRESETLIST^"}, connection),
+                  QList<QByteArray>{"USBMOUNTS"} + ConnectCommands);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mixer, MixerSessionOpeningTest,
+    ::testing::Values(RouteCase{"Fresh", ConnectionRoute::Fresh, 1},
+                      RouteCase{"AfterAnOfflineSystem", ConnectionRoute::AfterAnOfflineSystem, 1},
+                      RouteCase{"AfterADrop", ConnectionRoute::AfterADrop, 2},
+                      RouteCase{"RememberedAtStart", ConnectionRoute::RememberedAtStart, 1}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -3,6 +3,7 @@
 #include "MixerLink/IoNexaSetup.h"
 #include "Model/mixer/MixerChModel.h"
 #include "SafeFileName.h"
+#include "WpaPassPhraseCases.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,10 @@ TEST(IoNexaSetupTest, LineForIndexTwoIsExactlyTheBytesTheMixerExpects)
 {
     QString error;
     const QByteArray line =
-        IoNexaSetup::line(2, "rivob", {QStringLiteral("net"), QStringLiteral("pw"), 2}, &error);
-    EXPECT_EQ(
-        line.toHex(' '),
-        QByteArray(
-            "49 4f 4e 45 58 41 5e 32 3a c2 80 72 69 76 6f 62 3a 32 c2 81 6e 65 74 2c 70 77 2c 77 70 61"));
+        IoNexaSetup::line(2, "rivob", {QStringLiteral("net"), QStringLiteral("password"), 2}, &error);
+    EXPECT_EQ(line.toHex(' '),
+              QByteArray("49 4f 4e 45 58 41 5e 32 3a c2 80 72 69 76 6f 62 3a 32 c2 81 6e 65 74 2c "
+                         "70 61 73 73 77 6f 72 64 2c 77 70 61"));
     EXPECT_TRUE(error.isEmpty());
 }
 
@@ -50,17 +50,40 @@ TEST(IoNexaSetupTest, NetworkTextsThatWouldShiftTheFieldsAreRefused)
         {"net", "p^w", "pass phrase cannot be sent"},
         {"net", "p\nw", "pass phrase cannot be sent"},
     };
+    // With no security any pass phrase would do: only the line's own fields matter.
     for (const auto& c : cases) {
         QString error;
         const QByteArray line = IoNexaSetup::line(
-            0, "rivoa", {QString::fromUtf8(c.ssid), QString::fromUtf8(c.passPhrase), 2}, &error);
+            0, "rivoa", {QString::fromUtf8(c.ssid), QString::fromUtf8(c.passPhrase), 0}, &error);
         if (*c.error) {
             EXPECT_TRUE(line.isEmpty()) << c.ssid << " / " << c.passPhrase;
             EXPECT_TRUE(error.contains(QString::fromUtf8(c.error))) << error.toStdString();
             // A pass phrase is a secret: it never appears in the message.
             EXPECT_FALSE(error.contains(QString::fromUtf8(c.passPhrase)));
         } else {
-            EXPECT_TRUE(line.endsWith(QByteArray(c.passPhrase) + ",wpa")) << line.constData();
+            EXPECT_TRUE(line.endsWith(QByteArray(c.passPhrase) + ",open")) << line.constData();
+        }
+    }
+}
+
+// The mixer's I/O devices join the network as the loudspeakers do: each WPA2 pass phrase of the
+// table the screens are tried with goes into the line as it is, or the line is refused, naming
+// the character or the length and the rule.
+TEST(IoNexaSetupTest, AWpa2PassPhraseFollowsTheLoudspeakersRule)
+{
+    const OmbrelTest::WpaPassPhraseTable table = OmbrelTest::WpaPassPhraseTable::read();
+    ASSERT_FALSE(table.cases.empty());
+    for (const OmbrelTest::WpaPassPhraseCase& c : table.cases) {
+        SCOPED_TRACE(c.tag);
+        QString error;
+        const QByteArray line = IoNexaSetup::line(0, "rivoa", {QStringLiteral("Stage"), c.pwd, 2}, &error);
+        if (c.culprit.isEmpty()) {
+            EXPECT_EQ(line, "IONEXA^0:\xc2\x80rivoa:0\xc2\x81Stage," + c.pwd.toUtf8() + ",wpa");
+            EXPECT_EQ(error, QString());
+        } else {
+            EXPECT_EQ(line, QByteArray());
+            EXPECT_EQ(error, "The Wi-Fi network cannot be sent to the mixer's I/O devices: the password " +
+                                 c.culprit + table.rule);
         }
     }
 }

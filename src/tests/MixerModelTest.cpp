@@ -603,7 +603,8 @@ TEST_F(MixerModelTest, DiscoveryMakesEveryInputSafeAndRestoresItAfterwards)
     connectAs("rivob", MixerModel::RIVOB);
     strip(3).setInputGain(0.25);
     strip(3).setPhantom(true);
-    model->mixerConnect()->setIoNexaContext({{QStringLiteral("stage"), QStringLiteral("secret"), 2}, true});
+    model->mixerConnect()->setIoNexaContext(
+        {{QStringLiteral("stage"), QStringLiteral("secret-door"), 2}, true});
     model->setInDeviceView(true);
     SpeakersModeModel speakers;
     IoNexaDiscoveryThread::Timings timings;

@@ -161,7 +161,8 @@ public:
     // The connections subscribed to exactly this path (case and surrounding slashes ignored).
     int Subscribers(const std::string& path) const;
     // The Wi-Fi network it was last told to join ("Node/Back Panel/WiFiProvisioning"), read as a
-    // loudspeaker reads it; none while that value names no network.
+    // loudspeaker reads it; none while that value names no network it would join (a WPA2 pass
+    // phrase its network client refuses included).
     std::optional<WifiNetwork> ProvisionedNetwork() const;
 
 private:

@@ -18,8 +18,10 @@ struct WifiNetwork
     std::string security;
     bool lead = false;
 
-    // The network, or none when the value does not name one (too few or too many fields, an
-    // unknown security word, a fourth field other than "1").
+    // The network, or none when the value does not name one a loudspeaker joins (too few or
+    // too many fields, an unknown security word, a fourth field other than "1", or for "wpa" a
+    // pass phrase its network client refuses: not 8 to 63 bytes of printable ASCII nor 64
+    // hexadecimal digits).
     static std::optional<WifiNetwork> Parse(std::string_view value);
 };
 

@@ -105,6 +105,20 @@ public:
         }
         return result;
     }
+    // The commands of a connection (0: of all) that start with one of the prefixes, in order.
+    QList<QByteArray> commandsStartingWith(const QList<QByteArray>& prefixes, int connection = 0) const
+    {
+        QList<QByteArray> result;
+        for (const QByteArray& text : commands(connection)) {
+            for (const QByteArray& prefix : prefixes) {
+                if (text.startsWith(prefix)) {
+                    result.append(text);
+                    break;
+                }
+            }
+        }
+        return result;
+    }
     bool received(const QByteArray& text) const { return texts().contains(text); }
     // The time the model line was sent on the current connection.
     qint64 modelLineSentAtMs() const { return m_modelLineSentAtMs; }

@@ -12,12 +12,14 @@
 
 // The fake mixer and its discovery answer, both on one loopback address of its own, with the
 // network targets pointed at them: the discovery reads its targets at every cycle and the link
-// its port at every connection. The fake answers keep-alives.
+// its port at every connection. The fake answers keep-alives. It listens on the port given, or
+// on any free one.
 class AnsweringMixer
 {
 public:
-    AnsweringMixer(const char* address, const QByteArray& model, const QByteArray& serial)
-        : m_fake("SETS^model^" + model + '\n', QHostAddress(QString::fromLatin1(address)), 0)
+    AnsweringMixer(const char* address, const QByteArray& model, const QByteArray& serial,
+                   quint16 mixerPort = 0)
+        : m_fake("SETS^model^" + model + '\n', QHostAddress(QString::fromLatin1(address)), mixerPort)
     {
         m_fake.answerKeepAlive = true;
         m_discovery.bind(QHostAddress(QString::fromLatin1(address)), 0);

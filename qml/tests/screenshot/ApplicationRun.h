@@ -3,13 +3,25 @@
 #include "AppDriver.h"
 #include "EntryPoint.h"
 #include "ServedFont.h"
+#include "TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <functional>
+#include <memory>
+#include <string>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 // What a whole-application run does once the application's scene is up: starts the run's peers,
 // makes the run on the main window, runs its checks and returns how many failed (the log's
@@ -52,4 +64,57 @@ inline int runWholeApplication(int& argc, char** argv, const QString& logName, R
     };
     const int status = Nestra::runApplication(argc, argv, options);
     return failures != 0 ? 1 : status;
+}
+
+// This program started again with one argument, in this process's environment (its data folder,
+// its display); its exit status, or 1 when it could not be started or did not end by itself.
+inline int runThisProgramAgain(const char* argument)
+{
+    char self[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof(self) - 1);
+    if (length <= 0) {
+        std::fprintf(stderr, "cannot name this program to start it again with %s\n", argument);
+        return 1;
+    }
+    self[length] = '\0';
+    std::string given(argument);
+    char* arguments[] = {self, given.data(), nullptr};
+    pid_t child = 0;
+    if (::posix_spawn(&child, self, nullptr, nullptr, arguments, environ) != 0) {
+        std::fprintf(stderr, "cannot start this program again with %s\n", argument);
+        return 1;
+    }
+    int status = 0;
+    pid_t ended = 0;
+    do {
+        ended = ::waitpid(child, &status, 0);
+    } while (ended < 0 && errno == EINTR);
+    return ended == child && WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+// What a run of two starts does on each: told whether it is the start again.
+using TwoStartsDriver =
+    std::function<int(bool again, QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log)>;
+
+// Two starts of the whole application in one data folder, as a person quits it and starts it
+// again: the first in a private home of its own (TestEnvironment), its log <firstLog>.log; then,
+// when it passed, this program again with --restart, in that home and with this process's
+// environment, its log <againLog>.log. The exit status is 0 when both passed.
+inline int runWholeApplicationTwice(int argc, char** argv, const QString& firstLog, const QString& againLog,
+                                    RunNetworking networking, const TwoStartsDriver& drive)
+{
+    const bool again = argc > 1 && std::strcmp(argv[1], "--restart") == 0;
+    std::unique_ptr<OmbrelTest::TestEnvironment> environment;
+    if (!again) {
+        environment = std::make_unique<OmbrelTest::TestEnvironment>();
+    }
+    int applicationArgc = 1;
+    const int status =
+        runWholeApplication(applicationArgc, argv, again ? againLog : firstLog, networking,
+                            [again, &drive](QQmlApplicationEngine& engine, QQuickWindow& window,
+                                            const RunLog& log) { return drive(again, engine, window, log); });
+    if (status != 0) {
+        return 1;
+    }
+    return again || runThisProgramAgain("--restart") == 0 ? 0 : 1;
 }

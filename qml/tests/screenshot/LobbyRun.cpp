@@ -5,14 +5,19 @@
 //  - creates the first system ("Studio", a RivoA) on the lobby page;
 //  - finds the fake in the connect wizard, receives its set-up into a new system "Gig" and
 //    checks the index on disk and that the fake was asked for its session ("GET /raw HTTP1.1");
-//  - shows the mixer page with the fake's eight input strips once the mixer names instruments;
+//  - shows the mixer page with the fake's eight input strips once the mixer names instruments,
+//    and checks that the session opened with the six opening commands, once each and in their
+//    order, though the offline Studio's simulated mixer had the link counted as connected;
 //  - loads, renames, duplicates and deletes systems in My Systems, checking the index on disk
 //    after each step and that the rename prompt hides the tiles beneath it, and duplicates one
 //    while the index cannot be written;
 //  - shows a system whose folder was removed by hand: Load refuses, naming it, and its tile
 //    says its folder is missing;
-// and photographs the steps into lobby-run-*.png in the folder OMBREL_SCREENSHOT_DIR names. The
-// exit status is the number of failed checks.
+// and photographs the steps into lobby-run-*.png in the folder OMBREL_SCREENSHOT_DIR names.
+// Then it starts the application again in the same data folder (this program with --restart),
+// with the fake back on its address and port: the system in use at the quit, Stage, is loaded
+// offline, its remembered mixer reconnected at once, and that session too opens with the six
+// commands (lobby-run-restart.png). The exit status is the number of failed checks.
 
 #include "AnsweringMixer.h"
 #include "ApplicationRun.h"
@@ -21,8 +26,8 @@
 #include "Locations.h"
 #include "Model/lobby/LobbySystemListModel.h"
 #include "Model/mixer/MixerModel.h"
-#include "TestEnvironment.h"
 #include "common/AtomicFileWriter.h"
+#include "common/NetworkTargets.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,6 +40,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -45,6 +51,10 @@ namespace {
 
 const char* const MixerAddress = "127.0.143.10";
 constexpr int Inputs = 8;
+
+// What a session asks of the mixer first, in this order.
+const QList<QByteArray> OpeningCommands = {"SETD^settings.ioNexa^1", "PRESETLIST^ch",    "PRESETLIST^fxcho",
+                                           "PRESETLIST^fxdel",       "PRESETLIST^fxrev", "PRESETLIST^fxroom"};
 
 class LobbyRun : public AppDriver
 {
@@ -65,8 +75,34 @@ public:
         createTheFirstSystem();
         receiveTheMixerIntoANewSystem();
         showTheMixerPage();
+        checkTheSessionsOpening("wizard");
         manageTheSystems();
         showASystemWhoseFolderIsMissing();
+    }
+
+    // The start after the quit: Stage, in use at the quit, is loaded offline and its mixer,
+    // remembered, reconnected without a word from the user.
+    void restart()
+    {
+        if (!opened({m_model, m_systems}, "restart: the scene has the mixer model and the saved systems")) {
+            return;
+        }
+        QSignalSpy sessionSettled(m_model, &Nestra::MixerModel::allCommandsReceived);
+        waitFor(
+            [this] {
+                return m_fake.clientConnected() && m_model->rivoModel() == Nestra::MixerModel::RIVOA &&
+                       !m_model->inOfflineMode();
+            },
+            15000);
+        check(m_systems->currentSystemName() == QLatin1String("Stage"), "restart: Stage is in use");
+        check(m_fake.clientConnected() && !m_model->inOfflineMode(),
+              "restart: the application reconnects to the remembered mixer");
+        // The session's opening window ends: whatever it was to send has gone.
+        waitFor([&sessionSettled] { return !sessionSettled.isEmpty(); }, 15000);
+        waitFor([this] { return !busy(); }, 15000);
+        closeGuidance();
+        checkTheSessionsOpening("restart");
+        shootAs(QStringLiteral("lobby-run-restart"));
     }
 
 private:
@@ -169,6 +205,25 @@ private:
         check(strips() == Inputs, "mixer page: the strip row shows the mixer's eight inputs");
         check(item("contentArea")->isVisible(), "mixer page: the mixer page is shown");
         shootAs(QStringLiteral("lobby-run-mixer"));
+    }
+
+    // Every connection the fake took opened its session with the six opening commands, once
+    // each and in their order.
+    void checkTheSessionsOpening(const char* when)
+    {
+        check(m_fake.connectionCount() > 0,
+              qPrintable(QStringLiteral("%1: the mixer was connected").arg(when)));
+        for (int connection = 1; connection <= m_fake.connectionCount(); ++connection) {
+            const QList<QByteArray> lines =
+                m_fake.commandsStartingWith({"SETD^settings.", "PRESETLIST^"}, connection);
+            qInfo("lobby run: %s: connection %d opened with: %s", when, connection,
+                  lines.join(", ").constData());
+            check(lines == OpeningCommands,
+                  qPrintable(
+                      QStringLiteral("%1: connection %2 opens with the six commands, once each, in order")
+                          .arg(when)
+                          .arg(connection)));
+        }
     }
 
     int strips() const
@@ -357,25 +412,33 @@ private:
 
 } // namespace
 
+// The restart keeps the data folder the first start made and the mixer's port, which the first
+// start hands it in OMBREL_MIXER_PORT.
 int main(int argc, char** argv)
 {
-    OmbrelTest::TestEnvironment environment;
-    return runWholeApplication(
-        argc, argv, QStringLiteral("lobby-run"), RunNetworking::Quiet,
-        [](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
+    return runWholeApplicationTwice(
+        argc, argv, QStringLiteral("lobby-run"), QStringLiteral("lobby-run-restart"), RunNetworking::Quiet,
+        [](bool restart, QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
             QQmlContext* context = engine.rootContext();
             auto* model = qobject_cast<Nestra::MixerModel*>(
                 context->contextProperty(QStringLiteral("mixerModel")).value<QObject*>());
             auto* systems = qobject_cast<Nestra::LobbySystemListModel*>(
                 context->contextProperty(QStringLiteral("lobbySystemListModel")).value<QObject*>());
-            AnsweringMixer mixer(MixerAddress, "rivoa", "FAKE-4301");
+            const quint16 port =
+                restart ? Ombrel::NetworkTargets::port(Ombrel::NetworkTarget::MixerPort, 0) : quint16(0);
+            AnsweringMixer mixer(MixerAddress, "rivoa", "FAKE-4301", port);
             if (!mixer.started()) {
                 qInfo("lobby: FAIL the fake mixer and its discovery answer start");
                 return 1;
             }
             FakeMixer& fake = mixer.fake();
+            qputenv("OMBREL_MIXER_PORT", QByteArray::number(fake.port()));
             LobbyRun run(&window, model, systems, fake);
-            run.run();
+            if (restart) {
+                run.restart();
+            } else {
+                run.run();
+            }
             return run.finish(log);
         });
 }

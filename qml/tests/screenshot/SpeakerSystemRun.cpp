@@ -11,7 +11,6 @@
 
 #include "ApplicationRun.h"
 #include "EntryPoint.h"
-#include "TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>
@@ -20,16 +19,6 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QTimer>
-
-#include <cstdio>
-#include <cstring>
-#include <memory>
-
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -145,45 +134,14 @@ private:
     QObject* m_systems;
 };
 
-// This program again, with --restart, in the same data folder; true when it passed.
-bool runAgain()
-{
-    char self[4096];
-    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof(self) - 1);
-    if (length <= 0) {
-        std::fprintf(stderr, "speaker system run: cannot name this program for the restart\n");
-        return false;
-    }
-    self[length] = '\0';
-    char restart[] = "--restart";
-    char* arguments[] = {self, restart, nullptr};
-    pid_t child = 0;
-    if (::posix_spawn(&child, self, nullptr, nullptr, arguments, environ) != 0) {
-        std::fprintf(stderr, "speaker system run: cannot start the restart\n");
-        return false;
-    }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0) {
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const bool restart = argc > 1 && std::strcmp(argv[1], "--restart") == 0;
-    // The restart keeps the data folder the first run made (its HOME and XDG folders).
-    std::unique_ptr<OmbrelTest::TestEnvironment> environment;
-    if (!restart) {
-        environment = std::make_unique<OmbrelTest::TestEnvironment>();
-    }
-    int applicationArgc = 1;
-    const int status = runWholeApplication(
-        applicationArgc, argv,
-        restart ? QStringLiteral("speaker-system-restart") : QStringLiteral("speaker-system-first-run"),
+    return runWholeApplicationTwice(
+        argc, argv, QStringLiteral("speaker-system-first-run"), QStringLiteral("speaker-system-restart"),
         RunNetworking::Quiet,
-        [restart](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
+        [](bool restart, QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
             QQmlContext* context = engine.rootContext();
             QObject* appState = context->contextProperty(QStringLiteral("appState")).value<QObject*>();
             QObject* systems =
@@ -196,8 +154,4 @@ int main(int argc, char** argv)
             }
             return run.finish(log);
         });
-    if (status != 0) {
-        return 1;
-    }
-    return restart || runAgain() ? 0 : 1;
 }

@@ -14,7 +14,7 @@
 //    system and the back-panel settings for the full-range loudspeaker through the channel
 //    strip's buttons, and changes a value in each;
 //  - it sends Wi-Fi settings with the loudspeaker selected, after "Set" refused a WPA2 pass
-//    phrase too short, every text of the form whole and clear of its neighbours: while the
+//    phrase outside ASCII, every text of the form whole and clear of its neighbours: while the
 //    loudspeakers are away the strip stands for the whole system, never for nothing;
 //  - it shows the Wi-Fi result page as "Set" does, whose last paragraph ends above its buttons;
 // and checks each change in the loudspeaker's model and in the value the loudspeaker itself
@@ -492,15 +492,18 @@ private:
         waitFor([this] { return isOpened("wapOverlay"); });
         QQuickItem* form = item("wapDialog");
         child(form, "ssidField")->setProperty("text", QStringLiteral("Venue"));
-        // A WPA2 network takes no pass phrase of five characters: Set refuses it, naming the rule,
-        // and the form stays for a correction.
+        // A WPA2 network takes no pass phrase outside ASCII, whatever its length: Set refuses
+        // one of nine characters (eleven bytes), naming the character and the rule, and the form
+        // stays for a correction.
         click(child(form, "security2"));
-        child(form, "pwdField")->setProperty("text", QStringLiteral("stage"));
+        child(form, "pwdField")->setProperty("text", QStringLiteral("B\u00fchnent\u00fcr"));
         click(child(form, "setButton"));
         QQuickItem* refusal = child(form, "refusalText");
+        const QString refusalText = refusal->property("text").toString();
         check(isVisible("wapOverlay") && form->isVisible() && refusal->isVisible() &&
-                  refusal->property("text").toString().contains(QLatin1String("8 to 63 characters")),
-              "Wi-Fi: Set refuses a WPA2 pass phrase of five characters, naming the rule");
+                  refusalText.contains(QStringLiteral("the password contains \"\u00fc\" (U+00FC)")) &&
+                  refusalText.contains(QLatin1String("8 to 63 ASCII characters")),
+              "Wi-Fi: Set refuses a WPA2 pass phrase with a character outside ASCII, naming it and the rule");
         check(sceneRect(form).contains(paintedRect(refusal)), "Wi-Fi: the refusal lies inside the form");
         // Each text of the form, the refusal among them, with the font that draws it.
         checkTextsWhole(form, "Wi-Fi: the form's texts are whole");

@@ -32,12 +32,7 @@
 #include <QQuickWindow>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <string>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -243,22 +238,6 @@ int runPhase(int argc, char** argv, const QString& phase)
         });
 }
 
-// Runs this program again with the phase's name; its exit status.
-int child(const char* program, const char* phase)
-{
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::execl(program, program, phase, static_cast<char*>(nullptr));
-        std::perror("exec");
-        ::_exit(127);
-    }
-    int status = 0;
-    if (pid < 0 || ::waitpid(pid, &status, 0) != pid) {
-        return 1;
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -267,8 +246,7 @@ int main(int argc, char** argv)
         return runPhase(argc, argv, QString::fromLatin1(argv[1]));
     }
     OmbrelTest::TestEnvironment environment;
-    const std::string program = argv[0];
-    if (child(program.c_str(), "make") != 0) {
+    if (runThisProgramAgain("make") != 0) {
         std::printf("systems recovery: FAIL the first run made the systems\n");
         return 1;
     }
@@ -281,7 +259,7 @@ int main(int argc, char** argv)
     if (!removed) {
         return 1;
     }
-    const int status = child(program.c_str(), "again");
+    const int status = runThisProgramAgain("again");
     std::printf("systems recovery: %s the second start\n", status == 0 ? "PASS" : "FAIL");
     return status;
 }

@@ -152,6 +152,10 @@ public:
         if (!start()) {
             return;
         }
+        // The last system is taken up once the window is active, which a busy machine may show
+        // after the scene.
+        waitFor(
+            [this] { return m_systems->property("currentSystemName").toString() == QLatin1String("Stage"); });
         check(m_systems->property("currentSystemName").toString() == QLatin1String("Stage"),
               "again: Stage is in use");
         // "Open Show": the loudspeakers are where they were; "Update Speaker Settings": the

@@ -130,14 +130,21 @@ DataFolderLock::DataFolderLock(const QString& folder)
     const Attempt onFile = lock(QFile::encodeName(filePath()), FileFlags);
     m_fileHold.descriptor = onFile.descriptor;
     if (onFile.outcome == Outcome::HeldElsewhere) {
-        ::close(m_folderHold.descriptor);
-        m_folderHold.descriptor = -1;
+        release(m_folderHold);
         m_state = State::HeldElsewhere;
         m_error = QStringLiteral("%1 is locked by another run").arg(filePath());
         return;
     }
     if (onFolder.outcome == Outcome::Held || onFile.outcome == Outcome::Held) {
         m_state = State::Held;
+        // What could not be locked from the start (another user's lock file, a folder on a file
+        // system that locks none) is tried again, and told, only once it changed.
+        if (onFolder.outcome == Outcome::Failed) {
+            refuse(m_folderHold, folder, FolderFlags);
+        }
+        if (onFile.outcome == Outcome::Failed) {
+            refuse(m_fileHold, filePath(), FileFlags);
+        }
         return;
     }
     m_error = failure(onFolder, folder) + QStringLiteral("; ") + failure(onFile, filePath());
@@ -146,10 +153,15 @@ DataFolderLock::DataFolderLock(const QString& folder)
 
 DataFolderLock::~DataFolderLock()
 {
-    for (const Hold* hold : {&m_folderHold, &m_fileHold}) {
-        if (hold->descriptor >= 0) {
-            ::close(hold->descriptor);
-        }
+    release(m_folderHold);
+    release(m_fileHold);
+}
+
+void DataFolderLock::release(Hold& hold)
+{
+    if (hold.descriptor >= 0) {
+        ::close(hold.descriptor);
+        hold.descriptor = -1;
     }
 }
 
@@ -167,41 +179,89 @@ void DataFolderLock::recheck()
     if (!QDir(m_folder).exists()) {
         QDir().mkpath(m_folder);
     }
-    renew(m_folderHold, m_folder, FolderFlags);
-    renew(m_fileHold, filePath(), FileFlags);
+    QStringList failures;
+    for (const QString& failed :
+         {renew(m_folderHold, m_folder, FolderFlags), renew(m_fileHold, filePath(), FileFlags)}) {
+        if (!failed.isEmpty()) {
+            failures << failed;
+        }
+    }
+    if (failures.isEmpty()) {
+        return;
+    }
+    const QString through = findableThrough();
+    const QString outcome =
+        through.isEmpty()
+            ? QStringLiteral("this run now holds no lock another start can find, and one may use the "
+                             "data folder at the same time")
+            : QStringLiteral("another start still finds this run through the lock on %1").arg(through);
+    for (const QString& failed : failures) {
+        qCWarning(lcDataFolder).noquote() << failed + QStringLiteral("; ") + outcome;
+    }
 }
 
-void DataFolderLock::renew(Hold& hold, const QString& path, int flags)
+QString DataFolderLock::renew(Hold& hold, const QString& path, int flags)
 {
     const QByteArray name = QFile::encodeName(path);
     if (hold.descriptor >= 0 && names(name, flags, hold.descriptor)) {
-        return;
+        return QString();
     }
     struct stat found = {};
-    if (look(name, flags, &found) && found.st_dev == hold.refusedDevice &&
-        found.st_ino == hold.refusedInode) {
-        return;
+    if (hold.refused && look(name, flags, &found) &&
+        hold.refusedIdentity == Identity{found.st_dev, found.st_ino}) {
+        return QString();
     }
     const Attempt attempt = lock(name, flags);
     if (attempt.outcome == Outcome::Held) {
         if (hold.descriptor >= 0) {
-            ::close(hold.descriptor);
             qCInfo(lcDataFolder).noquote()
                 << QStringLiteral("%1 was removed or replaced; locked again").arg(path);
         }
-        hold = Hold{attempt.descriptor};
-        return;
+        release(hold);
+        hold = Hold();
+        hold.descriptor = attempt.descriptor;
+        return QString();
     }
-    if (look(name, flags, &found)) {
-        hold.refusedDevice = found.st_dev;
-        hold.refusedInode = found.st_ino;
+    if (!refuse(hold, path, flags)) {
+        return QString();
     }
     if (attempt.outcome == Outcome::HeldElsewhere) {
         qCWarning(lcDataFolder).noquote()
             << QStringLiteral("%1 was removed or replaced and another run locked the new one: it may use the "
                               "data folder at the same time")
                    .arg(path);
+        return QString();
     }
+    return QStringLiteral("%1 was removed or replaced and cannot be locked again: cannot %2 it: %3")
+        .arg(path, QLatin1String(attempt.step), reason(attempt.error));
+}
+
+bool DataFolderLock::refuse(Hold& hold, const QString& path, int flags)
+{
+    struct stat found = {};
+    const Identity there =
+        look(QFile::encodeName(path), flags, &found) ? Identity{found.st_dev, found.st_ino} : Identity{};
+    const bool told = hold.refused && hold.refusedIdentity == there;
+    hold.refused = true;
+    hold.refusedIdentity = there;
+    return !told;
+}
+
+QString DataFolderLock::findableThrough() const
+{
+    const struct
+    {
+        const Hold& hold;
+        QString path;
+        int flags;
+    } holds[] = {{m_folderHold, m_folder, FolderFlags}, {m_fileHold, filePath(), FileFlags}};
+    for (const auto& held : holds) {
+        if (held.hold.descriptor >= 0 &&
+            names(QFile::encodeName(held.path), held.flags, held.hold.descriptor)) {
+            return held.path;
+        }
+    }
+    return QString();
 }
 
 } // namespace Nestra

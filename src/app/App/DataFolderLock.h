@@ -45,23 +45,44 @@ public:
     // While held: makes sure the folder and its lock file are still the ones locked. One that was
     // removed or replaced (a clean-up tool, a user tidying the folder) is made again and locked,
     // so that a later start finds this run; a lock file that could not be opened at first is
-    // tried again once it changed. What another run took meanwhile is said in the log.
+    // tried again once it changed. The log tells, once for each change, what another run took
+    // meanwhile and what took a lock's place that cannot be locked (a link, a folder), and then
+    // whether another start still finds this run.
     void recheck();
 
     static QString fileName() { return QStringLiteral("ombrel.lock"); }
 
 private:
-    // One of the two locks: its descriptor (-1 while not held), and the object last found under
-    // its path that could not be locked, so that it is tried and told once.
+    // What is under a path: a file system's object, or nothing (both zero).
+    struct Identity
+    {
+        dev_t device = 0;
+        ino_t inode = 0;
+        bool operator==(const Identity& other) const
+        {
+            return device == other.device && inode == other.inode;
+        }
+    };
+
+    // One of the two locks: its descriptor (-1 while never held), and what was last found under
+    // its path that could not be locked, so that an object there is tried and told once, and a
+    // path that stays empty is told once.
     struct Hold
     {
         int descriptor = -1;
-        dev_t refusedDevice = 0;
-        ino_t refusedInode = 0;
+        bool refused = false;
+        Identity refusedIdentity;
     };
 
     QString filePath() const;
-    void renew(Hold& hold, const QString& path, int flags);
+    // Tries the lock again where its path no longer names what it holds; returns what to tell of
+    // a new failure (empty when there is none, or it was told before).
+    QString renew(Hold& hold, const QString& path, int flags);
+    // Notes what is under the path as refused; returns whether it was not so noted before.
+    static bool refuse(Hold& hold, const QString& path, int flags);
+    // Whether a start elsewhere finds this run: the path locked through which it does, or empty.
+    QString findableThrough() const;
+    static void release(Hold& hold);
 
     QString m_folder;
     State m_state = State::Failed;

@@ -2,9 +2,18 @@
 
 #include "App/DataFolderLock.h"
 
+#include <QLoggingCategory>
+
 namespace Nestra {
 
-DataFolderLockKeeper::DataFolderLockKeeper(DataFolderLock& lock, int intervalMs, QObject* parent)
+namespace {
+
+Q_LOGGING_CATEGORY(lcDataFolder, "ombrel.datafolder")
+
+} // namespace
+
+DataFolderLockKeeper::DataFolderLockKeeper(DataFolderLock& lock, FileSystemKind kind, int intervalMs,
+                                           QObject* parent)
     : QObject(parent)
     , m_lock(lock)
 {
@@ -12,9 +21,17 @@ DataFolderLockKeeper::DataFolderLockKeeper(DataFolderLock& lock, int intervalMs,
         return;
     }
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &DataFolderLockKeeper::recheck);
-    connect(&m_timer, &QTimer::timeout, this, &DataFolderLockKeeper::recheck);
     m_watcher.addPath(m_lock.folder());
-    m_timer.start(intervalMs);
+    if (kind == FileSystemKind::Shared) {
+        qCInfo(lcDataFolder).noquote()
+            << QStringLiteral(
+                   "The data folder %1 is on a shared file system: its lock is also looked at every "
+                   "%2 ms, for changes made from another computer")
+                   .arg(m_lock.folder())
+                   .arg(intervalMs);
+        connect(&m_poll, &QTimer::timeout, this, &DataFolderLockKeeper::recheck);
+        m_poll.start(intervalMs);
+    }
 }
 
 void DataFolderLockKeeper::recheck()

@@ -22,7 +22,9 @@ public:
 
     // "IONEXA^" n ":" U+0080 model ":" n U+0081 ssid "," pass phrase "," security word, in
     // UTF-8 and without line end. An SSID or pass phrase holding "^", ",", CR or LF would
-    // shift the mixer's fields: the line is then refused (empty result, *error set).
+    // shift the mixer's fields, and the devices' network takes no WPA2 pass phrase outside its
+    // rule (WpaPassPhrase): the line is then refused (empty result, *error set, naming the
+    // rule).
     static QByteArray line(int index, const QByteArray& modelToken, const WifiNetwork& network,
                            QString* error);
 };

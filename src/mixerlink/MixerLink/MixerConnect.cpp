@@ -230,6 +230,15 @@ bool MixerConnect::isConnected() const
     return m_link->isConnected();
 }
 
+QList<QByteArray> MixerConnect::openingCommands()
+{
+    QList<QByteArray> commands{MixerLine::setValue("settings.ioNexa", "1")};
+    for (const char* kind : {"ch", "fxcho", "fxdel", "fxrev", "fxroom"}) {
+        commands.append(MixerLine::presetList(QLatin1String(kind)));
+    }
+    return commands;
+}
+
 MixerConnect::SIMULATE_TYPE MixerConnect::simulateType(const QString& token)
 {
     if (token == QLatin1String("rivoa")) {
@@ -482,6 +491,8 @@ bool MixerConnect::checkModelLine()
         return true;
     }
     const bool online = !offlineMode();
+    // Whether a mixer, or the simulation of one, was there before this session.
+    const bool mixerWasThere = !m_disconnected.load();
     if (online) {
         m_wrongModel.ended("the chosen model answered");
         if (m_offlineExpired) {
@@ -502,8 +513,15 @@ bool MixerConnect::checkModelLine()
     announce(&MixerConnect::mixerRIVOTypeChanged, m_modelToken);
     if (online) {
         announce(&MixerConnect::connectingToMixer, true);
-        // The commands held while the model was not known go out now, in their order.
+        // The commands held while the model was not known go out now, in their order, and the
+        // session's opening commands after them, whatever stood in for the mixer before.
+        m_commandQueue.append(openingCommands());
         emit processQueue();
+    } else if (!mixerWasThere) {
+        // Answered here and now: queued, they could meet a mixer that connects meanwhile.
+        for (const QByteArray& command : openingCommands()) {
+            answerOffline(command);
+        }
     }
     return true;
 }
@@ -568,12 +586,15 @@ void MixerConnect::onRequestAppendCommand(const QByteArray& cmd)
         return;
     }
     const LinkState state = m_state.load();
-    if (!m_link->isConnected() || (state != LinkState::AwaitingModel && !sends(state))) {
+    const bool beforeModel = state == LinkState::Header || state == LinkState::AwaitingModel;
+    if (!m_link->isConnected() || (!beforeModel && !sends(state))) {
         return;
     }
     m_commandQueue.append(cmd);
     // Until the mixer has named its model the command waits: meant for the chosen model, it
-    // must not reach a mixer of another.
+    // must not reach a mixer of another. That holds from the connection on, while the header is
+    // still being read too: what the models ask for on hearing that the link left offline mode
+    // (the media player's "USBMOUNTS") is queued then.
     if (sends(state)) {
         emit processQueue();
     }

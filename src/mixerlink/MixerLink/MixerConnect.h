@@ -44,12 +44,19 @@ class TcpClientThread;
 //   Header --blank line--> AwaitingModel --the chosen model's line--> SessionWindow
 //   SessionWindow --window ends--> Session
 //   AwaitingModel --another model's line--> the link is dropped (below)
-//   Commands queued in AwaitingModel wait for the model line: they go out in order once it
-//   is the chosen model's, and are dropped with the link when it is not.
+//   Commands queued in Header or AwaitingModel wait for the model line: they go out in order
+//   once it is the chosen model's, and are dropped with the link when it is not.
+//   Every session with a mixer opens with the opening commands (openingCommands), sent once
+//   as it enters SessionWindow, after those held. The engine knows a mixer from its
+//   simulation by the state, so that a mixer connected while the simulation stood in for it
+//   (and the link already counted as connected) opens its session all the same.
 //   Header ... Session --drop--> Connecting (a host is set) or Idle; then, with a model chosen,
 //                                the simulation of that model (below), and the next attempt
 //   simulation asked for --> OfflineHeader --> OfflineAwaitingModel --> OfflineSession (a mixer
 //                            model; a loudspeaker-only system stays in OfflineAwaitingModel)
+//   A simulated mixer that comes up where no mixer was answers the opening commands itself,
+//   from the built-in preset lists; one that stands in for a mixer that went away leaves the
+//   lists that mixer gave.
 //   Offline... --link connected--> Header;  Offline... --offline mode left--> Connecting or Idle
 //
 // Offline, the header and the model line are those of the simulated mixer, fed in at once.
@@ -133,6 +140,9 @@ public:
     bool isConnected() const;
     // Exact, case-sensitive: "rivoa", "rivob", "rivoc"; anything else SIMULATE_NONE.
     static SIMULATE_TYPE simulateType(const QString& modelToken);
+    // What every session asks of the mixer first, in this order: its I/O-device support
+    // switched on, then its channel, chorus, delay, reverb and room preset lists.
+    static QList<QByteArray> openingCommands();
     static bool isOffline(LinkState state);
     // Connected to a mixer (the states from Header to Session).
     static bool isLinked(LinkState state);

@@ -125,25 +125,39 @@ TEST_F(TestLoudspeakerPeer, KeepsTheWifiNetworkItIsSentByteForByte)
 }
 
 // The network it is told to join is read from that value the way a loudspeaker reads it: cut
-// at the commas, blanks around each field dropped; double quotes mean nothing to it.
+// at the commas, blanks around each field dropped; double quotes mean nothing to it. Its
+// network client counts a WPA2 pass phrase in bytes: 8 to 63 of printable ASCII, or 64
+// hexadecimal digits; it joins no network with another one.
 TEST_F(TestLoudspeakerPeer, ReadsTheWifiNetworkAsALoudspeakerDoes)
 {
+    const std::string hex64 = "0123456789abcdefABCDEF0123456789abcdefABCDEF0123456789abcdefABCD";
+    const std::string umlaut = "\xc3\xa4";
     const struct
     {
-        const char* line; // after "Set^/Node/Back Panel/WiFiProvisioning^"
+        std::string line; // after "Set^/Node/Back Panel/WiFiProvisioning^"
         std::optional<OmbrelTest::WifiNetwork> network;
     } cases[] = {
-        {"Stage Net,p\xc3\xa4ss w\xc3\xb6rd,wpa,1",
-         OmbrelTest::WifiNetwork{"Stage Net", "p\xc3\xa4ss w\xc3\xb6rd", "wpa", true}},
+        {"B\xc3\xbchne 5,pass w0rd,wpa,1",
+         OmbrelTest::WifiNetwork{"B\xc3\xbchne 5", "pass w0rd", "wpa", true}},
+        {"Stage Net,p" + umlaut + "ss w\xc3\xb6rd,wpa,1", std::nullopt},
+        {"Stage Net,p" + umlaut + "ss w\xc3\xb6rd,open",
+         OmbrelTest::WifiNetwork{"Stage Net", "p" + umlaut + "ss w\xc3\xb6rd", "open", false}},
+        {"Stage," + umlaut + umlaut + umlaut + umlaut + ",wpa", std::nullopt}, // 8 bytes, not ASCII
+        {"Stage,abcdefg,wpa", std::nullopt},
+        {"Stage,abcdefgh,wpa", OmbrelTest::WifiNetwork{"Stage", "abcdefgh", "wpa", false}},
+        {"Stage," + std::string(63, 'x') + ",wpa",
+         OmbrelTest::WifiNetwork{"Stage", std::string(63, 'x'), "wpa", false}},
+        {"Stage," + std::string(64, 'x') + ",wpa", std::nullopt},
+        {"Stage," + hex64 + ",wpa", OmbrelTest::WifiNetwork{"Stage", hex64, "wpa", false}},
         {" Home , pw ,open", OmbrelTest::WifiNetwork{"Home", "pw", "open", false}},
         {R"("a\"b\\c,p\"w\\,wpa")", std::nullopt},
-        {"Home,pw,wpa,2", std::nullopt},
+        {"Home,password,wpa,2", std::nullopt},
         {"Home,wpa", std::nullopt},
     };
     LoopbackPeer peer = Connected();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        ASSERT_TRUE(peer.Send(std::string("Set^/Node/Back Panel/WiFiProvisioning^") + c.line + "\n"));
+        ASSERT_TRUE(peer.Send("Set^/Node/Back Panel/WiFiProvisioning^" + c.line + "\n"));
         peer.ReadLines(1);
         const std::optional<OmbrelTest::WifiNetwork> network = loudspeaker->ProvisionedNetwork();
         ASSERT_EQ(network.has_value(), c.network.has_value());

@@ -66,16 +66,6 @@ const ModelFacts& facts(int model)
     return model >= MixerModel::RIVOA && model <= MixerModel::RIVOC ? Models[model] : Models[0];
 }
 
-// What the application asks of a mixer as soon as it is connected.
-QList<QByteArray> connectCommands()
-{
-    QList<QByteArray> commands{MixerLine::setValue("settings.ioNexa", "1")};
-    for (const char* kind : {"ch", "fxcho", "fxdel", "fxrev", "fxroom"}) {
-        commands.append(MixerLine::presetList(QLatin1String(kind)));
-    }
-    return commands;
-}
-
 const char* const ModeTexts[] = {"MAIN L/R",   "AUX 1",      "AUX 2",       "AUX 3",      "AUX 4",
                                  "AUX MASTER", "SUB GROUPS", "GROUP SETUP", "DEVICE VIEW"};
 
@@ -666,11 +656,9 @@ void MixerModel::setIsDisconnected(bool isDisconnected)
         handOverFacts();
         emit rivoModelStringChanged(QString());
         emit rivoModelChanged(RIVONone);
-    } else {
-        for (const QByteArray& command : connectCommands()) {
-            m_mixerConnect->appendCommand(command);
-        }
     }
+    // What a mixer is asked for when it connects, the link sends itself: it alone knows a
+    // mixer from its simulation.
     emit isDisconnectedChanged(isDisconnected);
 }
 
