@@ -93,6 +93,12 @@ LobbySystemListModel::LobbySystemListModel(MixerModel* mixerModel, SpeakersModeM
         connect(m_mixerModel, &MixerModel::fxModel1Changed, this, &LobbySystemListModel::onFxModelChanged);
         connect(m_mixerModel, &MixerModel::fxModel2Changed, this, &LobbySystemListModel::onFxModelChanged);
         connect(m_mixerModel, &MixerModel::dataSent, this, &LobbySystemListModel::onDataSent);
+        // A simulation asked for is not announced once a mixer, or no simulation, takes the link.
+        connect(m_mixerModel, &MixerModel::inOfflineModeChanged, this, [this](bool offline) {
+            if (!offline) {
+                m_askedModels.clear();
+            }
+        });
     }
     connect(this, &QAbstractItemModel::rowsInserted, this, &LobbySystemListModel::refreshDefaultName);
     connect(this, &QAbstractItemModel::rowsRemoved, this, &LobbySystemListModel::refreshDefaultName);
@@ -1104,7 +1110,8 @@ void LobbySystemListModel::setCurrentLobbySystem(LobbySystemDataModel* record, b
     saveOutgoingSystem();
     m_current = record;
     if (record) {
-        m_awaitedModel = -1;
+        // No Load waits any more for the simulation.
+        m_askedModels.clear();
     }
     if (!record) {
         clearMirrors();
@@ -1164,24 +1171,28 @@ void LobbySystemListModel::setCurrentLobbySystem(int ind)
                 m_lastRivoC = ind;
             }
         };
-        // The simulation on its way decides which model is loaded next, not the one it leaves.
-        const int simulated =
-            m_awaitedModel >= 0 ? m_awaitedModel : static_cast<int>(m_mixerModel->rivoModel());
-        if (!m_mixerModel->inOfflineMode() || type != simulated) {
+        // The mixer model runs the simulation of the system's model, and no other is on its way.
+        const bool simulated = m_mixerModel->inOfflineMode() &&
+                               type == static_cast<int>(m_mixerModel->rivoModel()) &&
+                               std::all_of(m_askedModels.cbegin(), m_askedModels.cend(),
+                                           [type](int asked) { return asked == type; });
+        if (!simulated && !m_askedModels.isEmpty() && m_askedModels.constLast() == type) {
+            // The simulation of the system's model is on its way and loads the row remembered.
+            remember();
+            return;
+        }
+        if (!simulated) {
             saveOutgoingSystem();
             remember();
             // Waits for the simulated mixer: onRivoModelChanged picks the row remembered above.
             m_current = nullptr;
             m_currentSystemTypeIndex = -1;
-            m_awaitedModel = type != 0 ? type : -1;
             m_mixerModel->simulateRivoType(type);
             if (type != 0) {
+                m_askedModels.append(type);
                 return;
             }
-        } else if (m_awaitedModel >= 0) {
-            // The simulation on its way is of this system's model: it loads this system.
-            remember();
-            return;
+            m_askedModels.clear();
         }
     }
     setCurrentLobbySystem(record, false);
@@ -1263,12 +1274,17 @@ void LobbySystemListModel::onRivoModelChanged(const QString& rivoModel)
     if (!m_mixerModel || !m_mixerModel->inOfflineMode() || m_currentSystemTypeIndex == 0) {
         return;
     }
-    if (m_awaitedModel >= 0) {
-        // A model asked for before the last Load's: the simulation goes on to that Load's.
-        if (static_cast<int>(MixerModel::rivoModelFromString(rivoModel)) != m_awaitedModel) {
+    if (!m_askedModels.isEmpty()) {
+        // The models asked for up to this one are behind; one asked for after it is still to come,
+        // and so is the Load waiting for it. A model nobody asked for here loads nothing meanwhile.
+        const int at = m_askedModels.indexOf(static_cast<int>(MixerModel::rivoModelFromString(rivoModel)));
+        if (at < 0) {
             return;
         }
-        m_awaitedModel = -1;
+        m_askedModels.remove(0, at + 1);
+        if (!m_askedModels.isEmpty()) {
+            return;
+        }
     }
     int row = m_lastSystem;
     if (rivoModel == QLatin1String("rivoa")) {
