@@ -590,10 +590,11 @@ TEST_F(EffectsStateTest, LoadsInTurnAcrossModelsLeaveEveryFileOfEverySystemByteF
     {
         SavedSystemsRun run(data(), 200);
         ASSERT_TRUE(run.load(QStringLiteral("A2")));
-        // A Load of the model in use is whole at once: saved before the mixer echoed anything of
-        // it, it is stored as loaded, aux sends and aux masters included.
+        // A Load of the model in use, made while the echo of the system it leaves comes back,
+        // waits for it; it is then whole at once: saved before the mixer echoed anything of it,
+        // it is stored as loaded, aux sends and aux masters included.
         ASSERT_TRUE(run.startLoad(QStringLiteral("A1")));
-        ASSERT_TRUE(run.loaded(QStringLiteral("A1")));
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.loaded(QStringLiteral("A1")); }));
         run.mixer.saveSystemData();
         unchanged();
         // A Load while the simulation switches to another Load's model: the last Load is the one
@@ -615,9 +616,10 @@ TEST_F(EffectsStateTest, LoadsInTurnAcrossModelsLeaveEveryFileOfEverySystemByteF
         mixer.saveSystemData();
         unchanged();
     }
-    // Between two Loads, in turn: none (the next Load at once), or the wait until the system is
-    // in use, its engines have come and everything it sent has echoed.
-    const bool waits[] = {false, true, false, false, true};
+    // Between two Loads, in turn: none (the next Load at once), 0.3 s or 1.5 s (while the
+    // simulated mixer echoes the system, or switches to its model), or the wait until the system
+    // is in use, its engines have come and everything it sent has echoed (-1).
+    const int waits[] = {0, 2, 10, 30, 60, 120, -1, 300, 1500};
     int turn = 0;
     for (const bool endAtOnce : {true, false, true}) {
         SCOPED_TRACE(endAtOnce ? "the run ended at once" : "the run ended a while later");
@@ -626,7 +628,11 @@ TEST_F(EffectsStateTest, LoadsInTurnAcrossModelsLeaveEveryFileOfEverySystemByteF
             for (int i = 0; i < made.size(); ++i) {
                 const QString& name = made.at((i + turn) % made.size()).name;
                 ASSERT_TRUE(run.startLoad(name));
-                if (!waits[turn++ % 5]) {
+                const int wait = waits[turn++ % std::size(waits)];
+                if (wait >= 0) {
+                    QTest::qWait(wait);
+                    // What the application's going to the background saves.
+                    run.mixer.saveSystemData();
                     continue;
                 }
                 ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.loaded(name); })) << name.toStdString();
