@@ -376,8 +376,9 @@ MixerHost {
             host.rig.mixerSays("SETD^f.2.fxtype^2")
             expand(2)
             compare(findChild(strip, "presetListView").count, 0)
+            // The engine the mixer reported runs its own values, under no preset name of ours.
             var loaded = info(2).channelPresetText
-            verify(loaded !== "")
+            compare(loaded, "")
             host.rig.takeLines()
             mouseClick(findChild(strip, "presetUpArrow"))
             mouseClick(findChild(strip, "presetDownArrow"))

@@ -278,9 +278,11 @@ TEST_F(FxEngineTest, KindSlotAndNameFeedThePresetObject)
     EXPECT_EQ(engine->presetFx()->presetKind(), QStringLiteral("fxrev"));
     EXPECT_EQ(engine->presetFx()->fxIndex(), 2);
 
+    // The kind names the preset folder; the preset itself stays the effects state's.
+    const QString preset = engine->presetFx()->presetName();
     engine->setType(FXChannel::FXDelay);
     EXPECT_EQ(engine->presetFx()->presetKind(), QStringLiteral("fxdel"));
-    EXPECT_EQ(engine->presetFx()->presetName(), QStringLiteral("PA Default"));
+    EXPECT_EQ(engine->presetFx()->presetName(), preset);
     engine->setType(7);
     EXPECT_EQ(engine->type(), 7);
     EXPECT_EQ(engine->presetFx()->presetKind(), QStringLiteral("fxdel"));

@@ -2,7 +2,6 @@
 // instruments, each with the factory effects preset "Cathedral" on its first engine: loaded with
 // no mixer and the run ended at once or after a while, listed again after a lost index, loaded
 // and saved as another model, and the names and folders a start cannot list.
-#include "MixerTestFixtures.h"
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/lobby/LobbySystemListModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
@@ -14,6 +13,7 @@
 #include "Model/mixer/presets/PresetFx.h"
 #include "PrivateDataFolder.h"
 #include "QtTestHelpers.h"
+#include "SavedSystemsRun.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -32,71 +32,7 @@ using namespace Nestra;
 
 namespace {
 
-// One run of the application's saved systems: the mixer model with its link (no mixer
-// connected: a system is loaded through the simulated mixer, whose effects engines come
-// `settleMs` after its model) and its aux masters, and the list over the data folder.
-struct AppRun
-{
-    AppRun(const QString& dataFolder, int settleMs)
-        : mixer(timings(settleMs))
-        , auxes(mixer, speakers)
-        , list(&mixer, nullptr, dataFolder)
-    {}
-    // The end of the run: the application saves the system in use as it goes inactive.
-    ~AppRun()
-    {
-        list.onApplicationStateChanged(Qt::ApplicationInactive);
-        list.saveIndex();
-    }
-    AppRun(const AppRun&) = delete;
-    AppRun& operator=(const AppRun&) = delete;
-
-    static MixerLinkTimings timings(int settleMs)
-    {
-        MixerLinkTimings t = fastLinkTimings();
-        t.simulationSettleMs = settleMs;
-        return t;
-    }
-
-    int rowOf(const QString& name) const
-    {
-        for (int row = 1; row < list.rowCount(); ++row) {
-            if (list.getIndexData(row).toString() == name) {
-                return row;
-            }
-        }
-        return -1;
-    }
-
-    // My Systems' Load with no mixer connected; true once the system is in use.
-    bool load(const QString& name)
-    {
-        const int row = rowOf(name);
-        if (row < 0) {
-            return false;
-        }
-        list.setSyncAction(LobbySystemListModel::SyncSend);
-        list.setCurrentLobbySystem(row);
-        const int type = list.getIndexData(row, LobbySystemListModel::SystemTypeIndexRole).toInt();
-        const bool loaded = OmbrelTest::waitFor([&] {
-            return list.currentSystemName() == name && static_cast<int>(mixer.rivoModel()) == type &&
-                   mixer.systemPath() == list.systemPath();
-        });
-        // From now on every change of the application's state saves the system in use.
-        list.onApplicationStateChanged(Qt::ApplicationActive);
-        return loaded;
-    }
-
-    bool engineMade()
-    {
-        return OmbrelTest::waitFor([&] { return mixer.fxModel1() != nullptr; });
-    }
-
-    MixerModel mixer;
-    SpeakersModeModel speakers;
-    MasterAux auxes;
-    LobbySystemListModel list;
-};
+using AppRun = SavedSystemsRun;
 
 struct Made
 {

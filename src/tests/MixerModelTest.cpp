@@ -1214,11 +1214,13 @@ TEST_F(MixerModelTest, TheVenueChoosesTheReverbPreset)
         int venue;
         const char* preset;
     };
+    // The delay keeps its own preset.
+    const QString delayPreset = model->fxModel2()->presetFx()->presetName();
     for (const Case& c : {Case{2, "Medium Hall"}, Case{3, "Small Room"}, Case{0, "Default Reverb"},
                           Case{9, "Default Reverb"}}) {
         model->setFxVenueType(c.venue);
         EXPECT_EQ(model->fxModel1()->presetFx()->presetName(), QLatin1String(c.preset)) << c.venue;
-        EXPECT_EQ(model->fxModel2()->presetFx()->presetName(), QStringLiteral("PA Default"));
+        EXPECT_EQ(model->fxModel2()->presetFx()->presetName(), delayPreset);
     }
     model->onUpdateFxModel(FXChannel::FXReverb, 1);
     QCoreApplication::processEvents();

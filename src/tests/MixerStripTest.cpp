@@ -370,11 +370,12 @@ TEST_F(MixerStripTest, EngineReportsSetWhatTheWordNamesForTheReturnsEngineType)
     EXPECT_TRUE(takeCommands().isEmpty());
 }
 
-TEST_F(MixerStripTest, AnEffectTypeDressesTheReturnAndLoadsItsDefaultPreset)
+TEST_F(MixerStripTest, AnEffectTypeDressesTheReturnAndNamesItsPresetKind)
 {
     GlobalFXModel& fx = *model->getFxChannelByIndex(1);
     EXPECT_EQ(fx.typeName(), QStringLiteral("Reverb"));
-    EXPECT_EQ(fx.fxPreset()->presetName(), QStringLiteral("Default Reverb"));
+    // No preset until the effects state holds one: no system loaded, no engine reported.
+    EXPECT_EQ(fx.fxPreset()->presetName(), QString());
     EXPECT_EQ(fx.fxPreset()->fxIndex(), 1);
     EXPECT_EQ(fx.preset()->getFxPresetIndex(), 1);
     QSignalSpy typeChanged(&fx, &GlobalFXModel::fxTypeChanged);
@@ -385,7 +386,7 @@ TEST_F(MixerStripTest, AnEffectTypeDressesTheReturnAndLoadsItsDefaultPreset)
     EXPECT_EQ(typeChanged.size(), 2);
     EXPECT_EQ(fx.fxType(), FXChannel::FXDelay);
     EXPECT_EQ(fx.fxPreset()->presetKind(), QStringLiteral("fxdel"));
-    EXPECT_EQ(fx.fxPreset()->presetName(), QStringLiteral("PA Default"));
+    EXPECT_EQ(fx.fxPreset()->presetName(), QString());
     EXPECT_EQ(fx.colorCoding(), QStringLiteral("Orange"));
     EXPECT_EQ(fx.typeName(), QStringLiteral("Delay"));
     EXPECT_EQ(fx.imageSource(), QStringLiteral("qrc:///Icons/Icon_FX_Delay.png"));

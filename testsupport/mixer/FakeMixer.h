@@ -65,6 +65,9 @@ public:
     int answerDelayMs = 0;
     // false: the answer is the header alone, and the test sends the model line when it likes.
     bool sendModelLine = true;
+    // Sent right after the model line, as the start of the mixer's state dump (its effects
+    // engines, say: fakeMixerEngineReport).
+    QByteArray openingDump;
     // Accepts each connection and closes it at once, as a device with another server on the
     // mixer's port does, or a mixer that is taken by another client.
     bool dropAtOnce = false;
@@ -193,6 +196,7 @@ private:
                     socket->write(m_modelLine);
                     m_modelLineSentAtMs = m_clock.elapsed();
                     m_connectionLog[connection - 1].modelLineSentAtMs = m_modelLineSentAtMs;
+                    socket->write(openingDump);
                 }
                 socket->flush();
             });

@@ -2,14 +2,17 @@
 // README.md next to this file). The same fake mixer serves the link and strip tests.
 //
 //   ombrel-fake-mixer [--address A] [--port P] [--discovery-port D] [--model rivoa|rivob|rivoc]
-//                     [--serial S]
+//                     [--serial S] [--engines dump|later|never]
 //
 // It answers the application's discovery probe, takes its connection, says which model it
 // is, answers the factory preset lists and presets, and prints every line the application
-// sends. Lines on standard input go to the application as the mixer's ("SETD^i.2.mix^0.25");
-// "status" tells whether the application is connected, "quit" (or Ctrl+C) ends it.
+// sends. Its effects engines are reported in its opening dump, or only when "engines" is typed
+// (later), or never. Lines on standard input go to the application as the mixer's
+// ("SETD^i.2.mix^0.25"); "engines" reports the engines, "status" tells whether the application
+// is connected, "quit" (or Ctrl+C) ends it.
 
 #include "FakeMixer.h"
+#include "FakeMixerEngines.h"
 #include "FakeMixerPresets.h"
 
 #include <QCoreApplication>
@@ -35,12 +38,15 @@ struct Options
     quint16 discoveryPort = 8088;
     QString model = QStringLiteral("rivoc");
     QString serial = QStringLiteral("FAKE-0001");
+    // When the fake reports its effects engines: "dump", "later" (on "engines") or "never".
+    QString engines = QStringLiteral("never");
 };
 
 int usage()
 {
     std::cerr << "usage: ombrel-fake-mixer [--address A] [--port P] [--discovery-port D]\n"
-                 "                         [--model rivoa|rivob|rivoc] [--serial S]\n";
+                 "                         [--model rivoa|rivob|rivoc] [--serial S]\n"
+                 "                         [--engines dump|later|never]\n";
     return 2;
 }
 
@@ -83,6 +89,12 @@ bool readOptions(const QStringList& arguments, Options& options)
             options.model = value;
         } else if (name == QLatin1String("--serial")) {
             options.serial = value;
+        } else if (name == QLatin1String("--engines")) {
+            if (value != QLatin1String("dump") && value != QLatin1String("later") &&
+                value != QLatin1String("never")) {
+                return false;
+            }
+            options.engines = value;
         } else {
             return false;
         }
@@ -108,6 +120,10 @@ int main(int argc, char** argv)
         return 1;
     }
     mixer.answerKeepAlive = true;
+    const QByteArray engines = fakeMixerEngineReport(options.model.toUtf8());
+    if (options.engines == QLatin1String("dump")) {
+        mixer.openingDump = engines;
+    }
     mixer.lineReceived = [&mixer](const QByteArray& line) {
         if (line == "ALIVE" || line == "SNAPSHOTLIST^Default" || line.isEmpty()) {
             return;
@@ -146,30 +162,35 @@ int main(int argc, char** argv)
     // Standard input: lines for the application, "quit" to end.
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray pending;
-    QObject::connect(&input, &QSocketNotifier::activated, [&mixer, &input, &pending] {
-        char buffer[4096];
-        const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (count <= 0) {
-            input.setEnabled(false);
-            return;
-        }
-        pending.append(buffer, int(count));
-        for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
-            const QByteArray line = pending.left(end).trimmed();
-            pending.remove(0, end + 1);
-            if (line == "quit") {
-                QCoreApplication::quit();
-            } else if (line == "status") {
-                std::cout << (mixer.clientConnected() ? "connected" : "not connected") << ", "
-                          << mixer.commands().size() << " line(s) received\n";
-            } else if (!line.isEmpty()) {
-                if (!mixer.clientConnected()) {
-                    std::cout << "  (no application connected)\n";
-                }
-                mixer.send(line + '\n');
-            }
-        }
-    });
+    const bool enginesOnCommand = options.engines == QLatin1String("later");
+    QObject::connect(&input, &QSocketNotifier::activated,
+                     [&mixer, &input, &pending, &engines, enginesOnCommand] {
+                         char buffer[4096];
+                         const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+                         if (count <= 0) {
+                             input.setEnabled(false);
+                             return;
+                         }
+                         pending.append(buffer, int(count));
+                         for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+                             const QByteArray line = pending.left(end).trimmed();
+                             pending.remove(0, end + 1);
+                             if (line == "quit") {
+                                 QCoreApplication::quit();
+                             } else if (line == "engines" && enginesOnCommand) {
+                                 mixer.send(engines);
+                                 std::cout << "> the effects engines\n";
+                             } else if (line == "status") {
+                                 std::cout << (mixer.clientConnected() ? "connected" : "not connected")
+                                           << ", " << mixer.commands().size() << " line(s) received\n";
+                             } else if (!line.isEmpty()) {
+                                 if (!mixer.clientConnected()) {
+                                     std::cout << "  (no application connected)\n";
+                                 }
+                                 mixer.send(line + '\n');
+                             }
+                         }
+                     });
 
     std::cout << "fake " << options.model.toStdString() << " mixer on "
               << options.address.toString().toStdString() << ':' << options.port << ", discovery on port "

@@ -84,6 +84,22 @@ QList<QByteArray> simulatedEffects(MixerConnect::SIMULATE_TYPE type)
     return lines;
 }
 
+// What the link takes from the mixer's state dump while the application is about to send its
+// own state: the media lines, messages and preset replies, and which effects engine each slot
+// runs, so that the engines sent the application's presets are there to show them.
+QList<QByteArray> syncSendKept()
+{
+    QList<QByteArray> kept{
+        mixerWordSpelling(MixerWord::UsbMounts),      mixerWordLead(MixerWord::SetNumber) + "var",
+        mixerWordLead(MixerWord::PlayLists),          mixerWordLead(MixerWord::PlayListTracks),
+        mixerWordSpelling(MixerWord::UpdatePlayList), mixerWordLead(MixerWord::Message),
+        mixerWordLead(MixerWord::PresetList),         mixerWordLead(MixerWord::ReadPreset)};
+    for (int slot = 0; slot < 4; ++slot) {
+        kept.append(mixerWordLead(MixerWord::SetNumber) + "f." + QByteArray::number(slot) + ".fxtype^");
+    }
+    return kept;
+}
+
 quint16 mixerPort()
 {
     return Ombrel::NetworkTargets::port(Ombrel::NetworkTarget::MixerPort, DefaultMixerPort);
@@ -109,14 +125,7 @@ MixerConnect::MixerConnect(const QString& host, QObject& models, const MixerLink
     , m_link(new TcpClientThread(timings))
     , m_toModels(models)
     , m_host(host)
-    , m_selectedCommands{mixerWordSpelling(MixerWord::UsbMounts),
-                         mixerWordLead(MixerWord::SetNumber) + "var",
-                         mixerWordLead(MixerWord::PlayLists),
-                         mixerWordLead(MixerWord::PlayListTracks),
-                         mixerWordSpelling(MixerWord::UpdatePlayList),
-                         mixerWordLead(MixerWord::Message),
-                         mixerWordLead(MixerWord::PresetList),
-                         mixerWordLead(MixerWord::ReadPreset)}
+    , m_selectedCommands(syncSendKept())
     , m_linkFailures(failureReport("Mixer link", timings))
     , m_wrongModel(failureReport("Mixer model check", timings))
 {
@@ -450,6 +459,14 @@ void MixerConnect::parseData(QByteArray chunk)
     }
     if (!checkModelLine()) {
         dropWhenOverfull(m_buffer.size(), "without announcing its model");
+        return;
+    }
+    // What came with the model line begins the session (the start of the mixer's state dump):
+    // it is read now, in the session's window, not with the next bytes.
+    const LinkState session = m_state.load();
+    if (!m_buffer.isEmpty() &&
+        (session == LinkState::SessionWindow || session == LinkState::OfflineSession)) {
+        parseData(QByteArray());
     }
 }
 

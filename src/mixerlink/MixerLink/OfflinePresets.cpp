@@ -60,4 +60,18 @@ QByteArray OfflinePresets::preset(const QString& kind, const QString& name, QStr
     return readResource(presetPath(kind, name), error);
 }
 
+QByteArray OfflinePresets::presetValues(const QString& kind, const QString& name, QString* error)
+{
+    // "READPRESET^<kind>^f:<name>^<values>": the values follow the third field separator.
+    const QByteArray reply = preset(kind, name, error).trimmed();
+    int at = -1;
+    for (int field = 0; field < 3; ++field) {
+        at = reply.indexOf('^', at + 1);
+        if (at < 0) {
+            return {};
+        }
+    }
+    return reply.mid(at + 1);
+}
+
 } // namespace Nestra

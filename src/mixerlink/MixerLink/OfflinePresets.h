@@ -16,6 +16,9 @@ public:
     // name is not a plain name or the resource cannot be read.
     static QByteArray presetList(const QString& kind, QString* error);
     static QByteArray preset(const QString& kind, const QString& name, QString* error);
+    // The values of a built-in preset (the JSON text its reply ends with); empty as above, or
+    // when the reply has no values.
+    static QByteArray presetValues(const QString& kind, const QString& name, QString* error);
 
     static QString listPath(const QString& kind);
     static QString presetPath(const QString& kind, const QString& name);

@@ -8,6 +8,7 @@
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/lobby/LobbySystemFolders.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
+#include "Model/mixer/EffectsState.h"
 #include "Model/mixer/MixerModel.h"
 #include "SafeFileName.h"
 #include "common/AtomicFileWriter.h"
@@ -96,6 +97,12 @@ LobbySystemListModel::LobbySystemListModel(MixerModel* mixerModel, SpeakersModeM
         connect(m_mixerModel, &MixerModel::fxModel1Changed, this, &LobbySystemListModel::onFxModelChanged);
         connect(m_mixerModel, &MixerModel::fxModel2Changed, this, &LobbySystemListModel::onFxModelChanged);
         connect(m_mixerModel, &MixerModel::dataSent, this, &LobbySystemListModel::onDataSent);
+        // A simulation asked for is not announced once a mixer, or no simulation, takes the link.
+        connect(m_mixerModel, &MixerModel::inOfflineModeChanged, this, [this](bool offline) {
+            if (!offline) {
+                m_askedModels.clear();
+            }
+        });
     }
     connect(this, &QAbstractItemModel::rowsInserted, this, &LobbySystemListModel::refreshDefaultName);
     connect(this, &QAbstractItemModel::rowsRemoved, this, &LobbySystemListModel::refreshDefaultName);
@@ -815,6 +822,8 @@ void LobbySystemListModel::createNewSystemAndSync(const QString& systemName, con
     m_editing->setSystemTypeIndex(MixerModel::rivoModelFromString(systemType));
     m_editing->setVenueType(QStringLiteral("NONE"));
     m_editing->setVenueTypeIndex(0);
+    // The system takes the mixer's settings, its reverb included: no venue preset goes over it.
+    m_editing->setVenueLoaded(true);
     addSystemToExistingList(true);
 }
 
@@ -1115,6 +1124,10 @@ void LobbySystemListModel::setCurrentLobbySystem(LobbySystemDataModel* record, b
     }
     saveOutgoingSystem();
     m_current = record;
+    if (record) {
+        // No Load waits any more for the simulation.
+        m_askedModels.clear();
+    }
     if (!record) {
         clearMirrors();
         emit currentLobbySystemChanged(nullptr);
@@ -1165,8 +1178,7 @@ void LobbySystemListModel::setCurrentLobbySystem(int ind)
     }
     if (mixerOffline() && m_mixerModel) {
         const int type = record->systemTypeIndex();
-        if (!m_mixerModel->inOfflineMode() || type != static_cast<int>(m_mixerModel->rivoModel())) {
-            saveOutgoingSystem();
+        const auto remember = [&] {
             if (type == 1) {
                 m_lastRivoA = ind;
             } else if (type == 2) {
@@ -1174,13 +1186,29 @@ void LobbySystemListModel::setCurrentLobbySystem(int ind)
             } else if (type == 3) {
                 m_lastRivoC = ind;
             }
+        };
+        // The mixer model runs the simulation of the system's model, and no other is on its way.
+        const bool simulated = m_mixerModel->inOfflineMode() &&
+                               type == static_cast<int>(m_mixerModel->rivoModel()) &&
+                               std::all_of(m_askedModels.cbegin(), m_askedModels.cend(),
+                                           [type](int asked) { return asked == type; });
+        if (!simulated && !m_askedModels.isEmpty() && m_askedModels.constLast() == type) {
+            // The simulation of the system's model is on its way and loads the row remembered.
+            remember();
+            return;
+        }
+        if (!simulated) {
+            saveOutgoingSystem();
+            remember();
             // Waits for the simulated mixer: onRivoModelChanged picks the row remembered above.
             m_current = nullptr;
             m_currentSystemTypeIndex = -1;
             m_mixerModel->simulateRivoType(type);
             if (type != 0) {
+                m_askedModels.append(type);
                 return;
             }
+            m_askedModels.clear();
         }
     }
     setCurrentLobbySystem(record, false);
@@ -1262,6 +1290,18 @@ void LobbySystemListModel::onRivoModelChanged(const QString& rivoModel)
     if (!m_mixerModel || !m_mixerModel->inOfflineMode() || m_currentSystemTypeIndex == 0) {
         return;
     }
+    if (!m_askedModels.isEmpty()) {
+        // The models asked for up to this one are behind; one asked for after it is still to come,
+        // and so is the Load waiting for it. A model nobody asked for here loads nothing meanwhile.
+        const int at = m_askedModels.indexOf(static_cast<int>(MixerModel::rivoModelFromString(rivoModel)));
+        if (at < 0) {
+            return;
+        }
+        m_askedModels.remove(0, at + 1);
+        if (!m_askedModels.isEmpty()) {
+            return;
+        }
+    }
     int row = m_lastSystem;
     if (rivoModel == QLatin1String("rivoa")) {
         row = m_lastRivoA;
@@ -1306,7 +1346,10 @@ void LobbySystemListModel::onInMixerModeChanged(bool inMixerMode)
 void LobbySystemListModel::onFxModelChanged()
 {
     if (m_current && m_current->systemTypeIndex() != 0 && !m_current->venueLoaded()) {
-        if (m_mixerModel) {
+        // The venue's reverb is a new system's first preset; a preset the system holds (the user's
+        // pick, stored) is newer than the venue and stays.
+        const EffectsState::Slot* first = m_mixerModel ? &m_mixerModel->effectsState().slot(0) : nullptr;
+        if (first && !(first->held() && first->owner == EffectsState::Owner::Application)) {
             m_mixerModel->setFxVenueType(m_current->venueTypeIndex());
         }
         m_current->setVenueLoaded(true);

@@ -286,6 +286,10 @@ private:
     int m_lastRivoA = -1;
     int m_lastRivoB = -1;
     int m_lastRivoC = -1;
+    // The mixer models the offline simulation was asked for and has not yet announced, oldest
+    // first. A Load waits only while one of them is on its way; each announcement, the link
+    // leaving offline mode or a system made current otherwise ends the wait.
+    QVector<int> m_askedModels;
     bool m_activated = false;
     SyncAction m_syncAction = SyncSend;
     QString m_selectedIpAddress;

@@ -42,8 +42,12 @@ void AuxMasterModel::setGain(double val, bool fromDevice, bool fromCache)
     }
     if (fromDevice) {
         storeGain(val, true);
-    } else {
-        sendNumber("mix", val);
+        return;
+    }
+    sendNumber("mix", val);
+    // A level a load applies is the strip's at once, as the system holds it.
+    if (fromCache) {
+        storeGain(val, true);
     }
 }
 

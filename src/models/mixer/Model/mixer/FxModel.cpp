@@ -1,6 +1,7 @@
 #include "Model/mixer/FxModel.h"
 
 #include "MixerLink/MixerLine.h"
+#include "Model/mixer/EffectsState.h"
 #include "Model/mixer/MixerModel.h"
 
 #include <algorithm>
@@ -83,6 +84,11 @@ bool FxModel::setParam(int n, double value, bool fromDevice)
                                                 : MixerLine::numberText(value));
     }
     stored = value;
+    // The user's change is the effects state's; the mixer's report reaches it through the mixer
+    // model.
+    if (!fromDevice && m_model) {
+        m_model->effectsState().setParam(m_index, QStringLiteral(".par") + QString::number(n), value);
+    }
     return true;
 }
 

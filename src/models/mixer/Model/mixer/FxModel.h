@@ -32,8 +32,8 @@ public:
 
     int type() const { return m_type; }
     // Stores the kind (announced when it changes); for 0 to 3 the preset object takes the
-    // kind's preset folder and loads its default factory preset. Any other value is only
-    // stored.
+    // kind's preset folder. Any other value is only stored. Which preset the engine runs is
+    // the mixer model's effects state.
     void setType(const int& type);
     int index() const { return m_index; }
     // Stores the slot and hands it to the preset object; always announced.
@@ -76,8 +76,8 @@ protected:
     double param(int n) const;
     // Sets parameter n: an equal value, and one outside 0..1 or not a number (whoever
     // gave it), does nothing (false); otherwise, unless the mixer reported it, sends
-    // "SETD^f.<index>.par<n>^<value>", stores it and returns true, and the caller
-    // announces it.
+    // "SETD^f.<index>.par<n>^<value>" and puts it into the effects state, stores it and
+    // returns true, and the caller announces it.
     bool setParam(int n, double value, bool fromDevice);
     // "SETD^f.<index>.<word>^<text>" to the mixer.
     void send(const QByteArray& word, const QByteArray& text);

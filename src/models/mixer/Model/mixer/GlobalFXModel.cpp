@@ -2,6 +2,8 @@
 
 #include "MixerLink/IMixerLink.h"
 #include "MixerLink/MixerLine.h"
+#include "Model/mixer/EffectsState.h"
+#include "Model/mixer/MixerModel.h"
 #include "Model/mixer/presets/Preset.h"
 #include "Model/mixer/presets/PresetFx.h"
 #include "Model/parameters/MeterStore.h"
@@ -105,6 +107,21 @@ const std::pair<GlobalFXModel::EngineParam, PlainSignal> DeviceSignals[] = {
     {GlobalFXModel::DelayDiv, &GlobalFXModel::devDelayDivChanged},
     {GlobalFXModel::DelayFback, &GlobalFXModel::devDelayFbackChanged},
 };
+
+// The engine type a parameter belongs to.
+int engineTypeOf(GlobalFXModel::EngineParam param)
+{
+    if (param <= GlobalFXModel::ReverbHPF) {
+        return FXChannel::FXReverb;
+    }
+    if (param <= GlobalFXModel::RoomHPF) {
+        return FXChannel::FXRoom;
+    }
+    if (param <= GlobalFXModel::DelayBPM) {
+        return FXChannel::FXDelay;
+    }
+    return FXChannel::FXChorus;
+}
 
 QByteArray engineValueText(EngineText text, double value)
 {
@@ -228,6 +245,13 @@ void GlobalFXModel::setEngineParam(EngineParam param, double val, bool fromDevic
         appendCommand(command);
     }
     stored = param == DelayBPM ? double(qint64(val)) : val;
+    // A change made here, of the type the engine runs, is the effects state's.
+    if (!fromDevice && engineTypeOf(param) == m_fxType) {
+        const QString key = EffectsState::paramKey(QString::fromLatin1(info.word));
+        if (!key.isEmpty()) {
+            mixerModel()->effectsState().setParam(m_fxChannelIndex, key, stored);
+        }
+    }
     emit engineParamChanged(param, stored);
     const double value = stored;
     std::visit(
@@ -406,8 +430,9 @@ void GlobalFXModel::setFxChannelIndex(int index)
     emit fxChannelIndexChanged(index);
 }
 
-// Every call dresses the strip again and loads the type's default effects preset. A value
-// that names no effect type is refused: the type selects which parameters the reports set.
+// Every call dresses the strip again and gives the effects preset the type's kind; the preset
+// itself is the effects state's. A value that names no effect type is refused: the type selects
+// which parameters the reports set.
 void GlobalFXModel::setFxType(FXChannel::FXChType type)
 {
     if (type < FXChannel::FXReverb || type > FXChannel::FXRoom) {
@@ -441,9 +466,11 @@ void GlobalFXModel::fromJsonObject(const QJsonObject& json)
     if (json.isEmpty()) {
         return;
     }
-    // A saved type outside the four effects is no effect type at all; the return keeps its own.
+    // A saved type outside the four effects is no effect type at all, and the type of an engine
+    // the mixer reported is the engine's: the return keeps its own.
     const int type = json.value(QStringLiteral("fxType")).toInt(m_fxType);
-    if (type >= FXChannel::FXReverb && type <= FXChannel::FXRoom) {
+    if (type >= FXChannel::FXReverb && type <= FXChannel::FXRoom &&
+        !mixerModel()->fxModel(m_fxChannelIndex)) {
         setFxType(static_cast<FXChannel::FXChType>(type));
     }
     applyLevels(json, 0.5);
@@ -456,12 +483,7 @@ void GlobalFXModel::fromJsonObject(const QJsonObject& json)
             presetObject->loadPresetFromJsonData(channelPreset, data, factory);
         }
     }
-    const QString fxPreset = json.value(QStringLiteral("fxPresetName")).toString();
-    if (!fxPreset.isEmpty()) {
-        m_fxPreset->loadPresetFromJsonData(fxPreset,
-                                           jsonText(json.value(QStringLiteral("presetFx")).toObject()),
-                                           json.value(QStringLiteral("isFxFactoryPreset")).toBool());
-    }
+    // The effects preset stored with the record is the effects state's (the system files).
 }
 
 } // namespace Nestra

@@ -19,7 +19,8 @@ class GlobalFXModel : public MixerChModel
     Q_OBJECT
     Q_PROPERTY(int fxChannelIndex READ fxChannelIndex NOTIFY fxChannelIndexChanged)
     Q_PROPERTY(Nestra::FXChannel::FXChType fxType READ fxType NOTIFY fxTypeChanged)
-    // The effects preset of the return's engine kind, owned by the strip.
+    // The effects preset of the return's engine kind, owned by the strip: it shows, and loads
+    // into, the mixer model's effects state of the return's engine.
     Q_PROPERTY(Nestra::PresetFx* fxReturnsPreset READ fxPreset NOTIFY fxReturnsPresetChanged)
     // The engine's parameters, by engine type. The reverb, delay and first three chorus
     // signals carry no value, the room's and the other chorus ones the new value.
@@ -190,7 +191,10 @@ public:
     // neither sent nor stored, a report of the mixer is stored.
     void setEqFreq(int band, double val, bool fromDevice = false, bool fromCache = false) override;
 
-    // The saved record of the strip, and its restore (values are sent to the mixer).
+    // The saved record of the strip, and its restore (values are sent to the mixer). The record's
+    // effects preset ("fxPresetName", "isFxFactoryPreset", "presetFx") is the effects state's,
+    // which the system files store and load; its type is restored only while the mixer has not
+    // reported the engine.
     QJsonObject toJsonObject() const;
     void fromJsonObject(const QJsonObject& json);
 

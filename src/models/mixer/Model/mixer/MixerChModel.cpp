@@ -450,6 +450,14 @@ void MixerChModel::setAuxSendGain(int aux, double val, bool fromDevice, bool fro
     if (aux >= 0) {
         sendNumber("aux." + QByteArray::number(aux) + ".value", val);
     }
+    // A value a load applies is the strip's at once, as the system holds it: a save before the
+    // mixer's echo stores it, and the echo changes nothing.
+    if (!fromDevice && fromCache && aux >= 0 && m_model && aux < m_model->numAux()) {
+        m_auxSendGain[aux] = val;
+        if (aux == m_selectedAuxIndex) {
+            emit auxSendGainChanged(val);
+        }
+    }
 }
 
 void MixerChModel::setAuxSwitch(QMap<int, bool>& stored, int aux, bool val, bool fromDevice, bool fromCache,
@@ -467,6 +475,12 @@ void MixerChModel::setAuxSwitch(QMap<int, bool>& stored, int aux, bool val, bool
     }
     if (aux >= 0) {
         sendNumber("aux." + QByteArray::number(aux) + '.' + word, val ? 1 : 0);
+    }
+    if (!fromDevice && fromCache && aux >= 0 && aux < AuxSwitchSlots) {
+        stored[aux] = val;
+        if (aux == m_selectedAuxIndex) {
+            emit(this->*signal)(val);
+        }
     }
 }
 

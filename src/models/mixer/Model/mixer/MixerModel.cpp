@@ -3,9 +3,12 @@
 #include "Locations.h"
 #include "MixerLink/MixerConnect.h"
 #include "MixerLink/MixerLine.h"
+#include "MixerLink/OfflinePresets.h"
+#include "Model/JsonDocumentReader.h"
 #include "Model/mixer/AuxMasterModel.h"
 #include "Model/mixer/ChorusFxModel.h"
 #include "Model/mixer/DelayFxModel.h"
+#include "Model/mixer/EffectsState.h"
 #include "Model/mixer/GlobalFXModel.h"
 #include "Model/mixer/GraphicEQModel.h"
 #include "Model/mixer/GroupsModel.h"
@@ -25,6 +28,7 @@
 #include "Model/mixer/files/LastMixerFile.h"
 #include "Model/mixer/files/SystemDataFiles.h"
 #include "Model/mixer/presets/Preset.h"
+#include "Model/mixer/presets/PresetFx.h"
 #include "Model/parameters/MeterStore.h"
 
 #include <QDir>
@@ -114,7 +118,24 @@ MixerModel::MixerModel(const MixerLinkTimings& timings, QObject* parent)
     , m_geq(std::make_unique<GraphicEQModel>())
     , m_deviceFiles(std::make_unique<ChannelDeviceFiles>(*this))
     , m_systemFiles(std::make_unique<SystemDataFiles>(*this))
+    , m_effects(std::make_unique<EffectsState>())
 {
+    // The preset names shown with the engines, and the engines' and returns' values, follow
+    // the effects state.
+    connect(m_effects.get(), &EffectsState::slotChanged, this, [this](int slot) {
+        const QString name = m_effects->slot(slot).presetName;
+        setFxPresetName(slot, name.isEmpty() ? QStringLiteral("No Preset") : name);
+    });
+    connect(m_effects.get(), &EffectsState::paramChanged, this,
+            [this](int slot, const QString& key, double value) {
+                const QString word = key.mid(1);
+                if (FxModel* engine = m_fxModels[slot]) {
+                    setFxParamValue(word, engine, value);
+                }
+                if (GlobalFXModel* fxReturn = getFxChannelByIndex(slot)) {
+                    fxReturn->updateFxParams(word, slot, value);
+                }
+            });
     connect(m_master, &MasterChModel::showPrePostChanged, this, &MixerModel::showPrePostChanged);
     connect(this, &MixerModel::isDisconnectedChanged, this, &MixerModel::metersLiveChanged);
     connect(this, &MixerModel::inOfflineModeChanged, this, &MixerModel::metersLiveChanged);
@@ -645,6 +666,12 @@ void MixerModel::setRivoModelString(const QString& token)
 {
     m_persistenceReady = false;
     const RIVOModel model = rivoModelFromString(token);
+    if (model != RIVONone && m_enginesModel != RIVONone && model != m_enginesModel) {
+        forgetEngines();
+    }
+    if (model != RIVONone && m_heldModel != RIVONone && model != m_heldModel) {
+        leaveSystem();
+    }
     m_rivoModel.store(model);
     handOverFacts();
     m_lastConnectedMixerAddr = m_ipAddress;
@@ -905,6 +932,104 @@ void MixerModel::setFxPresetName(int slot, const QString& name)
     }
 }
 
+void MixerModel::forgetEngines()
+{
+    for (int slot = 0; slot < FxChannelCount; ++slot) {
+        setFxModel(slot, nullptr);
+        m_fxParamCache[slot].clear();
+    }
+    m_enginesModel = RIVONone;
+}
+
+void MixerModel::leaveSystem()
+{
+    // What the strips hold now is the system left behind, as its last save stored it.
+    m_systemPath.clear();
+    m_heldModel = RIVONone;
+    m_effects->reset(EffectsState::Owner::Application);
+}
+
+void MixerModel::adoptEngine(int slot)
+{
+    FxModel* engine = fxModel(slot);
+    if (!engine) {
+        return;
+    }
+    const int type = engine->type();
+    const EffectsState::Slot held = m_effects->slot(slot);
+    // The reports that are no preset parameter (a delay's tempo) go to the engine as they came.
+    for (const auto& [name, value] : m_fxParamCache[slot]) {
+        if (EffectsState::paramKey(name).isEmpty()) {
+            setFxParamValue(name, engine, value);
+        }
+    }
+    if (held.owner == EffectsState::Owner::Application && held.held() &&
+        (held.type < 0 || held.type == type)) {
+        m_effects->setType(slot, type);
+        showEffectsState(slot);
+        sendEffectsState(slot);
+        return;
+    }
+    EffectsState::Slot taken{type, {}, false, EffectsState::emptyParams(), EffectsState::Owner::Mixer};
+    if (inOfflineMode()) {
+        // A simulated engine is a mixer's as it starts: running its type's default preset, one
+        // of those built into the application that the simulation answers from.
+        QString kind;
+        QString defaultPreset;
+        QString error;
+        if (PresetFx::effectTypePreset(type, &kind, &defaultPreset)) {
+            taken.presetName = defaultPreset;
+            taken.factory = true;
+            taken.params =
+                JsonDocumentReader::read(OfflinePresets::presetValues(kind, defaultPreset, &error)).object();
+        }
+    } else {
+        // The mixer's own engine: the state takes the values the mixer reported for it.
+        for (const auto& [name, value] : m_fxParamCache[slot]) {
+            const QString key = EffectsState::paramKey(name);
+            if (!key.isEmpty()) {
+                taken.params.insert(key, value);
+            }
+        }
+    }
+    m_effects->setSlot(slot, taken);
+    showEffectsState(slot);
+}
+
+void MixerModel::showEffectsState(int slot)
+{
+    const QJsonObject params = m_effects->slot(slot).params;
+    FxModel* engine = fxModel(slot);
+    GlobalFXModel* fxReturn = getFxChannelByIndex(slot);
+    for (auto it = params.constBegin(); it != params.constEnd(); ++it) {
+        if (!it.value().isDouble()) {
+            continue;
+        }
+        const QString word = it.key().mid(1);
+        if (engine) {
+            setFxParamValue(word, engine, it.value().toDouble());
+        }
+        if (fxReturn) {
+            fxReturn->updateFxParams(word, slot, it.value().toDouble());
+        }
+    }
+}
+
+void MixerModel::sendEffectsState(int slot)
+{
+    const QJsonObject params = m_effects->slot(slot).params;
+    const QByteArray prefix = "f." + QByteArray::number(slot);
+    QStringList keys = params.keys();
+    std::sort(keys.begin(), keys.end());
+    for (const QString& key : qAsConst(keys)) {
+        const QJsonValue value = params.value(key);
+        if (value.isDouble()) {
+            appendCommand(
+                MixerLine::setValue(prefix + key.toUtf8(), MixerLine::numberText(value.toDouble())));
+        }
+    }
+}
+
 void MixerModel::onUpdateFxModel(int modelType, int index)
 {
     // The slot is checked before anything is made for it.
@@ -938,13 +1063,8 @@ void MixerModel::onUpdateFxModel(int modelType, int index)
         fxReturn->setFxType(static_cast<FXChannel::FXChType>(modelType));
     }
     setFxModel(index, model);
-    const std::map<QString, double> cache = m_fxParamCache[index];
-    for (const auto& entry : cache) {
-        onUpdateFxParam(entry.first, index, entry.second);
-    }
-    // A system loaded before the engine was there: the engine takes the preset stored for it
-    // (the simulated mixer's), or the stored one stays until the system is sent.
-    m_systemFiles->engineMade(index, !m_mixerConnect->syncSend());
+    m_enginesModel = rivoModel();
+    adoptEngine(index);
 }
 
 void MixerModel::onUpdateFxParam(const QString& paramName, int index, double value)
@@ -963,6 +1083,11 @@ void MixerModel::onUpdateFxParam(const QString& paramName, int index, double val
     }
     if (FxModel* model = m_fxModels[index]) {
         setFxParamValue(paramName, model, value);
+        // What the mixer's engine runs is the effects state's.
+        const QString key = EffectsState::paramKey(paramName);
+        if (!key.isEmpty() && m_effects->slot(index).type == model->type()) {
+            m_effects->setParam(index, key, value);
+        }
     }
     m_fxParamCache[index][paramName] = value;
 }
@@ -1019,14 +1144,22 @@ void MixerModel::setFxParamValue(const QString& paramName, FxModel* model, doubl
 
 void MixerModel::setFxVenueType(int venueType)
 {
-    const QString preset = venueType == 2   ? QStringLiteral("Medium Hall")
-                           : venueType == 3 ? QStringLiteral("Small Room")
-                                            : QStringLiteral("Default Reverb");
-    if (FxModel* first = m_fxModels[0]) {
-        first->presetFx()->loadPreset(preset, false);
-    }
-    if (FxModel* second = m_fxModels[1]; second && second->type() == FXChannel::FXReverb) {
-        second->presetFx()->loadPreset(preset, false);
+    const QString venuePreset = venueType == 2   ? QStringLiteral("Medium Hall")
+                                : venueType == 3 ? QStringLiteral("Small Room")
+                                                 : QStringLiteral("Default Reverb");
+    // The first engine, and the second when it is a reverb, whether the mixer has reported them
+    // or only the system tells their type: the effects state takes the preset either way.
+    for (int slot = 0; slot < 2; ++slot) {
+        FxModel* engine = m_fxModels[slot];
+        const int type = engine ? engine->type() : m_effects->slot(slot).type;
+        if (type != FXChannel::FXReverb && (slot == 1 || type >= 0)) {
+            continue;
+        }
+        GlobalFXModel* fxReturn = getFxChannelByIndex(slot);
+        PresetFx* preset = engine ? engine->presetFx() : fxReturn ? fxReturn->fxPreset() : nullptr;
+        if (preset) {
+            preset->loadPreset(venuePreset, false);
+        }
     }
 }
 
@@ -1914,6 +2047,9 @@ void MixerModel::loadAuxAndMasterData()
 void MixerModel::loadFxPresetData()
 {
     m_systemFiles->loadFx();
+    for (int slot = 0; slot < FxChannelCount; ++slot) {
+        adoptEngine(slot);
+    }
 }
 
 void MixerModel::loadSystemData(const QString& systemPath)
@@ -1921,6 +2057,7 @@ void MixerModel::loadSystemData(const QString& systemPath)
     m_systemBusy = true;
     emit loadingSystem(true);
     m_systemPath = systemPath;
+    m_heldModel = rivoModel();
     resetModel();
     loadSystemData();
     emit loadingSystem(false);
@@ -1963,6 +2100,7 @@ void MixerModel::sendSystemData(const QString& systemPath)
     m_systemBusy = true;
     emit sendingToMixer(true);
     m_systemPath = systemPath;
+    m_heldModel = rivoModel();
     loadSystemData();
     m_sendTimer.start();
 }
@@ -1977,13 +2115,17 @@ void MixerModel::finishSending()
 void MixerModel::finishLoading(const QString& systemPath, int rivoModel, bool resetAllChannels)
 {
     m_systemPath = systemPath;
-    // The system follows the mixer from now on: nothing stored waits for an engine.
-    m_systemFiles->forgetWaiting();
     m_rivoModel.store(rivoModel >= RIVOA && rivoModel <= RIVOC ? rivoModel : int(RIVONone));
+    m_heldModel = this->rivoModel();
     handOverFacts();
     resetModel();
     if (resetAllChannels) {
         resetAllChannelParams();
+    }
+    // The system follows the mixer from now on: its engines' values are the effects state.
+    m_effects->reset(EffectsState::Owner::Mixer);
+    for (int slot = 0; slot < FxChannelCount; ++slot) {
+        adoptEngine(slot);
     }
     emit loadingSystem(false);
 }

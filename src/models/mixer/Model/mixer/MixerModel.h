@@ -25,6 +25,7 @@ namespace Nestra {
 
 class AuxMasterModel;
 class ChannelDeviceFiles;
+class EffectsState;
 class FxModel;
 class GlobalFXModel;
 class GraphicEQModel;
@@ -280,6 +281,9 @@ public:
     {
         return slot >= 0 && slot < FxChannelCount ? m_fxModels[slot] : nullptr;
     }
+    // What the application holds of the four effects engines: every engine model, effects
+    // return and screen shows it, the system files store it, the mixer is sent it.
+    EffectsState& effectsState() const { return *m_effects; }
     QString fxPresetName1() const { return m_fxPresetNames[0]; }
     QString fxPresetName2() const { return m_fxPresetNames[1]; }
     QString fxPresetName3() const { return m_fxPresetNames[2]; }
@@ -509,6 +513,20 @@ private:
     void readLastMixerFile();
     void saveIPAddressAndRivoTypeToFile();
     void setFxModel(int slot, FxModel* model);
+    // The engine of slot (made now, or there when the effects state was set anew) and the
+    // effects state meet: an engine of the type the application holds a preset for shows it and
+    // is sent it; otherwise the simulated mixer's engine runs its type's default preset, and a
+    // mixer's engine its own values, which the state takes.
+    void adoptEngine(int slot);
+    // The engine and the effects return of slot show the state's parameters.
+    void showEffectsState(int slot);
+    // "SETD^f.<slot>.par<n>^<value>" for every parameter the state holds for slot.
+    void sendEffectsState(int slot);
+    // A mixer of another model: the engines of the one before and what they reported go.
+    void forgetEngines();
+    // The system the model held was made for another mixer model: nothing more is saved into
+    // its folder (the switch began with its save) until the next system is loaded.
+    void leaveSystem();
     void setFxPresetName(int slot, const QString& name);
     // Leaves multi-select: nothing selected, the count 0, multiSelectModeChanged(false).
     void leaveMultiSelect();
@@ -552,6 +570,10 @@ private:
     bool m_enableMultiTouch = true;
     bool m_persistenceReady = false;
     bool m_systemBusy = false;
+    // The mixer model whose system the model holds (RIVONone for none), and whose engines the
+    // effects slots hold.
+    RIVOModel m_heldModel = RIVONone;
+    RIVOModel m_enginesModel = RIVONone;
     FxModel* m_fxModels[FxChannelCount] = {};
     QString m_fxPresetNames[FxChannelCount];
     std::map<QString, double> m_fxParamCache[FxChannelCount];
@@ -577,6 +599,7 @@ private:
     MixerChModel* m_mediaPlayer = nullptr;
     std::unique_ptr<ChannelDeviceFiles> m_deviceFiles;
     std::unique_ptr<SystemDataFiles> m_systemFiles;
+    std::unique_ptr<EffectsState> m_effects;
     QPointer<ApplicationContext> m_context;
 };
 

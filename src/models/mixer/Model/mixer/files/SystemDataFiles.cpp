@@ -1,7 +1,8 @@
 #include "Model/mixer/files/SystemDataFiles.h"
 
 #include "Model/mixer/AuxMasterModel.h"
-#include "Model/mixer/FxModel.h"
+#include "Model/mixer/EffectsState.h"
+#include "Model/mixer/FXChannel.h"
 #include "Model/mixer/GlobalFXModel.h"
 #include "Model/mixer/LineInChannel.h"
 #include "Model/mixer/MasterChModel.h"
@@ -82,27 +83,12 @@ QJsonObject over(QJsonObject stored, const QJsonObject& written)
     return stored;
 }
 
+// The keys of an effects-return record that hold its engine's preset.
+const char* const ReturnPresetKeys[] = {"fxPresetName", "isFxFactoryPreset", "presetFx"};
+
 QString enginePrefix(int number)
 {
     return QStringLiteral("fxPreset") + QString::number(number);
-}
-
-// The keys of one effects engine's entry in the effects-preset file.
-QStringList engineKeys(int number)
-{
-    const QString prefix = enginePrefix(number);
-    return {prefix, prefix + QStringLiteral("Name"), prefix + QStringLiteral("IsFactoryPreset")};
-}
-
-QJsonObject engineEntry(const QJsonObject& presets, int number)
-{
-    QJsonObject entry;
-    for (const QString& key : engineKeys(number)) {
-        if (presets.contains(key)) {
-            entry.insert(key, presets.value(key));
-        }
-    }
-    return entry;
 }
 
 // Removes a file that holds an empty object; true when it did.
@@ -285,34 +271,51 @@ SystemDataFiles::Failures SystemDataFiles::saveFx()
         return failures;
     }
     std::lock_guard<std::mutex> lock(s_lock);
-    // Each engine's entry is rewritten only from an engine that holds the system's preset; the
-    // entry of an engine that is not there, or that waits for the stored preset, stays.
-    const QString presetFile = path(QStringLiteral("fxPreset"));
-    const JsonFile::Read stored = JsonFile::read(presetFile);
-    QJsonObject presets = storedObject(presetFile);
-    const QJsonObject before = presets;
+    const EffectsState& state = m_model.effectsState();
+    // Each engine's entry is written from the effects state where it holds the engine's preset;
+    // the entry of an engine it holds nothing for stays as stored.
+    QJsonObject presets = storedObject(path(QStringLiteral("fxPreset")));
     for (int number = 1; number <= 2; ++number) {
-        const FxModel* engine = engineFor(number);
-        if (!engine || !m_waitingFx[number - 1].isEmpty()) {
+        const EffectsState::Slot& slot = state.slot(number - 1);
+        if (!slot.held() || (number == 2 && slot.type != FXChannel::FXReverb)) {
             continue;
         }
-        const Preset* preset = engine->presetFx();
         const QString prefix = enginePrefix(number);
-        presets.insert(prefix + QStringLiteral("Name"), preset->presetName());
-        presets.insert(prefix + QStringLiteral("IsFactoryPreset"),
-                       preset->isFactoryPreset(preset->presetName()));
-        presets.insert(prefix, preset->presetJsonData());
+        presets.insert(prefix + QStringLiteral("Name"), slot.presetName);
+        presets.insert(prefix + QStringLiteral("IsFactoryPreset"), slot.factory);
+        presets.insert(prefix, slot.params);
     }
     // Nothing newer: the file stays as it is, byte for byte (or missing, or kept unread).
-    const bool unchanged = presets == before && (stored.status == JsonFile::Read::Ok || presets.isEmpty());
+    const QString presetFile = path(QStringLiteral("fxPreset"));
+    const JsonFile::Read stored = JsonFile::read(presetFile);
+    QJsonObject before = stored.object;
+    before.remove(QStringLiteral("appVersion"));
+    const bool unchanged = stored.status == JsonFile::Read::Ok ? presets == before : presets.isEmpty();
     if (!unchanged) {
         store(QStringLiteral("fxPreset"), presets, false, failures);
     }
 
+    // The returns' records carry the same preset: the engine's and the return's never part.
+    const QJsonObject storedReturns = storedObject(path(QStringLiteral("fxChannelData")));
     QJsonObject returns;
     for (const GlobalFXModel* fxReturn : m_model.m_fxChannels) {
-        returns.insert(QStringLiteral("Fx") + QString::number(fxReturn->fxChannelIndex()),
-                       fxReturn->toJsonObject());
+        const int j = fxReturn->fxChannelIndex();
+        const QString name = QStringLiteral("Fx") + QString::number(j);
+        const QJsonObject stored = storedReturns.value(name).toObject();
+        QJsonObject record = fxReturn->toJsonObject();
+        const EffectsState::Slot& slot = state.slot(j);
+        for (const char* key : ReturnPresetKeys) {
+            record.remove(QLatin1String(key));
+        }
+        if (slot.held()) {
+            record.insert(QStringLiteral("fxPresetName"), slot.presetName);
+            record.insert(QStringLiteral("isFxFactoryPreset"), slot.factory);
+            record.insert(QStringLiteral("presetFx"), slot.params);
+        }
+        if (slot.type >= FXChannel::FXReverb && slot.type <= FXChannel::FXRoom) {
+            record.insert(QStringLiteral("fxType"), slot.type);
+        }
+        returns.insert(name, over(stored, record));
     }
     store(QStringLiteral("fxChannelData"), returns, true, failures);
     return failures;
@@ -431,104 +434,45 @@ void SystemDataFiles::loadAuxAndMaster()
     }
 }
 
-FxModel* SystemDataFiles::engineFor(int number) const
-{
-    if (number == 1) {
-        return m_model.fxModel1();
-    }
-    FxModel* engine = number == 2 ? m_model.fxModel2() : nullptr;
-    return engine && engine->type() == 0 ? engine : nullptr;
-}
-
-void SystemDataFiles::applyStoredPreset(FxModel* engine, int number, const QJsonObject& presets) const
-{
-    const QString prefix = enginePrefix(number);
-    engine->presetFx()->loadPresetFromJsonData(
-        presets.value(prefix + QStringLiteral("Name")).toString(),
-        indentedText(presets.value(prefix).toObject()),
-        presets.value(prefix + QStringLiteral("IsFactoryPreset")).toBool());
-}
-
 void SystemDataFiles::loadFx()
 {
     std::lock_guard<std::mutex> lock(s_lock);
-    for (QJsonObject& entry : m_waitingFx) {
-        entry = QJsonObject();
-    }
-    for (QJsonObject& record : m_waitingReturns) {
-        record = QJsonObject();
-    }
+    EffectsState& state = m_model.effectsState();
+    state.reset(EffectsState::Owner::Application);
     QJsonObject presets;
-    if (readSystemFile(path(QStringLiteral("fxPreset")), &presets) && !presets.isEmpty()) {
-        for (int number = 1; number <= 2; ++number) {
-            const bool stored = presets.value(enginePrefix(number)).isObject();
-            // Engine 2 takes its entry as the file has it, missing keys included.
-            if (FxModel* engine = engineFor(number); engine && (stored || number == 2)) {
-                applyStoredPreset(engine, number, presets);
-            } else if (stored) {
-                // No engine yet (no mixer, or the simulated one has not made it): the stored
-                // preset waits for it, and stays stored as it is until then.
-                m_waitingFx[number - 1] = engineEntry(presets, number);
-            }
-        }
-    }
+    readSystemFile(path(QStringLiteral("fxPreset")), &presets);
     QJsonObject returns;
-    if (!readSystemFile(path(QStringLiteral("fxChannelData")), &returns)) {
-        return;
-    }
+    readSystemFile(path(QStringLiteral("fxChannelData")), &returns);
     for (int j = 0; j < m_model.m_fxChannels.size(); ++j) {
         const QJsonObject record = returns.value(QStringLiteral("Fx") + QString::number(j)).toObject();
         m_model.m_fxChannels.at(j)->fromJsonObject(record);
-        if (j < MixerModel::FxChannelCount && !m_model.m_fxModels[j] &&
-            !record.value(QStringLiteral("fxPresetName")).toString().isEmpty()) {
-            m_waitingReturns[j] = record;
+        if (j >= EffectsState::SlotCount) {
+            continue;
         }
-    }
-}
-
-void SystemDataFiles::engineMade(int slot, bool receiving)
-{
-    if (slot < 0 || slot >= MixerModel::FxChannelCount) {
-        return;
-    }
-    const bool offline = m_model.inOfflineMode();
-    const int number = slot + 1;
-    FxModel* engine = number <= 2 ? engineFor(number) : nullptr;
-    if (engine && !m_waitingFx[slot].isEmpty()) {
-        if (offline) {
-            const QJsonObject entry = std::exchange(m_waitingFx[slot], QJsonObject());
-            applyStoredPreset(engine, number, entry);
-        } else if (receiving) {
-            // The mixer's own settings are taken: the engine's is newer than the stored one.
-            m_waitingFx[slot] = QJsonObject();
+        EffectsState::Slot slot;
+        const int type = record.value(QStringLiteral("fxType")).toInt(-1);
+        slot.type = type >= FXChannel::FXReverb && type <= FXChannel::FXRoom ? type : -1;
+        // The engine's entry (engines 1 and 2, the second as a reverb) over the return's copy,
+        // which files of earlier versions did not always keep up to date; an entry without a
+        // name does not hide a named copy.
+        const QString prefix = enginePrefix(j + 1);
+        const bool engineEntry = j < 2 && presets.value(prefix).isObject() &&
+                                 (j == 0 || slot.type < 0 || slot.type == FXChannel::FXReverb) &&
+                                 (!presets.value(prefix + QStringLiteral("Name")).toString().isEmpty() ||
+                                  record.value(QStringLiteral("fxPresetName")).toString().isEmpty());
+        if (engineEntry) {
+            slot.presetName = presets.value(prefix + QStringLiteral("Name")).toString();
+            slot.factory = presets.value(prefix + QStringLiteral("IsFactoryPreset")).toBool();
+            slot.params = presets.value(prefix).toObject();
+            if (j == 1 && slot.type < 0) {
+                slot.type = FXChannel::FXReverb;
+            }
+        } else if (!record.value(QStringLiteral("fxPresetName")).toString().isEmpty()) {
+            slot.presetName = record.value(QStringLiteral("fxPresetName")).toString();
+            slot.factory = record.value(QStringLiteral("isFxFactoryPreset")).toBool();
+            slot.params = record.value(QStringLiteral("presetFx")).toObject();
         }
-    }
-    QJsonObject& record = m_waitingReturns[slot];
-    FxModel* made = m_model.m_fxModels[slot];
-    if (record.isEmpty() || !made) {
-        return;
-    }
-    if (offline && record.value(QStringLiteral("fxType")).toInt(-1) == made->type()) {
-        // The return's own effects preset, as stored, over its type's default.
-        if (GlobalFXModel* fxReturn = m_model.getFxChannelByIndex(slot)) {
-            fxReturn->fxPreset()->loadPresetFromJsonData(
-                record.value(QStringLiteral("fxPresetName")).toString(),
-                indentedText(record.value(QStringLiteral("presetFx")).toObject()),
-                record.value(QStringLiteral("isFxFactoryPreset")).toBool());
-        }
-        record = QJsonObject();
-    } else if (offline || receiving) {
-        record = QJsonObject();
-    }
-}
-
-void SystemDataFiles::forgetWaiting()
-{
-    for (QJsonObject& entry : m_waitingFx) {
-        entry = QJsonObject();
-    }
-    for (QJsonObject& record : m_waitingReturns) {
-        record = QJsonObject();
+        state.setSlot(j, slot);
     }
 }
 

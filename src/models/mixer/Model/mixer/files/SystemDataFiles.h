@@ -10,7 +10,6 @@
 
 namespace Nestra {
 
-class FxModel;
 class MixerModel;
 
 // The mixer part of a saved system: files in the system folder, without extension, each
@@ -20,10 +19,12 @@ class MixerModel;
 // it as "<name>.invalid" before replacing it, and leaves it in place when that copy fails.
 //
 // A stored part is rewritten only when the run holds something newer for it: what was loaded
-// from it, or what the user or the mixer changed since. What the model cannot hold is kept as
-// stored: the aux sends and aux masters of buses the mixer model lacks, keys this version does
-// not write, and the preset of an effects engine that is not there (yet) - with no engine the
-// effects-preset file stays byte for byte, and an engine made later takes the stored preset.
+// from it, or what the user or the mixer changed since; the effects-preset file stays byte for
+// byte while its content would not change. What the model cannot hold is kept as stored: the aux sends and
+// aux masters of buses the mixer model lacks, keys this version does not write, and the preset of an effects
+// engine the effects state holds nothing for. The effects state is stored in two files, each engine's preset
+// in "fxPreset" (engine 1, and engine 2 when it is a reverb) and again with its effects return in
+// "fxChannelData"; a load takes the engine's entry over the return's copy.
 class SystemDataFiles
 {
 public:
@@ -45,15 +46,6 @@ public:
     void loadAuxAndMaster();
     void loadFx();
 
-    // The mixer reported the effects engine of slot 0..3 (just made). The preset stored for
-    // that engine (slot 0 is engine 1, slot 1 engine 2 when a reverb) and the effects preset
-    // stored with the slot's effects return, when they still wait for an engine: the simulated
-    // mixer's engine takes them; a connected mixer's keeps its own when its settings are being
-    // received (`receiving`), and otherwise they wait for the system to be sent.
-    void engineMade(int slot, bool receiving);
-    // The model no longer holds the loaded system's files (it takes the mixer's settings).
-    void forgetWaiting();
-
     static constexpr const char* AppVersion = SystemDataAppVersion;
 
 private:
@@ -63,17 +55,7 @@ private:
     // could not write or remove goes into failures.
     void store(const QString& name, QJsonObject object, bool removeWhenEmpty, Failures& failures);
 
-    // The effects engine that takes the preset stored as engine `number`, or null.
-    FxModel* engineFor(int number) const;
-    void applyStoredPreset(FxModel* engine, int number, const QJsonObject& presets) const;
-
     MixerModel& m_model;
-    // The stored effects-preset entries (the keys "fxPreset<n>...") of engines 1 and 2 that no
-    // engine has taken since the load: empty for none.
-    QJsonObject m_waitingFx[2];
-    // The stored records of the effects returns whose slot had no engine at the load: the
-    // engine resets the return's effects preset to its type's default when it comes.
-    QJsonObject m_waitingReturns[4];
     // Serialises every save and load of the system files; not recursive.
     static std::mutex s_lock;
 };

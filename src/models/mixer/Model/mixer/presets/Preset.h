@@ -153,6 +153,13 @@ protected:
 
     // True, clearing the pending request, when a request for exactly this name is pending.
     bool takeRequest(const QString& presetName);
+    // A preset asked for has not come yet.
+    bool loadPending() const { return m_pendingLoad; }
+    // Shows presetName as the current preset, at its place in the lists (-1 when absent).
+    void showCurrentPreset(const QString& presetName)
+    {
+        setCurrentPreset(presetName, listPosition(presetName));
+    }
     // Sends every non-null working value in ascending key order as "SETD^<prefix><key>^<value>",
     // once per prefix ("i.3", "l.0" ...), all prefixes of one key before the next key.
     void sendValues(const QByteArrayList& prefixes);

@@ -1,6 +1,8 @@
 #include "Model/mixer/presets/PresetFx.h"
 
 #include "MixerLink/IMixerLink.h"
+#include "MixerLink/OfflinePresets.h"
+#include "Model/mixer/EffectsState.h"
 #include "Model/mixer/MixerModel.h"
 
 #include <cmath>
@@ -31,7 +33,17 @@ PresetFx::PresetFx(MixerModel* model, QObject* parent)
     if (!model) {
         return;
     }
-    connect(model, &MixerModel::fxParamChanged, this, &PresetFx::onParamChanged);
+    m_state = &model->effectsState();
+    connect(m_state, &EffectsState::slotChanged, this, [this](int index) {
+        if (index == m_fxIndex) {
+            showState();
+        }
+    });
+    connect(m_state, &EffectsState::paramChanged, this, [this](int index, const QString& key, double value) {
+        if (index == m_fxIndex) {
+            storeValue(key, value);
+        }
+    });
     if (IMixerLink* link = model->mixerLink()) {
         connect(link, &IMixerLink::fxPresetData, this, &PresetFx::onPresetData);
         connect(link, &IMixerLink::loadOfflineUserPresetList, this, &PresetFx::onLoadOfflineUserPresets);
@@ -56,21 +68,51 @@ bool PresetFx::selectEffectType(int type)
         return false;
     }
     setPresetDirectory(kind);
-    loadPreset(defaultPreset, false);
     return true;
+}
+
+void PresetFx::loadPreset(const QString& presetName, bool fromCache)
+{
+    Preset::loadPreset(presetName, fromCache);
+    const MixerModel* model = mixerModel();
+    if (!model || presetName.isEmpty() || !loadPending() || !model->isDisconnected() ||
+        model->inOfflineMode()) {
+        return;
+    }
+    QString error;
+    const QByteArray values = OfflinePresets::presetValues(presetKind(), presetName, &error);
+    if (!values.isEmpty()) {
+        onPresetData(presetName, QString::fromUtf8(values), true);
+    }
 }
 
 void PresetFx::setFxIndex(int index)
 {
     if (index != m_fxIndex) {
         m_fxIndex = index;
+        showState();
         emit fxIndexChanged(index);
+    }
+}
+
+void PresetFx::showState()
+{
+    if (!m_state || m_fxIndex < 0) {
+        return;
+    }
+    const EffectsState::Slot& slot = m_state->slot(m_fxIndex);
+    for (auto it = slot.params.constBegin(); it != slot.params.constEnd(); ++it) {
+        storeValue(it.key(), it.value());
+    }
+    if (!loadPending() && slot.presetName != presetName()) {
+        showCurrentPreset(slot.presetName);
     }
 }
 
 void PresetFx::onParamChanged(int engineIndex, const QString& param, const QString& val)
 {
-    if (engineIndex != m_fxIndex || presetJsonData().isEmpty()) {
+    // With a mixer model the effects state takes the reports and this object shows it.
+    if (m_state || engineIndex != m_fxIndex || presetJsonData().isEmpty()) {
         return;
     }
     const QString key = QLatin1Char('.') + param;
@@ -87,9 +129,13 @@ void PresetFx::onPresetData(const QString& presetName, const QString& presetJson
         return;
     }
     Preset::onPresetData(presetName, presetJsonData, factory);
-    if (m_fxIndex >= 0) {
-        sendValues({"f." + QByteArray::number(m_fxIndex)});
+    if (m_fxIndex < 0) {
+        return;
     }
+    if (m_state) {
+        m_state->setPreset(m_fxIndex, presetName, factory, Preset::presetJsonData());
+    }
+    sendValues({"f." + QByteArray::number(m_fxIndex)});
 }
 
 } // namespace Nestra

@@ -4,8 +4,13 @@
 
 namespace Nestra {
 
-// The preset of one of the mixer's four effects engines. Its kind word follows the
-// engine's effect type ("fxrev", "fxdel", "fxcho", "fxroom"); a received preset is sent as
+class EffectsState;
+
+// The preset of one of the mixer's four effects engines, as the engine's model and the
+// engine's effects return show it. Its kind word follows the engine's effect type ("fxrev",
+// "fxdel", "fxcho", "fxroom"). The preset itself is the mixer model's effects state for the
+// engine's slot: the object shows the state's name and values, and a preset it loads (a pick,
+// a venue) goes into the state once its values arrive and is sent as
 // "SETD^f.<fxIndex><key>^<value>" for ".par1" to ".par6".
 class PresetFx : public Preset
 {
@@ -18,16 +23,20 @@ public:
     int fxIndex() const { return m_fxIndex; }
     // Replaces the kind word (folder and commands); refreshes, emits and sends nothing.
     void setPresetDirectory(const QString& kind) { setPresetKind(kind); }
-    // For effect types 0 to 3 (reverb, delay, chorus, room): takes the type's kind word and
-    // asks for its default preset. False, changing nothing, for any other type.
+    // For effect types 0 to 3 (reverb, delay, chorus, room): takes the type's kind word. False,
+    // changing nothing, for any other type.
     bool selectEffectType(int type);
+
+    // Asks for the preset as the base does. Where nothing can answer (no mixer and no
+    // simulation of one), a factory preset built into the application is applied at once.
+    void loadPreset(const QString& presetName, bool fromCache = false) override;
 
     // The kind word and default preset of an effect type; false for no such type.
     static bool effectTypePreset(int type, QString* kind, QString* defaultPreset);
 
 public slots:
     void setFxIndex(int index);
-    // An engine parameter ("par1" ...) of engine engineIndex was applied.
+    // The engine's reports reach the effects state, which this object shows.
     void onParamChanged(int engineIndex, const QString& param, const QString& val) override;
     void onPresetData(const QString& presetName, const QString& presetJsonData, bool factory) override;
     void onLoadOfflineUserPresets() { loadLocalPresetNames(); }
@@ -36,6 +45,11 @@ signals:
     void fxIndexChanged(int fxIndex);
 
 private:
+    // Shows the state of the slot fxIndex: its parameters, and its name unless a preset asked
+    // for here is still on its way.
+    void showState();
+
+    EffectsState* m_state = nullptr;
     int m_fxIndex = -1;
 };
 

@@ -1,0 +1,268 @@
+// The effects presets of saved systems end to end: the whole application, started as the product
+// starts on a virtual X server in a private home, with no mixer. A RivoA ("Club") is made on the
+// lobby page with "Cathedral" picked on the effects panel's Global Reverb selector, a RivoC
+// ("Hall") through the list with "Cathedral" picked on its first return strip and "Large Hall"
+// on its second engine; then Club, Hall and Club again are loaded in turn. After each Load the
+// effects panel of the second input (its preset selector and its reverb rows) and the return
+// strips show the system's own presets, as the engine models hold them.
+// The pictures are effects-<n>-<system>-panel.png and effects-<n>-<system>-returns.png in the
+// folder OMBREL_SCREENSHOT_DIR names. The exit status is the number of failed checks.
+
+#include "ApplicationRun.h"
+#include "ChannelInfo.h"
+#include "Model/lobby/LobbySystemDataModel.h"
+#include "Model/lobby/LobbySystemListModel.h"
+#include "Model/mixer/EffectsState.h"
+#include "Model/mixer/FxModel.h"
+#include "Model/mixer/GlobalFXModel.h"
+#include "Model/mixer/InstrumentBase.h"
+#include "Model/mixer/MixerChModel.h"
+#include "Model/mixer/MixerModel.h"
+#include "Model/mixer/presets/PresetFx.h"
+#include "TestEnvironment.h"
+
+#include <QQmlContext>
+#include <QQuickItem>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int Channel = 1;
+
+struct System
+{
+    const char* name;
+    int type;
+    const char* first;
+    const char* second; // the second engine's, a RivoC's second reverb; null for none
+};
+
+const System Club{"Club", 1, "Cathedral", nullptr};
+const System Hall{"Hall", 3, "Cathedral", "Large Hall"};
+
+class EffectsRun : public AppDriver
+{
+public:
+    EffectsRun(QQuickWindow* window, Nestra::LobbySystemListModel* systems, Nestra::MixerModel* mixer)
+        : AppDriver(window, "effects")
+        , m_systems(systems)
+        , m_mixer(mixer)
+    {}
+
+    bool ready() { return opened({m_systems, m_mixer}, "the scene has the saved systems and the mixer"); }
+
+    void make()
+    {
+        createFirstSystem(QString::fromLatin1(Club.name), Club.type);
+        closeGuidance();
+        prepare(Club, false);
+        m_systems->createNewSystem(QString::fromLatin1(Hall.name));
+        Nestra::LobbySystemDataModel* record = m_systems->editingLobbySystem();
+        record->setSystemTypeIndex(Hall.type);
+        record->setVenueType(QStringLiteral("NONE"));
+        m_systems->addSystemToExistingList(true);
+        waitFor([this] { return inUse(Hall); }, 15000);
+        closeGuidance();
+        prepare(Hall, true);
+    }
+
+    void loadInTurn()
+    {
+        int turn = 0;
+        for (const System* system : {&Club, &Hall, &Club}) {
+            ++turn;
+            const int row = rowOf(*system);
+            m_systems->setSyncAction(Nestra::LobbySystemListModel::SyncSend);
+            m_systems->setCurrentLobbySystem(row);
+            waitFor([&] { return inUse(*system) && shows(*system); }, 15000);
+            closeGuidance();
+            check(inUse(*system) && shows(*system), "load: the engines show the system's own presets");
+            const QString prefix =
+                QStringLiteral("effects-%1-%2").arg(turn).arg(QString::fromLatin1(system->name).toLower());
+            checkPanel(*system, prefix + QStringLiteral("-panel"));
+            checkReturns(*system, prefix + QStringLiteral("-returns"));
+        }
+    }
+
+private:
+    int rowOf(const System& system) const
+    {
+        for (int row = 1; row < m_systems->rowCount(); ++row) {
+            if (m_systems->getIndexData(row).toString() == QLatin1String(system.name)) {
+                return row;
+            }
+        }
+        return -1;
+    }
+
+    bool inUse(const System& system) const
+    {
+        return m_systems->currentSystemName() == QLatin1String(system.name) &&
+               static_cast<int>(m_mixer->rivoModel()) == system.type && m_mixer->fxModel1() &&
+               (!system.second || m_mixer->fxModel2());
+    }
+
+    // The engines, their preset objects and the returns' hold the system's presets.
+    bool shows(const System& system) const
+    {
+        const auto holds = [this](int slot, const char* preset) {
+            const Nestra::FxModel* engine = m_mixer->fxModel(slot);
+            const Nestra::GlobalFXModel* fxReturn = m_mixer->getFxChannelByIndex(slot);
+            return engine && engine->presetFx()->presetName() == QLatin1String(preset) &&
+                   fxReturn->fxPreset()->presetName() == QLatin1String(preset) &&
+                   engine->presetFx()->presetJsonData() == m_mixer->effectsState().slot(slot).params &&
+                   fxReturn->fxPreset()->presetJsonData() == m_mixer->effectsState().slot(slot).params;
+        };
+        return holds(0, system.first) && (!system.second || holds(1, system.second));
+    }
+
+    // The system just made: its presets picked (on the Global Reverb selector or the return
+    // strip) once its engines came, and an instrument on the second input.
+    void prepare(const System& system, bool onReturn)
+    {
+        waitFor([&] { return inUse(system); }, 15000);
+        check(inUse(system), "make: the system is in use with its engines");
+        if (!inUse(system)) {
+            return;
+        }
+        // The venue's preset comes with a new system's first engine; the user's pick after it.
+        settle();
+        pick(0, system.first, onReturn);
+        if (system.second) {
+            pick(1, system.second, !onReturn);
+        }
+        m_mixer->addInstrumentAtChannelSlot(Channel, Nestra::InstrumentBase::Male,
+                                            Nestra::InstrumentBase::Vocal);
+        waitFor([&] { return shows(system); });
+        check(shows(system), "make: the picked presets are the engines' and the returns'");
+    }
+
+    void pick(int slot, const char* preset, bool onReturn)
+    {
+        Nestra::PresetFx* selector =
+            onReturn ? m_mixer->getFxChannelByIndex(slot)->fxPreset() : m_mixer->fxModel(slot)->presetFx();
+        selector->loadPreset(QString::fromLatin1(preset));
+        waitFor([&] { return m_mixer->effectsState().slot(slot).presetName == QLatin1String(preset); });
+    }
+
+    // The second input's effects panel: the Global Reverb selector names the first engine's
+    // preset and each reverb row stands where the engine's value puts it.
+    void checkPanel(const System& system, const QString& picture)
+    {
+        Nestra::MixerChModel* strip = m_mixer->getChModel(Channel);
+        strip->setChannelView(Nestra::ChannelInfo::DynamicView);
+        settle();
+        QQuickItem* tabs = shownIn("advancedTab");
+        check(tabs != nullptr, "panel: the strip shows its tabs");
+        if (!tabs) {
+            return;
+        }
+        tabs->setProperty("currentIndex", 2);
+        settle();
+        QQuickItem* panel = shownIn("MixerFxPanel");
+        // The first engine's tile, as the user picks it (a Load's engines select their own tiles).
+        const QVariantList tiles = panel ? panel->property("tiles").toList() : QVariantList();
+        QObject* first = tiles.isEmpty() ? nullptr : tiles.first().value<QObject*>();
+        auto* button = first ? qvariant_cast<QQuickItem*>(first->property("button")) : nullptr;
+        check(button != nullptr, "panel: the effects tab shows the first engine's tile");
+        if (button) {
+            click(button);
+            settle();
+        }
+        QQuickItem* control = panel ? child(panel, "fxPresetControl") : nullptr;
+        check(control != nullptr, "panel: the effects tab shows its preset selector");
+        if (control) {
+            const auto* preset = qvariant_cast<Nestra::PresetFx*>(control->property("preset"));
+            check(preset == m_mixer->fxModel1()->presetFx() &&
+                      preset->presetName() == QLatin1String(system.first),
+                  "panel: the Global Reverb selector names the first engine's preset");
+            const Nestra::EffectsState::Slot& held = m_mixer->effectsState().slot(0);
+            int placed = 0;
+            const char* const sliders[] = {"reverbTimeSlider", "reverbHfSlider", "reverbBassSlider",
+                                           "reverbLPFSlider", "reverbHPFSlider"};
+            for (int n = 0; n < 5; ++n) {
+                QQuickItem* slider = child(panel, sliders[n]);
+                const double value = held.params.value(QStringLiteral(".par%1").arg(n + 1)).toDouble();
+                placed += slider && qAbs(slider->property("value").toDouble() - value) < 1e-9 ? 1 : 0;
+            }
+            check(placed == 5, "panel: every reverb row stands at the preset's value");
+        }
+        shootAs(picture);
+        strip->setChannelView(Nestra::ChannelInfo::NormalView);
+        settle();
+    }
+
+    // The return strips at the end of the strip row name their engines' presets.
+    void checkReturns(const System& system, const QString& picture)
+    {
+        QQuickItem* row = item("chList");
+        QMetaObject::invokeMethod(row, "positionViewAtEnd");
+        settle();
+        // The returns in the order the row shows them.
+        QList<QQuickItem*> infos = shownNamed(row, QStringLiteral("fxStripInfo"));
+        std::sort(infos.begin(), infos.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->mapToScene(QPointF()).x() < b->mapToScene(QPointF()).x();
+        });
+        QStringList names;
+        for (QQuickItem* info : infos) {
+            names << info->property("channelPresetText").toString();
+        }
+        check(names.value(0) == QLatin1String(system.first) &&
+                  (!system.second || names.value(1) == QLatin1String(system.second)),
+              "returns: the return strips name their engines' presets");
+        if (names.value(0) != QLatin1String(system.first)) {
+            qInfo("effects: the return strips show %s", qPrintable(names.join(QStringLiteral(", "))));
+        }
+        shootAs(picture);
+        QMetaObject::invokeMethod(row, "positionViewAtBeginning");
+        settle();
+    }
+
+    // The shown items of that name below root, in the order the visual tree holds them.
+    static QList<QQuickItem*> shownNamed(QQuickItem* root, const QString& name)
+    {
+        QList<QQuickItem*> found;
+        for (QQuickItem* item : root->childItems()) {
+            if (!item->isVisible()) {
+                continue;
+            }
+            if (item->objectName() == name) {
+                found << item;
+            }
+            found << shownNamed(item, name);
+        }
+        return found;
+    }
+
+    // The one shown item of that name in the window.
+    QQuickItem* shownIn(const char* name) const
+    {
+        return shownNamed(m_window->contentItem(), QLatin1String(name)).value(0);
+    }
+
+    Nestra::LobbySystemListModel* m_systems;
+    Nestra::MixerModel* m_mixer;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    OmbrelTest::TestEnvironment environment;
+    return runWholeApplication(
+        argc, argv, QStringLiteral("effects"), RunNetworking::Quiet,
+        [](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
+            QQmlContext* context = engine.rootContext();
+            auto* systems = qobject_cast<Nestra::LobbySystemListModel*>(
+                context->contextProperty(QStringLiteral("lobbySystemListModel")).value<QObject*>());
+            auto* mixer = qobject_cast<Nestra::MixerModel*>(
+                context->contextProperty(QStringLiteral("mixerModel")).value<QObject*>());
+            EffectsRun run(&window, systems, mixer);
+            if (run.ready()) {
+                run.make();
+                run.loadInTurn();
+            }
+            return run.finish(log);
+        });
+}

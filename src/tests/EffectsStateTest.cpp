@@ -1,0 +1,649 @@
+// The effects presets of saved systems the application made and saved, followed through every
+// place that holds them: the engine model the effects panel shows (its preset and its own
+// values), the effects return strip (its preset and its values), the last values the mixer was
+// sent for each parameter, and the two files the system keeps them in. Loaded offline across
+// mixer models and in turn, sent to a mixer and loaded while one is connected with its engines
+// reported in its opening dump, after the send's window or never, a venue chosen before any
+// engine exists, and a mixer's own reverb received.
+#include "Model/mixer/EffectsState.h"
+#include "FakeMixerEngines.h"
+#include "FakeMixerPresets.h"
+#include "MixerLink/OfflinePresets.h"
+#include "Model/lobby/LobbySystemDataModel.h"
+#include "Model/mixer/FxModel.h"
+#include "Model/mixer/GlobalFXModel.h"
+#include "Model/mixer/InstrumentBase.h"
+#include "Model/mixer/MixerChModel.h"
+#include "Model/mixer/ReverbFxModel.h"
+#include "Model/mixer/files/LastMixerFile.h"
+#include "Model/mixer/presets/PresetFx.h"
+#include "PrivateDataFolder.h"
+#include "SavedSystemsRun.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QTest>
+
+#include <array>
+
+using namespace Nestra;
+
+namespace {
+
+const QString Cathedral = QStringLiteral("Cathedral");
+const QString LargeHall = QStringLiteral("Large Hall");
+const QString MediumHall = QStringLiteral("Medium Hall");
+const QString DefaultReverb = QStringLiteral("Default Reverb");
+
+// A reverb preset as the places that hold it should show it: its name and every parameter
+// (".par1" to ".par6", null where nothing is known).
+struct Reverb
+{
+    QString name;
+    QJsonObject params;
+};
+
+Reverb factoryReverb(const QString& name)
+{
+    QString error;
+    const QJsonObject values =
+        QJsonDocument::fromJson(OfflinePresets::presetValues(QStringLiteral("fxrev"), name, &error)).object();
+    EXPECT_EQ(values.size(), 6) << name.toStdString() << error.toStdString();
+    return {name, values};
+}
+
+// The fake mixer's own reverb, as a mixer reports it: five parameters, no ".par6", no name.
+Reverb fakeMixersReverb()
+{
+    Reverb reverb{QString(), EffectsState::emptyParams()};
+    const FakeMixerEngine engine = fakeMixerEngines("rivoc").first();
+    for (int n = 0; n < 5; ++n) {
+        reverb.params.insert(QStringLiteral(".par%1").arg(n + 1), engine.params[std::size_t(n)]);
+    }
+    return reverb;
+}
+
+QJsonObject readObject(const QString& path)
+{
+    return QJsonDocument::fromJson(OmbrelTest::readFile(path)).object();
+}
+
+// What the mixer runs on a slot: the value of the last command it was sent for each parameter.
+QJsonObject lastSent(const QList<QByteArray>& lines, int slot)
+{
+    QJsonObject values = EffectsState::emptyParams();
+    const QByteArray prefix = "SETD^f." + QByteArray::number(slot) + ".par";
+    for (const QByteArray& line : lines) {
+        if (line.startsWith(prefix)) {
+            const QList<QByteArray> fields = line.split('^');
+            values.insert(QStringLiteral(".par") + QString::fromLatin1(fields.at(1).mid(prefix.size() - 5)),
+                          fields.value(2).toDouble());
+        }
+    }
+    return values;
+}
+
+// The places a reverb preset is held.
+enum Place
+{
+    Engine = 1, // the engine model the effects panel shows: its preset and its own values
+    Return = 2, // the effects return strip: its preset and its values
+    Mixer = 4,  // the last value the mixer was sent for each parameter
+    Files = 8,  // the engine's entry in "fxPreset" and the return's record in "fxChannelData"
+    Everywhere = 15,
+};
+
+// Where the reverb of one slot shows, runs and is stored, each place against `expected`,
+// parameter by parameter: empty when every place holds it. `sent` is what the mixer was sent;
+// `folder` the system's folder.
+QStringList differences(const MixerModel& mixer, int slot, const Reverb& expected,
+                        const QList<QByteArray>& sent, const QString& folder, int places = Everywhere)
+{
+    QStringList found;
+    const auto compare = [&](const QString& where, const QString& name, const QJsonObject& values,
+                             int count = 6) {
+        if (name != expected.name) {
+            found << QStringLiteral("%1 is named \"%2\"").arg(where, name);
+        }
+        for (int n = 1; n <= count; ++n) {
+            const QString key = QStringLiteral(".par%1").arg(n);
+            if (values.value(key) != expected.params.value(key)) {
+                found << QStringLiteral("%1 has %2 %3, not %4")
+                             .arg(where, key,
+                                  QString::fromUtf8(QJsonDocument(QJsonObject{{key, values.value(key)}})
+                                                        .toJson(QJsonDocument::Compact)),
+                                  expected.params.value(key).toVariant().toString());
+            }
+        }
+    };
+    const auto own = [](auto read) {
+        QJsonObject values;
+        for (int n = 1; n <= 5; ++n) {
+            values.insert(QStringLiteral(".par%1").arg(n), read(n));
+        }
+        return values;
+    };
+    const QString engineName = QStringLiteral("engine %1").arg(slot + 1);
+    if (!(places & Engine)) {
+    } else if (const auto* engine = qobject_cast<const ReverbFxModel*>(mixer.fxModel(slot))) {
+        compare(engineName + QStringLiteral("'s preset"), engine->presetFx()->presetName(),
+                engine->presetFx()->presetJsonData());
+        const double values[] = {engine->reverbTime(), engine->reverbHF(), engine->reverbBass(),
+                                 engine->reverbLPF(), engine->reverbHPF()};
+        compare(engineName, expected.name, own([&](int n) { return values[n - 1]; }), 5);
+    } else {
+        found << engineName + QStringLiteral(" is no reverb model");
+    }
+    const GlobalFXModel* fxReturn = mixer.getFxChannelByIndex(slot);
+    if (places & Return) {
+        compare(QStringLiteral("return %1's preset").arg(slot + 1), fxReturn->fxPreset()->presetName(),
+                fxReturn->fxPreset()->presetJsonData());
+        compare(QStringLiteral("return %1").arg(slot + 1), expected.name, own([&](int n) {
+                    return fxReturn->engineParam(
+                        static_cast<GlobalFXModel::EngineParam>(GlobalFXModel::ReverbTime + n - 1));
+                }),
+                5);
+    }
+    if (places & Mixer) {
+        compare(QStringLiteral("the mixer's engine %1").arg(slot + 1), expected.name, lastSent(sent, slot));
+    }
+    if (!(places & Files)) {
+        return found;
+    }
+    if (slot < 2) {
+        const QJsonObject presets = readObject(folder + QStringLiteral("/fxPreset"));
+        const QString prefix = QStringLiteral("fxPreset%1").arg(slot + 1);
+        compare(QStringLiteral("the stored ") + prefix,
+                presets.value(prefix + QStringLiteral("Name")).toString(), presets.value(prefix).toObject());
+    }
+    const QJsonObject record = readObject(folder + QStringLiteral("/fxChannelData"))
+                                   .value(QStringLiteral("Fx%1").arg(slot))
+                                   .toObject();
+    compare(QStringLiteral("the stored Fx%1").arg(slot),
+            record.value(QStringLiteral("fxPresetName")).toString(),
+            record.value(QStringLiteral("presetFx")).toObject());
+    return found;
+}
+
+std::string told(const QStringList& found)
+{
+    return found.join(QStringLiteral("\n")).toStdString();
+}
+
+// A system as the user makes it: its mixer model, the preset picked for engine 1 (on the
+// effects panel's Global Reverb selector or on the return strip) and for a second reverb
+// engine, and whether every input gets an instrument with aux sends of its own.
+struct Made
+{
+    QString name;
+    int type;
+    QString preset;
+    bool onReturn = false;
+    QString second = QString();
+    bool instruments = false;
+};
+
+class EffectsStateTest : public ::testing::Test
+{
+protected:
+    QString data() const { return folder.path(); }
+    QString systemFolder(const QString& name) const { return data() + QStringLiteral("/MySystems/") + name; }
+
+    // Picks a preset for slot on the Global Reverb selector (the engine's preset) or the return
+    // strip, as the screens do; true once it is the slot's.
+    static bool pick(MixerModel& mixer, int slot, const QString& preset, bool onReturn)
+    {
+        PresetFx* selector = onReturn || !mixer.fxModel(slot) ? mixer.getFxChannelByIndex(slot)->fxPreset()
+                                                              : mixer.fxModel(slot)->presetFx();
+        selector->loadPreset(preset);
+        return OmbrelTest::waitFor([&] {
+            return mixer.effectsState().slot(slot).presetName == preset &&
+                   mixer.getFxChannelByIndex(slot)->fxPreset()->presetName() == preset;
+        });
+    }
+
+    // The application makes each system in the lobby and loads it (no mixer: the simulated one
+    // of its model), picks its presets once its engines came, and saves it as it goes on. Each
+    // place shows what was picked, and the two files agree.
+    void make(const QList<Made>& made)
+    {
+        SavedSystemsRun run(data(), 50);
+        for (const Made& system : made) {
+            SCOPED_TRACE(system.name.toStdString());
+            run.list.createNewSystem(system.name);
+            run.list.editingLobbySystem()->setSystemTypeIndex(system.type);
+            run.list.addSystemToExistingList(true);
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.loaded(system.name); }));
+            ASSERT_TRUE(run.engineMade());
+            // The venue preset of a new system comes with the engine; the user's pick after it.
+            QTest::qWait(300);
+            ASSERT_TRUE(pick(run.mixer, 0, system.preset, system.onReturn));
+            if (!system.second.isEmpty()) {
+                ASSERT_TRUE(pick(run.mixer, 1, system.second, !system.onReturn));
+            }
+            if (system.instruments) {
+                for (int channel = 0; channel < run.mixer.numInputs(); ++channel) {
+                    run.mixer.addInstrumentAtChannelSlot(channel, InstrumentBase::Male,
+                                                         InstrumentBase::Vocal);
+                    MixerChModel* strip = run.mixer.getChModel(channel);
+                    for (int aux = 0; aux < run.mixer.numAux(); ++aux) {
+                        strip->setAuxSendGain(aux, 0.01 * (system.type + channel + aux + 1), false, false);
+                    }
+                }
+            }
+            // The simulated mixer echoes what it is sent.
+            QTest::qWait(300);
+            run.list.onApplicationStateChanged(Qt::ApplicationActive);
+            run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+            EXPECT_EQ(differences(run.mixer, 0, factoryReverb(system.preset), run.sent(),
+                                  systemFolder(system.name)),
+                      QStringList());
+            if (!system.second.isEmpty()) {
+                EXPECT_EQ(differences(run.mixer, 1, factoryReverb(system.second), run.sent(),
+                                      systemFolder(system.name)),
+                          QStringList());
+            }
+        }
+    }
+
+    // Every file of every system, by path below the data folder.
+    QMap<QString, QByteArray> storedFiles() const
+    {
+        QMap<QString, QByteArray> files;
+        QDirIterator it(data() + QStringLiteral("/MySystems"), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (!path.endsWith(QLatin1String("mySystems.json"))) {
+                files.insert(path.mid(data().size() + 1), OmbrelTest::readFile(path));
+            }
+        }
+        return files;
+    }
+
+    PrivateDataFolder folder;
+};
+
+} // namespace
+
+// Offline Loads across mixer models, in turn, and after a restart: every system shows, sends
+// and keeps its own presets whichever model was loaded before and whichever selector picked
+// them; a RivoA shows no engine a larger model left; a new system starts from its engine's own
+// default, not from the preset of the system before.
+TEST_F(EffectsStateTest, OfflineLoadsAcrossModelsShowSendAndStoreEachSystemsOwnPreset)
+{
+    make({{QStringLiteral("Club"), 1, Cathedral},
+          {QStringLiteral("Hall"), 3, Cathedral, true, LargeHall},
+          {QStringLiteral("Band"), 2, Cathedral, true}});
+    const QMap<QString, QList<Reverb>> expected{
+        {QStringLiteral("Club"), {factoryReverb(Cathedral)}},
+        {QStringLiteral("Hall"), {factoryReverb(Cathedral), factoryReverb(LargeHall)}},
+        {QStringLiteral("Band"), {factoryReverb(Cathedral)}},
+    };
+    const auto check = [&](SavedSystemsRun& run, const QString& name) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(run.load(name));
+        ASSERT_TRUE(run.engineMade());
+        const QList<Reverb>& reverbs = expected.value(name);
+        const auto shown = [&] {
+            return differences(run.mixer, 0, reverbs.first(), run.sent(), QString(), Engine | Return | Mixer);
+        };
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return shown().isEmpty(); })) << told(shown());
+        // Whatever came on the way (the engines' echoes, their reports) has come.
+        QTest::qWait(500);
+        run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+        for (int slot = 0; slot < reverbs.size(); ++slot) {
+            EXPECT_EQ(differences(run.mixer, slot, reverbs.at(slot), run.sent(), systemFolder(name)),
+                      QStringList());
+        }
+        if (run.mixer.rivoModel() == MixerModel::RIVOA) {
+            EXPECT_EQ(run.mixer.fxModel4(), nullptr) << "a RivoA has three engines";
+        }
+        run.list.onApplicationStateChanged(Qt::ApplicationActive);
+    };
+    {
+        SavedSystemsRun run(data(), 200);
+        for (const char* name : {"Hall", "Club", "Band", "Hall", "Club", "Hall"}) {
+            check(run, QString::fromLatin1(name));
+        }
+        // A new system of the model in use: its engine's own default, on every place.
+        run.list.createNewSystem(QStringLiteral("Fresh"));
+        run.list.editingLobbySystem()->setSystemTypeIndex(3);
+        run.list.addSystemToExistingList(true);
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.loaded(QStringLiteral("Fresh")); }));
+        QTest::qWait(300);
+        EXPECT_EQ(
+            differences(run.mixer, 0, factoryReverb(DefaultReverb), run.sent(), QString(), Engine | Return),
+            QStringList());
+        const PresetFx* selector = run.mixer.fxModel1()->presetFx();
+        EXPECT_EQ(selector->currentPresetIndex(), selector->factoryPresetList().indexOf(DefaultReverb));
+    }
+    SavedSystemsRun run(data(), 50);
+    for (const char* name : {"Club", "Hall"}) {
+        check(run, QString::fromLatin1(name));
+    }
+}
+
+// When the fake mixer reports its effects engines.
+enum class Engines
+{
+    InTheOpeningDump,
+    AfterTheSendsWindow,
+    Never,
+};
+
+// A system sent to a mixer as it connects, or loaded while one is connected: the mixer is sent
+// the system's presets, never an engine type's default, wherever its engines are reported; the
+// panels show them and the files keep them. Where the mixer never reports an engine, the
+// system's presets stay stored and a preset the user picks on the return strip is stored.
+TEST_F(EffectsStateTest, ASendAndALoadWhileConnectedShowSendAndStoreTheSystemsPresets)
+{
+    make({{QStringLiteral("Hall"), 3, Cathedral, false, LargeHall}});
+    const QString hall = systemFolder(QStringLiteral("Hall"));
+    struct Case
+    {
+        const char* what;
+        bool loadWhileConnected;
+        Engines engines;
+    };
+    const Case cases[] = {
+        {"sent, engines in the opening dump", false, Engines::InTheOpeningDump},
+        {"sent, engines after the send's window", false, Engines::AfterTheSendsWindow},
+        {"sent, engines never reported", false, Engines::Never},
+        {"loaded, engines in the opening dump", true, Engines::InTheOpeningDump},
+        {"loaded, engines reported later", true, Engines::AfterTheSendsWindow},
+        {"loaded, engines never reported", true, Engines::Never},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeMixer fake("SETS^model^rivoc\n");
+        ASSERT_TRUE(fake.listening()) << fake.errorString().toStdString();
+        fake.answerKeepAlive = true;
+        fake.lineReceived = [&fake](const QByteArray& line) {
+            QString error;
+            const QByteArray answer = fakeMixerPresetAnswer(line, &error);
+            if (!answer.isEmpty()) {
+                fake.send(answer + '\n');
+            }
+        };
+        if (c.engines == Engines::InTheOpeningDump) {
+            fake.openingDump = fakeMixerEngineReport("rivoc");
+        }
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
+        // Each case starts with no mixer remembered from an earlier one.
+        QFile::remove(LastMixerFile::path());
+        {
+            // No simulated engine comes before the mixer's.
+            SavedSystemsRun run(data(), 60000);
+            run.mixer.setSendDrainMs(200);
+            QSignalSpy allCommands(&run.mixer, &MixerModel::allCommandsReceived);
+            QSignalSpy sentSystem(&run.mixer, &MixerModel::dataSent);
+            if (c.loadWhileConnected) {
+                run.list.setSyncAction(LobbySystemListModel::SyncReceive);
+                run.mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivoc"));
+                ASSERT_TRUE(OmbrelTest::waitFor([&] { return allCommands.count() > 0; }));
+                ASSERT_TRUE(run.startLoad(QStringLiteral("Hall")));
+                ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.loaded(QStringLiteral("Hall")); }));
+            } else {
+                ASSERT_TRUE(run.load(QStringLiteral("Hall")));
+                // The link hears of the Send (the list starts on it without saying so).
+                run.list.setSyncAction(LobbySystemListModel::SyncReceive);
+                run.list.setSyncAction(LobbySystemListModel::SyncSend);
+                run.mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivoc"));
+                ASSERT_TRUE(OmbrelTest::waitFor([&] { return sentSystem.count() > 0; }));
+            }
+            run.list.onApplicationStateChanged(Qt::ApplicationActive);
+            if (c.engines == Engines::AfterTheSendsWindow) {
+                QTest::qWait(300);
+                fake.send(fakeMixerEngineReport("rivoc"));
+            }
+            if (c.engines != Engines::Never) {
+                const auto shown = [&] {
+                    return differences(run.mixer, 0, factoryReverb(Cathedral), fake.commands(), hall,
+                                       Engine | Return | Mixer) +
+                           differences(run.mixer, 1, factoryReverb(LargeHall), fake.commands(), hall,
+                                       Engine | Return | Mixer);
+                };
+                ASSERT_TRUE(OmbrelTest::waitFor([&] { return shown().isEmpty(); })) << told(shown());
+                // Whatever the mixer reports after it has come.
+                QTest::qWait(500);
+                run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+                EXPECT_EQ(differences(run.mixer, 0, factoryReverb(Cathedral), fake.commands(), hall),
+                          QStringList());
+                EXPECT_EQ(differences(run.mixer, 1, factoryReverb(LargeHall), fake.commands(), hall),
+                          QStringList());
+            } else {
+                QTest::qWait(500);
+                run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+                EXPECT_EQ(differences(run.mixer, 0, factoryReverb(Cathedral), {}, hall, Return | Files),
+                          QStringList());
+                EXPECT_EQ(differences(run.mixer, 1, factoryReverb(LargeHall), {}, hall, Return | Files),
+                          QStringList());
+                // The user's pick on the return strip is the system's from now on.
+                ASSERT_TRUE(pick(run.mixer, 0, LargeHall, true));
+                const auto picked = [&] {
+                    run.list.onApplicationStateChanged(Qt::ApplicationActive);
+                    run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+                    return differences(run.mixer, 0, factoryReverb(LargeHall), fake.commands(), hall,
+                                       Return | Mixer | Files);
+                };
+                EXPECT_TRUE(OmbrelTest::waitFor([&] { return picked().isEmpty(); })) << told(picked());
+            }
+            for (const QByteArray& line : fake.commands()) {
+                EXPECT_FALSE(line.startsWith("READPRESET^fxrev^f:Default Reverb")) << line.constData();
+            }
+        }
+        Ombrel::NetworkTargets::clearOverrides();
+        if (c.engines == Engines::Never) {
+            // After a restart the pick comes back whole; the next case starts from the made system.
+            {
+                SavedSystemsRun run(data(), 50);
+                ASSERT_TRUE(run.load(QStringLiteral("Hall")));
+                ASSERT_TRUE(run.engineMade());
+                const auto shown = [&] {
+                    return differences(run.mixer, 0, factoryReverb(LargeHall), run.sent(), hall);
+                };
+                EXPECT_TRUE(OmbrelTest::waitFor([&] { return shown().isEmpty(); })) << told(shown());
+                ASSERT_TRUE(pick(run.mixer, 0, Cathedral, false));
+            }
+            EXPECT_EQ(readObject(hall + QStringLiteral("/fxPreset"))
+                          .value(QStringLiteral("fxPreset1Name"))
+                          .toString(),
+                      Cathedral);
+        }
+    }
+}
+
+// While the application is about to send its own state, the link drops the mixer's state dump
+// but keeps which engine each slot runs: every engine the dump names has its model.
+TEST_F(EffectsStateTest, TheEnginesOfTheOpeningDumpAreKeptWhileASendIsDue)
+{
+    FakeMixer fake("SETS^model^rivoc\n");
+    ASSERT_TRUE(fake.listening()) << fake.errorString().toStdString();
+    fake.answerKeepAlive = true;
+    fake.openingDump = fakeMixerEngineReport("rivoc");
+    Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
+    {
+        MixerModel mixer(fastLinkTimings());
+        QSignalSpy allCommands(&mixer, &MixerModel::allCommandsReceived);
+        emit mixer.syncSend(true);
+        mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivoc"));
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return allCommands.count() > 0; }));
+        QCoreApplication::processEvents();
+        for (const FakeMixerEngine& engine : fakeMixerEngines("rivoc")) {
+            const FxModel* model = mixer.fxModel(engine.slot);
+            EXPECT_TRUE(model && model->type() == engine.type) << "slot " << engine.slot;
+        }
+        // The dump's values were not taken: what the application sends is.
+        EXPECT_EQ(mixer.effectsState().slot(0).params, EffectsState::emptyParams());
+    }
+    Ombrel::NetworkTargets::clearOverrides();
+}
+
+// A venue chosen right after a Load, before the simulated mixer reported any engine: both reverb
+// engines take its preset at once, shown on the returns and stored, and the engines that come
+// later show it and are sent it.
+TEST_F(EffectsStateTest, AVenueChosenBeforeAnyEngineIsShownStoredAndSent)
+{
+    make({{QStringLiteral("Hall"), 3, Cathedral, false, LargeHall}});
+    const QString hall = systemFolder(QStringLiteral("Hall"));
+    const Reverb medium = factoryReverb(MediumHall);
+    {
+        // The simulated engines do not come in this run.
+        SavedSystemsRun run(data(), 60000);
+        ASSERT_TRUE(run.load(QStringLiteral("Hall")));
+        ASSERT_EQ(run.mixer.fxModel1(), nullptr);
+        const int row = run.rowOf(QStringLiteral("Hall"));
+        ASSERT_TRUE(run.list.setData(run.list.index(row), 2, LobbySystemListModel::VenueTypeIndexRole));
+        const auto shown = [&] {
+            return differences(run.mixer, 0, medium, run.sent(), hall, Return) +
+                   differences(run.mixer, 1, medium, run.sent(), hall, Return);
+        };
+        EXPECT_TRUE(OmbrelTest::waitFor([&] { return shown().isEmpty(); })) << told(shown());
+        run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+        EXPECT_EQ(differences(run.mixer, 0, medium, run.sent(), hall, Files), QStringList());
+        EXPECT_EQ(differences(run.mixer, 1, medium, run.sent(), hall, Files), QStringList());
+    }
+    SavedSystemsRun run(data(), 50);
+    ASSERT_TRUE(run.load(QStringLiteral("Hall")));
+    ASSERT_TRUE(run.engineMade());
+    const auto shown = [&] {
+        return differences(run.mixer, 0, medium, run.sent(), hall) +
+               differences(run.mixer, 1, medium, run.sent(), hall);
+    };
+    EXPECT_TRUE(OmbrelTest::waitFor([&] { return shown().isEmpty(); })) << told(shown());
+}
+
+// A new system made through the connect wizard from a connected mixer: the application takes
+// over the mixer's own reverb, shows it and stores it, and sends the mixer no preset at all.
+TEST_F(EffectsStateTest, AReceivedMixerKeepsItsOwnReverbShownAndStored)
+{
+    FakeMixer fake("SETS^model^rivoc\n");
+    ASSERT_TRUE(fake.listening()) << fake.errorString().toStdString();
+    fake.answerKeepAlive = true;
+    fake.openingDump = fakeMixerEngineReport("rivoc");
+    fake.lineReceived = [&fake](const QByteArray& line) {
+        QString error;
+        const QByteArray answer = fakeMixerPresetAnswer(line, &error);
+        if (!answer.isEmpty()) {
+            fake.send(answer + '\n');
+        }
+    };
+    Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
+    {
+        SavedSystemsRun run(data(), 50);
+        QSignalSpy allCommands(&run.mixer, &MixerModel::allCommandsReceived);
+        run.list.setSelectedIpAddress(QStringLiteral("127.0.0.1"));
+        run.list.setSelectedRivoModel(QStringLiteral("rivoc"));
+        run.list.setSyncAction(LobbySystemListModel::SyncNew);
+        run.list.createNewSystemAndSync(QStringLiteral("Mine"), QStringLiteral("rivoc"));
+        ASSERT_TRUE(
+            OmbrelTest::waitFor([&] { return allCommands.count() > 0 && !run.mixer.inOfflineMode(); }));
+        run.list.onApplicationStateChanged(Qt::ApplicationActive);
+        const Reverb own = fakeMixersReverb();
+        const QString mine = systemFolder(QStringLiteral("Mine"));
+        const auto shown = [&] {
+            return differences(run.mixer, 0, own, {}, mine, Engine | Return) +
+                   differences(run.mixer, 1, own, {}, mine, Engine | Return);
+        };
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return shown().isEmpty(); })) << told(shown());
+        QTest::qWait(500);
+        run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+        EXPECT_EQ(differences(run.mixer, 0, own, {}, mine, Engine | Return | Files), QStringList());
+        EXPECT_EQ(differences(run.mixer, 1, own, {}, mine, Engine | Return | Files), QStringList());
+        for (const QByteArray& line : fake.commands()) {
+            EXPECT_FALSE(line.startsWith("READPRESET^fx") || line.startsWith("SETD^f.0.par") ||
+                         line.startsWith("SETD^f.1.par"))
+                << line.constData();
+        }
+    }
+    Ombrel::NetworkTargets::clearOverrides();
+}
+
+// Systems of every model, some with an instrument and aux sends on every input, each with its
+// own presets, loaded in turn with no mixer, from at once to after their engines came, the run
+// ended at once or a while after the last Load: every file of every system stays byte for byte.
+TEST_F(EffectsStateTest, LoadsInTurnAcrossModelsLeaveEveryFileOfEverySystemByteForByte)
+{
+    const QList<Made> made{
+        {QStringLiteral("A1"), 1, Cathedral, false, QString(), true},
+        {QStringLiteral("C1"), 3, MediumHall, true, QStringLiteral("Small Room"), true},
+        {QStringLiteral("B1"), 2, LargeHall, false, QString(), true},
+        {QStringLiteral("A2"), 1, QStringLiteral("Studio"), true},
+        {QStringLiteral("C2"), 3, QStringLiteral("Warehouse"), false, QStringLiteral("Taj Mahal")},
+        {QStringLiteral("B2"), 2, QStringLiteral("Close Up"), true},
+        {QStringLiteral("A3"), 1, QStringLiteral("Concrete Chamber")},
+        {QStringLiteral("C3"), 3, QStringLiteral("Tight Ambience"), true, QStringLiteral("Small Stage")},
+    };
+    make(made);
+    const QMap<QString, QByteArray> before = storedFiles();
+    const auto unchanged = [&] {
+        const QMap<QString, QByteArray> after = storedFiles();
+        EXPECT_EQ(after.keys(), before.keys());
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
+        }
+    };
+    {
+        SavedSystemsRun run(data(), 200);
+        ASSERT_TRUE(run.load(QStringLiteral("A2")));
+        // A Load of the model in use, made while the echo of the system it leaves comes back,
+        // waits for it; it is then whole at once: saved before the mixer echoed anything of it,
+        // it is stored as loaded, aux sends and aux masters included.
+        ASSERT_TRUE(run.startLoad(QStringLiteral("A1")));
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.loaded(QStringLiteral("A1")); }));
+        run.mixer.saveSystemData();
+        unchanged();
+        // A Load while the simulation switches to another Load's model: the last Load is the one
+        // in use once the switches are over.
+        ASSERT_TRUE(run.startLoad(QStringLiteral("C1")));
+        ASSERT_TRUE(run.startLoad(QStringLiteral("A3")));
+        QTest::qWait(1000);
+        EXPECT_TRUE(run.loaded(QStringLiteral("A3"))) << run.list.currentSystemName().toStdString();
+    }
+    {
+        // The mixer turns out to be of another model: the system held is not saved as that model.
+        MixerModel mixer(SavedSystemsRun::timings(60000));
+        SpeakersModeModel speakers;
+        MasterAux auxes(mixer, speakers);
+        mixer.simulateRivoType(MixerModel::RIVOA);
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return mixer.rivoModel() == MixerModel::RIVOA; }));
+        mixer.loadSystemData(systemFolder(QStringLiteral("A1")));
+        mixer.setRivoModelString(QStringLiteral("rivoc"));
+        mixer.saveSystemData();
+        unchanged();
+    }
+    // Between two Loads, in turn: none (the next Load at once), 0.3 s or 1.5 s (while the
+    // simulated mixer echoes the system, or switches to its model), or the wait until the system
+    // is in use, its engines have come and everything it sent has echoed (-1).
+    const int waits[] = {0, 2, 10, 30, 60, 120, -1, 300, 1500};
+    int turn = 0;
+    for (const bool endAtOnce : {true, false, true}) {
+        SCOPED_TRACE(endAtOnce ? "the run ended at once" : "the run ended a while later");
+        {
+            SavedSystemsRun run(data(), 200);
+            for (int i = 0; i < made.size(); ++i) {
+                const QString& name = made.at((i + turn) % made.size()).name;
+                ASSERT_TRUE(run.startLoad(name));
+                const int wait = waits[turn++ % std::size(waits)];
+                if (wait >= 0) {
+                    QTest::qWait(wait);
+                    // What the application's going to the background saves.
+                    run.mixer.saveSystemData();
+                    continue;
+                }
+                ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.loaded(name); })) << name.toStdString();
+                ASSERT_TRUE(run.engineMade());
+                QTest::qWait(1000);
+                run.list.onApplicationStateChanged(Qt::ApplicationActive);
+            }
+            if (!endAtOnce) {
+                QTest::qWait(2000);
+            }
+        }
+        unchanged();
+    }
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "MixerTestFixtures.h"
+#include "Model/lobby/LobbySystemListModel.h"
+#include "Model/loudspeakers/SpeakersModeModel.h"
+#include "Model/mixer/MasterAux.h"
+#include "Model/mixer/MixerModel.h"
+#include "QtTestHelpers.h"
+
+#include <QSignalSpy>
+
+// One run of the application's saved systems: the mixer model with its link (no mixer
+// connected: a system is loaded through the simulated mixer, whose effects engines come
+// `settleMs` after its model) and its aux masters, and the list over the data folder. Records
+// every command the models hand to the link.
+struct SavedSystemsRun
+{
+    SavedSystemsRun(const QString& dataFolder, int settleMs)
+        : mixer(timings(settleMs))
+        , auxes(mixer, speakers)
+        , list(&mixer, nullptr, dataFolder)
+        , commands(mixer.mixerConnect(), &Nestra::MixerConnect::requestAppendCommand)
+    {}
+    // The end of the run: the application saves the system in use as it goes inactive.
+    ~SavedSystemsRun()
+    {
+        list.onApplicationStateChanged(Qt::ApplicationInactive);
+        list.saveIndex();
+    }
+    SavedSystemsRun(const SavedSystemsRun&) = delete;
+    SavedSystemsRun& operator=(const SavedSystemsRun&) = delete;
+
+    static Nestra::MixerLinkTimings timings(int settleMs)
+    {
+        Nestra::MixerLinkTimings t = fastLinkTimings();
+        t.simulationSettleMs = settleMs;
+        return t;
+    }
+
+    int rowOf(const QString& name) const
+    {
+        for (int row = 1; row < list.rowCount(); ++row) {
+            if (list.getIndexData(row).toString() == name) {
+                return row;
+            }
+        }
+        return -1;
+    }
+
+    // My Systems' Load with no mixer connected, as the screen asks for it.
+    bool startLoad(const QString& name)
+    {
+        const int row = rowOf(name);
+        if (row < 0) {
+            return false;
+        }
+        list.setSyncAction(Nestra::LobbySystemListModel::SyncSend);
+        list.setCurrentLobbySystem(row);
+        return true;
+    }
+
+    // The system is in use, loaded as the model it was made for.
+    bool loaded(const QString& name) const
+    {
+        const int row = rowOf(name);
+        const int type = list.getIndexData(row, Nestra::LobbySystemListModel::SystemTypeIndexRole).toInt();
+        return list.currentSystemName() == name && static_cast<int>(mixer.rivoModel()) == type &&
+               mixer.systemPath() == list.systemPath();
+    }
+
+    // My Systems' Load with no mixer connected; true once the system is in use.
+    bool load(const QString& name)
+    {
+        if (!startLoad(name)) {
+            return false;
+        }
+        const bool done = OmbrelTest::waitFor([&] { return loaded(name); });
+        // From now on every change of the application's state saves the system in use.
+        list.onApplicationStateChanged(Qt::ApplicationActive);
+        return done;
+    }
+
+    bool engineMade()
+    {
+        return OmbrelTest::waitFor([&] { return mixer.fxModel1() != nullptr; });
+    }
+
+    // The commands handed to the link so far, oldest first.
+    QList<QByteArray> sent() const
+    {
+        QList<QByteArray> lines;
+        for (const QList<QVariant>& args : commands) {
+            lines.append(args.at(0).toByteArray());
+        }
+        return lines;
+    }
+
+    Nestra::MixerModel mixer;
+    Nestra::SpeakersModeModel speakers;
+    Nestra::MasterAux auxes;
+    Nestra::LobbySystemListModel list;
+    QSignalSpy commands;
+};
