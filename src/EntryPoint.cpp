@@ -12,7 +12,6 @@
 #include "ApplicationState.h"
 #include "ApplicationUpdater.h"
 #include "Configuration.h"
-#include "DataFolderNotice.h"
 #include "LibraryLogs.h"
 #include "Locations.h"
 #include "LogMessageHandler.h"
@@ -41,6 +40,7 @@
 #include "QuitOnSignal.h"
 #include "RawPicture.h"
 #include "ScreenInfo.h"
+#include "StartNotice.h"
 #include "common/NetworkTargets.h"
 
 #include <QAbstractButton>
@@ -135,10 +135,10 @@ void connectNamedMixer(LobbySystemListModel& systems)
 }
 
 // Shows the window about the data folder (the log was told); true when the user chose to go on.
-bool showNotice(DataFolderNotice& notice, const StartupOptions& options)
+bool showNotice(StartNotice& notice, const StartupOptions& options)
 {
-    if (options.dataFolderNoticeShown) {
-        QTimer::singleShot(0, &notice, [&notice, &options] { options.dataFolderNoticeShown(notice); });
+    if (options.startNoticeShown) {
+        QTimer::singleShot(0, &notice, [&notice, &options] { options.startNoticeShown(notice); });
     }
     notice.exec();
     const QAbstractButton* going = notice.continueButton();
@@ -172,8 +172,8 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
     if (unguarded) {
         // A folder that cannot be locked (a file system without locks) may still be used, once
         // the user knows.
-        qWarning().noquote() << DataFolderNotice::logText(DataFolderNotice::Kind::Unguarded,
-                                                          dataFolderLock.folder(), dataFolderLock.error());
+        qWarning().noquote() << StartNotice::logText(StartNotice::Kind::Unguarded, dataFolderLock.folder(),
+                                                     dataFolderLock.error());
     }
 
     // 1. The application object; its construction starts the device framework.
@@ -191,15 +191,14 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
 
     // Another run holds the data folder: nothing of this one's is made.
     if (dataFolderLock.state() == DataFolderLock::State::HeldElsewhere) {
-        qCritical().noquote() << DataFolderNotice::logText(DataFolderNotice::Kind::AlreadyRunning,
-                                                           dataFolderLock.folder());
-        DataFolderNotice notice(DataFolderNotice::Kind::AlreadyRunning, dataFolderLock.folder());
+        qCritical().noquote() << StartNotice::logText(StartNotice::Kind::AlreadyRunning,
+                                                      dataFolderLock.folder());
+        StartNotice notice(StartNotice::Kind::AlreadyRunning, dataFolderLock.folder());
         showNotice(notice, options);
         return AlreadyRunningStatus;
     }
     if (unguarded) {
-        DataFolderNotice notice(DataFolderNotice::Kind::Unguarded, dataFolderLock.folder(),
-                                dataFolderLock.error());
+        StartNotice notice(StartNotice::Kind::Unguarded, dataFolderLock.folder(), dataFolderLock.error());
         if (!showNotice(notice, options)) {
             return 0;
         }

@@ -8,7 +8,7 @@ class QQmlApplicationEngine;
 
 namespace Nestra {
 
-class DataFolderNotice;
+class StartNotice;
 
 // What a run of the application may vary. The defaults are the product's; tests and tools
 // shorten the pauses, load another scene or act once the scene is up.
@@ -23,7 +23,7 @@ struct StartupOptions
     std::function<void(QQmlApplicationEngine&)> sceneLoaded;
     // Called once a window about the data folder is shown: the one that refuses a second start
     // on it, or the one that asks whether to go on without its lock.
-    std::function<void(DataFolderNotice&)> dataFolderNoticeShown;
+    std::function<void(StartNotice&)> startNoticeShown;
 };
 
 // The exit status of a start refused because another run holds the data folder.

@@ -35,7 +35,6 @@
 // REASON AND ADVICE") and presses its Continue button. Either window is saved as a picture first
 // where OMBREL_NOTICE_PICTURE names a file.
 
-#include "DataFolderNotice.h"
 #include "EntryPoint.h"
 #include "Locations.h"
 #include "Model/lobby/LobbySystemListModel.h"
@@ -43,6 +42,7 @@
 #include "Model/loudspeakers/GroupModel.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
+#include "StartNotice.h"
 
 #include "common/AtomicFileWriter.h"
 
@@ -122,9 +122,9 @@ void duplicateWithAPause(QQmlApplicationEngine& engine, const QString& name)
     });
 }
 
-void answerNotice(Nestra::DataFolderNotice& notice)
+void answerNotice(Nestra::StartNotice& notice)
 {
-    const bool refused = notice.kind() == Nestra::DataFolderNotice::Kind::AlreadyRunning;
+    const bool refused = notice.kind() == Nestra::StartNotice::Kind::AlreadyRunning;
     qInfo("runner: %s %s | %s", refused ? "refused" : "unguarded", qPrintable(notice.text()),
           qPrintable(notice.informativeText().replace(QLatin1Char('\n'), QLatin1Char(' '))));
     const QString picture = qEnvironmentVariable("OMBREL_NOTICE_PICTURE");
@@ -293,7 +293,7 @@ int main(int argc, char** argv)
                                     parts.value(2) == QLatin1String("1")};
         }
     }
-    options.dataFolderNoticeShown = answerNotice;
+    options.startNoticeShown = answerNotice;
     options.sceneLoaded = [stay, drive, place, venue, venueName, placements,
                            duplicate](QQmlApplicationEngine& engine) {
         report(engine);

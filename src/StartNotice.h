@@ -10,7 +10,7 @@ namespace Nestra {
 //   - AlreadyRunning: another run of the application holds it; Quit, and the start ends;
 //   - Unguarded: no lock could be taken on it (why is said), so another run, as another user or
 //     on another computer sharing it, may use it unseen; Continue (the default) or Quit.
-class DataFolderNotice : public QMessageBox
+class StartNotice : public QMessageBox
 {
     Q_OBJECT
 
@@ -22,8 +22,7 @@ public:
     };
 
     // The reason is the lock's own words (Unguarded only).
-    DataFolderNotice(Kind kind, const QString& dataFolder, const QString& reason = {},
-                     QWidget* parent = nullptr);
+    StartNotice(Kind kind, const QString& dataFolder, const QString& reason = {}, QWidget* parent = nullptr);
 
     Kind kind() const { return m_kind; }
     QPushButton* quitButton() const { return m_quit; }

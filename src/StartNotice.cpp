@@ -1,4 +1,4 @@
-#include "DataFolderNotice.h"
+#include "StartNotice.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -16,7 +16,7 @@ struct Words
 };
 
 // %1 is the folder, %2 the reason.
-const Words& wordsFor(DataFolderNotice::Kind kind)
+const Words& wordsFor(StartNotice::Kind kind)
 {
     static const Words alreadyRunning{
         "Ombrel is already running with this data folder.",
@@ -28,7 +28,7 @@ const Words& wordsFor(DataFolderNotice::Kind kind)
         "shares it, would go unnoticed, and the two could undo each other's changes to your saved systems. "
         "Continue only if no other Ombrel uses it.",
         "%2; another start could use the data folder %1 at the same time", true};
-    return kind == DataFolderNotice::Kind::AlreadyRunning ? alreadyRunning : unguarded;
+    return kind == StartNotice::Kind::AlreadyRunning ? alreadyRunning : unguarded;
 }
 
 QString fill(const char* pattern, const QString& dataFolder, const QString& reason)
@@ -40,8 +40,7 @@ QString fill(const char* pattern, const QString& dataFolder, const QString& reas
 
 } // namespace
 
-DataFolderNotice::DataFolderNotice(Kind kind, const QString& dataFolder, const QString& reason,
-                                   QWidget* parent)
+StartNotice::StartNotice(Kind kind, const QString& dataFolder, const QString& reason, QWidget* parent)
     : QMessageBox(parent)
     , m_kind(kind)
 {
@@ -59,7 +58,7 @@ DataFolderNotice::DataFolderNotice(Kind kind, const QString& dataFolder, const Q
     }
 }
 
-QString DataFolderNotice::logText(Kind kind, const QString& dataFolder, const QString& reason)
+QString StartNotice::logText(Kind kind, const QString& dataFolder, const QString& reason)
 {
     return fill(wordsFor(kind).log, dataFolder, reason);
 }
