@@ -40,6 +40,7 @@
 #include "QuitOnSignal.h"
 #include "RawPicture.h"
 #include "ScreenInfo.h"
+#include "SettingsStoreFiles.h"
 #include "StartNotice.h"
 #include "common/NetworkTargets.h"
 
@@ -134,7 +135,7 @@ void connectNamedMixer(LobbySystemListModel& systems)
     systems.createNewSystemAndSync(name, model);
 }
 
-// Shows the window about the data folder (the log was told); true when the user chose to go on.
+// Shows a window of the start (the log was told); true when the user chose to go on.
 bool showNotice(StartNotice& notice, const StartupOptions& options)
 {
     if (options.startNoticeShown) {
@@ -202,6 +203,21 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
         if (!showNotice(notice, options)) {
             return 0;
         }
+    }
+    // The settings reader opens every file of a store as it stands, the organisation's and the
+    // system's included, and would wait without end in place of a named pipe, beyond the reach of
+    // any signal: each is looked at before the first reading, never opened.
+    for (const SettingsStoreFiles& store : SettingsStoreFiles::everyStore()) {
+        const QList<SettingsStoreFiles::NotPlain> notPlain = store.notPlain();
+        if (notPlain.isEmpty()) {
+            continue;
+        }
+        const SettingsStoreFiles::NotPlain& file = notPlain.first();
+        qCritical().noquote() << StartNotice::logText(StartNotice::Kind::SettingsNotPlain, file.path,
+                                                      file.kind);
+        StartNotice notice(StartNotice::Kind::SettingsNotPlain, file.path, file.kind);
+        showNotice(notice, options);
+        return SettingsNotPlainStatus;
     }
     // The lock file stays findable while the run lasts, whatever removes it.
     const DataFolderLockKeeper lockKeeper(dataFolderLock, fileSystemKindOf(dataFolderLock.folder()));

@@ -6,10 +6,15 @@ class QPushButton;
 
 namespace Nestra {
 
-// What a start tells the user about its data folder before the splash screen, naming the folder:
-//   - AlreadyRunning: another run of the application holds it; Quit, and the start ends;
-//   - Unguarded: no lock could be taken on it (why is said), so another run, as another user or
-//     on another computer sharing it, may use it unseen; Continue (the default) or Quit.
+// What a start tells the user before the splash screen, naming the data folder or a file:
+//   - AlreadyRunning: another run of the application holds the data folder; Quit, and the start
+//     ends;
+//   - Unguarded: no lock could be taken on the data folder (why is said), so another run, as
+//     another user or on another computer sharing it, may use it unseen; Continue (the default)
+//     or Quit;
+//   - SettingsNotPlain: a file the settings stores are read from is not a plain file (what it is
+//     is said: a named pipe, whose reading would wait without end, a socket, a folder...); Quit,
+//     and the start ends until it is moved away.
 class StartNotice : public QMessageBox
 {
     Q_OBJECT
@@ -18,19 +23,21 @@ public:
     enum class Kind
     {
         AlreadyRunning,
-        Unguarded
+        Unguarded,
+        SettingsNotPlain
     };
 
-    // The reason is the lock's own words (Unguarded only).
-    StartNotice(Kind kind, const QString& dataFolder, const QString& reason = {}, QWidget* parent = nullptr);
+    // The subject is the data folder, or the settings file (SettingsNotPlain). The detail is the
+    // lock's own words (Unguarded) or what the file is (SettingsNotPlain: "a named pipe").
+    StartNotice(Kind kind, const QString& subject, const QString& detail = {}, QWidget* parent = nullptr);
 
     Kind kind() const { return m_kind; }
     QPushButton* quitButton() const { return m_quit; }
-    // Null for AlreadyRunning.
+    // Unguarded only; null for the others.
     QPushButton* continueButton() const { return m_continue; }
 
     // The same news for the log.
-    static QString logText(Kind kind, const QString& dataFolder, const QString& reason = {});
+    static QString logText(Kind kind, const QString& subject, const QString& detail = {});
 
 private:
     Kind m_kind;

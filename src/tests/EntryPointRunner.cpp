@@ -32,8 +32,10 @@
 // A start refused because another run holds the data folder reports the window it shows
 // ("runner: refused TEXT | FOLDER AND ADVICE") and presses its Quit button. A start that can
 // lock its data folder in no way reports the window it shows ("runner: unguarded TEXT | FOLDER,
-// REASON AND ADVICE") and presses its Continue button. Either window is saved as a picture first
-// where OMBREL_NOTICE_PICTURE names a file.
+// REASON AND ADVICE") and presses its Continue button. A start refused because a settings file is
+// not a plain file reports its window ("runner: settings TEXT | FILE, WHAT IT IS AND ADVICE") and
+// presses its Quit button. Each window is saved as a picture first where OMBREL_NOTICE_PICTURE
+// names a file.
 
 #include "EntryPoint.h"
 #include "Locations.h"
@@ -124,14 +126,17 @@ void duplicateWithAPause(QQmlApplicationEngine& engine, const QString& name)
 
 void answerNotice(Nestra::StartNotice& notice)
 {
-    const bool refused = notice.kind() == Nestra::StartNotice::Kind::AlreadyRunning;
-    qInfo("runner: %s %s | %s", refused ? "refused" : "unguarded", qPrintable(notice.text()),
+    using Kind = Nestra::StartNotice::Kind;
+    const char* const label = notice.kind() == Kind::AlreadyRunning ? "refused"
+                              : notice.kind() == Kind::Unguarded    ? "unguarded"
+                                                                    : "settings";
+    qInfo("runner: %s %s | %s", label, qPrintable(notice.text()),
           qPrintable(notice.informativeText().replace(QLatin1Char('\n'), QLatin1Char(' '))));
     const QString picture = qEnvironmentVariable("OMBREL_NOTICE_PICTURE");
     if (!picture.isEmpty() && !notice.grab().save(picture)) {
         qWarning("runner: cannot save %s", qPrintable(picture));
     }
-    const QLatin1String answer(refused ? "Quit" : "Continue");
+    const QLatin1String answer(notice.kind() == Kind::Unguarded ? "Continue" : "Quit");
     for (QAbstractButton* button : notice.buttons()) {
         if (button->text() == answer) {
             button->click();

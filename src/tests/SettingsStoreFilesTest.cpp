@@ -1,0 +1,174 @@
+#include "SettingsStoreFiles.h"
+#include "Constants.h"
+#include "PrivateSettingsFile.h"
+#include "StandIn.h"
+#include "TestFiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using Nestra::SettingsStoreFiles;
+using OmbrelTest::StandInKind;
+
+// The application's names, and a system configuration path of two folders of the test's own.
+class SettingsStoreFilesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        m_organization = QCoreApplication::organizationName();
+        m_application = QCoreApplication::applicationName();
+        m_configPath = qgetenv("XDG_CONFIG_DIRS");
+        QCoreApplication::setOrganizationName(QStringLiteral("Dorvic"));
+        QCoreApplication::setApplicationName(QStringLiteral("Ombrel"));
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(system(1) + QLatin1Char(':') + system(2)));
+        removeStores();
+    }
+
+    void TearDown() override
+    {
+        removeStores();
+        if (m_configPath.isNull()) {
+            qunsetenv("XDG_CONFIG_DIRS");
+        } else {
+            qputenv("XDG_CONFIG_DIRS", m_configPath);
+        }
+        QCoreApplication::setOrganizationName(m_organization);
+        QCoreApplication::setApplicationName(m_application);
+    }
+
+    // What readers wrote to the user's stores.
+    static void removeStores()
+    {
+        for (const SettingsStoreFiles& store : SettingsStoreFiles::everyStore()) {
+            QFile::remove(store.store());
+        }
+    }
+
+    QString system(int folder) const { return m_folder.filePath(QStringLiteral("system%1").arg(folder)); }
+    QString elsewhere() const { return m_folder.filePath(QStringLiteral("elsewhere")); }
+
+    QTemporaryDir m_folder;
+
+private:
+    QString m_organization;
+    QString m_application;
+    QByteArray m_configPath;
+};
+
+// Each store's files, as the settings reader reads them: the user's store and organisation file,
+// then the store and organisation file of each system folder. A key put in each file is read.
+TEST_F(SettingsStoreFilesTest, ListsEveryFileTheSettingsReaderReads)
+{
+    const QString user =
+        QDir::cleanPath(QFileInfo(QSettings().fileName()).absolutePath() + QStringLiteral("/.."));
+    const struct
+    {
+        SettingsStoreFiles files;
+        std::function<QStringList()> keys;
+        QString store;
+        QString organization;
+    } stores[] = {
+        {SettingsStoreFiles::applicationStore(), [] { return QSettings().allKeys(); },
+         QStringLiteral("Dorvic/Ombrel.conf"), QStringLiteral("Dorvic.conf")},
+        {SettingsStoreFiles(speakerSettingsOrganization, speakerSettingsApplication),
+         [] { return QSettings(speakerSettingsOrganization, speakerSettingsApplication).allKeys(); },
+         QStringLiteral("DorvicPro/TarnConnect.conf"), QStringLiteral("DorvicPro.conf")},
+    };
+    for (const auto& store : stores) {
+        SCOPED_TRACE(store.store.toStdString());
+        const QStringList expected{
+            user + QLatin1Char('/') + store.store,
+            user + QLatin1Char('/') + store.organization,
+            system(1) + QLatin1Char('/') + store.store,
+            system(2) + QLatin1Char('/') + store.store,
+            system(1) + QLatin1Char('/') + store.organization,
+            system(2) + QLatin1Char('/') + store.organization,
+        };
+        EXPECT_EQ(store.files.files(), expected);
+        QStringList keys;
+        for (int i = 0; i < store.files.files().size(); ++i) {
+            keys << QStringLiteral("file%1").arg(i);
+            ASSERT_NO_FATAL_FAILURE(OmbrelTest::writeFile(
+                store.files.files().at(i), QStringLiteral("[General]\nfile%1=1\n").arg(i).toUtf8()));
+        }
+        QStringList read = store.keys();
+        read.sort();
+        EXPECT_EQ(read, keys);
+        for (const QString& file : store.files.files()) {
+            QFile::remove(file);
+        }
+    }
+}
+
+// What stands in a file's place is looked at, never opened: a missing file, a plain file and a
+// link to one (or to nothing, read as empty) are no obstacle; anything else is named, with what it
+// is, wherever it is among the files.
+TEST_F(SettingsStoreFilesTest, NamesWhatIsNoPlainFileWithoutOpeningIt)
+{
+    const SettingsStoreFiles store = SettingsStoreFiles::applicationStore();
+    const struct
+    {
+        StandInKind kind;
+        const char* kindName;
+        const char* named; // null: no obstacle
+    } kinds[] = {
+        {StandInKind::PlainFile, "plain file", nullptr},
+        {StandInKind::LinkToPlainFile, "link to a plain file", nullptr},
+        {StandInKind::LinkToNothing, "link to nothing", nullptr},
+        {StandInKind::Pipe, "pipe", "a named pipe"},
+        {StandInKind::Socket, "socket", "a socket"},
+        {StandInKind::Folder, "folder", "a folder"},
+        {StandInKind::LinkToPipe, "link to a pipe", "a link to a named pipe"},
+        {StandInKind::LinkToFolder, "link to a folder", "a link to a folder"},
+        {StandInKind::LinkToDevice, "link to a device", "a link to a character device"},
+    };
+    EXPECT_TRUE(store.notPlain().isEmpty());
+    // The store itself, the organisation's file and the last system folder's organisation file.
+    for (const QString& file : {store.files().first(), store.files().at(1), store.files().last()}) {
+        for (const auto& k : kinds) {
+            SCOPED_TRACE(file.toStdString() + ": " + k.kindName);
+            OmbrelTest::StandIn standIn(k.kind, file, elsewhere());
+            ASSERT_TRUE(standIn.made());
+            const QList<SettingsStoreFiles::NotPlain> found = store.notPlain();
+            if (k.named == nullptr) {
+                EXPECT_TRUE(found.isEmpty()) << found.value(0).text().toStdString();
+            } else {
+                ASSERT_EQ(found.size(), 1);
+                EXPECT_EQ(found.first().path, file);
+                EXPECT_EQ(found.first().text(),
+                          QStringLiteral("%1 is %2, not a plain file").arg(file, k.named));
+            }
+            EXPECT_FALSE(standIn.pipeOpened()) << "the pipe was opened";
+        }
+    }
+}
+
+// The stores' files are named without a reading: with a pipe in the store's place, nothing opens
+// it to learn its name.
+TEST_F(SettingsStoreFilesTest, TheStoresAreNamedWithoutAReading)
+{
+    const SettingsStoreFiles application = SettingsStoreFiles::applicationStore();
+    const SettingsStoreFiles speaker(speakerSettingsOrganization, speakerSettingsApplication);
+    for (const SettingsStoreFiles& store : {application, speaker}) {
+        OmbrelTest::StandIn pipe(StandInKind::Pipe, store.store(), elsewhere());
+        ASSERT_TRUE(pipe.made());
+        EXPECT_EQ(Nestra::PrivateSettingsFile::applicationStore(), application.store());
+        EXPECT_EQ(
+            Nestra::PrivateSettingsFile::storeOf(speakerSettingsOrganization, speakerSettingsApplication),
+            speaker.store());
+        EXPECT_FALSE(pipe.pipeOpened()) << "the pipe was opened";
+    }
+}
+
+} // namespace
