@@ -1,4 +1,5 @@
 #include "SettingsStoreFiles.h"
+#include "SettingsStoreReader.h"
 #include "Constants.h"
 #include "PrivateSettingsFile.h"
 #include "StandIn.h"
@@ -66,8 +67,20 @@ private:
     QByteArray m_configPath;
 };
 
+// Every key and its value, as a QSettings reads them.
+QVariantMap allValues(const QSettings& settings)
+{
+    QVariantMap values;
+    for (const QString& key : settings.allKeys()) {
+        values.insert(key, settings.value(key));
+    }
+    return values;
+}
+
 // Each store's files, as the settings reader reads them: the user's store and organisation file,
-// then the store and organisation file of each system folder. A key put in each file is read.
+// then the store and organisation file of each system folder. A key put in each file is read, and
+// a key put in all of them has the value of the first, by QSettings and by SettingsStoreReader
+// alike.
 TEST_F(SettingsStoreFilesTest, ListsEveryFileTheSettingsReaderReads)
 {
     const QString user =
@@ -75,14 +88,14 @@ TEST_F(SettingsStoreFilesTest, ListsEveryFileTheSettingsReaderReads)
     const struct
     {
         SettingsStoreFiles files;
-        std::function<QStringList()> keys;
+        std::function<QVariantMap()> values;
         QString store;
         QString organization;
     } stores[] = {
-        {SettingsStoreFiles::applicationStore(), [] { return QSettings().allKeys(); },
+        {SettingsStoreFiles::applicationStore(), [] { return allValues(QSettings()); },
          QStringLiteral("Dorvic/Ombrel.conf"), QStringLiteral("Dorvic.conf")},
         {SettingsStoreFiles(speakerSettingsOrganization, speakerSettingsApplication),
-         [] { return QSettings(speakerSettingsOrganization, speakerSettingsApplication).allKeys(); },
+         [] { return allValues(QSettings(speakerSettingsOrganization, speakerSettingsApplication)); },
          QStringLiteral("DorvicPro/TarnConnect.conf"), QStringLiteral("DorvicPro.conf")},
     };
     for (const auto& store : stores) {
@@ -96,15 +109,33 @@ TEST_F(SettingsStoreFilesTest, ListsEveryFileTheSettingsReaderReads)
             system(2) + QLatin1Char('/') + store.organization,
         };
         EXPECT_EQ(store.files.files(), expected);
-        QStringList keys;
+        QStringList keys{QStringLiteral("Group/shared"), QStringLiteral("shared")};
         for (int i = 0; i < store.files.files().size(); ++i) {
             keys << QStringLiteral("file%1").arg(i);
+            // The last file first, so that no file's time tells the order.
+            const int file = store.files.files().size() - 1 - i;
             ASSERT_NO_FATAL_FAILURE(OmbrelTest::writeFile(
-                store.files.files().at(i), QStringLiteral("[General]\nfile%1=1\n").arg(i).toUtf8()));
+                store.files.files().at(file),
+                QStringLiteral("[General]\nfile%1=1\nshared=%1\n[Group]\nshared=\"a, %1\"\n")
+                    .arg(file)
+                    .toUtf8()));
         }
-        QStringList read = store.keys();
-        read.sort();
-        EXPECT_EQ(read, keys);
+        const QVariantMap read = store.values();
+        QStringList readKeys = read.keys();
+        readKeys.sort();
+        keys.sort();
+        EXPECT_EQ(readKeys, keys);
+        EXPECT_EQ(read.value(QStringLiteral("shared")), QStringLiteral("0"));
+        EXPECT_EQ(read.value(QStringLiteral("Group/shared")), QStringLiteral("a, 0"));
+
+        const Nestra::SettingsStoreReader reader(store.files);
+        EXPECT_TRUE(reader.errors().isEmpty()) << reader.errors().join(QLatin1Char('\n')).toStdString();
+        for (const QString& key : keys) {
+            EXPECT_TRUE(reader.contains(key)) << key.toStdString();
+            EXPECT_EQ(reader.value(key), read.value(key)) << key.toStdString();
+        }
+        EXPECT_FALSE(reader.contains(QStringLiteral("absent")));
+        EXPECT_EQ(reader.value(QStringLiteral("absent"), 7), QVariant(7));
         for (const QString& file : store.files.files()) {
             QFile::remove(file);
         }
