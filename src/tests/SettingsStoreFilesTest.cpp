@@ -1,9 +1,18 @@
 #include "SettingsStoreFiles.h"
-#include "SettingsStoreReader.h"
+#include "App/AppAnalytics.h"
+#include "App/OnBoardingWizard.h"
+#include "App/TarnFirmware.h"
+#include "AppSettings.h"
+#include "ApplicationState.h"
 #include "Constants.h"
+#include "Locations.h"
+#include "LogCapture.h"
+#include "Model/loudspeakers/SpeakersModeModel.h"
 #include "PrivateSettingsFile.h"
+#include "SettingsStoreReader.h"
 #include "StandIn.h"
 #include "TestFiles.h"
+#include "common/NetworkTargets.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,12 +42,16 @@ protected:
         QCoreApplication::setOrganizationName(QStringLiteral("Dorvic"));
         QCoreApplication::setApplicationName(QStringLiteral("Ombrel"));
         qputenv("XDG_CONFIG_DIRS", QFile::encodeName(system(1) + QLatin1Char(':') + system(2)));
+        Nestra::createApplicationFolders();
         removeStores();
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::AnalyticsUrl,
+                                            "http://127.0.0.1:9/collect");
     }
 
     void TearDown() override
     {
         removeStores();
+        Ombrel::NetworkTargets::clearOverrides();
         if (m_configPath.isNull()) {
             qunsetenv("XDG_CONFIG_DIRS");
         } else {
@@ -199,6 +212,69 @@ TEST_F(SettingsStoreFilesTest, TheStoresAreNamedWithoutAReading)
             Nestra::PrivateSettingsFile::storeOf(speakerSettingsOrganization, speakerSettingsApplication),
             speaker.store());
         EXPECT_FALSE(pipe.pipeOpened()) << "the pipe was opened";
+    }
+}
+
+// A store whose file is replaced by a named pipe while the application runs, in the user's
+// folder, the organisation's file or a system folder: nothing that reads settings waits on it
+// (or opens it), the log names it, and the store's other files are still read.
+TEST_F(SettingsStoreFilesTest, AStoreFileThatBecameAPipeHoldsNoReader)
+{
+    Nestra::SpeakersModeModel speakers;
+    Nestra::ApplicationState state(&speakers);
+    Nestra::TarnFirmware firmware(&speakers);
+    const SettingsStoreFiles application = SettingsStoreFiles::applicationStore();
+    const SettingsStoreFiles speaker(speakerSettingsOrganization, speakerSettingsApplication);
+    const struct
+    {
+        const char* name;
+        const SettingsStoreFiles& store;
+        std::function<void()> read;
+    } readers[] = {
+        {"application settings", application, [] { Nestra::AppSettings settings; }},
+        {"tour step", application,
+         [] { Nestra::OnBoardingWizard::instance()->isStepShown(QStringLiteral("OB_ADD_INSTRUMENT")); }},
+        {"analytics", application,
+         [] {
+             AppAnalytics analytics;
+             analytics.sendPlatformData();
+         }},
+        {"Wi-Fi settings", speaker, [&state] { state.readWapSettings(); }},
+        {"system settings", speaker, [&state] { state.readSystemSettings(); }},
+        {"current venue", speaker, [&state] { state.readCurrentFile(); }},
+        {"stored firmware", speaker,
+         [&firmware] {
+             OmbrelTest::writeFile(firmware.localImagePath(), "image");
+             firmware.readFirmwareSettings();
+         }},
+    };
+    for (const SettingsStoreFiles& store : {application, speaker}) {
+        ASSERT_NO_FATAL_FAILURE(OmbrelTest::writeFile(store.files().at(4), "[General]\nkept=1\n"));
+    }
+    for (const auto& reader : readers) {
+        for (const QString& file :
+             {reader.store.files().first(), reader.store.files().at(1), reader.store.files().at(3)}) {
+            SCOPED_TRACE(std::string(reader.name) + ": " + file.toStdString());
+            removeStores();
+            OmbrelTest::StandIn pipe(StandInKind::Pipe, file, elsewhere());
+            ASSERT_TRUE(pipe.made());
+            const LogCapture log;
+            reader.read();
+            EXPECT_FALSE(pipe.pipeOpened()) << "the pipe was opened";
+            EXPECT_TRUE(
+                log.contains(QStringLiteral("The settings of %1 are read without one of their files: %2 "
+                                            "cannot be read: it is a named pipe, not a plain file")
+                                 .arg(reader.store.store(), file)));
+            const Nestra::SettingsStoreReader read(reader.store);
+            EXPECT_EQ(
+                read.errors(),
+                QStringList{file + QStringLiteral(" cannot be read: it is a named pipe, not a plain file")});
+            EXPECT_EQ(read.value(QStringLiteral("kept")), QStringLiteral("1"));
+            EXPECT_FALSE(pipe.pipeOpened()) << "the pipe was opened";
+        }
+    }
+    for (const SettingsStoreFiles& store : {application, speaker}) {
+        QFile::remove(store.files().at(4));
     }
 }
 
