@@ -204,9 +204,9 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
             return 0;
         }
     }
-    // The settings reader opens every file of a store as it stands, the organisation's and the
-    // system's included, and would wait without end in place of a named pipe, beyond the reach of
-    // any signal: each is looked at before the first reading, never opened.
+    // A file of a store that is not a plain file (the organisation's and the system's included)
+    // would be left out of every reading, and the store itself would refuse every write, without
+    // the user learning why: each is looked at before the first reading, never opened, and named.
     for (const SettingsStoreFiles& store : SettingsStoreFiles::everyStore()) {
         const QList<SettingsStoreFiles::NotPlain> notPlain = store.notPlain();
         if (notPlain.isEmpty()) {

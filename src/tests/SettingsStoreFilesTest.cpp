@@ -145,7 +145,9 @@ TEST_F(SettingsStoreFilesTest, ListsEveryFileTheSettingsReaderReads)
         EXPECT_TRUE(reader.errors().isEmpty()) << reader.errors().join(QLatin1Char('\n')).toStdString();
         for (const QString& key : keys) {
             EXPECT_TRUE(reader.contains(key)) << key.toStdString();
-            EXPECT_EQ(reader.value(key), read.value(key)) << key.toStdString();
+            EXPECT_EQ(reader.value(key), read.value(key))
+                << key.toStdString() << ": " << reader.value(key).toString().toStdString() << " for "
+                << read.value(key).toString().toStdString();
         }
         EXPECT_FALSE(reader.contains(QStringLiteral("absent")));
         EXPECT_EQ(reader.value(QStringLiteral("absent"), 7), QVariant(7));
