@@ -1,8 +1,7 @@
 #include "AppSettings.h"
 
 #include "PrivateSettingsFile.h"
-
-#include <QSettings>
+#include "SettingsStoreReader.h"
 
 namespace Nestra {
 
@@ -38,7 +37,7 @@ AppSettings::AppSettings(QObject* parent)
 
 QVariant AppSettings::read(const QString& key, const QVariant& defaultValue)
 {
-    return QSettings().value(key, defaultValue);
+    return SettingsStoreReader().value(key, defaultValue);
 }
 
 bool AppSettings::write(const QString& key, const QVariant& value)

@@ -10,6 +10,7 @@
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "PrivateSettingsFile.h"
+#include "SettingsStoreReader.h"
 #include "WifiProvisioning.h"
 #include "ostrel3/runtime/COstrel3DLL.h"
 #include "ostrel3/runtime/IOstrelCommandResponse.h"
@@ -20,7 +21,6 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QScreen>
-#include <QSettings>
 #include <QTimer>
 
 #include <cmath>
@@ -544,11 +544,11 @@ void ApplicationState::reportStoreDamage()
 void ApplicationState::readWapSettings()
 {
     reportStoreDamage();
-    QSettings settings(speakerSettingsOrganization, speakerSettingsApplication);
-    settings.beginGroup(WapGroup);
-    m_wapSSID = settings.value(QStringLiteral("SSID")).toString();
-    m_wapPwd = settings.value(QStringLiteral("Pwd")).toString();
-    m_wapSecurity = settings.value(QStringLiteral("Security"), 0).toInt();
+    const SettingsStoreReader settings(speakerSettingsOrganization, speakerSettingsApplication);
+    const QString group = WapGroup + QLatin1Char('/');
+    m_wapSSID = settings.value(group + QStringLiteral("SSID")).toString();
+    m_wapPwd = settings.value(group + QStringLiteral("Pwd")).toString();
+    m_wapSecurity = settings.value(group + QStringLiteral("Security"), 0).toInt();
 }
 
 bool ApplicationState::writeSystemSettings()
@@ -566,13 +566,13 @@ bool ApplicationState::writeSystemSettings()
 void ApplicationState::readSystemSettings()
 {
     reportStoreDamage();
-    QSettings settings(speakerSettingsOrganization, speakerSettingsApplication);
-    settings.beginGroup(SystemGroup);
-    m_audibleLocate = settings.value(QStringLiteral("AudibleLocate"), false).toBool();
-    m_slowMeters = settings.value(QStringLiteral("SlowMeters"), false).toBool();
+    const SettingsStoreReader settings(speakerSettingsOrganization, speakerSettingsApplication);
+    const QString group = SystemGroup + QLatin1Char('/');
+    m_audibleLocate = settings.value(group + QStringLiteral("AudibleLocate"), false).toBool();
+    m_slowMeters = settings.value(group + QStringLiteral("SlowMeters"), false).toBool();
 
-    const auto ifStored = [&settings](const char* key, auto apply) {
-        const QString name = QLatin1String(key);
+    const auto ifStored = [&settings, &group](const char* key, auto apply) {
+        const QString name = group + QLatin1String(key);
         if (settings.contains(name)) {
             apply(settings.value(name));
         }
@@ -593,7 +593,7 @@ bool ApplicationState::setCurrentFile()
 
 void ApplicationState::readCurrentFile()
 {
-    QSettings settings(speakerSettingsOrganization, speakerSettingsApplication);
+    const SettingsStoreReader settings(speakerSettingsOrganization, speakerSettingsApplication);
     const QString name = settings.value(VenueGroup + QStringLiteral("/Filename")).toString();
     if (m_fileService && !name.isEmpty() && QFileInfo::exists(m_fileService->existingFileName(name))) {
         m_fileService->readVenue(name);

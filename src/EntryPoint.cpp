@@ -12,7 +12,6 @@
 #include "ApplicationState.h"
 #include "ApplicationUpdater.h"
 #include "Configuration.h"
-#include "DataFolderNotice.h"
 #include "LibraryLogs.h"
 #include "Locations.h"
 #include "LogMessageHandler.h"
@@ -41,6 +40,8 @@
 #include "QuitOnSignal.h"
 #include "RawPicture.h"
 #include "ScreenInfo.h"
+#include "SettingsStoreFiles.h"
+#include "StartNotice.h"
 #include "common/NetworkTargets.h"
 
 #include <QAbstractButton>
@@ -134,11 +135,11 @@ void connectNamedMixer(LobbySystemListModel& systems)
     systems.createNewSystemAndSync(name, model);
 }
 
-// Shows the window about the data folder (the log was told); true when the user chose to go on.
-bool showNotice(DataFolderNotice& notice, const StartupOptions& options)
+// Shows a window of the start (the log was told); true when the user chose to go on.
+bool showNotice(StartNotice& notice, const StartupOptions& options)
 {
-    if (options.dataFolderNoticeShown) {
-        QTimer::singleShot(0, &notice, [&notice, &options] { options.dataFolderNoticeShown(notice); });
+    if (options.startNoticeShown) {
+        QTimer::singleShot(0, &notice, [&notice, &options] { options.startNoticeShown(notice); });
     }
     notice.exec();
     const QAbstractButton* going = notice.continueButton();
@@ -172,8 +173,8 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
     if (unguarded) {
         // A folder that cannot be locked (a file system without locks) may still be used, once
         // the user knows.
-        qWarning().noquote() << DataFolderNotice::logText(DataFolderNotice::Kind::Unguarded,
-                                                          dataFolderLock.folder(), dataFolderLock.error());
+        qWarning().noquote() << StartNotice::logText(StartNotice::Kind::Unguarded, dataFolderLock.folder(),
+                                                     dataFolderLock.error());
     }
 
     // 1. The application object; its construction starts the device framework.
@@ -191,18 +192,32 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
 
     // Another run holds the data folder: nothing of this one's is made.
     if (dataFolderLock.state() == DataFolderLock::State::HeldElsewhere) {
-        qCritical().noquote() << DataFolderNotice::logText(DataFolderNotice::Kind::AlreadyRunning,
-                                                           dataFolderLock.folder());
-        DataFolderNotice notice(DataFolderNotice::Kind::AlreadyRunning, dataFolderLock.folder());
+        qCritical().noquote() << StartNotice::logText(StartNotice::Kind::AlreadyRunning,
+                                                      dataFolderLock.folder());
+        StartNotice notice(StartNotice::Kind::AlreadyRunning, dataFolderLock.folder());
         showNotice(notice, options);
         return AlreadyRunningStatus;
     }
     if (unguarded) {
-        DataFolderNotice notice(DataFolderNotice::Kind::Unguarded, dataFolderLock.folder(),
-                                dataFolderLock.error());
+        StartNotice notice(StartNotice::Kind::Unguarded, dataFolderLock.folder(), dataFolderLock.error());
         if (!showNotice(notice, options)) {
             return 0;
         }
+    }
+    // A file of a store that is not a plain file (the organisation's and the system's included)
+    // would be left out of every reading, and the store itself would refuse every write, without
+    // the user learning why: each is looked at before the first reading, never opened, and named.
+    for (const SettingsStoreFiles& store : SettingsStoreFiles::everyStore()) {
+        const QList<SettingsStoreFiles::NotPlain> notPlain = store.notPlain();
+        if (notPlain.isEmpty()) {
+            continue;
+        }
+        const SettingsStoreFiles::NotPlain& file = notPlain.first();
+        qCritical().noquote() << StartNotice::logText(StartNotice::Kind::SettingsNotPlain, file.path,
+                                                      file.kind);
+        StartNotice notice(StartNotice::Kind::SettingsNotPlain, file.path, file.kind);
+        showNotice(notice, options);
+        return SettingsNotPlainStatus;
     }
     // The lock file stays findable while the run lasts, whatever removes it.
     const DataFolderLockKeeper lockKeeper(dataFolderLock, fileSystemKindOf(dataFolderLock.folder()));

@@ -1,5 +1,7 @@
 #include "PrivateSettingsFile.h"
 
+#include "SettingsStoreFiles.h"
+
 #include "common/AtomicFileWriter.h"
 #include "common/PlainFileReader.h"
 
@@ -56,12 +58,12 @@ PrivateSettingsFile::PrivateSettingsFile(QString storePath)
 
 QString PrivateSettingsFile::applicationStore()
 {
-    return QSettings().fileName();
+    return SettingsStoreFiles::applicationStore().store();
 }
 
 QString PrivateSettingsFile::storeOf(const QString& organization, const QString& application)
 {
-    return QSettings(organization, application).fileName();
+    return SettingsStoreFiles(organization, application).store();
 }
 
 void PrivateSettingsFile::setValue(const QString& key, const QVariant& value)

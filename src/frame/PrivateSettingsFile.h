@@ -26,7 +26,8 @@ public:
     explicit PrivateSettingsFile(QString storePath);
 
     // The file of the application's own store (organisation and application name of the
-    // application object) and of the store of another application.
+    // application object) and of the store of another application, found without reading either
+    // (SettingsStoreFiles).
     static QString applicationStore();
     static QString storeOf(const QString& organization, const QString& application);
 

@@ -13,9 +13,11 @@
 // QFile leaves a torn file behind a crash: every file of the application is written through
 // the checked writer (common/AtomicFileWriter) or, for the settings stores, through
 // PrivateSettingsFile. A plain QFile's or stream's opening waits without end on a named pipe in
-// a file's place: every file is read through the plain-file reader (common/PlainFileReader),
-// which reads plain files alone and never waits. This reads the application's sources and names
-// every other write and read.
+// a file's place, and so does a QSettings's, which opens every file of its store as it is made:
+// every file is read through the plain-file reader (common/PlainFileReader), which reads plain
+// files alone and never waits, and every settings store through SettingsStoreReader, which reads
+// its files so and has QSettings parse only copies of their bytes. This reads the application's
+// sources and names every other write and read.
 namespace {
 
 const char* const SourceRoot = OMBREL_SOURCE_ROOT;
@@ -126,11 +128,13 @@ QStringList uncheckedWrites(const QString& path)
 }
 
 // "<file>:<line>: <code>" for every read that bypasses the plain-file reader: a QFile, stream or
-// descriptor opened to read by path. Folders, opened with O_DIRECTORY, are not read this way.
+// descriptor opened to read by path, or a QSettings made. Folders, opened with O_DIRECTORY, are
+// not read this way.
 QStringList uncheckedReads(const QString& path)
 {
     static const QStringList rules = {
         QStringLiteral(R"(\.open\s*\([^;]*\bReadOnly\b)"),
+        QStringLiteral(R"((?<!class )\bQSettings\s*(\w+\s*)?[({;])"),
         QStringLiteral(R"(\b(std::)?ifstream\b)"),
         QStringLiteral(R"(\bfopen\s*\()"),
         QStringLiteral(R"(\bO_RDONLY\b(?![^;]*\bO_DIRECTORY\b))"),
@@ -154,12 +158,18 @@ const Exemption NeverWritten[] = {
 };
 
 // Reads of the application's own resources (":/..."), which lie in the program, not on a disk:
-// the built-in presets, the splash picture and the device definitions.
+// the built-in presets, the splash picture and the device definitions. Parses of the settings
+// writer's and reader's own scratch copies, made by them an instant before, for this user alone.
 const Exemption ResourcesRead[] = {
     {"src/mixerlink/MixerLink/OfflinePresets.cpp", "if (!file.open(QIODevice::ReadOnly)) {"},
     {"src/frame/RawPicture.cpp", "if (!file.open(QIODevice::ReadOnly)) {"},
     {"src/models/loudspeakers/Model/loudspeakers/TraveskInformation.cpp",
      "if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {"},
+    {"src/frame/PrivateSettingsFile.cpp",
+     "if (QSettings(copy.fileName(), QSettings::IniFormat).status() == QSettings::FormatError) {"},
+    {"src/frame/PrivateSettingsFile.cpp", "QSettings edit(scratch.fileName(), QSettings::IniFormat);"},
+    {"src/frame/PrivateSettingsFile.cpp", "QSettings check(scratch.fileName(), QSettings::IniFormat);"},
+    {"src/frame/SettingsStoreReader.cpp", "const QSettings parsed(copy.fileName(), QSettings::IniFormat);"},
 };
 
 // Every finding of the rule in the sources but the exempted code, each exemption of which must
@@ -212,17 +222,21 @@ TEST(CheckedWrites, TheRulesTellWritesFromReads)
         bool read;
     } cases[] = {
         {"QSaveFile file(path);", true, false},
-        {"QSettings().setValue(key(), value);", true, false},
-        {"QSettings settings(org, app);\nsettings.beginGroup(g);\nsettings.setValue(k, v);", true, false},
-        {"QSettings s;\ns.remove(k);", true, false},
+        {"QSettings().setValue(key(), value);", true, true},
+        {"QSettings settings(org, app);\nsettings.beginGroup(g);\nsettings.setValue(k, v);", true, true},
+        {"QSettings s;\ns.remove(k);", true, true},
         {"if (!m_imageFile.open(QIODevice::WriteOnly)) {", true, false},
         {"file.open(QIODevice::ReadWrite | QIODevice::Truncate);", true, false},
         {"QFile::copy(from, to);", true, false},
         {"std::ofstream out(path);", true, false},
         {"FILE* f = fopen(name, \"wb\");", true, true},
         {"const int fd = ::open(p, O_WRONLY | O_CREAT, 0600);", true, false},
-        {"return QSettings().value(key, fallback);", false, false},
-        {"QSettings settings(org, app);\nm_digest = settings.value(k).toString();", false, false},
+        {"return QSettings().value(key, fallback);", false, true},
+        {"QSettings settings(org, app);\nm_digest = settings.value(k).toString();", false, true},
+        {"const QSettings current{org, app};", false, true},
+        {"QSettings edit(scratch.fileName(), QSettings::IniFormat);", false, true},
+        {"return SettingsStoreReader().value(key, fallback);", false, false},
+        {"#include <QSettings>\nclass QSettings;\nstd::unique_ptr<QSettings> m_settings;", false, false},
         {"PrivateSettingsFile store(path);\nstore.setValue(key, value);", false, false},
         {"if (!file.open(QIODevice::ReadOnly)) {", false, true},
         {"in.open(descriptor, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)", false, true},

@@ -32,10 +32,11 @@
 // A start refused because another run holds the data folder reports the window it shows
 // ("runner: refused TEXT | FOLDER AND ADVICE") and presses its Quit button. A start that can
 // lock its data folder in no way reports the window it shows ("runner: unguarded TEXT | FOLDER,
-// REASON AND ADVICE") and presses its Continue button. Either window is saved as a picture first
-// where OMBREL_NOTICE_PICTURE names a file.
+// REASON AND ADVICE") and presses its Continue button. A start refused because a settings file is
+// not a plain file reports its window ("runner: settings TEXT | FILE, WHAT IT IS AND ADVICE") and
+// presses its Quit button. Each window is saved as a picture first where OMBREL_NOTICE_PICTURE
+// names a file.
 
-#include "DataFolderNotice.h"
 #include "EntryPoint.h"
 #include "Locations.h"
 #include "Model/lobby/LobbySystemListModel.h"
@@ -43,6 +44,7 @@
 #include "Model/loudspeakers/GroupModel.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
+#include "StartNotice.h"
 
 #include "common/AtomicFileWriter.h"
 
@@ -122,16 +124,19 @@ void duplicateWithAPause(QQmlApplicationEngine& engine, const QString& name)
     });
 }
 
-void answerNotice(Nestra::DataFolderNotice& notice)
+void answerNotice(Nestra::StartNotice& notice)
 {
-    const bool refused = notice.kind() == Nestra::DataFolderNotice::Kind::AlreadyRunning;
-    qInfo("runner: %s %s | %s", refused ? "refused" : "unguarded", qPrintable(notice.text()),
+    using Kind = Nestra::StartNotice::Kind;
+    const char* const label = notice.kind() == Kind::AlreadyRunning ? "refused"
+                              : notice.kind() == Kind::Unguarded    ? "unguarded"
+                                                                    : "settings";
+    qInfo("runner: %s %s | %s", label, qPrintable(notice.text()),
           qPrintable(notice.informativeText().replace(QLatin1Char('\n'), QLatin1Char(' '))));
     const QString picture = qEnvironmentVariable("OMBREL_NOTICE_PICTURE");
     if (!picture.isEmpty() && !notice.grab().save(picture)) {
         qWarning("runner: cannot save %s", qPrintable(picture));
     }
-    const QLatin1String answer(refused ? "Quit" : "Continue");
+    const QLatin1String answer(notice.kind() == Kind::Unguarded ? "Continue" : "Quit");
     for (QAbstractButton* button : notice.buttons()) {
         if (button->text() == answer) {
             button->click();
@@ -293,7 +298,7 @@ int main(int argc, char** argv)
                                     parts.value(2) == QLatin1String("1")};
         }
     }
-    options.dataFolderNoticeShown = answerNotice;
+    options.startNoticeShown = answerNotice;
     options.sceneLoaded = [stay, drive, place, venue, venueName, placements,
                            duplicate](QQmlApplicationEngine& engine) {
         report(engine);

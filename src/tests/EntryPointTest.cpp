@@ -3,6 +3,7 @@
 #include "FakeMixer.h"
 #include "LoopbackPeer.h"
 #include "QtTestHelpers.h"
+#include "StandIn.h"
 #include "TestFiles.h"
 
 #include <QDateTime>
@@ -29,6 +30,7 @@
 #include <memory>
 #include <signal.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -824,6 +826,99 @@ TEST(EntryPoint, AStartThatCanLockNothingSaysSoAndLeavesAnotherRunsCopyAlone)
         << firstRun.runnerReports().first().toStdString();
     EXPECT_EQ(OmbrelTest::readFile(systems + QStringLiteral("Stage - Copy/presets/ch1")),
               OmbrelTest::readFile(systems + QStringLiteral("Stage/presets/ch1")));
+}
+
+// Every file the settings stores are read from, the user's own, the organisation's and the
+// system's (XDG_CONFIG_DIRS), in turn taken by something that is not a plain file: a named pipe
+// (whose opening would hold the start without end, beyond the reach of any signal), a socket, a
+// folder, a link to a pipe. The start says so on its log and in a window (whose Quit button the
+// runner presses), ends with its own status, opens no pipe and changes nothing. The first start
+// finds the stores a plain file and a link to one, and runs.
+TEST(EntryPoint, ASettingsFileThatIsNoPlainFileEndsTheStartNamingIt)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString config = home.filePath(QStringLiteral("config"));
+    const QString system = home.filePath(QStringLiteral("system"));
+    const QString elsewhere = home.filePath(QStringLiteral("elsewhere"));
+    const QString aside = home.filePath(QStringLiteral("aside"));
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), system);
+
+    // The loudspeaker store kept elsewhere, reached through a link; the application's settings
+    // for every user of the system a plain file.
+    const QString speakerStore = config + QStringLiteral("/DorvicPro/TarnConnect.conf");
+    ASSERT_NO_FATAL_FAILURE(OmbrelTest::writeFile(elsewhere + QStringLiteral("/TarnConnect.conf"),
+                                                  "[System]\nSlowMeters=true\n"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(speakerStore).absolutePath()));
+    ASSERT_TRUE(QFile::link(elsewhere + QStringLiteral("/TarnConnect.conf"), speakerStore));
+    ASSERT_NO_FATAL_FAILURE(OmbrelTest::writeFile(system + QStringLiteral("/Dorvic/Ombrel.conf"),
+                                                  "[General]\nSPKFIRMWARNING=false\n"));
+    const AppRun first = runApplication(home, {}, {}, environment);
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_TRUE(logged(first, QStringLiteral("Info   "), QStringLiteral("Shutting down")));
+    ASSERT_TRUE(QFileInfo(config + QStringLiteral("/Dorvic/Ombrel.conf")).isFile());
+
+    const struct
+    {
+        QString file;
+        OmbrelTest::StandInKind kind;
+        const char* what;
+    } cases[] = {
+        {config + QStringLiteral("/Dorvic/Ombrel.conf"), OmbrelTest::StandInKind::Pipe, "a named pipe"},
+        {speakerStore, OmbrelTest::StandInKind::LinkToPipe, "a link to a named pipe"},
+        {config + QStringLiteral("/Dorvic.conf"), OmbrelTest::StandInKind::Socket, "a socket"},
+        {config + QStringLiteral("/DorvicPro.conf"), OmbrelTest::StandInKind::Folder, "a folder"},
+        {system + QStringLiteral("/Dorvic/Ombrel.conf"), OmbrelTest::StandInKind::Folder, "a folder"},
+        {system + QStringLiteral("/DorvicPro/TarnConnect.conf"), OmbrelTest::StandInKind::Pipe,
+         "a named pipe"},
+        {system + QStringLiteral("/Dorvic.conf"), OmbrelTest::StandInKind::LinkToPipe,
+         "a link to a named pipe"},
+        {system + QStringLiteral("/DorvicPro.conf"), OmbrelTest::StandInKind::Socket, "a socket"},
+    };
+    bool pictured = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        // What was there waits aside, and comes back after.
+        const QString kept = aside + QLatin1Char('/') + QFileInfo(c.file).fileName();
+        ASSERT_TRUE(QDir().mkpath(aside));
+        const bool wasThere =
+            ::rename(QFile::encodeName(c.file).constData(), QFile::encodeName(kept).constData()) == 0;
+        {
+            OmbrelTest::StandIn standIn(c.kind, c.file, elsewhere);
+            ASSERT_TRUE(standIn.made());
+            const QMap<QString, QString> before = homeTree(home);
+
+            QProcessEnvironment withPicture = environment;
+            if (!std::exchange(pictured, true)) {
+                withPicture.insert(QStringLiteral("OMBREL_NOTICE_PICTURE"),
+                                   screenshot("settings-file-not-plain"));
+            }
+            AppProcess app(home, {}, withPicture);
+            ASSERT_TRUE(app.started());
+            const AppRun run = app.finish();
+            EXPECT_EQ(run.exitStatus, QProcess::NormalExit);
+            EXPECT_EQ(run.exitCode, Nestra::SettingsNotPlainStatus);
+            expectOnlyLogLines(run);
+            const QString named =
+                QStringLiteral("%1 is %2, not a plain file").arg(c.file, QLatin1String(c.what));
+            EXPECT_TRUE(
+                logged(run, QStringLiteral("Error  "),
+                       QStringLiteral("The settings file %1: Ombrel cannot start until it is moved away")
+                           .arg(named)));
+            EXPECT_EQ(run.runnerReports(),
+                      QStringList(QStringLiteral("settings Ombrel cannot read its settings. | %1.  Ombrel "
+                                                 "cannot start until it is moved away. Move it elsewhere "
+                                                 "or delete it, then start Ombrel again.")
+                                      .arg(named)));
+            EXPECT_EQ(changedPaths(before, homeTree(home)), QStringList());
+            EXPECT_FALSE(standIn.pipeOpened()) << "the pipe was opened";
+        }
+        if (wasThere) {
+            ASSERT_EQ(::rename(QFile::encodeName(kept).constData(), QFile::encodeName(c.file).constData()),
+                      0);
+        }
+    }
 }
 
 } // namespace

@@ -5,13 +5,13 @@
 #include "Locations.h"
 #include "Model/mixer/DiscoveredDeviceListModel.h"
 #include "PrivateSettingsFile.h"
+#include "SettingsStoreReader.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QQmlEngine>
-#include <QSettings>
 #include <QSysInfo>
 #include <QtDebug>
 
@@ -102,7 +102,7 @@ AppAnalytics::AppAnalytics(QObject* parent)
             setFileError(error);
         }
     }
-    m_isAnalyticsAllowed = QSettings().value(EnabledKey, true).toBool();
+    m_isAnalyticsAllowed = Nestra::SettingsStoreReader().value(EnabledKey, true).toBool();
     // Hits an earlier run saved, whether or not this platform ever reports the application active.
     m_d->restoreSavedHits();
 
@@ -310,7 +310,7 @@ void AppAnalytics::sendKeepAliveEvent()
 
 void AppAnalytics::sendPlatformData()
 {
-    if (!m_isAnalyticsAllowed || QSettings().contains(PlatformKey)) {
+    if (!m_isAnalyticsAllowed || Nestra::SettingsStoreReader().contains(PlatformKey)) {
         return;
     }
     // Queued only once the store remembers it, so that no later run reports the platform again.

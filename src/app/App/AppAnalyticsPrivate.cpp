@@ -3,6 +3,7 @@
 #include "Configuration.h"
 #include "Model/JsonDocumentReader.h"
 #include "PrivateSettingsFile.h"
+#include "SettingsStoreReader.h"
 #include "common/AtomicFileWriter.h"
 #include "common/PlainFileReader.h"
 
@@ -15,7 +16,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QScreen>
-#include <QSettings>
 #include <QSysInfo>
 #include <QUrl>
 #include <QUuid>
@@ -81,12 +81,12 @@ AppAnalytics::Private::Private(AppAnalytics* owner)
     , m_language(QLocale::system().name().toLower().replace(QLatin1Char('_'), QLatin1Char('-')))
     , m_screenResolution(screenResolution())
 {
-    QSettings settings;
+    const Nestra::SettingsStoreReader settings;
     m_clientId = settings.value(ClientIdKey).toString();
     if (m_clientId.isEmpty()) {
         // An id that cannot be stored still serves this run; the store's error is logged.
         m_clientId = QUuid::createUuid().toString();
-        Nestra::PrivateSettingsFile store(settings.fileName());
+        Nestra::PrivateSettingsFile store(Nestra::PrivateSettingsFile::applicationStore());
         store.setValue(ClientIdKey, m_clientId);
         store.commit();
     }

@@ -1,11 +1,11 @@
 #include "App/OnBoardingWizard.h"
 
 #include "PrivateSettingsFile.h"
+#include "SettingsStoreReader.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QLoggingCategory>
-#include <QSettings>
 
 Q_LOGGING_CATEGORY(lcOnBoarding, "ombrel.onboarding")
 
@@ -39,7 +39,7 @@ WizardStep::WizardStep(const QString& stepID, const QString& displayText, const 
 
 bool WizardStep::isShown()
 {
-    return QSettings().value(key(), false).toBool();
+    return SettingsStoreReader().value(key(), false).toBool();
 }
 
 void WizardStep::setShown(bool value)

@@ -9,6 +9,7 @@
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "PrivateSettingsFile.h"
+#include "SettingsStoreReader.h"
 #include "common/AtomicFileWriter.h"
 #include "common/NetworkTargets.h"
 #include "common/PlainFileReader.h"
@@ -20,7 +21,6 @@
 #include <QFile>
 #include <QPointer>
 #include <QSet>
-#include <QSettings>
 #include <QtDebug>
 
 #include <sstream>
@@ -204,7 +204,7 @@ bool TarnFirmware::writeFirmwareSettings()
     QVariant previousVersion;
     QVariant previousDigest;
     {
-        const QSettings current(speakerSettingsOrganization, speakerSettingsApplication);
+        const SettingsStoreReader current(speakerSettingsOrganization, speakerSettingsApplication);
         previousVersion = current.value(versionKey);
         previousDigest = current.value(digestKey);
     }
@@ -241,11 +241,10 @@ bool TarnFirmware::reloadStoredImage()
         return false;
     }
     m_image = image;
-    QSettings settings(speakerSettingsOrganization, speakerSettingsApplication);
-    settings.beginGroup(QLatin1String(SettingsGroup));
-    setStoredVersion(settings.value(QLatin1String(VersionKey)).toString());
-    m_digest = settings.value(QLatin1String(DigestKey)).toString().trimmed().toLower();
-    settings.endGroup();
+    const SettingsStoreReader settings(speakerSettingsOrganization, speakerSettingsApplication);
+    const QString group = QLatin1String(SettingsGroup) + QLatin1Char('/');
+    setStoredVersion(settings.value(group + QLatin1String(VersionKey)).toString());
+    m_digest = settings.value(group + QLatin1String(DigestKey)).toString().trimmed().toLower();
     const bool intact = checkHash(m_image, m_digest);
     m_cloudVersion = FirmwareStoreTexts::cleanVersion(m_cloudVersion, m_storedVersion);
     SpeakerModel::setCLDVersion(m_cloudVersion);
