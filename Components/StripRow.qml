@@ -9,7 +9,9 @@ ListView {
     id: stripRow
 
     // Brings a view that lies past the strips' start or end back to that end, once the
-    // changed rows are laid out.
+    // changed rows are laid out. The list does so itself only while it is not moving, and a turn
+    // of the wheel at the row's end, which it reaches only to a fraction of a pixel, leaves it
+    // moving until something else moves it.
     function keepStripsInView() {
         if (!visible || count === 0)
             return

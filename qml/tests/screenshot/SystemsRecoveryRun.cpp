@@ -3,9 +3,9 @@
 // home, with no mixer.
 //  - "make", a first run: the first system ("Band", a RivoB) is made on the lobby page, a RivoC
 //    ("Arena") and a RivoA ("Club") through the list as the lobby makes them, each loaded and
-//    saved; through the menu's My Systems the RivoC is loaded, its row dragged to its end, and
-//    the RivoA loaded, whose row then shows its strips; then copies of them with My Systems'
-//    Duplicate up to 45 systems;
+//    saved; through the menu's My Systems the RivoC is loaded, its row scrolled to its end with the
+//    wheel, and the RivoA loaded, whose row then shows its strips; then copies of them with My
+//    Systems' Duplicate up to 45 systems;
 //  - between the two, the settings and the index are removed;
 //  - "again", a first run once more: once the first run's notice is answered, My Systems comes
 //    up with the notice of the lost index; its text, as the window shows it, lies inside its
@@ -23,7 +23,9 @@
 #include "Model/mixer/MixerModel.h"
 #include "TestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -33,6 +35,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <cstdio>
 #include <cstring>
@@ -55,7 +58,9 @@ public:
     SystemsRecoveryRun(QQuickWindow* window, Nestra::LobbySystemListModel* systems)
         : AppDriver(window, "systems recovery")
         , m_systems(systems)
-    {}
+    {
+        m_clock.start();
+    }
 
     bool ready() { return opened({m_systems}, "the scene has the saved systems"); }
 
@@ -157,9 +162,23 @@ private:
         return strips;
     }
 
-    // A RivoC's row dragged to its end (its fourth effects return), then a RivoA loaded through
-    // My Systems: the row shows the RivoA's strips, its view within them, not the empty place
-    // past their end.
+    // A turn of the horizontal wheel over the row, towards its end, as a mouse's tilt wheel
+    // sends it.
+    void turnWheelTowardsEnd(QQuickItem* row)
+    {
+        const QRectF area = sceneRect(row);
+        const QPointF at(area.center().x(), area.top() + area.height() * 0.55);
+        QWheelEvent wheel(at, m_window->mapToGlobal(at.toPoint()), QPoint(), QPoint(-120, 0), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        // The row takes the wheel's speed from the events' times, as the window system gives them.
+        wheel.setTimestamp(ulong(m_clock.elapsed()));
+        QCoreApplication::sendEvent(m_window, &wheel);
+        QTest::qWait(30);
+    }
+
+    // A RivoC's row scrolled to its end (its fourth effects return) with the wheel, which goes
+    // on turning there, then a RivoA loaded through My Systems: the row shows the RivoA's strips,
+    // its view within them, not the empty place past their end.
     void loadASmallerSystemFromTheRowsEnd()
     {
         if (!reached(loadThroughMySystems(QStringLiteral("Arena")))) {
@@ -168,18 +187,15 @@ private:
         auto* mixer =
             qmlContext(m_window)->contextProperty(QStringLiteral("mixerModel")).value<Nestra::MixerModel*>();
         QQuickItem* row = item("chList");
-        for (int drag = 0; drag < 6 && !atEnd(row); ++drag) {
-            const QRectF area = sceneRect(row);
-            const QPoint from(int(area.right() - 40), int(area.top() + area.height() * 0.55));
-            QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, from);
-            for (int step = 1; step <= 12; ++step) {
-                QTest::mouseMove(m_window, from - QPoint(step * 60, 0), 15);
-            }
-            QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, from - QPoint(720, 0), 15);
-            settle();
+        for (int turn = 0; turn < 300 && !atEnd(row); ++turn) {
+            turnWheelTowardsEnd(row);
         }
+        for (int turn = 0; turn < 3; ++turn) {
+            turnWheelTowardsEnd(row);
+        }
+        settle();
         const int arenaRows = mixer->rowCount();
-        check(atEnd(row), "load: the RivoC's row is dragged to its end");
+        check(atEnd(row), "load: the RivoC's row is scrolled to its end");
         shootAs(QStringLiteral("systems-recovery-rivoc-end"));
         if (!reached(loadThroughMySystems(QStringLiteral("Club")))) {
             return;
@@ -207,7 +223,14 @@ private:
         return at >= start - 1 && at <= end + 1;
     }
 
-    static bool atEnd(QQuickItem* row) { return row->property("atXEnd").toBool(); }
+    // The row's view shows its end, to the pixel: the wheel leaves it a fraction of a pixel short
+    // of where the row would say it is at its end.
+    static bool atEnd(QQuickItem* row)
+    {
+        const qreal end = row->property("originX").toReal() +
+                          qMax(0.0, row->property("contentWidth").toReal() - row->width());
+        return row->property("contentX").toReal() >= end - 1;
+    }
 
     int storedCount() const
     {
@@ -323,6 +346,7 @@ private:
     }
 
     Nestra::LobbySystemListModel* m_systems;
+    QElapsedTimer m_clock;
 };
 
 int runPhase(int argc, char** argv, const QString& phase)
