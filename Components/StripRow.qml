@@ -9,9 +9,8 @@ ListView {
     id: stripRow
 
     // Brings a view that lies past the strips' start or end back to that end, once the
-    // changed rows are laid out. The list does so itself only while it is not moving, and a turn
-    // of the wheel at the row's end, which it reaches only to a fraction of a pixel, leaves it
-    // moving until something else moves it.
+    // changed rows are laid out. The list does so itself only while it is not moving (a flick
+    // under way when a load lands).
     function keepStripsInView() {
         if (!visible || count === 0)
             return
@@ -29,6 +28,23 @@ ListView {
     cacheBuffer: 2000
     clip: true
     interactive: !(mixerModel.pressedSlidersCount > 0)
+    // A turn of the wheel towards an end the view has reached only to a fraction of a pixel
+    // starts a flick shorter than a pixel that never ends: the row would count as moving until
+    // a press or something else moves it, and the list skips its own fix-ups while it moves. A
+    // flick that has stood still for a while is over; the view goes to the end it stands at,
+    // where a further turn starts none.
+    Timer {
+        interval: 200
+        running: stripRow.flicking && stripRow.horizontalVelocity === 0
+        onTriggered: {
+            stripRow.cancelFlick()
+            var end = stripRow.originX + Math.max(0, stripRow.contentWidth - stripRow.width)
+            if (Math.abs(stripRow.contentX - end) < 1)
+                stripRow.contentX = end
+            else if (Math.abs(stripRow.contentX - stripRow.originX) < 1)
+                stripRow.contentX = stripRow.originX
+        }
+    }
     onCountChanged: afterRowsChanged.restart()
     onVisibleChanged: afterRowsChanged.restart()
     // Once the change that set it off is done: a load removes and adds rows one at a time.

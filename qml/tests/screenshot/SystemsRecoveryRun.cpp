@@ -4,8 +4,10 @@
 //  - "make", a first run: the first system ("Band", a RivoB) is made on the lobby page, a RivoC
 //    ("Arena") and a RivoA ("Club") through the list as the lobby makes them, each loaded and
 //    saved; through the menu's My Systems the RivoC is loaded, its row scrolled to its end with the
-//    wheel, and the RivoA loaded, whose row then shows its strips; then copies of them with My
-//    Systems' Duplicate up to 45 systems;
+//    wheel (where it comes to rest), and the RivoA loaded, whose row then shows its strips; the
+//    RivoC again, given an instrument on every input and wheeled to its end, then a copy of it
+//    from before the instruments, whose narrower strips fill the view; then copies of them with
+//    My Systems' Duplicate up to 45 systems;
 //  - between the two, the settings and the index are removed;
 //  - "again", a first run once more: once the first run's notice is answered, My Systems comes
 //    up with the notice of the lost index; its text, as the window shows it, lies inside its
@@ -20,6 +22,7 @@
 #include "Model/lobby/LobbyDeviceListModel.h"
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/lobby/LobbySystemListModel.h"
+#include "Model/mixer/InstrumentBase.h"
 #include "Model/mixer/MixerModel.h"
 #include "TestEnvironment.h"
 
@@ -146,6 +149,25 @@ private:
         return m_systems->currentSystemName() == name;
     }
 
+    // Duplicates the named system through the list; returns the copy's name.
+    QString duplicate(const QString& name)
+    {
+        QStringList before;
+        for (int row = 1; row < m_systems->rowCount(); ++row) {
+            before << m_systems->getIndexData(row).toString();
+        }
+        if (before.contains(name)) {
+            m_systems->duplicateSystem(int(before.indexOf(name)) + 1);
+        }
+        for (int row = 1; row < m_systems->rowCount(); ++row) {
+            if (!before.contains(m_systems->getIndexData(row).toString())) {
+                return m_systems->getIndexData(row).toString();
+            }
+        }
+        check(false, "load: the system is copied");
+        return QString();
+    }
+
     // The strips of the row that lie in its view, at least partly.
     QList<QQuickItem*> stripsInView() const
     {
@@ -178,22 +200,18 @@ private:
 
     // A RivoC's row scrolled to its end (its fourth effects return) with the wheel, which goes
     // on turning there, then a RivoA loaded through My Systems: the row shows the RivoA's strips,
-    // its view within them, not the empty place past their end.
+    // its view within them, not the empty place past their end. The same with a RivoC whose row
+    // is narrower for want of instruments, loaded after one with an instrument on every input.
     void loadASmallerSystemFromTheRowsEnd()
     {
+        const QString narrowCopy = duplicate(QStringLiteral("Arena"));
         if (!reached(loadThroughMySystems(QStringLiteral("Arena")))) {
             return;
         }
         auto* mixer =
             qmlContext(m_window)->contextProperty(QStringLiteral("mixerModel")).value<Nestra::MixerModel*>();
         QQuickItem* row = item("chList");
-        for (int turn = 0; turn < 300 && !atEnd(row); ++turn) {
-            turnWheelTowardsEnd(row);
-        }
-        for (int turn = 0; turn < 3; ++turn) {
-            turnWheelTowardsEnd(row);
-        }
-        settle();
+        wheelToEnd(row);
         const int arenaRows = mixer->rowCount();
         check(atEnd(row), "load: the RivoC's row is scrolled to its end");
         shootAs(QStringLiteral("systems-recovery-rivoc-end"));
@@ -212,6 +230,53 @@ private:
               mixer->rowCount());
         check(showsItsStrips(), "load: a RivoA loaded after a RivoC scrolled to its end shows its strips");
         shootAs(QStringLiteral("systems-recovery-rivoa-after-rivoc"));
+
+        // The same model again, with as many rows: the RivoC with an instrument on every input,
+        // wheeled to its end, then its copy from before the instruments, whose row is narrower.
+        if (!reached(loadThroughMySystems(QStringLiteral("Arena")))) {
+            return;
+        }
+        for (int input = 0; input < mixer->numInputs(); ++input) {
+            mixer->addInstrument(Nestra::InstrumentBase::Male);
+        }
+        closeGuidance();
+        settle();
+        wheelToEnd(row);
+        const qreal wide = row->property("contentWidth").toReal();
+        check(mixer->rowCount() == arenaRows && atEnd(row),
+              "load: the RivoC with its instruments is scrolled to its end");
+        shootAs(QStringLiteral("systems-recovery-instruments-end"));
+        if (!reached(loadThroughMySystems(narrowCopy))) {
+            return;
+        }
+        const auto fillsTheView = [&] {
+            return mixer->rowCount() == arenaRows && row->property("contentWidth").toReal() < wide &&
+                   withinBounds(row) && !stripsInView().isEmpty();
+        };
+        waitFor(fillsTheView);
+        qInfo("systems recovery: the copy's row at %g, its strips from %g, %g wide (%g with the instruments)",
+              row->property("contentX").toReal(), row->property("originX").toReal(),
+              row->property("contentWidth").toReal(), wide);
+        check(fillsTheView(),
+              "load: a RivoC with fewer strips loaded after one scrolled to its end shows them");
+        shootAs(QStringLiteral("systems-recovery-rivoc-after-rivoc"));
+    }
+
+    // Turns the wheel until the row reaches its end, and on a few times there: the row comes to
+    // rest there, and a further turn moves it no more.
+    void wheelToEnd(QQuickItem* row)
+    {
+        for (int turn = 0; turn < 300 && !atEnd(row); ++turn) {
+            turnWheelTowardsEnd(row);
+        }
+        for (int turn = 0; turn < 3; ++turn) {
+            turnWheelTowardsEnd(row);
+        }
+        waitFor([row] { return !row->property("moving").toBool(); });
+        check(!row->property("moving").toBool() && row->property("atXEnd").toBool(),
+              "wheel: the row comes to rest at its end");
+        turnWheelTowardsEnd(row);
+        check(!row->property("moving").toBool(), "wheel: a further turn at its end moves it no more");
     }
 
     // The row's view lies within its strips (at their end when they are wider than it).
