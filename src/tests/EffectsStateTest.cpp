@@ -647,3 +647,57 @@ TEST_F(EffectsStateTest, LoadsInTurnAcrossModelsLeaveEveryFileOfEverySystemByteF
         unchanged();
     }
 }
+
+// A new system of another mixer model, saved before its engines came, and loaded after a system
+// of a third model: its returns show and store its own model's engines, never the engines of
+// the model before (a RivoB's Delay and Chorus on a RivoC's second reverb and delay).
+TEST_F(EffectsStateTest, ReturnsShowAndStoreTheEnginesOfTheirOwnModel)
+{
+    using Types = std::array<int, 4>;
+    const Types rivoC{FXChannel::FXReverb, FXChannel::FXReverb, FXChannel::FXDelay, FXChannel::FXRoom};
+    const auto shown = [](const MixerModel& mixer) {
+        Types types{};
+        for (int slot = 0; slot < 4; ++slot) {
+            types[slot] = mixer.getFxChannelByIndex(slot)->fxType();
+        }
+        return types;
+    };
+    const auto stored = [&](const QString& name) {
+        const QJsonObject returns = readObject(systemFolder(name) + QStringLiteral("/fxChannelData"));
+        Types types{};
+        for (int slot = 0; slot < 4; ++slot) {
+            types[slot] = returns.value(QStringLiteral("Fx%1").arg(slot))
+                              .toObject()
+                              .value(QStringLiteral("fxType"))
+                              .toInt(rivoC[slot]);
+        }
+        return types;
+    };
+    make({{QStringLiteral("A1"), 1, Cathedral}, {QStringLiteral("B1"), 2, Cathedral}});
+    {
+        SavedSystemsRun run(data(), 60000);
+        ASSERT_TRUE(run.load(QStringLiteral("B1")));
+        run.list.createNewSystem(QStringLiteral("C1"));
+        run.list.editingLobbySystem()->setSystemTypeIndex(3);
+        run.list.addSystemToExistingList(true);
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.loaded(QStringLiteral("C1")); }));
+        EXPECT_EQ(shown(run.mixer), rivoC);
+        // Saved before any engine of the RivoC came.
+        run.list.onApplicationStateChanged(Qt::ApplicationActive);
+        run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+        EXPECT_EQ(stored(QStringLiteral("C1")), rivoC);
+    }
+    SavedSystemsRun run(data(), 50);
+    for (const char* name : {"A1", "C1"}) {
+        ASSERT_TRUE(run.load(QString::fromLatin1(name)));
+        ASSERT_TRUE(run.engineMade());
+    }
+    ASSERT_TRUE(run.load(QStringLiteral("B1")));
+    ASSERT_TRUE(run.startLoad(QStringLiteral("C1")));
+    ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.loaded(QStringLiteral("C1")); }));
+    EXPECT_EQ(shown(run.mixer), rivoC);
+    ASSERT_TRUE(run.engineMade());
+    EXPECT_TRUE(OmbrelTest::waitFor([&] { return shown(run.mixer) == rivoC; }));
+    run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_EQ(stored(QStringLiteral("C1")), rivoC);
+}

@@ -51,14 +51,21 @@ struct ModelFacts
     int aux;
     int fxReturns;
     const char* name;
+    // The effects engine each return runs as the mixer comes (FXChannel::FXChType).
+    int engines[4];
 };
+
+constexpr int Reverb = FXChannel::FXReverb;
+constexpr int Delay = FXChannel::FXDelay;
+constexpr int Chorus = FXChannel::FXChorus;
+constexpr int Room = FXChannel::FXRoom;
 
 // Indexed by RIVOModel.
 constexpr ModelFacts Models[] = {
-    {"", 0, 0, 4, "None"},
-    {"rivoa", 8, 2, 3, "BELVANE RivoA"},
-    {"rivob", 12, 4, 4, "BELVANE RivoB"},
-    {"rivoc", 20, 8, 4, "BELVANE RivoC"},
+    {"", 0, 0, 4, "None", {Reverb, Reverb, Reverb, Reverb}},
+    {"rivoa", 8, 2, 3, "BELVANE RivoA", {Reverb, Delay, Chorus, Room}},
+    {"rivob", 12, 4, 4, "BELVANE RivoB", {Reverb, Delay, Chorus, Room}},
+    {"rivoc", 20, 8, 4, "BELVANE RivoC", {Reverb, Reverb, Delay, Room}},
 };
 
 const ModelFacts& facts(int model)
@@ -669,8 +676,14 @@ void MixerModel::setRivoModelString(const QString& token)
     if (model != RIVONone && m_enginesModel != RIVONone && model != m_enginesModel) {
         forgetEngines();
     }
-    if (model != RIVONone && m_heldModel != RIVONone && model != m_heldModel) {
+    // The returns of a system of this model show what it loaded; any others, the engines the
+    // model comes with until the mixer reports its own.
+    const bool notHeld = model != RIVONone && model != m_heldModel;
+    if (notHeld && m_heldModel != RIVONone) {
         leaveSystem();
+    }
+    if (notHeld && model != rivoModel()) {
+        dressReturnsAs(model);
     }
     m_rivoModel.store(model);
     handOverFacts();
@@ -939,6 +952,18 @@ void MixerModel::forgetEngines()
         m_fxParamCache[slot].clear();
     }
     m_enginesModel = RIVONone;
+}
+
+void MixerModel::dressReturnsAs(RIVOModel model)
+{
+    // Until the mixer reports its engines or a system of this model is loaded, each return shows
+    // the engine the model comes with, never one of the model before.
+    for (GlobalFXModel* fxReturn : m_fxChannels) {
+        const int index = fxReturn->fxChannelIndex();
+        if (index >= 0 && index < FxChannelCount && !fxModel(index)) {
+            fxReturn->setFxType(static_cast<FXChannel::FXChType>(facts(model).engines[index]));
+        }
+    }
 }
 
 void MixerModel::leaveSystem()

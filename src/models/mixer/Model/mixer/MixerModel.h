@@ -524,6 +524,8 @@ private:
     void sendEffectsState(int slot);
     // A mixer of another model: the engines of the one before and what they reported go.
     void forgetEngines();
+    // Each return without an engine shows the engine model comes with.
+    void dressReturnsAs(RIVOModel model);
     // The system the model held was made for another mixer model: nothing more is saved into
     // its folder (the switch began with its save) until the next system is loaded.
     void leaveSystem();

@@ -312,8 +312,12 @@ SystemDataFiles::Failures SystemDataFiles::saveFx()
             record.insert(QStringLiteral("isFxFactoryPreset"), slot.factory);
             record.insert(QStringLiteral("presetFx"), slot.params);
         }
+        // The engine's type as the system holds it; one it does not know yet stays as stored
+        // (the return may still show another system's or model's engine).
         if (slot.type >= FXChannel::FXReverb && slot.type <= FXChannel::FXRoom) {
             record.insert(QStringLiteral("fxType"), slot.type);
+        } else {
+            record.remove(QStringLiteral("fxType"));
         }
         returns.insert(name, over(stored, record));
     }
