@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "LogMessageHandler.h"
+#include "Model/lobby/LobbySystemListModel.h"
 #include "Patience.h"
 #include "ShownFrame.h"
 
@@ -681,6 +682,26 @@ protected:
             child(child(page, "mixerSelector"), QStringLiteral("row%1").arg(typeRow).toLatin1().constData()));
         click(child(page, "buttonCreate"));
         waitFor([this] { return !isVisible("lobbyOverlay"); });
+    }
+
+    // Loads the named system as a person does: the menu's My Systems, its tile, Load.
+    bool loadThroughMySystems(const Nestra::LobbySystemListModel& systems, const QString& name)
+    {
+        click(item("hbMenuBtn"));
+        waitFor([this] { return isOpened("hmDrawer"); });
+        click(child(item("hmListView"), "menuRow0"));
+        waitFor([this] { return isVisible("mySytemOverlay"); });
+        for (int row = 1; row < systems.rowCount(); ++row) {
+            if (systems.getIndexData(row).toString() == name) {
+                click(child(item("systemsGrid"), QByteArray("tile" + QByteArray::number(row)).constData()));
+            }
+        }
+        QQuickItem* load = item("loadSystemButton");
+        check(load->isEnabled(), "load: the system can be loaded");
+        click(load);
+        waitFor([&] { return systems.currentSystemName() == name && !busy(); }, 15000);
+        closeGuidance();
+        return systems.currentSystemName() == name;
     }
 
     // In the connect-to-mixer wizard's first page: waits for the one mixer the discovery finds

@@ -129,26 +129,6 @@ public:
     }
 
 private:
-    // Loads the named system as a person does: the menu's My Systems, its tile, Load.
-    bool loadThroughMySystems(const QString& name)
-    {
-        click(item("hbMenuBtn"));
-        waitFor([this] { return isOpened("hmDrawer"); });
-        click(child(item("hmListView"), "menuRow0"));
-        waitFor([this] { return isVisible("mySytemOverlay"); });
-        for (int row = 1; row < m_systems->rowCount(); ++row) {
-            if (m_systems->getIndexData(row).toString() == name) {
-                click(child(item("systemsGrid"), QByteArray("tile" + QByteArray::number(row)).constData()));
-            }
-        }
-        QQuickItem* load = item("loadSystemButton");
-        check(load->isEnabled(), "load: the system can be loaded");
-        click(load);
-        waitFor([&] { return m_systems->currentSystemName() == name && !busy(); }, 15000);
-        closeGuidance();
-        return m_systems->currentSystemName() == name;
-    }
-
     // Duplicates the named system through the list; returns the copy's name.
     QString duplicate(const QString& name)
     {
@@ -205,7 +185,7 @@ private:
     void loadASmallerSystemFromTheRowsEnd()
     {
         const QString narrowCopy = duplicate(QStringLiteral("Arena"));
-        if (!reached(loadThroughMySystems(QStringLiteral("Arena")))) {
+        if (!reached(loadThroughMySystems(*m_systems, QStringLiteral("Arena")))) {
             return;
         }
         auto* mixer =
@@ -215,7 +195,7 @@ private:
         const int arenaRows = mixer->rowCount();
         check(atEnd(row), "load: the RivoC's row is scrolled to its end");
         shootAs(QStringLiteral("systems-recovery-rivoc-end"));
-        if (!reached(loadThroughMySystems(QStringLiteral("Club")))) {
+        if (!reached(loadThroughMySystems(*m_systems, QStringLiteral("Club")))) {
             return;
         }
         const auto showsItsStrips = [&] {
@@ -233,7 +213,7 @@ private:
 
         // The same model again, with as many rows: the RivoC with an instrument on every input,
         // wheeled to its end, then its copy from before the instruments, whose row is narrower.
-        if (!reached(loadThroughMySystems(QStringLiteral("Arena")))) {
+        if (!reached(loadThroughMySystems(*m_systems, QStringLiteral("Arena")))) {
             return;
         }
         for (int input = 0; input < mixer->numInputs(); ++input) {
@@ -246,7 +226,7 @@ private:
         check(mixer->rowCount() == arenaRows && atEnd(row),
               "load: the RivoC with its instruments is scrolled to its end");
         shootAs(QStringLiteral("systems-recovery-instruments-end"));
-        if (!reached(loadThroughMySystems(narrowCopy))) {
+        if (!reached(loadThroughMySystems(*m_systems, narrowCopy))) {
             return;
         }
         const auto fillsTheView = [&] {
