@@ -2,9 +2,11 @@
 // starts on a virtual X server in a private home, with no mixer. A RivoA ("Club") is made on the
 // lobby page with "Cathedral" picked on the effects panel's Global Reverb selector, a RivoC
 // ("Hall") through the list with "Cathedral" picked on its first return strip and "Large Hall"
-// on its second engine; then Club, Hall and Club again are loaded in turn. After each Load the
-// effects panel of the second input (its preset selector and its reverb rows) and the return
-// strips show the system's own presets, as the engine models hold them.
+// on its second engine, and a RivoB ("Band") with "Medium Hall" picked on its first return
+// strip; then Club, Hall, Band and Club again are loaded in turn through My Systems. After each
+// Load the effects panel of the second input (a tile for each engine of the system's model, its
+// preset selector and its reverb rows) and the return strips show the system's own presets, as
+// the engine models hold them.
 // The pictures are effects-<n>-<system>-panel.png and effects-<n>-<system>-returns.png in the
 // folder OMBREL_SCREENSHOT_DIR names. The exit status is the number of failed checks.
 
@@ -25,6 +27,7 @@
 #include <QQuickItem>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -36,10 +39,14 @@ struct System
     int type;
     const char* first;
     const char* second; // the second engine's, a RivoC's second reverb; null for none
+    bool onReturn;      // the first preset picked on the return strip, not the Global Reverb selector
+    // The effects tab's tiles, as the engines of the model name them (none on a RivoA's fourth).
+    std::array<const char*, 4> tiles;
 };
 
-const System Club{"Club", 1, "Cathedral", nullptr};
-const System Hall{"Hall", 3, "Cathedral", "Large Hall"};
+const System Club{"Club", 1, "Cathedral", nullptr, false, {"Reverb", "Delay", "Chorus", ""}};
+const System Hall{"Hall", 3, "Cathedral", "Large Hall", true, {"Reverb", "Reverb", "Delay", "Room"}};
+const System Band{"Band", 2, "Medium Hall", nullptr, true, {"Reverb", "Delay", "Chorus", "Room"}};
 
 class EffectsRun : public AppDriver
 {
@@ -56,25 +63,27 @@ public:
     {
         createFirstSystem(QString::fromLatin1(Club.name), Club.type);
         closeGuidance();
-        prepare(Club, false);
-        m_systems->createNewSystem(QString::fromLatin1(Hall.name));
-        Nestra::LobbySystemDataModel* record = m_systems->editingLobbySystem();
-        record->setSystemTypeIndex(Hall.type);
-        record->setVenueType(QStringLiteral("NONE"));
-        m_systems->addSystemToExistingList(true);
-        waitFor([this] { return inUse(Hall); }, 15000);
-        closeGuidance();
-        prepare(Hall, true);
+        prepare(Club);
+        for (const System* system : {&Hall, &Band}) {
+            m_systems->createNewSystem(QString::fromLatin1(system->name));
+            Nestra::LobbySystemDataModel* record = m_systems->editingLobbySystem();
+            record->setSystemTypeIndex(system->type);
+            record->setVenueType(QStringLiteral("NONE"));
+            m_systems->addSystemToExistingList(true);
+            waitFor([&] { return inUse(*system); }, 15000);
+            closeGuidance();
+            prepare(*system);
+        }
     }
 
     void loadInTurn()
     {
         int turn = 0;
-        for (const System* system : {&Club, &Hall, &Club}) {
+        for (const System* system : {&Club, &Hall, &Band, &Club}) {
             ++turn;
-            const int row = rowOf(*system);
-            m_systems->setSyncAction(Nestra::LobbySystemListModel::SyncSend);
-            m_systems->setCurrentLobbySystem(row);
+            if (!reached(loadThroughMySystems(*m_systems, QString::fromLatin1(system->name)))) {
+                return;
+            }
             waitFor([&] { return inUse(*system) && shows(*system); }, 15000);
             closeGuidance();
             check(inUse(*system) && shows(*system), "load: the engines show the system's own presets");
@@ -86,16 +95,6 @@ public:
     }
 
 private:
-    int rowOf(const System& system) const
-    {
-        for (int row = 1; row < m_systems->rowCount(); ++row) {
-            if (m_systems->getIndexData(row).toString() == QLatin1String(system.name)) {
-                return row;
-            }
-        }
-        return -1;
-    }
-
     bool inUse(const System& system) const
     {
         return m_systems->currentSystemName() == QLatin1String(system.name) &&
@@ -119,7 +118,7 @@ private:
 
     // The system just made: its presets picked (on the Global Reverb selector or the return
     // strip) once its engines came, and an instrument on the second input.
-    void prepare(const System& system, bool onReturn)
+    void prepare(const System& system)
     {
         waitFor([&] { return inUse(system); }, 15000);
         check(inUse(system), "make: the system is in use with its engines");
@@ -128,9 +127,9 @@ private:
         }
         // The venue's preset comes with a new system's first engine; the user's pick after it.
         settle();
-        pick(0, system.first, onReturn);
+        pick(0, system.first, system.onReturn);
         if (system.second) {
-            pick(1, system.second, !onReturn);
+            pick(1, system.second, !system.onReturn);
         }
         m_mixer->addInstrumentAtChannelSlot(Channel, Nestra::InstrumentBase::Male,
                                             Nestra::InstrumentBase::Vocal);
@@ -161,15 +160,28 @@ private:
         tabs->setProperty("currentIndex", 2);
         settle();
         QQuickItem* panel = shownIn("MixerFxPanel");
-        // The first engine's tile, as the user picks it (a Load's engines select their own tiles).
         const QVariantList tiles = panel ? panel->property("tiles").toList() : QVariantList();
-        QObject* first = tiles.isEmpty() ? nullptr : tiles.first().value<QObject*>();
-        auto* button = first ? qvariant_cast<QQuickItem*>(first->property("button")) : nullptr;
-        check(button != nullptr, "panel: the effects tab shows the first engine's tile");
-        if (button) {
-            click(button);
-            settle();
+        QList<QQuickItem*> buttons;
+        for (const QVariant& tile : tiles) {
+            QObject* shown = tile.value<QObject*>();
+            buttons << (shown ? qvariant_cast<QQuickItem*>(shown->property("button")) : nullptr);
         }
+        check(buttons.size() == 4 && !buttons.contains(nullptr), "panel: the effects tab shows four tiles");
+        if (buttons.size() != 4 || buttons.contains(nullptr)) {
+            return;
+        }
+        QStringList labels;
+        for (QQuickItem* button : buttons) {
+            labels << button->property("text").toString();
+        }
+        const QStringList expected(system.tiles.begin(), system.tiles.end());
+        check(labels == expected, "panel: the tiles name the engines of the system's model");
+        if (labels != expected) {
+            qInfo("effects: the tiles read %s", qPrintable(labels.join(QStringLiteral(", "))));
+        }
+        // The first engine's tile, as the user picks it (a Load's engines select their own tiles).
+        click(buttons.first());
+        settle();
         QQuickItem* control = panel ? child(panel, "fxPresetControl") : nullptr;
         check(control != nullptr, "panel: the effects tab shows its preset selector");
         if (control) {
