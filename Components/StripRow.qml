@@ -23,6 +23,17 @@ ListView {
             positionViewAtBeginning()
     }
 
+    // Sets a view that has come to rest within a pixel of either end on that end: the wheel
+    // reaches an end only to a fraction of a pixel, and a view left there would not count as
+    // at its end.
+    function restOnNearEnd() {
+        var end = originX + Math.max(0, contentWidth - width)
+        if (contentX !== end && Math.abs(contentX - end) < 1)
+            contentX = end
+        else if (contentX !== originX && Math.abs(contentX - originX) < 1)
+            contentX = originX
+    }
+
     orientation: ListView.Horizontal
     boundsBehavior: Flickable.StopAtBounds
     cacheBuffer: 2000
@@ -32,19 +43,17 @@ ListView {
     // starts a flick shorter than a pixel that never ends: the row would count as moving until
     // a press or something else moves it, and the list skips its own fix-ups while it moves. A
     // flick that has stood still for a while is over; the view goes to the end it stands at,
-    // where a further turn starts none.
+    // where a further turn starts none. A flick that ends by itself that close to an end (as it
+    // does when frames come slowly) is set on the end too.
     Timer {
         interval: 200
         running: stripRow.flicking && stripRow.horizontalVelocity === 0
         onTriggered: {
             stripRow.cancelFlick()
-            var end = stripRow.originX + Math.max(0, stripRow.contentWidth - stripRow.width)
-            if (Math.abs(stripRow.contentX - end) < 1)
-                stripRow.contentX = end
-            else if (Math.abs(stripRow.contentX - stripRow.originX) < 1)
-                stripRow.contentX = stripRow.originX
+            stripRow.restOnNearEnd()
         }
     }
+    onMovementEnded: restOnNearEnd()
     onCountChanged: afterRowsChanged.restart()
     onVisibleChanged: afterRowsChanged.restart()
     // Once the change that set it off is done: a load removes and adds rows one at a time.

@@ -246,13 +246,21 @@ private:
     // rest there, and a further turn moves it no more.
     void wheelToEnd(QQuickItem* row)
     {
-        for (int turn = 0; turn < 300 && !atEnd(row); ++turn) {
+        int turns = 0;
+        for (; turns < 300 && !atEnd(row); ++turns) {
             turnWheelTowardsEnd(row);
         }
         for (int turn = 0; turn < 3; ++turn) {
             turnWheelTowardsEnd(row);
         }
         waitFor([row] { return !row->property("moving").toBool(); });
+        qInfo("systems recovery: after %d turns the row at %g of %g (origin %g, %g wide in %g), moving %d, "
+              "flicking %d, atXEnd %d",
+              turns, row->property("contentX").toReal(),
+              row->property("originX").toReal() + row->property("contentWidth").toReal() - row->width(),
+              row->property("originX").toReal(), row->property("contentWidth").toReal(), row->width(),
+              row->property("moving").toBool(), row->property("flicking").toBool(),
+              row->property("atXEnd").toBool());
         check(!row->property("moving").toBool() && row->property("atXEnd").toBool(),
               "wheel: the row comes to rest at its end");
         turnWheelTowardsEnd(row);
