@@ -557,9 +557,45 @@ private:
     // The pictures of the mixer tour on the connected mixer.
     const char* mixerPictures() const { return m_walk == Walk::EmptyMixer ? "tour-empty" : "tour-mixer"; }
 
+    // The new mixer's notice, watched from the event loop while the tour runs: how things stood
+    // when it opened, and its own time on screen held from then until it is photographed. It
+    // closes by itself a few seconds after it opens, which on a slow run (the sanitizer builds)
+    // may be over before a check after Done comes to look.
+    void watchTheNotice()
+    {
+        m_noticeOpened = false;
+        QObject::disconnect(&m_noticeWatch, nullptr, nullptr, nullptr);
+        QObject::connect(&m_noticeWatch, &QTimer::timeout, [this] {
+            if (m_noticeOpened || !noticeShown()) {
+                return;
+            }
+            m_noticeOpened = true;
+            m_noticeAlone = !tipShown() && !isVisible("landingPageModePopup");
+            holdTheNotice(true);
+        });
+        m_noticeWatch.start(50);
+    }
+
+    // Holds the notice's own closing (its timer runs only where a mixer is connected), or lets
+    // it run again as it was.
+    void holdTheNotice(bool held)
+    {
+        auto* timer = m_window->findChild<QObject*>(QStringLiteral("hidePopUpTimer"));
+        if (!timer) {
+            return;
+        }
+        if (held) {
+            m_noticeClosing = timer->property("running").toBool();
+            timer->setProperty("running", false);
+        } else if (m_noticeClosing) {
+            timer->setProperty("running", true);
+        }
+    }
+
     void walkTheMixerTour()
     {
         const int linesBefore = m_fake ? int(m_fake->lines().size()) : 0;
+        watchTheNotice();
         walkTour(MixerTour, int(std::size(MixerTour)), mixerPictures(), [this](const QString& step) {
             // A mixer not seen before answers while the tour runs: its notice waits for the tour.
             if (step == QLatin1String("OB_CHANNEL_STRIP")) {
@@ -588,13 +624,15 @@ private:
                   ("mixer tour: nothing is sent that changes the mixer's channel 1" + channel1.left(400))
                       .constData());
         }
-        // The notice stays on screen for a few seconds of its own: it is looked for at once, and
-        // the page it leaves is photographed after it.
+        // The notice is held on screen from its opening until it is photographed; then it
+        // closes by itself, and the page it leaves is photographed after it.
         checkDoneClosesTheModeMenu("mixer tour");
-        waitFor([this] { return noticeShown(); }, 3000);
-        check(noticeShown() && !tipShown() && !isVisible("landingPageModePopup"),
+        waitFor([this] { return m_noticeOpened; }, 3000);
+        m_noticeWatch.stop();
+        check(m_noticeOpened && m_noticeAlone && noticeShown(),
               "mixer tour: the new mixer's notice opens after the tour, alone");
         shootAs(QLatin1String(mixerPictures()) + QLatin1String("-done-notice"));
+        holdTheNotice(false);
         waitFor([this] { return !noticeShown(); }, 6000);
         shootAs(QLatin1String(mixerPictures()) + QLatin1String("-done-menu"));
     }
@@ -743,6 +781,10 @@ private:
     FakeMixer* m_fake;
     OtherMixers* m_others;
     Walk m_walk;
+    QTimer m_noticeWatch;
+    bool m_noticeOpened = false;
+    bool m_noticeAlone = false;
+    bool m_noticeClosing = false;
 };
 
 } // namespace
