@@ -144,7 +144,11 @@ private:
         click(item("hbMenuBtn"));
         waitFor([this] { return isOpened("hmDrawer"); });
         click(child(item("hmListView"), "menuRow4"));
-        waitFor([this] { return tipOpen() && stepID() == QLatin1String("OB_ADD_INSTRUMENT"); });
+        // The menu closes as the tour starts again; what comes next is pressed once it is gone,
+        // as a user does (a press while it closes goes to the menu's shade).
+        waitFor([this] {
+            return tipOpen() && stepID() == QLatin1String("OB_ADD_INSTRUMENT") && !isVisible("hmDrawer");
+        });
         check(tipOpen() && stepID() == QLatin1String("OB_ADD_INSTRUMENT"),
               "the menu's Tips starts the tour again");
         return tipOpen() && stepID() == QLatin1String("OB_ADD_INSTRUMENT");
