@@ -690,7 +690,8 @@ protected:
         click(item("hbMenuBtn"));
         waitFor([this] { return isOpened("hmDrawer"); });
         click(child(item("hmListView"), "menuRow0"));
-        waitFor([this] { return isVisible("mySytemOverlay"); });
+        // The tile is pressed once the menu has closed (a press while it closes goes to its shade).
+        waitFor([this] { return isVisible("mySytemOverlay") && !isVisible("hmDrawer"); });
         for (int row = 1; row < systems.rowCount(); ++row) {
             if (systems.getIndexData(row).toString() == name) {
                 click(child(item("systemsGrid"), QByteArray("tile" + QByteArray::number(row)).constData()));
