@@ -790,13 +790,14 @@ protected:
         waitFor([this] { return isVisible("connectingToMixer"); }, 1500);
         check(!isVisible("connectingToMixer"), "no busy notice over the first run's notice");
         // Once the link is made the system is sent to the mixer, and "Sending..." stands over
-        // the notice for a moment, taking every press; the notice is answered once it is gone
-        // (checked again after waitFor's settling, right before the press).
+        // the notice for a moment, taking every press; the notice is answered once it is gone,
+        // and answered again, as a user does, when such a notice came up in time to take it.
         const auto alone = [this] { return !isVisible("sendingToMixer") && !isVisible("loadingSystem"); };
-        for (int turn = 0; turn < 5 && !alone(); ++turn) {
+        for (int turn = 0; turn < 5 && isOpened("tarnFirmwareInstructionOverlay"); ++turn) {
             waitFor(alone, 15000);
+            click(child(item("tarnFirmwareInstruction"), "pageAction"));
+            waitFor([this] { return !isOpened("tarnFirmwareInstructionOverlay"); }, 2000);
         }
-        click(child(item("tarnFirmwareInstruction"), "pageAction"));
         waitFor([this] { return isVisible("lobbyOverlay"); }, 2000);
         if (isVisible("lobbyOverlay")) {
             leaveLobby();

@@ -493,7 +493,14 @@ private:
         child(form, "ssidField")->setProperty("text", QStringLiteral("Venue"));
         child(form, "pwdField")->setProperty("text", QStringLiteral("stage-door"));
         shootAs(QStringLiteral("app-check-connections-wifi"));
-        click(child(form, "setButton"));
+        // Set hides the form as it takes the network, or names why not: a form still shown with
+        // nothing named never had the press (on a busy machine under AddressSanitizer one was
+        // lost now and then), and the user presses again.
+        QQuickItem* refusal = child(form, "refusalText");
+        for (int press = 0; press < 3 && form->isVisible() && refusal->property("text").toString().isEmpty();
+             ++press) {
+            click(child(form, "setButton"));
+        }
         waitFor([this] {
             QObject* caution = madePopup("ioNexaDiscoveryPopup");
             return !isVisible("wapOverlay") && caution && caution->property("opened").toBool();
