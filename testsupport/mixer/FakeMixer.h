@@ -6,15 +6,19 @@
 #include <QList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 
 #include <functional>
+#include <mutex>
 
 // An in-process mixer on 127.0.0.1 for the link tests. It accepts the application's
 // connection, answers the opening request with a scripted header and model line, records
 // every line it receives (with the time since the fake was made) and sends whatever the
 // test scripts. Like a real mixer it can answer each keep-alive; left silent, it is a mixer
-// that has stalled. Lives on the test's thread; the test drives the event loop.
+// that has stalled. It lives on the thread that makes it, whose event loop drives it (the test's,
+// or its own: FakeMixerThread). What it records may be read, and send() and closeClient() called,
+// from any thread; the settings below are set before the application connects, on its thread.
 class FakeMixer
 {
 public:
@@ -45,6 +49,8 @@ public:
         m_clock.start();
         m_server.listen(address, port);
         QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] { accept(); });
+        m_askedTimer.setSingleShot(true);
+        QObject::connect(&m_askedTimer, &QTimer::timeout, &m_askedTimer, [this] { doWhatWasAsked(); });
     }
 
     ~FakeMixer()
@@ -73,20 +79,45 @@ public:
     bool dropAtOnce = false;
     // Answers every "SNAPSHOTLIST^Default" with a line of its own, as a live mixer does.
     bool answerKeepAlive = false;
-    void setModelLine(const QByteArray& line) { m_modelLine = line; }
-    // Called with every line received (without its line end), after it is recorded.
+    void setModelLine(const QByteArray& line)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_modelLine = line;
+    }
+    // Called on the fake's thread with every line received (without its line end), after it is
+    // recorded.
     std::function<void(const QByteArray&)> lineReceived;
 
-    int connectionCount() const { return m_connections; }
-    const QList<Connection>& connections() const { return m_connectionLog; }
-    bool clientConnected() const { return m_client && m_client->state() == QAbstractSocket::ConnectedState; }
+    int connectionCount() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_connections;
+    }
+    QList<Connection> connections() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_connectionLog;
+    }
+    bool clientConnected() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_clientConnected;
+    }
     // The first bytes the current connection received.
-    QByteArray opening() const { return m_opening; }
-    const QList<Line>& lines() const { return m_lines; }
+    QByteArray opening() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_opening;
+    }
+    QList<Line> lines() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_lines;
+    }
     QList<QByteArray> texts(int connection = 0) const
     {
         QList<QByteArray> result;
-        for (const Line& line : m_lines) {
+        for (const Line& line : lines()) {
             if (connection == 0 || line.connection == connection) {
                 result.append(line.text);
             }
@@ -121,24 +152,59 @@ public:
     }
     bool received(const QByteArray& text) const { return texts().contains(text); }
     // The time the model line was sent on the current connection.
-    qint64 modelLineSentAtMs() const { return m_modelLineSentAtMs; }
+    qint64 modelLineSentAtMs() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_modelLineSentAtMs;
+    }
     qint64 nowMs() const { return m_clock.elapsed(); }
 
-    void send(const QByteArray& bytes)
+    // Both are done on the fake's thread, in the order asked: at once when called there, else as
+    // its loop comes to them.
+    void send(const QByteArray& bytes) { ask({false, bytes}); }
+    void closeClient() { ask({true, {}}); }
+
+private:
+    struct Asked
     {
-        if (m_client) {
-            m_client->write(bytes);
-            m_client->flush();
+        bool close;
+        QByteArray bytes;
+    };
+
+    void ask(const Asked& asked)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_asked.append(asked);
         }
-    }
-    void closeClient()
-    {
-        if (m_client) {
-            m_client->close();
+        if (QThread::currentThread() == m_server.thread()) {
+            doWhatWasAsked();
+        } else {
+            // By name, so that what goes to the fake's thread goes under the lock above only.
+            QMetaObject::invokeMethod(&m_askedTimer, "start", Qt::QueuedConnection);
         }
     }
 
-private:
+    void doWhatWasAsked()
+    {
+        QList<Asked> asked;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            asked.swap(m_asked);
+        }
+        for (const Asked& each : asked) {
+            if (!m_client) {
+                continue;
+            }
+            if (each.close) {
+                m_client->close();
+            } else {
+                m_client->write(each.bytes);
+                m_client->flush();
+            }
+        }
+    }
+
     void accept()
     {
         while (QTcpSocket* socket = m_server.nextPendingConnection()) {
@@ -146,23 +212,33 @@ private:
                 m_client->deleteLater();
             }
             m_client = socket;
-            ++m_connections;
-            m_opening.clear();
             m_pending.clear();
             m_answered = false;
-            const int connection = m_connections;
-            m_connectionLog.append({m_clock.elapsed(), -1, -1});
+            int connection = 0;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                connection = ++m_connections;
+                m_opening.clear();
+                m_connectionLog.append({m_clock.elapsed(), -1, -1});
+                m_clientConnected = !dropAtOnce;
+                if (dropAtOnce) {
+                    m_connectionLog.last().closedAtMs = m_clock.elapsed();
+                }
+            }
             if (dropAtOnce) {
                 m_client = nullptr;
-                m_connectionLog.last().closedAtMs = m_clock.elapsed();
                 socket->close();
                 socket->deleteLater();
                 continue;
             }
             QObject::connect(socket, &QTcpSocket::readyRead, socket,
                              [this, socket, connection] { read(socket, connection); });
-            QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, connection] {
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket, connection] {
+                std::lock_guard<std::mutex> lock(m_mutex);
                 m_connectionLog[connection - 1].closedAtMs = m_clock.elapsed();
+                if (socket == m_client) {
+                    m_clientConnected = false;
+                }
             });
         }
     }
@@ -173,13 +249,21 @@ private:
         if (socket != m_client) {
             return;
         }
-        if (m_opening.size() < 64) {
-            m_opening.append(bytes);
+        bool opened = false;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_opening.size() < 64) {
+                m_opening.append(bytes);
+            }
+            opened = m_opening.startsWith("GET /raw HTTP1.1\n\n");
         }
         m_pending.append(bytes);
         for (int end = m_pending.indexOf('\n'); end >= 0; end = m_pending.indexOf('\n')) {
             const QByteArray line = m_pending.left(end);
-            m_lines.append({line, m_clock.elapsed(), connection});
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_lines.append({line, m_clock.elapsed(), connection});
+            }
             m_pending.remove(0, end + 1);
             if (answerKeepAlive && line == "SNAPSHOTLIST^Default") {
                 socket->write("SNAPSHOTLIST^Default^1\n");
@@ -188,11 +272,12 @@ private:
                 lineReceived(line);
             }
         }
-        if (!m_answered && answerOpening && m_opening.startsWith("GET /raw HTTP1.1\n\n")) {
+        if (!m_answered && answerOpening && opened) {
             m_answered = true;
             QTimer::singleShot(answerDelayMs, socket, [this, socket, connection] {
                 socket->write(header);
                 if (sendModelLine) {
+                    std::lock_guard<std::mutex> lock(m_mutex);
                     socket->write(m_modelLine);
                     m_modelLineSentAtMs = m_clock.elapsed();
                     m_connectionLog[connection - 1].modelLineSentAtMs = m_modelLineSentAtMs;
@@ -203,15 +288,21 @@ private:
         }
     }
 
-    QByteArray m_modelLine;
     QTcpServer m_server;
-    QTcpSocket* m_client = nullptr;
+    QTimer m_askedTimer;
     QElapsedTimer m_clock;
-    int m_connections = 0;
+    // The fake's thread's own.
+    QTcpSocket* m_client = nullptr;
     bool m_answered = false;
-    QByteArray m_opening;
     QByteArray m_pending;
+    // Read from any thread: under the lock.
+    mutable std::mutex m_mutex;
+    QByteArray m_modelLine;
+    int m_connections = 0;
+    bool m_clientConnected = false;
+    QByteArray m_opening;
     QList<Line> m_lines;
     QList<Connection> m_connectionLog;
     qint64 m_modelLineSentAtMs = -1;
+    QList<Asked> m_asked;
 };

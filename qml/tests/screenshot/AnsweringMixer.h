@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FakeMixer.h"
+#include "FakeMixerThread.h"
 #include "common/NetworkTargets.h"
 
 #include <QByteArray>
@@ -12,16 +12,16 @@
 
 // The fake mixer and its discovery answer, both on one loopback address of its own, with the
 // network targets pointed at them: the discovery reads its targets at every cycle and the link
-// its port at every connection. The fake answers keep-alives. It listens on the port given, or
-// on any free one.
+// its port at every connection. The fake answers keep-alives, from a thread of its own. It listens
+// on the port given, or on any free one.
 class AnsweringMixer
 {
 public:
     AnsweringMixer(const char* address, const QByteArray& model, const QByteArray& serial,
                    quint16 mixerPort = 0)
-        : m_fake("SETS^model^" + model + '\n', QHostAddress(QString::fromLatin1(address)), mixerPort)
+        : m_mixer("SETS^model^" + model + '\n', QHostAddress(QString::fromLatin1(address)), mixerPort,
+                  [](FakeMixer& fake) { fake.answerKeepAlive = true; })
     {
-        m_fake.answerKeepAlive = true;
         m_discovery.bind(QHostAddress(QString::fromLatin1(address)), 0);
         const QByteArray answer = "{\"model\":\"" + model + "\",\"serial\":\"" + serial + "\"}";
         QObject::connect(&m_discovery, &QUdpSocket::readyRead, &m_discovery, [this, answer] {
@@ -33,7 +33,8 @@ public:
             }
         });
         const std::string port = std::to_string(m_discovery.localPort());
-        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(m_fake.port()));
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort,
+                                            std::to_string(m_mixer.fake().port()));
         Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerDiscoveryAddresses, address);
         Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerDiscoveryPorts, port + "," + port);
     }
@@ -41,10 +42,10 @@ public:
     AnsweringMixer(const AnsweringMixer&) = delete;
     AnsweringMixer& operator=(const AnsweringMixer&) = delete;
 
-    bool started() const { return m_fake.listening() && m_discovery.localPort() != 0; }
-    FakeMixer& fake() { return m_fake; }
+    bool started() { return m_mixer.fake().listening() && m_discovery.localPort() != 0; }
+    FakeMixer& fake() { return m_mixer.fake(); }
 
 private:
-    FakeMixer m_fake;
+    FakeMixerThread m_mixer;
     QUdpSocket m_discovery;
 };

@@ -34,8 +34,8 @@
 
 #include "ApplicationRun.h"
 #include "EntryPoint.h"
-#include "FakeMixer.h"
 #include "FakeMixerPresets.h"
+#include "FakeMixerThread.h"
 #include "Model/mixer/MixerChModel.h"
 #include "Model/mixer/MixerModel.h"
 #include "TestEnvironment.h"
@@ -206,7 +206,7 @@ private:
     // No line has reached the fake for the last ms milliseconds.
     bool quietFor(qint64 ms) const
     {
-        const QList<FakeMixer::Line>& lines = m_fake.lines();
+        const QList<FakeMixer::Line> lines = m_fake.lines();
         return !lines.isEmpty() && m_fake.nowMs() - lines.constLast().atMs >= ms;
     }
 
@@ -865,17 +865,20 @@ int main(int argc, char** argv)
             auto* model = qobject_cast<Nestra::MixerModel*>(
                 engine.rootContext()->contextProperty(QStringLiteral("mixerModel")).value<QObject*>());
             // The application tried the named mixer already and tries again after a pause.
-            FakeMixer fake(
+            FakeMixerThread mixer(
                 "SETS^model^rivoc\n", QHostAddress(QHostAddress::LocalHost),
-                quint16(std::stoi(Ombrel::NetworkTargets::text(Ombrel::NetworkTarget::MixerPort, "0"))));
-            fake.answerKeepAlive = true;
-            fake.lineReceived = [&fake](const QByteArray& line) {
-                QString error;
-                const QByteArray answer = fakeMixerPresetAnswer(line, &error);
-                if (!answer.isEmpty()) {
-                    fake.send(answer + '\n');
-                }
-            };
+                quint16(std::stoi(Ombrel::NetworkTargets::text(Ombrel::NetworkTarget::MixerPort, "0"))),
+                [](FakeMixer& fake) {
+                    fake.answerKeepAlive = true;
+                    fake.lineReceived = [&fake](const QByteArray& line) {
+                        QString error;
+                        const QByteArray answer = fakeMixerPresetAnswer(line, &error);
+                        if (!answer.isEmpty()) {
+                            fake.send(answer + '\n');
+                        }
+                    };
+                });
+            FakeMixer& fake = mixer.fake();
             if (!fake.listening()) {
                 qInfo("strip row: FAIL the fake mixer listens");
                 return 1;

@@ -36,7 +36,7 @@
 
 #include "ApplicationRun.h"
 #include "EntryPoint.h"
-#include "FakeMixer.h"
+#include "FakeMixerThread.h"
 #include "LoopbackPeer.h"
 #include "Model/mixer/InstrumentBase.h"
 #include "Model/mixer/MixerChModel.h"
@@ -614,7 +614,7 @@ private:
         if (m_fake && m_walk == Walk::NamedMixer) {
             // Channel 1 holds the mixer's own instrument: the tour explains it as it is.
             QByteArray channel1;
-            const QList<FakeMixer::Line>& lines = m_fake->lines();
+            const QList<FakeMixer::Line> lines = m_fake->lines();
             for (int i = linesBefore; i < lines.size(); ++i) {
                 if (lines[i].text.contains("^i.0.")) {
                     channel1 += ' ' + lines[i].text;
@@ -850,8 +850,9 @@ int main(int argc, char** argv)
     return runWholeApplication(
         argc, argv, QString::fromLatin1(runName(walk)), RunNetworking::AtOnce,
         [port, mixerPort, walk](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
-            FakeMixer fake("SETS^model^rivoc\n", QHostAddress(QString::fromLatin1(MixerAddress)), mixerPort);
-            fake.answerKeepAlive = true;
+            FakeMixerThread mixer("SETS^model^rivoc\n", QHostAddress(QString::fromLatin1(MixerAddress)),
+                                  mixerPort, [](FakeMixer& fake) { fake.answerKeepAlive = true; });
+            FakeMixer& fake = mixer.fake();
             OtherMixers others;
             const std::string discoveryPort = std::to_string(others.port());
             NetworkTargets::setOverride(NetworkTarget::MixerDiscoveryPorts,
