@@ -1,4 +1,5 @@
 #include "MixerLink/TcpClientThread.h"
+#include "FakeMixerThread.h"
 #include "LogCapture.h"
 #include "QtTestHelpers.h"
 
@@ -7,6 +8,7 @@
 #include <QMetaObject>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 
 using namespace Nestra;
 using OmbrelTest::waitFor;
@@ -201,4 +203,44 @@ TEST(TcpClientThreadTest, EachLostConnectionIsReportedOnce)
         }
         link.stop();
     }
+}
+
+// The watchdog is the link's thread's: a mixer that goes on answering keeps the link however long
+// the thread that drives the models is busy (building a screen, drawing a frame), and what it
+// sent meanwhile is handed on as that thread comes back.
+TEST(TcpClientThreadTest, AMixerThatAnswersKeepsTheLinkWhileTheModelsThreadIsBusy)
+{
+    FakeMixerThread mixer("SETS^model^rivob\n", QHostAddress(QHostAddress::LocalHost), 0,
+                          [](FakeMixer& fake) { fake.answerKeepAlive = true; });
+    FakeMixer& fake = mixer.fake();
+    ASSERT_TRUE(fake.listening());
+    MixerLinkTimings timings;
+    timings.keepAliveMs = 100;
+    timings.watchdogMs = 1000;
+    TcpClientThread link(timings);
+    LinkEvents events(link);
+    QByteArray received;
+    QObject::connect(&link, &TcpClientThread::messageReceived, &events.here, [&](const QByteArray& bytes) {
+        received += bytes;
+        link.consumed(bytes.size());
+    });
+    link.start();
+    connectLink(link, QStringLiteral("127.0.0.1"), fake.port());
+    sendOnLink(link, "GET /raw HTTP1.1\n\n");
+    QMetaObject::invokeMethod(&link, "startKeepAliveTimer", Qt::QueuedConnection);
+    ASSERT_TRUE(waitFor([&] { return received.contains("SETS^model^rivob\n"); }));
+
+    const qint64 busyFrom = fake.nowMs();
+    fake.send("SETD^i.0.mix^0.5\n");
+    QThread::msleep(timings.watchdogMs * 5 / 2);
+    ASSERT_TRUE(waitFor([&] { return received.contains("SETD^i.0.mix^0.5\n"); }));
+    EXPECT_TRUE(link.isConnected());
+    EXPECT_EQ(events.count("error"), 0);
+    EXPECT_EQ(events.count("disconnected"), 0);
+    int keptAlive = 0;
+    for (const FakeMixer::Line& line : fake.lines()) {
+        keptAlive += line.text == "SNAPSHOTLIST^Default" && line.atMs > busyFrom ? 1 : 0;
+    }
+    EXPECT_GE(keptAlive, 1);
+    link.stop();
 }
