@@ -75,7 +75,10 @@ int main(int argc, char** argv)
             folder.entryList({prefix + QStringLiteral("*.png")}, QDir::Files, QDir::Name);
         int pairs = 0;
         for (const QString& file : files) {
-            if (file.endsWith(QLatin1String("-software.png"))) {
+            // A run's "<run>-failed" picture shows where it stopped, in one renderer or both,
+            // perhaps left by an earlier run: it is no step of the walk.
+            if (file.endsWith(QLatin1String("-software.png")) ||
+                file.endsWith(QLatin1String("-failed.png"))) {
                 continue;
             }
             const QString twin = file.chopped(4) + QStringLiteral("-software.png");
