@@ -362,13 +362,7 @@ TEST_F(EffectsStateTest, ASendAndALoadWhileConnectedShowSendAndStoreTheSystemsPr
         FakeMixer fake("SETS^model^rivoc\n");
         ASSERT_TRUE(fake.listening()) << fake.errorString().toStdString();
         fake.answerKeepAlive = true;
-        fake.lineReceived = [&fake](const QByteArray& line) {
-            QString error;
-            const QByteArray answer = fakeMixerPresetAnswer(line, &error);
-            if (!answer.isEmpty()) {
-                fake.send(answer + '\n');
-            }
-        };
+        answerPresetRequests(fake);
         if (c.engines == Engines::InTheOpeningDump) {
             fake.openingDump = fakeMixerEngineReport("rivoc");
         }
@@ -525,13 +519,7 @@ TEST_F(EffectsStateTest, AReceivedMixerKeepsItsOwnReverbShownAndStored)
     ASSERT_TRUE(fake.listening()) << fake.errorString().toStdString();
     fake.answerKeepAlive = true;
     fake.openingDump = fakeMixerEngineReport("rivoc");
-    fake.lineReceived = [&fake](const QByteArray& line) {
-        QString error;
-        const QByteArray answer = fakeMixerPresetAnswer(line, &error);
-        if (!answer.isEmpty()) {
-            fake.send(answer + '\n');
-        }
-    };
+    answerPresetRequests(fake);
     Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
     {
         SavedSystemsRun run(data(), 50);

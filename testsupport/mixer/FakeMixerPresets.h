@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeMixer.h"
 #include "MixerLink/OfflinePresets.h"
 
 #include <QByteArray>
@@ -21,4 +22,17 @@ inline QByteArray fakeMixerPresetAnswer(const QByteArray& line, QString* error)
                                                 QString::fromUtf8(fields.at(2).mid(2)), error);
     }
     return answer.trimmed();
+}
+
+// Has the fake answer the application's preset requests as a mixer does, from the built-in
+// factory presets; what has no answer is left unanswered.
+inline void answerPresetRequests(FakeMixer& fake)
+{
+    fake.lineReceived = [&fake](const QByteArray& line) {
+        QString error;
+        const QByteArray answer = fakeMixerPresetAnswer(line, &error);
+        if (!answer.isEmpty()) {
+            fake.send(answer + '\n');
+        }
+    };
 }

@@ -870,13 +870,7 @@ int main(int argc, char** argv)
                 quint16(std::stoi(Ombrel::NetworkTargets::text(Ombrel::NetworkTarget::MixerPort, "0"))),
                 [](FakeMixer& fake) {
                     fake.answerKeepAlive = true;
-                    fake.lineReceived = [&fake](const QByteArray& line) {
-                        QString error;
-                        const QByteArray answer = fakeMixerPresetAnswer(line, &error);
-                        if (!answer.isEmpty()) {
-                            fake.send(answer + '\n');
-                        }
-                    };
+                    answerPresetRequests(fake);
                 });
             FakeMixer& fake = mixer.fake();
             if (!fake.listening()) {
