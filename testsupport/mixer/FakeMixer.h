@@ -88,32 +88,12 @@ public:
     // recorded.
     std::function<void(const QByteArray&)> lineReceived;
 
-    int connectionCount() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_connections;
-    }
-    QList<Connection> connections() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_connectionLog;
-    }
-    bool clientConnected() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_clientConnected;
-    }
+    int connectionCount() const { return underLock(m_connections); }
+    QList<Connection> connections() const { return underLock(m_connectionLog); }
+    bool clientConnected() const { return underLock(m_clientConnected); }
     // The first bytes the current connection received.
-    QByteArray opening() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_opening;
-    }
-    QList<Line> lines() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_lines;
-    }
+    QByteArray opening() const { return underLock(m_opening); }
+    QList<Line> lines() const { return underLock(m_lines); }
     QList<QByteArray> texts(int connection = 0) const
     {
         QList<QByteArray> result;
@@ -152,11 +132,7 @@ public:
     }
     bool received(const QByteArray& text) const { return texts().contains(text); }
     // The time the model line was sent on the current connection.
-    qint64 modelLineSentAtMs() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_modelLineSentAtMs;
-    }
+    qint64 modelLineSentAtMs() const { return underLock(m_modelLineSentAtMs); }
     qint64 nowMs() const { return m_clock.elapsed(); }
 
     // Both are done on the fake's thread, in the order asked: at once when called there, else as
@@ -165,6 +141,14 @@ public:
     void closeClient() { ask({true, {}}); }
 
 private:
+    // A copy of what the fake's thread records, taken under the lock.
+    template <typename T>
+    T underLock(const T& recorded) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return recorded;
+    }
+
     struct Asked
     {
         bool close;

@@ -46,6 +46,7 @@ public:
     FakeMixerThread& operator=(const FakeMixerThread&) = delete;
 
     FakeMixer& fake() { return *m_fake; }
+    const FakeMixer& fake() const { return *m_fake; }
 
 private:
     void run() override

@@ -42,7 +42,7 @@ public:
     AnsweringMixer(const AnsweringMixer&) = delete;
     AnsweringMixer& operator=(const AnsweringMixer&) = delete;
 
-    bool started() { return m_mixer.fake().listening() && m_discovery.localPort() != 0; }
+    bool started() const { return m_mixer.fake().listening() && m_discovery.localPort() != 0; }
     FakeMixer& fake() { return m_mixer.fake(); }
 
 private:
