@@ -39,12 +39,12 @@ namespace {
 
 const char* const SpeakersOnly = "Velk Tarn SPEAKERS ONLY";
 
-// A test loudspeaker try.sh started, reached as a person reaches it from a terminal: a command
+// A peer try.sh started, reached as a person reaches it from a terminal: a command
 // into its pipe in the home folder, the answer the last line of its log there.
-class TryHomeLoudspeaker
+class TryHomePeer
 {
 public:
-    explicit TryHomeLoudspeaker(const QString& name)
+    explicit TryHomePeer(const QString& name)
         : m_pipe(QDir::home().filePath(name))
         , m_log(QDir::home().filePath(name + QStringLiteral(".log")))
     {}
@@ -359,7 +359,7 @@ private:
     QObject* m_appState;
     QObject* m_systems;
     QSettings m_kept;
-    TryHomeLoudspeaker m_fullrange{QStringLiteral("left-main")};
+    TryHomePeer m_fullrange{QStringLiteral("left-main")};
 };
 
 } // namespace
