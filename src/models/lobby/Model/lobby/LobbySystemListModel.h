@@ -200,7 +200,7 @@ public slots:
     // The user has seen the index notice: an index that could not be read is kept under the
     // name the notice gave, and the list is stored.
     void acknowledgeIndexNotice();
-    // The user has seen the start's refusal.
+    // The screens have put the start's refusal before the user: it is not told again.
     void acknowledgeStartRefusal();
 
 signals:
