@@ -471,21 +471,9 @@ Item {
     }
 
     // Why a system was not copied or loaded.
-    ActionPromptPopup {
+    SystemNoticePopup {
         id: systemNotice
         objectName: "systemNotice"
-        function show(text) {
-            titleString = text
-            open()
-        }
-        // Tall enough for the names of the files that could not be saved.
-        width: 850 * scaleFactor
-        height: 340 * scaleFactor
-        x: (parent.width - width) * 0.5
-        y: (parent.height - height) * 0.5
-        actionString: "OK"
-        cancelString: ""
-        onActionBtnClicked: close()
     }
 
     // The index notice; OK lets the list store a new index. It names full paths and every

@@ -54,6 +54,17 @@ ApplicationWindow {
             lobbySystemListModel.createNewSystem(lobbySystemListModel.lobbySystemDefaultName)
             lobbyOverlay.open()
         }
+        tellStartRefusal()
+    }
+
+    // The system in use at the last end that this start could not take up: said once the
+    // window is shown with no page over it (the first run's notice, My Systems telling what
+    // became of the index), in the notice My Systems' Load says it with.
+    function tellStartRefusal() {
+        if (windowState.shown && !windowState.pageOpen && lobbySystemListModel.startRefusal !== "") {
+            openKept(startRefusalNotice, { "titleString": lobbySystemListModel.startRefusal })
+            lobbySystemListModel.acknowledgeStartRefusal()
+        }
     }
 
     onHaveFoundSpeakersChanged: appState.devPanelState = haveFoundSpeakers ? AppState.Found : AppState.Products
@@ -114,7 +125,10 @@ ApplicationWindow {
         // answered.
         readonly property bool answerAwaited: answersAwaited.any
         onMixerConnectingChanged: showConnectingToMixer()
-        onPageOpenChanged: showConnectingToMixer()
+        onPageOpenChanged: {
+            showConnectingToMixer()
+            tellStartRefusal()
+        }
         // A notice of new devices held back for the prompt is reconsidered once it is answered.
         onAnswerAwaitedChanged: topMenubar.showOrHideDevicesFoundPopup()
     }
@@ -395,6 +409,7 @@ ApplicationWindow {
             if (lobbySystemListModel.saveError !== "")
                 openKept(systemsNotStoredNotice, { "titleString": lobbySystemListModel.saveError })
         }
+        function onStartRefusalChanged() { tellStartRefusal() }
     }
 
     // The window's mode follows the type of the system in use from the start.
@@ -407,6 +422,12 @@ ApplicationWindow {
         id: systemsNotStoredNotice
         objectName: "systemsNotStoredNotice"
         source: "qrc:/qml/window/SystemsNotStoredNotice.qml"
+    }
+
+    KeptPopup {
+        id: startRefusalNotice
+        objectName: "startRefusalNotice"
+        source: "qrc:/Popups/SystemNoticePopup.qml"
     }
 
     KeptPopup {

@@ -13,6 +13,10 @@
 #                          firmware it was last given, so a saved system finds them again) and
 #                          settings (*.settings.json: delay, equaliser, gains and the rest a
 #                          loudspeaker keeps when it is switched off), and the firmware store
+#   OMBREL_TRY_MIXER_ENGINES=dump|later|never
+#                          when the fake mixer reports its effects engines: in its opening dump,
+#                          as a mixer does (dump, the default); only once 'engines' goes into its
+#                          pipe (later); or never, a mixer without effects engines (never)
 #   OMBREL_BUILD_DIR=D     the build tree (default: build-tests)
 #   OMBREL_BUILD_JOBS=N    compile N files at once (default: the number of processors)
 #   OMBREL_TRY_BUILD=0     use the build tree as it is: no dependency check, nothing built (the
@@ -82,6 +86,16 @@ lock_display() {
   rm -f "$whole"
   return 1
 }
+
+engines="${OMBREL_TRY_MIXER_ENGINES:-dump}"
+case "$engines" in
+  dump | later | never) ;;
+  *)
+    echo "try.sh: OMBREL_TRY_MIXER_ENGINES is '$engines'; it is dump, later or never, so nothing is" \
+      "started." >&2
+    exit 2
+    ;;
+esac
 
 if [ -z "${OMBREL_TRY_INSIDE:-}" ]; then
   if [ "${OMBREL_TRY_BUILD:-1}" != 0 ]; then
@@ -191,7 +205,7 @@ trap 'exit 143' TERM
 if [ -n "${OMBREL_TRY_APPLICATION:-}" ]; then
   app="$OMBREL_TRY_APPLICATION"
 fi
-unset OMBREL_TRY_APPLICATION OMBREL_TRY_BUILD
+unset OMBREL_TRY_APPLICATION OMBREL_TRY_BUILD OMBREL_TRY_MIXER_ENGINES
 home="${OMBREL_TRY_HOME:-$(mktemp -d /tmp/ombrel-try.XXXXXX)}"
 mkdir -p "$home"
 home="$(cd "$home" && pwd)"
@@ -256,7 +270,7 @@ running() {
   echo "${version:-unknown}"
 }
 setsid "$mixer" --address "$MIXER" --port "$MIXER_PORT" --discovery-port "$MIXER_DISCOVERY_PORT" \
-  <>"$home/mixer" >"$home/mixer.log" 2>&1 &
+  --engines "$engines" <>"$home/mixer" >"$home/mixer.log" 2>&1 &
 started $!
 listening "the fake mixer" "$MIXER:$MIXER_PORT" $! mixer.log
 
@@ -298,11 +312,21 @@ export OMBREL_FIRMWARE_STORE_URL="http://127.0.0.1:$STORE_PORT/tarn/"
 export OMBREL_UPDATE_FEED_URL="$NOWHERE/ombrel/update.xml" \
   OMBREL_UPDATE_TEST_FEED_URL="$NOWHERE/ombrel-test/update.xml" OMBREL_ANALYTICS_URL="$NOWHERE/"
 
+# What the fake mixer does with its effects engines, in the words of the banner below.
+engines_said() {
+  case "$engines" in
+    dump) echo "(two reverbs, a delay, a room) in its opening dump" ;;
+    later) echo "once 'engines' goes into its pipe" ;;
+    never) echo "none (OMBREL_TRY_MIXER_ENGINES=never)" ;;
+  esac
+}
+
 cat <<EOF
 Ombrel, inside a private network namespace (loopback only), home folder $home:
   test loudspeakers  "My Velk TarnF1" on $LEFT_MAIN (firmware $(running left-main)),
                      "My Velk TarnS1" on $LEFT_SUB (firmware $(running left-sub))
-  fake mixer         rivoc on $MIXER:$MIXER_PORT, found by the connect wizard
+  fake mixer         rivoc on $MIXER:$MIXER_PORT, found by the connect wizard; its effects
+                     engines $(engines_said)
   firmware store     version $FIRMWARE_VERSION at $OMBREL_FIRMWARE_STORE_URL
 Commands for the peers go into the pipes $home/left-main, left-sub and mixer
 (for example: echo 'SETD^i.0.instrument^Drums:Kick' >$home/mixer); what they

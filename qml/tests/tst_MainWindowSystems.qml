@@ -233,6 +233,61 @@ MainWindowHost {
             item("mySytemOverlay").close()
         }
 
+        // The last system, refused at the start, is said in the window once it is shown with
+        // no page over it: at once, after the first run's notice, after My Systems (telling
+        // what became of the index) closes, or when the refusal comes after the window.
+        function test_theStartsRefusalWaitsForTheWindow_data() {
+            return [
+                { tag: "at once", firstRun: false, index: false, late: false },
+                { tag: "after the first run's notice", firstRun: true, index: false, late: false },
+                { tag: "after My Systems", firstRun: false, index: true, late: false },
+                { tag: "refused after the window is up", firstRun: false, index: false, late: true },
+                { tag: "refused under the first run's notice", firstRun: true, index: false, late: true },
+            ]
+        }
+
+        function test_theStartsRefusalWaitsForTheWindow(data) {
+            var refusal = "'Hall' cannot be loaded: its file /home/someone/.local/share/Ombrel/MySystems/Hall/"
+                    + "lineInData is a named pipe, not a plain file."
+            appSettings.showSystemOnBoarding = data.firstRun
+            lobbySystemListModel.indexNotice = data.index ? "Index lost" : ""
+            if (!data.late)
+                lobbySystemListModel.startRefusal = refusal
+            open()
+            if (data.late)
+                lobbySystemListModel.startRefusal = refusal
+            var kept = item("startRefusalNotice")
+            var page = data.firstRun ? item("tarnFirmwareInstructionOverlay")
+                                     : data.index ? item("mySytemOverlay") : null
+            if (page !== null) {
+                verify(page.visible)
+                wait(50)
+                verify(kept.item === null || !kept.item.visible, "the refusal waits behind the page")
+                compare(lobbySystemListModel.calls.indexOf("acknowledgeStartRefusal()"), -1)
+                if (data.index) {
+                    var indexNotice = item("indexNotice")
+                    tryCompare(indexNotice, "visible", true)
+                    mouseClick(findChild(indexNotice, "actionBtn"))
+                    tryCompare(indexNotice, "visible", false)
+                    verify(kept.item === null || !kept.item.visible, "the refusal waits for My Systems to close")
+                }
+                page.close()
+                tryCompare(page, "visible", false)
+            }
+            tryVerify(function() { return kept.item !== null && kept.item.opened })
+            var notice = kept.item
+            compare(notice.titleString, refusal)
+            fuzzyCompare(notice.x, (window.contentItem.width - notice.width) / 2, 1)
+            compare(lobbySystemListModel.startRefusal, "", "the list hears it was told")
+            compare(lobbySystemListModel.calls.filter(function(c) { return c === "acknowledgeStartRefusal()" }).length, 1)
+            mouseClick(findChild(notice, "actionBtn"))
+            tryCompare(notice, "visible", false)
+            item("lobbyOverlay").close()
+            item("mySytemOverlay").close()
+            wait(50)
+            compare(notice.visible, false, "told once")
+        }
+
         // However many systems the index notice names, its text stays inside its panel above
         // OK, the panel inside the window; a text longer than the window scrolls to its end.
         function test_aLongIndexNoticeStaysInsideItsPanel_data() {

@@ -1004,6 +1004,66 @@ TEST_F(LobbySystemListModelTest, ASystemWithAFileThatIsNoPlainFileIsNotLoadedAnd
     }
 }
 
+// The system in use at the last end, when it cannot be loaded at the next start, is not loaded
+// and the start keeps why, in the words of its Load, until the user has seen it; a start whose
+// last system loads has nothing to say.
+TEST_F(LobbySystemListModelTest, TheStartKeepsWhyTheLastSystemWasNotLoadedUntilItIsSeen)
+{
+    enum class Fault
+    {
+        None,
+        Pipe,
+        MissingFolder
+    };
+    for (const Fault fault : {Fault::None, Fault::Pipe, Fault::MissingFolder}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        QDir(systems()).removeRecursively();
+        const QString folder = systems() + QStringLiteral("/Hall");
+        {
+            auto list = open();
+            list->setCurrentLobbySystem(add(*list, QStringLiteral("Hall"), 3));
+            ASSERT_EQ(list->currentSystemName(), QStringLiteral("Hall"));
+        }
+        std::unique_ptr<OmbrelTest::PipeWatch> pipe;
+        if (fault == Fault::Pipe) {
+            pipe = std::make_unique<OmbrelTest::PipeWatch>(
+                QFile::encodeName(folder + QStringLiteral("/lineInData")).toStdString());
+            ASSERT_TRUE(pipe->made());
+        } else if (fault == Fault::MissingFolder) {
+            ASSERT_TRUE(QDir(folder).removeRecursively());
+        }
+        auto list = open();
+        QSignalSpy told(list.get(), &LobbySystemListModel::startRefusalChanged);
+        EXPECT_TRUE(list->startRefusal().isEmpty()) << "nothing is said before the start's Load";
+        list->onApplicationStateChanged(Qt::ApplicationActive);
+        if (fault == Fault::None) {
+            EXPECT_EQ(list->currentSystemName(), QStringLiteral("Hall"));
+            EXPECT_TRUE(list->startRefusal().isEmpty());
+            EXPECT_EQ(told.count(), 0);
+            continue;
+        }
+        EXPECT_EQ(list->currentLobbySystem(), nullptr);
+        EXPECT_FALSE(list->startRefusal().isEmpty());
+        EXPECT_EQ(list->startRefusal(), list->loadRefusal(1));
+        EXPECT_TRUE(list->startRefusal().startsWith(QStringLiteral("'Hall' cannot be loaded: its ")));
+        EXPECT_EQ(told.count(), 1);
+        // Later changes of the application's state take nothing up again and say nothing more.
+        list->onApplicationStateChanged(Qt::ApplicationInactive);
+        list->onApplicationStateChanged(Qt::ApplicationActive);
+        EXPECT_EQ(told.count(), 1);
+        list->acknowledgeStartRefusal();
+        EXPECT_TRUE(list->startRefusal().isEmpty());
+        EXPECT_EQ(told.count(), 2);
+        list->acknowledgeStartRefusal();
+        EXPECT_EQ(told.count(), 2);
+        // The index still names it as the last system: the user may put the file right.
+        EXPECT_EQ(list->lastSystem(), 1);
+        if (pipe) {
+            EXPECT_FALSE(pipe->end()) << "the pipe was opened";
+        }
+    }
+}
+
 // Removing a system: the index lets it go before its folder goes. While the index cannot be
 // written, the folder stays: the next start shows the system whole, not a row without a folder.
 TEST_F(LobbySystemListModelTest, ARemovalTheIndexDoesNotHoldKeepsTheFolder)

@@ -6,10 +6,11 @@
 //
 // It answers the application's discovery probe, takes its connection, says which model it
 // is, answers the factory preset lists and presets, and prints every line the application
-// sends. Its effects engines are reported in its opening dump, or only when "engines" is typed
-// (later), or never. Lines on standard input go to the application as the mixer's
-// ("SETD^i.2.mix^0.25"); "engines" reports the engines, "status" tells whether the application
-// is connected, "quit" (or Ctrl+C) ends it.
+// sends. Its effects engines are reported in its opening dump, as a mixer reports them (dump,
+// the default), or only when "engines" is typed (later), or never: a mixer without effects
+// engines. Lines on standard input go to the application as the mixer's ("SETD^i.2.mix^0.25");
+// "engines" reports the engines (again), "status" tells whether the application is connected,
+// "quit" (or Ctrl+C) ends it.
 
 #include "FakeMixer.h"
 #include "FakeMixerEngines.h"
@@ -38,8 +39,9 @@ struct Options
     quint16 discoveryPort = 8088;
     QString model = QStringLiteral("rivoc");
     QString serial = QStringLiteral("FAKE-0001");
-    // When the fake reports its effects engines: "dump", "later" (on "engines") or "never".
-    QString engines = QStringLiteral("never");
+    // When the fake reports its effects engines: "dump" (in its opening dump, as a mixer does),
+    // "later" (only on "engines") or "never" (it has none).
+    QString engines = QStringLiteral("dump");
 };
 
 int usage()
@@ -162,38 +164,46 @@ int main(int argc, char** argv)
     // Standard input: lines for the application, "quit" to end.
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray pending;
-    const bool enginesOnCommand = options.engines == QLatin1String("later");
-    QObject::connect(&input, &QSocketNotifier::activated,
-                     [&mixer, &input, &pending, &engines, enginesOnCommand] {
-                         char buffer[4096];
-                         const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
-                         if (count <= 0) {
-                             input.setEnabled(false);
-                             return;
-                         }
-                         pending.append(buffer, int(count));
-                         for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
-                             const QByteArray line = pending.left(end).trimmed();
-                             pending.remove(0, end + 1);
-                             if (line == "quit") {
-                                 QCoreApplication::quit();
-                             } else if (line == "engines" && enginesOnCommand) {
-                                 mixer.send(engines);
-                                 std::cout << "> the effects engines\n";
-                             } else if (line == "status") {
-                                 std::cout << (mixer.clientConnected() ? "connected" : "not connected")
-                                           << ", " << mixer.commands().size() << " line(s) received\n";
-                             } else if (!line.isEmpty()) {
-                                 if (!mixer.clientConnected()) {
-                                     std::cout << "  (no application connected)\n";
-                                 }
-                                 mixer.send(line + '\n');
-                             }
-                         }
-                     });
+    const bool noEngines = options.engines == QLatin1String("never");
+    QObject::connect(&input, &QSocketNotifier::activated, [&mixer, &input, &pending, &engines, noEngines] {
+        char buffer[4096];
+        const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (count <= 0) {
+            input.setEnabled(false);
+            return;
+        }
+        pending.append(buffer, int(count));
+        for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+            const QByteArray line = pending.left(end).trimmed();
+            pending.remove(0, end + 1);
+            if (line == "quit") {
+                QCoreApplication::quit();
+            } else if (line == "engines" && noEngines) {
+                std::cout << "  (no effects engines: started with --engines never)\n";
+            } else if (line == "engines") {
+                if (!mixer.clientConnected()) {
+                    std::cout << "  (no application connected)\n";
+                }
+                mixer.send(engines);
+                std::cout << "> the effects engines\n";
+            } else if (line == "status") {
+                std::cout << (mixer.clientConnected() ? "connected" : "not connected") << ", "
+                          << mixer.commands().size() << " line(s) received\n";
+            } else if (!line.isEmpty()) {
+                if (!mixer.clientConnected()) {
+                    std::cout << "  (no application connected)\n";
+                }
+                mixer.send(line + '\n');
+            }
+        }
+    });
 
     std::cout << "fake " << options.model.toStdString() << " mixer on "
               << options.address.toString().toStdString() << ':' << options.port << ", discovery on port "
-              << options.discoveryPort << '\n';
+              << options.discoveryPort << ", effects engines "
+              << (options.engines == QLatin1String("dump")    ? "in its opening dump"
+                  : options.engines == QLatin1String("later") ? "when \"engines\" is typed"
+                                                              : "none")
+              << '\n';
     return QCoreApplication::exec();
 }

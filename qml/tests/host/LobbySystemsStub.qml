@@ -23,6 +23,7 @@ ListModel {
     property string saveError: ""
     property string duplicateError: ""
     property string indexNotice: ""
+    property string startRefusal: ""
 
     signal promptSendReceive()
 
@@ -62,6 +63,7 @@ ListModel {
     function systemCreated(row) { record("systemCreated(" + row + ")") }
     function cancelCreatedSystem() { record("cancelCreatedSystem()") }
     function acknowledgeIndexNotice() { record("acknowledgeIndexNotice()"); indexNotice = "" }
+    function acknowledgeStartRefusal() { record("acknowledgeStartRefusal()"); startRefusal = "" }
     function duplicateSystem(row) { record("duplicateSystem(" + row + ")") }
     function removeSystemFromExistingList(row) { record("removeSystemFromExistingList(" + row + ")") }
     function createNewSystemAndSync(name, model) { record("createNewSystemAndSync(" + name + "," + model + ")") }

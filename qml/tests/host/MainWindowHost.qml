@@ -113,6 +113,7 @@ Item {
         lobbySystemListModel.calls = []
         lobbySystemListModel.storedSystems = 2
         lobbySystemListModel.indexNotice = ""
+        lobbySystemListModel.startRefusal = ""
         lobbySystemListModel.currentSystemTypeIndex = 1
         lobbySystemListModel.currentSystemType = ""
         onBoardingWizard.calls = []

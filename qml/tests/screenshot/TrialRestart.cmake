@@ -2,9 +2,11 @@
 # run (TrialRun.cpp) in place of the application, first with "first" and then with "again", each on
 # the virtual X server try.sh starts itself. The first is called by its full path; the second by a
 # path from the folder above the source tree ("clone/scripts/try.sh"), as a person calls it from
-# another folder. Fails naming the phase that failed.
+# another folder. With PHASES, the trial run's phases in that order instead (each other than
+# "again" by the full path). Fails naming the phase that failed.
 #   SOURCE   the source tree          BUILD    the build tree
 #   PROGRAM  the trial run            TRY_HOME the home folder (made anew)
+#   PHASES   the phases (default: first;again)
 file(REMOVE_RECURSE ${TRY_HOME})
 file(MAKE_DIRECTORY ${TRY_HOME})
 get_filename_component(above ${SOURCE} DIRECTORY)
@@ -13,7 +15,14 @@ set(first_script ${SOURCE}/scripts/try.sh)
 set(first_folder ${SOURCE})
 set(again_script ${clone}/scripts/try.sh)
 set(again_folder ${above})
-foreach(phase first again)
+if(NOT DEFINED PHASES)
+    set(PHASES first again)
+endif()
+foreach(phase ${PHASES})
+    if(NOT DEFINED ${phase}_script)
+        set(${phase}_script ${first_script})
+        set(${phase}_folder ${first_folder})
+    endif()
     execute_process(
         COMMAND env -u DISPLAY OMBREL_TRY_HOME=${TRY_HOME} OMBREL_TRY_BUILD=0 OMBREL_BUILD_DIR=${BUILD}
                 OMBREL_TRY_APPLICATION=${PROGRAM} bash ${${phase}_script} ${phase}

@@ -11,15 +11,27 @@
 //    and "Update Speaker Settings" with "LEAVE CURRENT SETTINGS", so the layout takes what the
 //    loudspeakers hold: the loudspeaker and the panels show the values set before, and the
 //    details panel, the found list and the tiles name each loudspeaker as it names itself.
+//  - "mixer", in a home of its own: on a first run it creates the RivoC system "Studio", receives
+//    the fake mixer try.sh started into a new system "Gig" through the connect wizard, names an
+//    instrument on the second input through the mixer's pipe in the home, as a person does from a
+//    terminal, and opens that strip's effects tab: its tiles name the engines the fake reported
+//    in its opening dump (two reverbs, a delay and a room) and the reverb rows stand at the
+//    fake's own reverb, which is none of the factory presets.
 // Pictures trial-*.png go into the folder OMBREL_SCREENSHOT_DIR names. The exit status is the
 // number of failed checks.
 
 #include "AppDriver.h"
 #include "ApplicationRun.h"
+#include "ChannelInfo.h"
+#include "Model/lobby/LobbySystemListModel.h"
 #include "Model/loudspeakers/GroupModel.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
+#include "Model/mixer/EffectsState.h"
+#include "Model/mixer/FxModel.h"
+#include "Model/mixer/MixerChModel.h"
+#include "Model/mixer/MixerModel.h"
 #include "Model/parameters/EqModel.h"
 
 #include <QDir>
@@ -39,12 +51,12 @@ namespace {
 
 const char* const SpeakersOnly = "Velk Tarn SPEAKERS ONLY";
 
-// A test loudspeaker try.sh started, reached as a person reaches it from a terminal: a command
+// A peer try.sh started, reached as a person reaches it from a terminal: a command
 // into its pipe in the home folder, the answer the last line of its log there.
-class TryHomeLoudspeaker
+class TryHomePeer
 {
 public:
-    explicit TryHomeLoudspeaker(const QString& name)
+    explicit TryHomePeer(const QString& name)
         : m_pipe(QDir::home().filePath(name))
         , m_log(QDir::home().filePath(name + QStringLiteral(".log")))
     {}
@@ -74,6 +86,15 @@ public:
 
     QString valueAt(const QString& path) const { return ask(QStringLiteral("get ") + path); }
 
+    // A line into the peer's pipe, which it takes without an answer; false when it could not
+    // be written.
+    bool tell(const QString& line) const
+    {
+        QFile pipe(m_pipe);
+        return pipe.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+               pipe.write(line.toUtf8() + '\n') > 0;
+    }
+
 private:
     QString m_pipe;
     QString m_log;
@@ -91,6 +112,8 @@ public:
               context->contextProperty(QStringLiteral("speakersModel")).value<QObject*>()))
         , m_appState(context->contextProperty(QStringLiteral("appState")).value<QObject*>())
         , m_systems(context->contextProperty(QStringLiteral("lobbySystemListModel")).value<QObject*>())
+        , m_mixer(qobject_cast<Nestra::MixerModel*>(
+              context->contextProperty(QStringLiteral("mixerModel")).value<QObject*>()))
         , m_kept(QDir::home().filePath(QStringLiteral("trial-run.ini")), QSettings::IniFormat)
     {}
 
@@ -196,8 +219,135 @@ public:
               "again: the equaliser panel shows band 1's gain set before");
     }
 
+    void mixer()
+    {
+        if (!start() || !reached(m_mixer != nullptr)) {
+            return;
+        }
+        createFirstSystem(QStringLiteral("Studio"), 3);
+        waitFor([this] {
+            return m_systems->property("currentSystemName").toString() == QLatin1String("Studio");
+        });
+        AppDriver::closeGuidance();
+        closeGuidance();
+        QMetaObject::invokeMethod(m_window->findChild<QObject*>(QStringLiteral("devicesDiscoveredListPopup")),
+                                  "open");
+        settle();
+        if (!reached(pickTheMixerFound())) {
+            return;
+        }
+        click(item("continueButton"));
+        check(item("connectMixerDevice")->property("state").toString() == QLatin1String("ConfirmReceive"),
+              "mixer: a mixer of the system's model is received by default");
+        click(item("continueBtn"));
+        click(child(item("confirmMixerDevice"), "confirmButton"));
+        QObject* namePrompt =
+            item("confirmMixerDevice")->findChild<QObject*>(QStringLiteral("createSystemPropmt"));
+        waitFor([namePrompt] { return namePrompt->property("visible").toBool(); });
+        shown("confirmMixerDevice", "systemName")->setProperty("text", QStringLiteral("Gig"));
+        settle();
+        click(shown("confirmMixerDevice", "promptOkButton"));
+        const auto received = [this] {
+            return m_systems->property("currentSystemName").toString() == QLatin1String("Gig") &&
+                   !m_mixer->inOfflineMode() && !m_mixer->isDisconnected() &&
+                   m_mixer->rivoModel() == Nestra::MixerModel::RIVOC;
+        };
+        waitFor(received, 15000);
+        check(received(), "mixer: Gig is in use, connected to the trial's RivoC");
+        if (!reached(received())) {
+            return;
+        }
+        // The engines the mixer reports, four on a RivoC.
+        const auto engines = [this] {
+            QList<int> types;
+            for (int slot = 0; slot < 4; ++slot) {
+                types << (m_mixer->fxModel(slot) ? m_mixer->fxModel(slot)->type() : -1);
+            }
+            return types;
+        };
+        waitFor([&] { return engines() == QList<int>{0, 0, 1, 3}; }, 15000);
+        check(engines() == QList<int>{0, 0, 1, 3},
+              "mixer: the mixer's engines are two reverbs, a delay and a room");
+        check(m_mixerPipe.tell(QStringLiteral("SETD^i.1.instrument^Vocal:Male")),
+              "mixer: the instrument is written into the mixer's pipe");
+        // The guide gives way, the session's opening ends ("Connecting...", held while the guide
+        // was open, closes) and the strip comes.
+        for (int round = 0; round < 3; ++round) {
+            AppDriver::closeGuidance();
+            closeGuidance();
+            waitFor([this] { return m_mixer->getChModel(Channel) && !busy(); }, 30000);
+        }
+        check(!busy(), "mixer: no busy notice is left over the mixer page");
+        checkEffectsTab();
+    }
+
 private:
     bool start() { return opened({m_speakers, m_appState, m_systems}, "the scene has the models"); }
+
+    // The second input's effects tab: a tile for each engine the mixer reported, named by its
+    // type, and the first engine's reverb rows at the values the mixer reported for it.
+    void checkEffectsTab()
+    {
+        Nestra::MixerChModel* strip = m_mixer->getChModel(Channel);
+        check(strip != nullptr, "mixer: the second input holds a strip");
+        if (!reached(strip != nullptr)) {
+            return;
+        }
+        strip->setChannelView(Nestra::ChannelInfo::DynamicView);
+        settle();
+        QQuickItem* tabs = shownNamed(m_window->contentItem(), QStringLiteral("advancedTab")).value(0);
+        check(tabs != nullptr, "mixer: the strip shows its tabs");
+        if (!reached(tabs != nullptr)) {
+            return;
+        }
+        tabs->setProperty("currentIndex", 2);
+        settle();
+        QQuickItem* panel = shownNamed(m_window->contentItem(), QStringLiteral("MixerFxPanel")).value(0);
+        QStringList labels;
+        QList<QQuickItem*> buttons;
+        for (const QVariant& tile : panel ? panel->property("tiles").toList() : QVariantList()) {
+            QObject* shownTile = tile.value<QObject*>();
+            QQuickItem* button =
+                shownTile ? qvariant_cast<QQuickItem*>(shownTile->property("button")) : nullptr;
+            buttons << button;
+            labels << (button ? button->property("text").toString() : QString());
+        }
+        qInfo("trial: the effects tab's tiles read %s", qPrintable(labels.join(QStringLiteral(", "))));
+        check(labels == QStringList{"Reverb", "Reverb", "Delay", "Room"},
+              "mixer: the effects tab's tiles name the mixer's engines");
+        if (!buttons.isEmpty() && buttons.first()) {
+            click(buttons.first());
+        }
+        // The rows of the fake's own reverb, as it reported them (FakeMixerEngines.h).
+        const double reported[] = {0.3111, 0.4222, 0.5333, 0.6444, 0.7555};
+        const char* const sliders[] = {"reverbTimeSlider", "reverbHfSlider", "reverbBassSlider",
+                                       "reverbLPFSlider", "reverbHPFSlider"};
+        int placed = 0;
+        for (int n = 0; n < 5 && panel; ++n) {
+            QQuickItem* slider = shownNamed(panel, QLatin1String(sliders[n])).value(0);
+            placed += slider && qAbs(slider->property("value").toDouble() - reported[n]) < 1e-6 ? 1 : 0;
+        }
+        check(placed == 5, "mixer: the first engine's reverb rows stand at the mixer's values");
+        shootAs(QStringLiteral("trial-mixer-effects"));
+        strip->setChannelView(Nestra::ChannelInfo::NormalView);
+        settle();
+    }
+
+    // The shown items of that name below root.
+    static QList<QQuickItem*> shownNamed(QQuickItem* root, const QString& name)
+    {
+        QList<QQuickItem*> found;
+        for (QQuickItem* below : root->childItems()) {
+            if (!below->isVisible()) {
+                continue;
+            }
+            if (below->objectName() == name) {
+                found << below;
+            }
+            found << shownNamed(below, name);
+        }
+        return found;
+    }
 
     void createSpeakersOnlySystem()
     {
@@ -355,26 +505,32 @@ private:
         GroupDelay = 12
     };
 
+    // The input the mixer names an instrument on.
+    static constexpr int Channel = 1;
+
     Nestra::SpeakersModeModel* m_speakers;
     QObject* m_appState;
     QObject* m_systems;
+    Nestra::MixerModel* m_mixer;
     QSettings m_kept;
-    TryHomeLoudspeaker m_fullrange{QStringLiteral("left-main")};
+    TryHomePeer m_fullrange{QStringLiteral("left-main")};
+    TryHomePeer m_mixerPipe{QStringLiteral("mixer")};
 };
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const bool again = argc > 1 && std::strcmp(argv[1], "again") == 0;
+    const QString phase = argc > 1 ? QString::fromLatin1(argv[1]) : QStringLiteral("first");
     int applicationArgc = 1;
     return runWholeApplication(
-        applicationArgc, argv, again ? QStringLiteral("trial-again") : QStringLiteral("trial-first"),
-        RunNetworking::AtOnce,
-        [again](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
+        applicationArgc, argv, QStringLiteral("trial-") + phase, RunNetworking::AtOnce,
+        [&phase](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
             TrialRun run(&window, engine.rootContext());
-            if (again) {
+            if (phase == QLatin1String("again")) {
                 run.again();
+            } else if (phase == QLatin1String("mixer")) {
+                run.mixer();
             } else {
                 run.first();
             }

@@ -410,6 +410,14 @@ void LobbySystemListModel::acknowledgeIndexNotice()
     }
 }
 
+void LobbySystemListModel::acknowledgeStartRefusal()
+{
+    if (!m_startRefusal.isEmpty()) {
+        m_startRefusal.clear();
+        emit startRefusalChanged();
+    }
+}
+
 bool LobbySystemListModel::folderPresent(LobbySystemDataModel* record)
 {
     // "Create New System" has no folder, and needs none.
@@ -1322,7 +1330,15 @@ void LobbySystemListModel::onApplicationStateChanged(Qt::ApplicationState state)
     if (state == Qt::ApplicationActive && !m_activated) {
         m_activated = true;
         if (m_lastSystem >= 1 && m_lastSystem < m_rows.size()) {
-            setCurrentLobbySystem(m_lastSystem);
+            // One that cannot be loaded stays unloaded, and the screens say why, as its Load does.
+            const QString refused = loadRefusal(m_lastSystem);
+            if (refused.isEmpty()) {
+                setCurrentLobbySystem(m_lastSystem);
+            } else {
+                qCWarning(lcLobby).noquote() << refused;
+                m_startRefusal = refused;
+                emit startRefusalChanged();
+            }
         }
     } else if (!m_activated) {
         return;

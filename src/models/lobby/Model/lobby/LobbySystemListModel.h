@@ -52,6 +52,7 @@ class LobbySystemListModel : public QAbstractListModel
     Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged)
     Q_PROPERTY(QString duplicateError READ duplicateError NOTIFY duplicateErrorChanged)
     Q_PROPERTY(QString indexNotice READ indexNotice NOTIFY indexNoticeChanged)
+    Q_PROPERTY(QString startRefusal READ startRefusal NOTIFY startRefusalChanged)
 
 public:
     enum LobbySystemRoles
@@ -129,6 +130,9 @@ public:
     // While the index could not be read or was missing, nothing is stored over it until the
     // user was told.
     QString indexNotice() const { return m_indexNotice; }
+    // Why the system in use when the application last ended was not taken up at this start, in
+    // the words a Load of it says (loadRefusal), until acknowledgeStartRefusal; empty otherwise.
+    QString startRefusal() const { return m_startRefusal; }
     // While the index file does not hold the list as shown (its last write failed): what the
     // screens tell the user. The list keeps every change and each later change, and the end of
     // the run, write it whole again; empty once a write succeeded.
@@ -196,6 +200,8 @@ public slots:
     // The user has seen the index notice: an index that could not be read is kept under the
     // name the notice gave, and the list is stored.
     void acknowledgeIndexNotice();
+    // The screens have put the start's refusal before the user: it is not told again.
+    void acknowledgeStartRefusal();
 
 signals:
     void lobbySystemDefaultNameChanged(const QString& name);
@@ -219,6 +225,7 @@ signals:
     void saveErrorChanged();
     void duplicateErrorChanged();
     void indexNoticeChanged();
+    void startRefusalChanged();
 
 private:
     void loadIndex();
@@ -298,6 +305,7 @@ private:
     QString m_saveError;
     QString m_duplicateError;
     QString m_indexNotice;
+    QString m_startRefusal;
     // The index notice waits for the user: the index is not written before.
     bool m_indexAwaitsNotice = false;
     // Where the index that could not be read goes once the user was told; empty without one.
