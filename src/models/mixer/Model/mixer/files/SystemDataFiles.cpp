@@ -39,6 +39,36 @@ QString auxKey(const char* name, int aux)
     return QLatin1String(name) + QString::number(aux);
 }
 
+// A strip's sends to the mixer model's aux buses over the stored ones ("auxSendsValues",
+// element k holding "auxSendMute<k>", "auxSendPrePost<k>" and "auxSendGain<k>"): the sends of
+// buses this mixer model lacks (a system of a larger one) stay as stored.
+QJsonArray auxSendsOver(QJsonArray stored, const MixerChModel& strip, int buses)
+{
+    for (int k = 0; k < buses; ++k) {
+        QJsonObject send = k < stored.size() ? stored.at(k).toObject() : QJsonObject();
+        send.insert(auxKey("auxSendMute", k), strip.auxSendMute(k));
+        send.insert(auxKey("auxSendPrePost", k), strip.auxSendPrePost(k));
+        send.insert(auxKey("auxSendGain", k), strip.auxSendGain(k));
+        if (k < stored.size()) {
+            stored.replace(k, send);
+        } else {
+            stored.append(send);
+        }
+    }
+    return stored;
+}
+
+// Applies stored sends, each sent to the mixer; a missing value applies false or 0.
+void applyAuxSends(MixerChModel& strip, const QJsonArray& sends)
+{
+    for (int k = 0; k < sends.size(); ++k) {
+        const QJsonObject send = sends.at(k).toObject();
+        strip.setAuxSendMute(k, send.value(auxKey("auxSendMute", k)).toBool(false), false, true);
+        strip.setAuxSendPrePost(k, send.value(auxKey("auxSendPrePost", k)).toBool(false), false, true);
+        strip.setAuxSendGain(k, send.value(auxKey("auxSendGain", k)).toDouble(0.0), false, true);
+    }
+}
+
 // Reads a system file; a missing, unreadable or invalid file reads as nothing (the
 // unreadable and the invalid one are reported and left alone).
 bool readSystemFile(const QString& path, QJsonObject* object)
@@ -182,20 +212,9 @@ SystemDataFiles::Failures SystemDataFiles::saveChannel(int channel)
     json.insert(QStringLiteral("stereoIndex"), strip->stereoIndex());
     const QString name = QStringLiteral("ch") + QString::number(channel);
     const QJsonObject stored = storedObject(path(name));
-    // The sends of buses this mixer model lacks (a system of a larger one) stay as stored.
-    QJsonArray auxSends = stored.value(QStringLiteral("auxSendsValues")).toArray();
-    for (int k = 0; k < m_model.numAux(); ++k) {
-        QJsonObject send = k < auxSends.size() ? auxSends.at(k).toObject() : QJsonObject();
-        send.insert(auxKey("auxSendMute", k), strip->auxSendMute(k));
-        send.insert(auxKey("auxSendPrePost", k), strip->auxSendPrePost(k));
-        send.insert(auxKey("auxSendGain", k), strip->auxSendGain(k));
-        if (k < auxSends.size()) {
-            auxSends.replace(k, send);
-        } else {
-            auxSends.append(send);
-        }
-    }
-    json.insert(QStringLiteral("auxSendsValues"), auxSends);
+    json.insert(
+        QStringLiteral("auxSendsValues"),
+        auxSendsOver(stored.value(QStringLiteral("auxSendsValues")).toArray(), *strip, m_model.numAux()));
     store(name, over(stored, json), false, failures);
     return failures;
 }
@@ -360,13 +379,7 @@ void SystemDataFiles::loadChannel(int channel)
     strip->setGroup(integer("groupID", -1), false, true);
     strip->setPairId(integer("pairID", -1), false);
     strip->setStereoIndex(integer("stereoIndex", -1), false, true);
-    const QJsonArray auxSends = json.value(QStringLiteral("auxSendsValues")).toArray();
-    for (int k = 0; k < auxSends.size(); ++k) {
-        const QJsonObject send = auxSends.at(k).toObject();
-        strip->setAuxSendMute(k, send.value(auxKey("auxSendMute", k)).toBool(false), false, true);
-        strip->setAuxSendPrePost(k, send.value(auxKey("auxSendPrePost", k)).toBool(false), false, true);
-        strip->setAuxSendGain(k, send.value(auxKey("auxSendGain", k)).toDouble(0.0), false, true);
-    }
+    applyAuxSends(*strip, json.value(QStringLiteral("auxSendsValues")).toArray());
 }
 
 void SystemDataFiles::loadLineIn()
