@@ -1,5 +1,6 @@
 #include "Model/mixer/LineInChannel.h"
 #include "MixerTestFixtures.h"
+#include "Model/mixer/MediaPlayer.h"
 #include "Model/mixer/presets/Preset.h"
 
 #include <QJsonDocument>
@@ -23,7 +24,58 @@ protected:
         }
         return lines;
     }
+
+    QString systemFolder() const { return dataFolder.path() + QStringLiteral("/MySystems/Stage"); }
+
+    // Waits until the fake has every line the model handed over so far.
+    void flush()
+    {
+        static int marks = 0;
+        const QByteArray mark = "MARK" + QByteArray::number(++marks);
+        model->appendCommand(mark);
+        ASSERT_TRUE(waitFor([&] { return fake.received(mark); }));
+    }
 };
+
+// A new system, made as the systems lobby makes one with a mixer connected: the two-sided
+// strips come back to the centre of their balance, which is what the balance control sends
+// for it, and the player shows it; a stereo source plays from both sides again.
+TEST_F(LineInLinkTest, ANewSystemCentresTheBalanceOfTheLineInputAndThePlayer)
+{
+    MediaPlayer player(model->mixerLink(), model->getMediaPlayerChannel());
+    LineInChannel& lineIn = *model->getLineInChannel();
+    lineIn.setPan(0.8);
+    player.setPan(0.2);
+    flush();
+    const int before = fake.commands().size();
+
+    QDir().mkpath(systemFolder());
+    model->finishLoading(systemFolder(), MixerModel::RIVOB, true);
+    model->loadSystemData(systemFolder());
+    flush();
+
+    const QList<QByteArray> sent = fake.commands().mid(before);
+    for (const char* prefix : {"l", "p"}) {
+        const QByteArray side0 = QByteArray("SETD^") + prefix + ".0.pan^";
+        const QByteArray side1 = QByteArray("SETD^") + prefix + ".1.pan^";
+        QList<QByteArray> pans;
+        for (const QByteArray& line : sent) {
+            if (line.startsWith(side0) || line.startsWith(side1)) {
+                pans.append(line);
+            }
+        }
+        // Each reset sends the centre whole: both rules of the balance, side 0 first.
+        const QList<QByteArray> centre = {side0 + "0", side1 + "1", side0 + "0", side1 + "1"};
+        ASSERT_FALSE(pans.isEmpty()) << prefix;
+        ASSERT_EQ(pans.size() % centre.size(), 0) << prefix;
+        for (int i = 0; i < pans.size(); i += centre.size()) {
+            EXPECT_EQ(pans.mid(i, centre.size()), centre) << prefix;
+        }
+    }
+    EXPECT_DOUBLE_EQ(lineIn.pan(), 0.5);
+    EXPECT_DOUBLE_EQ(model->getMediaPlayerChannel()->pan(), 0.5);
+    EXPECT_DOUBLE_EQ(player.pan(), 0.5);
+}
 
 TEST_F(LineInLinkTest, ChangesGoToBothSidesLeftFirstAndEitherSidesReportLandsOnTheOneStrip)
 {
@@ -190,7 +242,7 @@ TEST_F(LineInChannelTest, EveryValueOfATwoSidedStripReachesBothSidesAndNoInput)
     for (const QByteArray& line : sent) {
         EXPECT_FALSE(line.contains("^i.20.")) << line.constData();
     }
-    for (const char* line : {"SETD^p.0.mix^0", "SETD^p.1.mix^0", "SETD^p.0.pan^0", "SETD^p.1.pan^0",
+    for (const char* line : {"SETD^p.0.mix^0", "SETD^p.1.mix^0", "SETD^p.0.pan^0", "SETD^p.1.pan^1",
                              "SETD^l.0.mute^0", "SETD^l.1.mute^0"}) {
         EXPECT_TRUE(sent.contains(line)) << line;
     }
