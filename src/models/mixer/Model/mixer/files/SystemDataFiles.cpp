@@ -227,7 +227,12 @@ SystemDataFiles::Failures SystemDataFiles::saveLineIn()
         return failures;
     }
     std::lock_guard<std::mutex> lock(s_lock);
-    store(QStringLiteral("lineInData"), lineIn->toJsonObject(), false, failures);
+    const QJsonObject stored = storedObject(path(QStringLiteral("lineInData")));
+    QJsonObject json = lineIn->toJsonObject();
+    json.insert(
+        QStringLiteral("auxSendsValues"),
+        auxSendsOver(stored.value(QStringLiteral("auxSendsValues")).toArray(), *lineIn, m_model.numAux()));
+    store(QStringLiteral("lineInData"), over(stored, json), false, failures);
     return failures;
 }
 
@@ -392,6 +397,8 @@ void SystemDataFiles::loadLineIn()
     QJsonObject json;
     readSystemFile(path(QStringLiteral("lineInData")), &json);
     lineIn->fromJsonObject(json);
+    // A file of a version that did not keep them leaves the sends as they are.
+    applyAuxSends(*lineIn, json.value(QStringLiteral("auxSendsValues")).toArray());
 }
 
 void SystemDataFiles::loadGroupAndPair()
