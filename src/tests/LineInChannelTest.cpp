@@ -1,4 +1,5 @@
 #include "Model/mixer/LineInChannel.h"
+#include "LogCapture.h"
 #include "MixerTestFixtures.h"
 #include "Model/mixer/MediaPlayer.h"
 #include "Model/mixer/files/JsonFile.h"
@@ -362,6 +363,38 @@ TEST_F(LineInChannelTest, ASavedRecordComesBackWholeAndIsSentEvenWhenUnchanged)
         EXPECT_TRUE(line.startsWith("SETD^l.") || line.startsWith("SETS^l.")) << line.constData();
     }
     EXPECT_EQ(lineIn->preset()->presetName(), QStringLiteral("Keys Bright"));
+}
+
+// A damaged file that lists sends to more aux buses than a strip has slots for (a mixer has a
+// handful) applies the first slots' and says so, and queues nothing for the rest.
+TEST_F(LineInChannelTest, SendsBeyondTheStripsSlotsInADamagedFileAreIgnoredAndTheFileNamed)
+{
+    const QString folder = dataFolder.path() + QStringLiteral("/MySystems/Stage");
+    QDir().mkpath(folder);
+    model->finishLoading(folder, MixerModel::RIVOB, true);
+    model->saveSystemData();
+    const QString file = folder + QStringLiteral("/lineInData");
+    QJsonObject json = QJsonDocument::fromJson(OmbrelTest::readFile(file)).object();
+    QJsonArray sends = json.value(QStringLiteral("auxSendsValues")).toArray();
+    ASSERT_EQ(sends.size(), 4);
+    while (sends.size() < 25) {
+        sends.append(sends.at(0));
+    }
+    json.insert(QStringLiteral("auxSendsValues"), sends);
+    OmbrelTest::writeFile(file, QJsonDocument(json).toJson());
+
+    takeCommands();
+    const LogCapture log;
+    model->loadLineInData();
+    int auxLines = 0;
+    for (const QByteArray& line : takeCommands()) {
+        if (line.startsWith("SETD^l.0.aux.")) {
+            ++auxLines;
+            EXPECT_LT(line.split('.').at(3).toInt(), MixerChModel::AuxSwitchSlots) << line.constData();
+        }
+    }
+    EXPECT_EQ(auxLines, 3 * MixerChModel::AuxSwitchSlots);
+    EXPECT_TRUE(log.contains(file + QStringLiteral(" holds sends to 25 aux buses")));
 }
 
 TEST_F(LineInChannelTest, EveryValueOfATwoSidedStripReachesBothSidesAndNoInput)

@@ -21,6 +21,7 @@
 #include <QJsonDocument>
 #include <QtDebug>
 
+#include <algorithm>
 #include <utility>
 
 namespace Nestra {
@@ -58,10 +59,20 @@ QJsonArray auxSendsOver(QJsonArray stored, const MixerChModel& strip, int buses)
     return stored;
 }
 
-// Applies stored sends, each sent to the mixer; a missing value applies false or 0.
-void applyAuxSends(MixerChModel& strip, const QJsonArray& sends)
+// Applies the sends stored in file, each sent to the mixer; a missing value applies false or 0.
+// Sends for more buses than a strip has slots for are ignored, and the file named.
+void applyAuxSends(MixerChModel& strip, const QJsonArray& sends, const QString& file)
 {
-    for (int k = 0; k < sends.size(); ++k) {
+    const int count = std::min(int(sends.size()), MixerChModel::AuxSwitchSlots);
+    if (sends.size() > count) {
+        qCWarning(lcMixer).noquote() << QStringLiteral(
+                                            "The system file %1 holds sends to %2 aux buses; those beyond "
+                                            "the first %3 are ignored")
+                                            .arg(file)
+                                            .arg(sends.size())
+                                            .arg(count);
+    }
+    for (int k = 0; k < count; ++k) {
         const QJsonObject send = sends.at(k).toObject();
         strip.setAuxSendMute(k, send.value(auxKey("auxSendMute", k)).toBool(false), false, true);
         strip.setAuxSendPrePost(k, send.value(auxKey("auxSendPrePost", k)).toBool(false), false, true);
@@ -384,7 +395,7 @@ void SystemDataFiles::loadChannel(int channel)
     strip->setGroup(integer("groupID", -1), false, true);
     strip->setPairId(integer("pairID", -1), false);
     strip->setStereoIndex(integer("stereoIndex", -1), false, true);
-    applyAuxSends(*strip, json.value(QStringLiteral("auxSendsValues")).toArray());
+    applyAuxSends(*strip, json.value(QStringLiteral("auxSendsValues")).toArray(), file);
 }
 
 void SystemDataFiles::loadLineIn()
@@ -395,10 +406,11 @@ void SystemDataFiles::loadLineIn()
     }
     std::lock_guard<std::mutex> lock(s_lock);
     QJsonObject json;
-    readSystemFile(path(QStringLiteral("lineInData")), &json);
+    const QString file = path(QStringLiteral("lineInData"));
+    readSystemFile(file, &json);
     lineIn->fromJsonObject(json);
     // A file of a version that did not keep them leaves the sends as they are.
-    applyAuxSends(*lineIn, json.value(QStringLiteral("auxSendsValues")).toArray());
+    applyAuxSends(*lineIn, json.value(QStringLiteral("auxSendsValues")).toArray(), file);
 }
 
 void SystemDataFiles::loadGroupAndPair()
