@@ -260,7 +260,7 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
         unguarded ? LobbySystemFolders::Use::Unguarded : LobbySystemFolders::Use::Sole);
     DeviceViewModel deviceView(&mixerModel);
     AuxSendsModel auxSends(&mixerModel);
-    MediaPlayer mediaPlayer(mixerModel.mixerLink());
+    MediaPlayer mediaPlayer(mixerModel.mixerLink(), mixerModel.getMediaPlayerChannel());
     MasterAux masterAux(mixerModel, speakers);
     MixOutsModel mixOuts(mixerModel, speakers);
     NetworkLatencyReporter latencyReporter;

@@ -187,6 +187,27 @@ MixerHost {
             compare(model().pan, b)
         }
 
+        // A new system's reset brings the balance back to the centre, where both sides play:
+        // the strip draws it there and the mixer gets it as the balance control sends it.
+        function test_aNewSystemDrawsAndSendsTheBalanceAtTheCentre() {
+            var balance = part("lineInBalance")
+            var pan = balance.panControl
+            mousePress(pan, pan.width / 2, pan.height / 2)
+            mouseMove(pan, pan.width / 2 + 30, pan.height / 2)
+            mouseRelease(pan, pan.width / 2 + 30, pan.height / 2)
+            verify(model().pan > 0.5)
+            host.rig.takeLines()
+
+            mixerModel.resetAllChannelParams()
+            compare(model().pan, 0.5)
+            compare(pan.value, 0.5)
+            var shown = findChild(balance, "panCtrl")
+            compare(shown.handle.x + shown.handle.width / 2, shown.width / 2)
+            var pans = host.rig.takeLines().filter(function (line) { return line.indexOf("SETD^l.") === 0
+                                                                        && line.indexOf(".pan^") > 0 })
+            compare(pans, ["SETD^l.0.pan^0", "SETD^l.1.pan^1", "SETD^l.0.pan^0", "SETD^l.1.pan^1"])
+        }
+
         function test_auxSendModeSwapsTheBalanceForThePrePostSwitch() {
             setAuxSendMode(true)
             waitForRendering(strip())

@@ -246,6 +246,27 @@ MixerHost {
             host.rig.takeLines()
         }
 
+        // A new system's reset sends the player's sides to the centre of the balance; the strip
+        // draws the balance there, where the user's last move had left it elsewhere.
+        function test_aNewSystemDrawsAndSendsTheBalanceAtTheCentre() {
+            var strip = makeStrip()
+            var balance = findChild(strip, "pan")
+            var pan = balance.panControl
+            mousePress(pan, pan.width / 2, pan.height / 2)
+            mouseMove(pan, pan.width / 2 - 30, pan.height / 2)
+            mouseRelease(pan, pan.width / 2 - 30, pan.height / 2)
+            verify(mediaPlayer.pan < 0.5)
+            host.rig.takeLines()
+
+            mixerModel.resetAllChannelParams()
+            compare(mediaPlayer.pan, 0.5)
+            compare(pan.value, 0.5)
+            var shown = findChild(balance, "panCtrl")
+            compare(shown.handle.x + shown.handle.width / 2, shown.width / 2)
+            compare(linesLike("SETD^p.").filter(function (line) { return line.indexOf(".pan^") > 0 }),
+                    ["SETD^p.0.pan^0", "SETD^p.1.pan^1", "SETD^p.0.pan^0", "SETD^p.1.pan^1"])
+        }
+
         function test_metersReadZeroWithoutALiveMixer() {
             var strip = makeStrip()
             mediaPlayer.vuPostFaderR = 0.7

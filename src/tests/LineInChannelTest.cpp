@@ -1,7 +1,12 @@
 #include "Model/mixer/LineInChannel.h"
+#include "LogCapture.h"
 #include "MixerTestFixtures.h"
+#include "Model/mixer/MediaPlayer.h"
+#include "Model/mixer/files/JsonFile.h"
 #include "Model/mixer/presets/Preset.h"
+#include "TestFiles.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 using namespace Nestra;
@@ -23,7 +28,185 @@ protected:
         }
         return lines;
     }
+
+    QString systemFolder() const { return dataFolder.path() + QStringLiteral("/MySystems/Stage"); }
+
+    // The model quits, saving the system as it goes, and a new one starts and connects to the
+    // same mixer, as a new run of the application does; the lines it sends are then those of
+    // the fake's connection `connection()`.
+    void quitAndStart()
+    {
+        model.reset();
+        model = std::make_unique<MixerModel>(fastLinkTimings());
+        model->connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
+        ASSERT_TRUE(waitFor([&] { return model->rivoModel() == MixerModel::RIVOB; }));
+    }
+    int connection() const { return fake.connectionCount(); }
+
+    // Waits until the fake has every line the model handed over so far.
+    void flush()
+    {
+        static int marks = 0;
+        const QByteArray mark = "MARK" + QByteArray::number(++marks);
+        model->appendCommand(mark);
+        ASSERT_TRUE(waitFor([&] { return fake.received(mark); }));
+    }
 };
+
+// A new system, made as the systems lobby makes one with a mixer connected: the two-sided
+// strips come back to the centre of their balance, which is what the balance control sends
+// for it, and the player shows it; a stereo source plays from both sides again.
+TEST_F(LineInLinkTest, ANewSystemCentresTheBalanceOfTheLineInputAndThePlayer)
+{
+    MediaPlayer player(model->mixerLink(), model->getMediaPlayerChannel());
+    LineInChannel& lineIn = *model->getLineInChannel();
+    lineIn.setPan(0.8);
+    player.setPan(0.2);
+    flush();
+    const int before = fake.commands().size();
+
+    QDir().mkpath(systemFolder());
+    model->finishLoading(systemFolder(), MixerModel::RIVOB, true);
+    model->loadSystemData(systemFolder());
+    flush();
+
+    const QList<QByteArray> sent = fake.commands().mid(before);
+    for (const char* prefix : {"l", "p"}) {
+        const QByteArray side0 = QByteArray("SETD^") + prefix + ".0.pan^";
+        const QByteArray side1 = QByteArray("SETD^") + prefix + ".1.pan^";
+        QList<QByteArray> pans;
+        for (const QByteArray& line : sent) {
+            if (line.startsWith(side0) || line.startsWith(side1)) {
+                pans.append(line);
+            }
+        }
+        // Each reset sends the centre whole: both rules of the balance, side 0 first.
+        const QList<QByteArray> centre = {side0 + "0", side1 + "1", side0 + "0", side1 + "1"};
+        ASSERT_FALSE(pans.isEmpty()) << prefix;
+        ASSERT_EQ(pans.size() % centre.size(), 0) << prefix;
+        for (int i = 0; i < pans.size(); i += centre.size()) {
+            EXPECT_EQ(pans.mid(i, centre.size()), centre) << prefix;
+        }
+    }
+    EXPECT_DOUBLE_EQ(lineIn.pan(), 0.5);
+    EXPECT_DOUBLE_EQ(model->getMediaPlayerChannel()->pan(), 0.5);
+    EXPECT_DOUBLE_EQ(player.pan(), 0.5);
+}
+
+// The line input's sends to the aux buses (a monitor mix of the line input) are kept with the
+// system: they survive a quit and a start and reach the mixer when the system is loaded or
+// sent to it.
+TEST_F(LineInLinkTest, TheLineInputsAuxSendsComeBackAfterAQuitAndAStart)
+{
+    struct Case
+    {
+        const char* name;
+        void (MixerModel::*apply)(const QString&);
+    };
+    const Case cases[] = {{"load", &MixerModel::loadSystemData}, {"send", &MixerModel::sendSystemData}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(systemFolder()).removeRecursively();
+        QDir().mkpath(systemFolder());
+        model->finishLoading(systemFolder(), MixerModel::RIVOB, true);
+        LineInChannel* lineIn = model->getLineInChannel();
+        lineIn->setGain(0.6);
+        model->setSelectedAuxIndex(0);
+        lineIn->setAuxSendGain(0.7);
+        model->setSelectedAuxIndex(2);
+        lineIn->setAuxSendGain(0.25);
+        lineIn->setAuxSendMute(true);
+        lineIn->setAuxSendPrePost(true);
+        model->setSelectedAuxIndex(-1);
+
+        quitAndStart();
+        const QJsonArray stored =
+            QJsonDocument::fromJson(OmbrelTest::readFile(systemFolder() + "/lineInData"))
+                .object()
+                .value(QStringLiteral("auxSendsValues"))
+                .toArray();
+        ASSERT_EQ(stored.size(), 4);
+        EXPECT_EQ(stored.at(0).toObject(),
+                  (QJsonObject{{"auxSendGain0", 0.7}, {"auxSendMute0", false}, {"auxSendPrePost0", false}}));
+        EXPECT_EQ(stored.at(2).toObject(),
+                  (QJsonObject{{"auxSendGain2", 0.25}, {"auxSendMute2", true}, {"auxSendPrePost2", true}}));
+
+        QSignalSpy sent(model.get(), &MixerModel::dataSent);
+        (model.get()->*c.apply)(systemFolder());
+        const auto sends = [&] {
+            return fake.commandsStartingWith({"SETD^l.0.aux.", "SETD^l.1.aux."}, connection());
+        };
+        ASSERT_TRUE(waitFor([&] { return sends().contains("SETD^l.1.aux.2.value^0.25"); }));
+        for (const char* line :
+             {"SETD^l.0.aux.0.value^0.7", "SETD^l.1.aux.0.value^0.7", "SETD^l.0.aux.2.mute^1",
+              "SETD^l.1.aux.2.mute^1", "SETD^l.0.aux.2.post^1", "SETD^l.1.aux.2.post^1",
+              "SETD^l.0.aux.1.value^0", "SETD^l.1.aux.1.value^0"}) {
+            EXPECT_TRUE(sends().contains(line)) << line;
+        }
+        lineIn = model->getLineInChannel();
+        model->setSelectedAuxIndex(0);
+        EXPECT_DOUBLE_EQ(lineIn->auxSendGain(), 0.7);
+        model->setSelectedAuxIndex(2);
+        EXPECT_DOUBLE_EQ(lineIn->auxSendGain(), 0.25);
+        EXPECT_TRUE(lineIn->auxSendMute());
+        EXPECT_TRUE(lineIn->auxSendPrePost());
+        EXPECT_DOUBLE_EQ(lineIn->gain(), 0.6);
+        model->setSelectedAuxIndex(-1);
+        if (c.apply == &MixerModel::sendSystemData) {
+            ASSERT_TRUE(waitFor([&] { return sent.size() == 1; }));
+        }
+    }
+}
+
+// "lineInData" as the application wrote it before it kept the sends: the line input's record
+// alone, written whole by the system files' writer.
+TEST_F(LineInLinkTest, ALineInFileWithoutTheSendsLoadsAsBeforeAndTheSendsStayAsTheyAre)
+{
+    QDir().mkpath(systemFolder());
+    model->finishLoading(systemFolder(), MixerModel::RIVOB, true);
+    LineInChannel* lineIn = model->getLineInChannel();
+    lineIn->setGain(0.6);
+    lineIn->setUserName(QStringLiteral("Phone"));
+    const QString file = systemFolder() + QStringLiteral("/lineInData");
+    QString error;
+    ASSERT_TRUE(JsonFile::write(file, lineIn->toJsonObject(), QJsonDocument::Indented, &error))
+        << error.toStdString();
+    const QByteArray earlier = OmbrelTest::readFile(file);
+    ASSERT_FALSE(earlier.contains("auxSends"));
+
+    // The mixer holds a send of the line input that the file does not know.
+    quitAndStart();
+    OmbrelTest::writeFile(file, earlier);
+    fake.send("SETD^l.0.aux.1.value^0.4\nSETD^l.1.aux.1.value^0.4\n");
+    ASSERT_TRUE(waitFor([&] { return model->getLineInChannel()->auxSendGain(1) == 0.4; }));
+    const int before = fake.commands(connection()).size();
+    model->loadSystemData(systemFolder());
+    flush();
+
+    lineIn = model->getLineInChannel();
+    EXPECT_DOUBLE_EQ(lineIn->gain(), 0.6);
+    EXPECT_EQ(lineIn->userName(), QStringLiteral("Phone"));
+    const QList<QByteArray> sent = fake.commands(connection()).mid(before);
+    EXPECT_TRUE(sent.contains("SETD^l.0.mix^0.6"));
+    EXPECT_TRUE(sent.contains("SETS^l.1.name^Phone"));
+    for (const QByteArray& line : sent) {
+        EXPECT_FALSE(line.startsWith("SETD^l.0.aux.") || line.startsWith("SETD^l.1.aux."))
+            << line.constData();
+    }
+    EXPECT_DOUBLE_EQ(lineIn->auxSendGain(1), 0.4);
+
+    // The next save keeps them with the line input's other values.
+    model->saveSystemData();
+    const QJsonObject saved = QJsonDocument::fromJson(OmbrelTest::readFile(file)).object();
+    EXPECT_DOUBLE_EQ(saved.value(QStringLiteral("gain")).toDouble(), 0.6);
+    EXPECT_DOUBLE_EQ(saved.value(QStringLiteral("auxSendsValues"))
+                         .toArray()
+                         .at(1)
+                         .toObject()
+                         .value("auxSendGain1")
+                         .toDouble(),
+                     0.4);
+}
 
 TEST_F(LineInLinkTest, ChangesGoToBothSidesLeftFirstAndEitherSidesReportLandsOnTheOneStrip)
 {
@@ -182,6 +365,38 @@ TEST_F(LineInChannelTest, ASavedRecordComesBackWholeAndIsSentEvenWhenUnchanged)
     EXPECT_EQ(lineIn->preset()->presetName(), QStringLiteral("Keys Bright"));
 }
 
+// A damaged file that lists sends to more aux buses than a strip has slots for (a mixer has a
+// handful) applies the first slots' and says so, and queues nothing for the rest.
+TEST_F(LineInChannelTest, SendsBeyondTheStripsSlotsInADamagedFileAreIgnoredAndTheFileNamed)
+{
+    const QString folder = dataFolder.path() + QStringLiteral("/MySystems/Stage");
+    QDir().mkpath(folder);
+    model->finishLoading(folder, MixerModel::RIVOB, true);
+    model->saveSystemData();
+    const QString file = folder + QStringLiteral("/lineInData");
+    QJsonObject json = QJsonDocument::fromJson(OmbrelTest::readFile(file)).object();
+    QJsonArray sends = json.value(QStringLiteral("auxSendsValues")).toArray();
+    ASSERT_EQ(sends.size(), 4);
+    while (sends.size() < 25) {
+        sends.append(sends.at(0));
+    }
+    json.insert(QStringLiteral("auxSendsValues"), sends);
+    OmbrelTest::writeFile(file, QJsonDocument(json).toJson());
+
+    takeCommands();
+    const LogCapture log;
+    model->loadLineInData();
+    int auxLines = 0;
+    for (const QByteArray& line : takeCommands()) {
+        if (line.startsWith("SETD^l.0.aux.")) {
+            ++auxLines;
+            EXPECT_LT(line.split('.').at(3).toInt(), MixerChModel::AuxSwitchSlots) << line.constData();
+        }
+    }
+    EXPECT_EQ(auxLines, 3 * MixerChModel::AuxSwitchSlots);
+    EXPECT_TRUE(log.contains(file + QStringLiteral(" holds sends to 25 aux buses")));
+}
+
 TEST_F(LineInChannelTest, EveryValueOfATwoSidedStripReachesBothSidesAndNoInput)
 {
     // Resetting the mixer's strips reaches the player's two channels, not an input.
@@ -190,7 +405,7 @@ TEST_F(LineInChannelTest, EveryValueOfATwoSidedStripReachesBothSidesAndNoInput)
     for (const QByteArray& line : sent) {
         EXPECT_FALSE(line.contains("^i.20.")) << line.constData();
     }
-    for (const char* line : {"SETD^p.0.mix^0", "SETD^p.1.mix^0", "SETD^p.0.pan^0", "SETD^p.1.pan^0",
+    for (const char* line : {"SETD^p.0.mix^0", "SETD^p.1.mix^0", "SETD^p.0.pan^0", "SETD^p.1.pan^1",
                              "SETD^l.0.mute^0", "SETD^l.1.mute^0"}) {
         EXPECT_TRUE(sent.contains(line)) << line;
     }

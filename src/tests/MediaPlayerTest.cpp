@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         LinkedMixerTest::SetUp();
-        player = std::make_unique<MediaPlayer>(model->mixerLink());
+        player = std::make_unique<MediaPlayer>(model->mixerLink(), model->getMediaPlayerChannel());
     }
     void TearDown() override
     {
@@ -68,7 +68,7 @@ protected:
     void SetUp() override
     {
         OfflineMixerTest::SetUp();
-        player = std::make_unique<MediaPlayer>(model->mixerLink());
+        player = std::make_unique<MediaPlayer>(model->mixerLink(), model->getMediaPlayerChannel());
         takeCommands();
     }
     void TearDown() override
@@ -253,6 +253,28 @@ TEST_F(MediaPlayerTest, TheChannelAndItsSendGoToBothSides)
     player->fromJsonObject(saved);
     EXPECT_EQ(takeCommands(),
               (QList<QByteArray>{"SETD^p.0.pan^0", "SETD^p.1.pan^1", "SETD^p.0.pan^0", "SETD^p.1.pan^1"}));
+}
+
+// The balance is the mixer model's player strip's: what the model sends for it, a new system's
+// centre included, is what the player shows, and what the player sets goes out once.
+TEST_F(MediaPlayerTest, TheBalanceIsThePlayerStripsOfTheMixerModel)
+{
+    MixerChModel* strip = model->getMediaPlayerChannel();
+    QSignalSpy shown(player.get(), &MediaPlayer::panChanged);
+    player->setPan(0.75);
+    EXPECT_EQ(takeCommands(), (QList<QByteArray>{"SETD^p.0.pan^0.5", "SETD^p.1.pan^1"}));
+    EXPECT_DOUBLE_EQ(strip->pan(), 0.75);
+    echo({"SETD^p.0.pan^0.5", "SETD^p.1.pan^1"});
+    EXPECT_DOUBLE_EQ(player->pan(), 0.75);
+
+    model->resetAllChannelParams();
+    EXPECT_DOUBLE_EQ(player->pan(), 0.5);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown.at(1).at(0).toDouble(), 0.5);
+    // Back at the centre, the centre is no change.
+    takeCommands();
+    player->setPan(0.5);
+    EXPECT_TRUE(takeCommands().isEmpty());
 }
 
 TEST_F(MediaPlayerTest, SendMetersFollowTheSelectedAuxsLevel)

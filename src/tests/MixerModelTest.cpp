@@ -691,8 +691,8 @@ TEST_F(MixerModelTest, ASavedSystemComesBackToTheMixer)
     const QString folder = systemFolder();
     const QJsonObject lineIn =
         QJsonDocument::fromJson(readFile(folder + QStringLiteral("/lineInData"))).object();
-    EXPECT_EQ(lineIn.keys(), (QStringList{"appVersion", "gain", "isFactoryPreset", "mute", "pan", "preset",
-                                          "presetName", "solo", "userName"}));
+    EXPECT_EQ(lineIn.keys(), (QStringList{"appVersion", "auxSendsValues", "gain", "isFactoryPreset", "mute",
+                                          "pan", "preset", "presetName", "solo", "userName"}));
     for (const char* name :
          {"ch0", "ch4", "ch5", "ch7", "ch8", "groupAndPair", "auxAndMaster", "lineInData"}) {
         const QJsonObject file = QJsonDocument::fromJson(readFile(folder + QLatin1Char('/') + name)).object();

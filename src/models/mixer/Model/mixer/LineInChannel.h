@@ -21,7 +21,8 @@ public:
 
 public slots:
     // The saved record: "pan", "gain", "mute", "solo", "userName", "presetName",
-    // "isFactoryPreset", "preset" and "appVersion"; the aux sends are not saved.
+    // "isFactoryPreset", "preset" and "appVersion"; the system files store the aux sends
+    // beside it.
     QJsonObject toJsonObject() const;
     // Applies a saved record, every value sent even when unchanged; an empty record does
     // nothing. Missing or mistyped values apply 0, false or the empty text; the channel

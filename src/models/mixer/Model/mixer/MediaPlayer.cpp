@@ -40,10 +40,20 @@ bool validAux(int auxIndex)
 
 } // namespace
 
-MediaPlayer::MediaPlayer(IMixerLink* link, QObject* parent)
+MediaPlayer::MediaPlayer(IMixerLink* link, MixerChModel* channel, QObject* parent)
     : QObject(parent)
     , m_link(link)
+    , m_channel(channel)
 {
+    if (channel) {
+        m_pan = channel->pan();
+        connect(channel, &MixerChModel::panChanged, this, [this] {
+            if (m_channel && m_channel->pan() != m_pan) {
+                m_pan = m_channel->pan();
+                emit panChanged(m_pan);
+            }
+        });
+    }
     if (link) {
         connect(link, &IMixerLink::PlayListUpdated, this, &MediaPlayer::setPlayList);
         connect(link, &IMixerLink::TracksUpdated, this, &MediaPlayer::setTracks);
@@ -368,6 +378,11 @@ void MediaPlayer::setPan(double pan, bool fromDevice)
 {
     // The mixer reports each side's own pan, which is not the player's balance.
     if (fromDevice || pan == m_pan) {
+        return;
+    }
+    if (m_channel) {
+        // The channel sends it and announces it back.
+        m_channel->setPan(pan);
         return;
     }
     for (const QByteArray& command : StereoBalance::panCommands("p", pan)) {

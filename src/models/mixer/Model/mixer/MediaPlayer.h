@@ -4,12 +4,14 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 namespace Nestra {
 
 class IMixerLink;
+class MixerChModel;
 
 // The mixer's media player (files on a USB stick) and recorder, and the player's stereo
 // channel "p.0"/"p.1": transport and list commands, the mixer's reports of the stick,
@@ -62,8 +64,11 @@ public:
 
     // Listens to the mixer link that exists now (the mixer model makes it first).
     // Sends through link and hears the mixer's player, list and USB replies on it; without a
-    // link it sends nothing.
-    explicit MediaPlayer(IMixerLink* link = nullptr, QObject* parent = nullptr);
+    // link it sends nothing. The balance is that of channel, the mixer model's strip of the
+    // player's two sides, when one is given: set there and shown from there, so the player
+    // shows the balance its sides were last sent, a reset's included.
+    explicit MediaPlayer(IMixerLink* link = nullptr, MixerChModel* channel = nullptr,
+                         QObject* parent = nullptr);
 
     QStringList playList() const { return m_playList; }
     QStringList tracks() const { return m_tracks; }
@@ -199,6 +204,7 @@ private:
                               void (MediaPlayer::*changed)(bool));
 
     IMixerLink* m_link;
+    QPointer<MixerChModel> m_channel;
 
     QStringList m_playList;
     QStringList m_tracks;

@@ -22,6 +22,7 @@
 #include "Model/mixer/PairModel.h"
 #include "Model/mixer/ReverbFxModel.h"
 #include "Model/mixer/RoomFxModel.h"
+#include "Model/mixer/StereoBalance.h"
 #include "Model/mixer/ViewGroupModel.h"
 #include "Model/mixer/files/ChannelDeviceFiles.h"
 #include "Model/mixer/files/JsonFile.h"
@@ -1832,9 +1833,11 @@ void MixerModel::resetOuputAndSpecialChannelParams()
             aux->setMute(false, false, true);
         }
     }
+    // The two-sided strips come back to the centre of their balance, sent as their balance
+    // control sends it: side 0 hard left, side 1 hard right.
     for (MixerChModel* strip : {m_mediaPlayer, static_cast<MixerChModel*>(m_lineIn)}) {
         strip->setGain(0.0, false, true);
-        strip->setPan(0.0, false, true);
+        strip->setPan(StereoBalance::Centre, false, true);
         strip->setMute(false, false, true);
         strip->setSolo(false, false, true);
     }

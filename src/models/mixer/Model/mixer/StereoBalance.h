@@ -13,6 +13,10 @@ namespace Nestra {
 class StereoBalance
 {
 public:
+    // Both sides at their own edge: side 0 hard left, side 1 hard right, so a stereo source
+    // plays as it was made. Where a reset brings the strip.
+    static constexpr double Centre = 0.5;
+
     // The mixer's commands for x, side 0 before side 1, "SETD^<prefix>.<side>.pan^<value>":
     // for x >= 0.5 side 0 gets (x - 0.5) x 2 and side 1 gets 1, for x <= 0.5 side 0 gets 0
     // and side 1 gets x x 2; at exactly 0.5 both pairs go out.

@@ -21,6 +21,7 @@
 #include <QJsonDocument>
 #include <QtDebug>
 
+#include <algorithm>
 #include <utility>
 
 namespace Nestra {
@@ -37,6 +38,46 @@ QString indentedText(const QJsonObject& object)
 QString auxKey(const char* name, int aux)
 {
     return QLatin1String(name) + QString::number(aux);
+}
+
+// A strip's sends to the mixer model's aux buses over the stored ones ("auxSendsValues",
+// element k holding "auxSendMute<k>", "auxSendPrePost<k>" and "auxSendGain<k>"): the sends of
+// buses this mixer model lacks (a system of a larger one) stay as stored.
+QJsonArray auxSendsOver(QJsonArray stored, const MixerChModel& strip, int buses)
+{
+    for (int k = 0; k < buses; ++k) {
+        QJsonObject send = k < stored.size() ? stored.at(k).toObject() : QJsonObject();
+        send.insert(auxKey("auxSendMute", k), strip.auxSendMute(k));
+        send.insert(auxKey("auxSendPrePost", k), strip.auxSendPrePost(k));
+        send.insert(auxKey("auxSendGain", k), strip.auxSendGain(k));
+        if (k < stored.size()) {
+            stored.replace(k, send);
+        } else {
+            stored.append(send);
+        }
+    }
+    return stored;
+}
+
+// Applies the sends stored in file, each sent to the mixer; a missing value applies false or 0.
+// Sends for more buses than a strip has slots for are ignored, and the file named.
+void applyAuxSends(MixerChModel& strip, const QJsonArray& sends, const QString& file)
+{
+    const int count = std::min(int(sends.size()), MixerChModel::AuxSwitchSlots);
+    if (sends.size() > count) {
+        qCWarning(lcMixer).noquote() << QStringLiteral(
+                                            "The system file %1 holds sends to %2 aux buses; those beyond "
+                                            "the first %3 are ignored")
+                                            .arg(file)
+                                            .arg(sends.size())
+                                            .arg(count);
+    }
+    for (int k = 0; k < count; ++k) {
+        const QJsonObject send = sends.at(k).toObject();
+        strip.setAuxSendMute(k, send.value(auxKey("auxSendMute", k)).toBool(false), false, true);
+        strip.setAuxSendPrePost(k, send.value(auxKey("auxSendPrePost", k)).toBool(false), false, true);
+        strip.setAuxSendGain(k, send.value(auxKey("auxSendGain", k)).toDouble(0.0), false, true);
+    }
 }
 
 // Reads a system file; a missing, unreadable or invalid file reads as nothing (the
@@ -182,20 +223,9 @@ SystemDataFiles::Failures SystemDataFiles::saveChannel(int channel)
     json.insert(QStringLiteral("stereoIndex"), strip->stereoIndex());
     const QString name = QStringLiteral("ch") + QString::number(channel);
     const QJsonObject stored = storedObject(path(name));
-    // The sends of buses this mixer model lacks (a system of a larger one) stay as stored.
-    QJsonArray auxSends = stored.value(QStringLiteral("auxSendsValues")).toArray();
-    for (int k = 0; k < m_model.numAux(); ++k) {
-        QJsonObject send = k < auxSends.size() ? auxSends.at(k).toObject() : QJsonObject();
-        send.insert(auxKey("auxSendMute", k), strip->auxSendMute(k));
-        send.insert(auxKey("auxSendPrePost", k), strip->auxSendPrePost(k));
-        send.insert(auxKey("auxSendGain", k), strip->auxSendGain(k));
-        if (k < auxSends.size()) {
-            auxSends.replace(k, send);
-        } else {
-            auxSends.append(send);
-        }
-    }
-    json.insert(QStringLiteral("auxSendsValues"), auxSends);
+    json.insert(
+        QStringLiteral("auxSendsValues"),
+        auxSendsOver(stored.value(QStringLiteral("auxSendsValues")).toArray(), *strip, m_model.numAux()));
     store(name, over(stored, json), false, failures);
     return failures;
 }
@@ -208,7 +238,12 @@ SystemDataFiles::Failures SystemDataFiles::saveLineIn()
         return failures;
     }
     std::lock_guard<std::mutex> lock(s_lock);
-    store(QStringLiteral("lineInData"), lineIn->toJsonObject(), false, failures);
+    const QJsonObject stored = storedObject(path(QStringLiteral("lineInData")));
+    QJsonObject json = lineIn->toJsonObject();
+    json.insert(
+        QStringLiteral("auxSendsValues"),
+        auxSendsOver(stored.value(QStringLiteral("auxSendsValues")).toArray(), *lineIn, m_model.numAux()));
+    store(QStringLiteral("lineInData"), over(stored, json), false, failures);
     return failures;
 }
 
@@ -360,13 +395,7 @@ void SystemDataFiles::loadChannel(int channel)
     strip->setGroup(integer("groupID", -1), false, true);
     strip->setPairId(integer("pairID", -1), false);
     strip->setStereoIndex(integer("stereoIndex", -1), false, true);
-    const QJsonArray auxSends = json.value(QStringLiteral("auxSendsValues")).toArray();
-    for (int k = 0; k < auxSends.size(); ++k) {
-        const QJsonObject send = auxSends.at(k).toObject();
-        strip->setAuxSendMute(k, send.value(auxKey("auxSendMute", k)).toBool(false), false, true);
-        strip->setAuxSendPrePost(k, send.value(auxKey("auxSendPrePost", k)).toBool(false), false, true);
-        strip->setAuxSendGain(k, send.value(auxKey("auxSendGain", k)).toDouble(0.0), false, true);
-    }
+    applyAuxSends(*strip, json.value(QStringLiteral("auxSendsValues")).toArray(), file);
 }
 
 void SystemDataFiles::loadLineIn()
@@ -377,8 +406,11 @@ void SystemDataFiles::loadLineIn()
     }
     std::lock_guard<std::mutex> lock(s_lock);
     QJsonObject json;
-    readSystemFile(path(QStringLiteral("lineInData")), &json);
+    const QString file = path(QStringLiteral("lineInData"));
+    readSystemFile(file, &json);
     lineIn->fromJsonObject(json);
+    // A file of a version that did not keep them leaves the sends as they are.
+    applyAuxSends(*lineIn, json.value(QStringLiteral("auxSendsValues")).toArray(), file);
 }
 
 void SystemDataFiles::loadGroupAndPair()

@@ -14,7 +14,8 @@ class MixerModel;
 
 // The mixer part of a saved system: files in the system folder, without extension, each
 // one indented JSON object carrying "appVersion": "ch<n>" per input channel in use,
-// "lineInData", "groupAndPair", "auxAndMaster", "fxPreset" and "fxChannelData". Files are
+// "lineInData" (the line input's record with its aux sends, "auxSendsValues" as in a channel
+// file), "groupAndPair", "auxAndMaster", "fxPreset" and "fxChannelData". Files are
 // replaced atomically. A file that does not parse is ignored when loading; the next save keeps
 // it as "<name>.invalid" before replacing it, and leaves it in place when that copy fails.
 //
