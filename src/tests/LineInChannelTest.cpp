@@ -144,13 +144,15 @@ TEST_F(LineInLinkTest, TheLineInputsAuxSendsComeBackAfterAQuitAndAStart)
             EXPECT_TRUE(sends().contains(line)) << line;
         }
         lineIn = model->getLineInChannel();
+        // Every line sent is also read back as the mixer's report, after the reset's: the
+        // strip holds what was sent once the last of them is read.
+        EXPECT_TRUE(waitFor([&] { return lineIn->gain() == 0.6; })) << lineIn->gain();
         model->setSelectedAuxIndex(0);
         EXPECT_DOUBLE_EQ(lineIn->auxSendGain(), 0.7);
         model->setSelectedAuxIndex(2);
         EXPECT_DOUBLE_EQ(lineIn->auxSendGain(), 0.25);
         EXPECT_TRUE(lineIn->auxSendMute());
         EXPECT_TRUE(lineIn->auxSendPrePost());
-        EXPECT_DOUBLE_EQ(lineIn->gain(), 0.6);
         model->setSelectedAuxIndex(-1);
         if (c.apply == &MixerModel::sendSystemData) {
             ASSERT_TRUE(waitFor([&] { return sent.size() == 1; }));
