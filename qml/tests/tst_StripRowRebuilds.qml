@@ -192,5 +192,46 @@ MixerHost {
             settle()
             compare(count(stripNames(), "GroupDelegate"), 0)
         }
+
+        // A member taken out of a two-member group through its own strip's group action, as a
+        // person does: the group goes, with the strip whose button was pressed, and nothing
+        // reads that strip afterwards. The selection tip belongs to choosing a group's members,
+        // which dissolving is not: it is not asked for.
+        function test_takingAMemberOutThroughItsStripDissolvesTheGroup_data() {
+            return [
+                { tag: "the first member", member: 0 },
+                { tag: "the second member", member: 1 },
+            ]
+        }
+
+        function test_takingAMemberOutThroughItsStripDissolvesTheGroup(data) {
+            select([2, 3])
+            verify(mixerModel.group() !== null)
+            mixerModel.multiSelectMode = false
+            settle()
+            // The group strip stands in the row of the first member.
+            var group = findChild(strips.itemAtIndex(2), "stripLoader").item
+            mouseClick(findChild(group, "grpExpCollapse"))
+            var members = findChild(group, "grpChannels")
+            settle()
+            // The strips after the group make way for its unfolded members.
+            tryVerify(function () {
+                strips.forceLayout()
+                var next = strips.itemAtIndex(3)
+                return members.width > 0 && members.width === members.contentWidth
+                        && next.x >= strips.itemAtIndex(2).x + strips.itemAtIndex(2).width - 0.5
+            }, 5000, "the row lays out the unfolded group")
+            var member = members.itemAtIndex(data.member)
+            // The header's button opens the member's menu.
+            member.cInfo.editButton.clicked()
+            tryCompare(member.channelActionPopup, "opened", true)
+            onBoardingWizard.calls = []
+            mouseClick(member.groupActionButton)
+            settle()
+            compare(channels[0].group, -1)
+            compare(channels[1].group, -1)
+            compare(count(stripNames(), "GroupDelegate"), 0)
+            compare(onBoardingWizard.calls.indexOf("show(OB_GROUPING_BUTTON)"), -1)
+        }
     }
 }
