@@ -9,7 +9,8 @@ import "host"
 // as the content area lays it out, the aux-send row, and mini mode's cells. Pairing takes two channels' rows
 // out of the row while the pair goes on to change those channels (sides, pan, levels,
 // preset) and leaves the multi-select mode; the strips that stood for the rows that went
-// must not read their gone rows then (every QML warning fails the run).
+// must not read their gone rows then (every QML warning fails the run). A strip that opens a
+// wider view at the row's end has the row moved to show it whole.
 MixerHost {
     id: host
 
@@ -191,6 +192,39 @@ MixerHost {
             mixerModel.unGroup(2)
             settle()
             compare(count(stripNames(), "GroupDelegate"), 0)
+        }
+
+        // At the row's end, FX 1's menu opens its dynamics view: the row moves, as little as
+        // needed, so that the whole strip lies in view.
+        function test_aReturnOpeningItsDynamicsViewAtTheRowsEndLiesWhollyInView() {
+            strips.positionViewAtEnd()
+            strips.forceLayout()
+            var row = -1
+            for (var r = strips.count - 1; r >= 0; --r) {
+                var candidate = strips.itemAtIndex(r)
+                if (candidate && findChild(candidate, "fxStripInfo"))
+                    row = r
+                else if (row !== -1)
+                    break
+            }
+            verify(row !== -1, "the row ends with the effects returns")
+            var channel = strips.itemAtIndex(row).channel
+            var strip = findChild(strips.itemAtIndex(row), "stripLoader").item
+            var before = strip.mapToItem(strips, 0, 0).x
+            verify(before + 1064 * scaleFactor > strips.width, "opened where it stands, the view would cut it")
+
+            mouseClick(findChild(strip, "fxStripInfo").editButton)
+            var menu = findChild(strip, "fxActionPopup")
+            tryCompare(menu, "opened", true)
+            mouseClick(findChild(strip, "dynamicsActionBtn" + (channel.channelIndex + 1)))
+            compare(channel.channelView, ChannelInfo.DynamicView)
+            tryVerify(function () { return strip.mapToItem(strips, 0, 0).x < before - 1 }, 5000,
+                      "the row moves")
+            var left = strip.mapToItem(strips, 0, 0).x
+            verify(left >= -0.5, "the strip's start lies in view")
+            compare(Math.round(left + strip.width), Math.round(strips.width))
+            channel.channelView = ChannelInfo.NormalView
+            strips.positionViewAtBeginning()
         }
 
         // A member taken out of a two-member group through its own strip's group action, as a
