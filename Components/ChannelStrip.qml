@@ -76,7 +76,8 @@ ChannelStripBase {
         }
     }
 
-    // After a group or pair action: the first time, the tip points at the group-select box.
+    // After a group or pair action that starts choosing channels: the first time, the tip
+    // points at the group-select box.
     function showSelectionTip(stepId) {
         if (onBoardingWizard.isStepShown(stepId))
             return
@@ -333,14 +334,15 @@ ChannelStripBase {
                     objectName: "groupActionBtn" + (mixerChannel.channelIndex + 1)
                     visible: appState.appMode === AppState.SetupMode && !mixerModel.auxSendMode
                     backgroundImage.source: "qrc:///Icons/Grouping.png"
+                    // Leaving a group may dissolve it, and this strip with it: that comes last.
                     onClicked: {
+                        channelActionPopupItem.visible = false
                         if (mixerChannel.group !== -1) {
                             mixerModel.unGroup(mixerChannel.channelIndex)
-                        } else {
-                            mixerModel.groupingMode = true
-                            mixerModel.multiSelectMode = true
+                            return
                         }
-                        channelActionPopupItem.visible = false
+                        mixerModel.groupingMode = true
+                        mixerModel.multiSelectMode = true
                         cStripRootItem.showSelectionTip("OB_GROUPING_BUTTON")
                     }
                 }
@@ -350,15 +352,16 @@ ChannelStripBase {
                     objectName: "pairActionBtn" + (mixerChannel.channelIndex + 1)
                     visible: appState.appMode === AppState.SetupMode && !mixerModel.auxSendMode
                     backgroundImage.source: "qrc:///Icons/Pair.png"
+                    // Dissolving the pair takes this strip away: that comes last.
                     onClicked: {
+                        channelActionPopupItem.visible = false
                         var pairId = mixerChannel.getPairId()
                         if (pairId !== -1) {
                             mixerModel.unPair(pairId)
-                        } else {
-                            mixerModel.groupingMode = false
-                            mixerModel.multiSelectMode = true
+                            return
                         }
-                        channelActionPopupItem.visible = false
+                        mixerModel.groupingMode = false
+                        mixerModel.multiSelectMode = true
                         cStripRootItem.showSelectionTip("OB_PAIRING_BUTTON")
                     }
                 }

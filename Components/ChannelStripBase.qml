@@ -5,7 +5,9 @@ import ChannelInfo 1.0
 // (empty slot, normal, expanded, dynamics) and the artwork of an empty slot, a dashed
 // outline with the prompt "Drag your Instrument here" and the slot's label. A strip raises
 // dragDropHighlight while an instrument is dragged over it, which hides the empty-slot
-// artwork; entering any view clears it again. The strips draw everything else above.
+// artwork; entering any view clears it again. The strips draw everything else above. A strip
+// that opens its expanded or dynamics view has the row it stands in scrolled so that the
+// whole of it lies in view.
 Rectangle {
     id: cStripBaseRootItem
 
@@ -14,6 +16,8 @@ Rectangle {
     property bool dragDropHighlight: false
     // The label in the empty slot's box ("CH 3", "FX", "LINE LR").
     property alias channelNumberText: emptyChnlNumberTxt.text
+    // Set once the strip is made: a strip made in a wide view has not opened it.
+    property bool made: false
 
     width: 110 * scaleFactor
     height: 600 * scaleFactor
@@ -22,6 +26,32 @@ Rectangle {
     border.width: 0
     border.color: "#3a6969"
     state: "EMPTY"
+
+    // The row of strips that holds this one, if any: the list that can show a strip whole.
+    function holdingRow() {
+        for (var item = parent; item; item = item.parent) {
+            if (typeof item.showWhole === "function")
+                return item
+        }
+        return null
+    }
+
+    onChannelViewChanged: {
+        if (made && (channelView === ChannelInfo.ExpandedView || channelView === ChannelInfo.DynamicView))
+            showWholeLater.restart()
+    }
+    Component.onCompleted: made = true
+
+    // Once the strip and its row have taken the new width.
+    Timer {
+        id: showWholeLater
+        interval: 0
+        onTriggered: {
+            var row = cStripBaseRootItem.holdingRow()
+            if (row)
+                row.showWhole(cStripBaseRootItem)
+        }
+    }
 
     Item {
         id: imageBackground

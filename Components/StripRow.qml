@@ -4,7 +4,8 @@ import "qrc:///Components"
 // A horizontal row of mixer strips, one CommonDelegate per row of its model. It can be
 // flicked only while no fader, dial or pan control is held. When its rows change (a system
 // with fewer strips loaded) it keeps its place where that still shows strips; a place past
-// either end of the new strips gives way to the nearest end.
+// either end of the new strips gives way to the nearest end. A strip that opens a wider view
+// is brought wholly into view.
 ListView {
     id: stripRow
 
@@ -21,6 +22,25 @@ ListView {
             positionViewAtEnd()
         else if (contentX < start - 0.5)
             positionViewAtBeginning()
+    }
+
+    // Scrolls as little as needed for the whole of `item`, a strip in the row, to lie in view;
+    // of one wider than the view, its start.
+    function showWhole(item) {
+        if (!visible || !item)
+            return
+        forceLayout()
+        var left = item.mapToItem(contentItem, 0, 0).x
+        var right = left + item.width
+        var target = contentX
+        if (right > target + width)
+            target = right - width
+        if (left < target)
+            target = left
+        if (Math.abs(target - contentX) < 0.5)
+            return
+        cancelFlick()
+        contentX = target
     }
 
     // Sets a view that has come to rest within a pixel of either end on that end: the wheel

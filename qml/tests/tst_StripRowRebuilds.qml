@@ -9,7 +9,8 @@ import "host"
 // as the content area lays it out, the aux-send row, and mini mode's cells. Pairing takes two channels' rows
 // out of the row while the pair goes on to change those channels (sides, pan, levels,
 // preset) and leaves the multi-select mode; the strips that stood for the rows that went
-// must not read their gone rows then (every QML warning fails the run).
+// must not read their gone rows then (every QML warning fails the run). A strip that opens a
+// wider view at the row's end has the row moved to show it whole.
 MixerHost {
     id: host
 
@@ -191,6 +192,80 @@ MixerHost {
             mixerModel.unGroup(2)
             settle()
             compare(count(stripNames(), "GroupDelegate"), 0)
+        }
+
+        // At the row's end, FX 1's menu opens its dynamics view: the row moves, as little as
+        // needed, so that the whole strip lies in view.
+        function test_aReturnOpeningItsDynamicsViewAtTheRowsEndLiesWhollyInView() {
+            strips.positionViewAtEnd()
+            strips.forceLayout()
+            var row = -1
+            for (var r = strips.count - 1; r >= 0; --r) {
+                var candidate = strips.itemAtIndex(r)
+                if (candidate && findChild(candidate, "fxStripInfo"))
+                    row = r
+                else if (row !== -1)
+                    break
+            }
+            verify(row !== -1, "the row ends with the effects returns")
+            var channel = strips.itemAtIndex(row).channel
+            var strip = findChild(strips.itemAtIndex(row), "stripLoader").item
+            var before = strip.mapToItem(strips, 0, 0).x
+            verify(before + 1064 * scaleFactor > strips.width, "opened where it stands, the view would cut it")
+
+            mouseClick(findChild(strip, "fxStripInfo").editButton)
+            var menu = findChild(strip, "fxActionPopup")
+            tryCompare(menu, "opened", true)
+            mouseClick(findChild(strip, "dynamicsActionBtn" + (channel.channelIndex + 1)))
+            compare(channel.channelView, ChannelInfo.DynamicView)
+            tryVerify(function () { return strip.mapToItem(strips, 0, 0).x < before - 1 }, 5000,
+                      "the row moves")
+            var left = strip.mapToItem(strips, 0, 0).x
+            verify(left >= -0.5, "the strip's start lies in view")
+            compare(Math.round(left + strip.width), Math.round(strips.width))
+            channel.channelView = ChannelInfo.NormalView
+            strips.positionViewAtBeginning()
+        }
+
+        // A member taken out of a two-member group through its own strip's group action, as a
+        // person does: the group goes, with the strip whose button was pressed, and nothing
+        // reads that strip afterwards. The selection tip belongs to choosing a group's members,
+        // which dissolving is not: it is not asked for.
+        function test_takingAMemberOutThroughItsStripDissolvesTheGroup_data() {
+            return [
+                { tag: "the first member", member: 0 },
+                { tag: "the second member", member: 1 },
+            ]
+        }
+
+        function test_takingAMemberOutThroughItsStripDissolvesTheGroup(data) {
+            select([2, 3])
+            verify(mixerModel.group() !== null)
+            mixerModel.multiSelectMode = false
+            settle()
+            // The group strip stands in the row of the first member.
+            var group = findChild(strips.itemAtIndex(2), "stripLoader").item
+            mouseClick(findChild(group, "grpExpCollapse"))
+            var members = findChild(group, "grpChannels")
+            settle()
+            // The strips after the group make way for its unfolded members.
+            tryVerify(function () {
+                strips.forceLayout()
+                var next = strips.itemAtIndex(3)
+                return members.width > 0 && members.width === members.contentWidth
+                        && next.x >= strips.itemAtIndex(2).x + strips.itemAtIndex(2).width - 0.5
+            }, 5000, "the row lays out the unfolded group")
+            var member = members.itemAtIndex(data.member)
+            // The header's button opens the member's menu.
+            member.cInfo.editButton.clicked()
+            tryCompare(member.channelActionPopup, "opened", true)
+            onBoardingWizard.calls = []
+            mouseClick(member.groupActionButton)
+            settle()
+            compare(channels[0].group, -1)
+            compare(channels[1].group, -1)
+            compare(count(stripNames(), "GroupDelegate"), 0)
+            compare(onBoardingWizard.calls.indexOf("show(OB_GROUPING_BUTTON)"), -1)
         }
     }
 }

@@ -242,21 +242,22 @@ TEST_F(OnBoardingWizardTest, MixerDropClosesTheTipWhichCanBeResumed)
 }
 
 // While a prompt waits for the user's answer the tour waits with it: a tip shown meanwhile
-// opens once the hold ends, a tip that was open closes and opens again then, unseen.
+// opens once the hold ends, a tip that was open closes and opens again then, unseen. Either way
+// the screens hear of the tip only as it opens: pointed behind the prompt, they would set up
+// what it explains (a menu opened) where the prompt's answer may undo it.
 TEST_F(OnBoardingWizardTest, AHeldTourOpensItsTipWhenTheHoldEnds)
 {
     QSignalSpy shown(wizard, &OnBoardingWizard::showOnBoarding);
     QSignalSpy hidden(wizard, &OnBoardingWizard::hideOnBoarding);
-    QSignalSpy current(wizard, &OnBoardingWizard::currentStepChanged);
 
-    // Shown while held: current at once (the screens point the bubble), opened at the end.
+    // Shown while held: current at once, pointed and opened at the end.
     wizard->setHeld(true);
+    listen();
     wizard->show("OB_SPEAKER_PLACED", true);
-    EXPECT_EQ(current.count(), 1);
-    EXPECT_EQ(shown.count(), 0);
-    wizard->setHeld(false);
-    EXPECT_EQ(shown.count(), 1);
     EXPECT_EQ(wizard->stepID(), QStringLiteral("OB_SPEAKER_PLACED"));
+    EXPECT_EQ(heard, QStringList());
+    wizard->setHeld(false);
+    EXPECT_EQ(heard, (QStringList{"point OB_SPEAKER_PLACED", "open"}));
     wizard->setHeld(false);
     EXPECT_EQ(shown.count(), 1);
 
@@ -272,6 +273,26 @@ TEST_F(OnBoardingWizardTest, AHeldTourOpensItsTipWhenTheHoldEnds)
     EXPECT_EQ(heard, (QStringList{"point OB_SPEAKER_PLACED", "open"}));
     EXPECT_FALSE(wizard->isStepShown("OB_SPEAKER_PLACED"));
     EXPECT_FALSE(wizard->resumeVisible());
+    wizard->hide();
+
+    // What the screens do for a tip opens a prompt (the loudspeaker the tour places asks about
+    // its group): the tip waits for its answer, and is pointed again as it opens.
+    wizard->setShown("OB_SPEAKER_PLACED", false);
+    wizard->show("OB_SPEAKER_GOLIVE");
+    bool placed = false;
+    const QMetaObject::Connection prompt =
+        QObject::connect(wizard, &OnBoardingWizard::currentStepChanged, wizard, [&](const QString& step) {
+            if (!placed && step == QLatin1String("OB_SPEAKER_PLACED")) {
+                placed = true;
+                wizard->setHeld(true);
+            }
+        });
+    listen();
+    wizard->show("OB_SPEAKER_PLACED");
+    EXPECT_EQ(heard, QStringList{"point OB_SPEAKER_PLACED"});
+    wizard->setHeld(false);
+    EXPECT_EQ(heard, (QStringList{"point OB_SPEAKER_PLACED", "point OB_SPEAKER_PLACED", "open"}));
+    QObject::disconnect(prompt);
     wizard->hide();
 
     // A held tip that is no longer current, or that the mixer's drop closed, never opens; the

@@ -13,6 +13,7 @@
 //    cluster's caption and its types' names read whole at 1024x768, 1366x768 and 1920x1080,
 //    and the type list keeps clear of the view switch;
 //  - the device view's first tip lies inside the window and hides what it covers;
+//  - with the row at its end, FX 1's menu opens its settings page wholly in view;
 //  - two channels paired through their strips' actions show one pair strip, and the pair
 //    dissolved shows their own strips again, with no error in the log;
 //  - live, the media player's header reads whole at every window size, and its tag holds its
@@ -26,11 +27,11 @@
 // and photographs the connected row into strip-row.png (its action popup open into
 // strip-row-actions.png, the mixer's level into strip-row-mixer-level.png, the long name into
 // strip-row-long-name.png, the instrument types into strip-row-instruments.png, the device
-// view's tip into app-device-view-tip.png, the pair into strip-row-paired.png, the live player
-// into strip-row-live-player.png, the Wi-Fi form, the caution and the discovery running into
-// app-check-connections-*.png, the open output section in loudspeaker mode into
-// strip-row-mixer-output.png) in the folder OMBREL_SCREENSHOT_DIR names. The exit status is
-// the number of failed checks.
+// view's tip into app-device-view-tip.png, FX 1's page into strip-row-return-page.png, the
+// pair into strip-row-paired.png, the live player into strip-row-live-player.png, the Wi-Fi
+// form, the caution and the discovery running into app-check-connections-*.png, the open
+// output section in loudspeaker mode into strip-row-mixer-output.png) in the folder
+// OMBREL_SCREENSHOT_DIR names. The exit status is the number of failed checks.
 
 #include "ApplicationRun.h"
 #include "EntryPoint.h"
@@ -50,6 +51,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 
@@ -137,6 +139,7 @@ public:
         showALongNameFromTheMixer();
         checkInstrumentCluster();
         showDeviceViewTip();
+        openAReturnsPageAtTheRowsEnd();
 
         show(0);
         const QImage picture = shootAs(QStringLiteral("strip-row"));
@@ -678,6 +681,103 @@ private:
         QQuickItem* found = shownAnywhere(name);
         check(found != nullptr, what);
         return found;
+    }
+
+    // With the row at its end, FX 1's menu opens its dynamics view on the effect's settings page:
+    // the row moves so that the whole page lies in view, its value boxes and preset selector
+    // with it (photographed into strip-row-return-page.png); the page's collapse button folds
+    // the strip again.
+    void openAReturnsPageAtTheRowsEnd()
+    {
+        closeTip();
+        QQuickItem* row = item("chList");
+        QMetaObject::invokeMethod(row, "positionViewAtEnd");
+        settle();
+        QList<QQuickItem*> infos;
+        collectShown(row, QStringLiteral("fxStripInfo"), infos);
+        std::sort(infos.begin(), infos.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->mapToScene(QPointF()).x() < b->mapToScene(QPointF()).x();
+        });
+        check(!infos.isEmpty(), "return page: the row's end shows the effects returns");
+        if (infos.isEmpty()) {
+            return;
+        }
+        QQuickItem* fxStrip = infos.first()->parentItem();
+        QObject* menu = fxStrip->findChild<QObject*>(QStringLiteral("fxActionPopup"));
+        if (!menu) {
+            qFatal("strip row: FX 1's strip holds no menu");
+        }
+        click(shownChild(infos.first(), QStringLiteral("editButton")));
+        waitFor([menu] { return menu->property("opened").toBool(); });
+        check(menu->property("opened").toBool(), "return page: FX 1's menu opens");
+        QQuickItem* pageButton = nullptr;
+        for (QQuickItem* candidate : menu->findChildren<QQuickItem*>()) {
+            if (candidate->isVisible() &&
+                candidate->objectName().startsWith(QLatin1String("dynamicsActionBtn"))) {
+                pageButton = candidate;
+            }
+        }
+        check(pageButton != nullptr, "return page: FX 1's menu offers its dynamics view");
+        if (!pageButton) {
+            return;
+        }
+        click(pageButton);
+        QQuickItem* page = nullptr;
+        waitFor([&] {
+            page = shownChild(fxStrip, QStringLiteral("fxSettingsPage"));
+            return page != nullptr && !row->property("moving").toBool();
+        });
+        settle();
+        check(page != nullptr, "return page: the dynamics view opens on the effect's settings");
+        if (!page) {
+            return;
+        }
+        const QRectF view = sceneRect(row);
+        const QRectF window(0, 0, m_window->width(), m_window->height());
+        const QRectF strip = sceneRect(fxStrip);
+        // The readouts are named after their sliders ("reverbTimeSliderReadout").
+        QList<QQuickItem*> parts;
+        for (QQuickItem* part : page->findChildren<QQuickItem*>()) {
+            if (part->isVisible() && (part->objectName().endsWith(QLatin1String("Readout")) ||
+                                      part->objectName() == QLatin1String("fxReturnPresetControl"))) {
+                parts << part;
+            }
+        }
+        QStringList outside;
+        for (QQuickItem* part : qAsConst(parts)) {
+            if (!view.adjusted(-0.5, -0.5, 0.5, 0.5).contains(sceneRect(part))) {
+                outside << part->objectName();
+            }
+        }
+        qInfo("strip row: the return page at %g..%g, the row's view at %g..%g, the window %d wide",
+              strip.left(), strip.right(), view.left(), view.right(), m_window->width());
+        check(window.adjusted(-0.5, -0.5, 0.5, 0.5).contains(strip) &&
+                  view.adjusted(-0.5, -0.5, 0.5, 0.5).contains(strip),
+              "return page: the whole strip lies in the row's view, inside the window");
+        check(parts.size() > 1 && outside.isEmpty(),
+              "return page: its value boxes and preset selector lie in view");
+        if (!outside.isEmpty()) {
+            qInfo("strip row: out of view: %s", qPrintable(outside.join(QStringLiteral(", "))));
+        }
+        shootAs(QStringLiteral("strip-row-return-page"));
+        click(shownChild(fxStrip, QStringLiteral("fxCollapseButton")));
+        settle();
+        QMetaObject::invokeMethod(row, "positionViewAtBeginning");
+        settle();
+    }
+
+    // Every shown item of that name below parent, in the visual tree.
+    static void collectShown(QQuickItem* parent, const QString& name, QList<QQuickItem*>& into)
+    {
+        for (QQuickItem* child : parent->childItems()) {
+            if (!child->isVisible()) {
+                continue;
+            }
+            if (child->objectName() == name) {
+                into << child;
+            }
+            collectShown(child, name, into);
+        }
     }
 
     // Channels 9 and 10 paired as a person pairs them: the pair action of channel 9's strip,

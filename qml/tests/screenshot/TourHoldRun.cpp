@@ -17,6 +17,11 @@
 // indicator a second time: its tip seen, the click opens the wizard at once, closing the tour's
 // tip beside it; the fake mixer received through the wizard's pages, the tour's tip shows again
 // (tour-hold-again-*.png).
+//
+// With --channel-menu the tour is walked with Next to the tip of the channel menu's pencil, the
+// menu open beside it; the discovery indicator's tip, its Done, and the wizard's pages send the
+// system to the fake mixer. Once the mixer is connected the tour's tip shows again over the
+// channel menu, open again, its arrow on the pencil (tour-hold-menu-*.png).
 
 #include "AnsweringMixer.h"
 #include "ApplicationRun.h"
@@ -40,13 +45,24 @@ const char* const MixerAddress = "127.0.143.12";
 class TourHoldRun : public AppDriver
 {
 public:
-    TourHoldRun(QQuickWindow* window, QQmlContext* context, FakeMixer& fake, bool again)
-        : AppDriver(window, again ? "tour hold again" : "tour hold")
+    enum class Route
+    {
+        Hold,
+        Again,
+        ChannelMenu
+    };
+
+    TourHoldRun(QQuickWindow* window, QQmlContext* context, FakeMixer& fake, Route route)
+        : AppDriver(window, route == Route::Again         ? "tour hold again"
+                            : route == Route::ChannelMenu ? "tour hold menu"
+                                                          : "tour hold")
         , m_wizard(context->contextProperty(QStringLiteral("onBoardingWizard")).value<QObject*>())
         , m_mixer(context->contextProperty(QStringLiteral("mixerModel")).value<QObject*>())
         , m_fake(fake)
-        , m_pictures(QLatin1String(again ? "tour-hold-again-" : "tour-hold-"))
-        , m_again(again)
+        , m_pictures(QLatin1String(route == Route::Again         ? "tour-hold-again-"
+                                   : route == Route::ChannelMenu ? "tour-hold-menu-"
+                                                                 : "tour-hold-"))
+        , m_route(route)
     {}
 
     void run()
@@ -55,6 +71,10 @@ public:
             return;
         }
         m_bubble = m_window->findChild<QObject*>(QStringLiteral("onboardingBase"));
+        if (m_route == Route::ChannelMenu) {
+            sendFromTheChannelMenusTip();
+            return;
+        }
         if (!reached(startTheMixerTour()) || !reached(openTheWizardFromTheDiscoveryTip())) {
             return;
         }
@@ -64,7 +84,7 @@ public:
         if (!reached(tourTipShown("the wizard closed, the tour's tip shows again", "after-close"))) {
             return;
         }
-        if (m_again) {
+        if (m_route == Route::Again) {
             if (reached(openTheWizardFromTheIndicatorAgain())) {
                 receiveTheMixerIntoANewSystem();
                 waitFor(
@@ -172,6 +192,86 @@ private:
         check(!wizardShown(), "wizard: confirming closes it");
     }
 
+    // The tour walked to the pencil's tip, the channel menu open; the indicator's tip, its Done
+    // and the wizard's pages send the system to the mixer; the pencil's tip shows again over
+    // the menu, open again.
+    void sendFromTheChannelMenusTip()
+    {
+        if (!reached(startTheMixerTour())) {
+            return;
+        }
+        for (const char* step : {"OB_INSTRUMENT_TYPE", "OB_INSTRUMENT", "OB_CHANNEL_STRIP", "OB_CHANNEL_MENU",
+                                 "OB_EDIT_ACTION"}) {
+            click(child(item("onboardingBase"), "onboardingNext"));
+            waitFor([this, step] { return tipOpen() && stepID() == QLatin1String(step); });
+            if (!reached(tipOpen() && stepID() == QLatin1String(step))) {
+                qInfo("%s: Next did not reach %s (at %s)", m_run, step, qPrintable(stepID()));
+                return;
+            }
+        }
+        if (!reached(pencilTipShown("Next reaches the pencil's tip over the open channel menu", "pencil"))) {
+            return;
+        }
+        if (!reached(openTheWizardFromTheDiscoveryTip()) || !pickTheMixerFound()) {
+            return;
+        }
+        click(item("continueButton"));
+        click(child(child(item("connectMixerDevice"), "sendSettingsRect"), "cardArea"));
+        click(item("continueBtn"));
+        check(!tipShown(), "no tip over the wizard's pages");
+        click(child(item("confirmMixerDevice"), "confirmButton"));
+        waitFor([this] { return !wizardShown(); });
+        check(!wizardShown(), "wizard: sending closes it");
+        waitFor([this] { return m_fake.clientConnected() && !m_mixer->property("isDisconnected").toBool(); },
+                15000);
+        check(m_fake.clientConnected(), "the application connects to the mixer");
+        waitFor([this] { return tipOpen() && !busy(); }, 15000);
+        pencilTipShown("the system sent, the pencil's tip shows again over the open channel menu",
+                       "after-send");
+    }
+
+    // The popup whose content holds `item`, if any.
+    static QObject* popupOf(QQuickItem* item)
+    {
+        for (QQuickItem* at = item; at; at = at->parentItem()) {
+            if (at->parent() && at->parent()->inherits("QQuickPopup")) {
+                return at->parent();
+            }
+        }
+        return nullptr;
+    }
+
+    // The tip of the channel menu's pencil is open over what it explains: the pencil of channel
+    // 1's menu, shown in the open menu inside the window, the bubble's arrow on it.
+    bool pencilTipShown(const char* what, const char* picture)
+    {
+        waitFor([this] { return tipOpen() && !busy() && m_bubble->property("opacity").toDouble() == 1; },
+                15000);
+        QQuickItem* pointedAt = m_bubble->property("hilitItem").value<QQuickItem*>();
+        const QObject* menu = pointedAt ? popupOf(pointedAt) : nullptr;
+        const QPointF tip = m_bubble->property("arrowTip").toPointF();
+        const QRectF pencil = pointedAt ? sceneRect(pointedAt) : QRectF();
+        const QRectF window(0, 0, m_window->width(), m_window->height());
+        const bool shown = tipOpen() && stepID() == QLatin1String("OB_EDIT_ACTION") && pointedAt &&
+                           pointedAt->objectName() == QLatin1String("editActionBtn1") &&
+                           pointedAt->isVisible() && menu && menu->property("opened").toBool() &&
+                           window.contains(pencil) && pencil.adjusted(-3, -3, 3, 3).contains(tip);
+        if (!shown) {
+            const char* const menuState = !menu                               ? "none"
+                                          : menu->property("opened").toBool() ? "open"
+                                                                              : "closed";
+            qInfo("%s: %s: step %s, tip %s, pointed at %s (%s), its menu %s", m_run, picture,
+                  qPrintable(stepID()), tipOpen() ? "open" : "closed",
+                  pointedAt ? qPrintable(pointedAt->objectName()) : "nothing",
+                  pointedAt && pointedAt->isVisible() ? "shown" : "hidden", menuState);
+            qInfo("%s: %s: the arrow's tip at %g,%g, the pencil at %g,%g %gx%g", m_run, picture, tip.x(),
+                  tip.y(), pencil.x(), pencil.y(), pencil.width(), pencil.height());
+        }
+        check(shown, what);
+        shootAs(m_pictures + QLatin1String(picture));
+        return shown;
+    }
+
     // The tour's first tip is open and points at the add-instrument button; photographed once
     // no busy notice stands over the window. Its bubble lies where it lay when it first came
     // back, whatever route brought it back this time, its arrow under the button's middle.
@@ -224,30 +324,42 @@ private:
     FakeMixer& m_fake;
     // The start of the pictures' names.
     const QString m_pictures;
-    const bool m_again;
+    const Route m_route;
 };
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // --again: the indicator's second click into the wizard.
-    const auto end = std::remove_if(argv + 1, argv + argc,
-                                    [](const char* argument) { return std::string(argument) == "--again"; });
-    const bool again = end != argv + argc;
+    // --again: the indicator's second click into the wizard; --channel-menu: the indicator's route
+    // from the tip of the channel menu's pencil, sending the system to the mixer.
+    TourHoldRun::Route route = TourHoldRun::Route::Hold;
+    const auto end = std::remove_if(argv + 1, argv + argc, [&route](const char* argument) {
+        if (std::string(argument) == "--again") {
+            route = TourHoldRun::Route::Again;
+            return true;
+        }
+        if (std::string(argument) == "--channel-menu") {
+            route = TourHoldRun::Route::ChannelMenu;
+            return true;
+        }
+        return false;
+    });
     argc = int(end - argv);
+    const char* const log = route == TourHoldRun::Route::Again         ? "tour-hold-again-run"
+                            : route == TourHoldRun::Route::ChannelMenu ? "tour-hold-menu-run"
+                                                                       : "tour-hold-run";
     OmbrelTest::TestEnvironment environment;
     return runWholeApplication(
-        argc, argv, QString::fromLatin1(again ? "tour-hold-again-run" : "tour-hold-run"),
-        RunNetworking::Quiet,
-        [again](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
+        argc, argv, QString::fromLatin1(log), RunNetworking::Quiet,
+        [route](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
             AnsweringMixer mixer(MixerAddress, "rivoa", "FAKE-4312");
             if (!mixer.started()) {
                 qInfo("tour hold: FAIL the fake mixer and its discovery answer start");
                 return 1;
             }
             FakeMixer& fake = mixer.fake();
-            TourHoldRun run(&window, engine.rootContext(), fake, again);
+            TourHoldRun run(&window, engine.rootContext(), fake, route);
             run.run();
             return run.finish(log);
         });

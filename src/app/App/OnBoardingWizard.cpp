@@ -239,20 +239,25 @@ void OnBoardingWizard::show(const QString& stepID, bool showSeriesAlone)
     };
     setNextVisible(offered(step->nextStepID));
     setBackVisible(offered(step->prevStepID));
-    announce(stepID);
-    openBubble();
+    present();
 }
 
-void OnBoardingWizard::announce(const QString& stepID)
+void OnBoardingWizard::present()
 {
-    m_pointed = true;
-    emit currentStepChanged(stepID);
-}
-
-void OnBoardingWizard::openBubble()
-{
+    WizardStep* step = m_currentStep.data();
     if (m_held) {
-        m_heldStep = m_currentStep;
+        m_heldStep = step;
+        return;
+    }
+    emit currentStepChanged(step->stepID);
+    // The screens may have gone on to another tip, which they presented themselves.
+    if (step != m_currentStep) {
+        return;
+    }
+    // What they did for it may have opened a prompt (the tour's loudspeaker placed asks about
+    // its group): the tip waits for the answer.
+    if (m_held) {
+        m_heldStep = step;
         return;
     }
     m_bubbleOpen = true;
@@ -286,12 +291,10 @@ void OnBoardingWizard::reopen(WizardStep* step)
     // The offer to resume goes first, as whoever hears of it may mark the current tip seen.
     setResumeVisible(false);
     step->setShown(false);
-    // A bubble that closed since the screens pointed it forgot where they did: they point it
-    // again, as for a tip shown anew, before it opens.
-    if (!m_pointed) {
-        announce(step->stepID);
-    }
-    openBubble();
+    // The screens point the bubble again, as for a tip shown anew, before it opens: it forgot
+    // where they pointed it if it closed, and what they set up for the tip (a menu opened) the
+    // prompt's answer may have undone.
+    present();
 }
 
 bool OnBoardingWizard::onChain(const WizardStep* from, const WizardStep* to) const
@@ -331,7 +334,6 @@ void OnBoardingWizard::noteAside(WizardStep* previous, WizardStep* step)
 void OnBoardingWizard::hide()
 {
     m_bubbleOpen = false;
-    m_pointed = false;
     if (!m_currentStep) {
         return;
     }
@@ -390,8 +392,7 @@ void OnBoardingWizard::resume()
     m_currentStep = step;
     m_currentLeft = false;
     step->setShown(false);
-    announce(m_resumeStepID);
-    openBubble();
+    present();
 }
 
 bool OnBoardingWizard::isStepShown(const QString& stepID)

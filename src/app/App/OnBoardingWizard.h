@@ -119,8 +119,9 @@ public slots:
     void reset();
     void setResumeVisible(bool resumeVisible);
     QString getCurrentSeriesID() const;
-    // While held no tip opens: a tip shown meanwhile becomes current and opens when the hold
-    // ends; a tip open when the hold starts closes and opens again then.
+    // While held no tip opens: a tip shown meanwhile becomes current, and the screens hear of it
+    // and it opens when the hold ends; a tip open when the hold starts closes and opens again
+    // then, pointed anew.
     void setHeld(bool held);
     // The screens went straight to what the tip `stepID` leads to, its tip seen before (the
     // discovery indicator opens the connect wizard at once): as after that tip's Done, the
@@ -159,12 +160,11 @@ private:
     void createSpeakerOnlySteps();
     void createSpeakerWithMixerSteps();
     WizardStep* stepOf(const QString& stepID) const { return m_steps.value(stepID).data(); }
-    // Opens the bubble on the current tip, or keeps it for the end of a hold.
-    void openBubble();
-    // Tells the screens that `stepID` is the current tip: they point the bubble at its item.
-    void announce(const QString& stepID);
-    // Opens a tip the hold closed again, unseen, announced anew where the bubble closed since
-    // the screens pointed it (it forgets where they did).
+    // Tells the screens that the current tip is shown, so that they point the bubble at its item
+    // and show what it explains, then opens the bubble; while held, keeps the tip for the end of
+    // the hold and tells the screens nothing yet.
+    void present();
+    // Presents a tip the hold closed or kept again, unseen.
     void reopen(WizardStep* step);
     // Whether `to` lies on the chain through `from`, ahead of it or behind it.
     bool onChain(const WizardStep* from, const WizardStep* to) const;
@@ -178,8 +178,6 @@ private:
     bool m_showSeriesAlone = false;
     // The bubble was told to open and has not reported closing.
     bool m_bubbleOpen = false;
-    // The screens pointed the bubble at the current tip, and it has not closed since.
-    bool m_pointed = false;
     bool m_held = false;
     // The tip that opens when the hold ends, if it is still the current one.
     QPointer<WizardStep> m_heldStep;
