@@ -213,7 +213,6 @@ GlobalFXModel::GlobalFXModel(MixerModel& model, IEffectsEngines& engines)
     , m_engines(engines)
     , m_fxPreset(new PresetFx(&model, &engines, this))
 {
-    connect(this, &GlobalFXModel::fxEqParamChanged, m_fxPreset, &PresetFx::onParamChanged);
     setFxType(FXChannel::FXReverb);
     setChannelType(ChannelInfo::FxRetunsChannel);
     setChannelView(ChannelInfo::NormalView);

@@ -203,8 +203,6 @@ public:
 signals:
     void fxChannelIndexChanged(int fxChannelIndex);
     void fxReturnsPresetChanged(Nestra::PresetFx* fxReturnsPreset);
-    // Reaches the effects preset's onParamChanged; nothing raises it yet.
-    void fxEqParamChanged(int chIndex, const QString& param, const QString& val);
     void fxTypeChanged(Nestra::FXChannel::FXChType fxType);
     void engineParamChanged(Nestra::GlobalFXModel::EngineParam param, double value);
     void reverbTimeChanged();

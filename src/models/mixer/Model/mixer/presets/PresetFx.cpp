@@ -5,7 +5,6 @@
 #include "Model/mixer/EffectsState.h"
 #include "Model/mixer/IEffectsEngines.h"
 
-#include <cmath>
 #include <iterator>
 
 namespace Nestra {
@@ -105,20 +104,6 @@ void PresetFx::showState()
     }
     if (!loadPending() && slot.presetName != presetName()) {
         showCurrentPreset(slot.presetName);
-    }
-}
-
-void PresetFx::onParamChanged(int engineIndex, const QString& param, const QString& val)
-{
-    // With a mixer model the effects state takes the reports and this object shows it.
-    if (m_state || engineIndex != m_fxIndex || presetJsonData().isEmpty()) {
-        return;
-    }
-    const QString key = QLatin1Char('.') + param;
-    bool isNumber = false;
-    const double number = val.toDouble(&isNumber);
-    if (templateHolds(key) && isNumber && std::isfinite(number)) {
-        storeValue(key, number);
     }
 }
 

@@ -37,8 +37,6 @@ public:
 
 public slots:
     void setFxIndex(int index);
-    // The engine's reports reach the effects state, which this object shows.
-    void onParamChanged(int engineIndex, const QString& param, const QString& val) override;
     void onPresetData(const QString& presetName, const QString& presetJsonData, bool factory) override;
     void onLoadOfflineUserPresets() { loadLocalPresetNames(); }
 
