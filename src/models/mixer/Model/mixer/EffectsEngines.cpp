@@ -68,14 +68,14 @@ void EffectsEngines::forget()
     m_enginesModel = 0;
 }
 
-void EffectsEngines::dressReturns(const std::array<int, SlotCount>& types)
+void EffectsEngines::dressReturns(const QVector<int>& types)
 {
     // Until the mixer reports its engines or a system of this model is loaded, each return shows
     // the engine the model comes with, never one of the model before.
-    for (int slot = 0; slot < SlotCount; ++slot) {
+    for (int slot = 0; slot < std::min(int(types.size()), int(SlotCount)); ++slot) {
         GlobalFXModel* fxReturn = m_host.fxReturn(slot);
         if (fxReturn && !engine(slot)) {
-            fxReturn->setFxType(static_cast<FXChannel::FXChType>(types[std::size_t(slot)]));
+            fxReturn->setFxType(static_cast<FXChannel::FXChType>(types.at(slot)));
         }
     }
 }

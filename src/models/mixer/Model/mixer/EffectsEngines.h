@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVector>
 
 #include <array>
 #include <map>
@@ -76,8 +77,8 @@ public:
     void forget();
     // The mixer model whose engines the slots hold (MixerModel::RIVONone for none).
     int enginesModel() const { return m_enginesModel; }
-    // Each return without an engine shows the engine type given for its slot.
-    void dressReturns(const std::array<int, SlotCount>& types);
+    // Each return without an engine shows the engine type given for its slot (slot by slot).
+    void dressReturns(const QVector<int>& types);
     // The venue's reverb preset on the first engine, and on the second when it is a reverb.
     void setVenue(int venueType);
 

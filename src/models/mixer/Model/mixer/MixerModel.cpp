@@ -3,6 +3,7 @@
 #include "Locations.h"
 #include "MixerLink/MixerConnect.h"
 #include "MixerLink/MixerLine.h"
+#include "MixerLink/ModelEngines.h"
 #include "MixerLink/OfflinePresets.h"
 #include "Model/mixer/AuxMasterModel.h"
 #include "Model/mixer/EffectsEngines.h"
@@ -44,21 +45,14 @@ struct ModelFacts
     int aux;
     int fxReturns;
     const char* name;
-    // The effects engine each return runs as the mixer comes (FXChannel::FXChType).
-    int engines[4];
 };
-
-constexpr int Reverb = FXChannel::FXReverb;
-constexpr int Delay = FXChannel::FXDelay;
-constexpr int Chorus = FXChannel::FXChorus;
-constexpr int Room = FXChannel::FXRoom;
 
 // Indexed by RIVOModel.
 constexpr ModelFacts Models[] = {
-    {"", 0, 0, 4, "None", {Reverb, Reverb, Reverb, Reverb}},
-    {"rivoa", 8, 2, 3, "BELVANE RivoA", {Reverb, Delay, Chorus, Room}},
-    {"rivob", 12, 4, 4, "BELVANE RivoB", {Reverb, Delay, Chorus, Room}},
-    {"rivoc", 20, 8, 4, "BELVANE RivoC", {Reverb, Reverb, Delay, Room}},
+    {"", 0, 0, 4, "None"},
+    {"rivoa", 8, 2, 3, "BELVANE RivoA"},
+    {"rivob", 12, 4, 4, "BELVANE RivoB"},
+    {"rivoc", 20, 8, 4, "BELVANE RivoC"},
 };
 
 const ModelFacts& facts(int model)
@@ -689,8 +683,7 @@ void MixerModel::setRivoModelString(const QString& token)
         leaveSystem();
     }
     if (notHeld && model != rivoModel()) {
-        const int(&engines)[4] = facts(model).engines;
-        m_engines->dressReturns({engines[0], engines[1], engines[2], engines[3]});
+        m_engines->dressReturns(ModelEngines::of(QString::fromLatin1(facts(model).token)));
     }
     m_rivoModel.store(model);
     handOverFacts();
