@@ -112,6 +112,7 @@ public:
     bool simulated() const override { return m_model.inOfflineMode(); }
     bool nothingAnswers() const override { return m_model.isDisconnected() && !m_model.inOfflineMode(); }
     int mixerModel() const override { return m_model.rivoModel(); }
+    SessionDirection direction() const override { return m_model.sessionDirection(); }
     GlobalFXModel* fxReturn(int slot) const override { return m_model.getFxChannelByIndex(slot); }
 
 private:
@@ -237,6 +238,21 @@ void MixerModel::connectEngine()
     connect(engine, &MixerConnect::allCommandsReceived, this, &MixerModel::allCommandsReceived);
     connect(engine, &MixerConnect::syncSendWaitTimerStarted, this, &MixerModel::loadingSystem);
     connect(engine, &MixerConnect::receiveFromMixer, this, &MixerModel::receiveFromMixer);
+    // Each session with a mixer starts not yet asked, unless the mixer is back while its session
+    // still counts; whoever decides then says which way the settings go (sendSystemData, a Load
+    // while connected, receiveMixerSettings). A simulation, or a connection leaving it, starts
+    // the next session anew.
+    connect(this, &MixerModel::receiveFromMixer, this, [this](bool keepMixerState) {
+        setSessionDirection(keepMixerState ? SessionDirection::Received : SessionDirection::NotAsked);
+    });
+    connect(engine, &MixerConnect::offlineModeChanged, this,
+            [this] { setSessionDirection(SessionDirection::NotAsked); });
+    // What a mixer reports in a session is its own: nothing from a simulation or a mixer before.
+    connect(engine, &MixerConnect::connectingToMixer, this, [this](bool connecting) {
+        if (connecting) {
+            m_engines->forgetReports();
+        }
+    });
     connect(engine, &MixerConnect::presetNameList, this, &MixerModel::onPresetNameList);
 }
 
@@ -925,6 +941,23 @@ FxModel* MixerModel::fxModel(int slot) const
 void MixerModel::setFxModel(int slot, FxModel* model)
 {
     m_engines->setEngine(slot, model);
+}
+
+void MixerModel::setSessionDirection(SessionDirection direction)
+{
+    if (direction == m_direction) {
+        return;
+    }
+    m_direction = direction;
+    if (direction == SessionDirection::Received) {
+        m_engines->adoptAll();
+    }
+}
+
+void MixerModel::receiveMixerSettings()
+{
+    setSessionDirection(SessionDirection::Received);
+    appendCommand(mixerWordSpelling(MixerWord::Init));
 }
 
 void MixerModel::setFxPresetName(int slot, const QString& name)
@@ -1854,6 +1887,10 @@ void MixerModel::loadSystemData(const QString& systemPath)
     emit loadingSystem(true);
     m_systemPath = systemPath;
     m_heldModel = rivoModel();
+    // A Load while a mixer is connected sends the system to it.
+    if (!isDisconnected() && !inOfflineMode()) {
+        setSessionDirection(SessionDirection::Sent);
+    }
     resetModel();
     loadSystemData();
     emit loadingSystem(false);
@@ -1897,6 +1934,7 @@ void MixerModel::sendSystemData(const QString& systemPath)
     emit sendingToMixer(true);
     m_systemPath = systemPath;
     m_heldModel = rivoModel();
+    setSessionDirection(SessionDirection::Sent);
     loadSystemData();
     m_sendTimer.start();
 }
