@@ -9,11 +9,13 @@
 
 namespace Nestra {
 
+class IEffectsEngines;
 class Preset;
 class PresetFx;
 
-// An effects-return strip: the return of one of the mixer's four effects engines. Its
-// parameters live under "f.<effects index>" on the mixer.
+// An effects-return strip: the return of one of the mixer's four effects engines, which it
+// reaches through the engines it is handed. Its parameters live under "f.<effects index>" on
+// the mixer.
 class GlobalFXModel : public MixerChModel
 {
     Q_OBJECT
@@ -48,7 +50,7 @@ class GlobalFXModel : public MixerChModel
     Q_PROPERTY(double chorusHPF READ chorusHPF WRITE setChorusHPF NOTIFY chorusHPFChanged)
 
 public:
-    explicit GlobalFXModel(MixerModel& model);
+    GlobalFXModel(MixerModel& model, IEffectsEngines& engines);
 
     void setFxChannelIndex(int index);
     int fxChannelIndex() const { return m_fxChannelIndex; }
@@ -191,18 +193,16 @@ public:
     // neither sent nor stored, a report of the mixer is stored.
     void setEqFreq(int band, double val, bool fromDevice = false, bool fromCache = false) override;
 
-    // The saved record of the strip, and its restore (values are sent to the mixer). The record's
-    // effects preset ("fxPresetName", "isFxFactoryPreset", "presetFx") is the effects state's,
-    // which the system files store and load; its type is restored only while the mixer has not
-    // reported the engine.
+    // The saved record of the strip, and its restore (values are sent to the mixer). The record
+    // holds no effects preset: "fxPresetName", "isFxFactoryPreset" and "presetFx" are the effects
+    // state's, which the system files store and load. Its type is restored only while the mixer
+    // has not reported the engine.
     QJsonObject toJsonObject() const;
     void fromJsonObject(const QJsonObject& json);
 
 signals:
     void fxChannelIndexChanged(int fxChannelIndex);
     void fxReturnsPresetChanged(Nestra::PresetFx* fxReturnsPreset);
-    // Reaches the effects preset's onParamChanged; nothing raises it yet.
-    void fxEqParamChanged(int chIndex, const QString& param, const QString& val);
     void fxTypeChanged(Nestra::FXChannel::FXChType fxType);
     void engineParamChanged(Nestra::GlobalFXModel::EngineParam param, double value);
     void reverbTimeChanged();
@@ -245,6 +245,7 @@ private:
     // Tells the channel preset that the mixer reported key with value.
     void forwardToPreset(const QString& key, const QByteArray& value);
 
+    IEffectsEngines& m_engines;
     int m_fxChannelIndex = -1;
     FXChannel::FXChType m_fxType = FXChannel::FXReverb;
     PresetFx* m_fxPreset;

@@ -3,9 +3,8 @@
 #include "MixerLink/IMixerLink.h"
 #include "MixerLink/OfflinePresets.h"
 #include "Model/mixer/EffectsState.h"
-#include "Model/mixer/MixerModel.h"
+#include "Model/mixer/IEffectsEngines.h"
 
-#include <cmath>
 #include <iterator>
 
 namespace Nestra {
@@ -27,13 +26,14 @@ constexpr EffectType EffectTypes[] = {
 
 } // namespace
 
-PresetFx::PresetFx(MixerModel* model, QObject* parent)
+PresetFx::PresetFx(MixerModel* model, IEffectsEngines* engines, QObject* parent)
     : Preset(model, QStringLiteral("fxrev"), parent)
+    , m_engines(engines)
 {
-    if (!model) {
+    if (!engines) {
         return;
     }
-    m_state = &model->effectsState();
+    m_state = &engines->state();
     connect(m_state, &EffectsState::slotChanged, this, [this](int index) {
         if (index == m_fxIndex) {
             showState();
@@ -44,7 +44,7 @@ PresetFx::PresetFx(MixerModel* model, QObject* parent)
             storeValue(key, value);
         }
     });
-    if (IMixerLink* link = model->mixerLink()) {
+    if (IMixerLink* link = engines->link()) {
         connect(link, &IMixerLink::fxPresetData, this, &PresetFx::onPresetData);
         connect(link, &IMixerLink::loadOfflineUserPresetList, this, &PresetFx::onLoadOfflineUserPresets);
     }
@@ -74,9 +74,7 @@ bool PresetFx::selectEffectType(int type)
 void PresetFx::loadPreset(const QString& presetName, bool fromCache)
 {
     Preset::loadPreset(presetName, fromCache);
-    const MixerModel* model = mixerModel();
-    if (!model || presetName.isEmpty() || !loadPending() || !model->isDisconnected() ||
-        model->inOfflineMode()) {
+    if (!m_engines || presetName.isEmpty() || !loadPending() || !m_engines->nothingAnswers()) {
         return;
     }
     QString error;
@@ -106,20 +104,6 @@ void PresetFx::showState()
     }
     if (!loadPending() && slot.presetName != presetName()) {
         showCurrentPreset(slot.presetName);
-    }
-}
-
-void PresetFx::onParamChanged(int engineIndex, const QString& param, const QString& val)
-{
-    // With a mixer model the effects state takes the reports and this object shows it.
-    if (m_state || engineIndex != m_fxIndex || presetJsonData().isEmpty()) {
-        return;
-    }
-    const QString key = QLatin1Char('.') + param;
-    bool isNumber = false;
-    const double number = val.toDouble(&isNumber);
-    if (templateHolds(key) && isNumber && std::isfinite(number)) {
-        storeValue(key, number);
     }
 }
 

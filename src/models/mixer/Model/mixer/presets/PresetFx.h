@@ -4,13 +4,14 @@
 
 namespace Nestra {
 
+class IEffectsEngines;
 class EffectsState;
 
 // The preset of one of the mixer's four effects engines, as the engine's model and the
-// engine's effects return show it. Its kind word follows the engine's effect type ("fxrev",
-// "fxdel", "fxcho", "fxroom"). The preset itself is the mixer model's effects state for the
-// engine's slot: the object shows the state's name and values, and a preset it loads (a pick,
-// a venue) goes into the state once its values arrive and is sent as
+// engine's effects return show it, reaching the effects state through the engines it is handed. Its kind word
+// follows the engine's effect type ("fxrev", "fxdel", "fxcho", "fxroom"). The preset itself is the mixer
+// model's effects state for the engine's slot: the object shows the state's name and values, and a preset it
+// loads (a pick, a venue) goes into the state once its values arrive and is sent as
 // "SETD^f.<fxIndex><key>^<value>" for ".par1" to ".par6".
 class PresetFx : public Preset
 {
@@ -18,7 +19,7 @@ class PresetFx : public Preset
     Q_PROPERTY(int fxIndex READ fxIndex WRITE setFxIndex NOTIFY fxIndexChanged)
 
 public:
-    explicit PresetFx(MixerModel* model, QObject* parent = nullptr);
+    PresetFx(MixerModel* model, IEffectsEngines* engines, QObject* parent = nullptr);
 
     int fxIndex() const { return m_fxIndex; }
     // Replaces the kind word (folder and commands); refreshes, emits and sends nothing.
@@ -36,8 +37,6 @@ public:
 
 public slots:
     void setFxIndex(int index);
-    // The engine's reports reach the effects state, which this object shows.
-    void onParamChanged(int engineIndex, const QString& param, const QString& val) override;
     void onPresetData(const QString& presetName, const QString& presetJsonData, bool factory) override;
     void onLoadOfflineUserPresets() { loadLocalPresetNames(); }
 
@@ -49,6 +48,7 @@ private:
     // for here is still on its way.
     void showState();
 
+    IEffectsEngines* m_engines = nullptr;
     EffectsState* m_state = nullptr;
     int m_fxIndex = -1;
 };
