@@ -122,10 +122,12 @@ int main(int argc, char** argv)
         return 1;
     }
     mixer.answerKeepAlive = true;
-    const QByteArray engines = fakeMixerEngineReport(options.model.toUtf8());
+    // A mixer that reports its engines runs them: it reports what it was last sent, also after a
+    // drop, and again on "INIT".
     if (options.engines == QLatin1String("dump")) {
-        mixer.openingDump = engines;
+        mixer.runEngines(options.model.toUtf8());
     }
+    const QByteArray model = options.model.toUtf8();
     mixer.lineReceived = [&mixer](const QByteArray& line) {
         if (line == "ALIVE" || line == "SNAPSHOTLIST^Default" || line.isEmpty()) {
             return;
@@ -165,38 +167,41 @@ int main(int argc, char** argv)
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray pending;
     const bool noEngines = options.engines == QLatin1String("never");
-    QObject::connect(&input, &QSocketNotifier::activated, [&mixer, &input, &pending, &engines, noEngines] {
-        char buffer[4096];
-        const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (count <= 0) {
-            input.setEnabled(false);
-            return;
-        }
-        pending.append(buffer, int(count));
-        for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
-            const QByteArray line = pending.left(end).trimmed();
-            pending.remove(0, end + 1);
-            if (line == "quit") {
-                QCoreApplication::quit();
-            } else if (line == "engines" && noEngines) {
-                std::cout << "  (no effects engines: started with --engines never)\n";
-            } else if (line == "engines") {
-                if (!mixer.clientConnected()) {
-                    std::cout << "  (no application connected)\n";
-                }
-                mixer.send(engines);
-                std::cout << "> the effects engines\n";
-            } else if (line == "status") {
-                std::cout << (mixer.clientConnected() ? "connected" : "not connected") << ", "
-                          << mixer.commands().size() << " line(s) received\n";
-            } else if (!line.isEmpty()) {
-                if (!mixer.clientConnected()) {
-                    std::cout << "  (no application connected)\n";
-                }
-                mixer.send(line + '\n');
-            }
-        }
-    });
+    const bool runsEngines = options.engines == QLatin1String("dump");
+    QObject::connect(&input, &QSocketNotifier::activated,
+                     [&mixer, &input, &pending, &model, noEngines, runsEngines] {
+                         char buffer[4096];
+                         const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+                         if (count <= 0) {
+                             input.setEnabled(false);
+                             return;
+                         }
+                         pending.append(buffer, int(count));
+                         for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+                             const QByteArray line = pending.left(end).trimmed();
+                             pending.remove(0, end + 1);
+                             if (line == "quit") {
+                                 QCoreApplication::quit();
+                             } else if (line == "engines" && noEngines) {
+                                 std::cout << "  (no effects engines: started with --engines never)\n";
+                             } else if (line == "engines") {
+                                 if (!mixer.clientConnected()) {
+                                     std::cout << "  (no application connected)\n";
+                                 }
+                                 mixer.send(fakeMixerEngineReport(runsEngines ? mixer.engines()
+                                                                              : fakeMixerEngines(model)));
+                                 std::cout << "> the effects engines\n";
+                             } else if (line == "status") {
+                                 std::cout << (mixer.clientConnected() ? "connected" : "not connected")
+                                           << ", " << mixer.commands().size() << " line(s) received\n";
+                             } else if (!line.isEmpty()) {
+                                 if (!mixer.clientConnected()) {
+                                     std::cout << "  (no application connected)\n";
+                                 }
+                                 mixer.send(line + '\n');
+                             }
+                         }
+                     });
 
     std::cout << "fake " << options.model.toStdString() << " mixer on "
               << options.address.toString().toStdString() << ':' << options.port << ", discovery on port "
