@@ -325,17 +325,17 @@ SystemDataFiles::Failures SystemDataFiles::saveFx()
     return failures;
 }
 
-void SystemDataFiles::loadChannel(int channel)
+bool SystemDataFiles::loadChannel(int channel)
 {
     MixerChModel* strip = m_model.getChModel(channel);
-    if (!strip || !strip->deviceId().isEmpty()) {
-        return;
+    if (!strip) {
+        return false;
     }
     std::lock_guard<std::mutex> lock(s_lock);
     const QString file = path(QStringLiteral("ch") + QString::number(channel));
     QJsonObject json;
     if (!readSystemFile(file, &json) || removeWhenEmpty(file, json)) {
-        return;
+        return false;
     }
     const auto number = [&json](const char* key) { return json.value(QLatin1String(key)).toDouble(0.0); };
     const auto flag = [&json](const char* key) { return json.value(QLatin1String(key)).toBool(false); };
@@ -367,6 +367,7 @@ void SystemDataFiles::loadChannel(int channel)
         strip->setAuxSendPrePost(k, send.value(auxKey("auxSendPrePost", k)).toBool(false), false, true);
         strip->setAuxSendGain(k, send.value(auxKey("auxSendGain", k)).toDouble(0.0), false, true);
     }
+    return true;
 }
 
 void SystemDataFiles::loadLineIn()
