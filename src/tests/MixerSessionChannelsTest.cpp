@@ -65,6 +65,19 @@ protected:
     }
     void TearDown() override { Ombrel::NetworkTargets::clearOverrides(); }
 
+    // Waits until everything the run handed the link has reached the mixer, and the link's echo
+    // of each command has reached the strips (the echoes come in the commands' order: the reset's
+    // before the load's, a channel's older values before the user's newer ones).
+    void settle(SavedSystemsRun& run)
+    {
+        const QByteArray value = QByteArray::number(0.001 * ++markers);
+        run.mixer.appendCommand("SETD^i.7.mix^" + value);
+        ASSERT_TRUE(OmbrelTest::waitFor([&] {
+            return fake.received("SETD^i.7.mix^" + value) &&
+                   run.mixer.getChModel(7)->gain() == value.toDouble();
+        }));
+    }
+
     QString channelFile(int channel) const
     {
         return folder.path() + QStringLiteral("/MySystems/") + Band + QStringLiteral("/ch") +
@@ -94,7 +107,7 @@ protected:
             run.mixer.getChModel(channel)->setGain(values.gain);
             run.mixer.getChModel(channel)->setMute(values.mute);
         }
-        ASSERT_TRUE(OmbrelTest::waitFor([&] { return fake.received("SETD^i.3.mute^1"); }));
+        ASSERT_NO_FATAL_FAILURE(settle(run));
         firstRun = fake.connectionCount();
     }
 
@@ -109,14 +122,15 @@ protected:
         EXPECT_EQ(run.list.currentSystemName(), Band);
         run.mixer.startStopIoNexaDiscovery(false);
         run.mixer.unsetIoNexaMode();
-        // Whatever the mixer is sent now comes after anything those sent.
-        run.mixer.appendCommand("MEDIA_GET_PLISTS");
-        ASSERT_TRUE(OmbrelTest::waitFor([&] { return fake.received("MEDIA_GET_PLISTS"); }));
+        ASSERT_NO_FATAL_FAILURE(settle(run));
         beforeAnswer = fake.commands(firstRun + 1);
     }
 
+    static bool isMarker(const QByteArray& line) { return line.startsWith("SETD^i.7.mix^"); }
+
     PrivateDataFolder folder;
     FakeMixer fake{"SETS^model^rivob\n"};
+    int markers = 0;
     int firstRun = 0;
     QList<QByteArray> beforeAnswer;
 };
@@ -131,12 +145,14 @@ TEST_F(MixerSessionChannelsTest, ASendAfterAStartAgainRestoresEveryChannelAndNot
         run.mixer.setSendDrainMs(200);
         ASSERT_NO_FATAL_FAILURE(startAgain(run));
         for (const QByteArray& line : beforeAnswer) {
-            EXPECT_FALSE(line.startsWith("SETD^i.") || line.startsWith("SETS^i.")) << line.constData();
+            EXPECT_TRUE(isMarker(line) || !(line.startsWith("SETD^i.") || line.startsWith("SETS^i.")))
+                << line.constData();
         }
 
         QSignalSpy sent(&run.mixer, &MixerModel::dataSent);
         run.mixer.sendSystemData(run.list.systemPath());
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return sent.count() > 0; }));
+        ASSERT_NO_FATAL_FAILURE(settle(run));
         const QList<QByteArray> afterAnswer = fake.commands(firstRun + 1).mid(beforeAnswer.size());
         for (const auto& [channel, values] : Stored) {
             SCOPED_TRACE(channel);
@@ -173,8 +189,10 @@ TEST_F(MixerSessionChannelsTest, AReceiveAfterAStartAgainKeepsTheDesksChannels)
         run.mixer.appendCommand("INIT");
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.mixer.getChModel(2)->gain() == 0.3; }));
         EXPECT_FALSE(run.mixer.getChModel(2)->mute());
+        ASSERT_NO_FATAL_FAILURE(settle(run));
         for (const QByteArray& line : fake.commands(firstRun + 1)) {
-            EXPECT_FALSE(line.startsWith("SETD^i.") || line.startsWith("SETS^i.")) << line.constData();
+            EXPECT_TRUE(isMarker(line) || !(line.startsWith("SETD^i.") || line.startsWith("SETS^i.")))
+                << line.constData();
         }
     }
     const QJsonObject file = QJsonDocument::fromJson(OmbrelTest::readFile(channelFile(2))).object();
