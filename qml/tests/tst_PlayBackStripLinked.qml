@@ -4,8 +4,8 @@ import ChannelInfo 1.0
 import "qrc:///Components"
 import "host"
 
-// The media player's strip over a real connection to the fake mixer on loopback: it asks
-// for the stick once, the mixer's answers make it expandable and fill its lists, and a fader
+// The media player's strip over a real connection to the fake mixer on loopback: the stick is
+// asked for once, the mixer's answers make it expandable and fill its lists, and a fader
 // let go before its tick still reaches the mixer.
 MixerHost {
     id: host
@@ -29,11 +29,13 @@ MixerHost {
         }
 
         function test_theStripTalksToTheMixerOverTheConnection() {
+            // The session asked for the sticks as it opened; the strip made while that query is
+            // unanswered asks nothing more.
             verify(host.rig.waitForConnection(5000))
-            host.rig.takeLines()
             var strip = createTemporaryObject(stripComponent, host)
-            verify(host.rig.waitForLine("USBMOUNTS", 3000))
-            compare(host.rig.takeLines().filter(function (line) { return line === "USBMOUNTS" }).length, 1)
+            mediaPlayer.getPlaylist()
+            verify(host.rig.waitForLine("MEDIA_GET_PLISTS", 3000))
+            compare(host.rig.takeLines().filter(function (line) { return line === "USBMOUNTS" }).length, 0)
 
             host.rig.mixerSays("USBMOUNTS^/media/usb0")
             tryCompare(mediaPlayer, "isUSBPresent", true, 3000)

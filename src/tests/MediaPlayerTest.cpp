@@ -60,6 +60,34 @@ TEST_F(MediaPlayerLinkTest, AStickIsListedPlayedAndThePlayersChannelDrivesBothSi
     EXPECT_DOUBLE_EQ(player->gain(), 0.5);
 }
 
+// The sticks are asked for once until the mixer answers, however many strips ask meanwhile; a
+// stick put in or taken out is asked about at once, answered or not.
+TEST_F(MediaPlayerLinkTest, TheSticksAreAskedForOnceUntilTheMixerAnswers)
+{
+    const auto asked = [&] { return fake.commandsStartingWith({"USBMOUNTS"}).size(); };
+    const auto marked = [&](const QByteArray& marker) {
+        model->appendCommand(marker);
+        return waitFor([&] { return fake.received(marker); });
+    };
+    player->usbMounts();
+    player->usbMounts();
+    ASSERT_TRUE(marked("MEDIA_GET_PLISTS"));
+    EXPECT_EQ(asked(), 1);
+
+    fake.send("MSG^$MOUNT^sda1\n");
+    ASSERT_TRUE(waitFor([&] { return asked() == 2; }));
+    player->usbMounts();
+    ASSERT_TRUE(marked("MEDIA_NEXT"));
+    EXPECT_EQ(asked(), 2);
+
+    QSignalSpy answered(player.get(), &MediaPlayer::isUSBPresentChanged);
+    fake.send("USBMOUNTS\n");
+    ASSERT_TRUE(waitFor([&] { return answered.count() == 1; }));
+    EXPECT_EQ(asked(), 2);
+    player->usbMounts();
+    EXPECT_TRUE(waitFor([&] { return asked() == 3; }));
+}
+
 // ---- The model's own rules ----------------------------------------------------------------
 
 class MediaPlayerTest : public OfflineMixerTest

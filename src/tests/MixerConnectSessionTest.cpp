@@ -654,7 +654,9 @@ TEST(MixerLinkBackPressure, AFloodingMixerIsHeldBackWhileTheModelsAreBehind)
 
 // Every session with a mixer opens with the six opening commands, each once and in their order,
 // however the connection came about: also when the simulation of an offline system, or of a
-// mixer that went away, had the link counted as connected before the mixer answered.
+// mixer that went away, had the link counted as connected before the mixer answered. The USB
+// sticks are asked for once, though the playback strip asks for them too whenever it is made (as
+// the session starts, and while the simulation runs, which answers nothing).
 enum class ConnectionRoute
 {
     Fresh,                // connected with nothing before
@@ -687,11 +689,13 @@ protected:
     }
     void TearDown() override
     {
+        player.reset();
         MixerLinkTest::TearDown();
         g_genericDataLocation = savedDataLocation;
     }
 
-    // The simulated mixer of an offline system runs, counted as connected.
+    // The simulated mixer of an offline system runs, counted as connected; the playback strip is
+    // made on it.
     void simulateOfflineSystem()
     {
         model->simulateRivoType(MixerConnect::SIMULATE_RIVOB);
@@ -699,6 +703,7 @@ protected:
             return model->inOfflineMode() && !model->isDisconnected() &&
                    model->rivoModel() == MixerModel::RIVOB;
         }));
+        player->usbMounts();
     }
     // Waits until the connection's session runs and everything queued at its start has gone out
     // (a command queued after the start comes after it).
@@ -709,6 +714,8 @@ protected:
             return fake.connectionCount() == connection && (state == MixerConnect::LinkState::SessionWindow ||
                                                             state == MixerConnect::LinkState::Session);
         }));
+        // The playback strip made as the session starts.
+        player->usbMounts();
         const QByteArray after = "MEDIA_GET_PLISTS";
         model->appendCommand(after);
         ASSERT_TRUE(waitFor([&] { return fake.texts(connection).contains(after); }));
@@ -716,6 +723,7 @@ protected:
 
     QTemporaryDir data;
     QString savedDataLocation;
+    std::unique_ptr<MediaPlayer> player;
 };
 
 TEST_P(MixerSessionOpeningTest, EveryMixerSessionOpensWithTheStickQueryAndTheSixCommandsOnce)
@@ -728,7 +736,7 @@ TEST_P(MixerSessionOpeningTest, EveryMixerSessionOpensWithTheStickQueryAndTheSix
     }
     start();
     // The media player asks for the mixer's USB sticks whenever the link leaves offline mode.
-    MediaPlayer player(model->mixerLink());
+    player = std::make_unique<MediaPlayer>(model->mixerLink());
     const QString host = QStringLiteral("127.0.0.1");
     int awaited = 0;
     switch (c.route) {

@@ -27,6 +27,8 @@ public:
     virtual bool disconnected() const = 0;
     // The link simulates the chosen mixer.
     virtual bool offlineMode() const = 0;
+    // Connected to a mixer, its session running or being opened: what is sent now reaches it.
+    virtual bool linked() const = 0;
 
 signals:
     // Connection.

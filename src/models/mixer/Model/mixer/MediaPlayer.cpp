@@ -65,6 +65,7 @@ MediaPlayer::MediaPlayer(IMixerLink* link, MixerChModel* channel, QObject* paren
         connect(link, &IMixerLink::usbMounts, this, &MediaPlayer::handleUSBCommands);
         connect(link, &IMixerLink::UpdatePlayList, this, &MediaPlayer::updatePlayList);
         connect(link, &IMixerLink::offlineModeChanged, this, &MediaPlayer::reQueryMediaStatus);
+        connect(link, &IMixerLink::disconnectedChanged, this, &MediaPlayer::onDisconnectedChanged);
     }
     setPlayerState(STOP);
 }
@@ -152,6 +153,16 @@ void MediaPlayer::getTracksForPlayList(const QString& playList)
 
 void MediaPlayer::usbMounts()
 {
+    if (!m_mountsAsked) {
+        askForMounts();
+    }
+}
+
+void MediaPlayer::askForMounts()
+{
+    // Only a query that goes to a mixer waits for an answer: the simulation answers none, and a
+    // link that is not connected drops it.
+    m_mountsAsked = m_link && m_link->linked();
     send(MixerLine::command(MixerWord::UsbMounts));
 }
 
@@ -248,8 +259,19 @@ void MediaPlayer::updatePlayList()
 
 void MediaPlayer::reQueryMediaStatus(bool offline)
 {
-    if (!offline) {
+    if (offline) {
+        // What was asked went with the connection.
+        m_mountsAsked = false;
+    } else {
+        // Unless the strip made as the session starts has asked this connection already.
         usbMounts();
+    }
+}
+
+void MediaPlayer::onDisconnectedChanged(bool disconnected)
+{
+    if (disconnected) {
+        m_mountsAsked = false;
     }
 }
 
@@ -314,13 +336,15 @@ void MediaPlayer::handleUSBCommands(const QByteArray& usbCmd)
     if (usbCmd.startsWith(mixerWordLead(MixerWord::Message))) {
         if (fields.size() >= 2 &&
             (fields.at(1).startsWith("$MOUNT") || fields.at(1).startsWith("$UNMOUNT"))) {
-            usbMounts();
+            // The sticks changed: an answer still to come may tell of them as they were.
+            askForMounts();
         }
         return;
     }
     if (!usbCmd.startsWith(mixerWordSpelling(MixerWord::UsbMounts))) {
         return;
     }
+    m_mountsAsked = false;
     if (fields.size() >= 2) {
         getPlaylist();
         getTracks();

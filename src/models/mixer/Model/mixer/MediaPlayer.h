@@ -114,6 +114,8 @@ public:
     Q_INVOKABLE void getTracks();
     // An empty name asks for the tracks of no playlist.
     Q_INVOKABLE void getTracksForPlayList(const QString& playList);
+    // Asks the mixer for its USB sticks, unless it was asked on this connection and has not
+    // answered yet (the strip made as a session starts asks beside the connection's own query).
     Q_INVOKABLE void usbMounts();
     // Makes the pair current and asks the mixer to play that track next.
     Q_INVOKABLE void switchTrack(const QString& playListName, const QString& trackName);
@@ -163,8 +165,10 @@ public slots:
 
     // When a recording ends the playlists are asked for again.
     void setIsRecordingActive(bool active);
-    // Back online: asks for the stick's mounts.
+    // Back online: asks for the stick's mounts (once: see usbMounts).
     void reQueryMediaStatus(bool offline);
+    // A connection that went takes an unanswered query with it.
+    void onDisconnectedChanged(bool disconnected);
 
 signals:
     void playListChanged(const QStringList& playList);
@@ -193,6 +197,8 @@ signals:
 private:
     // One command line to the mixer.
     void send(const QByteArray& command) const;
+    // "USBMOUNTS", whether or not an earlier query is unanswered (the sticks changed since).
+    void askForMounts();
     // "SETD^p.0.<word>^<value>", then the same for side 1.
     void sendBothSides(const QByteArray& word, const QByteArray& value) const;
     // switchTrack; false, sending nothing, when a name is refused.
@@ -220,6 +226,8 @@ private:
     QString m_currentPlayList;
     bool m_recEnabled = false;
     bool m_isUSBPresent = false;
+    // "USBMOUNTS" went to the connected mixer and its answer has not come.
+    bool m_mountsAsked = false;
     int m_selectedAuxIndex = -1;
     QMap<int, double> m_auxSendGains;
     QMap<int, bool> m_auxSendMutes;

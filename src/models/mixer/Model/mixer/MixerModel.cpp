@@ -1811,7 +1811,13 @@ void MixerModel::restorePreampAndPhantom()
 
 void MixerModel::unsetIoNexaMode()
 {
-    m_inIoNexaMode.store(false);
+    // Only the end of a discovery gives the inputs fed by I/O devices their stored settings back.
+    // The discovery loop also switches off when nothing was discovered (at start, as the mixer
+    // comes or goes): then the inputs keep what the session holds, and nothing stored reaches a
+    // mixer whose session has not yet been told to take the application's state.
+    if (!m_inIoNexaMode.exchange(false)) {
+        return;
+    }
     for (int i = 0; i < numInputs(); ++i) {
         readAndSetChannelData(i);
         readAndSetChannelPresetData(i);
@@ -1860,7 +1866,23 @@ void MixerModel::saveFxPresetData()
 
 void MixerModel::loadChannelInstrumentPresetData(int channel)
 {
-    m_systemFiles->loadChannel(channel);
+    // A channel fed by an I/O device takes its settings from the device's files.
+    const MixerChModel* strip = getChModel(channel);
+    if (strip && strip->deviceId().isEmpty()) {
+        m_systemFiles->loadChannel(channel);
+    }
+}
+
+void MixerModel::loadStoredChannel(int channel)
+{
+    // The system's own record of a channel fed by an I/O device is what the system holds of it
+    // (its aux sends and grouping too), as when the system is loaded; a device channel the system
+    // holds nothing for takes its device's files.
+    const MixerChModel* strip = getChModel(channel);
+    if (!m_systemFiles->loadChannel(channel) && strip && !strip->deviceId().isEmpty()) {
+        readAndSetChannelData(channel);
+        readAndSetChannelPresetData(channel);
+    }
 }
 
 void MixerModel::loadLineInData()
@@ -1912,8 +1934,10 @@ void MixerModel::loadSystemData()
     for (const char* kind : {"ch", "fxcho", "fxdel", "fxrev", "fxroom"}) {
         writeOfflinePresetsToMixer(QString::fromLatin1(kind));
     }
+    // Every channel was reset above: each one takes back what is stored of it, the channels fed
+    // by an I/O device included (a Send resets them with the rest).
     for (int i = 0; i < numInputs(); ++i) {
-        loadChannelInstrumentPresetData(i);
+        loadStoredChannel(i);
     }
     loadLineInData();
     loadGroupAndPairData();

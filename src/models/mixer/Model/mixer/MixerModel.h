@@ -538,6 +538,9 @@ private:
     void deleteDrumKitParts(const QUuid& kitKey);
     // The input strips that exist for the connected model, in channel order.
     QList<MixerChModel*> inputStrips() const;
+    // A load's or a Send's step for one reset input: its file in the system, or, for a channel
+    // fed by an I/O device that the system holds nothing for, its device's files.
+    void loadStoredChannel(int channel);
 
     MasterModes m_mode = ModeMainLR;
     bool m_editMixer = true;

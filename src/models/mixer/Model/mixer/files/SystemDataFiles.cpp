@@ -354,17 +354,17 @@ SystemDataFiles::Failures SystemDataFiles::saveFx()
     return failures;
 }
 
-void SystemDataFiles::loadChannel(int channel)
+bool SystemDataFiles::loadChannel(int channel)
 {
     MixerChModel* strip = m_model.getChModel(channel);
-    if (!strip || !strip->deviceId().isEmpty()) {
-        return;
+    if (!strip) {
+        return false;
     }
     std::lock_guard<std::mutex> lock(s_lock);
     const QString file = path(QStringLiteral("ch") + QString::number(channel));
     QJsonObject json;
     if (!readSystemFile(file, &json) || removeWhenEmpty(file, json)) {
-        return;
+        return false;
     }
     const auto number = [&json](const char* key) { return json.value(QLatin1String(key)).toDouble(0.0); };
     const auto flag = [&json](const char* key) { return json.value(QLatin1String(key)).toBool(false); };
@@ -390,6 +390,7 @@ void SystemDataFiles::loadChannel(int channel)
     strip->setPairId(integer("pairID", -1), false);
     strip->setStereoIndex(integer("stereoIndex", -1), false, true);
     applyAuxSends(*strip, json.value(QStringLiteral("auxSendsValues")).toArray(), file);
+    return true;
 }
 
 void SystemDataFiles::loadLineIn()

@@ -41,7 +41,9 @@ public:
     Failures saveAuxAndMaster();
     Failures saveFx();
 
-    void loadChannel(int channel);
+    // Applies the channel's file, a channel fed by an I/O device too; false when there is no
+    // strip or no file whose settings could be applied.
+    bool loadChannel(int channel);
     void loadLineIn();
     void loadGroupAndPair();
     void loadAuxAndMaster();

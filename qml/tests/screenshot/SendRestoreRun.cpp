@@ -1,0 +1,321 @@
+// A Send after a start again, end to end: the whole application, started as the product starts on
+// a virtual X server in a data folder of its own, on a first run. The fake mixer (an eight-input
+// mixer) listens on 127.0.143.14 and answers the mixer discovery there. The run
+//  - creates the first system, finds the fake in the connect wizard and receives it into a new
+//    system, "Gig";
+//  - the mixer reports an I/O device on input 3 and names an instrument on input 4; both inputs'
+//    faders go to 0.512886 and are muted, and the application quits.
+// Then it starts the application again in the same data folder (this program with --restart),
+// with the fake back on its address and port, reporting the device as its session starts. Gig is
+// loaded and its mixer reconnected, which asks whether to send the stored system or take the
+// mixer's (send-restore-question.png); the run checks that no channel has been sent anything
+// before the answer, presses the send card and Confirm, and checks that every channel's level and
+// mute reach the mixer, the strips' models and their faders and mute buttons
+// (send-restore-sent.png), and the channel files once the system is saved. Last, the mixer drops
+// the connection and the application reconnects by itself: that session asks for the USB sticks
+// once (send-restore-reconnected.png). The pictures go into the folder OMBREL_SCREENSHOT_DIR
+// names; the exit status is the number of failed checks.
+
+#include "AnsweringMixer.h"
+#include "ApplicationRun.h"
+#include "EntryPoint.h"
+#include "FakeMixer.h"
+#include "FakeMixerPresets.h"
+#include "FakeMixerThread.h"
+#include "Model/lobby/LobbySystemListModel.h"
+#include "Model/mixer/MixerChModel.h"
+#include "Model/mixer/MixerModel.h"
+#include "common/NetworkTargets.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+#include <map>
+
+namespace {
+
+const char* const MixerAddress = "127.0.143.14";
+const QByteArray DeviceReport = "MSG^[IONEXA].2:VOMO_DI7\n";
+const QString System = QStringLiteral("Gig");
+
+struct Channel
+{
+    double gain;
+    bool mute;
+};
+
+// What the user set on input 3 (fed by the device) and input 4.
+const std::map<int, Channel> Stored = {{2, {0.512886, true}}, {3, {0.512886, true}}};
+
+class SendRestoreRun : public AppDriver
+{
+public:
+    SendRestoreRun(QQuickWindow* window, Nestra::MixerModel* model, Nestra::LobbySystemListModel* systems,
+                   FakeMixer& fake)
+        : AppDriver(window, "send restore")
+        , m_model(model)
+        , m_systems(systems)
+        , m_fake(fake)
+    {}
+
+    void run()
+    {
+        if (!opened({m_model, m_systems}, "the scene has the mixer model and the saved systems")) {
+            return;
+        }
+        createFirstSystem(QStringLiteral("Studio"), 1);
+        closeGuidance();
+        if (!reached(receiveTheMixer())) {
+            return;
+        }
+        m_fake.send(DeviceReport + "SETD^i.3.instrument^Vocal:Male\n");
+        waitFor([this] {
+            return m_model->channelAt(2)->deviceId() == QLatin1String("VOMO_DI7") &&
+                   !m_model->channelAt(3)->isEmpty();
+        });
+        check(m_model->channelAt(2)->deviceId() == QLatin1String("VOMO_DI7"),
+              "first start: the mixer's device feeds input 3");
+        for (const auto& [channel, values] : Stored) {
+            m_model->channelAt(channel)->setGain(values.gain, false, false);
+            m_model->channelAt(channel)->setMute(values.mute, false, false);
+        }
+        waitFor([this] { return m_fake.received("SETD^i.3.mute^1"); });
+        check(m_fake.received("SETD^i.2.mix^0.512886") && m_fake.received("SETD^i.3.mute^1"),
+              "first start: the levels and mutes reach the mixer");
+        waitFor([this] { return !busy(); }, 15000);
+        closeGuidance();
+        shootAs(QStringLiteral("send-restore-first"));
+    }
+
+    void restart()
+    {
+        if (!opened({m_model, m_systems}, "restart: the scene has the mixer model and the saved systems")) {
+            return;
+        }
+        waitFor([this] { return isOpened("sendReceivePrompt"); }, 20000);
+        check(m_systems->currentSystemName() == System, "restart: Gig is in use");
+        if (!reached(isOpened("sendReceivePrompt"))) {
+            return;
+        }
+        // The discovery loop's switch-off, which every start begins with, has had its time.
+        QTest::qWait(3500);
+        const int session = m_fake.connectionCount();
+        const QList<QByteArray> beforeAnswer = m_fake.commands(session);
+        QStringList sentEarly;
+        for (const QByteArray& line : beforeAnswer) {
+            if (line.startsWith("SETD^i.") || line.startsWith("SETS^i.")) {
+                sentEarly << QString::fromLatin1(line);
+            }
+        }
+        if (!sentEarly.isEmpty()) {
+            qInfo("send restore: before the answer: %s", qPrintable(sentEarly.join(QStringLiteral(", "))));
+        }
+        check(sentEarly.isEmpty(), "restart: no channel is sent anything before the question is answered");
+        shootAs(QStringLiteral("send-restore-question"));
+
+        QSignalSpy sent(m_model, &Nestra::MixerModel::dataSent);
+        QObject* prompt = madePopup("sendReceivePrompt");
+        QQuickItem* inside = qvariant_cast<QQuickItem*>(prompt->property("contentItem"));
+        click(child(child(inside ? inside : item("sendReceivePrompt"), "sendSettingsRect"), "cardArea"));
+        click(child(inside ? inside : item("sendReceivePrompt"), "confirmBtn"));
+        waitFor([&sent] { return !sent.isEmpty(); }, 15000);
+        check(!sent.isEmpty(), "send: the stored system is sent");
+        waitFor([this] { return !busy(); }, 15000);
+        closeGuidance();
+        const QList<QByteArray> afterAnswer = m_fake.commands(session).mid(beforeAnswer.size());
+        for (const auto& [channel, values] : Stored) {
+            const QString name = QStringLiteral("input %1").arg(channel + 1);
+            const Nestra::MixerChModel* strip = m_model->channelAt(channel);
+            check(lastValue(afterAnswer, channel, "mix").toDouble() == values.gain &&
+                      lastValue(afterAnswer, channel, "mute") == (values.mute ? "1" : "0"),
+                  qPrintable(QStringLiteral("send: %1's level and mute reach the mixer").arg(name)));
+            check(strip->gain() == values.gain && strip->mute() == values.mute,
+                  qPrintable(QStringLiteral("send: %1's strip holds its level and mute").arg(name)));
+            showChannel(channel);
+            QQuickItem* fader = control(channel, "fader");
+            QQuickItem* mute = control(channel, "mute");
+            check(fader && qAbs(fader->property("value").toDouble() - values.gain) < 1e-6 && mute &&
+                      mute->property("checked").toBool() == values.mute,
+                  qPrintable(QStringLiteral("send: %1's fader and mute button show them").arg(name)));
+        }
+        QMetaObject::invokeMethod(item("chList"), "positionViewAtBeginning");
+        shootAs(QStringLiteral("send-restore-sent"));
+
+        // The system is saved as the application goes to the background.
+        m_systems->onApplicationStateChanged(Qt::ApplicationInactive);
+        m_systems->onApplicationStateChanged(Qt::ApplicationActive);
+        for (const auto& [channel, values] : Stored) {
+            QFile file(m_systems->systemPath() + QStringLiteral("/ch") + QString::number(channel));
+            const QJsonObject stored = file.open(QIODevice::ReadOnly)
+                                           ? QJsonDocument::fromJson(file.readAll()).object()
+                                           : QJsonObject();
+            check(stored.value(QStringLiteral("gain")).toDouble() == values.gain &&
+                      stored.value(QStringLiteral("mute")).toBool() == values.mute,
+                  qPrintable(QStringLiteral("send: ch%1 stores the level and mute").arg(channel)));
+        }
+
+        reconnectByItself();
+    }
+
+private:
+    // The last value sent to the channel under that word ("SETD^i.<n>.<word>^<value>").
+    static QByteArray lastValue(const QList<QByteArray>& lines, int channel, const char* word)
+    {
+        const QByteArray prefix = "SETD^i." + QByteArray::number(channel) + '.' + word + '^';
+        QByteArray value;
+        for (const QByteArray& line : lines) {
+            if (line.startsWith(prefix)) {
+                value = line.mid(prefix.size());
+            }
+        }
+        return value;
+    }
+
+    // In the connect wizard: the fake found, received into a new system, connected.
+    bool receiveTheMixer()
+    {
+        QMetaObject::invokeMethod(m_window->findChild<QObject*>(QStringLiteral("devicesDiscoveredListPopup")),
+                                  "open");
+        settle();
+        if (!pickTheMixerFound()) {
+            return false;
+        }
+        click(item("continueButton"));
+        click(item("continueBtn"));
+        click(child(item("confirmMixerDevice"), "confirmButton"));
+        QObject* namePrompt =
+            item("confirmMixerDevice")->findChild<QObject*>(QStringLiteral("createSystemPropmt"));
+        waitFor([namePrompt] { return namePrompt->property("visible").toBool(); });
+        shown("confirmMixerDevice", "systemName")->setProperty("text", System);
+        settle();
+        click(shown("confirmMixerDevice", "promptOkButton"));
+        waitFor(
+            [this] {
+                return m_systems->currentSystemName() == System && m_fake.clientConnected() &&
+                       m_model->rivoModel() == Nestra::MixerModel::RIVOA;
+            },
+            15000);
+        check(m_systems->currentSystemName() == System && m_model->rivoModel() == Nestra::MixerModel::RIVOA,
+              "first start: the mixer is received into Gig");
+        waitFor([this] { return !busy(); }, 15000);
+        closeGuidance();
+        return m_model->rivoModel() == Nestra::MixerModel::RIVOA;
+    }
+
+    QQuickItem* strip(int channel) const
+    {
+        return visualChild(item("chList"), QStringLiteral("channelStrip%1").arg(channel + 1));
+    }
+    // The first shown item of that name in the channel's strip.
+    QQuickItem* control(int channel, const char* name) const
+    {
+        QQuickItem* s = strip(channel);
+        return s ? shownChild(s, QLatin1String(name)) : nullptr;
+    }
+    static QQuickItem* shownChild(QQuickItem* parent, const QString& name)
+    {
+        for (QQuickItem* below : parent->childItems()) {
+            if (!below->isVisible()) {
+                continue;
+            }
+            if (below->objectName() == name) {
+                return below;
+            }
+            if (QQuickItem* found = shownChild(below, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    void showChannel(int channel)
+    {
+        QMetaObject::invokeMethod(item("chList"), "positionViewAtIndex", Q_ARG(int, channel),
+                                  Q_ARG(int, 2 /*Center*/));
+        settle();
+    }
+
+    // The mixer drops the connection; the application reconnects by itself, and that session
+    // asks for the USB sticks once.
+    void reconnectByItself()
+    {
+        const int before = m_fake.connectionCount();
+        m_fake.closeClient();
+        waitFor(
+            [&] {
+                return m_fake.connectionCount() > before && m_fake.clientConnected() &&
+                       !m_model->inOfflineMode();
+            },
+            15000);
+        check(m_fake.connectionCount() > before, "reconnect: the application reconnects by itself");
+        QSignalSpy settled(m_model, &Nestra::MixerModel::allCommandsReceived);
+        waitFor([&settled] { return !settled.isEmpty(); }, 15000);
+        waitFor([this] { return !busy(); }, 15000);
+        // Whatever the session's start asks for has been asked.
+        QTest::qWait(1000);
+        closeGuidance();
+        // The start's reconnection to the remembered mixer, and this one.
+        for (int connection : {before, m_fake.connectionCount()}) {
+            const int asked = m_fake.commandsStartingWith({"USBMOUNTS"}, connection).size();
+            qInfo("send restore: connection %d asked for the USB sticks %d times", connection, asked);
+            check(
+                asked == 1,
+                qPrintable(
+                    QStringLiteral("reconnect: connection %1 asks for the USB sticks once").arg(connection)));
+        }
+        shootAs(QStringLiteral("send-restore-reconnected"));
+    }
+
+    Nestra::MixerModel* m_model;
+    Nestra::LobbySystemListModel* m_systems;
+    FakeMixer& m_fake;
+};
+
+} // namespace
+
+// The restart keeps the data folder the first start made and the mixer's port, which the first
+// start hands it in OMBREL_MIXER_PORT.
+int main(int argc, char** argv)
+{
+    return runWholeApplicationTwice(
+        argc, argv, QStringLiteral("send-restore"), QStringLiteral("send-restore-restart"),
+        RunNetworking::Quiet,
+        [](bool restart, QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
+            QQmlContext* context = engine.rootContext();
+            auto* model = qobject_cast<Nestra::MixerModel*>(
+                context->contextProperty(QStringLiteral("mixerModel")).value<QObject*>());
+            auto* systems = qobject_cast<Nestra::LobbySystemListModel*>(
+                context->contextProperty(QStringLiteral("lobbySystemListModel")).value<QObject*>());
+            if (!restart) {
+                AnsweringMixer mixer(MixerAddress, "rivoa", "FAKE-4314");
+                if (!mixer.started()) {
+                    qInfo("send restore: FAIL the fake mixer and its discovery answer start");
+                    return 1;
+                }
+                qputenv("OMBREL_MIXER_PORT", QByteArray::number(mixer.fake().port()));
+                SendRestoreRun run(&window, model, systems, mixer.fake());
+                run.run();
+                return run.finish(log);
+            }
+            // The mixer names its device as the session starts.
+            FakeMixerThread mixer("SETS^model^rivoa\n", QHostAddress(QString::fromLatin1(MixerAddress)),
+                                  Ombrel::NetworkTargets::port(Ombrel::NetworkTarget::MixerPort, 0),
+                                  [](FakeMixer& fake) {
+                                      fake.answerKeepAlive = true;
+                                      answerPresetRequests(fake);
+                                      fake.openingDump = DeviceReport;
+                                  });
+            if (!mixer.fake().listening()) {
+                qInfo("send restore: FAIL the fake mixer listens again");
+                return 1;
+            }
+            SendRestoreRun run(&window, model, systems, mixer.fake());
+            run.restart();
+            return run.finish(log);
+        });
+}
