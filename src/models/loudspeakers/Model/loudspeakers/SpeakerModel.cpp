@@ -1048,6 +1048,11 @@ void SpeakerModel::sendDataToDevice(Sarn::Device*)
         m_system->sendOnRunShow(this);
         return;
     }
+    sendSettingsNow();
+}
+
+void SpeakerModel::sendSettingsNow()
+{
     ISpeakerLink* outbound = link();
     if (!outbound || !outbound->connectionOf(m_device)) {
         return;

@@ -455,6 +455,9 @@ public:
     // Sends every sendable setting through the bound device's connection; while the layout is
     // edited it is only marked to be sent when the show runs. The argument is not used.
     void sendDataToDevice(Sarn::Device* device = nullptr);
+    // Sends every sendable setting through the bound device's connection now, also while the
+    // layout is edited; nothing without a connection.
+    void sendSettingsNow();
     // Asks the loudspeaker for its whole state; while the layout is edited it is only marked to
     // be read when the show runs.
     void requestDataFromDevice();
