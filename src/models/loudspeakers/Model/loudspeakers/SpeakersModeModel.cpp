@@ -325,6 +325,22 @@ void SpeakersModeModel::dropReturn(SpeakerModel* speaker)
     }
 }
 
+void SpeakersModeModel::takeOverReturn(SpeakerModel* speaker)
+{
+    const auto entry = std::find_if(m_returns.begin(), m_returns.end(),
+                                    [speaker](const auto& held) { return &held->speaker() == speaker; });
+    if (entry == m_returns.end()) {
+        return;
+    }
+    const std::unique_ptr<SpeakerReturn> taken = std::move(*entry);
+    m_returns.erase(entry);
+    const bool waited = taken->state() == SpeakerReturn::State::AwaitingAnswer;
+    finishReturn(*taken, false);
+    if (waited) {
+        emit waitingReturnsChanged();
+    }
+}
+
 int SpeakersModeModel::waitingReturns() const
 {
     return int(std::count_if(m_returns.begin(), m_returns.end(), [](const auto& held) {
@@ -1280,6 +1296,7 @@ void SpeakersModeModel::doAutomatchSpeakers()
 
 void SpeakersModeModel::matchSpeaker(SpeakerModel* foundSpeaker, const QString& venueId, bool doPush)
 {
+    takeOverReturn(foundSpeaker);
     m_matcher.matchSpeaker(foundSpeaker, venueId, doPush);
 }
 
@@ -1295,6 +1312,7 @@ void SpeakersModeModel::matchPullSpeaker(SpeakerModel* foundSpeaker, const QStri
 
 void SpeakersModeModel::unmatch(SpeakerModel* speaker, GroupModel* group)
 {
+    takeOverReturn(speaker);
     m_matcher.unmatch(speaker, group);
 }
 

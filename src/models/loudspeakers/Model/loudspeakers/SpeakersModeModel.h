@@ -447,6 +447,9 @@ private:
     // Binds the loudspeaker of a return to its device, sending or taking; its values reach its
     // own model only, never the other loudspeakers of the selected group.
     void finishReturn(SpeakerReturn& speakerReturn, bool push);
+    // A loudspeaker whose return is not settled is matched or unmatched by the user: it is bound
+    // to its device first, with its own settings, which the match then sends or takes.
+    void takeOverReturn(SpeakerModel* speaker);
     // Forgets the return of a loudspeaker, unsettled (it went away again, or is gone).
     void dropReturn(SpeakerModel* speaker);
     // The settings of a loudspeaker to be matched automatically have arrived (matchOnlineSpeaker).
