@@ -1,8 +1,9 @@
 // A placed loudspeaker that goes away, is changed while it is away and comes back, through the
 // real application object and test loudspeakers on loopback: while it is away and until the user
 // has answered, the system keeps what it holds for it (models, venue document); the answer sends
-// the system's settings to it or takes its own into the system, and afterwards the loudspeaker,
-// the group equalisers and the venue document agree. Then the application starts again on the
+// the system's settings to it or takes its own into the system (the system's one equaliser then
+// being the subwoofer's for the full-range loudspeaker too), and afterwards the loudspeakers, the
+// group equalisers and the venue document agree. Then the application starts again on the
 // saved system, the loudspeaker having been changed once more meanwhile, and the automatic match
 // sends or takes as answered.
 
@@ -208,6 +209,8 @@ TEST_P(SpeakerReturnEndToEnd, TheSystemKeepsItsSettingsUntilAskedAndTheAnswerMak
         EXPECT_TRUE(TestApplication::WaitFor([&] { return std::abs(BandOf(sub) - 3.0) < 0.05; }))
             << BandOf(sub);
         EXPECT_EQ(Reported(1), "3");
+        // One equaliser for the system: the full-range loudspeaker takes the subwoofer's band.
+        EXPECT_TRUE(TestApplication::WaitFor([&] { return Reported(0) == "3"; })) << Reported(0);
     }
     ExpectAgreement(full, sub, "after the answer");
     const std::string afterAnswer = Reported(1);

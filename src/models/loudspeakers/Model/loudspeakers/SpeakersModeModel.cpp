@@ -304,6 +304,19 @@ void SpeakersModeModel::finishReturn(SpeakerReturn& speakerReturn, bool push)
     // The rebinding changed values without a report of the loudspeaker: the screens hear of it.
     speaker.svLookup().announceValues();
     updateControllingSpeakerSignals();
+    if (!push) {
+        // What the group shows for all its loudspeakers is now this one's, and the others play it
+        // too: sent at once in the show, when the show starts while the layout is edited.
+        if (GroupModel* group = findGroupModel(speaker.group())) {
+            for (SpeakerModel* other : group->shareGroupData(&speaker)) {
+                if (m_editSpeakers) {
+                    sendOnRunShow(other);
+                } else {
+                    other->sendSettingsNow();
+                }
+            }
+        }
+    }
     if (m_selectedSpeaker == &speaker || groupHasSpeaker(m_selectedGroupType, &speaker)) {
         emit eqModelChanged();
     }

@@ -338,7 +338,9 @@ public slots:
     // bound to the device at once; otherwise it waits for the user's answer (waitingReturns).
     void refoundSpeaker(Nestra::SpeakerModel* speaker, Sarn::Device* device);
     // The user's answer for every loudspeaker waiting: the system's settings are sent to it
-    // (doPush), or its own are taken into the system. Either way it is then bound to its device.
+    // (doPush), or its own are taken into the system, the settings it shares with others in its
+    // groups (the system's equaliser, the mains' delay) going to those as well. Either way it is
+    // then bound to its device.
     void settleReturns(bool doPush);
     void turnOffLocates();
     void updateSubscriptions();
@@ -444,8 +446,10 @@ private:
     // link, or when the request cannot be sent, it is bound to its device at once.
     void beginReturn(SpeakerModel* speaker, Sarn::Device* device);
     void returnArrived(SpeakerReturn* speakerReturn);
-    // Binds the loudspeaker of a return to its device, sending or taking; its values reach its
-    // own model only, never the other loudspeakers of the selected group.
+    // Binds the loudspeaker of a return to its device, sending or taking. Taken, the settings it
+    // shares with other loudspeakers (the system's equaliser, the mains' delay) become theirs as
+    // well, so that what the group shows is what each of them plays; nothing else of theirs
+    // changes.
     void finishReturn(SpeakerReturn& speakerReturn, bool push);
     // A loudspeaker whose return is not settled is matched or unmatched by the user: it is bound
     // to its device first, with its own settings, which the match then sends or takes.
