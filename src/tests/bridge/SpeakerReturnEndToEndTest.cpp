@@ -270,4 +270,46 @@ INSTANTIATE_TEST_SUITE_P(Answers, SpeakerReturnEndToEnd,
                                     (std::get<1>(info.param) ? "SentAfterRestart" : "TakenAfterRestart");
                          });
 
+// While the layout is edited, values are held back from the loudspeakers; the answer about a
+// returning one is not: "OK" sends it the system's settings at once, "LEAVE CURRENT SETTINGS"
+// shows its own at once.
+class SpeakerReturnWhileEditing : public OmbrelTest::LoudspeakerSystemFixture,
+                                  public ::testing::WithParamInterface<bool>
+{};
+
+TEST_P(SpeakerReturnWhileEditing, TheAnswerTakesEffectAtOnce)
+{
+    const bool push = GetParam();
+    StartApplication("127.0.26.4", "127.0.26.5");
+    TestLoudspeaker& loudspeaker = AddLoudspeaker(0, "TarnF1");
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return Found(loudspeaker) != nullptr; }));
+    SpeakerModel* placed = Found(loudspeaker);
+    ASSERT_EQ(System().dropFoundSpeaker(placed, System().mainsLeftGroup(), -1), placed);
+    ASSERT_TRUE(System().editSpeakers());
+    std::string before;
+    ASSERT_TRUE(loudspeaker.Model().Value(BandGain, before));
+    const double held = placed->eqModel()->band(0)->gain();
+
+    loudspeaker.SetSilent(true);
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return System().foundSpeakers()->count() == 0; }));
+    ASSERT_TRUE(loudspeaker.ChangeValue(BandGain, "3"));
+    loudspeaker.SetSilent(false);
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return System().waitingReturns() == 1; }));
+    EXPECT_EQ(placed->eqModel()->band(0)->gain(), held);
+
+    System().settleReturns(push);
+    EXPECT_TRUE(System().editSpeakers());
+    std::string after;
+    EXPECT_TRUE(TestApplication::WaitFor([&] {
+        return loudspeaker.Model().Value(BandGain, after) && after == (push ? before : std::string("3"));
+    })) << after;
+    EXPECT_NEAR(NumberOf(placed->eqModel()->band(0)->sv(Nestra::EqParams::Gain).getValueAsQString()),
+                NumberOf(QString::fromStdString(after)), 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SpeakerReturnWhileEditing, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Sent" : "Taken");
+                         });
+
 } // namespace
