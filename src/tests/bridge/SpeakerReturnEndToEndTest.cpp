@@ -307,6 +307,43 @@ TEST_P(SpeakerReturnWhileEditing, TheAnswerTakesEffectAtOnce)
                 NumberOf(QString::fromStdString(after)), 0.05);
 }
 
+// Matched by hand to another slot while the answer is awaited: it is bound to its loudspeaker
+// first, and the slot's settings are sent to it; the other slots keep theirs.
+class SpeakerReturnMatchedByHand : public OmbrelTest::LoudspeakerSystemFixture
+{};
+
+TEST_F(SpeakerReturnMatchedByHand, ItIsBoundFirstAndTakesTheSlotsSettings)
+{
+    StartApplication("127.0.26.6", "127.0.26.7");
+    TestLoudspeaker& loudspeaker = AddLoudspeaker(0, "TarnF1");
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return Found(loudspeaker) != nullptr; }));
+    SpeakerModel* placed = Found(loudspeaker);
+    ASSERT_EQ(System().dropFoundSpeaker(placed, System().mainsLeftGroup(), -1), placed);
+    SpeakerModel* product = System().products()->deviceAt(0);
+    for (SpeakerModel* candidate : System().products()->speakers()) {
+        product = candidate->modelName() == QLatin1String("TarnF1") ? candidate : product;
+    }
+    QPointer<SpeakerModel> slot = System().newDesignModeSpeaker(product, System().mainsRightGroup(), -1);
+    ASSERT_TRUE(slot);
+    loudspeaker.SetSilent(true);
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return System().foundSpeakers()->count() == 0; }));
+    ASSERT_TRUE(loudspeaker.ChangeValue(BandGain, "3"));
+    loudspeaker.SetSilent(false);
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return System().waitingReturns() == 1; }));
+
+    System().matchSpeaker(placed, slot->idString(), true);
+    EXPECT_EQ(System().waitingReturns(), 0);
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(System().mainsRightGroup()->groupDeviceAt(0), slot.data());
+    EXPECT_NE(slot->connection(), nullptr) << "the slot is bound to the loudspeaker's connection";
+    System().refreshSpeakerSetting(false);
+    System().setEditSpeakers(true);
+    std::string after;
+    EXPECT_TRUE(TestApplication::WaitFor([&] {
+        return loudspeaker.Model().Value(BandGain, after) && after == "0";
+    })) << after;
+}
+
 INSTANTIATE_TEST_SUITE_P(Answers, SpeakerReturnWhileEditing, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "Sent" : "Taken");

@@ -293,10 +293,10 @@ void SpeakersModeModel::returnArrived(SpeakerReturn* speakerReturn)
     // The loudspeaker holds what the system holds for it: nothing to ask.
     const std::unique_ptr<SpeakerReturn> settled = std::move(*entry);
     m_returns.erase(entry);
-    finishReturn(*settled, false);
+    finishReturn(*settled, false, false);
 }
 
-void SpeakersModeModel::finishReturn(SpeakerReturn& speakerReturn, bool push)
+void SpeakersModeModel::finishReturn(SpeakerReturn& speakerReturn, bool push, bool share)
 {
     SpeakerModel& speaker = speakerReturn.speaker();
     speaker.disconnectEqSignals();
@@ -304,7 +304,7 @@ void SpeakersModeModel::finishReturn(SpeakerReturn& speakerReturn, bool push)
     // The rebinding changed values without a report of the loudspeaker: the screens hear of it.
     speaker.svLookup().announceValues();
     updateControllingSpeakerSignals();
-    if (!push) {
+    if (!push && share) {
         // What the group shows for all its loudspeakers is now this one's, and the others play it
         // too: sent at once in the show, when the show starts while the layout is edited.
         if (GroupModel* group = findGroupModel(speaker.group())) {
@@ -348,7 +348,7 @@ void SpeakersModeModel::takeOverReturn(SpeakerModel* speaker)
     const std::unique_ptr<SpeakerReturn> taken = std::move(*entry);
     m_returns.erase(entry);
     const bool waited = taken->state() == SpeakerReturn::State::AwaitingAnswer;
-    finishReturn(*taken, false);
+    finishReturn(*taken, false, false);
     if (waited) {
         emit waitingReturnsChanged();
     }
@@ -376,7 +376,7 @@ void SpeakersModeModel::settleReturns(bool doPush)
         return;
     }
     for (const std::unique_ptr<SpeakerReturn>& speakerReturn : answered) {
-        finishReturn(*speakerReturn, doPush);
+        finishReturn(*speakerReturn, doPush, true);
     }
     emit waitingReturnsChanged();
 }

@@ -446,11 +446,11 @@ private:
     // link, or when the request cannot be sent, it is bound to its device at once.
     void beginReturn(SpeakerModel* speaker, Sarn::Device* device);
     void returnArrived(SpeakerReturn* speakerReturn);
-    // Binds the loudspeaker of a return to its device, sending or taking. Taken, the settings it
-    // shares with other loudspeakers (the system's equaliser, the mains' delay) become theirs as
-    // well, so that what the group shows is what each of them plays; nothing else of theirs
-    // changes.
-    void finishReturn(SpeakerReturn& speakerReturn, bool push);
+    // Binds the loudspeaker of a return to its device, sending or taking. Taken as the user's
+    // answer (share), the settings it shares with other loudspeakers (the system's equaliser, the
+    // mains' delay) become theirs as well, so that what the group shows is what each of them
+    // plays; nothing else of theirs changes.
+    void finishReturn(SpeakerReturn& speakerReturn, bool push, bool share);
     // A loudspeaker whose return is not settled is matched or unmatched by the user: it is bound
     // to its device first, with its own settings, which the match then sends or takes.
     void takeOverReturn(SpeakerModel* speaker);
