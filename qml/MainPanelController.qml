@@ -57,6 +57,15 @@ Rectangle {
         return PanelHelpers.isInMapped(src, dest, x, y)
     }
 
+    // What an update prompt's "OK" promises: the settings held back for the loudspeakers marked
+    // for sending go to them now, also while the layout is edited.
+    function sendMarkedSettingsNow() {
+        if (speakersModel.editSpeakers) {
+            speakersModel.refreshSpeakerSetting(false)
+            speakersModel.editSpeakers = true
+        }
+    }
+
     width: rootWindow.width
     color: "transparent"
 
@@ -401,8 +410,11 @@ Rectangle {
         x: rootWindow.width / 5.5
         y: rootWindow.height / 3
         onUpdateSVs: {
-            if (speakersModel.selectedSpeaker && speakerId)
+            if (speakersModel.selectedSpeaker && speakerId) {
                 speakersModeModel.matchSpeaker(speakersModel.selectedSpeaker, speakerId, doPush)
+                if (doPush)
+                    mainPanelRoot.sendMarkedSettingsNow()
+            }
         }
     }
 
@@ -419,6 +431,38 @@ Rectangle {
         onUpdateSVs: {
             speakersModel.matchMode = doPush ? SpeakersModeModel.Push : SpeakersModeModel.Pull
             speakersModeModel.doAutomatch(speakersModel.matchMode === SpeakersModeModel.Push)
+            if (doPush)
+                mainPanelRoot.sendMarkedSettingsNow()
+        }
+    }
+
+    // Asks about the placed loudspeakers that came back holding other settings than the system
+    // holds for them: "OK" sends them the system's, "LEAVE CURRENT SETTINGS" takes theirs. It
+    // goes when they have gone away again unanswered.
+    PushPull2 {
+        id: pushpullreturn
+        objectName: "pushpullreturn"
+        prompt: "be changed"
+        visible: false
+        chkBtn.visible: false
+        width: rootWindow.width / 1.5
+        height: rootWindow.height / 3
+        x: rootWindow.width / 5.5
+        y: rootWindow.height / 3
+        onUpdateSVs: speakersModeModel.settleReturns(doPush)
+
+        function follow() {
+            visible = speakersModel.waitingReturns > 0
+        }
+
+        // The page is made when the user first opens it, perhaps after a loudspeaker came back.
+        Component.onCompleted: follow()
+
+        Connections {
+            target: speakersModel
+            function onWaitingReturnsChanged() {
+                pushpullreturn.follow()
+            }
         }
     }
 
@@ -446,10 +490,7 @@ Rectangle {
                 else
                     speaker.reset()
                 speakersModeModel.sendOnRunShow(speaker)
-                if (speakersModel.editSpeakers) {
-                    speakersModel.refreshSpeakerSetting(false)
-                    speakersModel.editSpeakers = true
-                }
+                mainPanelRoot.sendMarkedSettingsNow()
             } else {
                 speakersModeModel.receiveOnRunShow(speaker)
             }

@@ -1,12 +1,14 @@
 // The whole application, twice, with two test loudspeakers on loopback addresses: the first run
 // finds them, places them, gives them a gain and a mute, runs the show, saves a venue and quits;
 // the second run, started while the loudspeakers are offline, shows the saved system with both
-// offline in their slots, and when they come back each is matched to its slot.
+// offline in their slots, and when they come back each is matched to its slot that holds what
+// the loudspeaker holds.
 //
-// A loudspeaker that comes back is matched automatically by pulling: the found loudspeaker takes
-// the slot and the system takes the loudspeaker's own values (the saved values are what the
-// loudspeakers hold because the first run sent them when the show started). A value changed on
-// the loudspeaker while it was offline is therefore the one the slot shows afterwards.
+// A loudspeaker that comes back holding the saved values (the first run sent them when the show
+// started) is matched automatically: the found loudspeaker takes the slot. One whose value was
+// changed on the loudspeaker while it was offline is not: which values win is the user's answer
+// to the venue matching prompt, and until then the slot keeps the saved values and nothing is
+// sent to the loudspeaker.
 //
 // Both runs share one temporary home (settings, documents); the loudspeakers live in this
 // process for both runs and keep their values in between.
@@ -300,15 +302,15 @@ TEST_F(VenueEndToEnd, ASavedSystemComesBackOfflineAndItsLoudspeakersAreMatchedTo
     ASSERT_TRUE(m_sub->Model().SetValue(Gain, defaultSubGain));
     m_full->SetSilent(false);
     m_sub->SetSilent(false);
-    // Both are matched to their slots and online; the values each slot shows are pulled from its
-    // loudspeaker, which takes a moment after the match.
+    // The full-range loudspeaker, which holds what its slot saved, is matched to it; the
+    // subwoofer, changed while it was away, is not matched silently: its slot keeps the saved
+    // values and the loudspeaker its own until the user answers the venue matching prompt, and
+    // nothing is sent to it meanwhile.
     const auto settled = [](const QString& report) {
         const QList<Slot> entries = slotsOf(report);
         const Slot* full = slotOf(entries, QStringLiteral("TarnF1"));
         const Slot* sub = slotOf(entries, QStringLiteral("TarnS1"));
-        return entries.size() == 2 && full && sub && full->matched && full->online && sub->matched &&
-               sub->online && std::abs(full->gain - 0.3) < 0.005 && full->mute && sub->mute &&
-               std::abs(sub->gain - 0.6) > 0.005;
+        return entries.size() == 2 && full && sub && full->matched && full->online && !sub->matched;
     };
     const QString matched = app.waitForReport(QStringLiteral("venue "), settled);
     const QList<Slot> after = slotsOf(matched);
@@ -316,7 +318,8 @@ TEST_F(VenueEndToEnd, ASavedSystemComesBackOfflineAndItsLoudspeakersAreMatchedTo
     const Slot* full = slotOf(after, QStringLiteral("TarnF1"));
     const Slot* sub = slotOf(after, QStringLiteral("TarnS1"));
     ASSERT_TRUE(full && sub) << matched.toStdString();
-    EXPECT_TRUE(full->matched && full->online && sub->matched && sub->online) << matched.toStdString();
+    EXPECT_TRUE(full->matched && full->online) << matched.toStdString();
+    EXPECT_FALSE(sub->matched) << matched.toStdString();
     EXPECT_EQ(full->group, 3);
     EXPECT_EQ(sub->group, 4);
     // The full-range loudspeaker holds what the first run gave it, and so does its slot.
@@ -324,12 +327,9 @@ TEST_F(VenueEndToEnd, ASavedSystemComesBackOfflineAndItsLoudspeakersAreMatchedTo
     EXPECT_EQ(valueOf(*m_full, Mute), "On");
     EXPECT_NEAR(full->gain, 0.3, 0.005) << matched.toStdString();
     EXPECT_TRUE(full->mute) << matched.toStdString();
-    // The subwoofer's slot took the loudspeaker's own gain (pulled), not the saved one; the mute
-    // it kept is the first run's.
-    EXPECT_EQ(valueOf(*m_sub, Gain), defaultSubGain);
-    EXPECT_GT(std::abs(sub->gain - 0.6), 0.005) << matched.toStdString();
+    EXPECT_NEAR(sub->gain, 0.6, 0.005) << matched.toStdString();
     EXPECT_TRUE(sub->mute) << matched.toStdString();
-    EXPECT_EQ(valueOf(*m_sub, Mute), "On");
+    EXPECT_EQ(valueOf(*m_sub, Gain), defaultSubGain);
 
     // Matching is no edit: quitting leaves the venue file as the first run wrote it.
     EXPECT_TRUE(app.quit()) << app.log().toStdString();

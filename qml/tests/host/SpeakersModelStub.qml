@@ -9,6 +9,8 @@ ServicesStub {
     property int fullSystemDevicesCount: 0
     property bool canAutomatch: false
     property int matchMode: 0
+    // No placed loudspeaker came back holding other settings.
+    property int waitingReturns: 0
 
     // The latency test, idle.
     property bool inDiag: false
@@ -29,4 +31,5 @@ ServicesStub {
     function runDiags() {}
     function stopDiags() {}
     function changeSubscriptions(subscribe) {}
+    function settleReturns(doPush) { record("settleReturns(" + doPush + ")") }
 }

@@ -398,6 +398,32 @@ QString SpeakerRig::loudspeakerValue(int index, const QString& path)
     return m_programs[static_cast<std::size_t>(index)]->program.ask(QStringLiteral("get ") + path);
 }
 
+bool SpeakerRig::setLoudspeakerSilent(int index, bool silent)
+{
+    if (index < 0 || index >= static_cast<int>(m_programs.size())) {
+        return false;
+    }
+    // Neither answers; the status behind it does.
+    return !m_programs[static_cast<std::size_t>(index)]
+                ->program.ask(QLatin1String(silent ? "silent" : "back") + QStringLiteral("\nstatus"))
+                .isEmpty();
+}
+
+bool SpeakerRig::setLoudspeakerValue(int index, const QString& path, const QString& value)
+{
+    if (index < 0 || index >= static_cast<int>(m_programs.size())) {
+        return false;
+    }
+    OmbrelTest::TestLoudspeakerProgram& program = m_programs[static_cast<std::size_t>(index)]->program;
+    // "set" answers only a refusal; the "get" behind it always answers.
+    if (program.ask(QStringLiteral("set ") + path + QLatin1Char(' ') + value + QStringLiteral("\nget ") +
+                    path) == QLatin1String("not set")) {
+        program.ask(QString());
+        return false;
+    }
+    return true;
+}
+
 QVariantMap SpeakerRig::loudspeakerNetwork(int index)
 {
     if (index < 0 || index >= static_cast<int>(m_programs.size())) {

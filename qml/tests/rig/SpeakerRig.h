@@ -132,6 +132,12 @@ public:
     // the protocol path, as deviceValue reports it; it needs no found loudspeaker, so it reads
     // also a loudspeaker the application has let go (networking stopped); "" for no such one.
     Q_INVOKABLE QString loudspeakerValue(int index, const QString& path);
+    // The rig's index-th test loudspeaker goes silent (it answers nothing, and the application
+    // drops it after its keep-alive time-out) or answers again; false for no such one.
+    Q_INVOKABLE bool setLoudspeakerSilent(int index, bool silent);
+    // Changes a value on the rig's index-th test loudspeaker itself, as its own controls would,
+    // also while it is silent; false for no such one or a value it refuses.
+    Q_INVOKABLE bool setLoudspeakerValue(int index, const QString& path, const QString& value);
     // The Wi-Fi network the rig's index-th test loudspeaker was told to join, as it read it
     // (name, passPhrase, security, lead); empty when it names none or there is no such one.
     Q_INVOKABLE QVariantMap loudspeakerNetwork(int index);

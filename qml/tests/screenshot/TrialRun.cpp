@@ -5,8 +5,12 @@
 //    loudspeakers try.sh started (the full-range one in Left Main, the subwoofer in Left Sub),
 //    sets the full-range loudspeaker's delay and its equaliser's band 1 and checks the
 //    loudspeaker holds them (asked through its pipe in the home, answered in its log); it reads
-//    the delay and band gain the panels show, keeps all of that in the home and quits, as Ctrl+Q
-//    does; try.sh then stops the loudspeakers.
+//    the delay and band gain the panels show; then the subwoofer goes away (silent through its
+//    pipe), is turned to 3 dB on band 1 meanwhile and comes back, twice: "Update Speaker Settings"
+//    asks, answered "OK" the first time and "LEAVE CURRENT SETTINGS" the second, and after each
+//    answer the subwoofer, the full-range loudspeaker, the system's equaliser panel and the venue
+//    document agree (after the second both play the subwoofer's 3 dB); it keeps all of that in
+//    the home and quits, as Ctrl+Q does; try.sh then stops the loudspeakers.
 //  - "again": the application opens Stage; the run answers "Open Show" with the automatic match
 //    and "Update Speaker Settings" with "LEAVE CURRENT SETTINGS", so the layout takes what the
 //    loudspeakers hold: the loudspeaker and the panels show the values set before, and the
@@ -33,6 +37,7 @@
 #include "Model/mixer/MixerChModel.h"
 #include "Model/mixer/MixerModel.h"
 #include "Model/parameters/EqModel.h"
+#include "Model/parameters/EqParams.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,9 +45,11 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -157,15 +164,22 @@ public:
             waitFor([this] { return m_fullrange.valueAt(BandPath) != QLatin1String("0"); });
         });
         const QString delay = m_fullrange.valueAt(DelayPath);
-        const QString band = m_fullrange.valueAt(BandPath);
         qInfo("trial: the loudspeaker holds delay %s, band 1 gain %s; shown %s, %s", qPrintable(delay),
-              qPrintable(band), qPrintable(delayShown), qPrintable(bandShown));
-        check(delay != QLatin1String("0") && band != QLatin1String("0"),
+              qPrintable(m_fullrange.valueAt(BandPath)), qPrintable(delayShown), qPrintable(bandShown));
+        check(delay != QLatin1String("0") && m_fullrange.valueAt(BandPath) != QLatin1String("0"),
               "first: the loudspeaker takes the values");
+        // The subwoofer goes away, is turned to 3 dB meanwhile and comes back, twice: "OK" sends
+        // it the system's band 1, "LEAVE CURRENT SETTINGS" keeps its own, which the system's
+        // equaliser then shows and the full-range loudspeaker plays as well.
+        check(comeBackChanged(QStringLiteral("ok"), "okBtn", true) == bandShown,
+              "first: after OK the system's equaliser shows the band set before");
+        const QString bandLeft = comeBackChanged(QStringLiteral("leave"), "currentSettingBtn", false);
+        const QString band = m_fullrange.valueAt(BandPath);
+
         m_kept.setValue(QStringLiteral("delay"), delay);
         m_kept.setValue(QStringLiteral("band"), band);
         m_kept.setValue(QStringLiteral("delayShown"), delayShown);
-        m_kept.setValue(QStringLiteral("bandShown"), bandShown);
+        m_kept.setValue(QStringLiteral("bandShown"), bandLeft);
         m_kept.sync();
         check(m_kept.status() == QSettings::NoError, "first: what was set is kept for the restart");
     }
@@ -384,6 +398,94 @@ private:
     }
 
     Nestra::SpeakerModel* placedFull() const { return m_speakers->mainsLeftGroup()->groupDeviceAt(0); }
+    Nestra::SpeakerModel* placedSub() const { return m_speakers->subsLeftGroup()->groupDeviceAt(0); }
+
+    // The number a value text starts with ("10.9 dB", "10.9"); NaN for none.
+    static double numberOf(const QString& text)
+    {
+        const QRegularExpressionMatch number =
+            QRegularExpression(QStringLiteral("^\\s*(-?[0-9]+(\\.[0-9]+)?)")).match(text);
+        return number.hasMatch() ? number.captured(1).toDouble() : std::nan("");
+    }
+
+    // Band 1's gain the venue document stores for the placed loudspeaker of the model, and the
+    // one its model holds.
+    double storedBand(const QString& modelName) const
+    {
+        for (const QVariant& record :
+             m_speakers->serialize().toMap().value(QStringLiteral("Speakers")).toList()) {
+            const QVariantMap map = record.toMap();
+            if (map.value(QStringLiteral("modelname")).toString() == modelName) {
+                return map.value(QStringLiteral("eqModel"))
+                    .toMap()
+                    .value(QStringLiteral("Bands"))
+                    .toList()
+                    .value(0)
+                    .toMap()
+                    .value(QStringLiteral("gain"))
+                    .toDouble();
+            }
+        }
+        return std::nan("");
+    }
+
+    static double heldBand(const Nestra::SpeakerModel* speaker)
+    {
+        return speaker ? speaker->eqModel()->band(0)->gain() : std::nan("");
+    }
+
+    // The subwoofer goes silent through its pipe until the application lets it go, is turned to
+    // 3 dB on band 1 meanwhile and answers again: the returning loudspeaker asks, and the answer
+    // ("OK": push, the system's band is sent; "LEAVE CURRENT SETTINGS": its own is taken) makes
+    // the subwoofer, the full-range loudspeaker, the system's equaliser panel and the venue
+    // document agree. Pictures of the prompt and of the panel after the answer,
+    // trial-return-<name>-*; the band the panel shows.
+    QString comeBackChanged(const QString& name, const char* answer, bool push)
+    {
+        goLive(true);
+        const QString system = m_sub.valueAt(BandPath);
+        const double systemHeld = heldBand(placedSub());
+        m_sub.ask(QStringLiteral("silent\nstatus"));
+        waitFor([this] { return m_speakers->foundSpeakers()->count() == 1; }, 60000);
+        check(m_speakers->foundSpeakers()->count() == 1, "return: the silent subwoofer is let go");
+        check(m_sub.ask(QStringLiteral("set ") + BandPath + QStringLiteral(" 3\nget ") + BandPath) ==
+                  QLatin1String("3"),
+              "return: the subwoofer is turned to 3 dB while it is away");
+        m_sub.ask(QStringLiteral("back\nstatus"));
+        waitFor([this] { return isOpened("pushpullreturn"); }, 60000);
+        check(isOpened("pushpullreturn"),
+              "return: the subwoofer holding other settings asks \"Update Speaker Settings\"");
+        if (!reached(isOpened("pushpullreturn"))) {
+            return QString();
+        }
+        check(heldBand(placedSub()) == systemHeld && storedBand(QStringLiteral("TarnS1")) == systemHeld,
+              "return: until the answer the system and the venue document keep the system's band");
+        check(m_sub.valueAt(BandPath) == QLatin1String("3"), "return: nothing is sent before the answer");
+        shootAs(QStringLiteral("trial-return-") + name + QStringLiteral("-prompt"));
+        click(child(item("pushpullreturn"), answer));
+        waitFor([this] { return !isVisible("pushpullreturn"); });
+        const QString expected = push ? system : QStringLiteral("3");
+        waitFor([&] { return m_sub.valueAt(BandPath) == expected; });
+        qInfo("trial: the returned subwoofer plays band 1 at %s (system %s)",
+              qPrintable(m_sub.valueAt(BandPath)), qPrintable(system));
+        check(m_sub.valueAt(BandPath) == expected,
+              push ? "return: OK sends the system's band"
+                   : "return: LEAVE CURRENT SETTINGS keeps the loudspeaker's band");
+        check(qAbs(storedBand(QStringLiteral("TarnS1")) - heldBand(placedSub())) < 1e-4 &&
+                  (push ? heldBand(placedSub()) == systemHeld : heldBand(placedSub()) != systemHeld),
+              "return: the venue document stores the band the subwoofer's model holds");
+        // One equaliser for the system: the full-range loudspeaker plays the subwoofer's band too,
+        // the one sent or the one taken.
+        waitFor([&] { return m_fullrange.valueAt(BandPath) == expected; });
+        check(m_fullrange.valueAt(BandPath) == expected,
+              "return: the full-range loudspeaker plays the same band");
+        const QString shown =
+            equaliserPanel(QStringLiteral("trial-return-") + name + QStringLiteral("-system-eq"));
+        qInfo("trial: the system's equaliser shows band 1 at %s", qPrintable(shown));
+        check(qAbs(numberOf(shown) - numberOf(expected)) < 0.05,
+              "return: the system's equaliser shows the band both loudspeakers play");
+        return shown;
+    }
 
     // Into the group as a drop does (the drags themselves are the loudspeaker run's); the
     // group-settings prompt that may follow is answered "OK".
@@ -514,6 +616,7 @@ private:
     Nestra::MixerModel* m_mixer;
     QSettings m_kept;
     TryHomePeer m_fullrange{QStringLiteral("left-main")};
+    TryHomePeer m_sub{QStringLiteral("left-sub")};
     TryHomePeer m_mixerPipe{QStringLiteral("mixer")};
 };
 

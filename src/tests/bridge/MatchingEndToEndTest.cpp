@@ -1,6 +1,7 @@
 // A saved venue meets the loudspeakers on the network, through the real application object and
 // test loudspeakers on loopback: a loudspeaker whose key (its node's uuid) and model equal a saved
-// slot's is matched to that slot as soon as it is found; another one stays in the pool.
+// slot's is matched to that slot as soon as it is found and has told its settings, the saved ones;
+// another one stays in the pool.
 
 #include "TestApplication.h"
 #include "TestLoudspeaker.h"
@@ -97,6 +98,8 @@ TEST_F(MatchingEndToEnd, SavedLoudspeakerIsMatchedWhenFoundAndTakesItsSlot)
 
     ASSERT_TRUE(TestApplication::WaitFor([&] { return Found(loudspeaker) && Found(other); }));
     Nestra::SpeakerModel* speaker = Found(loudspeaker);
+    // Once it has told its settings, which are the saved ones.
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return speaker->wasMatched(); }));
     EXPECT_NE(speaker, saved.data());
     EXPECT_EQ(system.venueSpeakers()->deviceAt(1), speaker);
     EXPECT_EQ(mains->groupDeviceAt(1), speaker);

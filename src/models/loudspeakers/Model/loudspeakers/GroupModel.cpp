@@ -233,6 +233,32 @@ bool GroupModel::includesDevice(SpeakerModel* pmodel) const
                        [pmodel](const SpeakerModel* member) { return member->id() == pmodel->id(); });
 }
 
+QList<SpeakerModel*> GroupModel::shareGroupData(SpeakerModel* dev)
+{
+    QList<SpeakerModel*> written;
+    if (!dev) {
+        return written;
+    }
+    const auto share = [this, dev, &written](QmlEnums::GroupTypes type, const QString& block) {
+        GroupModel* group = m_system.findAnyGroupModel(type);
+        for (SpeakerModel* other : group ? group->linkedSpeakers() : QList<SpeakerModel*>()) {
+            if (other != dev) {
+                other->holdSettingsOf(*dev, block);
+                if (!written.contains(other)) {
+                    written.append(other);
+                }
+            }
+        }
+    };
+    if (isInSystemGroup()) {
+        share(QmlEnums::SystemGroup, QStringLiteral("\\\\Node\\Peq\\"));
+    }
+    if (isInMainsGroup()) {
+        share(QmlEnums::MainsLR, QStringLiteral("\\\\Node\\Delay\\"));
+    }
+    return written;
+}
+
 void GroupModel::pushGroupData(SpeakerModel* dev)
 {
     if (!dev) {

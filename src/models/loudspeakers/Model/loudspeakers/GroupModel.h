@@ -126,6 +126,11 @@ public slots:
     // Brings a loudspeaker joining the group in line with the group: its settings reset, the
     // system's equaliser for the mains and subwoofers, the mains' delay for the mains.
     void pushGroupData(Nestra::SpeakerModel* dev);
+    // The other way round: the settings a member shares with other loudspeakers (the system's
+    // equaliser for the mains and subwoofers, the mains' delay for the mains) go from it to the
+    // others that share them, held where their values are (SpeakerModel::holdSettingsOf), not
+    // sent. Returns those whose settings it wrote.
+    QList<SpeakerModel*> shareGroupData(SpeakerModel* dev);
     // Places a loudspeaker dropped from the products or the found list at the group's end.
     Nestra::SpeakerModel* addNewSpeaker(Nestra::SpeakerModel* pmodel);
     void moveSpeaker(Nestra::SpeakerModel* foundSpeaker, int targSlot);

@@ -158,7 +158,7 @@ void Matching::checkAutoMatch(SpeakerModel* found)
             }
             SpeakerModel* partner = looseAutomatch(member, *m_system.foundSpeakers());
             if (partner && partner != member) {
-                matchOnlineSpeaker(member, partner);
+                m_system.matchOnlineSpeaker(member, partner);
                 return;
             }
         }
@@ -174,7 +174,7 @@ void Matching::doAutomatchSpeakers()
         // Two saved records may share a key (an unmatch leaves an offline copy): the loudspeaker
         // already placed in one slot is not pulled into the other.
         if (partner && partner != venueSpeaker && !venue.contains(partner)) {
-            matchOnlineSpeaker(venueSpeaker, partner);
+            m_system.matchOnlineSpeaker(venueSpeaker, partner);
         }
     }
 }

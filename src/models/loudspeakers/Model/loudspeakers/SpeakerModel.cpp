@@ -9,6 +9,8 @@
 #include "Model/loudspeakers/TraveskInformation.h"
 #include "Model/parameters/DeviceSV.h"
 #include "Model/parameters/EqModel.h"
+#include "sarn/core/InternalAddress.h"
+#include "sarn/core/SVBase.h"
 #include "sarn/runtime/Device.h"
 #include "sarn/runtime/Node.h"
 
@@ -1048,6 +1050,11 @@ void SpeakerModel::sendDataToDevice(Sarn::Device*)
         m_system->sendOnRunShow(this);
         return;
     }
+    sendSettingsNow();
+}
+
+void SpeakerModel::sendSettingsNow()
+{
     ISpeakerLink* outbound = link();
     if (!outbound || !outbound->connectionOf(m_device)) {
         return;
@@ -1056,6 +1063,24 @@ void SpeakerModel::sendDataToDevice(Sarn::Device*)
         const std::string consolePath = path.toStdString();
         outbound->setValue(m_device, ConsolePaths::ostrelFromTravesk(consolePath),
                            m_svLookup.svValue(consolePath));
+    }
+}
+
+void SpeakerModel::holdSettingsOf(const SpeakerModel& source, const QString& objectPath)
+{
+    for (const QString& path : source.m_svLookup.allSendableSVPaths()) {
+        if (!path.startsWith(objectPath)) {
+            continue;
+        }
+        const std::string consolePath = path.toStdString();
+        const DeviceSV* from = source.m_svLookup.proxy(consolePath);
+        DeviceSV* to = m_svLookup.proxy(consolePath);
+        Sarn::SVBase* sv = to && to->isWriteable() ? to->getSV() : nullptr;
+        if (!from || !sv || !sv->isEnabled() || from->getValueAsStdString().empty()) {
+            continue;
+        }
+        sv->setValueFromString(from->getValueAsStdString(), Sarn::InternalAddress(), true);
+        to->announceValue();
     }
 }
 

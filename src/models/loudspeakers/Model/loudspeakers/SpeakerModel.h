@@ -455,6 +455,13 @@ public:
     // Sends every sendable setting through the bound device's connection; while the layout is
     // edited it is only marked to be sent when the show runs. The argument is not used.
     void sendDataToDevice(Sarn::Device* device = nullptr);
+    // Sends every sendable setting through the bound device's connection now, also while the
+    // layout is edited; nothing without a connection.
+    void sendSettingsNow();
+    // Takes the source's values of the sendable settings under the processing object at
+    // objectPath (the equaliser's, "\\Node\Peq\"): written where this loudspeaker's values are held, and
+    // announced; nothing is sent (sendSettingsNow does).
+    void holdSettingsOf(const SpeakerModel& source, const QString& objectPath);
     // Asks the loudspeaker for its whole state; while the layout is edited it is only marked to
     // be read when the show runs.
     void requestDataFromDevice();

@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QLoggingCategory>
 
+#include <algorithm>
+
 namespace Nestra {
 
 namespace {
@@ -247,7 +249,6 @@ void SpeakersModeModel::refoundSpeaker(SpeakerModel* speaker, Sarn::Device* devi
     speaker->updateOnlineDeviceImg(speaker->name(), true);
     subscribe(speaker, NoSubscriptions);
     subscribe(speaker, AllSubscriptions);
-    speaker->setDevice(device, false);
     m_foundSpeakers->add(speaker);
     enterFirmwareList(speaker, true);
     if (m_information && device) {
@@ -255,8 +256,129 @@ void SpeakersModeModel::refoundSpeaker(SpeakerModel* speaker, Sarn::Device* devi
     }
     speaker->setWasMatched(true);
     speaker->setNodeOnline(true);
-    speaker->requestDataFromDevice();
+    beginReturn(speaker, device);
     onIoNexaSvValuesChanged(speaker);
+}
+
+void SpeakersModeModel::beginReturn(SpeakerModel* speaker, Sarn::Device* device)
+{
+    dropReturn(speaker);
+    // A model with no device holds no settings of its own to weigh against the loudspeaker's.
+    if (device && m_link && speaker->device()) {
+        m_returns.push_back(std::make_unique<SpeakerReturn>(*speaker, *device));
+        SpeakerReturn* watched = m_returns.back().get();
+        connect(watched, &SpeakerReturn::arrived, this, &SpeakersModeModel::returnArrived);
+        if (m_link->requestAll(device)) {
+            return;
+        }
+        m_returns.pop_back();
+    }
+    speaker->setDevice(device, false);
+    speaker->requestDataFromDevice();
+}
+
+void SpeakersModeModel::returnArrived(SpeakerReturn* speakerReturn)
+{
+    const auto entry = std::find_if(m_returns.begin(), m_returns.end(), [speakerReturn](const auto& held) {
+        return held.get() == speakerReturn;
+    });
+    if (entry == m_returns.end()) {
+        return;
+    }
+    if (!speakerReturn->differences().isEmpty()) {
+        speakerReturn->awaitAnswer();
+        emit waitingReturnsChanged();
+        return;
+    }
+    // The loudspeaker holds what the system holds for it: nothing to ask.
+    const std::unique_ptr<SpeakerReturn> settled = std::move(*entry);
+    m_returns.erase(entry);
+    finishReturn(*settled, false, false);
+}
+
+void SpeakersModeModel::finishReturn(SpeakerReturn& speakerReturn, bool push, bool share)
+{
+    SpeakerModel& speaker = speakerReturn.speaker();
+    speaker.disconnectEqSignals();
+    speakerReturn.settle(push);
+    // The rebinding changed values without a report of the loudspeaker: the screens hear of it.
+    speaker.svLookup().announceValues();
+    updateControllingSpeakerSignals();
+    if (!push && share) {
+        // What the group shows for all its loudspeakers is now this one's, and the others play it
+        // too: sent at once in the show, when the show starts while the layout is edited.
+        if (GroupModel* group = findGroupModel(speaker.group())) {
+            for (SpeakerModel* other : group->shareGroupData(&speaker)) {
+                if (m_editSpeakers) {
+                    sendOnRunShow(other);
+                } else {
+                    other->sendSettingsNow();
+                }
+            }
+        }
+    }
+    if (m_selectedSpeaker == &speaker || groupHasSpeaker(m_selectedGroupType, &speaker)) {
+        emit eqModelChanged();
+    }
+}
+
+void SpeakersModeModel::dropReturn(SpeakerModel* speaker)
+{
+    bool waited = false;
+    for (auto entry = m_returns.begin(); entry != m_returns.end();) {
+        if (&(*entry)->speaker() == speaker) {
+            waited = waited || (*entry)->state() == SpeakerReturn::State::AwaitingAnswer;
+            entry = m_returns.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+    if (waited) {
+        emit waitingReturnsChanged();
+    }
+}
+
+void SpeakersModeModel::takeOverReturn(SpeakerModel* speaker)
+{
+    const auto entry = std::find_if(m_returns.begin(), m_returns.end(),
+                                    [speaker](const auto& held) { return &held->speaker() == speaker; });
+    if (entry == m_returns.end()) {
+        return;
+    }
+    const std::unique_ptr<SpeakerReturn> taken = std::move(*entry);
+    m_returns.erase(entry);
+    const bool waited = taken->state() == SpeakerReturn::State::AwaitingAnswer;
+    finishReturn(*taken, false, false);
+    if (waited) {
+        emit waitingReturnsChanged();
+    }
+}
+
+int SpeakersModeModel::waitingReturns() const
+{
+    return int(std::count_if(m_returns.begin(), m_returns.end(), [](const auto& held) {
+        return held->state() == SpeakerReturn::State::AwaitingAnswer;
+    }));
+}
+
+void SpeakersModeModel::settleReturns(bool doPush)
+{
+    std::vector<std::unique_ptr<SpeakerReturn>> answered;
+    for (auto entry = m_returns.begin(); entry != m_returns.end();) {
+        if ((*entry)->state() == SpeakerReturn::State::AwaitingAnswer) {
+            answered.push_back(std::move(*entry));
+            entry = m_returns.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+    if (answered.empty()) {
+        return;
+    }
+    for (const std::unique_ptr<SpeakerReturn>& speakerReturn : answered) {
+        finishReturn(*speakerReturn, doPush, true);
+    }
+    emit waitingReturnsChanged();
 }
 
 void SpeakersModeModel::deviceWentOffline(SpeakerModel* speaker)
@@ -264,6 +386,8 @@ void SpeakersModeModel::deviceWentOffline(SpeakerModel* speaker)
     if (!speaker || !m_foundSpeakers->contains(speaker)) {
         return;
     }
+    dropReturn(speaker);
+    dropAutomaticMatches(speaker);
     mapIoNexaSignals(speaker);
     speaker->setLocateSweepOn(false);
     speaker->setLocateOn(false);
@@ -330,6 +454,8 @@ void SpeakersModeModel::deleteSpeaker(SpeakerModel* speaker)
     subscribe(speaker, NoSubscriptions);
     m_subscribed.removeAll(speaker);
     m_runShowMarks.remove(speaker);
+    dropReturn(speaker);
+    dropAutomaticMatches(speaker);
 }
 
 SpeakerModel* SpeakersModeModel::duplicateSpeaker(SpeakerModel* speaker)
@@ -1108,7 +1234,67 @@ SpeakerModel* SpeakersModeModel::isSpeakerAutoMatch(SpeakerModel* venue, Speaker
 
 void SpeakersModeModel::matchOnlineSpeaker(SpeakerModel* venue, SpeakerModel* found)
 {
-    m_matcher.matchOnlineSpeaker(venue, found);
+    if (!venue || !found || venue == found) {
+        return;
+    }
+    // Without the loudspeaker's values at hand (no link, no device) there is nothing to weigh.
+    Sarn::Device* device = found->device();
+    if (!device || !venue->device() || !m_link) {
+        m_matcher.matchOnlineSpeaker(venue, found);
+        return;
+    }
+    for (const std::unique_ptr<SpeakerReturn>& check : m_automaticMatches) {
+        if (&check->speaker() == venue) {
+            return; // asked already
+        }
+    }
+    m_automaticMatches.push_back(std::make_unique<SpeakerReturn>(*venue, *device));
+    SpeakerReturn* check = m_automaticMatches.back().get();
+    connect(check, &SpeakerReturn::arrived, this,
+            [this, partner = QPointer<SpeakerModel>(found)](SpeakerReturn* arrived) {
+                automaticMatchArrived(arrived, partner);
+            });
+    if (!m_link->requestAll(device)) {
+        m_automaticMatches.pop_back();
+        m_matcher.matchOnlineSpeaker(venue, found);
+    }
+}
+
+void SpeakersModeModel::automaticMatchArrived(SpeakerReturn* check, SpeakerModel* found)
+{
+    const auto entry =
+        std::find_if(m_automaticMatches.begin(), m_automaticMatches.end(),
+                     [check](const std::unique_ptr<SpeakerReturn>& held) { return held.get() == check; });
+    if (entry == m_automaticMatches.end()) {
+        return;
+    }
+    const std::unique_ptr<SpeakerReturn> done = std::move(*entry);
+    m_automaticMatches.erase(entry);
+    SpeakerModel* venue = &done->speaker();
+    // Matched meanwhile (the user answered the venue matching prompt), or gone.
+    if (!found || found->wasMatched() || found->device() != &done->device() || venue->wasMatched() ||
+        !m_venueSpeakers->contains(venue) || !m_foundSpeakers->contains(found)) {
+        return;
+    }
+    if (done->differences().isEmpty()) {
+        m_matcher.matchOnlineSpeaker(venue, found);
+    } else {
+        // The saved settings and the loudspeaker's differ: which ones win is the user's answer.
+        qCInfo(lcSpeakers) << "The saved" << venue->name() << "holds other settings than the loudspeaker:"
+                           << done->differences().join(QLatin1String(", "));
+        recheckAutomatch();
+    }
+}
+
+void SpeakersModeModel::dropAutomaticMatches(const SpeakerModel* speaker)
+{
+    const Sarn::Device* device = speaker->device();
+    m_automaticMatches.erase(std::remove_if(m_automaticMatches.begin(), m_automaticMatches.end(),
+                                            [speaker, device](const std::unique_ptr<SpeakerReturn>& check) {
+                                                return &check->speaker() == speaker ||
+                                                       (device && &check->device() == device);
+                                            }),
+                             m_automaticMatches.end());
 }
 
 void SpeakersModeModel::checkAutoMatch(SpeakerModel* found)
@@ -1123,6 +1309,7 @@ void SpeakersModeModel::doAutomatchSpeakers()
 
 void SpeakersModeModel::matchSpeaker(SpeakerModel* foundSpeaker, const QString& venueId, bool doPush)
 {
+    takeOverReturn(foundSpeaker);
     m_matcher.matchSpeaker(foundSpeaker, venueId, doPush);
 }
 
@@ -1138,6 +1325,7 @@ void SpeakersModeModel::matchPullSpeaker(SpeakerModel* foundSpeaker, const QStri
 
 void SpeakersModeModel::unmatch(SpeakerModel* speaker, GroupModel* group)
 {
+    takeOverReturn(speaker);
     m_matcher.unmatch(speaker, group);
 }
 

@@ -9,6 +9,7 @@
 #include "Model/loudspeakers/Matching.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
+#include "Model/loudspeakers/SpeakerReturn.h"
 #include "Model/loudspeakers/SpeakerValueOutlet.h"
 #include "Model/loudspeakers/StringPairList.h"
 #include "Model/parameters/EqModel.h"
@@ -31,6 +32,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include <boost/uuid/uuid.hpp>
 
@@ -77,6 +79,7 @@ class SpeakersModeModel : public QObject, public Singleton<SpeakersModeModel>, p
         Nestra::SpeakerDiagnostics* systemDiagnostics READ systemDiagnostics NOTIFY systemDiagnosticsChanged)
     Q_PROPERTY(QSet<QUuid> matchableSpeakers READ matchableSpeakers NOTIFY matchableSpeakersChanged)
     Q_PROPERTY(MatchMode matchMode READ matchMode WRITE setMatchMode NOTIFY matchModeChanged)
+    Q_PROPERTY(int waitingReturns READ waitingReturns NOTIFY waitingReturnsChanged)
 
 public:
     // How the screens chose to match saved and found loudspeakers.
@@ -158,6 +161,10 @@ public:
     // stays in the layout, offline; any other one removes itself. Nothing for null or a
     // loudspeaker that is not found.
     void deviceWentOffline(SpeakerModel* speaker);
+    // The placed loudspeakers that came back holding other settings than the system holds for
+    // them: until the user answers (settleReturns) each keeps the system's settings, and nothing
+    // is sent to it.
+    int waitingReturns() const;
     // An offline copy of a loudspeaker with its settings, on an offline device of its own, in no
     // list and no group.
     SpeakerModel* duplicateSpeaker(SpeakerModel* speaker);
@@ -248,7 +255,10 @@ public:
     // The first loudspeaker of the list with venue's (non-null) key and model name, whatever its
     // device or matched mark; null when venue is itself listed.
     SpeakerModel* isSpeakerAutoMatch(SpeakerModel* venue, SpeakerListModel& list) const;
-    // The automatic pull: found takes venue's slot; venue leaves the lists but stays alive.
+    // The automatic pull: found takes venue's slot; venue leaves the lists but stays alive. It
+    // happens once the loudspeaker has told all its settings, and only when they are the ones
+    // saved for it: otherwise the pair stays matchable, and the user answers the venue matching
+    // prompt. Without a link or a device it happens at once.
     void matchOnlineSpeaker(SpeakerModel* venue, SpeakerModel* found);
     // A newly found loudspeaker takes the first unmatched slot that holds its key and model.
     void checkAutoMatch(SpeakerModel* found);
@@ -323,8 +333,15 @@ public slots:
     void unmatch(Nestra::SpeakerModel* speaker, Nestra::GroupModel* group);
     // Moves a placed loudspeaker to the slot named by destString within its group.
     void moveSpeaker(Nestra::SpeakerModel* foundSpeaker, const QString& destString);
-    // A matched loudspeaker of the venue came back with a new device: bound to it and found.
+    // A matched loudspeaker of the venue came back with a new device: found again, and asked for
+    // everything it holds while its model keeps the system's settings. When they agree it is
+    // bound to the device at once; otherwise it waits for the user's answer (waitingReturns).
     void refoundSpeaker(Nestra::SpeakerModel* speaker, Sarn::Device* device);
+    // The user's answer for every loudspeaker waiting: the system's settings are sent to it
+    // (doPush), or its own are taken into the system, the settings it shares with others in its
+    // groups (the system's equaliser, the mains' delay) going to those as well. Either way it is
+    // then bound to its device.
+    void settleReturns(bool doPush);
     void turnOffLocates();
     void updateSubscriptions();
     bool hasMainSpeakers() const;
@@ -398,6 +415,7 @@ signals:
     // may change hasMainSpeakers (hasSubSpeakers).
     void hasMainSpeakersChanged();
     void hasSubSpeakersChanged();
+    void waitingReturnsChanged();
 
 private:
     // Positions, capacities, links and the drop and main group lists.
@@ -424,6 +442,24 @@ private:
     // Removes the firmware list's entries of the loudspeaker's key and model (only the
     // placeholders when placeholdersOnly) and enters the loudspeaker there.
     void enterFirmwareList(SpeakerModel* speaker, bool placeholdersOnly);
+    // Follows a returning loudspeaker until its values have arrived (SpeakerReturn); without a
+    // link, or when the request cannot be sent, it is bound to its device at once.
+    void beginReturn(SpeakerModel* speaker, Sarn::Device* device);
+    void returnArrived(SpeakerReturn* speakerReturn);
+    // Binds the loudspeaker of a return to its device, sending or taking. Taken as the user's
+    // answer (share), the settings it shares with other loudspeakers (the system's equaliser, the
+    // mains' delay) become theirs as well, so that what the group shows is what each of them
+    // plays; nothing else of theirs changes.
+    void finishReturn(SpeakerReturn& speakerReturn, bool push, bool share);
+    // A loudspeaker whose return is not settled is matched or unmatched by the user: it is bound
+    // to its device first, with its own settings, which the match then sends or takes.
+    void takeOverReturn(SpeakerModel* speaker);
+    // Forgets the return of a loudspeaker, unsettled (it went away again, or is gone).
+    void dropReturn(SpeakerModel* speaker);
+    // The settings of a loudspeaker to be matched automatically have arrived (matchOnlineSpeaker).
+    void automaticMatchArrived(SpeakerReturn* check, SpeakerModel* found);
+    // Forgets the automatic matches waiting for the loudspeaker or its device.
+    void dropAutomaticMatches(const SpeakerModel* speaker);
     // Connects or disconnects the group's loudspeakers to the group's meter and to the type's
     // delay model.
     void relaySelectedGroup(QmlEnums::GroupTypes type, bool on);
@@ -470,6 +506,11 @@ private:
     std::mutex m_matchableLock;
     MatchMode m_matchMode = Unknown;
     bool m_canAutomatch = false;
+
+    // Placed loudspeakers found again whose settings are not settled yet.
+    std::vector<std::unique_ptr<SpeakerReturn>> m_returns;
+    // Saved loudspeakers waiting for the settings of the found one they are to be matched with.
+    std::vector<std::unique_ptr<SpeakerReturn>> m_automaticMatches;
 };
 
 } // namespace Nestra

@@ -192,4 +192,14 @@ void DeviceSV::onProxySVChanged(Sarn::SVBase&, bool changed)
     emit valueChanged();
 }
 
+void DeviceSV::announceValue()
+{
+    if (!hasSV()) {
+        return;
+    }
+    m_lastValueText = getValueAsQString();
+    emit valueFromDeviceChanged();
+    emit valueChanged();
+}
+
 } // namespace Nestra

@@ -92,6 +92,9 @@ public:
     // the old one). A new value text emits valueFromDeviceChanged, then valueChanged. Ignored for
     // a path the loudspeaker system does not allow now, and when the text did not change.
     void onProxySVChanged(Sarn::SVBase& sv, bool changed);
+    // Tells the listeners the value the variable holds now, as a report of the loudspeaker does:
+    // after a rebinding that brought other values without one. Nothing without a variable.
+    void announceValue();
 
 public slots:
     // 1.0 for true, 0.0 for false.

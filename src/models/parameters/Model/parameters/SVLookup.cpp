@@ -169,6 +169,15 @@ std::vector<Sarn::OstString> SVLookup::observedObjects() const
     return paths;
 }
 
+void SVLookup::announceValues() const
+{
+    // A snapshot: a listener may register proxies.
+    const std::map<Sarn::OstString, DeviceSV*> proxies = m_proxies;
+    for (const auto& entry : proxies) {
+        entry.second->announceValue();
+    }
+}
+
 QStringList SVLookup::allSendableSVPaths() const
 {
     static const std::array<const char*, 5> notSent = {"Output Meters", "InputGain", "IoNexa",

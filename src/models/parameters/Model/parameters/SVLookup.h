@@ -90,6 +90,8 @@ public:
     // the Wi-Fi set-up and the locate tone ("Output Meters", "InputGain", "IoNexa",
     // "WiFiProvisioning", "LocateSweep"; letter case mattering).
     QStringList allSendableSVPaths() const;
+    // Every registered proxy tells its listeners the value it holds (DeviceSV::announceValue).
+    void announceValues() const;
     // The value text of the proxy registered under the path, or empty.
     std::string svValue(const std::string& path) const;
 

@@ -1,0 +1,352 @@
+// A placed loudspeaker that goes away, is changed while it is away and comes back, through the
+// real application object and test loudspeakers on loopback: while it is away and until the user
+// has answered, the system keeps what it holds for it (models, venue document); the answer sends
+// the system's settings to it or takes its own into the system (the system's one equaliser then
+// being the subwoofer's for the full-range loudspeaker too), and afterwards the loudspeakers, the
+// group equalisers and the venue document agree. Then the application starts again on the
+// saved system, the loudspeaker having been changed once more meanwhile, and the automatic match
+// sends or takes as answered.
+
+#include "LoudspeakerSystemFixture.h"
+
+#include "Model/loudspeakers/GroupModel.h"
+#include "Model/loudspeakers/SpeakerListModel.h"
+#include "Model/loudspeakers/SpeakerModel.h"
+#include "Model/loudspeakers/SpeakersModeModel.h"
+#include "Model/parameters/DeviceSV.h"
+#include "Model/parameters/EqModel.h"
+#include "Model/parameters/EqParams.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+#include <boost/uuid/random_generator.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
+
+using BridgeTest::TestApplication;
+using Nestra::QmlEnums;
+using Nestra::SpeakerModel;
+using OmbrelTest::TestLoudspeaker;
+
+namespace {
+
+const std::string BandGain = "Node/Peq/B_1_Gain";
+
+// The number a value text starts with ("15.8dB", "15.8"); NaN for none.
+double NumberOf(const QString& text)
+{
+    const QRegularExpressionMatch number =
+        QRegularExpression(QStringLiteral("^\\s*(-?[0-9]+(\\.[0-9]+)?)")).match(text);
+    return number.hasMatch() ? number.captured(1).toDouble() : std::nan("");
+}
+
+// Whether a loudspeaker's returning settings are sent to it (OK) or taken from it (LEAVE CURRENT
+// SETTINGS), and how the automatic match after the restart is answered.
+struct Answers
+{
+    bool pushOnReturn;
+    bool pushAfterRestart;
+};
+
+class SpeakerReturnEndToEnd : public OmbrelTest::LoudspeakerSystemFixture,
+                              public ::testing::WithParamInterface<std::tuple<bool, bool>>
+{
+protected:
+    void SetUp() override
+    {
+        LoudspeakerSystemFixture::SetUp();
+        m_answers = {std::get<0>(GetParam()), std::get<1>(GetParam())};
+        m_keys[0] = boost::uuids::random_generator()();
+        m_keys[1] = boost::uuids::random_generator()();
+    }
+
+    // The full-range loudspeaker (0) and the subwoofer (1), keeping their settings in the home
+    // folder as a loudspeaker keeps them across a power cycle.
+    TestLoudspeaker& Start(std::size_t index)
+    {
+        const std::string design = index == 0 ? "TarnF1" : "TarnS1";
+        TestLoudspeaker& loudspeaker =
+            AddLoudspeaker(index, design, [this, index](TestLoudspeaker::Options& o) {
+                o.guid = m_keys[index];
+                o.settingsFile =
+                    m_home.filePath(QStringLiteral("loudspeaker-%1.json").arg(index)).toStdString();
+            });
+        m_running[index] = &loudspeaker;
+        return loudspeaker;
+    }
+
+    TestLoudspeaker& Loudspeaker(std::size_t index) { return *m_running[index]; }
+
+    std::string Reported(std::size_t index)
+    {
+        std::string value;
+        EXPECT_TRUE(Loudspeaker(index).Model().Value(BandGain, value));
+        return value;
+    }
+
+    long Syncs(std::size_t index)
+    {
+        const std::vector<std::string> received = Loudspeaker(index).ReceivedCommands();
+        return std::count(received.begin(), received.end(), "Sync");
+    }
+
+    static double BandOf(const SpeakerModel* speaker)
+    {
+        return NumberOf(speaker->eqModel()->band(0)->sv(Nestra::EqParams::Gain).getValueAsQString());
+    }
+
+    // Band 1's gain the equaliser panel shows for the group (the controlling loudspeaker's).
+    double GroupBand(QmlEnums::GroupTypes group)
+    {
+        System().setSelectedGroupType(group);
+        Nestra::EqModel* eq = System().eqModel();
+        return eq ? NumberOf(eq->band(0)->sv(Nestra::EqParams::Gain).getValueAsQString()) : std::nan("");
+    }
+
+    // Band 1's gain the venue document stores for the loudspeaker of the model.
+    double Stored(const QVariant& document, const QString& modelName)
+    {
+        for (const QVariant& record : document.toMap().value(QStringLiteral("Speakers")).toList()) {
+            const QVariantMap map = record.toMap();
+            if (map.value(QStringLiteral("modelname")).toString() == modelName) {
+                return map.value(QStringLiteral("eqModel"))
+                    .toMap()
+                    .value(QStringLiteral("Bands"))
+                    .toList()
+                    .value(0)
+                    .toMap()
+                    .value(QStringLiteral("gain"))
+                    .toDouble();
+            }
+        }
+        return std::nan("");
+    }
+
+    static double Normalised(const SpeakerModel* speaker) { return speaker->eqModel()->band(0)->gain(); }
+
+    // The screen, the loudspeaker and the venue document agree on the subwoofer's band 1, and so
+    // does the full-range loudspeaker with the system's equaliser.
+    void ExpectAgreement(SpeakerModel* full, SpeakerModel* sub, const char* when)
+    {
+        SCOPED_TRACE(when);
+        EXPECT_TRUE(TestApplication::WaitFor([&] {
+            return std::abs(NumberOf(QString::fromStdString(Reported(1))) - BandOf(sub)) < 0.05;
+        })) << "the subwoofer plays "
+            << Reported(1) << ", its model holds " << BandOf(sub);
+        EXPECT_NEAR(GroupBand(QmlEnums::SubsLR), BandOf(sub), 0.05) << "the subwoofers' equaliser";
+        EXPECT_NEAR(NumberOf(QString::fromStdString(Reported(0))), BandOf(full), 0.05);
+        EXPECT_NEAR(GroupBand(QmlEnums::SystemGroup), BandOf(full), 0.05) << "the system's equaliser";
+        const QVariant document = System().serialize();
+        EXPECT_NEAR(Stored(document, QStringLiteral("TarnS1")), Normalised(sub), 1e-4);
+        EXPECT_NEAR(Stored(document, QStringLiteral("TarnF1")), Normalised(full), 1e-4);
+        System().setSelectedGroupType(QmlEnums::None);
+    }
+
+    Answers m_answers{};
+    boost::uuids::uuid m_keys[2]{};
+    TestLoudspeaker* m_running[2]{};
+};
+
+TEST_P(SpeakerReturnEndToEnd, TheSystemKeepsItsSettingsUntilAskedAndTheAnswerMakesAllAgree)
+{
+    StartApplication("127.0.26.2", "127.0.26.3");
+    Start(0);
+    Start(1);
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return Found(Loudspeaker(0)) && Found(Loudspeaker(1)); }));
+    QPointer<SpeakerModel> full = Found(Loudspeaker(0));
+    QPointer<SpeakerModel> sub = Found(Loudspeaker(1));
+    ASSERT_EQ(System().dropFoundSpeaker(full, System().mainsLeftGroup(), -1), full);
+    ASSERT_EQ(System().dropFoundSpeaker(sub, System().subsLeftGroup(), -1), sub);
+
+    // In Go Live, band 1 of the system's equaliser, as its panel sets it: both loudspeakers take it.
+    System().setEditSpeakers(false);
+    System().setSelectedGroupType(QmlEnums::SystemGroup);
+    ASSERT_EQ(System().eqModel(), full->eqModel());
+    System().eqModel()->setBandGain(0, 0.9);
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return Reported(0) != "0" && Reported(1) == Reported(0); }))
+        << Reported(0) << " " << Reported(1);
+    const std::string systemBand = Reported(0);
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return std::abs(BandOf(sub) - BandOf(full)) < 0.05; }));
+    const double systemNormalised = Normalised(sub);
+    System().setSelectedGroupType(QmlEnums::None);
+
+    // The subwoofer goes away, its band 1 is turned to 3 dB meanwhile, and it comes back.
+    Loudspeaker(1).SetSilent(true);
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return System().foundSpeakers()->count() == 1; }));
+    ASSERT_FALSE(sub->isNodeOnline());
+    ASSERT_TRUE(Loudspeaker(1).Model().SetValue(BandGain, "3"));
+    QSignalSpy asked(&System(), &Nestra::SpeakersModeModel::waitingReturnsChanged);
+    Loudspeaker(1).SetSilent(false);
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return System().waitingReturns() == 1; }))
+        << "the returning subwoofer holding other settings asks the user";
+    EXPECT_EQ(Found(Loudspeaker(1)), sub);
+    EXPECT_TRUE(sub->isNodeOnline());
+    EXPECT_EQ(System().subsLeftGroup()->groupDeviceAt(0), sub);
+    // Until the answer the system holds what it held, and nothing is sent to the loudspeaker.
+    TestApplication::WaitFor([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_NEAR(BandOf(sub), NumberOf(QString::fromStdString(systemBand)), 0.05);
+    EXPECT_NEAR(Stored(System().serialize(), QStringLiteral("TarnS1")), systemNormalised, 1e-4);
+    EXPECT_NEAR(GroupBand(QmlEnums::SubsLR), NumberOf(QString::fromStdString(systemBand)), 0.05);
+    System().setSelectedGroupType(QmlEnums::None);
+    EXPECT_EQ(Reported(1), "3");
+
+    System().settleReturns(m_answers.pushOnReturn);
+    EXPECT_EQ(System().waitingReturns(), 0);
+    if (m_answers.pushOnReturn) {
+        EXPECT_TRUE(TestApplication::WaitFor([&] { return Reported(1) == systemBand; })) << Reported(1);
+    } else {
+        EXPECT_TRUE(TestApplication::WaitFor([&] { return std::abs(BandOf(sub) - 3.0) < 0.05; }))
+            << BandOf(sub);
+        EXPECT_EQ(Reported(1), "3");
+        // One equaliser for the system: the full-range loudspeaker takes the subwoofer's band.
+        EXPECT_TRUE(TestApplication::WaitFor([&] { return Reported(0) == "3"; })) << Reported(0);
+    }
+    ExpectAgreement(full, sub, "after the answer");
+    const std::string afterAnswer = Reported(1);
+
+    // Saved; the application and the loudspeakers stop; the subwoofer is changed before they
+    // start again; the saved system is opened and the automatic match answered.
+    const QString folder = m_home.filePath(QStringLiteral("data/Stage"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    System().saveSystemData(folder);
+    const QVariant saved = System().serialize();
+    Loudspeaker(0).Stop();
+    Loudspeaker(1).Stop();
+    m_loudspeakers.clear();
+    m_application.reset();
+    StartApplication("127.0.26.2", "127.0.26.3");
+    {
+        TestLoudspeaker::Options options;
+        options.design = "TarnS1";
+        options.settingsFile = m_home.filePath(QStringLiteral("loudspeaker-1.json")).toStdString();
+        TestLoudspeaker switchedOff(options);
+        ASSERT_TRUE(switchedOff.ChangeValue(BandGain, "-4"));
+    }
+    System().loadSystemData(folder);
+    ASSERT_EQ(System().subsLeftGroup()->count(), 1);
+    Start(0);
+    Start(1);
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return Reported(1) == "-4"; })) << Reported(1);
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return System().foundSpeakers()->count() == 2; }));
+    // Each was asked for all its values when it was found and again to be matched; a person
+    // answers the venue matching prompt once the answers are in.
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return Syncs(0) >= 2 && Syncs(1) >= 2; }));
+    TestApplication::WaitFor([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_TRUE(System().canAutomatch()) << "the saved subwoofer holds other settings than the loudspeaker";
+    EXPECT_EQ(System().subsLeftGroup()->groupDeviceAt(0)->wasMatched(), false);
+    System().doAutomatch(m_answers.pushAfterRestart);
+    full = System().mainsLeftGroup()->groupDeviceAt(0);
+    sub = System().subsLeftGroup()->groupDeviceAt(0);
+    ASSERT_TRUE(full && sub && full->wasMatched() && sub->wasMatched());
+    if (m_answers.pushAfterRestart) {
+        // "OK" sends what the system holds, at once.
+        System().refreshSpeakerSetting(false);
+        System().setEditSpeakers(true);
+        EXPECT_TRUE(TestApplication::WaitFor([&] { return Reported(1) == afterAnswer; })) << Reported(1);
+        EXPECT_NEAR(Normalised(sub), Stored(saved, QStringLiteral("TarnS1")), 1e-4);
+    } else {
+        EXPECT_TRUE(TestApplication::WaitFor([&] { return std::abs(BandOf(sub) + 4.0) < 0.05; }))
+            << BandOf(sub);
+    }
+    System().setEditSpeakers(false);
+    ExpectAgreement(full, sub, "after the restart");
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SpeakerReturnEndToEnd,
+                         ::testing::Combine(::testing::Bool(), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<bool, bool>>& info) {
+                             return std::string(std::get<0>(info.param) ? "SentOnReturn" : "TakenOnReturn") +
+                                    (std::get<1>(info.param) ? "SentAfterRestart" : "TakenAfterRestart");
+                         });
+
+// While the layout is edited, values are held back from the loudspeakers; the answer about a
+// returning one is not: "OK" sends it the system's settings at once, "LEAVE CURRENT SETTINGS"
+// shows its own at once.
+class SpeakerReturnWhileEditing : public OmbrelTest::LoudspeakerSystemFixture,
+                                  public ::testing::WithParamInterface<bool>
+{};
+
+TEST_P(SpeakerReturnWhileEditing, TheAnswerTakesEffectAtOnce)
+{
+    const bool push = GetParam();
+    StartApplication("127.0.26.4", "127.0.26.5");
+    TestLoudspeaker& loudspeaker = AddLoudspeaker(0, "TarnF1");
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return Found(loudspeaker) != nullptr; }));
+    SpeakerModel* placed = Found(loudspeaker);
+    ASSERT_EQ(System().dropFoundSpeaker(placed, System().mainsLeftGroup(), -1), placed);
+    ASSERT_TRUE(System().editSpeakers());
+    std::string before;
+    ASSERT_TRUE(loudspeaker.Model().Value(BandGain, before));
+    const double held = placed->eqModel()->band(0)->gain();
+
+    loudspeaker.SetSilent(true);
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return System().foundSpeakers()->count() == 0; }));
+    ASSERT_TRUE(loudspeaker.ChangeValue(BandGain, "3"));
+    loudspeaker.SetSilent(false);
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return System().waitingReturns() == 1; }));
+    EXPECT_EQ(placed->eqModel()->band(0)->gain(), held);
+
+    System().settleReturns(push);
+    EXPECT_TRUE(System().editSpeakers());
+    std::string after;
+    EXPECT_TRUE(TestApplication::WaitFor([&] {
+        return loudspeaker.Model().Value(BandGain, after) && after == (push ? before : std::string("3"));
+    })) << after;
+    EXPECT_NEAR(NumberOf(placed->eqModel()->band(0)->sv(Nestra::EqParams::Gain).getValueAsQString()),
+                NumberOf(QString::fromStdString(after)), 0.05);
+}
+
+// Matched by hand to another slot while the answer is awaited: it is bound to its loudspeaker
+// first, and the slot's settings are sent to it; the other slots keep theirs.
+class SpeakerReturnMatchedByHand : public OmbrelTest::LoudspeakerSystemFixture
+{};
+
+TEST_F(SpeakerReturnMatchedByHand, ItIsBoundFirstAndTakesTheSlotsSettings)
+{
+    StartApplication("127.0.26.6", "127.0.26.7");
+    TestLoudspeaker& loudspeaker = AddLoudspeaker(0, "TarnF1");
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return Found(loudspeaker) != nullptr; }));
+    SpeakerModel* placed = Found(loudspeaker);
+    ASSERT_EQ(System().dropFoundSpeaker(placed, System().mainsLeftGroup(), -1), placed);
+    SpeakerModel* product = System().products()->deviceAt(0);
+    for (SpeakerModel* candidate : System().products()->speakers()) {
+        product = candidate->modelName() == QLatin1String("TarnF1") ? candidate : product;
+    }
+    QPointer<SpeakerModel> slot = System().newDesignModeSpeaker(product, System().mainsRightGroup(), -1);
+    ASSERT_TRUE(slot);
+    loudspeaker.SetSilent(true);
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return System().foundSpeakers()->count() == 0; }));
+    ASSERT_TRUE(loudspeaker.ChangeValue(BandGain, "3"));
+    loudspeaker.SetSilent(false);
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return System().waitingReturns() == 1; }));
+
+    System().matchSpeaker(placed, slot->idString(), true);
+    EXPECT_EQ(System().waitingReturns(), 0);
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(System().mainsRightGroup()->groupDeviceAt(0), slot.data());
+    EXPECT_NE(slot->connection(), nullptr) << "the slot is bound to the loudspeaker's connection";
+    System().refreshSpeakerSetting(false);
+    System().setEditSpeakers(true);
+    std::string after;
+    EXPECT_TRUE(TestApplication::WaitFor([&] {
+        return loudspeaker.Model().Value(BandGain, after) && after == "0";
+    })) << after;
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SpeakerReturnWhileEditing, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Sent" : "Taken");
+                         });
+
+} // namespace
