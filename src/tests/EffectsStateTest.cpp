@@ -689,3 +689,104 @@ TEST_F(EffectsStateTest, ReturnsShowAndStoreTheEnginesOfTheirOwnModel)
     run.list.onApplicationStateChanged(Qt::ApplicationInactive);
     EXPECT_EQ(stored(QStringLiteral("C1")), rivoC);
 }
+
+// A pick on the return strip that gets no values: a preset the mixer listed that has no local
+// file (no mixer connected), a user preset the mixer does not answer, or one still on its way
+// when the Global Reverb selector picks another. The pick ends: the return strip shows the
+// system's preset again, and the next pick on either selector is shown, run and stored by
+// every place; an answer that comes after the pick ended changes nothing.
+TEST_F(EffectsStateTest, APickThatGetsNoAnswerEndsAndEveryPlaceShowsTheEnginesPreset)
+{
+    make({{QStringLiteral("Hall"), 3, Cathedral}});
+    const QString hall = systemFolder(QStringLiteral("Hall"));
+    // Listed by the mixer as one of its user presets; no local file holds it.
+    const QString listed = QStringLiteral("Band Room");
+    struct Case
+    {
+        const char* what;
+        bool connected;
+        int answerMs;
+        bool endsAtOnce;   // the pick is over when the selector returns
+        bool endsByItself; // the pick ends without the other selector's
+    };
+    const Case cases[] = {
+        {"no mixer: the preset has no local file", false, 60000, true, true},
+        {"connected: the mixer does not answer", true, 1000, false, true},
+        {"connected: the other selector's pick comes first", true, 60000, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeMixer fake("SETS^model^rivoc\n");
+        ASSERT_TRUE(fake.listening()) << fake.errorString().toStdString();
+        fake.answerKeepAlive = true;
+        fake.openingDump = fakeMixerEngineReport("rivoc");
+        fake.lineReceived = [&fake, &listed](const QByteArray& line) {
+            QString error;
+            QByteArray answer = fakeMixerPresetAnswer(line, &error);
+            if (line == "PRESETLIST^fxrev") {
+                answer += "^u:" + listed.toUtf8();
+            }
+            if (!answer.isEmpty()) {
+                fake.send(answer + '\n');
+            }
+        };
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
+        QFile::remove(LastMixerFile::path());
+        MixerLinkTimings timings = SavedSystemsRun::timings(c.connected ? 60000 : 50);
+        timings.presetAnswerMs = c.answerMs;
+        // A read the mixer leaves unanswered holds the next one back this long.
+        timings.presetReadTimeoutMs = 200;
+        {
+            SavedSystemsRun run(data(), timings);
+            ASSERT_TRUE(run.load(QStringLiteral("Hall")));
+            const auto mixerSent = [&] { return c.connected ? fake.commands() : run.sent(); };
+            if (c.connected) {
+                QSignalSpy sentSystem(&run.mixer, &MixerModel::dataSent);
+                run.mixer.setSendDrainMs(200);
+                run.list.setSyncAction(LobbySystemListModel::SyncReceive);
+                run.list.setSyncAction(LobbySystemListModel::SyncSend);
+                run.mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivoc"));
+                ASSERT_TRUE(OmbrelTest::waitFor([&] { return sentSystem.count() > 0; }));
+                run.mixer.fxModel1()->presetFx()->presetList();
+            } else {
+                ASSERT_TRUE(run.engineMade());
+                emit run.mixer.userPresetNameList(QStringLiteral("fxrev"), {listed});
+            }
+            const auto shown = [&](const QString& name, int places) {
+                return differences(run.mixer, 0, factoryReverb(name), mixerSent(), hall, places);
+            };
+            ASSERT_TRUE(OmbrelTest::waitFor([&] {
+                return run.mixer.getFxChannelByIndex(0)->fxPreset()->userPresetList().contains(listed) &&
+                       shown(Cathedral, Engine | Return | Mixer).isEmpty();
+            })) << told(shown(Cathedral, Engine | Return | Mixer));
+
+            PresetFx* onReturn = run.mixer.getFxChannelByIndex(0)->fxPreset();
+            onReturn->loadPreset(listed);
+            EXPECT_EQ(onReturn->presetName(), c.endsAtOnce ? Cathedral : listed);
+            if (c.endsByItself) {
+                EXPECT_TRUE(OmbrelTest::waitFor([&] { return onReturn->presetName() == Cathedral; }));
+                EXPECT_EQ(shown(Cathedral, Engine | Return | Mixer), QStringList());
+            }
+            run.mixer.fxModel1()->presetFx()->loadPreset(LargeHall);
+            const auto picked = [&] {
+                run.list.onApplicationStateChanged(Qt::ApplicationActive);
+                run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+                return shown(LargeHall, Everywhere);
+            };
+            EXPECT_TRUE(OmbrelTest::waitFor([&] { return picked().isEmpty(); })) << told(picked());
+            if (c.connected) {
+                EXPECT_TRUE(fake.commands().contains("READPRESET^fxrev^u:" + listed.toUtf8()));
+            }
+            // The next pick on the return strip is taken as any.
+            ASSERT_TRUE(pick(run.mixer, 0, Cathedral, true));
+            const auto pickedAgain = [&] {
+                run.list.onApplicationStateChanged(Qt::ApplicationActive);
+                run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+                return shown(Cathedral, Everywhere);
+            };
+            EXPECT_TRUE(OmbrelTest::waitFor([&] { return pickedAgain().isEmpty(); })) << told(pickedAgain());
+            emit run.mixer.userPresetNameList(QStringLiteral("fxrev"), {});
+        }
+        Ombrel::NetworkTargets::clearOverrides();
+    }
+}

@@ -16,7 +16,10 @@
 struct SavedSystemsRun
 {
     SavedSystemsRun(const QString& dataFolder, int settleMs)
-        : mixer(timings(settleMs))
+        : SavedSystemsRun(dataFolder, timings(settleMs))
+    {}
+    SavedSystemsRun(const QString& dataFolder, const Nestra::MixerLinkTimings& linkTimings)
+        : mixer(linkTimings)
         , auxes(mixer, speakers)
         , list(&mixer, nullptr, dataFolder)
         , commands(mixer.mixerConnect(), &Nestra::MixerConnect::requestAppendCommand)

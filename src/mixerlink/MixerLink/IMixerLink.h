@@ -27,6 +27,8 @@ public:
     virtual bool disconnected() const = 0;
     // The link simulates the chosen mixer.
     virtual bool offlineMode() const = 0;
+    // How long a preset asked for may take to come before it is given up, in ms.
+    virtual int presetAnswerMs() const = 0;
 
 signals:
     // Connection.

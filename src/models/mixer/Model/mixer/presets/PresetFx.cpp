@@ -33,18 +33,27 @@ PresetFx::PresetFx(MixerModel* model, QObject* parent)
     if (!model) {
         return;
     }
+    m_answerWait.setSingleShot(true);
+    connect(&m_answerWait, &QTimer::timeout, this, &PresetFx::endPick);
     m_state = &model->effectsState();
     connect(m_state, &EffectsState::slotChanged, this, [this](int index) {
-        if (index == m_fxIndex) {
+        if (index != m_fxIndex) {
+            return;
+        }
+        if (loadPending() && setElsewhere()) {
+            endPick();
+        } else {
             showState();
         }
     });
     connect(m_state, &EffectsState::paramChanged, this, [this](int index, const QString& key, double value) {
         if (index == m_fxIndex) {
             storeValue(key, value);
+            m_pickedOver.params.insert(key, value);
         }
     });
     if (IMixerLink* link = model->mixerLink()) {
+        m_answerWait.setInterval(link->presetAnswerMs());
         connect(link, &IMixerLink::fxPresetData, this, &PresetFx::onPresetData);
         connect(link, &IMixerLink::loadOfflineUserPresetList, this, &PresetFx::onLoadOfflineUserPresets);
     }
@@ -73,17 +82,33 @@ bool PresetFx::selectEffectType(int type)
 
 void PresetFx::loadPreset(const QString& presetName, bool fromCache)
 {
+    if (m_state && !presetName.isEmpty()) {
+        m_pickedOver = m_state->slot(m_fxIndex);
+    }
     Preset::loadPreset(presetName, fromCache);
     const MixerModel* model = mixerModel();
-    if (!model || presetName.isEmpty() || !loadPending() || !model->isDisconnected() ||
-        model->inOfflineMode()) {
+    if (!model || presetName.isEmpty() || !loadPending()) {
         return;
     }
+    if (!model->isDisconnected() || model->inOfflineMode()) {
+        m_answerWait.start();
+        return;
+    }
+    // Nothing but the presets built into the application can answer.
     QString error;
     const QByteArray values = OfflinePresets::presetValues(presetKind(), presetName, &error);
     if (!values.isEmpty()) {
         onPresetData(presetName, QString::fromUtf8(values), true);
+    } else {
+        endPick();
     }
+}
+
+void PresetFx::loadPresetFromFile(const QString& presetName)
+{
+    Preset::loadPresetFromFile(presetName);
+    // Read and applied, or not to be read: either way nothing more is coming for it.
+    endPick();
 }
 
 void PresetFx::setFxIndex(int index)
@@ -109,6 +134,22 @@ void PresetFx::showState()
     }
 }
 
+void PresetFx::endPick()
+{
+    m_answerWait.stop();
+    if (loadPending()) {
+        takeRequest(presetName());
+    }
+    showState();
+}
+
+bool PresetFx::setElsewhere() const
+{
+    const EffectsState::Slot& now = m_state->slot(m_fxIndex);
+    return now.presetName != m_pickedOver.presetName || now.factory != m_pickedOver.factory ||
+           now.owner != m_pickedOver.owner || now.params != m_pickedOver.params;
+}
+
 void PresetFx::onParamChanged(int engineIndex, const QString& param, const QString& val)
 {
     // With a mixer model the effects state takes the reports and this object shows it.
@@ -128,6 +169,7 @@ void PresetFx::onPresetData(const QString& presetName, const QString& presetJson
     if (!takeRequest(presetName)) {
         return;
     }
+    m_answerWait.stop();
     Preset::onPresetData(presetName, presetJsonData, factory);
     if (m_fxIndex < 0) {
         return;
