@@ -90,8 +90,8 @@ void PresetFx::loadPreset(const QString& presetName, bool fromCache)
     if (!model || presetName.isEmpty() || !loadPending()) {
         return;
     }
+    m_answerWait.start();
     if (!model->isDisconnected() || model->inOfflineMode()) {
-        m_answerWait.start();
         return;
     }
     // Nothing but the presets built into the application can answer.
@@ -99,8 +99,6 @@ void PresetFx::loadPreset(const QString& presetName, bool fromCache)
     const QByteArray values = OfflinePresets::presetValues(presetKind(), presetName, &error);
     if (!values.isEmpty()) {
         onPresetData(presetName, QString::fromUtf8(values), true);
-    } else {
-        endPick();
     }
 }
 
