@@ -2,6 +2,7 @@
 
 #include "MixerLink/MixerLine.h"
 #include "Model/mixer/EffectsState.h"
+#include "Model/mixer/IEffectsEngines.h"
 #include "Model/mixer/MixerModel.h"
 
 #include <algorithm>
@@ -13,10 +14,10 @@ FxModel::FxModel(QObject* parent)
     : QObject(parent)
 {}
 
-FxModel::FxModel(MixerModel* model, Format format, int paramCount)
+FxModel::FxModel(MixerModel* model, IEffectsEngines& engines, Format format, int paramCount)
     : QObject(model)
-    , m_model(model)
-    , m_presetFx(new PresetFx(model, this))
+    , m_engines(&engines)
+    , m_presetFx(new PresetFx(model, &engines, this))
     , m_format(format)
     , m_params(paramCount, 0.0)
 {
@@ -86,16 +87,16 @@ bool FxModel::setParam(int n, double value, bool fromDevice)
     stored = value;
     // The user's change is the effects state's; the mixer's report reaches it through the mixer
     // model.
-    if (!fromDevice && m_model) {
-        m_model->effectsState().setParam(m_index, QStringLiteral(".par") + QString::number(n), value);
+    if (!fromDevice && m_engines) {
+        m_engines->state().setParam(m_index, QStringLiteral(".par") + QString::number(n), value);
     }
     return true;
 }
 
 void FxModel::send(const QByteArray& word, const QByteArray& text)
 {
-    if (m_model) {
-        m_model->appendCommand(MixerLine::setValue("f." + QByteArray::number(m_index) + '.' + word, text));
+    if (m_engines) {
+        m_engines->sendToMixer(MixerLine::setValue("f." + QByteArray::number(m_index) + '.' + word, text));
     }
 }
 

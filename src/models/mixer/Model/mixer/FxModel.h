@@ -8,6 +8,7 @@
 
 namespace Nestra {
 
+class IEffectsEngines;
 class MixerModel;
 
 // One of the mixer's effects engines: its slot (0 to 3, the "f.<slot>" of its commands),
@@ -69,8 +70,8 @@ protected:
         Text text;
     };
 
-    // An engine of model's mixer with paramCount parameters, all 0.
-    FxModel(MixerModel* model, Format format, int paramCount);
+    // An engine of model's mixer with paramCount parameters, all 0, run by engines.
+    FxModel(MixerModel* model, IEffectsEngines& engines, Format format, int paramCount);
 
     // Parameter n (1-based); 0 for one the kind does not have.
     double param(int n) const;
@@ -83,7 +84,7 @@ protected:
     void send(const QByteArray& word, const QByteArray& text);
 
 private:
-    MixerModel* m_model = nullptr;
+    IEffectsEngines* m_engines = nullptr;
     PresetFx* m_presetFx = nullptr;
     Format m_format{Format::Equality::Relative, Format::Text::SixFigures};
     int m_type = 0;

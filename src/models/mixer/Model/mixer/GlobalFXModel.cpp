@@ -3,7 +3,7 @@
 #include "MixerLink/IMixerLink.h"
 #include "MixerLink/MixerLine.h"
 #include "Model/mixer/EffectsState.h"
-#include "Model/mixer/MixerModel.h"
+#include "Model/mixer/IEffectsEngines.h"
 #include "Model/mixer/presets/Preset.h"
 #include "Model/mixer/presets/PresetFx.h"
 #include "Model/parameters/MeterStore.h"
@@ -208,11 +208,11 @@ QString lineText(const QByteArray& field)
 
 } // namespace
 
-GlobalFXModel::GlobalFXModel(MixerModel& model)
+GlobalFXModel::GlobalFXModel(MixerModel& model, IEffectsEngines& engines)
     : MixerChModel(model)
-    , m_fxPreset(new PresetFx(&model, this))
+    , m_engines(engines)
+    , m_fxPreset(new PresetFx(&model, &engines, this))
 {
-    connect(this, &GlobalFXModel::fxEqParamChanged, m_fxPreset, &PresetFx::onParamChanged);
     setFxType(FXChannel::FXReverb);
     setChannelType(ChannelInfo::FxRetunsChannel);
     setChannelView(ChannelInfo::NormalView);
@@ -249,7 +249,7 @@ void GlobalFXModel::setEngineParam(EngineParam param, double val, bool fromDevic
     if (!fromDevice && engineTypeOf(param) == m_fxType) {
         const QString key = EffectsState::paramKey(QString::fromLatin1(info.word));
         if (!key.isEmpty()) {
-            mixerModel()->effectsState().setParam(m_fxChannelIndex, key, stored);
+            m_engines.state().setParam(m_fxChannelIndex, key, stored);
         }
     }
     emit engineParamChanged(param, stored);
@@ -469,8 +469,7 @@ void GlobalFXModel::fromJsonObject(const QJsonObject& json)
     // A saved type outside the four effects is no effect type at all, and the type of an engine
     // the mixer reported is the engine's: the return keeps its own.
     const int type = json.value(QStringLiteral("fxType")).toInt(m_fxType);
-    if (type >= FXChannel::FXReverb && type <= FXChannel::FXRoom &&
-        !mixerModel()->fxModel(m_fxChannelIndex)) {
+    if (type >= FXChannel::FXReverb && type <= FXChannel::FXRoom && !m_engines.engine(m_fxChannelIndex)) {
         setFxType(static_cast<FXChannel::FXChType>(type));
     }
     applyLevels(json, 0.5);

@@ -9,11 +9,13 @@
 
 namespace Nestra {
 
+class IEffectsEngines;
 class Preset;
 class PresetFx;
 
-// An effects-return strip: the return of one of the mixer's four effects engines. Its
-// parameters live under "f.<effects index>" on the mixer.
+// An effects-return strip: the return of one of the mixer's four effects engines, which it
+// reaches through the engines it is handed. Its parameters live under "f.<effects index>" on
+// the mixer.
 class GlobalFXModel : public MixerChModel
 {
     Q_OBJECT
@@ -48,7 +50,7 @@ class GlobalFXModel : public MixerChModel
     Q_PROPERTY(double chorusHPF READ chorusHPF WRITE setChorusHPF NOTIFY chorusHPFChanged)
 
 public:
-    explicit GlobalFXModel(MixerModel& model);
+    GlobalFXModel(MixerModel& model, IEffectsEngines& engines);
 
     void setFxChannelIndex(int index);
     int fxChannelIndex() const { return m_fxChannelIndex; }
@@ -201,8 +203,6 @@ public:
 signals:
     void fxChannelIndexChanged(int fxChannelIndex);
     void fxReturnsPresetChanged(Nestra::PresetFx* fxReturnsPreset);
-    // Reaches the effects preset's onParamChanged; nothing raises it yet.
-    void fxEqParamChanged(int chIndex, const QString& param, const QString& val);
     void fxTypeChanged(Nestra::FXChannel::FXChType fxType);
     void engineParamChanged(Nestra::GlobalFXModel::EngineParam param, double value);
     void reverbTimeChanged();
@@ -245,6 +245,7 @@ private:
     // Tells the channel preset that the mixer reported key with value.
     void forwardToPreset(const QString& key, const QByteArray& value);
 
+    IEffectsEngines& m_engines;
     int m_fxChannelIndex = -1;
     FXChannel::FXChType m_fxType = FXChannel::FXReverb;
     PresetFx* m_fxPreset;

@@ -4,10 +4,8 @@
 #include "MixerLink/MixerConnect.h"
 #include "MixerLink/MixerLine.h"
 #include "MixerLink/OfflinePresets.h"
-#include "Model/JsonDocumentReader.h"
 #include "Model/mixer/AuxMasterModel.h"
-#include "Model/mixer/ChorusFxModel.h"
-#include "Model/mixer/DelayFxModel.h"
+#include "Model/mixer/EffectsEngines.h"
 #include "Model/mixer/EffectsState.h"
 #include "Model/mixer/GlobalFXModel.h"
 #include "Model/mixer/GraphicEQModel.h"
@@ -20,15 +18,12 @@
 #include "Model/mixer/MixerLog.h"
 #include "Model/mixer/MixerReplyDispatcher.h"
 #include "Model/mixer/PairModel.h"
-#include "Model/mixer/ReverbFxModel.h"
-#include "Model/mixer/RoomFxModel.h"
 #include "Model/mixer/ViewGroupModel.h"
 #include "Model/mixer/files/ChannelDeviceFiles.h"
 #include "Model/mixer/files/JsonFile.h"
 #include "Model/mixer/files/LastMixerFile.h"
 #include "Model/mixer/files/SystemDataFiles.h"
 #include "Model/mixer/presets/Preset.h"
-#include "Model/mixer/presets/PresetFx.h"
 #include "Model/parameters/MeterStore.h"
 
 #include <QDir>
@@ -37,8 +32,6 @@
 #include <QMetaObject>
 #include <QMetaProperty>
 #include <QtDebug>
-
-#include <limits>
 
 namespace Nestra {
 
@@ -113,6 +106,24 @@ constexpr double RivocResetPreamp = 0.09523809524;
 
 } // namespace
 
+class MixerModel::EnginesHost : public EffectsEngines::Host
+{
+public:
+    explicit EnginesHost(MixerModel& model)
+        : m_model(model)
+    {}
+
+    void sendToMixer(const QByteArray& command) override { m_model.appendCommand(command); }
+    IMixerLink* link() const override { return m_model.mixerLink(); }
+    bool simulated() const override { return m_model.inOfflineMode(); }
+    bool nothingAnswers() const override { return m_model.isDisconnected() && !m_model.inOfflineMode(); }
+    int mixerModel() const override { return m_model.rivoModel(); }
+    GlobalFXModel* fxReturn(int slot) const override { return m_model.getFxChannelByIndex(slot); }
+
+private:
+    MixerModel& m_model;
+};
+
 MixerModel::MixerModel(QObject* parent)
     : MixerModel(MixerLinkTimings(), parent)
 {}
@@ -126,23 +137,21 @@ MixerModel::MixerModel(const MixerLinkTimings& timings, QObject* parent)
     , m_deviceFiles(std::make_unique<ChannelDeviceFiles>(*this))
     , m_systemFiles(std::make_unique<SystemDataFiles>(*this))
     , m_effects(std::make_unique<EffectsState>())
+    , m_enginesHost(std::make_unique<EnginesHost>(*this))
+    , m_engines(std::make_unique<EffectsEngines>(this, *m_effects, *m_enginesHost))
 {
-    // The preset names shown with the engines, and the engines' and returns' values, follow
-    // the effects state.
+    // The preset names shown with the engines follow the effects state.
     connect(m_effects.get(), &EffectsState::slotChanged, this, [this](int slot) {
         const QString name = m_effects->slot(slot).presetName;
         setFxPresetName(slot, name.isEmpty() ? QStringLiteral("No Preset") : name);
     });
-    connect(m_effects.get(), &EffectsState::paramChanged, this,
-            [this](int slot, const QString& key, double value) {
-                const QString word = key.mid(1);
-                if (FxModel* engine = m_fxModels[slot]) {
-                    setFxParamValue(word, engine, value);
-                }
-                if (GlobalFXModel* fxReturn = getFxChannelByIndex(slot)) {
-                    fxReturn->updateFxParams(word, slot, value);
-                }
-            });
+    connect(m_engines.get(), &EffectsEngines::engineChanged, this, [this](int slot) {
+        static constexpr void (MixerModel::*Changed[FxChannelCount])() = {
+            &MixerModel::fxModel1Changed, &MixerModel::fxModel2Changed, &MixerModel::fxModel3Changed,
+            &MixerModel::fxModel4Changed};
+        emit(this->*Changed[slot])();
+    });
+    connect(m_engines.get(), &EffectsEngines::paramShown, this, &MixerModel::fxParamChanged);
     connect(m_master, &MasterChModel::showPrePostChanged, this, &MixerModel::showPrePostChanged);
     connect(this, &MixerModel::isDisconnectedChanged, this, &MixerModel::metersLiveChanged);
     connect(this, &MixerModel::inOfflineModeChanged, this, &MixerModel::metersLiveChanged);
@@ -186,9 +195,6 @@ void MixerModel::deleteOwnObjects()
     m_master = nullptr;
     m_lineIn = nullptr;
     m_mediaPlayer = nullptr;
-    for (FxModel*& fx : m_fxModels) {
-        fx = nullptr;
-    }
     m_channelModels.clear();
     m_fxChannels.clear();
     m_groups.clear();
@@ -267,7 +273,7 @@ void MixerModel::initChannels()
     m_mediaPlayer->setChannelIndex(InputChannelCount);
 
     for (int j = 0; j < FxChannelCount; ++j) {
-        auto* fxReturn = new GlobalFXModel(*this);
+        auto* fxReturn = new GlobalFXModel(*this, *m_engines);
         fxReturn->setChannelState(ChannelInfo::Normal);
         fxReturn->setChannelType(ChannelInfo::FxRetunsChannel);
         fxReturn->setChannelView(ChannelInfo::NormalView);
@@ -673,8 +679,8 @@ void MixerModel::setRivoModelString(const QString& token)
 {
     m_persistenceReady = false;
     const RIVOModel model = rivoModelFromString(token);
-    if (model != RIVONone && m_enginesModel != RIVONone && model != m_enginesModel) {
-        forgetEngines();
+    if (model != RIVONone && m_engines->enginesModel() != RIVONone && model != m_engines->enginesModel()) {
+        m_engines->forget();
     }
     // The returns of a system of this model show what it loaded; any others, the engines the
     // model comes with until the mixer reports its own.
@@ -683,7 +689,8 @@ void MixerModel::setRivoModelString(const QString& token)
         leaveSystem();
     }
     if (notHeld && model != rivoModel()) {
-        dressReturnsAs(model);
+        const int(&engines)[4] = facts(model).engines;
+        m_engines->dressReturns({engines[0], engines[1], engines[2], engines[3]});
     }
     m_rivoModel.store(model);
     handOverFacts();
@@ -917,21 +924,14 @@ void MixerModel::sendDeviceListToAnalytics()
 
 // ---- Effects engines ---------------------------------------------------------------------
 
+FxModel* MixerModel::fxModel(int slot) const
+{
+    return m_engines->engine(slot);
+}
+
 void MixerModel::setFxModel(int slot, FxModel* model)
 {
-    static constexpr void (MixerModel::*Changed[FxChannelCount])() = {
-        &MixerModel::fxModel1Changed, &MixerModel::fxModel2Changed, &MixerModel::fxModel3Changed,
-        &MixerModel::fxModel4Changed};
-    FxModel* old = m_fxModels[slot];
-    if (model == old) {
-        return;
-    }
-    m_fxModels[slot] = model;
-    emit(this->*Changed[slot])();
-    // The screens let go of the old model when they hear of the new one.
-    if (old) {
-        old->deleteLater();
-    }
+    m_engines->setEngine(slot, model);
 }
 
 void MixerModel::setFxPresetName(int slot, const QString& name)
@@ -945,27 +945,6 @@ void MixerModel::setFxPresetName(int slot, const QString& name)
     }
 }
 
-void MixerModel::forgetEngines()
-{
-    for (int slot = 0; slot < FxChannelCount; ++slot) {
-        setFxModel(slot, nullptr);
-        m_fxParamCache[slot].clear();
-    }
-    m_enginesModel = RIVONone;
-}
-
-void MixerModel::dressReturnsAs(RIVOModel model)
-{
-    // Until the mixer reports its engines or a system of this model is loaded, each return shows
-    // the engine the model comes with, never one of the model before.
-    for (GlobalFXModel* fxReturn : m_fxChannels) {
-        const int index = fxReturn->fxChannelIndex();
-        if (index >= 0 && index < FxChannelCount && !fxModel(index)) {
-            fxReturn->setFxType(static_cast<FXChannel::FXChType>(facts(model).engines[index]));
-        }
-    }
-}
-
 void MixerModel::leaveSystem()
 {
     // What the strips hold now is the system left behind, as its last save stored it.
@@ -974,218 +953,19 @@ void MixerModel::leaveSystem()
     m_effects->reset(EffectsState::Owner::Application);
 }
 
-void MixerModel::adoptEngine(int slot)
-{
-    FxModel* engine = fxModel(slot);
-    if (!engine) {
-        return;
-    }
-    const int type = engine->type();
-    const EffectsState::Slot held = m_effects->slot(slot);
-    // The reports that are no preset parameter (a delay's tempo) go to the engine as they came.
-    for (const auto& [name, value] : m_fxParamCache[slot]) {
-        if (EffectsState::paramKey(name).isEmpty()) {
-            setFxParamValue(name, engine, value);
-        }
-    }
-    if (held.owner == EffectsState::Owner::Application && held.held() &&
-        (held.type < 0 || held.type == type)) {
-        m_effects->setType(slot, type);
-        showEffectsState(slot);
-        sendEffectsState(slot);
-        return;
-    }
-    EffectsState::Slot taken{type, {}, false, EffectsState::emptyParams(), EffectsState::Owner::Mixer};
-    if (inOfflineMode()) {
-        // A simulated engine is a mixer's as it starts: running its type's default preset, one
-        // of those built into the application that the simulation answers from.
-        QString kind;
-        QString defaultPreset;
-        QString error;
-        if (PresetFx::effectTypePreset(type, &kind, &defaultPreset)) {
-            taken.presetName = defaultPreset;
-            taken.factory = true;
-            taken.params =
-                JsonDocumentReader::read(OfflinePresets::presetValues(kind, defaultPreset, &error)).object();
-        }
-    } else {
-        // The mixer's own engine: the state takes the values the mixer reported for it.
-        for (const auto& [name, value] : m_fxParamCache[slot]) {
-            const QString key = EffectsState::paramKey(name);
-            if (!key.isEmpty()) {
-                taken.params.insert(key, value);
-            }
-        }
-    }
-    m_effects->setSlot(slot, taken);
-    showEffectsState(slot);
-}
-
-void MixerModel::showEffectsState(int slot)
-{
-    const QJsonObject params = m_effects->slot(slot).params;
-    FxModel* engine = fxModel(slot);
-    GlobalFXModel* fxReturn = getFxChannelByIndex(slot);
-    for (auto it = params.constBegin(); it != params.constEnd(); ++it) {
-        if (!it.value().isDouble()) {
-            continue;
-        }
-        const QString word = it.key().mid(1);
-        if (engine) {
-            setFxParamValue(word, engine, it.value().toDouble());
-        }
-        if (fxReturn) {
-            fxReturn->updateFxParams(word, slot, it.value().toDouble());
-        }
-    }
-}
-
-void MixerModel::sendEffectsState(int slot)
-{
-    const QJsonObject params = m_effects->slot(slot).params;
-    const QByteArray prefix = "f." + QByteArray::number(slot);
-    QStringList keys = params.keys();
-    std::sort(keys.begin(), keys.end());
-    for (const QString& key : qAsConst(keys)) {
-        const QJsonValue value = params.value(key);
-        if (value.isDouble()) {
-            appendCommand(
-                MixerLine::setValue(prefix + key.toUtf8(), MixerLine::numberText(value.toDouble())));
-        }
-    }
-}
-
 void MixerModel::onUpdateFxModel(int modelType, int index)
 {
-    // The slot is checked before anything is made for it.
-    if (index < 0 || index >= FxChannelCount) {
-        return;
-    }
-    FxModel* model = nullptr;
-    switch (modelType) {
-    case FXChannel::FXReverb:
-        model = new ReverbFxModel(this);
-        model->setName(QStringLiteral("Reverb"));
-        break;
-    case FXChannel::FXDelay:
-        model = new DelayFxModel(this);
-        model->setName(QStringLiteral("Delay"));
-        break;
-    case FXChannel::FXChorus:
-        model = new ChorusFxModel(this);
-        model->setName(QStringLiteral("Chorus"));
-        break;
-    case FXChannel::FXRoom:
-        model = new RoomFxModel(this);
-        model->setName(QStringLiteral("Room"));
-        break;
-    default:
-        return;
-    }
-    model->setIndex(index);
-    model->setType(modelType);
-    if (GlobalFXModel* fxReturn = getFxChannelByIndex(index)) {
-        fxReturn->setFxType(static_cast<FXChannel::FXChType>(modelType));
-    }
-    setFxModel(index, model);
-    m_enginesModel = rivoModel();
-    adoptEngine(index);
+    m_engines->onEngineReported(modelType, index);
 }
 
 void MixerModel::onUpdateFxParam(const QString& paramName, int index, double value)
 {
-    if (index < 0 || index >= FxChannelCount) {
-        return;
-    }
-    // An engine's parameters are normalised values and its tempo a whole number of beats:
-    // a report of anything else moves nothing, and is not kept for a later engine either.
-    const bool inRange = paramName == QLatin1String("bpm")
-                             ? value >= 0.0 && value <= double(std::numeric_limits<int>::max())
-                             : !paramName.startsWith(QLatin1String("par")) || (value >= 0.0 && value <= 1.0);
-    if (!inRange) {
-        qCWarning(lcMixer).noquote() << "Ignored effects engine" << index << paramName << "value" << value;
-        return;
-    }
-    if (FxModel* model = m_fxModels[index]) {
-        setFxParamValue(paramName, model, value);
-        // What the mixer's engine runs is the effects state's.
-        const QString key = EffectsState::paramKey(paramName);
-        if (!key.isEmpty() && m_effects->slot(index).type == model->type()) {
-            m_effects->setParam(index, key, value);
-        }
-    }
-    m_fxParamCache[index][paramName] = value;
-}
-
-void MixerModel::setFxParamValue(const QString& paramName, FxModel* model, double value)
-{
-    if (!model) {
-        return;
-    }
-    using Setter = void (*)(FxModel*, double);
-    struct Route
-    {
-        int type;
-        const char* param;
-        Setter set;
-    };
-    // Parameters an engine takes, by its kind; anything else is ignored.
-    static const Route Routes[] = {
-        {0, "par1", [](FxModel* m, double v) { static_cast<ReverbFxModel*>(m)->setReverbTime(v, true); }},
-        {0, "par2", [](FxModel* m, double v) { static_cast<ReverbFxModel*>(m)->setReverbHF(v, true); }},
-        {0, "par3", [](FxModel* m, double v) { static_cast<ReverbFxModel*>(m)->setReverbBass(v, true); }},
-        {0, "par4", [](FxModel* m, double v) { static_cast<ReverbFxModel*>(m)->setReverbLPF(v, true); }},
-        {0, "par5", [](FxModel* m, double v) { static_cast<ReverbFxModel*>(m)->setReverbHPF(v, true); }},
-        {1, "par1", [](FxModel* m, double v) { static_cast<DelayFxModel*>(m)->setDelayLength(v, true); }},
-        {1, "par2", [](FxModel* m, double v) { static_cast<DelayFxModel*>(m)->setDelayDiv(v, true); }},
-        {1, "par3", [](FxModel* m, double v) { static_cast<DelayFxModel*>(m)->setDelayFback(v, true); }},
-        {1, "par4", [](FxModel* m, double v) { static_cast<DelayFxModel*>(m)->setDelayLPF(v, true); }},
-        {1, "bpm", [](FxModel* m, double v) { static_cast<DelayFxModel*>(m)->setDelayBPM(int(v), true); }},
-        {2, "par1", [](FxModel* m, double v) { static_cast<ChorusFxModel*>(m)->setChorusDetune(v, true); }},
-        {2, "par2", [](FxModel* m, double v) { static_cast<ChorusFxModel*>(m)->setChorusDensity(v, true); }},
-        {2, "par3", [](FxModel* m, double v) { static_cast<ChorusFxModel*>(m)->setChorusLPF(v, true); }},
-        {3, "par1", [](FxModel* m, double v) { static_cast<RoomFxModel*>(m)->setRoomTime(v, true); }},
-        {3, "par2", [](FxModel* m, double v) { static_cast<RoomFxModel*>(m)->setRoomHF(v, true); }},
-        {3, "par3", [](FxModel* m, double v) { static_cast<RoomFxModel*>(m)->setRoomBass(v, true); }},
-        {3, "par4", [](FxModel* m, double v) { static_cast<RoomFxModel*>(m)->setRoomLPF(v, true); }},
-        {3, "par5", [](FxModel* m, double v) { static_cast<RoomFxModel*>(m)->setRoomHPF(v, true); }},
-    };
-    // A model must be of the class its kind names before it is cast to it.
-    const bool classMatches = (model->type() == 0 && qobject_cast<ReverbFxModel*>(model)) ||
-                              (model->type() == 1 && qobject_cast<DelayFxModel*>(model)) ||
-                              (model->type() == 2 && qobject_cast<ChorusFxModel*>(model)) ||
-                              (model->type() == 3 && qobject_cast<RoomFxModel*>(model));
-    if (!classMatches) {
-        return;
-    }
-    for (const Route& route : Routes) {
-        if (route.type == model->type() && paramName == QLatin1String(route.param)) {
-            route.set(model, value);
-            emit fxParamChanged(model->index(), paramName, QString::fromLatin1(MixerLine::numberText(value)));
-            return;
-        }
-    }
+    m_engines->onParamReported(paramName, index, value);
 }
 
 void MixerModel::setFxVenueType(int venueType)
 {
-    const QString venuePreset = venueType == 2   ? QStringLiteral("Medium Hall")
-                                : venueType == 3 ? QStringLiteral("Small Room")
-                                                 : QStringLiteral("Default Reverb");
-    // The first engine, and the second when it is a reverb, whether the mixer has reported them
-    // or only the system tells their type: the effects state takes the preset either way.
-    for (int slot = 0; slot < 2; ++slot) {
-        FxModel* engine = m_fxModels[slot];
-        const int type = engine ? engine->type() : m_effects->slot(slot).type;
-        if (type != FXChannel::FXReverb && (slot == 1 || type >= 0)) {
-            continue;
-        }
-        GlobalFXModel* fxReturn = getFxChannelByIndex(slot);
-        PresetFx* preset = engine ? engine->presetFx() : fxReturn ? fxReturn->fxPreset() : nullptr;
-        if (preset) {
-            preset->loadPreset(venuePreset, false);
-        }
-    }
+    m_engines->setVenue(venueType);
 }
 
 // ---- Selection ----------------------------------------------------------------------------
@@ -2072,9 +1852,7 @@ void MixerModel::loadAuxAndMasterData()
 void MixerModel::loadFxPresetData()
 {
     m_systemFiles->loadFx();
-    for (int slot = 0; slot < FxChannelCount; ++slot) {
-        adoptEngine(slot);
-    }
+    m_engines->adoptAll();
 }
 
 void MixerModel::loadSystemData(const QString& systemPath)
@@ -2149,9 +1927,7 @@ void MixerModel::finishLoading(const QString& systemPath, int rivoModel, bool re
     }
     // The system follows the mixer from now on: its engines' values are the effects state.
     m_effects->reset(EffectsState::Owner::Mixer);
-    for (int slot = 0; slot < FxChannelCount; ++slot) {
-        adoptEngine(slot);
-    }
+    m_engines->adoptAll();
     emit loadingSystem(false);
 }
 

@@ -25,6 +25,7 @@ namespace Nestra {
 
 class AuxMasterModel;
 class ChannelDeviceFiles;
+class EffectsEngines;
 class EffectsState;
 class FxModel;
 class GlobalFXModel;
@@ -272,15 +273,15 @@ public:
     bool persistenceReady() const { return m_persistenceReady; }
     bool systemBusy() const { return m_systemBusy; }
 
-    FxModel* fxModel1() const { return m_fxModels[0]; }
-    FxModel* fxModel2() const { return m_fxModels[1]; }
-    FxModel* fxModel3() const { return m_fxModels[2]; }
-    FxModel* fxModel4() const { return m_fxModels[3]; }
+    FxModel* fxModel1() const { return fxModel(0); }
+    FxModel* fxModel2() const { return fxModel(1); }
+    FxModel* fxModel3() const { return fxModel(2); }
+    FxModel* fxModel4() const { return fxModel(3); }
     // The model of effects slot 0-3, or null.
-    FxModel* fxModel(int slot) const
-    {
-        return slot >= 0 && slot < FxChannelCount ? m_fxModels[slot] : nullptr;
-    }
+    FxModel* fxModel(int slot) const;
+    // The effects engines: their models, what the mixer reported for them, and where they meet
+    // the effects state.
+    EffectsEngines& effectsEngines() const { return *m_engines; }
     // What the application holds of the four effects engines: every engine model, effects
     // return and screen shows it, the system files store it, the mixer is sent it.
     EffectsState& effectsState() const { return *m_effects; }
@@ -305,9 +306,6 @@ public:
 
     // Channel selection keeps this count; strips report their changes.
     void changeSelectedChannelCount(int delta);
-
-    // Applies an effects parameter the mixer reported to a slot's model by its kind.
-    void setFxParamValue(const QString& paramName, FxModel* model, double value);
 
     // System data files.
     QString channelFilePath(int channel) const;
@@ -513,19 +511,6 @@ private:
     void readLastMixerFile();
     void saveIPAddressAndRivoTypeToFile();
     void setFxModel(int slot, FxModel* model);
-    // The engine of slot (made now, or there when the effects state was set anew) and the
-    // effects state meet: an engine of the type the application holds a preset for shows it and
-    // is sent it; otherwise the simulated mixer's engine runs its type's default preset, and a
-    // mixer's engine its own values, which the state takes.
-    void adoptEngine(int slot);
-    // The engine and the effects return of slot show the state's parameters.
-    void showEffectsState(int slot);
-    // "SETD^f.<slot>.par<n>^<value>" for every parameter the state holds for slot.
-    void sendEffectsState(int slot);
-    // A mixer of another model: the engines of the one before and what they reported go.
-    void forgetEngines();
-    // Each return without an engine shows the engine model comes with.
-    void dressReturnsAs(RIVOModel model);
     // The system the model held was made for another mixer model: nothing more is saved into
     // its folder (the switch began with its save) until the next system is loaded.
     void leaveSystem();
@@ -575,10 +560,7 @@ private:
     // The mixer model whose system the model holds (RIVONone for none), and whose engines the
     // effects slots hold.
     RIVOModel m_heldModel = RIVONone;
-    RIVOModel m_enginesModel = RIVONone;
-    FxModel* m_fxModels[FxChannelCount] = {};
     QString m_fxPresetNames[FxChannelCount];
-    std::map<QString, double> m_fxParamCache[FxChannelCount];
     std::map<int, double> m_preampBackup;
     std::map<int, bool> m_phantomBackup;
     QTimer m_modelChangeTimer;
@@ -602,6 +584,10 @@ private:
     std::unique_ptr<ChannelDeviceFiles> m_deviceFiles;
     std::unique_ptr<SystemDataFiles> m_systemFiles;
     std::unique_ptr<EffectsState> m_effects;
+    // What the engines reach of this model.
+    class EnginesHost;
+    std::unique_ptr<EnginesHost> m_enginesHost;
+    std::unique_ptr<EffectsEngines> m_engines;
     QPointer<ApplicationContext> m_context;
 };
 

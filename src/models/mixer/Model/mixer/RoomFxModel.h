@@ -16,8 +16,8 @@ class RoomFxModel : public FxModel
     Q_PROPERTY(double roomHPF READ roomHPF WRITE setRoomHPF NOTIFY roomHPFChanged)
 
 public:
-    explicit RoomFxModel(MixerModel* model)
-        : FxModel(model, {Format::Equality::Relative, Format::Text::TenDecimals}, 5)
+    explicit RoomFxModel(MixerModel* model, IEffectsEngines& engines)
+        : FxModel(model, engines, {Format::Equality::Relative, Format::Text::TenDecimals}, 5)
     {}
 
     double roomTime() const { return param(1); }

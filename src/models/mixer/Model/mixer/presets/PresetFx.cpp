@@ -3,9 +3,8 @@
 #include "MixerLink/IMixerLink.h"
 #include "MixerLink/OfflinePresets.h"
 #include "Model/mixer/EffectsState.h"
-#include "Model/mixer/MixerModel.h"
+#include "Model/mixer/IEffectsEngines.h"
 
-#include <cmath>
 #include <iterator>
 
 namespace Nestra {
@@ -27,15 +26,16 @@ constexpr EffectType EffectTypes[] = {
 
 } // namespace
 
-PresetFx::PresetFx(MixerModel* model, QObject* parent)
+PresetFx::PresetFx(MixerModel* model, IEffectsEngines* engines, QObject* parent)
     : Preset(model, QStringLiteral("fxrev"), parent)
+    , m_engines(engines)
 {
-    if (!model) {
+    if (!engines) {
         return;
     }
     m_answerWait.setSingleShot(true);
     connect(&m_answerWait, &QTimer::timeout, this, &PresetFx::endPick);
-    m_state = &model->effectsState();
+    m_state = &engines->state();
     connect(m_state, &EffectsState::slotChanged, this, [this](int index) {
         if (index != m_fxIndex) {
             return;
@@ -52,7 +52,7 @@ PresetFx::PresetFx(MixerModel* model, QObject* parent)
             m_pickedOver.params.insert(key, value);
         }
     });
-    if (IMixerLink* link = model->mixerLink()) {
+    if (IMixerLink* link = engines->link()) {
         m_answerWait.setInterval(link->presetAnswerMs());
         connect(link, &IMixerLink::fxPresetData, this, &PresetFx::onPresetData);
         connect(link, &IMixerLink::loadOfflineUserPresetList, this, &PresetFx::onLoadOfflineUserPresets);
@@ -86,12 +86,11 @@ void PresetFx::loadPreset(const QString& presetName, bool fromCache)
         m_pickedOver = m_state->slot(m_fxIndex);
     }
     Preset::loadPreset(presetName, fromCache);
-    const MixerModel* model = mixerModel();
-    if (!model || presetName.isEmpty() || !loadPending()) {
+    if (!m_engines || presetName.isEmpty() || !loadPending()) {
         return;
     }
     m_answerWait.start();
-    if (!model->isDisconnected() || model->inOfflineMode()) {
+    if (!m_engines->nothingAnswers()) {
         return;
     }
     // Nothing but the presets built into the application can answer.
@@ -146,20 +145,6 @@ bool PresetFx::setElsewhere() const
     const EffectsState::Slot& now = m_state->slot(m_fxIndex);
     return now.presetName != m_pickedOver.presetName || now.factory != m_pickedOver.factory ||
            now.owner != m_pickedOver.owner || now.params != m_pickedOver.params;
-}
-
-void PresetFx::onParamChanged(int engineIndex, const QString& param, const QString& val)
-{
-    // With a mixer model the effects state takes the reports and this object shows it.
-    if (m_state || engineIndex != m_fxIndex || presetJsonData().isEmpty()) {
-        return;
-    }
-    const QString key = QLatin1Char('.') + param;
-    bool isNumber = false;
-    const double number = val.toDouble(&isNumber);
-    if (templateHolds(key) && isNumber && std::isfinite(number)) {
-        storeValue(key, number);
-    }
 }
 
 void PresetFx::onPresetData(const QString& presetName, const QString& presetJsonData, bool factory)

@@ -7,11 +7,13 @@
 
 namespace Nestra {
 
+class IEffectsEngines;
+
 // The preset of one of the mixer's four effects engines, as the engine's model and the
-// engine's effects return show it. Its kind word follows the engine's effect type ("fxrev",
-// "fxdel", "fxcho", "fxroom"). The preset itself is the mixer model's effects state for the
-// engine's slot: the object shows the state's name and values, and a preset it loads (a pick,
-// a venue) goes into the state once its values arrive and is sent as
+// engine's effects return show it, reaching the effects state through the engines it is handed. Its kind word
+// follows the engine's effect type ("fxrev", "fxdel", "fxcho", "fxroom"). The preset itself is the mixer
+// model's effects state for the engine's slot: the object shows the state's name and values, and a preset it
+// loads (a pick, a venue) goes into the state once its values arrive and is sent as
 // "SETD^f.<fxIndex><key>^<value>" for ".par1" to ".par6".
 //
 // A pick shows its name until its values come. It is given up, and the state's name shown
@@ -24,7 +26,7 @@ class PresetFx : public Preset
     Q_PROPERTY(int fxIndex READ fxIndex WRITE setFxIndex NOTIFY fxIndexChanged)
 
 public:
-    explicit PresetFx(MixerModel* model, QObject* parent = nullptr);
+    PresetFx(MixerModel* model, IEffectsEngines* engines, QObject* parent = nullptr);
 
     int fxIndex() const { return m_fxIndex; }
     // Replaces the kind word (folder and commands); refreshes, emits and sends nothing.
@@ -44,8 +46,6 @@ public:
 
 public slots:
     void setFxIndex(int index);
-    // The engine's reports reach the effects state, which this object shows.
-    void onParamChanged(int engineIndex, const QString& param, const QString& val) override;
     void onPresetData(const QString& presetName, const QString& presetJsonData, bool factory) override;
     void onLoadOfflineUserPresets() { loadLocalPresetNames(); }
 
@@ -62,6 +62,7 @@ private:
     // still waiting was made.
     bool setElsewhere() const;
 
+    IEffectsEngines* m_engines = nullptr;
     EffectsState* m_state = nullptr;
     int m_fxIndex = -1;
     // The slot as it was when the pick waiting for its answer was made, its values following the

@@ -1,0 +1,305 @@
+#include "Model/mixer/EffectsEngines.h"
+
+#include "MixerLink/MixerLine.h"
+#include "MixerLink/OfflinePresets.h"
+#include "Model/JsonDocumentReader.h"
+#include "Model/mixer/ChorusFxModel.h"
+#include "Model/mixer/DelayFxModel.h"
+#include "Model/mixer/EffectsState.h"
+#include "Model/mixer/FXChannel.h"
+#include "Model/mixer/GlobalFXModel.h"
+#include "Model/mixer/MixerLog.h"
+#include "Model/mixer/ReverbFxModel.h"
+#include "Model/mixer/RoomFxModel.h"
+#include "Model/mixer/presets/PresetFx.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <limits>
+
+namespace Nestra {
+
+EffectsEngines::EffectsEngines(MixerModel* model, EffectsState& state, Host& host)
+    : m_model(model)
+    , m_state(state)
+    , m_host(host)
+{
+    // The engines' and returns' values follow the effects state.
+    connect(&m_state, &EffectsState::paramChanged, this, [this](int slot, const QString& key, double value) {
+        const QString word = key.mid(1);
+        if (FxModel* fxEngine = engine(slot)) {
+            applyParam(word, fxEngine, value);
+        }
+        if (GlobalFXModel* fxReturn = m_host.fxReturn(slot)) {
+            fxReturn->updateFxParams(word, slot, value);
+        }
+    });
+}
+
+FxModel* EffectsEngines::engine(int slot) const
+{
+    return valid(slot) ? m_engines[std::size_t(slot)].data() : nullptr;
+}
+
+void EffectsEngines::setEngine(int slot, FxModel* model)
+{
+    if (!valid(slot)) {
+        return;
+    }
+    FxModel* old = engine(slot);
+    if (model == old) {
+        return;
+    }
+    m_engines[std::size_t(slot)] = model;
+    emit engineChanged(slot);
+    // The screens let go of the old model when they hear of the new one.
+    if (old) {
+        old->deleteLater();
+    }
+}
+
+void EffectsEngines::forget()
+{
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        setEngine(slot, nullptr);
+        m_reported[std::size_t(slot)].clear();
+    }
+    m_enginesModel = 0;
+}
+
+void EffectsEngines::dressReturns(const std::array<int, SlotCount>& types)
+{
+    // Until the mixer reports its engines or a system of this model is loaded, each return shows
+    // the engine the model comes with, never one of the model before.
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        GlobalFXModel* fxReturn = m_host.fxReturn(slot);
+        if (fxReturn && !engine(slot)) {
+            fxReturn->setFxType(static_cast<FXChannel::FXChType>(types[std::size_t(slot)]));
+        }
+    }
+}
+
+void EffectsEngines::adoptAll()
+{
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        adopt(slot);
+    }
+}
+
+void EffectsEngines::adopt(int slot)
+{
+    FxModel* fxEngine = engine(slot);
+    if (!fxEngine) {
+        return;
+    }
+    const int type = fxEngine->type();
+    const EffectsState::Slot held = m_state.slot(slot);
+    const std::map<QString, double>& reported = m_reported[std::size_t(slot)];
+    // The reports that are no preset parameter (a delay's tempo) go to the engine as they came.
+    for (const auto& [name, value] : reported) {
+        if (EffectsState::paramKey(name).isEmpty()) {
+            applyParam(name, fxEngine, value);
+        }
+    }
+    if (held.owner == EffectsState::Owner::Application && held.held() &&
+        (held.type < 0 || held.type == type)) {
+        m_state.setType(slot, type);
+        show(slot);
+        send(slot);
+        return;
+    }
+    EffectsState::Slot taken{type, {}, false, EffectsState::emptyParams(), EffectsState::Owner::Mixer};
+    if (m_host.simulated()) {
+        // A simulated engine is a mixer's as it starts: running its type's default preset, one
+        // of those built into the application that the simulation answers from.
+        QString kind;
+        QString defaultPreset;
+        QString error;
+        if (PresetFx::effectTypePreset(type, &kind, &defaultPreset)) {
+            taken.presetName = defaultPreset;
+            taken.factory = true;
+            taken.params =
+                JsonDocumentReader::read(OfflinePresets::presetValues(kind, defaultPreset, &error)).object();
+        }
+    } else {
+        // The mixer's own engine: the state takes the values the mixer reported for it.
+        for (const auto& [name, value] : reported) {
+            const QString key = EffectsState::paramKey(name);
+            if (!key.isEmpty()) {
+                taken.params.insert(key, value);
+            }
+        }
+    }
+    m_state.setSlot(slot, taken);
+    show(slot);
+}
+
+void EffectsEngines::show(int slot)
+{
+    const QJsonObject params = m_state.slot(slot).params;
+    FxModel* fxEngine = engine(slot);
+    GlobalFXModel* fxReturn = m_host.fxReturn(slot);
+    for (auto it = params.constBegin(); it != params.constEnd(); ++it) {
+        if (!it.value().isDouble()) {
+            continue;
+        }
+        const QString word = it.key().mid(1);
+        if (fxEngine) {
+            applyParam(word, fxEngine, it.value().toDouble());
+        }
+        if (fxReturn) {
+            fxReturn->updateFxParams(word, slot, it.value().toDouble());
+        }
+    }
+}
+
+void EffectsEngines::send(int slot)
+{
+    const QJsonObject params = m_state.slot(slot).params;
+    const QByteArray prefix = "f." + QByteArray::number(slot);
+    QStringList keys = params.keys();
+    std::sort(keys.begin(), keys.end());
+    for (const QString& key : qAsConst(keys)) {
+        const QJsonValue value = params.value(key);
+        if (value.isDouble()) {
+            m_host.sendToMixer(
+                MixerLine::setValue(prefix + key.toUtf8(), MixerLine::numberText(value.toDouble())));
+        }
+    }
+}
+
+void EffectsEngines::onEngineReported(int modelType, int index)
+{
+    // The slot is checked before anything is made for it.
+    if (!valid(index)) {
+        return;
+    }
+    FxModel* model = nullptr;
+    switch (modelType) {
+    case FXChannel::FXReverb:
+        model = new ReverbFxModel(m_model, *this);
+        model->setName(QStringLiteral("Reverb"));
+        break;
+    case FXChannel::FXDelay:
+        model = new DelayFxModel(m_model, *this);
+        model->setName(QStringLiteral("Delay"));
+        break;
+    case FXChannel::FXChorus:
+        model = new ChorusFxModel(m_model, *this);
+        model->setName(QStringLiteral("Chorus"));
+        break;
+    case FXChannel::FXRoom:
+        model = new RoomFxModel(m_model, *this);
+        model->setName(QStringLiteral("Room"));
+        break;
+    default:
+        return;
+    }
+    model->setIndex(index);
+    model->setType(modelType);
+    if (GlobalFXModel* fxReturn = m_host.fxReturn(index)) {
+        fxReturn->setFxType(static_cast<FXChannel::FXChType>(modelType));
+    }
+    setEngine(index, model);
+    m_enginesModel = m_host.mixerModel();
+    adopt(index);
+}
+
+void EffectsEngines::onParamReported(const QString& paramName, int index, double value)
+{
+    if (!valid(index)) {
+        return;
+    }
+    // An engine's parameters are normalised values and its tempo a whole number of beats:
+    // a report of anything else moves nothing, and is not kept for a later engine either.
+    const bool inRange = paramName == QLatin1String("bpm")
+                             ? value >= 0.0 && value <= double(std::numeric_limits<int>::max())
+                             : !paramName.startsWith(QLatin1String("par")) || (value >= 0.0 && value <= 1.0);
+    if (!inRange) {
+        qCWarning(lcMixer).noquote() << "Ignored effects engine" << index << paramName << "value" << value;
+        return;
+    }
+    if (FxModel* model = engine(index)) {
+        applyParam(paramName, model, value);
+        // What the mixer's engine runs is the effects state's.
+        const QString key = EffectsState::paramKey(paramName);
+        if (!key.isEmpty() && m_state.slot(index).type == model->type()) {
+            m_state.setParam(index, key, value);
+        }
+    }
+    m_reported[std::size_t(index)][paramName] = value;
+}
+
+void EffectsEngines::applyParam(const QString& paramName, FxModel* model, double value)
+{
+    if (!model) {
+        return;
+    }
+    using Setter = void (*)(FxModel*, double);
+    struct Route
+    {
+        int type;
+        const char* param;
+        Setter set;
+    };
+    // Parameters an engine takes, by its kind; anything else is ignored.
+    static const Route Routes[] = {
+        {0, "par1", [](FxModel* m, double v) { static_cast<ReverbFxModel*>(m)->setReverbTime(v, true); }},
+        {0, "par2", [](FxModel* m, double v) { static_cast<ReverbFxModel*>(m)->setReverbHF(v, true); }},
+        {0, "par3", [](FxModel* m, double v) { static_cast<ReverbFxModel*>(m)->setReverbBass(v, true); }},
+        {0, "par4", [](FxModel* m, double v) { static_cast<ReverbFxModel*>(m)->setReverbLPF(v, true); }},
+        {0, "par5", [](FxModel* m, double v) { static_cast<ReverbFxModel*>(m)->setReverbHPF(v, true); }},
+        {1, "par1", [](FxModel* m, double v) { static_cast<DelayFxModel*>(m)->setDelayLength(v, true); }},
+        {1, "par2", [](FxModel* m, double v) { static_cast<DelayFxModel*>(m)->setDelayDiv(v, true); }},
+        {1, "par3", [](FxModel* m, double v) { static_cast<DelayFxModel*>(m)->setDelayFback(v, true); }},
+        {1, "par4", [](FxModel* m, double v) { static_cast<DelayFxModel*>(m)->setDelayLPF(v, true); }},
+        {1, "bpm", [](FxModel* m, double v) { static_cast<DelayFxModel*>(m)->setDelayBPM(int(v), true); }},
+        {2, "par1", [](FxModel* m, double v) { static_cast<ChorusFxModel*>(m)->setChorusDetune(v, true); }},
+        {2, "par2", [](FxModel* m, double v) { static_cast<ChorusFxModel*>(m)->setChorusDensity(v, true); }},
+        {2, "par3", [](FxModel* m, double v) { static_cast<ChorusFxModel*>(m)->setChorusLPF(v, true); }},
+        {3, "par1", [](FxModel* m, double v) { static_cast<RoomFxModel*>(m)->setRoomTime(v, true); }},
+        {3, "par2", [](FxModel* m, double v) { static_cast<RoomFxModel*>(m)->setRoomHF(v, true); }},
+        {3, "par3", [](FxModel* m, double v) { static_cast<RoomFxModel*>(m)->setRoomBass(v, true); }},
+        {3, "par4", [](FxModel* m, double v) { static_cast<RoomFxModel*>(m)->setRoomLPF(v, true); }},
+        {3, "par5", [](FxModel* m, double v) { static_cast<RoomFxModel*>(m)->setRoomHPF(v, true); }},
+    };
+    // A model must be of the class its kind names before it is cast to it.
+    const bool classMatches = (model->type() == 0 && qobject_cast<ReverbFxModel*>(model)) ||
+                              (model->type() == 1 && qobject_cast<DelayFxModel*>(model)) ||
+                              (model->type() == 2 && qobject_cast<ChorusFxModel*>(model)) ||
+                              (model->type() == 3 && qobject_cast<RoomFxModel*>(model));
+    if (!classMatches) {
+        return;
+    }
+    for (const Route& route : Routes) {
+        if (route.type == model->type() && paramName == QLatin1String(route.param)) {
+            route.set(model, value);
+            emit paramShown(model->index(), paramName, QString::fromLatin1(MixerLine::numberText(value)));
+            return;
+        }
+    }
+}
+
+void EffectsEngines::setVenue(int venueType)
+{
+    const QString venuePreset = venueType == 2   ? QStringLiteral("Medium Hall")
+                                : venueType == 3 ? QStringLiteral("Small Room")
+                                                 : QStringLiteral("Default Reverb");
+    // The first engine, and the second when it is a reverb, whether the mixer has reported them
+    // or only the system tells their type: the effects state takes the preset either way.
+    for (int slot = 0; slot < 2; ++slot) {
+        FxModel* fxEngine = engine(slot);
+        const int type = fxEngine ? fxEngine->type() : m_state.slot(slot).type;
+        if (type != FXChannel::FXReverb && (slot == 1 || type >= 0)) {
+            continue;
+        }
+        GlobalFXModel* fxReturn = m_host.fxReturn(slot);
+        PresetFx* preset = fxEngine ? fxEngine->presetFx() : fxReturn ? fxReturn->fxPreset() : nullptr;
+        if (preset) {
+            preset->loadPreset(venuePreset, false);
+        }
+    }
+}
+
+} // namespace Nestra

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "Model/mixer/IEffectsEngines.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <map>
+
+namespace Nestra {
+
+class GlobalFXModel;
+class MixerModel;
+
+// The mixer's four effects engines as the application runs them: one engine model per slot
+// (0 to 3), made when the mixer reports the slot's effect type, and what the mixer last
+// reported for each slot. Where an engine and the effects state meet, it decides what the
+// engine shows and whether the mixer is sent the state; the engine models, the effects
+// returns and their presets reach the state through this object. Owned by the mixer model;
+// lives on the GUI thread.
+class EffectsEngines : public QObject, public IEffectsEngines
+{
+    Q_OBJECT
+
+public:
+    static constexpr int SlotCount = 4;
+
+    // What the engines reach of the mixer model that owns them.
+    class Host
+    {
+    public:
+        virtual ~Host() = default;
+        // Hands one command line to the mixer link.
+        virtual void sendToMixer(const QByteArray& command) = 0;
+        virtual IMixerLink* link() const = 0;
+        // The mixer is the application's simulation of one.
+        virtual bool simulated() const = 0;
+        // Neither a mixer nor a simulation of one answers preset requests.
+        virtual bool nothingAnswers() const = 0;
+        // The mixer model (MixerModel::RIVOModel) the connection is to.
+        virtual int mixerModel() const = 0;
+        // The effects return of slot, or null.
+        virtual GlobalFXModel* fxReturn(int slot) const = 0;
+    };
+
+    // model is the engine models' parent and their presets' mixer model.
+    EffectsEngines(MixerModel* model, EffectsState& state, Host& host);
+
+    EffectsState& state() const override { return m_state; }
+    FxModel* engine(int slot) const override;
+    IMixerLink* link() const override { return m_host.link(); }
+    bool nothingAnswers() const override { return m_host.nothingAnswers(); }
+    void sendToMixer(const QByteArray& command) const override { m_host.sendToMixer(command); }
+
+    // Replaces the engine model of slot (the old one is deleted once the screens have let go).
+    void setEngine(int slot, FxModel* engine);
+
+    // The mixer reported the effect type of slot index (0 reverb, 1 delay, 2 chorus, 3 room):
+    // a new engine model of that type, which meets the effects state.
+    void onEngineReported(int modelType, int index);
+    // The mixer reported a parameter of the engine of slot index.
+    void onParamReported(const QString& paramName, int index, double value);
+    // Applies a parameter to an engine model by its type (as the mixer's value).
+    void applyParam(const QString& paramName, FxModel* engine, double value);
+
+    // The engine of slot (made now, or there when the effects state was set anew) and the
+    // effects state meet: an engine of the type the application holds a preset for shows it and
+    // is sent it; otherwise the simulated mixer's engine runs its type's default preset, and a
+    // mixer's engine its own values, which the state takes.
+    void adopt(int slot);
+    void adoptAll();
+    // A mixer of another model: the engines of the one before and what they reported go.
+    void forget();
+    // The mixer model whose engines the slots hold (MixerModel::RIVONone for none).
+    int enginesModel() const { return m_enginesModel; }
+    // Each return without an engine shows the engine type given for its slot.
+    void dressReturns(const std::array<int, SlotCount>& types);
+    // The venue's reverb preset on the first engine, and on the second when it is a reverb.
+    void setVenue(int venueType);
+
+signals:
+    void engineChanged(int slot);
+    // A parameter shown on an engine model, with its value text.
+    void paramShown(int slot, const QString& param, const QString& value);
+
+private:
+    static bool valid(int slot) { return slot >= 0 && slot < SlotCount; }
+    // The engine and the effects return of slot show the state's parameters.
+    void show(int slot);
+    // "SETD^f.<slot>.par<n>^<value>" for every parameter the state holds for slot.
+    void send(int slot);
+
+    MixerModel* m_model;
+    EffectsState& m_state;
+    Host& m_host;
+    int m_enginesModel = 0;
+    std::array<QPointer<FxModel>, SlotCount> m_engines;
+    std::array<std::map<QString, double>, SlotCount> m_reported;
+};
+
+} // namespace Nestra
