@@ -28,7 +28,7 @@ WindowPopup {
         close()
         if (receive) {
             receiving()
-            mixerModel.appendCommand("INIT")
+            mixerModel.receiveMixerSettings()
         } else {
             mixerModel.sendSystemData(lobbySystemListModel.systemPath())
         }

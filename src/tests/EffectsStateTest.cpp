@@ -8,6 +8,7 @@
 #include "Model/mixer/EffectsState.h"
 #include "FakeMixerEngines.h"
 #include "FakeMixerPresets.h"
+#include "MixerLink/MixerLine.h"
 #include "MixerLink/OfflinePresets.h"
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/mixer/FxModel.h"
@@ -549,6 +550,149 @@ TEST_F(EffectsStateTest, AReceivedMixerKeepsItsOwnReverbShownAndStored)
         }
     }
     Ombrel::NetworkTargets::clearOverrides();
+}
+
+// How a session with the remembered mixer goes on at a start.
+enum class Answer
+{
+    NotYet,
+    Receive,
+    Send,
+};
+
+enum class Back
+{
+    NotDropped,
+    InTime,  // the mixer is back while its session still counts
+    TooLate, // back after the offline time: the question is asked again
+};
+
+// The lines of a connection that set an engine parameter, each with how often it went.
+QMap<QByteArray, int> engineLines(const FakeMixer& fake, int connection)
+{
+    QMap<QByteArray, int> lines;
+    for (const QByteArray& line : fake.commandsStartingWith({"SETD^f."}, connection)) {
+        if (line.contains(".par")) {
+            ++lines[line.left(line.lastIndexOf('^'))];
+        }
+    }
+    return lines;
+}
+
+// A start with the remembered mixer: the system loads, the mixer connects and reports its
+// engines, and the question "Send or Receive?" opens. Nothing of the engines goes to the mixer
+// before it is answered; Receive takes the mixer's reverb, Send sends the system's once. A mixer
+// that goes away and comes back while its session counts is taken as it is (it keeps what it
+// was sent); one back later is asked again, and sent nothing meanwhile.
+TEST_F(EffectsStateTest, TheMixersEnginesWaitForTheAnswerToSendOrReceive)
+{
+    make({{QStringLiteral("Hall"), 3, Cathedral, false, LargeHall}});
+    const QString hall = systemFolder(QStringLiteral("Hall"));
+    const Reverb own = fakeMixersReverb();
+    const struct
+    {
+        const char* what;
+        Answer answer;
+        Back back;
+    } cases[] = {
+        {"not yet answered", Answer::NotYet, Back::NotDropped},
+        {"received", Answer::Receive, Back::NotDropped},
+        {"sent", Answer::Send, Back::NotDropped},
+        {"received, back in time", Answer::Receive, Back::InTime},
+        {"sent, back in time", Answer::Send, Back::InTime},
+        {"received, back too late", Answer::Receive, Back::TooLate},
+        {"not yet answered, back too late", Answer::NotYet, Back::TooLate},
+    };
+    const QByteArray stored = OmbrelTest::readFile(hall + QStringLiteral("/fxPreset"));
+    const QByteArray storedReturns = OmbrelTest::readFile(hall + QStringLiteral("/fxChannelData"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Each case starts from the system as made.
+        OmbrelTest::writeFile(hall + QStringLiteral("/fxPreset"), stored);
+        OmbrelTest::writeFile(hall + QStringLiteral("/fxChannelData"), storedReturns);
+        FakeMixer fake("SETS^model^rivoc\n");
+        ASSERT_TRUE(fake.listening()) << fake.errorString().toStdString();
+        fake.answerKeepAlive = true;
+        fake.runEngines("rivoc");
+        answerPresetRequests(fake);
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
+        ASSERT_TRUE(LastMixerFile::write(LastMixerFile::path(),
+                                         {QStringLiteral("127.0.0.1"), QStringLiteral("rivoc")}));
+        {
+            MixerLinkTimings timings = SavedSystemsRun::timings(50);
+            timings.offlineTimeoutMs = c.back == Back::TooLate ? 200 : 60000;
+            SavedSystemsRun run(data(), timings);
+            run.mixer.setSendDrainMs(200);
+            QSignalSpy asked(&run.list, &LobbySystemListModel::promptSendReceive);
+            QSignalSpy windows(&run.mixer, &MixerModel::allCommandsReceived);
+            ASSERT_TRUE(run.load(QStringLiteral("Hall")));
+            const auto sessionOn = [&](int connection, int questions) {
+                return OmbrelTest::waitFor([&] {
+                    return fake.connectionCount() == connection && !run.mixer.inOfflineMode() &&
+                           windows.count() >= connection && asked.count() == questions &&
+                           run.mixer.fxModel4() != nullptr;
+                });
+            };
+            ASSERT_TRUE(sessionOn(1, 1));
+            // Whatever the application would send unasked has gone by now.
+            QTest::qWait(300);
+            EXPECT_EQ(engineLines(fake, 1), (QMap<QByteArray, int>())) << "sent before the answer";
+            Reverb first = factoryReverb(Cathedral);
+            Reverb second = factoryReverb(LargeHall);
+            int shownPlaces = Engine | Return | Files;
+            if (c.answer == Answer::Receive) {
+                run.mixer.receiveMixerSettings();
+                first = own;
+                second = own;
+            } else if (c.answer == Answer::Send) {
+                QSignalSpy sentSystem(&run.mixer, &MixerModel::dataSent);
+                run.mixer.sendSystemData(run.list.systemPath());
+                ASSERT_TRUE(OmbrelTest::waitFor([&] { return sentSystem.count() > 0; }));
+                shownPlaces |= Mixer;
+            }
+            const auto shown = [&](int places) {
+                return differences(run.mixer, 0, first, fake.commands(), hall, places) +
+                       differences(run.mixer, 1, second, fake.commands(), hall, places);
+            };
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return shown(Engine | Return).isEmpty(); }))
+                << told(shown(Engine | Return));
+            if (c.answer == Answer::Send) {
+                // Each parameter of each engine went once.
+                const QMap<QByteArray, int> lines = engineLines(fake, 1);
+                EXPECT_FALSE(lines.isEmpty());
+                for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+                    EXPECT_EQ(it.value(), 1) << it.key().constData();
+                }
+            } else {
+                EXPECT_EQ(engineLines(fake, 1), (QMap<QByteArray, int>()));
+            }
+            if (c.back != Back::NotDropped) {
+                if (c.back == Back::TooLate) {
+                    fake.answerDelayMs = 600;
+                }
+                fake.closeClient();
+                ASSERT_TRUE(sessionOn(2, c.back == Back::TooLate ? 2 : 1));
+                QTest::qWait(300);
+                EXPECT_EQ(engineLines(fake, 2), (QMap<QByteArray, int>())) << "sent to the mixer back";
+                ASSERT_TRUE(OmbrelTest::waitFor([&] { return shown(Engine | Return).isEmpty(); }))
+                    << told(shown(Engine | Return));
+            }
+            run.list.onApplicationStateChanged(Qt::ApplicationActive);
+            run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+            EXPECT_EQ(shown(shownPlaces), QStringList());
+            // The mixer runs what it was sent, and its own reverb otherwise.
+            const FakeMixerEngine runs = fake.engines().first();
+            for (int n = 0; n < 5; ++n) {
+                const QString key = QStringLiteral(".par%1").arg(n + 1);
+                const double expected =
+                    (c.answer == Answer::Send ? factoryReverb(Cathedral) : own).params.value(key).toDouble();
+                EXPECT_EQ(MixerLine::numberText(runs.params[std::size_t(n)]), MixerLine::numberText(expected))
+                    << key.toStdString();
+            }
+        }
+        Ombrel::NetworkTargets::clearOverrides();
+        QFile::remove(LastMixerFile::path());
+    }
 }
 
 // Systems of every model, some with an instrument and aux sends on every input, each with its

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FakeMixerEngines.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHostAddress>
@@ -79,6 +81,18 @@ public:
     bool dropAtOnce = false;
     // Answers every "SNAPSHOTLIST^Default" with a line of its own, as a live mixer does.
     bool answerKeepAlive = false;
+    // Runs the effects engines a mixer of the model comes with (fakeMixerEngines), as a mixer
+    // does: reports them after the model line of every connection (before openingDump) and in
+    // answer to "INIT", and runs every engine parameter it is sent from then on, also across a
+    // drop. Set before the application connects.
+    void runEngines(const QByteArray& model)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_engines = fakeMixerEngines(model);
+        m_runsEngines = true;
+    }
+    // What the engines run now.
+    QList<FakeMixerEngine> engines() const { return underLock(m_engines); }
     void setModelLine(const QByteArray& line)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -252,6 +266,12 @@ private:
             if (answerKeepAlive && line == "SNAPSHOTLIST^Default") {
                 socket->write("SNAPSHOTLIST^Default^1\n");
             }
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                if (m_runsEngines && !takeFakeMixerEngineValue(m_engines, line) && line == "INIT") {
+                    socket->write(fakeMixerEngineReport(m_engines));
+                }
+            }
             if (lineReceived) {
                 lineReceived(line);
             }
@@ -265,6 +285,9 @@ private:
                     socket->write(m_modelLine);
                     m_modelLineSentAtMs = m_clock.elapsed();
                     m_connectionLog[connection - 1].modelLineSentAtMs = m_modelLineSentAtMs;
+                    if (m_runsEngines) {
+                        socket->write(fakeMixerEngineReport(m_engines));
+                    }
                     socket->write(openingDump);
                 }
                 socket->flush();
@@ -289,4 +312,6 @@ private:
     QList<Connection> m_connectionLog;
     qint64 m_modelLineSentAtMs = -1;
     QList<Asked> m_asked;
+    bool m_runsEngines = false;
+    QList<FakeMixerEngine> m_engines;
 };

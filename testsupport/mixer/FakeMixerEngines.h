@@ -36,10 +36,10 @@ inline QList<FakeMixerEngine> fakeMixerEngines(const QByteArray& model)
 }
 
 // The lines by which the fake reports its engines: each slot's "fxtype", then its parameters.
-inline QByteArray fakeMixerEngineReport(const QByteArray& model)
+inline QByteArray fakeMixerEngineReport(const QList<FakeMixerEngine>& engines)
 {
     QByteArray lines;
-    for (const FakeMixerEngine& engine : fakeMixerEngines(model)) {
+    for (const FakeMixerEngine& engine : engines) {
         const QByteArray path = "SETD^f." + QByteArray::number(engine.slot) + '.';
         lines += path + "fxtype^" + QByteArray::number(engine.type) + '\n';
         for (int n = 0; n < 5; ++n) {
@@ -48,4 +48,34 @@ inline QByteArray fakeMixerEngineReport(const QByteArray& model)
         }
     }
     return lines;
+}
+
+inline QByteArray fakeMixerEngineReport(const QByteArray& model)
+{
+    return fakeMixerEngineReport(fakeMixerEngines(model));
+}
+
+// An engine takes a parameter line it is sent ("SETD^f.<slot>.par<n>^<value>", n from 1 to 5),
+// as a mixer runs it from then on; true when the line was one.
+inline bool takeFakeMixerEngineValue(QList<FakeMixerEngine>& engines, const QByteArray& line)
+{
+    const QList<QByteArray> fields = line.split('^');
+    const QList<QByteArray> path = fields.value(1).split('.');
+    if (fields.size() != 3 || fields.at(0) != "SETD" || path.size() != 3 || path.at(0) != "f" ||
+        !path.at(2).startsWith("par")) {
+        return false;
+    }
+    bool slotRead = false;
+    bool numberRead = false;
+    bool valueRead = false;
+    const int slot = path.at(1).toInt(&slotRead);
+    const int n = path.at(2).mid(3).toInt(&numberRead);
+    const double value = fields.at(2).toDouble(&valueRead);
+    for (FakeMixerEngine& engine : engines) {
+        if (slotRead && numberRead && valueRead && engine.slot == slot && n >= 1 && n <= 5) {
+            engine.params[std::size_t(n - 1)] = value;
+            return true;
+        }
+    }
+    return false;
 }

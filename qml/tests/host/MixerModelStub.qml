@@ -77,5 +77,6 @@ QtObject {
     function addInstrument(instrument, type) { record("addInstrument(" + instrument + "," + type + ")") }
     function deleteSelectedChannels() { record("deleteSelectedChannels()") }
     function appendCommand(command) { record("appendCommand(" + command + ")") }
+    function receiveMixerSettings() { record("receiveMixerSettings()") }
     function sendSystemData(path) { record("sendSystemData(" + path + ")") }
 }

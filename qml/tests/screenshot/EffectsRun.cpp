@@ -8,8 +8,17 @@
 // preset selector and its reverb rows) and the return strips show the system's own presets, as
 // the engine models hold them.
 // The pictures are effects-<n>-<system>-panel.png and effects-<n>-<system>-returns.png in the
-// folder OMBREL_SCREENSHOT_DIR names. The exit status is the number of failed checks.
+// folder OMBREL_SCREENSHOT_DIR names.
+// Hall is loaded last and a RivoC mixer on 127.0.143.20 is remembered, as a run connected to it
+// leaves it; then the application starts again (this program with --restart) with that mixer
+// there, running its own reverb on both reverb engines. Hall is loaded, the mixer reconnected
+// and its engines reported, and the question Send or Receive opens with the mixer sent nothing
+// of the engines (effects-restart-question.png). Receive and Confirm, pressed on the prompt,
+// take the mixer's reverb: the effects panel and the return strips show it, as the engine
+// models hold it, and the mixer is still sent none (effects-restart-received-*.png).
+// The exit status is the number of failed checks.
 
+#include "AnsweringMixer.h"
 #include "ApplicationRun.h"
 #include "ChannelInfo.h"
 #include "Model/lobby/LobbySystemDataModel.h"
@@ -20,6 +29,7 @@
 #include "Model/mixer/InstrumentBase.h"
 #include "Model/mixer/MixerChModel.h"
 #include "Model/mixer/MixerModel.h"
+#include "Model/mixer/files/LastMixerFile.h"
 #include "Model/mixer/presets/PresetFx.h"
 #include "TestEnvironment.h"
 
@@ -47,6 +57,10 @@ struct System
 const System Club{"Club", 1, "Cathedral", nullptr, false, {"Reverb", "Delay", "Chorus", ""}};
 const System Hall{"Hall", 3, "Cathedral", "Large Hall", true, {"Reverb", "Reverb", "Delay", "Room"}};
 const System Band{"Band", 2, "Medium Hall", nullptr, true, {"Reverb", "Delay", "Chorus", "Room"}};
+// Hall as the mixer's own reverb received into it: no preset name.
+const System HallReceived{"Hall", 3, "", "", false, {"Reverb", "Reverb", "Delay", "Room"}};
+
+const char* const MixerAddress = "127.0.143.20";
 
 class EffectsRun : public AppDriver
 {
@@ -94,7 +108,95 @@ public:
         }
     }
 
+    // Hall in use at the quit, and the mixer it was connected to remembered.
+    void leaveHallWithTheMixerRemembered()
+    {
+        if (!reached(loadThroughMySystems(*m_systems, QString::fromLatin1(Hall.name)))) {
+            return;
+        }
+        waitFor([&] { return inUse(Hall) && shows(Hall); }, 15000);
+        QString error;
+        check(Nestra::LastMixerFile::write(Nestra::LastMixerFile::path(),
+                                           {QString::fromLatin1(MixerAddress), QStringLiteral("rivoc")},
+                                           &error),
+              "quit: the mixer is remembered");
+    }
+
+    // The start again: Hall loaded, the remembered mixer reconnected with its engines, the
+    // question answered Receive on the prompt.
+    void receiveTheMixersReverb(FakeMixer& fake)
+    {
+        const auto connected = [&] {
+            return m_systems->currentSystemName() == QLatin1String(Hall.name) && !m_mixer->inOfflineMode() &&
+                   !m_mixer->isDisconnected() && m_mixer->fxModel4() && fake.clientConnected();
+        };
+        waitFor(connected, 30000);
+        check(connected(), "restart: Hall is loaded and its remembered mixer reports its engines");
+        waitFor([&] { return isOpened("sendReceivePrompt"); }, 15000);
+        check(isOpened("sendReceivePrompt"), "restart: the question Send or Receive opens");
+        if (!isOpened("sendReceivePrompt")) {
+            return;
+        }
+        QQuickItem* prompt = item("sendReceivePrompt");
+        settle();
+        check(engineLines(fake).isEmpty(),
+              "restart: the mixer is sent nothing of the engines before the answer");
+        check(shows(Hall), "restart: until the answer the engines show the system's presets");
+        shootAs(QStringLiteral("effects-restart-question"));
+        QQuickItem* receive = child(prompt, "receiveSettingsRect");
+        check(receive && receive->property("checked").toBool(), "restart: the question starts on Receive");
+        if (receive) {
+            click(child(receive, "cardArea"));
+        }
+        click(child(prompt, "confirmBtn"));
+        waitFor([&] { return !isOpened("sendReceivePrompt") && showsTheMixers(fake); }, 15000);
+        check(showsTheMixers(fake), "restart: Receive takes the mixer's reverb on both reverb engines");
+        waitFor([&] { return !busy(); }, 15000);
+        closeGuidance();
+        checkPanel(HallReceived, QStringLiteral("effects-restart-received-panel"));
+        checkReturns(HallReceived, QStringLiteral("effects-restart-received-returns"));
+        check(engineLines(fake).isEmpty(), "restart: the mixer is sent nothing of the engines after Receive");
+    }
+
 private:
+    // The engine parameter lines the mixer was sent.
+    static QList<QByteArray> engineLines(const FakeMixer& fake)
+    {
+        QList<QByteArray> lines;
+        for (const QByteArray& line : fake.commandsStartingWith({"SETD^f."})) {
+            if (line.contains(".par")) {
+                lines << line;
+            }
+        }
+        return lines;
+    }
+
+    // The engines, their preset objects and the returns hold what the mixer's two reverb engines
+    // run, with no preset name.
+    bool showsTheMixers(const FakeMixer& fake) const
+    {
+        const QList<FakeMixerEngine> engines = fake.engines();
+        for (int slot = 0; slot < 2; ++slot) {
+            const Nestra::EffectsState::Slot& held = m_mixer->effectsState().slot(slot);
+            const Nestra::FxModel* engine = m_mixer->fxModel(slot);
+            const Nestra::GlobalFXModel* fxReturn = m_mixer->getFxChannelByIndex(slot);
+            if (!engine || !held.presetName.isEmpty() ||
+                engine->presetFx()->presetJsonData() != held.params ||
+                fxReturn->fxPreset()->presetJsonData() != held.params ||
+                !engine->presetFx()->presetName().isEmpty()) {
+                return false;
+            }
+            for (int n = 0; n < 5; ++n) {
+                const QJsonValue value = held.params.value(QStringLiteral(".par%1").arg(n + 1));
+                if (!value.isDouble() ||
+                    qAbs(value.toDouble() - engines.value(slot).params[std::size_t(n)]) > 1e-9) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
     bool inUse(const System& system) const
     {
         return m_systems->currentSystemName() == QLatin1String(system.name) &&
@@ -220,7 +322,7 @@ private:
         for (QQuickItem* info : infos) {
             names << info->property("channelPresetText").toString();
         }
-        check(names.value(0) == QLatin1String(system.first) &&
+        check(infos.size() >= 2 && names.value(0) == QLatin1String(system.first) &&
                   (!system.second || names.value(1) == QLatin1String(system.second)),
               "returns: the return strips name their engines' presets");
         if (names.value(0) != QLatin1String(system.first)) {
@@ -259,21 +361,35 @@ private:
 
 } // namespace
 
+// The start again keeps the data folder the first start made; its mixer listens on a free port,
+// which the mixer link is pointed at.
 int main(int argc, char** argv)
 {
-    OmbrelTest::TestEnvironment environment;
-    return runWholeApplication(
-        argc, argv, QStringLiteral("effects"), RunNetworking::Quiet,
-        [](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
+    return runWholeApplicationTwice(
+        argc, argv, QStringLiteral("effects"), QStringLiteral("effects-restart"), RunNetworking::Quiet,
+        [](bool restart, QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
             QQmlContext* context = engine.rootContext();
             auto* systems = qobject_cast<Nestra::LobbySystemListModel*>(
                 context->contextProperty(QStringLiteral("lobbySystemListModel")).value<QObject*>());
             auto* mixer = qobject_cast<Nestra::MixerModel*>(
                 context->contextProperty(QStringLiteral("mixerModel")).value<QObject*>());
             EffectsRun run(&window, systems, mixer);
+            if (!restart) {
+                if (run.ready()) {
+                    run.make();
+                    run.loadInTurn();
+                    run.leaveHallWithTheMixerRemembered();
+                }
+                return run.finish(log);
+            }
+            AnsweringMixer answering(MixerAddress, "rivoc", "FAKE-4320");
+            if (!answering.started()) {
+                qInfo("effects: FAIL the fake mixer and its discovery answer start");
+                return 1;
+            }
+            answering.fake().runEngines("rivoc");
             if (run.ready()) {
-                run.make();
-                run.loadInTurn();
+                run.receiveTheMixersReverb(answering.fake());
             }
             return run.finish(log);
         });

@@ -2,6 +2,7 @@
 
 #include "MixerLink/MixerLine.h"
 #include "MixerLink/MixerReplyParser.h"
+#include "MixerLink/ModelEngines.h"
 #include "MixerLink/OfflinePresets.h"
 #include "MixerLink/TcpClientThread.h"
 #include "common/NetworkTargets.h"
@@ -61,20 +62,7 @@ QString modelToken(MixerConnect::SIMULATE_TYPE type)
 // The effects engine types the simulated mixers report after their model line.
 QList<QByteArray> simulatedEffects(MixerConnect::SIMULATE_TYPE type)
 {
-    QList<int> engines;
-    switch (type) {
-    case MixerConnect::SIMULATE_RIVOA:
-        engines = {0, 1, 2};
-        break;
-    case MixerConnect::SIMULATE_RIVOB:
-        engines = {0, 1, 2, 3};
-        break;
-    case MixerConnect::SIMULATE_RIVOC:
-        engines = {0, 0, 1, 3};
-        break;
-    default:
-        break;
-    }
+    const QVector<int> engines = ModelEngines::of(modelToken(type));
     QList<QByteArray> lines;
     for (int i = 0; i < engines.size(); ++i) {
         lines.append(

@@ -33,6 +33,7 @@ constexpr std::pair<MixerWord, const char*> Spellings[] = {
     {MixerWord::UsbMounts, "USBMOUNTS"},
     {MixerWord::IoNexa, "IONEXA"},
     {MixerWord::Alive, "ALIVE"},
+    {MixerWord::Init, "INIT"},
     {MixerWord::SnapshotList, "SNAPSHOTLIST"},
     {MixerWord::Message, "MSG"},
     {MixerWord::Meters, "VU2"},

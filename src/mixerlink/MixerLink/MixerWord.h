@@ -35,6 +35,7 @@ enum class MixerWord
     IoNexa,
     // Session.
     Alive,
+    Init, // asks the mixer for all its settings again
     SnapshotList,
     Message,
     Meters,

@@ -68,14 +68,14 @@ void EffectsEngines::forget()
     m_enginesModel = 0;
 }
 
-void EffectsEngines::dressReturns(const std::array<int, SlotCount>& types)
+void EffectsEngines::dressReturns(const QVector<int>& types)
 {
     // Until the mixer reports its engines or a system of this model is loaded, each return shows
     // the engine the model comes with, never one of the model before.
-    for (int slot = 0; slot < SlotCount; ++slot) {
+    for (int slot = 0; slot < std::min(int(types.size()), int(SlotCount)); ++slot) {
         GlobalFXModel* fxReturn = m_host.fxReturn(slot);
         if (fxReturn && !engine(slot)) {
-            fxReturn->setFxType(static_cast<FXChannel::FXChType>(types[std::size_t(slot)]));
+            fxReturn->setFxType(static_cast<FXChannel::FXChType>(types.at(slot)));
         }
     }
 }
@@ -84,6 +84,13 @@ void EffectsEngines::adoptAll()
 {
     for (int slot = 0; slot < SlotCount; ++slot) {
         adopt(slot);
+    }
+}
+
+void EffectsEngines::forgetReports()
+{
+    for (std::map<QString, double>& reported : m_reported) {
+        reported.clear();
     }
 }
 
@@ -102,15 +109,39 @@ void EffectsEngines::adopt(int slot)
             applyParam(name, fxEngine, value);
         }
     }
-    if (held.owner == EffectsState::Owner::Application && held.held() &&
-        (held.type < 0 || held.type == type)) {
+    const bool simulated = m_host.simulated();
+    const SessionDirection direction = simulated ? SessionDirection::Sent : m_host.direction();
+    const bool application = held.owner == EffectsState::Owner::Application;
+    // A simulated engine keeps the values of a slot that holds any: the mixer's, received before
+    // the mixer went away, are what it runs.
+    const bool shown = held.held() && (held.type < 0 || held.type == type) &&
+                       (direction == SessionDirection::NotAsked ||
+                        (direction == SessionDirection::Sent && (application || simulated)));
+    if (shown) {
         m_state.setType(slot, type);
         show(slot);
-        send(slot);
+        if (application && direction == SessionDirection::Sent) {
+            send(slot);
+        }
         return;
     }
     EffectsState::Slot taken{type, {}, false, EffectsState::emptyParams(), EffectsState::Owner::Mixer};
-    if (m_host.simulated()) {
+    if (direction == SessionDirection::Received) {
+        // The mixer's values from now on: a preset the slot holds stays named while the mixer
+        // runs it, and what the mixer reports is taken over it.
+        if (held.held() && (held.type < 0 || held.type == type)) {
+            taken.presetName = held.presetName;
+            taken.factory = held.factory;
+            taken.params = held.params;
+        }
+        m_state.setSlot(slot, taken);
+        for (const auto& [name, value] : reported) {
+            takeReport(slot, EffectsState::paramKey(name), value);
+        }
+        show(slot);
+        return;
+    }
+    if (simulated) {
         // A simulated engine is a mixer's as it starts: running its type's default preset, one
         // of those built into the application that the simulation answers from.
         QString kind;
@@ -220,15 +251,58 @@ void EffectsEngines::onParamReported(const QString& paramName, int index, double
         qCWarning(lcMixer).noquote() << "Ignored effects engine" << index << paramName << "value" << value;
         return;
     }
-    if (FxModel* model = engine(index)) {
-        applyParam(paramName, model, value);
-        // What the mixer's engine runs is the effects state's.
-        const QString key = EffectsState::paramKey(paramName);
-        if (!key.isEmpty() && m_state.slot(index).type == model->type()) {
-            m_state.setParam(index, key, value);
+    m_reported[std::size_t(index)][paramName] = value;
+    FxModel* model = engine(index);
+    if (!model) {
+        return;
+    }
+    const QString key = EffectsState::paramKey(paramName);
+    const EffectsState::Slot& held = m_state.slot(index);
+    const bool ours = held.type == model->type() && !key.isEmpty();
+    // Until the user answers, the engine shows the preset the application holds.
+    if (ours && held.owner == EffectsState::Owner::Application && held.held() && !m_host.simulated() &&
+        m_host.direction() == SessionDirection::NotAsked) {
+        return;
+    }
+    applyParam(paramName, model, value);
+    // What the mixer's engine runs is the effects state's.
+    if (!ours) {
+        return;
+    }
+    if (held.owner == EffectsState::Owner::Mixer) {
+        takeReport(index, key, value);
+    } else {
+        m_state.setParam(index, key, value);
+    }
+}
+
+void EffectsEngines::takeReport(int slot, const QString& key, double value)
+{
+    const EffectsState::Slot& held = m_state.slot(slot);
+    if (key.isEmpty() || !held.params.contains(key)) {
+        return;
+    }
+    // Compared as the mixer reads it: a value it was sent comes back as sent.
+    const QJsonValue before = held.params.value(key);
+    if (before.isDouble() && MixerLine::numberText(before.toDouble()) == MixerLine::numberText(value)) {
+        return;
+    }
+    if (held.presetName.isEmpty()) {
+        m_state.setParam(slot, key, value);
+        return;
+    }
+    // The mixer runs another value than the named preset's: the slot holds what the mixer
+    // reported, and nothing it did not.
+    EffectsState::Slot reported{
+        held.type, {}, false, EffectsState::emptyParams(), EffectsState::Owner::Mixer};
+    for (const auto& [name, each] : m_reported[std::size_t(slot)]) {
+        const QString eachKey = EffectsState::paramKey(name);
+        if (!eachKey.isEmpty()) {
+            reported.params.insert(eachKey, each);
         }
     }
-    m_reported[std::size_t(index)][paramName] = value;
+    reported.params.insert(key, value);
+    m_state.setSlot(slot, reported);
 }
 
 void EffectsEngines::applyParam(const QString& paramName, FxModel* model, double value)

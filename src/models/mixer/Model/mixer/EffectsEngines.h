@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Model/mixer/IEffectsEngines.h"
+#include "Model/mixer/SessionDirection.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVector>
 
 #include <array>
 #include <map>
@@ -42,6 +44,9 @@ public:
         virtual bool nothingAnswers() const = 0;
         // The mixer model (MixerModel::RIVOModel) the connection is to.
         virtual int mixerModel() const = 0;
+        // Which way the settings go in the session with the mixer (a simulation runs what the
+        // application holds, whatever this says).
+        virtual SessionDirection direction() const = 0;
         // The effects return of slot, or null.
         virtual GlobalFXModel* fxReturn(int slot) const = 0;
     };
@@ -66,18 +71,25 @@ public:
     // Applies a parameter to an engine model by its type (as the mixer's value).
     void applyParam(const QString& paramName, FxModel* engine, double value);
 
-    // The engine of slot (made now, or there when the effects state was set anew) and the
-    // effects state meet: an engine of the type the application holds a preset for shows it and
-    // is sent it; otherwise the simulated mixer's engine runs its type's default preset, and a
-    // mixer's engine its own values, which the state takes.
+    // The engine of slot (made now, or there when the effects state or the session's direction
+    // was set anew) and the effects state meet, by the session's direction:
+    // - sent (and any simulation): an engine of the type the slot holds a preset for shows it, and
+    //   is sent it when the preset is the application's; otherwise the simulated engine runs its
+    //   type's default preset and a mixer's engine its own values, which the state takes;
+    // - not yet asked: the engine shows what the slot holds, and is sent nothing; an engine of
+    //   another type, or of an empty slot, shows the mixer's values, which the state takes;
+    // - received: the state takes the mixer's values, whatever the slot held.
     void adopt(int slot);
     void adoptAll();
+    // A new session with a mixer: what was reported before (by a simulation, or another
+    // session) is no value of this mixer's.
+    void forgetReports();
     // A mixer of another model: the engines of the one before and what they reported go.
     void forget();
     // The mixer model whose engines the slots hold (MixerModel::RIVONone for none).
     int enginesModel() const { return m_enginesModel; }
-    // Each return without an engine shows the engine type given for its slot.
-    void dressReturns(const std::array<int, SlotCount>& types);
+    // Each return without an engine shows the engine type given for its slot (slot by slot).
+    void dressReturns(const QVector<int>& types);
     // The venue's reverb preset on the first engine, and on the second when it is a reverb.
     void setVenue(int venueType);
 
@@ -92,6 +104,10 @@ private:
     void show(int slot);
     // "SETD^f.<slot>.par<n>^<value>" for every parameter the state holds for slot.
     void send(int slot);
+    // The mixer reported preset parameter key (".par1" ...) of a slot whose values are the
+    // mixer's: the state follows it. A named preset stays while the mixer runs its values; once
+    // it runs another, the slot holds what the mixer reported, nameless.
+    void takeReport(int slot, const QString& key, double value);
 
     MixerModel* m_model;
     EffectsState& m_state;

@@ -455,9 +455,6 @@ QJsonObject GlobalFXModel::toJsonObject() const
     json.insert(QStringLiteral("channelPresetName"), preset()->presetName());
     json.insert(QStringLiteral("isChannelFactoryPreset"), preset()->isFactoryPreset(preset()->presetName()));
     json.insert(QStringLiteral("presetChannel"), preset()->presetJsonData());
-    json.insert(QStringLiteral("fxPresetName"), m_fxPreset->presetName());
-    json.insert(QStringLiteral("isFxFactoryPreset"), m_fxPreset->isFactoryPreset(m_fxPreset->presetName()));
-    json.insert(QStringLiteral("presetFx"), m_fxPreset->presetJsonData());
     return json;
 }
 

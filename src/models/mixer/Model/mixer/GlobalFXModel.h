@@ -193,10 +193,10 @@ public:
     // neither sent nor stored, a report of the mixer is stored.
     void setEqFreq(int band, double val, bool fromDevice = false, bool fromCache = false) override;
 
-    // The saved record of the strip, and its restore (values are sent to the mixer). The record's
-    // effects preset ("fxPresetName", "isFxFactoryPreset", "presetFx") is the effects state's,
-    // which the system files store and load; its type is restored only while the mixer has not
-    // reported the engine.
+    // The saved record of the strip, and its restore (values are sent to the mixer). The record
+    // holds no effects preset: "fxPresetName", "isFxFactoryPreset" and "presetFx" are the effects
+    // state's, which the system files store and load. Its type is restored only while the mixer
+    // has not reported the engine.
     QJsonObject toJsonObject() const;
     void fromJsonObject(const QJsonObject& json);
 

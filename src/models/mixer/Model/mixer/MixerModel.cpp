@@ -3,6 +3,7 @@
 #include "Locations.h"
 #include "MixerLink/MixerConnect.h"
 #include "MixerLink/MixerLine.h"
+#include "MixerLink/ModelEngines.h"
 #include "MixerLink/OfflinePresets.h"
 #include "Model/mixer/AuxMasterModel.h"
 #include "Model/mixer/EffectsEngines.h"
@@ -44,21 +45,14 @@ struct ModelFacts
     int aux;
     int fxReturns;
     const char* name;
-    // The effects engine each return runs as the mixer comes (FXChannel::FXChType).
-    int engines[4];
 };
-
-constexpr int Reverb = FXChannel::FXReverb;
-constexpr int Delay = FXChannel::FXDelay;
-constexpr int Chorus = FXChannel::FXChorus;
-constexpr int Room = FXChannel::FXRoom;
 
 // Indexed by RIVOModel.
 constexpr ModelFacts Models[] = {
-    {"", 0, 0, 4, "None", {Reverb, Reverb, Reverb, Reverb}},
-    {"rivoa", 8, 2, 3, "BELVANE RivoA", {Reverb, Delay, Chorus, Room}},
-    {"rivob", 12, 4, 4, "BELVANE RivoB", {Reverb, Delay, Chorus, Room}},
-    {"rivoc", 20, 8, 4, "BELVANE RivoC", {Reverb, Reverb, Delay, Room}},
+    {"", 0, 0, 4, "None"},
+    {"rivoa", 8, 2, 3, "BELVANE RivoA"},
+    {"rivob", 12, 4, 4, "BELVANE RivoB"},
+    {"rivoc", 20, 8, 4, "BELVANE RivoC"},
 };
 
 const ModelFacts& facts(int model)
@@ -118,6 +112,7 @@ public:
     bool simulated() const override { return m_model.inOfflineMode(); }
     bool nothingAnswers() const override { return m_model.isDisconnected() && !m_model.inOfflineMode(); }
     int mixerModel() const override { return m_model.rivoModel(); }
+    SessionDirection direction() const override { return m_model.sessionDirection(); }
     GlobalFXModel* fxReturn(int slot) const override { return m_model.getFxChannelByIndex(slot); }
 
 private:
@@ -243,6 +238,21 @@ void MixerModel::connectEngine()
     connect(engine, &MixerConnect::allCommandsReceived, this, &MixerModel::allCommandsReceived);
     connect(engine, &MixerConnect::syncSendWaitTimerStarted, this, &MixerModel::loadingSystem);
     connect(engine, &MixerConnect::receiveFromMixer, this, &MixerModel::receiveFromMixer);
+    // Each session with a mixer starts not yet asked, unless the mixer is back while its session
+    // still counts; whoever decides then says which way the settings go (sendSystemData, a Load
+    // while connected, receiveMixerSettings). A simulation, or a connection leaving it, starts
+    // the next session anew.
+    connect(this, &MixerModel::receiveFromMixer, this, [this](bool keepMixerState) {
+        setSessionDirection(keepMixerState ? SessionDirection::Received : SessionDirection::NotAsked);
+    });
+    connect(engine, &MixerConnect::offlineModeChanged, this,
+            [this] { setSessionDirection(SessionDirection::NotAsked); });
+    // What a mixer reports in a session is its own: nothing from a simulation or a mixer before.
+    connect(engine, &MixerConnect::connectingToMixer, this, [this](bool connecting) {
+        if (connecting) {
+            m_engines->forgetReports();
+        }
+    });
     connect(engine, &MixerConnect::presetNameList, this, &MixerModel::onPresetNameList);
 }
 
@@ -689,8 +699,7 @@ void MixerModel::setRivoModelString(const QString& token)
         leaveSystem();
     }
     if (notHeld && model != rivoModel()) {
-        const int(&engines)[4] = facts(model).engines;
-        m_engines->dressReturns({engines[0], engines[1], engines[2], engines[3]});
+        m_engines->dressReturns(ModelEngines::of(QString::fromLatin1(facts(model).token)));
     }
     m_rivoModel.store(model);
     handOverFacts();
@@ -932,6 +941,23 @@ FxModel* MixerModel::fxModel(int slot) const
 void MixerModel::setFxModel(int slot, FxModel* model)
 {
     m_engines->setEngine(slot, model);
+}
+
+void MixerModel::setSessionDirection(SessionDirection direction)
+{
+    if (direction == m_direction) {
+        return;
+    }
+    m_direction = direction;
+    if (direction == SessionDirection::Received) {
+        m_engines->adoptAll();
+    }
+}
+
+void MixerModel::receiveMixerSettings()
+{
+    setSessionDirection(SessionDirection::Received);
+    appendCommand(mixerWordSpelling(MixerWord::Init));
 }
 
 void MixerModel::setFxPresetName(int slot, const QString& name)
@@ -1861,6 +1887,10 @@ void MixerModel::loadSystemData(const QString& systemPath)
     emit loadingSystem(true);
     m_systemPath = systemPath;
     m_heldModel = rivoModel();
+    // A Load while a mixer is connected sends the system to it.
+    if (!isDisconnected() && !inOfflineMode()) {
+        setSessionDirection(SessionDirection::Sent);
+    }
     resetModel();
     loadSystemData();
     emit loadingSystem(false);
@@ -1904,6 +1934,7 @@ void MixerModel::sendSystemData(const QString& systemPath)
     emit sendingToMixer(true);
     m_systemPath = systemPath;
     m_heldModel = rivoModel();
+    setSessionDirection(SessionDirection::Sent);
     loadSystemData();
     m_sendTimer.start();
 }

@@ -5,6 +5,7 @@
 #include "Model/mixer/ISavedGroupings.h"
 #include "Model/mixer/InstrumentBase.h"
 #include "Model/mixer/LineInChannel.h"
+#include "Model/mixer/SessionDirection.h"
 
 #include <QAbstractListModel>
 #include <QJsonArray>
@@ -245,6 +246,11 @@ public:
     Q_INVOKABLE QObject* globFXModel(int index) const;
 
     QString ipAddress() const { return m_ipAddress; }
+    // Which way the settings go in the session with the mixer.
+    SessionDirection sessionDirection() const { return m_direction; }
+    // The send-or-receive prompt's Receive: the session takes the mixer's settings, which the
+    // mixer is asked for again ("INIT").
+    Q_INVOKABLE void receiveMixerSettings();
     // Safe to read from any thread.
     bool isDisconnected() const { return m_isDisconnected.load(); }
     bool inOfflineMode() const;
@@ -511,6 +517,8 @@ private:
     void readLastMixerFile();
     void saveIPAddressAndRivoTypeToFile();
     void setFxModel(int slot, FxModel* model);
+    // A session taking the mixer's settings takes its engines' values at once.
+    void setSessionDirection(SessionDirection direction);
     // The system the model held was made for another mixer model: nothing more is saved into
     // its folder (the switch began with its save) until the next system is loaded.
     void leaveSystem();
@@ -561,6 +569,7 @@ private:
     // effects slots hold.
     RIVOModel m_heldModel = RIVONone;
     QString m_fxPresetNames[FxChannelCount];
+    SessionDirection m_direction = SessionDirection::NotAsked;
     std::map<int, double> m_preampBackup;
     std::map<int, bool> m_phantomBackup;
     QTimer m_modelChangeTimer;

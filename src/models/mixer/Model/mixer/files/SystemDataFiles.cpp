@@ -83,9 +83,6 @@ QJsonObject over(QJsonObject stored, const QJsonObject& written)
     return stored;
 }
 
-// The keys of an effects-return record that hold its engine's preset.
-const char* const ReturnPresetKeys[] = {"fxPresetName", "isFxFactoryPreset", "presetFx"};
-
 QString enginePrefix(int number)
 {
     return QStringLiteral("fxPreset") + QString::number(number);
@@ -304,9 +301,6 @@ SystemDataFiles::Failures SystemDataFiles::saveFx()
         const QJsonObject stored = storedReturns.value(name).toObject();
         QJsonObject record = fxReturn->toJsonObject();
         const EffectsState::Slot& slot = state.slot(j);
-        for (const char* key : ReturnPresetKeys) {
-            record.remove(QLatin1String(key));
-        }
         if (slot.held()) {
             record.insert(QStringLiteral("fxPresetName"), slot.presetName);
             record.insert(QStringLiteral("isFxFactoryPreset"), slot.factory);

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Nestra {
+
+// Which way the settings go in a session with a mixer. A session starts not yet asked: nothing
+// the session would take from the mixer is sent over it until the user (or the list of systems)
+// decides. Sent: the application's settings go to the mixer. Received: the mixer's are taken,
+// as after a Receive or when a mixer comes back while its session still counts.
+enum class SessionDirection
+{
+    NotAsked,
+    Sent,
+    Received,
+};
+
+} // namespace Nestra
