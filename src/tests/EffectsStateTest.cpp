@@ -40,12 +40,13 @@ const QString LargeHall = QStringLiteral("Large Hall");
 const QString MediumHall = QStringLiteral("Medium Hall");
 const QString DefaultReverb = QStringLiteral("Default Reverb");
 
-// A reverb preset as the places that hold it should show it: its name and every parameter
-// (".par1" to ".par6", null where nothing is known).
+// A reverb preset as the places that hold it should show it: its name, every parameter
+// (".par1" to ".par6", null where nothing is known) and whether it is a factory preset.
 struct Reverb
 {
     QString name;
     QJsonObject params;
+    bool factory = false;
 };
 
 Reverb factoryReverb(const QString& name)
@@ -54,7 +55,7 @@ Reverb factoryReverb(const QString& name)
     const QJsonObject values =
         QJsonDocument::fromJson(OfflinePresets::presetValues(QStringLiteral("fxrev"), name, &error)).object();
     EXPECT_EQ(values.size(), 6) << name.toStdString() << error.toStdString();
-    return {name, values};
+    return {name, values, true};
 }
 
 // The fake mixer's own reverb, as a mixer reports it: five parameters, no ".par6", no name.
@@ -106,9 +107,12 @@ QStringList differences(const MixerModel& mixer, int slot, const Reverb& expecte
 {
     QStringList found;
     const auto compare = [&](const QString& where, const QString& name, const QJsonObject& values,
-                             int count = 6) {
+                             int count = 6, const QJsonValue& factory = QJsonValue()) {
         if (name != expected.name) {
             found << QStringLiteral("%1 is named \"%2\"").arg(where, name);
+        }
+        if (!factory.isNull() && factory != QJsonValue(expected.factory)) {
+            found << QStringLiteral("%1 is %2 factory preset").arg(where, factory.toBool() ? "a" : "no");
         }
         for (int n = 1; n <= count; ++n) {
             const QString key = QStringLiteral(".par%1").arg(n);
@@ -129,6 +133,12 @@ QStringList differences(const MixerModel& mixer, int slot, const Reverb& expecte
         return values;
     };
     const QString engineName = QStringLiteral("engine %1").arg(slot + 1);
+    // What the engine and the return show is the effects state's record.
+    if (places & (Engine | Return)) {
+        const EffectsState::Slot& held = mixer.effectsState().slot(slot);
+        compare(QStringLiteral("the effects state of slot %1").arg(slot + 1), held.presetName, held.params, 6,
+                held.factory);
+    }
     if (!(places & Engine)) {
     } else if (const auto* engine = qobject_cast<const ReverbFxModel*>(mixer.fxModel(slot))) {
         compare(engineName + QStringLiteral("'s preset"), engine->presetFx()->presetName(),
@@ -159,14 +169,16 @@ QStringList differences(const MixerModel& mixer, int slot, const Reverb& expecte
         const QJsonObject presets = readObject(folder + QStringLiteral("/fxPreset"));
         const QString prefix = QStringLiteral("fxPreset%1").arg(slot + 1);
         compare(QStringLiteral("the stored ") + prefix,
-                presets.value(prefix + QStringLiteral("Name")).toString(), presets.value(prefix).toObject());
+                presets.value(prefix + QStringLiteral("Name")).toString(), presets.value(prefix).toObject(),
+                6, presets.value(prefix + QStringLiteral("IsFactoryPreset")));
     }
     const QJsonObject record = readObject(folder + QStringLiteral("/fxChannelData"))
                                    .value(QStringLiteral("Fx%1").arg(slot))
                                    .toObject();
     compare(QStringLiteral("the stored Fx%1").arg(slot),
             record.value(QStringLiteral("fxPresetName")).toString(),
-            record.value(QStringLiteral("presetFx")).toObject());
+            record.value(QStringLiteral("presetFx")).toObject(), 6,
+            record.value(QStringLiteral("isFxFactoryPreset")));
     return found;
 }
 
@@ -548,6 +560,99 @@ TEST_F(EffectsStateTest, AReceivedMixerKeepsItsOwnReverbShownAndStored)
                          line.startsWith("SETD^f.1.par"))
                 << line.constData();
         }
+    }
+    Ombrel::NetworkTargets::clearOverrides();
+}
+
+// Connects a run's mixer model to a fake RivoC that reports its engines in its opening dump and
+// answers preset requests from the built-in factory presets.
+std::unique_ptr<FakeMixer> fakeRivoC()
+{
+    auto fake = std::make_unique<FakeMixer>("SETS^model^rivoc\n");
+    EXPECT_TRUE(fake->listening()) << fake->errorString().toStdString();
+    fake->answerKeepAlive = true;
+    fake->openingDump = fakeMixerEngineReport("rivoc");
+    answerPresetRequests(*fake);
+    Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake->port()));
+    QFile::remove(LastMixerFile::path());
+    return fake;
+}
+
+// The connect wizard's Create New System from a connected RivoC that runs its own reverb; the
+// mixer is switched off before the application. The simulation that stands in runs the mixer's
+// reverb, the quit stores it, and after a restart it is loaded and a Send gives it to the next
+// mixer.
+TEST_F(EffectsStateTest, AReverbTakenFromTheMixerOutlivesTheMixerAQuitAndARestart)
+{
+    const Reverb own = fakeMixersReverb();
+    const QString gig = systemFolder(QStringLiteral("Gig"));
+    {
+        std::unique_ptr<FakeMixer> fake = fakeRivoC();
+        SavedSystemsRun run(data(), 50);
+        QSignalSpy allCommands(&run.mixer, &MixerModel::allCommandsReceived);
+        run.list.setSelectedIpAddress(QStringLiteral("127.0.0.1"));
+        run.list.setSelectedRivoModel(QStringLiteral("rivoc"));
+        run.list.setSyncAction(LobbySystemListModel::SyncNew);
+        run.list.createNewSystemAndSync(QStringLiteral("Gig"), QStringLiteral("rivoc"));
+        ASSERT_TRUE(
+            OmbrelTest::waitFor([&] { return allCommands.count() > 0 && !run.mixer.inOfflineMode(); }));
+        run.list.onApplicationStateChanged(Qt::ApplicationActive);
+        const auto shown = [&](int places) {
+            return differences(run.mixer, 0, own, run.sent(), gig, places) +
+                   differences(run.mixer, 1, own, run.sent(), gig, places);
+        };
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return shown(Engine | Return).isEmpty(); }))
+            << told(shown(Engine | Return));
+
+        // The mixer is switched off: the simulation of its model reports its engines.
+        QSignalSpy reported(run.mixer.mixerLink(), &IMixerLink::updateFxModel);
+        fake.reset();
+        ASSERT_TRUE(OmbrelTest::waitFor(
+            [&] { return run.mixer.inOfflineMode() && reported.count() >= 4 && run.mixer.fxModel2(); },
+            20000));
+        QTest::qWait(300);
+        EXPECT_EQ(shown(Engine | Return | Mixer), QStringList());
+        run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+        EXPECT_EQ(shown(Everywhere), QStringList());
+        Ombrel::NetworkTargets::clearOverrides();
+    }
+    QFile::remove(LastMixerFile::path());
+    {
+        // A restart with no mixer.
+        SavedSystemsRun run(data(), 50);
+        ASSERT_TRUE(run.load(QStringLiteral("Gig")));
+        ASSERT_TRUE(run.engineMade());
+        const auto shown = [&] {
+            return differences(run.mixer, 0, own, run.sent(), gig) +
+                   differences(run.mixer, 1, own, run.sent(), gig);
+        };
+        EXPECT_TRUE(OmbrelTest::waitFor([&] { return shown().isEmpty(); })) << told(shown());
+        // The mixer's delay and room, unnamed as well, come back too.
+        for (const FakeMixerEngine& engine : fakeMixerEngines("rivoc")) {
+            const QJsonObject held = run.mixer.effectsState().slot(engine.slot).params;
+            for (int n = 0; n < 5 && engine.slot >= 2; ++n) {
+                EXPECT_EQ(held.value(QStringLiteral(".par%1").arg(n + 1)),
+                          QJsonValue(engine.params[std::size_t(n)]))
+                    << "slot " << engine.slot << " .par" << n + 1;
+            }
+        }
+    }
+    // The next mixer is sent it.
+    std::unique_ptr<FakeMixer> fake = fakeRivoC();
+    {
+        SavedSystemsRun run(data(), 60000);
+        run.mixer.setSendDrainMs(200);
+        QSignalSpy sentSystem(&run.mixer, &MixerModel::dataSent);
+        ASSERT_TRUE(run.load(QStringLiteral("Gig")));
+        run.list.setSyncAction(LobbySystemListModel::SyncReceive);
+        run.list.setSyncAction(LobbySystemListModel::SyncSend);
+        run.mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivoc"));
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return sentSystem.count() > 0; }));
+        const auto shown = [&] {
+            return differences(run.mixer, 0, own, fake->commands(), gig) +
+                   differences(run.mixer, 1, own, fake->commands(), gig);
+        };
+        EXPECT_TRUE(OmbrelTest::waitFor([&] { return shown().isEmpty(); })) << told(shown());
     }
     Ombrel::NetworkTargets::clearOverrides();
 }

@@ -120,7 +120,8 @@ void EffectsEngines::adopt(int slot)
     if (shown) {
         m_state.setType(slot, type);
         show(slot);
-        if (application && direction == SessionDirection::Sent) {
+        // The simulation runs what it is sent, as a mixer does.
+        if ((application && direction == SessionDirection::Sent) || simulated) {
             send(slot);
         }
         return;
