@@ -657,6 +657,98 @@ TEST_F(EffectsStateTest, AReverbTakenFromTheMixerOutlivesTheMixerAQuitAndARestar
     Ombrel::NetworkTargets::clearOverrides();
 }
 
+// A new system made in My Systems while a mixer is connected with another system's presets in
+// use, and loaded: its engines take their types' default presets as a new system's offline
+// do, shown on the engine and the return, sent to the mixer and stored; after a quit a Load
+// gives them back, and both selectors stand on them.
+TEST_F(EffectsStateTest, ANewSystemMadeWhileConnectedStartsFromItsEnginesDefaults)
+{
+    make({{QStringLiteral("Hall"), 3, QStringLiteral("Concrete Chamber"), false, LargeHall}});
+    const QString tmp = systemFolder(QStringLiteral("Tmp"));
+    const Reverb defaults = factoryReverb(DefaultReverb);
+    // The engines' default presets beside the reverbs: the delay's and the room's.
+    const auto defaultPreset = [](int type) {
+        QString kind;
+        QString name;
+        EXPECT_TRUE(PresetFx::effectTypePreset(type, &kind, &name));
+        QString error;
+        return std::make_pair(
+            name, QJsonDocument::fromJson(OfflinePresets::presetValues(kind, name, &error)).object());
+    };
+    const auto selectorsStandOnTheDefault = [&](const MixerModel& mixer) {
+        for (const PresetFx* selector :
+             {mixer.fxModel1()->presetFx(), mixer.getFxChannelByIndex(0)->fxPreset()}) {
+            EXPECT_EQ(selector->currentPresetIndex(), selector->factoryPresetList().indexOf(DefaultReverb));
+        }
+    };
+    std::unique_ptr<FakeMixer> fake = fakeRivoC();
+    {
+        SavedSystemsRun run(data(), 60000);
+        run.mixer.setSendDrainMs(200);
+        QSignalSpy sentSystem(&run.mixer, &MixerModel::dataSent);
+        ASSERT_TRUE(run.load(QStringLiteral("Hall")));
+        run.list.setSyncAction(LobbySystemListModel::SyncReceive);
+        run.list.setSyncAction(LobbySystemListModel::SyncSend);
+        run.mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivoc"));
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return sentSystem.count() > 0; }));
+        const Reverb hall = factoryReverb(QStringLiteral("Concrete Chamber"));
+        ASSERT_TRUE(OmbrelTest::waitFor([&] {
+            return differences(run.mixer, 0, hall, fake->commands(), QString(), Engine | Return | Mixer)
+                .isEmpty();
+        }));
+        run.mixer.fxModel1()->presetFx()->presetList();
+        QTest::qWait(300);
+
+        // My Systems' Create New System, which loads nothing while a mixer is connected; then its Load.
+        run.list.createNewSystem(QStringLiteral("Tmp"));
+        run.list.editingLobbySystem()->setSystemTypeIndex(3);
+        run.list.addSystemToExistingList();
+        run.list.systemCreated(run.rowOf(QStringLiteral("Tmp")));
+        ASSERT_TRUE(run.load(QStringLiteral("Tmp")));
+        const auto shown = [&](int places) {
+            QStringList found = differences(run.mixer, 0, defaults, fake->commands(), tmp, places) +
+                                differences(run.mixer, 1, defaults, fake->commands(), tmp, places);
+            for (int slot : {2, 3}) {
+                const auto [name, params] = defaultPreset(run.mixer.fxModel(slot)->type());
+                const EffectsState::Slot& held = run.mixer.effectsState().slot(slot);
+                if (held.presetName != name || held.params != params ||
+                    lastSent(fake->commands(), slot) != params) {
+                    found << QStringLiteral("engine %1 runs no %2").arg(slot + 1).arg(name);
+                }
+            }
+            return found;
+        };
+        EXPECT_TRUE(OmbrelTest::waitFor([&] { return shown(Engine | Return | Mixer).isEmpty(); }))
+            << told(shown(Engine | Return | Mixer));
+        selectorsStandOnTheDefault(run.mixer);
+        run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+        EXPECT_EQ(shown(Everywhere), QStringList());
+    }
+    // A restart, and a Load while the mixer is connected.
+    {
+        SavedSystemsRun run(data(), 60000);
+        QSignalSpy allCommands(&run.mixer, &MixerModel::allCommandsReceived);
+        run.list.setSyncAction(LobbySystemListModel::SyncReceive);
+        run.mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivoc"));
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return allCommands.count() > 0; }));
+        const int before = fake->commands().size();
+        ASSERT_TRUE(run.startLoad(QStringLiteral("Tmp")));
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.loaded(QStringLiteral("Tmp")); }));
+        run.list.onApplicationStateChanged(Qt::ApplicationActive);
+        const auto shown = [&] {
+            const QList<QByteArray> sent = fake->commands().mid(before);
+            return differences(run.mixer, 0, defaults, sent, tmp) +
+                   differences(run.mixer, 1, defaults, sent, tmp);
+        };
+        EXPECT_TRUE(OmbrelTest::waitFor([&] {
+            run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+            run.list.onApplicationStateChanged(Qt::ApplicationActive);
+            return shown().isEmpty();
+        })) << told(shown());
+    }
+    Ombrel::NetworkTargets::clearOverrides();
+}
+
 // How a session with the remembered mixer goes on at a start.
 enum class Answer
 {

@@ -142,9 +142,15 @@ void EffectsEngines::adopt(int slot)
         show(slot);
         return;
     }
-    if (simulated) {
+    // An empty slot of a system the application sends (a new system's Load while a mixer is
+    // connected) starts from its type's default preset, as a new system's simulated engine does.
+    const bool sentDefault = !simulated && direction == SessionDirection::Sent && application && !held.held();
+    if (simulated || sentDefault) {
         // A simulated engine is a mixer's as it starts: running its type's default preset, one
         // of those built into the application that the simulation answers from.
+        if (sentDefault) {
+            taken.owner = EffectsState::Owner::Application;
+        }
         QString kind;
         QString defaultPreset;
         QString error;
@@ -165,6 +171,9 @@ void EffectsEngines::adopt(int slot)
     }
     m_state.setSlot(slot, taken);
     show(slot);
+    if (sentDefault) {
+        send(slot);
+    }
 }
 
 void EffectsEngines::show(int slot)
