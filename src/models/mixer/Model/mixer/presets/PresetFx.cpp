@@ -1,6 +1,7 @@
 #include "Model/mixer/presets/PresetFx.h"
 
 #include "MixerLink/IMixerLink.h"
+#include "MixerLink/MixerLinkTimings.h"
 #include "MixerLink/OfflinePresets.h"
 #include "Model/mixer/EffectsState.h"
 #include "Model/mixer/IEffectsEngines.h"
@@ -34,6 +35,7 @@ PresetFx::PresetFx(MixerModel* model, IEffectsEngines* engines, QObject* parent)
         return;
     }
     m_answerWait.setSingleShot(true);
+    m_answerWait.setInterval(MixerLinkTimings().presetAnswerMs);
     connect(&m_answerWait, &QTimer::timeout, this, &PresetFx::endPick);
     m_state = &engines->state();
     connect(m_state, &EffectsState::slotChanged, this, [this](int index) {
