@@ -72,16 +72,33 @@ Item {
         y: control.height
         width: 250 * scaleFactor
         height: control.popupHeight
-        currentIndex: control.preset ? control.preset.currentPresetIndex : -1
         presetListModel: control.preset ? control.preset.factoryPresetList : []
 
-        Component.onCompleted: factoryButton.checked = true
+        // The highlight stands on the preset the object shows, in the list shown; a row the user
+        // clicked leaves it only until the popup opens again or its list changes.
+        function followPreset() {
+            currentIndex = Qt.binding(function() {
+                return control.preset ? presetListModel.indexOf(control.preset.presetName) : -1
+            })
+        }
+
+        Component.onCompleted: {
+            factoryButton.checked = true
+            followPreset()
+        }
         onOpened: {
             factoryButton.checked = true
             presetListModel = control.preset ? control.preset.factoryPresetList : []
+            followPreset()
         }
-        onFactoryButtonClicked: presetListModel = control.preset ? control.preset.factoryPresetList : []
-        onUserButtonClicked: presetListModel = control.preset ? control.preset.userPresetList : []
+        onFactoryButtonClicked: {
+            presetListModel = control.preset ? control.preset.factoryPresetList : []
+            followPreset()
+        }
+        onUserButtonClicked: {
+            presetListModel = control.preset ? control.preset.userPresetList : []
+            followPreset()
+        }
         onLoadLabelClicked: {
             if (!control.preset)
                 return

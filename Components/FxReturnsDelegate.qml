@@ -170,11 +170,15 @@ ChannelStripBase {
         anchors.bottom: fxStripRoot.bottom
         anchors.margins: 2
         anchors.bottomMargin: 5 * scaleFactor
+        // The row of the engine's preset in the list; the highlight goes back to it whenever it
+        // changes, also after the user moved it.
+        readonly property var fxPreset: mixerChannel ? mixerChannel.fxReturnsPreset : null
+        readonly property int presetRow: fxPreset ? fxPreset.presetNameList.indexOf(fxPreset.presetName) : -1
+
         title: "Select Fx Preset"
-        presetListView.model: mixerChannel && mixerChannel.fxReturnsPreset ? mixerChannel.fxReturnsPreset.presetNameList
-                                                                           : []
-        presetListView.currentIndex: mixerChannel && mixerChannel.fxReturnsPreset
-                                     ? mixerChannel.fxReturnsPreset.currentPresetIndex : -1
+        presetListView.model: fxPreset ? fxPreset.presetNameList : []
+        presetListView.currentIndex: presetRow
+        onPresetRowChanged: presetListView.currentIndex = presetRow
         onLoadRequested: mixerChannel.fxReturnsPreset.loadPreset(presetName)
     }
 

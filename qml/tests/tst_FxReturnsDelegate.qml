@@ -370,6 +370,33 @@ MixerHost {
             compare(list.selectedItemText, data.name)
         }
 
+        // The highlight of the expanded return's list stands on the engine's preset, also after
+        // the user's click moved it and the preset was then set elsewhere (the engine's own
+        // selector), a user preset's row included.
+        function test_theHighlightFollowsTheEnginesPresetAfterTheUsersPick() {
+            var strip = returns.strip(0)
+            host.rig.mixerSays("SETD^f.0.fxtype^0")
+            host.rig.mixerSays("PRESETLIST^fxrev^f:Cathedral^f:Default Reverb^f:Large Hall^u:Mine")
+            expand(0)
+            var list = findChild(strip, "presetListView")
+            list.positionViewAtIndex(0, ListView.Contain)
+            waitForRendering(list)
+            mouseClick(list.itemAtIndex(0))
+            compare(info(0).channelPresetText, "Cathedral")
+            compare(list.currentIndex, 0)
+
+            var engine = mixerModel.fxModel1.presetFx
+            engine.loadPreset("Large Hall")
+            tryCompare(info(0), "channelPresetText", "Large Hall")
+            compare(list.currentIndex, 2)
+
+            engine.loadPreset("Mine")
+            host.rig.mixerSays('READPRESET^fxrev^u:Mine^{".par1":0.1,".par2":0.2,".par3":0.3,".par4":0.4,".par5":0.5,".par6":0.6}')
+            tryCompare(info(0), "channelPresetText", "Mine")
+            compare(list.currentIndex, 3)
+            compare(list.selectedItemText, "Mine")
+        }
+
         // A return whose engine has no presets listed: neither arrow loads one.
         function test_anEmptyPresetListLoadsNothing() {
             var strip = returns.strip(2)

@@ -362,6 +362,40 @@ MixerHost {
             compare(tab.bpmTapArray.length, 1)
         }
 
+        // The Global Reverb list opens on the engine's preset, also after the user's click moved
+        // the highlight: once the return strip picked another preset, and once a new engine came
+        // (a new system's) with the preset the effects state holds.
+        function test_theGlobalReverbListOpensOnTheEnginesPreset() {
+            host.rig.mixerSays("PRESETLIST^fxrev^f:Cathedral^f:Default Reverb^f:Large Hall^u:Mine")
+            var control = named("fxPresetControl")
+            var popup = control.presetsPopup
+            var list = popup.presetListView
+            mouseClick(control.button)
+            tryCompare(popup, "opened", true)
+            list.positionViewAtIndex(0, ListView.Contain)
+            waitForRendering(list)
+            mouseClick(list.itemAtIndex(0))
+            mouseClick(findChild(popup.contentItem, "loadButton"))
+            tryCompare(popup, "visible", false)
+            compare(control.button.buttonText.text, "Cathedral")
+
+            mixerModel.globFXModel(0).fxReturnsPreset.loadPreset("Large Hall")
+            compare(control.button.buttonText.text, "Large Hall")
+            mouseClick(control.button)
+            tryCompare(popup, "opened", true)
+            compare(list.currentIndex, 2)
+            compare(list.selectedItemText, "Large Hall")
+            popup.close()
+            tryCompare(popup, "visible", false)
+
+            host.rig.mixerSays("SETD^f.0.fxtype^0")
+            control = named("fxPresetControl")
+            mouseClick(control.button)
+            tryCompare(control.presetsPopup, "opened", true)
+            compare(control.presetsPopup.presetListView.selectedItemText, control.preset.presetName)
+            control.presetsPopup.close()
+        }
+
         function test_loadingAPresetOnTheThirdSlot() {
             host.rig.mixerSays("PRESETLIST^fxcho^f:Default Chorus^f:Wide Chorus^u:Mine")
             mouseClick(tile(2).button)

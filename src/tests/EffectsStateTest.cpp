@@ -40,12 +40,13 @@ const QString LargeHall = QStringLiteral("Large Hall");
 const QString MediumHall = QStringLiteral("Medium Hall");
 const QString DefaultReverb = QStringLiteral("Default Reverb");
 
-// A reverb preset as the places that hold it should show it: its name and every parameter
-// (".par1" to ".par6", null where nothing is known).
+// A reverb preset as the places that hold it should show it: its name, every parameter
+// (".par1" to ".par6", null where nothing is known) and whether it is a factory preset.
 struct Reverb
 {
     QString name;
     QJsonObject params;
+    bool factory = false;
 };
 
 Reverb factoryReverb(const QString& name)
@@ -54,7 +55,7 @@ Reverb factoryReverb(const QString& name)
     const QJsonObject values =
         QJsonDocument::fromJson(OfflinePresets::presetValues(QStringLiteral("fxrev"), name, &error)).object();
     EXPECT_EQ(values.size(), 6) << name.toStdString() << error.toStdString();
-    return {name, values};
+    return {name, values, true};
 }
 
 // The fake mixer's own reverb, as a mixer reports it: five parameters, no ".par6", no name.
@@ -106,9 +107,12 @@ QStringList differences(const MixerModel& mixer, int slot, const Reverb& expecte
 {
     QStringList found;
     const auto compare = [&](const QString& where, const QString& name, const QJsonObject& values,
-                             int count = 6) {
+                             int count = 6, const QJsonValue& factory = QJsonValue()) {
         if (name != expected.name) {
             found << QStringLiteral("%1 is named \"%2\"").arg(where, name);
+        }
+        if (!factory.isNull() && factory != QJsonValue(expected.factory)) {
+            found << QStringLiteral("%1 is %2 factory preset").arg(where, factory.toBool() ? "a" : "no");
         }
         for (int n = 1; n <= count; ++n) {
             const QString key = QStringLiteral(".par%1").arg(n);
@@ -129,6 +133,12 @@ QStringList differences(const MixerModel& mixer, int slot, const Reverb& expecte
         return values;
     };
     const QString engineName = QStringLiteral("engine %1").arg(slot + 1);
+    // What the engine and the return show is the effects state's record.
+    if (places & (Engine | Return)) {
+        const EffectsState::Slot& held = mixer.effectsState().slot(slot);
+        compare(QStringLiteral("the effects state of slot %1").arg(slot + 1), held.presetName, held.params, 6,
+                held.factory);
+    }
     if (!(places & Engine)) {
     } else if (const auto* engine = qobject_cast<const ReverbFxModel*>(mixer.fxModel(slot))) {
         compare(engineName + QStringLiteral("'s preset"), engine->presetFx()->presetName(),
@@ -159,14 +169,16 @@ QStringList differences(const MixerModel& mixer, int slot, const Reverb& expecte
         const QJsonObject presets = readObject(folder + QStringLiteral("/fxPreset"));
         const QString prefix = QStringLiteral("fxPreset%1").arg(slot + 1);
         compare(QStringLiteral("the stored ") + prefix,
-                presets.value(prefix + QStringLiteral("Name")).toString(), presets.value(prefix).toObject());
+                presets.value(prefix + QStringLiteral("Name")).toString(), presets.value(prefix).toObject(),
+                6, presets.value(prefix + QStringLiteral("IsFactoryPreset")));
     }
     const QJsonObject record = readObject(folder + QStringLiteral("/fxChannelData"))
                                    .value(QStringLiteral("Fx%1").arg(slot))
                                    .toObject();
     compare(QStringLiteral("the stored Fx%1").arg(slot),
             record.value(QStringLiteral("fxPresetName")).toString(),
-            record.value(QStringLiteral("presetFx")).toObject());
+            record.value(QStringLiteral("presetFx")).toObject(), 6,
+            record.value(QStringLiteral("isFxFactoryPreset")));
     return found;
 }
 
@@ -552,6 +564,191 @@ TEST_F(EffectsStateTest, AReceivedMixerKeepsItsOwnReverbShownAndStored)
     Ombrel::NetworkTargets::clearOverrides();
 }
 
+// Connects a run's mixer model to a fake RivoC that reports its engines in its opening dump and
+// answers preset requests from the built-in factory presets.
+std::unique_ptr<FakeMixer> fakeRivoC()
+{
+    auto fake = std::make_unique<FakeMixer>("SETS^model^rivoc\n");
+    EXPECT_TRUE(fake->listening()) << fake->errorString().toStdString();
+    fake->answerKeepAlive = true;
+    fake->openingDump = fakeMixerEngineReport("rivoc");
+    answerPresetRequests(*fake);
+    Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake->port()));
+    QFile::remove(LastMixerFile::path());
+    return fake;
+}
+
+// The connect wizard's Create New System from a connected RivoC that runs its own reverb; the
+// mixer is switched off before the application. The simulation that stands in runs the mixer's
+// reverb, the quit stores it, and after a restart it is loaded and a Send gives it to the next
+// mixer.
+TEST_F(EffectsStateTest, AReverbTakenFromTheMixerOutlivesTheMixerAQuitAndARestart)
+{
+    const Reverb own = fakeMixersReverb();
+    const QString gig = systemFolder(QStringLiteral("Gig"));
+    {
+        std::unique_ptr<FakeMixer> fake = fakeRivoC();
+        SavedSystemsRun run(data(), 50);
+        QSignalSpy allCommands(&run.mixer, &MixerModel::allCommandsReceived);
+        run.list.setSelectedIpAddress(QStringLiteral("127.0.0.1"));
+        run.list.setSelectedRivoModel(QStringLiteral("rivoc"));
+        run.list.setSyncAction(LobbySystemListModel::SyncNew);
+        run.list.createNewSystemAndSync(QStringLiteral("Gig"), QStringLiteral("rivoc"));
+        ASSERT_TRUE(
+            OmbrelTest::waitFor([&] { return allCommands.count() > 0 && !run.mixer.inOfflineMode(); }));
+        run.list.onApplicationStateChanged(Qt::ApplicationActive);
+        const auto shown = [&](int places) {
+            return differences(run.mixer, 0, own, run.sent(), gig, places) +
+                   differences(run.mixer, 1, own, run.sent(), gig, places);
+        };
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return shown(Engine | Return).isEmpty(); }))
+            << told(shown(Engine | Return));
+
+        // The mixer is switched off: the simulation of its model reports its engines.
+        QSignalSpy reported(run.mixer.mixerLink(), &IMixerLink::updateFxModel);
+        fake.reset();
+        ASSERT_TRUE(OmbrelTest::waitFor(
+            [&] { return run.mixer.inOfflineMode() && reported.count() >= 4 && run.mixer.fxModel2(); },
+            20000));
+        QTest::qWait(300);
+        EXPECT_EQ(shown(Engine | Return | Mixer), QStringList());
+        run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+        EXPECT_EQ(shown(Everywhere), QStringList());
+        Ombrel::NetworkTargets::clearOverrides();
+    }
+    QFile::remove(LastMixerFile::path());
+    {
+        // A restart with no mixer.
+        SavedSystemsRun run(data(), 50);
+        ASSERT_TRUE(run.load(QStringLiteral("Gig")));
+        ASSERT_TRUE(run.engineMade());
+        const auto shown = [&] {
+            return differences(run.mixer, 0, own, run.sent(), gig) +
+                   differences(run.mixer, 1, own, run.sent(), gig);
+        };
+        EXPECT_TRUE(OmbrelTest::waitFor([&] { return shown().isEmpty(); })) << told(shown());
+        // The mixer's delay and room, unnamed as well, come back too.
+        for (const FakeMixerEngine& engine : fakeMixerEngines("rivoc")) {
+            const QJsonObject held = run.mixer.effectsState().slot(engine.slot).params;
+            for (int n = 0; n < 5 && engine.slot >= 2; ++n) {
+                EXPECT_EQ(held.value(QStringLiteral(".par%1").arg(n + 1)),
+                          QJsonValue(engine.params[std::size_t(n)]))
+                    << "slot " << engine.slot << " .par" << n + 1;
+            }
+        }
+    }
+    // The next mixer is sent it.
+    std::unique_ptr<FakeMixer> fake = fakeRivoC();
+    {
+        SavedSystemsRun run(data(), 60000);
+        run.mixer.setSendDrainMs(200);
+        QSignalSpy sentSystem(&run.mixer, &MixerModel::dataSent);
+        ASSERT_TRUE(run.load(QStringLiteral("Gig")));
+        run.list.setSyncAction(LobbySystemListModel::SyncReceive);
+        run.list.setSyncAction(LobbySystemListModel::SyncSend);
+        run.mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivoc"));
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return sentSystem.count() > 0; }));
+        const auto shown = [&] {
+            return differences(run.mixer, 0, own, fake->commands(), gig) +
+                   differences(run.mixer, 1, own, fake->commands(), gig);
+        };
+        EXPECT_TRUE(OmbrelTest::waitFor([&] { return shown().isEmpty(); })) << told(shown());
+    }
+    Ombrel::NetworkTargets::clearOverrides();
+}
+
+// A new system made in My Systems while a mixer is connected with another system's presets in
+// use, and loaded: its engines take their types' default presets as a new system's offline
+// do, shown on the engine and the return, sent to the mixer and stored; after a quit a Load
+// gives them back, and both selectors stand on them.
+TEST_F(EffectsStateTest, ANewSystemMadeWhileConnectedStartsFromItsEnginesDefaults)
+{
+    make({{QStringLiteral("Hall"), 3, QStringLiteral("Concrete Chamber"), false, LargeHall}});
+    const QString tmp = systemFolder(QStringLiteral("Tmp"));
+    const Reverb defaults = factoryReverb(DefaultReverb);
+    // The engines' default presets beside the reverbs: the delay's and the room's.
+    const auto defaultPreset = [](int type) {
+        QString kind;
+        QString name;
+        EXPECT_TRUE(PresetFx::effectTypePreset(type, &kind, &name));
+        QString error;
+        return std::make_pair(
+            name, QJsonDocument::fromJson(OfflinePresets::presetValues(kind, name, &error)).object());
+    };
+    const auto selectorsStandOnTheDefault = [&](const MixerModel& mixer) {
+        for (const PresetFx* selector :
+             {mixer.fxModel1()->presetFx(), mixer.getFxChannelByIndex(0)->fxPreset()}) {
+            EXPECT_EQ(selector->currentPresetIndex(), selector->factoryPresetList().indexOf(DefaultReverb));
+        }
+    };
+    std::unique_ptr<FakeMixer> fake = fakeRivoC();
+    {
+        SavedSystemsRun run(data(), 60000);
+        run.mixer.setSendDrainMs(200);
+        QSignalSpy sentSystem(&run.mixer, &MixerModel::dataSent);
+        ASSERT_TRUE(run.load(QStringLiteral("Hall")));
+        run.list.setSyncAction(LobbySystemListModel::SyncReceive);
+        run.list.setSyncAction(LobbySystemListModel::SyncSend);
+        run.mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivoc"));
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return sentSystem.count() > 0; }));
+        const Reverb hall = factoryReverb(QStringLiteral("Concrete Chamber"));
+        ASSERT_TRUE(OmbrelTest::waitFor([&] {
+            return differences(run.mixer, 0, hall, fake->commands(), QString(), Engine | Return | Mixer)
+                .isEmpty();
+        }));
+        run.mixer.fxModel1()->presetFx()->presetList();
+        QTest::qWait(300);
+
+        // My Systems' Create New System, which loads nothing while a mixer is connected; then its Load.
+        run.list.createNewSystem(QStringLiteral("Tmp"));
+        run.list.editingLobbySystem()->setSystemTypeIndex(3);
+        run.list.addSystemToExistingList();
+        run.list.systemCreated(run.rowOf(QStringLiteral("Tmp")));
+        ASSERT_TRUE(run.load(QStringLiteral("Tmp")));
+        const auto shown = [&](int places) {
+            QStringList found = differences(run.mixer, 0, defaults, fake->commands(), tmp, places) +
+                                differences(run.mixer, 1, defaults, fake->commands(), tmp, places);
+            for (int slot : {2, 3}) {
+                const auto [name, params] = defaultPreset(run.mixer.fxModel(slot)->type());
+                const EffectsState::Slot& held = run.mixer.effectsState().slot(slot);
+                if (held.presetName != name || held.params != params ||
+                    lastSent(fake->commands(), slot) != params) {
+                    found << QStringLiteral("engine %1 runs no %2").arg(slot + 1).arg(name);
+                }
+            }
+            return found;
+        };
+        EXPECT_TRUE(OmbrelTest::waitFor([&] { return shown(Engine | Return | Mixer).isEmpty(); }))
+            << told(shown(Engine | Return | Mixer));
+        selectorsStandOnTheDefault(run.mixer);
+        run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+        EXPECT_EQ(shown(Everywhere), QStringList());
+    }
+    // A restart, and a Load while the mixer is connected.
+    {
+        SavedSystemsRun run(data(), 60000);
+        QSignalSpy allCommands(&run.mixer, &MixerModel::allCommandsReceived);
+        run.list.setSyncAction(LobbySystemListModel::SyncReceive);
+        run.mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivoc"));
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return allCommands.count() > 0; }));
+        const int before = fake->commands().size();
+        ASSERT_TRUE(run.startLoad(QStringLiteral("Tmp")));
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.loaded(QStringLiteral("Tmp")); }));
+        run.list.onApplicationStateChanged(Qt::ApplicationActive);
+        const auto shown = [&] {
+            const QList<QByteArray> sent = fake->commands().mid(before);
+            return differences(run.mixer, 0, defaults, sent, tmp) +
+                   differences(run.mixer, 1, defaults, sent, tmp);
+        };
+        EXPECT_TRUE(OmbrelTest::waitFor([&] {
+            run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+            run.list.onApplicationStateChanged(Qt::ApplicationActive);
+            return shown().isEmpty();
+        })) << told(shown());
+    }
+    Ombrel::NetworkTargets::clearOverrides();
+}
+
 // How a session with the remembered mixer goes on at a start.
 enum class Answer
 {
@@ -832,4 +1029,105 @@ TEST_F(EffectsStateTest, ReturnsShowAndStoreTheEnginesOfTheirOwnModel)
     EXPECT_TRUE(OmbrelTest::waitFor([&] { return shown(run.mixer) == rivoC; }));
     run.list.onApplicationStateChanged(Qt::ApplicationInactive);
     EXPECT_EQ(stored(QStringLiteral("C1")), rivoC);
+}
+
+// A pick on the return strip that gets no values: a preset the mixer listed that has no local
+// file (no mixer connected), a user preset the mixer does not answer, or one still on its way
+// when the Global Reverb selector picks another. The pick ends: the return strip shows the
+// system's preset again, and the next pick on either selector is shown, run and stored by
+// every place; an answer that comes after the pick ended changes nothing.
+TEST_F(EffectsStateTest, APickThatGetsNoAnswerEndsAndEveryPlaceShowsTheEnginesPreset)
+{
+    make({{QStringLiteral("Hall"), 3, Cathedral}});
+    const QString hall = systemFolder(QStringLiteral("Hall"));
+    // Listed by the mixer as one of its user presets; no local file holds it.
+    const QString listed = QStringLiteral("Band Room");
+    struct Case
+    {
+        const char* what;
+        bool connected;
+        int answerMs;
+        bool endsAtOnce;   // the pick is over when the selector returns
+        bool endsByItself; // the pick ends without the other selector's
+    };
+    const Case cases[] = {
+        {"no mixer: the preset has no local file", false, 60000, true, true},
+        {"connected: the mixer does not answer", true, 1000, false, true},
+        {"connected: the other selector's pick comes first", true, 60000, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeMixer fake("SETS^model^rivoc\n");
+        ASSERT_TRUE(fake.listening()) << fake.errorString().toStdString();
+        fake.answerKeepAlive = true;
+        fake.openingDump = fakeMixerEngineReport("rivoc");
+        fake.lineReceived = [&fake, &listed](const QByteArray& line) {
+            QString error;
+            QByteArray answer = fakeMixerPresetAnswer(line, &error);
+            if (line == "PRESETLIST^fxrev") {
+                answer += "^u:" + listed.toUtf8();
+            }
+            if (!answer.isEmpty()) {
+                fake.send(answer + '\n');
+            }
+        };
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
+        QFile::remove(LastMixerFile::path());
+        MixerLinkTimings timings = SavedSystemsRun::timings(c.connected ? 60000 : 50);
+        timings.presetAnswerMs = c.answerMs;
+        // A read the mixer leaves unanswered holds the next one back this long.
+        timings.presetReadTimeoutMs = 200;
+        {
+            SavedSystemsRun run(data(), timings);
+            ASSERT_TRUE(run.load(QStringLiteral("Hall")));
+            const auto mixerSent = [&] { return c.connected ? fake.commands() : run.sent(); };
+            if (c.connected) {
+                QSignalSpy sentSystem(&run.mixer, &MixerModel::dataSent);
+                run.mixer.setSendDrainMs(200);
+                run.list.setSyncAction(LobbySystemListModel::SyncReceive);
+                run.list.setSyncAction(LobbySystemListModel::SyncSend);
+                run.mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivoc"));
+                ASSERT_TRUE(OmbrelTest::waitFor([&] { return sentSystem.count() > 0; }));
+                run.mixer.fxModel1()->presetFx()->presetList();
+            } else {
+                ASSERT_TRUE(run.engineMade());
+                emit run.mixer.userPresetNameList(QStringLiteral("fxrev"), {listed});
+            }
+            const auto shown = [&](const QString& name, int places) {
+                return differences(run.mixer, 0, factoryReverb(name), mixerSent(), hall, places);
+            };
+            ASSERT_TRUE(OmbrelTest::waitFor([&] {
+                return run.mixer.getFxChannelByIndex(0)->fxPreset()->userPresetList().contains(listed) &&
+                       shown(Cathedral, Engine | Return | Mixer).isEmpty();
+            })) << told(shown(Cathedral, Engine | Return | Mixer));
+
+            PresetFx* onReturn = run.mixer.getFxChannelByIndex(0)->fxPreset();
+            onReturn->loadPreset(listed);
+            EXPECT_EQ(onReturn->presetName(), c.endsAtOnce ? Cathedral : listed);
+            if (c.endsByItself) {
+                EXPECT_TRUE(OmbrelTest::waitFor([&] { return onReturn->presetName() == Cathedral; }));
+                EXPECT_EQ(shown(Cathedral, Engine | Return | Mixer), QStringList());
+            }
+            run.mixer.fxModel1()->presetFx()->loadPreset(LargeHall);
+            const auto picked = [&] {
+                run.list.onApplicationStateChanged(Qt::ApplicationActive);
+                run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+                return shown(LargeHall, Everywhere);
+            };
+            EXPECT_TRUE(OmbrelTest::waitFor([&] { return picked().isEmpty(); })) << told(picked());
+            if (c.connected) {
+                EXPECT_TRUE(fake.commands().contains("READPRESET^fxrev^u:" + listed.toUtf8()));
+            }
+            // The next pick on the return strip is taken as any.
+            ASSERT_TRUE(pick(run.mixer, 0, Cathedral, true));
+            const auto pickedAgain = [&] {
+                run.list.onApplicationStateChanged(Qt::ApplicationActive);
+                run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+                return shown(Cathedral, Everywhere);
+            };
+            EXPECT_TRUE(OmbrelTest::waitFor([&] { return pickedAgain().isEmpty(); })) << told(pickedAgain());
+            emit run.mixer.userPresetNameList(QStringLiteral("fxrev"), {});
+        }
+        Ombrel::NetworkTargets::clearOverrides();
+    }
 }

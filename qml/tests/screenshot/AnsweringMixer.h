@@ -8,6 +8,7 @@
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 
+#include <functional>
 #include <string>
 
 // The fake mixer and its discovery answer, both on one loopback address of its own, with the
@@ -17,10 +18,16 @@
 class AnsweringMixer
 {
 public:
+    // setUp, where given, sets the fake up further on its thread.
     AnsweringMixer(const char* address, const QByteArray& model, const QByteArray& serial,
-                   quint16 mixerPort = 0)
+                   quint16 mixerPort = 0, std::function<void(FakeMixer&)> setUp = {})
         : m_mixer("SETS^model^" + model + '\n', QHostAddress(QString::fromLatin1(address)), mixerPort,
-                  [](FakeMixer& fake) { fake.answerKeepAlive = true; })
+                  [setUp = std::move(setUp)](FakeMixer& fake) {
+                      fake.answerKeepAlive = true;
+                      if (setUp) {
+                          setUp(fake);
+                      }
+                  })
     {
         m_discovery.bind(QHostAddress(QString::fromLatin1(address)), 0);
         const QByteArray answer = "{\"model\":\"" + model + "\",\"serial\":\"" + serial + "\"}";

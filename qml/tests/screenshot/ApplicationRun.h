@@ -98,12 +98,13 @@ using TwoStartsDriver =
 
 // Two starts of the whole application in one data folder, as a person quits it and starts it
 // again: the first in a private home of its own (TestEnvironment), its log <firstLog>.log; then,
-// when it passed, this program again with --restart, in that home and with this process's
-// environment, its log <againLog>.log. The exit status is 0 when both passed.
+// when it passed, this program again with againArgument (by default --restart), in that home and
+// with this process's environment, its log <againLog>.log. The exit status is 0 when both passed.
 inline int runWholeApplicationTwice(int argc, char** argv, const QString& firstLog, const QString& againLog,
-                                    RunNetworking networking, const TwoStartsDriver& drive)
+                                    RunNetworking networking, const TwoStartsDriver& drive,
+                                    const char* againArgument = "--restart")
 {
-    const bool again = argc > 1 && std::strcmp(argv[1], "--restart") == 0;
+    const bool again = argc > 1 && std::strcmp(argv[1], againArgument) == 0;
     std::unique_ptr<OmbrelTest::TestEnvironment> environment;
     if (!again) {
         environment = std::make_unique<OmbrelTest::TestEnvironment>();
@@ -116,5 +117,5 @@ inline int runWholeApplicationTwice(int argc, char** argv, const QString& firstL
     if (status != 0) {
         return 1;
     }
-    return again || runThisProgramAgain("--restart") == 0 ? 0 : 1;
+    return again || runThisProgramAgain(againArgument) == 0 ? 0 : 1;
 }

@@ -17,10 +17,24 @@
 // take the mixer's reverb: the effects panel and the return strips show it, as the engine
 // models hold it, and the mixer is still sent none (effects-restart-received-*.png).
 // The exit status is the number of failed checks.
+//
+// With --mixer the same with a fake RivoC on 127.0.143.14 that runs its own reverb (none of the
+// factory presets) and answers preset requests: "Hall" is made with no mixer; the connect wizard
+// receives the mixer into a new system "Gig", whose engines and returns show the mixer's reverb;
+// My Systems loads Hall while the mixer is connected, makes "Tmp" and loads it: its engines run,
+// show and are sent their types' default presets, and the Global Reverb list opens on Default
+// Reverb; My Systems loads Gig, the mixer is switched off, and the simulation that stands in
+// runs Gig's reverb; both files hold it. Then the application is started again in the same
+// home with no mixer (this program with --mixer-restart): Gig and Tmp are loaded and show what they stored.
+// The pictures are effects-mixer-*.png.
 
 #include "AnsweringMixer.h"
 #include "ApplicationRun.h"
 #include "ChannelInfo.h"
+#include "FakeMixerEngines.h"
+#include "FakeMixerPresets.h"
+#include "MixerLink/IMixerLink.h"
+#include "MixerLink/OfflinePresets.h"
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/lobby/LobbySystemListModel.h"
 #include "Model/mixer/EffectsState.h"
@@ -33,11 +47,16 @@
 #include "Model/mixer/presets/PresetFx.h"
 #include "TestEnvironment.h"
 
+#include <QFile>
+#include <QJsonDocument>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QSignalSpy>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -61,6 +80,33 @@ const System Band{"Band", 2, "Medium Hall", nullptr, true, {"Reverb", "Delay", "
 const System HallReceived{"Hall", 3, "", "", false, {"Reverb", "Reverb", "Delay", "Room"}};
 
 const char* const MixerAddress = "127.0.143.20";
+
+// The systems of the run with a mixer: the mixer's own reverb has no name.
+const System MixersHall{"Hall",       3,    "Concrete Chamber",
+                        "Large Hall", true, {"Reverb", "Reverb", "Delay", "Room"}};
+const System Gig{"Gig", 3, "", "", false, {"Reverb", "Reverb", "Delay", "Room"}};
+const System Tmp{"Tmp", 3, "Default Reverb", "Default Reverb", false, {"Reverb", "Reverb", "Delay", "Room"}};
+
+const char* const ConnectedMixerAddress = "127.0.143.14";
+
+// The fake mixer's own reverb as its engines report it: five parameters, no ".par6".
+QJsonObject fakeMixersReverb()
+{
+    QJsonObject params = Nestra::EffectsState::emptyParams();
+    const FakeMixerEngine engine = fakeMixerEngines("rivoc").first();
+    for (int n = 0; n < 5; ++n) {
+        params.insert(QStringLiteral(".par%1").arg(n + 1), engine.params[std::size_t(n)]);
+    }
+    return params;
+}
+
+QJsonObject builtInReverb(const char* name)
+{
+    QString error;
+    return QJsonDocument::fromJson(Nestra::OfflinePresets::presetValues(QStringLiteral("fxrev"),
+                                                                        QString::fromLatin1(name), &error))
+        .object();
+}
 
 class EffectsRun : public AppDriver
 {
@@ -197,6 +243,7 @@ private:
         return true;
     }
 
+protected:
     bool inUse(const System& system) const
     {
         return m_systems->currentSystemName() == QLatin1String(system.name) &&
@@ -359,12 +406,311 @@ private:
     Nestra::MixerModel* m_mixer;
 };
 
+// The run with a mixer (see the top of the file).
+class EffectsMixerRun : public EffectsRun
+{
+public:
+    EffectsMixerRun(QQuickWindow* window, Nestra::LobbySystemListModel* systems, Nestra::MixerModel* mixer)
+        : EffectsRun(window, systems, mixer)
+    {}
+
+    void run()
+    {
+        createFirstSystem(QString::fromLatin1(MixersHall.name), MixersHall.type);
+        closeGuidance();
+        prepare(MixersHall);
+        m_fake = std::make_unique<AnsweringMixer>(ConnectedMixerAddress, "rivoc", "FAKE-4314", 0,
+                                                  [](FakeMixer& fake) {
+                                                      fake.openingDump = fakeMixerEngineReport("rivoc");
+                                                      answerPresetRequests(fake);
+                                                  });
+        if (!m_fake->started()) {
+            check(false, "the fake mixer and its discovery answer start");
+            return;
+        }
+        if (!reached(receiveGig())) {
+            return;
+        }
+        showAndShoot(Gig, QStringLiteral("effects-mixer-1-gig"));
+        if (!reached(loadThroughMySystems(*m_systems, QString::fromLatin1(MixersHall.name)))) {
+            return;
+        }
+        waitFor(
+            [&] {
+                return runs(0, builtInReverb(MixersHall.first)) &&
+                       mixerRuns(0, builtInReverb(MixersHall.first));
+            },
+            15000);
+        check(shows(MixersHall) && mixerRuns(0, builtInReverb(MixersHall.first)),
+              "connected load: Hall's presets are shown and sent");
+        if (!reached(makeTmpThroughMySystems()) ||
+            !reached(loadThroughMySystems(*m_systems, QStringLiteral("Tmp")))) {
+            return;
+        }
+        const QJsonObject defaults = builtInReverb("Default Reverb");
+        waitFor(
+            [&] { return shows(Tmp) && runs(0, defaults) && runs(1, defaults) && mixerRuns(0, defaults); },
+            15000);
+        check(shows(Tmp) && runs(0, defaults) && runs(1, defaults),
+              "new system: both reverbs show Default Reverb, not Hall's");
+        check(mixerRuns(0, defaults) && mixerRuns(1, defaults),
+              "new system: the mixer is sent Default Reverb");
+        showAndShoot(Tmp, QStringLiteral("effects-mixer-2-tmp"));
+        checkGlobalReverbList(QStringLiteral("effects-mixer-2-tmp-global-reverb"));
+        save();
+        check(stored(QStringLiteral("Tmp"), 0, "Default Reverb", defaults) &&
+                  stored(QStringLiteral("Tmp"), 1, "Default Reverb", defaults),
+              "new system: both files hold Default Reverb");
+
+        if (!reached(loadThroughMySystems(*m_systems, QString::fromLatin1(Gig.name)))) {
+            return;
+        }
+        const QJsonObject own = fakeMixersReverb();
+        waitFor([&] { return runs(0, own) && mixerRuns(0, own); }, 15000);
+        check(runs(0, own) && mixerRuns(0, own), "connected load: Gig's reverb is shown and sent");
+        // The mixer is switched off before the application: the simulation of its model stands in.
+        QSignalSpy reported(m_mixer->mixerLink(), &Nestra::IMixerLink::updateFxModel);
+        m_fake.reset();
+        waitFor([&] { return m_mixer->inOfflineMode() && reported.count() >= 4; }, 30000);
+        check(m_mixer->inOfflineMode() && reported.count() >= 4,
+              "mixer off: the simulation reports its engines");
+        settle();
+        check(runs(0, own) && runs(1, own) && shows(Gig),
+              "mixer off: the engines still run the mixer's reverb");
+        showAndShoot(Gig, QStringLiteral("effects-mixer-3-gig-mixer-off"));
+        save();
+        check(stored(QStringLiteral("Gig"), 0, "", own) && stored(QStringLiteral("Gig"), 1, "", own),
+              "mixer off: both files hold the mixer's reverb");
+    }
+
+    // The start again, with no mixer: Gig, in use at the quit, and then Tmp show what they stored.
+    void restart()
+    {
+        waitFor([this] { return inUse(Gig) && !busy(); }, 20000);
+        closeGuidance();
+        check(inUse(Gig), "restart: Gig is in use");
+        for (const System* system : {&Gig, &Tmp}) {
+            if (system != &Gig &&
+                !reached(loadThroughMySystems(*m_systems, QString::fromLatin1(system->name)))) {
+                return;
+            }
+            const QJsonObject expected =
+                system == &Gig ? fakeMixersReverb() : builtInReverb("Default Reverb");
+            waitFor(
+                [&] { return inUse(*system) && shows(*system) && runs(0, expected) && runs(1, expected); },
+                15000);
+            check(inUse(*system) && shows(*system) && runs(0, expected) && runs(1, expected),
+                  "restart: the engines show the system's stored reverbs");
+            showAndShoot(
+                *system,
+                QStringLiteral("effects-mixer-restart-%1").arg(QString::fromLatin1(system->name).toLower()));
+        }
+    }
+
+private:
+    // The connect wizard finds the fake and receives it into a new system "Gig".
+    bool receiveGig()
+    {
+        QMetaObject::invokeMethod(m_window->findChild<QObject*>(QStringLiteral("devicesDiscoveredListPopup")),
+                                  "open");
+        settle();
+        if (!pickTheMixerFound()) {
+            return false;
+        }
+        click(item("continueButton"));
+        click(item("continueBtn"));
+        click(child(item("confirmMixerDevice"), "confirmButton"));
+        QObject* namePrompt =
+            item("confirmMixerDevice")->findChild<QObject*>(QStringLiteral("createSystemPropmt"));
+        waitFor([namePrompt] { return namePrompt->property("visible").toBool(); });
+        shown("confirmMixerDevice", "systemName")->setProperty("text", QString::fromLatin1(Gig.name));
+        click(shown("confirmMixerDevice", "promptOkButton"));
+        const QJsonObject own = fakeMixersReverb();
+        waitFor(
+            [&] {
+                return inUse(Gig) && !m_mixer->inOfflineMode() && runs(0, own) && runs(1, own) && !busy();
+            },
+            20000);
+        closeGuidance();
+        check(inUse(Gig) && !m_mixer->inOfflineMode(), "wizard: Gig is received from the connected mixer");
+        check(runs(0, own) && runs(1, own) && shows(Gig), "wizard: the engines show the mixer's own reverb");
+        if (!runs(0, own) || !runs(1, own)) {
+            tell(0);
+            tell(1);
+        }
+        check(m_fake->fake().commandsStartingWith({"SETD^f.0.par", "SETD^f.1.par"}).isEmpty(),
+              "wizard: the mixer is sent no reverb");
+        return inUse(Gig);
+    }
+
+    // My Systems' Create New System: its first tile, the name, the lobby page's RivoC, Create.
+    bool makeTmpThroughMySystems()
+    {
+        click(item("hbMenuBtn"));
+        waitFor([this] { return isOpened("hmDrawer"); });
+        click(child(item("hmListView"), "menuRow0"));
+        waitFor([this] { return isVisible("mySytemOverlay") && !isVisible("hmDrawer"); });
+        click(child(child(item("systemsGrid"), "tile0"), "systemArea"));
+        settle();
+        shown("mySystem", "systemName")->setProperty("text", QStringLiteral("Tmp"));
+        click(shown("mySystem", "promptOkButton"));
+        waitFor([this] { return isVisible("lobbyOverlay"); });
+        QQuickItem* page = item("lobbyPage");
+        click(child(child(page, "mixerSelector"), "row3"));
+        click(child(page, "buttonCreate"));
+        waitFor([this] { return !isVisible("lobbyOverlay"); });
+        closeGuidance();
+        bool made = false;
+        for (int row = 1; row < m_systems->rowCount(); ++row) {
+            made = made || m_systems->getIndexData(row).toString() == QLatin1String("Tmp");
+        }
+        check(made && m_systems->currentSystemName() == QLatin1String("Hall"),
+              "new system: Tmp is made, Hall stays in use while the mixer is connected");
+        return made;
+    }
+
+    // Opens the Global Reverb selector of the second input's effects tab: its list stands on the
+    // engine's preset.
+    void checkGlobalReverbList(const QString& picture)
+    {
+        Nestra::MixerChModel* strip = m_mixer->getChModel(1);
+        strip->setChannelView(Nestra::ChannelInfo::DynamicView);
+        settle();
+        QQuickItem* tabs = shownNamed(m_window->contentItem(), QStringLiteral("advancedTab")).value(0);
+        if (!tabs) {
+            check(false, "global reverb: the strip shows its tabs");
+            return;
+        }
+        tabs->setProperty("currentIndex", 2);
+        settle();
+        QQuickItem* control = shownNamed(m_window->contentItem(), QStringLiteral("fxPresetControl")).value(0);
+        if (!control) {
+            check(false, "global reverb: the effects tab shows its preset selector");
+            return;
+        }
+        click(qvariant_cast<QQuickItem*>(control->property("button")));
+        settle();
+        QObject* popup = qvariant_cast<QObject*>(control->property("presetsPopup"));
+        QObject* list = popup ? qvariant_cast<QObject*>(popup->property("presetListView")) : nullptr;
+        check(list && list->property("selectedItemText").toString() == QLatin1String("Default Reverb"),
+              "global reverb: the list opens on Default Reverb");
+        shootAs(picture);
+        if (popup) {
+            QMetaObject::invokeMethod(popup, "close");
+        }
+        strip->setChannelView(Nestra::ChannelInfo::NormalView);
+        settle();
+    }
+
+    // What slot holds, for the log.
+    void tell(int slot) const
+    {
+        const Nestra::EffectsState::Slot& held = m_mixer->effectsState().slot(slot);
+        const Nestra::FxModel* engine = m_mixer->fxModel(slot);
+        qInfo("effects: slot %d holds \"%s\" %s; its engine's preset \"%s\" %s; its return's \"%s\"", slot,
+              qPrintable(held.presetName),
+              QJsonDocument(held.params).toJson(QJsonDocument::Compact).constData(),
+              engine ? qPrintable(engine->presetFx()->presetName()) : "(no engine)",
+              engine ? QJsonDocument(engine->presetFx()->presetJsonData())
+                           .toJson(QJsonDocument::Compact)
+                           .constData()
+                     : "",
+              qPrintable(m_mixer->getFxChannelByIndex(slot)->fxPreset()->presetName()));
+    }
+
+    void showAndShoot(const System& system, const QString& prefix)
+    {
+        checkPanel(system, prefix + QStringLiteral("-panel"));
+        checkReturns(system, prefix + QStringLiteral("-returns"));
+    }
+
+    bool runs(int slot, const QJsonObject& params) const
+    {
+        return m_mixer->effectsState().slot(slot).params == params;
+    }
+
+    // The last value the mixer was sent for each parameter of slot that params holds (a mixer's
+    // reverb holds no ".par6": the mixer keeps the one it was sent last).
+    bool mixerRuns(int slot, const QJsonObject& params) const
+    {
+        QJsonObject values = Nestra::EffectsState::emptyParams();
+        const QByteArray prefix = "SETD^f." + QByteArray::number(slot) + ".par";
+        for (const QByteArray& line :
+             m_fake ? m_fake->fake().commandsStartingWith({prefix}) : QList<QByteArray>()) {
+            const QList<QByteArray> fields = line.split('^');
+            values.insert(QStringLiteral(".par") + QString::fromLatin1(fields.at(1).mid(prefix.size() - 5)),
+                          fields.value(2).toDouble());
+        }
+        for (auto it = params.constBegin(); it != params.constEnd(); ++it) {
+            if (!it.value().isNull() && values.value(it.key()) != it.value()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The application's going to the background saves the system in use.
+    void save()
+    {
+        m_systems->onApplicationStateChanged(Qt::ApplicationActive);
+        m_systems->onApplicationStateChanged(Qt::ApplicationInactive);
+        m_systems->onApplicationStateChanged(Qt::ApplicationActive);
+    }
+
+    // Both files of the system hold the preset for slot: the engine's entry and the return's record.
+    bool stored(const QString& system, int slot, const char* name, const QJsonObject& params) const
+    {
+        const QString folder = m_systems->systemsFolder() + QLatin1Char('/') + system;
+        const auto read = [&](const char* file) {
+            QFile in(folder + QLatin1Char('/') + QLatin1String(file));
+            return in.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(in.readAll()).object()
+                                                : QJsonObject();
+        };
+        const QString prefix = QStringLiteral("fxPreset%1").arg(slot + 1);
+        const QJsonObject presets = read("fxPreset");
+        const QJsonObject record = read("fxChannelData").value(QStringLiteral("Fx%1").arg(slot)).toObject();
+        const bool factory = std::strlen(name) > 0;
+        return presets.value(prefix + QStringLiteral("Name")).toString() == QLatin1String(name) &&
+               presets.value(prefix + QStringLiteral("IsFactoryPreset")).toBool() == factory &&
+               presets.value(prefix).toObject() == params &&
+               record.value(QStringLiteral("fxPresetName")).toString() == QLatin1String(name) &&
+               record.value(QStringLiteral("isFxFactoryPreset")).toBool() == factory &&
+               record.value(QStringLiteral("presetFx")).toObject() == params;
+    }
+
+    std::unique_ptr<AnsweringMixer> m_fake;
+};
+
 } // namespace
 
 // The start again keeps the data folder the first start made; its mixer listens on a free port,
 // which the mixer link is pointed at.
 int main(int argc, char** argv)
 {
+    const bool withMixer =
+        argc > 1 && (std::strcmp(argv[1], "--mixer") == 0 || std::strcmp(argv[1], "--mixer-restart") == 0);
+    if (withMixer) {
+        return runWholeApplicationTwice(
+            argc, argv, QStringLiteral("effects-mixer"), QStringLiteral("effects-mixer-restart"),
+            RunNetworking::Quiet,
+            [](bool again, QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
+                QQmlContext* context = engine.rootContext();
+                auto* systems = qobject_cast<Nestra::LobbySystemListModel*>(
+                    context->contextProperty(QStringLiteral("lobbySystemListModel")).value<QObject*>());
+                auto* mixer = qobject_cast<Nestra::MixerModel*>(
+                    context->contextProperty(QStringLiteral("mixerModel")).value<QObject*>());
+                EffectsMixerRun run(&window, systems, mixer);
+                if (run.ready()) {
+                    if (again) {
+                        run.restart();
+                    } else {
+                        run.run();
+                    }
+                }
+                return run.finish(log);
+            },
+            "--mixer-restart");
+    }
     return runWholeApplicationTwice(
         argc, argv, QStringLiteral("effects"), QStringLiteral("effects-restart"), RunNetworking::Quiet,
         [](bool restart, QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {

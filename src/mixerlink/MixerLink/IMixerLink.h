@@ -29,6 +29,8 @@ public:
     virtual bool offlineMode() const = 0;
     // Connected to a mixer, its session running or being opened: what is sent now reaches it.
     virtual bool linked() const = 0;
+    // How long a preset asked for may take to come before it is given up, in ms.
+    virtual int presetAnswerMs() const = 0;
 
 signals:
     // Connection.

@@ -135,6 +135,7 @@ public:
     bool disconnected() const override { return m_disconnected.load(); }
     bool offlineMode() const override { return isOffline(m_state.load()); }
     bool linked() const override { return isLinked(m_state.load()); }
+    int presetAnswerMs() const override { return m_timings.presetAnswerMs; }
     LinkState linkState() const { return m_state.load(); }
     SIMULATE_TYPE simulateType() const { return static_cast<SIMULATE_TYPE>(m_simulateType.load()); }
     bool syncSend() const { return m_syncSend.load(); }

@@ -15,6 +15,9 @@ struct MixerLinkTimings
     int allCommandsWindowMs = 5000; // the mixer's state dump after a session start
     int offlineTimeoutMs = 60000;   // a mixer back within this time continues its session
     int presetReadTimeoutMs = 2000; // an unanswered preset read blocks the next one this long
+    // A pick of an effects preset that no answer has come for by then is given up: the selector
+    // shows the engine's preset again. Longer than a few reads waiting in turn.
+    int presetAnswerMs = 10000;
     int simulationSettleMs = 2000;  // offline: between the model line and the effects lines
     int ioNexaPacingMsPerByte = 20; // pause after each I/O-device set-up line, per byte sent
     int maxPendingBytes = 1 << 20;  // received text kept without a complete line or model line

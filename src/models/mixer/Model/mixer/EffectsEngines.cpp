@@ -120,7 +120,8 @@ void EffectsEngines::adopt(int slot)
     if (shown) {
         m_state.setType(slot, type);
         show(slot);
-        if (application && direction == SessionDirection::Sent) {
+        // The simulation runs what it is sent, as a mixer does.
+        if ((application && direction == SessionDirection::Sent) || simulated) {
             send(slot);
         }
         return;
@@ -141,9 +142,15 @@ void EffectsEngines::adopt(int slot)
         show(slot);
         return;
     }
-    if (simulated) {
+    // An empty slot of a system the application sends (a new system's Load while a mixer is
+    // connected) starts from its type's default preset, as a new system's simulated engine does.
+    const bool sentDefault = !simulated && direction == SessionDirection::Sent && application && !held.held();
+    if (simulated || sentDefault) {
         // A simulated engine is a mixer's as it starts: running its type's default preset, one
         // of those built into the application that the simulation answers from.
+        if (sentDefault) {
+            taken.owner = EffectsState::Owner::Application;
+        }
         QString kind;
         QString defaultPreset;
         QString error;
@@ -164,6 +171,9 @@ void EffectsEngines::adopt(int slot)
     }
     m_state.setSlot(slot, taken);
     show(slot);
+    if (sentDefault) {
+        send(slot);
+    }
 }
 
 void EffectsEngines::show(int slot)

@@ -498,7 +498,8 @@ void SystemDataFiles::loadFx()
             if (j == 1 && slot.type < 0) {
                 slot.type = FXChannel::FXReverb;
             }
-        } else if (!record.value(QStringLiteral("fxPresetName")).toString().isEmpty()) {
+        } else {
+            // The return's copy, named or not (a mixer's own engine values have no name).
             slot.presetName = record.value(QStringLiteral("fxPresetName")).toString();
             slot.factory = record.value(QStringLiteral("isFxFactoryPreset")).toBool();
             slot.params = record.value(QStringLiteral("presetFx")).toObject();

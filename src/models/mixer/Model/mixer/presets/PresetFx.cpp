@@ -1,6 +1,7 @@
 #include "Model/mixer/presets/PresetFx.h"
 
 #include "MixerLink/IMixerLink.h"
+#include "MixerLink/MixerLinkTimings.h"
 #include "MixerLink/OfflinePresets.h"
 #include "Model/mixer/EffectsState.h"
 #include "Model/mixer/IEffectsEngines.h"
@@ -33,18 +34,28 @@ PresetFx::PresetFx(MixerModel* model, IEffectsEngines* engines, QObject* parent)
     if (!engines) {
         return;
     }
+    m_answerWait.setSingleShot(true);
+    m_answerWait.setInterval(MixerLinkTimings().presetAnswerMs);
+    connect(&m_answerWait, &QTimer::timeout, this, &PresetFx::endPick);
     m_state = &engines->state();
     connect(m_state, &EffectsState::slotChanged, this, [this](int index) {
-        if (index == m_fxIndex) {
+        if (index != m_fxIndex) {
+            return;
+        }
+        if (loadPending() && setElsewhere()) {
+            endPick();
+        } else {
             showState();
         }
     });
     connect(m_state, &EffectsState::paramChanged, this, [this](int index, const QString& key, double value) {
         if (index == m_fxIndex) {
             storeValue(key, value);
+            m_pickedOver.params.insert(key, value);
         }
     });
     if (IMixerLink* link = engines->link()) {
+        m_answerWait.setInterval(link->presetAnswerMs());
         connect(link, &IMixerLink::fxPresetData, this, &PresetFx::onPresetData);
         connect(link, &IMixerLink::loadOfflineUserPresetList, this, &PresetFx::onLoadOfflineUserPresets);
     }
@@ -73,15 +84,30 @@ bool PresetFx::selectEffectType(int type)
 
 void PresetFx::loadPreset(const QString& presetName, bool fromCache)
 {
+    if (m_state && !presetName.isEmpty()) {
+        m_pickedOver = m_state->slot(m_fxIndex);
+    }
     Preset::loadPreset(presetName, fromCache);
-    if (!m_engines || presetName.isEmpty() || !loadPending() || !m_engines->nothingAnswers()) {
+    if (!m_engines || presetName.isEmpty() || !loadPending()) {
         return;
     }
+    m_answerWait.start();
+    if (!m_engines->nothingAnswers()) {
+        return;
+    }
+    // Nothing but the presets built into the application can answer.
     QString error;
     const QByteArray values = OfflinePresets::presetValues(presetKind(), presetName, &error);
     if (!values.isEmpty()) {
         onPresetData(presetName, QString::fromUtf8(values), true);
     }
+}
+
+void PresetFx::loadPresetFromFile(const QString& presetName)
+{
+    Preset::loadPresetFromFile(presetName);
+    // Read and applied, or not to be read: either way nothing more is coming for it.
+    endPick();
 }
 
 void PresetFx::setFxIndex(int index)
@@ -107,11 +133,28 @@ void PresetFx::showState()
     }
 }
 
+void PresetFx::endPick()
+{
+    m_answerWait.stop();
+    if (loadPending()) {
+        takeRequest(presetName());
+    }
+    showState();
+}
+
+bool PresetFx::setElsewhere() const
+{
+    const EffectsState::Slot& now = m_state->slot(m_fxIndex);
+    return now.presetName != m_pickedOver.presetName || now.factory != m_pickedOver.factory ||
+           now.owner != m_pickedOver.owner || now.params != m_pickedOver.params;
+}
+
 void PresetFx::onPresetData(const QString& presetName, const QString& presetJsonData, bool factory)
 {
     if (!takeRequest(presetName)) {
         return;
     }
+    m_answerWait.stop();
     Preset::onPresetData(presetName, presetJsonData, factory);
     if (m_fxIndex < 0) {
         return;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Model/mixer/EffectsState.h"
 #include "Model/mixer/presets/Preset.h"
+
+#include <QTimer>
 
 namespace Nestra {
 
 class IEffectsEngines;
-class EffectsState;
 
 // The preset of one of the mixer's four effects engines, as the engine's model and the
 // engine's effects return show it, reaching the effects state through the engines it is handed. Its kind word
@@ -13,6 +15,11 @@ class EffectsState;
 // model's effects state for the engine's slot: the object shows the state's name and values, and a preset it
 // loads (a pick, a venue) goes into the state once its values arrive and is sent as
 // "SETD^f.<fxIndex><key>^<value>" for ".par1" to ".par6".
+//
+// A pick shows its name until its values come. It is given up, and the state's name shown
+// again, when the preset cannot be read, when no answer has come within the link's
+// presetAnswerMs, or when the slot's preset is set from elsewhere meanwhile (the other
+// selector, a Load, a Receive); an answer that comes after that is ignored.
 class PresetFx : public Preset
 {
     Q_OBJECT
@@ -31,6 +38,8 @@ public:
     // Asks for the preset as the base does. Where nothing can answer (no mixer and no
     // simulation of one), a factory preset built into the application is applied at once.
     void loadPreset(const QString& presetName, bool fromCache = false) override;
+    // Reads a user preset's local file as the base does; a file that cannot be read ends the pick.
+    void loadPresetFromFile(const QString& presetName) override;
 
     // The kind word and default preset of an effect type; false for no such type.
     static bool effectTypePreset(int type, QString* kind, QString* defaultPreset);
@@ -47,10 +56,19 @@ private:
     // Shows the state of the slot fxIndex: its parameters, and its name unless a preset asked
     // for here is still on its way.
     void showState();
+    // The pick still waiting for its values is given up; the state's name shows.
+    void endPick();
+    // The slot's preset (name, flag, values, whose) differs from what it was when the pick
+    // still waiting was made.
+    bool setElsewhere() const;
 
     IEffectsEngines* m_engines = nullptr;
     EffectsState* m_state = nullptr;
     int m_fxIndex = -1;
+    // The slot as it was when the pick waiting for its answer was made, its values following the
+    // engine's reports.
+    EffectsState::Slot m_pickedOver;
+    QTimer m_answerWait;
 };
 
 } // namespace Nestra
