@@ -62,16 +62,15 @@ bool readSystemFile(const QString& path, QJsonObject* object)
     return false;
 }
 
-// What a system file holds now, without its version mark; empty when it is missing or does
-// not read.
-QJsonObject storedObject(const QString& path)
+// What a system file holds, without its version mark; empty when it is missing or does not read.
+QJsonObject storedObject(const JsonFile::Read& read)
 {
-    JsonFile::Read read = JsonFile::read(path);
     if (read.status != JsonFile::Read::Ok) {
         return {};
     }
-    read.object.remove(QStringLiteral("appVersion"));
-    return read.object;
+    QJsonObject object = read.object;
+    object.remove(QStringLiteral("appVersion"));
+    return object;
 }
 
 // The written object over what is stored: the keys the writer does not know stay as stored.
@@ -117,21 +116,26 @@ QString SystemDataFiles::path(const QString& name) const
     return m_model.m_systemPath + QLatin1Char('/') + name;
 }
 
-void SystemDataFiles::store(const QString& name, QJsonObject object, bool removeIfEmpty, Failures& failures)
+JsonFile::Read SystemDataFiles::stored(const QString& name) const
+{
+    return JsonFile::read(path(name));
+}
+
+void SystemDataFiles::store(const QString& name, QJsonObject object, bool removeIfEmpty,
+                            const JsonFile::Read& onDisk, Failures& failures)
 {
     const QString file = path(name);
     // A file that is there but does not read is the user's data all the same: it is kept
     // beside the new one, or, when that fails, left as it is.
-    const JsonFile::Read stored = JsonFile::read(file);
-    if (stored.status == JsonFile::Read::Unreadable) {
+    if (onDisk.status == JsonFile::Read::Unreadable) {
         const QString error = QStringLiteral("The system file %1 cannot be read (%2) and is not replaced")
-                                  .arg(file, stored.error);
+                                  .arg(file, onDisk.error);
         qCWarning(lcMixer).noquote() << error;
         failures.insert(file, error);
         return;
     }
     QString error;
-    if (stored.status == JsonFile::Read::Invalid) {
+    if (onDisk.status == JsonFile::Read::Invalid) {
         if (!JsonFile::keepCopy(file, QStringLiteral(".invalid"), &error)) {
             qCWarning(lcMixer).noquote() << error << "- the system file is not replaced";
             failures.insert(file, error);
@@ -139,11 +143,11 @@ void SystemDataFiles::store(const QString& name, QJsonObject object, bool remove
         }
         qCWarning(lcMixer).noquote() << QStringLiteral(
                                             "The system file %1 did not read (%2); it was kept as %1.invalid")
-                                            .arg(file, stored.error);
+                                            .arg(file, onDisk.error);
     }
     if (object.isEmpty() && removeIfEmpty) {
         // Nothing to remove (a read-only disk refuses even that).
-        if (stored.status == JsonFile::Read::Missing) {
+        if (onDisk.status == JsonFile::Read::Missing) {
             return;
         }
         std::string failure;
@@ -181,9 +185,10 @@ SystemDataFiles::Failures SystemDataFiles::saveChannel(int channel)
     json.insert(QStringLiteral("pairID"), strip->getPairId());
     json.insert(QStringLiteral("stereoIndex"), strip->stereoIndex());
     const QString name = QStringLiteral("ch") + QString::number(channel);
-    const QJsonObject stored = storedObject(path(name));
+    const JsonFile::Read file = stored(name);
+    const QJsonObject before = storedObject(file);
     // The sends of buses this mixer model lacks (a system of a larger one) stay as stored.
-    QJsonArray auxSends = stored.value(QStringLiteral("auxSendsValues")).toArray();
+    QJsonArray auxSends = before.value(QStringLiteral("auxSendsValues")).toArray();
     for (int k = 0; k < m_model.numAux(); ++k) {
         QJsonObject send = k < auxSends.size() ? auxSends.at(k).toObject() : QJsonObject();
         send.insert(auxKey("auxSendMute", k), strip->auxSendMute(k));
@@ -196,7 +201,7 @@ SystemDataFiles::Failures SystemDataFiles::saveChannel(int channel)
         }
     }
     json.insert(QStringLiteral("auxSendsValues"), auxSends);
-    store(name, over(stored, json), false, failures);
+    store(name, over(before, json), false, file, failures);
     return failures;
 }
 
@@ -208,7 +213,8 @@ SystemDataFiles::Failures SystemDataFiles::saveLineIn()
         return failures;
     }
     std::lock_guard<std::mutex> lock(s_lock);
-    store(QStringLiteral("lineInData"), lineIn->toJsonObject(), false, failures);
+    const QString name = QStringLiteral("lineInData");
+    store(name, lineIn->toJsonObject(), false, stored(name), failures);
     return failures;
 }
 
@@ -236,7 +242,8 @@ SystemDataFiles::Failures SystemDataFiles::saveGroupAndPair()
     if (!pairs.isEmpty()) {
         json.insert(QStringLiteral("pairs"), pairs);
     }
-    store(QStringLiteral("groupAndPair"), json, true, failures);
+    const QString name = QStringLiteral("groupAndPair");
+    store(name, json, true, stored(name), failures);
     return failures;
 }
 
@@ -259,8 +266,9 @@ SystemDataFiles::Failures SystemDataFiles::saveAuxAndMaster()
         }
     }
     // The aux masters of buses this mixer model lacks stay as stored.
-    store(QStringLiteral("auxAndMaster"), over(storedObject(path(QStringLiteral("auxAndMaster"))), json),
-          false, failures);
+    const QString name = QStringLiteral("auxAndMaster");
+    const JsonFile::Read file = stored(name);
+    store(name, over(storedObject(file), json), false, file, failures);
     return failures;
 }
 
@@ -274,7 +282,10 @@ SystemDataFiles::Failures SystemDataFiles::saveFx()
     const EffectsState& state = m_model.effectsState();
     // Each engine's entry is written from the effects state where it holds the engine's preset;
     // the entry of an engine it holds nothing for stays as stored.
-    QJsonObject presets = storedObject(path(QStringLiteral("fxPreset")));
+    const QString presetName = QStringLiteral("fxPreset");
+    const JsonFile::Read presetFile = stored(presetName);
+    const QJsonObject before = storedObject(presetFile);
+    QJsonObject presets = before;
     for (int number = 1; number <= 2; ++number) {
         const EffectsState::Slot& slot = state.slot(number - 1);
         if (!slot.held() || (number == 2 && slot.type != FXChannel::FXReverb)) {
@@ -286,22 +297,20 @@ SystemDataFiles::Failures SystemDataFiles::saveFx()
         presets.insert(prefix, slot.params);
     }
     // Nothing newer: the file stays as it is, byte for byte (or missing, or kept unread).
-    const QString presetFile = path(QStringLiteral("fxPreset"));
-    const JsonFile::Read stored = JsonFile::read(presetFile);
-    QJsonObject before = stored.object;
-    before.remove(QStringLiteral("appVersion"));
-    const bool unchanged = stored.status == JsonFile::Read::Ok ? presets == before : presets.isEmpty();
+    const bool unchanged = presetFile.status == JsonFile::Read::Ok ? presets == before : presets.isEmpty();
     if (!unchanged) {
-        store(QStringLiteral("fxPreset"), presets, false, failures);
+        store(presetName, presets, false, presetFile, failures);
     }
 
     // The returns' records carry the same preset: the engine's and the return's never part.
-    const QJsonObject storedReturns = storedObject(path(QStringLiteral("fxChannelData")));
+    const QString returnsName = QStringLiteral("fxChannelData");
+    const JsonFile::Read returnsFile = stored(returnsName);
+    const QJsonObject storedReturns = storedObject(returnsFile);
     QJsonObject returns;
     for (const GlobalFXModel* fxReturn : m_model.m_fxChannels) {
         const int j = fxReturn->fxChannelIndex();
         const QString name = QStringLiteral("Fx") + QString::number(j);
-        const QJsonObject stored = storedReturns.value(name).toObject();
+        const QJsonObject storedRecord = storedReturns.value(name).toObject();
         QJsonObject record = fxReturn->toJsonObject();
         const EffectsState::Slot& slot = state.slot(j);
         for (const char* key : ReturnPresetKeys) {
@@ -319,9 +328,9 @@ SystemDataFiles::Failures SystemDataFiles::saveFx()
         } else {
             record.remove(QStringLiteral("fxType"));
         }
-        returns.insert(name, over(stored, record));
+        returns.insert(name, over(storedRecord, record));
     }
-    store(QStringLiteral("fxChannelData"), returns, true, failures);
+    store(returnsName, returns, true, returnsFile, failures);
     return failures;
 }
 

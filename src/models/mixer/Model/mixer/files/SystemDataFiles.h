@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Model/mixer/files/JsonFile.h"
 #include "Model/mixer/files/SystemDataVersion.h"
 
 #include <QJsonObject>
@@ -51,9 +52,12 @@ public:
 private:
     bool mayWrite() const;
     QString path(const QString& name) const;
-    // Writes object (plus "appVersion"), or removes the file when object is empty; a file it
-    // could not write or remove goes into failures.
-    void store(const QString& name, QJsonObject object, bool removeWhenEmpty, Failures& failures);
+    // The file as it is now, read once per save.
+    JsonFile::Read stored(const QString& name) const;
+    // Writes object (plus "appVersion") over the stored file, or removes the file when object
+    // is empty; a file it could not write or remove goes into failures.
+    void store(const QString& name, QJsonObject object, bool removeWhenEmpty, const JsonFile::Read& onDisk,
+               Failures& failures);
 
     MixerModel& m_model;
     // Serialises every save and load of the system files; not recursive.
