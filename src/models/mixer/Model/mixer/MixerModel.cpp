@@ -154,6 +154,7 @@ MixerModel::MixerModel(const MixerLinkTimings& timings, QObject* parent)
     m_sendTimer.setSingleShot(true);
     m_sendTimer.setInterval(2000);
     connect(&m_sendTimer, &QTimer::timeout, this, &MixerModel::finishSending);
+    connect(m_mixerConnect, &MixerConnect::echoesMarked, this, &MixerModel::onEchoesMarked);
     m_mixerConnect->setReplySink(std::make_unique<MixerReplyDispatcher>(*m_mixerConnect, *this));
     connectEngine();
     handOverFacts();
@@ -2014,6 +2015,9 @@ void MixerModel::unsetIoNexaMode()
 QMap<QString, QString> MixerModel::saveSystemData()
 {
     SystemDataFiles::Failures failures;
+    if (!systemFilesWritable()) {
+        return failures;
+    }
     for (int i = 0; i < numInputs(); ++i) {
         failures.insert(m_systemFiles->saveChannel(i));
     }
@@ -2022,6 +2026,40 @@ QMap<QString, QString> MixerModel::saveSystemData()
     failures.insert(m_systemFiles->saveAuxAndMaster());
     failures.insert(m_systemFiles->saveFx());
     return failures;
+}
+
+bool MixerModel::systemFilesWritable()
+{
+    if (m_systemWrites == SystemWrites::Echoing) {
+        m_systemWrites = SystemWrites::EchoingSaveDue;
+    }
+    return m_systemWrites == SystemWrites::Writable;
+}
+
+void MixerModel::awaitEchoes()
+{
+    m_awaitedEcho = ++m_echoMark;
+    m_mixerConnect->markEchoes(m_awaitedEcho);
+}
+
+void MixerModel::onEchoesMarked(quint64 mark)
+{
+    if (mark != m_awaitedEcho) {
+        return;
+    }
+    m_awaitedEcho = 0;
+    const bool saveDue = m_systemWrites == SystemWrites::EchoingSaveDue;
+    if (saveDue || m_systemWrites == SystemWrites::Echoing) {
+        m_systemWrites = SystemWrites::Writable;
+    }
+    if (saveDue) {
+        saveSystemData();
+    }
+}
+
+void MixerModel::endLoad()
+{
+    m_systemWrites = m_awaitedEcho != 0 ? SystemWrites::Echoing : SystemWrites::Writable;
 }
 
 void MixerModel::saveChannelInstrumentPresetData(int channel)
@@ -2079,14 +2117,15 @@ void MixerModel::loadFxPresetData()
 
 void MixerModel::loadSystemData(const QString& systemPath)
 {
-    m_systemBusy = true;
+    m_systemWrites = SystemWrites::Loading;
     emit loadingSystem(true);
     m_systemPath = systemPath;
     m_heldModel = rivoModel();
     resetModel();
     loadSystemData();
+    awaitEchoes();
     emit loadingSystem(false);
-    m_systemBusy = false;
+    endLoad();
 }
 
 void MixerModel::loadSystemData()
@@ -2114,19 +2153,22 @@ void MixerModel::loadSystemData()
 
 void MixerModel::loadSystemDataAsync()
 {
+    m_systemWrites = SystemWrites::Loading;
     resetModel();
     loadSystemData();
+    awaitEchoes();
     emit loadingSystem(false);
-    m_systemBusy = false;
+    endLoad();
 }
 
 void MixerModel::sendSystemData(const QString& systemPath)
 {
-    m_systemBusy = true;
+    m_systemWrites = SystemWrites::Sending;
     emit sendingToMixer(true);
     m_systemPath = systemPath;
     m_heldModel = rivoModel();
     loadSystemData();
+    awaitEchoes();
     m_sendTimer.start();
 }
 
@@ -2134,7 +2176,7 @@ void MixerModel::finishSending()
 {
     emit sendingToMixer(false);
     emit dataSent();
-    m_systemBusy = false;
+    endLoad();
 }
 
 void MixerModel::finishLoading(const QString& systemPath, int rivoModel, bool resetAllChannels)
@@ -2147,7 +2189,13 @@ void MixerModel::finishLoading(const QString& systemPath, int rivoModel, bool re
     if (resetAllChannels) {
         resetAllChannelParams();
     }
-    // The system follows the mixer from now on: its engines' values are the effects state.
+    // The system follows the mixer from now on, which holds what it was sent before: the
+    // echoes of that are the mixer's values, and a save writes them.
+    m_awaitedEcho = 0;
+    if (m_systemWrites == SystemWrites::Echoing || m_systemWrites == SystemWrites::EchoingSaveDue) {
+        m_systemWrites = SystemWrites::Writable;
+    }
+    // Its engines' values are the effects state.
     m_effects->reset(EffectsState::Owner::Mixer);
     for (int slot = 0; slot < FxChannelCount; ++slot) {
         adoptEngine(slot);

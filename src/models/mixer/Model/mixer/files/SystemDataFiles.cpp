@@ -108,7 +108,7 @@ SystemDataFiles::SystemDataFiles(MixerModel& model)
 
 bool SystemDataFiles::mayWrite() const
 {
-    return !m_model.m_systemBusy && m_model.m_persistenceReady && !m_model.m_systemPath.isEmpty();
+    return m_model.m_persistenceReady && !m_model.m_systemPath.isEmpty() && m_model.systemFilesWritable();
 }
 
 QString SystemDataFiles::path(const QString& name) const

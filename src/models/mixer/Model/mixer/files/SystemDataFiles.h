@@ -19,6 +19,10 @@ class MixerModel;
 // replaced atomically. A file that does not parse is ignored when loading; the next save keeps
 // it as "<name>.invalid" before replacing it, and leaves it in place when that copy fails.
 //
+// A save writes a system only from what its own Load applied and what changed since: nothing
+// is written while a Load or a Send applies the files, nor until the link has handed back every
+// echo of what the Load sent (MixerModel::SystemWrites); the files meanwhile hold what it read.
+//
 // A stored part is rewritten only when the run holds something newer for it: what was loaded
 // from it, or what the user or the mixer changed since; the effects-preset file stays byte for
 // byte while its content would not change. What the model cannot hold is kept as stored: the aux sends and
