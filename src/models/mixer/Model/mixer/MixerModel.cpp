@@ -2016,6 +2016,11 @@ QMap<QString, QString> MixerModel::saveSystemData()
 {
     SystemDataFiles::Failures failures;
     if (!systemFilesWritable()) {
+        // Meanwhile the files hold what the Load applied, a new system's first ones included;
+        // written once, they stay so until the last echo is in.
+        if (m_systemWrites == SystemWrites::EchoingSaveDue && m_persistenceReady) {
+            failures = m_systemFiles->writeLoaded();
+        }
         return failures;
     }
     for (int i = 0; i < numInputs(); ++i) {
@@ -2038,6 +2043,7 @@ bool MixerModel::systemFilesWritable()
 
 void MixerModel::awaitEchoes()
 {
+    m_systemFiles->keepLoaded();
     m_awaitedEcho = ++m_echoMark;
     m_mixerConnect->markEchoes(m_awaitedEcho);
 }
@@ -2048,6 +2054,7 @@ void MixerModel::onEchoesMarked(quint64 mark)
         return;
     }
     m_awaitedEcho = 0;
+    m_systemFiles->dropLoaded();
     const bool saveDue = m_systemWrites == SystemWrites::EchoingSaveDue;
     if (saveDue || m_systemWrites == SystemWrites::Echoing) {
         m_systemWrites = SystemWrites::Writable;
@@ -2192,6 +2199,7 @@ void MixerModel::finishLoading(const QString& systemPath, int rivoModel, bool re
     // The system follows the mixer from now on, which holds what it was sent before: the
     // echoes of that are the mixer's values, and a save writes them.
     m_awaitedEcho = 0;
+    m_systemFiles->dropLoaded();
     if (m_systemWrites == SystemWrites::Echoing || m_systemWrites == SystemWrites::EchoingSaveDue) {
         m_systemWrites = SystemWrites::Writable;
     }

@@ -282,7 +282,8 @@ public:
         Sending,
         // The link still hands back what was sent up to the end of the Load: the echoes of
         // the reset and of the system before may change the strips meanwhile. A save writes
-        // nothing (the files hold what the Load read) and is made once the last echo is in.
+        // the files as the Load left the strips (once: a new system gets its first files) and
+        // is made again from the strips once the last echo is in.
         Echoing,
         EchoingSaveDue,
     };

@@ -21,6 +21,7 @@
 #include <QJsonDocument>
 #include <QtDebug>
 
+#include <functional>
 #include <utility>
 
 namespace Nestra {
@@ -166,15 +167,83 @@ void SystemDataFiles::store(const QString& name, QJsonObject object, bool remove
 
 SystemDataFiles::Failures SystemDataFiles::saveChannel(int channel)
 {
+    return save([this, channel](Parts& parts) { addChannel(channel, parts); });
+}
+
+SystemDataFiles::Failures SystemDataFiles::saveLineIn()
+{
+    return save([this](Parts& parts) { addLineIn(parts); });
+}
+
+SystemDataFiles::Failures SystemDataFiles::saveGroupAndPair()
+{
+    return save([this](Parts& parts) { addGroupAndPair(parts); });
+}
+
+SystemDataFiles::Failures SystemDataFiles::saveAuxAndMaster()
+{
+    return save([this](Parts& parts) { addAuxAndMaster(parts); });
+}
+
+SystemDataFiles::Failures SystemDataFiles::saveFx()
+{
+    return save([this](Parts& parts) { addFx(parts); });
+}
+
+SystemDataFiles::Parts SystemDataFiles::composeAll() const
+{
+    std::lock_guard<std::mutex> lock(s_lock);
+    Parts parts;
+    for (int i = 0; i < m_model.numInputs(); ++i) {
+        addChannel(i, parts);
+    }
+    addLineIn(parts);
+    addGroupAndPair(parts);
+    addAuxAndMaster(parts);
+    addFx(parts);
+    return parts;
+}
+
+void SystemDataFiles::keepLoaded()
+{
+    m_loaded = composeAll();
+}
+
+SystemDataFiles::Failures SystemDataFiles::writeLoaded()
+{
+    Failures failures;
+    const Parts parts = std::exchange(m_loaded, {});
+    if (m_model.m_systemPath.isEmpty()) {
+        return failures;
+    }
+    std::lock_guard<std::mutex> lock(s_lock);
+    for (const Part& part : parts) {
+        store(part.name, part.object, part.removeWhenEmpty, part.onDisk, failures);
+    }
+    return failures;
+}
+
+SystemDataFiles::Failures SystemDataFiles::save(const std::function<void(Parts&)>& compose)
+{
     Failures failures;
     if (!mayWrite()) {
         return failures;
     }
+    std::lock_guard<std::mutex> lock(s_lock);
+    Parts parts;
+    compose(parts);
+    for (const Part& part : parts) {
+        store(part.name, part.object, part.removeWhenEmpty, part.onDisk, failures);
+    }
+    return failures;
+}
+
+void SystemDataFiles::addChannel(int channel, Parts& parts) const
+{
     const MixerChModel* strip = m_model.getChModel(channel);
     if (!strip || strip->instrument() == 0 || !strip->preset()) {
-        return failures;
+        return;
     }
-    std::lock_guard<std::mutex> lock(s_lock);
     QJsonObject json = ChannelSettings::read(*strip);
     json.insert(QStringLiteral("preset"), strip->preset()->presetJsonData());
     json.insert(QStringLiteral("instrument"), strip->instrument());
@@ -185,7 +254,7 @@ SystemDataFiles::Failures SystemDataFiles::saveChannel(int channel)
     json.insert(QStringLiteral("pairID"), strip->getPairId());
     json.insert(QStringLiteral("stereoIndex"), strip->stereoIndex());
     const QString name = QStringLiteral("ch") + QString::number(channel);
-    const JsonFile::Read file = stored(name);
+    JsonFile::Read file = stored(name);
     const QJsonObject before = storedObject(file);
     // The sends of buses this mixer model lacks (a system of a larger one) stay as stored.
     QJsonArray auxSends = before.value(QStringLiteral("auxSendsValues")).toArray();
@@ -201,30 +270,19 @@ SystemDataFiles::Failures SystemDataFiles::saveChannel(int channel)
         }
     }
     json.insert(QStringLiteral("auxSendsValues"), auxSends);
-    store(name, over(before, json), false, file, failures);
-    return failures;
+    parts.append({name, over(before, json), false, std::move(file)});
 }
 
-SystemDataFiles::Failures SystemDataFiles::saveLineIn()
+void SystemDataFiles::addLineIn(Parts& parts) const
 {
-    Failures failures;
-    const LineInChannel* lineIn = m_model.getLineInChannel();
-    if (!mayWrite() || !lineIn) {
-        return failures;
+    if (const LineInChannel* lineIn = m_model.getLineInChannel()) {
+        const QString name = QStringLiteral("lineInData");
+        parts.append({name, lineIn->toJsonObject(), false, stored(name)});
     }
-    std::lock_guard<std::mutex> lock(s_lock);
-    const QString name = QStringLiteral("lineInData");
-    store(name, lineIn->toJsonObject(), false, stored(name), failures);
-    return failures;
 }
 
-SystemDataFiles::Failures SystemDataFiles::saveGroupAndPair()
+void SystemDataFiles::addGroupAndPair(Parts& parts) const
 {
-    Failures failures;
-    if (!mayWrite()) {
-        return failures;
-    }
-    std::lock_guard<std::mutex> lock(s_lock);
     QJsonArray groups;
     for (const ViewGroupModel* group : m_model.m_groups) {
         if (group->count() > 0) {
@@ -243,17 +301,11 @@ SystemDataFiles::Failures SystemDataFiles::saveGroupAndPair()
         json.insert(QStringLiteral("pairs"), pairs);
     }
     const QString name = QStringLiteral("groupAndPair");
-    store(name, json, true, stored(name), failures);
-    return failures;
+    parts.append({name, json, true, stored(name)});
 }
 
-SystemDataFiles::Failures SystemDataFiles::saveAuxAndMaster()
+void SystemDataFiles::addAuxAndMaster(Parts& parts) const
 {
-    Failures failures;
-    if (!mayWrite()) {
-        return failures;
-    }
-    std::lock_guard<std::mutex> lock(s_lock);
     QJsonObject json;
     json.insert(QStringLiteral("masterChannelGain"), m_model.masterChModel()->gain());
     json.insert(QStringLiteral("masterChannelMute"), m_model.masterChModel()->mute());
@@ -267,23 +319,18 @@ SystemDataFiles::Failures SystemDataFiles::saveAuxAndMaster()
     }
     // The aux masters of buses this mixer model lacks stay as stored.
     const QString name = QStringLiteral("auxAndMaster");
-    const JsonFile::Read file = stored(name);
-    store(name, over(storedObject(file), json), false, file, failures);
-    return failures;
+    JsonFile::Read file = stored(name);
+    const QJsonObject object = over(storedObject(file), json);
+    parts.append({name, object, false, std::move(file)});
 }
 
-SystemDataFiles::Failures SystemDataFiles::saveFx()
+void SystemDataFiles::addFx(Parts& parts) const
 {
-    Failures failures;
-    if (!mayWrite()) {
-        return failures;
-    }
-    std::lock_guard<std::mutex> lock(s_lock);
     const EffectsState& state = m_model.effectsState();
     // Each engine's entry is written from the effects state where it holds the engine's preset;
     // the entry of an engine it holds nothing for stays as stored.
     const QString presetName = QStringLiteral("fxPreset");
-    const JsonFile::Read presetFile = stored(presetName);
+    JsonFile::Read presetFile = stored(presetName);
     const QJsonObject before = storedObject(presetFile);
     QJsonObject presets = before;
     for (int number = 1; number <= 2; ++number) {
@@ -299,12 +346,12 @@ SystemDataFiles::Failures SystemDataFiles::saveFx()
     // Nothing newer: the file stays as it is, byte for byte (or missing, or kept unread).
     const bool unchanged = presetFile.status == JsonFile::Read::Ok ? presets == before : presets.isEmpty();
     if (!unchanged) {
-        store(presetName, presets, false, presetFile, failures);
+        parts.append({presetName, presets, false, std::move(presetFile)});
     }
 
     // The returns' records carry the same preset: the engine's and the return's never part.
     const QString returnsName = QStringLiteral("fxChannelData");
-    const JsonFile::Read returnsFile = stored(returnsName);
+    JsonFile::Read returnsFile = stored(returnsName);
     const QJsonObject storedReturns = storedObject(returnsFile);
     QJsonObject returns;
     for (const GlobalFXModel* fxReturn : m_model.m_fxChannels) {
@@ -330,8 +377,7 @@ SystemDataFiles::Failures SystemDataFiles::saveFx()
         }
         returns.insert(name, over(storedRecord, record));
     }
-    store(returnsName, returns, true, returnsFile, failures);
-    return failures;
+    parts.append({returnsName, returns, true, std::move(returnsFile)});
 }
 
 void SystemDataFiles::loadChannel(int channel)
