@@ -263,6 +263,17 @@ protected:
         }
     }
 
+    // Every file of every system is as it was.
+    void unchanged(const QMap<QString, QByteArray>& before, const char* when) const
+    {
+        SCOPED_TRACE(when);
+        const QMap<QString, QByteArray> after = storedFiles();
+        EXPECT_EQ(after.keys(), before.keys());
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
+        }
+    }
+
     // Every file of every system, by path below the data folder.
     QMap<QString, QByteArray> storedFiles() const
     {
@@ -975,6 +986,53 @@ TEST_F(EffectsStateTest, LoadsInTurnAcrossModelsLeaveEveryFileOfEverySystemByteF
         }
         unchanged();
     }
+}
+
+// Two systems of the model in use loaded one right after the other, and a save while the link
+// still hands back what the first Load sent: the save writes nothing of the first system into
+// the second's files (it waits for the last echo), and both systems stay as they were stored.
+TEST_F(EffectsStateTest, ASaveWhileTheEchoOfTheSystemBeforeComesBackStoresTheSystemAsLoaded)
+{
+    make({{QStringLiteral("B1"), 2, Cathedral, false, QString(), true},
+          {QStringLiteral("B2"), 2, LargeHall, true, QString(), true}});
+    {
+        // Each with a first input of its own level.
+        SavedSystemsRun run(data(), 50);
+        for (const auto& [name, gain] : {std::pair{"B1", 0.25}, std::pair{"B2", 0.75}}) {
+            ASSERT_TRUE(run.load(QString::fromLatin1(name)));
+            run.mixer.getChModel(0)->setGain(gain);
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return !run.mixer.systemBusy(); }));
+            QTest::qWait(300);
+            run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+            run.list.onApplicationStateChanged(Qt::ApplicationActive);
+        }
+    }
+    const QMap<QString, QByteArray> before = storedFiles();
+    {
+        SavedSystemsRun run(data(), 50);
+        ASSERT_TRUE(run.load(QStringLiteral("B2")));
+        ASSERT_TRUE(run.engineMade());
+        QTest::qWait(300);
+        // B1 and then B2 again, before anything of B1's Load came back; the application goes to
+        // the background as B1's level comes back.
+        ASSERT_TRUE(run.startLoad(QStringLiteral("B1")));
+        ASSERT_TRUE(run.startLoad(QStringLiteral("B2")));
+        ASSERT_TRUE(run.loaded(QStringLiteral("B2")));
+        MixerChModel* first = run.mixer.getChModel(0);
+        bool saved = false;
+        QObject::connect(first, &MixerChModel::gainChanged, first, [&](double gain) {
+            if (!saved && gain == 0.25) {
+                saved = true;
+                run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+                unchanged(before, "as B1's level came back");
+            }
+        });
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return saved; }));
+        EXPECT_TRUE(OmbrelTest::waitFor([&] { return !run.mixer.systemBusy(); }));
+        EXPECT_EQ(first->gain(), 0.75);
+        unchanged(before, "once everything came back");
+    }
+    unchanged(before, "at the end of the run");
 }
 
 // A new system of another mixer model, saved before its engines came, and loaded after a system

@@ -146,7 +146,8 @@ TEST_F(LineInLinkTest, TheLineInputsAuxSendsComeBackAfterAQuitAndAStart)
         lineIn = model->getLineInChannel();
         // Every line sent is also read back as the mixer's report, after the reset's: the
         // strip holds what was sent once the last of them is read.
-        EXPECT_TRUE(waitFor([&] { return lineIn->gain() == 0.6; })) << lineIn->gain();
+        ASSERT_TRUE(waitFor([&] { return !model->systemBusy(); }));
+        EXPECT_DOUBLE_EQ(lineIn->gain(), 0.6);
         model->setSelectedAuxIndex(0);
         EXPECT_DOUBLE_EQ(lineIn->auxSendGain(), 0.7);
         model->setSelectedAuxIndex(2);
@@ -184,6 +185,7 @@ TEST_F(LineInLinkTest, ALineInFileWithoutTheSendsLoadsAsBeforeAndTheSendsStayAsT
     const int before = fake.commands(connection()).size();
     model->loadSystemData(systemFolder());
     flush();
+    ASSERT_TRUE(waitFor([&] { return !model->systemBusy(); }));
 
     lineIn = model->getLineInChannel();
     EXPECT_DOUBLE_EQ(lineIn->gain(), 0.6);
@@ -197,17 +199,20 @@ TEST_F(LineInLinkTest, ALineInFileWithoutTheSendsLoadsAsBeforeAndTheSendsStayAsT
     }
     EXPECT_DOUBLE_EQ(lineIn->auxSendGain(1), 0.4);
 
-    // The next save keeps them with the line input's other values.
+    // The system holds no sends of its own: the next save leaves the file as it was.
+    model->saveSystemData();
+    EXPECT_EQ(OmbrelTest::readFile(file), earlier);
+
+    // Once a send is set, the save keeps the sends with the line input's other values.
+    model->setSelectedAuxIndex(2);
+    lineIn->setAuxSendGain(0.3);
+    model->setSelectedAuxIndex(-1);
     model->saveSystemData();
     const QJsonObject saved = QJsonDocument::fromJson(OmbrelTest::readFile(file)).object();
     EXPECT_DOUBLE_EQ(saved.value(QStringLiteral("gain")).toDouble(), 0.6);
-    EXPECT_DOUBLE_EQ(saved.value(QStringLiteral("auxSendsValues"))
-                         .toArray()
-                         .at(1)
-                         .toObject()
-                         .value("auxSendGain1")
-                         .toDouble(),
-                     0.4);
+    const QJsonArray sends = saved.value(QStringLiteral("auxSendsValues")).toArray();
+    EXPECT_DOUBLE_EQ(sends.at(1).toObject().value("auxSendGain1").toDouble(), 0.4);
+    EXPECT_DOUBLE_EQ(sends.at(2).toObject().value("auxSendGain2").toDouble(), 0.3);
 }
 
 TEST_F(LineInLinkTest, ChangesGoToBothSidesLeftFirstAndEitherSidesReportLandsOnTheOneStrip)

@@ -6,6 +6,7 @@
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/mixer/MixerModel.h"
+#include "Model/mixer/files/LastMixerFile.h"
 #include "PipeWatch.h"
 #include "QtTestHelpers.h"
 #include "SmallDisk.h"
@@ -44,6 +45,9 @@ namespace {
 class LobbySystemListModelTest : public ::testing::Test
 {
 protected:
+    // No list here reconnects to a mixer an earlier test of the program remembered.
+    LobbySystemListModelTest() { QFile::remove(LastMixerFile::path()); }
+
     std::unique_ptr<LobbySystemListModel> open(MixerModel* mixer = nullptr)
     {
         return std::make_unique<LobbySystemListModel>(mixer, nullptr, data.path());
@@ -702,11 +706,14 @@ QMap<QString, QByteArray> filesIn(const QString& folder)
 }
 
 // Makes the system of this row the one in use; the mixer, not connected, takes its folder.
-void use(LobbySystemListModel& list, int row)
+// Makes the row's system the one in use, as the user has it a moment later: what its Load sent
+// has come back from the link.
+void use(LobbySystemListModel& list, int row, const MixerModel& mixer)
 {
     list.setEditingLobbySystem(row);
     list.setCurrentLobbySystem(list.editingLobbySystem());
     list.setEditingLobbySystem(nullptr);
+    EXPECT_TRUE(OmbrelTest::waitFor([&] { return !mixer.systemBusy(); }));
 }
 
 QString why(int error)
@@ -772,7 +779,7 @@ TEST_F(LobbySystemListModelTest, ASystemInUseWhoseFilesCannotBeSavedIsNotCopied)
     MixerModel mixer;
     auto list = open(&mixer);
     const int stage = add(*list, QStringLiteral("Stage"), 2);
-    use(*list, stage);
+    use(*list, stage, mixer);
     const QString folder = systems() + QStringLiteral("/Stage");
     ASSERT_EQ(mixer.systemPath(), folder);
     ASSERT_TRUE(mixer.saveSystemData().isEmpty());
@@ -842,7 +849,7 @@ TEST_F(LobbySystemListModelTest, DuplicatesOnARealDiskThatRefusesWritesChild)
         const int stage = add(*list, QStringLiteral("Stage"), 2);
         const int club = add(*list, QStringLiteral("Club"), 2);
         OmbrelTest::writeFile(systems() + QStringLiteral("/Club/ch1"), "club");
-        use(*list, stage);
+        use(*list, stage, mixer);
         ASSERT_TRUE(mixer.saveSystemData().isEmpty());
         const QString folder = systems() + QStringLiteral("/Stage");
         ASSERT_EQ(filesIn(folder).size(), 3);

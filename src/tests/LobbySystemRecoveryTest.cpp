@@ -5,6 +5,8 @@
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/lobby/LobbySystemListModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
+#include "Model/mixer/EffectsState.h"
+#include "Model/mixer/EffectsState.h"
 #include "Model/mixer/FxModel.h"
 #include "Model/mixer/InstrumentBase.h"
 #include "Model/mixer/MasterAux.h"
@@ -77,7 +79,11 @@ protected:
             QTest::qWait(300);
             PresetFx* preset = run.mixer.fxModel1()->presetFx();
             preset->loadPreset(Cathedral);
-            ASSERT_TRUE(OmbrelTest::waitFor([&] { return preset->presetName() == Cathedral; }));
+            // The selector names it at once; the system holds it once the mixer answered.
+            ASSERT_TRUE(OmbrelTest::waitFor([&] {
+                return preset->presetName() == Cathedral &&
+                       run.mixer.effectsState().slot(0).presetName == Cathedral;
+            }));
             QTest::qWait(300);
             if (system.instruments) {
                 for (int channel = 0; channel < run.mixer.numInputs(); ++channel) {

@@ -773,6 +773,8 @@ TEST_F(MixerModelTest, SystemFilesThatAreNotPlainFilesAreNamedAndLeftAlone)
     EXPECT_DOUBLE_EQ(strip(0).gain(), 0.5);
     EXPECT_NE(model->getLineInChannel()->gain(), 0.25);
 
+    // Saved once what the load sent has come back from the mixer.
+    ASSERT_TRUE(waitFor([&] { return !model->systemBusy(); }));
     const QMap<QString, QString> failures = model->saveSystemData();
     EXPECT_TRUE(
         failures.value(folder + QStringLiteral("/lineInData")).contains(QStringLiteral("symbolic link")))

@@ -136,6 +136,8 @@ MixerConnect::MixerConnect(const QString& host, QObject& models, const MixerLink
     connect(&m_thread, &QThread::finished, this, &MixerConnect::onFinished);
     connect(this, &MixerConnect::requestAppendCommand, this, &MixerConnect::onRequestAppendCommand,
             Qt::QueuedConnection);
+    connect(this, &MixerConnect::requestEchoMark, this, &MixerConnect::onRequestEchoMark,
+            Qt::QueuedConnection);
     connect(this, &MixerConnect::processQueue, this, &MixerConnect::onProcessQueue, Qt::QueuedConnection);
     connect(this, &MixerConnect::requestConnectToDevice, this, &MixerConnect::connectOnEngineThread,
             Qt::QueuedConnection);
@@ -188,6 +190,11 @@ void MixerConnect::appendCommand(const QByteArray& cmd)
         return;
     }
     emit requestAppendCommand(cmd);
+}
+
+void MixerConnect::markEchoes(quint64 mark)
+{
+    emit requestEchoMark(mark);
 }
 
 void MixerConnect::connectToDevice(const QString& host, const QString& modelToken)
@@ -354,7 +361,7 @@ void MixerConnect::onConnected()
     enterState(LinkState::Header);
     announce(&MixerConnect::offlineModeChanged, false);
 
-    m_commandQueue.clear();
+    dropQueuedCommands();
     m_buffer.clear();
     m_presetPending = false;
     if (m_presetReadTimer) {
@@ -473,7 +480,7 @@ bool MixerConnect::checkModelLine()
                                   .toStdString());
         // Nothing meant for the chosen model reaches it, and what it sends until the link is
         // gone is not read again: one attempt, one failure.
-        m_commandQueue.clear();
+        dropQueuedCommands();
         m_buffer.clear();
         emit requestDisconnectFromHost();
         return true;
@@ -588,6 +595,44 @@ void MixerConnect::onRequestAppendCommand(const QByteArray& cmd)
     }
 }
 
+void MixerConnect::onRequestEchoMark(quint64 mark)
+{
+    const LinkState state = m_state.load();
+    const bool beforeModel = state == LinkState::Header || state == LinkState::AwaitingModel;
+    if (offlineMode() || !m_link->isConnected() || (!beforeModel && !sends(state))) {
+        // The simulation has answered every command before the mark, and a link that sends
+        // nothing echoes nothing.
+        announce(&MixerConnect::echoesMarked, mark);
+        return;
+    }
+    m_commandQueue.append(markEntry(mark));
+    if (sends(state)) {
+        emit processQueue();
+    }
+}
+
+QByteArray MixerConnect::markEntry(quint64 mark)
+{
+    return '\n' + QByteArray::number(mark);
+}
+
+void MixerConnect::answerQueuedMarks()
+{
+    for (int i = 0; i < m_commandQueue.size();) {
+        if (isMarkEntry(m_commandQueue.at(i))) {
+            announce(&MixerConnect::echoesMarked, m_commandQueue.takeAt(i).mid(1).toULongLong());
+        } else {
+            ++i;
+        }
+    }
+}
+
+void MixerConnect::dropQueuedCommands()
+{
+    answerQueuedMarks();
+    m_commandQueue.clear();
+}
+
 void MixerConnect::onProcessQueue()
 {
     if (!sends(m_state.load())) {
@@ -604,6 +649,20 @@ void MixerConnect::onProcessQueue()
         }
         const QByteArray command = m_commandQueue.takeAt(i);
         if (command.isEmpty()) {
+            continue;
+        }
+        if (isMarkEntry(command)) {
+            // The link's thread echoes each command once it is written; the mark follows the
+            // last echo through that thread and back.
+            const quint64 mark = command.mid(1).toULongLong();
+            QMetaObject::invokeMethod(
+                m_link,
+                [this, mark] {
+                    QMetaObject::invokeMethod(
+                        this, [this, mark] { announce(&MixerConnect::echoesMarked, mark); },
+                        Qt::QueuedConnection);
+                },
+                Qt::QueuedConnection);
             continue;
         }
         if (presetRead) {
@@ -660,6 +719,8 @@ void MixerConnect::onDisconnected()
         return;
     }
     m_handlingDrop = true;
+    // What is still queued is never sent, so never echoed.
+    answerQueuedMarks();
     announce(&MixerConnect::connectingToMixer, false);
     // The loss of a connection (not a failed attempt, nor one already handled) decides
     // whether a mixer back soon continues its session.

@@ -126,6 +126,10 @@ public:
     // Queues one command (without line end) for the engine thread, in call order. Dropped
     // while sending is switched off; refused when it holds a line end.
     void appendCommand(const QByteArray& cmd);
+    // Queues a mark behind the commands queued so far: echoesMarked(mark) reaches the models
+    // once every echo of those commands has reached them, or once they were dropped unsent.
+    // Never dropped itself, also while sending is switched off.
+    void markEchoes(quint64 mark);
     // Connects to host, expecting the mixer model token ("rivoa", "rivob", "rivoc").
     void connectToDevice(const QString& host, const QString& modelToken);
     void setSimulateType(SIMULATE_TYPE type);
@@ -198,6 +202,10 @@ signals:
     void lastCommandReceived();
     // A command or set-up line was not sent because a text would break the line.
     void commandRefused(const QString& error);
+    // The models have every echo of the commands queued before markEchoes(mark).
+    void echoesMarked(quint64 mark);
+    // markEchoes, on to the engine thread (internal).
+    void requestEchoMark(quint64 mark);
     // connectToDevice and setSimulateType, on to the engine thread (internal).
     void requestConnectToDevice(const QString& host, const QString& modelToken);
     void requestSimulation();
@@ -209,6 +217,7 @@ private slots:
     void onConnected();
     void onDisconnected();
     void onRequestAppendCommand(const QByteArray& cmd);
+    void onRequestEchoMark(quint64 mark);
     void onProcessQueue();
     void onMessageSent(const QByteArray& message);
     void parseData(QByteArray chunk);
@@ -254,6 +263,14 @@ private:
     void applySyncSendFilter();
     bool dropWhenOverfull(int pendingBytes, const char* what);
     void answerOffline(const QByteArray& cmd);
+    // A mark in the command queue: a line end (which no command holds) and the mark's number.
+    static QByteArray markEntry(quint64 mark);
+    static bool isMarkEntry(const QByteArray& entry) { return entry.startsWith('\n'); }
+    // Announces the marks queued: the commands before them are dropped, or the echoes of those
+    // sent are all in; the commands stay queued.
+    void answerQueuedMarks();
+    // Empties the queue; the marks in it are answered.
+    void dropQueuedCommands();
     void requestConnect();
     void pause(int ms);
 

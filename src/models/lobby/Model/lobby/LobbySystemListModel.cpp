@@ -100,7 +100,7 @@ LobbySystemListModel::LobbySystemListModel(MixerModel* mixerModel, SpeakersModeM
         // A simulation asked for is not announced once a mixer, or no simulation, takes the link.
         connect(m_mixerModel, &MixerModel::inOfflineModeChanged, this, [this](bool offline) {
             if (!offline) {
-                m_askedModels.clear();
+                m_loadWait.end();
             }
         });
     }
@@ -1134,7 +1134,7 @@ void LobbySystemListModel::setCurrentLobbySystem(LobbySystemDataModel* record, b
     m_current = record;
     if (record) {
         // No Load waits any more for the simulation.
-        m_askedModels.clear();
+        m_loadWait.end();
     }
     if (!record) {
         clearMirrors();
@@ -1198,9 +1198,8 @@ void LobbySystemListModel::setCurrentLobbySystem(int ind)
         // The mixer model runs the simulation of the system's model, and no other is on its way.
         const bool simulated = m_mixerModel->inOfflineMode() &&
                                type == static_cast<int>(m_mixerModel->rivoModel()) &&
-                               std::all_of(m_askedModels.cbegin(), m_askedModels.cend(),
-                                           [type](int asked) { return asked == type; });
-        if (!simulated && !m_askedModels.isEmpty() && m_askedModels.constLast() == type) {
+                               m_loadWait.onlyFor(type);
+        if (!simulated && m_loadWait.lastAsked(type)) {
             // The simulation of the system's model is on its way and loads the row remembered.
             remember();
             return;
@@ -1208,18 +1207,27 @@ void LobbySystemListModel::setCurrentLobbySystem(int ind)
         if (!simulated) {
             saveOutgoingSystem();
             remember();
-            // Waits for the simulated mixer: onRivoModelChanged picks the row remembered above.
-            m_current = nullptr;
-            m_currentSystemTypeIndex = -1;
-            m_mixerModel->simulateRivoType(type);
-            if (type != 0) {
-                m_askedModels.append(type);
+            simulateFor(type);
+            if (m_loadWait.waiting()) {
                 return;
             }
-            m_askedModels.clear();
         }
     }
     setCurrentLobbySystem(record, false);
+}
+
+void LobbySystemListModel::simulateFor(int type)
+{
+    // No system is current while the simulation switches (the text mirrors still show the one
+    // left); onRivoModelChanged loads the row remembered for the model.
+    m_current = nullptr;
+    m_currentSystemTypeIndex = -1;
+    m_mixerModel->simulateRivoType(type);
+    if (type != 0) {
+        m_loadWait.ask(type);
+    } else {
+        m_loadWait.end();
+    }
 }
 
 void LobbySystemListModel::systemCreated(int ind)
@@ -1298,17 +1306,12 @@ void LobbySystemListModel::onRivoModelChanged(const QString& rivoModel)
     if (!m_mixerModel || !m_mixerModel->inOfflineMode() || m_currentSystemTypeIndex == 0) {
         return;
     }
-    if (!m_askedModels.isEmpty()) {
-        // The models asked for up to this one are behind; one asked for after it is still to come,
-        // and so is the Load waiting for it. A model nobody asked for here loads nothing meanwhile.
-        const int at = m_askedModels.indexOf(static_cast<int>(MixerModel::rivoModelFromString(rivoModel)));
-        if (at < 0) {
-            return;
-        }
-        m_askedModels.remove(0, at + 1);
-        if (!m_askedModels.isEmpty()) {
-            return;
-        }
+    // While a Load waits, no system is current.
+    Q_ASSERT(!m_loadWait.waiting() || (!m_current && m_currentSystemTypeIndex == -1));
+    if (m_loadWait.waiting() &&
+        m_loadWait.announced(static_cast<int>(MixerModel::rivoModelFromString(rivoModel))) !=
+            LobbyLoadWait::Announced::Arrived) {
+        return;
     }
     int row = m_lastSystem;
     if (rivoModel == QLatin1String("rivoa")) {

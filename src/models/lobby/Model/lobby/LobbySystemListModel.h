@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Model/lobby/LobbyLoadWait.h"
 #include "Model/lobby/LobbySystemFolders.h"
 
 #include <QAbstractListModel>
@@ -270,6 +271,8 @@ private:
         return row >= 0 && row < m_rows.size() ? m_rows.at(row) : nullptr;
     }
     void moveModelsTo(const QString& folder);
+    // Has the offline simulation run this mixer model (0: none) for a Load, which waits for it.
+    void simulateFor(int type);
     void loadSpeakers();
 
     MixerModel* m_mixerModel;
@@ -293,10 +296,8 @@ private:
     int m_lastRivoA = -1;
     int m_lastRivoB = -1;
     int m_lastRivoC = -1;
-    // The mixer models the offline simulation was asked for and has not yet announced, oldest
-    // first. A Load waits only while one of them is on its way; each announcement, the link
-    // leaving offline mode or a system made current otherwise ends the wait.
-    QVector<int> m_askedModels;
+    // A Load waiting for the offline simulation to run its system's model.
+    LobbyLoadWait m_loadWait;
     bool m_activated = false;
     SyncAction m_syncAction = SyncSend;
     QString m_selectedIpAddress;

@@ -159,6 +159,7 @@ MixerModel::MixerModel(const MixerLinkTimings& timings, QObject* parent)
     m_sendTimer.setSingleShot(true);
     m_sendTimer.setInterval(2000);
     connect(&m_sendTimer, &QTimer::timeout, this, &MixerModel::finishSending);
+    connect(m_mixerConnect, &MixerConnect::echoesMarked, this, &MixerModel::onEchoesMarked);
     m_mixerConnect->setReplySink(std::make_unique<MixerReplyDispatcher>(*m_mixerConnect, *this));
     connectEngine();
     handOverFacts();
@@ -1829,6 +1830,14 @@ void MixerModel::unsetIoNexaMode()
 QMap<QString, QString> MixerModel::saveSystemData()
 {
     SystemDataFiles::Failures failures;
+    if (!systemFilesWritable()) {
+        // Meanwhile the files hold what the Load applied, a new system's first ones included;
+        // written once, they stay so until the last echo is in.
+        if (m_systemWrites == SystemWrites::EchoingSaveDue && m_persistenceReady) {
+            failures = m_systemFiles->writeLoaded();
+        }
+        return failures;
+    }
     for (int i = 0; i < numInputs(); ++i) {
         failures.insert(m_systemFiles->saveChannel(i));
     }
@@ -1837,6 +1846,42 @@ QMap<QString, QString> MixerModel::saveSystemData()
     failures.insert(m_systemFiles->saveAuxAndMaster());
     failures.insert(m_systemFiles->saveFx());
     return failures;
+}
+
+bool MixerModel::systemFilesWritable()
+{
+    if (m_systemWrites == SystemWrites::Echoing) {
+        m_systemWrites = SystemWrites::EchoingSaveDue;
+    }
+    return m_systemWrites == SystemWrites::Writable;
+}
+
+void MixerModel::awaitEchoes()
+{
+    m_systemFiles->keepLoaded();
+    m_awaitedEcho = ++m_echoMark;
+    m_mixerConnect->markEchoes(m_awaitedEcho);
+}
+
+void MixerModel::onEchoesMarked(quint64 mark)
+{
+    if (mark != m_awaitedEcho) {
+        return;
+    }
+    m_awaitedEcho = 0;
+    m_systemFiles->dropLoaded();
+    const bool saveDue = m_systemWrites == SystemWrites::EchoingSaveDue;
+    if (saveDue || m_systemWrites == SystemWrites::Echoing) {
+        m_systemWrites = SystemWrites::Writable;
+    }
+    if (saveDue) {
+        saveSystemData();
+    }
+}
+
+void MixerModel::endLoad()
+{
+    m_systemWrites = m_awaitedEcho != 0 ? SystemWrites::Echoing : SystemWrites::Writable;
 }
 
 void MixerModel::saveChannelInstrumentPresetData(int channel)
@@ -1908,7 +1953,7 @@ void MixerModel::loadFxPresetData()
 
 void MixerModel::loadSystemData(const QString& systemPath)
 {
-    m_systemBusy = true;
+    m_systemWrites = SystemWrites::Loading;
     emit loadingSystem(true);
     m_systemPath = systemPath;
     m_heldModel = rivoModel();
@@ -1918,8 +1963,9 @@ void MixerModel::loadSystemData(const QString& systemPath)
     }
     resetModel();
     loadSystemData();
+    awaitEchoes();
     emit loadingSystem(false);
-    m_systemBusy = false;
+    endLoad();
 }
 
 void MixerModel::loadSystemData()
@@ -1949,20 +1995,23 @@ void MixerModel::loadSystemData()
 
 void MixerModel::loadSystemDataAsync()
 {
+    m_systemWrites = SystemWrites::Loading;
     resetModel();
     loadSystemData();
+    awaitEchoes();
     emit loadingSystem(false);
-    m_systemBusy = false;
+    endLoad();
 }
 
 void MixerModel::sendSystemData(const QString& systemPath)
 {
-    m_systemBusy = true;
+    m_systemWrites = SystemWrites::Sending;
     emit sendingToMixer(true);
     m_systemPath = systemPath;
     m_heldModel = rivoModel();
     setSessionDirection(SessionDirection::Sent);
     loadSystemData();
+    awaitEchoes();
     m_sendTimer.start();
 }
 
@@ -1970,7 +2019,7 @@ void MixerModel::finishSending()
 {
     emit sendingToMixer(false);
     emit dataSent();
-    m_systemBusy = false;
+    endLoad();
 }
 
 void MixerModel::finishLoading(const QString& systemPath, int rivoModel, bool resetAllChannels)
@@ -1983,7 +2032,14 @@ void MixerModel::finishLoading(const QString& systemPath, int rivoModel, bool re
     if (resetAllChannels) {
         resetAllChannelParams();
     }
-    // The system follows the mixer from now on: its engines' values are the effects state.
+    // The system follows the mixer from now on, which holds what it was sent before: the
+    // echoes of that are the mixer's values, and a save writes them.
+    m_awaitedEcho = 0;
+    m_systemFiles->dropLoaded();
+    if (m_systemWrites == SystemWrites::Echoing || m_systemWrites == SystemWrites::EchoingSaveDue) {
+        m_systemWrites = SystemWrites::Writable;
+    }
+    // Its engines' values are the effects state.
     m_effects->reset(EffectsState::Owner::Mixer);
     m_engines->adoptAll();
     emit loadingSystem(false);

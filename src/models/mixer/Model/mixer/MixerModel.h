@@ -277,7 +277,26 @@ public:
     int pressedSlidersCount() const { return m_pressedSlidersCount; }
     bool enableMultiTouch() const { return m_enableMultiTouch; }
     bool persistenceReady() const { return m_persistenceReady; }
-    bool systemBusy() const { return m_systemBusy; }
+    // How the system files stand with what the strips hold.
+    enum class SystemWrites
+    {
+        // The strips hold the system's own values (its Load's and every change since): a save
+        // writes them.
+        Writable,
+        // A Load applies the system's files.
+        Loading,
+        // A Send applies them and its commands drain for a while.
+        Sending,
+        // The link still hands back what was sent up to the end of the Load: the echoes of
+        // the reset and of the system before may change the strips meanwhile. A save writes
+        // the files as the Load left the strips (once: a new system gets its first files) and
+        // is made again from the strips once the last echo is in.
+        Echoing,
+        EchoingSaveDue,
+    };
+    SystemWrites systemWrites() const { return m_systemWrites; }
+    // Nothing is written meanwhile: a Load, a Send or their echoes are under way.
+    bool systemBusy() const { return m_systemWrites != SystemWrites::Writable; }
 
     FxModel* fxModel1() const { return fxModel(0); }
     FxModel* fxModel2() const { return fxModel(1); }
@@ -448,6 +467,9 @@ public slots:
     void sendSystemData(const QString& systemPath);
     void finishSending();
     void finishLoading(const QString& systemPath, int rivoModel, bool resetAllChannels = false);
+    // For the system files: whether they may be written from the strips now. While the echoes
+    // of a Load are on their way, the save asked for is made once they are in.
+    bool systemFilesWritable();
 
 signals:
     void rivoModelChanged(Nestra::MixerModel::RIVOModel rivoModel);
@@ -533,6 +555,11 @@ private:
     MixerChModel* createMasterStrip();
     void deleteMasterStrip(MixerChModel* strip);
     bool isFree(const MixerChModel* strip) const;
+    // A Load's end: its files are written again once the link has handed back every echo of
+    // what it sent.
+    void awaitEchoes();
+    void onEchoesMarked(quint64 mark);
+    void endLoad();
     // Takes the part strips of one drum kit (all kits for a null key) out of the rows and
     // deletes them.
     void deleteDrumKitParts(const QUuid& kitKey);
@@ -567,7 +594,10 @@ private:
     int m_pressedSlidersCount = 0;
     bool m_enableMultiTouch = true;
     bool m_persistenceReady = false;
-    bool m_systemBusy = false;
+    SystemWrites m_systemWrites = SystemWrites::Writable;
+    // The last mark asked of the link behind a Load's commands; 0 once its echoes are all in.
+    quint64 m_echoMark = 0;
+    quint64 m_awaitedEcho = 0;
     // The mixer model whose system the model holds (RIVONone for none), and whose engines the
     // effects slots hold.
     RIVOModel m_heldModel = RIVONone;

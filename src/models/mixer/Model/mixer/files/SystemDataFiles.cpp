@@ -22,6 +22,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace Nestra {
@@ -103,16 +104,15 @@ bool readSystemFile(const QString& path, QJsonObject* object)
     return false;
 }
 
-// What a system file holds now, without its version mark; empty when it is missing or does
-// not read.
-QJsonObject storedObject(const QString& path)
+// What a system file holds, without its version mark; empty when it is missing or does not read.
+QJsonObject storedObject(const JsonFile::Read& read)
 {
-    JsonFile::Read read = JsonFile::read(path);
     if (read.status != JsonFile::Read::Ok) {
         return {};
     }
-    read.object.remove(QStringLiteral("appVersion"));
-    return read.object;
+    QJsonObject object = read.object;
+    object.remove(QStringLiteral("appVersion"));
+    return object;
 }
 
 // The written object over what is stored: the keys the writer does not know stay as stored.
@@ -147,7 +147,7 @@ SystemDataFiles::SystemDataFiles(MixerModel& model)
 
 bool SystemDataFiles::mayWrite() const
 {
-    return !m_model.m_systemBusy && m_model.m_persistenceReady && !m_model.m_systemPath.isEmpty();
+    return m_model.m_persistenceReady && !m_model.m_systemPath.isEmpty() && m_model.systemFilesWritable();
 }
 
 QString SystemDataFiles::path(const QString& name) const
@@ -155,21 +155,26 @@ QString SystemDataFiles::path(const QString& name) const
     return m_model.m_systemPath + QLatin1Char('/') + name;
 }
 
-void SystemDataFiles::store(const QString& name, QJsonObject object, bool removeIfEmpty, Failures& failures)
+JsonFile::Read SystemDataFiles::stored(const QString& name) const
+{
+    return JsonFile::read(path(name));
+}
+
+void SystemDataFiles::store(const QString& name, QJsonObject object, bool removeIfEmpty,
+                            const JsonFile::Read& onDisk, Failures& failures)
 {
     const QString file = path(name);
     // A file that is there but does not read is the user's data all the same: it is kept
     // beside the new one, or, when that fails, left as it is.
-    const JsonFile::Read stored = JsonFile::read(file);
-    if (stored.status == JsonFile::Read::Unreadable) {
+    if (onDisk.status == JsonFile::Read::Unreadable) {
         const QString error = QStringLiteral("The system file %1 cannot be read (%2) and is not replaced")
-                                  .arg(file, stored.error);
+                                  .arg(file, onDisk.error);
         qCWarning(lcMixer).noquote() << error;
         failures.insert(file, error);
         return;
     }
     QString error;
-    if (stored.status == JsonFile::Read::Invalid) {
+    if (onDisk.status == JsonFile::Read::Invalid) {
         if (!JsonFile::keepCopy(file, QStringLiteral(".invalid"), &error)) {
             qCWarning(lcMixer).noquote() << error << "- the system file is not replaced";
             failures.insert(file, error);
@@ -177,11 +182,11 @@ void SystemDataFiles::store(const QString& name, QJsonObject object, bool remove
         }
         qCWarning(lcMixer).noquote() << QStringLiteral(
                                             "The system file %1 did not read (%2); it was kept as %1.invalid")
-                                            .arg(file, stored.error);
+                                            .arg(file, onDisk.error);
     }
     if (object.isEmpty() && removeIfEmpty) {
         // Nothing to remove (a read-only disk refuses even that).
-        if (stored.status == JsonFile::Read::Missing) {
+        if (onDisk.status == JsonFile::Read::Missing) {
             return;
         }
         std::string failure;
@@ -200,15 +205,83 @@ void SystemDataFiles::store(const QString& name, QJsonObject object, bool remove
 
 SystemDataFiles::Failures SystemDataFiles::saveChannel(int channel)
 {
+    return save([this, channel](Parts& parts) { addChannel(channel, parts); });
+}
+
+SystemDataFiles::Failures SystemDataFiles::saveLineIn()
+{
+    return save([this](Parts& parts) { addLineIn(parts); });
+}
+
+SystemDataFiles::Failures SystemDataFiles::saveGroupAndPair()
+{
+    return save([this](Parts& parts) { addGroupAndPair(parts); });
+}
+
+SystemDataFiles::Failures SystemDataFiles::saveAuxAndMaster()
+{
+    return save([this](Parts& parts) { addAuxAndMaster(parts); });
+}
+
+SystemDataFiles::Failures SystemDataFiles::saveFx()
+{
+    return save([this](Parts& parts) { addFx(parts); });
+}
+
+SystemDataFiles::Parts SystemDataFiles::composeAll() const
+{
+    std::lock_guard<std::mutex> lock(s_lock);
+    Parts parts;
+    for (int i = 0; i < m_model.numInputs(); ++i) {
+        addChannel(i, parts);
+    }
+    addLineIn(parts);
+    addGroupAndPair(parts);
+    addAuxAndMaster(parts);
+    addFx(parts);
+    return parts;
+}
+
+void SystemDataFiles::keepLoaded()
+{
+    m_loaded = composeAll();
+}
+
+SystemDataFiles::Failures SystemDataFiles::writeLoaded()
+{
+    Failures failures;
+    const Parts parts = std::exchange(m_loaded, {});
+    if (m_model.m_systemPath.isEmpty()) {
+        return failures;
+    }
+    std::lock_guard<std::mutex> lock(s_lock);
+    for (const Part& part : parts) {
+        store(part.name, part.object, part.removeWhenEmpty, part.onDisk, failures);
+    }
+    return failures;
+}
+
+SystemDataFiles::Failures SystemDataFiles::save(const std::function<void(Parts&)>& compose)
+{
     Failures failures;
     if (!mayWrite()) {
         return failures;
     }
+    std::lock_guard<std::mutex> lock(s_lock);
+    Parts parts;
+    compose(parts);
+    for (const Part& part : parts) {
+        store(part.name, part.object, part.removeWhenEmpty, part.onDisk, failures);
+    }
+    return failures;
+}
+
+void SystemDataFiles::addChannel(int channel, Parts& parts) const
+{
     const MixerChModel* strip = m_model.getChModel(channel);
     if (!strip || strip->instrument() == 0 || !strip->preset()) {
-        return failures;
+        return;
     }
-    std::lock_guard<std::mutex> lock(s_lock);
     QJsonObject json = ChannelSettings::read(*strip);
     json.insert(QStringLiteral("preset"), strip->preset()->presetJsonData());
     json.insert(QStringLiteral("instrument"), strip->instrument());
@@ -219,38 +292,34 @@ SystemDataFiles::Failures SystemDataFiles::saveChannel(int channel)
     json.insert(QStringLiteral("pairID"), strip->getPairId());
     json.insert(QStringLiteral("stereoIndex"), strip->stereoIndex());
     const QString name = QStringLiteral("ch") + QString::number(channel);
-    const QJsonObject stored = storedObject(path(name));
+    JsonFile::Read file = stored(name);
+    const QJsonObject before = storedObject(file);
     json.insert(
         QStringLiteral("auxSendsValues"),
-        auxSendsOver(stored.value(QStringLiteral("auxSendsValues")).toArray(), *strip, m_model.numAux()));
-    store(name, over(stored, json), false, failures);
-    return failures;
+        auxSendsOver(before.value(QStringLiteral("auxSendsValues")).toArray(), *strip, m_model.numAux()));
+    parts.append({name, over(before, json), false, std::move(file)});
 }
 
-SystemDataFiles::Failures SystemDataFiles::saveLineIn()
+void SystemDataFiles::addLineIn(Parts& parts) const
 {
-    Failures failures;
-    const LineInChannel* lineIn = m_model.getLineInChannel();
-    if (!mayWrite() || !lineIn) {
-        return failures;
+    if (const LineInChannel* lineIn = m_model.getLineInChannel()) {
+        const QString name = QStringLiteral("lineInData");
+        JsonFile::Read file = stored(name);
+        const QJsonObject before = storedObject(file);
+        const QString key = QStringLiteral("auxSendsValues");
+        const QJsonArray sends = auxSendsOver(before.value(key).toArray(), *lineIn, m_model.numAux());
+        QJsonObject json = lineIn->toJsonObject();
+        // A file of a version that did not keep the sends gets them once they are the system's:
+        // set since its Load, by the user or the mixer.
+        if (before.contains(key) || !m_lineInSendsAsLoaded || *m_lineInSendsAsLoaded != sends) {
+            json.insert(key, sends);
+        }
+        parts.append({name, over(before, json), false, std::move(file)});
     }
-    std::lock_guard<std::mutex> lock(s_lock);
-    const QJsonObject stored = storedObject(path(QStringLiteral("lineInData")));
-    QJsonObject json = lineIn->toJsonObject();
-    json.insert(
-        QStringLiteral("auxSendsValues"),
-        auxSendsOver(stored.value(QStringLiteral("auxSendsValues")).toArray(), *lineIn, m_model.numAux()));
-    store(QStringLiteral("lineInData"), over(stored, json), false, failures);
-    return failures;
 }
 
-SystemDataFiles::Failures SystemDataFiles::saveGroupAndPair()
+void SystemDataFiles::addGroupAndPair(Parts& parts) const
 {
-    Failures failures;
-    if (!mayWrite()) {
-        return failures;
-    }
-    std::lock_guard<std::mutex> lock(s_lock);
     QJsonArray groups;
     for (const ViewGroupModel* group : m_model.m_groups) {
         if (group->count() > 0) {
@@ -268,17 +337,12 @@ SystemDataFiles::Failures SystemDataFiles::saveGroupAndPair()
     if (!pairs.isEmpty()) {
         json.insert(QStringLiteral("pairs"), pairs);
     }
-    store(QStringLiteral("groupAndPair"), json, true, failures);
-    return failures;
+    const QString name = QStringLiteral("groupAndPair");
+    parts.append({name, json, true, stored(name)});
 }
 
-SystemDataFiles::Failures SystemDataFiles::saveAuxAndMaster()
+void SystemDataFiles::addAuxAndMaster(Parts& parts) const
 {
-    Failures failures;
-    if (!mayWrite()) {
-        return failures;
-    }
-    std::lock_guard<std::mutex> lock(s_lock);
     QJsonObject json;
     json.insert(QStringLiteral("masterChannelGain"), m_model.masterChModel()->gain());
     json.insert(QStringLiteral("masterChannelMute"), m_model.masterChModel()->mute());
@@ -291,22 +355,21 @@ SystemDataFiles::Failures SystemDataFiles::saveAuxAndMaster()
         }
     }
     // The aux masters of buses this mixer model lacks stay as stored.
-    store(QStringLiteral("auxAndMaster"), over(storedObject(path(QStringLiteral("auxAndMaster"))), json),
-          false, failures);
-    return failures;
+    const QString name = QStringLiteral("auxAndMaster");
+    JsonFile::Read file = stored(name);
+    const QJsonObject object = over(storedObject(file), json);
+    parts.append({name, object, false, std::move(file)});
 }
 
-SystemDataFiles::Failures SystemDataFiles::saveFx()
+void SystemDataFiles::addFx(Parts& parts) const
 {
-    Failures failures;
-    if (!mayWrite()) {
-        return failures;
-    }
-    std::lock_guard<std::mutex> lock(s_lock);
     const EffectsState& state = m_model.effectsState();
     // Each engine's entry is written from the effects state where it holds the engine's preset;
     // the entry of an engine it holds nothing for stays as stored.
-    QJsonObject presets = storedObject(path(QStringLiteral("fxPreset")));
+    const QString presetName = QStringLiteral("fxPreset");
+    JsonFile::Read presetFile = stored(presetName);
+    const QJsonObject before = storedObject(presetFile);
+    QJsonObject presets = before;
     for (int number = 1; number <= 2; ++number) {
         const EffectsState::Slot& slot = state.slot(number - 1);
         if (!slot.held() || (number == 2 && slot.type != FXChannel::FXReverb)) {
@@ -318,22 +381,20 @@ SystemDataFiles::Failures SystemDataFiles::saveFx()
         presets.insert(prefix, slot.params);
     }
     // Nothing newer: the file stays as it is, byte for byte (or missing, or kept unread).
-    const QString presetFile = path(QStringLiteral("fxPreset"));
-    const JsonFile::Read stored = JsonFile::read(presetFile);
-    QJsonObject before = stored.object;
-    before.remove(QStringLiteral("appVersion"));
-    const bool unchanged = stored.status == JsonFile::Read::Ok ? presets == before : presets.isEmpty();
+    const bool unchanged = presetFile.status == JsonFile::Read::Ok ? presets == before : presets.isEmpty();
     if (!unchanged) {
-        store(QStringLiteral("fxPreset"), presets, false, failures);
+        parts.append({presetName, presets, false, std::move(presetFile)});
     }
 
     // The returns' records carry the same preset: the engine's and the return's never part.
-    const QJsonObject storedReturns = storedObject(path(QStringLiteral("fxChannelData")));
+    const QString returnsName = QStringLiteral("fxChannelData");
+    JsonFile::Read returnsFile = stored(returnsName);
+    const QJsonObject storedReturns = storedObject(returnsFile);
     QJsonObject returns;
     for (const GlobalFXModel* fxReturn : m_model.m_fxChannels) {
         const int j = fxReturn->fxChannelIndex();
         const QString name = QStringLiteral("Fx") + QString::number(j);
-        const QJsonObject stored = storedReturns.value(name).toObject();
+        const QJsonObject storedRecord = storedReturns.value(name).toObject();
         QJsonObject record = fxReturn->toJsonObject();
         const EffectsState::Slot& slot = state.slot(j);
         if (slot.held()) {
@@ -348,10 +409,9 @@ SystemDataFiles::Failures SystemDataFiles::saveFx()
         } else {
             record.remove(QStringLiteral("fxType"));
         }
-        returns.insert(name, over(stored, record));
+        returns.insert(name, over(storedRecord, record));
     }
-    store(QStringLiteral("fxChannelData"), returns, true, failures);
-    return failures;
+    parts.append({returnsName, returns, true, std::move(returnsFile)});
 }
 
 bool SystemDataFiles::loadChannel(int channel)
@@ -404,8 +464,15 @@ void SystemDataFiles::loadLineIn()
     const QString file = path(QStringLiteral("lineInData"));
     readSystemFile(file, &json);
     lineIn->fromJsonObject(json);
-    // A file of a version that did not keep them leaves the sends as they are.
-    applyAuxSends(*lineIn, json.value(QStringLiteral("auxSendsValues")).toArray(), file);
+    // A file of a version that did not keep them leaves the sends as they are, and a save leaves
+    // them out of it until they change.
+    const QString key = QStringLiteral("auxSendsValues");
+    applyAuxSends(*lineIn, json.value(key).toArray(), file);
+    if (json.contains(key)) {
+        m_lineInSendsAsLoaded.reset();
+    } else {
+        m_lineInSendsAsLoaded = auxSendsOver(QJsonArray(), *lineIn, m_model.numAux());
+    }
 }
 
 void SystemDataFiles::loadGroupAndPair()

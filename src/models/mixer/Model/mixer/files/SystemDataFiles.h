@@ -1,12 +1,17 @@
 #pragma once
 
+#include "Model/mixer/files/JsonFile.h"
 #include "Model/mixer/files/SystemDataVersion.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
+#include <QList>
 #include <QMap>
 #include <QString>
 
+#include <functional>
 #include <mutex>
+#include <optional>
 
 namespace Nestra {
 
@@ -18,6 +23,11 @@ class MixerModel;
 // file), "groupAndPair", "auxAndMaster", "fxPreset" and "fxChannelData". Files are
 // replaced atomically. A file that does not parse is ignored when loading; the next save keeps
 // it as "<name>.invalid" before replacing it, and leaves it in place when that copy fails.
+//
+// A save writes a system only from what its own Load applied and what changed since: nothing
+// is written while a Load or a Send applies the files, and until the link has handed back every
+// echo of what the Load sent (MixerModel::SystemWrites) a save writes the files as the Load
+// left the strips, kept when it ended.
 //
 // A stored part is rewritten only when the run holds something newer for it: what was loaded
 // from it, or what the user or the mixer changed since; the effects-preset file stays byte for
@@ -33,6 +43,17 @@ public:
     // (also logged); empty when every file was saved or nothing was due.
     using Failures = QMap<QString, QString>;
 
+    // One file as a save writes it: its object (without "appVersion"; an empty one removes the
+    // file when removeWhenEmpty), and the file as it was when the object was made.
+    struct Part
+    {
+        QString name;
+        QJsonObject object;
+        bool removeWhenEmpty = false;
+        JsonFile::Read onDisk;
+    };
+    using Parts = QList<Part>;
+
     explicit SystemDataFiles(MixerModel& model);
 
     Failures saveChannel(int channel);
@@ -40,6 +61,13 @@ public:
     Failures saveGroupAndPair();
     Failures saveAuxAndMaster();
     Failures saveFx();
+
+    // Keeps every file a whole save would write now, as it would write it, whether the system
+    // may be written now or not: what a Load has just applied.
+    void keepLoaded();
+    // Writes what was kept into the system folder, once; nothing when nothing is kept.
+    Failures writeLoaded();
+    void dropLoaded() { m_loaded.clear(); }
 
     // Applies the channel's file, a channel fed by an I/O device too; false when there is no
     // strip or no file whose settings could be applied.
@@ -53,12 +81,28 @@ public:
 
 private:
     bool mayWrite() const;
+    // Writes what compose adds, when the system may be written now.
+    Failures save(const std::function<void(Parts&)>& compose);
+    void addChannel(int channel, Parts& parts) const;
+    void addLineIn(Parts& parts) const;
+    void addGroupAndPair(Parts& parts) const;
+    void addAuxAndMaster(Parts& parts) const;
+    void addFx(Parts& parts) const;
     QString path(const QString& name) const;
-    // Writes object (plus "appVersion"), or removes the file when object is empty; a file it
-    // could not write or remove goes into failures.
-    void store(const QString& name, QJsonObject object, bool removeWhenEmpty, Failures& failures);
+    // The file as it is now, read once per save.
+    JsonFile::Read stored(const QString& name) const;
+    // Writes object (plus "appVersion") over the stored file, or removes the file when object
+    // is empty; a file it could not write or remove goes into failures.
+    void store(const QString& name, QJsonObject object, bool removeWhenEmpty, const JsonFile::Read& onDisk,
+               Failures& failures);
+
+    Parts composeAll() const;
 
     MixerModel& m_model;
+    Parts m_loaded;
+    // The line input's aux sends as a Load of a file without them left them (a file of a version
+    // that did not keep them): the system holds none of its own while they are unchanged.
+    std::optional<QJsonArray> m_lineInSendsAsLoaded;
     // Serialises every save and load of the system files; not recursive.
     static std::mutex s_lock;
 };
