@@ -460,6 +460,9 @@ TEST_F(MixerStripTest, AnInstrumentGivesTheStripItsLookInputAndPresetAndTellsThe
     MixerChModel& ch = strip(0);
     QSignalSpy instrumentChanged(&ch, &MixerChModel::instrumentChanged);
     QSignalSpy viewChanged(&ch, &ChModel::channelViewChanged);
+    // No mixer has listed its factory channel presets: every preset object of the kind shares
+    // the last list reported in the process, which a test before this one may have left.
+    emit model->factoryPresetNameList(QStringLiteral("ch"), {});
 
     ch.setInstrument(InstrumentBase::Male, InstrumentBase::Vocal);
     EXPECT_EQ(takeCommands(),
