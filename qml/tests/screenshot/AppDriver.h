@@ -720,6 +720,29 @@ protected:
         return true;
     }
 
+    // The connect-to-mixer wizard opened from the discovered devices' popup, as the discovery
+    // indicator opens it: the one mixer found, received into a new system of that name, whose
+    // prompt's OK is pressed. False when no mixer was found.
+    bool receiveTheMixerFoundInto(const QString& name)
+    {
+        QMetaObject::invokeMethod(m_window->findChild<QObject*>(QStringLiteral("devicesDiscoveredListPopup")),
+                                  "open");
+        settle();
+        if (!pickTheMixerFound()) {
+            return false;
+        }
+        click(item("continueButton"));
+        click(item("continueBtn"));
+        click(child(item("confirmMixerDevice"), "confirmButton"));
+        QObject* namePrompt =
+            item("confirmMixerDevice")->findChild<QObject*>(QStringLiteral("createSystemPropmt"));
+        waitFor([namePrompt] { return namePrompt->property("visible").toBool(); });
+        shown("confirmMixerDevice", "systemName")->setProperty("text", name);
+        settle();
+        click(shown("confirmMixerDevice", "promptOkButton"));
+        return true;
+    }
+
     QQuickItem* child(QQuickItem* parent, const char* name) const
     {
         auto* found = visualChild(parent, QLatin1String(name));

@@ -511,20 +511,9 @@ private:
     // The connect wizard finds the fake and receives it into a new system "Gig".
     bool receiveGig()
     {
-        QMetaObject::invokeMethod(m_window->findChild<QObject*>(QStringLiteral("devicesDiscoveredListPopup")),
-                                  "open");
-        settle();
-        if (!pickTheMixerFound()) {
+        if (!receiveTheMixerFoundInto(QString::fromLatin1(Gig.name))) {
             return false;
         }
-        click(item("continueButton"));
-        click(item("continueBtn"));
-        click(child(item("confirmMixerDevice"), "confirmButton"));
-        QObject* namePrompt =
-            item("confirmMixerDevice")->findChild<QObject*>(QStringLiteral("createSystemPropmt"));
-        waitFor([namePrompt] { return namePrompt->property("visible").toBool(); });
-        shown("confirmMixerDevice", "systemName")->setProperty("text", QString::fromLatin1(Gig.name));
-        click(shown("confirmMixerDevice", "promptOkButton"));
         const QJsonObject own = fakeMixersReverb();
         waitFor(
             [&] {

@@ -180,21 +180,9 @@ private:
     // In the connect wizard: the fake found, received into a new system, connected.
     bool receiveTheMixer()
     {
-        QMetaObject::invokeMethod(m_window->findChild<QObject*>(QStringLiteral("devicesDiscoveredListPopup")),
-                                  "open");
-        settle();
-        if (!pickTheMixerFound()) {
+        if (!receiveTheMixerFoundInto(System)) {
             return false;
         }
-        click(item("continueButton"));
-        click(item("continueBtn"));
-        click(child(item("confirmMixerDevice"), "confirmButton"));
-        QObject* namePrompt =
-            item("confirmMixerDevice")->findChild<QObject*>(QStringLiteral("createSystemPropmt"));
-        waitFor([namePrompt] { return namePrompt->property("visible").toBool(); });
-        shown("confirmMixerDevice", "systemName")->setProperty("text", System);
-        settle();
-        click(shown("confirmMixerDevice", "promptOkButton"));
         waitFor(
             [this] {
                 return m_systems->currentSystemName() == System && m_fake.clientConnected() &&
