@@ -643,6 +643,36 @@ protected:
         return nullptr;
     }
 
+    // The channel strip of a channel (0 for CH 1) in the strip row.
+    QQuickItem* strip(int channel) const
+    {
+        return visualChild(item("chList"), QStringLiteral("channelStrip%1").arg(channel + 1));
+    }
+
+    // The first shown item of that name in the channel's strip (a strip also holds hidden
+    // controls of its other views).
+    QQuickItem* control(int channel, const char* name) const
+    {
+        QQuickItem* s = strip(channel);
+        return s ? shownChild(s, QLatin1String(name)) : nullptr;
+    }
+
+    static QQuickItem* shownChild(QQuickItem* parent, const QString& name)
+    {
+        for (QQuickItem* below : parent->childItems()) {
+            if (!below->isVisible()) {
+                continue;
+            }
+            if (below->objectName() == name) {
+                return below;
+            }
+            if (QQuickItem* found = shownChild(below, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
     // Every item of that name below parent, in the visual tree, shown or not.
     static void collect(QQuickItem* parent, const char* name, std::vector<QQuickItem*>& into)
     {

@@ -196,31 +196,6 @@ private:
         return m_model->rivoModel() == Nestra::MixerModel::RIVOA;
     }
 
-    QQuickItem* strip(int channel) const
-    {
-        return visualChild(item("chList"), QStringLiteral("channelStrip%1").arg(channel + 1));
-    }
-    // The first shown item of that name in the channel's strip.
-    QQuickItem* control(int channel, const char* name) const
-    {
-        QQuickItem* s = strip(channel);
-        return s ? shownChild(s, QLatin1String(name)) : nullptr;
-    }
-    static QQuickItem* shownChild(QQuickItem* parent, const QString& name)
-    {
-        for (QQuickItem* below : parent->childItems()) {
-            if (!below->isVisible()) {
-                continue;
-            }
-            if (below->objectName() == name) {
-                return below;
-            }
-            if (QQuickItem* found = shownChild(below, name)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
     void showChannel(int channel)
     {
         QMetaObject::invokeMethod(item("chList"), "positionViewAtIndex", Q_ARG(int, channel),

@@ -153,35 +153,6 @@ public:
     }
 
 private:
-    QQuickItem* strip(int channel) const
-    {
-        return visualChild(item("chList"), QStringLiteral("channelStrip%1").arg(channel + 1));
-    }
-
-    // The first shown item of that name in the channel's strip (a strip also holds hidden
-    // controls of its other views).
-    QQuickItem* control(int channel, const char* name) const
-    {
-        QQuickItem* s = strip(channel);
-        return s ? shownChild(s, QLatin1String(name)) : nullptr;
-    }
-
-    static QQuickItem* shownChild(QQuickItem* parent, const QString& name)
-    {
-        for (QQuickItem* item : parent->childItems()) {
-            if (!item->isVisible()) {
-                continue;
-            }
-            if (item->objectName() == name) {
-                return item;
-            }
-            if (QQuickItem* found = shownChild(item, name)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-
     QQuickItem* fader(int channel) const { return control(channel, "fader"); }
 
     // The strips the row keeps beyond its view are hidden: each is brought into view to be
