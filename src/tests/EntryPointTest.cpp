@@ -339,12 +339,12 @@ TEST(EntryPoint, NetworkingStartsAndFindsALoudspeaker)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    const std::uint16_t port = Ostrel3Test::LoopbackPeer::UnusedTcpPort();
+    const std::uint16_t port = Ostrel3Test::LoopbackPeer::UnusedPort();
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("OMBREL_ADAPTER"), QStringLiteral("127.0.0.1"));
     environment.insert(QStringLiteral("OMBREL_CONTROL_PORT"), QString::number(port));
     environment.insert(QStringLiteral("OMBREL_CONSOLE_PORT"),
-                       QString::number(Ostrel3Test::LoopbackPeer::UnusedTcpPort()));
+                       QString::number(Ostrel3Test::LoopbackPeer::UnusedPort()));
     environment.insert(QStringLiteral("OMBREL_BROADCAST_ADDRESS"), QStringLiteral("127.255.255.255"));
     environment.insert(QStringLiteral("OMBREL_ALL_HOSTS_ADDRESS"), QStringLiteral("127.255.255.255"));
     environment.insert(QStringLiteral("OMBREL_AP_ADDRESS"), QStringLiteral("127.0.0.9"));

@@ -176,7 +176,7 @@ protected:
     {
         Sarn::startup();
         ASSERT_TRUE(m_home.isValid());
-        const std::uint16_t port = Ostrel3Test::LoopbackPeer::UnusedTcpPort();
+        const std::uint16_t port = Ostrel3Test::LoopbackPeer::UnusedPort();
         // The application on 127.0.0.1, the loudspeakers on addresses of their own that the
         // two discovery targets name; all share the protocol port.
         const QString first = QStringLiteral("127.0.23.2");
@@ -184,7 +184,7 @@ protected:
         m_targets.insert(QStringLiteral("OMBREL_ADAPTER"), QStringLiteral("127.0.0.1"));
         m_targets.insert(QStringLiteral("OMBREL_CONTROL_PORT"), QString::number(port));
         m_targets.insert(QStringLiteral("OMBREL_CONSOLE_PORT"),
-                         QString::number(Ostrel3Test::LoopbackPeer::UnusedTcpPort()));
+                         QString::number(Ostrel3Test::LoopbackPeer::UnusedPort()));
         m_targets.insert(QStringLiteral("OMBREL_BROADCAST_ADDRESS"), first);
         m_targets.insert(QStringLiteral("OMBREL_ALL_HOSTS_ADDRESS"), second);
         m_targets.insert(QStringLiteral("OMBREL_AP_ADDRESS"), QStringLiteral("127.0.23.9"));

@@ -236,7 +236,7 @@ TEST_F(FirmwareUploadTest, OnlyOkAnswersCarryTheUploadOn)
 TEST_F(FirmwareUploadTest, RefusedConnectionFailsWithoutProgress)
 {
     Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::FirmwarePort,
-                                        std::to_string(Ostrel3Test::LoopbackPeer::UnusedTcpPort()));
+                                        std::to_string(Ostrel3Test::LoopbackPeer::UnusedPort()));
     AddDevice(2);
     FirmwareUpdateCollection collection(&registry, &events, 5);
     ASSERT_TRUE(collection.AddFirmwareUpdate(2, Stream(Image(600))));

@@ -8,6 +8,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <fstream>
+#include <mutex>
+#include <random>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -32,6 +36,50 @@ void check(bool ok, const char* what)
 }
 
 using Clock = std::chrono::steady_clock;
+
+// The ports below the system's own range ("32768 60999" by default) and above the fixed ports
+// the tests and the devices use (all below 20000), or those above the system's range when it
+// leaves too few below; every unprivileged port when it leaves too few on both sides.
+std::pair<unsigned, unsigned> portsToPickFrom()
+{
+    constexpr unsigned Floor = 20000;
+    constexpr unsigned Enough = 1000;
+    unsigned start = 32768;
+    unsigned end = 60999;
+    std::ifstream range("/proc/sys/net/ipv4/ip_local_port_range");
+    unsigned readStart = 0;
+    unsigned readEnd = 0;
+    if (range >> readStart >> readEnd && readStart <= readEnd && readEnd <= 65535) {
+        start = readStart;
+        end = readEnd;
+    }
+    if (start > Floor + Enough) {
+        return {Floor, start - 1};
+    }
+    if (end + Enough < 65535) {
+        return {end + 1, 65535};
+    }
+    return {1025, 65535};
+}
+
+// Whether a socket of the type can be bound to the port on every address: true only when no
+// socket of that type holds it on any address, in any state.
+bool bindsOnEveryAddress(int type, std::uint16_t port)
+{
+    const int descriptor = ::socket(AF_INET, type, 0);
+    if (descriptor < 0) {
+        return false;
+    }
+    const sockaddr_in any = endpoint("0.0.0.0", port);
+    const bool bound = ::bind(descriptor, reinterpret_cast<const sockaddr*>(&any), sizeof any) == 0;
+    ::close(descriptor);
+    return bound;
+}
+
+bool freeOnEveryAddress(std::uint16_t port)
+{
+    return bindsOnEveryAddress(SOCK_STREAM, port) && bindsOnEveryAddress(SOCK_DGRAM, port);
+}
 
 int remainingMs(Clock::time_point deadline)
 {
@@ -121,10 +169,24 @@ LoopbackPeer LoopbackPeer::Datagram(const std::string& address, std::uint16_t po
     return LoopbackPeer(descriptor);
 }
 
-std::uint16_t LoopbackPeer::UnusedTcpPort()
+std::uint16_t LoopbackPeer::UnusedPort()
 {
-    LoopbackPeer listener = Listen();
-    return listener.Port(); // closed again when the listener goes
+    // A program often takes several ports before it binds any of them: none is handed out twice.
+    static std::mutex handedOutMutex;
+    static std::set<std::uint16_t> handedOut;
+    const std::lock_guard<std::mutex> lock(handedOutMutex);
+    const auto [first, last] = portsToPickFrom();
+    std::mt19937 pick(std::random_device{}() ^ static_cast<unsigned>(::getpid()));
+    std::uniform_int_distribution<unsigned> among(first, last);
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const auto port = static_cast<std::uint16_t>(among(pick));
+        if (handedOut.count(port) == 0 && freeOnEveryAddress(port)) {
+            handedOut.insert(port);
+            return port;
+        }
+    }
+    throw std::runtime_error("no unused port between " + std::to_string(first) + " and " +
+                             std::to_string(last));
 }
 
 std::uint16_t LoopbackPeer::Port() const

@@ -99,7 +99,7 @@ TEST_F(Transport, OutgoingConnectionLifecycle)
 TEST_F(Transport, RefusedConnectReportsTwoClosesAndIsForgotten)
 {
     ASSERT_TRUE(StartTcp());
-    const ConnectionHandle connection = library->Connect("127.0.0.1", LoopbackPeer::UnusedTcpPort());
+    const ConnectionHandle connection = library->Connect("127.0.0.1", LoopbackPeer::UnusedPort());
     EXPECT_TRUE(events.WaitClosed(connection, 2));
     EXPECT_EQ(events.Count(true), 0u);
     EXPECT_TRUE(events.Events()[0].error);
@@ -293,7 +293,7 @@ TEST_F(Transport, StartIsOnceAndAFailedStartStaysFailed)
 
     LibraryPointer rival(GetOstrelLibrary());
     EXPECT_FALSE(rival->Start(Loopback(TcpPort()), TRANSPORT_TCP));
-    EXPECT_FALSE(rival->Start(Loopback(LoopbackPeer::UnusedTcpPort()), TRANSPORT_TCP));
+    EXPECT_FALSE(rival->Start(Loopback(LoopbackPeer::UnusedPort()), TRANSPORT_TCP));
     EXPECT_EQ(log.CountContaining("bind"), 1u);
 }
 

@@ -613,7 +613,7 @@ int main(int argc, char** argv)
     using namespace Ombrel;
     NetworkTargets::setOverride(NetworkTarget::MixerDiscoveryAddresses, NowhereAddress);
     NetworkTargets::setOverride(NetworkTarget::MixerPort,
-                                std::to_string(Ostrel3Test::LoopbackPeer::UnusedTcpPort()));
+                                std::to_string(Ostrel3Test::LoopbackPeer::UnusedPort()));
 
     return runWholeApplication(
         argc, argv, QStringLiteral("app-speakers"), RunNetworking::AtOnce,

@@ -37,6 +37,7 @@
 #include "EntryPoint.h"
 #include "FakeMixerPresets.h"
 #include "FakeMixerThread.h"
+#include "LoopbackPeer.h"
 #include "Model/mixer/MixerChModel.h"
 #include "Model/mixer/MixerModel.h"
 #include "TestEnvironment.h"
@@ -54,11 +55,6 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
@@ -900,32 +896,14 @@ private:
     FakeMixer& m_fake;
 };
 
-// A loopback port that was free a moment ago.
-quint16 freePort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    quint16 port = 0;
-    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0) {
-        port = ntohs(address.sin_port);
-    }
-    if (fd >= 0) {
-        ::close(fd);
-    }
-    return port;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     OmbrelTest::TestEnvironment environment;
     // The mixer as a person names it by hand (environment) or a test in-process.
-    Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(freePort()));
+    Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort,
+                                        std::to_string(Ostrel3Test::LoopbackPeer::UnusedPort()));
     Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerAddress, "127.0.0.1");
     Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerModel, "rivoc");
     // Discovery probes go nowhere.

@@ -25,11 +25,11 @@ inline quint16 aimAtTestLoudspeakers(const OmbrelTest::TestEnvironment& environm
         settings.setValue(QStringLiteral("System/DiscoUpdateInterval"), QStringLiteral("1"));
     }
     using namespace Ombrel;
-    const quint16 port = Ostrel3Test::LoopbackPeer::UnusedTcpPort();
+    const quint16 port = Ostrel3Test::LoopbackPeer::UnusedPort();
     NetworkTargets::setOverride(NetworkTarget::Adapter, "127.0.0.1");
     NetworkTargets::setOverride(NetworkTarget::ControlPort, std::to_string(port));
     NetworkTargets::setOverride(NetworkTarget::ConsolePort,
-                                std::to_string(Ostrel3Test::LoopbackPeer::UnusedTcpPort()));
+                                std::to_string(Ostrel3Test::LoopbackPeer::UnusedPort()));
     NetworkTargets::setOverride(NetworkTarget::BroadcastAddress, first);
     NetworkTargets::setOverride(NetworkTarget::AllHostsAddress, second);
     NetworkTargets::setOverride(NetworkTarget::AccessPointAddress, nowhere);

@@ -807,14 +807,14 @@ int main(int argc, char** argv)
     OmbrelTest::TestEnvironment environment;
     const quint16 port =
         aimAtTestLoudspeakers(environment, FullRangeAddress, SubwooferAddress, NowhereAddress);
-    const quint16 mixerPort = Ostrel3Test::LoopbackPeer::UnusedTcpPort();
+    const quint16 mixerPort = Ostrel3Test::LoopbackPeer::UnusedPort();
     using namespace Ombrel;
     NetworkTargets::setOverride(NetworkTarget::MixerPort, std::to_string(mixerPort));
     if (offline) {
         // Nothing answers where the application looks for mixers.
         NetworkTargets::setOverride(NetworkTarget::MixerDiscoveryAddresses, NowhereAddress);
         NetworkTargets::setOverride(NetworkTarget::MixerDiscoveryPorts,
-                                    std::to_string(Ostrel3Test::LoopbackPeer::UnusedTcpPort()));
+                                    std::to_string(Ostrel3Test::LoopbackPeer::UnusedPort()));
         return runWholeApplication(
             argc, argv, QStringLiteral("tour-offline"), RunNetworking::Quiet,
             [](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
@@ -827,7 +827,7 @@ int main(int argc, char** argv)
         // The loudspeakers answer; no mixer does.
         NetworkTargets::setOverride(NetworkTarget::MixerDiscoveryAddresses, NowhereAddress);
         NetworkTargets::setOverride(NetworkTarget::MixerDiscoveryPorts,
-                                    std::to_string(Ostrel3Test::LoopbackPeer::UnusedTcpPort()));
+                                    std::to_string(Ostrel3Test::LoopbackPeer::UnusedPort()));
         return runWholeApplication(
             argc, argv, QStringLiteral("tour-speaker-system"), RunNetworking::AtOnce,
             [port](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {

@@ -473,7 +473,7 @@ TEST_F(OnLoopback, OnlyConnectionsItMadeBecomeDevices)
 {
     Ostrel3Test::LoopbackPeer visit = Ostrel3Test::LoopbackPeer::Connect(application.ControlPort());
     EXPECT_FALSE(visit.ReadLines(1).empty()); // asked who it is; it does not say
-    const std::uint16_t nobody = Ostrel3Test::LoopbackPeer::UnusedTcpPort();
+    const std::uint16_t nobody = Ostrel3Test::LoopbackPeer::UnusedPort();
     const std::string reply =
         "@Disco^classname^VelkTarnF1^ip^127.0.0.1^port^" + std::to_string(nobody) + "^guid^" + F1Guid + "\n";
     ASSERT_TRUE(Ostrel3Test::LoopbackPeer::Datagram("127.0.0.1", 0)
