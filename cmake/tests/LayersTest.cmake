@@ -7,6 +7,7 @@
 # Run with cmake -DWORK_DIR=<scratch folder> -P LayersTest.cmake.
 
 include(${CMAKE_CURRENT_LIST_DIR}/../OmbrelLayers.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ScratchFolder.cmake)
 
 # Writes a scratch tree under root: each entry is "file|text", the text's \n and \" escaped.
 function(layers_test_write_tree root)
@@ -159,3 +160,4 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "the include folder check failed a tree without clashes:\n${output}")
 endif()
 file(REMOVE_RECURSE ${WORK_DIR}/layers-test)
+file(REMOVE_RECURSE ${WORK_DIR})

@@ -3,6 +3,7 @@
 # rest is kept. Run with cmake -DWORK_DIR=<scratch folder> -P LibrarySourcesTest.cmake.
 
 include(${CMAKE_CURRENT_LIST_DIR}/../OmbrelSources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ScratchFolder.cmake)
 
 set(library ${WORK_DIR}/tests/fuzz/checkout/library)
 file(REMOVE_RECURSE ${WORK_DIR}/tests)
@@ -19,3 +20,4 @@ if(NOT sources STREQUAL expected)
     message(FATAL_ERROR "library sources:\n  ${sources}\nexpected:\n  ${expected}")
 endif()
 file(REMOVE_RECURSE ${WORK_DIR}/tests)
+file(REMOVE_RECURSE ${WORK_DIR})

@@ -3,6 +3,8 @@
 # skipped paths, longer words and words inside other texts pass.
 # Run with cmake -DWORK_DIR=<scratch folder> -P MixerWordsCheckTest.cmake.
 
+include(${CMAKE_CURRENT_LIST_DIR}/ScratchFolder.cmake)
+
 set(root ${WORK_DIR}/mixer-words-test)
 file(REMOVE_RECURSE ${root})
 file(WRITE ${root}/link/Words.cpp "constexpr Entry Spellings[] = {\n    {MixerWord::Set, \"SETD\"},\n    {MixerWord::Mounts, \"USBMOUNTS\"},\n};\n")
@@ -30,3 +32,4 @@ run_check(FALSE "")
 file(WRITE ${root}/models/Sends.cpp "void f()\n{\n    send(\"SETD^\" + path); // the value\n}\n")
 file(WRITE ${root}/models/Replies.h "inline bool mounts(const Line& l) { return l.startsWith(\"USBMOUNTS\"); }\n")
 run_check(TRUE "models/Sends.cpp:3: SETD;models/Replies.h:1: USBMOUNTS")
+file(REMOVE_RECURSE ${WORK_DIR})

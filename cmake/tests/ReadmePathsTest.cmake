@@ -4,6 +4,7 @@
 # Run with cmake -DWORK_DIR=<scratch folder> -P ReadmePathsTest.cmake.
 
 include(${CMAKE_CURRENT_LIST_DIR}/../OmbrelReadmePaths.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ScratchFolder.cmake)
 
 set(root ${WORK_DIR}/readme-paths-test)
 file(REMOVE_RECURSE ${root})
@@ -45,3 +46,4 @@ if(NOT missing STREQUAL expected)
     message(FATAL_ERROR "missing paths:\n  ${missing}\nexpected:\n  ${expected}")
 endif()
 file(REMOVE_RECURSE ${root})
+file(REMOVE_RECURSE ${WORK_DIR})

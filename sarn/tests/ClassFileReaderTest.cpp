@@ -1,4 +1,5 @@
 #include "FailureText.h"
+#include "ScratchPath.h"
 
 #include "sarn/core/OstObjectFactory.h"
 #include "sarn/core/OstObjectStructure.h"
@@ -122,8 +123,8 @@ TEST(ClassFileReader, FailuresSayWhatAndWhereAndRegisterNothing)
 TEST(ClassFileReader, ADocumentReadByFileNameNamesTheFileInItsStructureAndFailures)
 {
     RegisteredClasses cleanup;
-    const std::string good = testing::TempDir() + "class_file_reader_good.xml";
-    const std::string bad = testing::TempDir() + "class_file_reader_bad.xml";
+    const std::string good = scratchPath("class_file_reader_good.xml");
+    const std::string bad = scratchPath("class_file_reader_bad.xml");
     std::ofstream(good) << "<?xml version='1.0'?>\n" << classDocument("ProcessingObject", 4103, "FromFile");
     std::ofstream(bad) << classDocument("ProcessingObject", 4104, "Broken", "", "3");
 
@@ -132,7 +133,7 @@ TEST(ClassFileReader, ADocumentReadByFileNameNamesTheFileInItsStructureAndFailur
     EXPECT_EQ(OstObjectFactory::getStructuresMap().at(4103)->getDebugInfo(), "IN FILE : " + good);
     EXPECT_EQ(failureOf([&] { CPOParser().vParseDefinitionFile(record, bad); }),
               "PO xml version mismatch, provided: 3 expected: 1\n\n@ LINE : 1\nIN FILE : " + bad);
-    const std::string missing = testing::TempDir() + "no_such_class_file.xml";
+    const std::string missing = scratchPath("no_such_class_file.xml");
     EXPECT_EQ(failureOf([&] { CPOParser().vParseDefinitionFile(record, missing); }),
               "Failed to open file " + missing + "\nIN FILE : " + missing);
     std::remove(good.c_str());

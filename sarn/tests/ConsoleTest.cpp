@@ -2,6 +2,7 @@
 
 #include "sarn/console/Console.h"
 #include "ConsoleOnDesign.h"
+#include "ScratchPath.h"
 #include "sarn/console/ConsoleAddress.h"
 #include "sarn/console/ConsoleExtension.h"
 #include "sarn/console/ConsolePath.h"
@@ -271,7 +272,7 @@ TEST_F(ConsoleTest, ScriptsRunInTheirStartScopeAndPutTheScopeBack)
     EXPECT_EQ(console->parseCommand("get \\\\Node\\Peq\\SV\\B_2_Gain\\f\n"),
               "get \"\\\\Node\\Peq\\SV\\B_2_Gain\\f\" \"5\"\n");
 
-    const std::string file = ::testing::TempDir() + "console-script.txt";
+    const std::string file = scratchPath("console-script.txt");
     {
         std::ofstream out(file, std::ios::binary);
         out << "set B_1_Gain 2\n"

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <string>
 
+#include "ScratchPath.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,8 +28,8 @@ std::string readFile(const std::string& path)
 // Runs the tool with the arguments (already quoted for the shell) and the given input.
 ToolRun runTool(const std::string& arguments, const std::string& input)
 {
-    const std::string base = ::testing::TempDir() + "sarnconsole-" +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string base = scratchPath(std::string("sarnconsole-") +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::ofstream(base + ".in", std::ios::binary) << input;
     const std::string command = std::string("'") + SARN_CONSOLE_TOOL + "' --definitions '" +
                                 OMBREL_DEFINITIONS_DIR + "' " + arguments + " < '" + base + ".in' > '" +
