@@ -4,6 +4,7 @@
 #include "INetworkLatencyResultSink.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
+#include "Patience.h"
 #include "QtTestHelpers.h"
 #include "ostrel3/runtime/OstrelCommandResponse.h"
 #include "ostrel3/runtime/RunOstrel3.h"
@@ -99,22 +100,32 @@ protected:
 
     Ostrel3::RunOstrel3* runtime() const { return node.driver->GetDriver(); }
 
-    // The meter requests the loudspeaker received within the wait.
-    int meterRequests(std::chrono::milliseconds wait = std::chrono::milliseconds(300))
+    // The meter requests the loudspeaker receives: it waits (up to a patient bound) until
+    // `expected` have come, then a quiet spell more, so that one too many is counted too. A
+    // loaded machine only makes the first wait longer.
+    int meterRequests(int expected)
     {
+        using namespace std::chrono;
         std::string lines;
-        const auto deadline = std::chrono::steady_clock::now() + wait;
-        while (std::chrono::steady_clock::now() < deadline) {
-            lines += loudspeaker->ReadLines(1, std::chrono::milliseconds(50));
-        }
-        int count = 0;
-        for (std::size_t at = lines.find("Meters"); at != std::string::npos;
-             at = lines.find("Meters", at + 1)) {
-            if (at == 0 || lines[at - 1] == '\n') {
-                ++count;
+        const auto countIn = [&lines] {
+            int count = 0;
+            for (std::size_t at = lines.find("Meters"); at != std::string::npos;
+                 at = lines.find("Meters", at + 1)) {
+                if (at == 0 || lines[at - 1] == '\n') {
+                    ++count;
+                }
             }
-        }
-        return count;
+            return count;
+        };
+        const auto readFor = [&](milliseconds wait, int until) {
+            const auto deadline = steady_clock::now() + wait;
+            while (steady_clock::now() < deadline && countIn() < until) {
+                lines += loudspeaker->ReadLines(1, milliseconds(50));
+            }
+        };
+        readFor(OmbrelTest::patient(milliseconds(5000)), expected);
+        readFor(milliseconds(300), expected + 1);
+        return countIn();
     }
 
     RunningDriver node;
@@ -135,16 +146,16 @@ TEST_F(NetworkLatencyTesterTest, EachMeterReplyTriggersTheNextRequest)
 {
     tester->StartReporting(connection, &speaker);
     tester->StartReporting(connection, &speaker);
-    EXPECT_EQ(meterRequests(), 1);
+    EXPECT_EQ(meterRequests(1), 1);
     EXPECT_EQ(tester->GetSpeakers(), std::vector<SpeakerModel*>{&speaker});
     EXPECT_EQ(connections.pauses, std::vector<bool>{true});
 
     ASSERT_TRUE(loudspeaker->Send("Meters\n"));
-    EXPECT_EQ(meterRequests(), 0);
+    EXPECT_EQ(meterRequests(0), 0);
     ASSERT_TRUE(loudspeaker->Send("@Meters^p0^-12\n"));
-    EXPECT_EQ(meterRequests(), 1);
+    EXPECT_EQ(meterRequests(1), 1);
     ASSERT_TRUE(loudspeaker->Send("@METERS^p0^-11\n"));
-    EXPECT_EQ(meterRequests(), 1);
+    EXPECT_EQ(meterRequests(1), 1);
 
     tester->StopReporting();
     EXPECT_FALSE(tester->isMeasuring());
@@ -152,7 +163,7 @@ TEST_F(NetworkLatencyTesterTest, EachMeterReplyTriggersTheNextRequest)
     EXPECT_EQ(connections.pauses, (std::vector<bool>{true, false}));
     // Detached: a late reply sends nothing more.
     ASSERT_TRUE(loudspeaker->Send("@Meters^p0^-10\n"));
-    EXPECT_EQ(meterRequests(), 0);
+    EXPECT_EQ(meterRequests(0), 0);
 }
 
 // Every report lists each loudspeaker under test with its figures; a loudspeaker whose
@@ -160,11 +171,11 @@ TEST_F(NetworkLatencyTesterTest, EachMeterReplyTriggersTheNextRequest)
 TEST_F(NetworkLatencyTesterTest, ReportsListTheLoudspeakersUntilTheirConnectionCloses)
 {
     tester->StartReporting(connection, &speaker);
-    ASSERT_EQ(meterRequests(), 1);
+    ASSERT_EQ(meterRequests(1), 1);
     ASSERT_TRUE(loudspeaker->Send("@Meters^p0^-12\n"));
-    ASSERT_EQ(meterRequests(), 1);
+    ASSERT_EQ(meterRequests(1), 1);
 
-    ASSERT_TRUE(OmbrelTest::waitFor([&] { return !sink.reports.empty(); }, 2000));
+    ASSERT_TRUE(OmbrelTest::waitFor([&] { return !sink.reports.empty(); }));
     ASSERT_EQ(sink.reports.back().size(), 1u);
     const NetworkLatencyResult& result = sink.reports.back().front();
     EXPECT_EQ(result.speaker, &speaker);
@@ -173,7 +184,7 @@ TEST_F(NetworkLatencyTesterTest, ReportsListTheLoudspeakersUntilTheirConnectionC
     loudspeaker->Close();
     ASSERT_TRUE(OmbrelTest::waitFor([&] { return tester->GetSpeakers().empty(); }));
     const std::size_t before = sink.reports.size();
-    ASSERT_TRUE(OmbrelTest::waitFor([&] { return sink.reports.size() > before; }, 2000));
+    ASSERT_TRUE(OmbrelTest::waitFor([&] { return sink.reports.size() > before; }));
     EXPECT_TRUE(sink.reports.back().empty());
     EXPECT_TRUE(tester->isMeasuring());
 }
@@ -196,7 +207,7 @@ TEST_F(NetworkLatencyTesterTest, ALoudspeakerIsFoundThroughItsDevice)
     EXPECT_FALSE(tester->isMeasuring());
     tester->StartReporting(&speaker);
     EXPECT_EQ(tester->GetSpeakers(), std::vector<SpeakerModel*>{&speaker});
-    EXPECT_EQ(meterRequests(), 1);
+    EXPECT_EQ(meterRequests(1), 1);
     tester->StopReporting();
 }
 
