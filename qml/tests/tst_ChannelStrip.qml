@@ -539,7 +539,7 @@ ChannelStripHost {
             compare(strip.cInfo.groupSelectButton.visible, false)
             mixerModel.multiSelectMode = false
             onBoardingWizard.calls = []
-            strip.cInfo.editButton.clicked()
+            mouseClick(strip.cInfo.editButton)
             compare(onBoardingWizard.calls, [])
             tryCompare(strip.channelActionPopup, "opened", true)
 
@@ -565,7 +565,7 @@ ChannelStripHost {
             appState.appMode = data.mode
             mixerModel.auxSendMode = data.aux
             onBoardingWizard.calls = []
-            strip.cInfo.editButton.clicked()
+            mouseClick(strip.cInfo.editButton)
             compare(onBoardingWizard.calls.indexOf("show(OB_EDIT_ACTION,true)") >= 0, data.tip)
             tryCompare(strip.channelActionPopup, "opened", true)
             strip.channelActionPopup.close()

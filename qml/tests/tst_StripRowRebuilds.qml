@@ -255,9 +255,14 @@ MixerHost {
                 return members.width > 0 && members.width === members.contentWidth
                         && next.x >= strips.itemAtIndex(2).x + strips.itemAtIndex(2).width - 0.5
             }, 5000, "the row lays out the unfolded group")
+            // A person presses what the window shows. Folded, the members' list is 0 wide and
+            // holds every member but the first outside its view, where no press reaches them;
+            // it takes them into its view when it lays itself out for the window's next frame,
+            // which a busy machine may not have drawn yet.
+            verify(screenPicture.drawn(group), "the window shows the unfolded group")
             var member = members.itemAtIndex(data.member)
             // The header's button opens the member's menu.
-            member.cInfo.editButton.clicked()
+            mouseClick(member.cInfo.editButton)
             tryCompare(member.channelActionPopup, "opened", true)
             onBoardingWizard.calls = []
             mouseClick(member.groupActionButton)
