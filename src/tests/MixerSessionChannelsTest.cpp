@@ -156,6 +156,24 @@ protected:
 
     static bool isMarker(const QByteArray& line) { return line.startsWith("SETD^i.7.mix^"); }
 
+    // No line of a channel among these, the markers aside.
+    static void expectNoChannelLine(const QList<QByteArray>& lines)
+    {
+        for (const QByteArray& line : lines) {
+            EXPECT_TRUE(isMarker(line) || !(line.startsWith("SETD^i.") || line.startsWith("SETS^i.")))
+                << line.constData();
+        }
+    }
+
+    // The question answered Send; returns once the Send is over and its echoes are in.
+    void answerSend(SavedSystemsRun& run)
+    {
+        QSignalSpy sent(&run.mixer, &MixerModel::dataSent);
+        run.mixer.sendSystemData(run.list.systemPath());
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return sent.count() > 0; }));
+        ASSERT_NO_FATAL_FAILURE(settle(run));
+    }
+
     PrivateDataFolder folder;
     FakeMixer fake{"SETS^model^rivob\n"};
     int markers = 0;
@@ -172,15 +190,9 @@ TEST_F(MixerSessionChannelsTest, ASendAfterAStartAgainRestoresEveryChannelAndNot
         SavedSystemsRun run(folder.path(), 50);
         run.mixer.setSendDrainMs(200);
         ASSERT_NO_FATAL_FAILURE(startAgain(run));
-        for (const QByteArray& line : beforeAnswer) {
-            EXPECT_TRUE(isMarker(line) || !(line.startsWith("SETD^i.") || line.startsWith("SETS^i.")))
-                << line.constData();
-        }
+        expectNoChannelLine(beforeAnswer);
 
-        QSignalSpy sent(&run.mixer, &MixerModel::dataSent);
-        run.mixer.sendSystemData(run.list.systemPath());
-        ASSERT_TRUE(OmbrelTest::waitFor([&] { return sent.count() > 0; }));
-        ASSERT_NO_FATAL_FAILURE(settle(run));
+        ASSERT_NO_FATAL_FAILURE(answerSend(run));
         const QList<QByteArray> afterAnswer = fake.commands(firstRun + 1).mid(beforeAnswer.size());
         for (const auto& [channel, values] : Stored) {
             SCOPED_TRACE(channel);
@@ -218,10 +230,7 @@ TEST_F(MixerSessionChannelsTest, AReceiveAfterAStartAgainKeepsTheDesksChannels)
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.mixer.getChModel(2)->gain() == 0.3; }));
         EXPECT_FALSE(run.mixer.getChModel(2)->mute());
         ASSERT_NO_FATAL_FAILURE(settle(run));
-        for (const QByteArray& line : fake.commands(firstRun + 1)) {
-            EXPECT_TRUE(isMarker(line) || !(line.startsWith("SETD^i.") || line.startsWith("SETS^i.")))
-                << line.constData();
-        }
+        expectNoChannelLine(fake.commands(firstRun + 1));
     }
     const QJsonObject file = QJsonDocument::fromJson(OmbrelTest::readFile(channelFile(2))).object();
     EXPECT_DOUBLE_EQ(file.value(QStringLiteral("gain")).toDouble(), 0.3);
@@ -260,20 +269,14 @@ TEST_P(MixerSessionMovedDeviceTest, ADeviceOnAnotherInputFollowsTheAnswer)
         SavedSystemsRun run(folder.path(), 50);
         run.mixer.setSendDrainMs(200);
         ASSERT_NO_FATAL_FAILURE(startAgain(run));
-        for (const QByteArray& line : beforeAnswer) {
-            EXPECT_TRUE(isMarker(line) || !(line.startsWith("SETD^i.") || line.startsWith("SETS^i.")))
-                << line.constData();
-        }
+        expectNoChannelLine(beforeAnswer);
         EXPECT_TRUE(run.mixer.getChModel(1)->deviceId().isEmpty());
         EXPECT_EQ(run.mixer.getChModel(2)->deviceId(), DeviceId);
         EXPECT_EQ(readJson(deviceFile()), storedDevice);
         EXPECT_TRUE(QFile::exists(channelFile(2)));
 
         if (send) {
-            QSignalSpy sent(&run.mixer, &MixerModel::dataSent);
-            run.mixer.sendSystemData(run.list.systemPath());
-            ASSERT_TRUE(OmbrelTest::waitFor([&] { return sent.count() > 0; }));
-            ASSERT_NO_FATAL_FAILURE(settle(run));
+            ASSERT_NO_FATAL_FAILURE(answerSend(run));
             const QList<QByteArray> afterAnswer = fake.commands(firstRun + 1).mid(beforeAnswer.size());
             EXPECT_EQ(countOf(afterAnswer, "SETD^i.1.mix^0.512886"), 1);
             EXPECT_EQ(countOf(afterAnswer, "SETD^i.1.mute^1"), 1);
@@ -291,10 +294,7 @@ TEST_P(MixerSessionMovedDeviceTest, ADeviceOnAnotherInputFollowsTheAnswer)
             run.mixer.receiveMixerSettings();
             ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.mixer.getChModel(1)->gain() == 0.3; }));
             ASSERT_NO_FATAL_FAILURE(settle(run));
-            for (const QByteArray& line : fake.commands(firstRun + 1)) {
-                EXPECT_TRUE(isMarker(line) || !(line.startsWith("SETD^i.") || line.startsWith("SETS^i.")))
-                    << line.constData();
-            }
+            expectNoChannelLine(fake.commands(firstRun + 1));
         }
         const MixerChModel* strip = run.mixer.getChModel(1);
         EXPECT_EQ(strip->deviceId(), DeviceId);
