@@ -108,6 +108,15 @@ protected:
         ASSERT_TRUE(waitFor([&] { return model->rivoModel() == model_; }));
         model->finishLoading(systemFolder(), model_);
     }
+    // A session that sends: the system is loaded while the mixer is connected (until a session's
+    // direction is known a device the mixer reports is held). Waits for the echoes of what the
+    // Load sent, which come in the commands' order, so that none reaches a strip afterwards.
+    void sendTheSystem()
+    {
+        model->loadSystemData(systemFolder());
+        model->appendCommand("SETD^i.7.mix^0.001");
+        ASSERT_TRUE(waitFor([&] { return strip(7).gain() == 0.001; }));
+    }
     // Waits until the fake has received these lines, in this order (others between), from
     // its line number `from` on.
     bool receivedInOrder(const QList<QByteArray>& expected, int from = 0)
@@ -516,6 +525,7 @@ TEST_F(MixerModelTest, EffectsSlotsOutsideTheFourAreRefused)
 TEST_F(MixerModelTest, ADevicesStoredSettingsReachTheMixerWhenItIsReported)
 {
     connectAs("rivob", MixerModel::RIVOB);
+    ASSERT_NO_FATAL_FAILURE(sendTheSystem());
     writeFile(deviceFile(QStringLiteral("DEV1.json")), R"({"gain":0.5})");
 
     fake->send("MSG^[IONEXA].2:DEV1\n");
@@ -989,6 +999,7 @@ TEST_F(MixerModelTest, AnEqualiserPresetIsLoadedOnlyForAChannelAndAName)
 TEST_F(MixerModelTest, AReportedDeviceTakesItsChannelAndIsNamedByItsId)
 {
     connectAs("rivob", MixerModel::RIVOB);
+    ASSERT_NO_FATAL_FAILURE(sendTheSystem());
     struct Case
     {
         QString id;

@@ -2,22 +2,30 @@
 // start asks whether to send the stored system to the mixer or to take the mixer's, and nothing
 // of the stored channels reaches the mixer before the answer. A Send then restores every
 // channel's level and mute, the device's channel's too, on the wire, on the strips and in the
-// channel files; a Receive keeps the desk's own.
+// channel files; a Receive keeps the desk's own. The same when the mixer names the device on
+// another input than the system had it on: until the answer nothing changes; a Send gives the
+// device's input the device's stored settings, a Receive keeps the mixer's and stores them for
+// the device; a session that keeps the mixer's settings from its opening on (the connect wizard's)
+// does so once the opening is over, and a device reported later brings its settings.
 #include "FakeMixer.h"
 #include "FakeMixerPresets.h"
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/mixer/InstrumentBase.h"
 #include "Model/mixer/MixerChModel.h"
+#include "Model/mixer/files/ChannelDeviceFiles.h"
+#include "Model/mixer/files/LastMixerFile.h"
 #include "PrivateDataFolder.h"
 #include "SavedSystemsRun.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <map>
 
 using namespace Nestra;
@@ -36,6 +44,26 @@ struct Channel
 
 // What the user set: channel 2 is fed by the device; 0 and 3 carry an instrument.
 const std::map<int, Channel> Stored = {{0, {0.25, false}}, {2, {0.512886, true}}, {3, {0.512886, true}}};
+
+// The device, moved to input 2 (channel 1), where the system has nothing, while the application
+// was not running.
+const QByteArray MovedDeviceReport = "MSG^[IONEXA].1:VOMO_DI7\n";
+const QString DeviceId = QStringLiteral("VOMO_DI7");
+
+QJsonObject readJson(const QString& path)
+{
+    return QJsonDocument::fromJson(OmbrelTest::readFile(path)).object();
+}
+
+QString deviceFile()
+{
+    return ChannelDeviceFiles::folder() + QLatin1Char('/') + DeviceId + QStringLiteral(".json");
+}
+
+int countOf(const QList<QByteArray>& lines, const QByteArray& line)
+{
+    return int(std::count(lines.begin(), lines.end(), line));
+}
 
 // The last value a command line of this channel and word carried ("SETD^i.<n>.<word>^<value>");
 // empty when none did.
@@ -128,6 +156,24 @@ protected:
 
     static bool isMarker(const QByteArray& line) { return line.startsWith("SETD^i.7.mix^"); }
 
+    // No line of a channel among these, the markers aside.
+    static void expectNoChannelLine(const QList<QByteArray>& lines)
+    {
+        for (const QByteArray& line : lines) {
+            EXPECT_TRUE(isMarker(line) || !(line.startsWith("SETD^i.") || line.startsWith("SETS^i.")))
+                << line.constData();
+        }
+    }
+
+    // The question answered Send; returns once the Send is over and its echoes are in.
+    void answerSend(SavedSystemsRun& run)
+    {
+        QSignalSpy sent(&run.mixer, &MixerModel::dataSent);
+        run.mixer.sendSystemData(run.list.systemPath());
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return sent.count() > 0; }));
+        ASSERT_NO_FATAL_FAILURE(settle(run));
+    }
+
     PrivateDataFolder folder;
     FakeMixer fake{"SETS^model^rivob\n"};
     int markers = 0;
@@ -144,15 +190,9 @@ TEST_F(MixerSessionChannelsTest, ASendAfterAStartAgainRestoresEveryChannelAndNot
         SavedSystemsRun run(folder.path(), 50);
         run.mixer.setSendDrainMs(200);
         ASSERT_NO_FATAL_FAILURE(startAgain(run));
-        for (const QByteArray& line : beforeAnswer) {
-            EXPECT_TRUE(isMarker(line) || !(line.startsWith("SETD^i.") || line.startsWith("SETS^i.")))
-                << line.constData();
-        }
+        expectNoChannelLine(beforeAnswer);
 
-        QSignalSpy sent(&run.mixer, &MixerModel::dataSent);
-        run.mixer.sendSystemData(run.list.systemPath());
-        ASSERT_TRUE(OmbrelTest::waitFor([&] { return sent.count() > 0; }));
-        ASSERT_NO_FATAL_FAILURE(settle(run));
+        ASSERT_NO_FATAL_FAILURE(answerSend(run));
         const QList<QByteArray> afterAnswer = fake.commands(firstRun + 1).mid(beforeAnswer.size());
         for (const auto& [channel, values] : Stored) {
             SCOPED_TRACE(channel);
@@ -190,14 +230,134 @@ TEST_F(MixerSessionChannelsTest, AReceiveAfterAStartAgainKeepsTheDesksChannels)
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.mixer.getChModel(2)->gain() == 0.3; }));
         EXPECT_FALSE(run.mixer.getChModel(2)->mute());
         ASSERT_NO_FATAL_FAILURE(settle(run));
-        for (const QByteArray& line : fake.commands(firstRun + 1)) {
-            EXPECT_TRUE(isMarker(line) || !(line.startsWith("SETD^i.") || line.startsWith("SETS^i.")))
-                << line.constData();
-        }
+        expectNoChannelLine(fake.commands(firstRun + 1));
     }
     const QJsonObject file = QJsonDocument::fromJson(OmbrelTest::readFile(channelFile(2))).object();
     EXPECT_DOUBLE_EQ(file.value(QStringLiteral("gain")).toDouble(), 0.3);
     EXPECT_FALSE(file.value(QStringLiteral("mute")).toBool());
+}
+
+} // namespace
+
+namespace {
+
+// Whether the start again's question is answered with a Send (or a Receive).
+class MixerSessionMovedDeviceTest : public MixerSessionChannelsTest,
+                                    public ::testing::WithParamInterface<bool>
+{};
+
+// The mixer names the device on channel 1 as the start again opens its session. Before the answer
+// nothing of a channel goes, and the strips and files stay as the system left them. A Send gives
+// channel 1 the device's stored level and mute once, after the reset, and the system's channel 2
+// is left; a Receive sends nothing and shows and stores the mixer's values for the device.
+TEST_P(MixerSessionMovedDeviceTest, ADeviceOnAnotherInputFollowsTheAnswer)
+{
+    const bool send = GetParam();
+    ASSERT_NO_FATAL_FAILURE(makeTheSystem());
+    const QJsonObject storedDevice = readJson(deviceFile());
+    ASSERT_DOUBLE_EQ(storedDevice.value(QStringLiteral("gain")).toDouble(), 0.512886);
+    ASSERT_TRUE(storedDevice.value(QStringLiteral("mute")).toBool());
+    fake.openingDump = MovedDeviceReport;
+    // The desk's channel 1, as the mixer says it in answer to the application's "INIT".
+    fake.lineReceived = [this](const QByteArray& line) {
+        if (line == "INIT") {
+            fake.send("SETD^i.1.mix^0.3\nSETD^i.1.mute^0\n");
+        }
+    };
+    const Channel expected = send ? Channel{0.512886, true} : Channel{0.3, false};
+    {
+        SavedSystemsRun run(folder.path(), 50);
+        run.mixer.setSendDrainMs(200);
+        ASSERT_NO_FATAL_FAILURE(startAgain(run));
+        expectNoChannelLine(beforeAnswer);
+        EXPECT_TRUE(run.mixer.getChModel(1)->deviceId().isEmpty());
+        EXPECT_EQ(run.mixer.getChModel(2)->deviceId(), DeviceId);
+        EXPECT_EQ(readJson(deviceFile()), storedDevice);
+        EXPECT_TRUE(QFile::exists(channelFile(2)));
+
+        if (send) {
+            ASSERT_NO_FATAL_FAILURE(answerSend(run));
+            const QList<QByteArray> afterAnswer = fake.commands(firstRun + 1).mid(beforeAnswer.size());
+            EXPECT_EQ(countOf(afterAnswer, "SETD^i.1.mix^0.512886"), 1);
+            EXPECT_EQ(countOf(afterAnswer, "SETD^i.1.mute^1"), 1);
+            EXPECT_EQ(lastSent(afterAnswer, 1, "mix"), QByteArray("0.512886"));
+            EXPECT_EQ(lastSent(afterAnswer, 1, "mute"), QByteArray("1"));
+            for (int channel : {0, 3}) {
+                SCOPED_TRACE(channel);
+                EXPECT_DOUBLE_EQ(lastSent(afterAnswer, channel, "mix").toDouble(), Stored.at(channel).gain);
+                EXPECT_DOUBLE_EQ(run.mixer.getChModel(channel)->gain(), Stored.at(channel).gain);
+                EXPECT_EQ(run.mixer.getChModel(channel)->mute(), Stored.at(channel).mute);
+            }
+            EXPECT_EQ(run.mixer.getChModel(1)->inputName(),
+                      storedDevice.value(QStringLiteral("inputName")).toString());
+        } else {
+            run.mixer.receiveMixerSettings();
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.mixer.getChModel(1)->gain() == 0.3; }));
+            ASSERT_NO_FATAL_FAILURE(settle(run));
+            expectNoChannelLine(fake.commands(firstRun + 1));
+        }
+        const MixerChModel* strip = run.mixer.getChModel(1);
+        EXPECT_EQ(strip->deviceId(), DeviceId);
+        EXPECT_DOUBLE_EQ(strip->gain(), expected.gain);
+        EXPECT_EQ(strip->mute(), expected.mute);
+        EXPECT_TRUE(run.mixer.getChModel(2)->deviceId().isEmpty());
+        // The device's file holds what its input shows.
+        const QJsonObject device = readJson(deviceFile());
+        EXPECT_DOUBLE_EQ(device.value(QStringLiteral("gain")).toDouble(), expected.gain);
+        EXPECT_EQ(device.value(QStringLiteral("mute")).toBool(), expected.mute);
+        EXPECT_EQ(device.value(QStringLiteral("inputName")).toString(), strip->inputName());
+    }
+    const QJsonObject file = readJson(channelFile(1));
+    EXPECT_DOUBLE_EQ(file.value(QStringLiteral("gain")).toDouble(), expected.gain);
+    EXPECT_EQ(file.value(QStringLiteral("mute")).toBool(), expected.mute);
+    EXPECT_EQ(file.value(QStringLiteral("deviceID")).toString(), DeviceId);
+    EXPECT_NE(readJson(channelFile(2)).value(QStringLiteral("deviceID")).toString(), DeviceId);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, MixerSessionMovedDeviceTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Send" : "Receive");
+                         });
+
+// The connect wizard's Create New System from the mixer: the session keeps the mixer's settings
+// from its opening on. The device the mixer names on channel 1 keeps the mixer's level there, and
+// its file takes it, once the opening is over; its stored level never goes. Moved again later in
+// the session, the device brings what it carries, as a device always did.
+TEST_F(MixerSessionChannelsTest, ASessionKeepingTheMixersSettingsGivesAMovedDeviceTheMixersValues)
+{
+    ASSERT_NO_FATAL_FAILURE(makeTheSystem());
+    QFile::remove(LastMixerFile::path());
+    fake.openingDump = MovedDeviceReport + "SETD^i.1.mix^0.3\n";
+    {
+        SavedSystemsRun run(folder.path(), 50);
+        QSignalSpy opened(&run.mixer, &MixerModel::allCommandsReceived);
+        run.list.setSelectedIpAddress(QStringLiteral("127.0.0.1"));
+        run.list.setSelectedRivoModel(QStringLiteral("rivob"));
+        run.list.setSyncAction(LobbySystemListModel::SyncNew);
+        run.list.createNewSystemAndSync(QStringLiteral("Gig"), QStringLiteral("rivob"));
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return opened.count() > 0 && !run.mixer.inOfflineMode(); }));
+        const MixerChModel* strip = run.mixer.getChModel(1);
+        EXPECT_EQ(strip->deviceId(), DeviceId);
+        EXPECT_DOUBLE_EQ(strip->gain(), 0.3);
+        EXPECT_FALSE(strip->mute());
+        const QJsonObject device = readJson(deviceFile());
+        EXPECT_DOUBLE_EQ(device.value(QStringLiteral("gain")).toDouble(), 0.3);
+        EXPECT_FALSE(device.value(QStringLiteral("mute")).toBool());
+
+        fake.send("MSG^[IONEXA].5:VOMO_DI7\n");
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return fake.received("SETD^i.5.mix^0.3"); }));
+        EXPECT_EQ(run.mixer.getChModel(5)->deviceId(), DeviceId);
+        EXPECT_TRUE(run.mixer.getChModel(1)->deviceId().isEmpty());
+        ASSERT_NO_FATAL_FAILURE(settle(run));
+        const QList<QByteArray> session = fake.commands(firstRun + 1);
+        EXPECT_EQ(countOf(session, "SETD^i.1.mix^0.512886") + countOf(session, "SETD^i.1.mute^1"), 0);
+        EXPECT_DOUBLE_EQ(run.mixer.getChModel(5)->gain(), 0.3);
+    }
+    const QJsonObject file =
+        QJsonDocument::fromJson(OmbrelTest::readFile(folder.path() + QStringLiteral("/MySystems/Gig/ch5")))
+            .object();
+    EXPECT_DOUBLE_EQ(file.value(QStringLiteral("gain")).toDouble(), 0.3);
+    EXPECT_EQ(file.value(QStringLiteral("deviceID")).toString(), DeviceId);
 }
 
 } // namespace

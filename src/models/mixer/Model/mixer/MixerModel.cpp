@@ -237,6 +237,15 @@ void MixerModel::connectEngine()
     connect(engine, &MixerConnect::connectingToMixer, this, &MixerModel::connectingToMixer);
     connect(this, &MixerModel::syncSend, engine, &MixerConnect::setSyncSend);
     connect(this, &MixerModel::disconnectTimeElapsed, engine, &MixerConnect::onOfflineTimerTimeout);
+    // A session whose opening took the mixer's values (the list kept the mixer's settings: the
+    // wizard's receive or a new system made from the mixer) has received them once the opening is
+    // over; one that is to send, or to ask, stays not yet asked until it does. Connected ahead of
+    // the relay below, so that whoever answers allCommandsReceived meets the session's direction.
+    connect(engine, &MixerConnect::allCommandsReceived, this, [this] {
+        if (m_direction == SessionDirection::NotAsked && !m_mixerConnect->syncSend()) {
+            setSessionDirection(SessionDirection::Received);
+        }
+    });
     connect(engine, &MixerConnect::allCommandsReceived, this, &MixerModel::allCommandsReceived);
     connect(engine, &MixerConnect::syncSendWaitTimerStarted, this, &MixerModel::loadingSystem);
     connect(engine, &MixerConnect::receiveFromMixer, this, &MixerModel::receiveFromMixer);
@@ -247,12 +256,16 @@ void MixerModel::connectEngine()
     connect(this, &MixerModel::receiveFromMixer, this, [this](bool keepMixerState) {
         setSessionDirection(keepMixerState ? SessionDirection::Received : SessionDirection::NotAsked);
     });
-    connect(engine, &MixerConnect::offlineModeChanged, this,
-            [this] { setSessionDirection(SessionDirection::NotAsked); });
+    // What a mixer reported of its devices is no report of the simulation's nor of the next mixer's.
+    connect(engine, &MixerConnect::offlineModeChanged, this, [this] {
+        m_heldDevices.clear();
+        setSessionDirection(SessionDirection::NotAsked);
+    });
     // What a mixer reports in a session is its own: nothing from a simulation or a mixer before.
     connect(engine, &MixerConnect::connectingToMixer, this, [this](bool connecting) {
         if (connecting) {
             m_engines->forgetReports();
+            m_heldDevices.clear();
         }
     });
     connect(engine, &MixerConnect::presetNameList, this, &MixerModel::onPresetNameList);
@@ -951,8 +964,17 @@ void MixerModel::setSessionDirection(SessionDirection direction)
         return;
     }
     m_direction = direction;
-    if (direction == SessionDirection::Received) {
+    switch (direction) {
+    case SessionDirection::NotAsked:
+        m_heldDevices.clear();
+        break;
+    case SessionDirection::Received:
         m_engines->adoptAll();
+        placeHeldDevices(DeviceSettings::Mixers);
+        break;
+    case SessionDirection::Sent:
+        // The Send (or Load) that follows puts the held devices on their inputs, in its order.
+        break;
     }
 }
 
@@ -1663,6 +1685,33 @@ void MixerModel::resetOuputAndSpecialChannelParams()
 
 void MixerModel::addInputChannel(int channelNumber, const QString& deviceID)
 {
+    const MixerChModel* target = getChModel(channelNumber);
+    if (!target) {
+        return;
+    }
+    if (target->deviceId() == deviceID) {
+        m_heldDevices.forget(deviceID);
+        return;
+    }
+    // Until the session's direction is known nothing changes for the device: neither its stored
+    // settings nor the input's reach the mixer or the files.
+    if (m_direction == SessionDirection::NotAsked) {
+        m_heldDevices.hold(channelNumber, deviceID);
+        return;
+    }
+    placeDevice(channelNumber, deviceID, DeviceSettings::Stored);
+}
+
+void MixerModel::placeHeldDevices(DeviceSettings settings)
+{
+    for (const auto& [channel, deviceId] : m_heldDevices.take()) {
+        placeDevice(channel, deviceId, settings);
+    }
+}
+
+void MixerModel::placeDevice(int channelNumber, const QString& deviceID, DeviceSettings settings)
+{
+    const bool stored = settings == DeviceSettings::Stored;
     for (MixerChModel* strip : inputStrips()) {
         if (strip->channelView() >= ChannelInfo::MultiSelectView) {
             strip->setChannelView(ChannelInfo::NormalView);
@@ -1671,7 +1720,8 @@ void MixerModel::addInputChannel(int channelNumber, const QString& deviceID)
             if (strip->channelIndex() == channelNumber) {
                 return;
             }
-            removeAt(strip, true, true);
+            // The mixer's input it left keeps what the mixer holds when the mixer's are taken.
+            removeAt(strip, true, stored);
         }
     }
     MixerChModel* strip = getChModel(channelNumber);
@@ -1680,7 +1730,7 @@ void MixerModel::addInputChannel(int channelNumber, const QString& deviceID)
     }
     if (strip->group() >= 0) {
         unGroup(strip->channelIndex(), false);
-        strip->deleteChannel(true, true);
+        strip->deleteChannel(true, stored);
     }
     if (strip->stereoIndex() != -1) {
         unPair(strip->getPairId(), false, false);
@@ -1693,14 +1743,21 @@ void MixerModel::addInputChannel(int channelNumber, const QString& deviceID)
     const QString id = deviceID.trimmed();
     for (const IoNexaKind& kind : IoNexaKinds) {
         if (id.startsWith(QLatin1String(kind.prefix), Qt::CaseInsensitive)) {
-            strip->setInstrument(kind.instrument, InstrumentBase::Others, false, false);
+            strip->setInstrument(kind.instrument, InstrumentBase::Others, !stored, false);
             strip->setChannelView(ChannelInfo::ExpandedView);
             deviceText = QString::fromLatin1(kind.text);
             break;
         }
     }
-    readAndSetChannelData(channelNumber);
-    readAndSetChannelPresetData(channelNumber);
+    if (stored) {
+        readAndSetChannelData(channelNumber);
+        readAndSetChannelPresetData(channelNumber);
+    } else {
+        // The device carries on with what its input holds: the mixer's values, which its files
+        // follow from now on.
+        writeChannelData(channelNumber);
+        writeChannelPresetData(channelNumber);
+    }
     emit ioNexaInputFound(channelNumber, deviceID, strip->userName(), deviceText);
     strip->preset()->presetList();
 }
@@ -1981,12 +2038,24 @@ void MixerModel::loadSystemData()
         writeOfflinePresetsToMixer(QString::fromLatin1(kind));
     }
     // Every channel was reset above: each one takes back what is stored of it, the channels fed
-    // by an I/O device included (a Send resets them with the rest).
+    // by an I/O device included (a Send resets them with the rest). A device the mixer reported
+    // on another input before the session's direction was known takes that input with its own
+    // stored settings instead, once, and leaves the input the system had it on.
+    const bool placing = m_direction == SessionDirection::Sent;
     for (int i = 0; i < numInputs(); ++i) {
-        loadStoredChannel(i);
+        const MixerChModel* strip = getChModel(i);
+        const bool moving = placing && strip &&
+                            (m_heldDevices.holds(i) ||
+                             (!strip->deviceId().isEmpty() && m_heldDevices.holdsDevice(strip->deviceId())));
+        if (!moving) {
+            loadStoredChannel(i);
+        }
     }
     loadLineInData();
     loadGroupAndPairData();
+    if (placing) {
+        placeHeldDevices(DeviceSettings::Stored);
+    }
     loadAuxAndMasterData();
     loadFxPresetData();
     leaveMultiSelect();

@@ -2,6 +2,7 @@
 
 #include "MixerLink/MixerLinkTimings.h"
 #include "Model/ApplicationContext.h"
+#include "Model/mixer/HeldDeviceReports.h"
 #include "Model/mixer/ISavedGroupings.h"
 #include "Model/mixer/InstrumentBase.h"
 #include "Model/mixer/LineInChannel.h"
@@ -428,7 +429,9 @@ public slots:
     void resetChannelParams(Nestra::MixerChModel* strip);
     void resetOuputAndSpecialChannelParams();
 
-    // I/O-device inputs.
+    // I/O-device inputs. A device the mixer reports on an input that does not carry it follows
+    // the session's direction: held while it is not known; in a session that sends or received
+    // it takes the input with its stored settings.
     void addInputChannel(int channelNumber, const QString& deviceID);
     void readAndSetChannelData(int channel);
     void writeChannelData(int channel);
@@ -539,7 +542,8 @@ private:
     void readLastMixerFile();
     void saveIPAddressAndRivoTypeToFile();
     void setFxModel(int slot, FxModel* model);
-    // A session taking the mixer's settings takes its engines' values at once.
+    // A session taking the mixer's settings takes its engines' values at once, and the devices
+    // held until then take their inputs with the mixer's values.
     void setSessionDirection(SessionDirection direction);
     // The system the model held was made for another mixer model: nothing more is saved into
     // its folder (the switch began with its save) until the next system is loaded.
@@ -568,6 +572,18 @@ private:
     // A load's or a Send's step for one reset input: its file in the system, or, for a channel
     // fed by an I/O device that the system holds nothing for, its device's files.
     void loadStoredChannel(int channel);
+    // Whose settings a device's input takes as the device is put on it: the device's stored
+    // files (sent to the mixer), or the mixer's, as the input holds them (stored in the files).
+    enum class DeviceSettings
+    {
+        Stored,
+        Mixers,
+    };
+    // Puts the device on the input: off any other input, out of a group or pair, with the
+    // instrument of its kind; then its settings as given.
+    void placeDevice(int channel, const QString& deviceId, DeviceSettings settings);
+    // The devices held until the session's direction was known, put on their inputs.
+    void placeHeldDevices(DeviceSettings settings);
 
     MasterModes m_mode = ModeMainLR;
     bool m_editMixer = true;
@@ -603,6 +619,7 @@ private:
     RIVOModel m_heldModel = RIVONone;
     QString m_fxPresetNames[FxChannelCount];
     SessionDirection m_direction = SessionDirection::NotAsked;
+    HeldDeviceReports m_heldDevices;
     std::map<int, double> m_preampBackup;
     std::map<int, bool> m_phantomBackup;
     QTimer m_modelChangeTimer;
