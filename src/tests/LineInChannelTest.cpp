@@ -220,8 +220,8 @@ TEST_F(LineInLinkTest, ALineInFileWithoutTheSendsLoadsAsBeforeAndTheSendsStayAsT
 // Levels that a system file holds with more figures than the line's six (one a previous version
 // saved, a sum, a third), written there by the system files' own writer, load, show and are
 // stored back byte for byte: the Line In's level and send, and an input's level, pan, reverb
-// send and aux send. The mixer gets them in six figures, and their echo leaves them whole; so
-// does the player's level.
+// send, aux send and a band of its preset. The mixer gets them in six figures, and their echo
+// leaves them whole; so does the player's level.
 TEST_F(LineInLinkTest, LevelsOfMoreFiguresThanTheLineCarriesLoadShowAndAreStoredBackByteForByte)
 {
     QDir().mkpath(systemFolder());
@@ -234,15 +234,21 @@ TEST_F(LineInLinkTest, LevelsOfMoreFiguresThanTheLineCarriesLoadShowAndAreStored
     quitAndStart();
     const QString lineInFile = systemFolder() + QStringLiteral("/lineInData");
     const QString channelFile = systemFolder() + QStringLiteral("/ch0");
-    // Sets values of a stored file through the writer: key to value, and the aux send of bus `aux`.
+    // Sets values of a stored file through the writer: key to value (a key of its preset after a
+    // "preset/"), and the aux send of bus `aux`.
     const auto store = [](const QString& file, const QMap<QString, double>& values, int aux, double send) {
         const JsonFile::Read read = JsonFile::read(file);
         ASSERT_EQ(read.status, JsonFile::Read::Ok) << file.toStdString();
         QJsonObject json = read.object;
+        QJsonObject preset = json.value(QStringLiteral("preset")).toObject();
         for (auto it = values.cbegin(); it != values.cend(); ++it) {
-            ASSERT_TRUE(json.contains(it.key())) << it.key().toStdString();
-            json.insert(it.key(), it.value());
+            const bool ofPreset = it.key().startsWith(QLatin1String("preset/"));
+            QJsonObject& object = ofPreset ? preset : json;
+            const QString key = ofPreset ? it.key().mid(7) : it.key();
+            ASSERT_TRUE(object.contains(key)) << it.key().toStdString();
+            object.insert(key, it.value());
         }
+        json.insert(QStringLiteral("preset"), preset);
         QJsonArray sends = json.value(QStringLiteral("auxSendsValues")).toArray();
         ASSERT_GT(sends.size(), aux);
         QJsonObject bus = sends.at(aux).toObject();
@@ -264,7 +270,8 @@ TEST_F(LineInLinkTest, LevelsOfMoreFiguresThanTheLineCarriesLoadShowAndAreStored
         store(channelFile,
               {{QStringLiteral("gain"), c.level},
                {QStringLiteral("pan"), c.level},
-               {QStringLiteral("fxReverb"), c.level}},
+               {QStringLiteral("fxReverb"), c.level},
+               {QStringLiteral("preset/.eq.b4.gain"), c.level}},
               2, c.level);
         const QByteArray lineInBytes = OmbrelTest::readFile(lineInFile);
         const QByteArray channelBytes = OmbrelTest::readFile(channelFile);
@@ -285,7 +292,7 @@ TEST_F(LineInLinkTest, LevelsOfMoreFiguresThanTheLineCarriesLoadShowAndAreStored
         const QByteArray text(c.onTheLine);
         for (const QByteArray& line :
              {"SETD^l.0.mix^" + text, "SETD^l.1.aux.1.value^" + text, "SETD^i.0.mix^" + text,
-              "SETD^i.0.pan^" + text, "SETD^i.0.aux.2.value^" + text}) {
+              "SETD^i.0.pan^" + text, "SETD^i.0.aux.2.value^" + text, "SETD^i.0.eq.b4.gain^" + text}) {
             EXPECT_TRUE(sent.contains(line)) << line.constData();
         }
 
