@@ -100,7 +100,8 @@ void loadNetworkPluginsAfterFirstFrame(QQuickWindow& window)
 
 // A mixer named in the network targets (MIXER_ADDRESS, MIXER_MODEL) is taken at once, as if
 // the user had picked it in the lobby: its system ("Mixer" and the address; made the first
-// time) is loaded and the mixer connected. Unnamed, the application waits for the user.
+// time) is the start's, loaded and the mixer connected, or, when it cannot be loaded, the
+// start's refusal the window tells. Unnamed, the application waits for the user.
 void connectNamedMixer(LobbySystemListModel& systems)
 {
     const QString address = QString::fromStdString(
@@ -123,16 +124,7 @@ void connectNamedMixer(LobbySystemListModel& systems)
             << QStringLiteral("Ignoring the mixer at %1: unknown mixer model \"%2\"").arg(address, model);
         return;
     }
-    const QString name = QStringLiteral("Mixer ") + address;
-    systems.setSelectedIpAddress(address);
-    systems.setSelectedRivoModel(model);
-    for (int row = 0; row < systems.rowCount(); ++row) {
-        if (systems.getIndexData(row).toString() == name) {
-            systems.setCurrentLobbySystem(row);
-            return;
-        }
-    }
-    systems.createNewSystemAndSync(name, model);
+    systems.takeUpNamedMixer(address, model);
 }
 
 // Shows a window of the start (the log was told); true when the user chose to go on.

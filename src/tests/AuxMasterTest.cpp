@@ -299,10 +299,10 @@ TEST_F(AuxMasterLinkTest, TheMixersLinesAndMetersReachTheAuxMastersOverTheLink)
     EXPECT_DOUBLE_EQ(second.vuPostFader(), 0x20 * MixerMeterFrame::LevelScale);
     EXPECT_DOUBLE_EQ(auxes.auxChannels().at(3)->vuPostFader(), 0x40 * MixerMeterFrame::LevelScale);
 
-    // The screens' level comes back from the link and takes.
+    // The screens' level comes back from the link in six figures and takes, whole.
     second.setGain(0.123456789);
     ASSERT_TRUE(waitFor([&] { return fake.received("SETD^a.1.mix^0.123457"); }));
-    EXPECT_TRUE(waitFor([&] { return second.gain() == 0.123457; }));
+    EXPECT_TRUE(waitFor([&] { return second.gain() == 0.123456789; }));
 }
 
 TEST_F(AuxMasterTest, ASnapshotCarriesTheAuxMastersOwnValues)

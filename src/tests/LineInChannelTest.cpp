@@ -1,6 +1,8 @@
 #include "Model/mixer/LineInChannel.h"
 #include "LogCapture.h"
+#include "MixerLink/MixerConnect.h"
 #include "MixerTestFixtures.h"
+#include "Model/mixer/InstrumentBase.h"
 #include "Model/mixer/MediaPlayer.h"
 #include "Model/mixer/files/JsonFile.h"
 #include "Model/mixer/presets/Preset.h"
@@ -213,6 +215,100 @@ TEST_F(LineInLinkTest, ALineInFileWithoutTheSendsLoadsAsBeforeAndTheSendsStayAsT
     const QJsonArray sends = saved.value(QStringLiteral("auxSendsValues")).toArray();
     EXPECT_DOUBLE_EQ(sends.at(1).toObject().value("auxSendGain1").toDouble(), 0.4);
     EXPECT_DOUBLE_EQ(sends.at(2).toObject().value("auxSendGain2").toDouble(), 0.3);
+}
+
+// Levels that a system file holds with more figures than the line's six (one a previous version
+// saved, a sum, a third), written there by the system files' own writer, load, show and are
+// stored back byte for byte: the Line In's level and send, and an input's level, pan, reverb
+// send, aux send and a band of its preset. The mixer gets them in six figures, and their echo
+// leaves them whole; so does the player's level.
+TEST_F(LineInLinkTest, LevelsOfMoreFiguresThanTheLineCarriesLoadShowAndAreStoredBackByteForByte)
+{
+    QDir().mkpath(systemFolder());
+    model->finishLoading(systemFolder(), MixerModel::RIVOB, true);
+    model->getChModel(0)->setInstrument(InstrumentBase::Male, InstrumentBase::Vocal);
+    model->getLineInChannel()->setUserName(QStringLiteral("Phone"));
+    model->setSelectedAuxIndex(1);
+    model->getLineInChannel()->setAuxSendGain(0.5);
+    model->setSelectedAuxIndex(-1);
+    quitAndStart();
+    const QString lineInFile = systemFolder() + QStringLiteral("/lineInData");
+    const QString channelFile = systemFolder() + QStringLiteral("/ch0");
+    // Sets values of a stored file through the writer: key to value (a key of its preset after a
+    // "preset/"), and the aux send of bus `aux`.
+    const auto store = [](const QString& file, const QMap<QString, double>& values, int aux, double send) {
+        const JsonFile::Read read = JsonFile::read(file);
+        ASSERT_EQ(read.status, JsonFile::Read::Ok) << file.toStdString();
+        QJsonObject json = read.object;
+        QJsonObject preset = json.value(QStringLiteral("preset")).toObject();
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            const bool ofPreset = it.key().startsWith(QLatin1String("preset/"));
+            QJsonObject& object = ofPreset ? preset : json;
+            const QString key = ofPreset ? it.key().mid(7) : it.key();
+            ASSERT_TRUE(object.contains(key)) << it.key().toStdString();
+            object.insert(key, it.value());
+        }
+        json.insert(QStringLiteral("preset"), preset);
+        QJsonArray sends = json.value(QStringLiteral("auxSendsValues")).toArray();
+        ASSERT_GT(sends.size(), aux);
+        QJsonObject bus = sends.at(aux).toObject();
+        bus.insert(QStringLiteral("auxSendGain%1").arg(aux), send);
+        sends.replace(aux, bus);
+        json.insert(QStringLiteral("auxSendsValues"), sends);
+        QString error;
+        ASSERT_TRUE(JsonFile::write(file, json, QJsonDocument::Indented, &error)) << error.toStdString();
+    };
+    struct Case
+    {
+        double level;
+        const char* onTheLine;
+    };
+    for (const Case& c :
+         {Case{0.44999999999999996, "0.45"}, Case{1.0 / 3, "0.333333"}, Case{0.1 + 0.2, "0.3"}}) {
+        SCOPED_TRACE(c.onTheLine);
+        store(lineInFile, {{QStringLiteral("gain"), c.level}}, 1, c.level);
+        store(channelFile,
+              {{QStringLiteral("gain"), c.level},
+               {QStringLiteral("pan"), c.level},
+               {QStringLiteral("fxReverb"), c.level},
+               {QStringLiteral("preset/.eq.b4.gain"), c.level}},
+              2, c.level);
+        const QByteArray lineInBytes = OmbrelTest::readFile(lineInFile);
+        const QByteArray channelBytes = OmbrelTest::readFile(channelFile);
+        const int before = fake.commands(connection()).size();
+
+        model->loadSystemData(systemFolder());
+        flush();
+        ASSERT_TRUE(waitFor([&] { return !model->systemBusy(); }));
+        const LineInChannel& lineIn = *model->getLineInChannel();
+        const MixerChModel& input = *model->getChModel(0);
+        EXPECT_EQ(lineIn.gain(), c.level);
+        EXPECT_EQ(lineIn.auxSendGain(1), c.level);
+        EXPECT_EQ(input.gain(), c.level);
+        EXPECT_EQ(input.pan(), c.level);
+        EXPECT_EQ(input.fxReverb(), c.level);
+        EXPECT_EQ(input.auxSendGain(2), c.level);
+        const QList<QByteArray> sent = fake.commands(connection()).mid(before);
+        const QByteArray text(c.onTheLine);
+        for (const QByteArray& line :
+             {"SETD^l.0.mix^" + text, "SETD^l.1.aux.1.value^" + text, "SETD^i.0.mix^" + text,
+              "SETD^i.0.pan^" + text, "SETD^i.0.aux.2.value^" + text, "SETD^i.0.eq.b4.gain^" + text}) {
+            EXPECT_TRUE(sent.contains(line)) << line.constData();
+        }
+
+        model->saveSystemData();
+        EXPECT_EQ(OmbrelTest::readFile(lineInFile), lineInBytes);
+        EXPECT_EQ(OmbrelTest::readFile(channelFile), channelBytes);
+
+        MediaPlayer player(model->mixerLink(), model->getMediaPlayerChannel());
+        player.setGain(c.level);
+        flush();
+        QSignalSpy echoed(model->mixerConnect(), &MixerConnect::echoesMarked);
+        // A mark of the test's own, past any the model sets.
+        model->mixerConnect()->markEchoes(quint64(1) << 40);
+        ASSERT_TRUE(waitFor([&] { return !echoed.isEmpty(); }));
+        EXPECT_EQ(player.gain(), c.level);
+    }
 }
 
 TEST_F(LineInLinkTest, ChangesGoToBothSidesLeftFirstAndEitherSidesReportLandsOnTheOneStrip)

@@ -1071,6 +1071,71 @@ TEST_F(LobbySystemListModelTest, TheStartKeepsWhyTheLastSystemWasNotLoadedUntilI
     }
 }
 
+// A mixer named at start-up makes its system the start's: when that system cannot be loaded, the
+// start says why once, in the words of its Load, whichever system was in use last and whether the
+// activation came before or after; a start that took up the named system takes up no other.
+TEST_F(LobbySystemListModelTest, TheStartOfANamedMixerKeepsWhyItsSystemWasNotLoaded)
+{
+    const QString named = QStringLiteral("Mixer 127.0.0.1");
+    struct Case
+    {
+        const char* last;    // the system in use when the application last ended
+        bool pipe;           // the named system's lineInData is a pipe, or its folder is missing
+        bool activatedFirst; // the activation comes before the named mixer is taken up
+        const char* current; // the system in use after both, or none
+    };
+    const Case cases[] = {
+        {"Mixer 127.0.0.1", true, false, nullptr},
+        {"Hall", false, false, nullptr},
+        {"Mixer 127.0.0.1", true, true, nullptr},
+        {"Hall", true, true, "Hall"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("last %1, %2, %3")
+                         .arg(QLatin1String(c.last), c.pipe ? "pipe" : "missing folder",
+                              c.activatedFirst ? "activated first" : "named first")
+                         .toStdString());
+        QDir(systems()).removeRecursively();
+        const QString folder = systems() + QLatin1Char('/') + named;
+        {
+            auto list = open();
+            const int hall = add(*list, QStringLiteral("Hall"), 3);
+            const int mixer = add(*list, named, 3);
+            list->setCurrentLobbySystem(QLatin1String(c.last) == named ? mixer : hall);
+            ASSERT_EQ(list->currentSystemName(), QString::fromLatin1(c.last));
+        }
+        std::unique_ptr<OmbrelTest::PipeWatch> pipe;
+        if (c.pipe) {
+            pipe = std::make_unique<OmbrelTest::PipeWatch>(
+                QFile::encodeName(folder + QStringLiteral("/lineInData")).toStdString());
+            ASSERT_TRUE(pipe->made());
+        } else {
+            ASSERT_TRUE(QDir(folder).removeRecursively());
+        }
+        auto list = open();
+        QSignalSpy told(list.get(), &LobbySystemListModel::startRefusalChanged);
+        if (c.activatedFirst) {
+            list->onApplicationStateChanged(Qt::ApplicationActive);
+        }
+        list->takeUpNamedMixer(QStringLiteral("127.0.0.1"), QStringLiteral("rivoc"));
+        list->onApplicationStateChanged(Qt::ApplicationActive);
+        EXPECT_EQ(list->currentSystemName(), QString::fromLatin1(c.current ? c.current : ""));
+        ASSERT_EQ(list->getIndexData(2).toString(), named);
+        EXPECT_EQ(list->startRefusal(), list->loadRefusal(2));
+        EXPECT_TRUE(
+            list->startRefusal().startsWith(QStringLiteral("'Mixer 127.0.0.1' cannot be loaded: its ")));
+        EXPECT_EQ(told.count(), 1);
+        list->acknowledgeStartRefusal();
+        list->onApplicationStateChanged(Qt::ApplicationInactive);
+        list->onApplicationStateChanged(Qt::ApplicationActive);
+        EXPECT_EQ(told.count(), 2) << "told once, and heard once";
+        EXPECT_EQ(list->rowCount(), 3) << "no second system of the mixer";
+        if (pipe) {
+            EXPECT_FALSE(pipe->end()) << "the pipe was opened";
+        }
+    }
+}
+
 // Removing a system: the index lets it go before its folder goes. While the index cannot be
 // written, the folder stays: the next start shows the system whole, not a row without a folder.
 TEST_F(LobbySystemListModelTest, ARemovalTheIndexDoesNotHoldKeepsTheFolder)

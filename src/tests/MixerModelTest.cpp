@@ -457,17 +457,24 @@ TEST_F(MixerModelTest, GroupingWithNothingSelectedChangesNothing)
 
 // ---- Effects engines ----------------------------------------------------------------------
 
-TEST_F(MixerModelTest, TheLinksEchoOfAFaderMoveStoresTheValueAsItTravelled)
+TEST_F(MixerModelTest, TheLinksEchoOfAFaderMoveLeavesTheLevelAsItWasSet)
 {
     connectAs("rivob", MixerModel::RIVOB);
     MixerChModel& ch = strip(0);
     QSignalSpy gainChanged(&ch, &ChModel::gainChanged);
     ch.setGain(0.123456789);
     ASSERT_TRUE(waitFor([&] { return fake->received("SETD^i.0.mix^0.123457"); }));
+    // A mark of the test's own, behind the line, comes back once its echo is in.
+    QSignalSpy echoed(model->mixerConnect(), &MixerConnect::echoesMarked);
+    model->mixerConnect()->markEchoes(quint64(1) << 40);
+    ASSERT_TRUE(waitFor([&] { return !echoed.isEmpty(); }));
+    EXPECT_EQ(ch.gain(), 0.123456789);
+    EXPECT_EQ(gainChanged.size(), 1);
+    // The mixer's report of another level is what it says.
+    fake->send("SETD^i.0.mix^0.123458\n");
     ASSERT_TRUE(waitFor([&] { return gainChanged.size() == 2; }));
-    EXPECT_DOUBLE_EQ(gainChanged.at(1).at(0).toDouble(), 0.123457);
+    EXPECT_EQ(ch.gain(), 0.123458);
     EXPECT_TRUE(gainChanged.at(1).at(1).toBool());
-    EXPECT_DOUBLE_EQ(ch.gain(), 0.123457);
 }
 
 TEST_F(MixerModelTest, ReportedTempoIsTruncatedAndAnnouncedAsReported)
@@ -729,9 +736,10 @@ TEST_F(MixerModelTest, ASavedSystemComesBackToTheMixer)
     EXPECT_EQ(model->groupModel(0)->channelIndices(), (QList<int>{7, 8}));
     EXPECT_EQ(model->rowCount(), 18 - 1 - 1);
     // The line input's own commands come back from the link, the reset's before the load's;
-    // a change sent after them comes back after them (rounded, so its return shows).
-    strip(19).setGain(0.1234567);
-    EXPECT_TRUE(waitFor([&] { return strip(19).gain() == 0.123457; }));
+    // a change sent after them comes back after them (a band value, stored as it comes back
+    // rounded, so its return shows).
+    strip(19).setEqFreq(0, 0.1234567);
+    EXPECT_TRUE(waitFor([&] { return strip(19).eqFreq(0) == 0.123457; }));
     EXPECT_DOUBLE_EQ(model->getLineInChannel()->gain(), 0.6);
     EXPECT_EQ(model->getLineInChannel()->userName(), QStringLiteral("Phone"));
 }
@@ -1292,8 +1300,9 @@ TEST_F(MixerModelTest, MastersAndEffectsPresetsInTheSavedSystem)
     model->loadSystemData(systemFolder());
     EXPECT_DOUBLE_EQ(model->masterChModel()->gain(), 0.0);
     EXPECT_FALSE(auxMasters.at(2)->mute());
-    // The reset level stays, as the link's echo carries it.
-    EXPECT_TRUE(waitFor([&] { return auxMasters.at(1)->gain() == 0.764706; }));
+    // The reset level stays whole: the link's echo carries it in six figures, as it was sent.
+    ASSERT_TRUE(waitFor([&] { return !model->systemBusy(); }));
+    EXPECT_EQ(auxMasters.at(1)->gain(), 0.7647058824);
 }
 
 // ---- Files on a disk that fails -------------------------------------------------------------

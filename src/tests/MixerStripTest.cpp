@@ -48,7 +48,7 @@ protected:
 
 // ---- Fader and the echo of the strip's own lines ------------------------------------------
 
-TEST_F(MixerStripTest, AGainOfMoreThanSixFiguresIsSentRoundedAndItsEchoIsStored)
+TEST_F(MixerStripTest, AGainOfMoreThanSixFiguresIsSentRoundedAndItsEchoLeavesItWhole)
 {
     MixerChModel& ch = strip(0);
     QSignalSpy gainChanged(&ch, &ChModel::gainChanged);
@@ -56,21 +56,32 @@ TEST_F(MixerStripTest, AGainOfMoreThanSixFiguresIsSentRoundedAndItsEchoIsStored)
     ch.setGain(0.123456789);
     EXPECT_EQ(takeCommands(), QList<QByteArray>{"SETD^i.0.mix^0.123457"});
 
-    // The link feeds the sent line back as a value from the mixer.
+    // The link feeds the sent line back as a value from the mixer: it is the level sent.
     ch.setGain(0.123457, true, false);
     EXPECT_TRUE(takeCommands().isEmpty());
-    EXPECT_DOUBLE_EQ(ch.gain(), 0.123457);
-    ASSERT_EQ(gainChanged.size(), 2);
+    EXPECT_EQ(ch.gain(), 0.123456789);
+    ASSERT_EQ(gainChanged.size(), 1);
     EXPECT_FALSE(gainChanged.at(0).at(1).toBool());
-    EXPECT_DOUBLE_EQ(gainChanged.at(1).at(0).toDouble(), 0.123457);
-    EXPECT_TRUE(gainChanged.at(1).at(1).toBool());
+
+    // Another level from the mixer is what it says, and so is the sent one's six figures once
+    // another was sent; the last sent one's stand for it still.
+    ch.setGain(0.5, true, false);
+    EXPECT_EQ(ch.gain(), 0.5);
+    ch.setGain(0.123457, true, false);
+    EXPECT_EQ(ch.gain(), 0.123456789);
+    ch.setGain(0.25);
+    ch.setGain(0.123457, true, false);
+    EXPECT_EQ(ch.gain(), 0.123457);
+    ASSERT_EQ(gainChanged.size(), 5);
+    EXPECT_TRUE(gainChanged.at(4).at(1).toBool());
+    takeCommands();
 
     // An equal value does nothing unless it comes from the stored data.
     ch.setGain(0.123457);
     EXPECT_TRUE(takeCommands().isEmpty());
     ch.setGain(0.123457, false, true);
     EXPECT_EQ(takeCommands(), QList<QByteArray>{"SETD^i.0.mix^0.123457"});
-    EXPECT_EQ(gainChanged.size(), 3);
+    EXPECT_EQ(gainChanged.size(), 6);
 }
 
 // ---- Compressor and gate ------------------------------------------------------------------

@@ -78,6 +78,11 @@ QByteArray MixerLine::numberText(double value)
     return QByteArray::number(value, 'g', 6);
 }
 
+double MixerLine::reportedValue(double held, double reported)
+{
+    return numberText(held) == numberText(reported) ? held : reported;
+}
+
 QByteArray MixerLine::command(MixerWord word, std::initializer_list<QByteArray> fields)
 {
     QByteArray line = mixerWordSpelling(word);

@@ -59,6 +59,10 @@ public:
 
     // A real as the mixer reads it: 'g' format, precision 6, independent of the locale.
     static QByteArray numberText(double value);
+    // The value a real the mixer reports stands for, beside the one held: the held one when the
+    // line writes both alike, the reported one otherwise. The line carries six figures, so the
+    // report of a value held with more (one a system file keeps, say) is that value.
+    static double reportedValue(double held, double reported);
 };
 
 } // namespace Nestra

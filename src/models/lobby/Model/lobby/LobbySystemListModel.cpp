@@ -1328,19 +1328,47 @@ void LobbySystemListModel::onRivoModelChanged(const QString& rivoModel)
     }
 }
 
+void LobbySystemListModel::tellStartRefusal(const QString& refused)
+{
+    qCWarning(lcLobby).noquote() << refused;
+    if (!std::exchange(m_startRefusalTold, true)) {
+        m_startRefusal = refused;
+        emit startRefusalChanged();
+    }
+}
+
+void LobbySystemListModel::takeUpNamedMixer(const QString& address, const QString& model)
+{
+    m_startChosen = true;
+    const QString name = QStringLiteral("Mixer ") + address;
+    setSelectedIpAddress(address);
+    setSelectedRivoModel(model);
+    for (int row = 1; row < m_rows.size(); ++row) {
+        if (m_rows.at(row)->systemName() == name) {
+            // One that cannot be loaded stays unloaded, and the screens say why, as its Load does.
+            const QString refused = loadRefusal(row);
+            if (refused.isEmpty()) {
+                setCurrentLobbySystem(row);
+            } else {
+                tellStartRefusal(refused);
+            }
+            return;
+        }
+    }
+    createNewSystemAndSync(name, model);
+}
+
 void LobbySystemListModel::onApplicationStateChanged(Qt::ApplicationState state)
 {
     if (state == Qt::ApplicationActive && !m_activated) {
         m_activated = true;
-        if (m_lastSystem >= 1 && m_lastSystem < m_rows.size()) {
+        if (!m_startChosen && m_lastSystem >= 1 && m_lastSystem < m_rows.size()) {
             // One that cannot be loaded stays unloaded, and the screens say why, as its Load does.
             const QString refused = loadRefusal(m_lastSystem);
             if (refused.isEmpty()) {
                 setCurrentLobbySystem(m_lastSystem);
             } else {
-                qCWarning(lcLobby).noquote() << refused;
-                m_startRefusal = refused;
-                emit startRefusalChanged();
+                tellStartRefusal(refused);
             }
         }
     } else if (!m_activated) {

@@ -203,6 +203,11 @@ public slots:
     void acknowledgeIndexNotice();
     // The screens have put the start's refusal before the user: it is not told again.
     void acknowledgeStartRefusal();
+    // The start takes up the mixer named at start-up (its address and model token) as if the user
+    // had picked it in the lobby: its system "Mixer <address>" is loaded (made the first time) and
+    // the mixer connected. That system, not the last one, is the start's: one that cannot be
+    // loaded is told as the start's refusal (startRefusal), and the start takes up no other.
+    void takeUpNamedMixer(const QString& address, const QString& model);
 
 signals:
     void lobbySystemDefaultNameChanged(const QString& name);
@@ -274,6 +279,9 @@ private:
     // Has the offline simulation run this mixer model (0: none) for a Load, which waits for it.
     void simulateFor(int type);
     void loadSpeakers();
+    // The start could not take up its system: logged, and kept for the screens unless the start
+    // told one already.
+    void tellStartRefusal(const QString& refused);
 
     MixerModel* m_mixerModel;
     SpeakersModeModel* m_speakers;
@@ -299,6 +307,11 @@ private:
     // A Load waiting for the offline simulation to run its system's model.
     LobbyLoadWait m_loadWait;
     bool m_activated = false;
+    // The start's system was chosen before the first activation (a mixer named at start-up):
+    // the activation takes up no other.
+    bool m_startChosen = false;
+    // A refusal of the start's system was told: the start tells no second one.
+    bool m_startRefusalTold = false;
     SyncAction m_syncAction = SyncSend;
     QString m_selectedIpAddress;
     QString m_selectedRivoModel;

@@ -37,6 +37,7 @@ void AuxMasterModel::setAuxIndex(int auxIndex)
 
 void AuxMasterModel::setGain(double val, bool fromDevice, bool fromCache)
 {
+    val = received("mix", val, fromDevice);
     if (!fromCache && sameValue(gain(), val)) {
         return;
     }

@@ -55,10 +55,14 @@ void MasterChModel::setMuteAll(quint64 mask, bool fromDevice)
 
 void MasterChModel::setGain(double val, bool fromDevice, bool fromCache)
 {
+    if (fromDevice) {
+        val = m_sent.received("mix", val);
+    }
     if (!fromCache && sameValue(gain(), val)) {
         return;
     }
     if (!fromDevice) {
+        m_sent.note("mix", val);
         send(MixerLine::setNumber("m.mix", val));
     }
     storeGain(val, fromDevice);

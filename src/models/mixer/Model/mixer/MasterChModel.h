@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Model/mixer/ChModel.h"
+#include "Model/mixer/SentNumbers.h"
 
 #include <QVariant>
 
@@ -85,6 +86,7 @@ private:
     MixerModel* m_model = nullptr;
 
     quint64 m_muteAll = 0;
+    SentNumbers m_sent;
     int m_preset = 0;
     bool m_showPrePost = false;
     bool m_link = false;

@@ -364,12 +364,16 @@ void MediaPlayer::handleUSBCommands(const QByteArray& usbCmd)
 
 void MediaPlayer::setGain(double gain, bool fromDevice)
 {
+    if (fromDevice) {
+        gain = m_sent.received("mix", gain);
+    }
     if (sameLevel(m_gain, gain)) {
         return;
     }
     m_gain = gain;
     emit gainChanged(gain);
     if (!fromDevice) {
+        m_sent.note("mix", gain);
         sendBothSides("mix", MixerLine::numberText(gain));
     }
 }
@@ -449,11 +453,16 @@ void MediaPlayer::setSelectedAuxIndex(int index)
 void MediaPlayer::setAuxSendGain(double auxSendGain, bool fromDevice)
 {
     const int aux = m_selectedAuxIndex;
+    const QByteArray word = "aux." + QByteArray::number(aux) + ".value";
+    if (fromDevice) {
+        auxSendGain = m_sent.received(word, auxSendGain);
+    }
     if (aux < 0 || sameLevel(m_auxSendGains.value(aux), auxSendGain)) {
         return;
     }
     if (!fromDevice) {
-        sendBothSides("aux." + QByteArray::number(aux) + ".value", MixerLine::numberText(auxSendGain));
+        m_sent.note(word, auxSendGain);
+        sendBothSides(word, MixerLine::numberText(auxSendGain));
     }
     m_auxSendGains[aux] = auxSendGain;
     emit auxSendGainChanged(auxSendGain);
@@ -487,6 +496,7 @@ void MediaPlayer::setAuxSendPrePost(bool auxSendPrePost, bool fromDevice)
 void MediaPlayer::setAuxSendGain(int auxIndex, double value)
 {
     if (validAux(auxIndex)) {
+        value = m_sent.received("aux." + QByteArray::number(auxIndex) + ".value", value);
         m_auxSendGains[auxIndex] = value;
         if (auxIndex == m_selectedAuxIndex) {
             emit auxSendGainChanged(value);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Model/mixer/SentNumbers.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QMap>
@@ -220,6 +222,8 @@ private:
     bool m_mute = false;
     bool m_solo = false;
     double m_gain = 0.0;
+    // The levels last sent, which the mixer's reports of them stand for.
+    SentNumbers m_sent;
     double m_pan = 0.5;
     QString m_currentTrack;
     int m_playerState = STOP;

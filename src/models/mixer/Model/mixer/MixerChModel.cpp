@@ -135,6 +135,7 @@ QByteArray MixerChModel::pathPrefix() const
 
 void MixerChModel::sendNumber(const QByteArray& word, double value)
 {
+    noteSent(word, value);
     appendCommand(MixerLine::setNumber(pathPrefix() + '.' + word, value));
 }
 
@@ -168,6 +169,7 @@ void MixerChModel::applyLevels(const QJsonObject& json, double defaultPan)
 template <typename T>
 bool MixerChModel::change(T& stored, T val, bool fromDevice, bool fromCache, const QByteArray& word)
 {
+    val = received(word, val, fromDevice);
     if (!fromCache && sameValue(stored, val)) {
         return false;
     }
@@ -213,6 +215,7 @@ void MixerChModel::deserialize(const QVariant& value)
 
 void MixerChModel::setGain(double val, bool fromDevice, bool fromCache)
 {
+    val = received("mix", val, fromDevice);
     if (!fromCache && sameValue(gain(), val)) {
         return;
     }
@@ -287,6 +290,7 @@ void MixerChModel::setPan(double val, bool fromDevice, bool fromCache)
 
 void MixerChModel::sendPreamp(const QByteArray& word, double value)
 {
+    noteSent(word, value);
     const QByteArray index = QByteArray::number(channelIndex());
     appendCommand(MixerLine::setNumber("i." + index + '.' + word, value));
     appendCommand(MixerLine::setNumber("hw." + index + '.' + word, value));
@@ -297,6 +301,7 @@ void MixerChModel::sendPreamp(const QByteArray& word, double value)
 // device at once.
 void MixerChModel::setInputGain(double val, bool fromDevice, bool fromCache)
 {
+    val = received("gain", val, fromDevice);
     if (!fromCache && sameValue(m_inputGain, val)) {
         return;
     }
@@ -441,6 +446,7 @@ void MixerChModel::setAuxSendGain(int aux, double val, bool fromDevice, bool fro
         if (aux < 0 || !m_model || aux >= m_model->numAux()) {
             return;
         }
+        val = received("aux." + QByteArray::number(aux) + ".value", val, true);
         m_auxSendGain[aux] = val;
         if (aux == m_selectedAuxIndex) {
             emit auxSendGainChanged(val);
@@ -506,6 +512,7 @@ void MixerChModel::setSelectedAuxIndex(int index)
 void MixerChModel::setAuxSendGain(double val, bool fromDevice, bool fromCache)
 {
     const int aux = m_selectedAuxIndex;
+    val = received("aux." + QByteArray::number(aux) + ".value", val, fromDevice);
     if (aux < 0 || (!fromCache && sameValue(auxSendGain(aux), val))) {
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Model/mixer/ChModel.h"
+#include "Model/mixer/SentNumbers.h"
 #include "Model/mixer/presets/Preset.h"
 #include "Model/parameters/CompressorModel.h"
 
@@ -496,8 +497,21 @@ protected:
     virtual QByteArray pathPrefix() const;
     // One command line to the mixer link.
     void appendCommand(const QByteArray& command);
-    // "SETD^<prefix>.<word>^<value>" to the mixer.
+    // "SETD^<prefix>.<word>^<value>" to the mixer; an override notes the value (noteSent).
     virtual void sendNumber(const QByteArray& word, double value);
+    void noteSent(const QByteArray& word, double value) { m_sent.note(word, value); }
+    // What a value the setter of word takes for value: a real the mixer reports (fromDevice)
+    // that the line writes as the one last sent there is that one (SentNumbers); anything else
+    // is itself.
+    double received(const QByteArray& word, double value, bool fromDevice) const
+    {
+        return fromDevice ? m_sent.received(word, value) : value;
+    }
+    template <typename T>
+    static T received(const QByteArray&, T value, bool)
+    {
+        return value;
+    }
     // Records one setting for the channel's I/O device unless fromCache.
     void record(bool fromCache, const char* key, const QVariant& value);
     // The fader, pan, mute, solo and user name of a saved strip record ("gain", "pan",
@@ -605,6 +619,7 @@ private:
     int m_muteGroupVal = 0;
     int m_selectedAuxIndex = -1;
     QMap<int, double> m_auxSendGain;
+    SentNumbers m_sent;
     QMap<int, bool> m_auxSendMute;
     QMap<int, bool> m_auxSendPrePost;
     bool m_eqBypass = false;

@@ -15,6 +15,7 @@ TwoSidedChannel::TwoSidedChannel(MixerModel& model, const QByteArray& prefix)
 
 void TwoSidedChannel::sendNumber(const QByteArray& word, double value)
 {
+    noteSent(word, value);
     for (const char* side : {".0.", ".1."}) {
         appendCommand(MixerLine::setNumber(m_prefix + side + word, value));
     }
@@ -22,6 +23,7 @@ void TwoSidedChannel::sendNumber(const QByteArray& word, double value)
 
 void TwoSidedChannel::setGain(double val, bool fromDevice, bool fromCache)
 {
+    val = received("mix", val, fromDevice);
     if (!fromCache && sameValue(gain(), val)) {
         return;
     }
@@ -87,6 +89,7 @@ void TwoSidedChannel::setUserName(const QString& val, bool fromDevice, bool from
 void TwoSidedChannel::setAuxSendGain(double val, bool fromDevice, bool fromCache)
 {
     const int aux = selectedAuxIndex();
+    val = received("aux." + QByteArray::number(aux) + ".value", val, fromDevice);
     if (aux < 0 || (!fromCache && sameValue(auxSendGain(aux), val))) {
         return;
     }

@@ -405,7 +405,7 @@ void Preset::onParamChanged(int chIndex, const QString& param, const QString& va
     bool isNumber = false;
     const double number = val.toDouble(&isNumber);
     if (isNumber && std::isfinite(number)) {
-        m_values.insert(param, number);
+        m_values.insert(param, m_sent.received(param.toUtf8(), number));
     }
 }
 
@@ -470,6 +470,9 @@ void Preset::sendValues(const QByteArrayList& prefixes)
             continue;
         }
         const QByteArray word = key.toUtf8();
+        if (m_values.value(key).isDouble()) {
+            m_sent.note(word, m_values.value(key).toDouble());
+        }
         for (const QByteArray& prefix : prefixes) {
             send(MixerLine::setValue(prefix + word, text));
         }

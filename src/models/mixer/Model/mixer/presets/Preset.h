@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Model/mixer/SentNumbers.h"
+
 #include <QByteArrayList>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -186,6 +188,8 @@ private:
 
     MixerModel* m_model;
     QJsonObject m_values;
+    // The values last sent, which the mixer's reports of them stand for.
+    SentNumbers m_sent;
     QJsonObject m_template;
     QString m_kind;
     QString m_presetName;

@@ -1,0 +1,13 @@
+#include "Model/mixer/SentNumbers.h"
+
+#include "MixerLink/MixerLine.h"
+
+namespace Nestra {
+
+double SentNumbers::received(const QByteArray& word, double reported) const
+{
+    const auto sent = m_sent.constFind(word);
+    return sent == m_sent.constEnd() ? reported : MixerLine::reportedValue(*sent, reported);
+}
+
+} // namespace Nestra
