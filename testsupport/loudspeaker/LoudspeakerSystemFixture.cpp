@@ -30,9 +30,15 @@ void LoudspeakerSystemFixture::TearDown()
 
 void LoudspeakerSystemFixture::StartApplication(const std::string& first, const std::string& second)
 {
+    StartApplication(first, second, TestApplication::FastTimings());
+}
+
+void LoudspeakerSystemFixture::StartApplication(const std::string& first, const std::string& second,
+                                                const Ostrel3::ProtocolTimings& timings)
+{
     m_addresses = {first, second};
     TestApplication::AimDiscoveryAt(first, second);
-    m_application = std::make_unique<TestApplication>(TestApplication::FastTimings());
+    m_application = std::make_unique<TestApplication>(timings);
     ASSERT_TRUE(m_application->StartNetworking());
 }
 

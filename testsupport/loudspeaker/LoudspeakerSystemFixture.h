@@ -37,8 +37,11 @@ protected:
     void TearDown() override;
 
     // The application, its discovery aimed at the two addresses (tests running at once never
-    // meet when each has its own), networking started.
+    // meet when each has its own), networking started; with the fast protocol timings unless
+    // others are given.
     void StartApplication(const std::string& first, const std::string& second);
+    void StartApplication(const std::string& first, const std::string& second,
+                          const Ostrel3::ProtocolTimings& timings);
     BridgeTest::TestApplication& Application() { return *m_application; }
     Nestra::SpeakersModeModel& System();
 

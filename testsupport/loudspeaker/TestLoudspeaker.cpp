@@ -591,7 +591,32 @@ void TestLoudspeaker::HandleSync(MessageSignalData& data)
     reply.SetParameter("JSON", m_model->SyncDocument().c_str());
     // The document goes as it is: quoted, its quotes escaped, it would reach a peer of this
     // protocol with the enclosing quotes still round it, no longer a JSON object.
-    Send(data.Source(), BuildLine(reply, false, ErrorParser()));
+    std::string line = BuildLine(reply, false, ErrorParser());
+    std::lock_guard<std::mutex> order(m_reportsMutex);
+    if (m_holdReports) {
+        m_heldReports.emplace_back(data.Source(), std::move(line));
+        return;
+    }
+    Send(data.Source(), line);
+}
+
+void TestLoudspeaker::HoldReports(bool hold)
+{
+    std::lock_guard<std::mutex> order(m_reportsMutex);
+    m_holdReports = hold;
+    if (hold) {
+        return;
+    }
+    for (const auto& [connection, line] : m_heldReports) {
+        Send(connection, line);
+    }
+    m_heldReports.clear();
+}
+
+int TestLoudspeaker::HeldReports() const
+{
+    std::lock_guard<std::mutex> order(m_reportsMutex);
+    return static_cast<int>(m_heldReports.size());
 }
 
 void TestLoudspeaker::HandleMeters(MessageSignalData& data)

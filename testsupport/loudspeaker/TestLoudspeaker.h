@@ -25,6 +25,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Ostrel3 {
@@ -46,7 +47,7 @@ namespace OmbrelTest {
 //    as sent, so that a Wi-Fi network's name and pass phrase ("Node/Back Panel/WiFiProvisioning")
 //    are kept letter for letter.
 //  - "Sync" answers with every value as one JSON document; one that carries a document applies
-//    its values first.
+//    its values first. Its answers can be held back (HoldReports).
 //  - "Meters" answers with the eight meter values the application reads, or with a line the
 //    test scripted.
 //  - "Subscribe"/"Unsubscribe" are acknowledged; a subscribed path's changes are published
@@ -142,6 +143,13 @@ public:
     // open. Back: answers again.
     void SetSilent(bool silent);
     bool IsSilent() const;
+    // Held: the answers to "Sync" wait, each with the values the loudspeaker held when it was
+    // asked, as from a loudspeaker slow to answer; everything else is answered as before. Released:
+    // the waiting ones go out in the order asked, ahead of any later one. Tests use it to let
+    // a report arrive after what the application did meanwhile.
+    void HoldReports(bool hold);
+    // The answers to "Sync" waiting now.
+    int HeldReports() const;
     // The reply to "Meters" requests, as a whole line ("@Meters^-20^0^-18^0^-60^0^-6^1");
     // empty: the model's meter values.
     void SetMeterReply(const std::string& line);
@@ -232,6 +240,11 @@ private:
     int m_restarts = 0;
     bool m_firmwareMode = false;
     std::string m_meterReply;
+    // Taken around the decision to hold an answer to "Sync" or send it, so that the held ones
+    // keep their order when released.
+    mutable std::mutex m_reportsMutex;
+    bool m_holdReports = false;
+    std::vector<std::pair<Ostrel3::ConnectionHandle, std::string>> m_heldReports;
     std::set<Ostrel3::ConnectionHandle> m_connections;
     int m_accepted = 0;
     std::vector<std::string> m_received;

@@ -6,6 +6,7 @@
 #include "Bridge/BridgeLog.h"
 #include "Bridge/ConsoleValueWriter.h"
 #include "Bridge/GuiAppProducerConsumer.h"
+#include "ConsolePaths.h"
 #include "Model/loudspeakers/NetworkLatencyReporter.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
@@ -356,6 +357,7 @@ void Ostrel3GuiApplication::ReleaseLoudspeakers()
 void Ostrel3GuiApplication::ReleaseConsole(ConnectionHandle source)
 {
     m_meters.erase(source);
+    m_syncFence.Forget(source);
     const Ostrel3ConsoleExtension::Record record = m_registry.GetConsoleBySource(source);
     Nestra::SpeakersModeModel* speakers = Nestra::SpeakersModeModel::instance();
     if (record && record->GetDevice() && speakers && speakers->information()) {
@@ -405,6 +407,7 @@ bool Ostrel3GuiApplication::setValue(const Sarn::Device* device, const std::stri
 {
     return SendTo(device, [&](IOstrelCommandResponse& commands, ConnectionHandle handle) {
         commands.SendSetValue(handle, path.c_str(), text.c_str(), nullptr);
+        m_syncFence.Sent(handle, Nestra::ConsolePaths::traveskFromOstrel(path));
     });
 }
 
@@ -428,8 +431,9 @@ bool Ostrel3GuiApplication::subscribe(const Sarn::Device* device, const std::str
 
 bool Ostrel3GuiApplication::requestAll(const Sarn::Device* device)
 {
-    return SendTo(device, [](IOstrelCommandResponse& commands, ConnectionHandle handle) {
+    return SendTo(device, [this](IOstrelCommandResponse& commands, ConnectionHandle handle) {
         commands.SendJSONSync(handle, nullptr);
+        m_syncFence.Asked(handle);
     });
 }
 
@@ -617,7 +621,11 @@ void Ostrel3GuiApplication::Apply(MarshalItem& item)
         ApplyMeters(*meters);
     } else if (const auto* sync = std::get_if<JSONSyncItem>(&item)) {
         if (const Ostrel3ConsoleExtension::Record record = OpenConsole(sync->source)) {
-            ConsoleValueWriter(*record->GetConsole()).WriteSync(sync->json);
+            // What was sent since this answer was asked for stays: the loudspeaker's own answer
+            // to it is still to come.
+            const std::set<std::string> older =
+                sync->isReply ? m_syncFence.Answered(sync->source) : std::set<std::string>();
+            ConsoleValueWriter(*record->GetConsole()).WriteSync(sync->json, older);
             ForgetMeters(sync->source);
         }
     } else if (const auto* firmware = std::get_if<FirmwareUpdateModeItem>(&item)) {

@@ -4,6 +4,7 @@
 #include "Bridge/IMarshalSink.h"
 #include "Bridge/MarshalQueue.h"
 #include "Bridge/MeterWriter.h"
+#include "Bridge/SyncFence.h"
 #include "Model/loudspeakers/ISpeakerLink.h"
 #include "ostrel3/runtime/COstrel3DLL.h"
 #include "ostrel3/services/HostSubscriptionSignals.h"
@@ -250,6 +251,8 @@ private:
         std::uint64_t generation = 0;
     };
     std::unordered_map<ConnectionHandle, Meters> m_meters;
+    // The values sent to each loudspeaker that the answers to its earlier Syncs do not undo.
+    SyncFence m_syncFence;
     HostSubscriptionSignals m_subscriptionSignals;
     std::optional<ostrellibrary::EthernetAdaptor> m_adapter;
 

@@ -109,11 +109,13 @@ int ConsoleValueWriter::WriteMeters(const std::vector<std::string>& values) cons
     return written;
 }
 
-int ConsoleValueWriter::WriteSync(const std::string& json) const
+int ConsoleValueWriter::WriteSync(const std::string& json, const std::set<std::string>& leftOut) const
 {
     int written = 0;
     for (const auto& [path, value] : GetSyncData(json)) {
-        written += Write(path, value) ? 1 : 0;
+        if (leftOut.count(path) == 0) {
+            written += Write(path, value) ? 1 : 0;
+        }
     }
     return written;
 }

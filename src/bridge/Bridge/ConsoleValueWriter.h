@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,8 +35,9 @@ public:
     bool Write(const std::string& path, const std::string& value) const;
     // A meter reply's values to the meter paths, the first eight at most; how many were written.
     int WriteMeters(const std::vector<std::string>& values) const;
-    // Every pair of a sync document; how many were written.
-    int WriteSync(const std::string& json) const;
+    // Every pair of a sync document but those at the console paths left out; how many were
+    // written.
+    int WriteSync(const std::string& json, const std::set<std::string>& leftOut = {}) const;
 
 private:
     Sarn::Console& m_console;

@@ -5,10 +5,13 @@
 // being the subwoofer's for the full-range loudspeaker too), and afterwards the loudspeakers, the
 // group equalisers and the venue document agree. Then the application starts again on the
 // saved system, the loudspeaker having been changed once more meanwhile, and the automatic match
-// sends or takes as answered.
+// sends or takes as answered. Each of these runs once with every report of a loudspeaker's values
+// in time and once with those asked for before an answer arriving after it: they do not undo
+// what the answer sent or took.
 
 #include "LoudspeakerSystemFixture.h"
 
+#include "ConsolePaths.h"
 #include "Model/loudspeakers/GroupModel.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
@@ -16,6 +19,10 @@
 #include "Model/parameters/DeviceSV.h"
 #include "Model/parameters/EqModel.h"
 #include "Model/parameters/EqParams.h"
+#include "Model/parameters/SVLookup.h"
+#include "sarn/core/ObjectCallback.h"
+#include "sarn/core/OstObject.h"
+#include "sarn/core/SVBase.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +37,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -42,6 +51,7 @@ using OmbrelTest::TestLoudspeaker;
 namespace {
 
 const std::string BandGain = "Node/Peq/B_1_Gain";
+const std::string BandGainConsolePath = "\\\\Node\\Peq\\SV\\B_1_Gain";
 
 // The number a value text starts with ("15.8dB", "15.8"); NaN for none.
 double NumberOf(const QString& text)
@@ -51,42 +61,106 @@ double NumberOf(const QString& text)
     return number.hasMatch() ? number.captured(1).toDouble() : std::nan("");
 }
 
+// Every value band 1's gain takes on a loudspeaker's device from the moment it is made, as the
+// models read it: what the screens would show, were they drawn then.
+class BandWrites : public Sarn::ObjectCallback
+{
+public:
+    explicit BandWrites(Sarn::Device* device)
+        : m_band(BandGainConsolePath, QStringLiteral("B_1_Gain"), true)
+    {
+        m_band.setDevice(device, false);
+        Nestra::SVLookup::ostObject(device, Nestra::SVLookup::POPath(BandGainConsolePath))->addCallback(this);
+    }
+
+    void onSvChange(Sarn::OstObject&, Sarn::SVBase& sv, bool, const Sarn::GlobalAddress&) override
+    {
+        if (sv.getName() == Sarn::OstString("B_1_Gain")) {
+            m_values.push_back(NumberOf(m_band.getValueAsQString()));
+        }
+    }
+
+    // Each value taken that is not the one given.
+    std::vector<double> Other(double value) const
+    {
+        std::vector<double> other;
+        std::copy_if(m_values.begin(), m_values.end(), std::back_inserter(other),
+                     [value](double taken) { return !(std::abs(taken - value) < 0.05); });
+        return other;
+    }
+
+private:
+    Nestra::DeviceSV m_band;
+    std::vector<double> m_values;
+};
+
+std::string Listed(const std::vector<double>& values)
+{
+    std::string text;
+    for (double value : values) {
+        text += (text.empty() ? "" : ", ") + std::to_string(value);
+    }
+    return text;
+}
+
 // Whether a loudspeaker's returning settings are sent to it (OK) or taken from it (LEAVE CURRENT
-// SETTINGS), and how the automatic match after the restart is answered.
+// SETTINGS), how the automatic match after the restart is answered, and whether the reports of
+// the loudspeakers' values asked for before each answer arrive after it.
 struct Answers
 {
     bool pushOnReturn;
     bool pushAfterRestart;
+    bool reportsLate;
 };
 
 class SpeakerReturnEndToEnd : public OmbrelTest::LoudspeakerSystemFixture,
-                              public ::testing::WithParamInterface<std::tuple<bool, bool>>
+                              public ::testing::WithParamInterface<std::tuple<bool, bool, bool>>
 {
 protected:
     void SetUp() override
     {
         LoudspeakerSystemFixture::SetUp();
-        m_answers = {std::get<0>(GetParam()), std::get<1>(GetParam())};
+        m_answers = {std::get<0>(GetParam()), std::get<1>(GetParam()), std::get<2>(GetParam())};
         m_keys[0] = boost::uuids::random_generator()();
         m_keys[1] = boost::uuids::random_generator()();
     }
 
     // The full-range loudspeaker (0) and the subwoofer (1), keeping their settings in the home
-    // folder as a loudspeaker keeps them across a power cycle.
-    TestLoudspeaker& Start(std::size_t index)
+    // folder as a loudspeaker keeps them across a power cycle; holdReports keeps its reports of
+    // its values back from the start.
+    TestLoudspeaker& Start(std::size_t index, bool holdReports = false)
     {
         const std::string design = index == 0 ? "TarnF1" : "TarnS1";
         TestLoudspeaker& loudspeaker =
-            AddLoudspeaker(index, design, [this, index](TestLoudspeaker::Options& o) {
+            MakeLoudspeaker(index, design, [this, index](TestLoudspeaker::Options& o) {
                 o.guid = m_keys[index];
                 o.settingsFile =
                     m_home.filePath(QStringLiteral("loudspeaker-%1.json").arg(index)).toStdString();
             });
+        loudspeaker.HoldReports(holdReports);
+        EXPECT_TRUE(loudspeaker.Start());
         m_running[index] = &loudspeaker;
         return loudspeaker;
     }
 
     TestLoudspeaker& Loudspeaker(std::size_t index) { return *m_running[index]; }
+
+    // A value of the loudspeaker's own that no transfer sends: its input gain.
+    static std::string InputGain(std::size_t index)
+    {
+        return index == 0 ? "Node/Back Panel/XLR1InputGain" : "Node/Back Panel/XLRInputGains";
+    }
+
+    // The input gain the model of the loudspeaker holds; once it is the one the loudspeaker's
+    // report brought, the report has been written.
+    static double HeldInputGain(const SpeakerModel* speaker, std::size_t index)
+    {
+        const std::string path = InputGain(index);
+        Nestra::DeviceSV gain(Nestra::ConsolePaths::traveskFromOstrel(path),
+                              QString::fromStdString(path.substr(path.rfind('/') + 1)), false);
+        gain.setDevice(speaker->device(), false);
+        return NumberOf(gain.getValueAsQString());
+    }
 
     std::string Reported(std::size_t index)
     {
@@ -201,8 +275,24 @@ TEST_P(SpeakerReturnEndToEnd, TheSystemKeepsItsSettingsUntilAskedAndTheAnswerMak
     System().setSelectedGroupType(QmlEnums::None);
     EXPECT_EQ(Reported(1), "3");
 
+    if (m_answers.reportsLate) {
+        // The layout being edited asks its loudspeakers for their values, and the full-range
+        // one's report, which also brings an input gain of its own, comes after the answer.
+        System().setEditSpeakers(true);
+        ASSERT_TRUE(Loudspeaker(0).Model().SetValue(InputGain(0), "-20"));
+        Loudspeaker(0).HoldReports(true);
+        System().refreshFullSystemGrpModel();
+        ASSERT_TRUE(TestApplication::WaitFor([&] { return Loudspeaker(0).HeldReports() == 1; }));
+    }
     System().settleReturns(m_answers.pushOnReturn);
     EXPECT_EQ(System().waitingReturns(), 0);
+    std::optional<BandWrites> fullWrites(full->device());
+    if (m_answers.reportsLate) {
+        Loudspeaker(0).HoldReports(false);
+        // The show starts once that report is in, sending what the layout holds then.
+        ASSERT_TRUE(TestApplication::WaitFor([&] { return std::abs(HeldInputGain(full, 0) + 20) < 0.05; }));
+        System().setEditSpeakers(false);
+    }
     if (m_answers.pushOnReturn) {
         EXPECT_TRUE(TestApplication::WaitFor([&] { return Reported(1) == systemBand; })) << Reported(1);
     } else {
@@ -213,6 +303,9 @@ TEST_P(SpeakerReturnEndToEnd, TheSystemKeepsItsSettingsUntilAskedAndTheAnswerMak
         EXPECT_TRUE(TestApplication::WaitFor([&] { return Reported(0) == "3"; })) << Reported(0);
     }
     ExpectAgreement(full, sub, "after the answer");
+    EXPECT_TRUE(fullWrites->Other(BandOf(full)).empty())
+        << "the full-range loudspeaker's model took " << Listed(fullWrites->Other(BandOf(full)));
+    fullWrites.reset();
     const std::string afterAnswer = Reported(1);
 
     // Saved; the application and the loudspeakers stop; the subwoofer is changed before they
@@ -225,34 +318,53 @@ TEST_P(SpeakerReturnEndToEnd, TheSystemKeepsItsSettingsUntilAskedAndTheAnswerMak
     Loudspeaker(1).Stop();
     m_loudspeakers.clear();
     m_application.reset();
-    StartApplication("127.0.26.2", "127.0.26.3");
-    {
+    // A loudspeaker holding back a report answers nothing else on its connection meanwhile: it is
+    // given ample time before it is taken for gone, which is not what this test is about.
+    Ostrel3::ProtocolTimings timings = TestApplication::FastTimings();
+    timings.keepAliveSecond = std::chrono::milliseconds(400);
+    StartApplication("127.0.26.2", "127.0.26.3", timings);
+    for (std::size_t index : {0, 1}) {
         TestLoudspeaker::Options options;
-        options.design = "TarnS1";
-        options.settingsFile = m_home.filePath(QStringLiteral("loudspeaker-1.json")).toStdString();
+        options.design = index == 0 ? "TarnF1" : "TarnS1";
+        options.settingsFile =
+            m_home.filePath(QStringLiteral("loudspeaker-%1.json").arg(index)).toStdString();
         TestLoudspeaker switchedOff(options);
-        ASSERT_TRUE(switchedOff.ChangeValue(BandGain, "-4"));
+        ASSERT_TRUE(index == 0 || switchedOff.ChangeValue(BandGain, "-4"));
+        ASSERT_TRUE(switchedOff.ChangeValue(InputGain(index), "-30"));
     }
     System().loadSystemData(folder);
     ASSERT_EQ(System().subsLeftGroup()->count(), 1);
-    Start(0);
-    Start(1);
+    Start(0, m_answers.reportsLate);
+    Start(1, m_answers.reportsLate);
     ASSERT_TRUE(TestApplication::WaitFor([&] { return Reported(1) == "-4"; })) << Reported(1);
     ASSERT_TRUE(TestApplication::WaitFor([&] { return System().foundSpeakers()->count() == 2; }));
     // Each was asked for all its values when it was found and again to be matched; a person
-    // answers the venue matching prompt once the answers are in.
-    ASSERT_TRUE(TestApplication::WaitFor([&] { return Syncs(0) >= 2 && Syncs(1) >= 2; }));
-    TestApplication::WaitFor([] { return false; }, std::chrono::milliseconds(300));
+    // answers the venue matching prompt once the answers are in, or before them.
+    if (m_answers.reportsLate) {
+        ASSERT_TRUE(TestApplication::WaitFor(
+            [&] { return Loudspeaker(0).HeldReports() > 0 && Loudspeaker(1).HeldReports() > 0; }));
+    } else {
+        ASSERT_TRUE(TestApplication::WaitFor([&] { return Syncs(0) >= 2 && Syncs(1) >= 2; }));
+        TestApplication::WaitFor([] { return false; }, std::chrono::milliseconds(300));
+    }
     EXPECT_TRUE(System().canAutomatch()) << "the saved subwoofer holds other settings than the loudspeaker";
     EXPECT_EQ(System().subsLeftGroup()->groupDeviceAt(0)->wasMatched(), false);
     System().doAutomatch(m_answers.pushAfterRestart);
     full = System().mainsLeftGroup()->groupDeviceAt(0);
     sub = System().subsLeftGroup()->groupDeviceAt(0);
     ASSERT_TRUE(full && sub && full->wasMatched() && sub->wasMatched());
+    const BandWrites subWrites(sub->device());
+    if (m_answers.reportsLate) {
+        Loudspeaker(0).HoldReports(false);
+        Loudspeaker(1).HoldReports(false);
+        ASSERT_TRUE(TestApplication::WaitFor([&] {
+            return std::abs(HeldInputGain(full, 0) + 30) < 0.05 &&
+                   std::abs(HeldInputGain(sub, 1) + 30) < 0.05;
+        }));
+    }
     if (m_answers.pushAfterRestart) {
-        // "OK" sends what the system holds, at once.
-        System().refreshSpeakerSetting(false);
-        System().setEditSpeakers(true);
+        // "OK" sends what the system holds, at once, also while the layout is edited.
+        EXPECT_TRUE(System().editSpeakers());
         EXPECT_TRUE(TestApplication::WaitFor([&] { return Reported(1) == afterAnswer; })) << Reported(1);
         EXPECT_NEAR(Normalised(sub), Stored(saved, QStringLiteral("TarnS1")), 1e-4);
     } else {
@@ -261,13 +373,16 @@ TEST_P(SpeakerReturnEndToEnd, TheSystemKeepsItsSettingsUntilAskedAndTheAnswerMak
     }
     System().setEditSpeakers(false);
     ExpectAgreement(full, sub, "after the restart");
+    EXPECT_TRUE(subWrites.Other(BandOf(sub)).empty())
+        << "the subwoofer's model took " << Listed(subWrites.Other(BandOf(sub)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, SpeakerReturnEndToEnd,
-                         ::testing::Combine(::testing::Bool(), ::testing::Bool()),
-                         [](const ::testing::TestParamInfo<std::tuple<bool, bool>>& info) {
+                         ::testing::Combine(::testing::Bool(), ::testing::Bool(), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<bool, bool, bool>>& info) {
                              return std::string(std::get<0>(info.param) ? "SentOnReturn" : "TakenOnReturn") +
-                                    (std::get<1>(info.param) ? "SentAfterRestart" : "TakenAfterRestart");
+                                    (std::get<1>(info.param) ? "SentAfterRestart" : "TakenAfterRestart") +
+                                    (std::get<2>(info.param) ? "ReportsLate" : "ReportsInTime");
                          });
 
 // While the layout is edited, values are held back from the loudspeakers; the answer about a

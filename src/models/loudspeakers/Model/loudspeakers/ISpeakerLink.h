@@ -31,7 +31,8 @@ public:
     virtual bool getValue(const Sarn::Device* device, const std::string& path) = 0;
     // Subscribes to a value's changes, or ends the subscription.
     virtual bool subscribe(const Sarn::Device* device, const std::string& path, bool on) = 0;
-    // Asks for everything the loudspeaker holds.
+    // Asks for everything the loudspeaker holds. The answer is written but for the values sent
+    // (setValue) after this request: it carries what each of them replaced.
     virtual bool requestAll(const Sarn::Device* device) = 0;
     // Turns the loudspeaker's locate signal on or off.
     virtual bool locate(const Sarn::Device* device, bool on) = 0;

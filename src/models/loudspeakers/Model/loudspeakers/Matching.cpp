@@ -99,11 +99,16 @@ void Matching::matchPushSpeaker(SpeakerModel* venue, SpeakerModel* found)
     venue->setKey(found->key());
     venue->setWasMatched(true);
     Sarn::Device* device = found->device();
+    // While the layout is edited this marks it to be sent again when the show runs, with what
+    // it holds then.
     venue->sendDataToDevice(device);
     // The found model lets go of the device before the venue model takes it over: removing the
     // found model must neither unsubscribe nor delete the device the venue model now uses.
     found->setDevice(nullptr, false);
-    venue->setDevice(device, true);
+    // The venue's settings are what the user chose: they hold on the device at once and are
+    // sent now, also while the layout is edited, so that no report of the loudspeaker's own
+    // values still on its way replaces them.
+    venue->bindSendingSettings(device, true);
     m_system.foundSpeakers()->replace(found, venue);
     // The firmware page lists the found model too: the venue model takes its row there as well,
     // so no list keeps the model that goes.

@@ -1066,6 +1066,38 @@ void SpeakerModel::sendSettingsNow()
     }
 }
 
+std::vector<std::pair<std::string, DeviceSV*>> SpeakerModel::changeableSettings() const
+{
+    std::vector<std::pair<std::string, DeviceSV*>> settings;
+    for (const QString& path : m_svLookup.allSendableSVPaths()) {
+        const std::string consolePath = path.toStdString();
+        DeviceSV* proxy = m_svLookup.proxy(consolePath);
+        if (proxy && proxy->isWriteable()) {
+            settings.emplace_back(consolePath, proxy);
+        }
+    }
+    return settings;
+}
+
+void SpeakerModel::bindSendingSettings(Sarn::Device* device, bool carryOthers)
+{
+    // Read before the loudspeaker leaves the device that holds them.
+    std::vector<std::pair<DeviceSV*, std::string>> held;
+    for (const auto& [path, proxy] : changeableSettings()) {
+        held.emplace_back(proxy, proxy->getValueAsStdString());
+    }
+    setDevice(device, carryOthers);
+    // Written where the device's values stand, so that the screens and the venue document hold
+    // them at once, and sent, every one of them: one the device reported alike would not be.
+    for (const auto& [proxy, text] : held) {
+        Sarn::SVBase* sv = proxy->getSV();
+        if (sv && sv->isEnabled() && !text.empty()) {
+            sv->setValueFromString(text, Sarn::InternalAddress(), true);
+        }
+    }
+    sendSettingsNow();
+}
+
 void SpeakerModel::holdSettingsOf(const SpeakerModel& source, const QString& objectPath)
 {
     for (const QString& path : source.m_svLookup.allSendableSVPaths()) {

@@ -20,6 +20,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <boost/uuid/uuid.hpp>
 
@@ -458,6 +461,15 @@ public:
     // Sends every sendable setting through the bound device's connection now, also while the
     // layout is edited; nothing without a connection.
     void sendSettingsNow();
+    // The settings a transfer sends that the user can change, by console path.
+    std::vector<std::pair<std::string, DeviceSV*>> changeableSettings() const;
+    // Binds the loudspeaker to the device with the settings it holds: each one the user can
+    // change is written there as it is held here, whatever the device reported so far, and
+    // every sendable one is sent now, also while the layout is edited: once sent, a report of the
+    // loudspeaker's values asked for before does not undo them (the link leaves them out of it).
+    // carryOthers carries the other values over too (setDevice); otherwise they are the
+    // device's.
+    void bindSendingSettings(Sarn::Device* device, bool carryOthers);
     // Takes the source's values of the sendable settings under the processing object at
     // objectPath (the equaliser's, "\\Node\Peq\"): written where this loudspeaker's values are held, and
     // announced; nothing is sent (sendSettingsNow does).

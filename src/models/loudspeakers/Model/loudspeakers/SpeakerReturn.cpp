@@ -3,7 +3,6 @@
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/parameters/DeviceSV.h"
 #include "Model/parameters/SVLookup.h"
-#include "sarn/core/InternalAddress.h"
 #include "sarn/core/ObjectCallback.h"
 #include "sarn/core/OstObject.h"
 #include "sarn/core/SVBase.h"
@@ -12,28 +11,12 @@
 #include <QLoggingCategory>
 
 #include <set>
-#include <utility>
 
 namespace Nestra {
 
 namespace {
 
 Q_LOGGING_CATEGORY(lcSpeakerReturn, "ombrel.model.speakerreturn")
-
-// The settings of a loudspeaker a transfer sends and the user can change, by console path.
-std::vector<std::pair<std::string, DeviceSV*>> changeableSettings(const SpeakerModel& speaker)
-{
-    std::vector<std::pair<std::string, DeviceSV*>> settings;
-    const SVLookup& lookup = speaker.svLookup();
-    for (const QString& path : lookup.allSendableSVPaths()) {
-        const std::string consolePath = path.toStdString();
-        DeviceSV* proxy = lookup.proxy(consolePath);
-        if (proxy && proxy->isWriteable()) {
-            settings.emplace_back(consolePath, proxy);
-        }
-    }
-    return settings;
-}
 
 } // namespace
 
@@ -68,7 +51,7 @@ SpeakerReturn::SpeakerReturn(SpeakerModel& speaker, Sarn::Device& device, QObjec
     , m_device(device)
 {
     std::set<std::string> objects;
-    for (const auto& setting : changeableSettings(m_speaker)) {
+    for (const auto& setting : m_speaker.changeableSettings()) {
         objects.insert(SVLookup::POPath(setting.first));
     }
     for (const std::string& objectPath : objects) {
@@ -91,7 +74,7 @@ SpeakerReturn::~SpeakerReturn() = default;
 QStringList SpeakerReturn::differences() const
 {
     QStringList differing;
-    for (const auto& [path, proxy] : changeableSettings(m_speaker)) {
+    for (const auto& [path, proxy] : m_speaker.changeableSettings()) {
         DeviceSV onLoudspeaker(path, QString::fromStdString(SVLookup::split_fname(path)), true);
         onLoudspeaker.setDevice(&m_device, false);
         if (onLoudspeaker.hasSV() && onLoudspeaker.getValueAsStdString() != proxy->getValueAsStdString()) {
@@ -111,25 +94,11 @@ void SpeakerReturn::settle(bool push)
 {
     stopListening();
     m_state = State::Settled;
-    if (!push) {
+    if (push) {
+        m_speaker.bindSendingSettings(&m_device, false);
+    } else {
         m_speaker.setDevice(&m_device, false);
-        return;
     }
-    // The system's values, read before the model leaves the device that kept them.
-    std::vector<std::pair<DeviceSV*, std::string>> held;
-    for (const auto& [path, proxy] : changeableSettings(m_speaker)) {
-        held.emplace_back(proxy, proxy->getValueAsStdString());
-    }
-    m_speaker.setDevice(&m_device, false);
-    // Written where the loudspeaker's values stood, so that the model, the screens and the venue
-    // document hold them at once, and sent, every one of them.
-    for (const auto& [proxy, text] : held) {
-        Sarn::SVBase* sv = proxy->getSV();
-        if (sv && sv->isEnabled() && !text.empty()) {
-            sv->setValueFromString(text, Sarn::InternalAddress(), true);
-        }
-    }
-    m_speaker.sendSettingsNow();
 }
 
 void SpeakerReturn::heard()

@@ -23,7 +23,7 @@ class SpeakerModel;
 // brought the first one), the two can be compared; when they differ the user decides which one
 // wins, and settle() binds the model to the loudspeaker's device either way:
 //  - sending: the system's settings are written to the device and every one of them is sent to
-//    the loudspeaker, which reports them back;
+//    the loudspeaker, which reports them back (SpeakerModel::bindSendingSettings);
 //  - taking: the model reads the loudspeaker's own settings.
 // The loudspeaker's input gains, I/O-device inputs and everything else that is never sent are
 // the loudspeaker's in both cases. GUI thread only.

@@ -306,13 +306,14 @@ void SpeakersModeModel::finishReturn(SpeakerReturn& speakerReturn, bool push, bo
     updateControllingSpeakerSignals();
     if (!push && share) {
         // What the group shows for all its loudspeakers is now this one's, and the others play it
-        // too: sent at once in the show, when the show starts while the layout is edited.
+        // too, sent at once as the answer is, also while the layout is edited (held back, a
+        // report of their own values still on its way would replace it before the show starts);
+        // the show sends them again with what they hold then.
         if (GroupModel* group = findGroupModel(speaker.group())) {
             for (SpeakerModel* other : group->shareGroupData(&speaker)) {
+                other->sendSettingsNow();
                 if (m_editSpeakers) {
                     sendOnRunShow(other);
-                } else {
-                    other->sendSettingsNow();
                 }
             }
         }
