@@ -219,6 +219,53 @@ protected:
         });
     }
 
+    // The lobby's Send as the fake mixer connects, heard by the link (the list starts on it without
+    // saying so); true once `sent`, the run's count of systems sent, counts one.
+    static bool sendAsTheMixerConnects(SavedSystemsRun& run, const QSignalSpy& sent)
+    {
+        run.list.setSyncAction(LobbySystemListModel::SyncReceive);
+        run.list.setSyncAction(LobbySystemListModel::SyncSend);
+        run.mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivoc"));
+        return OmbrelTest::waitFor([&] { return sent.count() > 0; });
+    }
+
+    // A Load of the saved system with no mixer connected, then its Send as the fake mixer
+    // connects (sendAsTheMixerConnects), the send's window 0.2 s long.
+    static ::testing::AssertionResult loadAndSend(SavedSystemsRun& run, const QString& name)
+    {
+        run.mixer.setSendDrainMs(200);
+        QSignalSpy sentSystem(&run.mixer, &MixerModel::dataSent);
+        if (!run.load(name)) {
+            return ::testing::AssertionFailure() << name.toStdString() << " is not loaded";
+        }
+        if (!sendAsTheMixerConnects(run, sentSystem)) {
+            return ::testing::AssertionFailure() << name.toStdString() << " is not sent to the mixer";
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    // The fake mixer connected with the lobby's Receive; true once `windows`, the run's count of
+    // the mixer's opening dumps handed on, counts one.
+    static bool receiveAsTheMixerConnects(SavedSystemsRun& run, const QSignalSpy& windows)
+    {
+        run.list.setSyncAction(LobbySystemListModel::SyncReceive);
+        run.mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivoc"));
+        return OmbrelTest::waitFor([&] { return windows.count() > 0; });
+    }
+
+    // The connect wizard's Create New System with the fake mixer: a new system of that name
+    // receives the mixer's settings; true once the mixer's opening dump is handed on and the
+    // session is on.
+    static bool receiveIntoANewSystem(SavedSystemsRun& run, const QString& name)
+    {
+        QSignalSpy allCommands(&run.mixer, &MixerModel::allCommandsReceived);
+        run.list.setSelectedIpAddress(QStringLiteral("127.0.0.1"));
+        run.list.setSelectedRivoModel(QStringLiteral("rivoc"));
+        run.list.setSyncAction(LobbySystemListModel::SyncNew);
+        run.list.createNewSystemAndSync(name, QStringLiteral("rivoc"));
+        return OmbrelTest::waitFor([&] { return allCommands.count() > 0 && !run.mixer.inOfflineMode(); });
+    }
+
     // The application makes each system in the lobby and loads it (no mixer: the simulated one
     // of its model), picks its presets once its engines came, and saves it as it goes on. Each
     // place shows what was picked, and the two files agree.
@@ -398,20 +445,12 @@ TEST_F(EffectsStateTest, ASendAndALoadWhileConnectedShowSendAndStoreTheSystemsPr
             SavedSystemsRun run(data(), 60000);
             run.mixer.setSendDrainMs(200);
             QSignalSpy allCommands(&run.mixer, &MixerModel::allCommandsReceived);
-            QSignalSpy sentSystem(&run.mixer, &MixerModel::dataSent);
             if (c.loadWhileConnected) {
-                run.list.setSyncAction(LobbySystemListModel::SyncReceive);
-                run.mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivoc"));
-                ASSERT_TRUE(OmbrelTest::waitFor([&] { return allCommands.count() > 0; }));
+                ASSERT_TRUE(receiveAsTheMixerConnects(run, allCommands));
                 ASSERT_TRUE(run.startLoad(QStringLiteral("Hall")));
                 ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.loaded(QStringLiteral("Hall")); }));
             } else {
-                ASSERT_TRUE(run.load(QStringLiteral("Hall")));
-                // The link hears of the Send (the list starts on it without saying so).
-                run.list.setSyncAction(LobbySystemListModel::SyncReceive);
-                run.list.setSyncAction(LobbySystemListModel::SyncSend);
-                run.mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivoc"));
-                ASSERT_TRUE(OmbrelTest::waitFor([&] { return sentSystem.count() > 0; }));
+                ASSERT_TRUE(loadAndSend(run, QStringLiteral("Hall")));
             }
             run.list.onApplicationStateChanged(Qt::ApplicationActive);
             if (c.engines == Engines::AfterTheSendsWindow) {
@@ -547,13 +586,7 @@ TEST_F(EffectsStateTest, AReceivedMixerKeepsItsOwnReverbShownAndStored)
     Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
     {
         SavedSystemsRun run(data(), 50);
-        QSignalSpy allCommands(&run.mixer, &MixerModel::allCommandsReceived);
-        run.list.setSelectedIpAddress(QStringLiteral("127.0.0.1"));
-        run.list.setSelectedRivoModel(QStringLiteral("rivoc"));
-        run.list.setSyncAction(LobbySystemListModel::SyncNew);
-        run.list.createNewSystemAndSync(QStringLiteral("Mine"), QStringLiteral("rivoc"));
-        ASSERT_TRUE(
-            OmbrelTest::waitFor([&] { return allCommands.count() > 0 && !run.mixer.inOfflineMode(); }));
+        ASSERT_TRUE(receiveIntoANewSystem(run, QStringLiteral("Mine")));
         run.list.onApplicationStateChanged(Qt::ApplicationActive);
         const Reverb own = fakeMixersReverb();
         const QString mine = systemFolder(QStringLiteral("Mine"));
@@ -600,13 +633,7 @@ TEST_F(EffectsStateTest, AReverbTakenFromTheMixerOutlivesTheMixerAQuitAndARestar
     {
         std::unique_ptr<FakeMixer> fake = fakeRivoC();
         SavedSystemsRun run(data(), 50);
-        QSignalSpy allCommands(&run.mixer, &MixerModel::allCommandsReceived);
-        run.list.setSelectedIpAddress(QStringLiteral("127.0.0.1"));
-        run.list.setSelectedRivoModel(QStringLiteral("rivoc"));
-        run.list.setSyncAction(LobbySystemListModel::SyncNew);
-        run.list.createNewSystemAndSync(QStringLiteral("Gig"), QStringLiteral("rivoc"));
-        ASSERT_TRUE(
-            OmbrelTest::waitFor([&] { return allCommands.count() > 0 && !run.mixer.inOfflineMode(); }));
+        ASSERT_TRUE(receiveIntoANewSystem(run, QStringLiteral("Gig")));
         run.list.onApplicationStateChanged(Qt::ApplicationActive);
         const auto shown = [&](int places) {
             return differences(run.mixer, 0, own, run.sent(), gig, places) +
@@ -652,13 +679,7 @@ TEST_F(EffectsStateTest, AReverbTakenFromTheMixerOutlivesTheMixerAQuitAndARestar
     std::unique_ptr<FakeMixer> fake = fakeRivoC();
     {
         SavedSystemsRun run(data(), 60000);
-        run.mixer.setSendDrainMs(200);
-        QSignalSpy sentSystem(&run.mixer, &MixerModel::dataSent);
-        ASSERT_TRUE(run.load(QStringLiteral("Gig")));
-        run.list.setSyncAction(LobbySystemListModel::SyncReceive);
-        run.list.setSyncAction(LobbySystemListModel::SyncSend);
-        run.mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivoc"));
-        ASSERT_TRUE(OmbrelTest::waitFor([&] { return sentSystem.count() > 0; }));
+        ASSERT_TRUE(loadAndSend(run, QStringLiteral("Gig")));
         const auto shown = [&] {
             return differences(run.mixer, 0, own, fake->commands(), gig) +
                    differences(run.mixer, 1, own, fake->commands(), gig);
@@ -695,13 +716,7 @@ TEST_F(EffectsStateTest, ANewSystemMadeWhileConnectedStartsFromItsEnginesDefault
     std::unique_ptr<FakeMixer> fake = fakeRivoC();
     {
         SavedSystemsRun run(data(), 60000);
-        run.mixer.setSendDrainMs(200);
-        QSignalSpy sentSystem(&run.mixer, &MixerModel::dataSent);
-        ASSERT_TRUE(run.load(QStringLiteral("Hall")));
-        run.list.setSyncAction(LobbySystemListModel::SyncReceive);
-        run.list.setSyncAction(LobbySystemListModel::SyncSend);
-        run.mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivoc"));
-        ASSERT_TRUE(OmbrelTest::waitFor([&] { return sentSystem.count() > 0; }));
+        ASSERT_TRUE(loadAndSend(run, QStringLiteral("Hall")));
         const Reverb hall = factoryReverb(QStringLiteral("Concrete Chamber"));
         ASSERT_TRUE(OmbrelTest::waitFor([&] {
             return differences(run.mixer, 0, hall, fake->commands(), QString(), Engine | Return | Mixer)
@@ -739,9 +754,7 @@ TEST_F(EffectsStateTest, ANewSystemMadeWhileConnectedStartsFromItsEnginesDefault
     {
         SavedSystemsRun run(data(), 60000);
         QSignalSpy allCommands(&run.mixer, &MixerModel::allCommandsReceived);
-        run.list.setSyncAction(LobbySystemListModel::SyncReceive);
-        run.mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivoc"));
-        ASSERT_TRUE(OmbrelTest::waitFor([&] { return allCommands.count() > 0; }));
+        ASSERT_TRUE(receiveAsTheMixerConnects(run, allCommands));
         const int before = fake->commands().size();
         ASSERT_TRUE(run.startLoad(QStringLiteral("Tmp")));
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.loaded(QStringLiteral("Tmp")); }));
@@ -1142,10 +1155,7 @@ TEST_F(EffectsStateTest, APickThatGetsNoAnswerEndsAndEveryPlaceShowsTheEnginesPr
             if (c.connected) {
                 QSignalSpy sentSystem(&run.mixer, &MixerModel::dataSent);
                 run.mixer.setSendDrainMs(200);
-                run.list.setSyncAction(LobbySystemListModel::SyncReceive);
-                run.list.setSyncAction(LobbySystemListModel::SyncSend);
-                run.mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivoc"));
-                ASSERT_TRUE(OmbrelTest::waitFor([&] { return sentSystem.count() > 0; }));
+                ASSERT_TRUE(sendAsTheMixerConnects(run, sentSystem));
                 run.mixer.fxModel1()->presetFx()->presetList();
             } else {
                 ASSERT_TRUE(run.engineMade());

@@ -750,27 +750,77 @@ protected:
         return true;
     }
 
+    // What a run checks on the connect-to-mixer wizard's pages as the driver walks them, each run
+    // while its page is shown; none by default.
+    struct WizardChecks
+    {
+        // The connect page as it opens, before the run's choice.
+        std::function<void()> onConnectPage;
+        // The confirm page, before its confirm button is pressed.
+        std::function<void()> onConfirmPage;
+        // The prompt for the new system's name, once it is shown (the mixer received).
+        std::function<void()> onNamePrompt;
+    };
+
+    // What the wizard does with the mixer picked: receives its settings into a new system, or
+    // sends it the system in use.
+    enum class WizardChoice
+    {
+        Receive,
+        Send
+    };
+
+    // In the open connect-to-mixer wizard: the one mixer found picked (pickTheMixerFound) and the
+    // wizard's pages walked to their end as `choice` says, `checks` made on the way. Received,
+    // the new system is named `name` (when empty, as the prompt offers) and the prompt's OK
+    // pressed; sent, the confirm page's button ends the wizard. False when no mixer was found.
+    bool walkTheWizard(WizardChoice choice, const QString& name = QString(), const WizardChecks& checks = {})
+    {
+        if (!pickTheMixerFound()) {
+            return false;
+        }
+        const auto onPage = [](const std::function<void()>& pageChecks) {
+            if (pageChecks) {
+                pageChecks();
+            }
+        };
+        click(item("continueButton"));
+        onPage(checks.onConnectPage);
+        if (choice == WizardChoice::Send) {
+            click(child(child(item("connectMixerDevice"), "sendSettingsRect"), "cardArea"));
+        }
+        click(item("continueBtn"));
+        onPage(checks.onConfirmPage);
+        click(child(item("confirmMixerDevice"), "confirmButton"));
+        if (choice == WizardChoice::Send) {
+            return true;
+        }
+        QObject* prompt = namePrompt();
+        waitFor([prompt] { return prompt->property("visible").toBool(); });
+        onPage(checks.onNamePrompt);
+        if (!name.isEmpty()) {
+            shown("confirmMixerDevice", "systemName")->setProperty("text", name);
+            settle();
+        }
+        click(shown("confirmMixerDevice", "promptOkButton"));
+        return true;
+    }
+
+    // The wizard's prompt for the name of the new system the mixer is received into.
+    QObject* namePrompt() const
+    {
+        return item("confirmMixerDevice")->findChild<QObject*>(QStringLiteral("createSystemPropmt"));
+    }
+
     // The connect-to-mixer wizard opened from the discovered devices' popup, as the discovery
-    // indicator opens it: the one mixer found, received into a new system of that name, whose
-    // prompt's OK is pressed. False when no mixer was found.
-    bool receiveTheMixerFoundInto(const QString& name)
+    // indicator opens it: the one mixer found, received into a new system of that name
+    // (walkTheWizard). False when no mixer was found.
+    bool receiveTheMixerFoundInto(const QString& name, const WizardChecks& checks = {})
     {
         QMetaObject::invokeMethod(m_window->findChild<QObject*>(QStringLiteral("devicesDiscoveredListPopup")),
                                   "open");
         settle();
-        if (!pickTheMixerFound()) {
-            return false;
-        }
-        click(item("continueButton"));
-        click(item("continueBtn"));
-        click(child(item("confirmMixerDevice"), "confirmButton"));
-        QObject* namePrompt =
-            item("confirmMixerDevice")->findChild<QObject*>(QStringLiteral("createSystemPropmt"));
-        waitFor([namePrompt] { return namePrompt->property("visible").toBool(); });
-        shown("confirmMixerDevice", "systemName")->setProperty("text", name);
-        settle();
-        click(shown("confirmMixerDevice", "promptOkButton"));
-        return true;
+        return walkTheWizard(WizardChoice::Receive, name, checks);
     }
 
     QQuickItem* child(QQuickItem* parent, const char* name) const

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -66,6 +67,14 @@ inline int runWholeApplication(int& argc, char** argv, const QString& logName, R
     return failures != 0 ? 1 : status;
 }
 
+// The object the application's scene hands its screens under that name, as T; null when it hands
+// none, or one of another type.
+template <typename T = QObject>
+T* sceneObject(const QQmlApplicationEngine& engine, const char* name)
+{
+    return qobject_cast<T*>(engine.rootContext()->contextProperty(QLatin1String(name)).value<QObject*>());
+}
+
 // This program started again with one argument, in this process's environment (its data folder,
 // its display); its exit status, or 1 when it could not be started or did not end by itself.
 inline int runThisProgramAgain(const char* argument)
@@ -118,4 +127,17 @@ inline int runWholeApplicationTwice(int argc, char** argv, const QString& firstL
         return 1;
     }
     return again || runThisProgramAgain(againArgument) == 0 ? 0 : 1;
+}
+
+// One start of a run of two (runWholeApplicationTwice) made by `run`: its run() on the first start,
+// its restart() on the start again; then the run's end (AppDriver::finish).
+template <typename Run>
+int driveStart(Run& run, bool again, const RunLog& log)
+{
+    if (again) {
+        run.restart();
+    } else {
+        run.run();
+    }
+    return run.finish(log);
 }

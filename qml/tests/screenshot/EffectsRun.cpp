@@ -49,7 +49,6 @@
 
 #include <QFile>
 #include <QJsonDocument>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -683,32 +682,18 @@ int main(int argc, char** argv)
             argc, argv, QStringLiteral("effects-mixer"), QStringLiteral("effects-mixer-restart"),
             RunNetworking::Quiet,
             [](bool again, QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
-                QQmlContext* context = engine.rootContext();
-                auto* systems = qobject_cast<Nestra::LobbySystemListModel*>(
-                    context->contextProperty(QStringLiteral("lobbySystemListModel")).value<QObject*>());
-                auto* mixer = qobject_cast<Nestra::MixerModel*>(
-                    context->contextProperty(QStringLiteral("mixerModel")).value<QObject*>());
-                EffectsMixerRun run(&window, systems, mixer);
-                if (run.ready()) {
-                    if (again) {
-                        run.restart();
-                    } else {
-                        run.run();
-                    }
-                }
-                return run.finish(log);
+                EffectsMixerRun run(&window,
+                                    sceneObject<Nestra::LobbySystemListModel>(engine, "lobbySystemListModel"),
+                                    sceneObject<Nestra::MixerModel>(engine, "mixerModel"));
+                return run.ready() ? driveStart(run, again, log) : run.finish(log);
             },
             "--mixer-restart");
     }
     return runWholeApplicationTwice(
         argc, argv, QStringLiteral("effects"), QStringLiteral("effects-restart"), RunNetworking::Quiet,
         [](bool restart, QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
-            QQmlContext* context = engine.rootContext();
-            auto* systems = qobject_cast<Nestra::LobbySystemListModel*>(
-                context->contextProperty(QStringLiteral("lobbySystemListModel")).value<QObject*>());
-            auto* mixer = qobject_cast<Nestra::MixerModel*>(
-                context->contextProperty(QStringLiteral("mixerModel")).value<QObject*>());
-            EffectsRun run(&window, systems, mixer);
+            EffectsRun run(&window, sceneObject<Nestra::LobbySystemListModel>(engine, "lobbySystemListModel"),
+                           sceneObject<Nestra::MixerModel>(engine, "mixerModel"));
             if (!restart) {
                 if (run.ready()) {
                     run.make();

@@ -37,7 +37,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -419,11 +418,6 @@ int main(int argc, char** argv)
     return runWholeApplicationTwice(
         argc, argv, QStringLiteral("lobby-run"), QStringLiteral("lobby-run-restart"), RunNetworking::Quiet,
         [](bool restart, QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
-            QQmlContext* context = engine.rootContext();
-            auto* model = qobject_cast<Nestra::MixerModel*>(
-                context->contextProperty(QStringLiteral("mixerModel")).value<QObject*>());
-            auto* systems = qobject_cast<Nestra::LobbySystemListModel*>(
-                context->contextProperty(QStringLiteral("lobbySystemListModel")).value<QObject*>());
             const quint16 port =
                 restart ? Ombrel::NetworkTargets::port(Ombrel::NetworkTarget::MixerPort, 0) : quint16(0);
             AnsweringMixer mixer(MixerAddress, "rivoa", "FAKE-4301", port);
@@ -433,12 +427,8 @@ int main(int argc, char** argv)
             }
             FakeMixer& fake = mixer.fake();
             qputenv("OMBREL_MIXER_PORT", QByteArray::number(fake.port()));
-            LobbyRun run(&window, model, systems, fake);
-            if (restart) {
-                run.restart();
-            } else {
-                run.run();
-            }
-            return run.finish(log);
+            LobbyRun run(&window, sceneObject<Nestra::MixerModel>(engine, "mixerModel"),
+                         sceneObject<Nestra::LobbySystemListModel>(engine, "lobbySystemListModel"), fake);
+            return driveStart(run, restart, log);
         });
 }

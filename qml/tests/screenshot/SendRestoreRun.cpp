@@ -31,7 +31,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -249,11 +248,8 @@ int main(int argc, char** argv)
         argc, argv, QStringLiteral("send-restore"), QStringLiteral("send-restore-restart"),
         RunNetworking::Quiet,
         [](bool restart, QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
-            QQmlContext* context = engine.rootContext();
-            auto* model = qobject_cast<Nestra::MixerModel*>(
-                context->contextProperty(QStringLiteral("mixerModel")).value<QObject*>());
-            auto* systems = qobject_cast<Nestra::LobbySystemListModel*>(
-                context->contextProperty(QStringLiteral("lobbySystemListModel")).value<QObject*>());
+            auto* model = sceneObject<Nestra::MixerModel>(engine, "mixerModel");
+            auto* systems = sceneObject<Nestra::LobbySystemListModel>(engine, "lobbySystemListModel");
             if (!restart) {
                 AnsweringMixer mixer(MixerAddress, "rivoa", "FAKE-4314");
                 if (!mixer.started()) {

@@ -14,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -33,7 +32,7 @@ public:
         , m_systems(systems)
     {}
 
-    void firstRun()
+    void run()
     {
         if (!start()) {
             return;
@@ -142,16 +141,8 @@ int main(int argc, char** argv)
         argc, argv, QStringLiteral("speaker-system-first-run"), QStringLiteral("speaker-system-restart"),
         RunNetworking::Quiet,
         [](bool restart, QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
-            QQmlContext* context = engine.rootContext();
-            QObject* appState = context->contextProperty(QStringLiteral("appState")).value<QObject*>();
-            QObject* systems =
-                context->contextProperty(QStringLiteral("lobbySystemListModel")).value<QObject*>();
-            SpeakerSystemRun run(&window, appState, systems);
-            if (restart) {
-                run.restart();
-            } else {
-                run.firstRun();
-            }
-            return run.finish(log);
+            SpeakerSystemRun run(&window, sceneObject(engine, "appState"),
+                                 sceneObject(engine, "lobbySystemListModel"));
+            return driveStart(run, restart, log);
         });
 }

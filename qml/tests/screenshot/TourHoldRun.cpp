@@ -87,12 +87,7 @@ public:
         if (m_route == Route::Again) {
             if (reached(openTheWizardFromTheIndicatorAgain())) {
                 receiveTheMixerIntoANewSystem();
-                waitFor(
-                    [this] {
-                        return m_fake.clientConnected() && !m_mixer->property("isDisconnected").toBool();
-                    },
-                    15000);
-                check(m_fake.clientConnected(), "the application connects to the mixer");
+                checkTheMixerConnects();
                 tourTipShown(
                     "the mixer received after the indicator's second click, the tour's tip shows again",
                     "after-receiving");
@@ -103,9 +98,7 @@ public:
             return;
         }
         receiveTheMixerIntoANewSystem();
-        waitFor([this] { return m_fake.clientConnected() && !m_mixer->property("isDisconnected").toBool(); },
-                15000);
-        check(m_fake.clientConnected(), "the application connects to the mixer");
+        checkTheMixerConnects();
         tourTipShown("the mixer received, the tour's tip shows again", "after-receiving");
     }
 
@@ -174,22 +167,27 @@ private:
         return tipOpen() && stepID() == QLatin1String("OB_ADD_INSTRUMENT");
     }
 
+    // The one mixer found received into a new system of the name the wizard offers, no tip
+    // over the wizard's pages.
     void receiveTheMixerIntoANewSystem()
     {
-        if (!pickTheMixerFound()) {
+        WizardChecks checks;
+        checks.onNamePrompt = [this] {
+            check(namePrompt()->property("visible").toBool(), "wizard: the new system's name is asked");
+            check(!tipShown(), "no tip over the wizard's pages");
+        };
+        if (!walkTheWizard(WizardChoice::Receive, QString(), checks)) {
             return;
         }
-        click(item("continueButton"));
-        click(item("continueBtn"));
-        click(child(item("confirmMixerDevice"), "confirmButton"));
-        QObject* namePrompt =
-            item("confirmMixerDevice")->findChild<QObject*>(QStringLiteral("createSystemPropmt"));
-        waitFor([namePrompt] { return namePrompt->property("visible").toBool(); });
-        check(namePrompt->property("visible").toBool(), "wizard: the new system's name is asked");
-        check(!tipShown(), "no tip over the wizard's pages");
-        click(shown("confirmMixerDevice", "promptOkButton"));
         waitFor([this] { return !wizardShown(); });
         check(!wizardShown(), "wizard: confirming closes it");
+    }
+
+    void checkTheMixerConnects()
+    {
+        waitFor([this] { return m_fake.clientConnected() && !m_mixer->property("isDisconnected").toBool(); },
+                15000);
+        check(m_fake.clientConnected(), "the application connects to the mixer");
     }
 
     // The tour walked to the pencil's tip, the channel menu open; the indicator's tip, its Done
@@ -212,19 +210,15 @@ private:
         if (!reached(pencilTipShown("Next reaches the pencil's tip over the open channel menu", "pencil"))) {
             return;
         }
-        if (!reached(openTheWizardFromTheDiscoveryTip()) || !pickTheMixerFound()) {
+        WizardChecks checks;
+        checks.onConfirmPage = [this] { check(!tipShown(), "no tip over the wizard's pages"); };
+        if (!reached(openTheWizardFromTheDiscoveryTip()) ||
+            !walkTheWizard(WizardChoice::Send, QString(), checks)) {
             return;
         }
-        click(item("continueButton"));
-        click(child(child(item("connectMixerDevice"), "sendSettingsRect"), "cardArea"));
-        click(item("continueBtn"));
-        check(!tipShown(), "no tip over the wizard's pages");
-        click(child(item("confirmMixerDevice"), "confirmButton"));
         waitFor([this] { return !wizardShown(); });
         check(!wizardShown(), "wizard: sending closes it");
-        waitFor([this] { return m_fake.clientConnected() && !m_mixer->property("isDisconnected").toBool(); },
-                15000);
-        check(m_fake.clientConnected(), "the application connects to the mixer");
+        checkTheMixerConnects();
         waitFor([this] { return tipOpen() && !busy(); }, 15000);
         pencilTipShown("the system sent, the pencil's tip shows again over the open channel menu",
                        "after-send");

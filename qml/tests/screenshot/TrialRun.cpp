@@ -244,23 +244,14 @@ public:
         });
         AppDriver::closeGuidance();
         closeGuidance();
-        QMetaObject::invokeMethod(m_window->findChild<QObject*>(QStringLiteral("devicesDiscoveredListPopup")),
-                                  "open");
-        settle();
-        if (!reached(pickTheMixerFound())) {
+        WizardChecks checks;
+        checks.onConnectPage = [this] {
+            check(item("connectMixerDevice")->property("state").toString() == QLatin1String("ConfirmReceive"),
+                  "mixer: a mixer of the system's model is received by default");
+        };
+        if (!reached(receiveTheMixerFoundInto(QStringLiteral("Gig"), checks))) {
             return;
         }
-        click(item("continueButton"));
-        check(item("connectMixerDevice")->property("state").toString() == QLatin1String("ConfirmReceive"),
-              "mixer: a mixer of the system's model is received by default");
-        click(item("continueBtn"));
-        click(child(item("confirmMixerDevice"), "confirmButton"));
-        QObject* namePrompt =
-            item("confirmMixerDevice")->findChild<QObject*>(QStringLiteral("createSystemPropmt"));
-        waitFor([namePrompt] { return namePrompt->property("visible").toBool(); });
-        shown("confirmMixerDevice", "systemName")->setProperty("text", QStringLiteral("Gig"));
-        settle();
-        click(shown("confirmMixerDevice", "promptOkButton"));
         const auto received = [this] {
             return m_systems->property("currentSystemName").toString() == QLatin1String("Gig") &&
                    !m_mixer->inOfflineMode() && !m_mixer->isDisconnected() &&
