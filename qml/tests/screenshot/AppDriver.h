@@ -867,8 +867,15 @@ protected:
 
     static QPointF centreOf(QQuickItem* item) { return sceneRect(item).center(); }
 
+    // Presses the target where the window shows it, as a person does: after a frame of the scene
+    // as it stands. A list laid out anew (a group unfolded, a page opened) takes presses on its
+    // items only once it has laid itself out for a frame; a press before that, which only a
+    // busy machine lets happen, goes to what lies beneath.
     void click(QQuickItem* target)
     {
+        if (m_window->isExposed()) {
+            OmbrelTest::waitForShownFrame(m_window, OmbrelTest::patientMs(5000));
+        }
         QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(target).toPoint());
         settle();
     }
