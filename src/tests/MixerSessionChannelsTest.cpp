@@ -65,20 +65,6 @@ int countOf(const QList<QByteArray>& lines, const QByteArray& line)
     return int(std::count(lines.begin(), lines.end(), line));
 }
 
-// The last value a command line of this channel and word carried ("SETD^i.<n>.<word>^<value>");
-// empty when none did.
-QByteArray lastSent(const QList<QByteArray>& lines, int channel, const char* word)
-{
-    const QByteArray prefix = "SETD^i." + QByteArray::number(channel) + '.' + word + '^';
-    QByteArray value;
-    for (const QByteArray& line : lines) {
-        if (line.startsWith(prefix)) {
-            value = line.mid(prefix.size());
-        }
-    }
-    return value;
-}
-
 class MixerSessionChannelsTest : public ::testing::Test
 {
 protected:
@@ -196,8 +182,9 @@ TEST_F(MixerSessionChannelsTest, ASendAfterAStartAgainRestoresEveryChannelAndNot
         const QList<QByteArray> afterAnswer = fake.commands(firstRun + 1).mid(beforeAnswer.size());
         for (const auto& [channel, values] : Stored) {
             SCOPED_TRACE(channel);
-            EXPECT_DOUBLE_EQ(lastSent(afterAnswer, channel, "mix").toDouble(), values.gain);
-            EXPECT_EQ(lastSent(afterAnswer, channel, "mute"), QByteArray(values.mute ? "1" : "0"));
+            EXPECT_DOUBLE_EQ(FakeMixer::lastInputValue(afterAnswer, channel, "mix").toDouble(), values.gain);
+            EXPECT_EQ(FakeMixer::lastInputValue(afterAnswer, channel, "mute"),
+                      QByteArray(values.mute ? "1" : "0"));
             const MixerChModel* strip = run.mixer.getChModel(channel);
             EXPECT_DOUBLE_EQ(strip->gain(), values.gain);
             EXPECT_EQ(strip->mute(), values.mute);
@@ -280,11 +267,12 @@ TEST_P(MixerSessionMovedDeviceTest, ADeviceOnAnotherInputFollowsTheAnswer)
             const QList<QByteArray> afterAnswer = fake.commands(firstRun + 1).mid(beforeAnswer.size());
             EXPECT_EQ(countOf(afterAnswer, "SETD^i.1.mix^0.512886"), 1);
             EXPECT_EQ(countOf(afterAnswer, "SETD^i.1.mute^1"), 1);
-            EXPECT_EQ(lastSent(afterAnswer, 1, "mix"), QByteArray("0.512886"));
-            EXPECT_EQ(lastSent(afterAnswer, 1, "mute"), QByteArray("1"));
+            EXPECT_EQ(FakeMixer::lastInputValue(afterAnswer, 1, "mix"), QByteArray("0.512886"));
+            EXPECT_EQ(FakeMixer::lastInputValue(afterAnswer, 1, "mute"), QByteArray("1"));
             for (int channel : {0, 3}) {
                 SCOPED_TRACE(channel);
-                EXPECT_DOUBLE_EQ(lastSent(afterAnswer, channel, "mix").toDouble(), Stored.at(channel).gain);
+                EXPECT_DOUBLE_EQ(FakeMixer::lastInputValue(afterAnswer, channel, "mix").toDouble(),
+                                 Stored.at(channel).gain);
                 EXPECT_DOUBLE_EQ(run.mixer.getChModel(channel)->gain(), Stored.at(channel).gain);
                 EXPECT_EQ(run.mixer.getChModel(channel)->mute(), Stored.at(channel).mute);
             }

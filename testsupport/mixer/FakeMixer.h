@@ -144,6 +144,19 @@ public:
         }
         return result;
     }
+    // The value the last of the lines sets on the input channel's field ("SETD^i.<n>.<word>^<value>"),
+    // or an empty text when none does.
+    static QByteArray lastInputValue(const QList<QByteArray>& lines, int channel, const char* word)
+    {
+        const QByteArray prefix = "SETD^i." + QByteArray::number(channel) + '.' + word + '^';
+        QByteArray value;
+        for (const QByteArray& line : lines) {
+            if (line.startsWith(prefix)) {
+                value = line.mid(prefix.size());
+            }
+        }
+        return value;
+    }
     bool received(const QByteArray& text) const { return texts().contains(text); }
     // The time the model line was sent on the current connection.
     qint64 modelLineSentAtMs() const { return underLock(m_modelLineSentAtMs); }

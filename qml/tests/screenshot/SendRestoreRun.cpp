@@ -131,8 +131,8 @@ public:
         for (const auto& [channel, values] : Stored) {
             const QString name = QStringLiteral("input %1").arg(channel + 1);
             const Nestra::MixerChModel* strip = m_model->channelAt(channel);
-            check(lastValue(afterAnswer, channel, "mix").toDouble() == values.gain &&
-                      lastValue(afterAnswer, channel, "mute") == (values.mute ? "1" : "0"),
+            check(FakeMixer::lastInputValue(afterAnswer, channel, "mix").toDouble() == values.gain &&
+                      FakeMixer::lastInputValue(afterAnswer, channel, "mute") == (values.mute ? "1" : "0"),
                   qPrintable(QStringLiteral("send: %1's level and mute reach the mixer").arg(name)));
             check(strip->gain() == values.gain && strip->mute() == values.mute,
                   qPrintable(QStringLiteral("send: %1's strip holds its level and mute").arg(name)));
@@ -163,19 +163,6 @@ public:
     }
 
 private:
-    // The last value sent to the channel under that word ("SETD^i.<n>.<word>^<value>").
-    static QByteArray lastValue(const QList<QByteArray>& lines, int channel, const char* word)
-    {
-        const QByteArray prefix = "SETD^i." + QByteArray::number(channel) + '.' + word + '^';
-        QByteArray value;
-        for (const QByteArray& line : lines) {
-            if (line.startsWith(prefix)) {
-                value = line.mid(prefix.size());
-            }
-        }
-        return value;
-    }
-
     // In the connect wizard: the fake found, received into a new system, connected.
     bool receiveTheMixer()
     {

@@ -38,6 +38,7 @@
 #include "Model/mixer/MixerModel.h"
 #include "Model/parameters/EqModel.h"
 #include "Model/parameters/EqParams.h"
+#include "VenueBands.h"
 
 #include <QDir>
 #include <QFile>
@@ -403,21 +404,7 @@ private:
     // one its model holds.
     double storedBand(const QString& modelName) const
     {
-        for (const QVariant& record :
-             m_speakers->serialize().toMap().value(QStringLiteral("Speakers")).toList()) {
-            const QVariantMap map = record.toMap();
-            if (map.value(QStringLiteral("modelname")).toString() == modelName) {
-                return map.value(QStringLiteral("eqModel"))
-                    .toMap()
-                    .value(QStringLiteral("Bands"))
-                    .toList()
-                    .value(0)
-                    .toMap()
-                    .value(QStringLiteral("gain"))
-                    .toDouble();
-            }
-        }
-        return std::nan("");
+        return OmbrelTest::storedFirstBandGain(m_speakers->serialize(), modelName);
     }
 
     static double heldBand(const Nestra::SpeakerModel* speaker)

@@ -10,6 +10,7 @@
 // what the answer sent or took.
 
 #include "LoudspeakerSystemFixture.h"
+#include "VenueBands.h"
 
 #include "ConsolePaths.h"
 #include "Model/loudspeakers/GroupModel.h"
@@ -188,25 +189,6 @@ protected:
         return eq ? NumberOf(eq->band(0)->sv(Nestra::EqParams::Gain).getValueAsQString()) : std::nan("");
     }
 
-    // Band 1's gain the venue document stores for the loudspeaker of the model.
-    double Stored(const QVariant& document, const QString& modelName)
-    {
-        for (const QVariant& record : document.toMap().value(QStringLiteral("Speakers")).toList()) {
-            const QVariantMap map = record.toMap();
-            if (map.value(QStringLiteral("modelname")).toString() == modelName) {
-                return map.value(QStringLiteral("eqModel"))
-                    .toMap()
-                    .value(QStringLiteral("Bands"))
-                    .toList()
-                    .value(0)
-                    .toMap()
-                    .value(QStringLiteral("gain"))
-                    .toDouble();
-            }
-        }
-        return std::nan("");
-    }
-
     static double Normalised(const SpeakerModel* speaker) { return speaker->eqModel()->band(0)->gain(); }
 
     // The screen, the loudspeaker and the venue document agree on the subwoofer's band 1, and so
@@ -222,8 +204,10 @@ protected:
         EXPECT_NEAR(NumberOf(QString::fromStdString(Reported(0))), BandOf(full), 0.05);
         EXPECT_NEAR(GroupBand(QmlEnums::SystemGroup), BandOf(full), 0.05) << "the system's equaliser";
         const QVariant document = System().serialize();
-        EXPECT_NEAR(Stored(document, QStringLiteral("TarnS1")), Normalised(sub), 1e-4);
-        EXPECT_NEAR(Stored(document, QStringLiteral("TarnF1")), Normalised(full), 1e-4);
+        EXPECT_NEAR(OmbrelTest::storedFirstBandGain(document, QStringLiteral("TarnS1")), Normalised(sub),
+                    1e-4);
+        EXPECT_NEAR(OmbrelTest::storedFirstBandGain(document, QStringLiteral("TarnF1")), Normalised(full),
+                    1e-4);
         System().setSelectedGroupType(QmlEnums::None);
     }
 
@@ -270,7 +254,8 @@ TEST_P(SpeakerReturnEndToEnd, TheSystemKeepsItsSettingsUntilAskedAndTheAnswerMak
     // Until the answer the system holds what it held, and nothing is sent to the loudspeaker.
     TestApplication::WaitFor([] { return false; }, std::chrono::milliseconds(300));
     EXPECT_NEAR(BandOf(sub), NumberOf(QString::fromStdString(systemBand)), 0.05);
-    EXPECT_NEAR(Stored(System().serialize(), QStringLiteral("TarnS1")), systemNormalised, 1e-4);
+    EXPECT_NEAR(OmbrelTest::storedFirstBandGain(System().serialize(), QStringLiteral("TarnS1")),
+                systemNormalised, 1e-4);
     EXPECT_NEAR(GroupBand(QmlEnums::SubsLR), NumberOf(QString::fromStdString(systemBand)), 0.05);
     System().setSelectedGroupType(QmlEnums::None);
     EXPECT_EQ(Reported(1), "3");
@@ -366,7 +351,7 @@ TEST_P(SpeakerReturnEndToEnd, TheSystemKeepsItsSettingsUntilAskedAndTheAnswerMak
         // "OK" sends what the system holds, at once, also while the layout is edited.
         EXPECT_TRUE(System().editSpeakers());
         EXPECT_TRUE(TestApplication::WaitFor([&] { return Reported(1) == afterAnswer; })) << Reported(1);
-        EXPECT_NEAR(Normalised(sub), Stored(saved, QStringLiteral("TarnS1")), 1e-4);
+        EXPECT_NEAR(Normalised(sub), OmbrelTest::storedFirstBandGain(saved, QStringLiteral("TarnS1")), 1e-4);
     } else {
         EXPECT_TRUE(TestApplication::WaitFor([&] { return std::abs(BandOf(sub) + 4.0) < 0.05; }))
             << BandOf(sub);
