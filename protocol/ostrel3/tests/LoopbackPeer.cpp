@@ -7,10 +7,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <mutex>
-#include <random>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -176,10 +176,17 @@ std::uint16_t LoopbackPeer::UnusedPort()
     static std::set<std::uint16_t> handedOut;
     const std::lock_guard<std::mutex> lock(handedOutMutex);
     const auto [first, last] = portsToPickFrom();
-    std::mt19937 pick(std::random_device{}() ^ static_cast<unsigned>(::getpid()));
-    std::uniform_int_distribution<unsigned> among(first, last);
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        const auto port = static_cast<std::uint16_t>(among(pick));
+    // Programs started together (a suite starts many at once) would, picking at random, draw the
+    // same port now and then, each finding it free before either binds it. Each program starts
+    // instead at a block of its own, chosen by its process number: programs started about the
+    // same time have nearby numbers, which the multiplier spreads to blocks far apart.
+    constexpr unsigned BlockSize = 32;
+    constexpr unsigned Spread = 97;
+    const unsigned count = last - first + 1;
+    const unsigned blocks = std::max(1u, count / BlockSize);
+    const unsigned start = (static_cast<unsigned>(::getpid()) % blocks) * Spread % blocks * BlockSize;
+    for (unsigned step = 0; step < count; ++step) {
+        const auto port = static_cast<std::uint16_t>(first + (start + step) % count);
         if (handedOut.count(port) == 0 && freeOnEveryAddress(port)) {
             handedOut.insert(port);
             return port;
