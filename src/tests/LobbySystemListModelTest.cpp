@@ -693,18 +693,6 @@ TEST_F(LobbySystemListModelTest, ModelsFollowTheSystemInUseWhileTheMixerIsConnec
 
 namespace {
 
-// The folder's files, with their paths below it, and their content.
-QMap<QString, QByteArray> filesIn(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(path.mid(folder.size() + 1), OmbrelTest::readFile(path));
-    }
-    return files;
-}
-
 // Makes the system of this row the one in use; the mixer, not connected, takes its folder.
 // Makes the row's system the one in use, as the user has it a moment later: what its Load sent
 // has come back from the link.
@@ -740,7 +728,7 @@ TEST_F(LobbySystemListModelTest, ACopyWhoseFilesCannotBeWrittenIsNeitherListedNo
     for (const char* file : {"lineInData", "auxAndMaster", "fxPreset", "presets/ch1"}) {
         OmbrelTest::writeFile(systems() + QStringLiteral("/Stage/") + QLatin1String(file), file);
     }
-    const QMap<QString, QByteArray> original = filesIn(systems() + QStringLiteral("/Stage"));
+    const QMap<QString, QByteArray> original = OmbrelTest::filesIn(systems() + QStringLiteral("/Stage"));
     ASSERT_EQ(original.size(), 4);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.disk);
@@ -769,7 +757,7 @@ TEST_F(LobbySystemListModelTest, ACopyWhoseFilesCannotBeWrittenIsNeitherListedNo
     list->duplicateSystem(stage);
     EXPECT_TRUE(list->duplicateError().isEmpty());
     EXPECT_EQ(names(*open()), (QStringList{"Create New System", "Stage", "Stage - Copy"}));
-    EXPECT_EQ(filesIn(systems() + QStringLiteral("/Stage - Copy")), original);
+    EXPECT_EQ(OmbrelTest::filesIn(systems() + QStringLiteral("/Stage - Copy")), original);
 }
 
 // The system in use is copied as the user has it: when its own files cannot be saved, no copy
@@ -783,7 +771,7 @@ TEST_F(LobbySystemListModelTest, ASystemInUseWhoseFilesCannotBeSavedIsNotCopied)
     const QString folder = systems() + QStringLiteral("/Stage");
     ASSERT_EQ(mixer.systemPath(), folder);
     ASSERT_TRUE(mixer.saveSystemData().isEmpty());
-    const QMap<QString, QByteArray> saved = filesIn(folder);
+    const QMap<QString, QByteArray> saved = OmbrelTest::filesIn(folder);
     ASSERT_EQ(saved.keys(), (QStringList{"auxAndMaster", "fxChannelData", "lineInData"}));
 
     Ombrel::AtomicFileWriter::injectFault({"", Ombrel::AtomicFileWriter::Step::Write, 0, ENOSPC});
@@ -795,12 +783,12 @@ TEST_F(LobbySystemListModelTest, ASystemInUseWhoseFilesCannotBeSavedIsNotCopied)
                   .arg(folder, why(ENOSPC)));
     EXPECT_EQ(names(*list), (QStringList{"Create New System", "Stage"}));
     EXPECT_FALSE(QFileInfo::exists(systems() + QStringLiteral("/Stage - Copy")));
-    EXPECT_EQ(filesIn(folder), saved);
+    EXPECT_EQ(OmbrelTest::filesIn(folder), saved);
 
     list->duplicateSystem(stage);
     EXPECT_TRUE(list->duplicateError().isEmpty());
     EXPECT_EQ(names(*list), (QStringList{"Create New System", "Stage", "Stage - Copy"}));
-    EXPECT_EQ(filesIn(systems() + QStringLiteral("/Stage - Copy")), filesIn(folder));
+    EXPECT_EQ(OmbrelTest::filesIn(systems() + QStringLiteral("/Stage - Copy")), OmbrelTest::filesIn(folder));
 }
 
 // A folder left under a copy's name (by hand, or by an earlier run) is not taken for the copy.
@@ -812,7 +800,8 @@ TEST_F(LobbySystemListModelTest, ACopyIsNeverMadeIntoAFolderThatIsThereAlready)
     OmbrelTest::writeFile(systems() + QStringLiteral("/Stage - Copy/ch3"), "stray");
     list->duplicateSystem(stage);
     EXPECT_EQ(names(*list), (QStringList{"Create New System", "Stage", "Stage - Copy (1)"}));
-    EXPECT_EQ(filesIn(systems() + QStringLiteral("/Stage - Copy (1)")).keys(), QStringList{"lineInData"});
+    EXPECT_EQ(OmbrelTest::filesIn(systems() + QStringLiteral("/Stage - Copy (1)")).keys(),
+              QStringList{"lineInData"});
     EXPECT_EQ(OmbrelTest::readFile(systems() + QStringLiteral("/Stage - Copy/ch3")), QByteArray("stray"));
 }
 
@@ -852,7 +841,7 @@ TEST_F(LobbySystemListModelTest, DuplicatesOnARealDiskThatRefusesWritesChild)
         use(*list, stage, mixer);
         ASSERT_TRUE(mixer.saveSystemData().isEmpty());
         const QString folder = systems() + QStringLiteral("/Stage");
-        ASSERT_EQ(filesIn(folder).size(), 3);
+        ASSERT_EQ(OmbrelTest::filesIn(folder).size(), 3);
 
         c.refuse(true);
         list->duplicateSystem(stage);
@@ -879,8 +868,9 @@ TEST_F(LobbySystemListModelTest, DuplicatesOnARealDiskThatRefusesWritesChild)
         EXPECT_TRUE(list->duplicateError().isEmpty());
         EXPECT_EQ(names(*open()),
                   (QStringList{"Create New System", "Stage", "Club", "Stage - Copy", "Club - Copy"}));
-        EXPECT_EQ(filesIn(systems() + QStringLiteral("/Stage - Copy")), filesIn(folder));
-        EXPECT_EQ(filesIn(systems() + QStringLiteral("/Club - Copy")).keys(), QStringList{"ch1"});
+        EXPECT_EQ(OmbrelTest::filesIn(systems() + QStringLiteral("/Stage - Copy")),
+                  OmbrelTest::filesIn(folder));
+        EXPECT_EQ(OmbrelTest::filesIn(systems() + QStringLiteral("/Club - Copy")).keys(), QStringList{"ch1"});
     }
 }
 
@@ -1234,7 +1224,7 @@ TEST_F(LobbySystemListModelTest, AStaleMarkAndAnIndexThatDidNotReadOnceLoseNothi
     for (const char* file : {".unlisted", "ch0", "lineInData", "auxAndMaster"}) {
         OmbrelTest::writeFile(systems() + QStringLiteral("/Stage/") + QLatin1String(file), file);
     }
-    const QMap<QString, QByteArray> stage = filesIn(systems() + QStringLiteral("/Stage"));
+    const QMap<QString, QByteArray> stage = OmbrelTest::filesIn(systems() + QStringLiteral("/Stage"));
     writeIndex("{\"lobbySystems\": [");
     {
         auto list = open();
@@ -1247,7 +1237,7 @@ TEST_F(LobbySystemListModelTest, AStaleMarkAndAnIndexThatDidNotReadOnceLoseNothi
     EXPECT_EQ(names(*list), (QStringList{"Create New System", "Stage", "New System 1"}));
     // Files that tell no mixer model: listed as the largest, which holds all they hold.
     EXPECT_EQ(list->getIndexData(1, LobbySystemListModel::SystemTypeIndexRole).toInt(), 3);
-    EXPECT_EQ(filesIn(systems() + QStringLiteral("/Stage")), stage);
+    EXPECT_EQ(OmbrelTest::filesIn(systems() + QStringLiteral("/Stage")), stage);
 }
 
 // The index cannot be stored after a Duplicate (a read-only disk until the end of the run): the

@@ -30,18 +30,6 @@ namespace {
 
 const QString Fixture = QStringLiteral(OMBREL_SOURCE_ROOT "/src/tests/fixtures/previous-version/MySystems");
 
-// Every file below a folder, by path below it.
-QMap<QString, QByteArray> filesBelow(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(path.mid(folder.size() + 1), OmbrelTest::readFile(path));
-    }
-    return files;
-}
-
 QJsonObject stored(const QString& system, const QString& file)
 {
     return QJsonDocument::fromJson(
@@ -144,7 +132,7 @@ protected:
     PreviousVersionSystemsTest()
     {
         QFile::remove(LastMixerFile::path());
-        const QMap<QString, QByteArray> files = filesBelow(Fixture);
+        const QMap<QString, QByteArray> files = OmbrelTest::filesIn(Fixture);
         for (auto it = files.cbegin(); it != files.cend(); ++it) {
             OmbrelTest::writeFile(systems() + QLatin1Char('/') + it.key(), it.value());
         }
@@ -159,7 +147,7 @@ protected:
 
 TEST_F(PreviousVersionSystemsTest, LoadInTurnShowEachAsStoredAndStoreItBackByteForByte)
 {
-    const QMap<QString, QByteArray> made = filesBelow(systems());
+    const QMap<QString, QByteArray> made = OmbrelTest::filesIn(systems());
     ASSERT_EQ(made.size(), 56);
     {
         SavedSystemsRun run(folder.path(), 50);
@@ -177,7 +165,7 @@ TEST_F(PreviousVersionSystemsTest, LoadInTurnShowEachAsStoredAndStoreItBackByteF
             run.list.onApplicationStateChanged(Qt::ApplicationActive);
         }
     }
-    const QMap<QString, QByteArray> after = filesBelow(systems());
+    const QMap<QString, QByteArray> after = OmbrelTest::filesIn(systems());
     EXPECT_EQ(after.keys(), made.keys());
     for (auto it = made.cbegin(); it != made.cend(); ++it) {
         if (it.key() != QLatin1String("mySystems.json")) {

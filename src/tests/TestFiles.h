@@ -28,6 +28,18 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
     ASSERT_EQ(file.write(bytes), bytes.size()) << path.toStdString();
 }
 
+// Every file below the folder, with its content, by its path below the folder.
+inline QMap<QString, QByteArray> filesIn(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path.mid(folder.size() + 1), readFile(path));
+    }
+    return files;
+}
+
 // Every entry below the folder, links not followed: files with their content, folders and links
 // marked as such, by their paths below the folder.
 inline QMap<QString, QByteArray> entriesIn(const QString& folder)
