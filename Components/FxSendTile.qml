@@ -6,9 +6,9 @@ import "qrc:///CustomControls"
 // One column of a channel's effects tab: the name button of an effects slot, the mute of the
 // channel's send to that slot and the send level. The button, the mute and a press on the
 // slider ask the tab to select the slot (`selectRequested`); the mute and the level read and
-// write the members `muteMember` and `levelMember` of the tab's `mixerChModel`. Until the
-// mixer reports the slot's engine (`fxModel`) the tile waits for it: dimmed, its button
-// saying so, and taking no input. The four tiles (ReverbFxPanel, DelayFxPanel, ChorusFxPanel,
+// write the members `muteMember` and `levelMember` of the tab's `mixerChModel`. Without the
+// slot's engine (`fxModel`, until the mixer reports it) the tile is dimmed and takes no
+// input; the tab names what its button says. The four tiles (ReverbFxPanel, DelayFxPanel, ChorusFxPanel,
 // RoomFxPanel) name their members, ids and signal over this one.
 Rectangle {
     id: tile
@@ -16,8 +16,6 @@ Rectangle {
     // The slot's engine model, set by the tab; null until the mixer reports the engine.
     property var fxModel
     readonly property bool hasEngine: !!fxModel
-    // The name button's text while the slot has no engine.
-    readonly property string waitingText: qsTr("Waiting")
     property alias button: nameButton
     property alias muteButton: muteBtn
     property alias slider: sendSlider
@@ -56,7 +54,7 @@ Rectangle {
         backgroundRect.border.width: 1
         backgroundRect.border.color: checked ? "transparent" : "#657280"
         buttonText.color: checked ? tile.checkedTextColor : "#657280"
-        // The waiting text is set smaller, to stand whole on the button in every font.
+        // The text of a slot without an engine is set smaller, to stand whole in every font.
         buttonText.font.pixelSize: (tile.hasEngine ? 16 : 12) * fontFactor
         buttonText.textFormat: Text.PlainText
         onClicked: {

@@ -9,8 +9,9 @@ import "Utils.js" as Utils
 // A tile shows the effect its slot holds, whatever the tile's place: selecting it shows the
 // panel of that engine's own type with that engine, so a chorus or a room engine is edited
 // wherever the mixer put it. Until the mixer reports a slot's engine, its tile waits for it
-// and takes no input, and while the selected slot has none the tab says it waits for the
-// mixer in place of a panel and a preset selector. The selection moves only when the user
+// and takes no input (a slot the mixer's model has no engine for is an empty tile), and while
+// the selected slot has none the tab says it waits for the mixer in place of a panel and a
+// preset selector. The selection moves only when the user
 // picks a tile: an engine that arrives or is replaced refreshes its own tile and, when that
 // tile is the selected one, the panel.
 Rectangle {
@@ -81,6 +82,16 @@ Rectangle {
             globalPanels[type].fxModel = model
         else
             presetsPopup.close()
+    }
+
+    // Whether the mixer's model has an engine in slot index + 1 (a RivoA has three).
+    function slotExists(index) { return index < mixerModel.numFxReturns }
+
+    // A tile's text: its engine's name; without one, whether the mixer's engine is awaited.
+    function tileText(index, model) {
+        if (model)
+            return model.name
+        return slotExists(index) ? qsTr("Waiting") : ""
     }
 
     // The engine of slot index + 1 arrived or was replaced: the selected slot shows its new
@@ -163,7 +174,7 @@ Rectangle {
             anchors.left: panelContainer.left
             anchors.leftMargin: 10 * scaleFactor
             fxModel: mixerModel.fxModel1
-            reverbButton.text: fxModel ? fxModel.name : waitingText
+            reverbButton.text: fxRect.tileText(0, fxModel)
             onReverbClicked: fxRect.selectTile(0)
             onFxModelChanged: fxRect.slotModelChanged(0)
         }
@@ -175,7 +186,7 @@ Rectangle {
             anchors.left: reverbRect.right
             anchors.leftMargin: 10 * scaleFactor
             fxModel: mixerModel.fxModel2
-            delayButton.text: fxModel ? fxModel.name : waitingText
+            delayButton.text: fxRect.tileText(1, fxModel)
             onDelayClicked: fxRect.selectTile(1)
             onFxModelChanged: fxRect.slotModelChanged(1)
         }
@@ -187,7 +198,7 @@ Rectangle {
             anchors.left: delayRect.right
             anchors.leftMargin: 10 * scaleFactor
             fxModel: mixerModel.fxModel3
-            chorusButton.text: fxModel ? fxModel.name : waitingText
+            chorusButton.text: fxRect.tileText(2, fxModel)
             onChorusClicked: fxRect.selectTile(2)
             onFxModelChanged: fxRect.slotModelChanged(2)
         }
@@ -199,7 +210,7 @@ Rectangle {
             anchors.left: chorusRect.right
             anchors.leftMargin: 10 * scaleFactor
             fxModel: mixerModel.fxModel4
-            roomButton.text: fxModel ? fxModel.name : waitingText
+            roomButton.text: fxRect.tileText(3, fxModel)
             onRoomClicked: fxRect.selectTile(3)
             onFxModelChanged: fxRect.slotModelChanged(3)
         }
@@ -218,7 +229,7 @@ Rectangle {
         text: fxRect.selectedFxType >= 0 && fxRect.selectedFxType <= 3
               ? [qsTr("Global Reverb"), qsTr("Global Delay"), qsTr("Global Chorus"),
                  qsTr("Global Room")][fxRect.selectedFxType]
-              : qsTr("Waiting for the mixer")
+              : fxRect.slotExists(fxRect.selectedFxIndex) ? qsTr("Waiting for the mixer") : ""
     }
 
     FxPresetControl {
