@@ -8,8 +8,8 @@ import "qrc:///CustomControls"
 // slider ask the tab to select the slot (`selectRequested`); the mute and the level read and
 // write the members `muteMember` and `levelMember` of the tab's `mixerChModel`. Without the
 // slot's engine (`fxModel`, until the mixer reports it) the tile is dimmed and takes no
-// input; the tab names what its button says. The four tiles (ReverbFxPanel, DelayFxPanel, ChorusFxPanel,
-// RoomFxPanel) name their members, ids and signal over this one.
+// input; the tab names what its button says. The four tiles (ReverbFxPanel, DelayFxPanel,
+// ChorusFxPanel, RoomFxPanel) name their members, ids and signal over this one.
 Rectangle {
     id: tile
 

@@ -11,9 +11,9 @@ import "Utils.js" as Utils
 // wherever the mixer put it. Until the mixer reports a slot's engine, its tile waits for it
 // and takes no input (a slot the mixer's model has no engine for is an empty tile), and while
 // the selected slot has none the tab says it waits for the mixer in place of a panel and a
-// preset selector. The selection moves only when the user
-// picks a tile: an engine that arrives or is replaced refreshes its own tile and, when that
-// tile is the selected one, the panel.
+// preset selector. The selection moves only when the user picks a tile: an engine that
+// arrives or is replaced refreshes its own tile and, when that tile is the selected one, the
+// panel.
 Rectangle {
     id: fxRect
 

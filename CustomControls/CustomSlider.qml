@@ -165,7 +165,8 @@ Rectangle {
                             return
                         if (pressed) {
                             var inZone = touchPointArea.mapFromItem(touchArea, x, y)
-                            if (root.holdsFromTrack || touchPointArea.contains(Qt.point(inZone.x, inZone.y))) {
+                            var onHandle = touchPointArea.contains(Qt.point(inZone.x, inZone.y))
+                            if (onHandle || root.holdsFromTrack) {
                                 console.log("pressed")
                                 PressCount.take(mixerModel)
                                 if (!root.enableMultiTouch)
