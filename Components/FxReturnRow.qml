@@ -36,6 +36,7 @@ Column {
             width: row.width / 1.3
             height: 40 * scaleFactor
             orientation: Qt.Horizontal
+            holdsFromTrack: true
             from: 0
             to: 1
 

@@ -6,14 +6,16 @@ import "qrc:///CustomControls"
 // One column of a channel's effects tab: the name button of an effects slot, the mute of the
 // channel's send to that slot and the send level. The button, the mute and a press on the
 // slider ask the tab to select the slot (`selectRequested`); the mute and the level read and
-// write the members `muteMember` and `levelMember` of the tab's `mixerChModel`. The four
-// tiles (ReverbFxPanel, DelayFxPanel, ChorusFxPanel, RoomFxPanel) name their members, ids
-// and signal over this one.
+// write the members `muteMember` and `levelMember` of the tab's `mixerChModel`. Without the
+// slot's engine (`fxModel`, until the mixer reports it) the tile is dimmed and takes no
+// input; the tab names what its button says. The four tiles (ReverbFxPanel, DelayFxPanel,
+// ChorusFxPanel, RoomFxPanel) name their members, ids and signal over this one.
 Rectangle {
     id: tile
 
-    // The slot's engine model, set by the tab; the tile does not read it.
+    // The slot's engine model, set by the tab; null until the mixer reports the engine.
     property var fxModel
+    readonly property bool hasEngine: !!fxModel
     property alias button: nameButton
     property alias muteButton: muteBtn
     property alias slider: sendSlider
@@ -24,9 +26,9 @@ Rectangle {
 
     signal selectRequested()
 
-    // Selects the tile unless it is selected already.
+    // Selects the tile unless it is selected already or has no engine to select.
     function select() {
-        if (nameButton.checked === false) {
+        if (tile.hasEngine && nameButton.checked === false) {
             nameButton.checked = true
             tile.selectRequested()
         }
@@ -34,9 +36,10 @@ Rectangle {
 
     color: "#040F18"
     radius: 3 * scaleFactor
-    opacity: nameButton.checked ? 1 : 0.3
+    enabled: hasEngine
+    opacity: nameButton.checked && hasEngine ? 1 : 0.3
     border.width: Math.max(1, scaleFactor)
-    border.color: nameButton.checked ? "#095571" : "transparent"
+    border.color: nameButton.checked && hasEngine ? "#095571" : "transparent"
 
     ImageButton {
         id: nameButton
@@ -51,7 +54,8 @@ Rectangle {
         backgroundRect.border.width: 1
         backgroundRect.border.color: checked ? "transparent" : "#657280"
         buttonText.color: checked ? tile.checkedTextColor : "#657280"
-        buttonText.font.pixelSize: 16 * fontFactor
+        // The text of a slot without an engine is set smaller, to stand whole in every font.
+        buttonText.font.pixelSize: (tile.hasEngine ? 16 : 12) * fontFactor
         buttonText.textFormat: Text.PlainText
         onClicked: {
             checked = true
@@ -96,6 +100,7 @@ Rectangle {
         to: 1
         stepSize: 0.1
         enableMultiTouch: false
+        holdsFromTrack: true
 
         Binding {
             target: sendSlider

@@ -5,8 +5,8 @@ import "qrc:///CustomControls"
 // One settings row of the effects tab's global panels: a label, a slider over the member
 // `member` of `fxModel` and a box with the member's value as the user reads it (`format`).
 // While the slider is held the model does not move it; the position reaches the model at
-// most once per 20 ms, by the update timer. Without a model the slider keeps its place, the
-// box is empty and nothing is written.
+// most once per 20 ms, by the update timer. Without a model the slider keeps its place and
+// takes no input, the box is empty and nothing is written.
 Rectangle {
     id: row
 
@@ -38,6 +38,8 @@ Rectangle {
         height: 40 * scaleFactor
         orientation: Qt.Horizontal
         enableMultiTouch: false
+        holdsFromTrack: true
+        enabled: !!row.fxModel
         from: 0
         to: 1
         stepSize: 0.01

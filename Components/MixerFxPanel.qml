@@ -8,8 +8,12 @@ import "Utils.js" as Utils
 //
 // A tile shows the effect its slot holds, whatever the tile's place: selecting it shows the
 // panel of that engine's own type with that engine, so a chorus or a room engine is edited
-// wherever the mixer put it. A slot without an engine shows the panel of the tile's own
-// type without a model.
+// wherever the mixer put it. Until the mixer reports a slot's engine, its tile waits for it
+// and takes no input (a slot the mixer's model has no engine for is an empty tile), and while
+// the selected slot has none the tab says it waits for the mixer in place of a panel and a
+// preset selector. The selection moves only when the user picks a tile: an engine that
+// arrives or is replaced refreshes its own tile and, when that tile is the selected one, the
+// panel.
 Rectangle {
     id: fxRect
 
@@ -62,7 +66,8 @@ Rectangle {
             model.presetFx.presetList()
     }
 
-    // The tile at index was selected (its button is already checked).
+    // The tile at index was selected (its button is already checked). A slot without an
+    // engine shows no panel (selectedFxType -1).
     function selectTile(index) {
         for (var i = 0; i < tiles.length; ++i) {
             if (i !== index)
@@ -71,9 +76,29 @@ Rectangle {
         selectedFxIndex = index
         getPresetList()
         var model = slotModel(index)
-        var type = model && model.type >= 0 && model.type <= 3 ? model.type : index
+        var type = model && model.type >= 0 && model.type <= 3 ? model.type : -1
         selectedFxType = type
-        globalPanels[type].fxModel = model
+        if (type >= 0)
+            globalPanels[type].fxModel = model
+        else
+            presetsPopup.close()
+    }
+
+    // Whether the mixer's model has an engine in slot index + 1 (a RivoA has three).
+    function slotExists(index) { return index < mixerModel.numFxReturns }
+
+    // A tile's text: its engine's name; without one, whether the mixer's engine is awaited.
+    function tileText(index, model) {
+        if (model)
+            return model.name
+        return slotExists(index) ? qsTr("Waiting") : ""
+    }
+
+    // The engine of slot index + 1 arrived or was replaced: the selected slot shows its new
+    // engine; the selection stays where it is.
+    function slotModelChanged(index) {
+        if (ready && index === selectedFxIndex)
+            selectTile(index)
     }
 
     // Conversions for the global panels' value texts.
@@ -149,9 +174,9 @@ Rectangle {
             anchors.left: panelContainer.left
             anchors.leftMargin: 10 * scaleFactor
             fxModel: mixerModel.fxModel1
-            reverbButton.text: fxModel ? fxModel.name : ""
+            reverbButton.text: fxRect.tileText(0, fxModel)
             onReverbClicked: fxRect.selectTile(0)
-            onFxModelChanged: if (fxRect.ready) reverbButton.clicked()
+            onFxModelChanged: fxRect.slotModelChanged(0)
         }
         DelayFxPanel {
             id: delayRect
@@ -161,9 +186,9 @@ Rectangle {
             anchors.left: reverbRect.right
             anchors.leftMargin: 10 * scaleFactor
             fxModel: mixerModel.fxModel2
-            delayButton.text: fxModel ? fxModel.name : ""
+            delayButton.text: fxRect.tileText(1, fxModel)
             onDelayClicked: fxRect.selectTile(1)
-            onFxModelChanged: if (fxRect.ready) delayButton.clicked()
+            onFxModelChanged: fxRect.slotModelChanged(1)
         }
         ChorusFxPanel {
             id: chorusRect
@@ -173,9 +198,9 @@ Rectangle {
             anchors.left: delayRect.right
             anchors.leftMargin: 10 * scaleFactor
             fxModel: mixerModel.fxModel3
-            chorusButton.text: fxModel ? fxModel.name : ""
+            chorusButton.text: fxRect.tileText(2, fxModel)
             onChorusClicked: fxRect.selectTile(2)
-            onFxModelChanged: if (fxRect.ready) chorusButton.clicked()
+            onFxModelChanged: fxRect.slotModelChanged(2)
         }
         RoomFxPanel {
             id: roomRect
@@ -185,9 +210,9 @@ Rectangle {
             anchors.left: chorusRect.right
             anchors.leftMargin: 10 * scaleFactor
             fxModel: mixerModel.fxModel4
-            roomButton.text: fxModel ? fxModel.name : ""
+            roomButton.text: fxRect.tileText(3, fxModel)
             onRoomClicked: fxRect.selectTile(3)
-            onFxModelChanged: if (fxRect.ready) roomButton.clicked()
+            onFxModelChanged: fxRect.slotModelChanged(3)
         }
     }
 
@@ -200,9 +225,11 @@ Rectangle {
         anchors.bottomMargin: 20 * scaleFactor
         color: "#9B9B9B"
         font.pixelSize: 16 * scaleFactor
-        visible: fxRect.selectedFxType >= 0 && fxRect.selectedFxType <= 3
-        text: [qsTr("Global Reverb"), qsTr("Global Delay"), qsTr("Global Chorus"),
-               qsTr("Global Room")][Math.max(0, Math.min(3, fxRect.selectedFxType))]
+        visible: fxRect.selectedFxIndex >= 0
+        text: fxRect.selectedFxType >= 0 && fxRect.selectedFxType <= 3
+              ? [qsTr("Global Reverb"), qsTr("Global Delay"), qsTr("Global Chorus"),
+                 qsTr("Global Room")][fxRect.selectedFxType]
+              : fxRect.slotExists(fxRect.selectedFxIndex) ? qsTr("Waiting for the mixer") : ""
     }
 
     FxPresetControl {
@@ -210,6 +237,7 @@ Rectangle {
         objectName: "fxPresetControl"
         anchors.bottom: reverbGlobalLabel.bottom
         anchors.right: reverbGlobalControlsRect.right
+        visible: fxRect.selectedFxType >= 0
         preset: presetsPopup.fxModel ? presetsPopup.fxModel.presetFx : null
         pressedColor: "#082037"
         pressedTextColor: "#834e53"

@@ -3,9 +3,11 @@ import QtQuick.Controls 2.0
 import "PressCount.js" as PressCount
 
 // The slider of the whole interface (faders and panel sliders). A touch area over it takes
-// every press: only a press on the handle (or a quarter handle around it) takes hold, and
-// while held the value follows the finger. Holding it counts in the scene-wide press count;
-// an exclusive slider (enableMultiTouch false) is only taken while nothing else is held.
+// every press: only a press on the handle (or a quarter handle around it) takes hold, unless
+// the slider takes hold from its track (`holdsFromTrack`: then a press anywhere on it does,
+// and the handle jumps to the finger), and while held the value follows the finger. Holding
+// it counts in the scene-wide press count, which keeps the view around it from scrolling; an
+// exclusive slider (enableMultiTouch false) is only taken while nothing else is held.
 Rectangle {
     id: root
 
@@ -18,6 +20,9 @@ Rectangle {
     property bool isPanControl: false
     property real handleRadius: control.isHorizontal ? handleWidth / 2 : handleHeight / 2
     property bool enableMultiTouch: true
+    // A press on the track, away from the handle, takes hold too: a drag started anywhere on
+    // the slider moves it, where it would otherwise go to the view around it.
+    property bool holdsFromTrack: false
 
     property alias from: control.from
     property alias to: control.to
@@ -160,7 +165,8 @@ Rectangle {
                             return
                         if (pressed) {
                             var inZone = touchPointArea.mapFromItem(touchArea, x, y)
-                            if (touchPointArea.contains(Qt.point(inZone.x, inZone.y))) {
+                            var onHandle = touchPointArea.contains(Qt.point(inZone.x, inZone.y))
+                            if (onHandle || root.holdsFromTrack) {
                                 console.log("pressed")
                                 PressCount.take(mixerModel)
                                 if (!root.enableMultiTouch)

@@ -142,6 +142,25 @@ TestHost {
             compare(releasedSpy.count, 1)
         }
 
+        // One that takes hold from its track: the same press holds it, the handle jumps to the
+        // pointer and follows it, and the slider counts as held until the release.
+        function test_aSliderThatHoldsFromItsTrackTakesAPressOffTheHandle() {
+            var slider = fader({ value: 1, holdsFromTrack: true })
+            var H = slider.height, s = slider.width
+            mousePress(slider, 20, 190)
+            verify(slider.pressed)
+            compare(mixerModel.pressedSlidersCount, 1)
+            fuzzyCompare(slider.value, (H - 190) / (H + s / 2), 1e-6)
+            mouseMove(slider, 20, 100)
+            fuzzyCompare(slider.value, (H - 100) / (H + s / 2), 1e-6)
+            mouseRelease(slider, 20, 100)
+            fuzzyCompare(slider.value, (H - 100) / (H + s / 2), 1e-6)
+            verify(!slider.pressed)
+            compare(mixerModel.pressedSlidersCount, 0)
+            compare(pressedSpy.count, 1)
+            compare(releasedSpy.count, 1)
+        }
+
         function test_elevenTouchesCountTenAndReleaseToZero() {
             var sliders = []
             for (var i = 0; i < 11; ++i)

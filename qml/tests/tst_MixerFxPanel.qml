@@ -79,12 +79,23 @@ MixerHost {
             compare(named("globalLabel").text, "Global Reverb")
             compare(tile(0).opacity, 1)
             compare(tile(1).opacity, 0.3)
-            // A slot the mixer reports again selects its tile, with its new engine.
+            // A slot the mixer reports again shows its new engine on its tile; the selection
+            // stays where the user left it.
             host.rig.mixerSays("SETD^f.2.fxtype^3")
-            compare(tab.selectedFxIndex, 2)
+            compare(tile(2).button.text, "Room")
+            compare(tab.selectedFxIndex, 0)
+            compare(tab.selectedFxType, 0)
+            verify(tile(0).button.checked && !tile(2).button.checked)
+            mouseClick(tile(2).button)
             compare(tab.selectedFxType, 3)
             compare(named("roomGlobalControlsRect").fxModel, mixerModel.fxModel3)
-            compare(tile(2).button.text, "Room")
+            // The selected slot reported again: its panel edits the new engine.
+            host.rig.mixerSays("SETD^f.2.fxtype^2")
+            compare(tab.selectedFxIndex, 2)
+            compare(tab.selectedFxType, 2)
+            compare(named("chorusGlobalControlsRect").fxModel, mixerModel.fxModel3)
+            verify(named("chorusGlobalControlsRect").visible && !named("roomGlobalControlsRect").visible)
+            compare(named("globalLabel").text, "Global Chorus")
         }
 
         function test_tilesShowTheirSlotsEffectAndSelectThePanelOfIts_data() {
@@ -111,8 +122,8 @@ MixerHost {
 
         function test_tilesShowTheirSlotsEffectAndSelectThePanelOfIts(data) {
             reportTypes(data.types)
-            // The last slot reported selected itself.
-            compare(tab.selectedFxIndex, 3)
+            // The slots reported again leave the selection on the first tile.
+            compare(tab.selectedFxIndex, 0)
             var allPanels = ["reverbGlobalControlsRect", "delayGlobalControlsRect", "chorusGlobalControlsRect",
                              "roomGlobalControlsRect"]
             for (var n = 0; n < 4; ++n) {
@@ -287,19 +298,32 @@ MixerHost {
             compare(host.rig.takeLines(), ["PRESETLIST^fxcho"])
         }
 
-        function test_aSlotWithoutAnEngineKeepsItsSendsWorking() {
+        function test_aSlotWithoutAnEngineWaitsForIt() {
             // A mixer with three engines: the fourth slot has none.
             mixerModel.fxModel4 = null
-            compare(tile(3).button.text, "")
-            mouseClick(tile(3).button)
-            compare(tab.selectedFxType, 3)
-            verify(named("roomGlobalControlsRect").visible)
-            compare(named("roomTimeText").text, "")
-            compare(named("fxPresetControl").button.buttonText.text, "")
+            var room = tile(3)
+            compare(room.button.text, "Waiting")
+            verify(!room.enabled)
+            compare(room.opacity, 0.3)
             host.rig.takeLines()
-            mouseClick(tile(3).muteButton)
+            mouseClick(room.button)
+            mouseClick(room.muteButton)
+            mousePress(room.slider, room.slider.width / 2, room.slider.height / 2)
+            verify(!room.slider.pressed)
+            mouseRelease(room.slider, room.slider.width / 2, room.slider.height / 2)
+            compare(host.rig.takeLines(), [])
+            compare(tab.selectedFxIndex, 0)
+            verify(!room.button.checked && !room.muteButton.checked)
+            // The engine arrives: the tile is named and takes input; the selection stays.
+            host.rig.mixerSays("SETD^f.3.fxtype^3")
+            compare(room.button.text, "Room")
+            verify(room.enabled)
+            compare(tab.selectedFxIndex, 0)
+            mouseClick(room.muteButton)
             compare(setdLines(), ["SETD^i.2.fx.3.mute^1"])
-            mouseClick(tile(3).muteButton)
+            compare(tab.selectedFxIndex, 3)
+            compare(tab.selectedFxType, 3)
+            mouseClick(room.muteButton)
         }
 
         // Taps timed by the tab's clock, which the case sets.

@@ -69,6 +69,8 @@ class MixerModel : public QAbstractListModel, public ISavedGroupings
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(int numAux READ numAux CONSTANT)
     Q_PROPERTY(int numInputs READ numInputs CONSTANT)
+    // The effects engines (and returns) the mixer's model has.
+    Q_PROPERTY(int numFxReturns READ numFxReturns NOTIFY rivoModelChanged)
     Q_PROPERTY(QList<QObject*> auxMasters READ auxMasters NOTIFY auxMastersChanged)
     Q_PROPERTY(QString ipAddress READ ipAddress NOTIFY ipAddressChanged)
     Q_PROPERTY(bool isDisconnected READ isDisconnected WRITE setIsDisconnected NOTIFY isDisconnectedChanged)
