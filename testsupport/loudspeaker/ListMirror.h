@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QObject>
+#include <QPointer>
 #include <QVariant>
 #include <QVector>
 
@@ -25,7 +26,8 @@ private:
     void readAll();
     QVariant read(int row) const;
 
-    QAbstractItemModel& m_model;
+    // Gone with the application that made it; the mirror then reads nothing.
+    QPointer<QAbstractItemModel> m_model;
     int m_role;
     QVector<QVariant> m_rows;
 };

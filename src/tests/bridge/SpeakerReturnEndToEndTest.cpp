@@ -13,11 +13,13 @@
 #include "LoudspeakerSystemFixture.h"
 #include "VenueBands.h"
 
+#include "ApplicationState.h"
 #include "ConsolePaths.h"
 #include "Model/loudspeakers/GroupModel.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
+#include "Model/loudspeakers/TraveskInformation.h"
 #include "Model/parameters/DeviceSV.h"
 #include "Model/parameters/EqModel.h"
 #include "Model/parameters/EqParams.h"
@@ -25,6 +27,7 @@
 #include "sarn/core/ObjectCallback.h"
 #include "sarn/core/OstObject.h"
 #include "sarn/core/SVBase.h"
+#include "sarn/runtime/Device.h"
 
 #include <QDir>
 #include <QFile>
@@ -522,6 +525,45 @@ TEST_F(SpeakerReturnUnanswered, AValuePushedBeforeTheAnswerStartsNoComparison)
                    NumberOf(m_placed->eqModel()->band(0)->sv(Nestra::EqParams::Gain).getValueAsQString()) -
                    3) < 0.05;
     }));
+}
+
+// The automatic match of a saved slot waits for the found loudspeaker's values the same way.
+TEST_F(SpeakerReturnUnanswered, AnAutomaticMatchIsAskedAgainSaidNotToAnswerAndMadeOnceItAnswers)
+{
+    LogCapture log;
+    Ostrel3::ProtocolTimings timings = TestApplication::FastTimings();
+    timings.keepAliveSecond = std::chrono::milliseconds(400);
+    StartApplication("127.0.26.14", "127.0.26.15", timings);
+    System().setReturnAnswerBound(std::chrono::milliseconds(150));
+    const boost::uuids::uuid guid = boost::uuids::random_generator()();
+    // The saved slot, offline, holding the (default) settings the loudspeaker holds.
+    QPointer<SpeakerModel> saved = new SpeakerModel(System(), Application().state(), SpeakerModel::TarnF1);
+    saved->setKey(Nestra::SpeakersModeModel::keyOf(guid));
+    saved->setOfflineDevice(System().information()->createOfflineDevice("Stage left", "TarnF1"), false);
+    System().addToVenue(saved, System().mainsLeftGroup(), -1, true);
+    TestLoudspeaker& loudspeaker =
+        MakeLoudspeaker(0, "TarnF1", [&](TestLoudspeaker::Options& o) { o.guid = guid; });
+    loudspeaker.LoseReports(-1);
+    ASSERT_TRUE(loudspeaker.Start());
+
+    ASSERT_TRUE(TestApplication::WaitFor([&] {
+        return Found(loudspeaker) && loudspeaker.LostReports() >= 3;
+    })) << loudspeaker.LostReports()
+        << " requests";
+    QPointer<SpeakerModel> found = Found(loudspeaker);
+    EXPECT_TRUE(TestApplication::WaitFor(
+        [&] { return log.contains(QStringLiteral("does not answer the request for its settings")); }));
+    EXPECT_FALSE(found->wasMatched());
+    EXPECT_EQ(System().mainsLeftGroup()->groupDeviceAt(0), saved.data());
+    EXPECT_FALSE(found->deviceStatus());
+    EXPECT_EQ(m_foundPictures->at(System().foundSpeakers()->indexOfItem(found)).toString(),
+              SpeakerModel::iconOf(SpeakerModel::TarnF1, false));
+
+    loudspeaker.LoseReports(0);
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return found && found->wasMatched(); }));
+    EXPECT_EQ(System().mainsLeftGroup()->groupDeviceAt(0), found.data());
+    EXPECT_TRUE(TestApplication::WaitFor([&] { return DrawnUnlikeItsConnection(found).empty(); }))
+        << DrawnUnlikeItsConnection(found);
 }
 
 // Matched by hand to another slot while the answer is awaited: it is bound to its loudspeaker
