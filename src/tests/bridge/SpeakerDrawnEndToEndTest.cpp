@@ -40,20 +40,23 @@ TEST_F(SpeakerDrawnEndToEnd, AfterWifiSettingsSetTheLoudspeakersFoundAgainAreDra
     })) << DrawnUnlikeItsConnection(placed)
         << DrawnUnlikeItsConnection(Found(foundLoudspeaker));
 
-    // Set, as the dialog's button does: the network goes to both, networking stops at once and
-    // starts again (brought forward here from the time the Set gives the loudspeakers to leave).
+    // Set, as the dialog's button does: the network goes to both, and once they have taken it
+    // networking stops and starts again, both brought forward from the times the Set gives the
+    // loudspeakers to leave. (The test loudspeakers run the framework on their own threads, so
+    // the stop, which makes framework devices here, waits until they have taken the network.)
     // The loudspeakers listen where the application's discovery went: it starts there again.
     Ostrel3::Ostrel3GuiApplication::NetworkingOptions options = Application().app().GetNetworkingOptions();
     options.port = Application().DatagramPort();
     Application().app().SetNetworkingOptions(options);
     Nestra::ApplicationState& state = Application().state();
-    state.setProvisioningStopDelayMs(0);
+    state.setProvisioningStopDelayMs(3600 * 1000);
     state.setWapSSID(QStringLiteral("Stage"));
     state.setWapPwd(QStringLiteral("a pass phrase"));
     state.setWapSecurity(2);
     state.setWAP(true);
     ASSERT_TRUE(TestApplication::WaitFor(
         [&] { return placedLoudspeaker.ProvisionedNetwork() && foundLoudspeaker.ProvisionedNetwork(); }));
+    Application().app().StopNetworking();
     EXPECT_EQ(System().foundSpeakers()->count(), 0);
     EXPECT_EQ(DrawnUnlikeItsConnection(placed), "");
     ASSERT_TRUE(Application().StartNetworking());
