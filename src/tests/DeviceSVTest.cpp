@@ -77,6 +77,7 @@ public:
     bool getValue(const Sarn::Device*, const std::string&) override { return false; }
     bool subscribe(const Sarn::Device*, const std::string&, bool) override { return false; }
     bool requestAll(const Sarn::Device*) override { return false; }
+    bool requestAllAgain(const Sarn::Device*) override { return false; }
     bool locate(const Sarn::Device*, bool) override { return false; }
     void meters(const boost::uuids::uuid&, bool) override {}
 

@@ -123,14 +123,14 @@ TEST_F(SpeakerListModelTest, RolesHaveFixedNumbersAndReadTheLoudspeaker)
     EXPECT_FALSE(list.data(list.index(1), 257).isValid());
 
     // The picture is the model's, whatever the loudspeaker is called, and the active one while
-    // it is online; the list announces the change.
+    // the loudspeaker is there (deviceStatus, as its tile draws it); the list announces the change.
     QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
-    speaker->setNodeOnline(true);
+    speaker->setDeviceStatus(true);
     EXPECT_EQ(role(265).toString(), QStringLiteral("qrc:///Icons/Icons/Icon_TarnF4-Active.png"));
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.at(0).at(0).toModelIndex(), row);
     EXPECT_EQ(changed.at(0).at(2).value<QVector<int>>(), QVector<int>{SpeakerListModel::ImageOffRole});
-    speaker->setNodeOnline(false);
+    speaker->setDeviceStatus(false);
     EXPECT_EQ(role(265).toString(), QStringLiteral("qrc:///Icons/Icons/Icon_TarnF4-Inactive.png"));
 
     // "used" is false in the pool and for the system group.

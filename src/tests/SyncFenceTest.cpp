@@ -1,6 +1,7 @@
 // Which values of a loudspeaker's report of all its values are older than one sent after it was
-// asked for: the n-th answer on a connection is the one to the n-th request, and a value sent
-// while requests are unanswered is left out of their answers, and only of theirs.
+// asked for: answers come in the order asked, a value sent while requests are unanswered is left
+// out of their answers, and only of theirs, and a request given up leaves the later answers to
+// their own requests.
 
 #include "Bridge/SyncFence.h"
 
@@ -63,6 +64,37 @@ TEST(SyncFence, AReportNobodyAskedForIsTakenAsTheNewest)
     fence.Asked(First);
     fence.Sent(First, Band);
     EXPECT_EQ(fence.Answered(First), (Paths{Band}));
+}
+
+TEST(SyncFence, ARequestGivenUpDoesNotShiftTheLaterAnswers)
+{
+    SyncFence fence;
+    fence.Asked(First);
+    fence.Lost(First);
+    fence.Asked(First);
+    fence.Sent(First, Band);
+    // The answer to the request asked again, or a late one to the request given up: either is
+    // older than the band.
+    EXPECT_EQ(fence.Answered(First), (Paths{Band}));
+    // The next request is answered by the next answer: older than the delay sent since, newer than
+    // the band sent before it.
+    fence.Asked(First);
+    fence.Sent(First, Delay);
+    EXPECT_EQ(fence.Answered(First), (Paths{Delay}));
+    fence.Asked(First);
+    EXPECT_EQ(fence.Answered(First), Paths{});
+
+    // Given up with a later request on its way: the next answer is older than everything sent
+    // since the request given up, the answers after it go to the requests after it.
+    fence.Asked(First);
+    fence.Sent(First, Band);
+    fence.Asked(First);
+    fence.Lost(First);
+    fence.Asked(First);
+    fence.Sent(First, Delay);
+    EXPECT_EQ(fence.Answered(First), (Paths{Band, Delay}));
+    EXPECT_EQ(fence.Answered(First), (Paths{Delay}));
+    EXPECT_EQ(fence.Answered(First), Paths{});
 }
 
 TEST(SyncFence, AConnectionForgottenStartsAfresh)

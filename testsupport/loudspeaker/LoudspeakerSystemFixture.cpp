@@ -3,6 +3,7 @@
 #include "App/TarnFirmware.h"
 #include "Model/loudspeakers/FileService.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
+#include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "common/NetworkTargets.h"
 
@@ -24,6 +25,7 @@ void LoudspeakerSystemFixture::TearDown()
     for (auto& program : m_programs) {
         program.reset();
     }
+    m_foundPictures.reset();
     m_application.reset();
     Ombrel::NetworkTargets::clearOverrides();
 }
@@ -38,8 +40,34 @@ void LoudspeakerSystemFixture::StartApplication(const std::string& first, const 
 {
     m_addresses = {first, second};
     TestApplication::AimDiscoveryAt(first, second);
+    m_foundPictures.reset();
     m_application = std::make_unique<TestApplication>(timings);
+    m_foundPictures = std::make_unique<ListMirror>(*m_application->speakers().foundSpeakers(),
+                                                   Nestra::SpeakerListModel::ImageOffRole);
     ASSERT_TRUE(m_application->StartNetworking());
+}
+
+std::string LoudspeakerSystemFixture::DrawnUnlikeItsConnection(const Nestra::SpeakerModel* speaker)
+{
+    if (!speaker) {
+        return "no loudspeaker";
+    }
+    const bool connected = speaker->connection() != nullptr;
+    const std::string name = speaker->name().toStdString();
+    std::string unlike;
+    if (speaker->deviceStatus() != connected) {
+        unlike +=
+            name + (connected ? ": connected, its tile inactive; " : ": not connected, its tile active; ");
+    }
+    const int row = System().foundSpeakers()->indexOfItem(const_cast<Nestra::SpeakerModel*>(speaker));
+    const QString listed = m_foundPictures->at(row).toString();
+    if (connected && row < 0) {
+        unlike += name + ": connected, not in the found list; ";
+    } else if (row >= 0 && listed != Nestra::SpeakerModel::iconOf(speaker->type(), connected)) {
+        unlike += name + (connected ? ": connected" : ": not connected") + ", listed as " +
+                  listed.toStdString() + "; ";
+    }
+    return unlike;
 }
 
 Nestra::SpeakersModeModel& LoudspeakerSystemFixture::System()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/TarnFirmware.h"
+#include "ListMirror.h"
 #include "TestApplication.h"
 #include "TestLoudspeaker.h"
 #include "TestLoudspeakerProgram.h"
@@ -60,12 +61,20 @@ protected:
 
     // The found loudspeaker model of a test loudspeaker; null while it is not found.
     Nestra::SpeakerModel* Found(const TestLoudspeaker& loudspeaker);
+    // What the screens draw for a loudspeaker against whether a connection carries its device:
+    // its tile's picture (active by deviceStatus) and its entry in the found list, as a view
+    // following the list's announcements shows it (connected: listed with the active picture;
+    // not connected: not listed, or with the inactive one). Empty when they agree, else what
+    // differs.
+    std::string DrawnUnlikeItsConnection(const Nestra::SpeakerModel* speaker);
 
     // The firmware service as the entry point makes and connects it, its store at storeBase.
     Nestra::TarnFirmware& StartFirmwareService(const QString& storeBase);
 
     QTemporaryDir m_home;
     std::unique_ptr<BridgeTest::TestApplication> m_application;
+    // The found list's pictures as drawn, from the application's start.
+    std::unique_ptr<ListMirror> m_foundPictures;
     std::vector<std::string> m_addresses;
     std::vector<std::unique_ptr<TestLoudspeaker>> m_loudspeakers;
     std::unique_ptr<TestLoudspeakerProgram> m_programs[2];

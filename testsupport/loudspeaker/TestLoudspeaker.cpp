@@ -593,11 +593,28 @@ void TestLoudspeaker::HandleSync(MessageSignalData& data)
     // protocol with the enclosing quotes still round it, no longer a JSON object.
     std::string line = BuildLine(reply, false, ErrorParser());
     std::lock_guard<std::mutex> order(m_reportsMutex);
+    if (m_reportsToLose != 0) {
+        m_reportsToLose -= m_reportsToLose > 0 ? 1 : 0;
+        ++m_lostReports;
+        return;
+    }
     if (m_holdReports) {
         m_heldReports.emplace_back(data.Source(), std::move(line));
         return;
     }
     Send(data.Source(), line);
+}
+
+void TestLoudspeaker::LoseReports(int count)
+{
+    std::lock_guard<std::mutex> order(m_reportsMutex);
+    m_reportsToLose = count;
+}
+
+int TestLoudspeaker::LostReports() const
+{
+    std::lock_guard<std::mutex> order(m_reportsMutex);
+    return m_lostReports;
 }
 
 void TestLoudspeaker::HoldReports(bool hold)

@@ -47,7 +47,7 @@ namespace OmbrelTest {
 //    as sent, so that a Wi-Fi network's name and pass phrase ("Node/Back Panel/WiFiProvisioning")
 //    are kept letter for letter.
 //  - "Sync" answers with every value as one JSON document; one that carries a document applies
-//    its values first. Its answers can be held back (HoldReports).
+//    its values first. Its answers can be held back (HoldReports) or lost (LoseReports).
 //  - "Meters" answers with the eight meter values the application reads, or with a line the
 //    test scripted.
 //  - "Subscribe"/"Unsubscribe" are acknowledged; a subscribed path's changes are published
@@ -150,6 +150,12 @@ public:
     void HoldReports(bool hold);
     // The answers to "Sync" waiting now.
     int HeldReports() const;
+    // The next count requests "Sync" are taken and never answered, as by a loudspeaker that lost
+    // them (a negative count: every one from now on; 0: each is answered again). Everything
+    // else is answered as before.
+    void LoseReports(int count);
+    // The requests "Sync" left unanswered so far.
+    int LostReports() const;
     // The reply to "Meters" requests, as a whole line ("@Meters^-20^0^-18^0^-60^0^-6^1");
     // empty: the model's meter values.
     void SetMeterReply(const std::string& line);
@@ -244,6 +250,8 @@ private:
     // keep their order when released.
     mutable std::mutex m_reportsMutex;
     bool m_holdReports = false;
+    int m_reportsToLose = 0;
+    int m_lostReports = 0;
     std::vector<std::pair<Ostrel3::ConnectionHandle, std::string>> m_heldReports;
     std::set<Ostrel3::ConnectionHandle> m_connections;
     int m_accepted = 0;

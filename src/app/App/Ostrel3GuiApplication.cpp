@@ -437,6 +437,18 @@ bool Ostrel3GuiApplication::requestAll(const Sarn::Device* device)
     });
 }
 
+bool Ostrel3GuiApplication::requestAllAgain(const Sarn::Device* device)
+{
+    return SendTo(device, [this](IOstrelCommandResponse& commands, ConnectionHandle handle) {
+        m_syncFence.Lost(handle);
+        // The request given up is what holds back the connection's next commands, the new one
+        // among them: they are let go as its reply would.
+        commands.ReplyArrived(handle);
+        commands.SendJSONSync(handle, nullptr);
+        m_syncFence.Asked(handle);
+    });
+}
+
 bool Ostrel3GuiApplication::locate(const Sarn::Device* device, bool on)
 {
     return SendTo(device, [on](IOstrelCommandResponse& commands, ConnectionHandle handle) {
@@ -627,6 +639,10 @@ void Ostrel3GuiApplication::Apply(MarshalItem& item)
                 sync->isReply ? m_syncFence.Answered(sync->source) : std::set<std::string>();
             ConsoleValueWriter(*record->GetConsole()).WriteSync(sync->json, older);
             ForgetMeters(sync->source);
+            Nestra::SpeakersModeModel* speakers = Nestra::SpeakersModeModel::instance();
+            if (sync->isReply && speakers && record->GetDevice()) {
+                speakers->reportWritten(record->GetDevice());
+            }
         }
     } else if (const auto* firmware = std::get_if<FirmwareUpdateModeItem>(&item)) {
         emit gotFirmwareUpdateInfo(firmware->source, firmware->isReply);

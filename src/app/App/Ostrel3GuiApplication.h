@@ -128,6 +128,7 @@ public:
     bool getValue(const Sarn::Device* device, const std::string& path) override;
     bool subscribe(const Sarn::Device* device, const std::string& path, bool on) override;
     bool requestAll(const Sarn::Device* device) override;
+    bool requestAllAgain(const Sarn::Device* device) override;
     bool locate(const Sarn::Device* device, bool on) override;
     void meters(const boost::uuids::uuid& key, bool on) override;
 

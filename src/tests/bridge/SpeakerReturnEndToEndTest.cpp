@@ -9,14 +9,17 @@
 // in time and once with those asked for before an answer arriving after it: they do not undo
 // what the answer sent or took.
 
+#include "LogCapture.h"
 #include "LoudspeakerSystemFixture.h"
 #include "VenueBands.h"
 
+#include "ApplicationState.h"
 #include "ConsolePaths.h"
 #include "Model/loudspeakers/GroupModel.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
+#include "Model/loudspeakers/TraveskInformation.h"
 #include "Model/parameters/DeviceSV.h"
 #include "Model/parameters/EqModel.h"
 #include "Model/parameters/EqParams.h"
@@ -24,6 +27,7 @@
 #include "sarn/core/ObjectCallback.h"
 #include "sarn/core/OstObject.h"
 #include "sarn/core/SVBase.h"
+#include "sarn/runtime/Device.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,6 +37,8 @@
 #include <QSignalSpy>
 
 #include <boost/uuid/random_generator.hpp>
+
+#include <chrono>
 
 #include <gtest/gtest.h>
 
@@ -196,6 +202,13 @@ protected:
     void ExpectAgreement(SpeakerModel* full, SpeakerModel* sub, const char* when)
     {
         SCOPED_TRACE(when);
+        // Both are connected, and drawn so: their tiles and their found-list entries active.
+        EXPECT_NE(full->connection(), nullptr);
+        EXPECT_NE(sub->connection(), nullptr);
+        EXPECT_TRUE(TestApplication::WaitFor([&] {
+            return DrawnUnlikeItsConnection(full).empty() && DrawnUnlikeItsConnection(sub).empty();
+        })) << DrawnUnlikeItsConnection(full)
+            << DrawnUnlikeItsConnection(sub);
         EXPECT_TRUE(TestApplication::WaitFor([&] {
             return std::abs(NumberOf(QString::fromStdString(Reported(1))) - BandOf(sub)) < 0.05;
         })) << "the subwoofer plays "
@@ -405,6 +418,152 @@ TEST_P(SpeakerReturnWhileEditing, TheAnswerTakesEffectAtOnce)
     })) << after;
     EXPECT_NEAR(NumberOf(placed->eqModel()->band(0)->sv(Nestra::EqParams::Gain).getValueAsQString()),
                 NumberOf(QString::fromStdString(after)), 0.05);
+}
+
+// A returning loudspeaker that does not answer the request for its values: the wait for the
+// answer is bounded; it is asked again, then said in the log and drawn as not there to be
+// not answering, and asked again at every bound; once it answers, it is compared with the whole
+// report as ever. A value it pushes before its answer is no answer: nothing is compared on it.
+class SpeakerReturnUnanswered : public OmbrelTest::LoudspeakerSystemFixture
+{
+protected:
+    // A placed TarnF1 holding the system's (default) settings, changed while it is away (band 1
+    // to 3 dB, which only its report carries), and on its way back with lose or hold applied.
+    void StartReturning(const std::string& first, const std::string& second,
+                        const std::function<void(TestLoudspeaker&)>& beforeItComesBack)
+    {
+        // The connection is not taken for gone while its commands wait behind an unanswered
+        // request (the keep-alive waits 10 s): that is not what these tests are about.
+        Ostrel3::ProtocolTimings timings = TestApplication::FastTimings();
+        timings.keepAliveSecond = std::chrono::milliseconds(400);
+        StartApplication(first, second, timings);
+        m_loudspeaker = &AddLoudspeaker(0, "TarnF1");
+        ASSERT_TRUE(TestApplication::WaitFor([&] { return Found(*m_loudspeaker) != nullptr; }));
+        m_placed = Found(*m_loudspeaker);
+        ASSERT_EQ(System().dropFoundSpeaker(m_placed, System().mainsLeftGroup(), -1), m_placed);
+        m_loudspeaker->SetSilent(true);
+        ASSERT_TRUE(TestApplication::WaitFor([&] { return System().foundSpeakers()->count() == 0; },
+                                             std::chrono::seconds(20)));
+        ASSERT_TRUE(m_loudspeaker->ChangeValue(BandGain, "3"));
+        beforeItComesBack(*m_loudspeaker);
+        m_loudspeaker->SetSilent(false);
+        ASSERT_TRUE(TestApplication::WaitFor([&] { return Found(*m_loudspeaker) == m_placed.data(); }));
+    }
+
+    // Band 1's gain the loudspeaker holds.
+    std::string Reported()
+    {
+        std::string value;
+        EXPECT_TRUE(m_loudspeaker->Model().Value(BandGain, value));
+        return value;
+    }
+
+    TestLoudspeaker* m_loudspeaker = nullptr;
+    QPointer<SpeakerModel> m_placed;
+};
+
+TEST_F(SpeakerReturnUnanswered, ItIsAskedAgainSaidNotToAnswerAndComparedOnceItAnswers)
+{
+    LogCapture log;
+    const std::chrono::milliseconds bound(150);
+    StartReturning("127.0.26.10", "127.0.26.11", [&](TestLoudspeaker& loudspeaker) {
+        System().setReturnAnswerBound(bound);
+        loudspeaker.LoseReports(-1);
+    });
+    // Asked, asked again, and again: each request reached the loudspeaker, none was answered.
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return m_loudspeaker->LostReports() >= 3; }))
+        << m_loudspeaker->LostReports() << " requests";
+    EXPECT_TRUE(log.contains(QStringLiteral("does not answer the request for its settings")));
+    EXPECT_EQ(System().waitingReturns(), 0);
+    EXPECT_EQ(m_placed->connection(), nullptr) << "bound to nothing until it answers";
+    // Drawn as a loudspeaker that is not there: its tile and its found-list entry inactive.
+    EXPECT_FALSE(m_placed->deviceStatus());
+    const int row = System().foundSpeakers()->indexOfItem(m_placed);
+    EXPECT_EQ(m_foundPictures->at(row).toString(), SpeakerModel::iconOf(m_placed->type(), false));
+
+    // It answers again: the whole report is compared, and it differs (band 1).
+    m_loudspeaker->LoseReports(0);
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return System().waitingReturns() == 1; }));
+    EXPECT_TRUE(log.contains(QStringLiteral("answers again")));
+    System().settleReturns(true);
+    EXPECT_TRUE(TestApplication::WaitFor([&] { return Reported() == "0"; })) << Reported();
+    EXPECT_NE(m_placed->connection(), nullptr);
+    EXPECT_TRUE(TestApplication::WaitFor([&] { return DrawnUnlikeItsConnection(m_placed).empty(); }))
+        << DrawnUnlikeItsConnection(m_placed);
+}
+
+TEST_F(SpeakerReturnUnanswered, AValuePushedBeforeTheAnswerStartsNoComparison)
+{
+    StartReturning("127.0.26.12", "127.0.26.13", [&](TestLoudspeaker& loudspeaker) {
+        System().setReturnAnswerBound(std::chrono::minutes(10));
+        loudspeaker.HoldReports(true);
+    });
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return m_loudspeaker->HeldReports() == 1; }));
+    // A value changes on the loudspeaker before it answers, and it tells, as of a subscribed
+    // value: the value reaches the loudspeaker's device.
+    const std::string gain = "Node/Output Gain/Channel_1_Gain";
+    ASSERT_TRUE(m_loudspeaker->ChangeValue(gain, "-6"));
+    ASSERT_EQ(m_loudspeaker->SendToAll("Publish^Modify^" + gain + "^-6"), 1);
+    const Ostrel3::Ostrel3ConsoleExtension::Record record =
+        Application().app().GetConsoleRegistry().GetConsoleByUUID(m_loudspeaker->Guid());
+    ASSERT_TRUE(record && record->GetConsole());
+    ASSERT_TRUE(TestApplication::WaitFor([&] {
+        return std::abs(TestApplication::Units(*record->GetConsole(),
+                                               Nestra::ConsolePaths::traveskFromOstrel(gain)) +
+                        6) < 0.05;
+    }));
+    TestApplication::ProcessEvents();
+    EXPECT_EQ(System().waitingReturns(), 0) << "compared on a device holding one value of the loudspeaker's";
+    EXPECT_EQ(m_placed->connection(), nullptr);
+
+    // The whole report: band 1 and the gain differ from the system's; the user is asked.
+    m_loudspeaker->HoldReports(false);
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return System().waitingReturns() == 1; }));
+    System().settleReturns(false);
+    EXPECT_TRUE(TestApplication::WaitFor([&] {
+        return std::abs(
+                   NumberOf(m_placed->eqModel()->band(0)->sv(Nestra::EqParams::Gain).getValueAsQString()) -
+                   3) < 0.05;
+    }));
+}
+
+// The automatic match of a saved slot waits for the found loudspeaker's values the same way.
+TEST_F(SpeakerReturnUnanswered, AnAutomaticMatchIsAskedAgainSaidNotToAnswerAndMadeOnceItAnswers)
+{
+    LogCapture log;
+    Ostrel3::ProtocolTimings timings = TestApplication::FastTimings();
+    timings.keepAliveSecond = std::chrono::milliseconds(400);
+    StartApplication("127.0.26.14", "127.0.26.15", timings);
+    System().setReturnAnswerBound(std::chrono::milliseconds(150));
+    const boost::uuids::uuid guid = boost::uuids::random_generator()();
+    // The saved slot, offline, holding the (default) settings the loudspeaker holds.
+    QPointer<SpeakerModel> saved = new SpeakerModel(System(), Application().state(), SpeakerModel::TarnF1);
+    saved->setKey(Nestra::SpeakersModeModel::keyOf(guid));
+    saved->setOfflineDevice(System().information()->createOfflineDevice("Stage left", "TarnF1"), false);
+    System().addToVenue(saved, System().mainsLeftGroup(), -1, true);
+    TestLoudspeaker& loudspeaker =
+        MakeLoudspeaker(0, "TarnF1", [&](TestLoudspeaker::Options& o) { o.guid = guid; });
+    loudspeaker.LoseReports(-1);
+    ASSERT_TRUE(loudspeaker.Start());
+
+    ASSERT_TRUE(TestApplication::WaitFor([&] {
+        return Found(loudspeaker) && loudspeaker.LostReports() >= 3;
+    })) << loudspeaker.LostReports()
+        << " requests";
+    QPointer<SpeakerModel> found = Found(loudspeaker);
+    EXPECT_TRUE(TestApplication::WaitFor(
+        [&] { return log.contains(QStringLiteral("does not answer the request for its settings")); }));
+    EXPECT_FALSE(found->wasMatched());
+    EXPECT_EQ(System().mainsLeftGroup()->groupDeviceAt(0), saved.data());
+    EXPECT_FALSE(found->deviceStatus());
+    EXPECT_EQ(m_foundPictures->at(System().foundSpeakers()->indexOfItem(found)).toString(),
+              SpeakerModel::iconOf(SpeakerModel::TarnF1, false));
+
+    loudspeaker.LoseReports(0);
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return found && found->wasMatched(); }));
+    EXPECT_EQ(System().mainsLeftGroup()->groupDeviceAt(0), found.data());
+    EXPECT_TRUE(TestApplication::WaitFor([&] { return DrawnUnlikeItsConnection(found).empty(); }))
+        << DrawnUnlikeItsConnection(found);
 }
 
 // Matched by hand to another slot while the answer is awaited: it is bound to its loudspeaker

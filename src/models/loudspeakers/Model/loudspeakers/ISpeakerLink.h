@@ -34,6 +34,10 @@ public:
     // Asks for everything the loudspeaker holds. The answer is written but for the values sent
     // (setValue) after this request: it carries what each of them replaced.
     virtual bool requestAll(const Sarn::Device* device) = 0;
+    // The last request for everything got no answer in time: it is given up, so that the commands
+    // waiting behind it on the connection go on, and everything is asked for again. An answer to
+    // the one given up that still comes is taken as older than every value sent since it.
+    virtual bool requestAllAgain(const Sarn::Device* device) = 0;
     // Turns the loudspeaker's locate signal on or off.
     virtual bool locate(const Sarn::Device* device, bool on) = 0;
     // Starts or stops the meters of the loudspeaker with this key.

@@ -110,6 +110,9 @@ void Matching::matchPushSpeaker(SpeakerModel* venue, SpeakerModel* found)
     // values still on its way replaces them.
     venue->bindSendingSettings(device, true);
     m_system.foundSpeakers()->replace(found, venue);
+    // It stands in the found list for the loudspeaker now: drawn active, in its tile and there
+    // (the model it took cleared that when it took the found model's type).
+    venue->updateOnlineDeviceImg(venue->name(), true);
     // The firmware page lists the found model too: the venue model takes its row there as well,
     // so no list keeps the model that goes.
     SpeakerListModel& firmware = *m_system.firmwareUpdateSpeakers();

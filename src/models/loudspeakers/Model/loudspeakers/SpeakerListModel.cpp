@@ -42,8 +42,9 @@ QVariant SpeakerListModel::data(const QModelIndex& index, int role) const
     case LocateOnRole:
         return speaker->frontLedOn();
     case ImageOffRole:
-        // The model's list picture, the active one while the loudspeaker is online.
-        return SpeakerModel::iconOf(speaker->type(), speaker->isNodeOnline());
+        // The model's list picture: the active one while the loudspeaker is there (deviceStatus,
+        // which its tile shows too).
+        return SpeakerModel::iconOf(speaker->type(), speaker->deviceStatus());
     case ImageHeightRole:
         return static_cast<int>(speaker->imgHeight());
     case ImageWidthRole:
@@ -216,19 +217,11 @@ void SpeakerListModel::add(SpeakerModel* pmodel)
     if (!pmodel || m_speakers.contains(pmodel)) {
         return;
     }
+    follow(pmodel);
     beginInsertRows(QModelIndex(), m_speakers.size(), m_speakers.size());
     m_speakers.append(pmodel);
     endInsertRows();
     emitMembershipChanged();
-    connect(pmodel, &SpeakerModel::nameChanged, this, &SpeakerListModel::NotifyModelChanged,
-            Qt::UniqueConnection);
-    connect(pmodel, &SpeakerModel::progressPCTChanged, this, &SpeakerListModel::onProgressChanged,
-            Qt::UniqueConnection);
-    connect(pmodel, &SpeakerModel::spkFirmStatusChanged, this,
-            &SpeakerListModel::onSpeakerFirmwareStatusChanged, Qt::UniqueConnection);
-    connect(pmodel, &SpeakerModel::isNodeOnlineChanged, this, &SpeakerListModel::onlineChanged,
-            Qt::UniqueConnection);
-    connect(pmodel, &SpeakerModel::destroying, this, &SpeakerListModel::dropDestroyed, Qt::UniqueConnection);
 }
 
 void SpeakerListModel::insert(int targSlot, SpeakerModel* pmodel)
@@ -236,6 +229,7 @@ void SpeakerListModel::insert(int targSlot, SpeakerModel* pmodel)
     if (!pmodel) {
         return;
     }
+    follow(pmodel);
     const int row = targSlot >= 0 && targSlot < m_speakers.size() ? targSlot : m_speakers.size();
     beginInsertRows(QModelIndex(), row, row);
     m_speakers.insert(row, pmodel);
@@ -243,9 +237,19 @@ void SpeakerListModel::insert(int targSlot, SpeakerModel* pmodel)
     beginResetModel();
     endResetModel();
     emitMembershipChanged();
+}
+
+void SpeakerListModel::follow(SpeakerModel* pmodel)
+{
+    // Made before the row appears: whatever its entry announces then (its membership makes it
+    // online) reaches the views.
     connect(pmodel, &SpeakerModel::nameChanged, this, &SpeakerListModel::NotifyModelChanged,
             Qt::UniqueConnection);
-    connect(pmodel, &SpeakerModel::isNodeOnlineChanged, this, &SpeakerListModel::onlineChanged,
+    connect(pmodel, &SpeakerModel::progressPCTChanged, this, &SpeakerListModel::onProgressChanged,
+            Qt::UniqueConnection);
+    connect(pmodel, &SpeakerModel::spkFirmStatusChanged, this,
+            &SpeakerListModel::onSpeakerFirmwareStatusChanged, Qt::UniqueConnection);
+    connect(pmodel, &SpeakerModel::deviceStatusChanged, this, &SpeakerListModel::pictureChanged,
             Qt::UniqueConnection);
     connect(pmodel, &SpeakerModel::destroying, this, &SpeakerListModel::dropDestroyed, Qt::UniqueConnection);
 }
@@ -349,7 +353,7 @@ void SpeakerListModel::onSpeakerFirmwareStatusChanged(SpeakerModel* sender)
     announceRole(sender, FirmwareStatusRole);
 }
 
-void SpeakerListModel::onlineChanged()
+void SpeakerListModel::pictureChanged()
 {
     announceRole(qobject_cast<SpeakerModel*>(sender()), ImageOffRole);
 }

@@ -121,8 +121,10 @@ signals:
     void countOnlineChanged();
 
 private:
-    // A listed loudspeaker came online or went offline: its picture changes.
-    void onlineChanged();
+    // Connects what a listed loudspeaker announces to its row.
+    void follow(SpeakerModel* pmodel);
+    // A listed loudspeaker's deviceStatus changed: its picture changes.
+    void pictureChanged();
     // Drops every row of a loudspeaker that is being destroyed.
     void dropDestroyed(Nestra::SpeakerModel* speaker);
     void emitMembershipChanged();

@@ -1,75 +1,64 @@
 #include "Model/loudspeakers/SpeakerReturn.h"
 
+#include "Model/loudspeakers/ISpeakerLink.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/parameters/DeviceSV.h"
 #include "Model/parameters/SVLookup.h"
-#include "sarn/core/ObjectCallback.h"
-#include "sarn/core/OstObject.h"
-#include "sarn/core/SVBase.h"
-#include "sarn/streams/SarnException.h"
-
-#include <QLoggingCategory>
-
-#include <set>
 
 namespace Nestra {
 
-namespace {
-
-Q_LOGGING_CATEGORY(lcSpeakerReturn, "ombrel.model.speakerreturn")
-
-} // namespace
-
-// Tells its return of every value written into one processing object of the new device.
-class SpeakerReturn::Listener : public Sarn::ObjectCallback
-{
-public:
-    explicit Listener(SpeakerReturn& owner)
-        : m_owner(owner)
-    {}
-    ~Listener() override
-    {
-        if (Sarn::OstObject* object = getObject()) {
-            object->removeCallback(this);
-        }
-    }
-    Listener(const Listener&) = delete;
-    Listener& operator=(const Listener&) = delete;
-
-    void onSvChange(Sarn::OstObject&, Sarn::SVBase&, bool, const Sarn::GlobalAddress&) override
-    {
-        m_owner.heard();
-    }
-
-private:
-    SpeakerReturn& m_owner;
-};
-
-SpeakerReturn::SpeakerReturn(SpeakerModel& speaker, Sarn::Device& device, QObject* parent)
+SpeakerReturn::SpeakerReturn(SpeakerModel& speaker, Sarn::Device& device, ISpeakerLink& link,
+                             std::chrono::milliseconds answerBound, QObject* parent)
     : QObject(parent)
     , m_speaker(speaker)
     , m_device(device)
+    , m_link(link)
 {
-    std::set<std::string> objects;
-    for (const auto& setting : m_speaker.changeableSettings()) {
-        objects.insert(SVLookup::POPath(setting.first));
-    }
-    for (const std::string& objectPath : objects) {
-        Sarn::OstObject* object = nullptr;
-        try {
-            object = SVLookup::ostObject(&m_device, objectPath);
-        } catch (const Sarn::SarnException& error) {
-            qCWarning(lcSpeakerReturn)
-                << "No processing object" << objectPath.c_str() << "to follow:" << error.what();
-        }
-        if (object) {
-            m_listeners.push_back(std::make_unique<Listener>(*this));
-            object->addCallback(m_listeners.back().get());
-        }
-    }
+    m_bound.setSingleShot(true);
+    m_bound.setInterval(answerBound);
+    connect(&m_bound, &QTimer::timeout, this, &SpeakerReturn::unanswered);
 }
 
 SpeakerReturn::~SpeakerReturn() = default;
+
+bool SpeakerReturn::ask()
+{
+    if (!m_link.requestAll(&m_device)) {
+        return false;
+    }
+    m_bound.start();
+    return true;
+}
+
+void SpeakerReturn::unanswered()
+{
+    if (m_state != State::AwaitingValues && m_state != State::NotAnswering) {
+        return;
+    }
+    // The request given up on, and whatever waits behind it on the connection, go no further;
+    // the loudspeaker is asked again.
+    const bool asked = m_link.requestAllAgain(&m_device);
+    if (++m_unanswered == 2) {
+        m_state = State::NotAnswering;
+        emit answeringChanged(this);
+    }
+    if (asked) {
+        m_bound.start();
+    }
+}
+
+void SpeakerReturn::reportWritten()
+{
+    if (m_state != State::AwaitingValues && m_state != State::NotAnswering) {
+        return;
+    }
+    m_bound.stop();
+    if (m_state == State::NotAnswering) {
+        m_state = State::AwaitingValues;
+        emit answeringChanged(this);
+    }
+    emit arrived(this);
+}
 
 QStringList SpeakerReturn::differences() const
 {
@@ -86,42 +75,19 @@ QStringList SpeakerReturn::differences() const
 
 void SpeakerReturn::awaitAnswer()
 {
-    stopListening();
+    m_bound.stop();
     m_state = State::AwaitingAnswer;
 }
 
 void SpeakerReturn::settle(bool push)
 {
-    stopListening();
+    m_bound.stop();
     m_state = State::Settled;
     if (push) {
         m_speaker.bindSendingSettings(&m_device, false);
     } else {
         m_speaker.setDevice(&m_device, false);
     }
-}
-
-void SpeakerReturn::heard()
-{
-    if (m_state != State::AwaitingValues || m_heardPending) {
-        return;
-    }
-    // The rest of the same answer is written before this runs.
-    m_heardPending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_heardPending = false;
-            if (m_state == State::AwaitingValues) {
-                emit arrived(this);
-            }
-        },
-        Qt::QueuedConnection);
-}
-
-void SpeakerReturn::stopListening()
-{
-    m_listeners.clear();
 }
 
 } // namespace Nestra

@@ -265,16 +265,57 @@ void SpeakersModeModel::beginReturn(SpeakerModel* speaker, Sarn::Device* device)
     dropReturn(speaker);
     // A model with no device holds no settings of its own to weigh against the loudspeaker's.
     if (device && m_link && speaker->device()) {
-        m_returns.push_back(std::make_unique<SpeakerReturn>(*speaker, *device));
-        SpeakerReturn* watched = m_returns.back().get();
+        SpeakerReturn* watched = follow(m_returns, *speaker, *device, speaker);
         connect(watched, &SpeakerReturn::arrived, this, &SpeakersModeModel::returnArrived);
-        if (m_link->requestAll(device)) {
+        if (watched->ask()) {
             return;
         }
         m_returns.pop_back();
     }
     speaker->setDevice(device, false);
     speaker->requestDataFromDevice();
+}
+
+SpeakerReturn* SpeakersModeModel::follow(std::vector<std::unique_ptr<SpeakerReturn>>& list,
+                                         SpeakerModel& speaker, Sarn::Device& device, SpeakerModel* drawn)
+{
+    list.push_back(std::make_unique<SpeakerReturn>(speaker, device, *m_link, m_returnAnswerBound));
+    SpeakerReturn* watched = list.back().get();
+    connect(watched, &SpeakerReturn::answeringChanged, this,
+            [this, drawn = QPointer<SpeakerModel>(drawn)](SpeakerReturn* speakerReturn) {
+                const bool answering = speakerReturn->answering();
+                if (!answering) {
+                    qCWarning(lcSpeakers).noquote()
+                        << speakerReturn->speaker().name()
+                        << "does not answer the request for its settings: it is not bound until it does,"
+                        << "and is asked again every" << m_returnAnswerBound.count() << "ms";
+                } else {
+                    qCInfo(lcSpeakers).noquote() << speakerReturn->speaker().name() << "answers again";
+                }
+                // Drawn as a loudspeaker that is not there while it does not answer.
+                if (drawn && m_foundSpeakers->contains(drawn)) {
+                    drawn->updateOnlineDeviceImg(drawn->name(), answering);
+                }
+            });
+    return watched;
+}
+
+void SpeakersModeModel::reportWritten(Sarn::Device* device)
+{
+    // The handlers settle and drop the returns: those waiting are gathered first.
+    std::vector<QPointer<SpeakerReturn>> waiting;
+    for (auto* list : {&m_returns, &m_automaticMatches}) {
+        for (const std::unique_ptr<SpeakerReturn>& held : *list) {
+            if (&held->device() == device) {
+                waiting.emplace_back(held.get());
+            }
+        }
+    }
+    for (const QPointer<SpeakerReturn>& speakerReturn : waiting) {
+        if (speakerReturn) {
+            speakerReturn->reportWritten();
+        }
+    }
 }
 
 void SpeakersModeModel::returnArrived(SpeakerReturn* speakerReturn)
@@ -1249,13 +1290,12 @@ void SpeakersModeModel::matchOnlineSpeaker(SpeakerModel* venue, SpeakerModel* fo
             return; // asked already
         }
     }
-    m_automaticMatches.push_back(std::make_unique<SpeakerReturn>(*venue, *device));
-    SpeakerReturn* check = m_automaticMatches.back().get();
+    SpeakerReturn* check = follow(m_automaticMatches, *venue, *device, found);
     connect(check, &SpeakerReturn::arrived, this,
             [this, partner = QPointer<SpeakerModel>(found)](SpeakerReturn* arrived) {
                 automaticMatchArrived(arrived, partner);
             });
-    if (!m_link->requestAll(device)) {
+    if (!check->ask()) {
         m_automaticMatches.pop_back();
         m_matcher.matchOnlineSpeaker(venue, found);
     }

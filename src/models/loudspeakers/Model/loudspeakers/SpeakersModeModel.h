@@ -29,6 +29,7 @@
 #include <QUuid>
 #include <QVariant>
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -187,6 +188,13 @@ public:
     void setContext(ApplicationContext* context) { m_context = context; }
     ISpeakerLink* speakerLink() const { return m_link; }
     void setSpeakerLink(ISpeakerLink* link) { m_link = link; }
+    // A whole report of a loudspeaker's values (its answer to a request for all of them) has been
+    // written into its device: a return or automatic match waiting for it goes on. The bridge
+    // tells; a value the loudspeaker pushes on its own is no such report.
+    void reportWritten(Sarn::Device* device);
+    // How long a return or an automatic match waits for the loudspeaker's report before asking
+    // again (SpeakerReturn); for those that start from now on.
+    void setReturnAnswerBound(std::chrono::milliseconds bound) { m_returnAnswerBound = bound; }
 
     // Where the system's state-variable proxies send their changes (SpeakerValueOutlet).
     IValueOutlet* valueOutlet() { return &m_valueOutlet; }
@@ -445,6 +453,10 @@ private:
     // Follows a returning loudspeaker until its values have arrived (SpeakerReturn); without a
     // link, or when the request cannot be sent, it is bound to its device at once.
     void beginReturn(SpeakerModel* speaker, Sarn::Device* device);
+    // A return or automatic match asking for the loudspeaker's values; drawn: the model that
+    // stands for the loudspeaker in the found list, drawn inactive while it does not answer.
+    SpeakerReturn* follow(std::vector<std::unique_ptr<SpeakerReturn>>& list, SpeakerModel& speaker,
+                          Sarn::Device& device, SpeakerModel* drawn);
     void returnArrived(SpeakerReturn* speakerReturn);
     // Binds the loudspeaker of a return to its device, sending or taking. Taken as the user's
     // answer (share), the settings it shares with other loudspeakers (the system's equaliser, the
@@ -511,6 +523,7 @@ private:
     std::vector<std::unique_ptr<SpeakerReturn>> m_returns;
     // Saved loudspeakers waiting for the settings of the found one they are to be matched with.
     std::vector<std::unique_ptr<SpeakerReturn>> m_automaticMatches;
+    std::chrono::milliseconds m_returnAnswerBound = SpeakerReturn::DefaultAnswerBound;
 };
 
 } // namespace Nestra
