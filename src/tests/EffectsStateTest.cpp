@@ -1309,21 +1309,27 @@ void drag(MixerModel& mixer, int slot, const char* member, std::initializer_list
     }
 }
 
-// Every echo of what was sent has come back: `reported`, the link's engine reports since the
-// first of the commands `sent`, counts one for each of them that set a parameter of slot.
+// Every echo of what was sent has come back: the link hands back what it sends in its order, so
+// once `reported`, the link's engine reports, holds the echo of the last command of `sent` that
+// set a parameter of slot, it holds the echoes of all before it. True when there is none.
 bool echoed(const QSignalSpy& reported, const QList<QByteArray>& sent, int slot)
 {
-    const QByteArray prefix = "SETD^f." + QByteArray::number(slot) + ".par";
-    int lines = 0;
-    for (const QByteArray& line : sent) {
-        lines += line.startsWith(prefix) ? 1 : 0;
+    const QByteArray prefix = "SETD^f." + QByteArray::number(slot) + ".";
+    for (int i = sent.size() - 1; i >= 0; --i) {
+        const QList<QByteArray> fields = sent.at(i).split('^');
+        if (!sent.at(i).startsWith(prefix) || fields.size() != 3 || !fields.at(1).contains(".par")) {
+            continue;
+        }
+        const QString word = QString::fromLatin1(fields.at(1).mid(prefix.size() - 5));
+        for (const QList<QVariant>& args : reported) {
+            if (args.at(0).toString() == word && args.at(1).toInt() == slot &&
+                args.at(2).toDouble() == fields.at(2).toDouble()) {
+                return true;
+            }
+        }
+        return false;
     }
-    int reports = 0;
-    for (const QList<QVariant>& args : reported) {
-        reports +=
-            args.at(1).toInt() == slot && args.at(0).toString().startsWith(QLatin1String("par")) ? 1 : 0;
-    }
-    return reports >= lines;
+    return true;
 }
 
 } // namespace
