@@ -308,11 +308,12 @@ void EffectsEngines::onParamReported(const QString& paramName, int index, double
         m_state.setParam(index, key, sent);
         return;
     }
+    // The return shows what the mixer reports, whatever the engine makes of it.
+    if (fxReturn) {
+        fxReturn->updateFxParams(paramName, index, sent);
+    }
     value = sent;
     if (!model) {
-        if (fxReturn) {
-            fxReturn->updateFxParams(paramName, index, value);
-        }
         return;
     }
     const bool ours = held.type == model->type() && !key.isEmpty();
@@ -322,9 +323,6 @@ void EffectsEngines::onParamReported(const QString& paramName, int index, double
         return;
     }
     applyParam(paramName, model, value);
-    if (fxReturn) {
-        fxReturn->updateFxParams(paramName, index, value);
-    }
     // What the mixer's engine runs is the effects state's.
     if (!ours) {
         return;
