@@ -11,6 +11,7 @@
 #include "MixerLink/MixerLine.h"
 #include "MixerLink/OfflinePresets.h"
 #include "Model/lobby/LobbySystemDataModel.h"
+#include "Model/mixer/ChorusFxModel.h"
 #include "Model/mixer/FxModel.h"
 #include "Model/mixer/GlobalFXModel.h"
 #include "Model/mixer/InstrumentBase.h"
@@ -1198,4 +1199,286 @@ TEST_F(EffectsStateTest, APickThatGetsNoAnswerEndsAndEveryPlaceShowsTheEnginesPr
         }
         Ombrel::NetworkTargets::clearOverrides();
     }
+}
+
+namespace {
+
+// The engine of a slot as the places that hold it show it, against the preset `expected` holds
+// (its name, factory flag and ".par1" to ".par6"): the effects state, the engine model the FX
+// panel shows, the return strip's own values and both selectors' presets, and the last values
+// the mixer was sent (where `sent` is given). Empty when every place holds it.
+QStringList engineDifferences(const MixerModel& mixer, int slot, const Reverb& expected,
+                              const QList<QByteArray>* sent = nullptr)
+{
+    QStringList found;
+    const EffectsState::Slot& held = mixer.effectsState().slot(slot);
+    if (held.presetName != expected.name || held.factory != expected.factory) {
+        found << QStringLiteral("the state holds \"%1\", factory %2").arg(held.presetName).arg(held.factory);
+    }
+    const FxModel* engine = mixer.fxModel(slot);
+    const GlobalFXModel* fxReturn = mixer.getFxChannelByIndex(slot);
+    if (!engine || !fxReturn) {
+        return found << QStringLiteral("no engine or return %1").arg(slot + 1);
+    }
+    // The engine's parameters by number, as its model and the return show them.
+    const auto shownBy = [&](const QObject& model, const char* const* names, int count) {
+        QJsonObject values;
+        for (int n = 0; n < count; ++n) {
+            values.insert(QStringLiteral(".par%1").arg(n + 1), model.property(names[n]).toDouble());
+        }
+        return values;
+    };
+    static const char* const chorus[] = {"chorusDetune", "chorusDensity", "chorusLPF"};
+    static const char* const reverb[] = {"reverbTime", "reverbHF", "reverbBass", "reverbLPF", "reverbHPF"};
+    const bool isChorus = engine->type() == FXChannel::FXChorus;
+    const char* const* names = isChorus ? chorus : reverb;
+    const int count = isChorus ? 3 : 5;
+    const struct
+    {
+        QString where;
+        QJsonObject values;
+        int keys;
+    } places[] = {
+        {QStringLiteral("the effects state"), held.params, 6},
+        {QStringLiteral("the engine's preset"), engine->presetFx()->presetJsonData(), 6},
+        {QStringLiteral("the return's preset"), fxReturn->fxPreset()->presetJsonData(), 6},
+        {QStringLiteral("the engine"), shownBy(*engine, names, count), count},
+        {QStringLiteral("the return"), shownBy(*fxReturn, names, count), count},
+    };
+    for (const auto& place : places) {
+        for (int n = 1; n <= place.keys; ++n) {
+            const QString key = QStringLiteral(".par%1").arg(n);
+            if (place.values.value(key) != expected.params.value(key)) {
+                found << QStringLiteral("%1 has %2 %3, not %4")
+                             .arg(place.where, key, place.values.value(key).toVariant().toString(),
+                                  expected.params.value(key).toVariant().toString());
+            }
+        }
+    }
+    const QJsonObject mixerRuns = sent ? lastSent(*sent, slot) : QJsonObject();
+    for (int n = 1; sent && n <= 6; ++n) {
+        const QString key = QStringLiteral(".par%1").arg(n);
+        if (MixerLine::numberText(mixerRuns.value(key).toDouble(-1)) !=
+            MixerLine::numberText(expected.params.value(key).toDouble())) {
+            found << QStringLiteral("the mixer runs %1 %2").arg(key).arg(mixerRuns.value(key).toDouble(-1));
+        }
+    }
+    return found;
+}
+
+// The engine's entry of a slot in the system's files: "fxChannelData"'s record, and
+// "fxPreset"'s entry for a reverb of the first two slots.
+QStringList storedDifferences(const QString& folder, int slot, const Reverb& expected)
+{
+    QStringList found;
+    const QJsonObject record = readObject(folder + QStringLiteral("/fxChannelData"))
+                                   .value(QStringLiteral("Fx%1").arg(slot))
+                                   .toObject();
+    QList<std::tuple<QString, QJsonValue, QJsonValue, QJsonValue>> entries{
+        {QStringLiteral("Fx%1").arg(slot), record.value(QStringLiteral("fxPresetName")),
+         record.value(QStringLiteral("isFxFactoryPreset")), record.value(QStringLiteral("presetFx"))}};
+    if (slot < 2 && record.value(QStringLiteral("fxType")).toInt() == FXChannel::FXReverb) {
+        const QJsonObject presets = readObject(folder + QStringLiteral("/fxPreset"));
+        const QString prefix = QStringLiteral("fxPreset%1").arg(slot + 1);
+        entries.append({prefix, presets.value(prefix + QStringLiteral("Name")),
+                        presets.value(prefix + QStringLiteral("IsFactoryPreset")), presets.value(prefix)});
+    }
+    for (const auto& [where, name, factory, params] : entries) {
+        if (name != QJsonValue(expected.name) || factory != QJsonValue(expected.factory)) {
+            found << QStringLiteral("the stored %1 is \"%2\", factory %3")
+                         .arg(where, name.toString())
+                         .arg(factory.toBool());
+        }
+        if (params.toObject() != expected.params) {
+            found << QStringLiteral("the stored %1 holds %2")
+                         .arg(where, QString::fromUtf8(
+                                         QJsonDocument(params.toObject()).toJson(QJsonDocument::Compact)));
+        }
+    }
+    return found;
+}
+
+// A slider of an engine dragged by the user, on the return's page or on the FX panel, through
+// each of steps.
+void drag(MixerModel& mixer, int slot, const char* member, std::initializer_list<double> steps, bool onReturn)
+{
+    QObject* control = onReturn ? static_cast<QObject*>(mixer.getFxChannelByIndex(slot))
+                                : static_cast<QObject*>(mixer.fxModel(slot));
+    for (double step : steps) {
+        ASSERT_TRUE(control->setProperty(member, step)) << member;
+    }
+}
+
+// Every echo of what was sent has come back: the link hands back what it sends in its order, so
+// once `reported`, the link's engine reports, holds the echo of the last command of `sent` that
+// set a parameter of slot, it holds the echoes of all before it. True when there is none.
+bool echoed(const QSignalSpy& reported, const QList<QByteArray>& sent, int slot)
+{
+    const QByteArray prefix = "SETD^f." + QByteArray::number(slot) + ".";
+    for (int i = sent.size() - 1; i >= 0; --i) {
+        const QList<QByteArray> fields = sent.at(i).split('^');
+        if (!sent.at(i).startsWith(prefix) || fields.size() != 3 || !fields.at(1).contains(".par")) {
+            continue;
+        }
+        const QString word = QString::fromLatin1(fields.at(1).mid(prefix.size() - 5));
+        for (const QList<QVariant>& args : reported) {
+            if (args.at(0).toString() == word && args.at(1).toInt() == slot &&
+                args.at(2).toDouble() == fields.at(2).toDouble()) {
+                return true;
+            }
+        }
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// A RivoC system in use in a data folder that remembers a mixer, switched off; My Systems makes a
+// new RivoB system, and one slider of FX 3's Default Chorus is dragged, on the return's page or
+// on the FX panel. Every other value of the chorus stays on every place, the mixer is sent
+// them, and the slot is the user's: no preset name, no factory preset. The quit stores the whole
+// chorus, and after a restart the Load shows it again and sends all of it.
+TEST_F(EffectsStateTest, OneEngineSliderKeepsEveryOtherValueOfItsEngineOnEveryRoute)
+{
+    make({{QStringLiteral("Hall"), 3, Cathedral}});
+    std::uint16_t port = 0;
+    {
+        // The remembered mixer is switched off: nothing listens where it was.
+        FakeMixer off("SETS^model^rivoc\n");
+        port = off.port();
+    }
+    Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(port));
+    ASSERT_TRUE(
+        LastMixerFile::write(LastMixerFile::path(), {QStringLiteral("127.0.0.1"), QStringLiteral("rivoc")}));
+    QString error;
+    const QJsonObject defaultChorus =
+        QJsonDocument::fromJson(
+            OfflinePresets::presetValues(QStringLiteral("fxcho"), QStringLiteral("Default Chorus"), &error))
+            .object();
+    ASSERT_EQ(defaultChorus.size(), 6) << error.toStdString();
+    const double detune = 0.44283353365384603;
+    Reverb dragged{QString(), defaultChorus, false};
+    dragged.params.insert(QStringLiteral(".par1"), detune);
+    const struct
+    {
+        const char* what;
+        const char* name;
+        bool onReturn;
+    } routes[] = {
+        {"the return's page", "Club6", true},
+        {"the FX panel", "Club7", false},
+    };
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.what);
+        const QString name = QString::fromLatin1(route.name);
+        {
+            SavedSystemsRun run(data(), 50);
+            ASSERT_TRUE(run.load(QStringLiteral("Hall")));
+            ASSERT_TRUE(run.engineMade());
+            run.list.createNewSystem(name);
+            run.list.editingLobbySystem()->setSystemTypeIndex(2);
+            run.list.addSystemToExistingList(true);
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.loaded(name); }));
+            const Reverb chorus{QStringLiteral("Default Chorus"), defaultChorus, true};
+            ASSERT_TRUE(OmbrelTest::waitFor([&] {
+                return run.mixer.fxModel(2) && run.mixer.fxModel(2)->type() == FXChannel::FXChorus &&
+                       engineDifferences(run.mixer, 2, chorus).isEmpty();
+            })) << told(engineDifferences(run.mixer, 2, chorus));
+            QSignalSpy reported(run.mixer.mixerLink(), &IMixerLink::updateFxParam);
+            const int from = run.sent().size();
+            drag(run.mixer, 2, "chorusDetune", {0.61, 0.5839172, 0.5, detune}, route.onReturn);
+            EXPECT_EQ(engineDifferences(run.mixer, 2, dragged), QStringList()) << "as dragged";
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return echoed(reported, run.sent().mid(from), 2); }));
+            EXPECT_EQ(engineDifferences(run.mixer, 2, dragged), QStringList()) << "once echoed";
+            // Only the value dragged went to the mixer, as the line carries it.
+            QStringList lines;
+            for (const QByteArray& line : run.sent().mid(from)) {
+                lines << QString::fromLatin1(line);
+            }
+            EXPECT_EQ(lines, (QStringList{"SETD^f.2.par1^0.61", "SETD^f.2.par1^0.583917", "SETD^f.2.par1^0.5",
+                                          "SETD^f.2.par1^0.442834"}));
+            EXPECT_EQ(run.mixer.fxPresetName3(), QStringLiteral("No Preset"));
+        }
+        EXPECT_EQ(storedDifferences(systemFolder(name), 2, dragged), QStringList()) << "after the quit";
+        {
+            SavedSystemsRun run(data(), 50);
+            ASSERT_TRUE(run.load(name));
+            EXPECT_TRUE(OmbrelTest::waitFor([&] {
+                const QList<QByteArray> sent = run.sent();
+                return run.mixer.fxModel(2) && run.mixer.fxModel(2)->type() == FXChannel::FXChorus &&
+                       engineDifferences(run.mixer, 2, dragged, &sent).isEmpty();
+            })) << told([&] {
+                const QList<QByteArray> sent = run.sent();
+                return engineDifferences(run.mixer, 2, dragged, &sent);
+            }());
+        }
+        EXPECT_EQ(storedDifferences(systemFolder(name), 2, dragged), QStringList()) << "after the restart";
+    }
+    Ombrel::NetworkTargets::clearOverrides();
+    QFile::remove(LastMixerFile::path());
+}
+
+// Two systems of two models, each with an engine value set by dragging to a number of more
+// figures than a line carries: on the FX panel (the reverb time of a loaded Cathedral) and on
+// the return's page (the high damping of a loaded Medium Hall). Each place shows the whole
+// number, the files store it, and the edited preset is no longer the factory one on either
+// route. Loads in turn then leave every file of both systems byte for byte.
+TEST_F(EffectsStateTest, EngineValuesOfMoreFiguresThanALineCarriesOutliveLoadsInTurnByteForByte)
+{
+    make({{QStringLiteral("P1"), 3, Cathedral, false, LargeHall}, {QStringLiteral("P2"), 2, MediumHall}});
+    const struct
+    {
+        const char* name;
+        QString preset;
+        bool onReturn;
+        const char* member;
+        const char* key;
+        double value;
+    } edits[] = {
+        {"P1", Cathedral, false, "reverbTime", ".par1", 0.44283353365384603},
+        {"P2", MediumHall, true, "reverbHF", ".par2", 0.6352305974},
+    };
+    {
+        SavedSystemsRun run(data(), 50);
+        for (const auto& edit : edits) {
+            SCOPED_TRACE(edit.name);
+            const QString name = QString::fromLatin1(edit.name);
+            ASSERT_TRUE(run.load(name));
+            ASSERT_TRUE(run.engineMade());
+            const Reverb loaded = factoryReverb(edit.preset);
+            const auto loadedShown = [&] {
+                const QList<QByteArray> sent = run.sent();
+                return engineDifferences(run.mixer, 0, loaded, &sent);
+            };
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return loadedShown().isEmpty(); })) << told(loadedShown());
+            QSignalSpy reported(run.mixer.mixerLink(), &IMixerLink::updateFxParam);
+            const int from = run.sent().size();
+            drag(run.mixer, 0, edit.member, {0.3, 0.51234567, edit.value}, edit.onReturn);
+            Reverb edited{QString(), loaded.params, false};
+            edited.params.insert(QString::fromLatin1(edit.key), edit.value);
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return echoed(reported, run.sent().mid(from), 0); }));
+            const QList<QByteArray> sent = run.sent();
+            EXPECT_EQ(engineDifferences(run.mixer, 0, edited, &sent), QStringList());
+            run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+            run.list.onApplicationStateChanged(Qt::ApplicationActive);
+            EXPECT_EQ(storedDifferences(systemFolder(name), 0, edited), QStringList());
+        }
+    }
+    const QMap<QString, QByteArray> before = storedFiles();
+    {
+        SavedSystemsRun run(data(), 50);
+        for (const char* name : {"P1", "P2", "P1", "P2"}) {
+            QSignalSpy reported(run.mixer.mixerLink(), &IMixerLink::updateFxParam);
+            const int from = run.sent().size();
+            ASSERT_TRUE(run.load(QString::fromLatin1(name)));
+            ASSERT_TRUE(run.engineMade());
+            ASSERT_TRUE(OmbrelTest::waitFor(
+                [&] { return echoed(reported, run.sent().mid(from), 0) && !run.mixer.systemBusy(); }));
+            run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+            run.list.onApplicationStateChanged(Qt::ApplicationActive);
+            unchanged(before, name);
+        }
+    }
+    unchanged(before, "at the end of the run");
 }

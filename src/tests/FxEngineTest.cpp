@@ -58,6 +58,7 @@ TEST_F(FxEngineLinkTest, EachEngineSendsUnderItsOwnSlotAndItsEchoChangesNothing)
 
     QSignalSpy reverbTime(reverb, &ReverbFxModel::reverbTimeChanged);
     QSignalSpy delayLength(delay, &DelayFxModel::delayLengthChanged);
+    QSignalSpy reported(model->mixerLink(), &IMixerLink::updateFxParam);
     reverb->setReverbTime(0.3);
     chorus->setChorusDetune(0.5);
     room->setRoomHPF(0.25);
@@ -69,10 +70,12 @@ TEST_F(FxEngineLinkTest, EachEngineSendsUnderItsOwnSlotAndItsEchoChangesNothing)
         (QList<QByteArray>{"SETD^f.1.par1^0.3000000000", "SETD^f.0.par1^0.5", "SETD^f.2.par5^0.2500000000",
                            "SETD^f.3.par1^0.123457", "SETD^f.3.bpm^120"}));
 
-    // The echoes come back as the mixer's reports: the ten-decimal reverb text is the value
-    // stored; the delay takes the rounded value it sent and says so a second time.
-    ASSERT_TRUE(waitFor([&] { return delayLength.size() == 2; }));
-    EXPECT_DOUBLE_EQ(delay->delayLength(), 0.123457);
+    // The echoes come back as the mixer's reports and confirm what was sent: the delay keeps the
+    // number it was given, whole, though the line carried six figures of it.
+    ASSERT_TRUE(waitFor([&] { return reported.size() >= 5; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(delay->delayLength(), 0.1234567);
+    EXPECT_EQ(delayLength.size(), 1);
     EXPECT_EQ(reverbTime.size(), 1);
     EXPECT_DOUBLE_EQ(reverb->reverbTime(), 0.3);
     EXPECT_DOUBLE_EQ(chorus->chorusDetune(), 0.5);

@@ -27,6 +27,11 @@
 // runs Gig's reverb; both files hold it. Then the application is started again in the same
 // home with no mixer (this program with --mixer-restart): Gig and Tmp are loaded and show what they stored.
 // The pictures are effects-mixer-*.png.
+//
+// With --slider one slider: a RivoC "Hall" in use, My Systems makes a RivoB "Club6", and on the
+// second input's effects tab FX 3's Detune is dragged with the mouse: the chorus keeps every other
+// value (Density 34 %), no longer named Default Chorus, and fxChannelData stores it whole; the
+// start again (--slider-restart) shows it as stored. The pictures are effects-slider-*.png.
 
 #include "AnsweringMixer.h"
 #include "ApplicationRun.h"
@@ -38,6 +43,7 @@
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/lobby/LobbySystemListModel.h"
 #include "Model/mixer/EffectsState.h"
+#include "Model/mixer/FXChannel.h"
 #include "Model/mixer/FxModel.h"
 #include "Model/mixer/GlobalFXModel.h"
 #include "Model/mixer/InstrumentBase.h"
@@ -669,12 +675,232 @@ private:
     std::unique_ptr<AnsweringMixer> m_fake;
 };
 
+// The run of one slider (see the top of the file).
+class EffectsSliderRun : public EffectsRun
+{
+public:
+    EffectsSliderRun(QQuickWindow* window, Nestra::LobbySystemListModel* systems, Nestra::MixerModel* mixer)
+        : EffectsRun(window, systems, mixer)
+    {}
+
+    void run()
+    {
+        createFirstSystem(QStringLiteral("Hall"), 3);
+        waitFor([this] { return inUse(Hall) && !busy(); }, 20000);
+        closeGuidance();
+        check(inUse(Hall), "first run: the RivoC system Hall is in use");
+        if (!reached(makeClub6ThroughMySystems())) {
+            return;
+        }
+        const Nestra::EffectsState::Slot& held = m_mixer->effectsState().slot(ChorusSlot);
+        waitFor([&] { return choruses() && held.presetName == QLatin1String("Default Chorus") && !busy(); },
+                15000);
+        check(choruses() && held.presetName == QLatin1String("Default Chorus") &&
+                  held.params == defaultChorus(),
+              "new system: FX 3 runs Default Chorus");
+        QQuickItem* detune = openChorus();
+        if (!detune) {
+            return;
+        }
+        // Detune dragged to the left by its handle, as a person drags it.
+        QQuickItem* handle = qvariant_cast<QQuickItem*>(detune->property("handle"));
+        const QPointF from = handle ? centreOf(handle) : centreOf(detune);
+        QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, from.toPoint());
+        for (int step = 1; step <= 8; ++step) {
+            QTest::mouseMove(m_window, (from - QPointF(step * 8, 0)).toPoint());
+            QTest::qWait(30);
+        }
+        QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, (from - QPointF(64, 0)).toPoint());
+        settle();
+        settle();
+        QJsonObject expected = defaultChorus();
+        const double moved = held.params.value(QStringLiteral(".par1")).toDouble();
+        expected.insert(QStringLiteral(".par1"), moved);
+        check(moved < 0.8506 - 0.05, "drag: the chorus's detune moved");
+        check(held.params == expected, "drag: every other value of the chorus stays");
+        check(held.presetName.isEmpty() && !held.factory &&
+                  m_mixer->fxPresetName3() == QLatin1String("No Preset"),
+              "drag: the chorus is the user's, no longer Default Chorus");
+        checkChorusRows(expected, "drag");
+        shootAs(QStringLiteral("effects-slider-1-dragged"));
+        save();
+        check(storedChorus(expected), "drag: fxChannelData holds the whole chorus, detune as dragged");
+        m_mixer->getChModel(Channel)->setChannelView(Nestra::ChannelInfo::NormalView);
+        settle();
+    }
+
+    // The start again: Club6, in use at the quit, shows and runs the chorus it stored.
+    void restart()
+    {
+        waitFor(
+            [this] {
+                return m_systems->currentSystemName() == QLatin1String("Club6") && choruses() && !busy();
+            },
+            20000);
+        closeGuidance();
+        const QJsonObject expected = storedChorusParams();
+        const Nestra::EffectsState::Slot& held = m_mixer->effectsState().slot(ChorusSlot);
+        waitFor([&] { return held.params == expected; });
+        check(m_systems->currentSystemName() == QLatin1String("Club6") && held.params == expected &&
+                  held.presetName.isEmpty(),
+              "restart: Club6's chorus is as it was stored");
+        QJsonObject kept = defaultChorus();
+        kept.insert(QStringLiteral(".par1"), expected.value(QStringLiteral(".par1")));
+        check(expected == kept, "restart: only the detune differs from Default Chorus");
+        if (openChorus()) {
+            checkChorusRows(expected, "restart");
+            shootAs(QStringLiteral("effects-slider-restart"));
+        }
+    }
+
+private:
+    static constexpr int ChorusSlot = 2;
+
+    static QJsonObject defaultChorus()
+    {
+        QString error;
+        return QJsonDocument::fromJson(Nestra::OfflinePresets::presetValues(
+                                           QStringLiteral("fxcho"), QStringLiteral("Default Chorus"), &error))
+            .object();
+    }
+
+    bool choruses() const
+    {
+        const Nestra::FxModel* engine = m_mixer->fxModel(ChorusSlot);
+        return m_mixer->rivoModel() == Nestra::MixerModel::RIVOB && engine &&
+               engine->type() == Nestra::FXChannel::FXChorus;
+    }
+
+    // My Systems' Create New System: its first tile, the name, the lobby page's RivoB, Create.
+    bool makeClub6ThroughMySystems()
+    {
+        click(item("hbMenuBtn"));
+        waitFor([this] { return isOpened("hmDrawer"); });
+        click(child(item("hmListView"), "menuRow0"));
+        waitFor([this] { return isVisible("mySytemOverlay") && !isVisible("hmDrawer"); });
+        click(child(child(item("systemsGrid"), "tile0"), "systemArea"));
+        settle();
+        shown("mySystem", "systemName")->setProperty("text", QStringLiteral("Club6"));
+        click(shown("mySystem", "promptOkButton"));
+        waitFor([this] { return isVisible("lobbyOverlay"); });
+        QQuickItem* page = item("lobbyPage");
+        click(child(child(page, "mixerSelector"), "row2"));
+        click(child(page, "buttonCreate"));
+        waitFor([this] { return !isVisible("lobbyOverlay"); });
+        waitFor([this] { return m_systems->currentSystemName() == QLatin1String("Club6") && choruses(); },
+                15000);
+        closeGuidance();
+        check(m_systems->currentSystemName() == QLatin1String("Club6") && choruses(),
+              "new system: Club6, a RivoB, is in use");
+        return m_systems->currentSystemName() == QLatin1String("Club6");
+    }
+
+    // The second input's effects tab on FX 3, the chorus: its Detune slider, or null.
+    QQuickItem* openChorus()
+    {
+        // The input with an instrument, at the start of the strip row.
+        if (m_mixer->getChModel(Channel)->instrument() == 0) {
+            m_mixer->addInstrumentAtChannelSlot(Channel, Nestra::InstrumentBase::Male,
+                                                Nestra::InstrumentBase::Vocal);
+        }
+        QMetaObject::invokeMethod(item("chList"), "positionViewAtBeginning");
+        settle();
+        m_mixer->getChModel(Channel)->setChannelView(Nestra::ChannelInfo::DynamicView);
+        settle();
+        QQuickItem* tabs = shownIn("advancedTab");
+        check(tabs != nullptr, "panel: the strip shows its tabs");
+        if (!tabs) {
+            return nullptr;
+        }
+        tabs->setProperty("currentIndex", 2);
+        settle();
+        QQuickItem* panel = shownIn("MixerFxPanel");
+        const QVariantList tiles = panel ? panel->property("tiles").toList() : QVariantList();
+        QObject* tile = tiles.value(ChorusSlot).value<QObject*>();
+        QQuickItem* button = tile ? qvariant_cast<QQuickItem*>(tile->property("button")) : nullptr;
+        check(button != nullptr, "panel: the effects tab shows FX 3's tile");
+        if (!button) {
+            return nullptr;
+        }
+        click(button);
+        settle();
+        QQuickItem* detune = shownIn("chorusTimeSlider");
+        check(detune != nullptr, "panel: FX 3's tile shows the chorus's Detune slider");
+        if (detune) {
+            checkInsideWindow(detune, "panel: the Detune slider is inside the window");
+        }
+        return detune;
+    }
+
+    // The chorus rows stand at the values expected, and their boxes read them.
+    void checkChorusRows(const QJsonObject& expected, const char* when)
+    {
+        const struct
+        {
+            const char* slider;
+            const char* text;
+            const char* key;
+        } rows[] = {
+            {"chorusTimeSlider", "chorusTimeText", ".par1"},
+            {"chorusBassSlider", "chorusBassText", ".par2"},
+            {"chorusLPFSlider", "chorusLPFText", ".par3"},
+        };
+        int placed = 0;
+        for (const auto& row : rows) {
+            QQuickItem* slider = shownIn(row.slider);
+            const double value = expected.value(QLatin1String(row.key)).toDouble();
+            placed += slider && qAbs(slider->property("value").toDouble() - value) < 0.01 ? 1 : 0;
+        }
+        const QQuickItem* density = shownIn("chorusBassText");
+        const QString densityText = density ? density->property("text").toString() : QString();
+        check(placed == 3, qPrintable(QStringLiteral("%1: every chorus row stands at its value").arg(when)));
+        check(densityText == QLatin1String("34%"),
+              qPrintable(QStringLiteral("%1: Density reads 34%").arg(when)));
+        if (densityText != QLatin1String("34%")) {
+            qInfo("effects: Density reads \"%s\"", qPrintable(densityText));
+        }
+    }
+
+    QJsonObject storedChorusParams() const
+    {
+        QFile in(m_systems->systemsFolder() + QStringLiteral("/Club6/fxChannelData"));
+        const QJsonObject record =
+            in.open(QIODevice::ReadOnly)
+                ? QJsonDocument::fromJson(in.readAll()).object().value(QStringLiteral("Fx2")).toObject()
+                : QJsonObject();
+        return record.value(QStringLiteral("presetFx")).toObject();
+    }
+
+    bool storedChorus(const QJsonObject& expected) const { return storedChorusParams() == expected; }
+
+    void save()
+    {
+        m_systems->onApplicationStateChanged(Qt::ApplicationActive);
+        m_systems->onApplicationStateChanged(Qt::ApplicationInactive);
+        m_systems->onApplicationStateChanged(Qt::ApplicationActive);
+    }
+};
+
 } // namespace
 
 // The start again keeps the data folder the first start made; its mixer listens on a free port,
 // which the mixer link is pointed at.
 int main(int argc, char** argv)
 {
+    const bool slider =
+        argc > 1 && (std::strcmp(argv[1], "--slider") == 0 || std::strcmp(argv[1], "--slider-restart") == 0);
+    if (slider) {
+        return runWholeApplicationTwice(
+            argc, argv, QStringLiteral("effects-slider"), QStringLiteral("effects-slider-restart"),
+            RunNetworking::Quiet,
+            [](bool again, QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
+                EffectsSliderRun run(
+                    &window, sceneObject<Nestra::LobbySystemListModel>(engine, "lobbySystemListModel"),
+                    sceneObject<Nestra::MixerModel>(engine, "mixerModel"));
+                return run.ready() ? driveStart(run, again, log) : run.finish(log);
+            },
+            "--slider-restart");
+    }
     const bool withMixer =
         argc > 1 && (std::strcmp(argv[1], "--mixer") == 0 || std::strcmp(argv[1], "--mixer-restart") == 0);
     if (withMixer) {

@@ -6,7 +6,7 @@ namespace Nestra {
 
 // A chorus engine: detune, density and low-pass filter ("par1".."par3"), normalised 0..1
 // as the mixer takes them, sent with six significant figures. A change below 0.00001 is
-// no change, so the echo of a rounded value leaves the stored one alone.
+// no change.
 class ChorusFxModel : public FxModel
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "Model/mixer/EffectsEngines.h"
 
 #include "MixerLink/MixerLine.h"
+#include "MixerLink/MixerWord.h"
 #include "MixerLink/OfflinePresets.h"
 #include "Model/JsonDocumentReader.h"
 #include "Model/mixer/ChorusFxModel.h"
@@ -65,6 +66,7 @@ void EffectsEngines::forget()
         setEngine(slot, nullptr);
         m_reported[std::size_t(slot)].clear();
     }
+    m_echoes.forget();
     m_enginesModel = 0;
 }
 
@@ -92,6 +94,35 @@ void EffectsEngines::forgetReports()
     for (std::map<QString, double>& reported : m_reported) {
         reported.clear();
     }
+    m_echoes.forget();
+}
+
+QByteArray EffectsEngines::echoWord(int slot, const QString& paramName)
+{
+    return QByteArray::number(slot) + '.' + paramName.toUtf8();
+}
+
+void EffectsEngines::sendToMixer(const QByteArray& command)
+{
+    // "SETD^f.<slot>.<word>^<value>": its echo is awaited. The line carries the number the
+    // effects state holds (set before it is sent) as far as its figures go: that one is sent.
+    const QList<QByteArray> fields = command.split('^');
+    if (fields.size() == 3 && command.startsWith(mixerWordLead(MixerWord::SetNumber)) &&
+        fields.at(1).startsWith("f.")) {
+        const QByteArray path = fields.at(1).mid(2);
+        const int dot = path.indexOf('.');
+        bool isSlot = false;
+        bool isNumber = false;
+        const int slot = path.left(dot).toInt(&isSlot);
+        const double value = fields.at(2).toDouble(&isNumber);
+        if (dot > 0 && isSlot && isNumber && valid(slot)) {
+            const QString word = QString::fromUtf8(path.mid(dot + 1));
+            const QJsonValue held = m_state.slot(slot).params.value(EffectsState::paramKey(word));
+            m_echoes.await(echoWord(slot, word),
+                           held.isDouble() ? MixerLine::reportedValue(held.toDouble(), value) : value);
+        }
+    }
+    m_host.sendToMixer(command);
 }
 
 void EffectsEngines::adopt(int slot)
@@ -204,8 +235,7 @@ void EffectsEngines::send(int slot)
     for (const QString& key : qAsConst(keys)) {
         const QJsonValue value = params.value(key);
         if (value.isDouble()) {
-            m_host.sendToMixer(
-                MixerLine::setValue(prefix + key.toUtf8(), MixerLine::numberText(value.toDouble())));
+            sendToMixer(MixerLine::setValue(prefix + key.toUtf8(), MixerLine::numberText(value.toDouble())));
         }
     }
 }
@@ -261,13 +291,31 @@ void EffectsEngines::onParamReported(const QString& paramName, int index, double
         qCWarning(lcMixer).noquote() << "Ignored effects engine" << index << paramName << "value" << value;
         return;
     }
-    m_reported[std::size_t(index)][paramName] = value;
     FxModel* model = engine(index);
+    GlobalFXModel* fxReturn = m_host.fxReturn(index);
+    const QString key = EffectsState::paramKey(paramName);
+    const EffectsState::Slot& held = m_state.slot(index);
+    // The echo of a parameter sent confirms it: the mixer runs that number, in full, on every
+    // place; whose values the slot holds, and its name, stay as they are.
+    double sent = value;
+    const bool echo = m_echoes.confirms(echoWord(index, paramName), value, &sent);
+    m_reported[std::size_t(index)][paramName] = sent;
+    if (echo && model && !key.isEmpty() && held.type == model->type()) {
+        applyParam(paramName, model, sent);
+        if (fxReturn) {
+            fxReturn->updateFxParams(paramName, index, sent);
+        }
+        m_state.setParam(index, key, sent);
+        return;
+    }
+    // The return shows what the mixer reports, whatever the engine makes of it.
+    if (fxReturn) {
+        fxReturn->updateFxParams(paramName, index, sent);
+    }
+    value = sent;
     if (!model) {
         return;
     }
-    const QString key = EffectsState::paramKey(paramName);
-    const EffectsState::Slot& held = m_state.slot(index);
     const bool ours = held.type == model->type() && !key.isEmpty();
     // Until the user answers, the engine shows the preset the application holds.
     if (ours && held.owner == EffectsState::Owner::Application && held.held() && !m_host.simulated() &&
@@ -292,7 +340,8 @@ void EffectsEngines::takeReport(int slot, const QString& key, double value)
     if (key.isEmpty() || !held.params.contains(key)) {
         return;
     }
-    // Compared as the mixer reads it: a value it was sent comes back as sent.
+    // Compared as the line writes it: a preset's value held with more figures is what the mixer
+    // runs when it reports that.
     const QJsonValue before = held.params.value(key);
     if (before.isDouble() && MixerLine::numberText(before.toDouble()) == MixerLine::numberText(value)) {
         return;

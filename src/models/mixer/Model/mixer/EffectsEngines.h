@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Model/mixer/IEffectsEngines.h"
+#include "Model/mixer/SentNumbers.h"
 #include "Model/mixer/SessionDirection.h"
 
 #include <QByteArray>
@@ -58,7 +59,7 @@ public:
     FxModel* engine(int slot) const override;
     IMixerLink* link() const override { return m_host.link(); }
     bool nothingAnswers() const override { return m_host.nothingAnswers(); }
-    void sendToMixer(const QByteArray& command) const override { m_host.sendToMixer(command); }
+    void sendToMixer(const QByteArray& command) override;
 
     // Replaces the engine model of slot (the old one is deleted once the screens have let go).
     void setEngine(int slot, FxModel* engine);
@@ -66,7 +67,9 @@ public:
     // The mixer reported the effect type of slot index (0 reverb, 1 delay, 2 chorus, 3 room):
     // a new engine model of that type, which meets the effects state.
     void onEngineReported(int modelType, int index);
-    // The mixer reported a parameter of the engine of slot index.
+    // The mixer reported a parameter of the engine of slot index. The echo of a number sent
+    // (SentNumbers) confirms it: the engine, the return and the effects state hold that number
+    // in full, and whose values the slot holds, and its name, stay as they are.
     void onParamReported(const QString& paramName, int index, double value);
     // Applies a parameter to an engine model by its type (as the mixer's value).
     void applyParam(const QString& paramName, FxModel* engine, double value);
@@ -82,7 +85,7 @@ public:
     void adopt(int slot);
     void adoptAll();
     // A new session with a mixer: what was reported before (by a simulation, or another
-    // session) is no value of this mixer's.
+    // session) is no value of this mixer's, and no echo of what was sent before is to come.
     void forgetReports();
     // A mixer of another model: the engines of the one before and what they reported go.
     void forget();
@@ -105,9 +108,12 @@ private:
     // "SETD^f.<slot>.par<n>^<value>" for every parameter the state holds for slot.
     void send(int slot);
     // The mixer reported preset parameter key (".par1" ...) of a slot whose values are the
-    // mixer's: the state follows it. A named preset stays while the mixer runs its values; once
-    // it runs another, the slot holds what the mixer reported, nameless.
+    // mixer's: the state follows it. A named preset stays while the mixer runs its values (as
+    // the line writes them); once it runs another, the slot holds what the mixer reported,
+    // nameless.
     void takeReport(int slot, const QString& key, double value);
+    // The word the echo rule keeps a parameter of slot by ("2.par1").
+    static QByteArray echoWord(int slot, const QString& paramName);
 
     MixerModel* m_model;
     EffectsState& m_state;
@@ -115,6 +121,8 @@ private:
     int m_enginesModel = 0;
     std::array<QPointer<FxModel>, SlotCount> m_engines;
     std::array<std::map<QString, double>, SlotCount> m_reported;
+    // The engines' parameters sent whose echo is on its way.
+    SentNumbers m_echoes;
 };
 
 } // namespace Nestra

@@ -127,6 +127,22 @@ void EffectsState::setParam(int index, const QString& key, double value)
     emit paramChanged(index, key, value);
 }
 
+void EffectsState::edit(int index, const QString& key, double value)
+{
+    if (!valid(index) || !std::isfinite(value)) {
+        return;
+    }
+    Slot next = m_slots[std::size_t(index)];
+    if (!next.params.contains(key) || next.params.value(key) == QJsonValue(value)) {
+        return;
+    }
+    next.params.insert(key, value);
+    next.presetName.clear();
+    next.factory = false;
+    next.owner = Owner::Application;
+    setSlot(index, std::move(next));
+}
+
 void EffectsState::announce(int index, const Slot& before)
 {
     const Slot& now = m_slots[std::size_t(index)];

@@ -63,6 +63,11 @@ public:
     // One parameter by its template key (".par1" ...); a key the template lacks, or a value
     // that is no finite number, changes nothing.
     void setParam(int index, const QString& key, double value);
+    // The user's change of one parameter, on whichever control: every other value of the slot
+    // stays; the slot holds the application's values from now on and, its values no longer
+    // being the preset's, no preset name and no factory flag. A value the slot holds already,
+    // a key the template lacks or a value that is no finite number changes nothing.
+    void edit(int index, const QString& key, double value);
 
     // The template's keys, every value null.
     static QJsonObject emptyParams();

@@ -79,16 +79,16 @@ bool FxModel::setParam(int n, double value, bool fromDevice)
     if (equal) {
         return false;
     }
+    stored = value;
+    // The user's change is the effects state's, before it goes: the echo confirms the state's
+    // number. The mixer's report reaches the state through the mixer model.
+    if (!fromDevice && m_engines) {
+        m_engines->state().edit(m_index, QStringLiteral(".par") + QString::number(n), value);
+    }
     if (!fromDevice) {
         send("par" + QByteArray::number(n), m_format.text == Format::Text::TenDecimals
                                                 ? QByteArray::number(value, 'f', 10)
                                                 : MixerLine::numberText(value));
-    }
-    stored = value;
-    // The user's change is the effects state's; the mixer's report reaches it through the mixer
-    // model.
-    if (!fromDevice && m_engines) {
-        m_engines->state().setParam(m_index, QStringLiteral(".par") + QString::number(n), value);
     }
     return true;
 }

@@ -218,7 +218,6 @@ GlobalFXModel::GlobalFXModel(MixerModel& model, IEffectsEngines& engines)
     setChannelView(ChannelInfo::NormalView);
     bindMeters(modelMeterStore(), MeterId::FxReturn, m_fxChannelIndex);
     if (IMixerLink* engine = modelLink()) {
-        connect(engine, &IMixerLink::updateFxParam, this, &GlobalFXModel::updateFxParams);
         connect(engine, &IMixerLink::updateFxChannelParams, this, &GlobalFXModel::handleFxChannelParams);
     }
 }
@@ -241,16 +240,17 @@ void GlobalFXModel::setEngineParam(EngineParam param, double val, bool fromDevic
     const QByteArray command =
         MixerLine::setValue(pathPrefix() + '.' + info.word, engineValueText(info.text, val));
     const bool reverb = param <= ReverbHPF;
-    if (!fromDevice && !reverb) {
-        appendCommand(command);
-    }
     stored = param == DelayBPM ? double(qint64(val)) : val;
-    // A change made here, of the type the engine runs, is the effects state's.
+    // A change made here, of the type the engine runs, is the effects state's, before it goes:
+    // the echo confirms the state's number.
     if (!fromDevice && engineTypeOf(param) == m_fxType) {
         const QString key = EffectsState::paramKey(QString::fromLatin1(info.word));
         if (!key.isEmpty()) {
-            m_engines.state().setParam(m_fxChannelIndex, key, stored);
+            m_engines.state().edit(m_fxChannelIndex, key, stored);
         }
+    }
+    if (!fromDevice && !reverb) {
+        m_engines.sendToMixer(command);
     }
     emit engineParamChanged(param, stored);
     const double value = stored;
@@ -271,7 +271,7 @@ void GlobalFXModel::setEngineParam(EngineParam param, double val, bool fromDevic
         }
     }
     if (!fromDevice && reverb) {
-        appendCommand(command);
+        m_engines.sendToMixer(command);
     }
 }
 

@@ -167,9 +167,10 @@ public:
         setEngineParam(ChorusHPF, chorusHPF, fromDevice);
     }
 
-    // A parameter report of the mixer ("par1" to "par5" of effects return index): sets
-    // what the word names for the engine type the return runs; nothing is sent. The
-    // tempo is reported as "par5" and truncated to a whole number.
+    // A parameter report of the mixer ("par1" to "par5" of effects return index), as the
+    // effects engines hand it on (the echo of a number sent as that number, in full): sets what
+    // the word names for the engine type the return runs; nothing is sent. The tempo is
+    // reported as "par5" and truncated to a whole number.
     void updateFxParams(const QString& paramName, int index, double value);
 
     // A strip line of the mixer (or the echo of one this strip sent) for effects return

@@ -22,8 +22,9 @@ public:
     virtual IMixerLink* link() const = 0;
     // Neither a mixer nor a simulation of one answers preset requests.
     virtual bool nothingAnswers() const = 0;
-    // Hands one command line to the mixer link.
-    virtual void sendToMixer(const QByteArray& command) const = 0;
+    // Hands one command line to the mixer link. Every line that sets an engine's parameter
+    // goes this way: its echo is known for one when it comes back.
+    virtual void sendToMixer(const QByteArray& command) = 0;
 };
 
 } // namespace Nestra

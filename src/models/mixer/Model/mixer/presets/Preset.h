@@ -166,7 +166,7 @@ protected:
     // once per prefix ("i.3", "l.0" ...), all prefixes of one key before the next key.
     void sendValues(const QByteArrayList& prefixes);
     // Hands one command to the mixer link (nothing without a model or link).
-    void send(const QByteArray& command) const;
+    virtual void send(const QByteArray& command) const;
     // The value as the mixer reads it: "1"/"0", six significant figures, or the text; false
     // for a value that cannot be sent (null, array, object, a text that would break the line).
     static bool valueText(const QJsonValue& value, QByteArray* text);

@@ -149,6 +149,15 @@ bool PresetFx::setElsewhere() const
            now.owner != m_pickedOver.owner || now.params != m_pickedOver.params;
 }
 
+void PresetFx::send(const QByteArray& command) const
+{
+    if (m_engines && hasLink()) {
+        m_engines->sendToMixer(command);
+    } else {
+        Preset::send(command);
+    }
+}
+
 void PresetFx::onPresetData(const QString& presetName, const QString& presetJsonData, bool factory)
 {
     if (!takeRequest(presetName)) {

@@ -52,6 +52,10 @@ public slots:
 signals:
     void fxIndexChanged(int fxIndex);
 
+protected:
+    // Through the engines, which know the echo of each parameter sent.
+    void send(const QByteArray& command) const override;
+
 private:
     // Shows the state of the slot fxIndex: its parameters, and its name unless a preset asked
     // for here is still on its way.
