@@ -2005,10 +2005,13 @@ void MixerModel::loadAuxAndMasterData()
 void MixerModel::loadFxPresetData()
 {
     m_systemFiles->loadFx();
+    if (m_loadVenue != NoVenue) {
+        m_engines->takeVenue(m_loadVenue);
+    }
     m_engines->adoptAll();
 }
 
-void MixerModel::loadSystemData(const QString& systemPath)
+void MixerModel::loadSystemData(const QString& systemPath, int newSystemVenue)
 {
     m_systemWrites = SystemWrites::Loading;
     emit loadingSystem(true);
@@ -2019,7 +2022,9 @@ void MixerModel::loadSystemData(const QString& systemPath)
         setSessionDirection(SessionDirection::Sent);
     }
     resetModel();
+    m_loadVenue = newSystemVenue;
     loadSystemData();
+    m_loadVenue = NoVenue;
     awaitEchoes();
     emit loadingSystem(false);
     endLoad();
