@@ -562,9 +562,13 @@ TEST_F(EffectsStateTest, AVenueChosenBeforeAnyEngineIsShownStoredAndSent)
                    differences(run.mixer, 1, medium, run.sent(), hall, Return);
         };
         EXPECT_TRUE(OmbrelTest::waitFor([&] { return shown().isEmpty(); })) << told(shown());
+        // Asked while the Load's echoes are still coming back, the save follows once they are in.
         run.list.onApplicationStateChanged(Qt::ApplicationInactive);
-        EXPECT_EQ(differences(run.mixer, 0, medium, run.sent(), hall, Files), QStringList());
-        EXPECT_EQ(differences(run.mixer, 1, medium, run.sent(), hall, Files), QStringList());
+        const auto stored = [&] {
+            return differences(run.mixer, 0, medium, run.sent(), hall, Files) +
+                   differences(run.mixer, 1, medium, run.sent(), hall, Files);
+        };
+        EXPECT_TRUE(OmbrelTest::waitFor([&] { return stored().isEmpty(); })) << told(stored());
     }
     SavedSystemsRun run(data(), 50);
     ASSERT_TRUE(run.load(QStringLiteral("Hall")));
