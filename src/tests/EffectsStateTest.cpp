@@ -27,7 +27,9 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QMap>
 #include <QTest>
 
 #include <array>
@@ -561,9 +563,13 @@ TEST_F(EffectsStateTest, AVenueChosenBeforeAnyEngineIsShownStoredAndSent)
                    differences(run.mixer, 1, medium, run.sent(), hall, Return);
         };
         EXPECT_TRUE(OmbrelTest::waitFor([&] { return shown().isEmpty(); })) << told(shown());
+        // Asked while the Load's echoes are still coming back, the save follows once they are in.
         run.list.onApplicationStateChanged(Qt::ApplicationInactive);
-        EXPECT_EQ(differences(run.mixer, 0, medium, run.sent(), hall, Files), QStringList());
-        EXPECT_EQ(differences(run.mixer, 1, medium, run.sent(), hall, Files), QStringList());
+        const auto stored = [&] {
+            return differences(run.mixer, 0, medium, run.sent(), hall, Files) +
+                   differences(run.mixer, 1, medium, run.sent(), hall, Files);
+        };
+        EXPECT_TRUE(OmbrelTest::waitFor([&] { return stored().isEmpty(); })) << told(stored());
     }
     SavedSystemsRun run(data(), 50);
     ASSERT_TRUE(run.load(QStringLiteral("Hall")));
@@ -773,6 +779,150 @@ TEST_F(EffectsStateTest, ANewSystemMadeWhileConnectedStartsFromItsEnginesDefault
     }
     Ombrel::NetworkTargets::clearOverrides();
 }
+
+namespace {
+
+// A venue chosen on the lobby page for a new RivoC system, and the reverb preset it stands for.
+struct VenueCase
+{
+    int venue;
+    const char* preset;
+    bool connected; // made while a mixer is connected, then loaded; else made offline
+};
+
+class EffectsStateVenueTest : public EffectsStateTest, public ::testing::WithParamInterface<VenueCase>
+{
+protected:
+    // My Systems' Create New System, as the lobby page's Create makes it: the new row gets the
+    // name, the mixer model and the venue, and the page tells the list the system was created
+    // (which loads it while no mixer is connected).
+    static void createInTheLobby(SavedSystemsRun& run, const QString& name, int type, int venue)
+    {
+        run.list.createNewSystem(name);
+        const LobbySystemDataModel* record = run.list.editingLobbySystem();
+        const QStringList venues = record->venueList();
+        const QStringList genres = record->genreList();
+        run.list.addSystemToExistingList();
+        const int row = run.list.systemCount() - 1;
+        run.list.setIndexData(row, name, LobbySystemListModel::NameRole);
+        run.list.setIndexData(row, QStringLiteral("BELVANE RivoC"), LobbySystemListModel::SystemTypeRole);
+        run.list.setIndexData(row, type, LobbySystemListModel::SystemTypeIndexRole);
+        run.list.setIndexData(row, venues.value(venue), LobbySystemListModel::VenueTypeRole);
+        run.list.setIndexData(row, venue, LobbySystemListModel::VenueTypeIndexRole);
+        run.list.setIndexData(row, genres.value(0), LobbySystemListModel::GenreRole);
+        run.list.systemCreated(row);
+    }
+
+    // The index's "venueLoaded" of each system, by name.
+    QMap<QString, bool> venuesLoaded() const
+    {
+        QMap<QString, bool> loaded;
+        const QJsonArray rows = readObject(data() + QStringLiteral("/MySystems/mySystems.json"))
+                                    .value(QStringLiteral("lobbySystems"))
+                                    .toArray();
+        for (const QJsonValue& row : rows) {
+            const QJsonObject record = row.toObject();
+            loaded.insert(record.value(QStringLiteral("systemName")).toString(),
+                          record.value(QStringLiteral("venueLoaded")).toBool());
+        }
+        return loaded;
+    }
+};
+
+} // namespace
+
+// A new RivoC system made in My Systems with a venue, while a RivoC system with presets of its
+// own is in use: offline (the simulation already runs a RivoC's engines), or with a mixer
+// connected and the new system loaded then. Both reverb engines run the venue's preset, shown on
+// the engine models and the returns, sent and stored, and the index says the venue is loaded for
+// that system. After a restart its Load gives the preset back and applies no venue again, and a
+// Load of the system before changes neither that system's presets nor its flag.
+TEST_P(EffectsStateVenueTest, ANewSystemRunsItsVenuesPresetShownSentAndStored)
+{
+    const VenueCase c = GetParam();
+    make({{QStringLiteral("Hall"), 3, Cathedral, false, LargeHall}});
+    const QString gig = systemFolder(QStringLiteral("Gig"));
+    const Reverb venue = factoryReverb(QString::fromLatin1(c.preset));
+    const bool hallsFlag = venuesLoaded().value(QStringLiteral("Hall"));
+    {
+        std::unique_ptr<FakeMixer> fake = c.connected ? fakeRivoC() : nullptr;
+        SavedSystemsRun run(data(), c.connected ? 60000 : 50);
+        if (c.connected) {
+            ASSERT_TRUE(loadAndSend(run, QStringLiteral("Hall")));
+        } else {
+            ASSERT_TRUE(run.load(QStringLiteral("Hall")));
+            ASSERT_TRUE(run.engineMade());
+        }
+        const auto sent = [&] { return c.connected ? fake->commands() : run.sent(); };
+        ASSERT_TRUE(OmbrelTest::waitFor([&] {
+            return differences(run.mixer, 0, factoryReverb(Cathedral), sent(), QString(),
+                               Engine | Return | Mixer)
+                .isEmpty();
+        }));
+        QTest::qWait(300);
+
+        createInTheLobby(run, QStringLiteral("Gig"), 3, c.venue);
+        if (c.connected) {
+            ASSERT_TRUE(run.load(QStringLiteral("Gig")));
+        } else {
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.loaded(QStringLiteral("Gig")); }));
+        }
+        const auto shown = [&](int places) {
+            return differences(run.mixer, 0, venue, sent(), gig, places) +
+                   differences(run.mixer, 1, venue, sent(), gig, places);
+        };
+        EXPECT_TRUE(OmbrelTest::waitFor([&] { return shown(Engine | Return | Mixer).isEmpty(); }))
+            << told(shown(Engine | Return | Mixer));
+        // What the engines echo back.
+        QTest::qWait(300);
+        run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+        EXPECT_EQ(shown(Everywhere), QStringList()) << told(shown(Everywhere));
+        EXPECT_EQ(venuesLoaded(),
+                  (QMap<QString, bool>{{QStringLiteral("Hall"), hallsFlag}, {QStringLiteral("Gig"), true}}));
+    }
+    Ombrel::NetworkTargets::clearOverrides();
+    QFile::remove(LastMixerFile::path());
+    {
+        // A restart with no mixer.
+        SavedSystemsRun run(data(), 50);
+        ASSERT_TRUE(run.load(QStringLiteral("Gig")));
+        ASSERT_TRUE(run.engineMade());
+        const auto shown = [&] {
+            return differences(run.mixer, 0, venue, run.sent(), gig) +
+                   differences(run.mixer, 1, venue, run.sent(), gig);
+        };
+        EXPECT_TRUE(OmbrelTest::waitFor([&] { return shown().isEmpty(); })) << told(shown());
+        const QMap<QString, QByteArray> gigsFiles = storedFiles();
+        ASSERT_TRUE(run.load(QStringLiteral("Hall")));
+        const auto hallShown = [&] {
+            return differences(run.mixer, 0, factoryReverb(Cathedral), run.sent(),
+                               systemFolder(QStringLiteral("Hall"))) +
+                   differences(run.mixer, 1, factoryReverb(LargeHall), run.sent(),
+                               systemFolder(QStringLiteral("Hall")));
+        };
+        EXPECT_TRUE(OmbrelTest::waitFor([&] { return hallShown().isEmpty(); })) << told(hallShown());
+        run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+        for (auto it = gigsFiles.cbegin(); it != gigsFiles.cend(); ++it) {
+            if (it.key().contains(QLatin1String("/Gig/"))) {
+                EXPECT_EQ(OmbrelTest::readFile(data() + QLatin1Char('/') + it.key()), it.value())
+                    << it.key().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(venuesLoaded(),
+              (QMap<QString, bool>{{QStringLiteral("Hall"), hallsFlag}, {QStringLiteral("Gig"), true}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Venues, EffectsStateVenueTest,
+    ::testing::Values(VenueCase{0, "Default Reverb", false}, VenueCase{1, "Default Reverb", false},
+                      VenueCase{2, "Medium Hall", false}, VenueCase{3, "Small Room", false},
+                      VenueCase{0, "Default Reverb", true}, VenueCase{1, "Default Reverb", true},
+                      VenueCase{2, "Medium Hall", true}, VenueCase{3, "Small Room", true}),
+    [](const ::testing::TestParamInfo<VenueCase>& info) {
+        return std::string(info.param.connected ? "Connected" : "Offline") + "Venue" +
+               std::to_string(info.param.venue);
+    });
 
 // How a session with the remembered mixer goes on at a start.
 enum class Answer

@@ -5,6 +5,7 @@
 #include "MixerTestFixtures.h"
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
+#include "Model/mixer/EffectsState.h"
 #include "Model/mixer/MixerModel.h"
 #include "Model/mixer/files/LastMixerFile.h"
 #include "PipeWatch.h"
@@ -411,10 +412,26 @@ TEST_F(LobbySystemListModelTest, SelectionConsumesTheWizardsMixerAndAppliesTheVe
     EXPECT_TRUE(list->selectedRivoModel().isEmpty());
     EXPECT_EQ(address.count(), 0);
 
-    EXPECT_FALSE(club->venueLoaded());
-    list->onFxModelChanged();
+    // The new system's first Load put its venue's reverb on, and says so for that system.
     EXPECT_TRUE(club->venueLoaded());
     EXPECT_EQ(list->currentVenueTypeIndex(), 2);
+    EXPECT_EQ(mixer.effectsState().slot(0).presetName, QStringLiteral("Medium Hall"));
+
+    // A copy holds the effects it was copied with: its own venue goes on no more, and its flag
+    // stays as it is.
+    list->duplicateSystem(row);
+    const int copyRow = list->rowCount() - 1;
+    ASSERT_EQ(list->getIndexData(copyRow).toString(), QStringLiteral("Club - Copy"));
+    list->setIndexData(copyRow, 3, LobbySystemListModel::VenueTypeIndexRole);
+    list->setEditingLobbySystem(copyRow);
+    LobbySystemDataModel* copy = list->editingLobbySystem();
+    list->setCurrentLobbySystem(copy);
+    EXPECT_FALSE(copy->venueLoaded());
+    EXPECT_EQ(mixer.effectsState().slot(0).presetName, QStringLiteral("Medium Hall"));
+    const QJsonArray stored = readIndex().value(QStringLiteral("lobbySystems")).toArray();
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_TRUE(stored.at(0).toObject().value(QStringLiteral("venueLoaded")).toBool());
+    EXPECT_FALSE(stored.at(1).toObject().value(QStringLiteral("venueLoaded")).toBool());
 }
 
 TEST_F(LobbySystemListModelTest, FirstActivationSelectsTheLastSystemAndLoudspeakerModeItsOwn)
@@ -772,7 +789,8 @@ TEST_F(LobbySystemListModelTest, ASystemInUseWhoseFilesCannotBeSavedIsNotCopied)
     ASSERT_EQ(mixer.systemPath(), folder);
     ASSERT_TRUE(mixer.saveSystemData().isEmpty());
     const QMap<QString, QByteArray> saved = OmbrelTest::filesIn(folder);
-    ASSERT_EQ(saved.keys(), (QStringList{"auxAndMaster", "fxChannelData", "lineInData"}));
+    // A new system's first Load put its venue's reverb on its first engine: fxPreset holds it.
+    ASSERT_EQ(saved.keys(), (QStringList{"auxAndMaster", "fxChannelData", "fxPreset", "lineInData"}));
 
     Ombrel::AtomicFileWriter::injectFault({"", Ombrel::AtomicFileWriter::Step::Write, 0, ENOSPC});
     list->duplicateSystem(stage);
@@ -841,7 +859,7 @@ TEST_F(LobbySystemListModelTest, DuplicatesOnARealDiskThatRefusesWritesChild)
         use(*list, stage, mixer);
         ASSERT_TRUE(mixer.saveSystemData().isEmpty());
         const QString folder = systems() + QStringLiteral("/Stage");
-        ASSERT_EQ(OmbrelTest::filesIn(folder).size(), 3);
+        ASSERT_EQ(OmbrelTest::filesIn(folder).size(), 4);
 
         c.refuse(true);
         list->duplicateSystem(stage);

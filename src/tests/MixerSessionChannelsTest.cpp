@@ -26,6 +26,7 @@
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 using namespace Nestra;
@@ -349,3 +350,135 @@ TEST_F(MixerSessionChannelsTest, ASessionKeepingTheMixersSettingsGivesAMovedDevi
 }
 
 } // namespace
+
+namespace {
+
+// What the device brings to an input: nothing stored yet, or the settings a system the user
+// had it in stored for it; and whether the start again's question is answered with a Send.
+struct HeldDeviceCase
+{
+    bool deviceStored;
+    bool send;
+};
+
+// The system's input 3 (channel 2) as the user left it: a singer, no device.
+const Channel Input3 = {0.58, true};
+constexpr double Input3AuxSend = 0.4;
+// What the device's stored settings hold, from a system the user had it on channel 5 in.
+const Channel DeviceStored = {0.3, false};
+
+class MixerSessionHeldDeviceTest : public MixerSessionChannelsTest,
+                                   public ::testing::WithParamInterface<HeldDeviceCase>
+{
+protected:
+    // A system made offline and connected with a Receive, the mixer naming `dump` as its session
+    // starts; `user` runs once the session is on. Then the quit.
+    void makeAndReceive(const QString& name, const QByteArray& dump,
+                        const std::function<void(SavedSystemsRun&)>& user)
+    {
+        fake.openingDump = dump;
+        SavedSystemsRun run(folder.path(), 50);
+        run.list.createNewSystem(name);
+        run.list.editingLobbySystem()->setSystemTypeIndex(2);
+        run.list.addSystemToExistingList(true);
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.loaded(name); }));
+        run.list.onApplicationStateChanged(Qt::ApplicationActive);
+        QSignalSpy settled(&run.mixer, &MixerModel::allCommandsReceived);
+        run.list.setSyncAction(LobbySystemListModel::SyncReceive);
+        run.mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return settled.count() > 0; }));
+        user(run);
+        ASSERT_NO_FATAL_FAILURE(settle(run));
+    }
+};
+
+} // namespace
+
+// The system has a singer on input 3 with the user's level, mute and aux send; at the start again
+// the mixer names the device on it before the answer. Until the answer nothing changes. A Send
+// gives input 3 back what its own file holds, then what the device's stored settings hold, if it
+// has any, as a device reported in a running session keeps its input's values; the strip, the
+// wire, the input's file and the device's file agree. A Receive takes the mixer's values and
+// sends nothing of the input.
+TEST_P(MixerSessionHeldDeviceTest, ADeviceReportedBeforeTheAnswerKeepsItsInputsOwnSettings)
+{
+    const HeldDeviceCase c = GetParam();
+    if (c.deviceStored) {
+        ASSERT_NO_FATAL_FAILURE(
+            makeAndReceive(QStringLiteral("Stage"), "MSG^[IONEXA].5:VOMO_DI7\n", [&](SavedSystemsRun& run) {
+                ASSERT_TRUE(
+                    OmbrelTest::waitFor([&] { return run.mixer.getChModel(5)->deviceId() == DeviceId; }));
+                run.mixer.getChModel(5)->setGain(DeviceStored.gain);
+                run.mixer.getChModel(5)->setMute(DeviceStored.mute);
+            }));
+        ASSERT_EQ(readJson(deviceFile()).value(QStringLiteral("gain")).toDouble(), DeviceStored.gain);
+        QFile::remove(LastMixerFile::path());
+    } else {
+        QFile::remove(deviceFile());
+    }
+    ASSERT_NO_FATAL_FAILURE(makeAndReceive(Band, QByteArray(), [&](SavedSystemsRun& run) {
+        run.mixer.addInstrumentAtChannelSlot(2, InstrumentBase::Male, InstrumentBase::Vocal);
+        MixerChModel* strip = run.mixer.getChModel(2);
+        strip->setGain(Input3.gain);
+        strip->setMute(Input3.mute);
+        strip->setAuxSendGain(0, Input3AuxSend);
+    }));
+    firstRun = fake.connectionCount();
+    ASSERT_TRUE(readJson(channelFile(2)).value(QStringLiteral("deviceID")).toString().isEmpty());
+    const QByteArray storedDevice = c.deviceStored ? OmbrelTest::readFile(deviceFile()) : QByteArray();
+    fake.openingDump = DeviceReport;
+    // The desk's input 3, as the mixer says it in answer to the application's "INIT".
+    fake.lineReceived = [this](const QByteArray& line) {
+        if (line == "INIT") {
+            fake.send("SETD^i.2.mix^0.2\nSETD^i.2.mute^0\n");
+        }
+    };
+    const Channel expected = !c.send ? Channel{0.2, false} : c.deviceStored ? DeviceStored : Input3;
+    {
+        SavedSystemsRun run(folder.path(), 50);
+        run.mixer.setSendDrainMs(200);
+        ASSERT_NO_FATAL_FAILURE(startAgain(run));
+        expectNoChannelLine(beforeAnswer);
+        EXPECT_TRUE(run.mixer.getChModel(2)->deviceId().isEmpty());
+        EXPECT_EQ(QFile::exists(deviceFile()), c.deviceStored);
+        if (c.deviceStored) {
+            EXPECT_EQ(OmbrelTest::readFile(deviceFile()), storedDevice);
+        }
+
+        if (c.send) {
+            ASSERT_NO_FATAL_FAILURE(answerSend(run));
+            const QList<QByteArray> afterAnswer = fake.commands(firstRun + 1).mid(beforeAnswer.size());
+            EXPECT_DOUBLE_EQ(FakeMixer::lastInputValue(afterAnswer, 2, "mix").toDouble(), expected.gain);
+            EXPECT_EQ(FakeMixer::lastInputValue(afterAnswer, 2, "mute"),
+                      QByteArray(expected.mute ? "1" : "0"));
+            EXPECT_DOUBLE_EQ(FakeMixer::lastInputValue(afterAnswer, 2, "aux.0.value").toDouble(),
+                             Input3AuxSend);
+            EXPECT_DOUBLE_EQ(run.mixer.getChModel(2)->auxSendGain(0), Input3AuxSend);
+        } else {
+            run.mixer.receiveMixerSettings();
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.mixer.getChModel(2)->gain() == 0.2; }));
+            ASSERT_NO_FATAL_FAILURE(settle(run));
+            expectNoChannelLine(fake.commands(firstRun + 1));
+        }
+        const MixerChModel* strip = run.mixer.getChModel(2);
+        EXPECT_EQ(strip->deviceId(), DeviceId);
+        EXPECT_DOUBLE_EQ(strip->gain(), expected.gain);
+        EXPECT_EQ(strip->mute(), expected.mute);
+        // The device's file holds what its input shows.
+        const QJsonObject device = readJson(deviceFile());
+        EXPECT_DOUBLE_EQ(device.value(QStringLiteral("gain")).toDouble(), expected.gain);
+        EXPECT_EQ(device.value(QStringLiteral("mute")).toBool(), expected.mute);
+    }
+    const QJsonObject file = readJson(channelFile(2));
+    EXPECT_DOUBLE_EQ(file.value(QStringLiteral("gain")).toDouble(), expected.gain);
+    EXPECT_EQ(file.value(QStringLiteral("mute")).toBool(), expected.mute);
+    EXPECT_EQ(file.value(QStringLiteral("deviceID")).toString(), DeviceId);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, MixerSessionHeldDeviceTest,
+                         ::testing::Values(HeldDeviceCase{false, true}, HeldDeviceCase{true, true},
+                                           HeldDeviceCase{false, false}, HeldDeviceCase{true, false}),
+                         [](const ::testing::TestParamInfo<HeldDeviceCase>& info) {
+                             return std::string(info.param.send ? "Send" : "Receive") +
+                                    (info.param.deviceStored ? "DeviceWithSettings" : "NewDevice");
+                         });

@@ -21,12 +21,13 @@
 // With --mixer the same with a fake RivoC on 127.0.143.14 that runs its own reverb (none of the
 // factory presets) and answers preset requests: "Hall" is made with no mixer; the connect wizard
 // receives the mixer into a new system "Gig", whose engines and returns show the mixer's reverb;
-// My Systems loads Hall while the mixer is connected, makes "Tmp" and loads it: its engines run,
-// show and are sent their types' default presets, and the Global Reverb list opens on Default
-// Reverb; My Systems loads Gig, the mixer is switched off, and the simulation that stands in
-// runs Gig's reverb; both files hold it. Then the application is started again in the same
-// home with no mixer (this program with --mixer-restart): Gig and Tmp are loaded and show what they stored.
-// The pictures are effects-mixer-*.png.
+// My Systems loads Hall while the mixer is connected, makes "Tmp" with MEDIUM VENUE and loads it:
+// its reverb engines run, show, are sent and store the venue's Medium Hall, the index says its
+// venue is loaded, and the Global Reverb list opens on Medium Hall; My Systems loads Gig, the mixer is
+// switched off, and the simulation that stands in runs Gig's reverb; both files hold it. Then the application
+// is started again in the same home with no mixer (this program with --mixer-restart): Gig and Tmp are loaded
+// and show what they stored, and "Duo" is made in My Systems with LARGE VENUE while Tmp is in use: both its
+// reverb engines run, show and store the venue's Small Room. The pictures are effects-mixer-*.png.
 //
 // With --slider one slider: a RivoC "Hall" in use, My Systems makes a RivoB "Club6", and on the
 // second input's effects tab FX 3's Detune is dragged with the mouse: the chorus keeps every other
@@ -54,6 +55,7 @@
 #include "TestEnvironment.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -90,7 +92,13 @@ const char* const MixerAddress = "127.0.143.20";
 const System MixersHall{"Hall",       3,    "Concrete Chamber",
                         "Large Hall", true, {"Reverb", "Reverb", "Delay", "Room"}};
 const System Gig{"Gig", 3, "", "", false, {"Reverb", "Reverb", "Delay", "Room"}};
-const System Tmp{"Tmp", 3, "Default Reverb", "Default Reverb", false, {"Reverb", "Reverb", "Delay", "Room"}};
+// Made in My Systems with MEDIUM VENUE while the mixer is connected, and loaded.
+const System Tmp{"Tmp", 3, "Medium Hall", "Medium Hall", false, {"Reverb", "Reverb", "Delay", "Room"}};
+// Made in My Systems with LARGE VENUE with no mixer, while a RivoC system is in use.
+const System Duo{"Duo", 3, "Small Room", "Small Room", false, {"Reverb", "Reverb", "Delay", "Room"}};
+// The lobby page's rows of the two venues.
+constexpr int MediumVenueRow = 2;
+constexpr int LargeVenueRow = 3;
 
 const char* const ConnectedMixerAddress = "127.0.143.14";
 
@@ -448,24 +456,25 @@ public:
             15000);
         check(shows(MixersHall) && mixerRuns(0, builtInReverb(MixersHall.first)),
               "connected load: Hall's presets are shown and sent");
-        if (!reached(makeTmpThroughMySystems()) ||
+        const bool hallsVenue = venueLoaded(QString::fromLatin1(MixersHall.name));
+        if (!reached(makeThroughMySystems(Tmp, MediumVenueRow, true)) ||
             !reached(loadThroughMySystems(*m_systems, QStringLiteral("Tmp")))) {
             return;
         }
-        const QJsonObject defaults = builtInReverb("Default Reverb");
-        waitFor(
-            [&] { return shows(Tmp) && runs(0, defaults) && runs(1, defaults) && mixerRuns(0, defaults); },
-            15000);
-        check(shows(Tmp) && runs(0, defaults) && runs(1, defaults),
-              "new system: both reverbs show Default Reverb, not Hall's");
-        check(mixerRuns(0, defaults) && mixerRuns(1, defaults),
-              "new system: the mixer is sent Default Reverb");
+        const QJsonObject venue = builtInReverb(Tmp.first);
+        waitFor([&] { return shows(Tmp) && runs(0, venue) && runs(1, venue) && mixerRuns(0, venue); }, 15000);
+        check(shows(Tmp) && runs(0, venue) && runs(1, venue),
+              "new system: both reverbs show the venue's Medium Hall, not Hall's presets");
+        check(mixerRuns(0, venue) && mixerRuns(1, venue), "new system: the mixer is sent Medium Hall");
         showAndShoot(Tmp, QStringLiteral("effects-mixer-2-tmp"));
-        checkGlobalReverbList(QStringLiteral("effects-mixer-2-tmp-global-reverb"));
+        checkGlobalReverbList(QStringLiteral("effects-mixer-2-tmp-global-reverb"), Tmp.first);
         save();
-        check(stored(QStringLiteral("Tmp"), 0, "Default Reverb", defaults) &&
-                  stored(QStringLiteral("Tmp"), 1, "Default Reverb", defaults),
-              "new system: both files hold Default Reverb");
+        check(stored(QStringLiteral("Tmp"), 0, Tmp.first, venue) &&
+                  stored(QStringLiteral("Tmp"), 1, Tmp.first, venue),
+              "new system: both files hold Medium Hall");
+        check(venueLoaded(QStringLiteral("Tmp")) &&
+                  venueLoaded(QString::fromLatin1(MixersHall.name)) == hallsVenue,
+              "new system: the index says Tmp's venue is loaded, and Hall's flag is as it was");
 
         if (!reached(loadThroughMySystems(*m_systems, QString::fromLatin1(Gig.name)))) {
             return;
@@ -499,8 +508,7 @@ public:
                 !reached(loadThroughMySystems(*m_systems, QString::fromLatin1(system->name)))) {
                 return;
             }
-            const QJsonObject expected =
-                system == &Gig ? fakeMixersReverb() : builtInReverb("Default Reverb");
+            const QJsonObject expected = system == &Gig ? fakeMixersReverb() : builtInReverb(Tmp.first);
             waitFor(
                 [&] { return inUse(*system) && shows(*system) && runs(0, expected) && runs(1, expected); },
                 15000);
@@ -510,6 +518,21 @@ public:
                 *system,
                 QStringLiteral("effects-mixer-restart-%1").arg(QString::fromLatin1(system->name).toLower()));
         }
+        // A new RivoC system made while a RivoC system is in use, with no mixer.
+        if (!reached(makeThroughMySystems(Duo, LargeVenueRow, false))) {
+            return;
+        }
+        const QJsonObject venue = builtInReverb(Duo.first);
+        waitFor([&] { return inUse(Duo) && shows(Duo) && runs(0, venue) && runs(1, venue); }, 15000);
+        check(inUse(Duo) && shows(Duo) && runs(0, venue) && runs(1, venue),
+              "restart, new system: both reverbs show the venue's Small Room, not Tmp's Medium Hall");
+        showAndShoot(Duo, QStringLiteral("effects-mixer-restart-duo"));
+        save();
+        check(stored(QStringLiteral("Duo"), 0, Duo.first, venue) &&
+                  stored(QStringLiteral("Duo"), 1, Duo.first, venue),
+              "restart, new system: both files hold Small Room");
+        check(venueLoaded(QStringLiteral("Duo")) && venueLoaded(QStringLiteral("Tmp")),
+              "restart, new system: the index says Duo's venue is loaded, and Tmp's still is");
     }
 
 private:
@@ -537,35 +560,53 @@ private:
         return inUse(Gig);
     }
 
-    // My Systems' Create New System: its first tile, the name, the lobby page's RivoC, Create.
-    bool makeTmpThroughMySystems()
+    // My Systems' Create New System: its first tile, the name, the lobby page's RivoC and the
+    // venue's row, Create. While a mixer is connected the system in use stays; with none the new
+    // one is loaded.
+    bool makeThroughMySystems(const System& system, int venueRow, bool connected)
     {
+        const QString name = QString::fromLatin1(system.name);
+        const QString before = m_systems->currentSystemName();
         click(item("hbMenuBtn"));
         waitFor([this] { return isOpened("hmDrawer"); });
         click(child(item("hmListView"), "menuRow0"));
         waitFor([this] { return isVisible("mySytemOverlay") && !isVisible("hmDrawer"); });
         click(child(child(item("systemsGrid"), "tile0"), "systemArea"));
         settle();
-        shown("mySystem", "systemName")->setProperty("text", QStringLiteral("Tmp"));
+        shown("mySystem", "systemName")->setProperty("text", name);
         click(shown("mySystem", "promptOkButton"));
         waitFor([this] { return isVisible("lobbyOverlay"); });
         QQuickItem* page = item("lobbyPage");
         click(child(child(page, "mixerSelector"), "row3"));
+        settle();
+        click(child(child(page, "venueSelector"), qPrintable(QStringLiteral("row%1").arg(venueRow))));
+        settle();
+        shootAs(QStringLiteral("effects-mixer-new-%1-lobby-page").arg(name.toLower()));
         click(child(page, "buttonCreate"));
         waitFor([this] { return !isVisible("lobbyOverlay"); });
         closeGuidance();
         bool made = false;
         for (int row = 1; row < m_systems->rowCount(); ++row) {
-            made = made || m_systems->getIndexData(row).toString() == QLatin1String("Tmp");
+            made = made ||
+                   (m_systems->getIndexData(row).toString() == name &&
+                    m_systems->getIndexData(row, Nestra::LobbySystemListModel::VenueTypeIndexRole).toInt() ==
+                        venueRow);
         }
-        check(made && m_systems->currentSystemName() == QLatin1String("Hall"),
-              "new system: Tmp is made, Hall stays in use while the mixer is connected");
+        if (connected) {
+            check(made && m_systems->currentSystemName() == before,
+                  "new system: it is made with its venue, the system in use stays while the mixer is "
+                  "connected");
+        } else {
+            waitFor([&] { return inUse(system) && !busy(); }, 20000);
+            closeGuidance();
+            check(made && inUse(system), "new system: it is made with its venue and loaded");
+        }
         return made;
     }
 
     // Opens the Global Reverb selector of the second input's effects tab: its list stands on the
     // engine's preset.
-    void checkGlobalReverbList(const QString& picture)
+    void checkGlobalReverbList(const QString& picture, const char* preset)
     {
         Nestra::MixerChModel* strip = m_mixer->getChModel(1);
         strip->setChannelView(Nestra::ChannelInfo::DynamicView);
@@ -586,8 +627,8 @@ private:
         settle();
         QObject* popup = qvariant_cast<QObject*>(control->property("presetsPopup"));
         QObject* list = popup ? qvariant_cast<QObject*>(popup->property("presetListView")) : nullptr;
-        check(list && list->property("selectedItemText").toString() == QLatin1String("Default Reverb"),
-              "global reverb: the list opens on Default Reverb");
+        check(list && list->property("selectedItemText").toString() == QLatin1String(preset),
+              "global reverb: the list opens on the engine's preset");
         shootAs(picture);
         if (popup) {
             QMetaObject::invokeMethod(popup, "close");
@@ -649,6 +690,23 @@ private:
         m_systems->onApplicationStateChanged(Qt::ApplicationActive);
         m_systems->onApplicationStateChanged(Qt::ApplicationInactive);
         m_systems->onApplicationStateChanged(Qt::ApplicationActive);
+    }
+
+    // The index's "venueLoaded" of the system of that name.
+    bool venueLoaded(const QString& system) const
+    {
+        QFile in(m_systems->systemsFolder() + QStringLiteral("/mySystems.json"));
+        const QJsonArray rows = in.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(in.readAll())
+                                                                   .object()
+                                                                   .value(QStringLiteral("lobbySystems"))
+                                                                   .toArray()
+                                                             : QJsonArray();
+        for (const QJsonValue& row : rows) {
+            if (row.toObject().value(QStringLiteral("systemName")).toString() == system) {
+                return row.toObject().value(QStringLiteral("venueLoaded")).toBool();
+            }
+        }
+        return false;
     }
 
     // Both files of the system hold the preset for slot: the engine's entry and the return's record.

@@ -3,10 +3,13 @@
 // mixer) listens on 127.0.143.14 and answers the mixer discovery there. The run
 //  - creates the first system, finds the fake in the connect wizard and receives it into a new
 //    system, "Gig";
-//  - the mixer reports an I/O device on input 3 and names an instrument on input 4; both inputs'
-//    faders go to 0.512886 and are muted, and the application quits.
+//  - the mixer reports an I/O device on input 3 and names an instrument on inputs 4 and 5; the
+//    faders of inputs 3 and 4 go to 0.512886, input 5's to 0.58, all three are muted, and the
+//    application quits.
 // Then it starts the application again in the same data folder (this program with --restart),
-// with the fake back on its address and port, reporting the device as its session starts. Gig is
+// with the fake back on its address and port, reporting the device as its session starts and a
+// second device, never seen before, on input 5, which input 5 keeps its own level and mute
+// with after the Send (send-restore-sent.png shows inputs 3 to 5). Gig is
 // loaded and its mixer reconnected, which asks whether to send the stored system or take the
 // mixer's (send-restore-question.png); the run checks that no channel has been sent anything
 // before the answer, presses the send card and Confirm, and checks that every channel's level and
@@ -41,6 +44,8 @@ namespace {
 
 const char* const MixerAddress = "127.0.143.14";
 const QByteArray DeviceReport = "MSG^[IONEXA].2:VOMO_DI7\n";
+// A second device, reported on input 5 before the answer at the start again.
+const QByteArray NewDeviceReport = "MSG^[IONEXA].4:VOMO_DI9\n";
 const QString System = QStringLiteral("Gig");
 
 struct Channel
@@ -49,8 +54,8 @@ struct Channel
     bool mute;
 };
 
-// What the user set on input 3 (fed by the device) and input 4.
-const std::map<int, Channel> Stored = {{2, {0.512886, true}}, {3, {0.512886, true}}};
+// What the user set on input 3 (fed by the device), input 4 and input 5.
+const std::map<int, Channel> Stored = {{2, {0.512886, true}}, {3, {0.512886, true}}, {4, {0.58, true}}};
 
 class SendRestoreRun : public AppDriver
 {
@@ -73,10 +78,10 @@ public:
         if (!reached(receiveTheMixer())) {
             return;
         }
-        m_fake.send(DeviceReport + "SETD^i.3.instrument^Vocal:Male\n");
+        m_fake.send(DeviceReport + "SETD^i.3.instrument^Vocal:Male\nSETD^i.4.instrument^Vocal:Male\n");
         waitFor([this] {
             return m_model->channelAt(2)->deviceId() == QLatin1String("VOMO_DI7") &&
-                   !m_model->channelAt(3)->isEmpty();
+                   !m_model->channelAt(3)->isEmpty() && !m_model->channelAt(4)->isEmpty();
         });
         check(m_model->channelAt(2)->deviceId() == QLatin1String("VOMO_DI7"),
               "first start: the mixer's device feeds input 3");
@@ -84,7 +89,7 @@ public:
             m_model->channelAt(channel)->setGain(values.gain, false, false);
             m_model->channelAt(channel)->setMute(values.mute, false, false);
         }
-        waitFor([this] { return m_fake.received("SETD^i.3.mute^1"); });
+        waitFor([this] { return m_fake.received("SETD^i.3.mute^1") && m_fake.received("SETD^i.4.mute^1"); });
         check(m_fake.received("SETD^i.2.mix^0.512886") && m_fake.received("SETD^i.3.mute^1"),
               "first start: the levels and mutes reach the mixer");
         waitFor([this] { return !busy(); }, 15000);
@@ -143,7 +148,9 @@ public:
                       mute->property("checked").toBool() == values.mute,
                   qPrintable(QStringLiteral("send: %1's fader and mute button show them").arg(name)));
         }
-        QMetaObject::invokeMethod(item("chList"), "positionViewAtBeginning");
+        check(m_model->channelAt(4)->deviceId() == QLatin1String("VOMO_DI9"),
+              "send: the device reported on input 5 before the answer feeds it");
+        showChannel(3);
         shootAs(QStringLiteral("send-restore-sent"));
 
         // The system is saved as the application goes to the background.
@@ -254,7 +261,7 @@ int main(int argc, char** argv)
                                   [](FakeMixer& fake) {
                                       fake.answerKeepAlive = true;
                                       answerPresetRequests(fake);
-                                      fake.openingDump = DeviceReport;
+                                      fake.openingDump = DeviceReport + NewDeviceReport;
                                   });
             if (!mixer.fake().listening()) {
                 qInfo("send restore: FAIL the fake mixer listens again");

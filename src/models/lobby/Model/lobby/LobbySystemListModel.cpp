@@ -8,7 +8,6 @@
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/lobby/LobbySystemFolders.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
-#include "Model/mixer/EffectsState.h"
 #include "Model/mixer/MixerModel.h"
 #include "SafeFileName.h"
 #include "common/AtomicFileWriter.h"
@@ -94,8 +93,6 @@ LobbySystemListModel::LobbySystemListModel(MixerModel* mixerModel, SpeakersModeM
         connect(m_mixerModel, &MixerModel::allCommandsReceived, this,
                 &LobbySystemListModel::onAllCommandsReceived);
         connect(m_mixerModel, &MixerModel::receiveFromMixer, this, &LobbySystemListModel::onReceiveFromMixer);
-        connect(m_mixerModel, &MixerModel::fxModel1Changed, this, &LobbySystemListModel::onFxModelChanged);
-        connect(m_mixerModel, &MixerModel::fxModel2Changed, this, &LobbySystemListModel::onFxModelChanged);
         connect(m_mixerModel, &MixerModel::dataSent, this, &LobbySystemListModel::onDataSent);
         // A simulation asked for is not announced once a mixer, or no simulation, takes the link.
         connect(m_mixerModel, &MixerModel::inOfflineModeChanged, this, [this](bool offline) {
@@ -1243,7 +1240,7 @@ void LobbySystemListModel::onCurrentLobbySystemChanged(LobbySystemDataModel* rec
         const bool mixerSystem = record->systemTypeIndex() != 0;
         if (mixerOffline()) {
             if (mixerSystem) {
-                m_mixerModel->loadSystemData(systemPath());
+                loadMixerSystem(record);
                 loadSpeakers();
             } else {
                 loadSpeakers();
@@ -1271,7 +1268,7 @@ void LobbySystemListModel::onCurrentLobbySystemChanged(LobbySystemDataModel* rec
             case SyncNew:
                 if (!m_mixerModel->rivoStringFromModel().isEmpty()) {
                     if (mixerSystem) {
-                        m_mixerModel->loadSystemData(systemPath());
+                        loadMixerSystem(record);
                     }
                     loadSpeakers();
                 } else if (mixerSystem) {
@@ -1291,6 +1288,21 @@ void LobbySystemListModel::onCurrentLobbySystemChanged(LobbySystemDataModel* rec
         if (m_mixerModel) {
             m_mixerModel->connectToDevice(address, model);
         }
+    }
+}
+
+void LobbySystemListModel::loadMixerSystem(LobbySystemDataModel* record)
+{
+    // A new system's venue goes on its effects once, with its first Load: shown, sent and stored
+    // as the Load's own, over its engines' defaults. A system whose folder holds effects already
+    // (a copy, one of an earlier version) keeps its own.
+    const QString folder = systemPath();
+    const bool venueDue = !record->venueLoaded() &&
+                          !QFileInfo::exists(folder + QStringLiteral("/fxPreset")) &&
+                          !QFileInfo::exists(folder + QStringLiteral("/fxChannelData"));
+    m_mixerModel->loadSystemData(folder, venueDue ? record->venueTypeIndex() : MixerModel::NoVenue);
+    if (venueDue) {
+        record->setVenueLoaded(true);
     }
 }
 
@@ -1387,19 +1399,6 @@ void LobbySystemListModel::onInMixerModeChanged(bool inMixerMode)
     }
     if (m_currentSystemIndex <= 0 && m_lastSpeaker > 0) {
         setCurrentLobbySystem(recordAt(m_lastSpeaker), false);
-    }
-}
-
-void LobbySystemListModel::onFxModelChanged()
-{
-    if (m_current && m_current->systemTypeIndex() != 0 && !m_current->venueLoaded()) {
-        // The venue's reverb is a new system's first preset; a preset the system holds (the user's
-        // pick, stored) is newer than the venue and stays.
-        const EffectsState::Slot* first = m_mixerModel ? &m_mixerModel->effectsState().slot(0) : nullptr;
-        if (first && !(first->held() && first->owner == EffectsState::Owner::Application)) {
-            m_mixerModel->setFxVenueType(m_current->venueTypeIndex());
-        }
-        m_current->setVenueLoaded(true);
     }
 }
 

@@ -191,7 +191,6 @@ public slots:
     void onSystemRemoved(Nestra::LobbySystemDataModel* record);
     void onInMixerModeChanged(bool inMixerMode);
     void onAllCommandsReceived();
-    void onFxModelChanged();
     void onReceiveFromMixer(bool receive);
     void onDataSent();
 
@@ -278,6 +277,8 @@ private:
     void moveModelsTo(const QString& folder);
     // Has the offline simulation run this mixer model (0: none) for a Load, which waits for it.
     void simulateFor(int type);
+    // The mixer model loads the current system, record; its venue goes on with its first Load.
+    void loadMixerSystem(LobbySystemDataModel* record);
     void loadSpeakers();
     // The start could not take up its system: logged, and kept for the screens unless the start
     // told one already.

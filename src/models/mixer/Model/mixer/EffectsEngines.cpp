@@ -414,23 +414,48 @@ void EffectsEngines::applyParam(const QString& paramName, FxModel* model, double
     }
 }
 
-void EffectsEngines::setVenue(int venueType)
+QVector<int> EffectsEngines::takeVenue(int venueType)
 {
     const QString venuePreset = venueType == 2   ? QStringLiteral("Medium Hall")
                                 : venueType == 3 ? QStringLiteral("Small Room")
                                                  : QStringLiteral("Default Reverb");
-    // The first engine, and the second when it is a reverb, whether the mixer has reported them
-    // or only the system tells their type: the effects state takes the preset either way.
+    QString error;
+    const QJsonObject values =
+        JsonDocumentReader::read(OfflinePresets::presetValues(QStringLiteral("fxrev"), venuePreset, &error))
+            .object();
+    if (values.isEmpty()) {
+        qCWarning(lcMixer).noquote() << "The venue's reverb preset" << venuePreset
+                                     << "cannot be read:" << error;
+        return {};
+    }
+    // The first engine, and the second when it is a reverb, whether the mixer has reported them,
+    // only the system tells their type, or only the model's own engines do (a new system's).
+    QVector<int> taken;
     for (int slot = 0; slot < 2; ++slot) {
-        FxModel* fxEngine = engine(slot);
-        const int type = fxEngine ? fxEngine->type() : m_state.slot(slot).type;
+        const FxModel* fxEngine = engine(slot);
+        const GlobalFXModel* fxReturn = m_host.fxReturn(slot);
+        const int held = m_state.slot(slot).type;
+        const int type = fxEngine    ? fxEngine->type()
+                         : held >= 0 ? held
+                         : fxReturn  ? int(fxReturn->fxType())
+                                     : -1;
         if (type != FXChannel::FXReverb && (slot == 1 || type >= 0)) {
             continue;
         }
-        GlobalFXModel* fxReturn = m_host.fxReturn(slot);
-        PresetFx* preset = fxEngine ? fxEngine->presetFx() : fxReturn ? fxReturn->fxPreset() : nullptr;
-        if (preset) {
-            preset->loadPreset(venuePreset, false);
+        m_state.setSlot(slot,
+                        {FXChannel::FXReverb, venuePreset, true, values, EffectsState::Owner::Application});
+        taken.append(slot);
+    }
+    return taken;
+}
+
+void EffectsEngines::setVenue(int venueType)
+{
+    // The user's choice, as a pick of the preset: shown, and run by the engine there is.
+    for (int slot : takeVenue(venueType)) {
+        show(slot);
+        if (engine(slot)) {
+            send(slot);
         }
     }
 }

@@ -93,8 +93,12 @@ public:
     int enginesModel() const { return m_enginesModel; }
     // Each return without an engine shows the engine type given for its slot (slot by slot).
     void dressReturns(const QVector<int>& types);
-    // The venue's reverb preset on the first engine, and on the second when it is a reverb.
+    // The venue's reverb preset (a factory preset built into the application) on the first
+    // engine, and on the second when it is a reverb: shown, and sent to the engines there are.
     void setVenue(int venueType);
+    // The same preset into the effects state alone (a Load's, whose engines meet it next); the
+    // slots it went on.
+    QVector<int> takeVenue(int venueType);
 
 signals:
     void engineChanged(int slot);

@@ -2005,10 +2005,13 @@ void MixerModel::loadAuxAndMasterData()
 void MixerModel::loadFxPresetData()
 {
     m_systemFiles->loadFx();
+    if (m_loadVenue != NoVenue) {
+        m_engines->takeVenue(m_loadVenue);
+    }
     m_engines->adoptAll();
 }
 
-void MixerModel::loadSystemData(const QString& systemPath)
+void MixerModel::loadSystemData(const QString& systemPath, int newSystemVenue)
 {
     m_systemWrites = SystemWrites::Loading;
     emit loadingSystem(true);
@@ -2019,7 +2022,9 @@ void MixerModel::loadSystemData(const QString& systemPath)
         setSessionDirection(SessionDirection::Sent);
     }
     resetModel();
+    m_loadVenue = newSystemVenue;
     loadSystemData();
+    m_loadVenue = NoVenue;
     awaitEchoes();
     emit loadingSystem(false);
     endLoad();
@@ -2039,15 +2044,15 @@ void MixerModel::loadSystemData()
     }
     // Every channel was reset above: each one takes back what is stored of it, the channels fed
     // by an I/O device included (a Send resets them with the rest). A device the mixer reported
-    // on another input before the session's direction was known takes that input with its own
-    // stored settings instead, once, and leaves the input the system had it on.
+    // on another input before the session's direction was known leaves the input the system had
+    // it on; the input it was reported on takes back its own, and then the device's stored
+    // settings, once, as a device reported in a running session does.
     const bool placing = m_direction == SessionDirection::Sent;
     for (int i = 0; i < numInputs(); ++i) {
         const MixerChModel* strip = getChModel(i);
-        const bool moving = placing && strip &&
-                            (m_heldDevices.holds(i) ||
-                             (!strip->deviceId().isEmpty() && m_heldDevices.holdsDevice(strip->deviceId())));
-        if (!moving) {
+        const bool left = placing && strip && !m_heldDevices.holds(i) && !strip->deviceId().isEmpty() &&
+                          m_heldDevices.holdsDevice(strip->deviceId());
+        if (!left) {
             loadStoredChannel(i);
         }
     }

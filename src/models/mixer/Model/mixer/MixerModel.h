@@ -125,6 +125,9 @@ public:
     };
     Q_ENUM(RIVOModel)
 
+    // No venue: a Load that puts none on the engines (setFxVenueType numbers the others).
+    static constexpr int NoVenue = -1;
+
     enum Roles
     {
         GroupModelRole = Qt::UserRole + 1,
@@ -466,7 +469,10 @@ public slots:
     void loadGroupAndPairData();
     void loadAuxAndMasterData();
     void loadFxPresetData();
-    void loadSystemData(const QString& systemPath);
+    // A Load of the system in systemPath; a new system's venue (setFxVenueType's numbering) goes
+    // on its engines' state as its files are applied, ahead of what meets the engines.
+    void loadSystemData(const QString& systemPath, int newSystemVenue);
+    void loadSystemData(const QString& systemPath) { loadSystemData(systemPath, NoVenue); }
     void loadSystemData();
     void loadSystemDataAsync();
     void sendSystemData(const QString& systemPath);
@@ -620,6 +626,8 @@ private:
     // effects slots hold.
     RIVOModel m_heldModel = RIVONone;
     QString m_fxPresetNames[FxChannelCount];
+    // The venue the Load under way puts on a new system's engines, or NoVenue.
+    int m_loadVenue = NoVenue;
     SessionDirection m_direction = SessionDirection::NotAsked;
     HeldDeviceReports m_heldDevices;
     std::map<int, double> m_preampBackup;
