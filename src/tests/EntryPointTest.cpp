@@ -514,11 +514,18 @@ bool canMakePidNamespace()
                                                          QStringLiteral("true")}) == 0;
 }
 
-// Where a picture a test takes for a reviewer goes: <build>/screenshots/<name>.png.
+// Where a picture a test takes for a reviewer goes: <name>.png in the folder
+// OMBREL_SCREENSHOT_DIR names (the suite names the build's screenshots folder), else in the
+// screenshots folder of the running test's working folder. Never a folder compiled into the
+// program: a copy of the build run elsewhere keeps its pictures to itself.
 QString screenshot(const char* name)
 {
-    QDir().mkpath(QStringLiteral(OMBREL_SCREENSHOT_DIR));
-    return QStringLiteral(OMBREL_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name));
+    QString folder = qEnvironmentVariable("OMBREL_SCREENSHOT_DIR");
+    if (folder.isEmpty()) {
+        folder = QDir::current().filePath(QStringLiteral("screenshots"));
+    }
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(QLatin1String(name) + QStringLiteral(".png"));
 }
 
 // The sanitizer's options of the test's own environment, and one more.
