@@ -42,10 +42,15 @@ function(ombrel_add_gtest)
     if(OMBREL_SANITIZE OR OMBREL_TSAN)
         set(timeout 600)
     endif()
+    gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${timeout})
+    # The discovery would write each entry of an ENVIRONMENT among its PROPERTIES as a property
+    # of its own, keeping only the first: the cases found get their environment from a file
+    # CTest reads after the discovery's, which names them (<target>_TESTS).
     set(environment "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software" ${ARG_ENVIRONMENT})
-    gtest_discover_tests(${ARG_NAME}
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES TIMEOUT ${timeout} ENVIRONMENT "${environment}")
+    set(environment_file "${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}_environment.cmake")
+    file(WRITE "${environment_file}"
+        "if(${ARG_NAME}_TESTS)\n  set_tests_properties(\${${ARG_NAME}_TESTS} PROPERTIES ENVIRONMENT \"${environment}\")\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${environment_file}")
 endfunction()
 
 # Adds a Google Benchmark program (built only with OMBREL_BUILD_BENCHMARKS).
