@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <iostream>
@@ -818,8 +819,13 @@ TEST(EntryPoint, AStartThatCanLockNothingSaysSoAndLeavesAnotherRunsCopyAlone)
     ASSERT_FALSE(reports.isEmpty());
     EXPECT_TRUE(reports.first().startsWith(told)) << reports.first().toStdString();
     EXPECT_EQ(treeOf(systems + staging.first()), copy);
-    QFile::remove(screenshot("data-folder-unguarded"));
-    EXPECT_TRUE(QFile::copy(picture, screenshot("data-folder-unguarded")));
+    // Copied whole under a name of this run's own and then put in place, so that runs at once
+    // never find each other's copy half made or in the way.
+    const QString kept = screenshot("data-folder-unguarded");
+    const QString part = kept + QStringLiteral(".part-") + QString::number(::getpid());
+    EXPECT_TRUE(QFile::copy(picture, part));
+    EXPECT_EQ(::rename(QFile::encodeName(part).constData(), QFile::encodeName(kept).constData()), 0)
+        << std::strerror(errno);
 
     first.process().write("go\n");
     const char* const listed = "[runner: systems Stage|Stage - Copy]";
