@@ -21,11 +21,11 @@ if(OMBREL_BUILD_BENCHMARKS)
 endif()
 
 # Adds a GoogleTest executable and registers its cases with CTest.
-#   ombrel_add_gtest(NAME <target> SOURCES ... LIBRARIES ... [QT])
+#   ombrel_add_gtest(NAME <target> SOURCES ... LIBRARIES ... [QT] [ENVIRONMENT VAR=value ...])
 # QT gives the test a main that creates a Qt application (offscreen) and private
-# data, settings, documents and download folders.
+# data, settings, documents and download folders. ENVIRONMENT adds to every case's environment.
 function(ombrel_add_gtest)
-    cmake_parse_arguments(ARG "QT" "NAME" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "QT" "NAME" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
     set(compiled ${ARG_SOURCES})
     list(FILTER compiled INCLUDE REGEX "\\.cpp$")
     if(NOT compiled)
@@ -42,9 +42,15 @@ function(ombrel_add_gtest)
     if(OMBREL_SANITIZE OR OMBREL_TSAN)
         set(timeout 600)
     endif()
-    gtest_discover_tests(${ARG_NAME}
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES TIMEOUT ${timeout} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software")
+    gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${timeout})
+    # The discovery would write each entry of an ENVIRONMENT among its PROPERTIES as a property
+    # of its own, keeping only the first: the cases found get their environment from a file
+    # CTest reads after the discovery's, which names them (<target>_TESTS).
+    set(environment "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software" ${ARG_ENVIRONMENT})
+    set(environment_file "${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}_environment.cmake")
+    file(WRITE "${environment_file}"
+        "if(${ARG_NAME}_TESTS)\n  set_tests_properties(\${${ARG_NAME}_TESTS} PROPERTIES ENVIRONMENT \"${environment}\")\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${environment_file}")
 endfunction()
 
 # Adds a Google Benchmark program (built only with OMBREL_BUILD_BENCHMARKS).

@@ -216,13 +216,15 @@ TEST_F(ApplicationStateTest, TheModelsUsageReportGoesToTheAnalyticsService)
     EXPECT_EQ(lastHitItem("ec"), QStringLiteral("Instrument"));
     EXPECT_EQ(lastHitItem("ea"), QStringLiteral("Drums_Kick"));
 
-    // Each device once per run, by the kind its id starts with.
-    context.reportDevicesUsed(
-        {QStringList{QStringLiteral("varet-state-test"), QStringLiteral("varet-state-test")}});
+    // Each device once per run, by the kind its id starts with. The devices reported are the
+    // process's: this case's device is one no case reported before.
+    static int cases = 0;
+    const QString device = QStringLiteral("varet-state-test-%1").arg(++cases);
+    context.reportDevicesUsed({QStringList{device, device}});
     ASSERT_EQ(hits.size(), before + 2);
     EXPECT_EQ(lastHitItem("ec"), QStringLiteral("ioNexaDevice"));
     EXPECT_EQ(lastHitItem("ea"), QStringLiteral("Mic_Varet"));
-    context.reportDevicesUsed({QStringLiteral("varet-state-test")});
+    context.reportDevicesUsed({device});
     EXPECT_EQ(hits.size(), before + 2);
 }
 

@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <iostream>
@@ -514,11 +515,18 @@ bool canMakePidNamespace()
                                                          QStringLiteral("true")}) == 0;
 }
 
-// Where a picture a test takes for a reviewer goes: <build>/screenshots/<name>.png.
+// Where a picture a test takes for a reviewer goes: <name>.png in the folder
+// OMBREL_SCREENSHOT_DIR names (the suite names the build's screenshots folder), else in the
+// screenshots folder of the running test's working folder. Never a folder compiled into the
+// program: a copy of the build run elsewhere keeps its pictures to itself.
 QString screenshot(const char* name)
 {
-    QDir().mkpath(QStringLiteral(OMBREL_SCREENSHOT_DIR));
-    return QStringLiteral(OMBREL_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name));
+    QString folder = qEnvironmentVariable("OMBREL_SCREENSHOT_DIR");
+    if (folder.isEmpty()) {
+        folder = QDir::current().filePath(QStringLiteral("screenshots"));
+    }
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(QLatin1String(name) + QStringLiteral(".png"));
 }
 
 // The sanitizer's options of the test's own environment, and one more.
@@ -811,8 +819,13 @@ TEST(EntryPoint, AStartThatCanLockNothingSaysSoAndLeavesAnotherRunsCopyAlone)
     ASSERT_FALSE(reports.isEmpty());
     EXPECT_TRUE(reports.first().startsWith(told)) << reports.first().toStdString();
     EXPECT_EQ(treeOf(systems + staging.first()), copy);
-    QFile::remove(screenshot("data-folder-unguarded"));
-    EXPECT_TRUE(QFile::copy(picture, screenshot("data-folder-unguarded")));
+    // Copied whole under a name of this run's own and then put in place, so that runs at once
+    // never find each other's copy half made or in the way.
+    const QString kept = screenshot("data-folder-unguarded");
+    const QString part = kept + QStringLiteral(".part-") + QString::number(::getpid());
+    EXPECT_TRUE(QFile::copy(picture, part));
+    EXPECT_EQ(::rename(QFile::encodeName(part).constData(), QFile::encodeName(kept).constData()), 0)
+        << std::strerror(errno);
 
     first.process().write("go\n");
     const char* const listed = "[runner: systems Stage|Stage - Copy]";

@@ -1105,6 +1105,8 @@ TEST_F(MixerModelTest, OnboardingPutsTheChosenInstrumentTypeOnTheFirstChannel)
     model->setContext(&state);
     model->pair(0, 1);
     model->setSelectedInstrumentTypeIndex(InstrumentBase::Drums);
+    // The tour is the process's: no tip of it is seen or current yet.
+    OnBoardingWizard::instance()->reset();
     QSignalSpy steps(OnBoardingWizard::instance(), &OnBoardingWizard::currentStepChanged);
     model->handleOnboardingStep(QStringLiteral("OB_CHANNEL_STRIP"));
     EXPECT_NE(strip(0).instrument(), int(InstrumentBase::Overhead));

@@ -43,6 +43,12 @@ using namespace Nestra;
 class MixerStripTest : public OfflineMixerTest
 {
 protected:
+    // What a strip's preset loads follows what mixers listed: none has.
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(OfflineMixerTest::SetUp());
+        noMixerHasListedPresets(*model);
+    }
     MixerChModel& strip(int index) { return *model->getChModel(index); }
 };
 
@@ -471,9 +477,6 @@ TEST_F(MixerStripTest, AnInstrumentGivesTheStripItsLookInputAndPresetAndTellsThe
     MixerChModel& ch = strip(0);
     QSignalSpy instrumentChanged(&ch, &MixerChModel::instrumentChanged);
     QSignalSpy viewChanged(&ch, &ChModel::channelViewChanged);
-    // No mixer has listed its factory channel presets: every preset object of the kind shares
-    // the last list reported in the process, which a test before this one may have left.
-    emit model->factoryPresetNameList(QStringLiteral("ch"), {});
 
     ch.setInstrument(InstrumentBase::Male, InstrumentBase::Vocal);
     EXPECT_EQ(takeCommands(),

@@ -4,6 +4,8 @@
 #include "Locations.h"
 #include "MixerLink/MixerConnect.h"
 #include "Model/mixer/MixerModel.h"
+#include "Model/mixer/presets/Preset.h"
+#include "Model/mixer/presets/PresetFx.h"
 #include "PrivateDataFolder.h"
 #include "QtTestHelpers.h"
 #include "common/NetworkTargets.h"
@@ -12,10 +14,33 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <memory>
+
+// The preset names a mixer lists are the process's: every preset object of a kind shares the
+// list the last mixer in the process reported, whichever model it belongs to, so one test's
+// mixer (a simulated one lists the built-in presets) decides for a later test whether a name is
+// a factory preset ("f:") or the user's ("u:"). A test that relies on no mixer having listed
+// any says so with this, for every kind the model's presets and effects engines take.
+inline void noMixerHasListedPresets(Nestra::MixerModel& model)
+{
+    QSet<QString> kinds;
+    for (const Nestra::Preset* preset : model.findChildren<Nestra::Preset*>()) {
+        kinds.insert(preset->presetKind());
+    }
+    QString kind;
+    QString defaultPreset;
+    for (int type = 0; Nestra::PresetFx::effectTypePreset(type, &kind, &defaultPreset); ++type) {
+        kinds.insert(kind);
+    }
+    for (const QString& listed : kinds) {
+        emit model.factoryPresetNameList(listed, {});
+        emit model.userPresetNameList(listed, {});
+    }
+}
 
 // A mixer model with no mixer connected, in a private data folder; the fixture reads the
 // command lines the strips hand to the link.

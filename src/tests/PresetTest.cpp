@@ -480,6 +480,13 @@ TEST_F(PresetTest, AnEffectsReturnsBlocksAndTheMainMixTakeTheirOwnPaths)
 class PresetLinkTest : public LinkedMixerTest
 {
 protected:
+    // Whether a preset goes out as a factory or a user one follows what mixers listed: none has.
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(LinkedMixerTest::SetUp());
+        noMixerHasListedPresets(*model);
+    }
+
     // The "SETD^" lines the mixer received for paths starting with prefix, in order.
     QList<QByteArray> setLines(const QByteArray& prefix) const
     {

@@ -1,4 +1,5 @@
 #include "LoopbackPeer.h"
+#include "PortReservations.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -7,11 +8,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <fstream>
-#include <mutex>
-#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -60,25 +58,6 @@ std::pair<unsigned, unsigned> portsToPickFrom()
         return {end + 1, 65535};
     }
     return {1025, 65535};
-}
-
-// Whether a socket of the type can be bound to the port on every address: true only when no
-// socket of that type holds it on any address, in any state.
-bool bindsOnEveryAddress(int type, std::uint16_t port)
-{
-    const int descriptor = ::socket(AF_INET, type, 0);
-    if (descriptor < 0) {
-        return false;
-    }
-    const sockaddr_in any = endpoint("0.0.0.0", port);
-    const bool bound = ::bind(descriptor, reinterpret_cast<const sockaddr*>(&any), sizeof any) == 0;
-    ::close(descriptor);
-    return bound;
-}
-
-bool freeOnEveryAddress(std::uint16_t port)
-{
-    return bindsOnEveryAddress(SOCK_STREAM, port) && bindsOnEveryAddress(SOCK_DGRAM, port);
 }
 
 int remainingMs(Clock::time_point deadline)
@@ -171,29 +150,12 @@ LoopbackPeer LoopbackPeer::Datagram(const std::string& address, std::uint16_t po
 
 std::uint16_t LoopbackPeer::UnusedPort()
 {
-    // A program often takes several ports before it binds any of them: none is handed out twice.
-    static std::mutex handedOutMutex;
-    static std::set<std::uint16_t> handedOut;
-    const std::lock_guard<std::mutex> lock(handedOutMutex);
-    const auto [first, last] = portsToPickFrom();
-    // Programs started together (a suite starts many at once) would, picking at random, draw the
-    // same port now and then, each finding it free before either binds it. Each program starts
-    // instead at a block of its own, chosen by its process number: programs started about the
-    // same time have nearby numbers, which the multiplier spreads to blocks far apart.
-    constexpr unsigned BlockSize = 32;
-    constexpr unsigned Spread = 97;
-    const unsigned count = last - first + 1;
-    const unsigned blocks = std::max(1u, count / BlockSize);
-    const unsigned start = (static_cast<unsigned>(::getpid()) % blocks) * Spread % blocks * BlockSize;
-    for (unsigned step = 0; step < count; ++step) {
-        const auto port = static_cast<std::uint16_t>(first + (start + step) % count);
-        if (handedOut.count(port) == 0 && freeOnEveryAddress(port)) {
-            handedOut.insert(port);
-            return port;
-        }
-    }
-    throw std::runtime_error("no unused port between " + std::to_string(first) + " and " +
-                             std::to_string(last));
+    static PortReservations reservations = [] {
+        const auto [first, last] = portsToPickFrom();
+        return PortReservations(PortReservations::SharedFolder(), static_cast<std::uint16_t>(first),
+                                static_cast<std::uint16_t>(last));
+    }();
+    return reservations.Take();
 }
 
 std::uint16_t LoopbackPeer::Port() const

@@ -24,11 +24,12 @@ public:
     static LoopbackPeer Listen();
     // A UDP socket on address:port (port 0: the system chooses).
     static LoopbackPeer Datagram(const std::string& address, std::uint16_t port);
-    // A port that no socket holds at the moment of the call, TCP or UDP, on any address. It is
-    // taken below the range from which the system hands out ports of its own choosing (to every
-    // connection made and every socket bound to port 0), so that between this call and the
-    // caller's bind no other program's connection or datagram socket can take it, and from a
-    // block of this program's own, so that programs started together do not take the same one.
+    // A port that no socket holds at the moment of the call, TCP or UDP, on any address, for
+    // what the test starts to bind. It is taken below the range from which the system hands out
+    // ports of its own choosing (to every connection made and every socket bound to port 0), so
+    // that between this call and the caller's bind no other program's connection or datagram
+    // socket can take it, and it stays this program's until it ends (PortReservations), so that
+    // programs started together never take the same one.
     static std::uint16_t UnusedPort();
 
     LoopbackPeer(LoopbackPeer&& other) noexcept;

@@ -7,6 +7,7 @@
 #include <QHostAddress>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
+#include <QtGlobal>
 
 #include <functional>
 #include <string>
@@ -56,3 +57,20 @@ private:
     FakeMixerThread m_mixer;
     QUdpSocket m_discovery;
 };
+
+// A start of a whole-application run against an answering mixer on address: the mixer made (on
+// the port given, or any free one), its port handed on in OMBREL_MIXER_PORT to a start again,
+// then drive(fake) for the start's status; 1, saying so under the run's name, when the mixer or
+// its discovery answer does not start.
+template <typename Drive>
+int withAnsweringMixer(const char* run, const char* address, const QByteArray& model,
+                       const QByteArray& serial, quint16 mixerPort, Drive drive)
+{
+    AnsweringMixer mixer(address, model, serial, mixerPort);
+    if (!mixer.started()) {
+        qInfo("%s: FAIL the fake mixer and its discovery answer start", run);
+        return 1;
+    }
+    qputenv("OMBREL_MIXER_PORT", QByteArray::number(mixer.fake().port()));
+    return drive(mixer.fake());
+}

@@ -871,12 +871,15 @@ protected:
     // as it stands. A list laid out anew (a group unfolded, a page opened) takes presses on its
     // items only once it has laid itself out for a frame; a press before that, which only a
     // busy machine lets happen, goes to what lies beneath.
-    void click(QQuickItem* target)
+    void click(QQuickItem* target) { clickAt(centreOf(target)); }
+
+    // The same at a point of the window.
+    void clickAt(const QPointF& at)
     {
         if (m_window->isExposed()) {
             OmbrelTest::waitForShownFrame(m_window, OmbrelTest::patientMs(5000));
         }
-        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(target).toPoint());
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
         settle();
     }
 

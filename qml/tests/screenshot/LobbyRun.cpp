@@ -420,15 +420,12 @@ int main(int argc, char** argv)
         [](bool restart, QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
             const quint16 port =
                 restart ? Ombrel::NetworkTargets::port(Ombrel::NetworkTarget::MixerPort, 0) : quint16(0);
-            AnsweringMixer mixer(MixerAddress, "rivoa", "FAKE-4301", port);
-            if (!mixer.started()) {
-                qInfo("lobby: FAIL the fake mixer and its discovery answer start");
-                return 1;
-            }
-            FakeMixer& fake = mixer.fake();
-            qputenv("OMBREL_MIXER_PORT", QByteArray::number(fake.port()));
-            LobbyRun run(&window, sceneObject<Nestra::MixerModel>(engine, "mixerModel"),
-                         sceneObject<Nestra::LobbySystemListModel>(engine, "lobbySystemListModel"), fake);
-            return driveStart(run, restart, log);
+            return withAnsweringMixer(
+                "lobby", MixerAddress, "rivoa", "FAKE-4301", port, [&](FakeMixer& fake) {
+                    LobbyRun run(&window, sceneObject<Nestra::MixerModel>(engine, "mixerModel"),
+                                 sceneObject<Nestra::LobbySystemListModel>(engine, "lobbySystemListModel"),
+                                 fake);
+                    return driveStart(run, restart, log);
+                });
         });
 }

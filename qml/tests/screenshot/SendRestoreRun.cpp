@@ -245,15 +245,11 @@ int main(int argc, char** argv)
             auto* model = sceneObject<Nestra::MixerModel>(engine, "mixerModel");
             auto* systems = sceneObject<Nestra::LobbySystemListModel>(engine, "lobbySystemListModel");
             if (!restart) {
-                AnsweringMixer mixer(MixerAddress, "rivoa", "FAKE-4314");
-                if (!mixer.started()) {
-                    qInfo("send restore: FAIL the fake mixer and its discovery answer start");
-                    return 1;
-                }
-                qputenv("OMBREL_MIXER_PORT", QByteArray::number(mixer.fake().port()));
-                SendRestoreRun run(&window, model, systems, mixer.fake());
-                run.run();
-                return run.finish(log);
+                return withAnsweringMixer("send restore", MixerAddress, "rivoa", "FAKE-4314", 0,
+                                          [&](FakeMixer& fake) {
+                                              SendRestoreRun run(&window, model, systems, fake);
+                                              return driveStart(run, false, log);
+                                          });
             }
             // The mixer names its device as the session starts.
             FakeMixerThread mixer("SETS^model^rivoa\n", QHostAddress(QString::fromLatin1(MixerAddress)),
@@ -268,7 +264,6 @@ int main(int argc, char** argv)
                 return 1;
             }
             SendRestoreRun run(&window, model, systems, mixer.fake());
-            run.restart();
-            return run.finish(log);
+            return driveStart(run, true, log);
         });
 }

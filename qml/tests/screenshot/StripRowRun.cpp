@@ -532,7 +532,7 @@ private:
         // Closes the section with a click on its tab, which hangs beside it where it now ends.
         const auto closeSection = [&] {
             if (panel->property("expanded").toBool()) {
-                QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(tab).toPoint());
+                clickAt(centreOf(tab));
                 waitFor(openIs(false), 1500);
             }
         };
@@ -542,7 +542,7 @@ private:
         const qreal across[] = {band.left() + 1, band.left() + 5, band.center().x(), band.right() - 1};
         for (const qreal x : across) {
             const QPoint at(int(x), int(band.center().y()));
-            QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, at);
+            clickAt(at);
             waitFor(openIs(true), 1500);
             const bool open = panel->property("expanded").toBool();
             opened += open ? 1 : 0;
@@ -568,7 +568,7 @@ private:
         closeMainMenu(drawer);
         closeSection();
         // Open, its title whole and clear of the tab.
-        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, band.center().toPoint());
+        clickAt(band.center());
         waitFor(openIs(true), 1500);
         QQuickItem* title = item("menuBarTxt");
         checkTextWhole(title, "mixer output: the open section's title reads MIXER OUTPUT whole",

@@ -15,23 +15,13 @@
 #
 #   TrialDisplays.sh SOURCE BUILD WORK     (WORK: a folder for the trials' homes, made anew)
 set -euo pipefail
-
-source_dir="$1"
-build_dir="$2"
-work="$3"
-rm -rf "$work"
-mkdir -p "$work"
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=TrialChecks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/TrialChecks.sh"
 
 # The stand-in: names its trial on the display, says so, and ends once told to. A client stays
 # connected meanwhile (a watch on the name), as the application does: an X server that loses its
 # last client starts afresh, without the name.
-cat >"$work/stand-in" <<'EOF'
+stand_in <<'EOF'
 #!/usr/bin/env bash
 xprop -root -spy OMBREL_TRIAL >"$HOME/watch" 2>&1 &
 watch=$!
@@ -41,7 +31,6 @@ xprop -root -f OMBREL_TRIAL 8s -set OMBREL_TRIAL "$1" || exit 1
 touch "$HOME/named"
 read -r _ <"$HOME/end"
 EOF
-chmod +x "$work/stand-in"
 
 declare -A trial_pid
 others=()
@@ -188,8 +177,4 @@ for leftover in "/tmp/.X$right_number-lock" "/tmp/.X11-unix/X$right_number"; do
   [ ! -e "$leftover" ] || fail "the right trial's end leaves $leftover"
 done
 
-if [ "$failures" -gt 0 ]; then
-  echo "$failures check(s) failed; the trials' output and logs are in $work" >&2
-  exit 1
-fi
-echo "every check passed"
+finish

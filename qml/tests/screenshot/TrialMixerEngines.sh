@@ -10,24 +10,14 @@
 #
 #   TrialMixerEngines.sh SOURCE BUILD WORK     (WORK: a folder for the trials' homes, made anew)
 set -euo pipefail
-
-source_dir="$1"
-build_dir="$2"
-work="$3"
-rm -rf "$work"
-mkdir -p "$work"
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=TrialChecks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/TrialChecks.sh"
 
 # The stand-in, in the trial's namespace and home: the mixer's opening dump into $HOME/dump; with
 # "later" or "never" as its argument, 'engines' into the mixer's pipe, then what the mixer sends
 # until its answer to a second keep-alive into $HOME/after. Each wait is bounded by the trial
 # test's own time-out.
-cat >"$work/stand-in" <<'EOF'
+stand_in <<'EOF'
 #!/usr/bin/env bash
 set -euo pipefail
 exec 3<>"/dev/tcp/$OMBREL_MIXER_DISCOVERY_ADDRESSES/$OMBREL_MIXER_PORT"
@@ -46,7 +36,6 @@ if [ "$1" = later ] || [ "$1" = never ]; then
   while IFS= read -r line <&3 && [ "$line" != "SNAPSHOTLIST^Default^1" ]; do echo "$line" >>"$HOME/after"; done
 fi
 EOF
-chmod +x "$work/stand-in"
 
 # The slots' types a RivoC reports, in the order it reports them.
 readonly RIVOC_TYPES="SETD^f.0.fxtype^0 SETD^f.1.fxtype^0 SETD^f.2.fxtype^1 SETD^f.3.fxtype^3"
@@ -98,8 +87,4 @@ grep -q "OMBREL_TRY_MIXER_ENGINES is 'sometimes'; it is dump, later or never" "$
   fail "try.sh does not say what is wrong with OMBREL_TRY_MIXER_ENGINES=sometimes: $(cat "$work/sometimes.out")"
 [ ! -e "$work/sometimes/mixer.log" ] || fail "a trial with OMBREL_TRY_MIXER_ENGINES=sometimes started its mixer"
 
-if [ "$failures" -gt 0 ]; then
-  echo "$failures check(s) failed; the trials' output and logs are in $work" >&2
-  exit 1
-fi
-echo "every check passed"
+finish
