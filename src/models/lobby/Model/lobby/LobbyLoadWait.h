@@ -26,7 +26,6 @@ public:
         Arrived, // the last one asked for: the wait is over and its Load goes on
     };
 
-    State state() const { return m_state; }
     bool waiting() const { return m_state == State::Simulation; }
     // Whether a Load of this model waits for a switch to it already under way.
     bool lastAsked(int model) const;

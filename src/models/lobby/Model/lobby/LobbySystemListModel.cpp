@@ -94,6 +94,12 @@ LobbySystemListModel::LobbySystemListModel(MixerModel* mixerModel, SpeakersModeM
         connect(m_mixerModel, &MixerModel::allCommandsReceived, this,
                 &LobbySystemListModel::onAllCommandsReceived);
         connect(m_mixerModel, &MixerModel::receiveFromMixer, this, &LobbySystemListModel::onReceiveFromMixer);
+        // The question waits until the user answers it.
+        connect(&m_mixerModel->session(), &MixerSession::answered, this, [this] {
+            if (m_syncAction == SyncPrompt) {
+                changeSyncAction(SyncReceive);
+            }
+        });
         connect(m_mixerModel, &MixerModel::fxModel1Changed, this, &LobbySystemListModel::onFxModelChanged);
         connect(m_mixerModel, &MixerModel::fxModel2Changed, this, &LobbySystemListModel::onFxModelChanged);
         connect(m_mixerModel, &MixerModel::dataSent, this, &LobbySystemListModel::onDataSent);
@@ -1306,8 +1312,10 @@ void LobbySystemListModel::onRivoModelChanged(const QString& rivoModel)
     if (!m_mixerModel || !m_mixerModel->inOfflineMode() || m_currentSystemTypeIndex == 0) {
         return;
     }
-    // While a Load waits, no system is current.
-    Q_ASSERT(!m_loadWait.waiting() || (!m_current && m_currentSystemTypeIndex == -1));
+    // A Load waits only while no system is current: one made current otherwise has ended it.
+    if (m_loadWait.waiting() && (m_current || m_currentSystemTypeIndex != -1)) {
+        m_loadWait.end();
+    }
     if (m_loadWait.waiting() &&
         m_loadWait.announced(static_cast<int>(MixerModel::rivoModelFromString(rivoModel))) !=
             LobbyLoadWait::Announced::Arrived) {
@@ -1420,6 +1428,11 @@ void LobbySystemListModel::setSyncAction(SyncAction action)
 
 void LobbySystemListModel::onReceiveFromMixer(bool receive)
 {
+    // A mixer back in time continues its session: one whose question is still unanswered waits
+    // for the answer, and nothing of the mixer is taken meanwhile.
+    if (receive && m_syncAction == SyncPrompt) {
+        return;
+    }
     changeSyncAction(receive ? SyncReceive : SyncPrompt);
 }
 
@@ -1437,8 +1450,12 @@ void LobbySystemListModel::onAllCommandsReceived()
         m_mixerModel->saveSystemData();
     }
     if (m_syncAction == SyncPrompt) {
+        // Asked until answered: again at the opening of a mixer back while the question was
+        // open, whether it stayed on screen or not.
         emit promptSendReceive();
-    } else if (m_syncAction == SyncSend && m_mixerModel) {
+        return;
+    }
+    if (m_syncAction == SyncSend && m_mixerModel) {
         m_mixerModel->sendSystemData(systemPath());
     }
     changeSyncAction(SyncReceive);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Model/mixer/EffectsState.h"
 #include "Model/mixer/IEffectsEngines.h"
 #include "Model/mixer/SessionDirection.h"
 
@@ -10,6 +11,7 @@
 #include <QVector>
 
 #include <array>
+#include <functional>
 #include <map>
 
 namespace Nestra {
@@ -93,6 +95,17 @@ public:
     // The venue's reverb preset on the first engine, and on the second when it is a reverb.
     void setVenue(int venueType);
 
+    // Where the window's thread may be held up on its way through the engines (a slow machine,
+    // for the tests): as a reported engine arrives, and in adopt once it has decided what the
+    // engine does, before it shows or sends anything.
+    enum class Step
+    {
+        Reported,
+        Adopting,
+    };
+    using PauseHook = std::function<void(Step step, int slot)>;
+    void setPauseHook(PauseHook hook) { m_pauseHook = std::move(hook); }
+
 signals:
     void engineChanged(int slot);
     // A parameter shown on an engine model, with its value text.
@@ -108,6 +121,10 @@ private:
     // mixer's: the state follows it. A named preset stays while the mixer runs its values; once
     // it runs another, the slot holds what the mixer reported, nameless.
     void takeReport(int slot, const QString& key, double value);
+    // Until the user answers whether the system is sent or the mixer's settings received, the
+    // engine of a slot that holds a preset of its type shows it, and nothing the mixer reports
+    // of it is taken.
+    bool waitsForTheAnswer(const EffectsState::Slot& held, int type) const;
 
     MixerModel* m_model;
     EffectsState& m_state;
@@ -115,6 +132,7 @@ private:
     int m_enginesModel = 0;
     std::array<QPointer<FxModel>, SlotCount> m_engines;
     std::array<std::map<QString, double>, SlotCount> m_reported;
+    PauseHook m_pauseHook;
 };
 
 } // namespace Nestra
