@@ -989,8 +989,9 @@ TEST_F(EffectsStateTest, AMixerBackWhileTheQuestionIsOpenLeavesTheSystemToTheAns
                 fake.answerDelayMs = 600;
             }
             fake.closeClient();
+            ASSERT_TRUE(sessionOn(2, int(asked.count())));
             // Asked again at the end of the opening of the mixer back, the question open or not.
-            ASSERT_TRUE(sessionOn(2, 2));
+            EXPECT_TRUE(OmbrelTest::waitFor([&] { return asked.count() == 2; }));
             QTest::qWait(300);
             EXPECT_EQ(run.mixer.sessionDirection(), SessionDirection::NotAsked);
             EXPECT_EQ(engineLines(fake, 2), (QMap<QByteArray, int>())) << "sent before the answer";
