@@ -989,7 +989,10 @@ TEST_F(EffectsStateTest, AMixerBackWhileTheQuestionIsOpenLeavesTheSystemToTheAns
                 fake.answerDelayMs = 600;
             }
             fake.closeClient();
-            ASSERT_TRUE(sessionOn(2, int(asked.count())));
+            ASSERT_TRUE(OmbrelTest::waitFor([&] {
+                return fake.connectionCount() == 2 && !run.mixer.inOfflineMode() && windows.count() >= 2 &&
+                       run.mixer.fxModel4() != nullptr;
+            }));
             // Asked again at the end of the opening of the mixer back, the question open or not.
             EXPECT_TRUE(OmbrelTest::waitFor([&] { return asked.count() == 2; }));
             QTest::qWait(300);

@@ -1206,14 +1206,15 @@ void LobbySystemListModel::setCurrentLobbySystem(int ind)
                                type == static_cast<int>(m_mixerModel->rivoModel()) &&
                                m_loadWait.onlyFor(type);
         if (!simulated && m_loadWait.lastAsked(type)) {
-            // The simulation of the system's model is on its way and loads the row remembered.
+            // The simulation of the system's model is on its way and loads this row instead.
             remember();
+            m_loadWait.retarget(ind);
             return;
         }
         if (!simulated) {
             saveOutgoingSystem();
             remember();
-            simulateFor(type);
+            simulateFor(type, ind);
             if (m_loadWait.waiting()) {
                 return;
             }
@@ -1222,15 +1223,15 @@ void LobbySystemListModel::setCurrentLobbySystem(int ind)
     setCurrentLobbySystem(record, false);
 }
 
-void LobbySystemListModel::simulateFor(int type)
+void LobbySystemListModel::simulateFor(int type, int row)
 {
     // No system is current while the simulation switches (the text mirrors still show the one
-    // left); onRivoModelChanged loads the row remembered for the model.
+    // left); onRivoModelChanged loads the row the wait holds.
     m_current = nullptr;
     m_currentSystemTypeIndex = -1;
     m_mixerModel->simulateRivoType(type);
     if (type != 0) {
-        m_loadWait.ask(type);
+        m_loadWait.ask(type, row);
     } else {
         m_loadWait.end();
     }
@@ -1316,13 +1317,14 @@ void LobbySystemListModel::onRivoModelChanged(const QString& rivoModel)
     if (m_loadWait.waiting() && (m_current || m_currentSystemTypeIndex != -1)) {
         m_loadWait.end();
     }
-    if (m_loadWait.waiting() &&
-        m_loadWait.announced(static_cast<int>(MixerModel::rivoModelFromString(rivoModel))) !=
-            LobbyLoadWait::Announced::Arrived) {
-        return;
-    }
     int row = m_lastSystem;
-    if (rivoModel == QLatin1String("rivoa")) {
+    if (m_loadWait.waiting()) {
+        if (m_loadWait.announced(static_cast<int>(MixerModel::rivoModelFromString(rivoModel)), row) !=
+            LobbyLoadWait::Announced::Arrived) {
+            return;
+        }
+    } else if (rivoModel == QLatin1String("rivoa")) {
+        // A simulation no Load asked for (the mixer gone) runs the last system of its model.
         row = m_lastRivoA;
     } else if (rivoModel == QLatin1String("rivob")) {
         row = m_lastRivoB;

@@ -277,7 +277,7 @@ private:
     }
     void moveModelsTo(const QString& folder);
     // Has the offline simulation run this mixer model (0: none) for a Load, which waits for it.
-    void simulateFor(int type);
+    void simulateFor(int type, int row);
     void loadSpeakers();
     // The start could not take up its system: logged, and kept for the screens unless the start
     // told one already.
