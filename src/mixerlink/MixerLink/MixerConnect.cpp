@@ -598,7 +598,7 @@ void MixerConnect::onRequestAppendCommand(const QByteArray& cmd, quint64 session
     }
     if (session != m_session) {
         qCDebug(lcMixerLink).noquote() << "Dropped a command of an ended session" << session << "(now"
-                                       << m_session << "):" << QString::fromUtf8(cmd.left(80));
+                                       << m_session.load() << "):" << QString::fromUtf8(cmd.left(80));
         return;
     }
     const LinkState state = m_state.load();

@@ -145,7 +145,12 @@ public:
     void sendCommand(const QByteArray& command) override { appendCommand(command); }
     bool disconnected() const override { return m_disconnected.load(); }
     bool offlineMode() const override { return isOffline(m_state.load()); }
-    bool linked() const override { return isLinked(m_state.load()); }
+    // Connected to a mixer whose session the models have been told of: what they send now goes
+    // to that mixer.
+    bool linked() const override
+    {
+        return isLinked(m_state.load()) && m_toldSession.load() == m_session.load();
+    }
     int presetAnswerMs() const override { return m_timings.presetAnswerMs; }
     LinkState linkState() const { return m_state.load(); }
     SIMULATE_TYPE simulateType() const { return static_cast<SIMULATE_TYPE>(m_simulateType.load()); }
@@ -299,9 +304,9 @@ private:
     const QList<QByteArray> m_selectedCommands;
     // Written on the engine thread only; offlineMode() reads it anywhere.
     std::atomic<LinkState> m_state{LinkState::Idle};
-    // The session the link runs (engine thread), and the one the models were told of last
-    // (written on the models' thread as they are told).
-    quint64 m_session = 0;
+    // The session the link runs (written on the engine thread), and the one the models were told
+    // of last (written on the models' thread as they are told); linked() reads both anywhere.
+    std::atomic<quint64> m_session{0};
     std::atomic<quint64> m_toldSession{0};
     // A drop is being handled (simulation, pause, then the next attempt): reports of further
     // drops that arrive meanwhile need nothing more, as that handling ends with a new attempt.
