@@ -8,6 +8,7 @@
 #include "Model/mixer/EffectsState.h"
 #include "FakeMixerEngines.h"
 #include "FakeMixerPresets.h"
+#include "FakeMixerThread.h"
 #include "MixerLink/MixerLine.h"
 #include "MixerLink/OfflinePresets.h"
 #include "Model/lobby/LobbySystemDataModel.h"
@@ -27,12 +28,16 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMap>
 #include <QTest>
 
 #include <array>
+#include <chrono>
+#include <functional>
+#include <thread>
 
 using namespace Nestra;
 
@@ -1067,6 +1072,293 @@ TEST_F(EffectsStateTest, TheMixersEnginesWaitForTheAnswerToSendOrReceive)
     }
 }
 
+// A start with the remembered mixer, the question "Send or Receive?" left open, and the mixer
+// gone and back, while its session still counts and later: the question is asked again as the
+// mixer's opening ends, and until it is answered nothing is taken from the mixer (neither its
+// reverb nor the level it reports for CH1), sent to it, or saved over the system. The answer
+// decides then; a quit without one keeps the system as it is.
+TEST_F(EffectsStateTest, AMixerBackWhileTheQuestionIsOpenLeavesTheSystemToTheAnswer)
+{
+    make({{QStringLiteral("Hall"), 3, Cathedral, false, LargeHall, true}});
+    const QString hall = systemFolder(QStringLiteral("Hall"));
+    const Reverb own = fakeMixersReverb();
+    const QStringList kept{QStringLiteral("/fxPreset"), QStringLiteral("/fxChannelData"),
+                           QStringLiteral("/ch0")};
+    QMap<QString, QByteArray> stored;
+    for (const QString& file : kept) {
+        stored.insert(file, OmbrelTest::readFile(hall + file));
+    }
+    const double storedGain =
+        readObject(hall + QStringLiteral("/ch0")).value(QStringLiteral("gain")).toDouble();
+    // The level the mixer reports for CH1 in its dump, which no system here holds.
+    const QByteArray mixersLevel = "0.9";
+    ASSERT_NE(MixerLine::numberText(storedGain), mixersLevel);
+    const struct
+    {
+        const char* what;
+        Back back;
+        Answer answer;
+    } cases[] = {
+        {"back in time, then Send", Back::InTime, Answer::Send},
+        {"back in time, then Receive", Back::InTime, Answer::Receive},
+        {"back in time, then a quit", Back::InTime, Answer::NotYet},
+        {"back too late, then Send", Back::TooLate, Answer::Send},
+        {"back too late, then Receive", Back::TooLate, Answer::Receive},
+        {"back too late, then a quit", Back::TooLate, Answer::NotYet},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+            OmbrelTest::writeFile(hall + it.key(), it.value());
+        }
+        FakeMixer fake("SETS^model^rivoc\n");
+        ASSERT_TRUE(fake.listening()) << fake.errorString().toStdString();
+        fake.answerKeepAlive = true;
+        fake.runEngines("rivoc");
+        fake.openingDump = "SETD^i.0.mix^" + mixersLevel + "\n";
+        answerPresetRequests(fake);
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
+        ASSERT_TRUE(LastMixerFile::write(LastMixerFile::path(),
+                                         {QStringLiteral("127.0.0.1"), QStringLiteral("rivoc")}));
+        {
+            MixerLinkTimings timings = SavedSystemsRun::timings(50);
+            timings.offlineTimeoutMs = c.back == Back::TooLate ? 200 : 60000;
+            SavedSystemsRun run(data(), timings);
+            run.mixer.setSendDrainMs(200);
+            QSignalSpy asked(&run.list, &LobbySystemListModel::promptSendReceive);
+            QSignalSpy windows(&run.mixer, &MixerModel::allCommandsReceived);
+            ASSERT_TRUE(run.load(QStringLiteral("Hall")));
+            const auto sessionOn = [&](int connection, int questions) {
+                return OmbrelTest::waitFor([&] {
+                    return fake.connectionCount() == connection && !run.mixer.inOfflineMode() &&
+                           windows.count() >= connection && asked.count() == questions &&
+                           run.mixer.fxModel4() != nullptr;
+                });
+            };
+            ASSERT_TRUE(sessionOn(1, 1));
+            if (c.back == Back::TooLate) {
+                fake.answerDelayMs = 600;
+            }
+            fake.closeClient();
+            ASSERT_TRUE(OmbrelTest::waitFor([&] {
+                return fake.connectionCount() == 2 && !run.mixer.inOfflineMode() && windows.count() >= 2 &&
+                       run.mixer.fxModel4() != nullptr;
+            }));
+            // Asked again at the end of the opening of the mixer back, the question open or not.
+            EXPECT_TRUE(OmbrelTest::waitFor([&] { return asked.count() == 2; }));
+            QTest::qWait(300);
+            EXPECT_EQ(run.mixer.sessionDirection(), SessionDirection::NotAsked);
+            EXPECT_EQ(engineLines(fake, 2), (QMap<QByteArray, int>())) << "sent before the answer";
+            const auto shown = [&](const Reverb& first, const Reverb& second, int places) {
+                return differences(run.mixer, 0, first, fake.commands(), hall, places) +
+                       differences(run.mixer, 1, second, fake.commands(), hall, places);
+            };
+            // The lobby's saves meanwhile store the system as it was.
+            run.list.onApplicationStateChanged(Qt::ApplicationActive);
+            run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+            EXPECT_EQ(shown(factoryReverb(Cathedral), factoryReverb(LargeHall), Engine | Return | Files),
+                      QStringList());
+            EXPECT_EQ(MixerLine::numberText(run.mixer.getChModel(0)->gain()),
+                      MixerLine::numberText(storedGain));
+            EXPECT_EQ(MixerLine::numberText(
+                          readObject(hall + QStringLiteral("/ch0")).value(QStringLiteral("gain")).toDouble()),
+                      MixerLine::numberText(storedGain));
+
+            Reverb first = factoryReverb(Cathedral);
+            Reverb second = factoryReverb(LargeHall);
+            int places = Engine | Return | Files;
+            if (c.answer == Answer::Receive) {
+                run.mixer.receiveMixerSettings();
+                first = own;
+                second = own;
+            } else if (c.answer == Answer::Send) {
+                QSignalSpy sentSystem(&run.mixer, &MixerModel::dataSent);
+                run.mixer.sendSystemData(run.list.systemPath());
+                ASSERT_TRUE(OmbrelTest::waitFor([&] { return sentSystem.count() > 0; }));
+                places |= Mixer;
+            }
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return shown(first, second, Engine | Return).isEmpty(); }))
+                << told(shown(first, second, Engine | Return));
+            run.list.onApplicationStateChanged(Qt::ApplicationActive);
+            run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+            EXPECT_EQ(shown(first, second, places), QStringList());
+            if (c.answer == Answer::Send) {
+                // Each parameter of each engine went once, after the answer.
+                const QMap<QByteArray, int> lines = engineLines(fake, 2);
+                EXPECT_FALSE(lines.isEmpty());
+                for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+                    EXPECT_EQ(it.value(), 1) << it.key().constData();
+                }
+            } else {
+                EXPECT_EQ(engineLines(fake, 2), (QMap<QByteArray, int>()));
+            }
+            // The mixer runs what it was sent, and its own reverb otherwise.
+            const FakeMixerEngine runs = fake.engines().first();
+            for (int n = 0; n < 5; ++n) {
+                const QString key = QStringLiteral(".par%1").arg(n + 1);
+                const double expected =
+                    (c.answer == Answer::Send ? factoryReverb(Cathedral) : own).params.value(key).toDouble();
+                EXPECT_EQ(MixerLine::numberText(runs.params[std::size_t(n)]), MixerLine::numberText(expected))
+                    << key.toStdString();
+            }
+            if (c.answer != Answer::Receive) {
+                EXPECT_EQ(MixerLine::numberText(run.mixer.getChModel(0)->gain()),
+                          MixerLine::numberText(storedGain));
+            }
+        }
+        // After the quit the system holds what the answer decided: the system's own without one.
+        if (c.answer != Answer::Receive) {
+            EXPECT_EQ(MixerLine::numberText(
+                          readObject(hall + QStringLiteral("/ch0")).value(QStringLiteral("gain")).toDouble()),
+                      MixerLine::numberText(storedGain));
+        }
+        Ombrel::NetworkTargets::clearOverrides();
+        QFile::remove(LastMixerFile::path());
+    }
+}
+
+// Holds up the thread it runs on until done() holds, as a busy window's thread does while the
+// link goes on; false when it never did.
+bool holdUntil(const std::function<bool()>& done)
+{
+    for (int i = 0; i < 4000; ++i) {
+        if (done()) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+// A start with the remembered mixer, then the mixer gone and back (in time and late) while the
+// window's thread is held up where it goes through the effects engines: at the simulation's
+// engine report, or in adopt once it has decided what the simulated engine does, until the mixer
+// is back; or in a Send's adopt until the mixer has gone and come back. Whatever the answer
+// before (Send, Receive, none), no engine line made for the simulation or for the connection
+// that went reaches the mixer back, which runs what it ran.
+TEST_F(EffectsStateTest, NoEngineLineOfAnEndedSessionReachesTheMixer)
+{
+    make({{QStringLiteral("Hall"), 3, Cathedral, false, LargeHall}});
+    const QString hall = systemFolder(QStringLiteral("Hall"));
+    const QByteArray storedPresets = OmbrelTest::readFile(hall + QStringLiteral("/fxPreset"));
+    const QByteArray storedReturns = OmbrelTest::readFile(hall + QStringLiteral("/fxChannelData"));
+    const Reverb own = fakeMixersReverb();
+    enum class Held
+    {
+        AtTheSimulationsReport, // EffectsEngines::Step::Reported, a simulated engine
+        InTheSimulationsAdopt,  // EffectsEngines::Step::Adopting, a simulated engine
+        InASendsAdopt,          // the Send's adopt, while the mixer goes and comes back
+    };
+    struct Case
+    {
+        Held held;
+        Answer answer;
+        Back back;
+    };
+    QList<Case> cases;
+    for (Held held : {Held::AtTheSimulationsReport, Held::InTheSimulationsAdopt}) {
+        for (Answer answer : {Answer::Send, Answer::Receive, Answer::NotYet}) {
+            for (Back back : {Back::InTime, Back::TooLate}) {
+                cases.append({held, answer, back});
+            }
+        }
+    }
+    cases.append({Held::InASendsAdopt, Answer::Send, Back::InTime});
+    cases.append({Held::InASendsAdopt, Answer::Send, Back::TooLate});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "held " << int(c.held) << ", answer " << int(c.answer) << ", back " << int(c.back));
+        OmbrelTest::writeFile(hall + QStringLiteral("/fxPreset"), storedPresets);
+        OmbrelTest::writeFile(hall + QStringLiteral("/fxChannelData"), storedReturns);
+        // The mixer answers on a thread of its own while the window's thread is held up.
+        FakeMixerThread mixer("SETS^model^rivoc\n", QHostAddress(QHostAddress::LocalHost), 0,
+                              [&](FakeMixer& fake) {
+                                  fake.answerKeepAlive = true;
+                                  fake.runEngines("rivoc");
+                                  answerPresetRequests(fake);
+                                  if (c.back == Back::TooLate) {
+                                      fake.answerDelayMs = 600;
+                                  }
+                              });
+        FakeMixer& fake = mixer.fake();
+        ASSERT_TRUE(fake.listening());
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
+        ASSERT_TRUE(LastMixerFile::write(LastMixerFile::path(),
+                                         {QStringLiteral("127.0.0.1"), QStringLiteral("rivoc")}));
+        {
+            MixerLinkTimings timings = SavedSystemsRun::timings(50);
+            timings.offlineTimeoutMs = c.back == Back::TooLate ? 200 : 60000;
+            SavedSystemsRun run(data(), timings);
+            run.mixer.setSendDrainMs(200);
+            QSignalSpy asked(&run.list, &LobbySystemListModel::promptSendReceive);
+            QSignalSpy windows(&run.mixer, &MixerModel::allCommandsReceived);
+            ASSERT_TRUE(run.load(QStringLiteral("Hall")));
+            ASSERT_TRUE(OmbrelTest::waitFor([&] {
+                return fake.connectionCount() == 1 && !run.mixer.inOfflineMode() && windows.count() >= 1 &&
+                       asked.count() == 1 && run.mixer.fxModel4() != nullptr;
+            }));
+            const MixerConnect& link = *run.mixer.mixerConnect();
+            const auto mixerBack = [&] {
+                const MixerConnect::LinkState state = link.linkState();
+                return fake.connectionCount() == 2 && (state == MixerConnect::LinkState::SessionWindow ||
+                                                       state == MixerConnect::LinkState::Session);
+            };
+            bool heldUp = false;
+            bool cameBack = true;
+            const EffectsEngines::Step step = c.held == Held::AtTheSimulationsReport
+                                                  ? EffectsEngines::Step::Reported
+                                                  : EffectsEngines::Step::Adopting;
+            const bool forTheSimulation = c.held != Held::InASendsAdopt;
+            const auto arm = [&] {
+                run.mixer.pauseEnginesWith([&](EffectsEngines::Step at, int) {
+                    if (heldUp || at != step || run.mixer.session().simulated() != forTheSimulation) {
+                        return;
+                    }
+                    heldUp = true;
+                    if (!forTheSimulation) {
+                        fake.closeClient();
+                    }
+                    cameBack = holdUntil(mixerBack);
+                });
+            };
+            Reverb runs = own;
+            if (c.answer == Answer::Receive) {
+                run.mixer.receiveMixerSettings();
+            } else if (c.answer == Answer::Send) {
+                QSignalSpy sentSystem(&run.mixer, &MixerModel::dataSent);
+                if (!forTheSimulation) {
+                    arm();
+                }
+                run.mixer.sendSystemData(run.list.systemPath());
+                ASSERT_TRUE(OmbrelTest::waitFor([&] { return sentSystem.count() > 0; }));
+                if (forTheSimulation) {
+                    runs = factoryReverb(Cathedral);
+                }
+            }
+            if (forTheSimulation) {
+                ASSERT_TRUE(OmbrelTest::waitFor([&] { return !run.mixer.systemBusy(); }));
+                arm();
+                fake.closeClient();
+            }
+            ASSERT_TRUE(OmbrelTest::waitFor(
+                [&] { return heldUp && windows.count() >= 2 && !run.mixer.inOfflineMode(); }));
+            EXPECT_TRUE(cameBack);
+            run.mixer.pauseEnginesWith({});
+            QTest::qWait(300);
+            EXPECT_EQ(engineLines(fake, 2), (QMap<QByteArray, int>())) << "sent to the mixer back";
+            const FakeMixerEngine running = fake.engines().first();
+            for (int n = 0; n < 5; ++n) {
+                const QString key = QStringLiteral(".par%1").arg(n + 1);
+                EXPECT_EQ(MixerLine::numberText(running.params[std::size_t(n)]),
+                          MixerLine::numberText(runs.params.value(key).toDouble()))
+                    << key.toStdString();
+            }
+        }
+        Ombrel::NetworkTargets::clearOverrides();
+        QFile::remove(LastMixerFile::path());
+    }
+}
+
 // Systems of every model, some with an instrument and aux sends on every input, each with its
 // own presets, loaded in turn with no mixer, from at once to after their engines came, the run
 // ended at once or a while after the last Load: every file of every system stays byte for byte.
@@ -1197,6 +1489,67 @@ TEST_F(EffectsStateTest, ASaveWhileTheEchoOfTheSystemBeforeComesBackStoresTheSys
         unchanged(before, "once everything came back");
     }
     unchanged(before, "at the end of the run");
+}
+
+// A new system made in My Systems whose run ends right as its Load is over, before the echoes of
+// what the Load sent are back: the save at the end of the run gives it its first files, as the
+// Load left the strips, and the next run lists and loads it.
+TEST_F(EffectsStateTest, ANewSystemWhoseRunEndsWhileItsLoadsEchoesComeBackKeepsItsFiles)
+{
+    const QString name = QStringLiteral("Fresh");
+    const QString fresh = systemFolder(name);
+    {
+        SavedSystemsRun run(data(), 50);
+        bool ended = false;
+        // After the list's own handling of the new current system, which loads it.
+        QObject::connect(&run.list, &LobbySystemListModel::currentLobbySystemChanged, &run.list,
+                         [&](LobbySystemDataModel* record) {
+                             if (ended || !record || record->systemName() != name) {
+                                 return;
+                             }
+                             ended = true;
+                             EXPECT_TRUE(run.mixer.systemBusy()) << "the Load's echoes are in already";
+                             run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+                             run.list.saveIndex();
+                         });
+        run.list.onApplicationStateChanged(Qt::ApplicationActive);
+        run.list.createNewSystem(name);
+        run.list.editingLobbySystem()->setSystemTypeIndex(3);
+        run.list.addSystemToExistingList(true);
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return ended; }));
+        // The files of what it holds (no engine has come yet, and no group).
+        for (const char* file : {"fxChannelData", "lineInData", "auxAndMaster"}) {
+            EXPECT_TRUE(QFileInfo::exists(fresh + QLatin1Char('/') + QLatin1String(file))) << file;
+        }
+    }
+    {
+        SavedSystemsRun run(data(), 50);
+        ASSERT_GE(run.rowOf(name), 1);
+        ASSERT_TRUE(run.load(name));
+        ASSERT_TRUE(run.engineMade());
+        EXPECT_FALSE(run.mixer.effectsState().slot(0).presetName.isEmpty());
+    }
+}
+
+// A save asked while a Send applies the system and its commands drain is made once the Send is
+// over: the level the user set meanwhile is in the channel's file without another save.
+TEST_F(EffectsStateTest, ASaveAskedWhileASendAppliesIsMadeOnceItIsOver)
+{
+    make({{QStringLiteral("Hall"), 3, Cathedral, false, QString(), true}});
+    const QString ch0 = systemFolder(QStringLiteral("Hall")) + QStringLiteral("/ch0");
+    SavedSystemsRun run(data(), 50);
+    ASSERT_TRUE(run.load(QStringLiteral("Hall")));
+    ASSERT_TRUE(run.engineMade());
+    ASSERT_TRUE(OmbrelTest::waitFor([&] { return !run.mixer.systemBusy(); }));
+    run.mixer.setSendDrainMs(300);
+    QSignalSpy sent(&run.mixer, &MixerModel::dataSent);
+    run.mixer.sendSystemData(run.list.systemPath());
+    ASSERT_TRUE(run.mixer.systemBusy());
+    run.mixer.getChModel(0)->setGain(0.375);
+    run.mixer.saveSystemData();
+    EXPECT_NE(readObject(ch0).value(QStringLiteral("gain")).toDouble(), 0.375) << "written while sending";
+    ASSERT_TRUE(OmbrelTest::waitFor([&] { return sent.count() > 0 && !run.mixer.systemBusy(); }));
+    EXPECT_EQ(readObject(ch0).value(QStringLiteral("gain")).toDouble(), 0.375);
 }
 
 // A new system of another mixer model, saved before its engines came, and loaded after a system

@@ -360,7 +360,14 @@ TEST_F(LobbySystemListModelTest, SyncActionAnnouncesWhetherTheStoredSystemIsSent
     list->setSyncAction(LobbySystemListModel::SyncPrompt);
     list->onAllCommandsReceived();
     EXPECT_EQ(prompt.count(), 1);
-    EXPECT_EQ(list->syncAction(), LobbySystemListModel::SyncReceive);
+    // Unanswered, the question waits, through a mixer back in time as well, and is asked again
+    // at the end of the next opening.
+    EXPECT_EQ(list->syncAction(), LobbySystemListModel::SyncPrompt);
+    list->onReceiveFromMixer(true);
+    EXPECT_EQ(list->syncAction(), LobbySystemListModel::SyncPrompt);
+    list->onAllCommandsReceived();
+    EXPECT_EQ(prompt.count(), 2);
+    EXPECT_EQ(list->syncAction(), LobbySystemListModel::SyncPrompt);
 }
 
 TEST_F(LobbySystemListModelTest, ChangingThePrimaryComponentEmptiesAMixerSystemsFolder)

@@ -239,6 +239,23 @@ TEST_F(MixerLinkTest, OwnNumericCommandsComeBackAsIfTheMixerHadSentThem)
     EXPECT_TRUE(strip(2).userName().isEmpty());
 }
 
+// A mixer is sent only the commands made for its own session: one made for the session before
+// (a simulation's, or a connection's that ended) is dropped, one made for the session the models
+// were told of goes, and the link counts as linked only in a session the models know of.
+TEST_F(MixerLinkTest, AMixerIsSentOnlyTheCommandsOfItsOwnSession)
+{
+    startSession();
+    MixerConnect& engine = *model->mixerConnect();
+    const quint64 session = engine.toldSession();
+    ASSERT_GT(session, 0u);
+    EXPECT_TRUE(engine.linked());
+    engine.appendCommand("SETD^i.4.mix^0.125", session - 1);
+    engine.appendCommand("SETD^i.5.mix^0.375", session);
+    ASSERT_TRUE(waitFor([&] { return fake.received("SETD^i.5.mix^0.375"); }));
+    EXPECT_FALSE(fake.received("SETD^i.4.mix^0.125"));
+    EXPECT_EQ(strip(4).gain(), 0.0);
+}
+
 // The blank line that ends the mixer's header may arrive split over two reads.
 TEST_F(MixerLinkTest, AHeaderWhoseEndArrivesInTwoPartsStillOpensTheSession)
 {

@@ -179,6 +179,11 @@ void MixerConnect::stop()
 
 void MixerConnect::appendCommand(const QByteArray& cmd)
 {
+    appendCommand(cmd, m_toldSession.load());
+}
+
+void MixerConnect::appendCommand(const QByteArray& cmd, quint64 session)
+{
     if (!m_shouldSendCommand.load()) {
         return;
     }
@@ -189,7 +194,7 @@ void MixerConnect::appendCommand(const QByteArray& cmd)
         announce(&MixerConnect::commandRefused, error);
         return;
     }
-    emit requestAppendCommand(cmd);
+    emit requestAppendCommand(cmd, session);
 }
 
 void MixerConnect::markEchoes(quint64 mark)
@@ -313,6 +318,15 @@ void MixerConnect::enterState(LinkState next)
         m_allCommandsTimer->stop();
     }
     m_state.store(next);
+    if (next == LinkState::Header || next == LinkState::OfflineHeader) {
+        // A connection or a simulation begins a session of its own.
+        const quint64 session = ++m_session;
+        const bool simulated = next == LinkState::OfflineHeader;
+        toModels([this, session, simulated] {
+            m_toldSession.store(session);
+            emit sessionBegan(session, simulated);
+        });
+    }
     if (next == LinkState::SessionWindow) {
         m_allCommandsTimer->start();
         m_sessionHeldTimer->start();
@@ -495,8 +509,10 @@ bool MixerConnect::checkModelLine()
             m_offlineExpired = false;
             announce(&MixerConnect::receiveFromMixer, false);
         } else if (m_offlineTimer && m_offlineTimer->isActive()) {
+            // The session the drop interrupted goes on, as the models hold it: its dump is read
+            // as that session's (sync-send flag) says, kept in full once its direction is known,
+            // and filtered while its question is unanswered.
             m_offlineTimer->stop();
-            m_syncSend.store(false);
             announce(&MixerConnect::receiveFromMixer, true);
         }
         pause(m_timings.sessionStartPauseMs);
@@ -574,10 +590,15 @@ void MixerConnect::decodeVU2(const QByteArray& payload)
     }
 }
 
-void MixerConnect::onRequestAppendCommand(const QByteArray& cmd)
+void MixerConnect::onRequestAppendCommand(const QByteArray& cmd, quint64 session)
 {
     if (offlineMode()) {
         answerOffline(cmd);
+        return;
+    }
+    if (session != m_session) {
+        qCDebug(lcMixerLink).noquote() << "Dropped a command of an ended session" << session << "(now"
+                                       << m_session.load() << "):" << QString::fromUtf8(cmd.left(80));
         return;
     }
     const LinkState state = m_state.load();

@@ -123,9 +123,16 @@ public:
     void stop();
 
     // Callable from any thread.
-    // Queues one command (without line end) for the engine thread, in call order. Dropped
-    // while sending is switched off; refused when it holds a line end.
+    // Queues one command (without line end) for the engine thread, in call order, made for
+    // the session the models were last told of (sessionBegan). Dropped while sending is
+    // switched off; refused when it holds a line end.
     void appendCommand(const QByteArray& cmd);
+    // The same, made for the session given: a mixer is sent only the commands made for its own
+    // session; one of a session that has ended (a simulation's, a connection's before) is
+    // dropped. A simulation answers the commands of any session: nothing leaves the machine.
+    void appendCommand(const QByteArray& cmd, quint64 session);
+    // The session the models were last told of; 0 before the first.
+    quint64 toldSession() const { return m_toldSession.load(); }
     // Queues a mark behind the commands queued so far: echoesMarked(mark) reaches the models
     // once every echo of those commands has reached them, or once they were dropped unsent.
     // Never dropped itself, also while sending is switched off.
@@ -138,7 +145,12 @@ public:
     void sendCommand(const QByteArray& command) override { appendCommand(command); }
     bool disconnected() const override { return m_disconnected.load(); }
     bool offlineMode() const override { return isOffline(m_state.load()); }
-    bool linked() const override { return isLinked(m_state.load()); }
+    // Connected to a mixer whose session the models have been told of: what they send now goes
+    // to that mixer.
+    bool linked() const override
+    {
+        return isLinked(m_state.load()) && m_toldSession.load() == m_session.load();
+    }
     int presetAnswerMs() const override { return m_timings.presetAnswerMs; }
     LinkState linkState() const { return m_state.load(); }
     SIMULATE_TYPE simulateType() const { return static_cast<SIMULATE_TYPE>(m_simulateType.load()); }
@@ -186,7 +198,7 @@ public slots:
 
 signals:
     // Link and engine.
-    void requestAppendCommand(const QByteArray& ba);
+    void requestAppendCommand(const QByteArray& ba, quint64 session);
     void processQueue();
     void requestConnectToHost(const QString& hostAddress, quint16 messagePort);
     void requestDisconnectFromHost();
@@ -195,6 +207,10 @@ signals:
     void simulateTypeChanged(Nestra::MixerConnect::SIMULATE_TYPE simulateType);
     void linkStateChanged(Nestra::MixerConnect::LinkState state);
     void connectingToMixer(bool connecting);
+    // A session began on the link, numbered from 1 in the order they begin: a connection to the
+    // mixer, or a simulation of one. Raised on the models' thread, in order with what the
+    // session reports; from then on the commands appended there are made for it.
+    void sessionBegan(quint64 session, bool simulated);
     void allCommandsReceived();
     void receiveFromMixer(bool keepMixerState);
     void showHideMixerOfflineWarning();
@@ -216,7 +232,7 @@ private slots:
     void onFinished();
     void onConnected();
     void onDisconnected();
-    void onRequestAppendCommand(const QByteArray& cmd);
+    void onRequestAppendCommand(const QByteArray& cmd, quint64 session);
     void onRequestEchoMark(quint64 mark);
     void onProcessQueue();
     void onMessageSent(const QByteArray& message);
@@ -288,6 +304,10 @@ private:
     const QList<QByteArray> m_selectedCommands;
     // Written on the engine thread only; offlineMode() reads it anywhere.
     std::atomic<LinkState> m_state{LinkState::Idle};
+    // The session the link runs (written on the engine thread), and the one the models were told
+    // of last (written on the models' thread as they are told); linked() reads both anywhere.
+    std::atomic<quint64> m_session{0};
+    std::atomic<quint64> m_toldSession{0};
     // A drop is being handled (simulation, pause, then the next attempt): reports of further
     // drops that arrive meanwhile need nothing more, as that handling ends with a new attempt.
     bool m_handlingDrop = false;

@@ -14,13 +14,14 @@ bool LobbyLoadWait::onlyFor(int model) const
     return std::all_of(m_asked.cbegin(), m_asked.cend(), [model](int asked) { return asked == model; });
 }
 
-void LobbyLoadWait::ask(int model)
+void LobbyLoadWait::ask(int model, int row)
 {
     m_asked.append(model);
+    m_row = row;
     m_state = State::Simulation;
 }
 
-LobbyLoadWait::Announced LobbyLoadWait::announced(int model)
+LobbyLoadWait::Announced LobbyLoadWait::announced(int model, int& row)
 {
     const int at = m_asked.indexOf(model);
     if (!waiting() || at < 0) {
@@ -31,6 +32,7 @@ LobbyLoadWait::Announced LobbyLoadWait::announced(int model)
         return Announced::Passing;
     }
     m_state = State::None;
+    row = m_row;
     return Announced::Arrived;
 }
 

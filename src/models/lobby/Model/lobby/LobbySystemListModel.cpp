@@ -93,6 +93,12 @@ LobbySystemListModel::LobbySystemListModel(MixerModel* mixerModel, SpeakersModeM
         connect(m_mixerModel, &MixerModel::allCommandsReceived, this,
                 &LobbySystemListModel::onAllCommandsReceived);
         connect(m_mixerModel, &MixerModel::receiveFromMixer, this, &LobbySystemListModel::onReceiveFromMixer);
+        // The question waits until the user answers it.
+        connect(&m_mixerModel->session(), &MixerSession::answered, this, [this] {
+            if (m_syncAction == SyncPrompt) {
+                changeSyncAction(SyncReceive);
+            }
+        });
         connect(m_mixerModel, &MixerModel::dataSent, this, &LobbySystemListModel::onDataSent);
         // A simulation asked for is not announced once a mixer, or no simulation, takes the link.
         connect(m_mixerModel, &MixerModel::inOfflineModeChanged, this, [this](bool offline) {
@@ -1197,14 +1203,15 @@ void LobbySystemListModel::setCurrentLobbySystem(int ind)
                                type == static_cast<int>(m_mixerModel->rivoModel()) &&
                                m_loadWait.onlyFor(type);
         if (!simulated && m_loadWait.lastAsked(type)) {
-            // The simulation of the system's model is on its way and loads the row remembered.
+            // The simulation of the system's model is on its way and loads this row instead.
             remember();
+            m_loadWait.retarget(ind);
             return;
         }
         if (!simulated) {
             saveOutgoingSystem();
             remember();
-            simulateFor(type);
+            simulateFor(type, ind);
             if (m_loadWait.waiting()) {
                 return;
             }
@@ -1213,15 +1220,15 @@ void LobbySystemListModel::setCurrentLobbySystem(int ind)
     setCurrentLobbySystem(record, false);
 }
 
-void LobbySystemListModel::simulateFor(int type)
+void LobbySystemListModel::simulateFor(int type, int row)
 {
     // No system is current while the simulation switches (the text mirrors still show the one
-    // left); onRivoModelChanged loads the row remembered for the model.
+    // left); onRivoModelChanged loads the row the wait holds.
     m_current = nullptr;
     m_currentSystemTypeIndex = -1;
     m_mixerModel->simulateRivoType(type);
     if (type != 0) {
-        m_loadWait.ask(type);
+        m_loadWait.ask(type, row);
     } else {
         m_loadWait.end();
     }
@@ -1318,15 +1325,18 @@ void LobbySystemListModel::onRivoModelChanged(const QString& rivoModel)
     if (!m_mixerModel || !m_mixerModel->inOfflineMode() || m_currentSystemTypeIndex == 0) {
         return;
     }
-    // While a Load waits, no system is current.
-    Q_ASSERT(!m_loadWait.waiting() || (!m_current && m_currentSystemTypeIndex == -1));
-    if (m_loadWait.waiting() &&
-        m_loadWait.announced(static_cast<int>(MixerModel::rivoModelFromString(rivoModel))) !=
-            LobbyLoadWait::Announced::Arrived) {
-        return;
+    // A Load waits only while no system is current: one made current otherwise has ended it.
+    if (m_loadWait.waiting() && (m_current || m_currentSystemTypeIndex != -1)) {
+        m_loadWait.end();
     }
     int row = m_lastSystem;
-    if (rivoModel == QLatin1String("rivoa")) {
+    if (m_loadWait.waiting()) {
+        if (m_loadWait.announced(static_cast<int>(MixerModel::rivoModelFromString(rivoModel)), row) !=
+            LobbyLoadWait::Announced::Arrived) {
+            return;
+        }
+    } else if (rivoModel == QLatin1String("rivoa")) {
+        // A simulation no Load asked for (the mixer gone) runs the last system of its model.
         row = m_lastRivoA;
     } else if (rivoModel == QLatin1String("rivob")) {
         row = m_lastRivoB;
@@ -1419,6 +1429,11 @@ void LobbySystemListModel::setSyncAction(SyncAction action)
 
 void LobbySystemListModel::onReceiveFromMixer(bool receive)
 {
+    // A mixer back in time continues its session: one whose question is still unanswered waits
+    // for the answer, and nothing of the mixer is taken meanwhile.
+    if (receive && m_syncAction == SyncPrompt) {
+        return;
+    }
     changeSyncAction(receive ? SyncReceive : SyncPrompt);
 }
 
@@ -1436,8 +1451,12 @@ void LobbySystemListModel::onAllCommandsReceived()
         m_mixerModel->saveSystemData();
     }
     if (m_syncAction == SyncPrompt) {
+        // Asked until answered: again at the opening of a mixer back while the question was
+        // open, whether it stayed on screen or not.
         emit promptSendReceive();
-    } else if (m_syncAction == SyncSend && m_mixerModel) {
+        return;
+    }
+    if (m_syncAction == SyncSend && m_mixerModel) {
         m_mixerModel->sendSystemData(systemPath());
     }
     changeSyncAction(SyncReceive);

@@ -276,7 +276,7 @@ private:
     }
     void moveModelsTo(const QString& folder);
     // Has the offline simulation run this mixer model (0: none) for a Load, which waits for it.
-    void simulateFor(int type);
+    void simulateFor(int type, int row);
     // The mixer model loads the current system, record; its venue goes on with its first Load.
     void loadMixerSystem(LobbySystemDataModel* record);
     void loadSpeakers();

@@ -145,9 +145,12 @@ void EffectsEngines::adopt(int slot)
     const bool application = held.owner == EffectsState::Owner::Application;
     // A simulated engine keeps the values of a slot that holds any: the mixer's, received before
     // the mixer went away, are what it runs.
-    const bool shown = held.held() && (held.type < 0 || held.type == type) &&
-                       (direction == SessionDirection::NotAsked ||
-                        (direction == SessionDirection::Sent && (application || simulated)));
+    const bool shown =
+        waitsForTheAnswer(held, type) || (held.held() && (held.type < 0 || held.type == type) &&
+                                          direction == SessionDirection::Sent && (application || simulated));
+    if (m_pauseHook) {
+        m_pauseHook(Step::Adopting, slot);
+    }
     if (shown) {
         m_state.setType(slot, type);
         show(slot);
@@ -207,6 +210,12 @@ void EffectsEngines::adopt(int slot)
     }
 }
 
+bool EffectsEngines::waitsForTheAnswer(const EffectsState::Slot& held, int type) const
+{
+    return !m_host.simulated() && m_host.direction() == SessionDirection::NotAsked && held.held() &&
+           (held.type < 0 || held.type == type);
+}
+
 void EffectsEngines::show(int slot)
 {
     const QJsonObject params = m_state.slot(slot).params;
@@ -242,6 +251,9 @@ void EffectsEngines::send(int slot)
 
 void EffectsEngines::onEngineReported(int modelType, int index)
 {
+    if (m_pauseHook) {
+        m_pauseHook(Step::Reported, index);
+    }
     // The slot is checked before anything is made for it.
     if (!valid(index)) {
         return;
@@ -317,9 +329,7 @@ void EffectsEngines::onParamReported(const QString& paramName, int index, double
         return;
     }
     const bool ours = held.type == model->type() && !key.isEmpty();
-    // Until the user answers, the engine shows the preset the application holds.
-    if (ours && held.owner == EffectsState::Owner::Application && held.held() && !m_host.simulated() &&
-        m_host.direction() == SessionDirection::NotAsked) {
+    if (ours && waitsForTheAnswer(held, model->type())) {
         return;
     }
     applyParam(paramName, model, value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Model/mixer/EffectsState.h"
 #include "Model/mixer/IEffectsEngines.h"
 #include "Model/mixer/SentNumbers.h"
 #include "Model/mixer/SessionDirection.h"
@@ -11,6 +12,7 @@
 #include <QVector>
 
 #include <array>
+#include <functional>
 #include <map>
 
 namespace Nestra {
@@ -100,6 +102,17 @@ public:
     // slots it went on.
     QVector<int> takeVenue(int venueType);
 
+    // Where the window's thread may be held up on its way through the engines (a slow machine,
+    // for the tests): as a reported engine arrives, and in adopt once it has decided what the
+    // engine does, before it shows or sends anything.
+    enum class Step
+    {
+        Reported,
+        Adopting,
+    };
+    using PauseHook = std::function<void(Step step, int slot)>;
+    void setPauseHook(PauseHook hook) { m_pauseHook = std::move(hook); }
+
 signals:
     void engineChanged(int slot);
     // A parameter shown on an engine model, with its value text.
@@ -118,6 +131,10 @@ private:
     void takeReport(int slot, const QString& key, double value);
     // The word the echo rule keeps a parameter of slot by ("2.par1").
     static QByteArray echoWord(int slot, const QString& paramName);
+    // Until the user answers whether the system is sent or the mixer's settings received, the
+    // engine of a slot that holds a preset of its type shows it, and nothing the mixer reports
+    // of it is taken.
+    bool waitsForTheAnswer(const EffectsState::Slot& held, int type) const;
 
     MixerModel* m_model;
     EffectsState& m_state;
@@ -127,6 +144,7 @@ private:
     std::array<std::map<QString, double>, SlotCount> m_reported;
     // The engines' parameters sent whose echo is on its way.
     SentNumbers m_echoes;
+    PauseHook m_pauseHook;
 };
 
 } // namespace Nestra

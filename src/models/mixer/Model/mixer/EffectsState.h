@@ -15,10 +15,12 @@ namespace Nestra {
 // object; the engine models and the effects returns show it, the system files store it, and
 // the mixer model sends it to the mixer.
 //
-// Whose values a slot holds decides what a newly reported engine does: the application's (a
-// Load, a Send, a user's pick or venue) are shown by the engine and sent to the mixer; the
-// mixer's (after a Receive, or a simulated mixer's own default) are taken from what the mixer
-// reports.
+// Whose values a slot holds (the application's: a Load, a Send, a user's pick or venue; the
+// mixer's: a Receive, a simulated mixer's own default) goes with the session's direction in what
+// a newly reported engine does (EffectsEngines::adopt): in a session that sends, the
+// application's are shown and sent; in one that received, the mixer's reports are taken whoever
+// held the slot; while the question is unanswered, what the slot holds is shown and nothing is
+// sent or taken.
 class EffectsState : public QObject
 {
     Q_OBJECT

@@ -108,9 +108,12 @@ public:
         : m_model(model)
     {}
 
-    void sendToMixer(const QByteArray& command) override { m_model.appendCommand(command); }
+    void sendToMixer(const QByteArray& command) override
+    {
+        m_model.m_mixerConnect->appendCommand(command, m_model.m_session.number());
+    }
     IMixerLink* link() const override { return m_model.mixerLink(); }
-    bool simulated() const override { return m_model.inOfflineMode(); }
+    bool simulated() const override { return m_model.m_session.simulated(); }
     bool nothingAnswers() const override { return m_model.isDisconnected() && !m_model.inOfflineMode(); }
     int mixerModel() const override { return m_model.rivoModel(); }
     SessionDirection direction() const override { return m_model.sessionDirection(); }
@@ -235,14 +238,17 @@ void MixerModel::connectEngine()
     connect(engine, &MixerConnect::vcaCommandRecieved, this, &MixerModel::handleVCACommand);
     connect(engine, &MixerConnect::offlineModeChanged, this, &MixerModel::inOfflineModeChanged);
     connect(engine, &MixerConnect::connectingToMixer, this, &MixerModel::connectingToMixer);
-    connect(this, &MixerModel::syncSend, engine, &MixerConnect::setSyncSend);
+    connect(this, &MixerModel::syncSend, this, [this](bool send) {
+        m_session.setSendFlag(send);
+        m_mixerConnect->setSyncSend(send);
+    });
     connect(this, &MixerModel::disconnectTimeElapsed, engine, &MixerConnect::onOfflineTimerTimeout);
     // A session whose opening took the mixer's values (the list kept the mixer's settings: the
     // wizard's receive or a new system made from the mixer) has received them once the opening is
     // over; one that is to send, or to ask, stays not yet asked until it does. Connected ahead of
     // the relay below, so that whoever answers allCommandsReceived meets the session's direction.
     connect(engine, &MixerConnect::allCommandsReceived, this, [this] {
-        if (m_direction == SessionDirection::NotAsked && !m_mixerConnect->syncSend()) {
+        if (m_session.direction() == SessionDirection::NotAsked && !m_session.sendFlag()) {
             setSessionDirection(SessionDirection::Received);
         }
     });
@@ -250,22 +256,27 @@ void MixerModel::connectEngine()
     connect(engine, &MixerConnect::syncSendWaitTimerStarted, this, &MixerModel::loadingSystem);
     connect(engine, &MixerConnect::receiveFromMixer, this, &MixerModel::receiveFromMixer);
     // Each session with a mixer starts not yet asked, unless the mixer is back while its session
-    // still counts; whoever decides then says which way the settings go (sendSystemData, a Load
-    // while connected, receiveMixerSettings). A simulation, or a connection leaving it, starts
-    // the next session anew.
+    // still counts, which goes on as it was; whoever decides then says which way the settings go
+    // (sendSystemData, a Load while connected, receiveMixerSettings). A simulation keeps the
+    // direction of the session it stands in for.
     connect(this, &MixerModel::receiveFromMixer, this, [this](bool keepMixerState) {
-        setSessionDirection(keepMixerState ? SessionDirection::Received : SessionDirection::NotAsked);
+        // A session of its own reads the mixer's dump as one that sends, as the link does then.
+        if (!keepMixerState) {
+            m_session.setSendFlag(true);
+        }
+        setSessionDirection(m_session.resume(keepMixerState));
+    });
+    // The session the models act for is the one the link told them of last.
+    connect(engine, &MixerConnect::sessionBegan, this, [this](quint64 session, bool simulated) {
+        setSessionDirection(m_session.begin(session, simulated));
     });
     // What a mixer reported of its devices is no report of the simulation's nor of the next mixer's.
-    connect(engine, &MixerConnect::offlineModeChanged, this, [this] {
-        m_heldDevices.clear();
-        setSessionDirection(SessionDirection::NotAsked);
-    });
+    connect(engine, &MixerConnect::offlineModeChanged, this, [this] { m_session.heldDevices().clear(); });
     // What a mixer reports in a session is its own: nothing from a simulation or a mixer before.
     connect(engine, &MixerConnect::connectingToMixer, this, [this](bool connecting) {
         if (connecting) {
             m_engines->forgetReports();
-            m_heldDevices.clear();
+            m_session.heldDevices().clear();
         }
     });
     connect(engine, &MixerConnect::presetNameList, this, &MixerModel::onPresetNameList);
@@ -958,15 +969,24 @@ void MixerModel::setFxModel(int slot, FxModel* model)
     m_engines->setEngine(slot, model);
 }
 
+void MixerModel::answerSession(SessionDirection direction)
+{
+    setSessionDirection(direction);
+    m_session.tellAnswered();
+}
+
+void MixerModel::pauseEnginesWith(std::function<void(EffectsEngines::Step, int)> hook)
+{
+    m_engines->setPauseHook(std::move(hook));
+}
+
 void MixerModel::setSessionDirection(SessionDirection direction)
 {
-    if (direction == m_direction) {
+    if (!m_session.setDirection(direction)) {
         return;
     }
-    m_direction = direction;
     switch (direction) {
     case SessionDirection::NotAsked:
-        m_heldDevices.clear();
         break;
     case SessionDirection::Received:
         m_engines->adoptAll();
@@ -980,7 +1000,7 @@ void MixerModel::setSessionDirection(SessionDirection direction)
 
 void MixerModel::receiveMixerSettings()
 {
-    setSessionDirection(SessionDirection::Received);
+    answerSession(SessionDirection::Received);
     appendCommand(mixerWordSpelling(MixerWord::Init));
 }
 
@@ -1690,13 +1710,13 @@ void MixerModel::addInputChannel(int channelNumber, const QString& deviceID)
         return;
     }
     if (target->deviceId() == deviceID) {
-        m_heldDevices.forget(deviceID);
+        m_session.heldDevices().forget(deviceID);
         return;
     }
     // Until the session's direction is known nothing changes for the device: neither its stored
     // settings nor the input's reach the mixer or the files.
-    if (m_direction == SessionDirection::NotAsked) {
-        m_heldDevices.hold(channelNumber, deviceID);
+    if (m_session.direction() == SessionDirection::NotAsked) {
+        m_session.heldDevices().hold(channelNumber, deviceID);
         return;
     }
     placeDevice(channelNumber, deviceID, DeviceSettings::Stored);
@@ -1704,7 +1724,7 @@ void MixerModel::addInputChannel(int channelNumber, const QString& deviceID)
 
 void MixerModel::placeHeldDevices(DeviceSettings settings)
 {
-    for (const auto& [channel, deviceId] : m_heldDevices.take()) {
+    for (const auto& [channel, deviceId] : m_session.heldDevices().take()) {
         placeDevice(channel, deviceId, settings);
     }
 }
@@ -1890,7 +1910,7 @@ QMap<QString, QString> MixerModel::saveSystemData()
     if (!systemFilesWritable()) {
         // Meanwhile the files hold what the Load applied, a new system's first ones included;
         // written once, they stay so until the last echo is in.
-        if (m_systemWrites == SystemWrites::EchoingSaveDue && m_persistenceReady) {
+        if (m_session.systemWrites() == MixerSession::SystemWrites::EchoingSaveDue && m_persistenceReady) {
             failures = m_systemFiles->writeLoaded();
         }
         return failures;
@@ -1907,38 +1927,32 @@ QMap<QString, QString> MixerModel::saveSystemData()
 
 bool MixerModel::systemFilesWritable()
 {
-    if (m_systemWrites == SystemWrites::Echoing) {
-        m_systemWrites = SystemWrites::EchoingSaveDue;
-    }
-    return m_systemWrites == SystemWrites::Writable;
+    return m_session.systemFilesWritable();
 }
 
 void MixerModel::awaitEchoes()
 {
     m_systemFiles->keepLoaded();
-    m_awaitedEcho = ++m_echoMark;
-    m_mixerConnect->markEchoes(m_awaitedEcho);
+    m_mixerConnect->markEchoes(m_session.awaitEchoes());
 }
 
 void MixerModel::onEchoesMarked(quint64 mark)
 {
-    if (mark != m_awaitedEcho) {
+    const MixerSession::EchoesIn in = m_session.echoesIn(mark);
+    if (in == MixerSession::EchoesIn::NotAwaited) {
         return;
     }
-    m_awaitedEcho = 0;
     m_systemFiles->dropLoaded();
-    const bool saveDue = m_systemWrites == SystemWrites::EchoingSaveDue;
-    if (saveDue || m_systemWrites == SystemWrites::Echoing) {
-        m_systemWrites = SystemWrites::Writable;
-    }
-    if (saveDue) {
+    if (in == MixerSession::EchoesIn::SaveDue) {
         saveSystemData();
     }
 }
 
 void MixerModel::endLoad()
 {
-    m_systemWrites = m_awaitedEcho != 0 ? SystemWrites::Echoing : SystemWrites::Writable;
+    if (m_session.endLoad()) {
+        saveSystemData();
+    }
 }
 
 void MixerModel::saveChannelInstrumentPresetData(int channel)
@@ -2013,13 +2027,13 @@ void MixerModel::loadFxPresetData()
 
 void MixerModel::loadSystemData(const QString& systemPath, int newSystemVenue)
 {
-    m_systemWrites = SystemWrites::Loading;
+    m_session.beginLoad();
     emit loadingSystem(true);
     m_systemPath = systemPath;
     m_heldModel = rivoModel();
     // A Load while a mixer is connected sends the system to it.
     if (!isDisconnected() && !inOfflineMode()) {
-        setSessionDirection(SessionDirection::Sent);
+        answerSession(SessionDirection::Sent);
     }
     resetModel();
     m_loadVenue = newSystemVenue;
@@ -2047,11 +2061,12 @@ void MixerModel::loadSystemData()
     // on another input before the session's direction was known leaves the input the system had
     // it on; the input it was reported on takes back its own, and then the device's stored
     // settings, once, as a device reported in a running session does.
-    const bool placing = m_direction == SessionDirection::Sent;
+    const bool placing = m_session.direction() == SessionDirection::Sent;
     for (int i = 0; i < numInputs(); ++i) {
         const MixerChModel* strip = getChModel(i);
-        const bool left = placing && strip && !m_heldDevices.holds(i) && !strip->deviceId().isEmpty() &&
-                          m_heldDevices.holdsDevice(strip->deviceId());
+        const bool left = placing && strip && !m_session.heldDevices().holds(i) &&
+                          !strip->deviceId().isEmpty() &&
+                          m_session.heldDevices().holdsDevice(strip->deviceId());
         if (!left) {
             loadStoredChannel(i);
         }
@@ -2069,7 +2084,7 @@ void MixerModel::loadSystemData()
 
 void MixerModel::loadSystemDataAsync()
 {
-    m_systemWrites = SystemWrites::Loading;
+    m_session.beginLoad();
     resetModel();
     loadSystemData();
     awaitEchoes();
@@ -2079,11 +2094,11 @@ void MixerModel::loadSystemDataAsync()
 
 void MixerModel::sendSystemData(const QString& systemPath)
 {
-    m_systemWrites = SystemWrites::Sending;
+    m_session.beginSend();
     emit sendingToMixer(true);
     m_systemPath = systemPath;
     m_heldModel = rivoModel();
-    setSessionDirection(SessionDirection::Sent);
+    answerSession(SessionDirection::Sent);
     loadSystemData();
     awaitEchoes();
     m_sendTimer.start();
@@ -2108,11 +2123,8 @@ void MixerModel::finishLoading(const QString& systemPath, int rivoModel, bool re
     }
     // The system follows the mixer from now on, which holds what it was sent before: the
     // echoes of that are the mixer's values, and a save writes them.
-    m_awaitedEcho = 0;
+    m_session.followMixer();
     m_systemFiles->dropLoaded();
-    if (m_systemWrites == SystemWrites::Echoing || m_systemWrites == SystemWrites::EchoingSaveDue) {
-        m_systemWrites = SystemWrites::Writable;
-    }
     // Its engines' values are the effects state.
     m_effects->reset(EffectsState::Owner::Mixer);
     m_engines->adoptAll();

@@ -2,10 +2,11 @@
 
 #include "MixerLink/MixerLinkTimings.h"
 #include "Model/ApplicationContext.h"
-#include "Model/mixer/HeldDeviceReports.h"
+#include "Model/mixer/EffectsEngines.h"
 #include "Model/mixer/ISavedGroupings.h"
 #include "Model/mixer/InstrumentBase.h"
 #include "Model/mixer/LineInChannel.h"
+#include "Model/mixer/MixerSession.h"
 #include "Model/mixer/SessionDirection.h"
 
 #include <QAbstractListModel>
@@ -20,6 +21,7 @@
 #include <QVariant>
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -253,7 +255,7 @@ public:
 
     QString ipAddress() const { return m_ipAddress; }
     // Which way the settings go in the session with the mixer.
-    SessionDirection sessionDirection() const { return m_direction; }
+    SessionDirection sessionDirection() const { return m_session.direction(); }
     // The send-or-receive prompt's Receive: the session takes the mixer's settings, which the
     // mixer is asked for again ("INIT").
     Q_INVOKABLE void receiveMixerSettings();
@@ -283,26 +285,12 @@ public:
     int pressedSlidersCount() const { return m_pressedSlidersCount; }
     bool enableMultiTouch() const { return m_enableMultiTouch; }
     bool persistenceReady() const { return m_persistenceReady; }
-    // How the system files stand with what the strips hold.
-    enum class SystemWrites
-    {
-        // The strips hold the system's own values (its Load's and every change since): a save
-        // writes them.
-        Writable,
-        // A Load applies the system's files.
-        Loading,
-        // A Send applies them and its commands drain for a while.
-        Sending,
-        // The link still hands back what was sent up to the end of the Load: the echoes of
-        // the reset and of the system before may change the strips meanwhile. A save writes
-        // the files as the Load left the strips (once: a new system gets its first files) and
-        // is made again from the strips once the last echo is in.
-        Echoing,
-        EchoingSaveDue,
-    };
-    SystemWrites systemWrites() const { return m_systemWrites; }
-    // Nothing is written meanwhile: a Load, a Send or their echoes are under way.
-    bool systemBusy() const { return m_systemWrites != SystemWrites::Writable; }
+    // The session with the mixer: its direction, its held devices and how the system files
+    // stand with what a Load or a Send handed to the link.
+    const MixerSession& session() const { return m_session; }
+    // A save does not write the strips as they stand: a Load or a Send applies the files, or
+    // their echoes are on their way (MixerSession::SystemWrites).
+    bool systemBusy() const { return m_session.systemBusy(); }
 
     FxModel* fxModel1() const { return fxModel(0); }
     FxModel* fxModel2() const { return fxModel(1); }
@@ -310,9 +298,8 @@ public:
     FxModel* fxModel4() const { return fxModel(3); }
     // The model of effects slot 0-3, or null.
     FxModel* fxModel(int slot) const;
-    // The effects engines: their models, what the mixer reported for them, and where they meet
-    // the effects state.
-    EffectsEngines& effectsEngines() const { return *m_engines; }
+    // Holds up this thread where it goes through the effects engines (tests of a slow machine).
+    void pauseEnginesWith(std::function<void(EffectsEngines::Step, int)> hook);
     // What the application holds of the four effects engines: every engine model, effects
     // return and screen shows it, the system files store it, the mixer is sent it.
     EffectsState& effectsState() const { return *m_effects; }
@@ -435,8 +422,9 @@ public slots:
     void resetOuputAndSpecialChannelParams();
 
     // I/O-device inputs. A device the mixer reports on an input that does not carry it follows
-    // the session's direction: held while it is not known; in a session that sends or received
-    // it takes the input with its stored settings.
+    // the session's direction: held while it is not known, then put on its input by the answer
+    // (a Send gives it its stored settings, a Receive the mixer's values); reported once the
+    // direction is known, it takes the input with its stored settings.
     void addInputChannel(int channelNumber, const QString& deviceID);
     void readAndSetChannelData(int channel);
     void writeChannelData(int channel);
@@ -553,6 +541,8 @@ private:
     // A session taking the mixer's settings takes its engines' values at once, and the devices
     // held until then take their inputs with the mixer's values.
     void setSessionDirection(SessionDirection direction);
+    // The user's answer (a Send, a Receive, a Load while connected): the session goes that way.
+    void answerSession(SessionDirection direction);
     // The system the model held was made for another mixer model: nothing more is saved into
     // its folder (the switch began with its save) until the next system is loaded.
     void leaveSystem();
@@ -618,18 +608,13 @@ private:
     int m_pressedSlidersCount = 0;
     bool m_enableMultiTouch = true;
     bool m_persistenceReady = false;
-    SystemWrites m_systemWrites = SystemWrites::Writable;
-    // The last mark asked of the link behind a Load's commands; 0 once its echoes are all in.
-    quint64 m_echoMark = 0;
-    quint64 m_awaitedEcho = 0;
     // The mixer model whose system the model holds (RIVONone for none), and whose engines the
     // effects slots hold.
     RIVOModel m_heldModel = RIVONone;
     QString m_fxPresetNames[FxChannelCount];
     // The venue the Load under way puts on a new system's engines, or NoVenue.
     int m_loadVenue = NoVenue;
-    SessionDirection m_direction = SessionDirection::NotAsked;
-    HeldDeviceReports m_heldDevices;
+    MixerSession m_session;
     std::map<int, double> m_preampBackup;
     std::map<int, bool> m_phantomBackup;
     QTimer m_modelChangeTimer;

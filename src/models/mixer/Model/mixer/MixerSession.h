@@ -1,0 +1,116 @@
+#pragma once
+
+#include "Model/mixer/HeldDeviceReports.h"
+#include "Model/mixer/SessionDirection.h"
+
+#include <QObject>
+
+namespace Nestra {
+
+// The application's session with the mixer, as the mixer's models know it: which way the
+// settings go, the I/O devices held until that is known, and how the system files stand with
+// the commands a Load or a Send handed to the link and the echoes the link hands back. Owned
+// by the mixer model; lives on the GUI thread.
+class MixerSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    // How the system files stand with what the strips hold.
+    enum class SystemWrites
+    {
+        // The strips hold the system's own values (its Load's and every change since): a save
+        // writes them.
+        Writable,
+        // A Load applies the system's files.
+        Loading,
+        // A Send applies them and its commands drain for a while; a save asked meanwhile is due
+        // once it is over.
+        Sending,
+        SendingSaveDue,
+        // The link still hands back what was sent up to the end of the Load: the echoes of
+        // the reset and of the system before may change the strips meanwhile. A save writes
+        // the files as the Load left the strips (once: a new system gets its first files) and
+        // is made again from the strips once the last echo is in.
+        Echoing,
+        EchoingSaveDue,
+    };
+
+    // What the end of the echoes a Load or a Send waited for means for the files.
+    enum class EchoesIn
+    {
+        NotAwaited, // another mark (one given up on): nothing changes
+        Writable,   // the files may be written from the strips again
+        SaveDue,    // and the save asked for meanwhile is to be made now
+    };
+
+    explicit MixerSession(QObject* parent = nullptr);
+
+    // The link's session the models were told of last (0 before any), and whether it is a
+    // simulation of a mixer. What the models do for a mixer, and the commands they make for
+    // it, follow this session, never the link's state as it is on the link's thread by now.
+    quint64 number() const { return m_number; }
+    bool simulated() const { return m_simulated; }
+    // The link began a session. A simulation stands in for the session with the mixer, whose
+    // direction it keeps; a connection starts a session not yet asked, unless it turns out to
+    // continue the one the drop interrupted (resume). Answers the direction from now on.
+    SessionDirection begin(quint64 number, bool simulated);
+    // The connection's mixer is the one that went away: back while its session still counted
+    // (inTime), it continues that session, which counts as received once its direction was
+    // known (the mixer runs what it was sent or what was taken from it), and stays not yet
+    // asked otherwise. Back later, it is a session of its own, not yet asked. Answers the
+    // direction from now on.
+    SessionDirection resume(bool inTime) const;
+
+    // Whether the link reads the mixer's opening dump as a session that sends its own state
+    // (only the selected replies are read): as the lobby asks for, and as the link sets it on
+    // a mixer back too late. The one copy the models read; the link is told of every change.
+    bool sendFlag() const { return m_sendFlag; }
+    void setSendFlag(bool send) { m_sendFlag = send; }
+
+    SessionDirection direction() const { return m_direction; }
+    // True when it changed.
+    bool setDirection(SessionDirection direction);
+    // The direction set is the user's answer (a Send, a Receive, a Load while connected).
+    void tellAnswered() { emit answered(m_direction); }
+
+    HeldDeviceReports& heldDevices() { return m_heldDevices; }
+    const HeldDeviceReports& heldDevices() const { return m_heldDevices; }
+
+    SystemWrites systemWrites() const { return m_systemWrites; }
+    // A save does not write the strips as they stand: a Load or a Send applies the files, or
+    // their echoes are on their way.
+    bool systemBusy() const { return m_systemWrites != SystemWrites::Writable; }
+    void beginLoad() { m_systemWrites = SystemWrites::Loading; }
+    void beginSend() { m_systemWrites = SystemWrites::Sending; }
+    // The Load's (or Send's) commands are all handed to the link: the files wait for their
+    // echoes when a mark is awaited. True when a save asked meanwhile is to be made now.
+    bool endLoad();
+    // Whether the files may be written from the strips now; while echoes are on their way the
+    // save asked for is due once they are in.
+    bool systemFilesWritable();
+    // The mark to queue behind the commands handed to the link so far; awaited from now on.
+    quint64 awaitEchoes();
+    EchoesIn echoesIn(quint64 mark);
+    // The system follows the mixer from now on: no echo is awaited, and the files may be
+    // written once the Load is over.
+    void followMixer();
+
+signals:
+    void answered(Nestra::SessionDirection direction);
+
+private:
+    quint64 m_number = 0;
+    bool m_simulated = false;
+    bool m_sendFlag = false;
+    SessionDirection m_direction = SessionDirection::NotAsked;
+    // The direction of the session a connection may continue: the one before the connection.
+    SessionDirection m_interrupted = SessionDirection::NotAsked;
+    HeldDeviceReports m_heldDevices;
+    SystemWrites m_systemWrites = SystemWrites::Writable;
+    // The last mark asked of the link behind a Load's commands; 0 once its echoes are all in.
+    quint64 m_echoMark = 0;
+    quint64 m_awaitedEcho = 0;
+};
+
+} // namespace Nestra
