@@ -66,6 +66,7 @@ void EffectsEngines::forget()
         setEngine(slot, nullptr);
         m_reported[std::size_t(slot)].clear();
     }
+    m_followsMixer.fill(false);
     m_echoes.forget();
     m_enginesModel = 0;
 }
@@ -94,6 +95,7 @@ void EffectsEngines::forgetReports()
     for (std::map<QString, double>& reported : m_reported) {
         reported.clear();
     }
+    m_followsMixer.fill(false);
     m_echoes.forget();
 }
 
@@ -145,12 +147,14 @@ void EffectsEngines::adopt(int slot)
     const bool application = held.owner == EffectsState::Owner::Application;
     // A simulated engine keeps the values of a slot that holds any: the mixer's, received before
     // the mixer went away, are what it runs.
-    const bool shown =
-        waitsForTheAnswer(held, type) || (held.held() && (held.type < 0 || held.type == type) &&
-                                          direction == SessionDirection::Sent && (application || simulated));
+    const bool shown = waitsForTheAnswer(slot, held, type) ||
+                       (held.held() && (held.type < 0 || held.type == type) &&
+                        direction == SessionDirection::Sent && (application || simulated));
     if (m_pauseHook) {
         m_pauseHook(Step::Adopting, slot);
     }
+    // What the slot holds from here on is this session's mixer's only where it takes its reports.
+    m_followsMixer[std::size_t(slot)] = false;
     if (shown) {
         m_state.setType(slot, type);
         show(slot);
@@ -196,6 +200,7 @@ void EffectsEngines::adopt(int slot)
         }
     } else {
         // The mixer's own engine: the state takes the values the mixer reported for it.
+        m_followsMixer[std::size_t(slot)] = true;
         for (const auto& [name, value] : reported) {
             const QString key = EffectsState::paramKey(name);
             if (!key.isEmpty()) {
@@ -210,8 +215,11 @@ void EffectsEngines::adopt(int slot)
     }
 }
 
-bool EffectsEngines::waitsForTheAnswer(const EffectsState::Slot& held, int type) const
+bool EffectsEngines::waitsForTheAnswer(int slot, const EffectsState::Slot& held, int type) const
 {
+    if (held.owner == EffectsState::Owner::Mixer && m_followsMixer[std::size_t(slot)]) {
+        return false;
+    }
     return !m_host.simulated() && m_host.direction() == SessionDirection::NotAsked && held.held() &&
            (held.type < 0 || held.type == type);
 }
@@ -329,7 +337,7 @@ void EffectsEngines::onParamReported(const QString& paramName, int index, double
         return;
     }
     const bool ours = held.type == model->type() && !key.isEmpty();
-    if (ours && waitsForTheAnswer(held, model->type())) {
+    if (ours && waitsForTheAnswer(index, held, model->type())) {
         return;
     }
     applyParam(paramName, model, value);

@@ -133,8 +133,9 @@ private:
     static QByteArray echoWord(int slot, const QString& paramName);
     // Until the user answers whether the system is sent or the mixer's settings received, the
     // engine of a slot that holds a preset of its type shows it, and nothing the mixer reports
-    // of it is taken.
-    bool waitsForTheAnswer(const EffectsState::Slot& held, int type) const;
+    // of it is taken; a slot that holds what this session's mixer reported for it goes on
+    // following its reports.
+    bool waitsForTheAnswer(int slot, const EffectsState::Slot& held, int type) const;
 
     MixerModel* m_model;
     EffectsState& m_state;
@@ -142,6 +143,9 @@ private:
     int m_enginesModel = 0;
     std::array<QPointer<FxModel>, SlotCount> m_engines;
     std::array<std::map<QString, double>, SlotCount> m_reported;
+    // The slots whose values are the ones the mixer of this session reported (an empty slot
+    // that took its engine's values while the question was open).
+    std::array<bool, SlotCount> m_followsMixer{};
     // The engines' parameters sent whose echo is on its way.
     SentNumbers m_echoes;
     PauseHook m_pauseHook;
