@@ -33,6 +33,7 @@
 #include <QJsonDocument>
 #include <QMap>
 #include <QTest>
+#include <QTimer>
 
 #include <array>
 #include <chrono>
@@ -1621,14 +1622,13 @@ TEST_F(EffectsStateTest, APickThatGetsNoAnswerEndsAndEveryPlaceShowsTheEnginesPr
     {
         const char* what;
         bool connected;
-        int answerMs;
         bool endsAtOnce;   // the pick is over when the selector returns
         bool endsByItself; // the pick ends without the other selector's
     };
     const Case cases[] = {
-        {"no mixer: the preset has no local file", false, 60000, true, true},
-        {"connected: the mixer does not answer", true, 1000, false, true},
-        {"connected: the other selector's pick comes first", true, 60000, false, false},
+        {"no mixer: the preset has no local file", false, true, true},
+        {"connected: the mixer does not answer", true, false, true},
+        {"connected: the other selector's pick comes first", true, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1649,7 +1649,9 @@ TEST_F(EffectsStateTest, APickThatGetsNoAnswerEndsAndEveryPlaceShowsTheEnginesPr
         Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
         QFile::remove(LastMixerFile::path());
         MixerLinkTimings timings = SavedSystemsRun::timings(c.connected ? 60000 : 50);
-        timings.presetAnswerMs = c.answerMs;
+        // Every pick's answer window outlasts the test; the one the mixer leaves unanswered is
+        // ended by hand.
+        timings.presetAnswerMs = 600000;
         // A read the mixer leaves unanswered holds the next one back this long.
         timings.presetReadTimeoutMs = 200;
         {
@@ -1677,7 +1679,15 @@ TEST_F(EffectsStateTest, APickThatGetsNoAnswerEndsAndEveryPlaceShowsTheEnginesPr
             onReturn->loadPreset(listed);
             EXPECT_EQ(onReturn->presetName(), c.endsAtOnce ? Cathedral : listed);
             if (c.endsByItself) {
-                EXPECT_TRUE(OmbrelTest::waitFor([&] { return onReturn->presetName() == Cathedral; }));
+                if (!c.endsAtOnce) {
+                    // Asked for, unanswered, and its window runs out.
+                    EXPECT_TRUE(OmbrelTest::waitFor(
+                        [&] { return fake.commands().contains("READPRESET^fxrev^u:" + listed.toUtf8()); }));
+                    QTimer* answerWait = onReturn->findChild<QTimer*>(QStringLiteral("answerWait"));
+                    ASSERT_TRUE(answerWait && answerWait->isActive());
+                    ASSERT_TRUE(QMetaObject::invokeMethod(answerWait, "timeout"));
+                }
+                EXPECT_EQ(onReturn->presetName(), Cathedral);
                 EXPECT_EQ(shown(Cathedral, Engine | Return | Mixer), QStringList());
             }
             run.mixer.fxModel1()->presetFx()->loadPreset(LargeHall);

@@ -118,7 +118,7 @@ TEST(LatencyReporterEndToEnd, AFoundLoudspeakersRoundTripsBecomeTexts)
     }
     EXPECT_LE(Milliseconds(reporter.minRoundTripMS()), Milliseconds(reporter.maxRoundTripMS()));
 
-    application.app().StopNetworking();
+    application.StopNetworking();
     ASSERT_TRUE(TestApplication::WaitFor([&] { return application.app().IsStopped(); }));
     EXPECT_EQ(reporter.reporter(), nullptr);
     EXPECT_FALSE(reporter.isReporting());

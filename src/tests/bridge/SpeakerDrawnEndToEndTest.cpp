@@ -56,7 +56,7 @@ TEST_F(SpeakerDrawnEndToEnd, AfterWifiSettingsSetTheLoudspeakersFoundAgainAreDra
     state.setWAP(true);
     ASSERT_TRUE(TestApplication::WaitFor(
         [&] { return placedLoudspeaker.ProvisionedNetwork() && foundLoudspeaker.ProvisionedNetwork(); }));
-    Application().app().StopNetworking();
+    Application().StopNetworking();
     EXPECT_EQ(System().foundSpeakers()->count(), 0);
     EXPECT_EQ(DrawnUnlikeItsConnection(placed), "");
     ASSERT_TRUE(Application().StartNetworking());

@@ -77,7 +77,7 @@ TestApplication::TestApplication(const Ostrel3::ProtocolTimings& timings)
 
 TestApplication::~TestApplication()
 {
-    m_app->StopNetworking();
+    StopNetworking();
     WaitFor([this] { return m_app->IsStopped(); });
     m_locator.reset();
     m_state.reset();
@@ -89,8 +89,17 @@ TestApplication::~TestApplication()
 
 bool TestApplication::StartNetworking()
 {
-    m_app->StartNetworking(0);
+    {
+        const std::lock_guard<std::mutex> lock(OmbrelTest::LoudspeakerModel::FrameworkLock());
+        m_app->StartNetworking(0);
+    }
     return WaitFor([this] { return m_app->GetProtocolDriver() != nullptr; }, std::chrono::milliseconds(3000));
+}
+
+void TestApplication::StopNetworking()
+{
+    const std::lock_guard<std::mutex> lock(OmbrelTest::LoudspeakerModel::FrameworkLock());
+    m_app->StopNetworking();
 }
 
 std::uint16_t TestApplication::DatagramPort() const

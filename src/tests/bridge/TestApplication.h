@@ -47,6 +47,10 @@ public:
 
     // Starts networking now; true once it runs.
     bool StartNetworking();
+    // Stops networking now (the application makes its offline devices); it ends in the event loop.
+    // Both hold the framework's lock, as ProcessEvents does: test loudspeakers of the process may
+    // be running the same framework on their threads meanwhile.
+    void StopNetworking();
     std::uint16_t DatagramPort() const;
     std::uint16_t ControlPort() const;
 

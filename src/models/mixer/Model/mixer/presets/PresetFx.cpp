@@ -34,6 +34,7 @@ PresetFx::PresetFx(MixerModel* model, IEffectsEngines* engines, QObject* parent)
     if (!engines) {
         return;
     }
+    m_answerWait.setObjectName(QStringLiteral("answerWait"));
     m_answerWait.setSingleShot(true);
     m_answerWait.setInterval(MixerLinkTimings().presetAnswerMs);
     connect(&m_answerWait, &QTimer::timeout, this, &PresetFx::endPick);

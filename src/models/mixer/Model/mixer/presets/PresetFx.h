@@ -72,7 +72,8 @@ private:
     // The slot as it was when the pick waiting for its answer was made, its values following the
     // engine's reports.
     EffectsState::Slot m_pickedOver;
-    QTimer m_answerWait;
+    // The wait for a pick's values, a child named "answerWait" (a test ends it by hand).
+    QTimer m_answerWait{this};
 };
 
 } // namespace Nestra
