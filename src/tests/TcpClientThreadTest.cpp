@@ -27,6 +27,8 @@ struct LinkEvents
                          [this](const QString& text) { events.append("error " + text.toUtf8()); });
         QObject::connect(&link, &TcpClientThread::messageSent, &here,
                          [this](const QByteArray& message) { events.append("sent " + message); });
+        QObject::connect(&link, &TcpClientThread::markPassed, &here,
+                         [this](quint64 mark) { events.append("mark " + QByteArray::number(mark)); });
     }
     int count(const QByteArray& prefix) const
     {
@@ -50,6 +52,11 @@ void sendOnLink(TcpClientThread& link, const QByteArray& message)
     QMetaObject::invokeMethod(&link, "sendMessage", Qt::QueuedConnection, Q_ARG(QByteArray, message));
 }
 
+void passMarkOnLink(TcpClientThread& link, quint64 mark)
+{
+    QMetaObject::invokeMethod(&link, "passMark", Qt::QueuedConnection, Q_ARG(quint64, mark));
+}
+
 } // namespace
 
 TEST(TcpClientThreadTest, ConnectsOnceSendsWholeMessagesAndIgnoresWhatItCannotDo)
@@ -67,8 +74,9 @@ TEST(TcpClientThreadTest, ConnectsOnceSendsWholeMessagesAndIgnoresWhatItCannotDo
     ASSERT_EQ(events.events, QList<QByteArray>{"error Network thread is not initialized"});
 
     link.start();
-    // Unconnected: a message is dropped without any signal.
+    // Unconnected: a message is dropped without any signal; a mark behind it still passes.
     sendOnLink(link, "lost\n");
+    passMarkOnLink(link, 1);
     connectLink(link, QStringLiteral("127.0.0.1"), port);
     // Connecting or connected: a second request changes nothing, not even the host.
     connectLink(link, QStringLiteral("127.0.0.2"), port);
@@ -78,8 +86,14 @@ TEST(TcpClientThreadTest, ConnectsOnceSendsWholeMessagesAndIgnoresWhatItCannotDo
     QTcpSocket* peer = server.nextPendingConnection();
 
     sendOnLink(link, "hello\n");
-    ASSERT_TRUE(waitFor([&] { return events.count("sent hello\n") == 1 && peer->bytesAvailable() >= 6; }));
-    EXPECT_EQ(peer->readAll(), "hello\n");
+    sendOnLink(link, "again\n");
+    passMarkOnLink(link, 2);
+    ASSERT_TRUE(waitFor([&] { return events.count("mark 2") == 1 && peer->bytesAvailable() >= 12; }));
+    EXPECT_EQ(peer->readAll(), "hello\nagain\n");
+    // A mark comes back behind the echoes of the messages asked for before it.
+    const QList<QByteArray> afterConnecting = events.events.mid(events.events.indexOf("connected") + 1);
+    EXPECT_EQ(afterConnecting, (QList<QByteArray>{"sent hello\n", "sent again\n", "mark 2"}));
+    EXPECT_EQ(events.count("mark 1"), 1);
     EXPECT_EQ(events.count("sent lost"), 0);
     EXPECT_EQ(events.count("error"), 1);
 

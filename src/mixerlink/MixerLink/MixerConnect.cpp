@@ -130,6 +130,11 @@ MixerConnect::MixerConnect(const QString& host, QObject& models, const MixerLink
     connect(this, &MixerConnect::requestDisconnectFromHost, m_link, &TcpClientThread::disconnectFromHost);
     connect(this, &MixerConnect::requestStartKeepAliveTimer, m_link, &TcpClientThread::startKeepAliveTimer);
     connect(this, &MixerConnect::requestSendMessage, m_link, &TcpClientThread::sendMessage);
+    // The link's thread echoes each command once it is written; a mark passed through it comes
+    // back behind the echoes of the commands sent before it.
+    connect(this, &MixerConnect::requestPassMark, m_link, &TcpClientThread::passMark);
+    connect(m_link, &TcpClientThread::markPassed, this,
+            [this](quint64 mark) { announce(&MixerConnect::echoesMarked, mark); });
     m_link->start(QThread::InheritPriority);
 
     connect(&m_thread, &QThread::started, this, &MixerConnect::onStarted);
@@ -673,17 +678,10 @@ void MixerConnect::onProcessQueue()
             continue;
         }
         if (isMarkEntry(command)) {
-            // The link's thread echoes each command once it is written; the mark follows the
-            // last echo through that thread and back.
-            const quint64 mark = command.mid(1).toULongLong();
-            QMetaObject::invokeMethod(
-                m_link,
-                [this, mark] {
-                    QMetaObject::invokeMethod(
-                        this, [this, mark] { announce(&MixerConnect::echoesMarked, mark); },
-                        Qt::QueuedConnection);
-                },
-                Qt::QueuedConnection);
+            // The mark travels by value on connections made once. A function posted for each
+            // mark would be made on this thread and run and freed on the link's, ordered only
+            // by Qt's own lock, which the thread sanitizer cannot see.
+            emit requestPassMark(command.mid(1).toULongLong());
             continue;
         }
         if (presetRead) {

@@ -222,6 +222,8 @@ signals:
     void echoesMarked(quint64 mark);
     // markEchoes, on to the engine thread (internal).
     void requestEchoMark(quint64 mark);
+    // A mark, on to the link's thread behind the commands sent before it (internal).
+    void requestPassMark(quint64 mark);
     // connectToDevice and setSimulateType, on to the engine thread (internal).
     void requestConnectToDevice(const QString& host, const QString& modelToken);
     void requestSimulation();

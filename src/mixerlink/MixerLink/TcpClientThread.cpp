@@ -204,6 +204,11 @@ void TcpClientThread::startKeepAliveTimer()
     }
 }
 
+void TcpClientThread::passMark(quint64 mark)
+{
+    emit markPassed(mark);
+}
+
 void TcpClientThread::onKeepAliveTimerTimeout()
 {
     sendMessage(MixerLine::command(MixerWord::Alive) + '\n');

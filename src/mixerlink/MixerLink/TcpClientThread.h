@@ -59,6 +59,9 @@ public slots:
     // Sends "ALIVE\n" and "SNAPSHOTLIST^Default\n" at every keep-alive interval until the
     // connection drops.
     void startKeepAliveTimer();
+    // Raises markPassed(mark) in its place among the messages: after the messageSent() of
+    // every message asked for before it.
+    void passMark(quint64 mark);
 
 signals:
     void connected();
@@ -69,6 +72,8 @@ signals:
     void error(const QString& errorString);
     void messageSent(const QByteArray& message);
     void messageReceived(const QByteArray& message);
+    // passMark(mark) was reached.
+    void markPassed(quint64 mark);
     // consumed() found reading paused and below the limit again (internal; queued to resumeReading).
     void readingResumable();
 
