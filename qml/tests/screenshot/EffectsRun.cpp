@@ -414,6 +414,12 @@ protected:
         settle();
     }
 
+    // What the engine of slot runs.
+    bool runs(int slot, const QJsonObject& params) const
+    {
+        return m_mixer->effectsState().slot(slot).params == params;
+    }
+
     // The application's going to the background saves the system in use.
     void save()
     {
@@ -709,11 +715,6 @@ private:
         checkReturns(system, prefix + QStringLiteral("-returns"));
     }
 
-    bool runs(int slot, const QJsonObject& params) const
-    {
-        return m_mixer->effectsState().slot(slot).params == params;
-    }
-
     // The last value the mixer was sent for each parameter of slot that params holds (a mixer's
     // reverb holds no ".par6": the mixer keeps the one it was sent last).
     bool mixerRuns(int slot, const QJsonObject& params) const
@@ -803,6 +804,14 @@ public:
         check(back(), "return: the mixer is back and its opening ends with the question asked again");
         settle();
         check(isOpened("sendReceivePrompt"), "return: the question Send or Receive is still open");
+        // A knob of the mixer's own turned now: its first reverb's time, which the link reports.
+        QSignalSpy reported(m_mixer->mixerLink(), &Nestra::IMixerLink::updateFxParam);
+        fake.send("SETD^f.0.par1^0.123\n");
+        waitFor([&] { return reported.count() >= 1; }, 15000);
+        check(reported.count() >= 1, "return: the link reports the mixer's turned reverb");
+        settle();
+        check(runs(0, builtInReverb(Hall.first)) && runs(1, builtInReverb(Hall.second)),
+              "return: the engines run the system's presets, not what the mixer reports");
         // The saves meanwhile, the one at the end of the opening and the application's going to
         // the background, keep the system as it was.
         save();
