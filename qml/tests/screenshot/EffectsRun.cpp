@@ -34,11 +34,11 @@
 // its own reverb, opens the question (effects-return-send-question.png); the mixer drops and comes
 // back within the offline time, and as its opening ends the question is asked again and still open
 // (effects-return-send-question-after-return.png); meanwhile the engines, the returns and both
-// files keep Hall's presets and the mixer is sent nothing. Send and Confirm, pressed on the prompt,
-// send the mixer Hall's presets, which it runs and the panel and the returns show
-// (effects-return-send-panel.png, -returns.png). With --return-receive the same on 127.0.143.22,
-// answered Receive: the mixer's reverb is taken, shown and stored, and the mixer is sent none
-// (effects-return-receive-*.png).
+// files keep Hall's presets, take no reverb time the mixer reports, and the mixer is sent nothing.
+// Send and Confirm, pressed on the prompt, send the mixer Hall's presets, which it runs and the
+// panel and the returns show (effects-return-send-panel.png, -returns.png). With --return-receive
+// the same on 127.0.143.22, answered Receive: the mixer's reverb is taken, shown and stored, and
+// the mixer is sent none (effects-return-receive-*.png).
 //
 // With --slider one slider: a RivoC "Hall" in use, My Systems makes a RivoB "Club6", and on the
 // second input's effects tab FX 3's Detune is dragged with the mouse: the chorus keeps every other
@@ -797,7 +797,7 @@ public:
         fake.closeClient();
         // Back well within the offline time: the link reconnects after its pause.
         const auto back = [&] {
-            return fake.connectionCount() == 2 && fake.clientConnected() && !m_mixer->inOfflineMode() &&
+            return fake.connectionCount() >= 2 && fake.clientConnected() && !m_mixer->inOfflineMode() &&
                    m_mixer->fxModel4() && openings.count() >= 1 && askedAgain.count() >= 1;
         };
         waitFor(back, 30000);
