@@ -29,6 +29,17 @@
 // and show what they stored, and "Duo" is made in My Systems with LARGE VENUE while Tmp is in use: both its
 // reverb engines run, show and store the venue's Small Room. The pictures are effects-mixer-*.png.
 //
+// With --return-send a mixer back while the question is open: Hall made and a RivoC on
+// 127.0.143.21 remembered; the start again (--return-send-restart) with that mixer there, running
+// its own reverb, opens the question (effects-return-send-question.png); the mixer drops and comes
+// back within the offline time, and as its opening ends the question is asked again and still open
+// (effects-return-send-question-after-return.png); meanwhile the engines, the returns and both
+// files keep Hall's presets, take no reverb time the mixer reports, and the mixer is sent nothing.
+// Send and Confirm, pressed on the prompt, send the mixer Hall's presets, which it runs and the
+// panel and the returns show (effects-return-send-panel.png, -returns.png). With --return-receive
+// the same on 127.0.143.22, answered Receive: the mixer's reverb is taken, shown and stored, and
+// the mixer is sent none (effects-return-receive-*.png).
+//
 // With --slider one slider: a RivoC "Hall" in use, My Systems makes a RivoB "Club6", and on the
 // second input's effects tab FX 3's Detune is dragged with the mouse: the chorus keeps every other
 // value (Density 34 %), no longer named Default Chorus, and fxChannelData stores it whole; the
@@ -185,23 +196,10 @@ public:
     // question answered Receive on the prompt.
     void receiveTheMixersReverb(FakeMixer& fake)
     {
-        const auto connected = [&] {
-            return m_systems->currentSystemName() == QLatin1String(Hall.name) && !m_mixer->inOfflineMode() &&
-                   !m_mixer->isDisconnected() && m_mixer->fxModel4() && fake.clientConnected();
-        };
-        waitFor(connected, 30000);
-        check(connected(), "restart: Hall is loaded and its remembered mixer reports its engines");
-        waitFor([&] { return isOpened("sendReceivePrompt"); }, 15000);
-        check(isOpened("sendReceivePrompt"), "restart: the question Send or Receive opens");
-        if (!isOpened("sendReceivePrompt")) {
+        QQuickItem* prompt = asked(fake, QStringLiteral("effects-restart-question"));
+        if (!prompt) {
             return;
         }
-        QQuickItem* prompt = item("sendReceivePrompt");
-        settle();
-        check(engineLines(fake).isEmpty(),
-              "restart: the mixer is sent nothing of the engines before the answer");
-        check(shows(Hall), "restart: until the answer the engines show the system's presets");
-        shootAs(QStringLiteral("effects-restart-question"));
         QQuickItem* receive = child(prompt, "receiveSettingsRect");
         check(receive && receive->property("checked").toBool(), "restart: the question starts on Receive");
         if (receive) {
@@ -217,7 +215,31 @@ public:
         check(engineLines(fake).isEmpty(), "restart: the mixer is sent nothing of the engines after Receive");
     }
 
-private:
+protected:
+    // The start again with the remembered mixer: Hall loaded, the mixer reconnected with its
+    // engines, and the question Send or Receive open with the mixer sent nothing of the engines
+    // (the picture). The question, or null when it did not open.
+    QQuickItem* asked(const FakeMixer& fake, const QString& picture)
+    {
+        const auto connected = [&] {
+            return m_systems->currentSystemName() == QLatin1String(Hall.name) && !m_mixer->inOfflineMode() &&
+                   !m_mixer->isDisconnected() && m_mixer->fxModel4() && fake.clientConnected();
+        };
+        waitFor(connected, 30000);
+        check(connected(), "restart: Hall is loaded and its remembered mixer reports its engines");
+        waitFor([&] { return isOpened("sendReceivePrompt"); }, 15000);
+        check(isOpened("sendReceivePrompt"), "restart: the question Send or Receive opens");
+        if (!isOpened("sendReceivePrompt")) {
+            return nullptr;
+        }
+        settle();
+        check(engineLines(fake).isEmpty(),
+              "restart: the mixer is sent nothing of the engines before the answer");
+        check(shows(Hall), "restart: until the answer the engines show the system's presets");
+        shootAs(picture);
+        return item("sendReceivePrompt");
+    }
+
     // The engine parameter lines the mixer was sent.
     static QList<QByteArray> engineLines(const FakeMixer& fake)
     {
@@ -256,7 +278,6 @@ private:
         return true;
     }
 
-protected:
     bool inUse(const System& system) const
     {
         return m_systems->currentSystemName() == QLatin1String(system.name) &&
@@ -391,6 +412,41 @@ protected:
         shootAs(picture);
         QMetaObject::invokeMethod(row, "positionViewAtBeginning");
         settle();
+    }
+
+    // What the engine of slot runs.
+    bool runs(int slot, const QJsonObject& params) const
+    {
+        return m_mixer->effectsState().slot(slot).params == params;
+    }
+
+    // The application's going to the background saves the system in use.
+    void save()
+    {
+        m_systems->onApplicationStateChanged(Qt::ApplicationActive);
+        m_systems->onApplicationStateChanged(Qt::ApplicationInactive);
+        m_systems->onApplicationStateChanged(Qt::ApplicationActive);
+    }
+
+    // Both files of the system hold the preset for slot: the engine's entry and the return's record.
+    bool stored(const QString& system, int slot, const char* name, const QJsonObject& params) const
+    {
+        const QString folder = m_systems->systemsFolder() + QLatin1Char('/') + system;
+        const auto read = [&](const char* file) {
+            QFile in(folder + QLatin1Char('/') + QLatin1String(file));
+            return in.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(in.readAll()).object()
+                                                : QJsonObject();
+        };
+        const QString prefix = QStringLiteral("fxPreset%1").arg(slot + 1);
+        const QJsonObject presets = read("fxPreset");
+        const QJsonObject record = read("fxChannelData").value(QStringLiteral("Fx%1").arg(slot)).toObject();
+        const bool factory = std::strlen(name) > 0;
+        return presets.value(prefix + QStringLiteral("Name")).toString() == QLatin1String(name) &&
+               presets.value(prefix + QStringLiteral("IsFactoryPreset")).toBool() == factory &&
+               presets.value(prefix).toObject() == params &&
+               record.value(QStringLiteral("fxPresetName")).toString() == QLatin1String(name) &&
+               record.value(QStringLiteral("isFxFactoryPreset")).toBool() == factory &&
+               record.value(QStringLiteral("presetFx")).toObject() == params;
     }
 
     // The shown items of that name below root, in the order the visual tree holds them.
@@ -659,11 +715,6 @@ private:
         checkReturns(system, prefix + QStringLiteral("-returns"));
     }
 
-    bool runs(int slot, const QJsonObject& params) const
-    {
-        return m_mixer->effectsState().slot(slot).params == params;
-    }
-
     // The last value the mixer was sent for each parameter of slot that params holds (a mixer's
     // reverb holds no ".par6": the mixer keeps the one it was sent last).
     bool mixerRuns(int slot, const QJsonObject& params) const
@@ -684,14 +735,6 @@ private:
         return true;
     }
 
-    // The application's going to the background saves the system in use.
-    void save()
-    {
-        m_systems->onApplicationStateChanged(Qt::ApplicationActive);
-        m_systems->onApplicationStateChanged(Qt::ApplicationInactive);
-        m_systems->onApplicationStateChanged(Qt::ApplicationActive);
-    }
-
     // The index's "venueLoaded" of the system of that name.
     bool venueLoaded(const QString& system) const
     {
@@ -709,28 +752,152 @@ private:
         return false;
     }
 
-    // Both files of the system hold the preset for slot: the engine's entry and the return's record.
-    bool stored(const QString& system, int slot, const char* name, const QJsonObject& params) const
+    std::unique_ptr<AnsweringMixer> m_fake;
+};
+
+// The run of a mixer back while the question is open (see the top of the file).
+class EffectsReturnRun : public EffectsRun
+{
+public:
+    // Send or Receive, the answer the run gives; its pictures are effects-return-<answer>-*.png.
+    EffectsReturnRun(QQuickWindow* window, Nestra::LobbySystemListModel* systems, Nestra::MixerModel* mixer,
+                     bool send)
+        : EffectsRun(window, systems, mixer)
+        , m_send(send)
+        , m_prefix(QStringLiteral("effects-return-") +
+                   (send ? QStringLiteral("send") : QStringLiteral("receive")))
+    {}
+
+    // The first start: Hall made with its presets picked, and the mixer remembered at the quit.
+    void run(const char* mixerAddress)
     {
-        const QString folder = m_systems->systemsFolder() + QLatin1Char('/') + system;
-        const auto read = [&](const char* file) {
-            QFile in(folder + QLatin1Char('/') + QLatin1String(file));
-            return in.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(in.readAll()).object()
-                                                : QJsonObject();
-        };
-        const QString prefix = QStringLiteral("fxPreset%1").arg(slot + 1);
-        const QJsonObject presets = read("fxPreset");
-        const QJsonObject record = read("fxChannelData").value(QStringLiteral("Fx%1").arg(slot)).toObject();
-        const bool factory = std::strlen(name) > 0;
-        return presets.value(prefix + QStringLiteral("Name")).toString() == QLatin1String(name) &&
-               presets.value(prefix + QStringLiteral("IsFactoryPreset")).toBool() == factory &&
-               presets.value(prefix).toObject() == params &&
-               record.value(QStringLiteral("fxPresetName")).toString() == QLatin1String(name) &&
-               record.value(QStringLiteral("isFxFactoryPreset")).toBool() == factory &&
-               record.value(QStringLiteral("presetFx")).toObject() == params;
+        createFirstSystem(QString::fromLatin1(Hall.name), Hall.type);
+        closeGuidance();
+        prepare(Hall);
+        save();
+        QString error;
+        check(Nestra::LastMixerFile::write(Nestra::LastMixerFile::path(),
+                                           {QString::fromLatin1(mixerAddress), QStringLiteral("rivoc")},
+                                           &error),
+              "quit: the mixer is remembered");
     }
 
-    std::unique_ptr<AnsweringMixer> m_fake;
+    // The start again: the question open, the mixer gone and back, the question still open and the
+    // system kept; then the answer, pressed on the prompt, decides.
+    void restart(FakeMixer& fake)
+    {
+        if (!asked(fake, m_prefix + QStringLiteral("-question"))) {
+            return;
+        }
+        // The first-run guidance behind the question, closed as the user closes it.
+        closeGuidance();
+        check(isOpened("sendReceivePrompt"), "restart: the question stays open over the guidance closed");
+        QSignalSpy askedAgain(m_systems, &Nestra::LobbySystemListModel::promptSendReceive);
+        QSignalSpy openings(m_mixer, &Nestra::MixerModel::allCommandsReceived);
+        fake.closeClient();
+        // Back well within the offline time: the link reconnects after its pause.
+        const auto back = [&] {
+            return fake.connectionCount() >= 2 && fake.clientConnected() && !m_mixer->inOfflineMode() &&
+                   m_mixer->fxModel4() && openings.count() >= 1 && askedAgain.count() >= 1;
+        };
+        waitFor(back, 30000);
+        check(back(), "return: the mixer is back and its opening ends with the question asked again");
+        settle();
+        check(isOpened("sendReceivePrompt"), "return: the question Send or Receive is still open");
+        // A knob of the mixer's own turned now: its first reverb's time, which the link reports.
+        QSignalSpy reported(m_mixer->mixerLink(), &Nestra::IMixerLink::updateFxParam);
+        fake.send("SETD^f.0.par1^0.123\n");
+        waitFor([&] { return reported.count() >= 1; }, 15000);
+        check(reported.count() >= 1, "return: the link reports the mixer's turned reverb");
+        settle();
+        check(runs(0, builtInReverb(Hall.first)) && runs(1, builtInReverb(Hall.second)),
+              "return: the engines run the system's presets, not what the mixer reports");
+        // The saves meanwhile, the one at the end of the opening and the application's going to
+        // the background, keep the system as it was.
+        save();
+        check(shows(Hall) && keeps(0, Hall.first) && keeps(1, Hall.second),
+              "return: the engines, the returns and both files keep the system's presets");
+        check(engineLines(fake).isEmpty(),
+              "return: the mixer is sent nothing of the engines before the answer");
+        check(fakeRuns(fake, fakeMixerEngines("rivoc")), "return: the mixer runs its own reverb");
+        shootAs(m_prefix + QStringLiteral("-question-after-return"));
+        QQuickItem* prompt = item("sendReceivePrompt");
+        if (!isOpened("sendReceivePrompt") || !prompt) {
+            return;
+        }
+        click(child(child(prompt, m_send ? "sendSettingsRect" : "receiveSettingsRect"), "cardArea"));
+        click(child(prompt, "confirmBtn"));
+        if (m_send) {
+            sent(fake);
+        } else {
+            received(fake);
+        }
+    }
+
+private:
+    // Send: the mixer runs the system's presets, which the panel and the returns show and both
+    // files keep.
+    void sent(FakeMixer& fake)
+    {
+        QList<FakeMixerEngine> expected = fakeMixerEngines("rivoc");
+        for (int slot = 0; slot < 2; ++slot) {
+            const QJsonObject preset = builtInReverb(slot == 0 ? Hall.first : Hall.second);
+            for (int n = 0; n < 5; ++n) {
+                expected[slot].params[std::size_t(n)] =
+                    preset.value(QStringLiteral(".par%1").arg(n + 1)).toDouble();
+            }
+        }
+        waitFor([&] { return !isOpened("sendReceivePrompt") && fakeRuns(fake, expected) && !busy(); }, 15000);
+        check(!isOpened("sendReceivePrompt") && fakeRuns(fake, expected),
+              "send: the mixer runs the system's presets on both reverb engines");
+        closeGuidance();
+        checkPanel(Hall, m_prefix + QStringLiteral("-panel"));
+        checkReturns(Hall, m_prefix + QStringLiteral("-returns"));
+        save();
+        check(shows(Hall) && keeps(0, Hall.first) && keeps(1, Hall.second),
+              "send: the engines, the returns and both files hold the system's presets");
+    }
+
+    // Receive: the engines, the panel, the returns and both files take the mixer's reverb, and
+    // the mixer is sent none.
+    void received(FakeMixer& fake)
+    {
+        waitFor([&] { return !isOpened("sendReceivePrompt") && showsTheMixers(fake) && !busy(); }, 15000);
+        check(showsTheMixers(fake), "receive: the engines and the returns take the mixer's reverb");
+        closeGuidance();
+        checkPanel(HallReceived, m_prefix + QStringLiteral("-panel"));
+        checkReturns(HallReceived, m_prefix + QStringLiteral("-returns"));
+        save();
+        check(showsTheMixers(fake) &&
+                  stored(QString::fromLatin1(Hall.name), 0, "", m_mixer->effectsState().slot(0).params) &&
+                  stored(QString::fromLatin1(Hall.name), 1, "", m_mixer->effectsState().slot(1).params),
+              "receive: both files hold the mixer's reverb");
+        check(engineLines(fake).isEmpty(), "receive: the mixer is sent nothing of the engines");
+    }
+
+    // Both files of Hall hold the built-in preset for slot.
+    bool keeps(int slot, const char* preset) const
+    {
+        return stored(QString::fromLatin1(Hall.name), slot, preset, builtInReverb(preset));
+    }
+
+    // The fake's two reverb engines run the values given.
+    static bool fakeRuns(const FakeMixer& fake, const QList<FakeMixerEngine>& expected)
+    {
+        const QList<FakeMixerEngine> engines = fake.engines();
+        for (int slot = 0; slot < 2; ++slot) {
+            for (int n = 0; n < 5; ++n) {
+                if (qAbs(engines.value(slot).params[std::size_t(n)] -
+                         expected.value(slot).params[std::size_t(n)]) > 1e-9) {
+                    return false;
+                }
+            }
+        }
+        return engines.size() >= 2;
+    }
+
+    const bool m_send;
+    const QString m_prefix;
 };
 
 // The run of one slider (see the top of the file).
@@ -930,13 +1097,6 @@ private:
     }
 
     bool storedChorus(const QJsonObject& expected) const { return storedChorusParams() == expected; }
-
-    void save()
-    {
-        m_systems->onApplicationStateChanged(Qt::ApplicationActive);
-        m_systems->onApplicationStateChanged(Qt::ApplicationInactive);
-        m_systems->onApplicationStateChanged(Qt::ApplicationActive);
-    }
 };
 
 } // namespace
@@ -958,6 +1118,48 @@ int main(int argc, char** argv)
                 return run.ready() ? driveStart(run, again, log) : run.finish(log);
             },
             "--slider-restart");
+    }
+    // The mixer back while the question is open, answered Send or Receive.
+    const struct
+    {
+        const char* first;
+        const char* again;
+        const char* address;
+        bool send;
+    } returns[] = {
+        {"--return-send", "--return-send-restart", "127.0.143.21", true},
+        {"--return-receive", "--return-receive-restart", "127.0.143.22", false},
+    };
+    for (const auto& variant : returns) {
+        if (argc < 2 ||
+            (std::strcmp(argv[1], variant.first) != 0 && std::strcmp(argv[1], variant.again) != 0)) {
+            continue;
+        }
+        const QString log = QString::fromLatin1(variant.first + 2).prepend(QStringLiteral("effects-"));
+        return runWholeApplicationTwice(
+            argc, argv, log, log + QStringLiteral("-restart"), RunNetworking::Quiet,
+            [&variant](bool again, QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
+                EffectsReturnRun run(
+                    &window, sceneObject<Nestra::LobbySystemListModel>(engine, "lobbySystemListModel"),
+                    sceneObject<Nestra::MixerModel>(engine, "mixerModel"), variant.send);
+                if (!again) {
+                    if (run.ready()) {
+                        run.run(variant.address);
+                    }
+                    return run.finish(log);
+                }
+                AnsweringMixer answering(variant.address, "rivoc", "FAKE-4321", 0, answerPresetRequests);
+                if (!answering.started()) {
+                    qInfo("effects: FAIL the fake mixer and its discovery answer start");
+                    return 1;
+                }
+                answering.fake().runEngines("rivoc");
+                if (run.ready()) {
+                    run.restart(answering.fake());
+                }
+                return run.finish(log);
+            },
+            variant.again);
     }
     const bool withMixer =
         argc > 1 && (std::strcmp(argv[1], "--mixer") == 0 || std::strcmp(argv[1], "--mixer-restart") == 0);
