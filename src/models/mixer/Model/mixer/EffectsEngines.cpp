@@ -315,23 +315,17 @@ void EffectsEngines::onParamReported(const QString& paramName, int index, double
     GlobalFXModel* fxReturn = m_host.fxReturn(index);
     const QString key = EffectsState::paramKey(paramName);
     const EffectsState::Slot& held = m_state.slot(index);
-    // The echo of a parameter sent confirms it: it changes nothing of the slot (its values, whose
-    // they are, its name), and a number held with more figures than the line carries stays whole.
+    // The echo of a parameter sent confirms it: the mixer runs that number, in full, on every
+    // place; whose values the slot holds, and its name, stay as they are.
     double sent = value;
     const bool echo = m_echoes.confirms(echoWord(index, paramName), value, &sent);
     m_reported[std::size_t(index)][paramName] = sent;
     if (echo && model && !key.isEmpty() && held.type == model->type()) {
-        // The slot holds what was sent unless a Load or a pick has replaced it since (the echo
-        // of the system before's lines): every place shows what the slot holds now.
-        const QJsonValue now = held.params.value(key);
-        const double shown = now.isDouble() ? now.toDouble() : sent;
-        applyParam(paramName, model, shown);
+        applyParam(paramName, model, sent);
         if (fxReturn) {
-            fxReturn->updateFxParams(paramName, index, shown);
+            fxReturn->updateFxParams(paramName, index, sent);
         }
-        if (!now.isDouble()) {
-            m_state.setParam(index, key, sent);
-        }
+        m_state.setParam(index, key, sent);
         return;
     }
     // The return shows what the mixer reports, whatever the engine makes of it.
