@@ -91,8 +91,18 @@ public:
         m_engines = fakeMixerEngines(model);
         m_runsEngines = true;
     }
-    // What the engines run now.
-    QList<FakeMixerEngine> engines() const { return underLock(m_engines); }
+    // What the engines run now: a copy of its own, element by element, since the fake's thread
+    // changes the engines in place, and a list that shared them would be read while they change.
+    QList<FakeMixerEngine> engines() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        QList<FakeMixerEngine> copy;
+        copy.reserve(m_engines.size());
+        for (const FakeMixerEngine& engine : m_engines) {
+            copy.append(engine);
+        }
+        return copy;
+    }
     void setModelLine(const QByteArray& line)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
