@@ -240,7 +240,7 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
     // 6. The long-lived objects, in creation order; they are destroyed in reverse.
     DeviceBuilder deviceBuilder;
     TraveskInformation systemInformation(&deviceBuilder);
-    MixerModel mixerModel;
+    MixerModel mixerModel(options.mixerLinkTimings);
     SpeakersModeModel speakers(&systemInformation);
     FileService fileService(speakers);
     ApplicationState applicationState(&speakers, &fileService);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MixerLink/MixerLinkTimings.h"
+
 #include <QUrl>
 
 #include <functional>
@@ -19,6 +21,8 @@ struct StartupOptions
     int definitionsLoadPauseMs = 2000;
     // Networking starts this long after the event loop begins.
     int networkingStartDelayMs = 2000;
+    // The mixer link's intervals (a mixer's offline time, say).
+    MixerLinkTimings mixerLinkTimings;
     // Called once the scene is loaded and start-up is complete, just before the event loop.
     std::function<void(QQmlApplicationEngine&)> sceneLoaded;
     // Called once a window before the splash screen is shown: the one that refuses a second start
