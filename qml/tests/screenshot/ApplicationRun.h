@@ -43,13 +43,14 @@ enum class RunNetworking
 // font is not served by the font OMBREL_EXPECT_FONT names (ServedFont.h), otherwise the
 // application's own.
 inline int runWholeApplication(int& argc, char** argv, const QString& logName, RunNetworking networking,
-                               const RunDriver& drive)
+                               const RunDriver& drive, const Nestra::MixerLinkTimings& mixerLinkTimings = {})
 {
     const RunLog log(AppDriver::named(logName));
     int failures = 0;
     Nestra::StartupOptions options;
     options.definitionsLoadPauseMs = 0;
     options.networkingStartDelayMs = networking == RunNetworking::AtOnce ? 0 : 60 * 60 * 1000;
+    options.mixerLinkTimings = mixerLinkTimings;
     options.sceneLoaded = [&failures, &log, &logName, &drive](QQmlApplicationEngine& engine) {
         const QList<QObject*> roots = engine.rootObjects();
         auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.constFirst());
@@ -108,10 +109,12 @@ using TwoStartsDriver =
 // Two starts of the whole application in one data folder, as a person quits it and starts it
 // again: the first in a private home of its own (TestEnvironment), its log <firstLog>.log; then,
 // when it passed, this program again with againArgument (by default --restart), in that home and
-// with this process's environment, its log <againLog>.log. The exit status is 0 when both passed.
+// with this process's environment, its log <againLog>.log; the start again's mixer link runs by
+// againTimings. The exit status is 0 when both passed.
 inline int runWholeApplicationTwice(int argc, char** argv, const QString& firstLog, const QString& againLog,
                                     RunNetworking networking, const TwoStartsDriver& drive,
-                                    const char* againArgument = "--restart")
+                                    const char* againArgument = "--restart",
+                                    const Nestra::MixerLinkTimings& againTimings = {})
 {
     const bool again = argc > 1 && std::strcmp(argv[1], againArgument) == 0;
     std::unique_ptr<OmbrelTest::TestEnvironment> environment;
@@ -119,10 +122,12 @@ inline int runWholeApplicationTwice(int argc, char** argv, const QString& firstL
         environment = std::make_unique<OmbrelTest::TestEnvironment>();
     }
     int applicationArgc = 1;
-    const int status =
-        runWholeApplication(applicationArgc, argv, again ? againLog : firstLog, networking,
-                            [again, &drive](QQmlApplicationEngine& engine, QQuickWindow& window,
-                                            const RunLog& log) { return drive(again, engine, window, log); });
+    const int status = runWholeApplication(
+        applicationArgc, argv, again ? againLog : firstLog, networking,
+        [again, &drive](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
+            return drive(again, engine, window, log);
+        },
+        again ? againTimings : Nestra::MixerLinkTimings());
     if (status != 0) {
         return 1;
     }

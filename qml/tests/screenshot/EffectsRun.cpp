@@ -38,7 +38,10 @@
 // Send and Confirm, pressed on the prompt, send the mixer Hall's presets, which it runs and the
 // panel and the returns show (effects-return-send-panel.png, -returns.png). With --return-receive
 // the same on 127.0.143.22, answered Receive: the mixer's reverb is taken, shown and stored, and
-// the mixer is sent none (effects-return-receive-*.png).
+// the mixer is sent none (effects-return-receive-*.png). With --return-late-send and
+// --return-late-receive the same on 127.0.143.23 and .24, with the start again's offline time a
+// millisecond long: the mixer is back after it, in a session of its own, and everything else holds
+// as for a return in time (effects-return-late-*.png).
 //
 // With --slider one slider: a RivoC "Hall" in use, My Systems makes a RivoB "Club6", and on the
 // second input's effects tab FX 3's Detune is dragged with the mouse: the chorus keeps every other
@@ -759,12 +762,14 @@ private:
 class EffectsReturnRun : public EffectsRun
 {
 public:
-    // Send or Receive, the answer the run gives; its pictures are effects-return-<answer>-*.png.
+    // Send or Receive, the answer the run gives, to a mixer back in time or late (after the
+    // offline time); its pictures are effects-return-[late-]<answer>-*.png.
     EffectsReturnRun(QQuickWindow* window, Nestra::LobbySystemListModel* systems, Nestra::MixerModel* mixer,
-                     bool send)
+                     bool send, bool late)
         : EffectsRun(window, systems, mixer)
         , m_send(send)
-        , m_prefix(QStringLiteral("effects-return-") +
+        , m_late(late)
+        , m_prefix(QStringLiteral("effects-return-") + (late ? QStringLiteral("late-") : QString()) +
                    (send ? QStringLiteral("send") : QStringLiteral("receive")))
     {}
 
@@ -794,14 +799,20 @@ public:
         check(isOpened("sendReceivePrompt"), "restart: the question stays open over the guidance closed");
         QSignalSpy askedAgain(m_systems, &Nestra::LobbySystemListModel::promptSendReceive);
         QSignalSpy openings(m_mixer, &Nestra::MixerModel::allCommandsReceived);
+        QSignalSpy returns(m_mixer, &Nestra::MixerModel::receiveFromMixer);
         fake.closeClient();
-        // Back well within the offline time: the link reconnects after its pause.
+        // The link reconnects after its pause: well within the offline time, or, with the offline
+        // time a millisecond long, after it.
         const auto back = [&] {
             return fake.connectionCount() >= 2 && fake.clientConnected() && !m_mixer->inOfflineMode() &&
                    m_mixer->fxModel4() && openings.count() >= 1 && askedAgain.count() >= 1;
         };
         waitFor(back, 30000);
         check(back(), "return: the mixer is back and its opening ends with the question asked again");
+        // The link tells a return in time (the session goes on) from a late one (a session of its own).
+        check(returns.count() == 1 && returns.constFirst().constFirst().toBool() == !m_late,
+              m_late ? "return: the mixer is back after the offline time"
+                     : "return: the mixer is back in time");
         settle();
         check(isOpened("sendReceivePrompt"), "return: the question Send or Receive is still open");
         // A knob of the mixer's own turned now: its first reverb's time, which the link reports.
@@ -897,6 +908,7 @@ private:
     }
 
     const bool m_send;
+    const bool m_late;
     const QString m_prefix;
 };
 
@@ -1119,21 +1131,29 @@ int main(int argc, char** argv)
             },
             "--slider-restart");
     }
-    // The mixer back while the question is open, answered Send or Receive.
+    // The mixer back while the question is open, in time or late, answered Send or Receive.
     const struct
     {
         const char* first;
         const char* again;
         const char* address;
         bool send;
+        bool late;
     } returns[] = {
-        {"--return-send", "--return-send-restart", "127.0.143.21", true},
-        {"--return-receive", "--return-receive-restart", "127.0.143.22", false},
+        {"--return-send", "--return-send-restart", "127.0.143.21", true, false},
+        {"--return-receive", "--return-receive-restart", "127.0.143.22", false, false},
+        {"--return-late-send", "--return-late-send-restart", "127.0.143.23", true, true},
+        {"--return-late-receive", "--return-late-receive-restart", "127.0.143.24", false, true},
     };
     for (const auto& variant : returns) {
         if (argc < 2 ||
             (std::strcmp(argv[1], variant.first) != 0 && std::strcmp(argv[1], variant.again) != 0)) {
             continue;
+        }
+        // Late: the offline time is over long before the link's pause ends.
+        Nestra::MixerLinkTimings timings;
+        if (variant.late) {
+            timings.offlineTimeoutMs = 1;
         }
         const QString log = QString::fromLatin1(variant.first + 2).prepend(QStringLiteral("effects-"));
         return runWholeApplicationTwice(
@@ -1141,7 +1161,7 @@ int main(int argc, char** argv)
             [&variant](bool again, QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
                 EffectsReturnRun run(
                     &window, sceneObject<Nestra::LobbySystemListModel>(engine, "lobbySystemListModel"),
-                    sceneObject<Nestra::MixerModel>(engine, "mixerModel"), variant.send);
+                    sceneObject<Nestra::MixerModel>(engine, "mixerModel"), variant.send, variant.late);
                 if (!again) {
                     if (run.ready()) {
                         run.run(variant.address);
@@ -1159,7 +1179,7 @@ int main(int argc, char** argv)
                 }
                 return run.finish(log);
             },
-            variant.again);
+            variant.again, timings);
     }
     const bool withMixer =
         argc > 1 && (std::strcmp(argv[1], "--mixer") == 0 || std::strcmp(argv[1], "--mixer-restart") == 0);
