@@ -538,11 +538,6 @@ private:
     void readLastMixerFile();
     void saveIPAddressAndRivoTypeToFile();
     void setFxModel(int slot, FxModel* model);
-    // A session taking the mixer's settings takes its engines' values at once, and the devices
-    // held until then take their inputs with the mixer's values.
-    void setSessionDirection(SessionDirection direction);
-    // The user's answer (a Send, a Receive, a Load while connected): the session goes that way.
-    void answerSession(SessionDirection direction);
     // The system the model held was made for another mixer model: nothing more is saved into
     // its folder (the switch began with its save) until the next system is loaded.
     void leaveSystem();

@@ -7,6 +7,9 @@
 
 namespace Nestra {
 
+class EffectsEngines;
+class MixerConnect;
+
 // The application's session with the mixer, as the mixer's models know it: which way the
 // settings go, the I/O devices held until that is known, and how the system files stand with
 // the commands a Load or a Send handed to the link and the echoes the link hands back. Owned
@@ -46,6 +49,15 @@ public:
 
     explicit MixerSession(QObject* parent = nullptr);
 
+    // Follows the sessions the link announces, on the models' thread: their beginnings, the end
+    // of their openings and what a mixer reported in them (forgotten at each connection).
+    // Called ahead of whoever relays the link's announcements, so that they meet the session's
+    // direction; the link is told of every change of the send flag from now on.
+    void follow(MixerConnect& link, EffectsEngines& engines);
+    // A mixer is back after a drop (or the models connect the remembered mixer themselves):
+    // keepMixerState when it is back while its session still counted.
+    void mixerBack(bool keepMixerState);
+
     // The link's session the models were told of last (0 before any), and whether it is a
     // simulation of a mixer. What the models do for a mixer, and the commands they make for
     // it, follow this session, never the link's state as it is on the link's thread by now.
@@ -66,13 +78,14 @@ public:
     // (only the selected replies are read): as the lobby asks for, and as the link sets it on
     // a mixer back too late. The one copy the models read; the link is told of every change.
     bool sendFlag() const { return m_sendFlag; }
-    void setSendFlag(bool send) { m_sendFlag = send; }
+    // As the lobby asks for it; the link is told.
+    void setSendFlag(bool send);
 
     SessionDirection direction() const { return m_direction; }
-    // True when it changed.
-    bool setDirection(SessionDirection direction);
-    // The direction set is the user's answer (a Send, a Receive, a Load while connected).
-    void tellAnswered() { emit answered(m_direction); }
+    // Announces directionChanged when it changed.
+    void setDirection(SessionDirection direction);
+    // The user's answer (a Send, a Receive, a Load while connected): the session goes that way.
+    void answer(SessionDirection direction);
 
     HeldDeviceReports& heldDevices() { return m_heldDevices; }
     const HeldDeviceReports& heldDevices() const { return m_heldDevices; }
@@ -97,9 +110,11 @@ public:
     void followMixer();
 
 signals:
+    void directionChanged(Nestra::SessionDirection direction);
     void answered(Nestra::SessionDirection direction);
 
 private:
+    MixerConnect* m_link = nullptr;
     quint64 m_number = 0;
     bool m_simulated = false;
     bool m_sendFlag = false;
