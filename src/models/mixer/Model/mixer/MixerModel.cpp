@@ -252,6 +252,15 @@ void MixerModel::connectEngine()
             placeHeldDevices(DeviceSettings::Mixers);
         }
     });
+    // The returns' presets asked for before a connection went to no mixer (the start's default
+    // among them): the connected mixer's answer to a strip's request of the same name is not theirs.
+    connect(engine, &MixerConnect::sessionBegan, this, [this](quint64, bool simulated) {
+        if (!simulated) {
+            for (GlobalFXModel* fxReturn : qAsConst(m_fxChannels)) {
+                fxReturn->preset()->forgetRequest();
+            }
+        }
+    });
     connect(engine, &MixerConnect::allCommandsReceived, this, &MixerModel::allCommandsReceived);
     connect(engine, &MixerConnect::syncSendWaitTimerStarted, this, &MixerModel::loadingSystem);
     connect(engine, &MixerConnect::receiveFromMixer, this, &MixerModel::receiveFromMixer);
