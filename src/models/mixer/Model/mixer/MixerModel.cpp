@@ -238,7 +238,6 @@ void MixerModel::connectEngine()
     connect(engine, &MixerConnect::vcaCommandRecieved, this, &MixerModel::handleVCACommand);
     connect(engine, &MixerConnect::offlineModeChanged, this, &MixerModel::inOfflineModeChanged);
     connect(engine, &MixerConnect::connectingToMixer, this, &MixerModel::connectingToMixer);
-    connect(this, &MixerModel::syncSend, &m_session, &MixerSession::setSendFlag);
     connect(this, &MixerModel::disconnectTimeElapsed, engine, &MixerConnect::onOfflineTimerTimeout);
     // Ahead of the relays below, so that whoever answers them meets the session's direction.
     m_session.follow(*engine, *m_engines);

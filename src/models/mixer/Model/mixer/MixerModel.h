@@ -288,6 +288,7 @@ public:
     // The session with the mixer: its direction, its held devices and how the system files
     // stand with what a Load or a Send handed to the link.
     const MixerSession& session() const { return m_session; }
+    MixerSession& session() { return m_session; }
     // A save does not write the strips as they stand: a Load or a Send applies the files, or
     // their echoes are on their way (MixerSession::SystemWrites).
     bool systemBusy() const { return m_session.systemBusy(); }
@@ -518,7 +519,6 @@ signals:
     void miniModeViewChanged(bool miniModeView);
     void inOfflineModeChanged(bool inOfflineMode);
     void metersLiveChanged();
-    void syncSend(bool send);
     void allCommandsReceived();
     void receiveFromMixer(bool keepMixerState);
     void disconnectTimeElapsed();

@@ -16,7 +16,7 @@ void MixerSession::follow(MixerConnect& link, EffectsEngines& engines)
     // wizard's receive or a new system made from the mixer) has received them once the opening is
     // over; one that is to send, or to ask, stays not yet asked until it does.
     connect(&link, &MixerConnect::allCommandsReceived, this, [this] {
-        if (m_direction == SessionDirection::NotAsked && !m_sendFlag) {
+        if (m_direction == SessionDirection::NotAsked && !sendFlag()) {
             setDirection(SessionDirection::Received);
         }
     });
@@ -38,20 +38,29 @@ void MixerSession::mixerBack(bool keepMixerState)
 {
     // Each session with a mixer starts not yet asked, unless the mixer is back while its session
     // still counts, which goes on as it was; whoever decides then says which way the settings go
-    // (a Send, a Load while connected, a Receive). A session of its own reads the mixer's dump
-    // as one that sends, as the link does then.
+    // (a Send, a Load while connected, a Receive).
     if (!keepMixerState) {
-        m_sendFlag = true;
+        setOpening(SessionOpening::Ask);
+        setDirection(resume(false));
+        return;
     }
-    setDirection(resume(keepMixerState));
+    setDirection(resume(true));
+    // Nothing of the mixer is taken while its question is unanswered.
+    if (m_opening != SessionOpening::Ask) {
+        setOpening(SessionOpening::Receive);
+    }
 }
 
-void MixerSession::setSendFlag(bool send)
+void MixerSession::setOpening(SessionOpening opening)
 {
-    m_sendFlag = send;
-    if (m_link) {
-        m_link->setSyncSend(send);
+    if (opening == m_opening) {
+        return;
     }
+    m_opening = opening;
+    if (m_link) {
+        m_link->setSyncSend(sendFlag());
+    }
+    emit openingChanged(opening);
 }
 
 SessionDirection MixerSession::begin(quint64 number, bool simulated)

@@ -2,6 +2,7 @@
 
 #include "Model/mixer/HeldDeviceReports.h"
 #include "Model/mixer/SessionDirection.h"
+#include "Model/mixer/SessionOpening.h"
 
 #include <QObject>
 
@@ -52,10 +53,12 @@ public:
     // Follows the sessions the link announces, on the models' thread: their beginnings, the end
     // of their openings and what a mixer reported in them (forgotten at each connection).
     // Called ahead of whoever relays the link's announcements, so that they meet the session's
-    // direction; the link is told of every change of the send flag from now on.
+    // direction; the link is told of every change of the opening from now on.
     void follow(MixerConnect& link, EffectsEngines& engines);
     // A mixer is back after a drop (or the models connect the remembered mixer themselves):
-    // keepMixerState when it is back while its session still counted.
+    // keepMixerState when it is back while its session still counted. Back in time, it goes on
+    // as its session stood (a question still open stays open); back later, or remembered, it
+    // opens a session of its own whose user is asked.
     void mixerBack(bool keepMixerState);
 
     // The link's session the models were told of last (0 before any), and whether it is a
@@ -74,12 +77,18 @@ public:
     // direction from now on.
     SessionDirection resume(bool inTime) const;
 
-    // Whether the link reads the mixer's opening dump as a session that sends its own state
-    // (only the selected replies are read): as the lobby asks for, and as the link sets it on
-    // a mixer back too late. The one copy the models read; the link is told of every change.
-    bool sendFlag() const { return m_sendFlag; }
-    // As the lobby asks for it; the link is told.
-    void setSendFlag(bool send);
+    // What the next opening does (until the list of systems says otherwise: takes the mixer's
+    // values, as the models do on their own). Announces openingChanged when it changed, and
+    // tells the link whether to read the dump as one that sends.
+    SessionOpening opening() const { return m_opening; }
+    void setOpening(SessionOpening opening);
+    // Whether the mixer's opening dump is read as a session that sends its own state (only the
+    // selected replies are read): the user is to be asked, or the system is sent.
+    bool sendFlag() const { return sends(m_opening); }
+    static bool sends(SessionOpening opening)
+    {
+        return opening == SessionOpening::Ask || opening == SessionOpening::Send;
+    }
 
     SessionDirection direction() const { return m_direction; }
     // Announces directionChanged when it changed.
@@ -111,13 +120,14 @@ public:
 
 signals:
     void directionChanged(Nestra::SessionDirection direction);
+    void openingChanged(Nestra::SessionOpening opening);
     void answered(Nestra::SessionDirection direction);
 
 private:
     MixerConnect* m_link = nullptr;
     quint64 m_number = 0;
     bool m_simulated = false;
-    bool m_sendFlag = false;
+    SessionOpening m_opening = SessionOpening::Receive;
     SessionDirection m_direction = SessionDirection::NotAsked;
     // The direction of the session a connection may continue: the one before the connection.
     SessionDirection m_interrupted = SessionDirection::NotAsked;
