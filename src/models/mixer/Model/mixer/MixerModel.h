@@ -285,8 +285,8 @@ public:
     int pressedSlidersCount() const { return m_pressedSlidersCount; }
     bool enableMultiTouch() const { return m_enableMultiTouch; }
     bool persistenceReady() const { return m_persistenceReady; }
-    // The session with the mixer: its direction, its held devices and how the system files
-    // stand with what a Load or a Send handed to the link.
+    // The session with the mixer: what its next opening does, its direction, its held devices
+    // and how the system files stand with what a Load or a Send handed to the link.
     const MixerSession& session() const { return m_session; }
     MixerSession& session() { return m_session; }
     // A save does not write the strips as they stand: a Load or a Send applies the files, or

@@ -11,10 +11,11 @@ namespace Nestra {
 class EffectsEngines;
 class MixerConnect;
 
-// The application's session with the mixer, as the mixer's models know it: which way the
-// settings go, the I/O devices held until that is known, and how the system files stand with
-// the commands a Load or a Send handed to the link and the echoes the link hands back. Owned
-// by the mixer model; lives on the GUI thread.
+// The application's session with the mixer, as the mixer's models know it: what the next
+// opening does (the list of systems' sync action), which way the settings go, the I/O devices
+// held until that is known, and how the system files stand with the commands a Load or a Send
+// handed to the link and the echoes the link hands back. Owned by the mixer model; lives on the
+// GUI thread.
 class MixerSession : public QObject
 {
     Q_OBJECT
