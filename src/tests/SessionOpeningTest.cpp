@@ -52,10 +52,13 @@ protected:
     // The list shows the action and the link reads the dump as the action says.
     static void expectOpening(const SavedSystemsRun& run, Action action)
     {
+        const auto sends = [](Action shown) {
+            return shown == Action::SyncPrompt || shown == Action::SyncSend;
+        };
         EXPECT_EQ(run.list.syncAction(), action);
-        EXPECT_EQ(run.mixer.mixerConnect()->syncSend(),
-                  action == Action::SyncPrompt || action == Action::SyncSend)
-            << "the link reads the dump otherwise than the list's action " << action;
+        EXPECT_EQ(run.mixer.mixerConnect()->syncSend(), sends(run.list.syncAction()))
+            << "the link reads the dump otherwise than the list's action " << run.list.syncAction();
+        EXPECT_EQ(run.mixer.mixerConnect()->syncSend(), sends(action));
     }
 
     PrivateDataFolder folder;
