@@ -535,7 +535,7 @@ TEST_F(EffectsStateTest, TheEnginesOfTheOpeningDumpAreKeptWhileASendIsDue)
     {
         MixerModel mixer(fastLinkTimings());
         QSignalSpy allCommands(&mixer, &MixerModel::allCommandsReceived);
-        emit mixer.syncSend(true);
+        mixer.session().setOpening(SessionOpening::Send);
         mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivoc"));
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return allCommands.count() > 0; }));
         QCoreApplication::processEvents();

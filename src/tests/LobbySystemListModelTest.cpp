@@ -7,6 +7,7 @@
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/mixer/EffectsState.h"
 #include "Model/mixer/MixerModel.h"
+#include "Model/mixer/MixerSession.h"
 #include "Model/mixer/files/LastMixerFile.h"
 #include "PipeWatch.h"
 #include "QtTestHelpers.h"
@@ -328,7 +329,6 @@ TEST_F(LobbySystemListModelTest, CurrentSystemFollowsRemovalsAndRenames)
 TEST_F(LobbySystemListModelTest, SyncActionAnnouncesWhetherTheStoredSystemIsSent)
 {
     auto list = open();
-    QSignalSpy send(list.get(), &LobbySystemListModel::syncSend);
     QSignalSpy changed(list.get(), &LobbySystemListModel::syncActionChanged);
     struct Case
     {
@@ -336,20 +336,18 @@ TEST_F(LobbySystemListModelTest, SyncActionAnnouncesWhetherTheStoredSystemIsSent
         int announced;
         bool sends;
     };
+    // Until told otherwise an opening takes the mixer's settings, as the mixer model does alone.
     const Case cases[] = {
-        {LobbySystemListModel::SyncSend, 0, true},     {LobbySystemListModel::SyncNew, 1, false},
+        {LobbySystemListModel::SyncReceive, 0, false}, {LobbySystemListModel::SyncNew, 1, false},
         {LobbySystemListModel::SyncPrompt, 1, true},   {LobbySystemListModel::SyncPrompt, 0, true},
-        {LobbySystemListModel::SyncReceive, 1, false},
+        {LobbySystemListModel::SyncSend, 1, true},     {LobbySystemListModel::SyncReceive, 1, false},
     };
     for (const Case& c : cases) {
-        send.clear();
         changed.clear();
         list->setSyncAction(c.action);
+        EXPECT_EQ(list->syncAction(), c.action);
         EXPECT_EQ(changed.count(), c.announced) << c.action;
-        ASSERT_EQ(send.count(), c.announced) << c.action;
-        if (c.announced) {
-            EXPECT_EQ(send.at(0).at(0).toBool(), c.sends) << c.action;
-        }
+        EXPECT_EQ(list->session().sendFlag(), c.sends) << c.action;
     }
     list->onReceiveFromMixer(false);
     EXPECT_EQ(list->syncAction(), LobbySystemListModel::SyncPrompt);

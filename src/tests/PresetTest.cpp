@@ -548,6 +548,37 @@ TEST_F(PresetLinkTest, AWholeChannelPresetSwitchesItsStripsBypassOffAndSendsEver
     EXPECT_FALSE(fake.received("SETD^f.0.eq.bypass^0"));
 }
 
+// The effects returns show a preset from the start on, asked of no mixer: the connected mixer's
+// answer to an input's request of the same name is the input's alone.
+TEST_F(PresetLinkTest, AnInputsPresetOfTheReturnsStartNameGoesToTheInputAlone)
+{
+    const QString name = model->getFxChannelByIndex(0)->preset()->presetName();
+    ASSERT_FALSE(name.isEmpty());
+    MixerChModel& input = *model->getChModel(3);
+    const int before = fake.commands().size();
+    input.preset()->loadPreset(name);
+    QByteArray request;
+    ASSERT_TRUE(waitFor([&] {
+        for (const QByteArray& line : fake.commands().mid(before)) {
+            if (line.startsWith("READPRESET^ch^") && line.endsWith(":" + name.toUtf8())) {
+                request = line;
+            }
+        }
+        return !request.isEmpty();
+    }));
+    fake.send(request + R"(^{".eq.b1.gain":0.6,".mix":0.5})" + "\n");
+    ASSERT_TRUE(waitFor([&] { return fake.received("SETD^i.3.eq.b1.gain^0.6"); }));
+    // Whatever the answer caused went out before this.
+    model->appendCommand("SETD^i.7.mix^0.123");
+    ASSERT_TRUE(waitFor([&] { return fake.received("SETD^i.7.mix^0.123"); }));
+    EXPECT_EQ(setLines("f."), QList<QByteArray>());
+    for (int slot = 0; slot < 4; ++slot) {
+        const QJsonValue gain =
+            model->getFxChannelByIndex(slot)->preset()->presetJsonData().value(QStringLiteral(".eq.b1.gain"));
+        EXPECT_NE(gain, QJsonValue(0.6)) << "return " << slot;
+    }
+}
+
 TEST_F(PresetLinkTest, AnEffectsPresetSetsItsEnginesSixParameters)
 {
     model->onUpdateFxModel(FXChannel::FXReverb, 0);

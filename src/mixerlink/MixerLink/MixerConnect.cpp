@@ -319,8 +319,13 @@ void MixerConnect::enterState(LinkState next)
         return;
     }
     qCDebug(lcMixerLink) << "Mixer link:" << previous << "->" << next;
-    if (previous == LinkState::SessionWindow && m_allCommandsTimer) {
-        m_allCommandsTimer->stop();
+    if (previous == LinkState::SessionWindow) {
+        if (m_allCommandsTimer) {
+            m_allCommandsTimer->stop();
+        }
+        if (m_dropped == DroppedSession::ExpiredOpening) {
+            m_dropped = DroppedSession::None;
+        }
     }
     m_state.store(next);
     if (next == LinkState::Header || next == LinkState::OfflineHeader) {
@@ -446,7 +451,8 @@ void MixerConnect::parseData(QByteArray chunk)
 
     const LinkState now = m_state.load();
     if (now == LinkState::SessionWindow || now == LinkState::Session || now == LinkState::OfflineSession) {
-        if (now == LinkState::SessionWindow && m_syncSend.load()) {
+        if (now == LinkState::SessionWindow &&
+            (m_syncSend.load() || m_dropped == DroppedSession::ExpiredOpening)) {
             applySyncSendFilter();
         } else {
             int start = 0;
@@ -509,14 +515,14 @@ bool MixerConnect::checkModelLine()
     const bool mixerWasThere = !m_disconnected.load();
     if (online) {
         m_wrongModel.ended("the chosen model answered");
-        if (m_offlineExpired) {
-            m_syncSend.store(true);
-            m_offlineExpired = false;
+        if (m_dropped == DroppedSession::Expired) {
+            m_dropped = DroppedSession::ExpiredOpening;
             announce(&MixerConnect::receiveFromMixer, false);
-        } else if (m_offlineTimer && m_offlineTimer->isActive()) {
+        } else if (m_dropped == DroppedSession::Counting) {
             // The session the drop interrupted goes on, as the models hold it: its dump is read
             // as that session's (sync-send flag) says, kept in full once its direction is known,
             // and filtered while its question is unanswered.
+            m_dropped = DroppedSession::None;
             m_offlineTimer->stop();
             announce(&MixerConnect::receiveFromMixer, true);
         }
@@ -744,9 +750,13 @@ void MixerConnect::onDisconnected()
     // The loss of a connection (not a failed attempt, nor one already handled) decides
     // whether a mixer back soon continues its session.
     if (isLinked(m_state.load())) {
-        if (m_requestedDrop || m_offlineExpired) {
+        if (m_requestedDrop) {
             m_offlineTimer->stop();
-        } else {
+            if (m_dropped != DroppedSession::Expired) {
+                m_dropped = DroppedSession::None;
+            }
+        } else if (m_dropped != DroppedSession::Expired) {
+            m_dropped = DroppedSession::Counting;
             m_offlineTimer->start();
         }
         enterState(unlinkedState());
@@ -797,11 +807,15 @@ void MixerConnect::onOfflineTimerTimeout()
         QMetaObject::invokeMethod(this, "onOfflineTimerTimeout", Qt::QueuedConnection);
         return;
     }
-    if (m_state.load() == LinkState::SessionWindow && !m_offlineExpired) {
-        m_syncSend.store(true);
+    // The time is over, however it was told: nothing counts any more.
+    if (m_offlineTimer) {
+        m_offlineTimer->stop();
+    }
+    if (m_state.load() == LinkState::SessionWindow && m_dropped != DroppedSession::Expired) {
+        m_dropped = DroppedSession::ExpiredOpening;
         announce(&MixerConnect::receiveFromMixer, false);
     } else {
-        m_offlineExpired = true;
+        m_dropped = DroppedSession::Expired;
     }
 }
 

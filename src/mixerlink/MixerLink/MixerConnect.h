@@ -154,6 +154,7 @@ public:
     int presetAnswerMs() const override { return m_timings.presetAnswerMs; }
     LinkState linkState() const { return m_state.load(); }
     SIMULATE_TYPE simulateType() const { return static_cast<SIMULATE_TYPE>(m_simulateType.load()); }
+    // The models' send flag (setSyncSend), as they told it last.
     bool syncSend() const { return m_syncSend.load(); }
     bool isConnected() const;
     // Exact, case-sensitive: "rivoa", "rivob", "rivoc"; anything else SIMULATE_NONE.
@@ -193,6 +194,8 @@ public slots:
     // Callable from any thread; they take effect on the engine thread.
     void setDisconnected(bool disconnected);
     void setOfflineMode(bool offlineMode);
+    // The models' send flag: whether the mixer's opening dump is read as a session that sends
+    // its own state (only the selected replies are read). The link never sets it itself.
     void setSyncSend(bool send);
     void onOfflineTimerTimeout();
 
@@ -314,10 +317,19 @@ private:
     // drops that arrive meanwhile need nothing more, as that handling ends with a new attempt.
     bool m_handlingDrop = false;
     bool m_presetPending = false;
-    // Whether a mixer back after a drop continues its session: the next drop was asked for
-    // (no offline timer for it), and the offline time ran out while no session ran.
+    // The next drop was asked for: a mixer back after it continues no session (no offline time).
     bool m_requestedDrop = false;
-    bool m_offlineExpired = false;
+    // How the session a drop interrupted stands for a mixer that comes back.
+    enum class DroppedSession
+    {
+        None,     // none counts: a mixer back opens a session as the models hold it
+        Counting, // the offline time runs: a mixer back continues that session
+        Expired,  // the offline time ran out: a mixer back opens a session of its own
+        // The opening of such a session, or of one whose offline time ran out meanwhile: its dump
+        // is read as one that sends, whatever the models have told yet.
+        ExpiredOpening,
+    };
+    DroppedSession m_dropped = DroppedSession::None;
     QTimer* m_allCommandsTimer = nullptr;
     QTimer* m_offlineTimer = nullptr;
     QTimer* m_presetReadTimer = nullptr;
@@ -333,6 +345,7 @@ private:
     // Read on other threads.
     std::atomic<bool> m_disconnected{true};
     std::atomic<int> m_simulateType{SIMULATE_NONE};
+    // Written by the models only.
     std::atomic<bool> m_syncSend{false};
     std::atomic<bool> m_shouldSendCommand{true};
     mutable std::mutex m_ioNexaMutex;

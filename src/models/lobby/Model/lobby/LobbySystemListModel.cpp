@@ -9,6 +9,7 @@
 #include "Model/lobby/LobbySystemFolders.h"
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/mixer/MixerModel.h"
+#include "Model/mixer/MixerSession.h"
 #include "SafeFileName.h"
 #include "common/AtomicFileWriter.h"
 #include "common/PlainFileReader.h"
@@ -65,7 +66,11 @@ LobbySystemListModel::LobbySystemListModel(MixerModel* mixerModel, SpeakersModeM
     , m_speakers(speakers)
     , m_dataFolder(dataFolder)
     , m_folderUse(use)
+    , m_ownSession(mixerModel ? nullptr : std::make_unique<MixerSession>())
+    , m_session(mixerModel ? &mixerModel->session() : m_ownSession.get())
 {
+    connect(m_session, &MixerSession::openingChanged, this,
+            [this](SessionOpening opening) { emit syncActionChanged(static_cast<SyncAction>(opening)); });
     if (m_mixerModel) {
         connect(m_mixerModel, &MixerModel::rivoModelStringChanged, this,
                 &LobbySystemListModel::onRivoModelChanged);
@@ -87,15 +92,13 @@ LobbySystemListModel::LobbySystemListModel(MixerModel* mixerModel, SpeakersModeM
                 &LobbySystemListModel::onInMixerModeChanged);
     }
     if (m_mixerModel) {
-        connect(this, &LobbySystemListModel::syncSend, m_mixerModel, &MixerModel::syncSend);
         connect(this, &LobbySystemListModel::disconnectTimeElapsed, m_mixerModel,
                 &MixerModel::disconnectTimeElapsed);
         connect(m_mixerModel, &MixerModel::allCommandsReceived, this,
                 &LobbySystemListModel::onAllCommandsReceived);
-        connect(m_mixerModel, &MixerModel::receiveFromMixer, this, &LobbySystemListModel::onReceiveFromMixer);
         // The question waits until the user answers it.
         connect(&m_mixerModel->session(), &MixerSession::answered, this, [this] {
-            if (m_syncAction == SyncPrompt) {
+            if (syncAction() == SyncPrompt) {
                 changeSyncAction(SyncReceive);
             }
         });
@@ -759,7 +762,7 @@ bool LobbySystemListModel::setData(const QModelIndex& index, const QVariant& val
                 saveIndex();
                 return true;
             }
-            if (oldIndex == 0 && realMixerConnected() && m_syncAction != SyncPrompt) {
+            if (oldIndex == 0 && realMixerConnected() && syncAction() != SyncPrompt) {
                 changeSyncAction(SyncPrompt);
             }
             setCurrentLobbySystem(row);
@@ -1254,13 +1257,13 @@ void LobbySystemListModel::onCurrentLobbySystemChanged(LobbySystemDataModel* rec
                 m_mixerModel->connectToLastDeviceConnected();
             }
         } else {
-            if (m_syncAction == SyncNew) {
+            if (syncAction() == SyncNew) {
                 m_mixerModel->finishLoading(systemPath(), record->systemTypeIndex(), true);
                 if (m_speakers) {
                     m_speakers->finishLoading(systemPath());
                 }
             }
-            switch (m_syncAction) {
+            switch (syncAction()) {
             case SyncPrompt:
                 m_mixerModel->finishLoading(systemPath(), record->systemTypeIndex(), false);
                 // The loudspeaker layout is the system's own, whatever the mixer holds.
@@ -1412,14 +1415,20 @@ void LobbySystemListModel::onInMixerModeChanged(bool inMixerMode)
     }
 }
 
+// The list's actions are the session's openings, in their order.
+static_assert(static_cast<int>(SessionOpening::Ask) == LobbySystemListModel::SyncPrompt &&
+              static_cast<int>(SessionOpening::Send) == LobbySystemListModel::SyncSend &&
+              static_cast<int>(SessionOpening::Receive) == LobbySystemListModel::SyncReceive &&
+              static_cast<int>(SessionOpening::New) == LobbySystemListModel::SyncNew);
+
+LobbySystemListModel::SyncAction LobbySystemListModel::syncAction() const
+{
+    return static_cast<SyncAction>(m_session->opening());
+}
+
 void LobbySystemListModel::changeSyncAction(SyncAction action)
 {
-    if (action == m_syncAction) {
-        return;
-    }
-    m_syncAction = action;
-    emit syncActionChanged(action);
-    emit syncSend(action == SyncPrompt || action == SyncSend);
+    m_session->setOpening(static_cast<SessionOpening>(action));
 }
 
 void LobbySystemListModel::setSyncAction(SyncAction action)
@@ -1429,12 +1438,7 @@ void LobbySystemListModel::setSyncAction(SyncAction action)
 
 void LobbySystemListModel::onReceiveFromMixer(bool receive)
 {
-    // A mixer back in time continues its session: one whose question is still unanswered waits
-    // for the answer, and nothing of the mixer is taken meanwhile.
-    if (receive && m_syncAction == SyncPrompt) {
-        return;
-    }
-    changeSyncAction(receive ? SyncReceive : SyncPrompt);
+    m_session->mixerBack(receive);
 }
 
 void LobbySystemListModel::onDataSent()
@@ -1450,13 +1454,13 @@ void LobbySystemListModel::onAllCommandsReceived()
     if (m_mixerModel) {
         m_mixerModel->saveSystemData();
     }
-    if (m_syncAction == SyncPrompt) {
+    if (syncAction() == SyncPrompt) {
         // Asked until answered: again at the opening of a mixer back while the question was
         // open, whether it stayed on screen or not.
         emit promptSendReceive();
         return;
     }
-    if (m_syncAction == SyncSend && m_mixerModel) {
+    if (syncAction() == SyncSend && m_mixerModel) {
         m_mixerModel->sendSystemData(systemPath());
     }
     changeSyncAction(SyncReceive);

@@ -13,10 +13,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace Nestra {
 
 class LobbySystemDataModel;
 class MixerModel;
+class MixerSession;
 class SpeakersModeModel;
 
 // The saved systems ("My Systems") that the lobby lists, with their index file and folders,
@@ -70,6 +73,9 @@ public:
     };
     Q_ENUM(LobbySystemRoles)
 
+    // What the next opening of a session with the mixer does (the session's opening, in its
+    // order): ask, send the current system, receive the mixer's settings, or make a new system
+    // of them.
     enum SyncAction
     {
         SyncPrompt = 0,
@@ -107,7 +113,11 @@ public:
     QString currentGenre() const { return m_currentGenre; }
     int currentSystemTypeIndex() const { return m_currentSystemTypeIndex; }
     int currentVenueTypeIndex() const { return m_currentVenueTypeIndex; }
-    SyncAction syncAction() const { return m_syncAction; }
+    // Read from the session with the mixer, whose change it announces; written to it.
+    SyncAction syncAction() const;
+    // The session the list's sync action is the opening of: the mixer model's (a list without
+    // one keeps a session of its own).
+    const MixerSession& session() const { return *m_session; }
     QString selectedIpAddress() const { return m_selectedIpAddress; }
     QString selectedRivoModel() const { return m_selectedRivoModel; }
 
@@ -191,6 +201,7 @@ public slots:
     void onSystemRemoved(Nestra::LobbySystemDataModel* record);
     void onInMixerModeChanged(bool inMixerMode);
     void onAllCommandsReceived();
+    // A mixer is back (MixerSession::mixerBack); the mixer model tells its session itself.
     void onReceiveFromMixer(bool receive);
     void onDataSent();
 
@@ -224,7 +235,6 @@ signals:
     void selectedIpAddressChanged(const QString& address);
     void selectedRivoModelChanged(const QString& model);
     void systemRemoved(Nestra::LobbySystemDataModel* record);
-    void syncSend(bool send);
     void promptSendReceive();
     void disconnectTimeElapsed();
     void saveErrorChanged();
@@ -313,7 +323,8 @@ private:
     bool m_startChosen = false;
     // A refusal of the start's system was told: the start tells no second one.
     bool m_startRefusalTold = false;
-    SyncAction m_syncAction = SyncSend;
+    std::unique_ptr<MixerSession> m_ownSession;
+    MixerSession* m_session;
     QString m_selectedIpAddress;
     QString m_selectedRivoModel;
     QString m_loadError;

@@ -238,47 +238,31 @@ void MixerModel::connectEngine()
     connect(engine, &MixerConnect::vcaCommandRecieved, this, &MixerModel::handleVCACommand);
     connect(engine, &MixerConnect::offlineModeChanged, this, &MixerModel::inOfflineModeChanged);
     connect(engine, &MixerConnect::connectingToMixer, this, &MixerModel::connectingToMixer);
-    connect(this, &MixerModel::syncSend, this, [this](bool send) {
-        m_session.setSendFlag(send);
-        m_mixerConnect->setSyncSend(send);
-    });
     connect(this, &MixerModel::disconnectTimeElapsed, engine, &MixerConnect::onOfflineTimerTimeout);
-    // A session whose opening took the mixer's values (the list kept the mixer's settings: the
-    // wizard's receive or a new system made from the mixer) has received them once the opening is
-    // over; one that is to send, or to ask, stays not yet asked until it does. Connected ahead of
-    // the relay below, so that whoever answers allCommandsReceived meets the session's direction.
-    connect(engine, &MixerConnect::allCommandsReceived, this, [this] {
-        if (m_session.direction() == SessionDirection::NotAsked && !m_session.sendFlag()) {
-            setSessionDirection(SessionDirection::Received);
+    // Ahead of the relays below, so that whoever answers them meets the session's direction.
+    m_session.follow(*engine, *m_engines);
+    connect(this, &MixerModel::receiveFromMixer, &m_session, &MixerSession::mixerBack);
+    connect(&m_session, &MixerSession::directionChanged, this, [this](SessionDirection direction) {
+        // A session taking the mixer's settings takes its engines' values at once, and the devices
+        // held until then take their inputs with the mixer's values. The Send (or Load) that
+        // follows another answer puts the held devices on their inputs, in its order.
+        if (direction == SessionDirection::Received) {
+            m_engines->adoptAll();
+            placeHeldDevices(DeviceSettings::Mixers);
+        }
+    });
+    // The returns' presets asked for before a connection went to no mixer (the start's default
+    // among them): the connected mixer's answer to a strip's request of the same name is not theirs.
+    connect(engine, &MixerConnect::sessionBegan, this, [this](quint64, bool simulated) {
+        if (!simulated) {
+            for (GlobalFXModel* fxReturn : qAsConst(m_fxChannels)) {
+                fxReturn->preset()->forgetRequest();
+            }
         }
     });
     connect(engine, &MixerConnect::allCommandsReceived, this, &MixerModel::allCommandsReceived);
     connect(engine, &MixerConnect::syncSendWaitTimerStarted, this, &MixerModel::loadingSystem);
     connect(engine, &MixerConnect::receiveFromMixer, this, &MixerModel::receiveFromMixer);
-    // Each session with a mixer starts not yet asked, unless the mixer is back while its session
-    // still counts, which goes on as it was; whoever decides then says which way the settings go
-    // (sendSystemData, a Load while connected, receiveMixerSettings). A simulation keeps the
-    // direction of the session it stands in for.
-    connect(this, &MixerModel::receiveFromMixer, this, [this](bool keepMixerState) {
-        // A session of its own reads the mixer's dump as one that sends, as the link does then.
-        if (!keepMixerState) {
-            m_session.setSendFlag(true);
-        }
-        setSessionDirection(m_session.resume(keepMixerState));
-    });
-    // The session the models act for is the one the link told them of last.
-    connect(engine, &MixerConnect::sessionBegan, this, [this](quint64 session, bool simulated) {
-        setSessionDirection(m_session.begin(session, simulated));
-    });
-    // What a mixer reported of its devices is no report of the simulation's nor of the next mixer's.
-    connect(engine, &MixerConnect::offlineModeChanged, this, [this] { m_session.heldDevices().clear(); });
-    // What a mixer reports in a session is its own: nothing from a simulation or a mixer before.
-    connect(engine, &MixerConnect::connectingToMixer, this, [this](bool connecting) {
-        if (connecting) {
-            m_engines->forgetReports();
-            m_session.heldDevices().clear();
-        }
-    });
     connect(engine, &MixerConnect::presetNameList, this, &MixerModel::onPresetNameList);
 }
 
@@ -969,38 +953,14 @@ void MixerModel::setFxModel(int slot, FxModel* model)
     m_engines->setEngine(slot, model);
 }
 
-void MixerModel::answerSession(SessionDirection direction)
-{
-    setSessionDirection(direction);
-    m_session.tellAnswered();
-}
-
 void MixerModel::pauseEnginesWith(std::function<void(EffectsEngines::Step, int)> hook)
 {
     m_engines->setPauseHook(std::move(hook));
 }
 
-void MixerModel::setSessionDirection(SessionDirection direction)
-{
-    if (!m_session.setDirection(direction)) {
-        return;
-    }
-    switch (direction) {
-    case SessionDirection::NotAsked:
-        break;
-    case SessionDirection::Received:
-        m_engines->adoptAll();
-        placeHeldDevices(DeviceSettings::Mixers);
-        break;
-    case SessionDirection::Sent:
-        // The Send (or Load) that follows puts the held devices on their inputs, in its order.
-        break;
-    }
-}
-
 void MixerModel::receiveMixerSettings()
 {
-    answerSession(SessionDirection::Received);
+    m_session.answer(SessionDirection::Received);
     appendCommand(mixerWordSpelling(MixerWord::Init));
 }
 
@@ -2033,7 +1993,7 @@ void MixerModel::loadSystemData(const QString& systemPath, int newSystemVenue)
     m_heldModel = rivoModel();
     // A Load while a mixer is connected sends the system to it.
     if (!isDisconnected() && !inOfflineMode()) {
-        answerSession(SessionDirection::Sent);
+        m_session.answer(SessionDirection::Sent);
     }
     resetModel();
     m_loadVenue = newSystemVenue;
@@ -2098,7 +2058,7 @@ void MixerModel::sendSystemData(const QString& systemPath)
     emit sendingToMixer(true);
     m_systemPath = systemPath;
     m_heldModel = rivoModel();
-    answerSession(SessionDirection::Sent);
+    m_session.answer(SessionDirection::Sent);
     loadSystemData();
     awaitEchoes();
     m_sendTimer.start();

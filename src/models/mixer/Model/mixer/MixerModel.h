@@ -285,9 +285,10 @@ public:
     int pressedSlidersCount() const { return m_pressedSlidersCount; }
     bool enableMultiTouch() const { return m_enableMultiTouch; }
     bool persistenceReady() const { return m_persistenceReady; }
-    // The session with the mixer: its direction, its held devices and how the system files
-    // stand with what a Load or a Send handed to the link.
+    // The session with the mixer: what its next opening does, its direction, its held devices
+    // and how the system files stand with what a Load or a Send handed to the link.
     const MixerSession& session() const { return m_session; }
+    MixerSession& session() { return m_session; }
     // A save does not write the strips as they stand: a Load or a Send applies the files, or
     // their echoes are on their way (MixerSession::SystemWrites).
     bool systemBusy() const { return m_session.systemBusy(); }
@@ -518,7 +519,6 @@ signals:
     void miniModeViewChanged(bool miniModeView);
     void inOfflineModeChanged(bool inOfflineMode);
     void metersLiveChanged();
-    void syncSend(bool send);
     void allCommandsReceived();
     void receiveFromMixer(bool keepMixerState);
     void disconnectTimeElapsed();
@@ -538,11 +538,6 @@ private:
     void readLastMixerFile();
     void saveIPAddressAndRivoTypeToFile();
     void setFxModel(int slot, FxModel* model);
-    // A session taking the mixer's settings takes its engines' values at once, and the devices
-    // held until then take their inputs with the mixer's values.
-    void setSessionDirection(SessionDirection direction);
-    // The user's answer (a Send, a Receive, a Load while connected): the session goes that way.
-    void answerSession(SessionDirection direction);
     // The system the model held was made for another mixer model: nothing more is saved into
     // its folder (the switch began with its save) until the next system is loaded.
     void leaveSystem();

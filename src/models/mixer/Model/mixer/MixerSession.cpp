@@ -1,10 +1,67 @@
 #include "Model/mixer/MixerSession.h"
 
+#include "MixerLink/MixerConnect.h"
+#include "Model/mixer/EffectsEngines.h"
+
 namespace Nestra {
 
 MixerSession::MixerSession(QObject* parent)
     : QObject(parent)
 {}
+
+void MixerSession::follow(MixerConnect& link, EffectsEngines& engines)
+{
+    m_link = &link;
+    // A session whose opening took the mixer's values (the list kept the mixer's settings: the
+    // wizard's receive or a new system made from the mixer) has received them once the opening is
+    // over; one that is to send, or to ask, stays not yet asked until it does.
+    connect(&link, &MixerConnect::allCommandsReceived, this, [this] {
+        if (m_direction == SessionDirection::NotAsked && !sendFlag()) {
+            setDirection(SessionDirection::Received);
+        }
+    });
+    // The session the models act for is the one the link told them of last.
+    connect(&link, &MixerConnect::sessionBegan, this,
+            [this](quint64 session, bool simulated) { setDirection(begin(session, simulated)); });
+    // What a mixer reported of its devices is no report of the simulation's nor of the next mixer's.
+    connect(&link, &MixerConnect::offlineModeChanged, this, [this] { m_heldDevices.clear(); });
+    // What a mixer reports in a session is its own: nothing from a simulation or a mixer before.
+    connect(&link, &MixerConnect::connectingToMixer, this, [this, &engines](bool connecting) {
+        if (connecting) {
+            engines.forgetReports();
+            m_heldDevices.clear();
+        }
+    });
+}
+
+void MixerSession::mixerBack(bool keepMixerState)
+{
+    // Each session with a mixer starts not yet asked, unless the mixer is back while its session
+    // still counts, which goes on as it was; whoever decides then says which way the settings go
+    // (a Send, a Load while connected, a Receive).
+    if (!keepMixerState) {
+        setOpening(SessionOpening::Ask);
+        setDirection(resume(false));
+        return;
+    }
+    setDirection(resume(true));
+    // Nothing of the mixer is taken while its question is unanswered.
+    if (m_opening != SessionOpening::Ask) {
+        setOpening(SessionOpening::Receive);
+    }
+}
+
+void MixerSession::setOpening(SessionOpening opening)
+{
+    if (opening == m_opening) {
+        return;
+    }
+    m_opening = opening;
+    if (m_link) {
+        m_link->setSyncSend(sendFlag());
+    }
+    emit openingChanged(opening);
+}
 
 SessionDirection MixerSession::begin(quint64 number, bool simulated)
 {
@@ -25,16 +82,22 @@ SessionDirection MixerSession::resume(bool inTime) const
     return SessionDirection::Received;
 }
 
-bool MixerSession::setDirection(SessionDirection direction)
+void MixerSession::setDirection(SessionDirection direction)
 {
     if (direction == m_direction) {
-        return false;
+        return;
     }
     m_direction = direction;
     if (direction == SessionDirection::NotAsked) {
         m_heldDevices.clear();
     }
-    return true;
+    emit directionChanged(direction);
+}
+
+void MixerSession::answer(SessionDirection direction)
+{
+    setDirection(direction);
+    emit answered(m_direction);
 }
 
 bool MixerSession::endLoad()

@@ -2,15 +2,20 @@
 
 #include "Model/mixer/HeldDeviceReports.h"
 #include "Model/mixer/SessionDirection.h"
+#include "Model/mixer/SessionOpening.h"
 
 #include <QObject>
 
 namespace Nestra {
 
-// The application's session with the mixer, as the mixer's models know it: which way the
-// settings go, the I/O devices held until that is known, and how the system files stand with
-// the commands a Load or a Send handed to the link and the echoes the link hands back. Owned
-// by the mixer model; lives on the GUI thread.
+class EffectsEngines;
+class MixerConnect;
+
+// The application's session with the mixer, as the mixer's models know it: what the next
+// opening does (the list of systems' sync action), which way the settings go, the I/O devices
+// held until that is known, and how the system files stand with the commands a Load or a Send
+// handed to the link and the echoes the link hands back. Owned by the mixer model; lives on the
+// GUI thread.
 class MixerSession : public QObject
 {
     Q_OBJECT
@@ -46,6 +51,17 @@ public:
 
     explicit MixerSession(QObject* parent = nullptr);
 
+    // Follows the sessions the link announces, on the models' thread: their beginnings, the end
+    // of their openings and what a mixer reported in them (forgotten at each connection).
+    // Called ahead of whoever relays the link's announcements, so that they meet the session's
+    // direction; the link is told of every change of the opening from now on.
+    void follow(MixerConnect& link, EffectsEngines& engines);
+    // A mixer is back after a drop (or the models connect the remembered mixer themselves):
+    // keepMixerState when it is back while its session still counted. Back in time, it goes on
+    // as its session stood (a question still open stays open); back later, or remembered, it
+    // opens a session of its own whose user is asked.
+    void mixerBack(bool keepMixerState);
+
     // The link's session the models were told of last (0 before any), and whether it is a
     // simulation of a mixer. What the models do for a mixer, and the commands they make for
     // it, follow this session, never the link's state as it is on the link's thread by now.
@@ -62,17 +78,24 @@ public:
     // direction from now on.
     SessionDirection resume(bool inTime) const;
 
-    // Whether the link reads the mixer's opening dump as a session that sends its own state
-    // (only the selected replies are read): as the lobby asks for, and as the link sets it on
-    // a mixer back too late. The one copy the models read; the link is told of every change.
-    bool sendFlag() const { return m_sendFlag; }
-    void setSendFlag(bool send) { m_sendFlag = send; }
+    // What the next opening does (until the list of systems says otherwise: takes the mixer's
+    // values, as the models do on their own). Announces openingChanged when it changed, and
+    // tells the link whether to read the dump as one that sends.
+    SessionOpening opening() const { return m_opening; }
+    void setOpening(SessionOpening opening);
+    // Whether the mixer's opening dump is read as a session that sends its own state (only the
+    // selected replies are read): the user is to be asked, or the system is sent.
+    bool sendFlag() const { return sends(m_opening); }
+    static bool sends(SessionOpening opening)
+    {
+        return opening == SessionOpening::Ask || opening == SessionOpening::Send;
+    }
 
     SessionDirection direction() const { return m_direction; }
-    // True when it changed.
-    bool setDirection(SessionDirection direction);
-    // The direction set is the user's answer (a Send, a Receive, a Load while connected).
-    void tellAnswered() { emit answered(m_direction); }
+    // Announces directionChanged when it changed.
+    void setDirection(SessionDirection direction);
+    // The user's answer (a Send, a Receive, a Load while connected): the session goes that way.
+    void answer(SessionDirection direction);
 
     HeldDeviceReports& heldDevices() { return m_heldDevices; }
     const HeldDeviceReports& heldDevices() const { return m_heldDevices; }
@@ -97,12 +120,15 @@ public:
     void followMixer();
 
 signals:
+    void directionChanged(Nestra::SessionDirection direction);
+    void openingChanged(Nestra::SessionOpening opening);
     void answered(Nestra::SessionDirection direction);
 
 private:
+    MixerConnect* m_link = nullptr;
     quint64 m_number = 0;
     bool m_simulated = false;
-    bool m_sendFlag = false;
+    SessionOpening m_opening = SessionOpening::Receive;
     SessionDirection m_direction = SessionDirection::NotAsked;
     // The direction of the session a connection may continue: the one before the connection.
     SessionDirection m_interrupted = SessionDirection::NotAsked;

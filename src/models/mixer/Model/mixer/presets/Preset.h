@@ -51,6 +51,9 @@ public:
 
     // The kind word: the mixer's preset commands, the local folder and the lists use it.
     QString presetKind() const { return m_kind; }
+    // The preset asked for was asked of no mixer that is there now: a later answer under its
+    // name is another preset's request answered.
+    void forgetRequest() { m_pendingLoad = false; }
 
     QStringList presetNameList() const { return m_presetNameList; }
     QString presetName() const { return m_presetName; }
