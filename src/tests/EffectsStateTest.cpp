@@ -1995,3 +1995,71 @@ TEST_F(EffectsStateTest, EngineValuesOfMoreFiguresThanALineCarriesOutliveLoadsIn
     }
     unchanged(before, "at the end of the run");
 }
+
+// A RivoB system whose chorus was dragged to a number of more figures than a line carries is
+// loaded, and a new RivoB system made in My Systems, before the window's thread has read back
+// anything of the first Load: the first system's echoes come back while the new system is in
+// use. They change nothing of it: its chorus is its engine's own default on the engine, the
+// return and both selectors, its files store that, and the first system's files stay byte for
+// byte.
+TEST_F(EffectsStateTest, TheEchoOfTheSystemBeforeChangesNothingOfTheSystemLoadedAfterIt)
+{
+    make({{QStringLiteral("Dragged"), 2, Cathedral}, {QStringLiteral("Other"), 2, LargeHall}});
+    QString error;
+    const Reverb defaultChorus{
+        QStringLiteral("Default Chorus"),
+        QJsonDocument::fromJson(
+            OfflinePresets::presetValues(QStringLiteral("fxcho"), QStringLiteral("Default Chorus"), &error))
+            .object(),
+        true};
+    ASSERT_EQ(defaultChorus.params.size(), 6) << error.toStdString();
+    Reverb dragged{QString(), defaultChorus.params, false};
+    dragged.params.insert(QStringLiteral(".par1"), 0.44283353365384603);
+    {
+        SavedSystemsRun run(data(), 50);
+        ASSERT_TRUE(run.load(QStringLiteral("Dragged")));
+        ASSERT_TRUE(OmbrelTest::waitFor([&] {
+            return engineDifferences(run.mixer, 2, defaultChorus).isEmpty();
+        })) << told(engineDifferences(run.mixer, 2, defaultChorus));
+        drag(run.mixer, 2, "chorusDetune", {0.61, dragged.params.value(".par1").toDouble()}, true);
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return !run.mixer.systemBusy(); }));
+    }
+    const QString draggedFolder = systemFolder(QStringLiteral("Dragged"));
+    ASSERT_EQ(storedDifferences(draggedFolder, 2, dragged), QStringList());
+    QMap<QString, QByteArray> before = storedFiles();
+    for (const QString& path : before.keys()) {
+        if (!path.startsWith(QLatin1String("MySystems/Dragged/"))) {
+            before.remove(path);
+        }
+    }
+    const QString name = QStringLiteral("Fresh");
+    {
+        SavedSystemsRun run(data(), 50);
+        ASSERT_TRUE(run.load(QStringLiteral("Other")));
+        ASSERT_TRUE(run.engineMade());
+        QSignalSpy reported(run.mixer.mixerLink(), &IMixerLink::updateFxParam);
+        // Both Loads in one turn of the window's thread: every echo of the first comes after
+        // the second.
+        const int from = run.sent().size();
+        ASSERT_TRUE(run.startLoad(QStringLiteral("Dragged")));
+        ASSERT_TRUE(run.loaded(QStringLiteral("Dragged")));
+        const QList<QByteArray> draggedLoad = run.sent().mid(from);
+        EXPECT_TRUE(draggedLoad.contains("SETD^f.2.par1^0.442834")) << "the dragged chorus is sent";
+        run.list.createNewSystem(name);
+        run.list.editingLobbySystem()->setSystemTypeIndex(2);
+        run.list.addSystemToExistingList(true);
+        ASSERT_TRUE(run.loaded(name));
+        ASSERT_TRUE(
+            OmbrelTest::waitFor([&] { return echoed(reported, draggedLoad, 2) && !run.mixer.systemBusy(); }));
+        QTest::qWait(100);
+        EXPECT_EQ(engineDifferences(run.mixer, 2, defaultChorus), QStringList());
+        EXPECT_EQ(run.mixer.fxPresetName3(), defaultChorus.name);
+        run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+        EXPECT_EQ(storedDifferences(systemFolder(name), 2, defaultChorus), QStringList());
+    }
+    EXPECT_EQ(storedDifferences(systemFolder(name), 2, defaultChorus), QStringList()) << "after the quit";
+    const QMap<QString, QByteArray> after = storedFiles();
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
+    }
+}
