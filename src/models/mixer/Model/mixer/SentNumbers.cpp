@@ -16,16 +16,14 @@ void SentNumbers::await(const QByteArray& word, double value, bool overtakesRepo
     awaited.append({value, overtakesReports});
 }
 
-double SentNumbers::received(const QByteArray& word, double reported) const
-{
-    const auto sent = m_sent.constFind(word);
-    return sent == m_sent.constEnd() ? reported : MixerLine::reportedValue(*sent, reported);
-}
-
 SentNumbers::Report SentNumbers::take(const QByteArray& word, double reported)
 {
     const auto found = m_awaited.find(word);
     if (found == m_awaited.end()) {
+        const auto sent = m_sent.constFind(word);
+        if (sent != m_sent.constEnd() && MixerLine::numberText(*sent) == MixerLine::numberText(reported)) {
+            return {Report::Kind::Echo, *sent};
+        }
         return {Report::Kind::Change, reported};
     }
     QVector<Awaited>& awaited = *found;

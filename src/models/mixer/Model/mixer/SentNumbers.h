@@ -10,14 +10,14 @@ namespace Nestra {
 // each number sent comes back once, in the order sent, written in the line's six figures. What
 // comes back so confirms what was sent: it never stands for a change, never changes whose
 // values a place holds, and a number held with more figures than the line carries (one a system
-// file keeps, say) stays whole. Whoever sends a number holds it from the moment it sends it.
+// file keeps, say) stays whole.
 //
-// Kept by the word of the path ("mix", "aux.2.value", "2.par1"). A strip asks what a report
-// stands for (`received`): the number last sent there when the report reads as it, else the
-// report. The effects engines ask what a report is (`take`): the echo of a number sent, the
-// echo of an earlier step of a drag or of the system before included; a report the mixer made
-// before a whole engine sent to it reached it; or the mixer's own change. They say so for
-// each number they send (`await`).
+// Kept by the word of the path ("mix", "aux.2.value", "2.par1"), and asked one question
+// (`take`): what a report is. For a word whose echoes are awaited one by one (an effects
+// engine's parameter, `await`) it is the echo of a number sent, an earlier step of a drag's or
+// one of the system before's included; a report the mixer made before a whole engine sent to
+// it reached it; or the mixer's own change. For a word whose last number is noted (a strip's,
+// `note`) a report that reads as that number is its echo, and anything else a change.
 class SentNumbers
 {
 public:
@@ -38,15 +38,14 @@ public:
         double value;
     };
 
-    // A number handed to the link for word (the last one there is what its reports stand for).
+    // A number handed to the link for word (the last one there is what its echo stands for).
     void note(const QByteArray& word, double value) { m_sent.insert(word, value); }
     // As note, and its echo is awaited (see take). A number sent with the rest of its engine
     // (a Load's, a Send's) overtakes what the mixer reports of the word until its echo is in.
     void await(const QByteArray& word, double value, bool overtakesReports = false);
-    // What a number the mixer reported for word stands for.
-    double received(const QByteArray& word, double reported) const;
-    // What reported is. An echo ends the wait for that number, and for any sent there before
-    // it (their echoes are gone).
+    // What reported, a number the mixer reported for word, is; its value is what the report
+    // stands for (an echo's, the number sent in full). An awaited echo ends the wait for that
+    // number, and for any sent there before it (their echoes are gone).
     Report take(const QByteArray& word, double reported);
     // What was sent so far belongs to a round that ended (a session, or a mixer of another
     // model): its echoes may still come back (a simulation answers whatever it was handed) and
