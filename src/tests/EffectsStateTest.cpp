@@ -191,6 +191,14 @@ QStringList differences(const MixerModel& mixer, int slot, const Reverb& expecte
     return found;
 }
 
+// differences of the first two engines: first on engine 1, second on engine 2.
+QStringList bothDifferences(const MixerModel& mixer, const Reverb& first, const Reverb& second,
+                            const QList<QByteArray>& sent, const QString& folder, int places = Everywhere)
+{
+    return differences(mixer, 0, first, sent, folder, places) +
+           differences(mixer, 1, second, sent, folder, places);
+}
+
 std::string told(const QStringList& found)
 {
     return found.join(QStringLiteral("\n")).toStdString();
@@ -468,10 +476,8 @@ TEST_F(EffectsStateTest, ASendAndALoadWhileConnectedShowSendAndStoreTheSystemsPr
             }
             if (c.engines != Engines::Never) {
                 const auto shown = [&] {
-                    return differences(run.mixer, 0, factoryReverb(Cathedral), fake.commands(), hall,
-                                       Engine | Return | Mixer) +
-                           differences(run.mixer, 1, factoryReverb(LargeHall), fake.commands(), hall,
-                                       Engine | Return | Mixer);
+                    return bothDifferences(run.mixer, factoryReverb(Cathedral), factoryReverb(LargeHall),
+                                           fake.commands(), hall, Engine | Return | Mixer);
                 };
                 ASSERT_TRUE(OmbrelTest::waitFor([&] { return shown().isEmpty(); })) << told(shown());
                 // Whatever the mixer reports after it has come.
@@ -565,25 +571,20 @@ TEST_F(EffectsStateTest, AVenueChosenBeforeAnyEngineIsShownStoredAndSent)
         const int row = run.rowOf(QStringLiteral("Hall"));
         ASSERT_TRUE(run.list.setData(run.list.index(row), 2, LobbySystemListModel::VenueTypeIndexRole));
         const auto shown = [&] {
-            return differences(run.mixer, 0, medium, run.sent(), hall, Return) +
-                   differences(run.mixer, 1, medium, run.sent(), hall, Return);
+            return bothDifferences(run.mixer, medium, medium, run.sent(), hall, Return);
         };
         EXPECT_TRUE(OmbrelTest::waitFor([&] { return shown().isEmpty(); })) << told(shown());
         // Asked while the Load's echoes are still coming back, the save follows once they are in.
         run.list.onApplicationStateChanged(Qt::ApplicationInactive);
         const auto stored = [&] {
-            return differences(run.mixer, 0, medium, run.sent(), hall, Files) +
-                   differences(run.mixer, 1, medium, run.sent(), hall, Files);
+            return bothDifferences(run.mixer, medium, medium, run.sent(), hall, Files);
         };
         EXPECT_TRUE(OmbrelTest::waitFor([&] { return stored().isEmpty(); })) << told(stored());
     }
     SavedSystemsRun run(data(), 50);
     ASSERT_TRUE(run.load(QStringLiteral("Hall")));
     ASSERT_TRUE(run.engineMade());
-    const auto shown = [&] {
-        return differences(run.mixer, 0, medium, run.sent(), hall) +
-               differences(run.mixer, 1, medium, run.sent(), hall);
-    };
+    const auto shown = [&] { return bothDifferences(run.mixer, medium, medium, run.sent(), hall); };
     EXPECT_TRUE(OmbrelTest::waitFor([&] { return shown().isEmpty(); })) << told(shown());
 }
 
@@ -603,10 +604,7 @@ TEST_F(EffectsStateTest, AReceivedMixerKeepsItsOwnReverbShownAndStored)
         run.list.onApplicationStateChanged(Qt::ApplicationActive);
         const Reverb own = fakeMixersReverb();
         const QString mine = systemFolder(QStringLiteral("Mine"));
-        const auto shown = [&] {
-            return differences(run.mixer, 0, own, {}, mine, Engine | Return) +
-                   differences(run.mixer, 1, own, {}, mine, Engine | Return);
-        };
+        const auto shown = [&] { return bothDifferences(run.mixer, own, own, {}, mine, Engine | Return); };
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return shown().isEmpty(); })) << told(shown());
         QTest::qWait(500);
         run.list.onApplicationStateChanged(Qt::ApplicationInactive);
@@ -649,8 +647,7 @@ TEST_F(EffectsStateTest, AReverbTakenFromTheMixerOutlivesTheMixerAQuitAndARestar
         ASSERT_TRUE(receiveIntoANewSystem(run, QStringLiteral("Gig")));
         run.list.onApplicationStateChanged(Qt::ApplicationActive);
         const auto shown = [&](int places) {
-            return differences(run.mixer, 0, own, run.sent(), gig, places) +
-                   differences(run.mixer, 1, own, run.sent(), gig, places);
+            return bothDifferences(run.mixer, own, own, run.sent(), gig, places);
         };
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return shown(Engine | Return).isEmpty(); }))
             << told(shown(Engine | Return));
@@ -673,10 +670,7 @@ TEST_F(EffectsStateTest, AReverbTakenFromTheMixerOutlivesTheMixerAQuitAndARestar
         SavedSystemsRun run(data(), 50);
         ASSERT_TRUE(run.load(QStringLiteral("Gig")));
         ASSERT_TRUE(run.engineMade());
-        const auto shown = [&] {
-            return differences(run.mixer, 0, own, run.sent(), gig) +
-                   differences(run.mixer, 1, own, run.sent(), gig);
-        };
+        const auto shown = [&] { return bothDifferences(run.mixer, own, own, run.sent(), gig); };
         EXPECT_TRUE(OmbrelTest::waitFor([&] { return shown().isEmpty(); })) << told(shown());
         // The mixer's delay and room, unnamed as well, come back too.
         for (const FakeMixerEngine& engine : fakeMixerEngines("rivoc")) {
@@ -693,10 +687,7 @@ TEST_F(EffectsStateTest, AReverbTakenFromTheMixerOutlivesTheMixerAQuitAndARestar
     {
         SavedSystemsRun run(data(), 60000);
         ASSERT_TRUE(loadAndSend(run, QStringLiteral("Gig")));
-        const auto shown = [&] {
-            return differences(run.mixer, 0, own, fake->commands(), gig) +
-                   differences(run.mixer, 1, own, fake->commands(), gig);
-        };
+        const auto shown = [&] { return bothDifferences(run.mixer, own, own, fake->commands(), gig); };
         EXPECT_TRUE(OmbrelTest::waitFor([&] { return shown().isEmpty(); })) << told(shown());
     }
     Ombrel::NetworkTargets::clearOverrides();
@@ -745,8 +736,7 @@ TEST_F(EffectsStateTest, ANewSystemMadeWhileConnectedStartsFromItsEnginesDefault
         run.list.systemCreated(run.rowOf(QStringLiteral("Tmp")));
         ASSERT_TRUE(run.load(QStringLiteral("Tmp")));
         const auto shown = [&](int places) {
-            QStringList found = differences(run.mixer, 0, defaults, fake->commands(), tmp, places) +
-                                differences(run.mixer, 1, defaults, fake->commands(), tmp, places);
+            QStringList found = bothDifferences(run.mixer, defaults, defaults, fake->commands(), tmp, places);
             for (int slot : {2, 3}) {
                 const auto [name, params] = defaultPreset(run.mixer.fxModel(slot)->type());
                 const EffectsState::Slot& held = run.mixer.effectsState().slot(slot);
@@ -774,8 +764,7 @@ TEST_F(EffectsStateTest, ANewSystemMadeWhileConnectedStartsFromItsEnginesDefault
         run.list.onApplicationStateChanged(Qt::ApplicationActive);
         const auto shown = [&] {
             const QList<QByteArray> sent = fake->commands().mid(before);
-            return differences(run.mixer, 0, defaults, sent, tmp) +
-                   differences(run.mixer, 1, defaults, sent, tmp);
+            return bothDifferences(run.mixer, defaults, defaults, sent, tmp);
         };
         EXPECT_TRUE(OmbrelTest::waitFor([&] {
             run.list.onApplicationStateChanged(Qt::ApplicationInactive);
@@ -874,8 +863,7 @@ TEST_P(EffectsStateVenueTest, ANewSystemRunsItsVenuesPresetShownSentAndStored)
             ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.loaded(QStringLiteral("Gig")); }));
         }
         const auto shown = [&](int places) {
-            return differences(run.mixer, 0, venue, sent(), gig, places) +
-                   differences(run.mixer, 1, venue, sent(), gig, places);
+            return bothDifferences(run.mixer, venue, venue, sent(), gig, places);
         };
         EXPECT_TRUE(OmbrelTest::waitFor([&] { return shown(Engine | Return | Mixer).isEmpty(); }))
             << told(shown(Engine | Return | Mixer));
@@ -893,18 +881,13 @@ TEST_P(EffectsStateVenueTest, ANewSystemRunsItsVenuesPresetShownSentAndStored)
         SavedSystemsRun run(data(), 50);
         ASSERT_TRUE(run.load(QStringLiteral("Gig")));
         ASSERT_TRUE(run.engineMade());
-        const auto shown = [&] {
-            return differences(run.mixer, 0, venue, run.sent(), gig) +
-                   differences(run.mixer, 1, venue, run.sent(), gig);
-        };
+        const auto shown = [&] { return bothDifferences(run.mixer, venue, venue, run.sent(), gig); };
         EXPECT_TRUE(OmbrelTest::waitFor([&] { return shown().isEmpty(); })) << told(shown());
         const QMap<QString, QByteArray> gigsFiles = storedFiles();
         ASSERT_TRUE(run.load(QStringLiteral("Hall")));
         const auto hallShown = [&] {
-            return differences(run.mixer, 0, factoryReverb(Cathedral), run.sent(),
-                               systemFolder(QStringLiteral("Hall"))) +
-                   differences(run.mixer, 1, factoryReverb(LargeHall), run.sent(),
-                               systemFolder(QStringLiteral("Hall")));
+            return bothDifferences(run.mixer, factoryReverb(Cathedral), factoryReverb(LargeHall), run.sent(),
+                                   systemFolder(QStringLiteral("Hall")));
         };
         EXPECT_TRUE(OmbrelTest::waitFor([&] { return hallShown().isEmpty(); })) << told(hallShown());
         run.list.onApplicationStateChanged(Qt::ApplicationInactive);
@@ -957,6 +940,102 @@ QMap<QByteArray, int> engineLines(const FakeMixer& fake, int connection)
     return lines;
 }
 
+// The fake mixer as the mixer a start finds: a RivoC running its engines, answering the
+// keep-alive and preset requests.
+void runAsTheRememberedRivoC(FakeMixer& fake)
+{
+    fake.answerKeepAlive = true;
+    fake.runEngines("rivoc");
+    answerPresetRequests(fake);
+}
+
+// The data folder remembers the mixer at the fake mixer's port for as long as it lives.
+struct RememberedMixer
+{
+    explicit RememberedMixer(std::uint16_t port)
+    {
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(port));
+        written = LastMixerFile::write(LastMixerFile::path(),
+                                       {QStringLiteral("127.0.0.1"), QStringLiteral("rivoc")});
+    }
+    ~RememberedMixer()
+    {
+        Ombrel::NetworkTargets::clearOverrides();
+        QFile::remove(LastMixerFile::path());
+    }
+    RememberedMixer(const RememberedMixer&) = delete;
+    RememberedMixer& operator=(const RememberedMixer&) = delete;
+
+    bool written = false;
+};
+
+// A start's link timings: a mixer gone comes back in time, or too late after an offline time of
+// 0.2 s.
+MixerLinkTimings startTimings(Back back)
+{
+    MixerLinkTimings timings = SavedSystemsRun::timings(50);
+    timings.offlineTimeoutMs = back == Back::TooLate ? 200 : 60000;
+    return timings;
+}
+
+// The mixer is on its connection-th connection, out of the simulation, with its opening
+// handed on and its engines made, and the question has been asked questions times.
+bool sessionOn(const FakeMixer& fake, const SavedSystemsRun& run, const QSignalSpy& windows,
+               const QSignalSpy& asked, int connection, int questions)
+{
+    return OmbrelTest::waitFor([&] {
+        return fake.connectionCount() == connection && !run.mixer.inOfflineMode() &&
+               windows.count() >= connection && asked.count() == questions && run.mixer.fxModel4() != nullptr;
+    });
+}
+
+// The user's answer to "Send or Receive?" (none for NotYet); a Send is over once the mixer
+// model says the system was sent. beforeSend runs right before the Send.
+::testing::AssertionResult giveAnswer(SavedSystemsRun& run, Answer answer,
+                                      const std::function<void()>& beforeSend = {})
+{
+    if (answer == Answer::Receive) {
+        run.mixer.receiveMixerSettings();
+    } else if (answer == Answer::Send) {
+        QSignalSpy sentSystem(&run.mixer, &MixerModel::dataSent);
+        if (beforeSend) {
+            beforeSend();
+        }
+        run.mixer.sendSystemData(run.list.systemPath());
+        if (!OmbrelTest::waitFor([&] { return sentSystem.count() > 0; })) {
+            return ::testing::AssertionFailure() << "the system is not sent";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// On the connection-th connection each parameter of each engine went once after a Send, and
+// none went otherwise.
+void expectEngineLinesOf(const FakeMixer& fake, int connection, bool sent)
+{
+    const QMap<QByteArray, int> lines = engineLines(fake, connection);
+    if (!sent) {
+        EXPECT_EQ(lines, (QMap<QByteArray, int>()));
+        return;
+    }
+    EXPECT_FALSE(lines.isEmpty());
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+        EXPECT_EQ(it.value(), 1) << it.key().constData();
+    }
+}
+
+// The fake mixer's first engine runs expected, as a line carries it.
+void expectTheMixerRuns(const FakeMixer& fake, const Reverb& expected)
+{
+    const FakeMixerEngine runs = fake.engines().first();
+    for (int n = 0; n < 5; ++n) {
+        const QString key = QStringLiteral(".par%1").arg(n + 1);
+        EXPECT_EQ(MixerLine::numberText(runs.params[std::size_t(n)]),
+                  MixerLine::numberText(expected.params.value(key).toDouble()))
+            << key.toStdString();
+    }
+}
+
 // A start with the remembered mixer: the system loads, the mixer connects and reports its
 // engines, and the question "Send or Receive?" opens. Nothing of the engines goes to the mixer
 // before it is answered; Receive takes the mixer's reverb, Send sends the system's once. A mixer
@@ -990,86 +1069,44 @@ TEST_F(EffectsStateTest, TheMixersEnginesWaitForTheAnswerToSendOrReceive)
         OmbrelTest::writeFile(hall + QStringLiteral("/fxChannelData"), storedReturns);
         FakeMixer fake("SETS^model^rivoc\n");
         ASSERT_TRUE(fake.listening()) << fake.errorString().toStdString();
-        fake.answerKeepAlive = true;
-        fake.runEngines("rivoc");
-        answerPresetRequests(fake);
-        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
-        ASSERT_TRUE(LastMixerFile::write(LastMixerFile::path(),
-                                         {QStringLiteral("127.0.0.1"), QStringLiteral("rivoc")}));
-        {
-            MixerLinkTimings timings = SavedSystemsRun::timings(50);
-            timings.offlineTimeoutMs = c.back == Back::TooLate ? 200 : 60000;
-            SavedSystemsRun run(data(), timings);
-            run.mixer.setSendDrainMs(200);
-            QSignalSpy asked(&run.list, &LobbySystemListModel::promptSendReceive);
-            QSignalSpy windows(&run.mixer, &MixerModel::allCommandsReceived);
-            ASSERT_TRUE(run.load(QStringLiteral("Hall")));
-            const auto sessionOn = [&](int connection, int questions) {
-                return OmbrelTest::waitFor([&] {
-                    return fake.connectionCount() == connection && !run.mixer.inOfflineMode() &&
-                           windows.count() >= connection && asked.count() == questions &&
-                           run.mixer.fxModel4() != nullptr;
-                });
-            };
-            ASSERT_TRUE(sessionOn(1, 1));
-            // Whatever the application would send unasked has gone by now.
-            QTest::qWait(300);
-            EXPECT_EQ(engineLines(fake, 1), (QMap<QByteArray, int>())) << "sent before the answer";
-            Reverb first = factoryReverb(Cathedral);
-            Reverb second = factoryReverb(LargeHall);
-            int shownPlaces = Engine | Return | Files;
-            if (c.answer == Answer::Receive) {
-                run.mixer.receiveMixerSettings();
-                first = own;
-                second = own;
-            } else if (c.answer == Answer::Send) {
-                QSignalSpy sentSystem(&run.mixer, &MixerModel::dataSent);
-                run.mixer.sendSystemData(run.list.systemPath());
-                ASSERT_TRUE(OmbrelTest::waitFor([&] { return sentSystem.count() > 0; }));
-                shownPlaces |= Mixer;
+        runAsTheRememberedRivoC(fake);
+        const RememberedMixer remembered(fake.port());
+        ASSERT_TRUE(remembered.written);
+        SavedSystemsRun run(data(), startTimings(c.back));
+        run.mixer.setSendDrainMs(200);
+        QSignalSpy asked(&run.list, &LobbySystemListModel::promptSendReceive);
+        QSignalSpy windows(&run.mixer, &MixerModel::allCommandsReceived);
+        ASSERT_TRUE(run.load(QStringLiteral("Hall")));
+        ASSERT_TRUE(sessionOn(fake, run, windows, asked, 1, 1));
+        // Whatever the application would send unasked has gone by now.
+        QTest::qWait(300);
+        EXPECT_EQ(engineLines(fake, 1), (QMap<QByteArray, int>())) << "sent before the answer";
+        ASSERT_TRUE(giveAnswer(run, c.answer));
+        const Reverb first = c.answer == Answer::Receive ? own : factoryReverb(Cathedral);
+        const Reverb second = c.answer == Answer::Receive ? own : factoryReverb(LargeHall);
+        const int shownPlaces = Engine | Return | Files | (c.answer == Answer::Send ? Mixer : 0);
+        const auto shown = [&](int places) {
+            return bothDifferences(run.mixer, first, second, fake.commands(), hall, places);
+        };
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return shown(Engine | Return).isEmpty(); }))
+            << told(shown(Engine | Return));
+        expectEngineLinesOf(fake, 1, c.answer == Answer::Send);
+        if (c.back != Back::NotDropped) {
+            if (c.back == Back::TooLate) {
+                fake.answerDelayMs = 600;
             }
-            const auto shown = [&](int places) {
-                return differences(run.mixer, 0, first, fake.commands(), hall, places) +
-                       differences(run.mixer, 1, second, fake.commands(), hall, places);
-            };
+            fake.closeClient();
+            ASSERT_TRUE(sessionOn(fake, run, windows, asked, 2, c.back == Back::TooLate ? 2 : 1));
+            QTest::qWait(300);
+            EXPECT_EQ(engineLines(fake, 2), (QMap<QByteArray, int>())) << "sent to the mixer back";
             ASSERT_TRUE(OmbrelTest::waitFor([&] { return shown(Engine | Return).isEmpty(); }))
                 << told(shown(Engine | Return));
-            if (c.answer == Answer::Send) {
-                // Each parameter of each engine went once.
-                const QMap<QByteArray, int> lines = engineLines(fake, 1);
-                EXPECT_FALSE(lines.isEmpty());
-                for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
-                    EXPECT_EQ(it.value(), 1) << it.key().constData();
-                }
-            } else {
-                EXPECT_EQ(engineLines(fake, 1), (QMap<QByteArray, int>()));
-            }
-            if (c.back != Back::NotDropped) {
-                if (c.back == Back::TooLate) {
-                    fake.answerDelayMs = 600;
-                }
-                fake.closeClient();
-                ASSERT_TRUE(sessionOn(2, c.back == Back::TooLate ? 2 : 1));
-                QTest::qWait(300);
-                EXPECT_EQ(engineLines(fake, 2), (QMap<QByteArray, int>())) << "sent to the mixer back";
-                ASSERT_TRUE(OmbrelTest::waitFor([&] { return shown(Engine | Return).isEmpty(); }))
-                    << told(shown(Engine | Return));
-            }
-            run.list.onApplicationStateChanged(Qt::ApplicationActive);
-            run.list.onApplicationStateChanged(Qt::ApplicationInactive);
-            EXPECT_EQ(shown(shownPlaces), QStringList());
-            // The mixer runs what it was sent, and its own reverb otherwise.
-            const FakeMixerEngine runs = fake.engines().first();
-            for (int n = 0; n < 5; ++n) {
-                const QString key = QStringLiteral(".par%1").arg(n + 1);
-                const double expected =
-                    (c.answer == Answer::Send ? factoryReverb(Cathedral) : own).params.value(key).toDouble();
-                EXPECT_EQ(MixerLine::numberText(runs.params[std::size_t(n)]), MixerLine::numberText(expected))
-                    << key.toStdString();
-            }
         }
-        Ombrel::NetworkTargets::clearOverrides();
-        QFile::remove(LastMixerFile::path());
+        run.list.onApplicationStateChanged(Qt::ApplicationActive);
+        run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+        EXPECT_EQ(shown(shownPlaces), QStringList());
+        // The mixer runs what it was sent, and its own reverb otherwise.
+        expectTheMixerRuns(fake, c.answer == Answer::Send ? factoryReverb(Cathedral) : own);
     }
 }
 
@@ -1114,29 +1151,17 @@ TEST_F(EffectsStateTest, AMixerBackWhileTheQuestionIsOpenLeavesTheSystemToTheAns
         }
         FakeMixer fake("SETS^model^rivoc\n");
         ASSERT_TRUE(fake.listening()) << fake.errorString().toStdString();
-        fake.answerKeepAlive = true;
-        fake.runEngines("rivoc");
+        runAsTheRememberedRivoC(fake);
         fake.openingDump = "SETD^i.0.mix^" + mixersLevel + "\n";
-        answerPresetRequests(fake);
-        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
-        ASSERT_TRUE(LastMixerFile::write(LastMixerFile::path(),
-                                         {QStringLiteral("127.0.0.1"), QStringLiteral("rivoc")}));
         {
-            MixerLinkTimings timings = SavedSystemsRun::timings(50);
-            timings.offlineTimeoutMs = c.back == Back::TooLate ? 200 : 60000;
-            SavedSystemsRun run(data(), timings);
+            const RememberedMixer remembered(fake.port());
+            ASSERT_TRUE(remembered.written);
+            SavedSystemsRun run(data(), startTimings(c.back));
             run.mixer.setSendDrainMs(200);
             QSignalSpy asked(&run.list, &LobbySystemListModel::promptSendReceive);
             QSignalSpy windows(&run.mixer, &MixerModel::allCommandsReceived);
             ASSERT_TRUE(run.load(QStringLiteral("Hall")));
-            const auto sessionOn = [&](int connection, int questions) {
-                return OmbrelTest::waitFor([&] {
-                    return fake.connectionCount() == connection && !run.mixer.inOfflineMode() &&
-                           windows.count() >= connection && asked.count() == questions &&
-                           run.mixer.fxModel4() != nullptr;
-                });
-            };
-            ASSERT_TRUE(sessionOn(1, 1));
+            ASSERT_TRUE(sessionOn(fake, run, windows, asked, 1, 1));
             if (c.back == Back::TooLate) {
                 fake.answerDelayMs = 600;
             }
@@ -1151,8 +1176,7 @@ TEST_F(EffectsStateTest, AMixerBackWhileTheQuestionIsOpenLeavesTheSystemToTheAns
             EXPECT_EQ(run.mixer.sessionDirection(), SessionDirection::NotAsked);
             EXPECT_EQ(engineLines(fake, 2), (QMap<QByteArray, int>())) << "sent before the answer";
             const auto shown = [&](const Reverb& first, const Reverb& second, int places) {
-                return differences(run.mixer, 0, first, fake.commands(), hall, places) +
-                       differences(run.mixer, 1, second, fake.commands(), hall, places);
+                return bothDifferences(run.mixer, first, second, fake.commands(), hall, places);
             };
             // The lobby's saves meanwhile store the system as it was.
             run.list.onApplicationStateChanged(Qt::ApplicationActive);
@@ -1165,43 +1189,19 @@ TEST_F(EffectsStateTest, AMixerBackWhileTheQuestionIsOpenLeavesTheSystemToTheAns
                           readObject(hall + QStringLiteral("/ch0")).value(QStringLiteral("gain")).toDouble()),
                       MixerLine::numberText(storedGain));
 
-            Reverb first = factoryReverb(Cathedral);
-            Reverb second = factoryReverb(LargeHall);
-            int places = Engine | Return | Files;
-            if (c.answer == Answer::Receive) {
-                run.mixer.receiveMixerSettings();
-                first = own;
-                second = own;
-            } else if (c.answer == Answer::Send) {
-                QSignalSpy sentSystem(&run.mixer, &MixerModel::dataSent);
-                run.mixer.sendSystemData(run.list.systemPath());
-                ASSERT_TRUE(OmbrelTest::waitFor([&] { return sentSystem.count() > 0; }));
-                places |= Mixer;
-            }
+            ASSERT_TRUE(giveAnswer(run, c.answer));
+            const Reverb first = c.answer == Answer::Receive ? own : factoryReverb(Cathedral);
+            const Reverb second = c.answer == Answer::Receive ? own : factoryReverb(LargeHall);
+            const int places = Engine | Return | Files | (c.answer == Answer::Send ? Mixer : 0);
             ASSERT_TRUE(OmbrelTest::waitFor([&] { return shown(first, second, Engine | Return).isEmpty(); }))
                 << told(shown(first, second, Engine | Return));
             run.list.onApplicationStateChanged(Qt::ApplicationActive);
             run.list.onApplicationStateChanged(Qt::ApplicationInactive);
             EXPECT_EQ(shown(first, second, places), QStringList());
-            if (c.answer == Answer::Send) {
-                // Each parameter of each engine went once, after the answer.
-                const QMap<QByteArray, int> lines = engineLines(fake, 2);
-                EXPECT_FALSE(lines.isEmpty());
-                for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
-                    EXPECT_EQ(it.value(), 1) << it.key().constData();
-                }
-            } else {
-                EXPECT_EQ(engineLines(fake, 2), (QMap<QByteArray, int>()));
-            }
+            // After the answer, each parameter of each engine went once on a Send.
+            expectEngineLinesOf(fake, 2, c.answer == Answer::Send);
             // The mixer runs what it was sent, and its own reverb otherwise.
-            const FakeMixerEngine runs = fake.engines().first();
-            for (int n = 0; n < 5; ++n) {
-                const QString key = QStringLiteral(".par%1").arg(n + 1);
-                const double expected =
-                    (c.answer == Answer::Send ? factoryReverb(Cathedral) : own).params.value(key).toDouble();
-                EXPECT_EQ(MixerLine::numberText(runs.params[std::size_t(n)]), MixerLine::numberText(expected))
-                    << key.toStdString();
-            }
+            expectTheMixerRuns(fake, c.answer == Answer::Send ? factoryReverb(Cathedral) : own);
             if (c.answer != Answer::Receive) {
                 EXPECT_EQ(MixerLine::numberText(run.mixer.getChModel(0)->gain()),
                           MixerLine::numberText(storedGain));
@@ -1213,8 +1213,6 @@ TEST_F(EffectsStateTest, AMixerBackWhileTheQuestionIsOpenLeavesTheSystemToTheAns
                           readObject(hall + QStringLiteral("/ch0")).value(QStringLiteral("gain")).toDouble()),
                       MixerLine::numberText(storedGain));
         }
-        Ombrel::NetworkTargets::clearOverrides();
-        QFile::remove(LastMixerFile::path());
     }
 }
 
@@ -1274,30 +1272,22 @@ TEST_F(EffectsStateTest, NoEngineLineOfAnEndedSessionReachesTheMixer)
         // The mixer answers on a thread of its own while the window's thread is held up.
         FakeMixerThread mixer("SETS^model^rivoc\n", QHostAddress(QHostAddress::LocalHost), 0,
                               [&](FakeMixer& fake) {
-                                  fake.answerKeepAlive = true;
-                                  fake.runEngines("rivoc");
-                                  answerPresetRequests(fake);
+                                  runAsTheRememberedRivoC(fake);
                                   if (c.back == Back::TooLate) {
                                       fake.answerDelayMs = 600;
                                   }
                               });
         FakeMixer& fake = mixer.fake();
         ASSERT_TRUE(fake.listening());
-        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
-        ASSERT_TRUE(LastMixerFile::write(LastMixerFile::path(),
-                                         {QStringLiteral("127.0.0.1"), QStringLiteral("rivoc")}));
         {
-            MixerLinkTimings timings = SavedSystemsRun::timings(50);
-            timings.offlineTimeoutMs = c.back == Back::TooLate ? 200 : 60000;
-            SavedSystemsRun run(data(), timings);
+            const RememberedMixer remembered(fake.port());
+            ASSERT_TRUE(remembered.written);
+            SavedSystemsRun run(data(), startTimings(c.back));
             run.mixer.setSendDrainMs(200);
             QSignalSpy asked(&run.list, &LobbySystemListModel::promptSendReceive);
             QSignalSpy windows(&run.mixer, &MixerModel::allCommandsReceived);
             ASSERT_TRUE(run.load(QStringLiteral("Hall")));
-            ASSERT_TRUE(OmbrelTest::waitFor([&] {
-                return fake.connectionCount() == 1 && !run.mixer.inOfflineMode() && windows.count() >= 1 &&
-                       asked.count() == 1 && run.mixer.fxModel4() != nullptr;
-            }));
+            ASSERT_TRUE(sessionOn(fake, run, windows, asked, 1, 1));
             const MixerConnect& link = *run.mixer.mixerConnect();
             const auto mixerBack = [&] {
                 const MixerConnect::LinkState state = link.linkState();
@@ -1322,20 +1312,12 @@ TEST_F(EffectsStateTest, NoEngineLineOfAnEndedSessionReachesTheMixer)
                     cameBack = holdUntil(mixerBack);
                 });
             };
-            Reverb runs = own;
-            if (c.answer == Answer::Receive) {
-                run.mixer.receiveMixerSettings();
-            } else if (c.answer == Answer::Send) {
-                QSignalSpy sentSystem(&run.mixer, &MixerModel::dataSent);
+            ASSERT_TRUE(giveAnswer(run, c.answer, [&] {
                 if (!forTheSimulation) {
                     arm();
                 }
-                run.mixer.sendSystemData(run.list.systemPath());
-                ASSERT_TRUE(OmbrelTest::waitFor([&] { return sentSystem.count() > 0; }));
-                if (forTheSimulation) {
-                    runs = factoryReverb(Cathedral);
-                }
-            }
+            }));
+            const Reverb runs = c.answer == Answer::Send && forTheSimulation ? factoryReverb(Cathedral) : own;
             if (forTheSimulation) {
                 ASSERT_TRUE(OmbrelTest::waitFor([&] { return !run.mixer.systemBusy(); }));
                 arm();
@@ -1347,16 +1329,8 @@ TEST_F(EffectsStateTest, NoEngineLineOfAnEndedSessionReachesTheMixer)
             run.mixer.pauseEnginesWith({});
             QTest::qWait(300);
             EXPECT_EQ(engineLines(fake, 2), (QMap<QByteArray, int>())) << "sent to the mixer back";
-            const FakeMixerEngine running = fake.engines().first();
-            for (int n = 0; n < 5; ++n) {
-                const QString key = QStringLiteral(".par%1").arg(n + 1);
-                EXPECT_EQ(MixerLine::numberText(running.params[std::size_t(n)]),
-                          MixerLine::numberText(runs.params.value(key).toDouble()))
-                    << key.toStdString();
-            }
+            expectTheMixerRuns(fake, runs);
         }
-        Ombrel::NetworkTargets::clearOverrides();
-        QFile::remove(LastMixerFile::path());
     }
 }
 
@@ -1994,4 +1968,72 @@ TEST_F(EffectsStateTest, EngineValuesOfMoreFiguresThanALineCarriesOutliveLoadsIn
         }
     }
     unchanged(before, "at the end of the run");
+}
+
+// A RivoB system whose chorus was dragged to a number of more figures than a line carries is
+// loaded, and a new RivoB system made in My Systems, before the window's thread has read back
+// anything of the first Load: the first system's echoes come back while the new system is in
+// use. They change nothing of it: its chorus is its engine's own default on the engine, the
+// return and both selectors, its files store that, and the first system's files stay byte for
+// byte.
+TEST_F(EffectsStateTest, TheEchoOfTheSystemBeforeChangesNothingOfTheSystemLoadedAfterIt)
+{
+    make({{QStringLiteral("Dragged"), 2, Cathedral}, {QStringLiteral("Other"), 2, LargeHall}});
+    QString error;
+    const Reverb defaultChorus{
+        QStringLiteral("Default Chorus"),
+        QJsonDocument::fromJson(
+            OfflinePresets::presetValues(QStringLiteral("fxcho"), QStringLiteral("Default Chorus"), &error))
+            .object(),
+        true};
+    ASSERT_EQ(defaultChorus.params.size(), 6) << error.toStdString();
+    Reverb dragged{QString(), defaultChorus.params, false};
+    dragged.params.insert(QStringLiteral(".par1"), 0.44283353365384603);
+    {
+        SavedSystemsRun run(data(), 50);
+        ASSERT_TRUE(run.load(QStringLiteral("Dragged")));
+        ASSERT_TRUE(OmbrelTest::waitFor([&] {
+            return engineDifferences(run.mixer, 2, defaultChorus).isEmpty();
+        })) << told(engineDifferences(run.mixer, 2, defaultChorus));
+        drag(run.mixer, 2, "chorusDetune", {0.61, dragged.params.value(".par1").toDouble()}, true);
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return !run.mixer.systemBusy(); }));
+    }
+    const QString draggedFolder = systemFolder(QStringLiteral("Dragged"));
+    ASSERT_EQ(storedDifferences(draggedFolder, 2, dragged), QStringList());
+    QMap<QString, QByteArray> before = storedFiles();
+    for (const QString& path : before.keys()) {
+        if (!path.startsWith(QLatin1String("MySystems/Dragged/"))) {
+            before.remove(path);
+        }
+    }
+    const QString name = QStringLiteral("Fresh");
+    {
+        SavedSystemsRun run(data(), 50);
+        ASSERT_TRUE(run.load(QStringLiteral("Other")));
+        ASSERT_TRUE(run.engineMade());
+        QSignalSpy reported(run.mixer.mixerLink(), &IMixerLink::updateFxParam);
+        // Both Loads in one turn of the window's thread: every echo of the first comes after
+        // the second.
+        const int from = run.sent().size();
+        ASSERT_TRUE(run.startLoad(QStringLiteral("Dragged")));
+        ASSERT_TRUE(run.loaded(QStringLiteral("Dragged")));
+        const QList<QByteArray> draggedLoad = run.sent().mid(from);
+        EXPECT_TRUE(draggedLoad.contains("SETD^f.2.par1^0.442834")) << "the dragged chorus is sent";
+        run.list.createNewSystem(name);
+        run.list.editingLobbySystem()->setSystemTypeIndex(2);
+        run.list.addSystemToExistingList(true);
+        ASSERT_TRUE(run.loaded(name));
+        ASSERT_TRUE(
+            OmbrelTest::waitFor([&] { return echoed(reported, draggedLoad, 2) && !run.mixer.systemBusy(); }));
+        QTest::qWait(100);
+        EXPECT_EQ(engineDifferences(run.mixer, 2, defaultChorus), QStringList());
+        EXPECT_EQ(run.mixer.fxPresetName3(), defaultChorus.name);
+        run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+        EXPECT_EQ(storedDifferences(systemFolder(name), 2, defaultChorus), QStringList());
+    }
+    EXPECT_EQ(storedDifferences(systemFolder(name), 2, defaultChorus), QStringList()) << "after the quit";
+    const QMap<QString, QByteArray> after = storedFiles();
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
+    }
 }

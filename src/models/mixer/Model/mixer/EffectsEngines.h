@@ -47,6 +47,8 @@ public:
         virtual bool nothingAnswers() const = 0;
         // The mixer model (MixerModel::RIVOModel) the connection is to.
         virtual int mixerModel() const = 0;
+        // The number of the link's session the models were told of last.
+        virtual quint64 session() const = 0;
         // Which way the settings go in the session with the mixer (a simulation runs what the
         // application holds, whatever this says).
         virtual SessionDirection direction() const = 0;
@@ -70,8 +72,9 @@ public:
     // a new engine model of that type, which meets the effects state.
     void onEngineReported(int modelType, int index);
     // The mixer reported a parameter of the engine of slot index. The echo of a number sent
-    // (SentNumbers) confirms it: the engine, the return and the effects state hold that number
-    // in full, and whose values the slot holds, and its name, stay as they are.
+    // (SentNumbers), of this Load or session or of one before, confirms it and changes nothing
+    // of the slot, nor does a report made before the whole engine sent this session reached it:
+    // the engine and the return show what the effects state holds.
     void onParamReported(const QString& paramName, int index, double value);
     // Applies a parameter to an engine model by its type (as the mixer's value).
     void applyParam(const QString& paramName, FxModel* engine, double value);
@@ -146,8 +149,15 @@ private:
     // The slots whose values are the ones the mixer of this session reported (an empty slot
     // that took its engine's values while the question was open).
     std::array<bool, SlotCount> m_followsMixer{};
+    // A session began since the last number was sent or reported: what was sent before is of
+    // a round that ended.
+    void followSession();
+
     // The engines' parameters sent whose echo is on its way.
     SentNumbers m_echoes;
+    quint64 m_echoSession = 0;
+    // send() is handing the slot's parameters to the link.
+    bool m_sendingEngine = false;
     PauseHook m_pauseHook;
 };
 

@@ -503,9 +503,9 @@ protected:
     // What a value the setter of word takes for value: a real the mixer reports (fromDevice)
     // that the line writes as the one last sent there is that one (SentNumbers); anything else
     // is itself.
-    double received(const QByteArray& word, double value, bool fromDevice) const
+    double received(const QByteArray& word, double value, bool fromDevice)
     {
-        return fromDevice ? m_sent.received(word, value) : value;
+        return fromDevice ? m_sent.take(word, value).value : value;
     }
     template <typename T>
     static T received(const QByteArray&, T value, bool)

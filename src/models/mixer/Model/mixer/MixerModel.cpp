@@ -116,6 +116,7 @@ public:
     bool simulated() const override { return m_model.m_session.simulated(); }
     bool nothingAnswers() const override { return m_model.isDisconnected() && !m_model.inOfflineMode(); }
     int mixerModel() const override { return m_model.rivoModel(); }
+    quint64 session() const override { return m_model.m_session.number(); }
     SessionDirection direction() const override { return m_model.sessionDirection(); }
     GlobalFXModel* fxReturn(int slot) const override { return m_model.getFxChannelByIndex(slot); }
 

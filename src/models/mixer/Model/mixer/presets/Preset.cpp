@@ -405,7 +405,7 @@ void Preset::onParamChanged(int chIndex, const QString& param, const QString& va
     bool isNumber = false;
     const double number = val.toDouble(&isNumber);
     if (isNumber && std::isfinite(number)) {
-        m_values.insert(param, m_sent.received(param.toUtf8(), number));
+        m_values.insert(param, m_sent.take(param.toUtf8(), number).value);
     }
 }
 
