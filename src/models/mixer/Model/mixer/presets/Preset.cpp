@@ -404,9 +404,16 @@ void Preset::onParamChanged(int chIndex, const QString& param, const QString& va
     // A report that is no number (NaN and infinity included) stores nothing.
     bool isNumber = false;
     const double number = val.toDouble(&isNumber);
-    if (isNumber && std::isfinite(number)) {
-        m_values.insert(param, m_sent.received(param.toUtf8(), number));
+    if (!isNumber || !std::isfinite(number)) {
+        return;
     }
+    const QByteArray word = param.toUtf8();
+    double sent = 0.0;
+    const QJsonValue held = m_values.value(param);
+    if (m_sent.confirms(word, number, &sent) && (held.isNull() || held.isUndefined())) {
+        return;
+    }
+    m_values.insert(param, m_sent.received(word, number));
 }
 
 void Preset::onPresetData(const QString&, const QString& presetJsonData, bool)
