@@ -99,30 +99,41 @@ protected:
                QString::number(channel);
     }
 
-    // The first run: a RivoB system made offline, the mixer connected and taken as it is, its
-    // device shown on channel 2, the levels and mutes set by the user; then the quit.
-    void makeTheSystem()
+    // A system made offline and connected with a Receive, the mixer naming `dump` as its session
+    // starts; `user` runs once the session is on. Then the quit.
+    void makeAndReceive(const QString& name, const QByteArray& dump,
+                        const std::function<void(SavedSystemsRun&)>& user)
     {
+        fake.openingDump = dump;
         SavedSystemsRun run(folder.path(), 50);
-        run.list.createNewSystem(Band);
+        run.list.createNewSystem(name);
         run.list.editingLobbySystem()->setSystemTypeIndex(2);
         run.list.addSystemToExistingList(true);
-        ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.loaded(Band); }));
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.loaded(name); }));
         run.list.onApplicationStateChanged(Qt::ApplicationActive);
         QSignalSpy settled(&run.mixer, &MixerModel::allCommandsReceived);
         run.list.setSyncAction(LobbySystemListModel::SyncReceive);
         run.mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return settled.count() > 0; }));
-        ASSERT_TRUE(OmbrelTest::waitFor(
-            [&] { return run.mixer.getChModel(2)->deviceId() == QLatin1String("VOMO_DI7"); }));
-        for (int channel : {0, 3}) {
-            run.mixer.addInstrumentAtChannelSlot(channel, InstrumentBase::Male, InstrumentBase::Vocal);
-        }
-        for (const auto& [channel, values] : Stored) {
-            run.mixer.getChModel(channel)->setGain(values.gain);
-            run.mixer.getChModel(channel)->setMute(values.mute);
-        }
+        user(run);
         ASSERT_NO_FATAL_FAILURE(settle(run));
+    }
+
+    // The first run: a RivoB system made offline, the mixer connected and taken as it is, its
+    // device shown on channel 2, the levels and mutes set by the user; then the quit.
+    void makeTheSystem()
+    {
+        ASSERT_NO_FATAL_FAILURE(makeAndReceive(Band, DeviceReport, [](SavedSystemsRun& run) {
+            ASSERT_TRUE(OmbrelTest::waitFor(
+                [&] { return run.mixer.getChModel(2)->deviceId() == QLatin1String("VOMO_DI7"); }));
+            for (int channel : {0, 3}) {
+                run.mixer.addInstrumentAtChannelSlot(channel, InstrumentBase::Male, InstrumentBase::Vocal);
+            }
+            for (const auto& [channel, values] : Stored) {
+                run.mixer.getChModel(channel)->setGain(values.gain);
+                run.mixer.getChModel(channel)->setMute(values.mute);
+            }
+        }));
         firstRun = fake.connectionCount();
     }
 
@@ -159,6 +170,39 @@ protected:
         run.mixer.sendSystemData(run.list.systemPath());
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return sent.count() > 0; }));
         ASSERT_NO_FATAL_FAILURE(settle(run));
+    }
+
+    // The question answered Receive; returns once the mixer's level of `channel` is shown and the
+    // echoes are in. The mixer is sent no line of a channel.
+    void answerReceive(SavedSystemsRun& run, int channel, double gain)
+    {
+        run.mixer.receiveMixerSettings();
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.mixer.getChModel(channel)->gain() == gain; }));
+        ASSERT_NO_FATAL_FAILURE(settle(run));
+        expectNoChannelLine(fake.commands(firstRun + 1));
+    }
+
+    // The input of `channel` shows the device at the level and mute expected, and the device's
+    // file holds what the input shows.
+    static void expectDeviceShown(SavedSystemsRun& run, int channel, const Channel& expected)
+    {
+        const MixerChModel* strip = run.mixer.getChModel(channel);
+        EXPECT_EQ(strip->deviceId(), DeviceId);
+        EXPECT_DOUBLE_EQ(strip->gain(), expected.gain);
+        EXPECT_EQ(strip->mute(), expected.mute);
+        const QJsonObject device = readJson(deviceFile());
+        EXPECT_DOUBLE_EQ(device.value(QStringLiteral("gain")).toDouble(), expected.gain);
+        EXPECT_EQ(device.value(QStringLiteral("mute")).toBool(), expected.mute);
+        EXPECT_EQ(device.value(QStringLiteral("inputName")).toString(), strip->inputName());
+    }
+
+    // The channel's file holds the device at the level and mute expected.
+    void expectDeviceStored(int channel, const Channel& expected) const
+    {
+        const QJsonObject file = readJson(channelFile(channel));
+        EXPECT_DOUBLE_EQ(file.value(QStringLiteral("gain")).toDouble(), expected.gain);
+        EXPECT_EQ(file.value(QStringLiteral("mute")).toBool(), expected.mute);
+        EXPECT_EQ(file.value(QStringLiteral("deviceID")).toString(), DeviceId);
     }
 
     PrivateDataFolder folder;
@@ -280,26 +324,12 @@ TEST_P(MixerSessionMovedDeviceTest, ADeviceOnAnotherInputFollowsTheAnswer)
             EXPECT_EQ(run.mixer.getChModel(1)->inputName(),
                       storedDevice.value(QStringLiteral("inputName")).toString());
         } else {
-            run.mixer.receiveMixerSettings();
-            ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.mixer.getChModel(1)->gain() == 0.3; }));
-            ASSERT_NO_FATAL_FAILURE(settle(run));
-            expectNoChannelLine(fake.commands(firstRun + 1));
+            ASSERT_NO_FATAL_FAILURE(answerReceive(run, 1, 0.3));
         }
-        const MixerChModel* strip = run.mixer.getChModel(1);
-        EXPECT_EQ(strip->deviceId(), DeviceId);
-        EXPECT_DOUBLE_EQ(strip->gain(), expected.gain);
-        EXPECT_EQ(strip->mute(), expected.mute);
+        expectDeviceShown(run, 1, expected);
         EXPECT_TRUE(run.mixer.getChModel(2)->deviceId().isEmpty());
-        // The device's file holds what its input shows.
-        const QJsonObject device = readJson(deviceFile());
-        EXPECT_DOUBLE_EQ(device.value(QStringLiteral("gain")).toDouble(), expected.gain);
-        EXPECT_EQ(device.value(QStringLiteral("mute")).toBool(), expected.mute);
-        EXPECT_EQ(device.value(QStringLiteral("inputName")).toString(), strip->inputName());
     }
-    const QJsonObject file = readJson(channelFile(1));
-    EXPECT_DOUBLE_EQ(file.value(QStringLiteral("gain")).toDouble(), expected.gain);
-    EXPECT_EQ(file.value(QStringLiteral("mute")).toBool(), expected.mute);
-    EXPECT_EQ(file.value(QStringLiteral("deviceID")).toString(), DeviceId);
+    expectDeviceStored(1, expected);
     EXPECT_NE(readJson(channelFile(2)).value(QStringLiteral("deviceID")).toString(), DeviceId);
 }
 
@@ -369,28 +399,7 @@ const Channel DeviceStored = {0.3, false};
 
 class MixerSessionHeldDeviceTest : public MixerSessionChannelsTest,
                                    public ::testing::WithParamInterface<HeldDeviceCase>
-{
-protected:
-    // A system made offline and connected with a Receive, the mixer naming `dump` as its session
-    // starts; `user` runs once the session is on. Then the quit.
-    void makeAndReceive(const QString& name, const QByteArray& dump,
-                        const std::function<void(SavedSystemsRun&)>& user)
-    {
-        fake.openingDump = dump;
-        SavedSystemsRun run(folder.path(), 50);
-        run.list.createNewSystem(name);
-        run.list.editingLobbySystem()->setSystemTypeIndex(2);
-        run.list.addSystemToExistingList(true);
-        ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.loaded(name); }));
-        run.list.onApplicationStateChanged(Qt::ApplicationActive);
-        QSignalSpy settled(&run.mixer, &MixerModel::allCommandsReceived);
-        run.list.setSyncAction(LobbySystemListModel::SyncReceive);
-        run.mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
-        ASSERT_TRUE(OmbrelTest::waitFor([&] { return settled.count() > 0; }));
-        user(run);
-        ASSERT_NO_FATAL_FAILURE(settle(run));
-    }
-};
+{};
 
 } // namespace
 
@@ -455,24 +464,11 @@ TEST_P(MixerSessionHeldDeviceTest, ADeviceReportedBeforeTheAnswerKeepsItsInputsO
                              Input3AuxSend);
             EXPECT_DOUBLE_EQ(run.mixer.getChModel(2)->auxSendGain(0), Input3AuxSend);
         } else {
-            run.mixer.receiveMixerSettings();
-            ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.mixer.getChModel(2)->gain() == 0.2; }));
-            ASSERT_NO_FATAL_FAILURE(settle(run));
-            expectNoChannelLine(fake.commands(firstRun + 1));
+            ASSERT_NO_FATAL_FAILURE(answerReceive(run, 2, 0.2));
         }
-        const MixerChModel* strip = run.mixer.getChModel(2);
-        EXPECT_EQ(strip->deviceId(), DeviceId);
-        EXPECT_DOUBLE_EQ(strip->gain(), expected.gain);
-        EXPECT_EQ(strip->mute(), expected.mute);
-        // The device's file holds what its input shows.
-        const QJsonObject device = readJson(deviceFile());
-        EXPECT_DOUBLE_EQ(device.value(QStringLiteral("gain")).toDouble(), expected.gain);
-        EXPECT_EQ(device.value(QStringLiteral("mute")).toBool(), expected.mute);
+        expectDeviceShown(run, 2, expected);
     }
-    const QJsonObject file = readJson(channelFile(2));
-    EXPECT_DOUBLE_EQ(file.value(QStringLiteral("gain")).toDouble(), expected.gain);
-    EXPECT_EQ(file.value(QStringLiteral("mute")).toBool(), expected.mute);
-    EXPECT_EQ(file.value(QStringLiteral("deviceID")).toString(), DeviceId);
+    expectDeviceStored(2, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, MixerSessionHeldDeviceTest,

@@ -77,6 +77,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -174,10 +175,9 @@ public:
             waitFor([&] { return inUse(*system) && shows(*system); }, 15000);
             closeGuidance();
             check(inUse(*system) && shows(*system), "load: the engines show the system's own presets");
-            const QString prefix =
-                QStringLiteral("effects-%1-%2").arg(turn).arg(QString::fromLatin1(system->name).toLower());
-            checkPanel(*system, prefix + QStringLiteral("-panel"));
-            checkReturns(*system, prefix + QStringLiteral("-returns"));
+            showAndShoot(
+                *system,
+                QStringLiteral("effects-%1-%2").arg(turn).arg(QString::fromLatin1(system->name).toLower()));
         }
     }
 
@@ -188,11 +188,7 @@ public:
             return;
         }
         waitFor([&] { return inUse(Hall) && shows(Hall); }, 15000);
-        QString error;
-        check(Nestra::LastMixerFile::write(Nestra::LastMixerFile::path(),
-                                           {QString::fromLatin1(MixerAddress), QStringLiteral("rivoc")},
-                                           &error),
-              "quit: the mixer is remembered");
+        rememberMixer(MixerAddress);
     }
 
     // The start again: Hall loaded, the remembered mixer reconnected with its engines, the
@@ -213,8 +209,7 @@ public:
         check(showsTheMixers(fake), "restart: Receive takes the mixer's reverb on both reverb engines");
         waitFor([&] { return !busy(); }, 15000);
         closeGuidance();
-        checkPanel(HallReceived, QStringLiteral("effects-restart-received-panel"));
-        checkReturns(HallReceived, QStringLiteral("effects-restart-received-returns"));
+        showAndShoot(HallReceived, QStringLiteral("effects-restart-received"));
         check(engineLines(fake).isEmpty(), "restart: the mixer is sent nothing of the engines after Receive");
     }
 
@@ -331,21 +326,61 @@ protected:
         waitFor([&] { return m_mixer->effectsState().slot(slot).presetName == QLatin1String(preset); });
     }
 
-    // The second input's effects panel: the Global Reverb selector names the first engine's
-    // preset and each reverb row stands where the engine's value puts it.
-    void checkPanel(const System& system, const QString& picture)
+    // The effects panel and the return strips, pictured as <prefix>-panel and <prefix>-returns.
+    void showAndShoot(const System& system, const QString& prefix)
     {
-        Nestra::MixerChModel* strip = m_mixer->getChModel(Channel);
-        strip->setChannelView(Nestra::ChannelInfo::DynamicView);
+        checkPanel(system, prefix + QStringLiteral("-panel"));
+        checkReturns(system, prefix + QStringLiteral("-returns"));
+    }
+
+    // The quit of a run connected to the RivoC mixer at that address leaves it remembered.
+    void rememberMixer(const char* address)
+    {
+        QString error;
+        check(Nestra::LastMixerFile::write(Nestra::LastMixerFile::path(),
+                                           {QString::fromLatin1(address), QStringLiteral("rivoc")}, &error),
+              "quit: the mixer is remembered");
+    }
+
+    // The second input's strip opened on its effects tab: the tab's panel, or null.
+    QQuickItem* openEffectsTab()
+    {
+        m_mixer->getChModel(Channel)->setChannelView(Nestra::ChannelInfo::DynamicView);
         settle();
         QQuickItem* tabs = shownIn("advancedTab");
         check(tabs != nullptr, "panel: the strip shows its tabs");
         if (!tabs) {
-            return;
+            return nullptr;
         }
         tabs->setProperty("currentIndex", 2);
         settle();
-        QQuickItem* panel = shownIn("MixerFxPanel");
+        return shownIn("MixerFxPanel");
+    }
+
+    // My Systems' Create New System: its first tile and the name given, up to the lobby page,
+    // which it returns.
+    QQuickItem* openNewSystemPage(const QString& name)
+    {
+        click(item("hbMenuBtn"));
+        waitFor([this] { return isOpened("hmDrawer"); });
+        click(child(item("hmListView"), "menuRow0"));
+        waitFor([this] { return isVisible("mySytemOverlay") && !isVisible("hmDrawer"); });
+        click(child(child(item("systemsGrid"), "tile0"), "systemArea"));
+        settle();
+        shown("mySystem", "systemName")->setProperty("text", name);
+        click(shown("mySystem", "promptOkButton"));
+        waitFor([this] { return isVisible("lobbyOverlay"); });
+        return item("lobbyPage");
+    }
+
+    // The second input's effects panel: the Global Reverb selector names the first engine's
+    // preset and each reverb row stands where the engine's value puts it.
+    void checkPanel(const System& system, const QString& picture)
+    {
+        QQuickItem* panel = openEffectsTab();
+        if (!panel) {
+            return;
+        }
         const QVariantList tiles = panel ? panel->property("tiles").toList() : QVariantList();
         QList<QQuickItem*> buttons;
         for (const QVariant& tile : tiles) {
@@ -387,7 +422,7 @@ protected:
             check(placed == 5, "panel: every reverb row stands at the preset's value");
         }
         shootAs(picture);
-        strip->setChannelView(Nestra::ChannelInfo::NormalView);
+        m_mixer->getChModel(Channel)->setChannelView(Nestra::ChannelInfo::NormalView);
         settle();
     }
 
@@ -626,16 +661,7 @@ private:
     {
         const QString name = QString::fromLatin1(system.name);
         const QString before = m_systems->currentSystemName();
-        click(item("hbMenuBtn"));
-        waitFor([this] { return isOpened("hmDrawer"); });
-        click(child(item("hmListView"), "menuRow0"));
-        waitFor([this] { return isVisible("mySytemOverlay") && !isVisible("hmDrawer"); });
-        click(child(child(item("systemsGrid"), "tile0"), "systemArea"));
-        settle();
-        shown("mySystem", "systemName")->setProperty("text", name);
-        click(shown("mySystem", "promptOkButton"));
-        waitFor([this] { return isVisible("lobbyOverlay"); });
-        QQuickItem* page = item("lobbyPage");
+        QQuickItem* page = openNewSystemPage(name);
         click(child(child(page, "mixerSelector"), "row3"));
         settle();
         click(child(child(page, "venueSelector"), qPrintable(QStringLiteral("row%1").arg(venueRow))));
@@ -667,17 +693,7 @@ private:
     // engine's preset.
     void checkGlobalReverbList(const QString& picture, const char* preset)
     {
-        Nestra::MixerChModel* strip = m_mixer->getChModel(1);
-        strip->setChannelView(Nestra::ChannelInfo::DynamicView);
-        settle();
-        QQuickItem* tabs = shownNamed(m_window->contentItem(), QStringLiteral("advancedTab")).value(0);
-        if (!tabs) {
-            check(false, "global reverb: the strip shows its tabs");
-            return;
-        }
-        tabs->setProperty("currentIndex", 2);
-        settle();
-        QQuickItem* control = shownNamed(m_window->contentItem(), QStringLiteral("fxPresetControl")).value(0);
+        QQuickItem* control = openEffectsTab() ? shownIn("fxPresetControl") : nullptr;
         if (!control) {
             check(false, "global reverb: the effects tab shows its preset selector");
             return;
@@ -692,7 +708,7 @@ private:
         if (popup) {
             QMetaObject::invokeMethod(popup, "close");
         }
-        strip->setChannelView(Nestra::ChannelInfo::NormalView);
+        m_mixer->getChModel(Channel)->setChannelView(Nestra::ChannelInfo::NormalView);
         settle();
     }
 
@@ -710,12 +726,6 @@ private:
                            .constData()
                      : "",
               qPrintable(m_mixer->getFxChannelByIndex(slot)->fxPreset()->presetName()));
-    }
-
-    void showAndShoot(const System& system, const QString& prefix)
-    {
-        checkPanel(system, prefix + QStringLiteral("-panel"));
-        checkReturns(system, prefix + QStringLiteral("-returns"));
     }
 
     // The last value the mixer was sent for each parameter of slot that params holds (a mixer's
@@ -780,11 +790,7 @@ public:
         closeGuidance();
         prepare(Hall);
         save();
-        QString error;
-        check(Nestra::LastMixerFile::write(Nestra::LastMixerFile::path(),
-                                           {QString::fromLatin1(mixerAddress), QStringLiteral("rivoc")},
-                                           &error),
-              "quit: the mixer is remembered");
+        rememberMixer(mixerAddress);
     }
 
     // The start again: the question open, the mixer gone and back, the question still open and the
@@ -862,8 +868,7 @@ private:
         check(!isOpened("sendReceivePrompt") && fakeRuns(fake, expected),
               "send: the mixer runs the system's presets on both reverb engines");
         closeGuidance();
-        checkPanel(Hall, m_prefix + QStringLiteral("-panel"));
-        checkReturns(Hall, m_prefix + QStringLiteral("-returns"));
+        showAndShoot(Hall, m_prefix);
         save();
         check(shows(Hall) && keeps(0, Hall.first) && keeps(1, Hall.second),
               "send: the engines, the returns and both files hold the system's presets");
@@ -876,8 +881,7 @@ private:
         waitFor([&] { return !isOpened("sendReceivePrompt") && showsTheMixers(fake) && !busy(); }, 15000);
         check(showsTheMixers(fake), "receive: the engines and the returns take the mixer's reverb");
         closeGuidance();
-        checkPanel(HallReceived, m_prefix + QStringLiteral("-panel"));
-        checkReturns(HallReceived, m_prefix + QStringLiteral("-returns"));
+        showAndShoot(HallReceived, m_prefix);
         save();
         check(showsTheMixers(fake) &&
                   stored(QString::fromLatin1(Hall.name), 0, "", m_mixer->effectsState().slot(0).params) &&
@@ -1011,16 +1015,7 @@ private:
     // My Systems' Create New System: its first tile, the name, the lobby page's RivoB, Create.
     bool makeClub6ThroughMySystems()
     {
-        click(item("hbMenuBtn"));
-        waitFor([this] { return isOpened("hmDrawer"); });
-        click(child(item("hmListView"), "menuRow0"));
-        waitFor([this] { return isVisible("mySytemOverlay") && !isVisible("hmDrawer"); });
-        click(child(child(item("systemsGrid"), "tile0"), "systemArea"));
-        settle();
-        shown("mySystem", "systemName")->setProperty("text", QStringLiteral("Club6"));
-        click(shown("mySystem", "promptOkButton"));
-        waitFor([this] { return isVisible("lobbyOverlay"); });
-        QQuickItem* page = item("lobbyPage");
+        QQuickItem* page = openNewSystemPage(QStringLiteral("Club6"));
         click(child(child(page, "mixerSelector"), "row2"));
         click(child(page, "buttonCreate"));
         waitFor([this] { return !isVisible("lobbyOverlay"); });
@@ -1042,16 +1037,7 @@ private:
         }
         QMetaObject::invokeMethod(item("chList"), "positionViewAtBeginning");
         settle();
-        m_mixer->getChModel(Channel)->setChannelView(Nestra::ChannelInfo::DynamicView);
-        settle();
-        QQuickItem* tabs = shownIn("advancedTab");
-        check(tabs != nullptr, "panel: the strip shows its tabs");
-        if (!tabs) {
-            return nullptr;
-        }
-        tabs->setProperty("currentIndex", 2);
-        settle();
-        QQuickItem* panel = shownIn("MixerFxPanel");
+        QQuickItem* panel = openEffectsTab();
         const QVariantList tiles = panel ? panel->property("tiles").toList() : QVariantList();
         QObject* tile = tiles.value(ChorusSlot).value<QObject*>();
         QQuickItem* button = tile ? qvariant_cast<QQuickItem*>(tile->property("button")) : nullptr;
@@ -1111,25 +1097,53 @@ private:
     bool storedChorus(const QJsonObject& expected) const { return storedChorusParams() == expected; }
 };
 
+// The start again with the RivoC mixer remembered at that address there, running its own reverb on
+// its engines (`setUp` sets the fake up further); `restart` drives the application.
+template <typename Run>
+int againWithTheMixer(Run& run, const RunLog& log, const char* address, const char* serial,
+                      std::function<void(FakeMixer&)> setUp, void (Run::*restart)(FakeMixer&))
+{
+    AnsweringMixer answering(address, "rivoc", serial, 0, std::move(setUp));
+    if (!answering.started()) {
+        qInfo("effects: FAIL the fake mixer and its discovery answer start");
+        return 1;
+    }
+    answering.fake().runEngines("rivoc");
+    if (run.ready()) {
+        (run.*restart)(answering.fake());
+    }
+    return run.finish(log);
+}
+
+// This program was started with the first argument `first` or `again`.
+bool started(int argc, char** argv, const char* first, const char* again)
+{
+    return argc > 1 && (std::strcmp(argv[1], first) == 0 || std::strcmp(argv[1], again) == 0);
+}
+
+// The two starts of a run that drives both itself, logged as <log>.log and <log>-restart.log.
+template <typename Run>
+int runTwice(int argc, char** argv, const char* log, const char* again)
+{
+    return runWholeApplicationTwice(
+        argc, argv, QString::fromLatin1(log), QString::fromLatin1(log) + QStringLiteral("-restart"),
+        RunNetworking::Quiet,
+        [](bool restart, QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& runLog) {
+            Run run(&window, sceneObject<Nestra::LobbySystemListModel>(engine, "lobbySystemListModel"),
+                    sceneObject<Nestra::MixerModel>(engine, "mixerModel"));
+            return run.ready() ? driveStart(run, restart, runLog) : run.finish(runLog);
+        },
+        again);
+}
+
 } // namespace
 
 // The start again keeps the data folder the first start made; its mixer listens on a free port,
 // which the mixer link is pointed at.
 int main(int argc, char** argv)
 {
-    const bool slider =
-        argc > 1 && (std::strcmp(argv[1], "--slider") == 0 || std::strcmp(argv[1], "--slider-restart") == 0);
-    if (slider) {
-        return runWholeApplicationTwice(
-            argc, argv, QStringLiteral("effects-slider"), QStringLiteral("effects-slider-restart"),
-            RunNetworking::Quiet,
-            [](bool again, QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
-                EffectsSliderRun run(
-                    &window, sceneObject<Nestra::LobbySystemListModel>(engine, "lobbySystemListModel"),
-                    sceneObject<Nestra::MixerModel>(engine, "mixerModel"));
-                return run.ready() ? driveStart(run, again, log) : run.finish(log);
-            },
-            "--slider-restart");
+    if (started(argc, argv, "--slider", "--slider-restart")) {
+        return runTwice<EffectsSliderRun>(argc, argv, "effects-slider", "--slider-restart");
     }
     // The mixer back while the question is open, in time or late, answered Send or Receive.
     const struct
@@ -1146,8 +1160,7 @@ int main(int argc, char** argv)
         {"--return-late-receive", "--return-late-receive-restart", "127.0.143.24", false, true},
     };
     for (const auto& variant : returns) {
-        if (argc < 2 ||
-            (std::strcmp(argv[1], variant.first) != 0 && std::strcmp(argv[1], variant.again) != 0)) {
+        if (!started(argc, argv, variant.first, variant.again)) {
             continue;
         }
         // Late: the offline time is over long before the link's pause ends.
@@ -1168,32 +1181,13 @@ int main(int argc, char** argv)
                     }
                     return run.finish(log);
                 }
-                AnsweringMixer answering(variant.address, "rivoc", "FAKE-4321", 0, answerPresetRequests);
-                if (!answering.started()) {
-                    qInfo("effects: FAIL the fake mixer and its discovery answer start");
-                    return 1;
-                }
-                answering.fake().runEngines("rivoc");
-                if (run.ready()) {
-                    run.restart(answering.fake());
-                }
-                return run.finish(log);
+                return againWithTheMixer(run, log, variant.address, "FAKE-4321", answerPresetRequests,
+                                         &EffectsReturnRun::restart);
             },
             variant.again, timings);
     }
-    const bool withMixer =
-        argc > 1 && (std::strcmp(argv[1], "--mixer") == 0 || std::strcmp(argv[1], "--mixer-restart") == 0);
-    if (withMixer) {
-        return runWholeApplicationTwice(
-            argc, argv, QStringLiteral("effects-mixer"), QStringLiteral("effects-mixer-restart"),
-            RunNetworking::Quiet,
-            [](bool again, QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
-                EffectsMixerRun run(&window,
-                                    sceneObject<Nestra::LobbySystemListModel>(engine, "lobbySystemListModel"),
-                                    sceneObject<Nestra::MixerModel>(engine, "mixerModel"));
-                return run.ready() ? driveStart(run, again, log) : run.finish(log);
-            },
-            "--mixer-restart");
+    if (started(argc, argv, "--mixer", "--mixer-restart")) {
+        return runTwice<EffectsMixerRun>(argc, argv, "effects-mixer", "--mixer-restart");
     }
     return runWholeApplicationTwice(
         argc, argv, QStringLiteral("effects"), QStringLiteral("effects-restart"), RunNetworking::Quiet,
@@ -1208,15 +1202,7 @@ int main(int argc, char** argv)
                 }
                 return run.finish(log);
             }
-            AnsweringMixer answering(MixerAddress, "rivoc", "FAKE-4320");
-            if (!answering.started()) {
-                qInfo("effects: FAIL the fake mixer and its discovery answer start");
-                return 1;
-            }
-            answering.fake().runEngines("rivoc");
-            if (run.ready()) {
-                run.receiveTheMixersReverb(answering.fake());
-            }
-            return run.finish(log);
+            return againWithTheMixer(run, log, MixerAddress, "FAKE-4320", {},
+                                     &EffectsRun::receiveTheMixersReverb);
         });
 }

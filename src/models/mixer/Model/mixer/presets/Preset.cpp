@@ -404,9 +404,17 @@ void Preset::onParamChanged(int chIndex, const QString& param, const QString& va
     // A report that is no number (NaN and infinity included) stores nothing.
     bool isNumber = false;
     const double number = val.toDouble(&isNumber);
-    if (isNumber && std::isfinite(number)) {
-        m_values.insert(param, m_sent.take(param.toUtf8(), number).value);
+    if (!isNumber || !std::isfinite(number)) {
+        return;
     }
+    const SentNumbers::Report report = m_sent.take(param.toUtf8(), number);
+    // The echo of a line the owning strip sent on its own gives a preset that holds no value
+    // there none.
+    const QJsonValue held = m_values.value(param);
+    if (report.kind == SentNumbers::Report::Kind::Echo && (held.isNull() || held.isUndefined())) {
+        return;
+    }
+    m_values.insert(param, report.value);
 }
 
 void Preset::onPresetData(const QString&, const QString& presetJsonData, bool)

@@ -155,6 +155,10 @@ protected:
     void setPresetKind(const QString& kind) { m_kind = kind; }
     bool templateHolds(const QString& key) const { return m_template.contains(key); }
     void storeValue(const QString& key, const QJsonValue& value) { m_values.insert(key, value); }
+    // A number the owning strip sends for key on its own (a bypass switched back off before the
+    // next preset): its echo confirms that line, and where the preset holds no value for key it
+    // gives the preset none.
+    void awaitStripEcho(const QString& key, double value) { m_sent.await(key.toUtf8(), value); }
 
     // True, clearing the pending request, when a request for exactly this name is pending.
     bool takeRequest(const QString& presetName);

@@ -62,10 +62,12 @@ void PresetCh::onPresetData(const QString& presetName, const QString& presetJson
     // that shares its channel number.
     if (MixerChModel* strip = owningStrip()) {
         if (strip->eqBypass()) {
+            // The line is the strip's: a preset that holds no bypass takes none from its echo.
+            const QString bypass = QStringLiteral(".eq.bypass");
+            awaitStripEcho(bypass, 0.0);
             strip->setEqBypass(false, false, false);
             // The working values followed the bypass on; sent again as they were, they would
             // switch it back on after this preset.
-            const QString bypass = QStringLiteral(".eq.bypass");
             if (!Preset::presetJsonData().value(bypass).isNull()) {
                 storeValue(bypass, false);
             }
