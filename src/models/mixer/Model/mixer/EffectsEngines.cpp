@@ -261,7 +261,7 @@ void EffectsEngines::send(int slot)
     const QByteArray prefix = "f." + QByteArray::number(slot);
     QStringList keys = params.keys();
     std::sort(keys.begin(), keys.end());
-    // What the mixer reports of the engine until these are in it made before it got them.
+    // Until these are echoed, what the mixer reports of the engine it made before it had them.
     m_sendingEngine = true;
     for (const QString& key : qAsConst(keys)) {
         const QJsonValue value = params.value(key);

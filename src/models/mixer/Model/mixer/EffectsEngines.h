@@ -139,6 +139,9 @@ private:
     // of it is taken; a slot that holds what this session's mixer reported for it goes on
     // following its reports.
     bool waitsForTheAnswer(int slot, const EffectsState::Slot& held, int type) const;
+    // A session began since the last number was sent or reported: what was sent before is of
+    // a round that ended (SentNumbers::endRound).
+    void followSession();
 
     MixerModel* m_model;
     EffectsState& m_state;
@@ -149,12 +152,9 @@ private:
     // The slots whose values are the ones the mixer of this session reported (an empty slot
     // that took its engine's values while the question was open).
     std::array<bool, SlotCount> m_followsMixer{};
-    // A session began since the last number was sent or reported: what was sent before is of
-    // a round that ended.
-    void followSession();
-
     // The engines' parameters sent whose echo is on its way.
     SentNumbers m_echoes;
+    // The session the numbers awaited this round were sent in.
     quint64 m_echoSession = 0;
     // send() is handing the slot's parameters to the link.
     bool m_sendingEngine = false;
