@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -83,20 +82,6 @@ protected:
             .value(QStringLiteral(".eq.bypass"));
     }
 
-    // Every file of every system, by path below the data folder.
-    QMap<QString, QByteArray> storedFiles() const
-    {
-        QMap<QString, QByteArray> files;
-        QDirIterator it(data() + QStringLiteral("/MySystems"), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            if (!path.endsWith(QLatin1String("mySystems.json"))) {
-                files.insert(path.mid(data().size() + 1), OmbrelTest::readFile(path));
-            }
-        }
-        return files;
-    }
-
     PrivateDataFolder folder;
     int markers = 0;
 };
@@ -110,7 +95,7 @@ TEST_F(ChannelBypassLoadsTest, LoadsInTurnKeepEveryFileOfSystemsWithAndWithoutAB
         ASSERT_EQ(storedBypass(Bypassed, channel).toDouble(), 1.0) << channel;
         ASSERT_TRUE(storedBypass(Plain, channel).isNull()) << channel;
     }
-    const QMap<QString, QByteArray> before = storedFiles();
+    const QMap<QString, QByteArray> before = SavedSystemsRun::storedFiles(data());
     {
         SavedSystemsRun run(data(), 50);
         for (const QString& name : {Bypassed, Plain, Bypassed, Plain}) {
@@ -124,7 +109,7 @@ TEST_F(ChannelBypassLoadsTest, LoadsInTurnKeepEveryFileOfSystemsWithAndWithoutAB
             run.mixer.saveSystemData();
         }
     }
-    const QMap<QString, QByteArray> after = storedFiles();
+    const QMap<QString, QByteArray> after = SavedSystemsRun::storedFiles(data());
     EXPECT_EQ(after.keys(), before.keys());
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
         EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();

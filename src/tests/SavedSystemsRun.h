@@ -6,7 +6,10 @@
 #include "Model/mixer/MasterAux.h"
 #include "Model/mixer/MixerModel.h"
 #include "QtTestHelpers.h"
+#include "TestFiles.h"
 
+#include <QDirIterator>
+#include <QMap>
 #include <QSignalSpy>
 
 // One run of the application's saved systems: the mixer model with its link (no mixer
@@ -96,6 +99,20 @@ struct SavedSystemsRun
             lines.append(args.at(0).toByteArray());
         }
         return lines;
+    }
+
+    // Every file of every system below the data folder, by path below it (the index aside).
+    static QMap<QString, QByteArray> storedFiles(const QString& dataFolder)
+    {
+        QMap<QString, QByteArray> files;
+        QDirIterator it(dataFolder + QStringLiteral("/MySystems"), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (!path.endsWith(QLatin1String("mySystems.json"))) {
+                files.insert(path.mid(dataFolder.size() + 1), OmbrelTest::readFile(path));
+            }
+        }
+        return files;
     }
 
     Nestra::MixerModel mixer;

@@ -408,10 +408,22 @@ private:
             checkTextWhole(stick, "the player's header says the stick is missing",
                            QStringLiteral("USB Not Present"));
         }
-        QQuickItem* tag = control(player, "playerLabel");
         atEveryWindowSize([&](const QSize&) {
-            show(player);
-            checkTextsWhole(header, "the player's header texts are whole");
+            // The row lays itself out for the window's new size after the window has it, and a
+            // strip out of its view is hidden: the player is brought into view again until the
+            // row shows it, and its header and tag are the ones the row shows now.
+            QQuickItem* shown = nullptr;
+            waitFor([&] {
+                show(player);
+                shown = control(player, "cStripInfo");
+                return shown != nullptr;
+            });
+            check(shown != nullptr, "the row shows the media player's strip at every window size");
+            if (!shown) {
+                return;
+            }
+            checkTextsWhole(shown, "the player's header texts are whole");
+            QQuickItem* tag = control(player, "playerLabel");
             checkTextsInsideFrames(tag ? tag->childItems() : QList<QQuickItem*>{},
                                    "the player's tag holds \"PLAYER L-R\" clear of its frame");
         });
