@@ -336,11 +336,11 @@ TEST_F(LobbySystemListModelTest, SyncActionAnnouncesWhetherTheStoredSystemIsSent
         int announced;
         bool sends;
     };
-    // Until told otherwise an opening takes the mixer's settings, as the mixer model does alone.
+    // Until told otherwise an opening sends the stored system.
     const Case cases[] = {
-        {LobbySystemListModel::SyncReceive, 0, false}, {LobbySystemListModel::SyncNew, 1, false},
+        {LobbySystemListModel::SyncSend, 0, true},     {LobbySystemListModel::SyncNew, 1, false},
         {LobbySystemListModel::SyncPrompt, 1, true},   {LobbySystemListModel::SyncPrompt, 0, true},
-        {LobbySystemListModel::SyncSend, 1, true},     {LobbySystemListModel::SyncReceive, 1, false},
+        {LobbySystemListModel::SyncReceive, 1, false}, {LobbySystemListModel::SyncSend, 1, true},
     };
     for (const Case& c : cases) {
         changed.clear();

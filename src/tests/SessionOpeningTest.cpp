@@ -95,8 +95,8 @@ TEST_F(SessionOpeningTest, TheListsSyncActionAndTheLinksSendFlagAgreeThroughTheS
                        windows.count() >= connection && asked.count() == questions;
             });
         };
-        // Nothing told yet: an opening takes the mixer's settings.
-        expectOpening(run, Action::SyncReceive);
+        // Nothing told yet: an opening sends the stored system, and the link reads its dump so.
+        expectOpening(run, Action::SyncSend);
 
         // The start loads the system in use and connects the remembered mixer, which asks.
         run.list.onApplicationStateChanged(Qt::ApplicationActive);

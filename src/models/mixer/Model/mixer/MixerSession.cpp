@@ -12,6 +12,8 @@ MixerSession::MixerSession(QObject* parent)
 void MixerSession::follow(MixerConnect& link, EffectsEngines& engines)
 {
     m_link = &link;
+    // The link reads the first opening as the session's opening says from the start.
+    link.setSyncSend(sendFlag());
     // A session whose opening took the mixer's values (the list kept the mixer's settings: the
     // wizard's receive or a new system made from the mixer) has received them once the opening is
     // over; one that is to send, or to ask, stays not yet asked until it does.

@@ -78,8 +78,8 @@ public:
     // direction from now on.
     SessionDirection resume(bool inTime) const;
 
-    // What the next opening does (until the list of systems says otherwise: takes the mixer's
-    // values, as the models do on their own). Announces openingChanged when it changed, and
+    // What the next opening does (until the list of systems says otherwise: sends the stored
+    // system, whose settings win over the mixer's). Announces openingChanged when it changed, and
     // tells the link whether to read the dump as one that sends.
     SessionOpening opening() const { return m_opening; }
     void setOpening(SessionOpening opening);
@@ -128,7 +128,7 @@ private:
     MixerConnect* m_link = nullptr;
     quint64 m_number = 0;
     bool m_simulated = false;
-    SessionOpening m_opening = SessionOpening::Receive;
+    SessionOpening m_opening = SessionOpening::Send;
     SessionDirection m_direction = SessionDirection::NotAsked;
     // The direction of the session a connection may continue: the one before the connection.
     SessionDirection m_interrupted = SessionDirection::NotAsked;
