@@ -177,6 +177,20 @@ public:
     void send(const QByteArray& bytes) { ask({false, bytes}); }
     void closeClient() { ask({true, {}}); }
 
+    // The mixer goes off the network and comes back, on its thread: its connection closes and
+    // connections to it are refused until it listens again on its address and port (false when
+    // it could not bind them again).
+    void goAway()
+    {
+        m_awayAddress = m_server.serverAddress();
+        m_awayPort = m_server.serverPort();
+        m_server.close();
+        if (m_client) {
+            m_client->close();
+        }
+    }
+    bool comeBack() { return m_server.listen(m_awayAddress, m_awayPort); }
+
 private:
     // A copy of what the fake's thread records, taken under the lock.
     template <typename T>
@@ -323,6 +337,8 @@ private:
     QElapsedTimer m_clock;
     // The fake's thread's own.
     QTcpSocket* m_client = nullptr;
+    QHostAddress m_awayAddress;
+    quint16 m_awayPort = 0;
     bool m_answered = false;
     QByteArray m_pending;
     // Read from any thread: under the lock.
