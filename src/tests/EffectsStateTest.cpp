@@ -989,6 +989,42 @@ bool sessionOn(const FakeMixer& fake, const SavedSystemsRun& run, const QSignalS
     });
 }
 
+// A start with the remembered mixer (fake, running as the mixer a start finds) that loads Hall and
+// meets the question on the first connection; asked and windows count the questions and the
+// openings handed on.
+struct HallStart
+{
+    HallStart(const QString& data, FakeMixer& fake, Back back)
+        : fake(fake)
+        , remembered(fake.port())
+        , run(data, startTimings(back))
+        , asked(&run.list, &LobbySystemListModel::promptSendReceive)
+        , windows(&run.mixer, &MixerModel::allCommandsReceived)
+    {
+        run.mixer.setSendDrainMs(200);
+    }
+
+    ::testing::AssertionResult begun()
+    {
+        if (!remembered.written) {
+            return ::testing::AssertionFailure() << "the mixer is not remembered";
+        }
+        if (!run.load(QStringLiteral("Hall"))) {
+            return ::testing::AssertionFailure() << "Hall is not loaded";
+        }
+        if (!sessionOn(fake, run, windows, asked, 1, 1)) {
+            return ::testing::AssertionFailure() << "the first connection's session does not ask";
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    FakeMixer& fake;
+    const RememberedMixer remembered;
+    SavedSystemsRun run;
+    QSignalSpy asked;
+    QSignalSpy windows;
+};
+
 // The user's answer to "Send or Receive?" (none for NotYet); a Send is over once the mixer
 // model says the system was sent. beforeSend runs right before the Send.
 ::testing::AssertionResult giveAnswer(SavedSystemsRun& run, Answer answer,
@@ -1070,14 +1106,11 @@ TEST_F(EffectsStateTest, TheMixersEnginesWaitForTheAnswerToSendOrReceive)
         FakeMixer fake("SETS^model^rivoc\n");
         ASSERT_TRUE(fake.listening()) << fake.errorString().toStdString();
         runAsTheRememberedRivoC(fake);
-        const RememberedMixer remembered(fake.port());
-        ASSERT_TRUE(remembered.written);
-        SavedSystemsRun run(data(), startTimings(c.back));
-        run.mixer.setSendDrainMs(200);
-        QSignalSpy asked(&run.list, &LobbySystemListModel::promptSendReceive);
-        QSignalSpy windows(&run.mixer, &MixerModel::allCommandsReceived);
-        ASSERT_TRUE(run.load(QStringLiteral("Hall")));
-        ASSERT_TRUE(sessionOn(fake, run, windows, asked, 1, 1));
+        HallStart start(data(), fake, c.back);
+        ASSERT_TRUE(start.begun());
+        SavedSystemsRun& run = start.run;
+        const QSignalSpy& asked = start.asked;
+        const QSignalSpy& windows = start.windows;
         // Whatever the application would send unasked has gone by now.
         QTest::qWait(300);
         EXPECT_EQ(engineLines(fake, 1), (QMap<QByteArray, int>())) << "sent before the answer";
@@ -1110,6 +1143,36 @@ TEST_F(EffectsStateTest, TheMixersEnginesWaitForTheAnswerToSendOrReceive)
     }
 }
 
+// Hall as it was made, before a start with the remembered mixer: its effects files and CH1's
+// file, and the level the fake mixer reports for CH1 in its dump, which Hall does not hold.
+struct StoredHall
+{
+    explicit StoredHall(const QString& folder)
+        : folder(folder)
+    {
+        for (const char* file : {"/fxPreset", "/fxChannelData", "/ch0"}) {
+            files.insert(QString::fromLatin1(file), OmbrelTest::readFile(folder + QString::fromLatin1(file)));
+        }
+        gain = MixerLine::numberText(storedGain());
+    }
+    double storedGain() const
+    {
+        return readObject(folder + QStringLiteral("/ch0")).value(QStringLiteral("gain")).toDouble();
+    }
+    // The files as they were made, for the next case.
+    void restore() const
+    {
+        for (auto it = files.cbegin(); it != files.cend(); ++it) {
+            OmbrelTest::writeFile(folder + it.key(), it.value());
+        }
+    }
+
+    const QString folder;
+    QMap<QString, QByteArray> files;
+    QByteArray gain;
+    static constexpr const char* MixersLevel = "0.9";
+};
+
 // A start with the remembered mixer, the question "Send or Receive?" left open, and the mixer
 // gone and back, while its session still counts and later: the question is asked again as the
 // mixer's opening ends, and until it is answered nothing is taken from the mixer (neither its
@@ -1120,17 +1183,10 @@ TEST_F(EffectsStateTest, AMixerBackWhileTheQuestionIsOpenLeavesTheSystemToTheAns
     make({{QStringLiteral("Hall"), 3, Cathedral, false, LargeHall, true}});
     const QString hall = systemFolder(QStringLiteral("Hall"));
     const Reverb own = fakeMixersReverb();
-    const QStringList kept{QStringLiteral("/fxPreset"), QStringLiteral("/fxChannelData"),
-                           QStringLiteral("/ch0")};
-    QMap<QString, QByteArray> stored;
-    for (const QString& file : kept) {
-        stored.insert(file, OmbrelTest::readFile(hall + file));
-    }
-    const double storedGain =
-        readObject(hall + QStringLiteral("/ch0")).value(QStringLiteral("gain")).toDouble();
-    // The level the mixer reports for CH1 in its dump, which no system here holds.
-    const QByteArray mixersLevel = "0.9";
-    ASSERT_NE(MixerLine::numberText(storedGain), mixersLevel);
+    const StoredHall stored(hall);
+    const double storedGain = stored.storedGain();
+    const QByteArray mixersLevel = StoredHall::MixersLevel;
+    ASSERT_NE(stored.gain, mixersLevel);
     const struct
     {
         const char* what;
@@ -1146,22 +1202,17 @@ TEST_F(EffectsStateTest, AMixerBackWhileTheQuestionIsOpenLeavesTheSystemToTheAns
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
-            OmbrelTest::writeFile(hall + it.key(), it.value());
-        }
+        stored.restore();
         FakeMixer fake("SETS^model^rivoc\n");
         ASSERT_TRUE(fake.listening()) << fake.errorString().toStdString();
         runAsTheRememberedRivoC(fake);
         fake.openingDump = "SETD^i.0.mix^" + mixersLevel + "\n";
         {
-            const RememberedMixer remembered(fake.port());
-            ASSERT_TRUE(remembered.written);
-            SavedSystemsRun run(data(), startTimings(c.back));
-            run.mixer.setSendDrainMs(200);
-            QSignalSpy asked(&run.list, &LobbySystemListModel::promptSendReceive);
-            QSignalSpy windows(&run.mixer, &MixerModel::allCommandsReceived);
-            ASSERT_TRUE(run.load(QStringLiteral("Hall")));
-            ASSERT_TRUE(sessionOn(fake, run, windows, asked, 1, 1));
+            HallStart start(data(), fake, c.back);
+            ASSERT_TRUE(start.begun());
+            SavedSystemsRun& run = start.run;
+            const QSignalSpy& asked = start.asked;
+            const QSignalSpy& windows = start.windows;
             if (c.back == Back::TooLate) {
                 fake.answerDelayMs = 600;
             }
@@ -1280,14 +1331,11 @@ TEST_F(EffectsStateTest, NoEngineLineOfAnEndedSessionReachesTheMixer)
         FakeMixer& fake = mixer.fake();
         ASSERT_TRUE(fake.listening());
         {
-            const RememberedMixer remembered(fake.port());
-            ASSERT_TRUE(remembered.written);
-            SavedSystemsRun run(data(), startTimings(c.back));
-            run.mixer.setSendDrainMs(200);
-            QSignalSpy asked(&run.list, &LobbySystemListModel::promptSendReceive);
-            QSignalSpy windows(&run.mixer, &MixerModel::allCommandsReceived);
-            ASSERT_TRUE(run.load(QStringLiteral("Hall")));
-            ASSERT_TRUE(sessionOn(fake, run, windows, asked, 1, 1));
+            HallStart start(data(), fake, c.back);
+            ASSERT_TRUE(start.begun());
+            SavedSystemsRun& run = start.run;
+            const QSignalSpy& asked = start.asked;
+            const QSignalSpy& windows = start.windows;
             const MixerConnect& link = *run.mixer.mixerConnect();
             const auto mixerBack = [&] {
                 const MixerConnect::LinkState state = link.linkState();
@@ -2035,5 +2083,56 @@ TEST_F(EffectsStateTest, TheEchoOfTheSystemBeforeChangesNothingOfTheSystemLoaded
     const QMap<QString, QByteArray> after = storedFiles();
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
         EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
+    }
+}
+
+// A start with the remembered mixer and the question "Send or Receive?" left open; the mixer
+// goes off the network, and while the simulation stands in for it the user answers. The answer
+// holds for the mixer back while its session still counts: a Send sends it the system, whose
+// engines, files and CH1 keep their values; a Receive takes the mixer's.
+TEST_F(EffectsStateTest, AnAnswerGivenWhileTheSimulationStandsInHoldsForTheMixerBack)
+{
+    make({{QStringLiteral("Hall"), 3, Cathedral, false, LargeHall, true}});
+    const QString hall = systemFolder(QStringLiteral("Hall"));
+    const Reverb own = fakeMixersReverb();
+    const StoredHall stored(hall);
+    for (const Answer answer : {Answer::Send, Answer::Receive}) {
+        SCOPED_TRACE(answer == Answer::Send ? "Send" : "Receive");
+        stored.restore();
+        FakeMixer fake("SETS^model^rivoc\n");
+        ASSERT_TRUE(fake.listening()) << fake.errorString().toStdString();
+        runAsTheRememberedRivoC(fake);
+        fake.openingDump = QByteArray("SETD^i.0.mix^") + StoredHall::MixersLevel + "\n";
+        HallStart start(data(), fake, Back::InTime);
+        ASSERT_TRUE(start.begun());
+        SavedSystemsRun& run = start.run;
+        const QSignalSpy& asked = start.asked;
+        const QSignalSpy& windows = start.windows;
+        // Off the network until the user has answered: the simulation stands in meanwhile.
+        fake.goAway();
+        ASSERT_TRUE(OmbrelTest::waitFor(
+            [&] { return run.mixer.inOfflineMode() && run.mixer.session().simulated(); }));
+        ASSERT_TRUE(giveAnswer(run, answer));
+        ASSERT_TRUE(run.mixer.inOfflineMode() && fake.connectionCount() == 1)
+            << "answered while the simulation stands in";
+        ASSERT_TRUE(fake.comeBack()) << fake.errorString().toStdString();
+        ASSERT_TRUE(sessionOn(fake, run, windows, asked, 2, 1));
+        const Reverb first = answer == Answer::Send ? factoryReverb(Cathedral) : own;
+        const Reverb second = answer == Answer::Send ? factoryReverb(LargeHall) : own;
+        const auto shown = [&](int places) {
+            return bothDifferences(run.mixer, first, second, fake.commands(), hall, places);
+        };
+        ASSERT_TRUE(OmbrelTest::waitFor([&] {
+            return shown(Engine | Return).isEmpty() && !run.mixer.systemBusy();
+        })) << told(shown(Engine | Return));
+        run.list.onApplicationStateChanged(Qt::ApplicationActive);
+        run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+        EXPECT_EQ(shown(Engine | Return | Files | (answer == Answer::Send ? Mixer : 0)), QStringList());
+        expectEngineLinesOf(fake, 2, answer == Answer::Send);
+        expectTheMixerRuns(fake, first);
+        const QByteArray gain = answer == Answer::Send ? stored.gain : QByteArray(StoredHall::MixersLevel);
+        EXPECT_EQ(MixerLine::numberText(run.mixer.getChModel(0)->gain()), gain);
+        EXPECT_EQ(MixerLine::numberText(stored.storedGain()), gain);
+        EXPECT_EQ(asked.count(), 1) << "the question is not asked again";
     }
 }

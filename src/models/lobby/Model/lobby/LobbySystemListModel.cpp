@@ -1443,7 +1443,7 @@ void LobbySystemListModel::onReceiveFromMixer(bool receive)
 
 void LobbySystemListModel::onDataSent()
 {
-    changeSyncAction(SyncReceive);
+    m_session->systemSent();
 }
 
 void LobbySystemListModel::onAllCommandsReceived()

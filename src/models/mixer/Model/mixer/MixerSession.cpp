@@ -47,8 +47,10 @@ void MixerSession::mixerBack(bool keepMixerState)
         return;
     }
     setDirection(resume(true));
-    // Nothing of the mixer is taken while its question is unanswered.
-    if (m_opening != SessionOpening::Ask) {
+    // Nothing of the mixer is taken while its question is unanswered, and a Send still due (one
+    // answered while the simulation stood in, or one its opening was to make) is made at this
+    // opening.
+    if (m_opening != SessionOpening::Ask && m_opening != SessionOpening::Send) {
         setOpening(SessionOpening::Receive);
     }
 }
@@ -67,21 +69,44 @@ void MixerSession::setOpening(SessionOpening opening)
 
 SessionDirection MixerSession::begin(quint64 number, bool simulated)
 {
+    const bool afterAMixer = m_number != 0 && !m_simulated;
     m_number = number;
     m_simulated = simulated;
     if (simulated) {
+        // It stands in for the session the drop interrupted, whose direction it keeps.
+        if (afterAMixer) {
+            m_interrupted = m_direction;
+            m_standsIn = true;
+        }
         return m_direction;
     }
-    m_interrupted = m_direction;
+    if (afterAMixer) {
+        m_interrupted = m_direction;
+    }
+    // What the user answered while the simulation stood in for a session whose question was open.
+    m_answeredMeanwhile =
+        m_standsIn && m_interrupted == SessionDirection::NotAsked ? m_direction : SessionDirection::NotAsked;
+    m_standsIn = false;
     return SessionDirection::NotAsked;
 }
 
 SessionDirection MixerSession::resume(bool inTime) const
 {
-    if (!inTime || m_interrupted == SessionDirection::NotAsked) {
+    if (!inTime) {
         return SessionDirection::NotAsked;
     }
-    return SessionDirection::Received;
+    if (m_interrupted != SessionDirection::NotAsked) {
+        return SessionDirection::Received;
+    }
+    // Its question was open when it went: a Receive answered meanwhile holds for it (a Send
+    // answered meanwhile is made at its opening).
+    return m_answeredMeanwhile == SessionDirection::Received ? SessionDirection::Received
+                                                             : SessionDirection::NotAsked;
+}
+
+bool MixerSession::standsInForAnOpenQuestion() const
+{
+    return m_simulated && m_standsIn && m_interrupted == SessionDirection::NotAsked;
 }
 
 void MixerSession::setDirection(SessionDirection direction)
@@ -99,7 +124,17 @@ void MixerSession::setDirection(SessionDirection direction)
 void MixerSession::answer(SessionDirection direction)
 {
     setDirection(direction);
+    // A Send made while the simulation stands in for a mixer whose question was open answers that
+    // mixer too: the mixer back is sent the system at its opening.
+    if (direction == SessionDirection::Sent && standsInForAnOpenQuestion()) {
+        setOpening(SessionOpening::Send);
+    }
     emit answered(m_direction);
+}
+
+void MixerSession::systemSent()
+{
+    setOpening(standsInForAnOpenQuestion() ? SessionOpening::Send : SessionOpening::Receive);
 }
 
 bool MixerSession::endLoad()

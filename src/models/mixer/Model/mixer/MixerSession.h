@@ -73,10 +73,14 @@ public:
     SessionDirection begin(quint64 number, bool simulated);
     // The connection's mixer is the one that went away: back while its session still counted
     // (inTime), it continues that session, which counts as received once its direction was
-    // known (the mixer runs what it was sent or what was taken from it), and stays not yet
-    // asked otherwise. Back later, it is a session of its own, not yet asked. Answers the
+    // known (the mixer runs what it was sent or what was taken from it). One whose question was
+    // open when it went stays not yet asked, unless the user answered Receive while the
+    // simulation stood in. Back later, it is a session of its own, not yet asked. Answers the
     // direction from now on.
     SessionDirection resume(bool inTime) const;
+    // The simulation stands in for a mixer that went while its question was open: what the user
+    // answers now is that mixer's answer as well.
+    bool standsInForAnOpenQuestion() const;
 
     // What the next opening does (until the list of systems says otherwise: sends the stored
     // system, whose settings win over the mixer's). Announces openingChanged when it changed, and
@@ -96,6 +100,9 @@ public:
     void setDirection(SessionDirection direction);
     // The user's answer (a Send, a Receive, a Load while connected): the session goes that way.
     void answer(SessionDirection direction);
+    // A Send is over: the next opening keeps the mixer's settings, which are the system's now,
+    // or, while the simulation stands in for an open question, sends the system to the mixer back.
+    void systemSent();
 
     HeldDeviceReports& heldDevices() { return m_heldDevices; }
     const HeldDeviceReports& heldDevices() const { return m_heldDevices; }
@@ -130,8 +137,12 @@ private:
     bool m_simulated = false;
     SessionOpening m_opening = SessionOpening::Send;
     SessionDirection m_direction = SessionDirection::NotAsked;
-    // The direction of the session a connection may continue: the one before the connection.
+    // The direction of the session a connection may continue: the mixer's last one, as it stood
+    // when the mixer went.
     SessionDirection m_interrupted = SessionDirection::NotAsked;
+    // A simulation stands in for that session; what the user answered while it did.
+    bool m_standsIn = false;
+    SessionDirection m_answeredMeanwhile = SessionDirection::NotAsked;
     HeldDeviceReports m_heldDevices;
     SystemWrites m_systemWrites = SystemWrites::Writable;
     // The last mark asked of the link behind a Load's commands; 0 once its echoes are all in.
