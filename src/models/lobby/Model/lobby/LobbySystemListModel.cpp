@@ -71,6 +71,9 @@ LobbySystemListModel::LobbySystemListModel(MixerModel* mixerModel, SpeakersModeM
 {
     connect(m_session, &MixerSession::openingChanged, this,
             [this](SessionOpening opening) { emit syncActionChanged(static_cast<SyncAction>(opening)); });
+    // Until told otherwise a connection sends the stored system, whose settings win over the
+    // mixer's; the link reads the mixer's dump so from the start.
+    m_session->setOpening(SessionOpening::Send);
     if (m_mixerModel) {
         connect(m_mixerModel, &MixerModel::rivoModelStringChanged, this,
                 &LobbySystemListModel::onRivoModelChanged);

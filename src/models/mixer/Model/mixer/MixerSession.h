@@ -82,9 +82,9 @@ public:
     // answers now is that mixer's answer as well.
     bool standsInForAnOpenQuestion() const;
 
-    // What the next opening does (until the list of systems says otherwise: sends the stored
-    // system, whose settings win over the mixer's). Announces openingChanged when it changed, and
-    // tells the link whether to read the dump as one that sends.
+    // What the next opening does (until the list of systems says otherwise: takes the mixer's
+    // values, as the models do on their own; the list's own first word is a Send). Announces openingChanged
+    // when it changed, and tells the link whether to read the dump as one that sends.
     SessionOpening opening() const { return m_opening; }
     void setOpening(SessionOpening opening);
     // Whether the mixer's opening dump is read as a session that sends its own state (only the
@@ -135,7 +135,7 @@ private:
     MixerConnect* m_link = nullptr;
     quint64 m_number = 0;
     bool m_simulated = false;
-    SessionOpening m_opening = SessionOpening::Send;
+    SessionOpening m_opening = SessionOpening::Receive;
     SessionDirection m_direction = SessionDirection::NotAsked;
     // The direction of the session a connection may continue: the mixer's last one, as it stood
     // when the mixer went.
