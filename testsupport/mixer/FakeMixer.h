@@ -177,21 +177,38 @@ public:
     void send(const QByteArray& bytes) { ask({false, bytes}); }
     void closeClient() { ask({true, {}}); }
 
-    // The mixer goes off the network and comes back, on its thread: its connection closes and
+    // The mixer goes off the network and comes back, from any thread: its connection closes and
     // connections to it are refused until it listens again on its address and port (false when
     // it could not bind them again).
     void goAway()
     {
-        m_awayAddress = m_server.serverAddress();
-        m_awayPort = m_server.serverPort();
-        m_server.close();
-        if (m_client) {
-            m_client->close();
-        }
+        onItsThread([this] {
+            m_awayAddress = m_server.serverAddress();
+            m_awayPort = m_server.serverPort();
+            m_server.close();
+            if (m_client) {
+                m_client->close();
+            }
+        });
     }
-    bool comeBack() { return m_server.listen(m_awayAddress, m_awayPort); }
+    bool comeBack()
+    {
+        bool listening = false;
+        onItsThread([this, &listening] { listening = m_server.listen(m_awayAddress, m_awayPort); });
+        return listening;
+    }
 
 private:
+    // Runs done on the fake's thread, and returns once it has.
+    void onItsThread(const std::function<void()>& done)
+    {
+        if (QThread::currentThread() == m_server.thread()) {
+            done();
+        } else {
+            QMetaObject::invokeMethod(&m_server, done, Qt::BlockingQueuedConnection);
+        }
+    }
+
     // A copy of what the fake's thread records, taken under the lock.
     template <typename T>
     T underLock(const T& recorded) const

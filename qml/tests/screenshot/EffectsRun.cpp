@@ -41,7 +41,11 @@
 // the mixer is sent none (effects-return-receive-*.png). With --return-late-send and
 // --return-late-receive the same on 127.0.143.23 and .24, with the start again's offline time a
 // millisecond long: the mixer is back after it, in a session of its own, and everything else holds
-// as for a return in time (effects-return-late-*.png).
+// as for a return in time (effects-return-late-*.png). With --return-away-send and
+// --return-away-receive the same on 127.0.143.25 and .26, but the mixer goes off the network with
+// the question open, the answer is pressed while the simulation stands in, and the mixer is back
+// within the offline time: it is not asked again, and the answer holds for it
+// (effects-return-away-*.png).
 //
 // With --slider one slider: a RivoC "Hall" in use, My Systems makes a RivoB "Club6", and on the
 // second input's effects tab FX 3's Detune is dragged with the mouse: the chorus keeps every other
@@ -772,14 +776,26 @@ private:
 class EffectsReturnRun : public EffectsRun
 {
 public:
-    // Send or Receive, the answer the run gives, to a mixer back in time or late (after the
-    // offline time); its pictures are effects-return-[late-]<answer>-*.png.
+    // When the mixer is back and the question answered: back in time or late (after the offline
+    // time) with the question still open, or answered while the mixer is away and back in time.
+    enum class Back
+    {
+        InTime,
+        Late,
+        AnsweredAway,
+    };
+
+    // Send or Receive, the answer the run gives; its pictures are
+    // effects-return-[late-|away-]<answer>-*.png.
     EffectsReturnRun(QQuickWindow* window, Nestra::LobbySystemListModel* systems, Nestra::MixerModel* mixer,
-                     bool send, bool late)
+                     bool send, Back back)
         : EffectsRun(window, systems, mixer)
         , m_send(send)
-        , m_late(late)
-        , m_prefix(QStringLiteral("effects-return-") + (late ? QStringLiteral("late-") : QString()) +
+        , m_back(back)
+        , m_prefix(QStringLiteral("effects-return-") +
+                   (back == Back::Late           ? QStringLiteral("late-")
+                    : back == Back::AnsweredAway ? QStringLiteral("away-")
+                                                 : QString()) +
                    (send ? QStringLiteral("send") : QStringLiteral("receive")))
     {}
 
@@ -806,6 +822,10 @@ public:
         QSignalSpy askedAgain(m_systems, &Nestra::LobbySystemListModel::promptSendReceive);
         QSignalSpy openings(m_mixer, &Nestra::MixerModel::allCommandsReceived);
         QSignalSpy returns(m_mixer, &Nestra::MixerModel::receiveFromMixer);
+        if (m_back == Back::AnsweredAway) {
+            answerWhileAway(fake, askedAgain, openings);
+            return;
+        }
         fake.closeClient();
         // The link reconnects after its pause: well within the offline time, or, with the offline
         // time a millisecond long, after it.
@@ -816,9 +836,10 @@ public:
         waitFor(back, 30000);
         check(back(), "return: the mixer is back and its opening ends with the question asked again");
         // The link tells a return in time (the session goes on) from a late one (a session of its own).
-        check(returns.count() == 1 && returns.constFirst().constFirst().toBool() == !m_late,
-              m_late ? "return: the mixer is back after the offline time"
-                     : "return: the mixer is back in time");
+        const bool late = m_back == Back::Late;
+        check(returns.count() == 1 && returns.constFirst().constFirst().toBool() == !late,
+              late ? "return: the mixer is back after the offline time"
+                   : "return: the mixer is back in time");
         settle();
         check(isOpened("sendReceivePrompt"), "return: the question Send or Receive is still open");
         // A knob of the mixer's own turned now: its first reverb's time, which the link reports.
@@ -842,8 +863,7 @@ public:
         if (!isOpened("sendReceivePrompt") || !prompt) {
             return;
         }
-        click(child(child(prompt, m_send ? "sendSettingsRect" : "receiveSettingsRect"), "cardArea"));
-        click(child(prompt, "confirmBtn"));
+        answer(prompt);
         if (m_send) {
             sent(fake);
         } else {
@@ -852,6 +872,49 @@ public:
     }
 
 private:
+    // Send or Receive and Confirm, pressed on the prompt.
+    void answer(QQuickItem* prompt)
+    {
+        click(child(child(prompt, m_send ? "sendSettingsRect" : "receiveSettingsRect"), "cardArea"));
+        click(child(prompt, "confirmBtn"));
+    }
+
+    // The mixer goes off the network with the question open, the answer is pressed while the
+    // simulation stands in, and the mixer is back within the offline time: it is not asked again,
+    // and the answer holds for it.
+    void answerWhileAway(FakeMixer& fake, const QSignalSpy& askedAgain, const QSignalSpy& openings)
+    {
+        fake.goAway();
+        waitFor([&] { return m_mixer->inOfflineMode() && m_mixer->session().simulated(); }, 30000);
+        check(m_mixer->inOfflineMode() && m_mixer->session().simulated(),
+              "away: the simulation stands in for the mixer gone");
+        settle();
+        check(isOpened("sendReceivePrompt"), "away: the question Send or Receive is still open");
+        shootAs(m_prefix + QStringLiteral("-question-while-away"));
+        QQuickItem* prompt = item("sendReceivePrompt");
+        if (!isOpened("sendReceivePrompt") || !prompt) {
+            return;
+        }
+        answer(prompt);
+        waitFor([&] { return !isOpened("sendReceivePrompt") && !busy(); }, 15000);
+        check(!isOpened("sendReceivePrompt") && m_mixer->inOfflineMode(),
+              "away: answered while the simulation stands in");
+        check(fake.comeBack(), "away: the mixer is back on its address and port");
+        const auto back = [&] {
+            return fake.connectionCount() >= 2 && fake.clientConnected() && !m_mixer->inOfflineMode() &&
+                   m_mixer->fxModel4() && openings.count() >= 1;
+        };
+        waitFor(back, 30000);
+        check(back(), "away: the mixer is back and its opening is over");
+        if (m_send) {
+            sent(fake);
+        } else {
+            received(fake);
+        }
+        check(askedAgain.isEmpty() && !isOpened("sendReceivePrompt"),
+              "away: the question is not asked again");
+    }
+
     // Send: the mixer runs the system's presets, which the panel and the returns show and both
     // files keep.
     void sent(FakeMixer& fake)
@@ -912,7 +975,7 @@ private:
     }
 
     const bool m_send;
-    const bool m_late;
+    const Back m_back;
     const QString m_prefix;
 };
 
@@ -1145,19 +1208,23 @@ int main(int argc, char** argv)
     if (started(argc, argv, "--slider", "--slider-restart")) {
         return runTwice<EffectsSliderRun>(argc, argv, "effects-slider", "--slider-restart");
     }
-    // The mixer back while the question is open, in time or late, answered Send or Receive.
+    // The mixer back while the question is open, in time or late, or answered while it is away;
+    // answered Send or Receive.
+    using Back = EffectsReturnRun::Back;
     const struct
     {
         const char* first;
         const char* again;
         const char* address;
         bool send;
-        bool late;
+        Back back;
     } returns[] = {
-        {"--return-send", "--return-send-restart", "127.0.143.21", true, false},
-        {"--return-receive", "--return-receive-restart", "127.0.143.22", false, false},
-        {"--return-late-send", "--return-late-send-restart", "127.0.143.23", true, true},
-        {"--return-late-receive", "--return-late-receive-restart", "127.0.143.24", false, true},
+        {"--return-send", "--return-send-restart", "127.0.143.21", true, Back::InTime},
+        {"--return-receive", "--return-receive-restart", "127.0.143.22", false, Back::InTime},
+        {"--return-late-send", "--return-late-send-restart", "127.0.143.23", true, Back::Late},
+        {"--return-late-receive", "--return-late-receive-restart", "127.0.143.24", false, Back::Late},
+        {"--return-away-send", "--return-away-send-restart", "127.0.143.25", true, Back::AnsweredAway},
+        {"--return-away-receive", "--return-away-receive-restart", "127.0.143.26", false, Back::AnsweredAway},
     };
     for (const auto& variant : returns) {
         if (!started(argc, argv, variant.first, variant.again)) {
@@ -1165,7 +1232,7 @@ int main(int argc, char** argv)
         }
         // Late: the offline time is over long before the link's pause ends.
         Nestra::MixerLinkTimings timings;
-        if (variant.late) {
+        if (variant.back == Back::Late) {
             timings.offlineTimeoutMs = 1;
         }
         const QString log = QString::fromLatin1(variant.first + 2).prepend(QStringLiteral("effects-"));
@@ -1174,7 +1241,7 @@ int main(int argc, char** argv)
             [&variant](bool again, QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
                 EffectsReturnRun run(
                     &window, sceneObject<Nestra::LobbySystemListModel>(engine, "lobbySystemListModel"),
-                    sceneObject<Nestra::MixerModel>(engine, "mixerModel"), variant.send, variant.late);
+                    sceneObject<Nestra::MixerModel>(engine, "mixerModel"), variant.send, variant.back);
                 if (!again) {
                     if (run.ready()) {
                         run.run(variant.address);
