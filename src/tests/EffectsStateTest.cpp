@@ -2115,7 +2115,8 @@ TEST_F(EffectsStateTest, AnAnswerGivenWhileTheSimulationStandsInHoldsForTheMixer
         ASSERT_TRUE(giveAnswer(run, answer));
         ASSERT_TRUE(run.mixer.inOfflineMode() && fake.connectionCount() == 1)
             << "answered while the simulation stands in";
-        ASSERT_TRUE(fake.comeBack()) << fake.errorString().toStdString();
+        fake.comeBack();
+        ASSERT_TRUE(fake.back()) << fake.errorString().toStdString();
         ASSERT_TRUE(sessionOn(fake, run, windows, asked, 2, 1));
         const Reverb first = answer == Answer::Send ? factoryReverb(Cathedral) : own;
         const Reverb second = answer == Answer::Send ? factoryReverb(LargeHall) : own;

@@ -172,43 +172,18 @@ public:
     qint64 modelLineSentAtMs() const { return underLock(m_modelLineSentAtMs); }
     qint64 nowMs() const { return m_clock.elapsed(); }
 
-    // Both are done on the fake's thread, in the order asked: at once when called there, else as
+    // These are done on the fake's thread, in the order asked: at once when called there, else as
     // its loop comes to them.
-    void send(const QByteArray& bytes) { ask({false, bytes}); }
-    void closeClient() { ask({true, {}}); }
-
-    // The mixer goes off the network and comes back, from any thread: its connection closes and
-    // connections to it are refused until it listens again on its address and port (false when
-    // it could not bind them again).
-    void goAway()
-    {
-        onItsThread([this] {
-            m_awayAddress = m_server.serverAddress();
-            m_awayPort = m_server.serverPort();
-            m_server.close();
-            if (m_client) {
-                m_client->close();
-            }
-        });
-    }
-    bool comeBack()
-    {
-        bool listening = false;
-        onItsThread([this, &listening] { listening = m_server.listen(m_awayAddress, m_awayPort); });
-        return listening;
-    }
+    void send(const QByteArray& bytes) { ask({Asked::Write, bytes}); }
+    void closeClient() { ask({Asked::Close, {}}); }
+    // The mixer goes off the network and comes back: its connection closes and connections to it
+    // are refused until it listens again on its address and port. back() tells when it does
+    // (never, when it could not bind them again).
+    void goAway() { ask({Asked::GoAway, {}}); }
+    void comeBack() { ask({Asked::ComeBack, {}}); }
+    bool back() const { return underLock(m_back); }
 
 private:
-    // Runs done on the fake's thread, and returns once it has.
-    void onItsThread(const std::function<void()>& done)
-    {
-        if (QThread::currentThread() == m_server.thread()) {
-            done();
-        } else {
-            QMetaObject::invokeMethod(&m_server, done, Qt::BlockingQueuedConnection);
-        }
-    }
-
     // A copy of what the fake's thread records, taken under the lock.
     template <typename T>
     T underLock(const T& recorded) const
@@ -219,7 +194,13 @@ private:
 
     struct Asked
     {
-        bool close;
+        enum
+        {
+            Write,
+            Close,
+            GoAway,
+            ComeBack,
+        } what;
         QByteArray bytes;
     };
 
@@ -245,14 +226,25 @@ private:
             asked.swap(m_asked);
         }
         for (const Asked& each : asked) {
-            if (!m_client) {
+            if (each.what == Asked::GoAway) {
+                m_awayAddress = m_server.serverAddress();
+                m_awayPort = m_server.serverPort();
+                m_server.close();
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_back = false;
+            } else if (each.what == Asked::ComeBack) {
+                const bool listening = m_server.listen(m_awayAddress, m_awayPort);
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_back = listening;
+            }
+            if (!m_client || each.what == Asked::ComeBack) {
                 continue;
             }
-            if (each.close) {
-                m_client->close();
-            } else {
+            if (each.what == Asked::Write) {
                 m_client->write(each.bytes);
                 m_client->flush();
+            } else {
+                m_client->close();
             }
         }
     }
@@ -363,6 +355,7 @@ private:
     QByteArray m_modelLine;
     int m_connections = 0;
     bool m_clientConnected = false;
+    bool m_back = true;
     QByteArray m_opening;
     QList<Line> m_lines;
     QList<Connection> m_connectionLog;

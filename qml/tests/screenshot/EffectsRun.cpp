@@ -899,10 +899,10 @@ private:
         waitFor([&] { return !isOpened("sendReceivePrompt") && !busy(); }, 15000);
         check(!isOpened("sendReceivePrompt") && m_mixer->inOfflineMode(),
               "away: answered while the simulation stands in");
-        check(fake.comeBack(), "away: the mixer is back on its address and port");
+        fake.comeBack();
         const auto back = [&] {
-            return fake.connectionCount() >= 2 && fake.clientConnected() && !m_mixer->inOfflineMode() &&
-                   m_mixer->fxModel4() && openings.count() >= 1;
+            return fake.back() && fake.connectionCount() >= 2 && fake.clientConnected() &&
+                   !m_mixer->inOfflineMode() && m_mixer->fxModel4() && openings.count() >= 1;
         };
         waitFor(back, 30000);
         check(back(), "away: the mixer is back and its opening is over");
