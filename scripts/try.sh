@@ -12,7 +12,9 @@
 #                          loudspeakers' identities (*.identity.json: each keeps its UUID and the
 #                          firmware it was last given, so a saved system finds them again) and
 #                          settings (*.settings.json: delay, equaliser, gains and the rest a
-#                          loudspeaker keeps when it is switched off), and the firmware store
+#                          loudspeaker keeps when it is switched off), the firmware store, and
+#                          the runtime folder of the application and its peers (runtime, mode
+#                          0700: XDG_RUNTIME_DIR)
 #   OMBREL_TRY_MIXER_ENGINES=dump|later|never
 #                          when the fake mixer reports its effects engines: in its opening dump,
 #                          as a mixer does (dump, the default); only once 'engines' goes into its
@@ -209,6 +211,19 @@ unset OMBREL_TRY_APPLICATION OMBREL_TRY_BUILD OMBREL_TRY_MIXER_ENGINES
 home="${OMBREL_TRY_HOME:-$(mktemp -d /tmp/ombrel-try.XXXXXX)}"
 mkdir -p "$home"
 home="$(cd "$home" && pwd)"
+
+# The application and its peers get a runtime folder of their own in the home, as Qt wants one
+# (its user's, mode 0700), in place of Qt's default in /tmp, which every run of a user shares and
+# which a run as another user (root, or a user namespace's root) may have made.
+runtime="$home/runtime"
+mkdir -p "$runtime"
+if [ "$(stat -c %u "$runtime")" != "$(id -u)" ]; then
+  echo "try.sh: the runtime folder $runtime belongs to another user, so nothing is started" \
+    "(give the trial a home of its own: OMBREL_TRY_HOME)" >&2
+  exit 1
+fi
+chmod 0700 "$runtime"
+export XDG_RUNTIME_DIR="$runtime"
 
 # Waits until something listens on address:port (TCP), or fails naming what did not start.
 listening() {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <mutex>
@@ -37,6 +38,19 @@ public:
         int found = 0;
         for (const Line& line : lines()) {
             found += line.text.contains(part) ? 1 : 0;
+        }
+        return found;
+    }
+
+    // The lines that hold part, in the order written.
+    QStringList matching(const QString& part) const
+    {
+        std::lock_guard<std::mutex> lock(mutex());
+        QStringList found;
+        for (const Line& line : lines()) {
+            if (line.text.contains(part)) {
+                found.append(line.text);
+            }
         }
         return found;
     }

@@ -16,6 +16,11 @@
 //   refuse | accept            answer firmware chunks with "NO" / "OK"
 //   hold BYTES | release       keep back the answer to the chunk that brings an upload to
 //                              BYTES, until release ("held" / "released")
+//   lose N | lose all          take the next N requests for every value ("Sync") and answer
+//                              none of them / none from now on; "lose 0" answers each again
+//   hold reports               keep back the answers to "Sync" until "release reports", which
+//                              sends them in the order asked
+//   reports                    the requests "Sync" left unanswered so far and the answers kept
 //   meters LINE                answer "Meters" requests with LINE ("@Meters^-20^0^...")
 //   send LINE                  send LINE to every connection
 //   get PATH | set PATH VALUE  read or change a value ("Node/Output Gain/Channel_1_Gain")
@@ -29,11 +34,13 @@
 
 #include <json/json.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -52,14 +59,20 @@ int usage()
     return 2;
 }
 
-bool readPort(const char* text, std::uint16_t& port)
+// A decimal number of the type, digits only.
+template <typename Number>
+bool readNumber(const char* text, Number& number)
 {
-    char* end = nullptr;
-    const unsigned long value = std::strtoul(text, &end, 10);
-    if (end == text || *end != '\0' || value > 65535) {
+    if (*text < '0' || *text > '9') {
         return false;
     }
-    port = static_cast<std::uint16_t>(value);
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long value = std::strtoull(text, &end, 10);
+    if (*end != '\0' || errno == ERANGE || value > std::numeric_limits<Number>::max()) {
+        return false;
+    }
+    number = static_cast<Number>(value);
     return true;
 }
 
@@ -72,12 +85,39 @@ void command(OmbrelTest::TestLoudspeaker& loudspeaker, const std::string& line)
         loudspeaker.SetSilent(word == "silent");
     } else if (word == "refuse" || word == "accept") {
         loudspeaker.Firmware().SetRefuse(word == "refuse");
+    } else if (word == "hold" && rest == "reports") {
+        loudspeaker.HoldReports(true);
+        std::cout << "holding reports\n";
+    } else if (word == "release" && rest == "reports") {
+        loudspeaker.HoldReports(false);
+        std::cout << "reports released\n";
     } else if (word == "hold") {
-        loudspeaker.Firmware().HoldAt(static_cast<std::uint32_t>(std::strtoul(rest.c_str(), nullptr, 10)));
-        std::cout << "held\n";
+        std::uint32_t bytes = 0;
+        if (!readNumber(rest.c_str(), bytes)) {
+            std::cout << "hold takes BYTES or reports\n";
+        } else {
+            loudspeaker.Firmware().HoldAt(bytes);
+            std::cout << "held\n";
+        }
     } else if (word == "release") {
         loudspeaker.Firmware().Release();
         std::cout << "released\n";
+    } else if (word == "lose") {
+        std::uint32_t count = 0;
+        if (rest == "all") {
+            loudspeaker.LoseReports(-1);
+            std::cout << "losing every report\n";
+        } else if (!readNumber(rest.c_str(), count) || count > 1000000) {
+            std::cout << "lose takes a count or all\n";
+        } else {
+            loudspeaker.LoseReports(static_cast<int>(count));
+            std::cout << (count == 0 ? std::string("answering every report")
+                                     : "losing the next " + std::to_string(count) + " report(s)")
+                      << '\n';
+        }
+    } else if (word == "reports") {
+        std::cout << loudspeaker.LostReports() << " report(s) lost, " << loudspeaker.HeldReports()
+                  << " held\n";
     } else if (word == "meters") {
         loudspeaker.SetMeterReply(rest);
     } else if (word == "send") {
@@ -135,11 +175,11 @@ int main(int argc, char** argv)
         if (std::strcmp(option, "--address") == 0) {
             options.address = value;
         } else if (std::strcmp(option, "--port") == 0) {
-            if (!readPort(value, options.port)) {
+            if (!readNumber(value, options.port)) {
                 return usage();
             }
         } else if (std::strcmp(option, "--firmware-port") == 0) {
-            if (!readPort(value, options.firmwarePort)) {
+            if (!readNumber(value, options.firmwarePort)) {
                 return usage();
             }
         } else if (std::strcmp(option, "--design") == 0) {

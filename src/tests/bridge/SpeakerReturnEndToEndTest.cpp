@@ -481,10 +481,18 @@ TEST_F(SpeakerReturnUnanswered, ItIsAskedAgainSaidNotToAnswerAndComparedOnceItAn
     const int row = System().foundSpeakers()->indexOfItem(m_placed);
     EXPECT_EQ(m_foundPictures->at(row).toString(), SpeakerModel::iconOf(m_placed->type(), false));
 
-    // It answers again: the whole report is compared, and it differs (band 1).
+    // It answers again: the whole report is compared, and it differs (band 1). The log's line
+    // counts at least the requests the loudspeaker lost (one answered after its bound counts too).
     m_loudspeaker->LoseReports(0);
     ASSERT_TRUE(TestApplication::WaitFor([&] { return System().waitingReturns() == 1; }));
-    EXPECT_TRUE(log.contains(QStringLiteral("answers again")));
+    const QRegularExpressionMatch end =
+        QRegularExpression(
+            QStringLiteral("^(.*): answers again after ([0-9]+) unanswered requests in [0-9]+ s$"))
+            .match(log.matching(QStringLiteral("answers again")).value(0));
+    ASSERT_TRUE(end.hasMatch()) << log.matching(QStringLiteral("answers again")).join('\n').toStdString();
+    EXPECT_EQ(end.captured(1), m_placed->name());
+    EXPECT_GE(end.captured(2).toInt(), m_loudspeaker->LostReports());
+    EXPECT_EQ(log.count(QStringLiteral("does not answer the request for its settings")), 1);
     System().settleReturns(true);
     EXPECT_TRUE(TestApplication::WaitFor([&] { return Reported() == "0"; })) << Reported();
     EXPECT_NE(m_placed->connection(), nullptr);

@@ -5,14 +5,34 @@
 #include "Model/parameters/DeviceSV.h"
 #include "Model/parameters/SVLookup.h"
 
+#include <string>
+#include <utility>
+
 namespace Nestra {
 
+namespace {
+
+Ombrel::RepeatedConditionReport::Options silenceOptions(Ombrel::RepeatedConditionReport::Clock clock)
+{
+    Ombrel::RepeatedConditionReport::Options options;
+    options.ongoing = "still not answering";
+    options.occurrence = "unanswered request";
+    options.occurrences = "unanswered requests";
+    options.endReason = "no longer waited for";
+    options.clock = std::move(clock);
+    return options;
+}
+
+} // namespace
+
 SpeakerReturn::SpeakerReturn(SpeakerModel& speaker, Sarn::Device& device, ISpeakerLink& link,
-                             std::chrono::milliseconds answerBound, QObject* parent)
+                             std::chrono::milliseconds answerBound, Ombrel::RepeatedConditionReport::Sink log,
+                             Ombrel::RepeatedConditionReport::Clock clock, QObject* parent)
     : QObject(parent)
     , m_speaker(speaker)
     , m_device(device)
     , m_link(link)
+    , m_silence(speaker.name().toStdString(), std::move(log), silenceOptions(std::move(clock)))
 {
     m_bound.setSingleShot(true);
     m_bound.setInterval(answerBound);
@@ -38,6 +58,12 @@ void SpeakerReturn::unanswered()
     // The request given up on, and whatever waits behind it on the connection, go no further;
     // the loudspeaker is asked again.
     const bool asked = m_link.requestAllAgain(&m_device);
+    const std::string bound = std::to_string(m_bound.interval()) + " ms";
+    m_silence.occurred(m_silence.active()
+                           ? "no answer within " + bound
+                           : m_speaker.name().toStdString() +
+                                 " does not answer the request for its settings within " + bound +
+                                 ": it is asked again every " + bound + " and not bound until it answers");
     if (++m_unanswered == 2) {
         m_state = State::NotAnswering;
         emit answeringChanged(this);
@@ -53,6 +79,7 @@ void SpeakerReturn::reportWritten()
         return;
     }
     m_bound.stop();
+    m_silence.ended("answers again");
     if (m_state == State::NotAnswering) {
         m_state = State::AwaitingValues;
         emit answeringChanged(this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/RepeatedConditionReport.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -30,7 +32,9 @@ class SpeakerModel;
 //
 // The wait for the answer is bounded: with no answer after the bound the loudspeaker is asked
 // again, and after a second bound it counts as not answering (answeringChanged) and is asked
-// again at every bound until it answers. GUI thread only.
+// again at every bound until it answers. The log is told of it as of every repeated condition:
+// the first request given up, a reminder with the count while no answer comes, and the count
+// and the time once one does, or once the return is no longer waited for. GUI thread only.
 class SpeakerReturn : public QObject
 {
     Q_OBJECT
@@ -47,8 +51,10 @@ public:
     // How long an answer is waited for before the loudspeaker is asked again.
     static constexpr std::chrono::milliseconds DefaultAnswerBound{5000};
 
+    // log writes one line of the log; clock (the steady clock by default) times its lines.
     SpeakerReturn(SpeakerModel& speaker, Sarn::Device& device, ISpeakerLink& link,
-                  std::chrono::milliseconds answerBound, QObject* parent = nullptr);
+                  std::chrono::milliseconds answerBound, Ombrel::RepeatedConditionReport::Sink log,
+                  Ombrel::RepeatedConditionReport::Clock clock = {}, QObject* parent = nullptr);
     ~SpeakerReturn() override;
 
     SpeakerModel& speaker() const { return m_speaker; }
@@ -87,6 +93,8 @@ private:
     // The bounds passed without an answer.
     int m_unanswered = 0;
     QTimer m_bound;
+    // Each request given up is one occurrence; an answer ends them.
+    Ombrel::RepeatedConditionReport m_silence;
 };
 
 } // namespace Nestra

@@ -279,19 +279,13 @@ void SpeakersModeModel::beginReturn(SpeakerModel* speaker, Sarn::Device* device)
 SpeakerReturn* SpeakersModeModel::follow(std::vector<std::unique_ptr<SpeakerReturn>>& list,
                                          SpeakerModel& speaker, Sarn::Device& device, SpeakerModel* drawn)
 {
-    list.push_back(std::make_unique<SpeakerReturn>(speaker, device, *m_link, m_returnAnswerBound));
+    list.push_back(std::make_unique<SpeakerReturn>(
+        speaker, device, *m_link, m_returnAnswerBound,
+        [](const std::string& line) { qCWarning(lcSpeakers).noquote() << QString::fromStdString(line); }));
     SpeakerReturn* watched = list.back().get();
     connect(watched, &SpeakerReturn::answeringChanged, this,
             [this, drawn = QPointer<SpeakerModel>(drawn)](SpeakerReturn* speakerReturn) {
                 const bool answering = speakerReturn->answering();
-                if (!answering) {
-                    qCWarning(lcSpeakers).noquote()
-                        << speakerReturn->speaker().name()
-                        << "does not answer the request for its settings: it is not bound until it does,"
-                        << "and is asked again every" << m_returnAnswerBound.count() << "ms";
-                } else {
-                    qCInfo(lcSpeakers).noquote() << speakerReturn->speaker().name() << "answers again";
-                }
                 // Drawn as a loudspeaker that is not there while it does not answer.
                 if (drawn && m_foundSpeakers->contains(drawn)) {
                     drawn->updateOnlineDeviceImg(drawn->name(), answering);
