@@ -1,7 +1,8 @@
 import QtQuick 2.6
 
 // Dark pill switch whose coloured half sits under the text of the current state: the
-// unchecked text on the left, the checked text on the right. A click flips `checked`.
+// unchecked text on the left, the checked text on the right. A click flips `checked` and then
+// says so with `toggled`; a `checked` set from outside raises only its change signal.
 Rectangle {
     id: toggleRootItem
 
@@ -10,6 +11,8 @@ Rectangle {
     property string textUnChecked: "OFF"
     property color colorChecked: "#6EA62A"
     property color colorUnChecked: "#FF776C"
+
+    signal toggled()
 
     width: 100 * scaleFactor
     height: 40 * scaleFactor
@@ -53,7 +56,10 @@ Rectangle {
 
     MouseArea {
         anchors.fill: parent
-        onClicked: toggleRootItem.checked = !toggleRootItem.checked
+        onClicked: {
+            toggleRootItem.checked = !toggleRootItem.checked
+            toggleRootItem.toggled()
+        }
     }
 
     states: [

@@ -1,5 +1,4 @@
 import QtQuick 2.6
-import QtQml 2.14
 import QtQuick.Controls 1.2
 import QtQuick.Controls 2.0
 import DvControls 1.0
@@ -496,9 +495,20 @@ Rectangle {
         SpeakerBackPanelToggleButton {
             id: row
 
+            // The selected loudspeaker's value of the member as the switch shows it, or undefined
+            // while none is selected. One binding reads both the selection and the value, so the
+            // switch is never handed a value read before the selection changed.
+            readonly property var reading: speaker ? shownFor(speaker[modelData.member]) : undefined
+
             // What the switch shows for the loudspeaker's value of the member.
             function shownFor(value) {
                 return modelData.inverted ? !value : value
+            }
+
+            // The switch shows the reading; without a loudspeaker it stays where it was.
+            function show() {
+                if (reading !== undefined)
+                    toggleButton.checked = reading
             }
 
             objectName: modelData.name
@@ -511,24 +521,18 @@ Rectangle {
             rowSpacing: modelData.spacing * scaleFactor
             colorChecked: modelData.onOff ? "#6EA62A" : "#33B5E5"
             colorUnchecked: modelData.onOff ? "#FF776C" : "#33B5E5"
+            onReadingChanged: show()
+            Component.onCompleted: show()
 
-            // Without a loudspeaker the switch stays where it was.
-            Binding {
-                target: row.toggleButton
-                property: "checked"
-                when: !!speaker
-                value: speaker ? row.shownFor(speaker[modelData.member]) : false
-                restoreMode: Binding.RestoreNone
-            }
-
+            // Only a click writes: what the switch is handed to show never goes to the loudspeaker.
             Connections {
                 target: row.toggleButton
-                function onCheckedChanged() {
+                function onToggled() {
                     if (!speaker)
                         return
                     backPanelSettingRoot.writeMember(modelData.member, row.shownFor(row.toggleButton.checked))
                     // The switch shows what the model holds, the new value once it reads it.
-                    row.toggleButton.checked = row.shownFor(speaker[modelData.member])
+                    row.show()
                 }
             }
         }

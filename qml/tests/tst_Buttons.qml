@@ -152,6 +152,8 @@ TestHost {
             var half = findChild(t, "toggleItem")
             var spy = createTemporaryQmlObject("import QtTest 1.2; SignalSpy { signalName: 'checkedChanged' }", t)
             spy.target = t
+            var clicks = createTemporaryQmlObject("import QtTest 1.2; SignalSpy { signalName: 'toggled' }", t)
+            clicks.target = t
             compare(half.x, 0)
             verify(Qt.colorEqual(half.color, t.colorUnChecked))
             mouseClick(t)
@@ -162,6 +164,11 @@ TestHost {
             mouseDoubleClickSequence(t)
             verify(t.checked)
             compare(spy.count, 3)
+            compare(clicks.count, 3)
+            // Set from outside, it moves without saying it was clicked.
+            t.checked = false
+            compare(spy.count, 4)
+            compare(clicks.count, 3)
         }
 
         function test_toggleMovesItsHighlight() {

@@ -175,6 +175,41 @@ SpeakerHost {
             verify(first.micLineInput1)
         }
 
+        // Selected again after none was (the whole system or a group in Go Live), a loudspeaker
+        // whose values differ from the defaults is written nothing, however often: the controls
+        // show its values, which they held before the selection went.
+        function test_selectingAgainAfterNoneSendsNothing_data() {
+            return [
+                { tag: "full-range", model: "TarnF1",
+                  values: { tuning: true, mix: true, frontLedOn: true, crossoverBypass: false,
+                            micLineInput1: false, micLineInput2: false, lineMode1: false },
+                  shown: { tuningToggle: true, mixToggle: true, frontLedToggle: true, subFilterToggle: true } },
+                { tag: "subwoofer", model: "TarnS1",
+                  values: { polarity: true, thruHighpass: true, frontLedOn: true },
+                  shown: { polarityToggle: true, hiPassToggle: true, subSpeakerfrontLedToggle: true } }
+            ]
+        }
+
+        function test_selectingAgainAfterNoneSendsNothing(data) {
+            var speaker = select(data.model)
+            var written = []
+            Object.keys(data.values).forEach(function (member) {
+                speaker[member] = data.values[member]
+                speaker[member + "Changed"].connect(function () { written.push(member) })
+            })
+            for (var round = 0; round < 4; ++round) {
+                speakersModel.selectedSpeaker = null
+                speakersModel.selectedSpeaker = speaker
+            }
+            compare(written, [])
+            Object.keys(data.values).forEach(function (member) {
+                compare(speaker[member], data.values[member], member)
+            })
+            Object.keys(data.shown).forEach(function (name) {
+                compare(row(name).toggleButton.checked, data.shown[name], name)
+            })
+        }
+
         function test_frontLedIsOneMemberInBothViews() {
             var speaker = select("TarnF1")
             mouseClick(row("frontLedToggle").toggleButton)

@@ -23,11 +23,9 @@
 
 #include "ApplicationRun.h"
 #include "EntryPoint.h"
-#include "LoopbackPeer.h"
 #include "TestEnvironment.h"
 #include "TestLoudspeakerProgram.h"
 #include "TestLoudspeakerTargets.h"
-#include "common/NetworkTargets.h"
 
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>
@@ -609,11 +607,7 @@ int main(int argc, char** argv)
 {
     OmbrelTest::TestEnvironment environment;
     const quint16 port =
-        aimAtTestLoudspeakers(environment, FullRangeAddress, SubwooferAddress, NowhereAddress);
-    using namespace Ombrel;
-    NetworkTargets::setOverride(NetworkTarget::MixerDiscoveryAddresses, NowhereAddress);
-    NetworkTargets::setOverride(NetworkTarget::MixerPort,
-                                std::to_string(Ostrel3Test::LoopbackPeer::UnusedPort()));
+        aimAtTestLoudspeakersAlone(environment, FullRangeAddress, SubwooferAddress, NowhereAddress);
 
     return runWholeApplication(
         argc, argv, QStringLiteral("app-speakers"), RunNetworking::AtOnce,

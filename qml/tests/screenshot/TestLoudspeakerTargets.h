@@ -38,6 +38,21 @@ inline quint16 aimAtTestLoudspeakers(const OmbrelTest::TestEnvironment& environm
     return port;
 }
 
+// The same for a run with no mixer: the mixer discovery goes to `nowhere` on an unused port, and
+// the mixer link to an unused port.
+inline quint16 aimAtTestLoudspeakersAlone(const OmbrelTest::TestEnvironment& environment, const char* first,
+                                          const char* second, const char* nowhere)
+{
+    const quint16 port = aimAtTestLoudspeakers(environment, first, second, nowhere);
+    using namespace Ombrel;
+    NetworkTargets::setOverride(NetworkTarget::MixerDiscoveryAddresses, nowhere);
+    NetworkTargets::setOverride(NetworkTarget::MixerDiscoveryPorts,
+                                std::to_string(Ostrel3Test::LoopbackPeer::UnusedPort()));
+    NetworkTargets::setOverride(NetworkTarget::MixerPort,
+                                std::to_string(Ostrel3Test::LoopbackPeer::UnusedPort()));
+    return port;
+}
+
 // Starts a test loudspeaker program on its address; false when it did not name itself there.
 inline bool startLoudspeaker(OmbrelTest::TestLoudspeakerProgram& loudspeaker, const char* address,
                              quint16 port, const QString& design)

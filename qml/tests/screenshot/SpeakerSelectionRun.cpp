@@ -1,0 +1,558 @@
+// Selecting a loudspeaker changes nothing of it, end to end: the whole application, started as the
+// product starts on a virtual X server in a data folder of its own, on a first run, with two test
+// loudspeaker programs on loopback that keep their settings in files, as scripts/try.sh starts
+// them. The run
+//  - creates a loudspeaker-only system, goes through its guide and the Wi-Fi settings it ends in,
+//    and walks the loudspeaker tour with Next to its Done: the tour places the TarnF1 in Left Main
+//    and its prompt, "Your loudspeaker settings are about to be cleared", is answered OK;
+//  - in Setup drags the TarnS1 from the found list into Left Sub and answers its prompt OK; in
+//    Go Live sets the mains pair's delay and the system's equaliser;
+//  - clicks Full System or Left Main beside the loudspeaker (L/R MAINS), then the TarnF1's
+//    picture, five times;
+//  - switches the TarnF1's SUB FILTER on in SETTINGS, has the TarnF1 change its other back-panel
+//    switches (as its own controls do, through its standard input) while it is selected, the LED
+//    off, then the LED on again, and clicks again after each; then the same for the TarnS1 with
+//    Full System and Left Sub;
+//  - after every click on a picture, the loudspeaker holds what it held before, its settings file
+//    says so, and the application's model reads it; SETTINGS then shows it.
+// Pictures speaker-selection-*.png go into the folder OMBREL_SCREENSHOT_DIR names. The exit
+// status is the number of failed checks.
+
+#include "ApplicationRun.h"
+#include "ConsolePaths.h"
+#include "EntryPoint.h"
+#include "Model/loudspeakers/GroupModel.h"
+#include "Model/loudspeakers/ISpeakerLink.h"
+#include "Model/loudspeakers/SpeakerListModel.h"
+#include "Model/loudspeakers/SpeakerModel.h"
+#include "Model/loudspeakers/SpeakersModeModel.h"
+#include "Model/parameters/DeviceSV.h"
+#include "Model/parameters/SVLookup.h"
+#include "TestEnvironment.h"
+#include "TestLoudspeakerProgram.h"
+#include "TestLoudspeakerTargets.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const FullRangeAddress = "127.0.30.220";
+const char* const SubwooferAddress = "127.0.30.221";
+const char* const NowhereAddress = "127.0.30.229";
+// The row of the loudspeakers alone on the lobby's selector of primary components.
+constexpr int SpeakersOnlyRow = 0;
+
+// The loudspeaker screens' pages and selections (AppState.PageState, QmlEnums.GroupTypes).
+enum
+{
+    Speakers = 3,
+    GroupEQ = 11,
+    GroupDelay = 12,
+    SpeakerSetting = 13,
+    SystemGroup = 14,
+    MainsLR = 15,
+    SubsLR = 16
+};
+
+// A back-panel switch: its protocol path, the loudspeaker model's member that reads it, the row
+// of SETTINGS that shows it (checked when the member reads `checkedWhen`), and the value the
+// loudspeaker's own controls give it first (none the design's default), as `get` answers it;
+// SUB FILTER, which the loudspeaker has no control for, is switched on in SETTINGS instead.
+struct Switch
+{
+    const char* path;
+    const char* member;
+    const char* row;
+    bool checkedWhen;
+    const char* own;
+};
+
+const std::vector<Switch> FullRangeSwitches = {
+    {"Node/Back Panel/Tuning", "tuning", "tuningToggle", true, "Monitor"},
+    {"Node/Back Panel/Mix", "mix", "mixToggle", true, "FiftyFifty"},
+    {"Node/Back Panel/FrontLED", "frontLedOn", "frontLedToggle", true, "Off"},
+    {"Node/Crossover/Bypass", "crossoverBypass", "subFilterToggle", false, nullptr},
+};
+const std::vector<Switch> SubwooferSwitches = {
+    {"Node/Back Panel/Polarity", "polarity", "polarityToggle", true, "Inverted"},
+    {"Node/Back Panel/ThruHighpassOnOff", "thruHighpass", "hiPassToggle", true, "On"},
+    {"Node/Back Panel/FrontLED", "frontLedOn", "subSpeakerfrontLedToggle", true, "Off"},
+};
+
+// A placed loudspeaker as the run follows it: the program, its settings file, where it is placed,
+// its switches, the value its marks travel in (an input gain, which only the loudspeaker's own
+// knob sets and the application never sends), and its model in the application.
+struct Placed
+{
+    OmbrelTest::TestLoudspeakerProgram& program;
+    QString settingsFile;
+    const char* group;
+    int pairSelection;
+    const std::vector<Switch>& switches;
+    QString markPath;
+    Nestra::SpeakerModel* model = nullptr;
+
+    QString valueAt(const QString& path) { return program.ask(QStringLiteral("get ") + path); }
+
+    // What the settings file keeps, by path; empty when it cannot be read.
+    QJsonObject kept() const
+    {
+        QFile file(settingsFile);
+        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
+                                              : QJsonObject();
+    }
+};
+
+// The number a value text starts with ("-109.0dB", "-109"); NaN for none.
+double numberOf(const QString& text)
+{
+    bool ok = false;
+    const double number =
+        QString(text).remove(QRegularExpression(QStringLiteral("[^-0-9.].*$"))).toDouble(&ok);
+    return ok ? number : std::nan("");
+}
+
+// The paths whose values differ between two settings files, with both values, but the marks'.
+QString differences(const QJsonObject& before, const QJsonObject& after, const QString& markPath)
+{
+    QStringList differing;
+    QStringList paths = before.keys() + after.keys();
+    paths.removeDuplicates();
+    for (const QString& path : paths) {
+        if (path != markPath && before.value(path) != after.value(path)) {
+            differing << QStringLiteral("%1: %2 -> %3")
+                             .arg(path, before.value(path).toString(), after.value(path).toString());
+        }
+    }
+    return differing.join(QStringLiteral("; "));
+}
+
+class SpeakerSelectionRun : public AppDriver
+{
+public:
+    SpeakerSelectionRun(QQuickWindow* window, QQmlContext* context, Placed& full, Placed& sub,
+                        const std::function<bool()>& startTheSubwoofer)
+        : AppDriver(window, "speaker selection")
+        , m_speakers(qobject_cast<Nestra::SpeakersModeModel*>(
+              context->contextProperty(QStringLiteral("speakersModel")).value<QObject*>()))
+        , m_appState(context->contextProperty(QStringLiteral("appState")).value<QObject*>())
+        , m_wizard(context->contextProperty(QStringLiteral("onBoardingWizard")).value<QObject*>())
+        , m_full(full)
+        , m_sub(sub)
+        , m_startTheSubwoofer(startTheSubwoofer)
+    {}
+
+    void run()
+    {
+        if (!opened({m_speakers, m_appState, m_wizard}, "the scene has the models and the tour")) {
+            return;
+        }
+        createFirstSystem(QStringLiteral("Stage"), SpeakersOnlyRow);
+        if (!reached(startTheTour() && walkTheTour())) {
+            return;
+        }
+        m_full.model = m_speakers->mainsLeftGroup()->groupDeviceAt(0);
+        check(m_full.model && m_full.model->modelName() == QLatin1String("TarnF1"),
+              "the tour places the TarnF1 in Left Main");
+        if (!reached(m_full.model && placeTheSubwoofer())) {
+            return;
+        }
+        shootAs(QStringLiteral("speaker-selection-placed"));
+        setDelayAndEqualiser();
+
+        // The TarnF1 as the tour placed it, the LED on; then its own controls change its
+        // switches, the LED off; then the LED on again.
+        selectAgain(m_full, 5, "after the tour's placement");
+        switchTheSubFilterOn();
+        changeOwnSwitches(m_full, false);
+        selectAgain(m_full, 3, "after the loudspeaker's own change");
+        changeOwnSwitches(m_full, true);
+        selectAgain(m_full, 3, "after the loudspeaker's own LED on");
+        showSettings(m_full, "speaker-selection-settings-full-range");
+
+        changeOwnSwitches(m_sub, false);
+        selectAgain(m_sub, 3, "the subwoofer after its own change");
+        showSettings(m_sub, "speaker-selection-settings-subwoofer");
+    }
+
+private:
+    QString stepID() const { return m_wizard->property("stepID").toString(); }
+    bool tipOpen() const
+    {
+        const QObject* bubble = m_window->findChild<QObject*>(QStringLiteral("onboardingBase"));
+        return bubble && bubble->property("opened").toBool();
+    }
+    int selectedGroupType() const { return m_speakers->property("selectedGroupType").toInt(); }
+
+    // The loudspeakers' guide, the Wi-Fi settings it ends in closed once the loudspeakers are
+    // found (the TarnF1 first, the one the tour then places): the loudspeaker tour begins.
+    bool startTheTour()
+    {
+        waitFor([this] { return !busy() && isOpened("onBoardingSpeakerOverlay"); }, 15000);
+        check(isOpened("onBoardingSpeakerOverlay"), "the loudspeakers' guide opens");
+        QQuickItem* pages = item("speakerOnBoardingDiag1");
+        for (int page = 0; page < 4 && isOpened("onBoardingSpeakerOverlay"); ++page) {
+            click(child(pages, "nextBtn"));
+        }
+        waitFor([this] { return isOpened("wapOverlay"); });
+        check(isOpened("wapOverlay"), "the guide ends in the Wi-Fi settings");
+        waitFor([this] { return m_speakers->foundSpeakers()->count() == 1; }, 20000);
+        check(m_speakers->foundSpeakers()->count() == 1 && m_startTheSubwoofer(),
+              "the TarnF1 is found, then the TarnS1 starts");
+        waitFor([this] { return m_speakers->foundSpeakers()->count() == 2; }, 20000);
+        check(m_speakers->foundSpeakers()->count() == 2, "both loudspeakers are found");
+        click(item("wapCloseButton"));
+        waitFor([this] { return tipOpen(); });
+        check(tipOpen(), "closing the Wi-Fi settings starts the loudspeaker tour");
+        return tipOpen() && m_speakers->foundSpeakers()->count() == 2;
+    }
+
+    // Next on every tip, and Done on the last; the loudspeaker the tour places asks whether its
+    // settings are cleared, and OK answers.
+    bool walkTheTour()
+    {
+        bool answered = false;
+        QString pressed;
+        for (int tips = 0; tips < 20; ++tips) {
+            waitFor([&] { return isOpened("pushpullclear") || (tipOpen() && stepID() != pressed); });
+            if (isOpened("pushpullclear")) {
+                check(m_window->findChild<QObject*>(QStringLiteral("pushpullclear"))
+                              ->property("prompt")
+                              .toString() == QLatin1String("be cleared"),
+                      "the tour's placement says the loudspeaker's settings are about to be cleared");
+                click(child(item("pushpullclear"), "okBtn"));
+                waitFor([this] { return !isVisible("pushpullclear"); });
+                answered = true;
+                continue;
+            }
+            if (!tipOpen()) {
+                break;
+            }
+            pressed = stepID();
+            QQuickItem* next = item("onboardingNext");
+            const bool last = next->property("text").toString() == QLatin1String("Done");
+            click(next);
+            if (last) {
+                waitFor([this] { return !tipOpen(); });
+                check(answered && !tipOpen(), "the tour places a loudspeaker, is answered and ends");
+                return answered && !tipOpen();
+            }
+        }
+        check(false, "the tour ends with Done");
+        return false;
+    }
+
+    void goLive(bool live)
+    {
+        if ((m_appState->property("appMode").toInt() == 1) != live) {
+            click(item("goLiveToggleButton"));
+            waitFor([this, live] { return (m_appState->property("appMode").toInt() == 1) == live; });
+        }
+        check((m_appState->property("appMode").toInt() == 1) == live, live ? "Go Live" : "Setup");
+    }
+
+    // In Setup, the TarnS1 dragged from the found list into Left Sub as a hand drags it; its
+    // prompt answered OK; then Go Live.
+    bool placeTheSubwoofer()
+    {
+        goLive(false);
+        std::vector<QQuickItem*> rows;
+        collect(item("speakers"), "devItem", rows);
+        QQuickItem* row = nullptr;
+        for (QQuickItem* candidate : rows) {
+            const auto* shown = candidate->property("devmodel").value<Nestra::SpeakerModel*>();
+            if (candidate->isVisible() && shown && shown->modelName() == QLatin1String("TarnS1")) {
+                row = candidate;
+            }
+        }
+        check(row != nullptr, "the found list shows the TarnS1");
+        if (!row) {
+            return false;
+        }
+        const QPointF from = centreOf(row);
+        const QPointF to = centreOf(item(m_sub.group));
+        QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, from.toPoint());
+        for (int step = 1; step <= 20; ++step) {
+            QTest::mouseMove(m_window, (from + (to - from) * step / 20).toPoint(), 15);
+        }
+        QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, to.toPoint());
+        waitFor([this] { return isOpened("pushpullclear"); });
+        check(isOpened("pushpullclear"), "the dragged TarnS1 asks about the group's settings");
+        if (isOpened("pushpullclear")) {
+            click(child(item("pushpullclear"), "okBtn"));
+            waitFor([this] { return !isVisible("pushpullclear"); });
+        }
+        m_sub.model = m_speakers->subsLeftGroup()->groupDeviceAt(0);
+        check(m_sub.model && m_sub.model->modelName() == QLatin1String("TarnS1"),
+              "the TarnS1 is placed in Left Sub");
+        goLive(true);
+        return m_sub.model != nullptr;
+    }
+
+    // A click on a strip button opens its page.
+    bool open(const char* button, int page)
+    {
+        auto* pressed = item("speakerMasterStrip")->property(button).value<QQuickItem*>();
+        if (!pressed || !pressed->isEnabled()) {
+            return false;
+        }
+        click(pressed);
+        waitFor([this, page] { return m_appState->property("pageState").toInt() == page; });
+        return m_appState->property("pageState").toInt() == page;
+    }
+
+    void clickBesideTheTile(const char* group)
+    {
+        const QRectF area = sceneRect(item(group));
+        clickAt(QPointF(area.right() - area.width() * 0.08, area.center().y()));
+    }
+
+    void clickTheSystemFrame()
+    {
+        const QRectF area = sceneRect(item("systemRect"));
+        clickAt(QPointF(area.center().x(), area.top() + 8));
+    }
+
+    // The mains pair's delay and the system's band 1, set while their panels are open, as the
+    // README's trial sets them: the loudspeakers then hold values of their own there too.
+    void setDelayAndEqualiser()
+    {
+        clickBesideTheTile(m_full.group);
+        check(selectedGroupType() == MainsLR && open("delayButton", GroupDelay), "L/R MAINS opens DELAY");
+        if (auto* delay = m_appState->property("delayModel").value<QObject*>()) {
+            delay->setProperty("bypassed", false);
+            delay->setProperty("delay", 0.2792);
+        }
+        close("delayButton");
+        clickTheSystemFrame();
+        check(selectedGroupType() == SystemGroup && open("eqButton", GroupEQ), "Full System opens EQ");
+        if (auto* eq = m_appState->property("eqModel").value<QObject*>()) {
+            eq->setProperty("isBypassed", false);
+            QMetaObject::invokeMethod(eq, "setBandGain", Q_ARG(int, 0), Q_ARG(double, 0.9),
+                                      Q_ARG(bool, false));
+        }
+        close("eqButton");
+        waitFor([this] {
+            return m_full.valueAt(QStringLiteral("Node/Delay/Bypass")) == QLatin1String("Off") &&
+                   m_full.valueAt(QStringLiteral("Node/Peq/B_1_Gain")) != QLatin1String("0");
+        });
+        check(m_full.valueAt(QStringLiteral("Node/Delay/Bypass")) == QLatin1String("Off") &&
+                  m_full.valueAt(QStringLiteral("Node/Peq/B_1_Gain")) != QLatin1String("0"),
+              "the TarnF1 takes the delay and the equaliser");
+    }
+
+    // A second click on a strip button closes its page.
+    void close(const char* button)
+    {
+        click(item("speakerMasterStrip")->property(button).value<QQuickItem*>());
+        waitFor([this] { return m_appState->property("pageState").toInt() == Speakers; });
+        check(m_appState->property("pageState").toInt() == Speakers, "a second click closes the page");
+    }
+
+    // SUB FILTER switched on in SETTINGS: the user's click reaches the loudspeaker.
+    void switchTheSubFilterOn()
+    {
+        check(select(m_full) && open("settingButton", SpeakerSetting), "SETTINGS opens for the TarnF1");
+        click(child(item("speakerSettingPanel"), "subFilterToggle")
+                  ->property("toggleButton")
+                  .value<QQuickItem*>());
+        waitFor([this] {
+            return m_full.valueAt(QStringLiteral("Node/Crossover/Bypass")) == QLatin1String("Off");
+        });
+        check(m_full.valueAt(QStringLiteral("Node/Crossover/Bypass")) == QLatin1String("Off") &&
+                  !m_full.model->crossoverBypass(),
+              "a click on SUB FILTER switches the loudspeaker's crossover on");
+        close("settingButton");
+    }
+
+    QQuickItem* picture(const Placed& placed)
+    {
+        std::vector<QQuickItem*> tiles;
+        collect(item(placed.group), "imageItem", tiles);
+        return tiles.empty() ? nullptr : tiles.front();
+    }
+
+    // A click on the loudspeaker's picture selects it.
+    bool select(Placed& placed)
+    {
+        QQuickItem* tile = picture(placed);
+        if (tile) {
+            click(tile);
+        }
+        return m_speakers->selectedSpeaker() == placed.model;
+    }
+
+    // A mark sent through the application's link behind whatever it sent the loudspeaker before,
+    // on the same connection: a new value of the loudspeaker's input gain. Once the settings file
+    // holds it the loudspeaker has taken, and the file holds, everything sent before it; once the
+    // application reads it, the application has heard whatever the loudspeaker reported before.
+    bool markBehind(Placed& placed)
+    {
+        const double mark = -110.0 + ++m_marks;
+        Nestra::DeviceSV* proxy = placed.model->svLookup().proxy(
+            Nestra::ConsolePaths::traveskFromOstrel(placed.markPath.toStdString()));
+        Nestra::ISpeakerLink* link = m_speakers->speakerLink();
+        if (!proxy || !link ||
+            !link->setValue(placed.model->device(), placed.markPath.toStdString(),
+                            std::to_string(int(mark)))) {
+            check(false, "the mark is sent");
+            return false;
+        }
+        const auto arrived = [&] {
+            return numberOf(placed.kept().value(placed.markPath).toString()) == mark &&
+                   numberOf(proxy->getValueAsQString()) == mark;
+        };
+        waitFor(arrived);
+        check(arrived(), "the mark reaches the loudspeaker and its settings file, and comes back");
+        return arrived();
+    }
+
+    // What the loudspeaker holds now, once everything sent to it has arrived.
+    QJsonObject held(Placed& placed)
+    {
+        markBehind(placed);
+        return placed.kept();
+    }
+
+    // The loudspeaker changes its switches as its own controls do, while it is selected: first to
+    // values none of which is the design's default, the LED off; then the LED on again.
+    void changeOwnSwitches(Placed& placed, bool ledOn)
+    {
+        check(select(placed), "a click on the picture selects the loudspeaker");
+        for (const Switch& own : placed.switches) {
+            const bool led = QLatin1String(own.path).endsWith(QLatin1String("FrontLED"));
+            if (!own.own || (ledOn && !led)) {
+                continue;
+            }
+            const QString value = QLatin1String(led && ledOn ? "On" : own.own);
+            const QString path = QLatin1String(own.path);
+            check(placed.program.ask(QStringLiteral("set %1 %2\nget %1").arg(path, value)) == value,
+                  "the loudspeaker's own controls change a switch");
+        }
+        waitFor([&] { return readsTheLoudspeaker(placed).isEmpty(); });
+        check(readsTheLoudspeaker(placed).isEmpty(), "the application reads the loudspeaker's own change");
+    }
+
+    // The switches whose model member does not read what the loudspeaker holds.
+    QString readsTheLoudspeaker(Placed& placed)
+    {
+        QStringList unlike;
+        for (const Switch& shown : placed.switches) {
+            const QString value = placed.valueAt(QLatin1String(shown.path));
+            const bool on = value == QLatin1String("On") || value == QLatin1String("Monitor") ||
+                            value == QLatin1String("FiftyFifty") || value == QLatin1String("Inverted");
+            if (placed.model->property(shown.member).toBool() != on) {
+                unlike << QStringLiteral("%1 %2").arg(QLatin1String(shown.member), value);
+            }
+        }
+        return unlike.join(QStringLiteral(", "));
+    }
+
+    // Rounds of a click on Full System or beside the tile in the loudspeaker's group (its pair),
+    // then one on its picture: after each the loudspeaker and its settings file hold what they
+    // held before, and the application reads it.
+    void selectAgain(Placed& placed, int rounds, const char* when)
+    {
+        const QJsonObject before = held(placed);
+        check(!before.isEmpty(), "the loudspeaker's settings file is read");
+        for (int round = 0; round < rounds; ++round) {
+            if (round % 2 == 0) {
+                clickTheSystemFrame();
+                check(selectedGroupType() == SystemGroup, "a click on the frame selects Full System");
+            } else {
+                clickBesideTheTile(placed.group);
+                check(selectedGroupType() == placed.pairSelection,
+                      "a click beside the tile selects the loudspeaker's pair");
+            }
+            check(select(placed), "a click on the picture selects the loudspeaker");
+            const QString changed = differences(before, held(placed), placed.markPath);
+            const QString unlike = readsTheLoudspeaker(placed);
+            qInfo("speaker selection: %s, round %d: %s; %s", when, round + 1,
+                  changed.isEmpty() ? "the loudspeaker keeps its settings" : qPrintable(changed),
+                  unlike.isEmpty() ? "the model reads them" : qPrintable(unlike));
+            check(changed.isEmpty(), "selecting a loudspeaker changes nothing it holds");
+            check(unlike.isEmpty(), "the application reads what the loudspeaker holds");
+        }
+    }
+
+    // SETTINGS shows the selected loudspeaker's switches as it holds them; the picture shows the
+    // on/off knobs in their colours.
+    void showSettings(Placed& placed, const char* name)
+    {
+        check(select(placed) && open("settingButton", SpeakerSetting), "SETTINGS opens for the loudspeaker");
+        QQuickItem* panel = item("speakerSettingPanel");
+        const QImage shot = shootAs(QLatin1String(name));
+        for (const Switch& shown : placed.switches) {
+            auto* toggle = child(panel, shown.row)->property("toggleButton").value<QQuickItem*>();
+            const bool checked = placed.model->property(shown.member).toBool() == shown.checkedWhen;
+            check(toggle->property("checked").toBool() == checked,
+                  (QByteArray("SETTINGS shows the loudspeaker's ") + shown.member).constData());
+            if (toggle->property("colorChecked").value<QColor>() !=
+                toggle->property("colorUnChecked").value<QColor>()) {
+                checkColour(shot, centreOf(child(toggle, "toggleItem")),
+                            toggle->property(checked ? "colorChecked" : "colorUnChecked").value<QColor>(),
+                            (QByteArray("the picture shows ") + shown.row + " in its colour").constData());
+            }
+        }
+        close("settingButton");
+    }
+
+    Nestra::SpeakersModeModel* m_speakers;
+    QObject* m_appState;
+    QObject* m_wizard;
+    Placed& m_full;
+    Placed& m_sub;
+    std::function<bool()> m_startTheSubwoofer;
+    int m_marks = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    OmbrelTest::TestEnvironment environment;
+    const quint16 port =
+        aimAtTestLoudspeakersAlone(environment, FullRangeAddress, SubwooferAddress, NowhereAddress);
+    const QDir home(QString::fromStdString(environment.root()));
+
+    return runWholeApplication(
+        argc, argv, QStringLiteral("speaker-selection"), RunNetworking::AtOnce,
+        [port, &home](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
+            OmbrelTest::TestLoudspeakerProgram fullProgram;
+            OmbrelTest::TestLoudspeakerProgram subProgram;
+            Placed full{fullProgram,       home.filePath(QStringLiteral("left-main.settings.json")),
+                        "leftMain",        MainsLR,
+                        FullRangeSwitches, QStringLiteral("Node/Back Panel/XLR1InputGain")};
+            Placed sub{subProgram,        home.filePath(QStringLiteral("left-sub.settings.json")),
+                       "leftSubs",        SubsLR,
+                       SubwooferSwitches, QStringLiteral("Node/Back Panel/XLRInputGains")};
+            const auto start = [port](Placed& placed, const char* address, const char* design) {
+                return placed.program
+                    .start(QLatin1String(address), port, 0, QLatin1String(design),
+                           {QStringLiteral("--settings"), placed.settingsFile})
+                    .contains(QLatin1String(address));
+            };
+            if (!start(full, FullRangeAddress, "TarnF1")) {
+                qInfo("speaker selection: FAIL the TarnF1 starts");
+                return 1;
+            }
+            SpeakerSelectionRun run(&window, engine.rootContext(), full, sub,
+                                    [&] { return start(sub, SubwooferAddress, "TarnS1"); });
+            run.run();
+            return run.finish(log);
+        });
+}
