@@ -119,7 +119,7 @@ public:
         add(QStringLiteral("device %1 %2").arg(channel).arg(deviceId));
     }
     void varCommand(const QByteArray& line) override { add("var " + line); }
-    void playerCommand(const QByteArray& line) override { add("player " + line); }
+    void playerCommand(const QByteArray& line, MixerLineOrigin) override { add("player " + line); }
     void strip(const MixerStripUpdate& u) override
     {
         QString text = u.strip == MixerStripUpdate::Strip::LineIn ? QStringLiteral("l")
@@ -142,21 +142,27 @@ public:
         }
         add(text + noticeText(u));
     }
-    void masterGain(double gain) override { add(QStringLiteral("master gain %1").arg(gain)); }
-    void masterMuteAll(quint64 mask) override { add(QStringLiteral("master muteAll %1").arg(mask)); }
-    void fxChannelParams(int fxChannel, const QByteArray& line) override
+    void masterGain(double gain, MixerLineOrigin) override
+    {
+        add(QStringLiteral("master gain %1").arg(gain));
+    }
+    void masterMuteAll(quint64 mask, MixerLineOrigin) override
+    {
+        add(QStringLiteral("master muteAll %1").arg(mask));
+    }
+    void fxChannelParams(int fxChannel, const QByteArray& line, MixerLineOrigin) override
     {
         add(QStringLiteral("fxChannel %1 ").arg(fxChannel) + QString::fromUtf8(line));
     }
-    void fxModel(int modelType, int index) override
+    void fxModel(int modelType, int index, MixerLineOrigin) override
     {
         add(QStringLiteral("fxModel %1 %2").arg(modelType).arg(index));
     }
-    void fxParam(const QString& paramName, int index, double value) override
+    void fxParam(const QString& paramName, int index, double value, MixerLineOrigin) override
     {
         add(QStringLiteral("fxParam %1 %2 %3").arg(paramName).arg(index).arg(value));
     }
-    void auxChannel(int aux, const QString& param, const QString& value) override
+    void auxChannel(int aux, const QString& param, const QString& value, MixerLineOrigin) override
     {
         add(QStringLiteral("aux %1 %2 %3").arg(aux).arg(param, value));
     }

@@ -67,8 +67,6 @@ void EffectsEngines::forget()
         m_reported[std::size_t(slot)].clear();
     }
     m_followsMixer.fill(false);
-    // The simulation of the model before still answers what it was handed.
-    m_echoes.endRound();
     m_enginesModel = 0;
 }
 
@@ -97,45 +95,10 @@ void EffectsEngines::forgetReports()
         reported.clear();
     }
     m_followsMixer.fill(false);
-    m_echoes.endRound();
-}
-
-void EffectsEngines::followSession()
-{
-    if (m_host.session() != m_echoSession) {
-        m_echoSession = m_host.session();
-        m_echoes.endRound();
-    }
-}
-
-QByteArray EffectsEngines::echoWord(int slot, const QString& paramName)
-{
-    return QByteArray::number(slot) + '.' + paramName.toUtf8();
 }
 
 void EffectsEngines::sendToMixer(const QByteArray& command)
 {
-    // "SETD^f.<slot>.<word>^<value>": its echo is awaited, once the link has begun a session
-    // (before, it sends nothing and so echoes nothing). The line carries the number the effects
-    // state holds (set before it is sent) as far as its figures go: that one is sent.
-    const QList<QByteArray> fields = command.split('^');
-    if (fields.size() == 3 && command.startsWith(mixerWordLead(MixerWord::SetNumber)) &&
-        fields.at(1).startsWith("f.")) {
-        const QByteArray path = fields.at(1).mid(2);
-        const int dot = path.indexOf('.');
-        bool isSlot = false;
-        bool isNumber = false;
-        const int slot = path.left(dot).toInt(&isSlot);
-        const double value = fields.at(2).toDouble(&isNumber);
-        if (dot > 0 && isSlot && isNumber && valid(slot) && m_host.session() != 0) {
-            const QString word = QString::fromUtf8(path.mid(dot + 1));
-            const QJsonValue held = m_state.slot(slot).params.value(EffectsState::paramKey(word));
-            followSession();
-            m_echoes.await(echoWord(slot, word),
-                           held.isDouble() ? MixerLine::reportedValue(held.toDouble(), value) : value,
-                           m_sendingEngine);
-        }
-    }
     m_host.sendToMixer(command);
 }
 
@@ -261,15 +224,12 @@ void EffectsEngines::send(int slot)
     const QByteArray prefix = "f." + QByteArray::number(slot);
     QStringList keys = params.keys();
     std::sort(keys.begin(), keys.end());
-    // Until these are echoed, what the mixer reports of the engine it made before it had them.
-    m_sendingEngine = true;
     for (const QString& key : qAsConst(keys)) {
         const QJsonValue value = params.value(key);
         if (value.isDouble()) {
             sendToMixer(MixerLine::setValue(prefix + key.toUtf8(), MixerLine::numberText(value.toDouble())));
         }
     }
-    m_sendingEngine = false;
 }
 
 void EffectsEngines::onEngineReported(int modelType, int index)
@@ -312,7 +272,8 @@ void EffectsEngines::onEngineReported(int modelType, int index)
     adopt(index);
 }
 
-void EffectsEngines::onParamReported(const QString& paramName, int index, double value)
+void EffectsEngines::onParamReported(const QString& paramName, int index, double value,
+                                     MixerLineOrigin origin)
 {
     if (!valid(index)) {
         return;
@@ -330,18 +291,15 @@ void EffectsEngines::onParamReported(const QString& paramName, int index, double
     GlobalFXModel* fxReturn = m_host.fxReturn(index);
     const QString key = EffectsState::paramKey(paramName);
     const EffectsState::Slot& held = m_state.slot(index);
-    // The echo of a parameter sent confirms it, and a report made before a whole engine sent
-    // this session reached the mixer is overtaken by it: neither changes anything of the slot (its
-    // values, whose they are, its name), whichever Load or session sent it. Whoever sent the
-    // number put it into the state as it sent it; the engine and the return show what the slot
-    // holds. A word the state does not hold (a delay's tempo) is shown as it was sent.
-    followSession();
-    const SentNumbers::Report report = m_echoes.take(echoWord(index, paramName), value);
-    const double sent = report.value;
+    // The echo of a parameter sent confirms it: it changes nothing of the slot (its values, whose
+    // they are, its name), whichever Load or session sent it. Whoever sent the number put it into
+    // the state as it sent it; the engine and the return show what the slot holds, the number in
+    // full. A word the state does not hold (a delay's tempo) is shown as it was sent.
+    // A number the line writes as the one the slot holds is that one, echoed or reported.
+    const QJsonValue now = held.params.value(key);
+    const double sent = now.isDouble() ? MixerLine::reportedValue(now.toDouble(), value) : value;
     m_reported[std::size_t(index)][paramName] = sent;
-    const bool confirms = report.kind != SentNumbers::Report::Kind::Change;
-    if (confirms && (!key.isEmpty() || report.kind == SentNumbers::Report::Kind::Overtaken)) {
-        const QJsonValue now = held.params.value(key);
+    if (origin == MixerLineOrigin::Echo && !key.isEmpty()) {
         if (model && held.type == model->type() && now.isDouble()) {
             applyParam(paramName, model, now.toDouble());
             if (fxReturn) {

@@ -989,9 +989,9 @@ void MixerModel::onUpdateFxModel(int modelType, int index)
     m_engines->onEngineReported(modelType, index);
 }
 
-void MixerModel::onUpdateFxParam(const QString& paramName, int index, double value)
+void MixerModel::onUpdateFxParam(const QString& paramName, int index, double value, MixerLineOrigin origin)
 {
-    m_engines->onParamReported(paramName, index, value);
+    m_engines->onParamReported(paramName, index, value, origin);
 }
 
 void MixerModel::setFxVenueType(int venueType)

@@ -377,7 +377,8 @@ public slots:
 
     // Effects engines.
     void onUpdateFxModel(int modelType, int index);
-    void onUpdateFxParam(const QString& paramName, int index, double value);
+    void onUpdateFxParam(const QString& paramName, int index, double value,
+                         Nestra::MixerLineOrigin origin = Nestra::MixerLineOrigin::Report);
     void setFxVenueType(int venueType);
 
     // Grouping, pairing and channel moves.
