@@ -2308,3 +2308,55 @@ TEST_F(EffectsStateTest, TheDesksReportOfAValueOnItsWayEndsWhereTheMixerIs)
         EXPECT_DOUBLE_EQ(c.stored(hall), c.expected) << "stored";
     }
 }
+
+// A sent session with the remembered mixer: the mixer reports all its engines again, its reverbs
+// turned on the desk meanwhile. Engines the session has had already are the mixer's state, taken
+// as any report: the screen's models and the files follow them, and the mixer is sent nothing.
+TEST_F(EffectsStateTest, AWholeEngineReportAgainInMidSessionIsTakenAndSendsNothing)
+{
+    make({{QStringLiteral("Hall"), 3, Cathedral, false, LargeHall}});
+    const QString hall = systemFolder(QStringLiteral("Hall"));
+    FakeMixer fake("SETS^model^rivoc\n");
+    ASSERT_TRUE(fake.listening()) << fake.errorString().toStdString();
+    runAsTheRememberedRivoC(fake);
+    HallStart start(data(), fake, Back::NotDropped);
+    ASSERT_TRUE(start.begun());
+    SavedSystemsRun& run = start.run;
+    ASSERT_TRUE(giveAnswer(run, Answer::Send));
+    ASSERT_TRUE(echoesIn(run.mixer));
+    expectTheMixerRuns(fake, factoryReverb(Cathedral));
+
+    const Reverb own = fakeMixersReverb();
+    QList<FakeMixerEngine> turned = fake.engines();
+    for (int slot : {0, 1}) {
+        for (int n = 0; n < 5; ++n) {
+            turned[slot].params[std::size_t(n)] =
+                own.params.value(QStringLiteral(".par%1").arg(n + 1)).toDouble();
+        }
+    }
+    const int before = fake.commands().size();
+    fake.send(fakeMixerEngineReport(turned));
+    const auto takes = [&](int slot) {
+        for (int n = 1; n <= 5; ++n) {
+            const QString key = QStringLiteral(".par%1").arg(n);
+            if (run.mixer.effectsState().slot(slot).params.value(key) != own.params.value(key)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    ASSERT_TRUE(OmbrelTest::waitFor([&] { return takes(0) && takes(1); }));
+    ASSERT_TRUE(echoesIn(run.mixer));
+    for (const QByteArray& line : fake.commands().mid(before)) {
+        EXPECT_FALSE(line.startsWith("SETD^f.")) << line.constData();
+    }
+    EXPECT_EQ(qobject_cast<ReverbFxModel*>(run.mixer.fxModel(0))->reverbTime(),
+              own.params.value(QStringLiteral(".par1")).toDouble());
+    run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+    run.list.onApplicationStateChanged(Qt::ApplicationActive);
+    for (int slot : {0, 1}) {
+        EXPECT_EQ(engineParamStored(hall, slot, ".par1"),
+                  own.params.value(QStringLiteral(".par1")).toDouble())
+            << slot;
+    }
+}

@@ -67,6 +67,7 @@ void EffectsEngines::forget()
         m_reported[std::size_t(slot)].clear();
     }
     m_followsMixer.fill(false);
+    m_sessionTypes.fill(-1);
     m_enginesModel = 0;
 }
 
@@ -241,6 +242,16 @@ void EffectsEngines::onEngineReported(int modelType, int index)
     if (!valid(index)) {
         return;
     }
+    if (m_host.session() != m_typesSession) {
+        m_typesSession = m_host.session();
+        m_sessionTypes.fill(-1);
+    }
+    // An engine this session's mixer has reported already, reported again: the mixer's state,
+    // whose values follow as its reports. The engine stays as it is, and nothing is sent to it.
+    const FxModel* known = engine(index);
+    if (m_sessionTypes[std::size_t(index)] == modelType && known && known->type() == modelType) {
+        return;
+    }
     FxModel* model = nullptr;
     switch (modelType) {
     case FXChannel::FXReverb:
@@ -269,6 +280,7 @@ void EffectsEngines::onEngineReported(int modelType, int index)
     }
     setEngine(index, model);
     m_enginesModel = m_host.mixerModel();
+    m_sessionTypes[std::size_t(index)] = modelType;
     adopt(index);
 }
 

@@ -69,7 +69,8 @@ public:
     void setEngine(int slot, FxModel* engine);
 
     // The mixer reported the effect type of slot index (0 reverb, 1 delay, 2 chorus, 3 room):
-    // a new engine model of that type, which meets the effects state.
+    // a new engine model of that type, which meets the effects state. An engine of that type the
+    // session's mixer reported before is the one it runs still: it stays, and meets nothing.
     void onEngineReported(int modelType, int index);
     // The link handed on a parameter of the engine of slot index. The echo of a number sent
     // confirms it and changes nothing of the slot (whoever sent it put it into the state as it
@@ -148,6 +149,9 @@ private:
     // The slots whose values are the ones the mixer of this session reported (an empty slot
     // that took its engine's values while the question was open).
     std::array<bool, SlotCount> m_followsMixer{};
+    // The engine types the mixer of session m_typesSession reported, slot by slot (-1: none).
+    std::array<int, SlotCount> m_sessionTypes{{-1, -1, -1, -1}};
+    quint64 m_typesSession = 0;
     PauseHook m_pauseHook;
 };
 
