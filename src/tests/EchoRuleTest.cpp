@@ -24,6 +24,9 @@ struct Step
     {
         Hand,
         NewSession,
+        // The session is to ask which way the settings go; the user answers.
+        Ask,
+        Answer,
         Echo,
         Report,
     } what;
@@ -46,7 +49,7 @@ Step report(Verdict verdict, const char* path = "f.0.par1")
 
 std::string name(Verdict verdict)
 {
-    static const char* const Names[] = {"echo", "superseded", "overtaken", "report"};
+    static const char* const Names[] = {"echo", "superseded", "overtaken", "report", "unanswered"};
     return Names[int(verdict)];
 }
 
@@ -71,6 +74,14 @@ TEST(EchoRuleTest, ALineIsTakenByWhoseItIsAndByWhatOfOursIsOnItsWay)
           echo(Verdict::Echo, "i.3.eq.b1.gain")}},
         {"a line of a session that ended is on its way no longer, and its echo stands",
          {hand(), {Step::NewSession}, report(Verdict::Report), echo(Verdict::Echo)}},
+        {"until the question is answered a report is the mixer's unanswered one; echoes stand",
+         {{Step::Ask},
+          report(Verdict::Unanswered),
+          hand(),
+          report(Verdict::Overtaken),
+          echo(Verdict::Echo),
+          {Step::Answer},
+          report(Verdict::Report)}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -86,6 +97,10 @@ TEST(EchoRuleTest, ALineIsTakenByWhoseItIsAndByWhatOfOursIsOnItsWay)
                 lines.handed(step.path, number);
             } else if (step.what == Step::NewSession) {
                 session.begin(++number, false);
+            } else if (step.what == Step::Ask) {
+                session.setOpening(SessionOpening::Ask);
+            } else if (step.what == Step::Answer) {
+                session.answer(SessionDirection::Received);
             } else {
                 const MixerLineOrigin origin =
                     step.what == Step::Echo ? MixerLineOrigin::Echo : MixerLineOrigin::Report;

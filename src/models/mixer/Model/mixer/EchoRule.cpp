@@ -31,7 +31,7 @@ EchoRule::Verdict EchoRule::reportVerdict(const QByteArray& path) const
     if (m_lines.onItsWay(path, m_session.number())) {
         return Verdict::Overtaken;
     }
-    return Verdict::Report;
+    return m_session.takesReports() ? Verdict::Report : Verdict::Unanswered;
 }
 
 } // namespace Nestra

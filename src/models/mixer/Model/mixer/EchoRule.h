@@ -15,7 +15,9 @@ class MixerSession;
 //   ours for the control is on its way, which it runs after it;
 // - a report the mixer made while a line of ours for the control was on its way (it came before
 //   that line's echo): the mixer read our line after it made the report, so it runs ours;
-// - any other report is the mixer's value.
+// - any other report is the mixer's value, taken once the session takes what the mixer reports:
+//   until the user has said whether the system is sent or the mixer's settings received, it
+//   changes nothing (a Receive asks the mixer for its settings again).
 // Lives on the models' thread.
 class EchoRule
 {
@@ -26,6 +28,7 @@ public:
         Superseded, // an echo that a later line of ours for the control follows
         Overtaken,  // the mixer's report, which a line of ours on its way replaces
         Report,     // the mixer's own value
+        Unanswered, // the mixer's own value while the session takes none
     };
 
     EchoRule(LinesOnTheirWay& lines, const MixerSession& session);
