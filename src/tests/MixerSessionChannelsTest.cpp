@@ -535,15 +535,9 @@ protected:
     }
 
     QMap<QString, QByteArray> files() const { return SavedSystemsRun::storedFiles(folder.path()); }
-    // Every file as it was made, by name.
     void expectFilesAsMade(const QMap<QString, QByteArray>& made, const char* when) const
     {
-        SCOPED_TRACE(when);
-        const QMap<QString, QByteArray> now = files();
-        EXPECT_EQ(now.keys(), made.keys());
-        for (auto it = made.cbegin(); it != made.cend(); ++it) {
-            EXPECT_EQ(now.value(it.key()), it.value()) << it.key().toStdString();
-        }
+        SavedSystemsRun::expectFilesAsBefore(folder.path(), made, when);
     }
     QJsonObject file(const QString& name) const
     {
