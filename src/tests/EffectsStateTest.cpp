@@ -13,6 +13,7 @@
 #include "MixerLink/OfflinePresets.h"
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/mixer/ChorusFxModel.h"
+#include "Model/mixer/EnginesPause.h"
 #include "Model/mixer/FxModel.h"
 #include "Model/mixer/GlobalFXModel.h"
 #include "Model/mixer/InstrumentBase.h"
@@ -330,12 +331,7 @@ protected:
     // Every file of every system is as it was.
     void unchanged(const QMap<QString, QByteArray>& before, const char* when) const
     {
-        SCOPED_TRACE(when);
-        const QMap<QString, QByteArray> after = storedFiles();
-        EXPECT_EQ(after.keys(), before.keys());
-        for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
-        }
+        SavedSystemsRun::expectFilesAsBefore(data(), before, when);
     }
 
     // Every file of every system, by path below the data folder.
@@ -1344,12 +1340,11 @@ TEST_F(EffectsStateTest, NoEngineLineOfAnEndedSessionReachesTheMixer)
             };
             bool heldUp = false;
             bool cameBack = true;
-            const EffectsEngines::Step step = c.held == Held::AtTheSimulationsReport
-                                                  ? EffectsEngines::Step::Reported
-                                                  : EffectsEngines::Step::Adopting;
+            const EnginesPause::Step step =
+                c.held == Held::AtTheSimulationsReport ? EnginesPause::Reported : EnginesPause::Adopting;
             const bool forTheSimulation = c.held != Held::InASendsAdopt;
             const auto arm = [&] {
-                run.mixer.pauseEnginesWith([&](EffectsEngines::Step at, int) {
+                EnginesPause::set(run.mixer, [&](EnginesPause::Step at, int) {
                     if (heldUp || at != step || run.mixer.session().simulated() != forTheSimulation) {
                         return;
                     }
@@ -1374,7 +1369,7 @@ TEST_F(EffectsStateTest, NoEngineLineOfAnEndedSessionReachesTheMixer)
             ASSERT_TRUE(OmbrelTest::waitFor(
                 [&] { return heldUp && windows.count() >= 2 && !run.mixer.inOfflineMode(); }));
             EXPECT_TRUE(cameBack);
-            run.mixer.pauseEnginesWith({});
+            EnginesPause::set(run.mixer, {});
             QTest::qWait(300);
             EXPECT_EQ(engineLines(fake, 2), (QMap<QByteArray, int>())) << "sent to the mixer back";
             expectTheMixerRuns(fake, runs);
@@ -2183,6 +2178,27 @@ bool echoesIn(MixerModel& mixer)
     });
 }
 
+// The start's session (its fake mixer listening) once the question is answered Send and the Send's
+// echoes are in.
+::testing::AssertionResult sentSession(HallStart& start)
+{
+    if (!start.fake.listening()) {
+        return ::testing::AssertionFailure() << start.fake.errorString().toStdString();
+    }
+    const ::testing::AssertionResult begun = start.begun();
+    if (!begun) {
+        return begun;
+    }
+    const ::testing::AssertionResult sent = giveAnswer(start.run, Answer::Send);
+    if (!sent) {
+        return sent;
+    }
+    if (!echoesIn(start.run.mixer)) {
+        return ::testing::AssertionFailure() << "the Send's echoes are not in";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // A control moved on the desk and on the screen at once: what the user does, what the desk
 // reports meanwhile, and the control as the screen's models, the files and the mixer hold it.
 struct DeskCase
@@ -2287,14 +2303,11 @@ TEST_F(EffectsStateTest, TheDesksReportOfAValueOnItsWayEndsWhereTheMixerIs)
             OmbrelTest::writeFile(data() + QLatin1Char('/') + it.key(), it.value());
         }
         FakeMixer fake("SETS^model^rivoc\n");
-        ASSERT_TRUE(fake.listening()) << fake.errorString().toStdString();
         runAsTheRememberedRivoC(fake);
         HallStart start(data(), fake, Back::NotDropped);
-        ASSERT_TRUE(start.begun());
+        ASSERT_TRUE(sentSession(start));
         SavedSystemsRun& run = start.run;
-        ASSERT_TRUE(giveAnswer(run, Answer::Send));
         fake.answerKeepAlive = false;
-        ASSERT_TRUE(echoesIn(run.mixer));
 
         ASSERT_TRUE(deskReports(fake, run.mixer, c.desk));
         c.user(run.mixer);
@@ -2317,13 +2330,10 @@ TEST_F(EffectsStateTest, AWholeEngineReportAgainInMidSessionIsTakenAndSendsNothi
     make({{QStringLiteral("Hall"), 3, Cathedral, false, LargeHall}});
     const QString hall = systemFolder(QStringLiteral("Hall"));
     FakeMixer fake("SETS^model^rivoc\n");
-    ASSERT_TRUE(fake.listening()) << fake.errorString().toStdString();
     runAsTheRememberedRivoC(fake);
     HallStart start(data(), fake, Back::NotDropped);
-    ASSERT_TRUE(start.begun());
+    ASSERT_TRUE(sentSession(start));
     SavedSystemsRun& run = start.run;
-    ASSERT_TRUE(giveAnswer(run, Answer::Send));
-    ASSERT_TRUE(echoesIn(run.mixer));
     expectTheMixerRuns(fake, factoryReverb(Cathedral));
 
     const Reverb own = fakeMixersReverb();

@@ -7,6 +7,7 @@
 #include "Model/mixer/ChorusFxModel.h"
 #include "Model/mixer/DelayFxModel.h"
 #include "Model/mixer/EffectsState.h"
+#include "Model/mixer/EnginesPause.h"
 #include "Model/mixer/FXChannel.h"
 #include "Model/mixer/GlobalFXModel.h"
 #include "Model/mixer/MixerLog.h"
@@ -126,8 +127,8 @@ void EffectsEngines::adopt(int slot)
     const bool shown = waitsForTheAnswer(slot, held, type) ||
                        (held.held() && (held.type < 0 || held.type == type) &&
                         direction == SessionDirection::Sent && (application || simulated));
-    if (m_pauseHook) {
-        m_pauseHook(Step::Adopting, slot);
+    if (m_pause) {
+        m_pause(EnginesPause::Adopting, slot);
     }
     // What the slot holds from here on is this session's mixer's only where it takes its reports.
     m_followsMixer[std::size_t(slot)] = false;
@@ -235,8 +236,8 @@ void EffectsEngines::send(int slot)
 
 void EffectsEngines::onEngineReported(int modelType, int index)
 {
-    if (m_pauseHook) {
-        m_pauseHook(Step::Reported, index);
+    if (m_pause) {
+        m_pause(EnginesPause::Reported, index);
     }
     // The slot is checked before anything is made for it.
     if (!valid(index)) {

@@ -107,17 +107,6 @@ public:
     // slots it went on.
     QVector<int> takeVenue(int venueType);
 
-    // Where the window's thread may be held up on its way through the engines (a slow machine,
-    // for the tests): as a reported engine arrives, and in adopt once it has decided what the
-    // engine does, before it shows or sends anything.
-    enum class Step
-    {
-        Reported,
-        Adopting,
-    };
-    using PauseHook = std::function<void(Step step, int slot)>;
-    void setPauseHook(PauseHook hook) { m_pauseHook = std::move(hook); }
-
 signals:
     void engineChanged(int slot);
     // A parameter shown on an engine model, with its value text.
@@ -152,7 +141,9 @@ private:
     // The engine types the mixer of session m_typesSession reported, slot by slot (-1: none).
     std::array<int, SlotCount> m_sessionTypes{{-1, -1, -1, -1}};
     quint64 m_typesSession = 0;
-    PauseHook m_pauseHook;
+    // Holds up this thread at a step (EnginesPause), when set.
+    friend class EnginesPause;
+    std::function<void(int step, int slot)> m_pause;
 };
 
 } // namespace Nestra

@@ -954,9 +954,9 @@ void MixerModel::setFxModel(int slot, FxModel* model)
     m_engines->setEngine(slot, model);
 }
 
-void MixerModel::pauseEnginesWith(std::function<void(EffectsEngines::Step, int)> hook)
+EffectsEngines& MixerModel::effectsEngines() const
 {
-    m_engines->setPauseHook(std::move(hook));
+    return *m_engines;
 }
 
 void MixerModel::receiveMixerSettings()
