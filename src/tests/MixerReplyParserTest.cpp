@@ -1,4 +1,5 @@
 #include "MixerLink/MixerReplyParser.h"
+#include "IgnoringReplySink.h"
 
 #include <gtest/gtest.h>
 
@@ -299,4 +300,71 @@ TEST(MixerReplyParserTest, EveryLineDoesWhatItsCommandAndPathSay)
     for (const Case& c : cases) {
         EXPECT_EQ(parse(c.line), QString::fromUtf8(c.expected)) << c.line.constData();
     }
+}
+
+namespace {
+
+// Writes whose line each value report came from, with the strip's path.
+class OriginSink : public IgnoringReplySink
+{
+public:
+    QStringList calls;
+
+    void playerCommand(const QByteArray&, MixerLineOrigin origin) override { add("player", origin); }
+    void strip(const MixerStripUpdate& u) override { add("strip " + QString::fromUtf8(u.path), u.origin); }
+    void masterGain(double, MixerLineOrigin origin) override { add("master", origin); }
+    void masterMuteAll(quint64, MixerLineOrigin origin) override { add("muteAll", origin); }
+    void fxChannelParams(int, const QByteArray&, MixerLineOrigin origin) override
+    {
+        add("fxChannel", origin);
+    }
+    void fxModel(int, int, MixerLineOrigin origin) override { add("fxModel", origin); }
+    void fxParam(const QString&, int, double, MixerLineOrigin origin) override { add("fxParam", origin); }
+    void auxChannel(int, const QString&, const QString&, MixerLineOrigin origin) override
+    {
+        add("aux", origin);
+    }
+
+private:
+    void add(const QString& what, MixerLineOrigin origin)
+    {
+        calls.append(what +
+                     (origin == MixerLineOrigin::Echo ? QStringLiteral(" echo") : QStringLiteral(" report")));
+    }
+};
+
+} // namespace
+
+// Every value a line carries tells whose line it was; a line is the mixer's unless said otherwise.
+TEST(MixerReplyParserTest, EveryValueCarriesWhoseLineItWas)
+{
+    const QByteArray lines[] = {"SETD^i.3.eq.b1.gain^0.5", "SETD^m.mix^0.7",    "SETD^mgmask^5",
+                                "SETD^f.1.fxtype^0",       "SETD^f.1.par1^0.2", "SETD^a.2.mix^0.4",
+                                "SETD^p.0.mix^0.3"};
+    const QStringList expected = {"strip i.3.eq.b1.gain",
+                                  "master",
+                                  "muteAll",
+                                  "fxChannel",
+                                  "fxModel",
+                                  "fxParam",
+                                  "fxChannel",
+                                  "fxParam",
+                                  "aux",
+                                  "player"};
+    for (const MixerLineOrigin origin : {MixerLineOrigin::Echo, MixerLineOrigin::Report}) {
+        OriginSink sink;
+        for (const QByteArray& line : lines) {
+            MixerReplyParser::parse(line, sink, origin);
+        }
+        const QString whose =
+            origin == MixerLineOrigin::Echo ? QStringLiteral(" echo") : QStringLiteral(" report");
+        QStringList told;
+        for (const QString& call : expected) {
+            told.append(call + whose);
+        }
+        EXPECT_EQ(sink.calls, told);
+    }
+    OriginSink sink;
+    MixerReplyParser::parse("SETD^l.1.mix^0.2", sink);
+    EXPECT_EQ(sink.calls, QStringList{"strip l.1.mix report"});
 }
