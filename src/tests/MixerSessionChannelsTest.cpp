@@ -534,10 +534,24 @@ protected:
         EXPECT_EQ(now.lineIn, held.lineIn);
     }
 
-    QMap<QString, QByteArray> files() const { return SavedSystemsRun::storedFiles(folder.path()); }
+    // The files of what the mixer reports: CH 1's and CH 3's, the masters' and the Line In's.
+    QMap<QString, QByteArray> files() const
+    {
+        QMap<QString, QByteArray> read;
+        for (const char* name : {"ch0", "ch2", "auxAndMaster", "lineInData"}) {
+            const QString path =
+                folder.path() + QStringLiteral("/MySystems/") + Band + QLatin1Char('/') + name;
+            read.insert(QLatin1String(name), OmbrelTest::readFile(path));
+        }
+        return read;
+    }
     void expectFilesAsMade(const QMap<QString, QByteArray>& made, const char* when) const
     {
-        SavedSystemsRun::expectFilesAsBefore(folder.path(), made, when);
+        const QMap<QString, QByteArray> now = files();
+        for (auto it = made.cbegin(); it != made.cend(); ++it) {
+            EXPECT_EQ(QString::fromUtf8(now.value(it.key())), QString::fromUtf8(it.value()))
+                << it.key().toStdString() << ", " << when;
+        }
     }
     QJsonObject file(const QString& name) const
     {
