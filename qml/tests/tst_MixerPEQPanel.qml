@@ -156,9 +156,10 @@ MixerHost {
             compare(host.rig.sentLines(), [])
             mouseRelease(reset)
             compare(reset.backgroundRect.border.width, 1 * scaleFactor)
+            // Only what the reset changes goes: the band moved since, not the values it holds already.
             var lines = host.rig.sentLines()
-            verify(lines.indexOf("SETD^i.1.eq.b1.freq^0.32869") >= 0, lines)
             verify(lines.indexOf("SETD^i.1.eq.b2.gain^0.5") >= 0, lines)
+            compare(linesStartingWith("SETD^i.1.eq.b1.freq").length, 0)
             compare(linesStartingWith("SETD^i.1.eq.lpf").length, 0)
             compare(linesStartingWith("SETD^i.1.deesser").length, 0)
             host.rig.echoSentLines()

@@ -116,14 +116,14 @@ public:
     void usbMounts(const QByteArray&) override { ++reports; }
     void ioNexaDevice(int, const QString&) override { ++reports; }
     void varCommand(const QByteArray&) override { ++reports; }
-    void playerCommand(const QByteArray&) override { ++reports; }
+    void playerCommand(const QByteArray&, MixerLineOrigin) override { ++reports; }
     void strip(const MixerStripUpdate&) override { ++reports; }
-    void masterGain(double) override { ++reports; }
-    void masterMuteAll(quint64) override { ++reports; }
-    void fxChannelParams(int, const QByteArray&) override { ++reports; }
-    void fxModel(int, int) override { ++reports; }
-    void fxParam(const QString&, int, double) override { ++reports; }
-    void auxChannel(int, const QString&, const QString&) override { ++reports; }
+    void masterGain(double, MixerLineOrigin) override { ++reports; }
+    void masterMuteAll(quint64, MixerLineOrigin) override { ++reports; }
+    void fxChannelParams(int, const QByteArray&, MixerLineOrigin) override { ++reports; }
+    void fxModel(int, int, MixerLineOrigin) override { ++reports; }
+    void fxParam(const QString&, int, double, MixerLineOrigin) override { ++reports; }
+    void auxChannel(int, const QString&, const QString&, MixerLineOrigin) override { ++reports; }
     void firmwareWarning(const QString&) override { ++reports; }
 };
 

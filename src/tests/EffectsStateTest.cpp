@@ -13,6 +13,7 @@
 #include "MixerLink/OfflinePresets.h"
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/mixer/ChorusFxModel.h"
+#include "Model/mixer/EnginesPause.h"
 #include "Model/mixer/FxModel.h"
 #include "Model/mixer/GlobalFXModel.h"
 #include "Model/mixer/InstrumentBase.h"
@@ -330,12 +331,7 @@ protected:
     // Every file of every system is as it was.
     void unchanged(const QMap<QString, QByteArray>& before, const char* when) const
     {
-        SCOPED_TRACE(when);
-        const QMap<QString, QByteArray> after = storedFiles();
-        EXPECT_EQ(after.keys(), before.keys());
-        for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
-        }
+        SavedSystemsRun::expectFilesAsBefore(data(), before, when);
     }
 
     // Every file of every system, by path below the data folder.
@@ -1344,12 +1340,11 @@ TEST_F(EffectsStateTest, NoEngineLineOfAnEndedSessionReachesTheMixer)
             };
             bool heldUp = false;
             bool cameBack = true;
-            const EffectsEngines::Step step = c.held == Held::AtTheSimulationsReport
-                                                  ? EffectsEngines::Step::Reported
-                                                  : EffectsEngines::Step::Adopting;
+            const EnginesPause::Step step =
+                c.held == Held::AtTheSimulationsReport ? EnginesPause::Reported : EnginesPause::Adopting;
             const bool forTheSimulation = c.held != Held::InASendsAdopt;
             const auto arm = [&] {
-                run.mixer.pauseEnginesWith([&](EffectsEngines::Step at, int) {
+                EnginesPause::set(run.mixer, [&](EnginesPause::Step at, int) {
                     if (heldUp || at != step || run.mixer.session().simulated() != forTheSimulation) {
                         return;
                     }
@@ -1374,7 +1369,7 @@ TEST_F(EffectsStateTest, NoEngineLineOfAnEndedSessionReachesTheMixer)
             ASSERT_TRUE(OmbrelTest::waitFor(
                 [&] { return heldUp && windows.count() >= 2 && !run.mixer.inOfflineMode(); }));
             EXPECT_TRUE(cameBack);
-            run.mixer.pauseEnginesWith({});
+            EnginesPause::set(run.mixer, {});
             QTest::qWait(300);
             EXPECT_EQ(engineLines(fake, 2), (QMap<QByteArray, int>())) << "sent to the mixer back";
             expectTheMixerRuns(fake, runs);
@@ -1493,22 +1488,28 @@ TEST_F(EffectsStateTest, ASaveWhileTheEchoOfTheSystemBeforeComesBackStoresTheSys
         ASSERT_TRUE(run.engineMade());
         QTest::qWait(300);
         // B1 and then B2 again, before anything of B1's Load came back; the application goes to
-        // the background as B1's level comes back.
+        // the background as B1's lines come back. B2's lines follow them: the strip never shows
+        // B1's level.
         ASSERT_TRUE(run.startLoad(QStringLiteral("B1")));
         ASSERT_TRUE(run.startLoad(QStringLiteral("B2")));
         ASSERT_TRUE(run.loaded(QStringLiteral("B2")));
         MixerChModel* first = run.mixer.getChModel(0);
+        QSignalSpy levels(first, &MixerChModel::gainChanged);
         bool saved = false;
-        QObject::connect(first, &MixerChModel::gainChanged, first, [&](double gain) {
-            if (!saved && gain == 0.25) {
-                saved = true;
-                run.list.onApplicationStateChanged(Qt::ApplicationInactive);
-                unchanged(before, "as B1's level came back");
-            }
-        });
+        QObject::connect(run.mixer.mixerLink(), &IMixerLink::updateFxParam, first,
+                         [&](const QString&, int, double, MixerLineOrigin origin) {
+                             if (!saved && origin == MixerLineOrigin::Echo) {
+                                 saved = true;
+                                 run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+                                 unchanged(before, "as B1's lines came back");
+                             }
+                         });
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return saved; }));
         EXPECT_TRUE(OmbrelTest::waitFor([&] { return !run.mixer.systemBusy(); }));
         EXPECT_EQ(first->gain(), 0.75);
+        for (const QList<QVariant>& level : levels) {
+            EXPECT_NE(level.at(0).toDouble(), 0.25);
+        }
         unchanged(before, "once everything came back");
     }
     unchanged(before, "at the end of the run");
@@ -2135,5 +2136,237 @@ TEST_F(EffectsStateTest, AnAnswerGivenWhileTheSimulationStandsInHoldsForTheMixer
         EXPECT_EQ(MixerLine::numberText(run.mixer.getChModel(0)->gain()), gain);
         EXPECT_EQ(MixerLine::numberText(stored.storedGain()), gain);
         EXPECT_EQ(asked.count(), 1) << "the question is not asked again";
+    }
+}
+
+namespace {
+
+// The desk's report of a control, sent by the fake mixer while this thread runs no event: it
+// returns once the link has read it, so that what the user does next is handed to the link behind
+// it, and the report reaches the models before the echo of any line of that (the link hands on
+// what it reads and what it writes in the order it did them). The fake answers no keep-alive
+// meanwhile; the padding behind the report outweighs one it answered before.
+::testing::AssertionResult deskReports(FakeMixer& fake, const MixerModel& mixer, const QByteArray& line)
+{
+    const QByteArray padding = "RTA^" + QByteArray(60, 'x') + '\n';
+    const qint64 read = mixer.mixerConnect()->unappliedBytes() + line.size() + 1 + padding.size();
+    fake.send(line + '\n' + padding);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (mixer.mixerConnect()->unappliedBytes() < read) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return ::testing::AssertionFailure() << "the link never read " << line.constData();
+        }
+        std::this_thread::yield();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Every echo of the lines handed to the link so far has reached the models.
+bool echoesIn(MixerModel& mixer)
+{
+    static quint64 mark = 1000;
+    const quint64 awaited = ++mark;
+    QSignalSpy marks(mixer.mixerConnect(), &MixerConnect::echoesMarked);
+    mixer.mixerConnect()->markEchoes(awaited);
+    return OmbrelTest::waitFor([&] {
+        for (const QList<QVariant>& each : marks) {
+            if (each.at(0).toULongLong() == awaited) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+// The start's session (its fake mixer listening) once the question is answered Send and the Send's
+// echoes are in.
+::testing::AssertionResult sentSession(HallStart& start)
+{
+    if (!start.fake.listening()) {
+        return ::testing::AssertionFailure() << start.fake.errorString().toStdString();
+    }
+    const ::testing::AssertionResult begun = start.begun();
+    if (!begun) {
+        return begun;
+    }
+    const ::testing::AssertionResult sent = giveAnswer(start.run, Answer::Send);
+    if (!sent) {
+        return sent;
+    }
+    if (!echoesIn(start.run.mixer)) {
+        return ::testing::AssertionFailure() << "the Send's echoes are not in";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// A control moved on the desk and on the screen at once: what the user does, what the desk
+// reports meanwhile, and the control as the screen's models, the files and the mixer hold it.
+struct DeskCase
+{
+    const char* what;
+    QByteArray desk;
+    std::function<void(MixerModel&)> user;
+    double expected;
+    std::function<double(MixerModel&)> shown;
+    std::function<double(const QString& folder)> stored;
+    std::function<double(const FakeMixer&)> runs;
+    // The model's change signal, which the user's change raises and nothing after it.
+    std::function<QObject*(MixerModel&)> notifier;
+    const char* changed;
+};
+
+double engineParamStored(const QString& folder, int slot, const char* key)
+{
+    return readObject(folder + QStringLiteral("/fxChannelData"))
+        .value(QStringLiteral("Fx%1").arg(slot))
+        .toObject()
+        .value(QStringLiteral("presetFx"))
+        .toObject()
+        .value(QLatin1String(key))
+        .toDouble(-1);
+}
+
+double channelStored(const QString& folder, int channel, const char* key)
+{
+    const QJsonValue value =
+        readObject(folder + QStringLiteral("/ch%1").arg(channel)).value(QLatin1String(key));
+    return value.isBool() ? double(value.toBool()) : value.toDouble(-1);
+}
+
+double engineRuns(const FakeMixer& fake, int slot, int n)
+{
+    for (const FakeMixerEngine& engine : fake.engines()) {
+        if (engine.slot == slot) {
+            return engine.params[std::size_t(n - 1)];
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+// A sent session with the remembered mixer: the desk reports a control while a line of the
+// application's for it is still on its way (read by the link before that line is written). The
+// mixer reads the application's line after it made the report, so it runs the application's:
+// the screen's models, the files and the mixer end there, and the report changes nothing on the
+// way. Continuous and stepped values, of an effects engine and of a strip.
+TEST_F(EffectsStateTest, TheDesksReportOfAValueOnItsWayEndsWhereTheMixerIs)
+{
+    make({{QStringLiteral("Hall"), 3, Cathedral, false, LargeHall, true}});
+    const QString hall = systemFolder(QStringLiteral("Hall"));
+    const auto engineParam = [](int slot, const char* key) {
+        return [slot, key](MixerModel& m) {
+            return m.effectsState().slot(slot).params.value(QLatin1String(key)).toDouble(-1);
+        };
+    };
+    const auto state = [](MixerModel& m) -> QObject* { return &m.effectsState(); };
+    const auto firstStrip = [](MixerModel& m) -> QObject* { return m.getChModel(0); };
+    const DeskCase cases[] = {
+        {"the FX panel's reverb time dragged", "SETD^f.0.par1^0.35",
+         [](MixerModel& m) {
+             drag(m, 0, "reverbTime", {0.30, 0.35, 0.40}, false);
+         },
+         0.40, engineParam(0, ".par1"), [](const QString& f) { return engineParamStored(f, 0, ".par1"); },
+         [](const FakeMixer& fake) { return engineRuns(fake, 0, 1); }, state,
+         SIGNAL(paramChanged(int, QString, double))},
+        {"the delay's division stepped", "SETD^f.2.par2^0.25",
+         [](MixerModel& m) {
+             drag(m, 2, "delayDiv", {0.25, 0.5}, false);
+         },
+         0.5, engineParam(2, ".par2"), [](const QString& f) { return engineParamStored(f, 2, ".par2"); },
+         [](const FakeMixer& fake) { return engineRuns(fake, 2, 2); }, state,
+         SIGNAL(paramChanged(int, QString, double))},
+        {"CH 1's fader dragged", "SETD^i.0.mix^0.35",
+         [](MixerModel& m) {
+             for (double level : {0.30, 0.35, 0.40}) {
+                 m.getChModel(0)->setGain(level);
+             }
+         },
+         0.40, [](MixerModel& m) { return m.getChModel(0)->gain(); },
+         [](const QString& f) { return channelStored(f, 0, "gain"); },
+         [](const FakeMixer& fake) {
+             return FakeMixer::lastInputValue(fake.commands(), 0, "mix").toDouble();
+         },
+         firstStrip, SIGNAL(gainChanged(double, bool))},
+        {"CH 1 muted", "SETD^i.0.mute^0", [](MixerModel& m) { m.getChModel(0)->setMute(true); }, 1.0,
+         [](MixerModel& m) { return double(m.getChModel(0)->mute()); },
+         [](const QString& f) { return channelStored(f, 0, "mute"); },
+         [](const FakeMixer& fake) {
+             return FakeMixer::lastInputValue(fake.commands(), 0, "mute").toDouble();
+         },
+         firstStrip, SIGNAL(muteChanged(bool))},
+    };
+    const QMap<QString, QByteArray> made = storedFiles();
+    for (const DeskCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (auto it = made.cbegin(); it != made.cend(); ++it) {
+            OmbrelTest::writeFile(data() + QLatin1Char('/') + it.key(), it.value());
+        }
+        FakeMixer fake("SETS^model^rivoc\n");
+        runAsTheRememberedRivoC(fake);
+        HallStart start(data(), fake, Back::NotDropped);
+        ASSERT_TRUE(sentSession(start));
+        SavedSystemsRun& run = start.run;
+        fake.answerKeepAlive = false;
+
+        ASSERT_TRUE(deskReports(fake, run.mixer, c.desk));
+        c.user(run.mixer);
+        QSignalSpy changes(c.notifier(run.mixer), c.changed);
+        ASSERT_TRUE(echoesIn(run.mixer));
+        EXPECT_EQ(changes.count(), 0) << "the report or an echo changed the control";
+        EXPECT_DOUBLE_EQ(c.shown(run.mixer), c.expected) << "shown";
+        EXPECT_DOUBLE_EQ(c.runs(fake), c.expected) << "the mixer runs";
+        run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+        run.list.onApplicationStateChanged(Qt::ApplicationActive);
+        EXPECT_DOUBLE_EQ(c.stored(hall), c.expected) << "stored";
+    }
+}
+
+// A sent session with the remembered mixer: the mixer reports all its engines again, its reverbs
+// turned on the desk meanwhile. Engines the session has had already are the mixer's state, taken
+// as any report: the screen's models and the files follow them, and the mixer is sent nothing.
+TEST_F(EffectsStateTest, AWholeEngineReportAgainInMidSessionIsTakenAndSendsNothing)
+{
+    make({{QStringLiteral("Hall"), 3, Cathedral, false, LargeHall}});
+    const QString hall = systemFolder(QStringLiteral("Hall"));
+    FakeMixer fake("SETS^model^rivoc\n");
+    runAsTheRememberedRivoC(fake);
+    HallStart start(data(), fake, Back::NotDropped);
+    ASSERT_TRUE(sentSession(start));
+    SavedSystemsRun& run = start.run;
+    expectTheMixerRuns(fake, factoryReverb(Cathedral));
+
+    const Reverb own = fakeMixersReverb();
+    QList<FakeMixerEngine> turned = fake.engines();
+    for (int slot : {0, 1}) {
+        for (int n = 0; n < 5; ++n) {
+            turned[slot].params[std::size_t(n)] =
+                own.params.value(QStringLiteral(".par%1").arg(n + 1)).toDouble();
+        }
+    }
+    const int before = fake.commands().size();
+    fake.send(fakeMixerEngineReport(turned));
+    const auto takes = [&](int slot) {
+        for (int n = 1; n <= 5; ++n) {
+            const QString key = QStringLiteral(".par%1").arg(n);
+            if (run.mixer.effectsState().slot(slot).params.value(key) != own.params.value(key)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    ASSERT_TRUE(OmbrelTest::waitFor([&] { return takes(0) && takes(1); }));
+    ASSERT_TRUE(echoesIn(run.mixer));
+    for (const QByteArray& line : fake.commands().mid(before)) {
+        EXPECT_FALSE(line.startsWith("SETD^f.")) << line.constData();
+    }
+    EXPECT_EQ(qobject_cast<ReverbFxModel*>(run.mixer.fxModel(0))->reverbTime(),
+              own.params.value(QStringLiteral(".par1")).toDouble());
+    run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+    run.list.onApplicationStateChanged(Qt::ApplicationActive);
+    for (int slot : {0, 1}) {
+        EXPECT_EQ(engineParamStored(hall, slot, ".par1"),
+                  own.params.value(QStringLiteral(".par1")).toDouble())
+            << slot;
     }
 }

@@ -256,9 +256,15 @@ TEST_F(FxEngineTest, AReplacedEngineGoesOnlyOnceTheEventLoopRunsAndTheNewOneTake
     qobject_cast<ReverbFxModel*>(first.data())->setReverbTime(0.9);
     model->onUpdateFxParam(QStringLiteral("par1"), 0, 0.9);
 
-    // The screens may still read the old engine while they hear of the new one.
+    // The same engine reported again is the one the mixer runs still: it stays.
     QSignalSpy changed(model.get(), &MixerModel::fxModel1Changed);
     model->onUpdateFxModel(FXChannel::FXReverb, 0);
+    EXPECT_EQ(changed.size(), 0);
+    EXPECT_EQ(model->fxModel1(), first.data());
+
+    // Another engine on the slot: the screens may still read the old one while they hear of the
+    // new one.
+    model->onUpdateFxModel(FXChannel::FXRoom, 0);
     EXPECT_EQ(changed.size(), 1);
     EXPECT_FALSE(first.isNull());
     EXPECT_DOUBLE_EQ(qobject_cast<ReverbFxModel*>(first.data())->reverbTime(), 0.9);
@@ -266,11 +272,11 @@ TEST_F(FxEngineTest, AReplacedEngineGoesOnlyOnceTheEventLoopRunsAndTheNewOneTake
     EXPECT_TRUE(first.isNull());
     EXPECT_TRUE(firstPreset.isNull());
 
-    auto* second = engineOf<ReverbFxModel>(*model, 0);
+    auto* second = engineOf<RoomFxModel>(*model, 0);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->name(), QStringLiteral("Reverb"));
-    EXPECT_DOUBLE_EQ(second->reverbTime(), 0.9);
-    EXPECT_DOUBLE_EQ(second->reverbHF(), 0.25);
+    EXPECT_EQ(second->name(), QStringLiteral("Room"));
+    EXPECT_DOUBLE_EQ(second->roomTime(), 0.9);
+    EXPECT_DOUBLE_EQ(second->roomHF(), 0.25);
 }
 
 TEST_F(FxEngineTest, KindSlotAndNameFeedThePresetObject)

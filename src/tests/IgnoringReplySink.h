@@ -20,14 +20,14 @@ public:
     void usbMounts(const QByteArray&) override {}
     void ioNexaDevice(int, const QString&) override {}
     void varCommand(const QByteArray&) override {}
-    void playerCommand(const QByteArray&) override {}
+    void playerCommand(const QByteArray&, MixerLineOrigin) override {}
     void strip(const MixerStripUpdate&) override {}
-    void masterGain(double) override {}
-    void masterMuteAll(quint64) override {}
-    void fxChannelParams(int, const QByteArray&) override {}
-    void fxModel(int, int) override {}
-    void fxParam(const QString&, int, double) override {}
-    void auxChannel(int, const QString&, const QString&) override {}
+    void masterGain(double, MixerLineOrigin) override {}
+    void masterMuteAll(quint64, MixerLineOrigin) override {}
+    void fxChannelParams(int, const QByteArray&, MixerLineOrigin) override {}
+    void fxModel(int, int, MixerLineOrigin) override {}
+    void fxParam(const QString&, int, double, MixerLineOrigin) override {}
+    void auxChannel(int, const QString&, const QString&, MixerLineOrigin) override {}
     void firmwareWarning(const QString&) override {}
 };
 

@@ -139,7 +139,7 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         m_calls.presetLists.append(kind + QStringLiteral(": ") + names.join(QLatin1Char(',')));
     }
-    void fxModel(int modelType, int index) override
+    void fxModel(int modelType, int index, MixerLineOrigin) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_calls.fxModels.append({modelType, index});

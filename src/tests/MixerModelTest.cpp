@@ -224,13 +224,13 @@ TEST_F(MixerModelTest, StartsEmptyWithEveryStripOwnedOnce)
 
 TEST_F(MixerModelTest, EffectsReturnsStartWithTheDefaultDynamicsAndTakeTheirBandsFromTheMixer)
 {
-    // Built before any mixer is connected: the dynamics are stored at once, the equaliser's
-    // band values only when the mixer confirms them.
+    // Built before any mixer is connected: the dynamics and the equaliser's bands are stored at
+    // once, as every value of a strip.
     for (GlobalFXModel* fxReturn : model->getFxChannels()) {
         SCOPED_TRACE(fxReturn->fxChannelIndex());
         EXPECT_FALSE(fxReturn->eqBypass());
-        EXPECT_DOUBLE_EQ(fxReturn->eqFreq(0), 0.0);
-        EXPECT_DOUBLE_EQ(fxReturn->eqParams(2, QStringLiteral("q")), 1.0);
+        EXPECT_EQ(fxReturn->eqFreq(0), 0.328690190172717);
+        EXPECT_EQ(fxReturn->eqParams(2, QStringLiteral("q")), 0.5252185346943057);
         EXPECT_DOUBLE_EQ(fxReturn->dynThreshold(), 0.875);
         EXPECT_DOUBLE_EQ(fxReturn->dynRatio(), 1.0);
         EXPECT_DOUBLE_EQ(fxReturn->dynGain(), 0.3333);
@@ -239,15 +239,19 @@ TEST_F(MixerModelTest, EffectsReturnsStartWithTheDefaultDynamicsAndTakeTheirBand
         EXPECT_DOUBLE_EQ(fxReturn->gateHold(), 0.30424);
         EXPECT_DOUBLE_EQ(fxReturn->gateRelease(), 0.31507);
     }
-    // Connected, a reset's lines come back through the link: only an input of a RivoC has
-    // its low-pass opened, an effects return never.
+    // Connected, a reset's lines come back through the link and confirm the numbers in full:
+    // only an input of a RivoC has its low-pass opened, an effects return never.
     connectAs("rivoc", MixerModel::RIVOC);
     GlobalFXModel* fxReturn = model->getFxChannelByIndex(1);
+    fxReturn->setEqGain(3, 0.7);
     strip(0).resetEq();
     fxReturn->resetEq();
-    ASSERT_TRUE(waitFor([&] { return fxReturn->eqGain(3) == 0.5 && strip(0).eqGain(3) == 0.5; }));
-    EXPECT_DOUBLE_EQ(fxReturn->eqFreq(0), 0.32869);
-    EXPECT_DOUBLE_EQ(fxReturn->eqQ(2), 0.525219);
+    ASSERT_TRUE(waitFor([&] {
+        return fake->received("SETD^f.1.eq.b4.gain^0.5") && fxReturn->eqGain(3) == 0.5 &&
+               strip(0).eqGain(3) == 0.5;
+    }));
+    EXPECT_EQ(fxReturn->eqFreq(0), 0.328690190172717);
+    EXPECT_EQ(fxReturn->eqQ(2), 0.5252185346943057);
     EXPECT_DOUBLE_EQ(strip(0).eqFreq(5), 1.0);
     EXPECT_DOUBLE_EQ(fxReturn->eqParams(5, QStringLiteral("freq")), 0.0);
     EXPECT_FALSE(fake->received("SETD^f.1.eq.lpf.freq^1"));
@@ -735,11 +739,11 @@ TEST_F(MixerModelTest, ASavedSystemComesBackToTheMixer)
     EXPECT_EQ(model->pairs().first()->pairId(), 504);
     EXPECT_EQ(model->groupModel(0)->channelIndices(), (QList<int>{7, 8}));
     EXPECT_EQ(model->rowCount(), 18 - 1 - 1);
-    // The line input's own commands come back from the link, the reset's before the load's;
-    // a change sent after them comes back after them (a band value, stored as it comes back
-    // rounded, so its return shows).
-    strip(19).setEqFreq(0, 0.1234567);
-    EXPECT_TRUE(waitFor([&] { return strip(19).eqFreq(0) == 0.123457; }));
+    // The line input's own commands come back from the link, the reset's before the load's: once
+    // a mark behind them is back, the line input holds what the load gave it.
+    QSignalSpy marks(model->mixerConnect(), &MixerConnect::echoesMarked);
+    model->mixerConnect()->markEchoes(77);
+    EXPECT_TRUE(waitFor([&] { return marks.count() > 0 && marks.last().at(0).toULongLong() == 77; }));
     EXPECT_DOUBLE_EQ(model->getLineInChannel()->gain(), 0.6);
     EXPECT_EQ(model->getLineInChannel()->userName(), QStringLiteral("Phone"));
 }

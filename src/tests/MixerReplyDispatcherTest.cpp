@@ -118,7 +118,7 @@ TEST(MixerReplyDispatcherTest, NoticesCarryTheStripsChannelIndexAndMissingStrips
     MixerReplyParser::parse("SETD^i.-1.mute^1", sink);
 
     ASSERT_EQ(eq.count(), 2);
-    EXPECT_EQ(eq.at(0), (QVariantList{4, QStringLiteral(".eq.b1.gain"), QStringLiteral("0.5")}));
+    EXPECT_EQ(eq.at(0).mid(0, 3), (QVariantList{4, QStringLiteral(".eq.b1.gain"), QStringLiteral("0.5")}));
     EXPECT_EQ(eq.at(1).at(0).toInt(), model.getLineInChannel()->channelIndex());
     EXPECT_EQ(instrument.at(0), (QVariantList{6, QStringLiteral("Kick")}));
 }

@@ -1,4 +1,5 @@
 #include "MixerLink/MixerReplyParser.h"
+#include "IgnoringReplySink.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +120,7 @@ public:
         add(QStringLiteral("device %1 %2").arg(channel).arg(deviceId));
     }
     void varCommand(const QByteArray& line) override { add("var " + line); }
-    void playerCommand(const QByteArray& line) override { add("player " + line); }
+    void playerCommand(const QByteArray& line, MixerLineOrigin) override { add("player " + line); }
     void strip(const MixerStripUpdate& u) override
     {
         QString text = u.strip == MixerStripUpdate::Strip::LineIn ? QStringLiteral("l")
@@ -142,21 +143,27 @@ public:
         }
         add(text + noticeText(u));
     }
-    void masterGain(double gain) override { add(QStringLiteral("master gain %1").arg(gain)); }
-    void masterMuteAll(quint64 mask) override { add(QStringLiteral("master muteAll %1").arg(mask)); }
-    void fxChannelParams(int fxChannel, const QByteArray& line) override
+    void masterGain(double gain, MixerLineOrigin) override
+    {
+        add(QStringLiteral("master gain %1").arg(gain));
+    }
+    void masterMuteAll(quint64 mask, MixerLineOrigin) override
+    {
+        add(QStringLiteral("master muteAll %1").arg(mask));
+    }
+    void fxChannelParams(int fxChannel, const QByteArray& line, MixerLineOrigin) override
     {
         add(QStringLiteral("fxChannel %1 ").arg(fxChannel) + QString::fromUtf8(line));
     }
-    void fxModel(int modelType, int index) override
+    void fxModel(int modelType, int index, MixerLineOrigin) override
     {
         add(QStringLiteral("fxModel %1 %2").arg(modelType).arg(index));
     }
-    void fxParam(const QString& paramName, int index, double value) override
+    void fxParam(const QString& paramName, int index, double value, MixerLineOrigin) override
     {
         add(QStringLiteral("fxParam %1 %2 %3").arg(paramName).arg(index).arg(value));
     }
-    void auxChannel(int aux, const QString& param, const QString& value) override
+    void auxChannel(int aux, const QString& param, const QString& value, MixerLineOrigin) override
     {
         add(QStringLiteral("aux %1 %2 %3").arg(aux).arg(param, value));
     }
@@ -293,4 +300,71 @@ TEST(MixerReplyParserTest, EveryLineDoesWhatItsCommandAndPathSay)
     for (const Case& c : cases) {
         EXPECT_EQ(parse(c.line), QString::fromUtf8(c.expected)) << c.line.constData();
     }
+}
+
+namespace {
+
+// Writes whose line each value report came from, with the strip's path.
+class OriginSink : public IgnoringReplySink
+{
+public:
+    QStringList calls;
+
+    void playerCommand(const QByteArray&, MixerLineOrigin origin) override { add("player", origin); }
+    void strip(const MixerStripUpdate& u) override { add("strip " + QString::fromUtf8(u.path), u.origin); }
+    void masterGain(double, MixerLineOrigin origin) override { add("master", origin); }
+    void masterMuteAll(quint64, MixerLineOrigin origin) override { add("muteAll", origin); }
+    void fxChannelParams(int, const QByteArray&, MixerLineOrigin origin) override
+    {
+        add("fxChannel", origin);
+    }
+    void fxModel(int, int, MixerLineOrigin origin) override { add("fxModel", origin); }
+    void fxParam(const QString&, int, double, MixerLineOrigin origin) override { add("fxParam", origin); }
+    void auxChannel(int, const QString&, const QString&, MixerLineOrigin origin) override
+    {
+        add("aux", origin);
+    }
+
+private:
+    void add(const QString& what, MixerLineOrigin origin)
+    {
+        calls.append(what +
+                     (origin == MixerLineOrigin::Echo ? QStringLiteral(" echo") : QStringLiteral(" report")));
+    }
+};
+
+} // namespace
+
+// Every value a line carries tells whose line it was; a line is the mixer's unless said otherwise.
+TEST(MixerReplyParserTest, EveryValueCarriesWhoseLineItWas)
+{
+    const QByteArray lines[] = {"SETD^i.3.eq.b1.gain^0.5", "SETD^m.mix^0.7",    "SETD^mgmask^5",
+                                "SETD^f.1.fxtype^0",       "SETD^f.1.par1^0.2", "SETD^a.2.mix^0.4",
+                                "SETD^p.0.mix^0.3"};
+    const QStringList expected = {"strip i.3.eq.b1.gain",
+                                  "master",
+                                  "muteAll",
+                                  "fxChannel",
+                                  "fxModel",
+                                  "fxParam",
+                                  "fxChannel",
+                                  "fxParam",
+                                  "aux",
+                                  "player"};
+    for (const MixerLineOrigin origin : {MixerLineOrigin::Echo, MixerLineOrigin::Report}) {
+        OriginSink sink;
+        for (const QByteArray& line : lines) {
+            MixerReplyParser::parse(line, sink, origin);
+        }
+        const QString whose =
+            origin == MixerLineOrigin::Echo ? QStringLiteral(" echo") : QStringLiteral(" report");
+        QStringList told;
+        for (const QString& call : expected) {
+            told.append(call + whose);
+        }
+        EXPECT_EQ(sink.calls, told);
+    }
+    OriginSink sink;
+    MixerReplyParser::parse("SETD^l.1.mix^0.2", sink);
+    EXPECT_EQ(sink.calls, QStringList{"strip l.1.mix report"});
 }

@@ -9,8 +9,11 @@
 // does so once the opening is over, and a device reported later brings its settings.
 #include "FakeMixer.h"
 #include "FakeMixerPresets.h"
+#include "MixerLink/IMixerLink.h"
+#include "MixerLink/MixerLine.h"
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/mixer/InstrumentBase.h"
+#include "Model/mixer/MasterChModel.h"
 #include "Model/mixer/MixerChModel.h"
 #include "Model/mixer/files/ChannelDeviceFiles.h"
 #include "Model/mixer/files/LastMixerFile.h"
@@ -258,7 +261,7 @@ TEST_F(MixerSessionChannelsTest, AReceiveAfterAStartAgainKeepsTheDesksChannels)
     {
         SavedSystemsRun run(folder.path(), 50);
         ASSERT_NO_FATAL_FAILURE(startAgain(run));
-        run.mixer.appendCommand("INIT");
+        run.mixer.receiveMixerSettings();
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.mixer.getChModel(2)->gain() == 0.3; }));
         EXPECT_FALSE(run.mixer.getChModel(2)->mute());
         ASSERT_NO_FATAL_FAILURE(settle(run));
@@ -477,4 +480,178 @@ INSTANTIATE_TEST_SUITE_P(Answers, MixerSessionHeldDeviceTest,
                          [](const ::testing::TestParamInfo<HeldDeviceCase>& info) {
                              return std::string(info.param.send ? "Send" : "Receive") +
                                     (info.param.deviceStored ? "DeviceWithSettings" : "NewDevice");
+                         });
+
+namespace {
+
+// What the mixer reports live while "Send or Receive?" is open, and again in answer to "INIT": CH 3
+// unmuted, CH 1's fader, aux send 2 and first band's gain, the master and the Line In.
+const QByteArray LiveReports =
+    "SETD^i.2.mute^0\nSETD^i.0.mix^0.9\nSETD^i.0.aux.1.value^0.8\n"
+    "SETD^i.0.eq.b1.gain^0.2\nSETD^m.mix^0.3\nSETD^l.0.mix^0.95\nSETD^l.1.mix^0.95\n";
+
+// The values those set, as a place holds them.
+struct Held
+{
+    bool ch3Mute;
+    double ch1Gain;
+    double ch1AuxSend;
+    double ch1BandGain;
+    double master;
+    double lineIn;
+};
+const Held Mixers = {false, 0.9, 0.8, 0.2, 0.3, 0.95};
+
+enum class Answer
+{
+    Quit,
+    Send,
+    Receive,
+};
+
+class MixerSessionLiveReportsTest : public MixerSessionChannelsTest,
+                                    public ::testing::WithParamInterface<Answer>
+{
+protected:
+    static Held shown(SavedSystemsRun& run)
+    {
+        const MixerChModel* ch1 = run.mixer.getChModel(0);
+        return {run.mixer.getChModel(2)->mute(),
+                ch1->gain(),
+                ch1->auxSendGain(1),
+                ch1->eqGain(0),
+                run.mixer.masterChModel()->gain(),
+                run.mixer.getLineInChannel()->gain()};
+    }
+    static void expectShown(SavedSystemsRun& run, const Held& held)
+    {
+        const Held now = shown(run);
+        EXPECT_EQ(now.ch3Mute, held.ch3Mute);
+        EXPECT_EQ(now.ch1Gain, held.ch1Gain);
+        EXPECT_EQ(now.ch1AuxSend, held.ch1AuxSend);
+        EXPECT_EQ(now.ch1BandGain, held.ch1BandGain);
+        EXPECT_EQ(now.master, held.master);
+        EXPECT_EQ(now.lineIn, held.lineIn);
+    }
+
+    // The files of what the mixer reports: CH 1's and CH 3's, the masters' and the Line In's.
+    QMap<QString, QByteArray> files() const
+    {
+        QMap<QString, QByteArray> read;
+        for (const char* name : {"ch0", "ch2", "auxAndMaster", "lineInData"}) {
+            const QString path =
+                folder.path() + QStringLiteral("/MySystems/") + Band + QLatin1Char('/') + name;
+            read.insert(QLatin1String(name), OmbrelTest::readFile(path));
+        }
+        return read;
+    }
+    void expectFilesAsMade(const QMap<QString, QByteArray>& made, const char* when) const
+    {
+        const QMap<QString, QByteArray> now = files();
+        for (auto it = made.cbegin(); it != made.cend(); ++it) {
+            EXPECT_EQ(QString::fromUtf8(now.value(it.key())), QString::fromUtf8(it.value()))
+                << it.key().toStdString() << ", " << when;
+        }
+    }
+    QJsonObject file(const QString& name) const
+    {
+        return readJson(folder.path() + QStringLiteral("/MySystems/") + Band + QLatin1Char('/') + name);
+    }
+};
+
+} // namespace
+
+// A system the application made and saved, started again: with the question open the mixer
+// reports a strip's mute and fader, an aux send, an EQ band, the master and the Line In. Nothing
+// of it is taken: the screen shows the system, and a quit leaves every file as it was. A Send
+// sends the system and keeps it; a Receive asks the mixer again and takes its state, shown and
+// stored.
+TEST_P(MixerSessionLiveReportsTest, NothingTheMixerReportsBeforeTheAnswerIsTakenOrSaved)
+{
+    const Answer answer = GetParam();
+    ASSERT_NO_FATAL_FAILURE(makeAndReceive(Band, QByteArray(), [](SavedSystemsRun& run) {
+        MixerChModel* ch1 = run.mixer.getChModel(0);
+        for (int channel : {0, 2}) {
+            run.mixer.addInstrumentAtChannelSlot(channel, InstrumentBase::Male, InstrumentBase::Vocal);
+        }
+        ch1->setGain(0.25);
+        ch1->setAuxSendGain(1, 0.4, false, false);
+        ch1->setEqGain(0, 0.7);
+        run.mixer.getChModel(2)->setMute(true);
+        run.mixer.masterChModel()->setGain(0.6);
+        run.mixer.getLineInChannel()->setGain(0.35);
+    }));
+    firstRun = fake.connectionCount();
+    const QMap<QString, QByteArray> made = files();
+    fake.lineReceived = [this](const QByteArray& line) {
+        if (line == "INIT") {
+            fake.send(LiveReports);
+        }
+    };
+    {
+        SavedSystemsRun run(folder.path(), 50);
+        run.mixer.setSendDrainMs(200);
+        ASSERT_NO_FATAL_FAILURE(startAgain(run));
+        const Held system = shown(run);
+        ASSERT_TRUE(system.ch3Mute);
+        ASSERT_EQ(system.ch1Gain, 0.25);
+        // A preset nobody asked for behind the reports tells when they are in.
+        QSignalSpy presets(run.mixer.mixerLink(), &IMixerLink::chPresetData);
+        fake.send(LiveReports + "READPRESET^ch^u:Behind^{}\n");
+        ASSERT_TRUE(OmbrelTest::waitFor([&] {
+            return !presets.isEmpty() && presets.last().at(0).toString() == QLatin1String("Behind");
+        }));
+        ASSERT_NO_FATAL_FAILURE(settle(run));
+        ASSERT_NO_FATAL_FAILURE(expectShown(run, system));
+        run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+        run.list.onApplicationStateChanged(Qt::ApplicationActive);
+        expectFilesAsMade(made, "saved with the question open");
+
+        if (answer == Answer::Send) {
+            ASSERT_NO_FATAL_FAILURE(answerSend(run));
+            const QList<QByteArray> sent = fake.commands(firstRun + 1).mid(beforeAnswer.size());
+            EXPECT_EQ(FakeMixer::lastInputValue(sent, 2, "mute"), QByteArray("1"));
+            EXPECT_EQ(FakeMixer::lastInputValue(sent, 0, "mix"), MixerLine::numberText(system.ch1Gain));
+            EXPECT_EQ(FakeMixer::lastInputValue(sent, 0, "aux.1.value"),
+                      MixerLine::numberText(system.ch1AuxSend));
+            EXPECT_EQ(FakeMixer::lastInputValue(sent, 0, "eq.b1.gain"),
+                      MixerLine::numberText(system.ch1BandGain));
+            QByteArray master;
+            for (const QByteArray& line : sent) {
+                if (line.startsWith("SETD^m.mix^")) {
+                    master = line.mid(11);
+                }
+            }
+            EXPECT_EQ(master, MixerLine::numberText(system.master));
+            EXPECT_TRUE(sent.contains("SETD^l.0.mix^" + MixerLine::numberText(system.lineIn)));
+            ASSERT_NO_FATAL_FAILURE(expectShown(run, system));
+        } else if (answer == Answer::Receive) {
+            run.mixer.receiveMixerSettings();
+            ASSERT_TRUE(
+                OmbrelTest::waitFor([&] { return run.mixer.getLineInChannel()->gain() == Mixers.lineIn; }));
+            ASSERT_NO_FATAL_FAILURE(settle(run));
+            expectNoChannelLine(fake.commands(firstRun + 1));
+            ASSERT_NO_FATAL_FAILURE(expectShown(run, Mixers));
+        }
+    }
+    if (answer == Answer::Receive) {
+        EXPECT_DOUBLE_EQ(file(QStringLiteral("ch0")).value(QStringLiteral("gain")).toDouble(),
+                         Mixers.ch1Gain);
+        EXPECT_FALSE(file(QStringLiteral("ch2")).value(QStringLiteral("mute")).toBool());
+        EXPECT_DOUBLE_EQ(
+            file(QStringLiteral("auxAndMaster")).value(QStringLiteral("masterChannelGain")).toDouble(),
+            Mixers.master);
+        EXPECT_DOUBLE_EQ(file(QStringLiteral("lineInData")).value(QStringLiteral("gain")).toDouble(),
+                         Mixers.lineIn);
+    } else {
+        expectFilesAsMade(made, "after the run");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, MixerSessionLiveReportsTest,
+                         ::testing::Values(Answer::Quit, Answer::Send, Answer::Receive),
+                         [](const ::testing::TestParamInfo<Answer>& info) {
+                             return std::string(info.param == Answer::Quit   ? "Quit"
+                                                : info.param == Answer::Send ? "Send"
+                                                                             : "Receive");
                          });

@@ -813,33 +813,35 @@ TEST_F(MixerStripTest, ASnapshotHoldsTheStripsValuesAndRestoresThemAsAUsersChang
 
 // ---- Equaliser bands ------------------------------------------------------------------------
 
-TEST_F(MixerStripTest, ABandValueIsOnlySentAndIsStoredWhenItComesBack)
+TEST_F(MixerStripTest, ABandValueIsStoredAsItIsSentAndItsEchoConfirmsItInFull)
 {
     MixerChModel& ch = strip(3);
     QSignalSpy stored(&ch, &MixerChModel::eqValueChanged);
 
     ch.setEqFreq(0, 0.5);
     EXPECT_EQ(takeCommands(), QList<QByteArray>{"SETD^i.3.eq.b1.freq^0.5"});
-    EXPECT_DOUBLE_EQ(ch.eqFreq(0), 0.0);
-    EXPECT_EQ(stored.size(), 0);
+    EXPECT_DOUBLE_EQ(ch.eqFreq(0), 0.5);
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.at(0), (QList<QVariant>{0, QStringLiteral("freq"), 0.5, false}));
 
     echo({"SETD^i.3.eq.b1.freq^0.5"});
     EXPECT_DOUBLE_EQ(ch.eqFreq(0), 0.5);
-    ASSERT_EQ(stored.size(), 1);
-    EXPECT_EQ(stored.at(0), (QList<QVariant>{0, QStringLiteral("freq"), 0.5, true}));
+    EXPECT_EQ(stored.size(), 1);
 
     ch.setEqFreq(0, 0.5); // the value it holds
     EXPECT_TRUE(takeCommands().isEmpty());
     ch.setEqFreq(0, 0.5, false, true);
     EXPECT_EQ(takeCommands(), QList<QByteArray>{"SETD^i.3.eq.b1.freq^0.5"});
 
-    // More than six figures: what comes back differs from what was asked, so asking again
-    // sends again.
+    // More figures than the line carries: the strip keeps the number it sent, and its echo
+    // stands for it whole; the mixer's own report of another value is taken.
     ch.setEqFreq(1, 0.328690190172717);
     echo(takeCommands());
-    EXPECT_DOUBLE_EQ(ch.eqFreq(1), 0.32869);
+    EXPECT_EQ(ch.eqFreq(1), 0.328690190172717);
     ch.setEqFreq(1, 0.328690190172717);
-    EXPECT_EQ(takeCommands(), QList<QByteArray>{"SETD^i.3.eq.b2.freq^0.32869"});
+    EXPECT_TRUE(takeCommands().isEmpty());
+    echo({"SETD^i.3.eq.b2.freq^0.4"});
+    EXPECT_DOUBLE_EQ(ch.eqFreq(1), 0.4);
 
     // A report that is no number stores nothing.
     echo({"SETD^i.3.eq.b1.freq^loud"});
@@ -907,7 +909,7 @@ TEST_F(MixerStripTest, BandReadersAnswerForValuesTheMixerNeverReported)
     EXPECT_DOUBLE_EQ(ch.eqParams(2, QStringLiteral("q")), 0.0);
 }
 
-TEST_F(MixerStripTest, ResetEqSendsTheDefaultsAndAgainOnlyWhatCameBackRounded)
+TEST_F(MixerStripTest, ResetEqSendsTheDefaultsOnceTheStripHoldsThemInFull)
 {
     model->setRivoModelString(QStringLiteral("rivoc"));
     MixerChModel& ch = strip(3);
@@ -925,19 +927,17 @@ TEST_F(MixerStripTest, ResetEqSendsTheDefaultsAndAgainOnlyWhatCameBackRounded)
                   "SETD^i.3.eq.b3.gain^0.5", "SETD^i.3.eq.b4.q^0.525219", "SETD^i.3.eq.b4.gain^0.5"}));
     echo(sent);
     EXPECT_DOUBLE_EQ(ch.eqFreq(5), 1.0);
-    EXPECT_DOUBLE_EQ(ch.eqQ(3), 0.525219);
+    EXPECT_EQ(ch.eqQ(3), 0.5252185346943057);
 
     ch.resetEq();
-    EXPECT_EQ(takeCommands(),
-              (QList<QByteArray>{"SETD^i.3.eq.b1.freq^0.32869", "SETD^i.3.eq.b2.freq^0.558435",
-                                 "SETD^i.3.eq.b3.freq^0.756326", "SETD^i.3.eq.b4.freq^0.887125",
-                                 "SETD^i.3.eq.b1.q^0.525219", "SETD^i.3.eq.b2.q^0.525219",
-                                 "SETD^i.3.eq.b3.q^0.525219", "SETD^i.3.eq.b4.q^0.525219"}));
+    EXPECT_TRUE(takeCommands().isEmpty());
 
     // An effects return's low-pass is never reset.
-    model->getFxChannelByIndex(2)->resetEq();
+    GlobalFXModel& fx = *model->getFxChannelByIndex(2);
+    echo({"SETD^f.2.eq.b1.freq^0.1", "SETD^f.2.eq.lpf.freq^0.3"});
+    fx.resetEq();
     const QList<QByteArray> fxLines = takeCommands();
-    EXPECT_EQ(fxLines.size(), 13);
+    EXPECT_EQ(fxLines.size(), 1);
     EXPECT_EQ(fxLines.at(0), QByteArray("SETD^f.2.eq.b1.freq^0.32869"));
     for (const QByteArray& line : fxLines) {
         EXPECT_FALSE(line.contains("lpf")) << line.constData();
@@ -988,7 +988,8 @@ TEST_F(MixerStripTest, EffectsReturnLinesReachTheReturnsOwnSetters)
         {"SETD^f.1.eq.hpf.freq^inf", 0.1, [](const GlobalFXModel& f) { return f.eqFreq(4); }},
         {"SETD^f.1.gate.hold^open", 0.30424, [](const GlobalFXModel& f) { return f.gateHold(); }},
         {"SETD^f.1.deesser.freq^0.8", 0.0, [](const GlobalFXModel& f) { return f.dsFreq(); }},
-        {"SETD^f.1.eq.b1^0.8", 0.0, [](const GlobalFXModel& f) { return f.eqFreq(0); }},
+        // The band keeps the value its reset gave it.
+        {"SETD^f.1.eq.b1^0.8", 0.328690190172717, [](const GlobalFXModel& f) { return f.eqFreq(0); }},
         {"SETD^f.1.eq.b5.freq^0.8", 0.1, [](const GlobalFXModel& f) { return f.eqFreq(4); }},
         {"SETD^f.1.aux.3^1", 0.0, [](const GlobalFXModel& f) { return double(f.auxSendMute(3)); }},
         {"SETD^f.1.dyn^1", 1.0, [](const GlobalFXModel& f) { return double(f.dynSoftKnee()); }},

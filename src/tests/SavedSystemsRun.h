@@ -8,6 +8,8 @@
 #include "QtTestHelpers.h"
 #include "TestFiles.h"
 
+#include <gtest/gtest.h>
+
 #include <QDirIterator>
 #include <QMap>
 #include <QSignalSpy>
@@ -113,6 +115,17 @@ struct SavedSystemsRun
             }
         }
         return files;
+    }
+    // Every file of every system below the data folder is as it was before, file by file.
+    static void expectFilesAsBefore(const QString& dataFolder, const QMap<QString, QByteArray>& before,
+                                    const char* when)
+    {
+        SCOPED_TRACE(when);
+        const QMap<QString, QByteArray> after = storedFiles(dataFolder);
+        EXPECT_EQ(after.keys(), before.keys());
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
+        }
     }
 
     Nestra::MixerModel mixer;

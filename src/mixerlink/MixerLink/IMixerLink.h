@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MixerLink/MixerLineOrigin.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -46,9 +48,13 @@ signals:
     void dynChPresetData(const QString& presetName, const QString& presetJsonData, bool factory);
     void gateChPresetData(const QString& presetName, const QString& presetJsonData, bool factory);
     void fxPresetData(const QString& presetName, const QString& presetJsonData, bool factory);
-    void eqParamChanged(int chIndex, const QString& param, const QString& val);
-    void dynParamChanged(int chIndex, const QString& param, const QString& val);
-    void gateParamChanged(int chIndex, const QString& param, const QString& val);
+    // A strip's equaliser, dynamics or gate value the strips took, and whose line it was.
+    void eqParamChanged(int chIndex, const QString& param, const QString& val,
+                        Nestra::MixerLineOrigin origin);
+    void dynParamChanged(int chIndex, const QString& param, const QString& val,
+                         Nestra::MixerLineOrigin origin);
+    void gateParamChanged(int chIndex, const QString& param, const QString& val,
+                          Nestra::MixerLineOrigin origin);
     void PlayListUpdated(const QStringList& PlayListData);
     void TracksUpdated(const QStringList& TracksData);
     void UpdatePlayList();
@@ -59,8 +65,8 @@ signals:
     void usbMounts(const QByteArray& usbMounts);
     void auxChannelCommands(int aux, const QString& param, const QString& value);
     void updateFxModel(int modelType, int index);
-    void updateFxParam(const QString& paramName, int index, double value);
-    void updateFxChannelParams(int fxChannelindex, const QByteArray& cmd);
+    void updateFxParam(const QString& paramName, int index, double value, Nestra::MixerLineOrigin origin);
+    void updateFxChannelParams(int fxChannelindex, const QByteArray& cmd, Nestra::MixerLineOrigin origin);
     void showFirmwareVersionWarning(const QString& firmwareVersion);
     void stereoIndexCommandRecieved(int channel, int stereoindex);
     void vcaCommandRecieved(int channel, int vcaIndex);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MixerLink/MixerLineOrigin.h"
 #include "MixerLink/MixerStripUpdate.h"
 
 #include <QByteArray>
@@ -8,7 +9,9 @@
 
 namespace Nestra {
 
-// Receives what the reply parser found in one line of the mixer, in the order found.
+// Receives what the reply parser found in one line of the mixer, in the order found. The value
+// lines carry whose line it was (the mixer's report or the link's echo of one of ours); a line of
+// an effects engine reaches fxChannelParams first, then fxModel and fxParam.
 class IMixerReplySink
 {
 public:
@@ -36,14 +39,14 @@ public:
     virtual void usbMounts(const QByteArray& line) = 0;
     virtual void ioNexaDevice(int channel, const QString& deviceId) = 0;
     virtual void varCommand(const QByteArray& line) = 0;
-    virtual void playerCommand(const QByteArray& line) = 0;
+    virtual void playerCommand(const QByteArray& line, MixerLineOrigin origin) = 0;
     virtual void strip(const MixerStripUpdate& update) = 0;
-    virtual void masterGain(double gain) = 0;
-    virtual void masterMuteAll(quint64 mask) = 0;
-    virtual void fxChannelParams(int fxChannel, const QByteArray& line) = 0;
-    virtual void fxModel(int modelType, int index) = 0;
-    virtual void fxParam(const QString& paramName, int index, double value) = 0;
-    virtual void auxChannel(int aux, const QString& param, const QString& value) = 0;
+    virtual void masterGain(double gain, MixerLineOrigin origin) = 0;
+    virtual void masterMuteAll(quint64 mask, MixerLineOrigin origin) = 0;
+    virtual void fxChannelParams(int fxChannel, const QByteArray& line, MixerLineOrigin origin) = 0;
+    virtual void fxModel(int modelType, int index, MixerLineOrigin origin) = 0;
+    virtual void fxParam(const QString& paramName, int index, double value, MixerLineOrigin origin) = 0;
+    virtual void auxChannel(int aux, const QString& param, const QString& value, MixerLineOrigin origin) = 0;
     virtual void firmwareWarning(const QString& version) = 0;
 };
 

@@ -150,6 +150,7 @@ MixerConnect::MixerConnect(const QString& host, QObject& models, const MixerLink
             Qt::QueuedConnection);
     qRegisterMetaType<SIMULATE_TYPE>("SIMULATE_TYPE");
     qRegisterMetaType<LinkState>();
+    qRegisterMetaType<MixerLineOrigin>();
 }
 
 MixerConnect::~MixerConnect()
@@ -199,6 +200,9 @@ void MixerConnect::appendCommand(const QByteArray& cmd, quint64 session)
         announce(&MixerConnect::commandRefused, error);
         return;
     }
+    if (loopsBack(cmd)) {
+        m_onTheirWay.handed(MixerLine::path(cmd), session);
+    }
     emit requestAppendCommand(cmd, session);
 }
 
@@ -233,6 +237,11 @@ void MixerConnect::setShouldSendCommand(bool shouldSend)
 bool MixerConnect::isConnected() const
 {
     return m_link->isConnected();
+}
+
+qint64 MixerConnect::unappliedBytes() const
+{
+    return m_link->unparsedBytes();
 }
 
 QList<QByteArray> MixerConnect::openingCommands()
@@ -587,10 +596,10 @@ void MixerConnect::filterSyncSendLines(QByteArray& buffer, const QList<QByteArra
     }
 }
 
-void MixerConnect::parseCommand(const QByteArray& line)
+void MixerConnect::parseCommand(const QByteArray& line, MixerLineOrigin origin)
 {
     if (m_replies) {
-        MixerReplyParser::parse(line, *m_replies);
+        MixerReplyParser::parse(line, *m_replies, origin);
     }
 }
 
@@ -719,8 +728,9 @@ void MixerConnect::onPresetReadTimeout()
 
 void MixerConnect::onMessageSent(const QByteArray& message)
 {
+    // Written to the mixer: the line comes back to the models as its echo.
     if (loopsBack(message)) {
-        parseCommand(message.left(message.size() - 1));
+        parseCommand(message.left(message.size() - 1), MixerLineOrigin::Echo);
     }
 }
 
@@ -888,8 +898,10 @@ void MixerConnect::answerOffline(const QByteArray& cmd)
 {
     QString error;
     if (cmd.startsWith(mixerWordLead(MixerWord::SetNumber))) {
-        if (loopsBack(cmd)) {
-            parseData(cmd + '\n');
+        // The simulated mixer runs it: it comes back as its echo. Without a simulated mixer's
+        // session (a loudspeaker-only system) nothing runs it.
+        if (loopsBack(cmd) && m_state.load() == LinkState::OfflineSession) {
+            parseCommand(cmd, MixerLineOrigin::Echo);
         }
     } else if (cmd.startsWith(mixerWordLead(MixerWord::PresetList))) {
         const QString kind = QString::fromUtf8(cmd.mid(cmd.lastIndexOf('^') + 1));

@@ -3,6 +3,8 @@
 #include "MixerLink/IMixerLink.h"
 #include "MixerLink/IMixerReplySink.h"
 #include "MixerLink/IoNexaSetup.h"
+#include "MixerLink/LinesOnTheirWay.h"
+#include "MixerLink/MixerLineOrigin.h"
 #include "MixerLink/MixerLinkTimings.h"
 #include "MixerLink/QueuedCalls.h"
 #include "common/RepeatedConditionReport.h"
@@ -178,8 +180,15 @@ public:
     // are shown outside the device view.
     void sendIoNexaToAll(const std::atomic<bool>& running);
 
-    // Engine thread: one received line without its line end, and one meter frame payload.
-    void parseCommand(const QByteArray& line);
+    // The number lines handed to appendCommand whose echo has not come back yet. Whoever applies
+    // the echoes (on the models' thread) tells it of each.
+    LinesOnTheirWay& linesOnTheirWay() { return m_onTheirWay; }
+    // Bytes the link has read from the mixer that the models have not applied yet.
+    qint64 unappliedBytes() const;
+
+    // Engine thread: one line without its line end, the mixer's or the echo of one of ours, and
+    // one meter frame payload.
+    void parseCommand(const QByteArray& line, MixerLineOrigin origin = MixerLineOrigin::Report);
     void decodeVU2(const QByteArray& payload);
 
     // What the link does with the mixer's state dump while the application is about to send
@@ -300,6 +309,7 @@ private:
     TcpClientThread* m_link;
     QueuedCalls m_toModels;
     std::unique_ptr<IMixerReplySink> m_replies;
+    LinesOnTheirWay m_onTheirWay;
 
     // Engine thread only.
     QString m_host;

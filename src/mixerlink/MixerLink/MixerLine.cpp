@@ -72,6 +72,16 @@ bool MixerLine::readSet(const QByteArray& line, int minPathElements, QList<QByte
     return path->size() >= minPathElements;
 }
 
+QByteArray MixerLine::path(const QByteArray& line)
+{
+    const int start = line.indexOf('^');
+    if (start < 0) {
+        return {};
+    }
+    const int end = line.indexOf('^', start + 1);
+    return line.mid(start + 1, end < 0 ? -1 : end - start - 1);
+}
+
 QByteArray MixerLine::numberText(double value)
 {
     // QByteArray::number formats without the C library's locale.

@@ -56,6 +56,8 @@ public:
     // minPathElements elements.
     static bool readSet(const QByteArray& line, int minPathElements, QList<QByteArray>* path,
                         QByteArray* value);
+    // The path field of a line (field 1: "i.3.mix" of "SETD^i.3.mix^0.5"); empty without one.
+    static QByteArray path(const QByteArray& line);
 
     // A real as the mixer reads it: 'g' format, precision 6, independent of the locale.
     static QByteArray numberText(double value);

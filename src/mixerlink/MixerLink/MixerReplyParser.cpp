@@ -291,7 +291,7 @@ bool channel(MixerStripUpdate& update, const Fields& rest, const QByteArray& val
     return false;
 }
 
-void effectsEngine(const Fields& path, const QByteArray& value, IMixerReplySink& sink)
+void effectsEngine(const Fields& path, const QByteArray& value, IMixerReplySink& sink, MixerLineOrigin origin)
 {
     int index = -1;
     if (path.size() < 3 || !readInteger(path.at(1), &index) || index < 0 || index > 3) {
@@ -302,12 +302,12 @@ void effectsEngine(const Fields& path, const QByteArray& value, IMixerReplySink&
     }
     const QByteArray& param = path.at(2);
     if (param == "fxtype") {
-        sink.fxModel(int(integer(value)), index);
+        sink.fxModel(int(integer(value)), index, origin);
     }
-    sink.fxParam(QString::fromUtf8(param), index, real(value));
+    sink.fxParam(QString::fromUtf8(param), index, real(value), origin);
 }
 
-void valueLine(const QByteArray& line, const Fields& fields, IMixerReplySink& sink)
+void valueLine(const QByteArray& line, const Fields& fields, IMixerReplySink& sink, MixerLineOrigin origin)
 {
     const Fields path = fields.at(1).split('.');
     const QByteArray& kind = path.at(0);
@@ -324,9 +324,11 @@ void valueLine(const QByteArray& line, const Fields& fields, IMixerReplySink& si
         }
     }
     if (kind == "p") {
-        sink.playerCommand(line);
+        sink.playerCommand(line, origin);
     } else if (kind == "i" || kind == "hw" || kind == "l") {
         MixerStripUpdate update;
+        update.origin = origin;
+        update.path = fields.at(1);
         if (kind == "l") {
             update.strip = MixerStripUpdate::Strip::LineIn;
         } else if (path.size() < 2 || !readInteger(path.at(1), &update.index)) {
@@ -337,22 +339,22 @@ void valueLine(const QByteArray& line, const Fields& fields, IMixerReplySink& si
         }
     } else if (kind == "m") {
         if (path.size() == 2 && path.at(1) == "mix" && numeric(Conversion::Real, value)) {
-            sink.masterGain(real(value));
+            sink.masterGain(real(value), origin);
         }
     } else if (kind == "mgmask") {
         bool ok = false;
         const quint64 mask = value.toULongLong(&ok, 10);
         if (ok) {
-            sink.masterMuteAll(mask);
+            sink.masterMuteAll(mask, origin);
         }
     } else if (kind == "f") {
         if (path.size() >= 2) {
-            sink.fxChannelParams(int(integer(path.at(1))), line);
-            effectsEngine(path, value, sink);
+            sink.fxChannelParams(int(integer(path.at(1))), line, origin);
+            effectsEngine(path, value, sink, origin);
         }
     } else if (kind == "a") {
         if (path.size() >= 3) {
-            sink.auxChannel(int(integer(path.at(1))), QString::fromUtf8(path.at(2)), text(value));
+            sink.auxChannel(int(integer(path.at(1))), QString::fromUtf8(path.at(2)), text(value), origin);
         }
     }
 }
@@ -424,7 +426,7 @@ bool MixerReplyParser::firmwareNeedsWarning(const QString& value, QString* versi
     return major <= 0 || build <= threshold;
 }
 
-void MixerReplyParser::parse(const QByteArray& line, IMixerReplySink& sink)
+void MixerReplyParser::parse(const QByteArray& line, IMixerReplySink& sink, MixerLineOrigin origin)
 {
     const auto starts = [&line](MixerWord word) { return line.startsWith(mixerWordLead(word)); };
     if (starts(MixerWord::SnapshotList) || starts(MixerWord::Spectrum)) {
@@ -458,7 +460,7 @@ void MixerReplyParser::parse(const QByteArray& line, IMixerReplySink& sink)
             }
         }
     } else if (fields.size() >= 3) {
-        valueLine(line, fields, sink);
+        valueLine(line, fields, sink, origin);
     }
 }
 

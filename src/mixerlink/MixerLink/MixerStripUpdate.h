@@ -1,5 +1,8 @@
 #pragma once
 
+#include "MixerLink/MixerLineOrigin.h"
+
+#include <QByteArray>
 #include <QString>
 
 namespace Nestra {
@@ -75,6 +78,9 @@ struct MixerStripUpdate
 
     Strip strip = Strip::Input;
     int index = 0;
+    // Whose line it was, and its path ("i.3.mix"): the control it sets.
+    MixerLineOrigin origin = MixerLineOrigin::Report;
+    QByteArray path;
     Param param = Param::None;
     int slot = 0;
     double real = 0.0;

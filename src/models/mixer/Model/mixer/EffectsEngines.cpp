@@ -7,6 +7,7 @@
 #include "Model/mixer/ChorusFxModel.h"
 #include "Model/mixer/DelayFxModel.h"
 #include "Model/mixer/EffectsState.h"
+#include "Model/mixer/EnginesPause.h"
 #include "Model/mixer/FXChannel.h"
 #include "Model/mixer/GlobalFXModel.h"
 #include "Model/mixer/MixerLog.h"
@@ -67,8 +68,7 @@ void EffectsEngines::forget()
         m_reported[std::size_t(slot)].clear();
     }
     m_followsMixer.fill(false);
-    // The simulation of the model before still answers what it was handed.
-    m_echoes.endRound();
+    m_sessionTypes.fill(-1);
     m_enginesModel = 0;
 }
 
@@ -97,45 +97,10 @@ void EffectsEngines::forgetReports()
         reported.clear();
     }
     m_followsMixer.fill(false);
-    m_echoes.endRound();
-}
-
-void EffectsEngines::followSession()
-{
-    if (m_host.session() != m_echoSession) {
-        m_echoSession = m_host.session();
-        m_echoes.endRound();
-    }
-}
-
-QByteArray EffectsEngines::echoWord(int slot, const QString& paramName)
-{
-    return QByteArray::number(slot) + '.' + paramName.toUtf8();
 }
 
 void EffectsEngines::sendToMixer(const QByteArray& command)
 {
-    // "SETD^f.<slot>.<word>^<value>": its echo is awaited, once the link has begun a session
-    // (before, it sends nothing and so echoes nothing). The line carries the number the effects
-    // state holds (set before it is sent) as far as its figures go: that one is sent.
-    const QList<QByteArray> fields = command.split('^');
-    if (fields.size() == 3 && command.startsWith(mixerWordLead(MixerWord::SetNumber)) &&
-        fields.at(1).startsWith("f.")) {
-        const QByteArray path = fields.at(1).mid(2);
-        const int dot = path.indexOf('.');
-        bool isSlot = false;
-        bool isNumber = false;
-        const int slot = path.left(dot).toInt(&isSlot);
-        const double value = fields.at(2).toDouble(&isNumber);
-        if (dot > 0 && isSlot && isNumber && valid(slot) && m_host.session() != 0) {
-            const QString word = QString::fromUtf8(path.mid(dot + 1));
-            const QJsonValue held = m_state.slot(slot).params.value(EffectsState::paramKey(word));
-            followSession();
-            m_echoes.await(echoWord(slot, word),
-                           held.isDouble() ? MixerLine::reportedValue(held.toDouble(), value) : value,
-                           m_sendingEngine);
-        }
-    }
     m_host.sendToMixer(command);
 }
 
@@ -162,8 +127,8 @@ void EffectsEngines::adopt(int slot)
     const bool shown = waitsForTheAnswer(slot, held, type) ||
                        (held.held() && (held.type < 0 || held.type == type) &&
                         direction == SessionDirection::Sent && (application || simulated));
-    if (m_pauseHook) {
-        m_pauseHook(Step::Adopting, slot);
+    if (m_pause) {
+        m_pause(EnginesPause::Adopting, slot);
     }
     // What the slot holds from here on is this session's mixer's only where it takes its reports.
     m_followsMixer[std::size_t(slot)] = false;
@@ -261,24 +226,31 @@ void EffectsEngines::send(int slot)
     const QByteArray prefix = "f." + QByteArray::number(slot);
     QStringList keys = params.keys();
     std::sort(keys.begin(), keys.end());
-    // Until these are echoed, what the mixer reports of the engine it made before it had them.
-    m_sendingEngine = true;
     for (const QString& key : qAsConst(keys)) {
         const QJsonValue value = params.value(key);
         if (value.isDouble()) {
             sendToMixer(MixerLine::setValue(prefix + key.toUtf8(), MixerLine::numberText(value.toDouble())));
         }
     }
-    m_sendingEngine = false;
 }
 
 void EffectsEngines::onEngineReported(int modelType, int index)
 {
-    if (m_pauseHook) {
-        m_pauseHook(Step::Reported, index);
+    if (m_pause) {
+        m_pause(EnginesPause::Reported, index);
     }
     // The slot is checked before anything is made for it.
     if (!valid(index)) {
+        return;
+    }
+    if (m_host.session() != m_typesSession) {
+        m_typesSession = m_host.session();
+        m_sessionTypes.fill(-1);
+    }
+    // An engine this session's mixer has reported already, reported again: the mixer's state,
+    // whose values follow as its reports. The engine stays as it is, and nothing is sent to it.
+    const FxModel* known = engine(index);
+    if (m_sessionTypes[std::size_t(index)] == modelType && known && known->type() == modelType) {
         return;
     }
     FxModel* model = nullptr;
@@ -309,10 +281,12 @@ void EffectsEngines::onEngineReported(int modelType, int index)
     }
     setEngine(index, model);
     m_enginesModel = m_host.mixerModel();
+    m_sessionTypes[std::size_t(index)] = modelType;
     adopt(index);
 }
 
-void EffectsEngines::onParamReported(const QString& paramName, int index, double value)
+void EffectsEngines::onParamReported(const QString& paramName, int index, double value,
+                                     MixerLineOrigin origin)
 {
     if (!valid(index)) {
         return;
@@ -330,18 +304,15 @@ void EffectsEngines::onParamReported(const QString& paramName, int index, double
     GlobalFXModel* fxReturn = m_host.fxReturn(index);
     const QString key = EffectsState::paramKey(paramName);
     const EffectsState::Slot& held = m_state.slot(index);
-    // The echo of a parameter sent confirms it, and a report made before a whole engine sent
-    // this session reached the mixer is overtaken by it: neither changes anything of the slot (its
-    // values, whose they are, its name), whichever Load or session sent it. Whoever sent the
-    // number put it into the state as it sent it; the engine and the return show what the slot
-    // holds. A word the state does not hold (a delay's tempo) is shown as it was sent.
-    followSession();
-    const SentNumbers::Report report = m_echoes.take(echoWord(index, paramName), value);
-    const double sent = report.value;
+    // The echo of a parameter sent confirms it: it changes nothing of the slot (its values, whose
+    // they are, its name), whichever Load or session sent it. Whoever sent the number put it into
+    // the state as it sent it; the engine and the return show what the slot holds, the number in
+    // full. A word the state does not hold (a delay's tempo) is shown as it was sent.
+    // A number the line writes as the one the slot holds is that one, echoed or reported.
+    const QJsonValue now = held.params.value(key);
+    const double sent = now.isDouble() ? MixerLine::reportedValue(now.toDouble(), value) : value;
     m_reported[std::size_t(index)][paramName] = sent;
-    const bool confirms = report.kind != SentNumbers::Report::Kind::Change;
-    if (confirms && (!key.isEmpty() || report.kind == SentNumbers::Report::Kind::Overtaken)) {
-        const QJsonValue now = held.params.value(key);
+    if (origin == MixerLineOrigin::Echo && !key.isEmpty()) {
         if (model && held.type == model->type() && now.isDouble()) {
             applyParam(paramName, model, now.toDouble());
             if (fxReturn) {

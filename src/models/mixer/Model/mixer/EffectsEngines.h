@@ -1,8 +1,8 @@
 #pragma once
 
+#include "MixerLink/MixerLineOrigin.h"
 #include "Model/mixer/EffectsState.h"
 #include "Model/mixer/IEffectsEngines.h"
-#include "Model/mixer/SentNumbers.h"
 #include "Model/mixer/SessionDirection.h"
 
 #include <QByteArray>
@@ -69,13 +69,15 @@ public:
     void setEngine(int slot, FxModel* engine);
 
     // The mixer reported the effect type of slot index (0 reverb, 1 delay, 2 chorus, 3 room):
-    // a new engine model of that type, which meets the effects state.
+    // a new engine model of that type, which meets the effects state. An engine of that type the
+    // session's mixer reported before is the one it runs still: it stays, and meets nothing.
     void onEngineReported(int modelType, int index);
-    // The mixer reported a parameter of the engine of slot index. The echo of a number sent
-    // (SentNumbers), of this Load or session or of one before, confirms it and changes nothing
-    // of the slot, nor does a report made before the whole engine sent this session reached it:
-    // the engine and the return show what the effects state holds.
-    void onParamReported(const QString& paramName, int index, double value);
+    // The link handed on a parameter of the engine of slot index. The echo of a number sent
+    // confirms it and changes nothing of the slot (whoever sent it put it into the state as it
+    // sent it): the engine and the return show what the effects state holds. A report is the
+    // mixer's value (the echo rule keeps from here those a line of ours on its way overtakes).
+    void onParamReported(const QString& paramName, int index, double value,
+                         MixerLineOrigin origin = MixerLineOrigin::Report);
     // Applies a parameter to an engine model by its type (as the mixer's value).
     void applyParam(const QString& paramName, FxModel* engine, double value);
 
@@ -90,7 +92,7 @@ public:
     void adopt(int slot);
     void adoptAll();
     // A new session with a mixer: what was reported before (by a simulation, or another
-    // session) is no value of this mixer's, and no echo of what was sent before is to come.
+    // session) is no value of this mixer's.
     void forgetReports();
     // A mixer of another model: the engines of the one before and what they reported go.
     void forget();
@@ -104,17 +106,6 @@ public:
     // The same preset into the effects state alone (a Load's, whose engines meet it next); the
     // slots it went on.
     QVector<int> takeVenue(int venueType);
-
-    // Where the window's thread may be held up on its way through the engines (a slow machine,
-    // for the tests): as a reported engine arrives, and in adopt once it has decided what the
-    // engine does, before it shows or sends anything.
-    enum class Step
-    {
-        Reported,
-        Adopting,
-    };
-    using PauseHook = std::function<void(Step step, int slot)>;
-    void setPauseHook(PauseHook hook) { m_pauseHook = std::move(hook); }
 
 signals:
     void engineChanged(int slot);
@@ -132,16 +123,11 @@ private:
     // the line writes them); once it runs another, the slot holds what the mixer reported,
     // nameless.
     void takeReport(int slot, const QString& key, double value);
-    // The word the echo rule keeps a parameter of slot by ("2.par1").
-    static QByteArray echoWord(int slot, const QString& paramName);
     // Until the user answers whether the system is sent or the mixer's settings received, the
     // engine of a slot that holds a preset of its type shows it, and nothing the mixer reports
     // of it is taken; a slot that holds what this session's mixer reported for it goes on
     // following its reports.
     bool waitsForTheAnswer(int slot, const EffectsState::Slot& held, int type) const;
-    // A session began since the last number was sent or reported: what was sent before is of
-    // a round that ended (SentNumbers::endRound).
-    void followSession();
 
     MixerModel* m_model;
     EffectsState& m_state;
@@ -152,13 +138,12 @@ private:
     // The slots whose values are the ones the mixer of this session reported (an empty slot
     // that took its engine's values while the question was open).
     std::array<bool, SlotCount> m_followsMixer{};
-    // The engines' parameters sent whose echo is on its way.
-    SentNumbers m_echoes;
-    // The session the numbers awaited this round were sent in.
-    quint64 m_echoSession = 0;
-    // send() is handing the slot's parameters to the link.
-    bool m_sendingEngine = false;
-    PauseHook m_pauseHook;
+    // The engine types the mixer of session m_typesSession reported, slot by slot (-1: none).
+    std::array<int, SlotCount> m_sessionTypes{{-1, -1, -1, -1}};
+    quint64 m_typesSession = 0;
+    // Holds up this thread at a step (EnginesPause), when set.
+    friend class EnginesPause;
+    std::function<void(int step, int slot)> m_pause;
 };
 
 } // namespace Nestra

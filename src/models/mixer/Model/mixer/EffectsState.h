@@ -17,10 +17,11 @@ namespace Nestra {
 //
 // Whose values a slot holds (the application's: a Load, a Send, a user's pick or venue; the
 // mixer's: a Receive, a simulated mixer's own default) goes with the session's direction in what
-// a newly reported engine does (EffectsEngines::adopt): in a session that sends, the
-// application's are shown and sent; in one that received, the mixer's reports are taken whoever
-// held the slot; while the question is unanswered, what the slot holds is shown and nothing is
-// sent or taken.
+// an engine the session has not had before does (EffectsEngines::adopt): in a session that
+// sends, the application's are shown and sent; in one that received, the mixer's are taken
+// whoever held the slot; while the question is unanswered, what the slot holds is shown and
+// nothing is sent or taken. Once the engine is there, what the mixer reports of it is taken as
+// the echo rule says (EchoRule), in any direction.
 class EffectsState : public QObject
 {
     Q_OBJECT

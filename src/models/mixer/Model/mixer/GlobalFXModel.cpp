@@ -298,7 +298,7 @@ void GlobalFXModel::updateFxParams(const QString& paramName, int index, double v
     }
 }
 
-void GlobalFXModel::handleFxChannelParams(int fxChannelIndex, const QByteArray& cmd)
+void GlobalFXModel::handleFxChannelParams(int fxChannelIndex, const QByteArray& cmd, MixerLineOrigin origin)
 {
     if (fxChannelIndex != m_fxChannelIndex) {
         return;
@@ -313,11 +313,12 @@ void GlobalFXModel::handleFxChannelParams(int fxChannelIndex, const QByteArray& 
         setUserName(lineText(value), true, false);
     } else if (word == "dyn" || word == "gate") {
         if (path.size() >= 4) {
-            word == "dyn" ? handleDynCommands(path.at(3), value) : handleGateCommands(path.at(3), value);
+            word == "dyn" ? handleDynCommands(path.at(3), value, origin)
+                          : handleGateCommands(path.at(3), value, origin);
         }
     } else if (word == "eq") {
         if (path.size() >= 4) {
-            handleEqCommands(path.at(3), path.value(4), value);
+            handleEqCommands(path.at(3), path.value(4), value, origin);
         }
     } else if (word == "aux") {
         bool isIndex = false;
@@ -340,28 +341,30 @@ void GlobalFXModel::handleFxChannelParams(int fxChannelIndex, const QByteArray& 
     }
 }
 
-void GlobalFXModel::forwardToPreset(const QString& key, const QByteArray& value)
+void GlobalFXModel::forwardToPreset(const QString& key, const QByteArray& value, MixerLineOrigin origin)
 {
-    preset()->onParamChanged(channelIndex(), key, lineText(value));
+    preset()->onParamChanged(channelIndex(), key, lineText(value), origin);
 }
 
-void GlobalFXModel::handleDynCommands(const QByteArray& dynParam, const QByteArray& value)
+void GlobalFXModel::handleDynCommands(const QByteArray& dynParam, const QByteArray& value,
+                                      MixerLineOrigin origin)
 {
     applyWord(*this, DynamicsWords, dynParam, value);
-    forwardToPreset(QStringLiteral(".dyn.") + QString::fromUtf8(dynParam), value);
+    forwardToPreset(QStringLiteral(".dyn.") + QString::fromUtf8(dynParam), value, origin);
 }
 
-void GlobalFXModel::handleGateCommands(const QByteArray& gateParam, const QByteArray& value)
+void GlobalFXModel::handleGateCommands(const QByteArray& gateParam, const QByteArray& value,
+                                       MixerLineOrigin origin)
 {
     if (gateParam == "prname" || gateParam == "prmod") {
         return;
     }
     applyWord(*this, GateWords, gateParam, value);
-    forwardToPreset(QStringLiteral(".gate.") + QString::fromUtf8(gateParam), value);
+    forwardToPreset(QStringLiteral(".gate.") + QString::fromUtf8(gateParam), value, origin);
 }
 
 void GlobalFXModel::handleEqCommands(const QByteArray& band, const QByteArray& bandParam,
-                                     const QByteArray& value)
+                                     const QByteArray& value, MixerLineOrigin origin)
 {
     const QString key = QStringLiteral(".eq.") + QString::fromUtf8(band);
     double real = 0.0;
@@ -370,11 +373,11 @@ void GlobalFXModel::handleEqCommands(const QByteArray& band, const QByteArray& b
         if (isNumber) {
             setEqBypass(value.toLongLong() != 0, true, false);
         }
-        forwardToPreset(key, value);
+        forwardToPreset(key, value, origin);
         return;
     }
     if (band == "prname" || band == "prmod" || band == "easy") {
-        forwardToPreset(key, value);
+        forwardToPreset(key, value, origin);
         return;
     }
     static const QByteArray Bands[] = {"b1", "b2", "b3", "b4", "hpf", "lpf"};
@@ -392,7 +395,7 @@ void GlobalFXModel::handleEqCommands(const QByteArray& band, const QByteArray& b
             setEqQ(index, real, true, false);
         }
     }
-    forwardToPreset(key + QLatin1Char('.') + QString::fromUtf8(bandParam), value);
+    forwardToPreset(key + QLatin1Char('.') + QString::fromUtf8(bandParam), value, origin);
 }
 
 void GlobalFXModel::setUserName(const QString& val, bool fromDevice, bool)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MixerLink/MixerLineOrigin.h"
 #include "Model/mixer/FXChannel.h"
 #include "Model/mixer/MixerChModel.h"
 
@@ -178,14 +179,19 @@ public:
     // mute, solo, name, aux sends, dynamics, gate and equaliser words as coming from the
     // mixer; engine words and de-esser reports are not applied here. A value that is no
     // number leaves the strip as it is; a path too short for its word is ignored.
-    void handleFxChannelParams(int fxChannelIndex, const QByteArray& cmd);
+    void handleFxChannelParams(int fxChannelIndex, const QByteArray& cmd,
+                               MixerLineOrigin origin = MixerLineOrigin::Report);
     // The words after "dyn", "gate" and "eq" (band and band parameter, the latter empty
     // for a four-part path). Each applies what it knows and tells the channel preset the
-    // parameter's key (".dyn.<word>" ...) with the value text; gate preset name and mode
-    // words, an equaliser band without its parameter and unknown bands are not told.
-    void handleDynCommands(const QByteArray& dynParam, const QByteArray& value);
-    void handleGateCommands(const QByteArray& gateParam, const QByteArray& value);
-    void handleEqCommands(const QByteArray& band, const QByteArray& bandParam, const QByteArray& value);
+    // parameter's key (".dyn.<word>" ...) with the value text and whose line it was; gate
+    // preset name and mode words, an equaliser band without its parameter and unknown bands
+    // are not told.
+    void handleDynCommands(const QByteArray& dynParam, const QByteArray& value,
+                           MixerLineOrigin origin = MixerLineOrigin::Report);
+    void handleGateCommands(const QByteArray& gateParam, const QByteArray& value,
+                            MixerLineOrigin origin = MixerLineOrigin::Report);
+    void handleEqCommands(const QByteArray& band, const QByteArray& bandParam, const QByteArray& value,
+                          MixerLineOrigin origin = MixerLineOrigin::Report);
 
     // The return's name is sent only when it differs, also when restored.
     void setUserName(const QString& val, bool fromDevice = false, bool fromCache = false) override;
@@ -243,8 +249,8 @@ protected:
     QByteArray pathPrefix() const override;
 
 private:
-    // Tells the channel preset that the mixer reported key with value.
-    void forwardToPreset(const QString& key, const QByteArray& value);
+    // Tells the channel preset that the strip took key with value, from a line of origin.
+    void forwardToPreset(const QString& key, const QByteArray& value, MixerLineOrigin origin);
 
     IEffectsEngines& m_engines;
     int m_fxChannelIndex = -1;

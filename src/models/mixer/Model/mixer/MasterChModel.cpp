@@ -56,7 +56,7 @@ void MasterChModel::setMuteAll(quint64 mask, bool fromDevice)
 void MasterChModel::setGain(double val, bool fromDevice, bool fromCache)
 {
     if (fromDevice) {
-        val = m_sent.take("mix", val).value;
+        val = m_sent.inFull("mix", val);
     }
     if (!fromCache && sameValue(gain(), val)) {
         return;

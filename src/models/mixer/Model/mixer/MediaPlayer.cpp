@@ -365,7 +365,7 @@ void MediaPlayer::handleUSBCommands(const QByteArray& usbCmd)
 void MediaPlayer::setGain(double gain, bool fromDevice)
 {
     if (fromDevice) {
-        gain = m_sent.take("mix", gain).value;
+        gain = m_sent.inFull("mix", gain);
     }
     if (sameLevel(m_gain, gain)) {
         return;
@@ -455,7 +455,7 @@ void MediaPlayer::setAuxSendGain(double auxSendGain, bool fromDevice)
     const int aux = m_selectedAuxIndex;
     const QByteArray word = "aux." + QByteArray::number(aux) + ".value";
     if (fromDevice) {
-        auxSendGain = m_sent.take(word, auxSendGain).value;
+        auxSendGain = m_sent.inFull(word, auxSendGain);
     }
     if (aux < 0 || sameLevel(m_auxSendGains.value(aux), auxSendGain)) {
         return;
@@ -496,7 +496,7 @@ void MediaPlayer::setAuxSendPrePost(bool auxSendPrePost, bool fromDevice)
 void MediaPlayer::setAuxSendGain(int auxIndex, double value)
 {
     if (validAux(auxIndex)) {
-        value = m_sent.take("aux." + QByteArray::number(auxIndex) + ".value", value).value;
+        value = m_sent.inFull("aux." + QByteArray::number(auxIndex) + ".value", value);
         m_auxSendGains[auxIndex] = value;
         if (auxIndex == m_selectedAuxIndex) {
             emit auxSendGainChanged(value);

@@ -90,6 +90,7 @@ bool MixerChModel::changeDynamics(T val, bool fromDevice, bool fromCache, T (Com
                                   void (CompressorModel::*set)(T, bool), const char* word)
 {
     CompressorModel* dyn = dynModel();
+    val = received(word, val, fromDevice);
     if (!fromCache && sameValue((dyn->*get)(), val)) {
         return false;
     }
@@ -1014,15 +1015,16 @@ double MixerChModel::eqValue(int band, const QString& key) const
 
 void MixerChModel::setEqValue(int band, const QString& key, double val, bool fromDevice, bool fromCache)
 {
+    const QByteArray word = "eq." + eqBandWord(band, key) + '.' + key.toLatin1();
+    val = received(word, val, fromDevice);
     if (m_eqBands.contains(band) && !fromCache && sameValue(eqValue(band, key), val)) {
         return;
     }
-    if (fromDevice) {
-        m_eqBands[band][key] = val;
-        emit eqValueChanged(band, key, val, true);
-        return;
+    if (!fromDevice) {
+        sendNumber(word, val);
     }
-    sendNumber("eq." + eqBandWord(band, key) + '.' + key.toLatin1(), val);
+    m_eqBands[band][key] = val;
+    emit eqValueChanged(band, key, val, fromDevice);
 }
 
 void MixerChModel::setEqFreq(int band, double val, bool fromDevice, bool fromCache)

@@ -327,10 +327,9 @@ public:
 
     // Equaliser; bands 0-3 are the parametric bands b1-b4, 4 the high-pass and 5 the
     // low-pass filter. The bypass is stored at once and goes out as
-    // "SETD^<prefix>.eq.bypass^<0 or 1>". A band value is only sent
-    // ("SETD^<prefix>.eq.<band word>.<freq|gain|q>^<value>"); the strip stores it, and
-    // announces it with eqValueChanged, when it comes back from the mixer (the link feeds
-    // every sent line back), so a stored band value is always the value as it travelled.
+    // "SETD^<prefix>.eq.bypass^<0 or 1>". A band value is stored, announced with
+    // eqValueChanged and sent ("SETD^<prefix>.eq.<band word>.<freq|gain|q>^<value>"), as every
+    // value of the strip: its echo confirms the number sent in full.
     // Reading a value that a band with stored values lacks records 0 for it.
     Q_INVOKABLE void setEqBypass(bool val, bool fromDevice = false, bool fromCache = false);
     bool eqBypass() const { return m_eqBypass; }
@@ -478,7 +477,7 @@ signals:
     void dynGainChanged(double dynGain);
     void dynSoftKneeChanged(bool synSoftKnee);
     void eqBypassChanged(bool eqBypass);
-    // A band value was stored; it always came from the mixer.
+    // A band value was stored, fromDevice when the mixer's line brought it.
     void eqValueChanged(int band, const QString& param, double val, bool fromDevice);
     void dsValueChanged(const QString& word, double value, bool fromDevice);
     void dsEnabledChanged(bool dsEnabled);
@@ -505,7 +504,7 @@ protected:
     // is itself.
     double received(const QByteArray& word, double value, bool fromDevice)
     {
-        return fromDevice ? m_sent.take(word, value).value : value;
+        return fromDevice ? m_sent.inFull(word, value) : value;
     }
     template <typename T>
     static T received(const QByteArray&, T value, bool)

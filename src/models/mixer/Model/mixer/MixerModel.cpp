@@ -954,9 +954,9 @@ void MixerModel::setFxModel(int slot, FxModel* model)
     m_engines->setEngine(slot, model);
 }
 
-void MixerModel::pauseEnginesWith(std::function<void(EffectsEngines::Step, int)> hook)
+EffectsEngines& MixerModel::effectsEngines() const
 {
-    m_engines->setPauseHook(std::move(hook));
+    return *m_engines;
 }
 
 void MixerModel::receiveMixerSettings()
@@ -989,9 +989,9 @@ void MixerModel::onUpdateFxModel(int modelType, int index)
     m_engines->onEngineReported(modelType, index);
 }
 
-void MixerModel::onUpdateFxParam(const QString& paramName, int index, double value)
+void MixerModel::onUpdateFxParam(const QString& paramName, int index, double value, MixerLineOrigin origin)
 {
-    m_engines->onParamReported(paramName, index, value);
+    m_engines->onParamReported(paramName, index, value, origin);
 }
 
 void MixerModel::setFxVenueType(int venueType)

@@ -2,7 +2,6 @@
 
 #include "MixerLink/MixerLinkTimings.h"
 #include "Model/ApplicationContext.h"
-#include "Model/mixer/EffectsEngines.h"
 #include "Model/mixer/ISavedGroupings.h"
 #include "Model/mixer/InstrumentBase.h"
 #include "Model/mixer/LineInChannel.h"
@@ -299,8 +298,8 @@ public:
     FxModel* fxModel4() const { return fxModel(3); }
     // The model of effects slot 0-3, or null.
     FxModel* fxModel(int slot) const;
-    // Holds up this thread where it goes through the effects engines (tests of a slow machine).
-    void pauseEnginesWith(std::function<void(EffectsEngines::Step, int)> hook);
+    // The effects engines' models and what they decide where an engine meets the effects state.
+    EffectsEngines& effectsEngines() const;
     // What the application holds of the four effects engines: every engine model, effects
     // return and screen shows it, the system files store it, the mixer is sent it.
     EffectsState& effectsState() const { return *m_effects; }
@@ -377,7 +376,8 @@ public slots:
 
     // Effects engines.
     void onUpdateFxModel(int modelType, int index);
-    void onUpdateFxParam(const QString& paramName, int index, double value);
+    void onUpdateFxParam(const QString& paramName, int index, double value,
+                         Nestra::MixerLineOrigin origin = Nestra::MixerLineOrigin::Report);
     void setFxVenueType(int venueType);
 
     // Grouping, pairing and channel moves.

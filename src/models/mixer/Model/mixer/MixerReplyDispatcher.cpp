@@ -1,6 +1,7 @@
 #include "Model/mixer/MixerReplyDispatcher.h"
 
 #include "MixerLink/MixerConnect.h"
+#include "MixerLink/MixerLine.h"
 #include "Model/mixer/GlobalFXModel.h"
 #include "Model/mixer/MasterChModel.h"
 #include "Model/mixer/MixerChModel.h"
@@ -109,13 +110,13 @@ void announceNotice(MixerConnect& engine, int channel, const MixerStripUpdate& u
     case Notice::None:
         break;
     case Notice::EqParam:
-        emit engine.eqParamChanged(channel, u.noticeParam, u.noticeValue);
+        emit engine.eqParamChanged(channel, u.noticeParam, u.noticeValue, u.origin);
         break;
     case Notice::DynParam:
-        emit engine.dynParamChanged(channel, u.noticeParam, u.noticeValue);
+        emit engine.dynParamChanged(channel, u.noticeParam, u.noticeValue, u.origin);
         break;
     case Notice::GateParam:
-        emit engine.gateParamChanged(channel, u.noticeParam, u.noticeValue);
+        emit engine.gateParamChanged(channel, u.noticeParam, u.noticeValue, u.origin);
         break;
     case Notice::StereoIndex:
         emit engine.stereoIndexCommandRecieved(channel, int(u.integer));
@@ -181,7 +182,18 @@ void writeSides(MeterStore& store, const MixerChModel& strip, const MixerMeterFr
 MixerReplyDispatcher::MixerReplyDispatcher(MixerConnect& engine, MixerModel& model)
     : m_engine(engine)
     , m_model(model)
+    , m_rule(engine.linesOnTheirWay(), model.session())
 {}
+
+void MixerReplyDispatcher::toModelsIfChanging(const QByteArray& path, MixerLineOrigin origin,
+                                              std::function<void()> apply)
+{
+    m_engine.toModels([this, path, origin, apply = std::move(apply)] {
+        if (EchoRule::changes(m_rule.take(path, origin))) {
+            apply();
+        }
+    });
+}
 
 void MixerReplyDispatcher::applyStrip(MixerModel& model, MixerConnect& engine, const MixerStripUpdate& update)
 {
@@ -272,23 +284,24 @@ void MixerReplyDispatcher::strip(const MixerStripUpdate& update)
 {
     MixerModel& model = m_model;
     MixerConnect& engine = m_engine;
-    m_engine.toModels([&model, &engine, update] { applyStrip(model, engine, update); });
+    toModelsIfChanging(update.path, update.origin,
+                       [&model, &engine, update] { applyStrip(model, engine, update); });
 }
 
-void MixerReplyDispatcher::masterGain(double gain)
+void MixerReplyDispatcher::masterGain(double gain, MixerLineOrigin origin)
 {
     MixerModel& model = m_model;
-    m_engine.toModels([&model, gain] {
+    toModelsIfChanging("m.mix", origin, [&model, gain] {
         if (MasterChModel* master = model.masterChModel()) {
             master->setGain(gain, true, false);
         }
     });
 }
 
-void MixerReplyDispatcher::masterMuteAll(quint64 mask)
+void MixerReplyDispatcher::masterMuteAll(quint64 mask, MixerLineOrigin origin)
 {
     MixerModel& model = m_model;
-    m_engine.toModels([&model, mask] {
+    toModelsIfChanging("mgmask", origin, [&model, mask] {
         if (MasterChModel* master = model.masterChModel()) {
             master->setMuteAll(mask, true);
         }
@@ -376,29 +389,55 @@ void MixerReplyDispatcher::varCommand(const QByteArray& line)
     m_engine.announce(&MixerConnect::VarCmdReceived, line);
 }
 
-void MixerReplyDispatcher::playerCommand(const QByteArray& line)
+void MixerReplyDispatcher::playerCommand(const QByteArray& line, MixerLineOrigin origin)
 {
-    m_engine.announce(&MixerConnect::playerCommandRecieved, line);
+    MixerConnect& engine = m_engine;
+    toModelsIfChanging(MixerLine::path(line), origin,
+                       [&engine, line] { emit engine.playerCommandRecieved(line); });
 }
 
-void MixerReplyDispatcher::fxChannelParams(int fxChannel, const QByteArray& line)
+void MixerReplyDispatcher::fxChannelParams(int fxChannel, const QByteArray& line, MixerLineOrigin origin)
 {
-    m_engine.announce(&MixerConnect::updateFxChannelParams, fxChannel, line);
+    // The line of an effects engine: the rule is asked here, once for the line, and its verdict
+    // again for the engine's part (fxModel, fxParam).
+    MixerConnect& engine = m_engine;
+    toModelsIfChanging(MixerLine::path(line), origin, [&engine, fxChannel, line, origin] {
+        emit engine.updateFxChannelParams(fxChannel, line, origin);
+    });
 }
 
-void MixerReplyDispatcher::fxModel(int modelType, int index)
+void MixerReplyDispatcher::fxModel(int modelType, int index, MixerLineOrigin origin)
 {
-    m_engine.announce(&MixerConnect::updateFxModel, modelType, index);
+    MixerConnect& engine = m_engine;
+    const QByteArray path = "f." + QByteArray::number(index) + ".fxtype";
+    m_engine.toModels([this, &engine, path, modelType, index, origin] {
+        if (m_rule.again(path, origin) != EchoRule::Verdict::Overtaken) {
+            emit engine.updateFxModel(modelType, index);
+        }
+    });
 }
 
-void MixerReplyDispatcher::fxParam(const QString& paramName, int index, double value)
+void MixerReplyDispatcher::fxParam(const QString& paramName, int index, double value, MixerLineOrigin origin)
 {
-    m_engine.announce(&MixerConnect::updateFxParam, paramName, index, value);
+    // The engines hear every echo (each confirms what was sent, a later one's too) and every
+    // report they are not told of a line on its way for: the effects state's own rule for the
+    // mixer's values while the question is open is theirs.
+    MixerConnect& engine = m_engine;
+    const QByteArray path = "f." + QByteArray::number(index) + '.' + paramName.toUtf8();
+    m_engine.toModels([this, &engine, path, paramName, index, value, origin] {
+        if (m_rule.again(path, origin) != EchoRule::Verdict::Overtaken) {
+            emit engine.updateFxParam(paramName, index, value, origin);
+        }
+    });
 }
 
-void MixerReplyDispatcher::auxChannel(int aux, const QString& param, const QString& value)
+void MixerReplyDispatcher::auxChannel(int aux, const QString& param, const QString& value,
+                                      MixerLineOrigin origin)
 {
-    m_engine.announce(&MixerConnect::auxChannelCommands, aux, param, value);
+    MixerConnect& engine = m_engine;
+    const QByteArray path = "a." + QByteArray::number(aux) + '.' + param.toUtf8();
+    toModelsIfChanging(path, origin,
+                       [&engine, aux, param, value] { emit engine.auxChannelCommands(aux, param, value); });
 }
 
 void MixerReplyDispatcher::firmwareWarning(const QString& version)

@@ -2,6 +2,9 @@
 
 #include "MixerLink/IMixerReplySink.h"
 #include "MixerLink/MixerMeterFrame.h"
+#include "Model/mixer/EchoRule.h"
+
+#include <functional>
 
 namespace Nestra {
 
@@ -12,7 +15,8 @@ class MixerModel;
 // thread: replies for objects of other subsystems leave as the engine's signals (queued
 // to their receivers), and everything that touches the mixer model or its strips is
 // posted to the model's thread as one queued call per line or meter frame, so the models
-// see the mixer's values in arrival order and never from another thread.
+// see the mixer's values in arrival order and never from another thread. There each value line
+// meets the echo rule (EchoRule) first: a line it says changes nothing reaches no model.
 class MixerReplyDispatcher : public IMixerReplySink
 {
 public:
@@ -30,23 +34,28 @@ public:
     void usbMounts(const QByteArray& line) override;
     void ioNexaDevice(int channel, const QString& deviceId) override;
     void varCommand(const QByteArray& line) override;
-    void playerCommand(const QByteArray& line) override;
+    void playerCommand(const QByteArray& line, MixerLineOrigin origin) override;
     void strip(const MixerStripUpdate& update) override;
-    void masterGain(double gain) override;
-    void masterMuteAll(quint64 mask) override;
-    void fxChannelParams(int fxChannel, const QByteArray& line) override;
-    void fxModel(int modelType, int index) override;
-    void fxParam(const QString& paramName, int index, double value) override;
-    void auxChannel(int aux, const QString& param, const QString& value) override;
+    void masterGain(double gain, MixerLineOrigin origin) override;
+    void masterMuteAll(quint64 mask, MixerLineOrigin origin) override;
+    void fxChannelParams(int fxChannel, const QByteArray& line, MixerLineOrigin origin) override;
+    void fxModel(int modelType, int index, MixerLineOrigin origin) override;
+    void fxParam(const QString& paramName, int index, double value, MixerLineOrigin origin) override;
+    void auxChannel(int aux, const QString& param, const QString& value, MixerLineOrigin origin) override;
     void firmwareWarning(const QString& version) override;
 
-    // The model's thread: apply one strip value or one meter frame.
+    // The model's thread: apply one strip value (whatever the echo rule says) or one meter frame.
     static void applyStrip(MixerModel& model, MixerConnect& engine, const MixerStripUpdate& update);
     static void applyMeters(MixerModel& model, MixerConnect& engine, const MixerMeterFrame& frame);
 
 private:
+    // Runs apply on the models' thread when the echo rule lets the line for path change them.
+    void toModelsIfChanging(const QByteArray& path, MixerLineOrigin origin, std::function<void()> apply);
+
     MixerConnect& m_engine;
     MixerModel& m_model;
+    // The models' thread's.
+    EchoRule m_rule;
 };
 
 } // namespace Nestra

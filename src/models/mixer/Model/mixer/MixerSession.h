@@ -96,6 +96,12 @@ public:
     }
 
     SessionDirection direction() const { return m_direction; }
+    // Whether what the mixer reports now is taken into the system: not while the session with a
+    // mixer is still to be told which way the settings go by an opening that asks (or sends).
+    bool takesReports() const
+    {
+        return m_simulated || m_direction != SessionDirection::NotAsked || !sendFlag();
+    }
     // Announces directionChanged when it changed.
     void setDirection(SessionDirection direction);
     // The user's answer (a Send, a Receive, a Load while connected): the session goes that way.

@@ -396,7 +396,7 @@ void Preset::deletePreset(const QString& presetName)
 
 // ---- Working values -----------------------------------------------------------------------------
 
-void Preset::onParamChanged(int chIndex, const QString& param, const QString& val)
+void Preset::onParamChanged(int chIndex, const QString& param, const QString& val, MixerLineOrigin origin)
 {
     if (chIndex != selectedChannelIndex() || m_values.isEmpty() || !m_template.contains(param)) {
         return;
@@ -407,14 +407,12 @@ void Preset::onParamChanged(int chIndex, const QString& param, const QString& va
     if (!isNumber || !std::isfinite(number)) {
         return;
     }
-    const SentNumbers::Report report = m_sent.take(param.toUtf8(), number);
-    // The echo of a line the owning strip sent on its own gives a preset that holds no value
-    // there none.
+    const bool stripLine = origin == MixerLineOrigin::Echo && m_stripLines.remove(param);
     const QJsonValue held = m_values.value(param);
-    if (report.kind == SentNumbers::Report::Kind::Echo && (held.isNull() || held.isUndefined())) {
+    if (stripLine && (held.isNull() || held.isUndefined())) {
         return;
     }
-    m_values.insert(param, report.value);
+    m_values.insert(param, m_sent.inFull(param.toUtf8(), number));
 }
 
 void Preset::onPresetData(const QString&, const QString& presetJsonData, bool)

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "MixerLink/MixerLineOrigin.h"
+
 #include "Model/mixer/SentNumbers.h"
 
 #include <QByteArrayList>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -129,10 +132,12 @@ public slots:
     void setFilteredFactoryPresetList(const QStringList& list);
     void onFactoryPresetNameList(const QString& dir, const QStringList& presetNameList);
     void onUserPresetNameList(const QString& dir, const QStringList& presetNameList);
-    // The mixer reported a parameter of channel chIndex under its template key: the working
-    // values take it (as a number, 0 for a text that is none) when it is this object's
-    // channel and the template holds the key.
-    virtual void onParamChanged(int chIndex, const QString& param, const QString& val);
+    // A strip of channel chIndex took a parameter under its template key: the working values
+    // take it (as a number) when it is this object's channel and the template holds the key;
+    // the echo of a line the owning strip sent for the preset (stripSends) where the preset
+    // holds no value gives it none.
+    virtual void onParamChanged(int chIndex, const QString& param, const QString& val,
+                                MixerLineOrigin origin = MixerLineOrigin::Report);
     // Merges the template's keys of the preset text into the working values.
     virtual void onPresetData(const QString& presetName, const QString& presetJsonData, bool factory);
 
@@ -154,12 +159,10 @@ protected:
     MixerModel* mixerModel() const { return m_model; }
     void setPresetKind(const QString& kind) { m_kind = kind; }
     bool templateHolds(const QString& key) const { return m_template.contains(key); }
+    // The owning strip sends a line for key on its own for the preset (a bypass switched back
+    // off before the next preset): the next echo of key is that line's.
+    void stripSends(const QString& key) { m_stripLines.insert(key); }
     void storeValue(const QString& key, const QJsonValue& value) { m_values.insert(key, value); }
-    // A number the owning strip sends for key on its own (a bypass switched back off before the
-    // next preset): its echo confirms that line, and where the preset holds no value for key it
-    // gives the preset none.
-    void awaitStripEcho(const QString& key, double value) { m_sent.await(key.toUtf8(), value); }
-
     // True, clearing the pending request, when a request for exactly this name is pending.
     bool takeRequest(const QString& presetName);
     // A preset asked for has not come yet.
@@ -197,6 +200,8 @@ private:
     QJsonObject m_values;
     // The values last sent, which the mixer's reports of them stand for.
     SentNumbers m_sent;
+    // The keys whose next echo is a line the owning strip sent for the preset.
+    QSet<QString> m_stripLines;
     QJsonObject m_template;
     QString m_kind;
     QString m_presetName;

@@ -64,7 +64,7 @@ void PresetCh::onPresetData(const QString& presetName, const QString& presetJson
         if (strip->eqBypass()) {
             // The line is the strip's: a preset that holds no bypass takes none from its echo.
             const QString bypass = QStringLiteral(".eq.bypass");
-            awaitStripEcho(bypass, 0.0);
+            stripSends(bypass);
             strip->setEqBypass(false, false, false);
             // The working values followed the bypass on; sent again as they were, they would
             // switch it back on after this preset.

@@ -17,7 +17,7 @@ class PresetChannelBlock : public Preset
 
 public:
     using PresetDataSignal = void (IMixerLink::*)(const QString&, const QString&, bool);
-    using ParamSignal = void (IMixerLink::*)(int, const QString&, const QString&);
+    using ParamSignal = void (IMixerLink::*)(int, const QString&, const QString&, MixerLineOrigin);
 
 public slots:
     // Applies the preset when it is the one this object asked for; anything else is ignored.

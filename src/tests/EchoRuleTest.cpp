@@ -1,0 +1,130 @@
+// The echo rule as the models meet it: what a value line the link hands on does, told by whose
+// line it is and by the lines of ours for the same control still on their way.
+#include "Model/mixer/EchoRule.h"
+#include "MixerLink/LinesOnTheirWay.h"
+#include "Model/mixer/MixerSession.h"
+#include "Model/mixer/SentNumbers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Nestra;
+
+namespace {
+
+using Verdict = EchoRule::Verdict;
+
+// One step of a case: a line of ours handed to the link, a new session, or a line the link hands
+// on (an echo or a report) with the verdict it should get.
+struct Step
+{
+    enum What
+    {
+        Hand,
+        NewSession,
+        // The session is to ask which way the settings go; the user answers.
+        Ask,
+        Answer,
+        Echo,
+        Report,
+    } what;
+    const char* path = "f.0.par1";
+    Verdict verdict = Verdict::Report;
+};
+
+Step hand(const char* path = "f.0.par1")
+{
+    return {Step::Hand, path};
+}
+Step echo(Verdict verdict, const char* path = "f.0.par1")
+{
+    return {Step::Echo, path, verdict};
+}
+Step report(Verdict verdict, const char* path = "f.0.par1")
+{
+    return {Step::Report, path, verdict};
+}
+
+std::string name(Verdict verdict)
+{
+    static const char* const Names[] = {"echo", "superseded", "overtaken", "report", "unanswered"};
+    return Names[int(verdict)];
+}
+
+} // namespace
+
+TEST(EchoRuleTest, ALineIsTakenByWhoseItIsAndByWhatOfOursIsOnItsWay)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"nothing of ours on its way: a report is the mixer's", {report(Verdict::Report)}},
+        {"a drag: only the last step's echo stands, a desk report before it is overtaken",
+         {hand(), hand(), hand(), report(Verdict::Overtaken), echo(Verdict::Superseded),
+          echo(Verdict::Superseded), report(Verdict::Overtaken), echo(Verdict::Echo),
+          report(Verdict::Report)}},
+        {"another control is a control of its own",
+         {hand("f.0.par1"), report(Verdict::Report, "f.0.par2"), echo(Verdict::Echo, "i.3.mix")}},
+        {"a line another of ours sent (a preset's) counts as ours",
+         {hand("i.3.eq.b1.gain"), hand("i.3.eq.b1.gain"), echo(Verdict::Superseded, "i.3.eq.b1.gain"),
+          echo(Verdict::Echo, "i.3.eq.b1.gain")}},
+        {"a line of a session that ended is on its way no longer, and its echo stands",
+         {hand(), {Step::NewSession}, report(Verdict::Report), echo(Verdict::Echo)}},
+        {"until the question is answered a report is the mixer's unanswered one; echoes stand",
+         {{Step::Ask},
+          report(Verdict::Unanswered),
+          hand(),
+          report(Verdict::Overtaken),
+          echo(Verdict::Echo),
+          {Step::Answer},
+          report(Verdict::Report)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LinesOnTheirWay lines;
+        MixerSession session;
+        session.begin(1, false);
+        EchoRule rule(lines, session);
+        quint64 number = 1;
+        int n = 0;
+        for (const Step& step : c.steps) {
+            ++n;
+            if (step.what == Step::Hand) {
+                lines.handed(step.path, number);
+            } else if (step.what == Step::NewSession) {
+                session.begin(++number, false);
+            } else if (step.what == Step::Ask) {
+                session.setOpening(SessionOpening::Ask);
+            } else if (step.what == Step::Answer) {
+                session.answer(SessionDirection::Received);
+            } else {
+                const MixerLineOrigin origin =
+                    step.what == Step::Echo ? MixerLineOrigin::Echo : MixerLineOrigin::Report;
+                const Verdict again = rule.again(step.path, origin);
+                const Verdict taken = rule.take(step.path, origin);
+                EXPECT_EQ(name(taken), name(step.verdict)) << "step " << n;
+                // Asked again for another part of the same line, the rule says the same.
+                EXPECT_EQ(name(rule.again(step.path, origin)), name(taken)) << "step " << n;
+                if (origin == MixerLineOrigin::Report) {
+                    EXPECT_EQ(name(again), name(taken)) << "step " << n;
+                }
+            }
+        }
+    }
+}
+
+// The line carries six figures: what comes back as the number last sent stands for it whole.
+TEST(EchoRuleTest, ANumberTheLineWritesAsTheOneSentStandsForItInFull)
+{
+    SentNumbers numbers;
+    EXPECT_EQ(numbers.inFull("mix", 0.764706), 0.764706);
+    numbers.note("mix", 0.5);
+    numbers.note("mix", 0.7647058824);
+    EXPECT_EQ(numbers.inFull("mix", 0.764706), 0.7647058824);
+    EXPECT_EQ(numbers.inFull("mix", 0.5), 0.5);
+    EXPECT_EQ(numbers.inFull("pan", 0.764706), 0.764706);
+}
