@@ -368,6 +368,19 @@ protected:
         return shownIn("MixerFxPanel");
     }
 
+    // The second input, with an instrument, at the start of the strip row, opened on its effects
+    // tab: the tab's panel, or null.
+    QQuickItem* openTheInputsEffectsTab()
+    {
+        if (m_mixer->getChModel(Channel)->instrument() == 0) {
+            m_mixer->addInstrumentAtChannelSlot(Channel, Nestra::InstrumentBase::Male,
+                                                Nestra::InstrumentBase::Vocal);
+        }
+        QMetaObject::invokeMethod(item("chList"), "positionViewAtBeginning");
+        settle();
+        return openEffectsTab();
+    }
+
     // My Systems' Create New System: its first tile and the name given, up to the lobby page,
     // which it returns.
     QQuickItem* openNewSystemPage(const QString& name)
@@ -1100,14 +1113,7 @@ private:
     // The second input's effects tab on FX 3, the chorus: its Detune slider, or null.
     QQuickItem* openChorus()
     {
-        // The input with an instrument, at the start of the strip row.
-        if (m_mixer->getChModel(Channel)->instrument() == 0) {
-            m_mixer->addInstrumentAtChannelSlot(Channel, Nestra::InstrumentBase::Male,
-                                                Nestra::InstrumentBase::Vocal);
-        }
-        QMetaObject::invokeMethod(item("chList"), "positionViewAtBeginning");
-        settle();
-        QQuickItem* panel = openEffectsTab();
+        QQuickItem* panel = openTheInputsEffectsTab();
         const QVariantList tiles = panel ? panel->property("tiles").toList() : QVariantList();
         QObject* tile = tiles.value(ChorusSlot).value<QObject*>();
         QQuickItem* button = tile ? qvariant_cast<QQuickItem*>(tile->property("button")) : nullptr;
@@ -1279,13 +1285,7 @@ private:
     {
         const auto what = [when](const char* text) { return QByteArray(when + QByteArray(": ") + text); };
         Nestra::MixerChModel* channel = m_mixer->getChModel(Channel);
-        if (channel->instrument() == 0) {
-            m_mixer->addInstrumentAtChannelSlot(Channel, Nestra::InstrumentBase::Male,
-                                                Nestra::InstrumentBase::Vocal);
-        }
-        QMetaObject::invokeMethod(item("chList"), "positionViewAtBeginning");
-        settle();
-        QQuickItem* panel = openEffectsTab();
+        QQuickItem* panel = openTheInputsEffectsTab();
         const QVariantList tiles = panel ? panel->property("tiles").toList() : QVariantList();
         auto* live = tiles.size() == 4 ? qvariant_cast<QQuickItem*>(tiles.at(2)) : nullptr;
         auto* empty = tiles.size() == 4 ? qvariant_cast<QQuickItem*>(tiles.at(3)) : nullptr;

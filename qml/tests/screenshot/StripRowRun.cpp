@@ -783,18 +783,8 @@ private:
         click(pairAction);
         closeTip();
         check(m_model->multiSelectMode(), "pairing: the pair action starts choosing channels");
-        for (int channel : {left, left + 1}) {
-            show(channel);
-            QQuickItem* box = control(channel, "groupSelectButton");
-            if (box) {
-                click(box);
-            }
-        }
-        check(m_model->selectedChannelCount() == 2, "pairing: both channels' select boxes are ticked");
-        QQuickItem* pairButton = shownAnywhere("pairButton");
-        check(pairButton && pairButton->isEnabled(), "pairing: the bar's pair button takes two channels");
-        if (!pairButton || !pairButton->isEnabled()) {
-            reached(false);
+        QQuickItem* pairButton = tickBoth(left, "pairButton", "pairing");
+        if (!pairButton) {
             return;
         }
         const int rows = m_model->rowCount();
@@ -831,6 +821,32 @@ private:
               "unpairing: channels 9 and 10 have their own strips again");
     }
 
+    // The select boxes of channel `first` and the one after it ticked, as a person ticks them
+    // while choosing channels for an action (`action` in the checks): the bar's button of that
+    // name, which takes them, or null.
+    QQuickItem* tickBoth(int first, const char* button, const char* action)
+    {
+        for (int channel : {first, first + 1}) {
+            show(channel);
+            if (QQuickItem* box = control(channel, "groupSelectButton")) {
+                click(box);
+            }
+        }
+        check(m_model->selectedChannelCount() == 2,
+              qPrintable(
+                  QStringLiteral("%1: both channels' select boxes are ticked").arg(QLatin1String(action))));
+        QQuickItem* pressed = shownAnywhere(button);
+        const bool takes = pressed && pressed->isEnabled();
+        check(takes,
+              qPrintable(
+                  QStringLiteral("%1: the bar's button takes the two channels").arg(QLatin1String(action))));
+        if (!takes) {
+            reached(false);
+            return nullptr;
+        }
+        return pressed;
+    }
+
     // Channels 1 and 2 grouped as a person groups them: the group action of channel 1's strip,
     // both select boxes ticked, the bar's group button. The group's fold arrow unfolds the group
     // and folds it again with a click; either way it lies in view on the group's own strip and
@@ -847,17 +863,8 @@ private:
         }
         click(groupAction);
         closeTip();
-        for (int channel : {0, 1}) {
-            show(channel);
-            if (QQuickItem* box = control(channel, "groupSelectButton")) {
-                click(box);
-            }
-        }
-        check(m_model->selectedChannelCount() == 2, "grouping: both channels' select boxes are ticked");
-        QQuickItem* groupButton = shownAnywhere("groupButton");
-        check(groupButton && groupButton->isEnabled(), "grouping: the bar's group button takes them");
-        if (!groupButton || !groupButton->isEnabled()) {
-            reached(false);
+        QQuickItem* groupButton = tickBoth(0, "groupButton", "grouping");
+        if (!groupButton) {
             return;
         }
         click(groupButton);
