@@ -9,6 +9,7 @@ FxSendTile {
     signal chorusClicked()
 
     objectName: "chorusRect"
+    slotIndex: 2
     levelMember: "fxChorus"
     muteMember: "fxChorusMute"
     checkedTextColor: "#FFFFFF"

@@ -9,6 +9,7 @@ FxSendTile {
     signal delayClicked()
 
     objectName: "delayRect"
+    slotIndex: 1
     levelMember: "fxDelay"
     muteMember: "fxDelayMute"
     checkedTextColor: "#FFFFFF"

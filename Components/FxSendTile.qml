@@ -6,16 +6,29 @@ import "qrc:///CustomControls"
 // One column of a channel's effects tab: the name button of an effects slot, the mute of the
 // channel's send to that slot and the send level. The button, the mute and a press on the
 // slider ask the tab to select the slot (`selectRequested`); the mute and the level read and
-// write the members `muteMember` and `levelMember` of the tab's `mixerChModel`. Without the
-// slot's engine (`fxModel`, until the mixer reports it) the tile is dimmed and takes no
-// input; the tab names what its button says. The four tiles (ReverbFxPanel, DelayFxPanel,
-// ChorusFxPanel, RoomFxPanel) name their members, ids and signal over this one.
+// write the members `muteMember` and `levelMember` of the tab's `mixerChModel`. The tab names
+// what its button says. The tile is in one of three states (`slotState`):
+//  - Live: the slot's engine is there; the tile takes input.
+//  - Waiting: the mixer has not reported the slot's engine (`fxModel`) yet; the tile is dimmed
+//    and takes no input.
+//  - Empty: the mixer's model has no engine in the slot (a RivoA's fourth); the tile draws its
+//    frame alone, no control, and neither reads nor writes the channel's send.
+// The four tiles (ReverbFxPanel, DelayFxPanel, ChorusFxPanel, RoomFxPanel) name their slot,
+// members, ids and signal over this one.
 Rectangle {
     id: tile
+
+    enum SlotState { Live, Waiting, Empty }
 
     // The slot's engine model, set by the tab; null until the mixer reports the engine.
     property var fxModel
     readonly property bool hasEngine: !!fxModel
+    // The slot the tile stands for, 0 to 3.
+    property int slotIndex: 0
+    readonly property int slotState: slotIndex >= mixerModel.numFxReturns ? FxSendTile.Empty
+                                                                          : hasEngine ? FxSendTile.Live : FxSendTile.Waiting
+    // Whether the tile shows its controls: in every state but Empty.
+    readonly property bool hasControls: slotState !== FxSendTile.Empty
     property alias button: nameButton
     property alias muteButton: muteBtn
     property alias slider: sendSlider
@@ -28,7 +41,7 @@ Rectangle {
 
     // Selects the tile unless it is selected already or has no engine to select.
     function select() {
-        if (tile.hasEngine && nameButton.checked === false) {
+        if (tile.slotState === FxSendTile.Live && nameButton.checked === false) {
             nameButton.checked = true
             tile.selectRequested()
         }
@@ -36,10 +49,10 @@ Rectangle {
 
     color: "#040F18"
     radius: 3 * scaleFactor
-    enabled: hasEngine
-    opacity: nameButton.checked && hasEngine ? 1 : 0.3
+    enabled: slotState === FxSendTile.Live
+    opacity: nameButton.checked && enabled ? 1 : 0.3
     border.width: Math.max(1, scaleFactor)
-    border.color: nameButton.checked && hasEngine ? "#095571" : "transparent"
+    border.color: nameButton.checked && enabled ? "#095571" : "transparent"
 
     ImageButton {
         id: nameButton
@@ -48,6 +61,7 @@ Rectangle {
         anchors.top: tile.top
         anchors.topMargin: 10 * scaleFactor
         anchors.horizontalCenter: tile.horizontalCenter
+        visible: tile.hasControls
         checkable: true
         backgroundRect.radius: 5 * scaleFactor
         backgroundRect.color: checked ? "#095571" : "#082037"
@@ -70,6 +84,7 @@ Rectangle {
         anchors.top: nameButton.bottom
         anchors.topMargin: 30 * scaleFactor
         anchors.horizontalCenter: tile.horizontalCenter
+        visible: tile.hasControls
         checkable: true
         backgroundImage.source: checked ? "qrc:///Icons/MuteOFFIcon.png" : "qrc:///Icons/MuteONIcon.png"
 
@@ -78,11 +93,11 @@ Rectangle {
             property: "checked"
             restoreMode: Binding.RestoreNone
             value: mixerChModel ? mixerChModel[tile.muteMember] : false
-            when: !!mixerChModel
+            when: !!mixerChModel && tile.hasControls
         }
 
         onCheckedChanged: {
-            if (mixerChModel)
+            if (mixerChModel && tile.hasControls)
                 mixerChModel[tile.muteMember] = checked
             tile.select()
         }
@@ -95,6 +110,7 @@ Rectangle {
         anchors.top: muteBtn.bottom
         anchors.topMargin: 30 * scaleFactor
         anchors.horizontalCenter: tile.horizontalCenter
+        visible: tile.hasControls
         orientation: Qt.Vertical
         from: 0
         to: 1
@@ -107,7 +123,7 @@ Rectangle {
             property: "value"
             restoreMode: Binding.RestoreNone
             value: mixerChModel ? mixerChModel[tile.levelMember] : 0
-            when: !sendSlider.pressed && !!mixerChModel
+            when: !sendSlider.pressed && !!mixerChModel && tile.hasControls
         }
 
         onPressedChanged: {
@@ -124,7 +140,7 @@ Rectangle {
             interval: 20
             repeat: false
             onTriggered: {
-                if (mixerChModel)
+                if (mixerChModel && tile.hasControls)
                     mixerChModel[tile.levelMember] = sendSlider.position
             }
         }

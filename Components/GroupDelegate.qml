@@ -39,6 +39,8 @@ Item {
         }
     }
 
+    // The fold button stands on the group's own strip, beside its icon, folded and unfolded:
+    // at the row's end it lay over the last member's header.
     Image {
         id: grpExpCollapse
         objectName: "grpExpCollapse"
@@ -46,7 +48,7 @@ Item {
         width: height
         anchors.top: parent.top
         anchors.topMargin: 112 * scaleFactor
-        anchors.right: parent.right
+        anchors.right: grpMaster.right
         anchors.rightMargin: 15 * scaleFactor
         z: grpChannels.z + 100
         source: groupRootItem.expanded ? "qrc:///Icons/Icon_CollapseGrp.png" : "qrc:///Icons/Icon_ExpandGrp.png"

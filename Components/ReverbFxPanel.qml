@@ -9,6 +9,7 @@ FxSendTile {
     signal reverbClicked()
 
     objectName: "reverbRect"
+    slotIndex: 0
     levelMember: "fxReverb"
     muteMember: "fxReverbMute"
     checkedTextColor: "white"

@@ -9,6 +9,7 @@ FxSendTile {
     signal roomClicked()
 
     objectName: "roomRect"
+    slotIndex: 3
     levelMember: "fxRoom"
     muteMember: "fxRoomMute"
     checkedTextColor: "white"

@@ -1,11 +1,12 @@
 .pragma library
 .import QtQuick 2.6 as QtQuick
 
-// The parts of an item that draw something, as window rectangles { x, y, width, height } cut to
-// the item's own box: each shown item of its tree (itself included) that paints, as far as it
-// paints. A rectangle counts whole, a text by its lines, a picture by the part its fill mode
-// covers, a canvas, shader or painted item whole. Boxes that only lay out or take presses, and
-// the transparent rest of an item, draw nothing. The tip bubble keeps off these.
+// The parts of an item that draw something, as window rectangles { x, y, width, height, text }
+// cut to the item's own box: each shown item of its tree (itself included) that paints, as far
+// as it paints. A rectangle counts whole, a text by its lines (`text` true), a picture by the
+// part its fill mode covers, a canvas, shader or painted item whole. Boxes that only lay out or
+// take presses, and the transparent rest of an item, draw nothing. The tip bubble keeps off
+// these, and further off the texts.
 //
 // The walk only reads: it never touches a member that makes something on its first reading. A
 // rectangle's `border` is one: Qt makes the rectangle's frame when it is first read, and from
@@ -93,7 +94,7 @@ function collect(item, box, into) {
         var x1 = Math.min(r.x + r.width, box.x + box.width)
         var y1 = Math.min(r.y + r.height, box.y + box.height)
         if (x1 > x0 && y1 > y0)
-            into.push({ x: x0, y: y0, width: x1 - x0, height: y1 - y0 })
+            into.push({ x: x0, y: y0, width: x1 - x0, height: y1 - y0, text: isText(item) })
     }
     var children = item.children
     for (var i = 0; i < children.length; ++i)

@@ -5,7 +5,8 @@
 //
 // The item is what it draws (`parts`, the rectangles its tree paints), not its box: a view
 // whose cells leave gaps, or a box larger than its picture, is explained by the drawn cells.
-// The bubble covers no drawn part where it can. The direction names the side the arrow points
+// The bubble covers no drawn part where it can, and keeps `textClearance` pixels from the lines
+// of a text (a part marked `text`), so that its arrow stands beside the text, not on it. The direction names the side the arrow points
 // to: 0 up (the bubble below the item), 180 down (above it), -90 left (to its right), 90 right
 // (to its left); any other value counts as up. The sides are tried in turn: the one asked for,
 // the opposite one, then the two across. On a side the bubble comes from the window's edge
@@ -30,6 +31,8 @@ var alignVCenter = 128
 var endMargin = 4
 // How near the arrow's tip comes to a drawn part, in pixels, after rounding to whole pixels.
 var touch = 1.5
+// How far the bubble, and so its arrow's tip, keeps from a text's lines, in pixels.
+var textClearance = 6
 // An item of many parts is placed quickly: at most so many points of it are aimed at, and so
 // many places of the bubble weighed, on one side.
 var aimsTried = 32
@@ -73,7 +76,8 @@ function toAxes(rect, acrossHorizontal) {
                             : { as: rect.x, ae: rect.x + rect.width, cs: rect.y, ce: rect.y + rect.height }
 }
 
-// The drawn parts inside the item's box and the window, without those another one holds.
+// The drawn parts inside the item's box and the window, a text's grown by its clearance (within
+// the window), without those another one holds.
 function visibleParts(parts, item, area) {
     var clipped = []
     for (var i = 0; i < parts.length; ++i) {
@@ -82,8 +86,15 @@ function visibleParts(parts, item, area) {
         var y0 = Math.max(p.y, item.y, 0)
         var x1 = Math.min(p.x + p.width, item.x + item.width, area.width)
         var y1 = Math.min(p.y + p.height, item.y + item.height, area.height)
-        if (x1 > x0 && y1 > y0)
-            clipped.push({ x: x0, y: y0, width: x1 - x0, height: y1 - y0 })
+        if (x1 <= x0 || y1 <= y0)
+            continue
+        if (p.text) {
+            x0 = Math.max(0, x0 - textClearance)
+            y0 = Math.max(0, y0 - textClearance)
+            x1 = Math.min(area.width, x1 + textClearance)
+            y1 = Math.min(area.height, y1 + textClearance)
+        }
+        clipped.push({ x: x0, y: y0, width: x1 - x0, height: y1 - y0 })
     }
     clipped.sort(function(a, b) { return b.width * b.height - a.width * a.height })
     var kept = []

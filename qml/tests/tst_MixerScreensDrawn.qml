@@ -8,8 +8,9 @@ import "host"
 // The mixer screens at the window's scale (1366 x 768) on the real mixer model, as the screen
 // shows them: the master panel's handle keeps both its bars when what lies beneath it is
 // redrawn; the device view's ring, the pair strip's bar, the dynamics page's meter labels and
-// the player's name leave the texts beside them whole; no thin opaque rectangle lies between
-// pixels, where the software renderer loses it.
+// the player's name leave the texts beside them whole; a group's fold arrow stands beside the
+// strips' texts, folded and unfolded; no thin opaque rectangle lies between pixels, where the
+// software renderer loses it.
 MasterSectionHost {
     id: host
 
@@ -79,6 +80,17 @@ MasterSectionHost {
     }
     property bool pairShown: false
 
+    // The mixer page's row of strips under the top bar, for the case that groups two channels.
+    Component {
+        id: stripRowComponent
+        StripRow {
+            y: 60
+            width: host.width
+            height: host.height - 60
+            model: mixerModel
+        }
+    }
+
     Component {
         id: compressorComponent
         CompressorPanel {
@@ -125,7 +137,13 @@ MasterSectionHost {
             host.rig.takeLines()
         }
 
+        // The channels a case grouped, ungrouped after it.
+        property var grouped: []
+
         function cleanup() {
+            for (var i = 0; i < grouped.length; ++i)
+                mixerModel.unGroup(grouped[i])
+            grouped = []
             host.pairShown = false
             stripsBeneath.visible = false
             stripsBeneath.color = Qt.rgba(0, 0, 0, 0.4)
@@ -202,6 +220,75 @@ MasterSectionHost {
             shoot("drawn-pair-strip")
             host.pairShown = false
             mixerModel.unPair(pair.pairId)
+        }
+
+        // The shown texts under `item` with something written, whose boxes come within `reach`
+        // pixels of `near`'s.
+        function textsNear(item, near, reach, found) {
+            for (var i = 0; i < item.children.length; ++i) {
+                var child = item.children[i]
+                if (!child.visible || child.opacity <= 0)
+                    continue
+                if (typeof child.text === "string" && child.text !== "" && child.contentWidth !== undefined
+                        && overlap(sceneBox(child, 0), sceneBox(near, 0), reach))
+                    found.push(child)
+                textsNear(child, near, reach, found)
+            }
+            return found
+        }
+
+        function test_theGroupsFoldArrowStandsBesideTheTexts() {
+            var members = [0, 1]
+            instrumentCluster.selectedInstrumentType = 1
+            var entry = instrumentCluster.instruments[0]
+            for (var m = 0; m < members.length; ++m) {
+                mixerModel.addInstrumentAtChannelSlot(members[m], entry.instrument, entry.instrumentType)
+                var channel = mixerModel.channelAt(members[m])
+                channel.channelView = ChannelInfo.NormalView
+                channel.selectedforGrouping = true
+            }
+            verify(mixerModel.group() !== null, "CH 1 and CH 2 are grouped")
+            grouped = members
+            var row = createTemporaryObject(stripRowComponent, host)
+            var group = null
+            tryVerify(function() {
+                var first = row.itemAtIndex(0)
+                group = first ? findChild(first, "stripLoader").item : null
+                return group !== null && String(group).indexOf("GroupDelegate") === 0
+            }, 5000, "the row starts with the group")
+            var arrow = findChild(group, "grpExpCollapse")
+            var states = [{ expanded: false, picture: "drawn-group-folded" },
+                          { expanded: true, picture: "drawn-group-unfolded" }]
+            for (var s = 0; s < states.length; ++s) {
+                var state = states[s]
+                if (group.expanded !== state.expanded) {
+                    mouseClick(arrow)
+                    compare(group.expanded, state.expanded, "the arrow folds and unfolds the group")
+                    waitForRendering(row)
+                }
+                var what = state.expanded ? "unfolded" : "folded"
+                var box = sceneBox(arrow, 0)
+                verify(box.x >= 0 && box.y >= 0 && box.x + box.width <= host.width
+                       && box.y + box.height <= host.height, what + ": the arrow is in view")
+                var texts = textsNear(group, arrow, 20, [])
+                if (state.expanded) {
+                    // The last member's input name, where the arrow stood at the row's end.
+                    var second = findChild(findChild(group, "grpChannels").itemAtIndex(1), "channelInputName")
+                    verify(second.visible)
+                    compare(second.text, "Microphone")
+                    if (texts.indexOf(second) < 0)
+                        texts.push(second)
+                }
+                for (var t = 0; t < texts.length; ++t)
+                    verifyApart(arrow, texts[t], what + ": the arrow and \"" + texts[t].text + "\"", 2)
+                verifyApart(arrow, findChild(group, "groupIcon"), what + ": the arrow and the group's icon", 2)
+                // It stands on the group's own strip, beside the members it folds and unfolds.
+                var master = sceneBox(findChild(group, "grpMaster"), 0)
+                verify(box.x >= master.x && box.x + box.width <= master.x + master.width
+                       && box.y >= master.y && box.y + box.height <= master.y + master.height,
+                       what + ": on the group's strip: " + JSON.stringify(box) + " in " + JSON.stringify(master))
+                shoot(state.picture)
+            }
         }
 
         function test_theInputMetersLabelStandsClearOfTheOutputMeters() {

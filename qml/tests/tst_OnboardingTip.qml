@@ -373,6 +373,29 @@ SetupHost {
             compare(placed.tip.y, 550)
         }
 
+        // A text the item draws keeps the bubble, and with it the arrow's tip, 6 px off its
+        // lines: the arrow stands beside the text, not on it. A picture (140, 100, 40 x 35) with
+        // its name below it (105, 135, 110 x 15) in the item's box; bubble 300 x 150 in
+        // 1000 x 700, icon strip 80.
+        function test_keepsClearOfTheItemsTexts_data() {
+            return [
+                { tag: "below the name", direction: 0, at: [100, 156], tip: [140, 156] },
+                { tag: "right of the name", direction: -90, at: [221, 55], tip: [221, 130] },
+            ]
+        }
+
+        function test_keepsClearOfTheItemsTexts(data) {
+            var parts = [{ x: 140, y: 100, width: 40, height: 35 },
+                         { x: 105, y: 135, width: 110, height: 15, text: true }]
+            var placed = TipPlacement.place({ x: 100, y: 100, width: 120, height: 60 }, { x: 0, y: 0 },
+                                            { width: 300, height: 150 }, { width: 1000, height: 700 },
+                                            data.direction, Qt.AlignLeft, 80, parts)
+            compare(placed.direction, data.direction)
+            compare([placed.x, placed.y], data.at)
+            compare([placed.tip.x, placed.tip.y], data.tip)
+            compare(placed.covered, 0)
+        }
+
         // The placement's rules for what no tip of the table asks: the end alignments aim near
         // the item's end, an unknown direction counts as up, and an item out of the window has
         // the arrow at the window's nearest edge. Bubble 300 x 150 in 1000 x 700, icon strip 80.

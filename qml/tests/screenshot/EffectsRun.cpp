@@ -51,6 +51,13 @@
 // second input's effects tab FX 3's Detune is dragged with the mouse: the chorus keeps every other
 // value (Density 34 %), no longer named Default Chorus, and fxChannelData stores it whole; the
 // start again (--slider-restart) shows it as stored. The pictures are effects-slider-*.png.
+//
+// With --empty-tile one start: a RivoC "Hall" in use, My Systems makes a RivoA "Duo A", whose
+// second input's effects tab shows three engines and an empty fourth tile: it draws its frame
+// alone, and clicks where a live tile has its name, mute and send fader, and a drag up its
+// fader's place, change nothing; then the connect wizard sends Duo A to a fake RivoA on
+// 127.0.143.27, and the same clicks and drag send it nothing. The pictures are
+// effects-empty-tile-*.png.
 
 #include "AnsweringMixer.h"
 #include "ApplicationRun.h"
@@ -359,6 +366,19 @@ protected:
         tabs->setProperty("currentIndex", 2);
         settle();
         return shownIn("MixerFxPanel");
+    }
+
+    // The second input, with an instrument, at the start of the strip row, opened on its effects
+    // tab: the tab's panel, or null.
+    QQuickItem* openTheInputsEffectsTab()
+    {
+        if (m_mixer->getChModel(Channel)->instrument() == 0) {
+            m_mixer->addInstrumentAtChannelSlot(Channel, Nestra::InstrumentBase::Male,
+                                                Nestra::InstrumentBase::Vocal);
+        }
+        QMetaObject::invokeMethod(item("chList"), "positionViewAtBeginning");
+        settle();
+        return openEffectsTab();
     }
 
     // My Systems' Create New System: its first tile and the name given, up to the lobby page,
@@ -1093,14 +1113,7 @@ private:
     // The second input's effects tab on FX 3, the chorus: its Detune slider, or null.
     QQuickItem* openChorus()
     {
-        // The input with an instrument, at the start of the strip row.
-        if (m_mixer->getChModel(Channel)->instrument() == 0) {
-            m_mixer->addInstrumentAtChannelSlot(Channel, Nestra::InstrumentBase::Male,
-                                                Nestra::InstrumentBase::Vocal);
-        }
-        QMetaObject::invokeMethod(item("chList"), "positionViewAtBeginning");
-        settle();
-        QQuickItem* panel = openEffectsTab();
+        QQuickItem* panel = openTheInputsEffectsTab();
         const QVariantList tiles = panel ? panel->property("tiles").toList() : QVariantList();
         QObject* tile = tiles.value(ChorusSlot).value<QObject*>();
         QQuickItem* button = tile ? qvariant_cast<QQuickItem*>(tile->property("button")) : nullptr;
@@ -1160,6 +1173,185 @@ private:
     bool storedChorus(const QJsonObject& expected) const { return storedChorusParams() == expected; }
 };
 
+// The run of the empty tile (see the top of the file).
+class EffectsEmptyTileRun : public EffectsRun
+{
+public:
+    EffectsEmptyTileRun(QQuickWindow* window, Nestra::LobbySystemListModel* systems,
+                        Nestra::MixerModel* mixer)
+        : EffectsRun(window, systems, mixer)
+    {}
+
+    void run()
+    {
+        createFirstSystem(QString::fromLatin1(Hall.name), Hall.type);
+        waitFor([this] { return inUse(Hall) && !busy(); }, 20000);
+        closeGuidance();
+        check(inUse(Hall), "first run: the RivoC system Hall is in use");
+        if (!reached(makeDuoAThroughMySystems())) {
+            return;
+        }
+        checkTheEmptyTile("no mixer", nullptr, QStringLiteral("effects-empty-tile-offline"));
+
+        AnsweringMixer mixer(EmptyTileMixerAddress, "rivoa", "FAKE-4327");
+        mixer.fake().runEngines("rivoa");
+        if (!mixer.started()) {
+            check(false, "the fake mixer and its discovery answer start");
+            return;
+        }
+        QMetaObject::invokeMethod(m_window->findChild<QObject*>(QStringLiteral("devicesDiscoveredListPopup")),
+                                  "open");
+        settle();
+        if (!reached(walkTheWizard(WizardChoice::Send))) {
+            return;
+        }
+        // Connected, the system sent (the second input's values among it), and the mixer has had
+        // no command but its keep-alives for a while.
+        const QByteArray sentInput = "SETD^i." + QByteArray::number(Channel) + '.';
+        const auto quiet = [&] {
+            const QList<FakeMixer::Line> lines = mixer.fake().lines();
+            for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+                if (line->text != "ALIVE" && line->text != "SNAPSHOTLIST^Default" && !line->text.isEmpty()) {
+                    return mixer.fake().nowMs() - line->atMs >= 800;
+                }
+            }
+            return false;
+        };
+        const auto connected = [&] {
+            return !m_mixer->inOfflineMode() && !m_mixer->isDisconnected() &&
+                   mixer.fake().clientConnected() && threeEngines() && !busy() &&
+                   !mixer.fake().commandsStartingWith({sentInput}).isEmpty() && quiet();
+        };
+        waitFor(connected, 30000);
+        closeGuidance();
+        check(connected() && m_systems->currentSystemName() == QLatin1String(DuoA),
+              "wizard: Duo A is sent to the RivoA mixer, which reports its three engines");
+        if (!connected()) {
+            qInfo("effects: offline %d, disconnected %d, client %d, engines %d %d %d %d, busy %d, input "
+                  "lines %d",
+                  m_mixer->inOfflineMode(), m_mixer->isDisconnected(), mixer.fake().clientConnected(),
+                  !!m_mixer->fxModel1(), !!m_mixer->fxModel2(), !!m_mixer->fxModel3(), !!m_mixer->fxModel4(),
+                  busy(), int(mixer.fake().commandsStartingWith({sentInput}).size()));
+        }
+        if (!reached(connected())) {
+            return;
+        }
+        checkTheEmptyTile("connected", &mixer.fake(), QStringLiteral("effects-empty-tile-connected"));
+    }
+
+private:
+    static constexpr const char* DuoA = "Duo A";
+    static constexpr const char* EmptyTileMixerAddress = "127.0.143.27";
+
+    bool threeEngines() const
+    {
+        return m_mixer->rivoModel() == Nestra::MixerModel::RIVOA && m_mixer->fxModel1() &&
+               m_mixer->fxModel2() && m_mixer->fxModel3() && !m_mixer->fxModel4();
+    }
+
+    // My Systems' Create New System: its first tile, the name, the lobby page's RivoA, Create.
+    bool makeDuoAThroughMySystems()
+    {
+        QQuickItem* page = openNewSystemPage(QString::fromLatin1(DuoA));
+        click(child(child(page, "mixerSelector"), "row1"));
+        click(child(page, "buttonCreate"));
+        waitFor([this] { return !isVisible("lobbyOverlay"); });
+        const auto made = [this] {
+            return m_systems->currentSystemName() == QLatin1String(DuoA) && threeEngines() && !busy();
+        };
+        waitFor(made, 15000);
+        closeGuidance();
+        check(made(), "new system: Duo A, a RivoA with three engines, is in use");
+        return made();
+    }
+
+    // The shown items inside `item`, named.
+    static QStringList shownInside(QQuickItem* item)
+    {
+        QStringList found;
+        for (QQuickItem* child : item->childItems()) {
+            if (child->isVisible() && child->opacity() > 0) {
+                found << nameOf(child) << shownInside(child);
+            }
+        }
+        return found;
+    }
+
+    // The second input's effects tab: its fourth tile is empty, shows nothing inside its frame,
+    // and clicks where the third tile has its name, mute and send fader, moved over to the
+    // fourth, and a drag up the fader's place, select nothing and change nothing of the
+    // channel's fourth send; a mixer (when given) is sent none of it.
+    void checkTheEmptyTile(const char* when, FakeMixer* fake, const QString& picture)
+    {
+        const auto what = [when](const char* text) { return QByteArray(when + QByteArray(": ") + text); };
+        Nestra::MixerChModel* channel = m_mixer->getChModel(Channel);
+        QQuickItem* panel = openTheInputsEffectsTab();
+        const QVariantList tiles = panel ? panel->property("tiles").toList() : QVariantList();
+        auto* live = tiles.size() == 4 ? qvariant_cast<QQuickItem*>(tiles.at(2)) : nullptr;
+        auto* empty = tiles.size() == 4 ? qvariant_cast<QQuickItem*>(tiles.at(3)) : nullptr;
+        check(live && empty, what("the effects tab shows four tiles"));
+        if (!live || !empty) {
+            return;
+        }
+        constexpr int Empty = 2;
+        check(empty->property("slotState").toInt() == Empty && !empty->isEnabled(),
+              what("the fourth tile is empty and takes no input"));
+        const QStringList inside = shownInside(empty);
+        check(inside.isEmpty(), what("the empty tile shows nothing inside its frame"));
+        if (!inside.isEmpty()) {
+            qInfo("effects: the empty tile shows %s", qPrintable(inside.join(QStringLiteral(", "))));
+        }
+        const QImage image = shootAs(picture);
+        const qreal inset = empty->property("radius").toReal() + 2;
+        const QRectF within = sceneRect(empty).adjusted(inset, inset, -inset, -inset);
+        check(countOff(image, within, image.pixelColor(within.center().toPoint()), 6) == 0,
+              what("the picture shows the tile's colour alone inside it"));
+
+        const int selected = panel->property("selectedFxIndex").toInt();
+        const double level = channel->fxRoom();
+        const bool muted = channel->fxRoomMute();
+        const int seen = fake ? fake->commands().size() : 0;
+        const QPointF over = sceneRect(empty).topLeft() - sceneRect(live).topLeft();
+        for (const char* control : {"button", "muteButton", "slider"}) {
+            clickAt(centreOf(qvariant_cast<QQuickItem*>(live->property(control))) + over);
+        }
+        const QPointF fader = centreOf(qvariant_cast<QQuickItem*>(live->property("slider"))) + over;
+        QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, (fader + QPointF(0, 60)).toPoint());
+        for (int step = 1; step <= 8; ++step) {
+            QTest::mouseMove(m_window, (fader + QPointF(0, 60 - 15 * step)).toPoint());
+            QTest::qWait(30);
+        }
+        QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, (fader - QPointF(0, 60)).toPoint());
+        settle();
+        check(panel->property("selectedFxIndex").toInt() == selected &&
+                  !qvariant_cast<QQuickItem*>(empty->property("button"))->property("checked").toBool(),
+              what("the clicks on the empty tile select nothing"));
+        check(channel->fxRoom() == level && channel->fxRoomMute() == muted,
+              what("the channel's fourth send is as it was"));
+        check(shownInside(empty).isEmpty(), what("the empty tile still shows nothing"));
+        if (fake) {
+            // The channel's mute, sent after the presses, reaches the mixer behind whatever they sent.
+            channel->setMute(true);
+            const QByteArray mark = "SETD^i." + QByteArray::number(Channel) + ".mute^1";
+            waitFor([&] { return fake->commands().mid(seen).contains(mark); });
+            QList<QByteArray> sent;
+            for (const QByteArray& line : fake->commands().mid(seen)) {
+                if (line != mark && (line.startsWith("SETD^i.") || line.startsWith("PRESETLIST^"))) {
+                    sent << line;
+                }
+            }
+            check(fake->commands().mid(seen).contains(mark) && sent.isEmpty(),
+                  what("the mixer is sent nothing of the presses on the empty tile"));
+            for (const QByteArray& line : sent) {
+                qInfo("effects: sent after the presses: %s", line.constData());
+            }
+            channel->setMute(false);
+        }
+        channel->setChannelView(Nestra::ChannelInfo::NormalView);
+        settle();
+    }
+};
+
 // The start again with the RivoC mixer remembered at that address there, running its own reverb on
 // its engines (`setUp` sets the fake up further); `restart` drives the application.
 template <typename Run>
@@ -1205,6 +1397,21 @@ int runTwice(int argc, char** argv, const char* log, const char* again)
 // which the mixer link is pointed at.
 int main(int argc, char** argv)
 {
+    if (started(argc, argv, "--empty-tile", "--empty-tile")) {
+        OmbrelTest::TestEnvironment environment;
+        int applicationArgc = 1;
+        return runWholeApplication(
+            applicationArgc, argv, QStringLiteral("effects-empty-tile"), RunNetworking::Quiet,
+            [](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
+                EffectsEmptyTileRun run(
+                    &window, sceneObject<Nestra::LobbySystemListModel>(engine, "lobbySystemListModel"),
+                    sceneObject<Nestra::MixerModel>(engine, "mixerModel"));
+                if (run.ready()) {
+                    run.run();
+                }
+                return run.finish(log);
+            });
+    }
     if (started(argc, argv, "--slider", "--slider-restart")) {
         return runTwice<EffectsSliderRun>(argc, argv, "effects-slider", "--slider-restart");
     }

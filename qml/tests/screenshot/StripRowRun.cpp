@@ -16,6 +16,9 @@
 //  - with the row at its end, FX 1's menu opens its settings page wholly in view;
 //  - two channels paired through their strips' actions show one pair strip, and the pair
 //    dissolved shows their own strips again, with no error in the log;
+//  - channels 1 and 2 grouped through their strips' actions show the group's strip, whose fold
+//    arrow unfolds and folds the group with a click and stands on the group's own strip, clear
+//    of every text of the row (channel 2's input name among them), folded and unfolded;
 //  - live, the media player's header reads whole at every window size, and its tag holds its
 //    text clear of its frame;
 //  - back in Setup, Check Connections with no Wi-Fi network stored goes through the discovery
@@ -28,7 +31,8 @@
 // strip-row-actions.png, the mixer's level into strip-row-mixer-level.png, the long name into
 // strip-row-long-name.png, the instrument types into strip-row-instruments.png, the device
 // view's tip into app-device-view-tip.png, FX 1's page into strip-row-return-page.png, the
-// pair into strip-row-paired.png, the live player into strip-row-live-player.png, the Wi-Fi
+// pair into strip-row-paired.png, the group into strip-row-group-folded.png and
+// strip-row-group-unfolded.png, the live player into strip-row-live-player.png, the Wi-Fi
 // form, the caution and the discovery running into app-check-connections-*.png, the open
 // output section in loudspeaker mode into strip-row-mixer-output.png) in the folder
 // OMBREL_SCREENSHOT_DIR names. The exit status is the number of failed checks.
@@ -45,6 +49,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -143,6 +148,7 @@ public:
               "picture: the strips' faders are drawn");
 
         pairAndUnpair();
+        groupAndUnfold();
         checkPlayerInGoLive();
         checkConnectionsThroughTheWifiForm();
         checkTheMixerOutputInLoudspeakerMode();
@@ -777,18 +783,8 @@ private:
         click(pairAction);
         closeTip();
         check(m_model->multiSelectMode(), "pairing: the pair action starts choosing channels");
-        for (int channel : {left, left + 1}) {
-            show(channel);
-            QQuickItem* box = control(channel, "groupSelectButton");
-            if (box) {
-                click(box);
-            }
-        }
-        check(m_model->selectedChannelCount() == 2, "pairing: both channels' select boxes are ticked");
-        QQuickItem* pairButton = shownAnywhere("pairButton");
-        check(pairButton && pairButton->isEnabled(), "pairing: the bar's pair button takes two channels");
-        if (!pairButton || !pairButton->isEnabled()) {
-            reached(false);
+        QQuickItem* pairButton = tickBoth(left, "pairButton", "pairing");
+        if (!pairButton) {
             return;
         }
         const int rows = m_model->rowCount();
@@ -823,6 +819,135 @@ private:
         }
         check(m_model->rowCount() == rows && own == 2,
               "unpairing: channels 9 and 10 have their own strips again");
+    }
+
+    // The select boxes of channel `first` and the one after it ticked, as a person ticks them
+    // while choosing channels for an action (`action` in the checks): the bar's button of that
+    // name, which takes them, or null.
+    QQuickItem* tickBoth(int first, const char* button, const char* action)
+    {
+        for (int channel : {first, first + 1}) {
+            show(channel);
+            if (QQuickItem* box = control(channel, "groupSelectButton")) {
+                click(box);
+            }
+        }
+        check(m_model->selectedChannelCount() == 2,
+              qPrintable(
+                  QStringLiteral("%1: both channels' select boxes are ticked").arg(QLatin1String(action))));
+        QQuickItem* pressed = shownAnywhere(button);
+        const bool takes = pressed && pressed->isEnabled();
+        check(takes,
+              qPrintable(
+                  QStringLiteral("%1: the bar's button takes the two channels").arg(QLatin1String(action))));
+        if (!takes) {
+            reached(false);
+            return nullptr;
+        }
+        return pressed;
+    }
+
+    // Channels 1 and 2 grouped as a person groups them: the group action of channel 1's strip,
+    // both select boxes ticked, the bar's group button. The group's fold arrow unfolds the group
+    // and folds it again with a click; either way it lies in view on the group's own strip and
+    // meets no text the group's row shows. Unfolded, a member's group action takes it out of the
+    // group, which dissolves the group of two.
+    void groupAndUnfold()
+    {
+        closeTip();
+        show(0);
+        QQuickItem* groupAction = clickForShown(control(0, "btnChannelActions1"), "groupActionBtn1",
+                                                "grouping: the strip's actions offer the group action");
+        if (!groupAction) {
+            return;
+        }
+        click(groupAction);
+        closeTip();
+        QQuickItem* groupButton = tickBoth(0, "groupButton", "grouping");
+        if (!groupButton) {
+            return;
+        }
+        click(groupButton);
+        closeTip();
+        waitFor([this] { return shownAnywhere("grpExpCollapse") != nullptr; });
+        QQuickItem* arrow = shownAnywhere("grpExpCollapse");
+        check(arrow != nullptr, "grouping: the row shows the group's strip with its fold arrow");
+        if (!reached(arrow != nullptr)) {
+            return;
+        }
+        QQuickItem* group = arrow->parentItem();
+        QMetaObject::invokeMethod(item("chList"), "positionViewAtBeginning");
+        settle();
+        for (const bool unfolded : {false, true}) {
+            if (group->property("expanded").toBool() != unfolded) {
+                click(arrow);
+                waitFor([&] { return group->property("expanded").toBool() == unfolded; });
+            }
+            const char* state = unfolded ? "unfolded" : "folded";
+            check(group->property("expanded").toBool() == unfolded,
+                  qPrintable(
+                      QStringLiteral("group: a click on the arrow shows it %1").arg(QLatin1String(state))));
+            shootAs(QStringLiteral("strip-row-group-%1").arg(QLatin1String(state)));
+            checkInsideWindow(arrow,
+                              qPrintable(QStringLiteral("group, %1: the arrow is in view").arg(state)));
+            const QRectF box = sceneRect(arrow);
+            const QRectF ink = inkOf(arrow);
+            check(!ink.isEmpty(), qPrintable(QStringLiteral("group, %1: the arrow is drawn").arg(state)));
+            check(sceneRect(child(group, "grpMaster")).contains(box),
+                  qPrintable(QStringLiteral("group, %1: the arrow stands on the group's strip").arg(state)));
+            QList<QQuickItem*> texts;
+            collectTexts(group, texts);
+            QStringList met;
+            bool inputNameSeen = false;
+            for (QQuickItem* text : texts) {
+                inputNameSeen = inputNameSeen || text->objectName() == QLatin1String("channelInputName");
+                if (paintedRect(text).intersects(ink)) {
+                    met << text->property("text").toString();
+                }
+            }
+            check(!unfolded || inputNameSeen, "group, unfolded: the members' headers show their input names");
+            check(met.isEmpty(),
+                  qPrintable(QStringLiteral("group, %1: the arrow meets no text of the row (%2)")
+                                 .arg(QLatin1String(state), met.join(QStringLiteral(", ")))));
+        }
+        // Unfolded, channel 1 leaves the group through its own strip's actions.
+        QQuickItem* leave = clickForShown(control(0, "btnChannelActions1"), "groupActionBtn1",
+                                          "ungrouping: the member's actions offer the group action");
+        if (leave) {
+            click(leave);
+        }
+        closeTip();
+        waitFor([this] { return shownAnywhere("grpExpCollapse") == nullptr; });
+        check(shownAnywhere("grpExpCollapse") == nullptr, "ungrouping: the group of two dissolves");
+    }
+
+    // What an image item stretched over its box paints, in the scene: the box of its picture's
+    // pixels that are not transparent, scaled to the item.
+    static QRectF inkOf(QQuickItem* image)
+    {
+        const QImage picture(image->property("source").toUrl().toString().replace(QLatin1String("qrc:///"),
+                                                                                  QLatin1String(":/")));
+        int left = picture.width();
+        int top = picture.height();
+        int right = -1;
+        int bottom = -1;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (qAlpha(picture.pixel(x, y)) > 64) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        if (right < 0) {
+            return {};
+        }
+        const qreal sx = image->width() / picture.width();
+        const qreal sy = image->height() / picture.height();
+        return image->mapRectToScene(
+            QRectF(left * sx, top * sy, (right - left + 1) * sx, (bottom - top + 1) * sy));
     }
 
     // The fill under a fader's handle, as the window shows it now: it runs from the handle

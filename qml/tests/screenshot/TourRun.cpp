@@ -461,8 +461,9 @@ private:
     }
 
     // The tip about one loudspeaker explains the loudspeaker placed in Left Main as the tile
-    // shows it: its arrow's tip lies on the loudspeaker's picture or name, not on the group's
-    // empty rest, and the bubble hides neither the picture nor the name.
+    // shows it: its arrow points up at the loudspeaker's name from below it, beside the name and
+    // a clear gap from it, not on the group's empty rest, and the bubble hides neither the
+    // picture nor the name.
     void checkTheTipShowsTheLoudspeaker(const QString& step)
     {
         if (step != QLatin1String("OB_SPEAKER_IN_SYSTEM")) {
@@ -481,11 +482,31 @@ private:
               named.height());
         const bool shown =
             picture->isVisible() && name->isVisible() && !name->property("text").toString().isEmpty();
-        check(shown && (drawnAt(picture, tip) || drawnAt(name, tip)),
-              "OB_SPEAKER_IN_SYSTEM: the arrow's tip lies on the picture or the name of the loudspeaker in "
-              "Left Main");
+        const qreal gap = tip.y() - named.bottom();
+        check(
+            shown && m_bubble->property("direction").toInt() == 0 && tip.x() >= named.left() &&
+                tip.x() <= named.right() && gap >= TipTextClearance - 1 && gap <= TipTextClearance + 3,
+            "OB_SPEAKER_IN_SYSTEM: the arrow points up at the name of the loudspeaker in Left Main from just "
+            "below it, clear of it");
         check(shown && hiddenPart(picture, bubble).isEmpty() && hiddenPart(name, bubble).isEmpty(),
               "OB_SPEAKER_IN_SYSTEM: the bubble hides neither the loudspeaker's picture nor its name");
+    }
+
+    // How far the bubble keeps from the lines of a text its item draws, and so its arrow's tip.
+    static constexpr qreal TipTextClearance = 6;
+
+    // Whether the arrow's tip lies on a drawn part of `target`, or beside one of its texts, as
+    // far from its lines as the bubble keeps.
+    static bool aimedAt(QQuickItem* target, const QPointF& tip)
+    {
+        if (drawnAt(target, tip)) {
+            return true;
+        }
+        const qreal reach = TipTextClearance + 3;
+        const QList<Drawn> drawn = drawnItems(target);
+        return std::any_of(drawn.cbegin(), drawn.cend(), [&](const Drawn& part) {
+            return isText(part.item) && part.part.adjusted(-reach, -reach, reach, reach).contains(tip);
+        });
     }
 
     void checkTipShowsWhatItExplains(const QByteArray& name, QQuickItem* target,
@@ -493,7 +514,7 @@ private:
     {
         const auto what = [&name](const char* text) { return QByteArray(name + ": " + text); };
         const QPointF tip = m_bubble->property("arrowTip").toPointF();
-        const bool onDrawing = drawnAt(target, tip);
+        const bool onDrawing = aimedAt(target, tip);
         if (!onDrawing) {
             qInfo("tour: %s: the arrow's tip at %g,%g; the drawn parts of %s:", name.constData(), tip.x(),
                   tip.y(), qPrintable(target->objectName()));
@@ -501,7 +522,8 @@ private:
                 qInfo("tour:   %g,%g %gx%g", part.x(), part.y(), part.width(), part.height());
             }
         }
-        check(onDrawing, what("the arrow's tip lies on a drawn part of the item").constData());
+        check(onDrawing,
+              what("the arrow's tip lies on a drawn part of the item, or beside its text").constData());
         const QRectF bubble = sceneRect(item("onboardingPanel"));
         QList<QQuickItem*> parts = explained;
         parts.prepend(target);
