@@ -199,12 +199,27 @@ void MixerConnect::appendCommand(const QByteArray& cmd, quint64 session)
         announce(&MixerConnect::commandRefused, error);
         return;
     }
-    emit requestAppendCommand(cmd, session);
+    if (!m_gathering.take(cmd, session)) {
+        emit requestAppendCommand(cmd, session);
+    }
 }
 
 void MixerConnect::markEchoes(quint64 mark)
 {
-    emit requestEchoMark(mark);
+    if (!m_gathering.takeMark(mark)) {
+        emit requestEchoMark(mark);
+    }
+}
+
+void MixerConnect::handOnGathered()
+{
+    const CommandGathering::Batch batch = m_gathering.end();
+    for (const CommandGathering::Command& command : batch.commands) {
+        emit requestAppendCommand(command.line, command.session);
+    }
+    for (const quint64 mark : batch.marks) {
+        emit requestEchoMark(mark);
+    }
 }
 
 void MixerConnect::connectToDevice(const QString& host, const QString& modelToken)
