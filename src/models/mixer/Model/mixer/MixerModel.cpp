@@ -2047,16 +2047,6 @@ void MixerModel::loadSystemData()
     connectToLastDeviceConnected();
 }
 
-void MixerModel::loadSystemDataAsync()
-{
-    m_session.beginLoad();
-    resetModel();
-    loadSystemData();
-    awaitEchoes();
-    emit loadingSystem(false);
-    endLoad();
-}
-
 void MixerModel::sendSystemData(const QString& systemPath)
 {
     m_session.beginSend();
