@@ -16,6 +16,7 @@
 #include "Model/mixer/files/LastMixerFile.h"
 #include "PrivateDataFolder.h"
 #include "SavedSystemsRun.h"
+#include "SoundBatch.h"
 
 #include <gtest/gtest.h>
 
@@ -102,76 +103,12 @@ QList<QByteArray> systemLines(const System& system)
     return lines;
 }
 
-QByteArray pathOf(const QByteArray& line)
-{
-    const QList<QByteArray> fields = line.split('^');
-    return fields.size() >= 3 && (fields.at(0) == "SETD" || fields.at(0) == "SETS") ? fields.at(1)
-                                                                                    : QByteArray();
-}
-
-// The strip a path belongs to ("i.2" for "i.2.aux.0.value", the input's own preamp "hw.2" too,
-// "m" for the main and its mute mask), or an empty text for no strip.
-QByteArray stripOf(const QByteArray& path)
-{
-    if (path == "mgmask" || path.startsWith("m.")) {
-        return "m";
-    }
-    const QList<QByteArray> elements = path.split('.');
-    if (elements.size() < 2) {
-        return {};
-    }
-    return (elements.at(0) == "hw" ? QByteArray("i") : elements.at(0)) + '.' + elements.at(1);
-}
-
-bool isMute(const QByteArray& path)
-{
-    return path == "mgmask" || path.endsWith(".mute");
-}
-
-// A level a strip's mutes guard: its fader, its preamp, its sends.
-bool isLevel(const QByteArray& path)
-{
-    return path.endsWith(".mix") || path.endsWith(".gain") || path.endsWith(".value");
-}
-
-bool endsOn(const QByteArray& line)
-{
-    return !line.endsWith("^0");
-}
-
-// The batch a Send or a Load handed on: each control once, the system's values among them, and
-// each strip's mutes around its levels as they end: before them when on, after them when off.
+// The batch a Send or a Load handed on holds the system's values, each control once, and each
+// strip's mutes around its levels as they end: before them when on, after them when off.
 void expectSoundBatch(const QList<QByteArray>& batch, const System& system)
 {
-    SCOPED_TRACE(system.name.toStdString());
-    QMap<QByteArray, int> sentOfPath;
-    for (const QByteArray& line : batch) {
-        const QByteArray path = pathOf(line);
-        if (!path.isEmpty()) {
-            ++sentOfPath[path];
-        }
-    }
-    for (auto it = sentOfPath.cbegin(); it != sentOfPath.cend(); ++it) {
-        EXPECT_EQ(it.value(), 1) << "sent more than once: " << it.key().constData();
-    }
-    for (const QByteArray& line : systemLines(system)) {
-        EXPECT_TRUE(batch.contains(line)) << "not sent: " << line.constData();
-    }
-    for (int i = 0; i < batch.size(); ++i) {
-        const QByteArray path = pathOf(batch.at(i));
-        if (!isMute(path)) {
-            continue;
-        }
-        const bool on = endsOn(batch.at(i));
-        for (int j = 0; j < batch.size(); ++j) {
-            const QByteArray other = pathOf(batch.at(j));
-            if (!isLevel(other) || stripOf(other) != stripOf(path)) {
-                continue;
-            }
-            EXPECT_EQ(i < j, on) << batch.at(i).constData() << (on ? " after " : " before ")
-                                 << batch.at(j).constData();
-        }
-    }
+    EXPECT_EQ(OmbrelTest::soundBatchProblems(batch, systemLines(system)), QStringList())
+        << system.name.toStdString();
 }
 
 class SystemWireOrderTest : public ::testing::Test
