@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <Qt>
 
@@ -22,8 +21,8 @@ namespace Nestra {
 //  - the echo marks asked for meanwhile go behind all of it, so that each still follows the
 //    commands it covers.
 // Only the commands of the thread that began the gathering are gathered; a gathering begun
-// inside another ends with it. The gathering thread alone calls begin, end and what it takes;
-// take and takeMark may be called on any thread, and answer false there.
+// inside another ends with it. begin and end are called on the gathering thread; take and
+// takeMark on any thread, and they answer false on any other.
 class CommandGathering
 {
 public:
