@@ -82,8 +82,9 @@ TEST_F(LineInLinkTest, ANewSystemCentresTheBalanceOfTheLineInputAndThePlayer)
                 pans.append(line);
             }
         }
-        // Each reset sends the centre whole: both rules of the balance, side 0 first.
-        const QList<QByteArray> centre = {side0 + "0", side1 + "1", side0 + "0", side1 + "1"};
+        // Each reset sends the centre whole, side 0 first; the Load's reset once, whichever rules
+        // of the balance give it.
+        const QList<QByteArray> centre = {side0 + "0", side1 + "1"};
         ASSERT_FALSE(pans.isEmpty()) << prefix;
         ASSERT_EQ(pans.size() % centre.size(), 0) << prefix;
         for (int i = 0; i < pans.size(); i += centre.size()) {

@@ -38,9 +38,10 @@ TEST_F(MasterStripTest, TheMuteTravelsInTheMaskAndTheMixerReportsItOnlyThere)
     EXPECT_FALSE(master().mute());
     EXPECT_TRUE(takeCommands().isEmpty());
 
-    // Pushed again from stored data: the mask is as it should be, so only the signal.
+    // Pushed again from stored data (a Load, a Send): sent as every stored value is, whatever
+    // the mask held, so that the mixer runs the system's mute.
     master().setMute(false, false, true);
-    EXPECT_TRUE(takeCommands().isEmpty());
+    EXPECT_EQ(takeCommands(), QList<QByteArray>{"SETD^mgmask^1"});
     EXPECT_EQ(mute.size(), 3);
 
     // A mask from the screens is sent, once.

@@ -1301,6 +1301,20 @@ TEST_F(MixerModelTest, MastersAndEffectsPresetsInTheSavedSystem)
     const QJsonObject returns = QJsonDocument::fromJson(readFile(systemFolder() + "/fxChannelData")).object();
     EXPECT_EQ(returns.value(QStringLiteral("Fx1")).toObject().value(QStringLiteral("fxType")).toInt(), 1);
 
+    // Applied by itself, the file sends each stored value straight: no full level, no unmute on
+    // the way to it.
+    QSignalSpy handed(model->mixerConnect(), &MixerConnect::requestAppendCommand);
+    model->loadAuxAndMasterData();
+    QList<QByteArray> lines;
+    for (const QList<QVariant>& args : handed) {
+        lines.append(args.at(0).toByteArray());
+    }
+    EXPECT_EQ(lines,
+              (QList<QByteArray>{"SETD^m.mix^0.5", "SETD^mgmask^0", "SETD^a.0.mix^0", "SETD^a.0.solo^0",
+                                 "SETD^a.0.mute^0", "SETD^a.1.mix^0.6", "SETD^a.1.solo^0", "SETD^a.1.mute^0",
+                                 "SETD^a.2.mix^0", "SETD^a.2.solo^0", "SETD^a.2.mute^1", "SETD^a.3.mix^0",
+                                 "SETD^a.3.solo^0", "SETD^a.3.mute^0"}));
+
     // A missing master gain loads as 0; aux values of the wrong type are skipped.
     writeFile(systemFolder() + "/auxAndMaster", R"({"auxMasterGain1":"high","auxMasterMute2":false})");
     model->loadSystemData(systemFolder());

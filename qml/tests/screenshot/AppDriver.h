@@ -714,6 +714,16 @@ protected:
         waitFor([this] { return !isVisible("lobbyOverlay"); });
     }
 
+    // On the open question "Send or Receive?": the send card pressed, then Confirm.
+    void pressSendOnTheQuestion()
+    {
+        QObject* prompt = madePopup("sendReceivePrompt");
+        QQuickItem* inside = prompt ? qvariant_cast<QQuickItem*>(prompt->property("contentItem")) : nullptr;
+        QQuickItem* content = inside ? inside : item("sendReceivePrompt");
+        click(child(child(content, "sendSettingsRect"), "cardArea"));
+        click(child(content, "confirmBtn"));
+    }
+
     // Loads the named system as a person does: the menu's My Systems, its tile, Load.
     bool loadThroughMySystems(const Nestra::LobbySystemListModel& systems, const QString& name)
     {

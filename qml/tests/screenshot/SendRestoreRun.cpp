@@ -124,10 +124,7 @@ public:
         shootAs(QStringLiteral("send-restore-question"));
 
         QSignalSpy sent(m_model, &Nestra::MixerModel::dataSent);
-        QObject* prompt = madePopup("sendReceivePrompt");
-        QQuickItem* inside = qvariant_cast<QQuickItem*>(prompt->property("contentItem"));
-        click(child(child(inside ? inside : item("sendReceivePrompt"), "sendSettingsRect"), "cardArea"));
-        click(child(inside ? inside : item("sendReceivePrompt"), "confirmBtn"));
+        pressSendOnTheQuestion();
         waitFor([&sent] { return !sent.isEmpty(); }, 15000);
         check(!sent.isEmpty(), "send: the stored system is sent");
         waitFor([this] { return !busy(); }, 15000);

@@ -200,6 +200,15 @@ void MixerConnect::appendCommand(const QByteArray& cmd, quint64 session)
         announce(&MixerConnect::commandRefused, error);
         return;
     }
+    if (!m_gathering.take(cmd, session)) {
+        queueCommand(cmd, session);
+    }
+}
+
+void MixerConnect::queueCommand(const QByteArray& cmd, quint64 session)
+{
+    // A line is on its way from the moment it is queued: one counted for each that goes, so that
+    // a gathered control counts the one line the gathering hands on.
     if (loopsBack(cmd)) {
         m_onTheirWay.handed(MixerLine::path(cmd), session);
     }
@@ -208,7 +217,20 @@ void MixerConnect::appendCommand(const QByteArray& cmd, quint64 session)
 
 void MixerConnect::markEchoes(quint64 mark)
 {
-    emit requestEchoMark(mark);
+    if (!m_gathering.takeMark(mark)) {
+        emit requestEchoMark(mark);
+    }
+}
+
+void MixerConnect::handOnGathered()
+{
+    const CommandGathering::Batch batch = m_gathering.end();
+    for (const CommandGathering::Command& command : batch.commands) {
+        queueCommand(command.line, command.session);
+    }
+    for (const quint64 mark : batch.marks) {
+        emit requestEchoMark(mark);
+    }
 }
 
 void MixerConnect::connectToDevice(const QString& host, const QString& modelToken)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MixerLink/CommandGathering.h"
 #include "MixerLink/IMixerLink.h"
 #include "MixerLink/IMixerReplySink.h"
 #include "MixerLink/IoNexaSetup.h"
@@ -139,6 +140,12 @@ public:
     // once every echo of those commands has reached them, or once they were dropped unsent.
     // Never dropped itself, also while sending is switched off.
     void markEchoes(quint64 mark);
+    // From gatherCommands to the matching handOnGathered, the commands and marks the calling
+    // thread makes are gathered, and then queued in the order CommandGathering gives them: each
+    // path's last value once, a mute that ends on before the rest and one that ends off after
+    // it. A Load or a Send of a system is made so. Other threads' commands are queued as ever.
+    void gatherCommands() { m_gathering.begin(); }
+    void handOnGathered();
     // Connects to host, expecting the mixer model token ("rivoa", "rivob", "rivoc").
     void connectToDevice(const QString& host, const QString& modelToken);
     void setSimulateType(SIMULATE_TYPE type);
@@ -302,6 +309,8 @@ private:
     // Empties the queue; the marks in it are answered.
     void dropQueuedCommands();
     void requestConnect();
+    // Hands one command made for session on to the engine thread.
+    void queueCommand(const QByteArray& cmd, quint64 session);
     void pause(int ms);
 
     QThread m_thread;
@@ -363,6 +372,7 @@ private:
     MixerFacts m_mixerFacts;
     bool m_ioNexaContextKnown = false;
     QString m_ioNexaRefusal;
+    CommandGathering m_gathering;
 };
 
 } // namespace Nestra

@@ -74,7 +74,8 @@ void MasterChModel::setMute(bool val, bool fromDevice, bool fromCache)
         return;
     }
     const quint64 mask = val ? (m_muteAll | MainMuteBit) : (m_muteAll & ~MainMuteBit);
-    if (mask != m_muteAll) {
+    // A Load or a Send sends the main's mute as it sends every value, whatever the mixer holds.
+    if (mask != m_muteAll || fromCache) {
         send(MixerLine::setValue("mgmask", QByteArray::number(mask)));
         m_muteAll = mask;
     }

@@ -2007,6 +2007,9 @@ void MixerModel::loadSystemData(const QString& systemPath, int newSystemVenue)
 
 void MixerModel::loadSystemData()
 {
+    // The strips take every value at once; the mixer gets each one's last, once, a mute before
+    // what it guards (MixerConnect::gatherCommands).
+    m_mixerConnect->gatherCommands();
     m_persistenceReady = false;
     for (MixerChModel* strip : inputStrips()) {
         resetChannelParams(strip);
@@ -2040,17 +2043,8 @@ void MixerModel::loadSystemData()
     loadAuxAndMasterData();
     loadFxPresetData();
     leaveMultiSelect();
+    m_mixerConnect->handOnGathered();
     connectToLastDeviceConnected();
-}
-
-void MixerModel::loadSystemDataAsync()
-{
-    m_session.beginLoad();
-    resetModel();
-    loadSystemData();
-    awaitEchoes();
-    emit loadingSystem(false);
-    endLoad();
 }
 
 void MixerModel::sendSystemData(const QString& systemPath)

@@ -463,7 +463,6 @@ public slots:
     void loadSystemData(const QString& systemPath, int newSystemVenue);
     void loadSystemData(const QString& systemPath) { loadSystemData(systemPath, NoVenue); }
     void loadSystemData();
-    void loadSystemDataAsync();
     void sendSystemData(const QString& systemPath);
     void finishSending();
     void finishLoading(const QString& systemPath, int rivoModel, bool resetAllChannels = false);

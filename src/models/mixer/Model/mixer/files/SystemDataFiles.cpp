@@ -503,9 +503,8 @@ void SystemDataFiles::loadAuxAndMaster()
     if (!readSystemFile(file, &json) || removeWhenEmpty(file, json)) {
         return;
     }
+    // Each value straight as stored: the mixer is sent none on the way to it.
     MasterChModel* master = m_model.masterChModel();
-    master->setGain(1.0, false, true);
-    master->setMute(false, false, true);
     master->setGain(json.value(QStringLiteral("masterChannelGain")).toDouble(0.0), false, true);
     master->setMute(json.value(QStringLiteral("masterChannelMute")).toBool(false), false, true);
     const QList<AuxMasterModel*> auxMasters = m_model.auxMasterModels();
@@ -516,17 +515,14 @@ void SystemDataFiles::loadAuxAndMaster()
         }
         const QJsonValue gain = json.value(auxKey("auxMasterGain", aux->auxIndex()));
         if (gain.isDouble()) {
-            aux->setGain(1.0, false, true);
             aux->setGain(gain.toDouble(), false, true);
         }
         const QJsonValue solo = json.value(auxKey("auxMasterSolo", aux->auxIndex()));
         if (solo.isBool()) {
-            aux->setSolo(false, false, true);
             aux->setSolo(solo.toBool(), false, true);
         }
         const QJsonValue mute = json.value(auxKey("auxMasterMute", aux->auxIndex()));
         if (mute.isBool()) {
-            aux->setMute(false, false, true);
             aux->setMute(mute.toBool(), false, true);
         }
     }
