@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QString>
 
 #include <functional>
@@ -28,6 +29,26 @@ public:
     {}
 
 protected:
+    // In the connect wizard: the one mixer found, a RivoA, received into a new system of that name
+    // and connected, its opening over. False when it is not.
+    bool receiveTheRivoAInto(const QString& system)
+    {
+        QSignalSpy openingOver(m_model, &Nestra::MixerModel::allCommandsReceived);
+        if (!receiveTheMixerFoundInto(system)) {
+            return false;
+        }
+        const auto received = [&] {
+            return m_systems->currentSystemName() == system &&
+                   m_model->rivoModel() == Nestra::MixerModel::RIVOA;
+        };
+        waitFor([&] { return received() && m_fake.clientConnected() && !openingOver.isEmpty(); }, 15000);
+        check(received() && !openingOver.isEmpty(),
+              qPrintable(QStringLiteral("the mixer is received into %1").arg(system)));
+        waitFor([this] { return !busy(); }, 15000);
+        closeGuidance();
+        return m_model->rivoModel() == Nestra::MixerModel::RIVOA;
+    }
+
     Nestra::MixerModel* m_model;
     Nestra::LobbySystemListModel* m_systems;
     FakeMixer& m_fake;

@@ -98,7 +98,7 @@ public:
         }
         createFirstSystem(QStringLiteral("Studio"), 1);
         closeGuidance();
-        if (!reached(receiveTheDesk())) {
+        if (!reached(receiveTheRivoAInto(System))) {
             return;
         }
         checkTheStrips();
@@ -117,28 +117,9 @@ public:
     }
 
 private:
-    // The connect wizard: the fake found and received into Desk, its desk on the strips.
-    bool receiveTheDesk()
-    {
-        if (!receiveTheMixerFoundInto(System)) {
-            return false;
-        }
-        waitFor(
-            [this] {
-                return m_systems->currentSystemName() == System && m_fake.clientConnected() &&
-                       m_model->rivoModel() == Nestra::MixerModel::RIVOA &&
-                       same(m_model->channelAt(2)->gain(), Inputs[2].level);
-            },
-            15000);
-        check(m_systems->currentSystemName() == System && m_model->rivoModel() == Nestra::MixerModel::RIVOA,
-              "the mixer is received into Desk");
-        waitFor([this] { return !busy(); }, 15000);
-        closeGuidance();
-        return m_model->rivoModel() == Nestra::MixerModel::RIVOA;
-    }
-
     void checkTheStrips()
     {
+        waitFor([this] { return same(m_model->channelAt(2)->gain(), Inputs[2].level); });
         for (const Input& input : Inputs) {
             const QString name = QStringLiteral("input %1").arg(input.channel + 1);
             const Nestra::MixerChModel* strip = m_model->channelAt(input.channel);

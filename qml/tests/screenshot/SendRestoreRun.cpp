@@ -67,7 +67,7 @@ public:
         }
         createFirstSystem(QStringLiteral("Studio"), 1);
         closeGuidance();
-        if (!reached(receiveTheMixer())) {
+        if (!reached(receiveTheRivoAInto(System))) {
             return;
         }
         m_fake.send(DeviceReport + "SETD^i.3.instrument^Vocal:Male\nSETD^i.4.instrument^Vocal:Male\n");
@@ -162,25 +162,6 @@ public:
     }
 
 private:
-    // In the connect wizard: the fake found, received into a new system, connected.
-    bool receiveTheMixer()
-    {
-        if (!receiveTheMixerFoundInto(System)) {
-            return false;
-        }
-        waitFor(
-            [this] {
-                return m_systems->currentSystemName() == System && m_fake.clientConnected() &&
-                       m_model->rivoModel() == Nestra::MixerModel::RIVOA;
-            },
-            15000);
-        check(m_systems->currentSystemName() == System && m_model->rivoModel() == Nestra::MixerModel::RIVOA,
-              "first start: the mixer is received into Gig");
-        waitFor([this] { return !busy(); }, 15000);
-        closeGuidance();
-        return m_model->rivoModel() == Nestra::MixerModel::RIVOA;
-    }
-
     void showChannel(int channel)
     {
         QMetaObject::invokeMethod(item("chList"), "positionViewAtIndex", Q_ARG(int, channel),
