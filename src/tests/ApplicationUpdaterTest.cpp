@@ -1,4 +1,5 @@
 #include "ApplicationUpdater.h"
+#include "CaseName.h"
 #include "LogCapture.h"
 #include "LoopbackHttpServer.h"
 #include "QtTestHelpers.h"
@@ -157,8 +158,20 @@ protected:
     QStringList m_installed;
 };
 
+// A feed's default namespace, named for the case.
+struct FeedNamespace
+{
+    const char* name;
+    QString uri;
+};
+
+void PrintTo(const FeedNamespace& feed, std::ostream* os)
+{
+    *os << feed.uri.toStdString();
+}
+
 class ApplicationUpdaterFeedTest : public ApplicationUpdaterTest,
-                                   public ::testing::WithParamInterface<QString>
+                                   public ::testing::WithParamInterface<FeedNamespace>
 {};
 
 TEST_P(ApplicationUpdaterFeedTest, OffersTheNewerVersionDownloadsItsImageAndInstallsIt)
@@ -166,7 +179,7 @@ TEST_P(ApplicationUpdaterFeedTest, OffersTheNewerVersionDownloadsItsImageAndInst
     serveFeed({offer(QStringLiteral("1.1.3")),
                offer(QStringLiteral("1.2.0"), "/images/1.2.0.dmg", sha256(m_image)),
                {QStringLiteral("Win"), QStringLiteral("3.0.0"), m_server.url("/images/win.exe"), QString()}},
-              GetParam());
+              GetParam().uri);
     touch(QStringLiteral("1.1.9.dmg"));
     QSignalSpy latest(m_updater.get(), &ApplicationUpdater::latestVersionWithUrl);
 
@@ -191,10 +204,13 @@ TEST_P(ApplicationUpdaterFeedTest, OffersTheNewerVersionDownloadsItsImageAndInst
 }
 
 // The namespace is the feed's own text: quotes in it neither break nor change the query.
-INSTANTIATE_TEST_SUITE_P(WithAndWithoutDefaultNamespace, ApplicationUpdaterFeedTest,
-                         ::testing::Values(QString(), QStringLiteral("http://dorvic.com/update/1.0"),
-                                           QStringLiteral("urn:feed\"quoted'"),
-                                           QStringLiteral("urn:x\"; declare variable $v := \"")));
+INSTANTIATE_TEST_SUITE_P(
+    WithAndWithoutDefaultNamespace, ApplicationUpdaterFeedTest,
+    ::testing::Values(FeedNamespace{"None", QString()},
+                      FeedNamespace{"Address", QStringLiteral("http://dorvic.com/update/1.0")},
+                      FeedNamespace{"Quotes", QStringLiteral("urn:feed\"quoted'")},
+                      FeedNamespace{"QueryText", QStringLiteral("urn:x\"; declare variable $v := \"")}),
+    OmbrelTest::CaseName());
 
 TEST_F(ApplicationUpdaterTest, PairsTheNewestVersionWithItsOwnImage)
 {

@@ -1330,7 +1330,6 @@ TEST_F(EffectsStateTest, NoEngineLineOfAnEndedSessionReachesTheMixer)
             HallStart start(data(), fake, c.back);
             ASSERT_TRUE(start.begun());
             SavedSystemsRun& run = start.run;
-            const QSignalSpy& asked = start.asked;
             const QSignalSpy& windows = start.windows;
             const MixerConnect& link = *run.mixer.mixerConnect();
             const auto mixerBack = [&] {

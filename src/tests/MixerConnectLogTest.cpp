@@ -116,7 +116,6 @@ TEST(MixerLinkLogTest, RepeatedFailuresAreLoggedWhenTheyBeginNowAndThenAndWhenTh
         timings.watchdogMs = 400;
         timings.keepAliveMs = 100;
         timings.sessionStartPauseMs = 50;
-        timings.sessionHeldMs = OmbrelTest::patientMs(3000);
         timings.logClock = clock.clock();
         LogCapture log;
         auto model = std::make_unique<MixerModel>(timings);
@@ -201,6 +200,71 @@ TEST(MixerLinkLogTest, ADayOfAFailingMixerTakesAFewDozenLogLines)
         EXPECT_LE(lines, 30);
         EXPECT_GE(log.count(QStringLiteral("still failing")), 23) << lines << " lines";
         mixer.reset();
+        Ombrel::NetworkTargets::clearOverrides();
+    }
+}
+
+// A run of the link's failures ends with the connection that holds (the mixer back answers its
+// keep-alives), whichever way the session's settings then go: back in time with the system to be
+// sent to it (its question open, or Send answered while it was away), back in time with its
+// settings taken, or back after the offline time. The end is one line, with the failures up to the
+// return, and a quit soon after says nothing still went on.
+TEST(MixerLinkLogTest, TheLinksFailuresEndWithTheConnectionThatHolds)
+{
+    const struct
+    {
+        const char* name;
+        bool systemToSend;
+        bool late;
+    } cases[] = {
+        {"back in time, the system to be sent", true, false},
+        {"back in time, its settings taken", false, false},
+        {"back after the offline time", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeMixer fake;
+        ASSERT_TRUE(fake.listening());
+        fake.answerKeepAlive = true;
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
+        TestLogClock clock;
+        MixerLinkTimings timings = fastTimings();
+        timings.keepAliveMs = 100;
+        timings.offlineTimeoutMs = c.late ? 1 : 60000;
+        timings.logClock = clock.clock();
+        LogCapture log;
+        auto model = std::make_unique<MixerModel>(timings);
+        QSignalSpy attempts(model.get(), &MixerModel::connectingToMixer);
+        model->connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
+        ASSERT_TRUE(waitFor([&] { return fake.received("PRESETLIST^fxroom"); }));
+        model->mixerConnect()->setSyncSend(c.systemToSend);
+
+        fake.goAway();
+        const int before = attempts.count();
+        ASSERT_TRUE(waitFor([&] { return attempts.count() >= before + 4; }, 20000));
+        EXPECT_EQ(log.count(QStringLiteral("Mixer link to 127.0.0.1: ")), 1);
+        clock.advance(std::chrono::seconds(40));
+        fake.comeBack();
+        ASSERT_TRUE(fake.back());
+        // The keep-alives the mixer back had answered when the end was logged: the first is enough
+        // (a session lasting 30 s, as an earlier rule wanted, takes 300 of them).
+        int keepAlives = -1;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                if (!log.contains(QStringLiteral("Mixer link: connected again after "))) {
+                    return false;
+                }
+                keepAlives = fake.texts(2).count("SNAPSHOTLIST^Default");
+                return true;
+            },
+            20000));
+        EXPECT_GE(keepAlives, 1);
+        EXPECT_LT(keepAlives, 100);
+        EXPECT_EQ(log.count(QStringLiteral(" failures in 40 s")), 1);
+        EXPECT_EQ(fake.connectionCount(), 2);
+        model.reset();
+        EXPECT_EQ(log.count(QStringLiteral("Mixer link: connected again after ")), 1);
+        EXPECT_FALSE(log.contains(QStringLiteral("still going on at shutdown")));
         Ombrel::NetworkTargets::clearOverrides();
     }
 }

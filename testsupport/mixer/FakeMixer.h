@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FakeMixerEngines.h"
+#include "FakeMixerState.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -17,9 +17,10 @@
 // An in-process mixer on 127.0.0.1 for the link tests. It accepts the application's
 // connection, answers the opening request with a scripted header and model line, records
 // every line it receives (with the time since the fake was made) and sends whatever the
-// test scripts. Like a real mixer it can answer each keep-alive; left silent, it is a mixer
-// that has stalled. It lives on the thread that makes it, whose event loop drives it (the test's,
-// or its own: FakeMixerThread). What it records may be read, and send() and closeClient() called,
+// test scripts. Like a real mixer it keeps the values of its channels and masters and reports
+// them at every connection and when asked (held), and it can answer each keep-alive; left silent,
+// it is a mixer that has stalled. It lives on the thread that makes it, whose event loop drives it (the
+// test's, or its own: FakeMixerThread). What it records may be read, and send() and closeClient() called,
 // from any thread; the settings below are set before the application connects, on its thread.
 class FakeMixer
 {
@@ -73,8 +74,8 @@ public:
     int answerDelayMs = 0;
     // false: the answer is the header alone, and the test sends the model line when it likes.
     bool sendModelLine = true;
-    // Sent right after the model line, as the start of the mixer's state dump (its effects
-    // engines, say: fakeMixerEngineReport).
+    // Sent right after the model line and what the fake holds, as the rest of the mixer's state
+    // dump (a device it names, say). Not held: sent as it is at each connection.
     QByteArray openingDump;
     // Accepts each connection and closes it at once, as a device with another server on the
     // mixer's port does, or a mixer that is taken by another client.
@@ -82,14 +83,12 @@ public:
     // Answers every "SNAPSHOTLIST^Default" with a line of its own, as a live mixer does.
     bool answerKeepAlive = false;
     // Runs the effects engines a mixer of the model comes with (fakeMixerEngines), as a mixer
-    // does: reports them after the model line of every connection (before openingDump) and in
-    // answer to "INIT", and runs every engine parameter it is sent from then on, also across a
-    // drop. Set before the application connects.
+    // does: they are reported with the rest of what it holds (held), and every engine parameter it
+    // is sent is run from then on, also across a drop. Set before the application connects.
     void runEngines(const QByteArray& model)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_engines = fakeMixerEngines(model);
-        m_runsEngines = true;
+        m_state.runEngines(model);
     }
     // What the engines run now: a copy of its own, element by element, since the fake's thread
     // changes the engines in place, and a list that shared them would be read while they change.
@@ -97,11 +96,26 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         QList<FakeMixerEngine> copy;
-        copy.reserve(m_engines.size());
-        for (const FakeMixerEngine& engine : m_engines) {
+        copy.reserve(m_state.engines().size());
+        for (const FakeMixerEngine& engine : m_state.engines()) {
             copy.append(engine);
         }
         return copy;
+    }
+    // What the fake holds, as a mixer holds its settings (FakeMixerState): every channel, group,
+    // Line In, player and master value it was sent, and every one it sent as its own (send(), also
+    // while no application is connected), and its engines when it runs them. It reports all of it
+    // after the model line of every connection (before openingDump) and in answer to "INIT".
+    // held(path) is the value it holds for path ("i.2.mix"), null when none; report() the lines.
+    QByteArray held(const QByteArray& path) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_state.value(path);
+    }
+    QByteArray report() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_state.report();
     }
     void setModelLine(const QByteArray& line)
     {
@@ -173,7 +187,8 @@ public:
     qint64 nowMs() const { return m_clock.elapsed(); }
 
     // These are done on the fake's thread, in the order asked: at once when called there, else as
-    // its loop comes to them.
+    // its loop comes to them. What send() says of the values the fake holds is held from then on,
+    // as a mixer's own change, whether an application is connected or not.
     void send(const QByteArray& bytes) { ask({Asked::Write, bytes}); }
     void closeClient() { ask({Asked::Close, {}}); }
     // The mixer goes off the network and comes back: its connection closes and connections to it
@@ -237,6 +252,9 @@ private:
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_back = listening;
             }
+            if (each.what == Asked::Write) {
+                holdSent(each.bytes);
+            }
             if (!m_client || each.what == Asked::ComeBack) {
                 continue;
             }
@@ -246,6 +264,22 @@ private:
             } else {
                 m_client->close();
             }
+        }
+    }
+
+    // The complete lines of what the fake sends as its own, taken into what it holds.
+    void holdSent(const QByteArray& bytes)
+    {
+        m_sentPending.append(bytes);
+        const int last = m_sentPending.lastIndexOf('\n');
+        if (last < 0) {
+            return;
+        }
+        const QList<QByteArray> lines = m_sentPending.left(last).split('\n');
+        m_sentPending.remove(0, last + 1);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const QByteArray& line : lines) {
+            m_state.take(line);
         }
     }
 
@@ -314,8 +348,8 @@ private:
             }
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
-                if (m_runsEngines && !takeFakeMixerEngineValue(m_engines, line) && line == "INIT") {
-                    socket->write(fakeMixerEngineReport(m_engines));
+                if (!m_state.take(line) && line == "INIT") {
+                    socket->write(m_state.report());
                 }
             }
             if (lineReceived) {
@@ -331,9 +365,7 @@ private:
                     socket->write(m_modelLine);
                     m_modelLineSentAtMs = m_clock.elapsed();
                     m_connectionLog[connection - 1].modelLineSentAtMs = m_modelLineSentAtMs;
-                    if (m_runsEngines) {
-                        socket->write(fakeMixerEngineReport(m_engines));
-                    }
+                    socket->write(m_state.report());
                     socket->write(openingDump);
                 }
                 socket->flush();
@@ -350,6 +382,7 @@ private:
     quint16 m_awayPort = 0;
     bool m_answered = false;
     QByteArray m_pending;
+    QByteArray m_sentPending; // an unfinished last line sent as the fake's own
     // Read from any thread: under the lock.
     mutable std::mutex m_mutex;
     QByteArray m_modelLine;
@@ -361,6 +394,5 @@ private:
     QList<Connection> m_connectionLog;
     qint64 m_modelLineSentAtMs = -1;
     QList<Asked> m_asked;
-    bool m_runsEngines = false;
-    QList<FakeMixerEngine> m_engines;
+    FakeMixerState m_state;
 };

@@ -6,11 +6,13 @@
 //
 // It answers the application's discovery probe, takes its connection, says which model it
 // is, answers the factory preset lists and presets, and prints every line the application
-// sends. Its effects engines are reported in its opening dump, as a mixer reports them (dump,
-// the default), or only when "engines" is typed (later), or never: a mixer without effects
-// engines. Lines on standard input go to the application as the mixer's ("SETD^i.2.mix^0.25");
-// "engines" reports the engines (again), "status" tells whether the application is connected,
-// "quit" (or Ctrl+C) ends it.
+// sends. It keeps every value of its channels, Line In, player and masters it is sent or that is
+// typed, and reports them in its opening dump and in answer to "INIT", as a mixer does. Its
+// effects engines are reported there too (dump, the default), or only when "engines" is typed
+// (later), or never: a mixer without effects engines. Lines on standard input go to the
+// application as the mixer's ("SETD^i.2.mix^0.25"), and are kept, also while no application is
+// connected; "engines" reports the engines (again), "state" prints what it keeps, "status" tells
+// whether the application is connected, "quit" (or Ctrl+C) ends it.
 
 #include "FakeMixer.h"
 #include "FakeMixerEngines.h"
@@ -191,6 +193,8 @@ int main(int argc, char** argv)
                                  mixer.send(fakeMixerEngineReport(runsEngines ? mixer.engines()
                                                                               : fakeMixerEngines(model)));
                                  std::cout << "> the effects engines\n";
+                             } else if (line == "state") {
+                                 std::cout << mixer.report().toStdString() << "  (what it holds)\n";
                              } else if (line == "status") {
                                  std::cout << (mixer.clientConnected() ? "connected" : "not connected")
                                            << ", " << mixer.commands().size() << " line(s) received\n";

@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "FakeLibrary.h"
 #include "LineService.h"
 #include "LogCapture.h"
@@ -111,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         FoldCase{"SetNeverFoldsIntoAGet", {"Get^b^"}, "Set^b^1", {"Get^b^", "Set^b^1"}},
         FoldCase{"SetWithoutValueFieldIsAppended", {"Set^b"}, "Set^b", {"Set^b", "Set^b"}},
         FoldCase{"SetWithEmptyPathIsAppended", {"Set^^1"}, "Set^^2", {"Set^^1", "Set^^2"}},
-        FoldCase{"ShortCommandsAreAppended", {"Ge"}, "Ge", {"Ge", "Ge"}}));
+        FoldCase{"ShortCommandsAreAppended", {"Ge"}, "Ge", {"Ge", "Ge"}}),
+    OmbrelTest::CaseName());
 
 TEST_F(Queue, RepeatedGetWaitsOnce)
 {

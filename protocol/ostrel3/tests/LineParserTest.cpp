@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "ostrel3/wire/BatchParser.h"
 #include "ostrel3/wire/CommandLineParser.h"
 #include "ostrel3/wire/ErrorParser.h"
@@ -64,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"EverySeparatorCounts", "a^^b^", -1, {"a", "", "b", ""}},
         ParseCase{"EscapedSpaceIsKept", "a^ \\ b", -1, {"a", " b"}},
         ParseCase{"BackspaceRemovesPreviousCharacter", "Sett\b^x", -1, {"Set", "x"}},
-        ParseCase{"BackspaceAtStartDoesNothing", "\bGet", -1, {"Get"}}));
+        ParseCase{"BackspaceAtStartDoesNothing", "\bGet", -1, {"Get"}}),
+    OmbrelTest::CaseName());
 
 TEST(Parsers, ModesAndSeparators)
 {

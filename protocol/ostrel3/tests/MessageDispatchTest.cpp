@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "TestMessages.h"
 
 #include "ostrel3/services/IReportInterface.h"
@@ -138,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "@Error^x^y",
                      "Error",
                      true,
-                     {{"OriginalMessage", "x"}, {"ErrorMessage", "y"}}}));
+                     {{"OriginalMessage", "x"}, {"ErrorMessage", "y"}}}),
+    OmbrelTest::CaseName());
 
 TEST_F(Dispatch, EmptyCommandWordRaisesNothing)
 {

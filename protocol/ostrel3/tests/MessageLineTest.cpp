@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "TestMessages.h"
 
 #include "ostrel3/wire/ErrorParser.h"
@@ -113,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                      message->SetParameter("JSON", "{\"k\":\"a\\\\b\"}");
                      return std::unique_ptr<Message>(std::move(message));
                  },
-                 true, true, "Sync^\"{\\\"k\\\":\\\"a\\\\\\\\b\\\"}\""}));
+                 true, true, "Sync^\"{\\\"k\\\":\\\"a\\\\\\\\b\\\"}\""}),
+    OmbrelTest::CaseName());
 
 TEST(FixedOrderMessage, KeepsOneValuePerNameAndIgnoresCase)
 {

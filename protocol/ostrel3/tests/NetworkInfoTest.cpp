@@ -1,4 +1,5 @@
 #include "ostrel3/wire/NetworkInfo.h"
+#include "CaseName.h"
 #include "ostrel3/wire/IPv4Address.h"
 #include "ostrel3/wire/SocketError.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 struct AddressCase
 {
+    const char* name;
     const char* text;
     std::uint32_t expected;
 };
@@ -30,12 +32,16 @@ TEST_P(DottedAddress, ReadsAsHostNumber)
     EXPECT_EQ(IPv4FromString(GetParam().text), GetParam().expected) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, DottedAddress,
-    ::testing::Values(AddressCase{"10.0.0.1", 0x0A000001u}, AddressCase{"10..0.0.1", 0x0A000001u},
-                      AddressCase{".10.0.0.1.", 0x0A000001u}, AddressCase{"10.0.1", 0u},
-                      AddressCase{"1.2.3.4.5", 0u}, AddressCase{"300.1.1.1", 0x2C010101u},
-                      AddressCase{" 7.x.1.2z", 0x07000102u}, AddressCase{"", 0u}, AddressCase{nullptr, 0u}));
+INSTANTIATE_TEST_SUITE_P(Texts, DottedAddress,
+                         ::testing::Values(AddressCase{"Plain", "10.0.0.1", 0x0A000001u},
+                                           AddressCase{"DoubledDot", "10..0.0.1", 0x0A000001u},
+                                           AddressCase{"DotsAtBothEnds", ".10.0.0.1.", 0x0A000001u},
+                                           AddressCase{"ThreeParts", "10.0.1", 0u},
+                                           AddressCase{"FiveParts", "1.2.3.4.5", 0u},
+                                           AddressCase{"PartAbove255", "300.1.1.1", 0x2C010101u},
+                                           AddressCase{"SpaceAndLetters", " 7.x.1.2z", 0x07000102u},
+                                           AddressCase{"Empty", "", 0u}, AddressCase{"Null", nullptr, 0u}),
+                         OmbrelTest::CaseName());
 
 TEST(IPv4Address, WritesDottedText)
 {

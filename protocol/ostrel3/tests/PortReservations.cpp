@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -56,16 +58,25 @@ PortReservations::~PortReservations()
 
 std::string PortReservations::SharedFolder()
 {
-    return "/tmp/ombrel-test-ports";
+    // Where the user keeps temporary files: a user whose programs draw ports elsewhere than the
+    // machine's other users gives them a folder of their own.
+    const char* temporary = std::getenv("TMPDIR");
+    const std::string folder = temporary && temporary[0] == '/' ? temporary : "/tmp";
+    return (folder.size() > 1 && folder.back() == '/' ? folder.substr(0, folder.size() - 1) : folder) +
+           "/ombrel-test-ports";
 }
 
 bool PortReservations::Lock(std::uint16_t port)
 {
     const std::string path = m_folder + "/" + std::to_string(port);
-    // Not handed to the programs the test starts: the lock is the test's alone.
-    const int lock = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+    // Not handed to the programs the test starts: the lock is the test's alone. Never waits: what
+    // stands at the path may be a pipe.
+    const int lock = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
     if (lock < 0) {
-        throw std::runtime_error("cannot open the port lock " + path + ": errno " + std::to_string(errno));
+        // Another user's lock file this user may not read, a folder this user may not write:
+        // the port is left to those who can lock it.
+        m_unopened = path + ": " + std::strerror(errno);
+        return false;
     }
     // Each opening is a lock of its own, so a port this object already holds is refused too.
     if (::flock(lock, LOCK_EX | LOCK_NB) != 0) {
@@ -99,8 +110,9 @@ std::uint16_t PortReservations::Take()
             m_locks.pop_back();
         }
     }
-    throw std::runtime_error("no unused port between " + std::to_string(m_first) + " and " +
-                             std::to_string(m_last));
+    throw std::runtime_error(
+        "no unused port between " + std::to_string(m_first) + " and " + std::to_string(m_last) +
+        (m_unopened.empty() ? std::string() : "; a port lock could not be opened (" + m_unopened + ")"));
 }
 
 } // namespace Ostrel3Test

@@ -12,7 +12,9 @@ namespace Ostrel3Test {
 // that every program drawing ports shares, and only while no socket holds it (TCP or UDP, on any
 // address). The system lets a program's locks go when it ends, however it ends, so programs
 // started together never draw the same port, whatever their process numbers and however many
-// ports each takes, and a program that ended leaves nothing behind that holds a port.
+// ports each takes, and a program that ended leaves nothing behind that holds a port. A port
+// whose lock file this program cannot open (another user's that it may not read, one it may not
+// make in a folder it may not write) is another's: it is skipped.
 class PortReservations
 {
 public:
@@ -23,10 +25,12 @@ public:
     PortReservations& operator=(const PortReservations&) = delete;
 
     // A port no other holder of the folder's locks has and no socket holds; throws when there is
-    // none left in the range, or the folder cannot be used.
+    // none left in the range (naming the last lock file that could not be opened, if one could
+    // not), or the folder cannot be made.
     std::uint16_t Take();
 
-    // The folder every test program of this machine shares.
+    // The folder every test program of this machine shares: "ombrel-test-ports" in the folder
+    // TMPDIR names (an absolute path), else in /tmp.
     static std::string SharedFolder();
 
 private:
@@ -39,6 +43,7 @@ private:
     const std::uint16_t m_last;
     std::uint32_t m_next;
     std::vector<int> m_locks; // one open lock file per port handed out
+    std::string m_unopened;   // the last lock file that could not be opened, and why
 };
 
 } // namespace Ostrel3Test

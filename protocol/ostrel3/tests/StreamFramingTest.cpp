@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "FakeLibrary.h"
 #include "LogCapture.h"
 
@@ -160,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
         FramingCase{"LinesAfterADocument",
                     {"[2]\nGet^x\nGet"},
                     {announced("[2]"), "[2]", closed("[2]"), "Get^x"},
-                    "Get"}));
+                    "Get"}),
+    OmbrelTest::CaseName());
 
 TEST(StreamFraming, OneCallConsumesUpToTheLastLineEnd)
 {

@@ -59,14 +59,15 @@ private:
 };
 
 // A start of a whole-application run against an answering mixer on address: the mixer made (on
-// the port given, or any free one), its port handed on in OMBREL_MIXER_PORT to a start again,
-// then drive(fake) for the start's status; 1, saying so under the run's name, when the mixer or
-// its discovery answer does not start.
+// the port given, or any free one; set up further by setUp, where given), its port handed on in
+// OMBREL_MIXER_PORT to a start again, then drive(fake) for the start's status; 1, saying so under
+// the run's name, when the mixer or its discovery answer does not start.
 template <typename Drive>
 int withAnsweringMixer(const char* run, const char* address, const QByteArray& model,
-                       const QByteArray& serial, quint16 mixerPort, Drive drive)
+                       const QByteArray& serial, quint16 mixerPort, Drive drive,
+                       std::function<void(FakeMixer&)> setUp = {})
 {
-    AnsweringMixer mixer(address, model, serial, mixerPort);
+    AnsweringMixer mixer(address, model, serial, mixerPort, std::move(setUp));
     if (!mixer.started()) {
         qInfo("%s: FAIL the fake mixer and its discovery answer start", run);
         return 1;

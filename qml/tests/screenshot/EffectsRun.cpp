@@ -877,7 +877,10 @@ public:
               "return: the engines, the returns and both files keep the system's presets");
         check(engineLines(fake).isEmpty(),
               "return: the mixer is sent nothing of the engines before the answer");
-        check(fakeRuns(fake, fakeMixerEngines("rivoc")), "return: the mixer runs its own reverb");
+        // It keeps what was turned on it.
+        QList<FakeMixerEngine> own = fakeMixerEngines("rivoc");
+        own[0].params[0] = 0.123;
+        check(fakeRuns(fake, own), "return: the mixer runs its own reverb, as turned on it");
         shootAs(m_prefix + QStringLiteral("-question-after-return"));
         QQuickItem* prompt = item("sendReceivePrompt");
         if (!isOpened("sendReceivePrompt") || !prompt) {

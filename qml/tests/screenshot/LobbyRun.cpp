@@ -19,11 +19,10 @@
 // offline, its remembered mixer reconnected at once, and that session too opens with the six
 // commands (lobby-run-restart.png). The exit status is the number of failed checks.
 
-#include "AnsweringMixer.h"
-#include "ApplicationRun.h"
 #include "EntryPoint.h"
 #include "FakeMixer.h"
 #include "Locations.h"
+#include "MixerSystemsRun.h"
 #include "Model/lobby/LobbySystemListModel.h"
 #include "Model/mixer/MixerModel.h"
 #include "common/AtomicFileWriter.h"
@@ -55,15 +54,12 @@ constexpr int Inputs = 8;
 const QList<QByteArray> OpeningCommands = {"SETD^settings.ioNexa^1", "PRESETLIST^ch",    "PRESETLIST^fxcho",
                                            "PRESETLIST^fxdel",       "PRESETLIST^fxrev", "PRESETLIST^fxroom"};
 
-class LobbyRun : public AppDriver
+class LobbyRun : public MixerSystemsRun
 {
 public:
     LobbyRun(QQuickWindow* window, Nestra::MixerModel* model, Nestra::LobbySystemListModel* systems,
              FakeMixer& fake)
-        : AppDriver(window, "lobby run")
-        , m_model(model)
-        , m_systems(systems)
-        , m_fake(fake)
+        : MixerSystemsRun(window, "lobby run", model, systems, fake)
     {}
 
     void run()
@@ -403,29 +399,13 @@ private:
         check(!QFileInfo::exists(folder), "missing folder: no empty folder is made for it");
         shootAs(QStringLiteral("lobby-run-missing-folder-tile"));
     }
-
-    Nestra::MixerModel* m_model;
-    Nestra::LobbySystemListModel* m_systems;
-    FakeMixer& m_fake;
 };
 
 } // namespace
 
-// The restart keeps the data folder the first start made and the mixer's port, which the first
-// start hands it in OMBREL_MIXER_PORT.
 int main(int argc, char** argv)
 {
-    return runWholeApplicationTwice(
-        argc, argv, QStringLiteral("lobby-run"), QStringLiteral("lobby-run-restart"), RunNetworking::Quiet,
-        [](bool restart, QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
-            const quint16 port =
-                restart ? Ombrel::NetworkTargets::port(Ombrel::NetworkTarget::MixerPort, 0) : quint16(0);
-            return withAnsweringMixer(
-                "lobby", MixerAddress, "rivoa", "FAKE-4301", port, [&](FakeMixer& fake) {
-                    LobbyRun run(&window, sceneObject<Nestra::MixerModel>(engine, "mixerModel"),
-                                 sceneObject<Nestra::LobbySystemListModel>(engine, "lobbySystemListModel"),
-                                 fake);
-                    return driveStart(run, restart, log);
-                });
-        });
+    return runTwiceAgainstAnsweringMixer<LobbyRun>(argc, argv, "lobby", QStringLiteral("lobby-run"),
+                                                   QStringLiteral("lobby-run-restart"), MixerAddress, "rivoa",
+                                                   "FAKE-4301");
 }

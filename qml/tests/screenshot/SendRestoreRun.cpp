@@ -19,16 +19,11 @@
 // once (send-restore-reconnected.png). The pictures go into the folder OMBREL_SCREENSHOT_DIR
 // names; the exit status is the number of failed checks.
 
-#include "AnsweringMixer.h"
-#include "ApplicationRun.h"
 #include "EntryPoint.h"
 #include "FakeMixer.h"
 #include "FakeMixerPresets.h"
-#include "FakeMixerThread.h"
-#include "Model/lobby/LobbySystemListModel.h"
+#include "MixerSystemsRun.h"
 #include "Model/mixer/MixerChModel.h"
-#include "Model/mixer/MixerModel.h"
-#include "common/NetworkTargets.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -57,15 +52,12 @@ struct Channel
 // What the user set on input 3 (fed by the device), input 4 and input 5.
 const std::map<int, Channel> Stored = {{2, {0.512886, true}}, {3, {0.512886, true}}, {4, {0.58, true}}};
 
-class SendRestoreRun : public AppDriver
+class SendRestoreRun : public MixerSystemsRun
 {
 public:
     SendRestoreRun(QQuickWindow* window, Nestra::MixerModel* model, Nestra::LobbySystemListModel* systems,
                    FakeMixer& fake)
-        : AppDriver(window, "send restore")
-        , m_model(model)
-        , m_systems(systems)
-        , m_fake(fake)
+        : MixerSystemsRun(window, "send restore", model, systems, fake)
     {}
 
     void run()
@@ -75,7 +67,7 @@ public:
         }
         createFirstSystem(QStringLiteral("Studio"), 1);
         closeGuidance();
-        if (!reached(receiveTheMixer())) {
+        if (!reached(receiveTheRivoAInto(System))) {
             return;
         }
         m_fake.send(DeviceReport + "SETD^i.3.instrument^Vocal:Male\nSETD^i.4.instrument^Vocal:Male\n");
@@ -167,25 +159,6 @@ public:
     }
 
 private:
-    // In the connect wizard: the fake found, received into a new system, connected.
-    bool receiveTheMixer()
-    {
-        if (!receiveTheMixerFoundInto(System)) {
-            return false;
-        }
-        waitFor(
-            [this] {
-                return m_systems->currentSystemName() == System && m_fake.clientConnected() &&
-                       m_model->rivoModel() == Nestra::MixerModel::RIVOA;
-            },
-            15000);
-        check(m_systems->currentSystemName() == System && m_model->rivoModel() == Nestra::MixerModel::RIVOA,
-              "first start: the mixer is received into Gig");
-        waitFor([this] { return !busy(); }, 15000);
-        closeGuidance();
-        return m_model->rivoModel() == Nestra::MixerModel::RIVOA;
-    }
-
     void showChannel(int channel)
     {
         QMetaObject::invokeMethod(item("chList"), "positionViewAtIndex", Q_ARG(int, channel),
@@ -223,44 +196,19 @@ private:
         }
         shootAs(QStringLiteral("send-restore-reconnected"));
     }
-
-    Nestra::MixerModel* m_model;
-    Nestra::LobbySystemListModel* m_systems;
-    FakeMixer& m_fake;
 };
 
 } // namespace
 
-// The restart keeps the data folder the first start made and the mixer's port, which the first
-// start hands it in OMBREL_MIXER_PORT.
 int main(int argc, char** argv)
 {
-    return runWholeApplicationTwice(
-        argc, argv, QStringLiteral("send-restore"), QStringLiteral("send-restore-restart"),
-        RunNetworking::Quiet,
-        [](bool restart, QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
-            auto* model = sceneObject<Nestra::MixerModel>(engine, "mixerModel");
-            auto* systems = sceneObject<Nestra::LobbySystemListModel>(engine, "lobbySystemListModel");
-            if (!restart) {
-                return withAnsweringMixer("send restore", MixerAddress, "rivoa", "FAKE-4314", 0,
-                                          [&](FakeMixer& fake) {
-                                              SendRestoreRun run(&window, model, systems, fake);
-                                              return driveStart(run, false, log);
-                                          });
+    // At the start again the mixer names its devices as the session starts.
+    return runTwiceAgainstAnsweringMixer<SendRestoreRun>(
+        argc, argv, "send restore", QStringLiteral("send-restore"), QStringLiteral("send-restore-restart"),
+        MixerAddress, "rivoa", "FAKE-4314", [](bool again, FakeMixer& fake) {
+            if (again) {
+                answerPresetRequests(fake);
+                fake.openingDump = DeviceReport + NewDeviceReport;
             }
-            // The mixer names its device as the session starts.
-            FakeMixerThread mixer("SETS^model^rivoa\n", QHostAddress(QString::fromLatin1(MixerAddress)),
-                                  Ombrel::NetworkTargets::port(Ombrel::NetworkTarget::MixerPort, 0),
-                                  [](FakeMixer& fake) {
-                                      fake.answerKeepAlive = true;
-                                      answerPresetRequests(fake);
-                                      fake.openingDump = DeviceReport + NewDeviceReport;
-                                  });
-            if (!mixer.fake().listening()) {
-                qInfo("send restore: FAIL the fake mixer listens again");
-                return 1;
-            }
-            SendRestoreRun run(&window, model, systems, mixer.fake());
-            return driveStart(run, true, log);
         });
 }

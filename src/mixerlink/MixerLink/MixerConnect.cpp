@@ -125,6 +125,13 @@ MixerConnect::MixerConnect(const QString& host, QObject& models, const MixerLink
     connect(m_link, &TcpClientThread::disconnected, this, &MixerConnect::onDisconnected);
     connect(m_link, &TcpClientThread::messageSent, this, &MixerConnect::onMessageSent);
     connect(m_link, &TcpClientThread::messageReceived, this, &MixerConnect::onLinkData);
+    // A keep-alive sent in a session with the chosen model: what the mixer sends after it shows
+    // that the connection holds (onLinkData).
+    connect(m_link, &TcpClientThread::messageSent, this, [this](const QByteArray& message) {
+        if (sends(m_state.load()) && message.startsWith(mixerWordLead(MixerWord::SnapshotList))) {
+            m_keepAliveSentIn = m_session.load();
+        }
+    });
     connect(m_link, &TcpClientThread::error, this, &MixerConnect::onError);
     connect(this, &MixerConnect::requestConnectToHost, m_link, &TcpClientThread::connectToHost);
     connect(this, &MixerConnect::requestDisconnectFromHost, m_link, &TcpClientThread::disconnectFromHost);
@@ -320,18 +327,13 @@ void MixerConnect::onStarted()
     m_presetReadTimer->setInterval(m_timings.presetReadTimeoutMs);
     connect(m_presetReadTimer, &QTimer::timeout, this, &MixerConnect::onPresetReadTimeout);
 
-    m_sessionHeldTimer = new QTimer(this);
-    m_sessionHeldTimer->setSingleShot(true);
-    m_sessionHeldTimer->setInterval(m_timings.sessionHeldMs);
-    connect(m_sessionHeldTimer, &QTimer::timeout, this, &MixerConnect::onSessionHeld);
-
     announce(&MixerConnect::disconnectedChanged, m_disconnected.load());
 }
 
 void MixerConnect::onFinished()
 {
     // The timers belong to this thread; they go before it ends.
-    for (QTimer** timer : {&m_allCommandsTimer, &m_offlineTimer, &m_presetReadTimer, &m_sessionHeldTimer}) {
+    for (QTimer** timer : {&m_allCommandsTimer, &m_offlineTimer, &m_presetReadTimer}) {
         delete *timer;
         *timer = nullptr;
     }
@@ -370,9 +372,6 @@ void MixerConnect::enterState(LinkState next)
     }
     if (next == LinkState::SessionWindow) {
         m_allCommandsTimer->start();
-        m_sessionHeldTimer->start();
-    } else if (!isLinked(next) && m_sessionHeldTimer) {
-        m_sessionHeldTimer->stop();
     }
     announce(&MixerConnect::linkStateChanged, next);
 }
@@ -451,6 +450,12 @@ bool MixerConnect::dropWhenOverfull(int pendingBytes, const char* what)
 
 void MixerConnect::onLinkData(QByteArray chunk) // NOLINT(performance-unnecessary-value-param)
 {
+    // The mixer answers over a connection of a session with the chosen model, whichever way its
+    // settings go: the link's failures are over.
+    if (m_keepAliveSentIn != 0 && m_keepAliveSentIn == m_session.load() && sends(m_state.load())) {
+        m_keepAliveSentIn = 0;
+        m_linkFailures.ended("connected again");
+    }
     parseData(chunk);
     // The link reads on once the models have applied what these bytes said: the report travels
     // behind the calls they caused, so that neither this thread nor the models' falls behind
@@ -759,13 +764,6 @@ void MixerConnect::onMessageSent(const QByteArray& message)
 void MixerConnect::onError(const QString& errorString)
 {
     m_linkFailures.occurred(QStringLiteral("Mixer link to %1: %2").arg(m_host, errorString).toStdString());
-}
-
-void MixerConnect::onSessionHeld()
-{
-    if (sends(m_state.load())) {
-        m_linkFailures.ended("connected again");
-    }
 }
 
 void MixerConnect::onDisconnected()

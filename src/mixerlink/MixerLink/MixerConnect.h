@@ -66,8 +66,10 @@ class TcpClientThread;
 //
 // Failures that a peer repeats at every attempt (the link's errors, a silent mixer, a mixer of
 // another model) are logged when they begin, reminded of now and then, and logged once more
-// with their count when they end: the link's failures when a session has held for a while, a
-// mixer of another model when the chosen model answers, both when another mixer is chosen.
+// with their count when they end: the link's failures when a connection holds, whichever way the
+// session's settings go (the chosen model has named itself and sends again after a keep-alive: a
+// mixer that names its model and then falls silent ends nothing), a mixer of another model when
+// the chosen model answers, both when another mixer is chosen.
 class MixerConnect : public IMixerLink
 {
     Q_OBJECT
@@ -267,7 +269,6 @@ private slots:
     void onOffliModeChanged(bool offlineMode);
     void onAllCommandReceviedTimeout();
     void onPresetReadTimeout();
-    void onSessionHeld();
     void connectOnEngineThread(const QString& host, const QString& modelToken);
     void onRequestSimulation();
 
@@ -352,9 +353,10 @@ private:
     QTimer* m_allCommandsTimer = nullptr;
     QTimer* m_offlineTimer = nullptr;
     QTimer* m_presetReadTimer = nullptr;
-    // Runs from a session's start; when it expires the session has held (timings' sessionHeldMs).
-    QTimer* m_sessionHeldTimer = nullptr;
-    // The link's errors (the watchdog's included) until a session holds.
+    // The session (with the chosen model) in which a keep-alive went out and no bytes have come
+    // since; 0 for none.
+    quint64 m_keepAliveSentIn = 0;
+    // The link's errors (the watchdog's included) until a connection holds.
     Ombrel::RepeatedConditionReport m_linkFailures;
     // Mixers of another model at the chosen address until the chosen model answers.
     Ombrel::RepeatedConditionReport m_wrongModel;

@@ -30,10 +30,6 @@ struct MixerLinkTimings
     // silent, or is of another model) are one line when they begin, a reminder at this interval
     // while they go on, and one line when they end.
     int failureReminderMs = 60 * 60 * 1000;
-    // A run of link failures ends when a session with the chosen model has lasted this long:
-    // longer than the watchdog time, so that a mixer that names its model and then falls silent
-    // does not end the run at every attempt.
-    int sessionHeldMs = 30000;
     // The time those log lines are measured by; empty: the steady clock.
     Ombrel::RepeatedConditionReport::Clock logClock;
 };

@@ -1,0 +1,77 @@
+#include "FakeMixer.h"
+#include "QtTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <QTcpSocket>
+
+#include <memory>
+
+namespace {
+
+// An application's side of a connection to the fake, as bare lines.
+class Client
+{
+public:
+    explicit Client(quint16 port)
+    {
+        m_socket.connectToHost(QHostAddress::LocalHost, port);
+        m_socket.write("GET /raw HTTP1.1\n\n");
+    }
+    void send(const QByteArray& lines) { m_socket.write(lines); }
+    // Waits until what arrived ends with `last` (a line of its own); false when it does not come.
+    bool receivedUpTo(const QByteArray& last)
+    {
+        return OmbrelTest::waitFor([&] {
+            m_received += m_socket.readAll();
+            return m_received.endsWith('\n' + last + '\n');
+        });
+    }
+    QByteArray received() const { return m_received; }
+
+private:
+    QTcpSocket m_socket;
+    QByteArray m_received;
+};
+
+} // namespace
+
+// The fake keeps the values of its channels and masters as a mixer keeps its settings: what the
+// application sends and what the fake says as its own, before any application is connected too,
+// each control once at its last value (the preamp's "hw" path as the input's), reported after the
+// model line of every connection, ahead of the rest of its dump, and again in answer to "INIT".
+TEST(FakeMixerTest, KeepsWhatItIsSentAndToldAndReportsIt)
+{
+    FakeMixer fake("SETS^model^rivoa\n");
+    ASSERT_TRUE(fake.listening());
+    fake.openingDump = "MSG^[IONEXA].2:VOMO_DI7\n";
+    fake.send("SETS^i.0.instrument^Drums:Kick\nSETD^i.0.mix^0.3\n");
+    ASSERT_TRUE(OmbrelTest::waitFor([&] { return fake.held("i.0.mix") == "0.3"; }));
+
+    const QByteArray sent = "SETD^i.0.mix^0.7\nSETD^hw.1.gain^0.4\nSETD^i.1.gain^0.45\nSETD^a.1.mute^1\n"
+                            "SETD^m.mix^0.8\nSETD^mgmask^8388608\nSETD^l.0.mix^0.2\nSETD^p.1.mute^1\n"
+                            "SETD^f.0.par1^0.5\nSETD^i.99^1\nSETD^x.0.mix^1\nSETD^i.0.mix\n";
+    const QByteArray holds = "SETS^i.0.instrument^Drums:Kick\nSETD^i.0.mix^0.7\nSETD^i.1.gain^0.45\n"
+                             "SETD^a.1.mute^1\nSETD^m.mix^0.8\nSETD^mgmask^8388608\nSETD^l.0.mix^0.2\n"
+                             "SETD^p.1.mute^1\n";
+    {
+        Client first(fake.port());
+        ASSERT_TRUE(first.receivedUpTo("MSG^[IONEXA].2:VOMO_DI7"));
+        EXPECT_TRUE(first.received().endsWith(
+            "SETS^model^rivoa\nSETS^i.0.instrument^Drums:Kick\nSETD^i.0.mix^0.3\nMSG^[IONEXA].2:VOMO_DI7\n"))
+            << first.received().constData();
+        first.send(sent + "INIT\nSETD^i.3.mute^1\n");
+        ASSERT_TRUE(first.receivedUpTo("SETD^p.1.mute^1"));
+        EXPECT_TRUE(first.received().endsWith("MSG^[IONEXA].2:VOMO_DI7\n" + holds))
+            << first.received().constData();
+    }
+    EXPECT_EQ(fake.held("hw.1.gain"), "0.45");
+    EXPECT_TRUE(fake.held("f.0.par1").isNull());
+    ASSERT_TRUE(OmbrelTest::waitFor([&] { return fake.held("i.3.mute") == "1"; }));
+
+    Client again(fake.port());
+    ASSERT_TRUE(again.receivedUpTo("MSG^[IONEXA].2:VOMO_DI7"));
+    EXPECT_TRUE(again.received().endsWith("SETS^model^rivoa\n" + holds +
+                                          "SETD^i.3.mute^1\nMSG^[IONEXA].2:VOMO_DI7\n"))
+        << again.received().constData();
+}
