@@ -34,6 +34,15 @@
 # The targets are layers, lowest first. Stops the configuration when the link closure of a
 # target holds a higher one of them or anything that matches <regex>.
 #
+#   ombrel_include_cycles(<variable> <root>)
+#
+# The classes of an include root: each header with its source, named by their path below <root>
+# without the extension ("Model/mixer/MixerModel"). A class includes another when one of its
+# files includes the other's header by its path below <root>. Sets <variable> to one entry
+# "<class> -> <class>" for every such include that runs back up: one whose included class
+# reaches the including class again through includes, so that both stand on a cycle. Two
+# classes that include each other give two entries. Sorted. Usable in script mode.
+#
 #   ombrel_include_folder_clashes(<variable> <base> <root>...)
 #
 # The roots are include roots (relative to <base> or absolute). Sets <variable> to one entry
@@ -234,4 +243,72 @@ function(ombrel_include_folder_clashes variable base)
         endif()
     endforeach()
     set(${variable} ${clashes} PARENT_SCOPE)
+endfunction()
+
+function(ombrel_include_cycles variable root)
+    file(GLOB_RECURSE files RELATIVE ${root} ${root}/*.h ${root}/*.cpp)
+    set(classes)
+    foreach(file ${files})
+        string(REGEX REPLACE "\\.[^./]*$" "" class "${file}")
+        list(APPEND classes "${class}")
+    endforeach()
+    set(cycles)
+    if(NOT classes)
+        set(${variable} ${cycles} PARENT_SCOPE)
+        return()
+    endif()
+    list(REMOVE_DUPLICATES classes)
+    list(SORT classes)
+    # A class is named by its place in the list; edges_<n> holds the places its files include.
+    list(LENGTH classes count)
+    math(EXPR last "${count} - 1")
+    foreach(from RANGE ${last})
+        set(edges_${from})
+    endforeach()
+    foreach(file ${files})
+        string(REGEX REPLACE "\\.[^./]*$" "" class "${file}")
+        list(FIND classes "${class}" from)
+        file(STRINGS ${root}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"][^\">]+\\.h[\">]")
+        foreach(line ${includes})
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^\">]+)\\.h[\">].*$" "\\1" target "${line}")
+            list(FIND classes "${target}" to)
+            if(NOT to EQUAL -1 AND NOT to EQUAL from AND EXISTS ${root}/${target}.h)
+                list(APPEND edges_${from} ${to})
+            endif()
+        endforeach()
+    endforeach()
+    foreach(from RANGE ${last})
+        if(NOT "${edges_${from}}" STREQUAL "")
+            list(REMOVE_DUPLICATES edges_${from})
+        endif()
+    endforeach()
+    foreach(from RANGE ${last})
+        foreach(to ${edges_${from}})
+            # Whether the included class reaches the including one: a walk through the includes.
+            set(seen ${to})
+            set(pending ${to})
+            set(back FALSE)
+            while(NOT back AND NOT "${pending}" STREQUAL "")
+                list(POP_FRONT pending current)
+                foreach(next ${edges_${current}})
+                    if(next EQUAL from)
+                        set(back TRUE)
+                        break()
+                    endif()
+                    list(FIND seen ${next} known)
+                    if(known EQUAL -1)
+                        list(APPEND seen ${next})
+                        list(APPEND pending ${next})
+                    endif()
+                endforeach()
+            endwhile()
+            if(back)
+                list(GET classes ${from} a)
+                list(GET classes ${to} b)
+                list(APPEND cycles "${a} -> ${b}")
+            endif()
+        endforeach()
+    endforeach()
+    list(SORT cycles)
+    set(${variable} ${cycles} PARENT_SCOPE)
 endfunction()

@@ -3,7 +3,7 @@
 # the library's name and where each has include roots of its own; in a scratch project, the
 # link closure follows link interfaces and generator expressions down to what a layer links
 # last, and the configuration stops when a layer links a higher one; a folder path that leads
-# into two include roots' folders is found.
+# into two include roots' folders is found; classes that include each other round a cycle are.
 # Run with cmake -DWORK_DIR=<scratch folder> -P LayersTest.cmake.
 
 include(${CMAKE_CURRENT_LIST_DIR}/../OmbrelLayers.cmake)
@@ -158,6 +158,47 @@ execute_process(COMMAND ${CMAKE_COMMAND} -DBASE=${roots} "-DROOTS=base|models/sp
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "the include folder check failed a tree without clashes:\n${output}")
+endif()
+file(REMOVE_RECURSE ${WORK_DIR}/layers-test)
+
+# Include cycles between the classes of a root: A and B include each other, C, D and E stand on
+# a cycle of three through a source, F includes them all and nothing includes it, G is a header
+# alone that B includes, and an include of a header the root lacks, of another extension or of
+# the class's own header counts for nothing. The check script names the includes and counts
+# the pair.
+set(root ${WORK_DIR}/layers-test/cycles)
+set(sources
+    "Lib/A.h|#include \"Lib/G.h\""
+    "Lib/A.cpp|#include \"Lib/A.h\"\n#include \"Lib/B.h\"\n#include <QString>"
+    "Lib/B.h|#include \"Lib/G.h\"\n#include \"Lib/A.h\""
+    "Lib/sub/C.h|#include \"Lib/sub/D.h\""
+    "Lib/sub/D.cpp|#include \"Lib/E.h\"\n#include \"Lib/Missing.h\""
+    "Lib/sub/D.h|#pragma once"
+    "Lib/E.h|  #  include <Lib/sub/C.h>\n#include \"Lib/G.inc\""
+    "Lib/F.cpp|#include \"Lib/A.h\"\n#include \"Lib/sub/C.h\"\n#include \"Lib/E.h\""
+    "Lib/G.h|#pragma once"
+    "Lib/G.inc|#include \"Lib/F.h\""
+    "Lib/F.h|#pragma once")
+layers_test_write_tree(${root} ${sources})
+ombrel_include_cycles(cycles ${root})
+set(expected "Lib/A -> Lib/B" "Lib/B -> Lib/A" "Lib/E -> Lib/sub/C" "Lib/sub/C -> Lib/sub/D"
+             "Lib/sub/D -> Lib/E")
+if(NOT cycles STREQUAL expected)
+    list(JOIN cycles "\n  " got)
+    list(JOIN expected "\n  " want)
+    message(FATAL_ERROR "include cycles:\n  ${got}\nexpected:\n  ${want}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -DROOTS=${root} -P ${CMAKE_CURRENT_LIST_DIR}/IncludeCyclesCheck.cmake
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(result EQUAL 0 OR NOT output MATCHES "1 pairs of classes include each other and 5 includes"
+   OR NOT output MATCHES "cycles: Lib/sub/D -> Lib/E")
+    message(FATAL_ERROR "the include cycle check missed a cycle:\n${output}")
+endif()
+file(REMOVE ${root}/Lib/B.h ${root}/Lib/E.h)
+execute_process(COMMAND ${CMAKE_COMMAND} -DROOTS=${root} -P ${CMAKE_CURRENT_LIST_DIR}/IncludeCyclesCheck.cmake
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the include cycle check failed a tree without cycles:\n${output}")
 endif()
 file(REMOVE_RECURSE ${WORK_DIR}/layers-test)
 file(REMOVE_RECURSE ${WORK_DIR})
