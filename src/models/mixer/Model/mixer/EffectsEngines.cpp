@@ -7,7 +7,6 @@
 #include "Model/mixer/ChorusFxModel.h"
 #include "Model/mixer/DelayFxModel.h"
 #include "Model/mixer/EffectsState.h"
-#include "Model/mixer/EnginesPause.h"
 #include "Model/mixer/FXChannel.h"
 #include "Model/mixer/GlobalFXModel.h"
 #include "Model/mixer/MixerLog.h"
@@ -127,8 +126,8 @@ void EffectsEngines::adopt(int slot)
     const bool shown = waitsForTheAnswer(slot, held, type) ||
                        (held.held() && (held.type < 0 || held.type == type) &&
                         direction == SessionDirection::Sent && (application || simulated));
-    if (m_pause) {
-        m_pause(EnginesPause::Adopting, slot);
+    if (m_pauseAdopting) {
+        m_pauseAdopting(slot);
     }
     // What the slot holds from here on is this session's mixer's only where it takes its reports.
     m_followsMixer[std::size_t(slot)] = false;
@@ -236,8 +235,8 @@ void EffectsEngines::send(int slot)
 
 void EffectsEngines::onEngineReported(int modelType, int index)
 {
-    if (m_pause) {
-        m_pause(EnginesPause::Reported, index);
+    if (m_pauseReported) {
+        m_pauseReported(index);
     }
     // The slot is checked before anything is made for it.
     if (!valid(index)) {

@@ -141,9 +141,10 @@ private:
     // The engine types the mixer of session m_typesSession reported, slot by slot (-1: none).
     std::array<int, SlotCount> m_sessionTypes{{-1, -1, -1, -1}};
     quint64 m_typesSession = 0;
-    // Holds up this thread at a step (EnginesPause), when set.
+    // Hold up this thread as a reported engine arrives, and in adopt, when set (EnginesPause).
     friend class EnginesPause;
-    std::function<void(int step, int slot)> m_pause;
+    std::function<void(int slot)> m_pauseReported;
+    std::function<void(int slot)> m_pauseAdopting;
 };
 
 } // namespace Nestra

@@ -9,10 +9,12 @@ void EnginesPause::set(MixerModel& mixer, Hook hook)
 {
     EffectsEngines& engines = mixer.effectsEngines();
     if (!hook) {
-        engines.m_pause = nullptr;
+        engines.m_pauseReported = nullptr;
+        engines.m_pauseAdopting = nullptr;
         return;
     }
-    engines.m_pause = [hook = std::move(hook)](int step, int slot) { hook(static_cast<Step>(step), slot); };
+    engines.m_pauseReported = [hook](int slot) { hook(Reported, slot); };
+    engines.m_pauseAdopting = [hook = std::move(hook)](int slot) { hook(Adopting, slot); };
 }
 
 } // namespace Nestra
