@@ -15,7 +15,7 @@
 #include "Model/mixer/InstrumentBase.h"
 #include "Model/mixer/MasterChModel.h"
 #include "Model/mixer/MixerChModel.h"
-#include "Model/mixer/files/ChannelDeviceFiles.h"
+#include "Model/mixer/files/DeviceFileNames.h"
 #include "Model/mixer/files/LastMixerFile.h"
 #include "PrivateDataFolder.h"
 #include "SavedSystemsRun.h"
@@ -61,7 +61,7 @@ QJsonObject readJson(const QString& path)
 
 QString deviceFile()
 {
-    return ChannelDeviceFiles::folder() + QLatin1Char('/') + DeviceId + QStringLiteral(".json");
+    return DeviceFileNames::folder() + QLatin1Char('/') + DeviceId + QStringLiteral(".json");
 }
 
 int countOf(const QList<QByteArray>& lines, const QByteArray& line)

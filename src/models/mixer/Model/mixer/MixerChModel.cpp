@@ -9,7 +9,7 @@
 #include "Model/mixer/InstrumentCluster.h"
 #include "Model/mixer/InstrumentInfo.h"
 #include "Model/mixer/MixerModel.h"
-#include "Model/mixer/files/ChannelDeviceFiles.h"
+#include "Model/mixer/files/DeviceFileNames.h"
 #include "Model/mixer/presets/Preset.h"
 #include "Model/mixer/presets/PresetCh.h"
 #include "Model/mixer/presets/PresetDynCh.h"
@@ -613,8 +613,8 @@ bool MixerChModel::hasDevicePresetFile() const
     if (!m_deviceId.isEmpty() && !SafeFileName::isSafe(m_deviceId)) {
         return false;
     }
-    return QFileInfo::exists(ChannelDeviceFiles::folder() + QLatin1Char('/') + m_deviceId +
-                             QStringLiteral(".preset"));
+    return QFileInfo::exists(DeviceFileNames::folder() + QLatin1Char('/') +
+                             DeviceFileNames::presetFileName(m_deviceId));
 }
 
 // A catalogued instrument gives the strip its name, picture and colour; unless the

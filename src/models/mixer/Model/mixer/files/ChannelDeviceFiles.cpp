@@ -1,10 +1,10 @@
 #include "Model/mixer/files/ChannelDeviceFiles.h"
 
-#include "Locations.h"
 #include "Model/mixer/MixerChModel.h"
 #include "Model/mixer/MixerLog.h"
 #include "Model/mixer/MixerModel.h"
 #include "Model/mixer/files/ChannelSettings.h"
+#include "Model/mixer/files/DeviceFileNames.h"
 #include "Model/mixer/files/JsonFile.h"
 #include "Model/mixer/presets/Preset.h"
 #include "SafeFileName.h"
@@ -17,16 +17,6 @@ namespace Nestra {
 std::mutex ChannelDeviceFiles::s_lock;
 
 namespace {
-
-QString dataFile(const QString& deviceId)
-{
-    return ChannelDeviceFiles::folder() + QLatin1Char('/') + deviceId + QStringLiteral(".json");
-}
-
-QString presetFileName(const QString& deviceId)
-{
-    return deviceId + QStringLiteral(".preset");
-}
 
 void warnUnopened(const QString& path, const QString& why = QString())
 {
@@ -60,11 +50,6 @@ ChannelDeviceFiles::ChannelDeviceFiles(MixerModel& model)
     : m_model(model)
 {}
 
-QString ChannelDeviceFiles::folder()
-{
-    return g_genericDataLocation + QStringLiteral("/ioNexa");
-}
-
 MixerChModel* ChannelDeviceFiles::deviceChannel(int channel, QString* deviceId) const
 {
     MixerChModel* strip = m_model.getChModel(channel);
@@ -90,7 +75,7 @@ void ChannelDeviceFiles::readAndSetChannelData(int channel)
     if (!strip) {
         return;
     }
-    const QString path = dataFile(deviceId);
+    const QString path = DeviceFileNames::settingsFile(deviceId);
     const JsonFile::Read read = JsonFile::read(path);
     switch (read.status) {
     case JsonFile::Read::Missing:
@@ -115,7 +100,7 @@ void ChannelDeviceFiles::writeChannelData(int channel)
 {
     QString deviceId;
     if (MixerChModel* strip = deviceChannel(channel, &deviceId)) {
-        writeDataUnlocked(*strip, dataFile(deviceId));
+        writeDataUnlocked(*strip, DeviceFileNames::settingsFile(deviceId));
     }
 }
 
@@ -143,7 +128,7 @@ void ChannelDeviceFiles::writeChannelProperty(int channel, const QString& prop, 
     if (!strip) {
         return;
     }
-    const QString path = dataFile(deviceId);
+    const QString path = DeviceFileNames::settingsFile(deviceId);
     if (!QFile::exists(path)) {
         writeDataUnlocked(*strip, path);
         return;
@@ -177,12 +162,14 @@ void ChannelDeviceFiles::readAndSetChannelPresetData(int channel)
     if (!strip) {
         return;
     }
-    if (!QFile::exists(folder() + QLatin1Char('/') + presetFileName(deviceId))) {
+    if (!QFile::exists(DeviceFileNames::folder() + QLatin1Char('/') +
+                       DeviceFileNames::presetFileName(deviceId))) {
         writeChannelPresetData(channel);
         return;
     }
     if (Preset* preset = strip->preset()) {
-        preset->loadPresetFromFileLocation(folder(), presetFileName(deviceId), strip->presetName());
+        preset->loadPresetFromFileLocation(DeviceFileNames::folder(),
+                                           DeviceFileNames::presetFileName(deviceId), strip->presetName());
     }
 }
 
@@ -198,7 +185,8 @@ void ChannelDeviceFiles::writeChannelPresetData(int channel)
     if (!preset) {
         return;
     }
-    const QString path = folder() + QLatin1Char('/') + presetFileName(deviceId);
+    const QString path =
+        DeviceFileNames::folder() + QLatin1Char('/') + DeviceFileNames::presetFileName(deviceId);
     const JsonFile::Read read = JsonFile::read(path);
     switch (read.status) {
     case JsonFile::Read::Missing:
@@ -215,7 +203,8 @@ void ChannelDeviceFiles::writeChannelPresetData(int channel)
         }
         break;
     }
-    if (!preset->savePresetToFileLocation(folder(), presetFileName(deviceId))) {
+    if (!preset->savePresetToFileLocation(DeviceFileNames::folder(),
+                                          DeviceFileNames::presetFileName(deviceId))) {
         warnUnopened(path);
     }
 }

@@ -12,10 +12,11 @@ class MixerChModel;
 class MixerModel;
 
 // The settings each networked I/O device carries from channel to channel and from run to
-// run: "<data folder>/ioNexa/<device id>.json" (the channel's nineteen settings, compact,
-// keys sorted) and "<device id>.preset" (its channel preset's data). A device id that is
-// not a plain file name names no file: nothing is read or written for it. A settings file
-// that does not parse is rewritten from the channel, its old text kept as "<name>.invalid".
+// run, in the files DeviceFileNames names: "<device id>.json" (the channel's nineteen
+// settings, compact, keys sorted) and "<device id>.preset" (its channel preset's data). A
+// device id that is not a plain file name names no file: nothing is read or written for it.
+// A settings file that does not parse is rewritten from the channel, its old text kept as
+// "<name>.invalid".
 class ChannelDeviceFiles
 {
 public:
@@ -32,8 +33,6 @@ public:
     void readAndSetChannelPresetData(int channel);
     // Writes the preset file when the channel preset's data differs from it.
     void writeChannelPresetData(int channel);
-
-    static QString folder();
 
 private:
     // The channel and its device id when the channel is fed by a device whose id is a
