@@ -15,8 +15,8 @@ void setAndAnnounce(Object* object, T& stored, const T& value, Signal signal)
 
 } // namespace
 
-AuxMasterModel::AuxMasterModel(MixerModel& model)
-    : MixerChModel(model)
+AuxMasterModel::AuxMasterModel(IStripHost& host)
+    : MixerChModel(host)
 {
     bindMeters(modelMeterStore(), MeterId::AuxMaster, m_auxIndex);
 }

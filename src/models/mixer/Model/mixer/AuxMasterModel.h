@@ -4,7 +4,7 @@
 
 namespace Nestra {
 
-class MixerModel;
+class IStripHost;
 
 // The master of one mixer aux output (a monitor mix), "a.<aux index>" on the mixer: its
 // level, mute and solo, its post-fader meter and the loudspeaker assigned to the output.
@@ -27,7 +27,7 @@ class AuxMasterModel : public MixerChModel
                    connectedSpeakerUIDChanged)
 
 public:
-    explicit AuxMasterModel(MixerModel& model);
+    explicit AuxMasterModel(IStripHost& host);
 
     // The aux output, 0-based; its creator sets it at once.
     void setAuxIndex(int auxIndex);

@@ -15,8 +15,8 @@ class ChorusFxModel : public FxModel
     Q_PROPERTY(double chorusLPF READ chorusLPF WRITE setChorusLPF NOTIFY chorusLPFChanged)
 
 public:
-    explicit ChorusFxModel(MixerModel* model, IEffectsEngines& engines)
-        : FxModel(model, engines, {Format::Equality::Absolute, Format::Text::SixFigures}, 3)
+    explicit ChorusFxModel(IStripHost* host, IEffectsEngines& engines)
+        : FxModel(host, engines, {Format::Equality::Absolute, Format::Text::SixFigures}, 3)
     {}
 
     double chorusDetune() const { return param(1); }

@@ -17,8 +17,8 @@ class DelayFxModel : public FxModel
     Q_PROPERTY(int delayBPM READ delayBPM WRITE setDelayBPM NOTIFY delayBPMChanged)
 
 public:
-    explicit DelayFxModel(MixerModel* model, IEffectsEngines& engines)
-        : FxModel(model, engines, {Format::Equality::Relative, Format::Text::SixFigures}, 4)
+    explicit DelayFxModel(IStripHost* host, IEffectsEngines& engines)
+        : FxModel(host, engines, {Format::Equality::Relative, Format::Text::SixFigures}, 4)
     {}
 
     double delayLength() const { return param(1); }

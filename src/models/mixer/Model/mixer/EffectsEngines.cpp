@@ -21,8 +21,8 @@
 
 namespace Nestra {
 
-EffectsEngines::EffectsEngines(MixerModel* model, EffectsState& state, Host& host)
-    : m_model(model)
+EffectsEngines::EffectsEngines(IStripHost* strips, EffectsState& state, Host& host)
+    : m_strips(strips)
     , m_state(state)
     , m_host(host)
 {
@@ -255,19 +255,19 @@ void EffectsEngines::onEngineReported(int modelType, int index)
     FxModel* model = nullptr;
     switch (modelType) {
     case FXChannel::FXReverb:
-        model = new ReverbFxModel(m_model, *this);
+        model = new ReverbFxModel(m_strips, *this);
         model->setName(QStringLiteral("Reverb"));
         break;
     case FXChannel::FXDelay:
-        model = new DelayFxModel(m_model, *this);
+        model = new DelayFxModel(m_strips, *this);
         model->setName(QStringLiteral("Delay"));
         break;
     case FXChannel::FXChorus:
-        model = new ChorusFxModel(m_model, *this);
+        model = new ChorusFxModel(m_strips, *this);
         model->setName(QStringLiteral("Chorus"));
         break;
     case FXChannel::FXRoom:
-        model = new RoomFxModel(m_model, *this);
+        model = new RoomFxModel(m_strips, *this);
         model->setName(QStringLiteral("Room"));
         break;
     default:

@@ -18,7 +18,7 @@
 namespace Nestra {
 
 class GlobalFXModel;
-class MixerModel;
+class IStripHost;
 
 // The mixer's four effects engines as the application runs them: one engine model per slot
 // (0 to 3), made when the mixer reports the slot's effect type, and what the mixer last
@@ -56,8 +56,8 @@ public:
         virtual GlobalFXModel* fxReturn(int slot) const = 0;
     };
 
-    // model is the engine models' parent and their presets' mixer model.
-    EffectsEngines(MixerModel* model, EffectsState& state, Host& host);
+    // strips is the engine models' and their presets' mixer model, and the models' parent.
+    EffectsEngines(IStripHost* strips, EffectsState& state, Host& host);
 
     EffectsState& state() const override { return m_state; }
     FxModel* engine(int slot) const override;
@@ -129,7 +129,7 @@ private:
     // following its reports.
     bool waitsForTheAnswer(int slot, const EffectsState::Slot& held, int type) const;
 
-    MixerModel* m_model;
+    IStripHost* m_strips;
     EffectsState& m_state;
     Host& m_host;
     int m_enginesModel = 0;

@@ -3,7 +3,7 @@
 #include "MixerLink/MixerLine.h"
 #include "Model/mixer/EffectsState.h"
 #include "Model/mixer/IEffectsEngines.h"
-#include "Model/mixer/MixerModel.h"
+#include "Model/mixer/IStripHost.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,10 +14,10 @@ FxModel::FxModel(QObject* parent)
     : QObject(parent)
 {}
 
-FxModel::FxModel(MixerModel* model, IEffectsEngines& engines, Format format, int paramCount)
-    : QObject(model)
+FxModel::FxModel(IStripHost* host, IEffectsEngines& engines, Format format, int paramCount)
+    : QObject(host ? host->owner() : nullptr)
     , m_engines(&engines)
-    , m_presetFx(new PresetFx(model, &engines, this))
+    , m_presetFx(new PresetFx(host, &engines, this))
     , m_format(format)
     , m_params(paramCount, 0.0)
 {

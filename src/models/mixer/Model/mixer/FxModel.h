@@ -9,7 +9,7 @@
 namespace Nestra {
 
 class IEffectsEngines;
-class MixerModel;
+class IStripHost;
 
 // One of the mixer's effects engines: its slot (0 to 3, the "f.<slot>" of its commands),
 // its kind (an FXChannel::FXChType: 0 reverb, 1 delay, 2 chorus, 3 room), its name and the
@@ -70,8 +70,8 @@ protected:
         Text text;
     };
 
-    // An engine of model's mixer with paramCount parameters, all 0, run by engines.
-    FxModel(MixerModel* model, IEffectsEngines& engines, Format format, int paramCount);
+    // An engine of the host's mixer with paramCount parameters, all 0, run by engines.
+    FxModel(IStripHost* host, IEffectsEngines& engines, Format format, int paramCount);
 
     // Parameter n (1-based); 0 for one the kind does not have.
     double param(int n) const;

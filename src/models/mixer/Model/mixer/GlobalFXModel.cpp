@@ -208,10 +208,10 @@ QString lineText(const QByteArray& field)
 
 } // namespace
 
-GlobalFXModel::GlobalFXModel(MixerModel& model, IEffectsEngines& engines)
-    : MixerChModel(model)
+GlobalFXModel::GlobalFXModel(IStripHost& host, IEffectsEngines& engines)
+    : MixerChModel(host)
     , m_engines(engines)
-    , m_fxPreset(new PresetFx(&model, &engines, this))
+    , m_fxPreset(new PresetFx(&host, &engines, this))
 {
     setFxType(FXChannel::FXReverb);
     setChannelType(ChannelInfo::FxRetunsChannel);

@@ -51,7 +51,7 @@ class GlobalFXModel : public MixerChModel
     Q_PROPERTY(double chorusHPF READ chorusHPF WRITE setChorusHPF NOTIFY chorusHPFChanged)
 
 public:
-    GlobalFXModel(MixerModel& model, IEffectsEngines& engines);
+    GlobalFXModel(IStripHost& host, IEffectsEngines& engines);
 
     void setFxChannelIndex(int index);
     int fxChannelIndex() const { return m_fxChannelIndex; }

@@ -8,8 +8,8 @@
 
 namespace Nestra {
 
-LineInChannel::LineInChannel(MixerModel* model, QObject* parent)
-    : TwoSidedChannel(*model, "l")
+LineInChannel::LineInChannel(IStripHost* host, QObject* parent)
+    : TwoSidedChannel(*host, "l")
 {
     bindMeters(modelMeterStore(), MeterId::LineIn, 0);
     if (parent) {

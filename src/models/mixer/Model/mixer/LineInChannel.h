@@ -6,7 +6,7 @@
 
 namespace Nestra {
 
-class MixerModel;
+class IStripHost;
 
 // The mixer's stereo line input, "l.0" (left) and "l.1" (right), shown and driven as one
 // strip, and saved with the system as one record.
@@ -17,7 +17,7 @@ class LineInChannel : public TwoSidedChannel
 public:
     // A strip of model; tells the mixer that its two sides are one stereo pair. The mixer
     // model owns it unless another parent is given.
-    explicit LineInChannel(MixerModel* model, QObject* parent = nullptr);
+    explicit LineInChannel(IStripHost* host, QObject* parent = nullptr);
 
 public slots:
     // The saved record: "pan", "gain", "mute", "solo", "userName", "presetName",

@@ -5,10 +5,10 @@
 
 #include "MixerLink/IMixerLink.h"
 #include "MixerLink/MixerLine.h"
+#include "Model/mixer/IStripHost.h"
 #include "Model/mixer/InstrumentBase.h"
 #include "Model/mixer/InstrumentCluster.h"
 #include "Model/mixer/InstrumentInfo.h"
-#include "Model/mixer/MixerModel.h"
 #include "Model/mixer/files/DeviceFileNames.h"
 #include "Model/mixer/presets/Preset.h"
 #include "Model/mixer/presets/PresetCh.h"
@@ -35,35 +35,35 @@ MixerChModel::MixerChModel(QObject*)
     : MixerChModel(QUuid::createUuid(), nullptr)
 {}
 
-MixerChModel::MixerChModel(MixerModel& model)
-    : MixerChModel(QUuid::createUuid(), &model)
+MixerChModel::MixerChModel(IStripHost& host)
+    : MixerChModel(QUuid::createUuid(), &host)
 {}
 
-MixerChModel::MixerChModel(const QUuid& key, MixerModel& model)
-    : MixerChModel(key, &model)
+MixerChModel::MixerChModel(const QUuid& key, IStripHost& host)
+    : MixerChModel(key, &host)
 {}
 
-MixerChModel::MixerChModel(const QUuid& key, MixerModel* model)
-    : ChModel(model)
-    , m_model(model)
+MixerChModel::MixerChModel(const QUuid& key, IStripHost* host)
+    : ChModel(host ? host->owner() : nullptr)
+    , m_host(host)
     , m_key(key)
 {
-    joinModel(model, MeterId::Input, channelIndex());
+    joinModel(host, MeterId::Input, channelIndex());
     forwardDynamics();
 }
 
-void MixerChModel::joinModel(MixerModel* model, MeterId::Strip strip, int index)
+void MixerChModel::joinModel(IStripHost* host, MeterId::Strip strip, int index)
 {
-    m_preset = new PresetCh(model, this);
-    m_eqPreset = new PresetEqCh(model, this);
-    m_dynPreset = new PresetDynCh(model, this);
+    m_preset = new PresetCh(host, this);
+    m_eqPreset = new PresetEqCh(host, this);
+    m_dynPreset = new PresetDynCh(host, this);
     connect(m_preset, &Preset::presetNameListChanged, this, &MixerChModel::setPresetIndex);
-    bindMeters(model ? model->meterStore() : nullptr, strip, index);
-    if (!model) {
+    bindMeters(host ? host->meterStore() : nullptr, strip, index);
+    if (!host) {
         return;
     }
-    connect(model, &MixerModel::rivoModelChanged, this, &MixerChModel::onMixerModelChanged);
-    if (IMixerLink* engine = model->mixerLink()) {
+    host->onRivoChanged(this, [this] { onMixerModelChanged(); });
+    if (IMixerLink* engine = host->mixerLink()) {
         connect(engine, &IMixerLink::setInstrumentTextFromDevice, this,
                 &MixerChModel::onSetInstrumentTextFromDevice);
     }
@@ -112,20 +112,20 @@ void MixerChModel::changeGate(T& stored, T val, bool fromDevice, bool fromCache,
 
 MeterStore* MixerChModel::modelMeterStore() const
 {
-    return m_model ? m_model->meterStore() : nullptr;
+    return m_host ? m_host->meterStore() : nullptr;
 }
 
 IMixerLink* MixerChModel::modelLink() const
 {
-    return m_model ? m_model->mixerLink() : nullptr;
+    return m_host ? m_host->mixerLink() : nullptr;
 }
 
 void MixerChModel::appendCommand(const QByteArray& command)
 {
     // Strips live on their model's thread; other threads reach them by queued calls.
     Q_ASSERT(QThread::currentThread() == thread());
-    if (m_model) {
-        m_model->appendCommand(command);
+    if (m_host) {
+        m_host->sendCommand(command);
     }
 }
 
@@ -144,8 +144,8 @@ void MixerChModel::sendNumber(const QByteArray& word, double value)
 // so it records nothing for one.
 void MixerChModel::record(bool fromCache, const char* key, const QVariant& value)
 {
-    if (!fromCache && m_model && channelType() != ChannelInfo::FxRetunsChannel) {
-        m_model->writeChannelProperty(channelIndex(), QString::fromLatin1(key), value);
+    if (!fromCache && m_host && channelType() != ChannelInfo::FxRetunsChannel) {
+        m_host->writeChannelProperty(channelIndex(), QString::fromLatin1(key), value);
     }
 }
 
@@ -306,7 +306,7 @@ void MixerChModel::setInputGain(double val, bool fromDevice, bool fromCache)
     if (!fromCache && sameValue(m_inputGain, val)) {
         return;
     }
-    const bool ioNexaMode = m_model && m_model->inIoNexaMode();
+    const bool ioNexaMode = m_host && m_host->inIoNexaMode();
     const bool fedByDevice = !m_deviceId.isEmpty();
     if (!fromDevice && !fromCache && ioNexaMode && fedByDevice) {
         record(false, "preamp", val);
@@ -324,7 +324,7 @@ void MixerChModel::setInputGain(double val, bool fromDevice, bool fromCache)
 void MixerChModel::storeInputGain(double val)
 {
     m_inputGain = val;
-    m_inputGaininDb = inputGainText(val, m_model && m_model->rivoModel() == MixerModel::RIVOC);
+    m_inputGaininDb = inputGainText(val, m_host && m_host->rivo() == IStripHost::RivoC);
     emit inputGaininDbChanged();
     emit inputGainChanged();
 }
@@ -332,12 +332,12 @@ void MixerChModel::storeInputGain(double val)
 void MixerChModel::onMixerModelChanged()
 {
     // The preamp's scale starts afresh at the bottom of the new mixer's range.
-    switch (m_model->rivoModel()) {
-    case MixerModel::RIVOA:
-    case MixerModel::RIVOB:
+    switch (m_host->rivo()) {
+    case IStripHost::RivoA:
+    case IStripHost::RivoB:
         m_inputGaininDb = QStringLiteral("-40 dB");
         break;
-    case MixerModel::RIVOC:
+    case IStripHost::RivoC:
         m_inputGaininDb = QStringLiteral("-6 dB");
         break;
     default:
@@ -373,7 +373,7 @@ void MixerChModel::setPhantom(bool val, bool fromDevice, bool fromCache)
     if (!fromCache && val == m_phantom) {
         return;
     }
-    const bool ioNexaMode = m_model && m_model->inIoNexaMode();
+    const bool ioNexaMode = m_host && m_host->inIoNexaMode();
     const bool fedByDevice = !m_deviceId.isEmpty();
     if (!fromDevice && !fromCache && ioNexaMode && fedByDevice) {
         record(false, "phantom", val);
@@ -444,7 +444,7 @@ void MixerChModel::setMuteGroup(int group, bool val)
 void MixerChModel::setAuxSendGain(int aux, double val, bool fromDevice, bool fromCache)
 {
     if (fromDevice && !fromCache) {
-        if (aux < 0 || !m_model || aux >= m_model->numAux()) {
+        if (aux < 0 || !m_host || aux >= m_host->numAux()) {
             return;
         }
         val = received("aux." + QByteArray::number(aux) + ".value", val, true);
@@ -459,7 +459,7 @@ void MixerChModel::setAuxSendGain(int aux, double val, bool fromDevice, bool fro
     }
     // A value a load applies is the strip's at once, as the system holds it: a save before the
     // mixer's echo stores it, and the echo changes nothing.
-    if (!fromDevice && fromCache && aux >= 0 && m_model && aux < m_model->numAux()) {
+    if (!fromDevice && fromCache && aux >= 0 && m_host && aux < m_host->numAux()) {
         m_auxSendGain[aux] = val;
         if (aux == m_selectedAuxIndex) {
             emit auxSendGainChanged(val);
@@ -667,8 +667,8 @@ void MixerChModel::onSetInstrumentTextFromDevice(int index, const QString& instr
         return;
     }
     if (instrumentText.isEmpty()) {
-        if (m_model) {
-            m_model->removeAt(this, true, false);
+        if (m_host) {
+            m_host->removeAt(this, true, false);
         }
         return;
     }
@@ -810,11 +810,11 @@ bool MixerChModel::isDrumKit() const
 
 MixerChModel* MixerChModel::parentStrip() const
 {
-    if (m_parentKey.isNull() || !m_model) {
+    if (m_parentKey.isNull() || !m_host) {
         return nullptr;
     }
-    for (int i = 0; i < m_model->count(); ++i) {
-        MixerChModel* strip = m_model->getChModel(i);
+    for (int i = 0; i < m_host->numInputs(); ++i) {
+        MixerChModel* strip = m_host->getChModel(i);
         if (strip && strip->key() == m_parentKey) {
             return strip;
         }
@@ -825,8 +825,8 @@ MixerChModel* MixerChModel::parentStrip() const
 QList<MixerChModel*> MixerChModel::children() const
 {
     QList<MixerChModel*> parts;
-    for (int i = 0; m_model && i < m_model->count(); ++i) {
-        MixerChModel* strip = m_model->getChModel(i);
+    for (int i = 0; m_host && i < m_host->numInputs(); ++i) {
+        MixerChModel* strip = m_host->getChModel(i);
         if (strip && strip->parentKey() == m_key) {
             parts.append(strip);
         }
@@ -852,23 +852,23 @@ QColor MixerChModel::bgndColor() const
 
 QColor MixerChModel::borderColor() const
 {
-    return selected() && m_model && m_model->editMixer() ? palette().gray100 : palette().gray41;
+    return selected() && m_host && m_host->editMixer() ? palette().gray100 : palette().gray41;
 }
 
 bool MixerChModel::userNameVisible() const
 {
-    return (m_model && m_model->editMixer()) || !m_userName.isEmpty();
+    return (m_host && m_host->editMixer()) || !m_userName.isEmpty();
 }
 
 bool MixerChModel::showFader() const
 {
-    if (!m_model) {
+    if (!m_host) {
         return true;
     }
-    if (m_model->mode() == MixerModel::ModeGroups) {
+    if (m_host->inGroupsMode()) {
         return false;
     }
-    return !(m_model->editMixer() && (selected() || parentSelected()));
+    return !(m_host->editMixer() && (selected() || parentSelected()));
 }
 
 void MixerChModel::setSelectedforGrouping(bool selected)
@@ -877,8 +877,8 @@ void MixerChModel::setSelectedforGrouping(bool selected)
         return;
     }
     m_selectedforGrouping = selected;
-    if (m_model) {
-        m_model->changeSelectedChannelCount(selected ? 1 : -1);
+    if (m_host) {
+        m_host->changeSelectedChannelCount(selected ? 1 : -1);
     }
     emit selectedforGroupingChanged(selected);
 }
@@ -950,8 +950,8 @@ void MixerChModel::deleteChannel(bool removeChannelPreset, bool removeChannelIns
     if (removeChannelInstrument) {
         resetInstrumentInDevice();
     }
-    if (removeChannelPreset && m_model) {
-        m_model->removeChannelInstrumentPresetData(channelIndex());
+    if (removeChannelPreset && m_host) {
+        m_host->removeChannelInstrumentPresetData(channelIndex());
     }
 }
 
@@ -1084,8 +1084,7 @@ void MixerChModel::resetEq()
         setEqFreq(band, BandFreqs[band]);
     }
     setEqFreq(HighPass, 0.0);
-    if (m_model && m_model->rivoModel() == MixerModel::RIVOC &&
-        channelType() != ChannelInfo::FxRetunsChannel) {
+    if (m_host && m_host->rivo() == IStripHost::RivoC && channelType() != ChannelInfo::FxRetunsChannel) {
         setEqFreq(LowPass, 1.0);
     }
     for (int band = 0; band < 4; ++band) {
@@ -1340,23 +1339,23 @@ void MixerChModel::setFxRoomMute(bool val, bool fromDevice, bool fromCache)
 void MixerChModel::classBegin()
 {
     const QQmlContext* context = qmlContext(this);
-    auto* model = context ? qobject_cast<MixerModel*>(
-                                context->contextProperty(QStringLiteral("mixerModel")).value<QObject*>())
-                          : nullptr;
-    if (m_model || !model) {
+    auto* host = context ? qobject_cast<IStripHost*>(
+                               context->contextProperty(QStringLiteral("mixerModel")).value<QObject*>())
+                         : nullptr;
+    if (m_host || !host) {
         return;
     }
     // The model is the parent unless the scene has named one; the presets made for no model give
     // way to the model's, the meters move to its store under the strip and index they have.
     if (!parent()) {
-        setParent(model);
+        setParent(host->owner());
     }
-    m_model = model;
+    m_host = host;
     delete m_preset;
     delete m_eqPreset;
     delete m_dynPreset;
     const MeterId meters = meterId(MeterId::Pre);
-    joinModel(model, meters.strip(), meters.index());
+    joinModel(host, meters.strip(), meters.index());
 }
 
 } // namespace Nestra

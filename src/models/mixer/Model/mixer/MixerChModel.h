@@ -19,7 +19,7 @@
 namespace Nestra {
 
 class IMixerLink;
-class MixerModel;
+class IStripHost;
 
 // The model of a mixer input channel (also the line-in strip, the media player and the
 // base of the effects return). The strip belongs to its mixer model, which is its parent.
@@ -120,11 +120,12 @@ public:
     // the strip sends and records nothing.
     explicit MixerChModel(QObject* parent = nullptr);
     // A strip with a new random key.
-    explicit MixerChModel(MixerModel& model);
+    explicit MixerChModel(IStripHost& host);
     // A strip with the given key (restored snapshots).
-    MixerChModel(const QUuid& key, MixerModel& model);
+    MixerChModel(const QUuid& key, IStripHost& host);
 
-    MixerModel* mixerModel() const { return m_model; }
+    // The mixer model the strip belongs to, as its strips reach it; null for none.
+    IStripHost* mixerModel() const { return m_host; }
     // A strip the scene creates joins the mixer model of its QML context.
     void classBegin() override;
     void componentComplete() override {}
@@ -542,7 +543,7 @@ private:
     // The band's value for key; 0, recorded, when the band has values but not this one.
     double eqValue(int band, const QString& key) const;
 
-    MixerChModel(const QUuid& key, MixerModel* model);
+    MixerChModel(const QUuid& key, IStripHost* host);
     // Test, send and store of a switch or level; true when stored.
     template <typename T>
     bool change(T& stored, T val, bool fromDevice, bool fromCache, const QByteArray& word);
@@ -555,7 +556,7 @@ private:
     // Joins the mixer model (none for a strip of its own): presets that serve it, meters of the
     // strip and index in its store (a store of the strip's own without a model), its and its
     // link's signals.
-    void joinModel(MixerModel* model, MeterId::Strip strip, int index);
+    void joinModel(IStripHost* host, MeterId::Strip strip, int index);
     template <typename T, typename Signal>
     void changeGate(T& stored, T val, bool fromDevice, bool fromCache, const char* word, Signal signal);
     void setDeEsserValue(double& stored, double val, bool fromDevice, bool fromCache, const char* word);
@@ -581,7 +582,7 @@ private:
     void onMixerModelChanged();
     void clearSelectionAndGroup();
 
-    MixerModel* m_model;
+    IStripHost* m_host;
     QUuid m_key;
     QUuid m_parentKey;
     Preset* m_preset = nullptr;

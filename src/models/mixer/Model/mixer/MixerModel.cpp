@@ -108,10 +108,7 @@ public:
         : m_model(model)
     {}
 
-    void sendToMixer(const QByteArray& command) override
-    {
-        m_model.m_mixerConnect->appendCommand(command, m_model.m_session.number());
-    }
+    void sendToMixer(const QByteArray& command) override { m_model.sendCommand(command); }
     IMixerLink* link() const override { return m_model.mixerLink(); }
     bool simulated() const override { return m_model.m_session.simulated(); }
     bool nothingAnswers() const override { return m_model.isDisconnected() && !m_model.inOfflineMode(); }
@@ -813,9 +810,30 @@ void MixerModel::refreshIoNexaContext()
 
 void MixerModel::appendCommand(const QByteArray& command)
 {
+    sendCommand(command);
+}
+
+void MixerModel::sendCommand(const QByteArray& command)
+{
     if (m_mixerConnect) {
-        m_mixerConnect->appendCommand(command);
+        m_mixerConnect->appendCommand(command, m_session.number());
     }
+}
+
+void MixerModel::onRivoChanged(QObject* receiver, std::function<void()> changed)
+{
+    connect(this, &MixerModel::rivoModelChanged, receiver, [changed = std::move(changed)] { changed(); });
+}
+
+void MixerModel::onPresetNames(QObject* receiver, NamesCall factory, NamesCall user)
+{
+    connect(this, &MixerModel::factoryPresetNameList, receiver, std::move(factory));
+    connect(this, &MixerModel::userPresetNameList, receiver, std::move(user));
+}
+
+void MixerModel::ioNexaDeviceReported(int channel, const QString& deviceId)
+{
+    emit ioNexaDeviceAdded(channel, deviceId);
 }
 
 void MixerModel::sendIoNexaMessage(const QString& message)
@@ -916,7 +934,7 @@ void MixerModel::writeOfflinePresetsToMixer(const QString& kind)
             qCWarning(lcMixer).noquote() << error;
             continue;
         }
-        m_mixerConnect->appendCommand(command);
+        sendCommand(command);
     }
 }
 

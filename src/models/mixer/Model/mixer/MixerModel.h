@@ -2,7 +2,9 @@
 
 #include "MixerLink/MixerLinkTimings.h"
 #include "Model/ApplicationContext.h"
+#include "Model/mixer/GlobalFXModel.h"
 #include "Model/mixer/ISavedGroupings.h"
+#include "Model/mixer/IStripHost.h"
 #include "Model/mixer/InstrumentBase.h"
 #include "Model/mixer/LineInChannel.h"
 #include "Model/mixer/MixerSession.h"
@@ -31,7 +33,6 @@ class ChannelDeviceFiles;
 class EffectsEngines;
 class EffectsState;
 class FxModel;
-class GlobalFXModel;
 class GraphicEQModel;
 class GroupsModel;
 class MeterStore;
@@ -48,10 +49,14 @@ class ViewGroupModel;
 // group and pair master strips), the six view groups, the stereo pairs, the effects
 // engines' models and the mixer protocol engine with its thread. Publishes the strips
 // shown as a list model: the inputs in use, then the line input, the media player and the
-// effects returns. Lives on the GUI thread; the engine reaches it by queued calls.
-class MixerModel : public QAbstractListModel, public ISavedGroupings
+// effects returns. What it owns reaches it through the ports it implements: the strips and
+// their presets, the engines' models, the reply dispatcher and the device files through
+// IStripHost, the saved groupings through ISavedGroupings. Lives on the GUI thread; the engine
+// reaches it by queued calls.
+class MixerModel : public QAbstractListModel, public ISavedGroupings, public IStripHost
 {
     Q_OBJECT
+    Q_INTERFACES(Nestra::IStripHost)
     Q_PROPERTY(MasterModes mode READ mode WRITE setMode NOTIFY modeChanged)
     Q_PROPERTY(bool showProcessors READ showProcessors NOTIFY modeChanged)
     Q_PROPERTY(bool showPrePost READ showPrePost NOTIFY showPrePostChanged)
@@ -119,10 +124,10 @@ public:
 
     enum RIVOModel
     {
-        RIVONone = 0,
-        RIVOA = 1,
-        RIVOB = 2,
-        RIVOC = 3
+        RIVONone = RivoNone,
+        RIVOA = RivoA,
+        RIVOB = RivoB,
+        RIVOC = RivoC
     };
     Q_ENUM(RIVOModel)
 
@@ -185,9 +190,9 @@ public:
     bool showProcessors() const { return m_mode == ModeMainLR; }
     bool showPrePost() const { return m_mode >= ModeAux1 && m_mode <= ModeAux4; }
     bool inAuxMasterMode() const { return m_mode == ModeAuxes; }
-    bool inGroupsMode() const { return m_mode == ModeGroups; }
+    bool inGroupsMode() const override { return m_mode == ModeGroups; }
     bool inGroupSetup() const { return m_mode == ModeGroupSetup; }
-    bool editMixer() const { return m_editMixer; }
+    bool editMixer() const override { return m_editMixer; }
     bool rembaBypass() const { return m_rembaBypass; }
     // The screens follow the flag; nothing is sent to the mixer for it.
     void setRembaBypass(bool bypass)
@@ -203,14 +208,14 @@ public:
     // The engine, for the application's wiring and for tests.
     MixerConnect* mixerConnect() const { return m_mixerConnect; }
     // What the mixer's models see of the link: the port they send through and listen to.
-    IMixerLink* mixerLink() const;
+    IMixerLink* mixerLink() const override;
 
     // The connected mixer model and what it has. Safe to read from any thread.
     RIVOModel rivoModel() const { return static_cast<RIVOModel>(m_rivoModel.load()); }
-    QString rivoModelString() const { return QString::fromLatin1(rivoStringFromModel()); }
+    QString rivoModelString() const override { return QString::fromLatin1(rivoStringFromModel()); }
     QByteArray rivoStringFromModel() const;
-    int numInputs() const;
-    int numAux() const;
+    int numInputs() const override;
+    int numAux() const override;
     // Effects returns shown: 3 on a RivoA, 4 otherwise.
     int numFxReturns() const;
     // Exact and case-sensitive: "rivoa", "rivob", "rivoc"; anything else RIVONone.
@@ -223,20 +228,20 @@ public:
     Q_INVOKABLE QString inputLabel(int row) const;
 
     // The strip with channel index `index` (inputs 0-19, effects returns 20-23), or null.
-    MixerChModel* getChModel(int index) const;
+    MixerChModel* getChModel(int index) const override;
     // Marks for grouping the strips a saved group or pair names. Only the mixer's input
     // channels are grouped and paired; an index naming any other strip (an effects return, a
     // channel the mixer does not have) is skipped. Returns the marked strips.
     QList<MixerChModel*> selectSavedInputsForGrouping(const QJsonArray& indices) override;
     int channelModelCount() const { return m_channelModels.size(); }
-    LineInChannel* getLineInChannel() const { return m_lineIn; }
-    MixerChModel* getMediaPlayerChannel() const { return m_mediaPlayer; }
-    MasterChModel* masterChModel() const { return m_master; }
+    LineInChannel* getLineInChannel() const override { return m_lineIn; }
+    MixerChModel* getMediaPlayerChannel() const override { return m_mediaPlayer; }
+    MasterChModel* masterChModel() const override { return m_master; }
     // The meters of every strip of this model.
-    MeterStore* meterStore() const { return m_meterStore; }
+    MeterStore* meterStore() const override { return m_meterStore; }
     GraphicEQModel* geqModel() const { return m_geq.get(); }
     QList<GlobalFXModel*> getFxChannels() const { return m_fxChannels; }
-    GlobalFXModel* getFxChannelByIndex(int index) const;
+    GlobalFXModel* getFxChannelByIndex(int index) const override;
     ViewGroupModel* groupModel(int groupId) const;
     const QList<PairModel*>& pairs() const { return m_pairs; }
     // The pair whose id is pairId, or null.
@@ -260,12 +265,12 @@ public:
     Q_INVOKABLE void receiveMixerSettings();
     // Safe to read from any thread.
     bool isDisconnected() const { return m_isDisconnected.load(); }
-    bool inOfflineMode() const;
+    bool inOfflineMode() const override;
     // Whether the mixer drives the meters: connected and not offline. The strips' meters read
     // this one property, which changes seldom, beside levels that change many times a second.
     bool metersLive() const { return !isDisconnected() && !inOfflineMode(); }
     bool inDeviceView() const { return m_inDeviceView.load(); }
-    bool inIoNexaMode() const { return m_inIoNexaMode.load(); }
+    bool inIoNexaMode() const override { return m_inIoNexaMode.load(); }
     QString systemName() const { return m_systemName; }
     QString systemPath() const { return m_systemPath; }
     // Follows a rename of the system folder: later saves go to the new folder, nothing is reloaded.
@@ -323,7 +328,7 @@ public:
     Q_INVOKABLE void sendDeviceListToAnalytics();
 
     // Channel selection keeps this count; strips report their changes.
-    void changeSelectedChannelCount(int delta);
+    void changeSelectedChannelCount(int delta) override;
 
     // System data files.
     QString channelFilePath(int channel) const;
@@ -362,6 +367,8 @@ public slots:
     // Saves the system, remembers the mixer in the last-mixer file and connects to it.
     void connectToDevice(const QString& ipAddress, const QString& rivoModel);
     void connectToLastDeviceConnected();
+    // One command to the mixer, made for the session the models were told of last, as the
+    // strips send theirs.
     void appendCommand(const QByteArray& command);
     // Sends an I/O-device command, with "IONEXA^" put in front when missing.
     void sendIoNexaMessage(const QString& message);
@@ -397,7 +404,8 @@ public slots:
     void dropChannel(int from, int to);
     void remove(Nestra::MixerChModel* pmodel);
     void removeAt(int row, bool removeChannelPreset = true, bool removeChannelInstrument = true);
-    void removeAt(Nestra::MixerChModel* strip, bool removeChannelPreset, bool removeChannelInstrument);
+    void removeAt(Nestra::MixerChModel* strip, bool removeChannelPreset,
+                  bool removeChannelInstrument) override;
     void expand(Nestra::MixerChModel* pmodel);
     void deleteSelectedChannels();
 
@@ -429,10 +437,10 @@ public slots:
     void addInputChannel(int channelNumber, const QString& deviceID);
     void readAndSetChannelData(int channel);
     void writeChannelData(int channel);
-    void writeChannelProperty(int channel, const QString& prop, const QVariant& val);
+    void writeChannelProperty(int channel, const QString& prop, const QVariant& val) override;
     void readAndSetChannelPresetData(int channel);
     void writeChannelPresetData(int channel);
-    void removeChannelInstrumentPresetData(int channel);
+    void removeChannelInstrumentPresetData(int channel) override;
     // The media player keeps nothing of its own in a system.
     void savePlayerData();
     void loadPlayerData();
@@ -527,6 +535,15 @@ signals:
     void userPresetNameList(const QString& dir, const QStringList& presetNameList);
 
 private:
+    // What the strips reach of the model and nothing else does (IStripHost). Every command the
+    // strips, their presets and the engines make goes through sendCommand.
+    QObject* owner() override { return this; }
+    void sendCommand(const QByteArray& command) override;
+    Rivo rivo() const override { return static_cast<Rivo>(m_rivoModel.load()); }
+    void onRivoChanged(QObject* receiver, std::function<void()> changed) override;
+    void onPresetNames(QObject* receiver, NamesCall factory, NamesCall user) override;
+    void ioNexaDeviceReported(int channel, const QString& deviceId) override;
+
     // Hands the engine what it reads of this model: the mixer's token, its aux count and
     // whether the device view is shown.
     void handOverFacts();

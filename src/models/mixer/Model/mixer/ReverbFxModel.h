@@ -16,8 +16,8 @@ class ReverbFxModel : public FxModel
     Q_PROPERTY(double reverbHPF READ reverbHPF WRITE setReverbHPF NOTIFY reverbHPFChanged)
 
 public:
-    explicit ReverbFxModel(MixerModel* model, IEffectsEngines& engines)
-        : FxModel(model, engines, {Format::Equality::Relative, Format::Text::TenDecimals}, 5)
+    explicit ReverbFxModel(IStripHost* host, IEffectsEngines& engines)
+        : FxModel(host, engines, {Format::Equality::Relative, Format::Text::TenDecimals}, 5)
     {}
 
     double reverbTime() const { return param(1); }

@@ -16,8 +16,8 @@ class RoomFxModel : public FxModel
     Q_PROPERTY(double roomHPF READ roomHPF WRITE setRoomHPF NOTIFY roomHPFChanged)
 
 public:
-    explicit RoomFxModel(MixerModel* model, IEffectsEngines& engines)
-        : FxModel(model, engines, {Format::Equality::Relative, Format::Text::TenDecimals}, 5)
+    explicit RoomFxModel(IStripHost* host, IEffectsEngines& engines)
+        : FxModel(host, engines, {Format::Equality::Relative, Format::Text::TenDecimals}, 5)
     {}
 
     double roomTime() const { return param(1); }

@@ -8,8 +8,8 @@
 
 namespace Nestra {
 
-TwoSidedChannel::TwoSidedChannel(MixerModel& model, const QByteArray& prefix)
-    : MixerChModel(model)
+TwoSidedChannel::TwoSidedChannel(IStripHost& host, const QByteArray& prefix)
+    : MixerChModel(host)
     , m_prefix(prefix)
 {}
 

@@ -4,7 +4,7 @@
 
 namespace Nestra {
 
-class MixerModel;
+class IStripHost;
 
 // A stereo strip that is two mixer channels, "<prefix>.0" (left) and "<prefix>.1" (right),
 // driven as one: the line input ("l") and the media player's channel ("p"). Every value it
@@ -18,7 +18,7 @@ class TwoSidedChannel : public MixerChModel
 
 public:
     // A strip of model whose commands name the sides "<prefix>.0" and "<prefix>.1".
-    TwoSidedChannel(MixerModel& model, const QByteArray& prefix);
+    TwoSidedChannel(IStripHost& host, const QByteArray& prefix);
 
     void setGain(double val, bool fromDevice = false, bool fromCache = false) override;
     void setMute(bool val, bool fromDevice = false, bool fromCache = false) override;

@@ -4,8 +4,8 @@
 #include "MixerLink/IMixerLink.h"
 #include "MixerLink/MixerLine.h"
 #include "Model/JsonDocumentReader.h"
+#include "Model/mixer/IStripHost.h"
 #include "Model/mixer/MixerLog.h"
-#include "Model/mixer/MixerModel.h"
 #include "Model/mixer/files/JsonFile.h"
 #include "Model/mixer/presets/PresetKinds.h"
 #include "SafeFileName.h"
@@ -41,20 +41,22 @@ const QString JsonSuffix = QStringLiteral(".json");
 
 } // namespace
 
-Preset::Preset(MixerModel* model, const QString& kind, QObject* parent)
-    : Preset(model, kind, kind, parent)
+Preset::Preset(IStripHost* host, const QString& kind, QObject* parent)
+    : Preset(host, kind, kind, parent)
 {}
 
-Preset::Preset(MixerModel* model, const QString& kind, const QString& templateKind, QObject* parent)
+Preset::Preset(IStripHost* host, const QString& kind, const QString& templateKind, QObject* parent)
     : QObject(parent)
-    , m_model(model)
+    , m_host(host)
     , m_values(PresetKinds::templateFor(templateKind))
     , m_template(m_values)
     , m_kind(kind)
 {
-    if (m_model) {
-        connect(m_model, &MixerModel::factoryPresetNameList, this, &Preset::onFactoryPresetNameList);
-        connect(m_model, &MixerModel::userPresetNameList, this, &Preset::onUserPresetNameList);
+    if (m_host) {
+        m_host->onPresetNames(
+            this,
+            [this](const QString& kind, const QStringList& names) { onFactoryPresetNameList(kind, names); },
+            [this](const QString& kind, const QStringList& names) { onUserPresetNameList(kind, names); });
     }
     refreshPresetLists();
 }
@@ -186,7 +188,7 @@ bool Preset::acceptName(const QString& presetName)
 
 QString Preset::localFolder() const
 {
-    const QString token = m_model ? m_model->rivoModelString() : QString();
+    const QString token = m_host ? m_host->rivoModelString() : QString();
     if (g_documentsLocation.isEmpty() || token.isEmpty() || m_kind.isEmpty()) {
         return {};
     }
@@ -268,13 +270,13 @@ bool Preset::readLocalFile(const QString& path, QString* text) const
 
 bool Preset::hasLink() const
 {
-    return m_model && m_model->mixerLink();
+    return m_host && m_host->mixerLink();
 }
 
 void Preset::send(const QByteArray& command) const
 {
     if (hasLink()) {
-        m_model->mixerLink()->sendCommand(command);
+        m_host->sendCommand(command);
     }
 }
 
@@ -292,7 +294,7 @@ void Preset::loadPreset(const QString& presetName, bool)
     m_pendingLoad = true;
     setCurrentPreset(presetName, listPosition(presetName));
     const bool factory = isFactoryPreset(presetName);
-    if (!factory && m_model && m_model->inOfflineMode()) {
+    if (!factory && m_host && m_host->inOfflineMode()) {
         loadPresetFromFile(presetName);
         return;
     }

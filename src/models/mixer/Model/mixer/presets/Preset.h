@@ -14,7 +14,7 @@
 
 namespace Nestra {
 
-class MixerModel;
+class IStripHost;
 
 // The base of every preset object: one preset kind (a kind word such as "ch", "eqch",
 // "dynch" or "fxrev") applied to one target. It keeps the kind's factory and user preset
@@ -50,7 +50,7 @@ class Preset : public QObject
                    setFilteredFactoryPresetList NOTIFY filteredFactoryPresetListChanged)
 
 public:
-    Preset(MixerModel* model, const QString& kind, QObject* parent = nullptr);
+    Preset(IStripHost* host, const QString& kind, QObject* parent = nullptr);
 
     // The kind word: the mixer's preset commands, the local folder and the lists use it.
     QString presetKind() const { return m_kind; }
@@ -154,9 +154,10 @@ signals:
 
 protected:
     // A kind whose parameter keys are those of another kind's template.
-    Preset(MixerModel* model, const QString& kind, const QString& templateKind, QObject* parent);
+    Preset(IStripHost* host, const QString& kind, const QString& templateKind, QObject* parent);
 
-    MixerModel* mixerModel() const { return m_model; }
+    // The mixer model the preset serves, null for none.
+    IStripHost* host() const { return m_host; }
     void setPresetKind(const QString& kind) { m_kind = kind; }
     bool templateHolds(const QString& key) const { return m_template.contains(key); }
     // The owning strip sends a line for key on its own for the preset (a bypass switched back
@@ -196,7 +197,7 @@ private:
     int listPosition(const QString& presetName) const;
     bool readLocalFile(const QString& path, QString* text) const;
 
-    MixerModel* m_model;
+    IStripHost* m_host;
     QJsonObject m_values;
     // The values last sent, which the mixer's reports of them stand for.
     SentNumbers m_sent;

@@ -1,17 +1,16 @@
 #include "Model/mixer/presets/PresetCh.h"
 
 #include "MixerLink/IMixerLink.h"
-#include "Model/mixer/GlobalFXModel.h"
-#include "Model/mixer/LineInChannel.h"
-#include "Model/mixer/MixerModel.h"
+#include "Model/mixer/IStripHost.h"
+#include "Model/mixer/MixerChModel.h"
 
 namespace Nestra {
 
-PresetCh::PresetCh(MixerModel* model, QObject* parent)
-    : Preset(model, QStringLiteral("ch"), parent)
+PresetCh::PresetCh(IStripHost* host, QObject* parent)
+    : Preset(host, QStringLiteral("ch"), parent)
 {
     setSelectedLineIn(-1);
-    if (IMixerLink* link = model ? model->mixerLink() : nullptr) {
+    if (IMixerLink* link = host ? host->mixerLink() : nullptr) {
         connect(link, &IMixerLink::chPresetData, this, &PresetCh::onPresetData);
         connect(link, &IMixerLink::dynParamChanged, this, &PresetCh::onParamChanged);
         connect(link, &IMixerLink::eqParamChanged, this, &PresetCh::onParamChanged);
@@ -21,7 +20,7 @@ PresetCh::PresetCh(MixerModel* model, QObject* parent)
 
 MixerChModel* PresetCh::owningStrip() const
 {
-    MixerModel* model = mixerModel();
+    IStripHost* model = host();
     if (!model) {
         return nullptr;
     }

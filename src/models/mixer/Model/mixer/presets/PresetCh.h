@@ -17,7 +17,7 @@ class PresetCh : public Preset
     Q_OBJECT
 
 public:
-    PresetCh(MixerModel* model, QObject* parent);
+    PresetCh(IStripHost* host, QObject* parent);
 
     Q_INVOKABLE void loadPreset(const QString& presetName, bool fromCache = false) override;
 

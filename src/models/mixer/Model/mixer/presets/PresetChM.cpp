@@ -2,8 +2,8 @@
 
 namespace Nestra {
 
-PresetChM::PresetChM(MixerModel* model, QObject* parent)
-    : Preset(model, QStringLiteral("chm"), parent)
+PresetChM::PresetChM(IStripHost* host, QObject* parent)
+    : Preset(host, QStringLiteral("chm"), parent)
 {}
 
 void PresetChM::onPresetData(const QString& presetName, const QString& presetJsonData, bool factory)

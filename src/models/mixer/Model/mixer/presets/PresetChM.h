@@ -13,7 +13,7 @@ class PresetChM : public Preset
     Q_OBJECT
 
 public:
-    explicit PresetChM(MixerModel* model, QObject* parent = nullptr);
+    explicit PresetChM(IStripHost* host, QObject* parent = nullptr);
 
 public slots:
     void onPresetData(const QString& presetName, const QString& presetJsonData, bool factory) override;

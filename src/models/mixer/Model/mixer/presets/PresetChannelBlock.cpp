@@ -1,15 +1,15 @@
 #include "Model/mixer/presets/PresetChannelBlock.h"
 
 #include "MixerLink/IMixerLink.h"
-#include "Model/mixer/MixerModel.h"
+#include "Model/mixer/IStripHost.h"
 
 namespace Nestra {
 
-PresetChannelBlock::PresetChannelBlock(MixerModel* model, const QString& kind, const QString& templateKind,
+PresetChannelBlock::PresetChannelBlock(IStripHost* host, const QString& kind, const QString& templateKind,
                                        PresetDataSignal presetData, ParamSignal paramChanged, QObject* parent)
-    : Preset(model, kind, templateKind, parent)
+    : Preset(host, kind, templateKind, parent)
 {
-    if (IMixerLink* link = model ? model->mixerLink() : nullptr) {
+    if (IMixerLink* link = host ? host->mixerLink() : nullptr) {
         connect(link, presetData, this, &PresetChannelBlock::onPresetData);
         connect(link, paramChanged, this, &PresetChannelBlock::onParamChanged);
     }

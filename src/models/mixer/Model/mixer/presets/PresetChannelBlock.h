@@ -25,7 +25,7 @@ public slots:
 
 protected:
     // Listens to the link's preset replies and parameter reports of the kind.
-    PresetChannelBlock(MixerModel* model, const QString& kind, const QString& templateKind,
+    PresetChannelBlock(IStripHost* host, const QString& kind, const QString& templateKind,
                        PresetDataSignal presetData, ParamSignal paramChanged, QObject* parent);
 
     PresetTargets m_targets;

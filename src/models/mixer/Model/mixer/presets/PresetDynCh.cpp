@@ -4,9 +4,9 @@
 
 namespace Nestra {
 
-PresetDynCh::PresetDynCh(MixerModel* model, QObject* parent)
-    : PresetChannelBlock(model, QStringLiteral("dynch"), QStringLiteral("dynch"),
-                         &IMixerLink::dynChPresetData, &IMixerLink::dynParamChanged, parent)
+PresetDynCh::PresetDynCh(IStripHost* host, QObject* parent)
+    : PresetChannelBlock(host, QStringLiteral("dynch"), QStringLiteral("dynch"), &IMixerLink::dynChPresetData,
+                         &IMixerLink::dynParamChanged, parent)
 {}
 
 } // namespace Nestra

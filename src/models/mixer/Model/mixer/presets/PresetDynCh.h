@@ -11,7 +11,7 @@ class PresetDynCh : public PresetChannelBlock
     Q_OBJECT
 
 public:
-    PresetDynCh(MixerModel* model, QObject* parent);
+    PresetDynCh(IStripHost* host, QObject* parent);
 };
 
 } // namespace Nestra

@@ -4,8 +4,8 @@
 
 namespace Nestra {
 
-PresetEqCh::PresetEqCh(MixerModel* model, QObject* parent)
-    : PresetChannelBlock(model, QStringLiteral("eqch"), QStringLiteral("eqch"), &IMixerLink::eqChPresetData,
+PresetEqCh::PresetEqCh(IStripHost* host, QObject* parent)
+    : PresetChannelBlock(host, QStringLiteral("eqch"), QStringLiteral("eqch"), &IMixerLink::eqChPresetData,
                          &IMixerLink::eqParamChanged, parent)
 {}
 

@@ -21,7 +21,7 @@ class PresetEqCh : public PresetChannelBlock
         QVector<int> selectedSubGroupChannels READ selectedSubGroupChannels WRITE setSelectedSubGroupChannels)
 
 public:
-    PresetEqCh(MixerModel* model, QObject* parent);
+    PresetEqCh(IStripHost* host, QObject* parent);
 
     int selectedChannel() const { return m_targets.selectedChannel; }
     int selectedChannelStereoIndex() const { return m_targets.selectedChannelStereoIndex; }

@@ -27,8 +27,8 @@ constexpr EffectType EffectTypes[] = {
 
 } // namespace
 
-PresetFx::PresetFx(MixerModel* model, IEffectsEngines* engines, QObject* parent)
-    : Preset(model, QStringLiteral("fxrev"), parent)
+PresetFx::PresetFx(IStripHost* host, IEffectsEngines* engines, QObject* parent)
+    : Preset(host, QStringLiteral("fxrev"), parent)
     , m_engines(engines)
 {
     if (!engines) {

@@ -26,7 +26,7 @@ class PresetFx : public Preset
     Q_PROPERTY(int fxIndex READ fxIndex WRITE setFxIndex NOTIFY fxIndexChanged)
 
 public:
-    PresetFx(MixerModel* model, IEffectsEngines* engines, QObject* parent = nullptr);
+    PresetFx(IStripHost* host, IEffectsEngines* engines, QObject* parent = nullptr);
 
     int fxIndex() const { return m_fxIndex; }
     // Replaces the kind word (folder and commands); refreshes, emits and sends nothing.

@@ -4,8 +4,8 @@
 
 namespace Nestra {
 
-PresetGateCh::PresetGateCh(MixerModel* model, QObject* parent)
-    : PresetChannelBlock(model, QStringLiteral("gate"), QStringLiteral("gatech"),
+PresetGateCh::PresetGateCh(IStripHost* host, QObject* parent)
+    : PresetChannelBlock(host, QStringLiteral("gate"), QStringLiteral("gatech"),
                          &IMixerLink::gateChPresetData, &IMixerLink::gateParamChanged, parent)
 {}
 

@@ -11,7 +11,7 @@ class PresetGateCh : public PresetChannelBlock
     Q_OBJECT
 
 public:
-    explicit PresetGateCh(MixerModel* model, QObject* parent = nullptr);
+    explicit PresetGateCh(IStripHost* host, QObject* parent = nullptr);
 };
 
 } // namespace Nestra
