@@ -1,8 +1,7 @@
 #include "Model/mixer/MasterChModel.h"
 
-#include "MixerLink/IMixerLink.h"
 #include "MixerLink/MixerLine.h"
-#include "Model/mixer/MixerModel.h"
+#include "Model/mixer/IStripHost.h"
 #include "Model/parameters/CompressorModel.h"
 
 namespace Nestra {
@@ -24,17 +23,17 @@ MasterChModel::MasterChModel(QObject* parent)
     bindMeters(nullptr, MeterId::Master, 0);
 }
 
-MasterChModel::MasterChModel(MeterStore* meters, MixerModel& model)
-    : ChModel(&model)
-    , m_model(&model)
+MasterChModel::MasterChModel(MeterStore* meters, IStripHost& host)
+    : ChModel(host.owner())
+    , m_host(&host)
 {
     bindMeters(meters, MeterId::Master, 0);
 }
 
 void MasterChModel::send(const QByteArray& command) const
 {
-    if (IMixerLink* link = m_model ? m_model->mixerLink() : nullptr) {
-        link->sendCommand(command);
+    if (m_host) {
+        m_host->sendCommand(command);
     }
 }
 

@@ -8,7 +8,7 @@
 namespace Nestra {
 
 class MeterStore;
-class MixerModel;
+class IStripHost;
 
 // The model of the mixer's main master: the master fader ("m.mix"), the main mute, which is
 // one bit of the mixer's mute-group mask ("mgmask"), the master meters and compressor, the
@@ -27,9 +27,9 @@ class MasterChModel : public ChModel
 public:
     // Without meters and without a mixer model: sends nothing.
     explicit MasterChModel(QObject* parent = nullptr);
-    // The master of model (its child): reads its meters from meters and sends its commands
-    // through the link the model has at that moment, as the other strips do.
-    MasterChModel(MeterStore* meters, MixerModel& model);
+    // The master of host's mixer model (its child): reads its meters from meters and sends its
+    // commands as the other strips do.
+    MasterChModel(MeterStore* meters, IStripHost& host);
 
     // The strip's own compressor (its dynModel), whose meters the meter frames write.
     CompressorModel* compressorModel() const { return dynModel(); }
@@ -83,7 +83,7 @@ private:
 
     // The model deletes its strips before anything of its own goes: while the strip is, its
     // model is whole.
-    MixerModel* m_model = nullptr;
+    IStripHost* m_host = nullptr;
 
     quint64 m_muteAll = 0;
     SentNumbers m_sent;
