@@ -161,7 +161,7 @@ MixerModel::MixerModel(const MixerLinkTimings& timings, QObject* parent)
     m_sendTimer.setInterval(2000);
     connect(&m_sendTimer, &QTimer::timeout, this, &MixerModel::finishSending);
     connect(m_mixerConnect, &MixerConnect::echoesMarked, this, &MixerModel::onEchoesMarked);
-    m_mixerConnect->setReplySink(std::make_unique<MixerReplyDispatcher>(*m_mixerConnect, *this));
+    m_mixerConnect->setReplySink(std::make_unique<MixerReplyDispatcher>(*m_mixerConnect, *this, m_session));
     connectEngine();
     handOverFacts();
     initChannels();

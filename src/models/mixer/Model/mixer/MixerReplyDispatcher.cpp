@@ -2,11 +2,10 @@
 
 #include "MixerLink/MixerConnect.h"
 #include "MixerLink/MixerLine.h"
-#include "Model/mixer/GlobalFXModel.h"
+#include "Model/mixer/IStripHost.h"
 #include "Model/mixer/MasterChModel.h"
 #include "Model/mixer/MixerChModel.h"
 #include "Model/mixer/MixerLog.h"
-#include "Model/mixer/MixerModel.h"
 #include "Model/parameters/CompressorModel.h"
 #include "Model/parameters/MeterStore.h"
 #include "SafeFileName.h"
@@ -179,10 +178,11 @@ void writeSides(MeterStore& store, const MixerChModel& strip, const MixerMeterFr
 
 } // namespace
 
-MixerReplyDispatcher::MixerReplyDispatcher(MixerConnect& engine, MixerModel& model)
+MixerReplyDispatcher::MixerReplyDispatcher(MixerConnect& engine, IStripHost& strips,
+                                           const MixerSession& session)
     : m_engine(engine)
-    , m_model(model)
-    , m_rule(engine.linesOnTheirWay(), model.session())
+    , m_strips(strips)
+    , m_rule(engine.linesOnTheirWay(), session)
 {}
 
 void MixerReplyDispatcher::toModelsIfChanging(const QByteArray& path, MixerLineOrigin origin,
@@ -195,10 +195,11 @@ void MixerReplyDispatcher::toModelsIfChanging(const QByteArray& path, MixerLineO
     });
 }
 
-void MixerReplyDispatcher::applyStrip(MixerModel& model, MixerConnect& engine, const MixerStripUpdate& update)
+void MixerReplyDispatcher::applyStrip(IStripHost& strips, MixerConnect& engine,
+                                      const MixerStripUpdate& update)
 {
-    MixerChModel* strip = update.strip == MixerStripUpdate::Strip::LineIn ? model.getLineInChannel()
-                                                                          : model.getChModel(update.index);
+    MixerChModel* strip = update.strip == MixerStripUpdate::Strip::LineIn ? strips.getLineInChannel()
+                                                                          : strips.getChModel(update.index);
     if (!strip) {
         return;
     }
@@ -206,17 +207,17 @@ void MixerReplyDispatcher::applyStrip(MixerModel& model, MixerConnect& engine, c
     announceNotice(engine, strip->channelIndex(), update);
 }
 
-void MixerReplyDispatcher::applyMeters(MixerModel& model, MixerConnect& engine, const MixerMeterFrame& frame)
+void MixerReplyDispatcher::applyMeters(IStripHost& strips, MixerConnect& engine, const MixerMeterFrame& frame)
 {
     using Frame = MixerMeterFrame;
     using Id = MeterId;
-    MeterStore& store = *model.meterStore();
+    MeterStore& store = *strips.meterStore();
     // Each strip announces its meters once for the frame.
     const MeterStore::Batch batch(store);
 
     // Inputs, up to the first index without a strip.
     for (int i = 0; i < frame.count(Frame::Inputs); ++i) {
-        MixerChModel* strip = model.getChModel(i);
+        MixerChModel* strip = strips.getChModel(i);
         if (!strip) {
             break;
         }
@@ -235,7 +236,7 @@ void MixerReplyDispatcher::applyMeters(MixerModel& model, MixerConnect& engine, 
                                             Frame::gainReduction(dynamics), Frame::gated(dynamics));
         }
     }
-    if (MixerChModel* player = model.getMediaPlayerChannel()) {
+    if (MixerChModel* player = strips.getMediaPlayerChannel()) {
         writeSides(store, *player, frame, Frame::Player);
     }
 
@@ -243,7 +244,7 @@ void MixerReplyDispatcher::applyMeters(MixerModel& model, MixerConnect& engine, 
     // their aux sends follow the post-fader levels.
     emit engine.fxMeterCommands(frame.count(Frame::Effects), frame.block(Frame::Effects));
     for (int r = 0; r < frame.count(Frame::Effects); ++r) {
-        GlobalFXModel* fx = model.getFxChannelByIndex(r);
+        MixerChModel* fx = strips.getFxChannelByIndex(r);
         if (!fx) {
             break;
         }
@@ -257,9 +258,9 @@ void MixerReplyDispatcher::applyMeters(MixerModel& model, MixerConnect& engine, 
 
     // Aux masters: the aux master list reads the post-fader level, the second byte of each
     // record, for the buses of the mixer.
-    emit engine.auxMeterCommands(model.numAux(), frame.block(Frame::AuxMasters));
+    emit engine.auxMeterCommands(strips.numAux(), frame.block(Frame::AuxMasters));
 
-    if (MasterChModel* master = model.masterChModel()) {
+    if (MasterChModel* master = strips.masterChModel()) {
         const Id id = master->meterId(Id::Pre);
         const Record left = frame.record(Frame::MainMaster, 0);
         writeLevels(store, id, left, {Id::PostL, Id::PostFaderL});
@@ -267,7 +268,7 @@ void MixerReplyDispatcher::applyMeters(MixerModel& model, MixerConnect& engine, 
         writeLevels(store, id, frame.record(Frame::MainMaster, 1), {Id::PostR, Id::PostFaderR});
     }
 
-    if (MixerChModel* lineIn = model.getLineInChannel()) {
+    if (MixerChModel* lineIn = strips.getLineInChannel()) {
         writeSides(store, *lineIn, frame, Frame::LineIn);
     }
 }
@@ -275,24 +276,24 @@ void MixerReplyDispatcher::applyMeters(MixerModel& model, MixerConnect& engine, 
 void MixerReplyDispatcher::meterFrame(const QByteArray& base64)
 {
     const MixerMeterFrame frame = MixerMeterFrame::decode(base64);
-    MixerModel& model = m_model;
+    IStripHost& strips = m_strips;
     MixerConnect& engine = m_engine;
-    m_engine.toModels([&model, &engine, frame] { applyMeters(model, engine, frame); });
+    m_engine.toModels([&strips, &engine, frame] { applyMeters(strips, engine, frame); });
 }
 
 void MixerReplyDispatcher::strip(const MixerStripUpdate& update)
 {
-    MixerModel& model = m_model;
+    IStripHost& strips = m_strips;
     MixerConnect& engine = m_engine;
     toModelsIfChanging(update.path, update.origin,
-                       [&model, &engine, update] { applyStrip(model, engine, update); });
+                       [&strips, &engine, update] { applyStrip(strips, engine, update); });
 }
 
 void MixerReplyDispatcher::masterGain(double gain, MixerLineOrigin origin)
 {
-    MixerModel& model = m_model;
-    toModelsIfChanging("m.mix", origin, [&model, gain] {
-        if (MasterChModel* master = model.masterChModel()) {
+    IStripHost& strips = m_strips;
+    toModelsIfChanging("m.mix", origin, [&strips, gain] {
+        if (MasterChModel* master = strips.masterChModel()) {
             master->setGain(gain, true, false);
         }
     });
@@ -300,9 +301,9 @@ void MixerReplyDispatcher::masterGain(double gain, MixerLineOrigin origin)
 
 void MixerReplyDispatcher::masterMuteAll(quint64 mask, MixerLineOrigin origin)
 {
-    MixerModel& model = m_model;
-    toModelsIfChanging("mgmask", origin, [&model, mask] {
-        if (MasterChModel* master = model.masterChModel()) {
+    IStripHost& strips = m_strips;
+    toModelsIfChanging("mgmask", origin, [&strips, mask] {
+        if (MasterChModel* master = strips.masterChModel()) {
             master->setMuteAll(mask, true);
         }
     });
@@ -319,8 +320,8 @@ void MixerReplyDispatcher::ioNexaDevice(int channel, const QString& deviceId)
                    .arg(deviceId);
         return;
     }
-    MixerModel& model = m_model;
-    m_engine.toModels([&model, channel, deviceId] { emit model.ioNexaDeviceAdded(channel, deviceId); });
+    IStripHost& strips = m_strips;
+    m_engine.toModels([&strips, channel, deviceId] { strips.ioNexaDeviceReported(channel, deviceId); });
 }
 
 void MixerReplyDispatcher::presetNameList(const QString& kind, const QStringList& names)

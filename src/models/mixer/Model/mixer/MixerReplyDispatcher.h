@@ -8,19 +8,22 @@
 
 namespace Nestra {
 
+class IStripHost;
 class MixerConnect;
-class MixerModel;
+class MixerSession;
 
 // Applies what the reply parser reads, on behalf of the engine. Runs on the engine
 // thread: replies for objects of other subsystems leave as the engine's signals (queued
-// to their receivers), and everything that touches the mixer model or its strips is
-// posted to the model's thread as one queued call per line or meter frame, so the models
+// to their receivers), and everything that touches the mixer model or its strips (reached
+// through strips) is posted to the model's thread as one queued call per line or meter frame,
+// so the models
 // see the mixer's values in arrival order and never from another thread. There each value line
 // meets the echo rule (EchoRule) first: a line it says changes nothing reaches no model.
 class MixerReplyDispatcher : public IMixerReplySink
 {
 public:
-    MixerReplyDispatcher(MixerConnect& engine, MixerModel& model);
+    // The echo rule reads which way the settings go in session.
+    MixerReplyDispatcher(MixerConnect& engine, IStripHost& strips, const MixerSession& session);
 
     void meterFrame(const QByteArray& base64) override;
     void presetNameList(const QString& kind, const QStringList& names) override;
@@ -45,15 +48,15 @@ public:
     void firmwareWarning(const QString& version) override;
 
     // The model's thread: apply one strip value (whatever the echo rule says) or one meter frame.
-    static void applyStrip(MixerModel& model, MixerConnect& engine, const MixerStripUpdate& update);
-    static void applyMeters(MixerModel& model, MixerConnect& engine, const MixerMeterFrame& frame);
+    static void applyStrip(IStripHost& strips, MixerConnect& engine, const MixerStripUpdate& update);
+    static void applyMeters(IStripHost& strips, MixerConnect& engine, const MixerMeterFrame& frame);
 
 private:
     // Runs apply on the models' thread when the echo rule lets the line for path change them.
     void toModelsIfChanging(const QByteArray& path, MixerLineOrigin origin, std::function<void()> apply);
 
     MixerConnect& m_engine;
-    MixerModel& m_model;
+    IStripHost& m_strips;
     // The models' thread's.
     EchoRule m_rule;
 };
