@@ -1,8 +1,8 @@
 #include "Model/mixer/files/ChannelDeviceFiles.h"
 
+#include "Model/mixer/IStripHost.h"
 #include "Model/mixer/MixerChModel.h"
 #include "Model/mixer/MixerLog.h"
-#include "Model/mixer/MixerModel.h"
 #include "Model/mixer/files/ChannelSettings.h"
 #include "Model/mixer/files/DeviceFileNames.h"
 #include "Model/mixer/files/JsonFile.h"
@@ -46,13 +46,13 @@ bool keepAside(const QString& path)
 
 } // namespace
 
-ChannelDeviceFiles::ChannelDeviceFiles(MixerModel& model)
-    : m_model(model)
+ChannelDeviceFiles::ChannelDeviceFiles(IStripHost& strips)
+    : m_strips(strips)
 {}
 
 MixerChModel* ChannelDeviceFiles::deviceChannel(int channel, QString* deviceId) const
 {
-    MixerChModel* strip = m_model.getChModel(channel);
+    MixerChModel* strip = m_strips.getChModel(channel);
     if (!strip || strip->deviceId().isEmpty()) {
         return nullptr;
     }

@@ -8,8 +8,8 @@
 
 namespace Nestra {
 
+class IStripHost;
 class MixerChModel;
-class MixerModel;
 
 // The settings each networked I/O device carries from channel to channel and from run to
 // run, in the files DeviceFileNames names: "<device id>.json" (the channel's nineteen
@@ -20,7 +20,8 @@ class MixerModel;
 class ChannelDeviceFiles
 {
 public:
-    explicit ChannelDeviceFiles(MixerModel& model);
+    // The files of the channels of strips' mixer model.
+    explicit ChannelDeviceFiles(IStripHost& strips);
 
     // Applies the device file to the channel (the values are sent to the mixer and not
     // recorded again), or creates it from the channel when it is missing or invalid.
@@ -40,7 +41,7 @@ private:
     MixerChModel* deviceChannel(int channel, QString* deviceId) const;
     void writeDataUnlocked(MixerChModel& strip, const QString& path);
 
-    MixerModel& m_model;
+    IStripHost& m_strips;
     // Serialises the property and preset writes of all I/O-device files; not recursive.
     static std::mutex s_lock;
 };
