@@ -30,6 +30,43 @@
 
 namespace Nestra {
 
+namespace {
+
+// The channel preset of a strip: what it loads and applies shows on the strip it works for.
+class StripPreset final : public PresetCh
+{
+public:
+    using PresetCh::PresetCh;
+
+protected:
+    void showOn(MixerChModel& strip, const QString& presetName, bool fromCache) override
+    {
+        strip.setIsFactoryPreset(isFactoryPreset(presetName), fromCache);
+        strip.setPresetName(presetName, fromCache);
+        strip.setSelectedPresetIndex(getPresetIndexforPresetName(presetName), fromCache);
+    }
+
+    void switchBypassesOff(MixerChModel& strip) override
+    {
+        if (strip.eqBypass()) {
+            // The line is the strip's: a preset that holds no bypass takes none from its echo.
+            const QString bypass = QStringLiteral(".eq.bypass");
+            stripSends(bypass);
+            strip.setEqBypass(false, false, false);
+            // The working values followed the bypass on; sent again as they were, they would
+            // switch it back on after this preset.
+            if (!presetJsonData().value(bypass).isNull()) {
+                storeValue(bypass, false);
+            }
+        }
+        if (strip.dynBypass()) {
+            strip.setDynBypass(false, false, false);
+        }
+    }
+};
+
+} // namespace
+
 // A strip that QML makes by itself joins its context's mixer model in classBegin.
 MixerChModel::MixerChModel(QObject*)
     : MixerChModel(QUuid::createUuid(), nullptr)
@@ -54,7 +91,7 @@ MixerChModel::MixerChModel(const QUuid& key, IStripHost* host)
 
 void MixerChModel::joinModel(IStripHost* host, MeterId::Strip strip, int index)
 {
-    m_preset = new PresetCh(host, this);
+    m_preset = new StripPreset(host, this);
     m_eqPreset = new PresetEqCh(host, this);
     m_dynPreset = new PresetDynCh(host, this);
     connect(m_preset, &Preset::presetNameListChanged, this, &MixerChModel::setPresetIndex);

@@ -2,7 +2,6 @@
 
 #include "MixerLink/IMixerLink.h"
 #include "Model/mixer/IStripHost.h"
-#include "Model/mixer/MixerChModel.h"
 
 namespace Nestra {
 
@@ -46,9 +45,7 @@ void PresetCh::loadPreset(const QString& presetName, bool fromCache)
     }
     Preset::loadPreset(presetName, fromCache);
     if (MixerChModel* strip = owningStrip()) {
-        strip->setIsFactoryPreset(isFactoryPreset(presetName), fromCache);
-        strip->setPresetName(presetName, fromCache);
-        strip->setSelectedPresetIndex(getPresetIndexforPresetName(presetName), fromCache);
+        showOn(*strip, presetName, fromCache);
     }
 }
 
@@ -60,20 +57,7 @@ void PresetCh::onPresetData(const QString& presetName, const QString& presetJson
     // The strip's own bypasses: for the line input that is the line input, not the strip
     // that shares its channel number.
     if (MixerChModel* strip = owningStrip()) {
-        if (strip->eqBypass()) {
-            // The line is the strip's: a preset that holds no bypass takes none from its echo.
-            const QString bypass = QStringLiteral(".eq.bypass");
-            stripSends(bypass);
-            strip->setEqBypass(false, false, false);
-            // The working values followed the bypass on; sent again as they were, they would
-            // switch it back on after this preset.
-            if (!Preset::presetJsonData().value(bypass).isNull()) {
-                storeValue(bypass, false);
-            }
-        }
-        if (strip->dynBypass()) {
-            strip->setDynBypass(false, false, false);
-        }
+        switchBypassesOff(*strip);
     }
     Preset::onPresetData(presetName, presetJsonData, factory);
     sendValues(m_targets.paths(selectedChannelIndex(), selectedLineIn(), PresetTargets::LineIn::BothSides,

@@ -8,10 +8,11 @@ namespace Nestra {
 class MixerChModel;
 
 // The whole-channel preset (kind "ch": equaliser, compressor and gate) that every channel
-// strip publishes as its preset. Loading one writes the name, its factory status and its
-// place in the list into the owning strip; applying one switches that strip's equaliser and
-// compressor bypass off and sends every value to the strip: "i.<channel>" for an input,
-// "l.0" then "l.1" for the line input, "f.<n>" for an effects return.
+// strip publishes as its preset. Loading one shows it on the owning strip (showOn); applying
+// one switches that strip's equaliser and compressor bypass off first (switchBypassesOff) and
+// sends every value to the strip: "i.<channel>" for an input, "l.0" then "l.1" for the line
+// input, "f.<n>" for an effects return. The strips make their own, which does those two steps
+// (MixerChModel).
 class PresetCh : public Preset
 {
     Q_OBJECT
@@ -24,6 +25,13 @@ public:
 public slots:
     void onPresetData(const QString& presetName, const QString& presetJsonData, bool factory) override;
     void onLoadOfflineUserPresets() { loadLocalPresetNames(); }
+
+protected:
+    // The preset is current: the strip shows its name, its factory status and its place in the
+    // list.
+    virtual void showOn(MixerChModel& strip, const QString& presetName, bool fromCache) = 0;
+    // A preset asked for came: the strip's own bypasses go off before its values go.
+    virtual void switchBypassesOff(MixerChModel& strip) = 0;
 
 private:
     // The strip this preset works for: the input at its channel index, else the line
