@@ -9,6 +9,7 @@
 #include "Model/mixer/LineInChannel.h"
 #include "Model/mixer/MixerSession.h"
 #include "Model/mixer/SessionDirection.h"
+#include "Model/mixer/files/SystemDataFiles.h"
 
 #include <QAbstractListModel>
 #include <QJsonArray>
@@ -41,7 +42,6 @@ class MixerChModel;
 class IMixerLink;
 class MixerConnect;
 class PairModel;
-class SystemDataFiles;
 class ViewGroupModel;
 
 // The top-level model of the connected mixer. Owns every strip model (twenty input
@@ -51,9 +51,12 @@ class ViewGroupModel;
 // shown as a list model: the inputs in use, then the line input, the media player and the
 // effects returns. What it owns reaches it through the ports it implements: the strips and
 // their presets, the engines' models, the reply dispatcher and the device files through
-// IStripHost, the saved groupings through ISavedGroupings. Lives on the GUI thread; the engine
-// reaches it by queued calls.
-class MixerModel : public QAbstractListModel, public ISavedGroupings, public IStripHost
+// IStripHost, the system files through SystemDataFiles::Host, the saved groupings through
+// ISavedGroupings. Lives on the GUI thread; the engine reaches it by queued calls.
+class MixerModel : public QAbstractListModel,
+                   public ISavedGroupings,
+                   public IStripHost,
+                   public SystemDataFiles::Host
 {
     Q_OBJECT
     Q_INTERFACES(Nestra::IStripHost)
@@ -240,14 +243,16 @@ public:
     // The meters of every strip of this model.
     MeterStore* meterStore() const override { return m_meterStore; }
     GraphicEQModel* geqModel() const { return m_geq.get(); }
-    QList<GlobalFXModel*> getFxChannels() const { return m_fxChannels; }
+    QList<GlobalFXModel*> getFxChannels() const override { return m_fxChannels; }
     GlobalFXModel* getFxChannelByIndex(int index) const override;
     ViewGroupModel* groupModel(int groupId) const;
-    const QList<PairModel*>& pairs() const { return m_pairs; }
+    // The six view groups, in group order.
+    const QList<ViewGroupModel*>& groups() const override { return m_groups; }
+    const QList<PairModel*>& pairs() const override { return m_pairs; }
     // The pair whose id is pairId, or null.
     PairModel* pairModel(int pairId) const;
     QList<QObject*> auxMasters() const;
-    QList<AuxMasterModel*> auxMasterModels() const { return m_auxMasterModels; }
+    QList<AuxMasterModel*> auxMasterModels() const override { return m_auxMasterModels; }
     // The sub-group strips in group order; no mixer has them yet, so the list stays empty.
     Q_INVOKABLE QList<QObject*> groupChannels() const;
     // The part strips of drum kits (addDrumKitParts), owned by this model.
@@ -272,7 +277,7 @@ public:
     bool inDeviceView() const { return m_inDeviceView.load(); }
     bool inIoNexaMode() const override { return m_inIoNexaMode.load(); }
     QString systemName() const { return m_systemName; }
-    QString systemPath() const { return m_systemPath; }
+    QString systemPath() const override { return m_systemPath; }
     // Follows a rename of the system folder: later saves go to the new folder, nothing is reloaded.
     void setSystemPath(const QString& systemPath) { m_systemPath = systemPath; }
     QString lastConnectedMixerAddr() const { return m_lastConnectedMixerAddr; }
@@ -288,7 +293,7 @@ public:
     int selectedInstrumentTypeIndex() const { return m_selectedInstrumentTypeIndex; }
     int pressedSlidersCount() const { return m_pressedSlidersCount; }
     bool enableMultiTouch() const { return m_enableMultiTouch; }
-    bool persistenceReady() const { return m_persistenceReady; }
+    bool persistenceReady() const override { return m_persistenceReady; }
     // The session with the mixer: what its next opening does, its direction, its held devices
     // and how the system files stand with what a Load or a Send handed to the link.
     const MixerSession& session() const { return m_session; }
@@ -307,7 +312,7 @@ public:
     EffectsEngines& effectsEngines() const;
     // What the application holds of the four effects engines: every engine model, effects
     // return and screen shows it, the system files store it, the mixer is sent it.
-    EffectsState& effectsState() const { return *m_effects; }
+    EffectsState& effectsState() const override { return *m_effects; }
     QString fxPresetName1() const { return m_fxPresetNames[0]; }
     QString fxPresetName2() const { return m_fxPresetNames[1]; }
     QString fxPresetName3() const { return m_fxPresetNames[2]; }
@@ -476,7 +481,7 @@ public slots:
     void finishLoading(const QString& systemPath, int rivoModel, bool resetAllChannels = false);
     // For the system files: whether they may be written from the strips now. While the echoes
     // of a Load are on their way, the save asked for is made once they are in.
-    bool systemFilesWritable();
+    bool systemFilesWritable() override;
 
 signals:
     void rivoModelChanged(Nestra::MixerModel::RIVOModel rivoModel);
@@ -543,11 +548,12 @@ private:
     void onRivoChanged(QObject* receiver, std::function<void()> changed) override;
     void onPresetNames(QObject* receiver, NamesCall factory, NamesCall user) override;
     void ioNexaDeviceReported(int channel, const QString& deviceId) override;
+    // Where the system files make stored groups and pairs again (SystemDataFiles::Host).
+    ISavedGroupings& groupings() override { return *this; }
 
     // Hands the engine what it reads of this model: the mixer's token, its aux count and
     // whether the device view is shown.
     void handOverFacts();
-    friend class SystemDataFiles;
 
     void connectEngine();
     void initChannels();

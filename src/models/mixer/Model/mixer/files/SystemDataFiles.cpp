@@ -8,7 +8,6 @@
 #include "Model/mixer/MasterChModel.h"
 #include "Model/mixer/MixerChModel.h"
 #include "Model/mixer/MixerLog.h"
-#include "Model/mixer/MixerModel.h"
 #include "Model/mixer/PairModel.h"
 #include "Model/mixer/ViewGroupModel.h"
 #include "Model/mixer/files/ChannelSettings.h"
@@ -141,18 +140,18 @@ bool removeWhenEmpty(const QString& path, const QJsonObject& object)
 
 } // namespace
 
-SystemDataFiles::SystemDataFiles(MixerModel& model)
-    : m_model(model)
+SystemDataFiles::SystemDataFiles(Host& host)
+    : m_host(host)
 {}
 
 bool SystemDataFiles::mayWrite() const
 {
-    return m_model.m_persistenceReady && !m_model.m_systemPath.isEmpty() && m_model.systemFilesWritable();
+    return m_host.persistenceReady() && !m_host.systemPath().isEmpty() && m_host.systemFilesWritable();
 }
 
 QString SystemDataFiles::path(const QString& name) const
 {
-    return m_model.m_systemPath + QLatin1Char('/') + name;
+    return m_host.systemPath() + QLatin1Char('/') + name;
 }
 
 JsonFile::Read SystemDataFiles::stored(const QString& name) const
@@ -232,7 +231,7 @@ SystemDataFiles::Parts SystemDataFiles::composeAll() const
 {
     std::lock_guard<std::mutex> lock(s_lock);
     Parts parts;
-    for (int i = 0; i < m_model.numInputs(); ++i) {
+    for (int i = 0; i < m_host.numInputs(); ++i) {
         addChannel(i, parts);
     }
     addLineIn(parts);
@@ -251,7 +250,7 @@ SystemDataFiles::Failures SystemDataFiles::writeLoaded()
 {
     Failures failures;
     const Parts parts = std::exchange(m_loaded, {});
-    if (m_model.m_systemPath.isEmpty()) {
+    if (m_host.systemPath().isEmpty()) {
         return failures;
     }
     std::lock_guard<std::mutex> lock(s_lock);
@@ -278,7 +277,7 @@ SystemDataFiles::Failures SystemDataFiles::save(const std::function<void(Parts&)
 
 void SystemDataFiles::addChannel(int channel, Parts& parts) const
 {
-    const MixerChModel* strip = m_model.getChModel(channel);
+    const MixerChModel* strip = m_host.getChModel(channel);
     if (!strip || strip->instrument() == 0 || !strip->preset()) {
         return;
     }
@@ -296,18 +295,18 @@ void SystemDataFiles::addChannel(int channel, Parts& parts) const
     const QJsonObject before = storedObject(file);
     json.insert(
         QStringLiteral("auxSendsValues"),
-        auxSendsOver(before.value(QStringLiteral("auxSendsValues")).toArray(), *strip, m_model.numAux()));
+        auxSendsOver(before.value(QStringLiteral("auxSendsValues")).toArray(), *strip, m_host.numAux()));
     parts.append({name, over(before, json), false, std::move(file)});
 }
 
 void SystemDataFiles::addLineIn(Parts& parts) const
 {
-    if (const LineInChannel* lineIn = m_model.getLineInChannel()) {
+    if (const LineInChannel* lineIn = m_host.getLineInChannel()) {
         const QString name = QStringLiteral("lineInData");
         JsonFile::Read file = stored(name);
         const QJsonObject before = storedObject(file);
         const QString key = QStringLiteral("auxSendsValues");
-        const QJsonArray sends = auxSendsOver(before.value(key).toArray(), *lineIn, m_model.numAux());
+        const QJsonArray sends = auxSendsOver(before.value(key).toArray(), *lineIn, m_host.numAux());
         QJsonObject json = lineIn->toJsonObject();
         // A file of a version that did not keep the sends gets them once they are the system's:
         // set since its Load, by the user or the mixer.
@@ -321,13 +320,13 @@ void SystemDataFiles::addLineIn(Parts& parts) const
 void SystemDataFiles::addGroupAndPair(Parts& parts) const
 {
     QJsonArray groups;
-    for (const ViewGroupModel* group : m_model.m_groups) {
+    for (const ViewGroupModel* group : m_host.groups()) {
         if (group->count() > 0) {
             groups.append(group->toJsonObject());
         }
     }
     QJsonArray pairs;
-    for (const PairModel* pair : m_model.m_pairs) {
+    for (const PairModel* pair : m_host.pairs()) {
         pairs.append(pair->toJsonObject());
     }
     QJsonObject json;
@@ -344,10 +343,10 @@ void SystemDataFiles::addGroupAndPair(Parts& parts) const
 void SystemDataFiles::addAuxAndMaster(Parts& parts) const
 {
     QJsonObject json;
-    json.insert(QStringLiteral("masterChannelGain"), m_model.masterChModel()->gain());
-    json.insert(QStringLiteral("masterChannelMute"), m_model.masterChModel()->mute());
-    const QList<AuxMasterModel*> auxMasters = m_model.auxMasterModels();
-    for (int i = 0; i < m_model.numAux() && i < auxMasters.size(); ++i) {
+    json.insert(QStringLiteral("masterChannelGain"), m_host.masterChModel()->gain());
+    json.insert(QStringLiteral("masterChannelMute"), m_host.masterChModel()->mute());
+    const QList<AuxMasterModel*> auxMasters = m_host.auxMasterModels();
+    for (int i = 0; i < m_host.numAux() && i < auxMasters.size(); ++i) {
         if (const AuxMasterModel* aux = auxMasters.at(i)) {
             json.insert(auxKey("auxMasterGain", aux->auxIndex()), aux->gain());
             json.insert(auxKey("auxMasterSolo", aux->auxIndex()), aux->solo());
@@ -363,7 +362,7 @@ void SystemDataFiles::addAuxAndMaster(Parts& parts) const
 
 void SystemDataFiles::addFx(Parts& parts) const
 {
-    const EffectsState& state = m_model.effectsState();
+    const EffectsState& state = m_host.effectsState();
     // Each engine's entry is written from the effects state where it holds the engine's preset;
     // the entry of an engine it holds nothing for stays as stored.
     const QString presetName = QStringLiteral("fxPreset");
@@ -391,7 +390,8 @@ void SystemDataFiles::addFx(Parts& parts) const
     JsonFile::Read returnsFile = stored(returnsName);
     const QJsonObject storedReturns = storedObject(returnsFile);
     QJsonObject returns;
-    for (const GlobalFXModel* fxReturn : m_model.m_fxChannels) {
+    const QList<GlobalFXModel*> fxReturns = m_host.getFxChannels();
+    for (const GlobalFXModel* fxReturn : fxReturns) {
         const int j = fxReturn->fxChannelIndex();
         const QString name = QStringLiteral("Fx") + QString::number(j);
         const QJsonObject storedRecord = storedReturns.value(name).toObject();
@@ -416,7 +416,7 @@ void SystemDataFiles::addFx(Parts& parts) const
 
 bool SystemDataFiles::loadChannel(int channel)
 {
-    MixerChModel* strip = m_model.getChModel(channel);
+    MixerChModel* strip = m_host.getChModel(channel);
     if (!strip) {
         return false;
     }
@@ -455,7 +455,7 @@ bool SystemDataFiles::loadChannel(int channel)
 
 void SystemDataFiles::loadLineIn()
 {
-    LineInChannel* lineIn = m_model.getLineInChannel();
+    LineInChannel* lineIn = m_host.getLineInChannel();
     if (!lineIn) {
         return;
     }
@@ -471,7 +471,7 @@ void SystemDataFiles::loadLineIn()
     if (json.contains(key)) {
         m_lineInSendsAsLoaded.reset();
     } else {
-        m_lineInSendsAsLoaded = auxSendsOver(QJsonArray(), *lineIn, m_model.numAux());
+        m_lineInSendsAsLoaded = auxSendsOver(QJsonArray(), *lineIn, m_host.numAux());
     }
 }
 
@@ -488,10 +488,10 @@ void SystemDataFiles::loadGroupAndPair()
     // Recreating groups and pairs saves nothing (the system is busy or not ready), so the
     // lock need not be held across it.
     for (const QJsonValue group : json.value(QStringLiteral("groups")).toArray()) {
-        ViewGroupModel::fromJsonObject(&m_model, group.toObject());
+        ViewGroupModel::fromJsonObject(&m_host.groupings(), group.toObject());
     }
     for (const QJsonValue pair : json.value(QStringLiteral("pairs")).toArray()) {
-        PairModel::fromJsonObject(&m_model, pair.toObject());
+        PairModel::fromJsonObject(&m_host.groupings(), pair.toObject());
     }
 }
 
@@ -504,11 +504,11 @@ void SystemDataFiles::loadAuxAndMaster()
         return;
     }
     // Each value straight as stored: the mixer is sent none on the way to it.
-    MasterChModel* master = m_model.masterChModel();
+    MasterChModel* master = m_host.masterChModel();
     master->setGain(json.value(QStringLiteral("masterChannelGain")).toDouble(0.0), false, true);
     master->setMute(json.value(QStringLiteral("masterChannelMute")).toBool(false), false, true);
-    const QList<AuxMasterModel*> auxMasters = m_model.auxMasterModels();
-    for (int i = 0; i < m_model.numAux() && i < auxMasters.size(); ++i) {
+    const QList<AuxMasterModel*> auxMasters = m_host.auxMasterModels();
+    for (int i = 0; i < m_host.numAux() && i < auxMasters.size(); ++i) {
         AuxMasterModel* aux = auxMasters.at(i);
         if (!aux) {
             continue;
@@ -531,15 +531,16 @@ void SystemDataFiles::loadAuxAndMaster()
 void SystemDataFiles::loadFx()
 {
     std::lock_guard<std::mutex> lock(s_lock);
-    EffectsState& state = m_model.effectsState();
+    EffectsState& state = m_host.effectsState();
     state.reset(EffectsState::Owner::Application);
     QJsonObject presets;
     readSystemFile(path(QStringLiteral("fxPreset")), &presets);
     QJsonObject returns;
     readSystemFile(path(QStringLiteral("fxChannelData")), &returns);
-    for (int j = 0; j < m_model.m_fxChannels.size(); ++j) {
+    const QList<GlobalFXModel*> fxReturns = m_host.getFxChannels();
+    for (int j = 0; j < fxReturns.size(); ++j) {
         const QJsonObject record = returns.value(QStringLiteral("Fx") + QString::number(j)).toObject();
-        m_model.m_fxChannels.at(j)->fromJsonObject(record);
+        fxReturns.at(j)->fromJsonObject(record);
         if (j >= EffectsState::SlotCount) {
             continue;
         }

@@ -15,7 +15,15 @@
 
 namespace Nestra {
 
-class MixerModel;
+class AuxMasterModel;
+class EffectsState;
+class GlobalFXModel;
+class ISavedGroupings;
+class LineInChannel;
+class MasterChModel;
+class MixerChModel;
+class PairModel;
+class ViewGroupModel;
 
 // The mixer part of a saved system: files in the system folder, without extension, each
 // one indented JSON object carrying "appVersion": "ch<n>" per input channel in use,
@@ -55,7 +63,34 @@ public:
     };
     using Parts = QList<Part>;
 
-    explicit SystemDataFiles(MixerModel& model);
+    // What the files read and apply of the mixer model that owns them.
+    class Host
+    {
+    public:
+        virtual ~Host() = default;
+        // The folder of the system the model holds; empty while it holds none.
+        virtual QString systemPath() const = 0;
+        // The strips hold what a save may write (no model change is under way), and the
+        // session lets the files be written from them now (MixerModel::systemFilesWritable).
+        virtual bool persistenceReady() const = 0;
+        virtual bool systemFilesWritable() = 0;
+        virtual int numInputs() const = 0;
+        virtual int numAux() const = 0;
+        // The strip of channel index, the Line In, the master, the aux masters, the view
+        // groups, the pairs and the effects returns, as the model holds them.
+        virtual MixerChModel* getChModel(int index) const = 0;
+        virtual LineInChannel* getLineInChannel() const = 0;
+        virtual MasterChModel* masterChModel() const = 0;
+        virtual QList<AuxMasterModel*> auxMasterModels() const = 0;
+        virtual const QList<ViewGroupModel*>& groups() const = 0;
+        virtual const QList<PairModel*>& pairs() const = 0;
+        virtual QList<GlobalFXModel*> getFxChannels() const = 0;
+        virtual EffectsState& effectsState() const = 0;
+        // Where the stored groups and pairs are made again.
+        virtual ISavedGroupings& groupings() = 0;
+    };
+
+    explicit SystemDataFiles(Host& host);
 
     Failures saveChannel(int channel);
     Failures saveLineIn();
@@ -99,7 +134,7 @@ private:
 
     Parts composeAll() const;
 
-    MixerModel& m_model;
+    Host& m_host;
     Parts m_loaded;
     // The line input's aux sends as a Load of a file without them left them (a file of a version
     // that did not keep them): the system holds none of its own while they are unchanged.
