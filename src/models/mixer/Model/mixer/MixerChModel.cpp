@@ -1017,6 +1017,34 @@ void MixerChModel::initChannel()
     setStereoIndex(-1);
 }
 
+void MixerChModel::resetSettings()
+{
+    static constexpr double RivocResetPreamp = 0.09523809524;
+    const int auxes = m_host ? m_host->numAux() : 0;
+    setInputGain(m_host && m_host->rivo() == IStripHost::RivoC ? RivocResetPreamp : 0.0, false, true);
+    resetInstrumentInDevice();
+    setStereoIndex(-1, false, true);
+    setGain(0.0, false, true);
+    setPan(0.5, false, true);
+    setMute(false, false, true);
+    setSolo(false, false, true);
+    setUserName(QString(), false, false);
+    setPhantom(false, false, true);
+    for (int k = 0; k < auxes; ++k) {
+        setAuxSendGain(k, 0.0, false, true);
+        setAuxSendMute(k, false, true, false);
+        setAuxSendPrePost(k, false, true, false);
+    }
+    setFxReverb(0.0, false, true);
+    setFxReverbMute(false, false, true);
+    setFxDelay(0.0, false, true);
+    setFxDelayMute(false, false, true);
+    setFxChorus(0.0, false, true);
+    setFxChorusMute(false, false, true);
+    setFxRoom(0.0, false, true);
+    setFxRoomMute(false, false, true);
+}
+
 // The bypass is stored at once; fromCache does not let an equal value through.
 void MixerChModel::setEqBypass(bool val, bool fromDevice, bool)
 {

@@ -235,6 +235,11 @@ public:
     void deleteChannel(bool removeChannelPreset, bool removeChannelInstrument);
     // Back to the empty input strip: no instrument, picture, preset, device or grouping.
     void initChannel();
+    // Back to a new system's settings, each sent to the mixer as a Load's are: the preamp at
+    // the bottom of the mixer's range, no instrument on the mixer, unpaired, the fader down,
+    // the pan centred, no mute, solo, name or phantom power, the sends to the mixer's aux buses
+    // and the four effects sends off.
+    void resetSettings();
 
     void setChannelIndex(int index) override;
 

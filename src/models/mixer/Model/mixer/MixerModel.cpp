@@ -97,7 +97,6 @@ const char* const StepsLeavingAuxSend[] = {
 
 // Reset values.
 constexpr double MasterResetGain = 0.7647058824;
-constexpr double RivocResetPreamp = 0.09523809524;
 
 } // namespace
 
@@ -1623,31 +1622,9 @@ void MixerModel::resetAllChannelParams()
 
 void MixerModel::resetChannelParams(MixerChModel* strip)
 {
-    if (!strip) {
-        return;
+    if (strip) {
+        strip->resetSettings();
     }
-    strip->setInputGain(rivoModel() == RIVOC ? RivocResetPreamp : 0.0, false, true);
-    strip->resetInstrumentInDevice();
-    strip->setStereoIndex(-1, false, true);
-    strip->setGain(0.0, false, true);
-    strip->setPan(0.5, false, true);
-    strip->setMute(false, false, true);
-    strip->setSolo(false, false, true);
-    strip->setUserName(QString(), false, false);
-    strip->setPhantom(false, false, true);
-    for (int k = 0; k < numAux(); ++k) {
-        strip->setAuxSendGain(k, 0.0, false, true);
-        strip->setAuxSendMute(k, false, true, false);
-        strip->setAuxSendPrePost(k, false, true, false);
-    }
-    strip->setFxReverb(0.0, false, true);
-    strip->setFxReverbMute(false, false, true);
-    strip->setFxDelay(0.0, false, true);
-    strip->setFxDelayMute(false, false, true);
-    strip->setFxChorus(0.0, false, true);
-    strip->setFxChorusMute(false, false, true);
-    strip->setFxRoom(0.0, false, true);
-    strip->setFxRoomMute(false, false, true);
 }
 
 void MixerModel::resetOuputAndSpecialChannelParams()
