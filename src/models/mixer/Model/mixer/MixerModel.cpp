@@ -912,29 +912,7 @@ void MixerModel::onPresetNameList(const QString& dir, const QStringList& presetN
 
 void MixerModel::writeOfflinePresetsToMixer(const QString& kind)
 {
-    const QString token = rivoModelString();
-    if (g_documentsLocation.isEmpty() || token.isEmpty()) {
-        return;
-    }
-    const QString folder =
-        g_documentsLocation + QStringLiteral("/presets/") + token + QLatin1Char('/') + kind;
-    // The user's presets in the order every preset list shows them.
-    for (const QString& file : Preset::localPresetFiles(folder)) {
-        const QString name = Preset::localPresetName(file);
-        const JsonFile::Read read =
-            JsonFile::read(folder + QLatin1Char('/') + file, Ombrel::PlainFileReader::Links::Follow);
-        if (read.status != JsonFile::Read::Ok) {
-            continue;
-        }
-        QString error;
-        const QByteArray command = MixerLine::writeUserPreset(
-            kind, name, QJsonDocument(read.object).toJson(QJsonDocument::Compact), &error);
-        if (command.isEmpty()) {
-            qCWarning(lcMixer).noquote() << error;
-            continue;
-        }
-        sendCommand(command);
-    }
+    Preset::sendLocalPresets(*this, kind);
 }
 
 void MixerModel::sendDeviceListToAnalytics()

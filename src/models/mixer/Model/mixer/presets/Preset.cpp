@@ -195,6 +195,33 @@ QString Preset::localFolder() const
     return g_documentsLocation + QStringLiteral("/presets/") + token + QLatin1Char('/') + m_kind;
 }
 
+void Preset::sendLocalPresets(IStripHost& host, const QString& kind)
+{
+    const QString token = host.rivoModelString();
+    if (g_documentsLocation.isEmpty() || token.isEmpty()) {
+        return;
+    }
+    const QString folder =
+        g_documentsLocation + QStringLiteral("/presets/") + token + QLatin1Char('/') + kind;
+    // The user's presets in the order every preset list shows them.
+    for (const QString& file : localPresetFiles(folder)) {
+        const QString name = localPresetName(file);
+        const JsonFile::Read read =
+            JsonFile::read(folder + QLatin1Char('/') + file, Ombrel::PlainFileReader::Links::Follow);
+        if (read.status != JsonFile::Read::Ok) {
+            continue;
+        }
+        QString error;
+        const QByteArray command = MixerLine::writeUserPreset(
+            kind, name, QJsonDocument(read.object).toJson(QJsonDocument::Compact), &error);
+        if (command.isEmpty()) {
+            qCWarning(lcMixer).noquote() << error;
+            continue;
+        }
+        host.sendCommand(command);
+    }
+}
+
 QStringList Preset::localPresetFiles(const QString& folder)
 {
     if (folder.isEmpty()) {

@@ -114,6 +114,10 @@ public:
     // The local preset folder of the kind for the mixer type now set; empty while the
     // documents folder or the mixer type is unknown.
     QString localFolder() const;
+    // Sends the user's stored presets of kind for host's mixer model to the mixer, each as
+    // "WRITEPRESET" of its name and its values, in the order the preset lists show them; a
+    // file that does not read, or whose values cannot go on a line, is skipped.
+    static void sendLocalPresets(IStripHost& host, const QString& kind);
     // The local user preset files of a folder: its "*.json" files sorted by name ignoring
     // case (the one order of local presets everywhere), without those whose preset name is
     // no plain name or repeats an earlier one.
