@@ -188,21 +188,20 @@ bool Preset::acceptName(const QString& presetName)
 
 QString Preset::localFolder() const
 {
-    const QString token = m_host ? m_host->rivoModelString() : QString();
-    if (g_documentsLocation.isEmpty() || token.isEmpty() || m_kind.isEmpty()) {
+    return localFolder(m_host ? m_host->rivoModelString() : QString(), m_kind);
+}
+
+QString Preset::localFolder(const QString& token, const QString& kind)
+{
+    if (g_documentsLocation.isEmpty() || token.isEmpty() || kind.isEmpty()) {
         return {};
     }
-    return g_documentsLocation + QStringLiteral("/presets/") + token + QLatin1Char('/') + m_kind;
+    return g_documentsLocation + QStringLiteral("/presets/") + token + QLatin1Char('/') + kind;
 }
 
 void Preset::sendLocalPresets(IStripHost& host, const QString& kind)
 {
-    const QString token = host.rivoModelString();
-    if (g_documentsLocation.isEmpty() || token.isEmpty()) {
-        return;
-    }
-    const QString folder =
-        g_documentsLocation + QStringLiteral("/presets/") + token + QLatin1Char('/') + kind;
+    const QString folder = localFolder(host.rivoModelString(), kind);
     // The user's presets in the order every preset list shows them.
     for (const QString& file : localPresetFiles(folder)) {
         const QString name = localPresetName(file);

@@ -114,6 +114,8 @@ public:
     // The local preset folder of the kind for the mixer type now set; empty while the
     // documents folder or the mixer type is unknown.
     QString localFolder() const;
+    // The same for the kind and the mixer type given by its token ("rivoc" ...).
+    static QString localFolder(const QString& token, const QString& kind);
     // Sends the user's stored presets of kind for host's mixer model to the mixer, each as
     // "WRITEPRESET" of its name and its values, in the order the preset lists show them; a
     // file that does not read, or whose values cannot go on a line, is skipped.
