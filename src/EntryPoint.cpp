@@ -252,7 +252,7 @@ int runApplication(int& argc, char** argv, const StartupOptions& options)
         unguarded ? LobbySystemFolders::Use::Unguarded : LobbySystemFolders::Use::Sole);
     DeviceViewModel deviceView(&mixerModel);
     AuxSendsModel auxSends(&mixerModel);
-    MediaPlayer mediaPlayer(mixerModel.mixerLink(), mixerModel.getMediaPlayerChannel());
+    MediaPlayer mediaPlayer(&mixerModel);
     MasterAux masterAux(mixerModel, speakers);
     MixOutsModel mixOuts(mixerModel, speakers);
     NetworkLatencyReporter latencyReporter;

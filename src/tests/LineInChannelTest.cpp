@@ -60,7 +60,7 @@ protected:
 // for it, and the player shows it; a stereo source plays from both sides again.
 TEST_F(LineInLinkTest, ANewSystemCentresTheBalanceOfTheLineInputAndThePlayer)
 {
-    MediaPlayer player(model->mixerLink(), model->getMediaPlayerChannel());
+    MediaPlayer player(model.get());
     LineInChannel& lineIn = *model->getLineInChannel();
     lineIn.setPan(0.8);
     player.setPan(0.2);
@@ -301,7 +301,7 @@ TEST_F(LineInLinkTest, LevelsOfMoreFiguresThanTheLineCarriesLoadShowAndAreStored
         EXPECT_EQ(OmbrelTest::readFile(lineInFile), lineInBytes);
         EXPECT_EQ(OmbrelTest::readFile(channelFile), channelBytes);
 
-        MediaPlayer player(model->mixerLink(), model->getMediaPlayerChannel());
+        MediaPlayer player(model.get());
         player.setGain(c.level);
         flush();
         QSignalSpy echoed(model->mixerConnect(), &MixerConnect::echoesMarked);

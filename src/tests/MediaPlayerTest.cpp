@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         LinkedMixerTest::SetUp();
-        player = std::make_unique<MediaPlayer>(model->mixerLink(), model->getMediaPlayerChannel());
+        player = std::make_unique<MediaPlayer>(model.get());
     }
     void TearDown() override
     {
@@ -96,7 +96,7 @@ protected:
     void SetUp() override
     {
         OfflineMixerTest::SetUp();
-        player = std::make_unique<MediaPlayer>(model->mixerLink(), model->getMediaPlayerChannel());
+        player = std::make_unique<MediaPlayer>(model.get());
         takeCommands();
     }
     void TearDown() override

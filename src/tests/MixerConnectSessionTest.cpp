@@ -753,7 +753,7 @@ TEST_P(MixerSessionOpeningTest, EveryMixerSessionOpensWithTheStickQueryAndTheSix
     }
     start();
     // The media player asks for the mixer's USB sticks whenever the link leaves offline mode.
-    player = std::make_unique<MediaPlayer>(model->mixerLink());
+    player = std::make_unique<MediaPlayer>(model.get());
     const QString host = QStringLiteral("127.0.0.1");
     int awaited = 0;
     switch (c.route) {

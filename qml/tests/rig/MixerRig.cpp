@@ -93,8 +93,7 @@ void MixerRig::create()
         timings.watchdogMs = 600000;
     }
     m_model = std::make_unique<Nestra::MixerModel>(timings);
-    m_mediaPlayer =
-        std::make_unique<Nestra::MediaPlayer>(m_model->mixerLink(), m_model->getMediaPlayerChannel());
+    m_mediaPlayer = std::make_unique<Nestra::MediaPlayer>(m_model.get());
     m_auxSends = std::make_unique<Nestra::AuxSendsModel>(m_model.get());
     m_speakers = std::make_unique<Nestra::SpeakersModeModel>();
     m_deviceView = std::make_unique<Nestra::DeviceViewModel>(m_model.get());

@@ -15,11 +15,12 @@ class MasterChModel;
 class MeterStore;
 class MixerChModel;
 
-// What the strips, their presets, the effects returns and engines, the reply dispatcher and
-// the I/O-device files reach of the mixer model they belong to: the one way commands go to the
-// mixer, the link they listen to, the connected mixer's model and buses, how the screens show
-// the strips, the meter store, the strips by index, and the few changes a strip asks of its
-// model. The mixer model implements it; everything here runs on its thread.
+// What the strips, their presets, the effects returns and engines, the media player, the reply
+// dispatcher and the I/O-device files reach of the mixer model they belong to: the one way
+// commands go to the mixer, the link they listen to, the connected mixer's model and buses,
+// how the screens show the strips, the meter store, the strips by index, and the few changes
+// a strip asks of its model. The mixer model implements it; everything here runs on its
+// thread.
 class IStripHost
 {
 public:
@@ -39,7 +40,7 @@ public:
     virtual QObject* owner() = 0;
 
     // Hands one command line to the link, made for the session the models were told of last:
-    // every command of the strips, their presets and the engines goes this way.
+    // every command of the strips, their presets, the engines and the player goes this way.
     virtual void sendCommand(const QByteArray& command) = 0;
     // The link the strips and presets listen to, and whose connection they read.
     virtual IMixerLink* mixerLink() const = 0;

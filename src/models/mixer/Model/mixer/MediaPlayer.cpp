@@ -2,6 +2,7 @@
 
 #include "MixerLink/IMixerLink.h"
 #include "MixerLink/MixerLine.h"
+#include "Model/mixer/IStripHost.h"
 #include "Model/mixer/MixerChModel.h"
 #include "Model/mixer/MixerLog.h"
 #include "Model/mixer/StereoBalance.h"
@@ -40,12 +41,13 @@ bool validAux(int auxIndex)
 
 } // namespace
 
-MediaPlayer::MediaPlayer(IMixerLink* link, MixerChModel* channel, QObject* parent)
+MediaPlayer::MediaPlayer(IStripHost* host, QObject* parent)
     : QObject(parent)
-    , m_link(link)
-    , m_channel(channel)
+    , m_host(host)
+    , m_link(host ? host->mixerLink() : nullptr)
+    , m_channel(host ? host->getMediaPlayerChannel() : nullptr)
 {
-    if (channel) {
+    if (MixerChModel* channel = m_channel) {
         m_pan = channel->pan();
         connect(channel, &MixerChModel::panChanged, this, [this] {
             if (m_channel && m_channel->pan() != m_pan) {
@@ -54,7 +56,7 @@ MediaPlayer::MediaPlayer(IMixerLink* link, MixerChModel* channel, QObject* paren
             }
         });
     }
-    if (link) {
+    if (IMixerLink* link = m_link) {
         connect(link, &IMixerLink::PlayListUpdated, this, &MediaPlayer::setPlayList);
         connect(link, &IMixerLink::TracksUpdated, this, &MediaPlayer::setTracks);
         connect(link, &IMixerLink::PlayerMetersUpdated, this, &MediaPlayer::updateVuMeters);
@@ -74,8 +76,8 @@ MediaPlayer::MediaPlayer(IMixerLink* link, MixerChModel* channel, QObject* paren
 
 void MediaPlayer::send(const QByteArray& command) const
 {
-    if (m_link) {
-        m_link->sendCommand(command);
+    if (m_host) {
+        m_host->sendCommand(command);
     }
 }
 

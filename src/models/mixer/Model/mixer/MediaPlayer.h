@@ -13,6 +13,7 @@
 namespace Nestra {
 
 class IMixerLink;
+class IStripHost;
 class MixerChModel;
 
 // The mixer's media player (files on a USB stick) and recorder, and the player's stereo
@@ -64,13 +65,12 @@ public:
     // The aux indexes the send tables take.
     static constexpr int AuxSlots = 20;
 
-    // Listens to the mixer link that exists now (the mixer model makes it first).
-    // Sends through link and hears the mixer's player, list and USB replies on it; without a
-    // link it sends nothing. The balance is that of channel, the mixer model's strip of the
-    // player's two sides, when one is given: set there and shown from there, so the player
-    // shows the balance its sides were last sent, a reset's included.
-    explicit MediaPlayer(IMixerLink* link = nullptr, MixerChModel* channel = nullptr,
-                         QObject* parent = nullptr);
+    // The player of host's mixer model: sends through host as its strips do and hears the
+    // mixer's player, list and USB replies on the link the model has now (the model makes it
+    // first); without a host it sends nothing. The balance is that of the model's strip of the
+    // player's two sides: set there and shown from there, so the player shows the balance its
+    // sides were last sent, a reset's included.
+    explicit MediaPlayer(IStripHost* host = nullptr, QObject* parent = nullptr);
 
     QStringList playList() const { return m_playList; }
     QStringList tracks() const { return m_tracks; }
@@ -211,6 +211,7 @@ private:
     void setSelectedAuxSwitch(QMap<int, bool>& table, bool value, bool fromDevice, const QByteArray& word,
                               void (MediaPlayer::*changed)(bool));
 
+    IStripHost* m_host;
     IMixerLink* m_link;
     QPointer<MixerChModel> m_channel;
 

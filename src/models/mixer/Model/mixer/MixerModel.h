@@ -541,7 +541,8 @@ signals:
 
 private:
     // What the strips reach of the model and nothing else does (IStripHost). Every command the
-    // strips, their presets and the engines make goes through sendCommand.
+    // mixer's models make goes through sendCommand: the strips', their presets', the engines',
+    // the player's and the model's own (appendCommand).
     QObject* owner() override { return this; }
     void sendCommand(const QByteArray& command) override;
     Rivo rivo() const override { return static_cast<Rivo>(m_rivoModel.load()); }
