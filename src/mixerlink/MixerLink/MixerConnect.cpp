@@ -73,19 +73,28 @@ QList<QByteArray> simulatedEffects(MixerConnect::SIMULATE_TYPE type)
 }
 
 // What the link takes from the mixer's state dump while the application is about to send its
-// own state: the media lines, messages and preset replies, and which effects engine each slot
-// runs, so that the engines sent the application's presets are there to show them.
+// own state: the media lines, messages and preset replies, which effects engine each slot runs,
+// so that the engines sent the application's presets are there to show them, and the answers to
+// the keep-alive, which tell what the mixer has read.
 QList<QByteArray> syncSendKept()
 {
     QList<QByteArray> kept{
         mixerWordSpelling(MixerWord::UsbMounts),      mixerWordLead(MixerWord::SetNumber) + "var",
         mixerWordLead(MixerWord::PlayLists),          mixerWordLead(MixerWord::PlayListTracks),
         mixerWordSpelling(MixerWord::UpdatePlayList), mixerWordLead(MixerWord::Message),
-        mixerWordLead(MixerWord::PresetList),         mixerWordLead(MixerWord::ReadPreset)};
+        mixerWordLead(MixerWord::PresetList),         mixerWordLead(MixerWord::ReadPreset),
+        mixerWordLead(MixerWord::SnapshotList)};
     for (int slot = 0; slot < 4; ++slot) {
         kept.append(mixerWordLead(MixerWord::SetNumber) + "f." + QByteArray::number(slot) + ".fxtype^");
     }
     return kept;
+}
+
+// The keep-alive's request, which a mixer answers: the link writes it at every interval.
+const QByteArray& keepAliveRequest()
+{
+    static const QByteArray request = MixerLine::command(MixerWord::SnapshotList, {"Default"}) + '\n';
+    return request;
 }
 
 quint16 mixerPort()
@@ -133,8 +142,19 @@ MixerConnect::MixerConnect(const QString& host, QObject& models, const MixerLink
     // The link's thread echoes each command once it is written; a mark passed through it comes
     // back behind the echoes of the commands sent before it.
     connect(this, &MixerConnect::requestPassMark, m_link, &TcpClientThread::passMark);
-    connect(m_link, &TcpClientThread::markPassed, this,
-            [this](quint64 mark) { announce(&MixerConnect::echoesMarked, mark); });
+    connect(m_link, &TcpClientThread::markPassed, this, [this](quint64 mark) {
+        if (mark & DeliveryBit) {
+            onDeliveryMarkPassed(mark & ~DeliveryBit);
+        } else {
+            announce(&MixerConnect::echoesMarked, mark);
+        }
+    });
+    // The keep-alive requests written, in their order among the marks passed.
+    connect(m_link, &TcpClientThread::messageSent, this, [this](const QByteArray& message) {
+        if (message == keepAliveRequest()) {
+            ++m_keepAlivesAsked;
+        }
+    });
     m_link->start(QThread::InheritPriority);
 
     connect(&m_thread, &QThread::started, this, &MixerConnect::onStarted);
@@ -142,6 +162,8 @@ MixerConnect::MixerConnect(const QString& host, QObject& models, const MixerLink
     connect(this, &MixerConnect::requestAppendCommand, this, &MixerConnect::onRequestAppendCommand,
             Qt::QueuedConnection);
     connect(this, &MixerConnect::requestEchoMark, this, &MixerConnect::onRequestEchoMark,
+            Qt::QueuedConnection);
+    connect(this, &MixerConnect::requestDeliveryMark, this, &MixerConnect::onRequestDeliveryMark,
             Qt::QueuedConnection);
     connect(this, &MixerConnect::processQueue, this, &MixerConnect::onProcessQueue, Qt::QueuedConnection);
     connect(this, &MixerConnect::requestConnectToDevice, this, &MixerConnect::connectOnEngineThread,
@@ -205,6 +227,11 @@ void MixerConnect::appendCommand(const QByteArray& cmd, quint64 session)
 void MixerConnect::markEchoes(quint64 mark)
 {
     emit requestEchoMark(mark);
+}
+
+void MixerConnect::awaitDelivery(quint64 mark, quint64 session)
+{
+    emit requestDeliveryMark(mark, session);
 }
 
 void MixerConnect::connectToDevice(const QString& host, const QString& modelToken)
@@ -387,6 +414,9 @@ void MixerConnect::onConnected()
 
     dropQueuedCommands();
     m_buffer.clear();
+    m_keepAlivesAsked = 0;
+    m_keepAlivesAnswered = 0;
+    m_deliveries.clear();
     m_presetPending = false;
     if (m_presetReadTimer) {
         m_presetReadTimer->stop();
@@ -459,7 +489,7 @@ void MixerConnect::parseData(QByteArray chunk)
             for (int end = m_buffer.indexOf('\n'); end >= 0; end = m_buffer.indexOf('\n', start)) {
                 const QByteArray line = m_buffer.mid(start, end - start);
                 start = end + 1;
-                parseCommand(line);
+                readLine(line);
             }
             m_buffer.remove(0, start);
         }
@@ -550,7 +580,15 @@ bool MixerConnect::checkModelLine()
 
 void MixerConnect::applySyncSendFilter()
 {
-    filterSyncSendLines(m_buffer, m_selectedCommands, [this](const QByteArray& line) { parseCommand(line); });
+    filterSyncSendLines(m_buffer, m_selectedCommands, [this](const QByteArray& line) { readLine(line); });
+}
+
+void MixerConnect::readLine(const QByteArray& line)
+{
+    if (line.startsWith(mixerWordLead(MixerWord::SnapshotList))) {
+        onKeepAliveAnswered();
+    }
+    parseCommand(line);
 }
 
 void MixerConnect::filterSyncSendLines(QByteArray& buffer, const QList<QByteArray>& prefixes,
@@ -643,15 +681,66 @@ void MixerConnect::onRequestEchoMark(quint64 mark)
     }
 }
 
+void MixerConnect::onRequestDeliveryMark(quint64 mark, quint64 session)
+{
+    const LinkState state = m_state.load();
+    const bool beforeModel = state == LinkState::Header || state == LinkState::AwaitingModel;
+    // Only a mixer whose session the commands were made for can have them.
+    if (session != m_session || !m_link->isConnected() || (!beforeModel && !sends(state))) {
+        return;
+    }
+    m_deliveries.append({mark, session, 0});
+    m_commandQueue.append(deliveryEntry(mark));
+    if (sends(state)) {
+        emit processQueue();
+    }
+}
+
+void MixerConnect::onDeliveryMarkPassed(quint64 mark)
+{
+    for (Delivery& delivery : m_deliveries) {
+        if (delivery.mark == mark && delivery.session == m_session && delivery.answers == 0) {
+            delivery.answers = m_keepAlivesAsked + 1;
+            return;
+        }
+    }
+}
+
+void MixerConnect::onKeepAliveAnswered()
+{
+    // A line the mixer sends unasked is no answer to a request still to be written.
+    if (m_keepAlivesAnswered >= m_keepAlivesAsked) {
+        return;
+    }
+    ++m_keepAlivesAnswered;
+    for (int i = 0; i < m_deliveries.size();) {
+        const Delivery delivery = m_deliveries.at(i);
+        if (delivery.answers != 0 && delivery.answers <= m_keepAlivesAnswered) {
+            m_deliveries.removeAt(i);
+            announce(&MixerConnect::delivered, delivery.mark);
+        } else {
+            ++i;
+        }
+    }
+}
+
 QByteArray MixerConnect::markEntry(quint64 mark)
 {
     return '\n' + QByteArray::number(mark);
 }
 
+QByteArray MixerConnect::deliveryEntry(quint64 mark)
+{
+    return DeliveryEntry + QByteArray::number(mark);
+}
+
 void MixerConnect::answerQueuedMarks()
 {
     for (int i = 0; i < m_commandQueue.size();) {
-        if (isMarkEntry(m_commandQueue.at(i))) {
+        const QByteArray& entry = m_commandQueue.at(i);
+        if (isDeliveryEntry(entry)) {
+            m_commandQueue.removeAt(i);
+        } else if (isMarkEntry(entry)) {
             announce(&MixerConnect::echoesMarked, m_commandQueue.takeAt(i).mid(1).toULongLong());
         } else {
             ++i;
@@ -681,6 +770,10 @@ void MixerConnect::onProcessQueue()
         }
         const QByteArray command = m_commandQueue.takeAt(i);
         if (command.isEmpty()) {
+            continue;
+        }
+        if (isDeliveryEntry(command)) {
+            emit requestPassMark(command.mid(int(qstrlen(DeliveryEntry))).toULongLong() | DeliveryBit);
             continue;
         }
         if (isMarkEntry(command)) {
@@ -744,8 +837,9 @@ void MixerConnect::onDisconnected()
         return;
     }
     m_handlingDrop = true;
-    // What is still queued is never sent, so never echoed.
+    // What is still queued is never sent, so never echoed, and what was sent is read by no one.
     answerQueuedMarks();
+    m_deliveries.clear();
     announce(&MixerConnect::connectingToMixer, false);
     // The loss of a connection (not a failed attempt, nor one already handled) decides
     // whether a mixer back soon continues its session.

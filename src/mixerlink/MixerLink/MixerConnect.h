@@ -137,6 +137,12 @@ public:
     // once every echo of those commands has reached them, or once they were dropped unsent.
     // Never dropped itself, also while sending is switched off.
     void markEchoes(quint64 mark);
+    // Queues a mark behind the commands queued so far for session: delivered(mark) reaches the
+    // models once the mixer has read them all, as it shows by answering a keep-alive request
+    // written after the last of them. Nothing comes when they never reach a mixer: the session
+    // is a simulation or has ended, or the link drops first (the models hear of the session that
+    // follows).
+    void awaitDelivery(quint64 mark, quint64 session);
     // Connects to host, expecting the mixer model token ("rivoa", "rivob", "rivoc").
     void connectToDevice(const QString& host, const QString& modelToken);
     void setSimulateType(SIMULATE_TYPE type);
@@ -223,8 +229,11 @@ signals:
     void commandRefused(const QString& error);
     // The models have every echo of the commands queued before markEchoes(mark).
     void echoesMarked(quint64 mark);
-    // markEchoes, on to the engine thread (internal).
+    // The mixer has read the commands queued before awaitDelivery(mark, ...).
+    void delivered(quint64 mark);
+    // markEchoes and awaitDelivery, on to the engine thread (internal).
     void requestEchoMark(quint64 mark);
+    void requestDeliveryMark(quint64 mark, quint64 session);
     // A mark, on to the link's thread behind the commands sent before it (internal).
     void requestPassMark(quint64 mark);
     // connectToDevice and setSimulateType, on to the engine thread (internal).
@@ -239,6 +248,7 @@ private slots:
     void onDisconnected();
     void onRequestAppendCommand(const QByteArray& cmd, quint64 session);
     void onRequestEchoMark(quint64 mark);
+    void onRequestDeliveryMark(quint64 mark, quint64 session);
     void onProcessQueue();
     void onMessageSent(const QByteArray& message);
     void parseData(QByteArray chunk);
@@ -284,12 +294,25 @@ private:
     void applySyncSendFilter();
     bool dropWhenOverfull(int pendingBytes, const char* what);
     void answerOffline(const QByteArray& cmd);
-    // A mark in the command queue: a line end (which no command holds) and the mark's number.
+    // A mark in the command queue: a line end (which no command holds), then the mark's number
+    // for an echo mark, or DeliveryEntry and the number for a delivery mark.
     static QByteArray markEntry(quint64 mark);
+    static QByteArray deliveryEntry(quint64 mark);
     static bool isMarkEntry(const QByteArray& entry) { return entry.startsWith('\n'); }
-    // Announces the marks queued: the commands before them are dropped, or the echoes of those
-    // sent are all in; the commands stay queued.
+    static bool isDeliveryEntry(const QByteArray& entry) { return entry.startsWith(DeliveryEntry); }
+    static constexpr const char* DeliveryEntry = "\nd";
+    // Delivery marks travel the link's thread as numbers with this bit set.
+    static constexpr quint64 DeliveryBit = quint64(1) << 63;
+    // Announces the echo marks queued: the commands before them are dropped, or the echoes of
+    // those sent are all in; the commands stay queued. Delivery marks go unanswered.
     void answerQueuedMarks();
+    // The link's thread has passed a delivery mark: the keep-alive request written next is the
+    // first whose answer tells that the mixer read what went before it.
+    void onDeliveryMarkPassed(quint64 mark);
+    // The mixer answered a keep-alive request (one line for each, in the order asked).
+    void onKeepAliveAnswered();
+    // A received line of the session, to the parser; the keep-alive's answers are counted.
+    void readLine(const QByteArray& line);
     // Empties the queue; the marks in it are answered.
     void dropQueuedCommands();
     void requestConnect();
@@ -317,6 +340,17 @@ private:
     // drops that arrive meanwhile need nothing more, as that handling ends with a new attempt.
     bool m_handlingDrop = false;
     bool m_presetPending = false;
+    // The connection's keep-alive requests written and answered, and the delivery marks queued
+    // on it: passed ones wait for the answer to the request numbered `answers` (0 until passed).
+    struct Delivery
+    {
+        quint64 mark;
+        quint64 session;
+        quint64 answers;
+    };
+    quint64 m_keepAlivesAsked = 0;
+    quint64 m_keepAlivesAnswered = 0;
+    QList<Delivery> m_deliveries;
     // The next drop was asked for: a mixer back after it continues no session (no offline time).
     bool m_requestedDrop = false;
     // How the session a drop interrupted stands for a mixer that comes back.
