@@ -58,6 +58,7 @@
 #include "FakeMixerEngines.h"
 #include "FakeMixerPresets.h"
 #include "MixerLink/IMixerLink.h"
+#include "MixerLink/MixerConnect.h"
 #include "MixerLink/OfflinePresets.h"
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/lobby/LobbySystemListModel.h"
@@ -821,7 +822,7 @@ public:
         check(isOpened("sendReceivePrompt"), "restart: the question stays open over the guidance closed");
         QSignalSpy askedAgain(m_systems, &Nestra::LobbySystemListModel::promptSendReceive);
         QSignalSpy openings(m_mixer, &Nestra::MixerModel::allCommandsReceived);
-        QSignalSpy returns(m_mixer, &Nestra::MixerModel::receiveFromMixer);
+        QSignalSpy returns(m_mixer->mixerConnect(), &Nestra::MixerConnect::mixerBack);
         if (m_back == Back::AnsweredAway) {
             answerWhileAway(fake, askedAgain, openings);
             return;
@@ -835,9 +836,11 @@ public:
         };
         waitFor(back, 30000);
         check(back(), "return: the mixer is back and its opening ends with the question asked again");
-        // The link tells a return in time (the session goes on) from a late one (a session of its own).
+        // The link tells how long the mixer was away: within the offline time (the session goes
+        // on), or after it (a session of its own, whose dump the link filters).
         const bool late = m_back == Back::Late;
-        check(returns.count() == 1 && returns.constFirst().constFirst().toBool() == !late,
+        const qint64 absent = returns.isEmpty() ? -1 : returns.constFirst().constFirst().toLongLong();
+        check(returns.count() == 1 && (late ? absent > 1 : absent >= 0 && absent < 60000),
               late ? "return: the mixer is back after the offline time"
                    : "return: the mixer is back in time");
         settle();

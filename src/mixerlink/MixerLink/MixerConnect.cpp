@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Nestra {
@@ -306,11 +307,6 @@ void MixerConnect::onStarted()
     m_allCommandsTimer->setInterval(m_timings.allCommandsWindowMs);
     connect(m_allCommandsTimer, &QTimer::timeout, this, &MixerConnect::onAllCommandReceviedTimeout);
 
-    m_offlineTimer = new QTimer(this);
-    m_offlineTimer->setSingleShot(true);
-    m_offlineTimer->setInterval(m_timings.offlineTimeoutMs);
-    connect(m_offlineTimer, &QTimer::timeout, this, &MixerConnect::onOfflineTimerTimeout);
-
     m_presetReadTimer = new QTimer(this);
     m_presetReadTimer->setSingleShot(true);
     m_presetReadTimer->setInterval(m_timings.presetReadTimeoutMs);
@@ -327,7 +323,7 @@ void MixerConnect::onStarted()
 void MixerConnect::onFinished()
 {
     // The timers belong to this thread; they go before it ends.
-    for (QTimer** timer : {&m_allCommandsTimer, &m_offlineTimer, &m_presetReadTimer, &m_sessionHeldTimer}) {
+    for (QTimer** timer : {&m_allCommandsTimer, &m_presetReadTimer, &m_sessionHeldTimer}) {
         delete *timer;
         *timer = nullptr;
     }
@@ -350,9 +346,7 @@ void MixerConnect::enterState(LinkState next)
         if (m_allCommandsTimer) {
             m_allCommandsTimer->stop();
         }
-        if (m_dropped == DroppedSession::ExpiredOpening) {
-            m_dropped = DroppedSession::None;
-        }
+        m_lateOpening = false;
     }
     m_state.store(next);
     if (next == LinkState::Header || next == LinkState::OfflineHeader) {
@@ -384,6 +378,8 @@ void MixerConnect::connectOnEngineThread(const QString& host, const QString& mod
     if (host == m_host && modelToken == m_modelToken && connected) {
         return;
     }
+    // A mixer chosen is no mixer back, whichever it is.
+    m_absence.invalidate();
     if (host != m_host || modelToken != m_modelToken) {
         // The failures were another mixer's.
         const std::string instead =
@@ -481,8 +477,7 @@ void MixerConnect::parseData(QByteArray chunk)
 
     const LinkState now = m_state.load();
     if (now == LinkState::SessionWindow || now == LinkState::Session || now == LinkState::OfflineSession) {
-        if (now == LinkState::SessionWindow &&
-            (m_syncSend.load() || m_dropped == DroppedSession::ExpiredOpening)) {
+        if (now == LinkState::SessionWindow && (m_syncSend.load() || m_lateOpening)) {
             applySyncSendFilter();
         } else {
             int start = 0;
@@ -545,16 +540,11 @@ bool MixerConnect::checkModelLine()
     const bool mixerWasThere = !m_disconnected.load();
     if (online) {
         m_wrongModel.ended("the chosen model answered");
-        if (m_dropped == DroppedSession::Expired) {
-            m_dropped = DroppedSession::ExpiredOpening;
-            announce(&MixerConnect::receiveFromMixer, false);
-        } else if (m_dropped == DroppedSession::Counting) {
-            // The session the drop interrupted goes on, as the models hold it: its dump is read
-            // as that session's (sync-send flag) says, kept in full once its direction is known,
-            // and filtered while its question is unanswered.
-            m_dropped = DroppedSession::None;
-            m_offlineTimer->stop();
-            announce(&MixerConnect::receiveFromMixer, true);
+        if (m_absence.isValid()) {
+            const qint64 absent = m_absence.elapsed();
+            m_absence.invalidate();
+            announce(&MixerConnect::mixerBack, absent);
+            m_lateOpening = absent > m_timings.offlineTimeoutMs;
         }
         pause(m_timings.sessionStartPauseMs);
     }
@@ -841,17 +831,15 @@ void MixerConnect::onDisconnected()
     answerQueuedMarks();
     m_deliveries.clear();
     announce(&MixerConnect::connectingToMixer, false);
-    // The loss of a connection (not a failed attempt, nor one already handled) decides
-    // whether a mixer back soon continues its session.
-    if (isLinked(m_state.load())) {
-        if (m_requestedDrop) {
-            m_offlineTimer->stop();
-            if (m_dropped != DroppedSession::Expired) {
-                m_dropped = DroppedSession::None;
-            }
-        } else if (m_dropped != DroppedSession::Expired) {
-            m_dropped = DroppedSession::Counting;
-            m_offlineTimer->start();
+    // The loss of the chosen mixer's session starts its absence, unless another mixer was
+    // chosen; a connection that never named the chosen model (a failed attempt, a mixer of
+    // another model at the address) neither starts nor ends it.
+    const LinkState lost = m_state.load();
+    if (isLinked(lost)) {
+        if (std::exchange(m_requestedDrop, false)) {
+            m_absence.invalidate();
+        } else if (sends(lost) && !m_absence.isValid()) {
+            m_absence.start();
         }
         enterState(unlinkedState());
     }
@@ -885,32 +873,11 @@ void MixerConnect::setDisconnected(bool disconnected)
     qCInfo(lcMixerLink) << "Mixer disconnected:" << disconnected;
     m_disconnected.store(disconnected);
     announce(&MixerConnect::disconnectedChanged, disconnected);
-    if (!disconnected) {
-        m_requestedDrop = false;
-    }
 }
 
 void MixerConnect::setSyncSend(bool send)
 {
     m_syncSend.store(send);
-}
-
-void MixerConnect::onOfflineTimerTimeout()
-{
-    if (!onEngineThread()) {
-        QMetaObject::invokeMethod(this, "onOfflineTimerTimeout", Qt::QueuedConnection);
-        return;
-    }
-    // The time is over, however it was told: nothing counts any more.
-    if (m_offlineTimer) {
-        m_offlineTimer->stop();
-    }
-    if (m_state.load() == LinkState::SessionWindow && m_dropped != DroppedSession::Expired) {
-        m_dropped = DroppedSession::ExpiredOpening;
-        announce(&MixerConnect::receiveFromMixer, false);
-    } else {
-        m_dropped = DroppedSession::Expired;
-    }
 }
 
 void MixerConnect::onAllCommandReceviedTimeout()
@@ -974,7 +941,6 @@ void MixerConnect::leaveOfflineMode()
     if (offlineMode()) {
         enterState(unlinkedState());
     }
-    m_requestedDrop = true;
     setDisconnected(true);
 }
 

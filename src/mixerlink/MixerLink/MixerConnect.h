@@ -8,6 +8,7 @@
 #include "common/RepeatedConditionReport.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -131,7 +132,8 @@ public:
     // session; one of a session that has ended (a simulation's, a connection's before) is
     // dropped. A simulation answers the commands of any session: nothing leaves the machine.
     void appendCommand(const QByteArray& cmd, quint64 session);
-    // The session the models were last told of; 0 before the first.
+    // The session the models were last told of (sessionBegan); 0 before the first. The one
+    // record of it: the models read it here.
     quint64 toldSession() const { return m_toldSession.load(); }
     // Queues a mark behind the commands queued so far: echoesMarked(mark) reaches the models
     // once every echo of those commands has reached them, or once they were dropped unsent.
@@ -203,7 +205,6 @@ public slots:
     // The models' send flag: whether the mixer's opening dump is read as a session that sends
     // its own state (only the selected replies are read). The link never sets it itself.
     void setSyncSend(bool send);
-    void onOfflineTimerTimeout();
 
 signals:
     // Link and engine.
@@ -221,7 +222,11 @@ signals:
     // session reports; from then on the commands appended there are made for it.
     void sessionBegan(quint64 session, bool simulated);
     void allCommandsReceived();
-    void receiveFromMixer(bool keepMixerState);
+    // The chosen mixer named its model after a drop that was not asked for (no other mixer was
+    // chosen since), absentMs after that drop; raised ahead of connectingToMixer(true). Whether its session
+    // goes on is the models' to decide. A mixer back after the offline time (the timings') has its opening
+    // dump read as one that sends, whatever the models have told: they ask its user.
+    void mixerBack(qint64 absentMs);
     void showHideMixerOfflineWarning();
     void syncSendWaitTimerStarted(bool started);
     void lastCommandReceived();
@@ -340,6 +345,12 @@ private:
     // drops that arrive meanwhile need nothing more, as that handling ends with a new attempt.
     bool m_handlingDrop = false;
     bool m_presetPending = false;
+    // The next drop was asked for: another mixer was chosen.
+    bool m_requestedDrop = false;
+    // Runs from a drop that was not asked for until the chosen mixer names its model again.
+    QElapsedTimer m_absence;
+    // The opening under way is of a mixer back after the offline time: its dump is filtered.
+    bool m_lateOpening = false;
     // The connection's keep-alive requests written and answered, and the delivery marks queued
     // on it: passed ones wait for the answer to the request numbered `answers` (0 until passed).
     struct Delivery
@@ -351,21 +362,7 @@ private:
     quint64 m_keepAlivesAsked = 0;
     quint64 m_keepAlivesAnswered = 0;
     QList<Delivery> m_deliveries;
-    // The next drop was asked for: a mixer back after it continues no session (no offline time).
-    bool m_requestedDrop = false;
-    // How the session a drop interrupted stands for a mixer that comes back.
-    enum class DroppedSession
-    {
-        None,     // none counts: a mixer back opens a session as the models hold it
-        Counting, // the offline time runs: a mixer back continues that session
-        Expired,  // the offline time ran out: a mixer back opens a session of its own
-        // The opening of such a session, or of one whose offline time ran out meanwhile: its dump
-        // is read as one that sends, whatever the models have told yet.
-        ExpiredOpening,
-    };
-    DroppedSession m_dropped = DroppedSession::None;
     QTimer* m_allCommandsTimer = nullptr;
-    QTimer* m_offlineTimer = nullptr;
     QTimer* m_presetReadTimer = nullptr;
     // Runs from a session's start; when it expires the session has held (timings' sessionHeldMs).
     QTimer* m_sessionHeldTimer = nullptr;
