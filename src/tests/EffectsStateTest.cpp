@@ -2267,3 +2267,63 @@ TEST_F(EffectsStateTest, AnAnswerTheMixerNeverReadIsMadeAgainForTheMixerBack)
                   sentAgain ? LobbySystemListModel::SyncReceive : LobbySystemListModel::SyncPrompt);
     }
 }
+
+// The first run's route: a RivoC system made offline, its engines the simulation's, then the
+// connect wizard's Receive (a new system of the mixer's settings) or Send, to a mixer that reports
+// its engines only later. Until it does, no slot has an engine (the effects tab waits) and nothing
+// of the engines goes to the mixer; then the engines show what the mixer runs (Receive) or the
+// system's presets, which the mixer is sent once (Send), and the files keep that.
+TEST_F(EffectsStateTest, AMixerConnectedFromAnOfflineSystemWaitsForItsOwnEngines)
+{
+    make({{QStringLiteral("Hall"), 3, Cathedral, false, LargeHall}});
+    const Reverb own = fakeMixersReverb();
+    for (const bool receive : {true, false}) {
+        SCOPED_TRACE(receive ? "Receive" : "Send");
+        FakeMixer fake("SETS^model^rivoc\n");
+        ASSERT_TRUE(fake.listening()) << fake.errorString().toStdString();
+        fake.answerKeepAlive = true;
+        answerPresetRequests(fake);
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
+        // No mixer is remembered: the wizard connects it.
+        QFile::remove(LastMixerFile::path());
+        {
+            SavedSystemsRun run(data(), 50);
+            run.mixer.setSendDrainMs(200);
+            ASSERT_TRUE(run.load(QStringLiteral("Hall")));
+            ASSERT_TRUE(OmbrelTest::waitFor([&] {
+                return run.mixer.fxModel(0) && run.mixer.fxModel(1) && run.mixer.fxModel(2) &&
+                       run.mixer.fxModel(3);
+            }));
+            QSignalSpy sentSystem(&run.mixer, &MixerModel::dataSent);
+            const QString name = receive ? QStringLiteral("Mine") : QStringLiteral("Hall");
+            if (receive) {
+                ASSERT_TRUE(receiveIntoANewSystem(run, name));
+            } else {
+                ASSERT_TRUE(sendAsTheMixerConnects(run, sentSystem));
+            }
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return !run.mixer.systemBusy(); }));
+            ASSERT_TRUE(run.handedOverReached(fake));
+            for (int slot = 0; slot < EffectsEngines::SlotCount; ++slot) {
+                EXPECT_EQ(run.mixer.fxModel(slot), nullptr) << "slot " << slot << " has an engine";
+            }
+            EXPECT_EQ(engineLines(fake, 1), (QMap<QByteArray, int>())) << "sent before the engines came";
+
+            // The mixer reports its engines.
+            fake.send(fakeMixerEngineReport("rivoc"));
+            const Reverb first = receive ? own : factoryReverb(Cathedral);
+            const Reverb second = receive ? own : factoryReverb(LargeHall);
+            const QString folder = systemFolder(name);
+            const auto shown = [&](int places) {
+                return bothDifferences(run.mixer, first, second, fake.commands(), folder, places);
+            };
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return shown(Engine | Return).isEmpty(); }))
+                << told(shown(Engine | Return));
+            ASSERT_TRUE(run.handedOverReached(fake));
+            run.list.onApplicationStateChanged(Qt::ApplicationActive);
+            run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+            EXPECT_EQ(shown(Engine | Return | Files | (receive ? 0 : Mixer)), QStringList());
+            expectEngineLinesOf(fake, 1, !receive);
+        }
+        Ombrel::NetworkTargets::clearOverrides();
+    }
+}

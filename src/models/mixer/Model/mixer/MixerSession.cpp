@@ -65,7 +65,16 @@ void MixerSession::follow(MixerConnect& link, EffectsEngines& engines)
     // The link reads the first opening as the session says from the start.
     link.setSyncSend(sendFlag());
     connect(&link, &MixerConnect::allCommandsReceived, this, &MixerSession::openingOver);
-    connect(&link, &MixerConnect::sessionBegan, this, [this](quint64, bool simulated) { begin(simulated); });
+    connect(&link, &MixerConnect::sessionBegan, this, [this, &engines](quint64, bool simulated) {
+        // A mixer runs the effects engines it reports, never the simulation's (nor those of a
+        // mixer before): its slots wait for its report.
+        if (!simulated) {
+            for (int slot = 0; slot < EffectsEngines::SlotCount; ++slot) {
+                engines.setEngine(slot, nullptr);
+            }
+        }
+        begin(simulated);
+    });
     connect(&link, &MixerConnect::linkStateChanged, this, [this](MixerConnect::LinkState state) {
         m_simulating = MixerConnect::isOffline(state);
         m_linked = MixerConnect::isLinked(state);

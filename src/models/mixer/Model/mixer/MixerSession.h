@@ -96,7 +96,7 @@ public:
     // Follows the link, on the models' thread: the sessions it begins, their openings and ends,
     // what their mixers have read. Called ahead of whoever relays the link's announcements, so
     // that they meet the session's decisions; the link is told of every change of the send flag
-    // from now on.
+    // from now on. A connection's mixer reports its own effects engines: the simulation's go.
     void follow(MixerConnect& link, EffectsEngines& engines);
     // How long a mixer that dropped off counts as the same session (the link's timings').
     void setOfflineTime(int ms) { m_offlineTime.setInterval(ms); }
