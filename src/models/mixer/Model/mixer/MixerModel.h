@@ -287,7 +287,8 @@ public:
     // The session with the mixer: what its next opening does, its direction, its held devices
     // and how the system files stand with what a Load or a Send handed to the link.
     const MixerSession& session() const { return m_session; }
-    MixerSession& session() { return m_session; }
+    // What the list of systems and the wizard tell the session.
+    void tellSession(SessionEvent event) { m_session.tell(event); }
     // A save does not write the strips as they stand: a Load or a Send applies the files, or
     // their echoes are on their way (MixerSession::SystemWrites).
     bool systemBusy() const { return m_session.systemBusy(); }
@@ -519,8 +520,6 @@ signals:
     void inOfflineModeChanged(bool inOfflineMode);
     void metersLiveChanged();
     void allCommandsReceived();
-    void receiveFromMixer(bool keepMixerState);
-    void disconnectTimeElapsed();
     void dataSent();
     void ipAddressChanged(const QString& ipAddress);
     void factoryPresetNameList(const QString& dir, const QStringList& presetNameList);

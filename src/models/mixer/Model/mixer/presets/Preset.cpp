@@ -292,7 +292,7 @@ void Preset::loadPreset(const QString& presetName, bool)
     m_pendingLoad = true;
     setCurrentPreset(presetName, listPosition(presetName));
     const bool factory = isFactoryPreset(presetName);
-    if (!factory && m_model && m_model->inOfflineMode()) {
+    if (!factory && m_model && m_model->session().simulated()) {
         loadPresetFromFile(presetName);
         return;
     }
