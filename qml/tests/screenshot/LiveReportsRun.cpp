@@ -34,6 +34,7 @@
 #include "FakeMixer.h"
 #include "FakeMixerPresets.h"
 #include "MixerLink/IMixerLink.h"
+#include "MixerLink/MixerConnect.h"
 #include "MixerSystemsRun.h"
 #include "Model/mixer/AuxMasterModel.h"
 #include "Model/mixer/InstrumentBase.h"
@@ -366,7 +367,8 @@ private:
     // mixer comes back within the offline time; its opening ends with the question asked again.
     bool awayAndBack()
     {
-        QSignalSpy returns(m_model, &Nestra::MixerModel::receiveFromMixer);
+        // The link tells how long the mixer was away.
+        QSignalSpy returns(m_model->mixerConnect(), &Nestra::MixerConnect::mixerBack);
         const int before = m_fake.connectionCount();
         m_fake.goAway();
         waitFor([this] { return m_model->inOfflineMode() && m_model->session().simulated(); }, 30000);
@@ -382,7 +384,8 @@ private:
         };
         waitFor(back, 30000);
         check(back(), "return: the mixer is back and its opening ends with the question asked again");
-        check(!returns.isEmpty() && returns.last().at(0).toBool(), "return: the mixer is back in time");
+        const qint64 absent = returns.isEmpty() ? -1 : returns.constLast().constFirst().toLongLong();
+        check(absent >= 0 && absent < 60000, "return: the mixer is back in time");
         settle();
         check(isOpened("sendReceivePrompt"), "return: the question is still open");
         return back() && isOpened("sendReceivePrompt");
