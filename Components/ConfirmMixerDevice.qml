@@ -166,7 +166,7 @@ Rectangle {
                     lobbySystemListModel.selectedRivoModel = confirmSyncRoot.selectedRivoModel
                     createSystemPropmt.open()
                 } else {
-                    lobbySystemListModel.syncAction = LobbySystemListModel.SyncSend
+                    lobbySystemListModel.chooseOpening(LobbySystemListModel.SyncSend)
                     confirmSyncRoot.confirmed()
                     mixerModel.connectToDevice(confirmSyncRoot.selectedIpAddress, confirmSyncRoot.selectedRivoModel)
                 }
@@ -185,10 +185,7 @@ Rectangle {
             text: "Go back to Connect"
             buttonText.color: "#FFFFFF"
             buttonText.font.pixelSize: 16 * fontFactor
-            onClicked: {
-                lobbySystemListModel.syncAction = LobbySystemListModel.SyncReceive
-                stack.currentIndex = stack.currentIndex - 1
-            }
+            onClicked: stack.currentIndex = stack.currentIndex - 1
         }
     }
 
@@ -214,7 +211,7 @@ Rectangle {
             }
             loadTimer.start()
             close()
-            lobbySystemListModel.syncAction = LobbySystemListModel.SyncNew
+            lobbySystemListModel.chooseOpening(LobbySystemListModel.SyncNew)
             confirmSyncRoot.confirmed()
         }
         onCancelButtonClicked: close()

@@ -118,10 +118,8 @@ Item {
                             return
                         }
                         mySytemOverlay.close()
-                        if (systemsGrid.currentIndex > 0) {
-                            lobbySystemListModel.syncAction = LobbySystemListModel.SyncSend
-                            lobbySystemListModel.setCurrentLobbySystem(systemsGrid.currentIndex)
-                        }
+                        if (systemsGrid.currentIndex > 0)
+                            lobbySystemListModel.loadSystem(systemsGrid.currentIndex)
                         mixerModel.inDeviceView = false
                     }
                 }

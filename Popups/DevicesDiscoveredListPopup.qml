@@ -1,12 +1,11 @@
 import QtQuick 2.7
 import QtQuick.Templates 2.15
 import QtQuick.Layouts 1.3
-import LobbySystemListModel 1.0
 import "qrc:///Components"
 import "qrc:///CustomControls"
 
-// The connect-to-mixer wizard: select a mixer, choose how to synchronise, confirm. Opening it
-// makes receiving the default; every close returns it to the first page.
+// The connect-to-mixer wizard: select a mixer, choose how to synchronise, confirm; only the
+// confirmation tells the list of systems the choice. Every close returns it to the first page.
 WindowPopup {
     id: rootRect
 
@@ -16,7 +15,6 @@ WindowPopup {
     background: Item {}
 
     onAboutToShow: pages.active = true
-    onOpened: lobbySystemListModel.syncAction = LobbySystemListModel.SyncReceive
 
     // The pages are made the first time the wizard opens and kept: a page's work (the new
     // system's creation) goes on after the wizard closes.

@@ -91,10 +91,10 @@ LobbyHost {
 
         function test_a_theMixerFoundIsReceivedIntoANewSystem() {
             var studio = addSystem("Studio", 1)
-            lobbySystemListModel.setCurrentLobbySystem(studio)
+            lobbySystemListModel.loadSystem(studio)
             // Without a mixer the list has the mixer model simulate one of the system's model.
             tryCompare(lobbySystemListModel, "currentSystemType", "BELVANE RivoA", 5000)
-            lobbySystemListModel.syncAction = LobbySystemListModel.SyncSend
+            compare(lobbySystemListModel.syncAction, LobbySystemListModel.SyncSend)
             // Studio's first channel has a preset, which the device view's details show.
             tryVerify(function() { return mixerModel.channelAt(0) !== null })
             mixerModel.channelAt(0).presetName = "Drums OH"
@@ -103,7 +103,7 @@ LobbyHost {
 
             var wizard = item("devicesDiscoveredListPopup")
             wizard.open()
-            compare(lobbySystemListModel.syncAction, LobbySystemListModel.SyncReceive, "opening presets receiving")
+            compare(lobbySystemListModel.syncAction, LobbySystemListModel.SyncSend, "the wizard tells its choice only as it ends")
             var cont = item("continueButton")
             verify(!cont.enabled, "nothing chosen yet")
             pick(host.lobby.mixerAddress)
@@ -126,6 +126,7 @@ LobbyHost {
             compare(stack.currentIndex, 2)
             mouseClick(findChild(item("confirmMixerDevice"), "backBtn"))
             compare(stack.currentIndex, 1)
+            compare(lobbySystemListModel.syncAction, LobbySystemListModel.SyncSend, "going back tells nothing")
             compare(connect.state, "ConfirmReceive", "a new visit starts on receive again")
             mouseClick(item("continueBtn"))
 

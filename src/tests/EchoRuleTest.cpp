@@ -2,7 +2,7 @@
 // line it is and by the lines of ours for the same control still on their way.
 #include "Model/mixer/EchoRule.h"
 #include "MixerLink/LinesOnTheirWay.h"
-#include "Model/mixer/MixerSession.h"
+#include "Model/mixer/IReportedSession.h"
 #include "Model/mixer/SentNumbers.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +47,15 @@ Step report(Verdict verdict, const char* path = "f.0.par1")
     return {Step::Report, path, verdict};
 }
 
+// The session as the rule sees it: numbered, and asking which way the settings go or not.
+struct Session : IReportedSession
+{
+    quint64 number() const override { return current; }
+    bool takesReports() const override { return !asking; }
+    quint64 current = 1;
+    bool asking = false;
+};
+
 std::string name(Verdict verdict)
 {
     static const char* const Names[] = {"echo", "superseded", "overtaken", "report", "unanswered"};
@@ -86,21 +95,19 @@ TEST(EchoRuleTest, ALineIsTakenByWhoseItIsAndByWhatOfOursIsOnItsWay)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         LinesOnTheirWay lines;
-        MixerSession session;
-        session.begin(1, false);
+        Session session;
         EchoRule rule(lines, session);
-        quint64 number = 1;
         int n = 0;
         for (const Step& step : c.steps) {
             ++n;
             if (step.what == Step::Hand) {
-                lines.handed(step.path, number);
+                lines.handed(step.path, session.current);
             } else if (step.what == Step::NewSession) {
-                session.begin(++number, false);
+                ++session.current;
             } else if (step.what == Step::Ask) {
-                session.setOpening(SessionOpening::Ask);
+                session.asking = true;
             } else if (step.what == Step::Answer) {
-                session.answer(SessionDirection::Received);
+                session.asking = false;
             } else {
                 const MixerLineOrigin origin =
                     step.what == Step::Echo ? MixerLineOrigin::Echo : MixerLineOrigin::Report;

@@ -13,6 +13,7 @@
 #include "MixerLink/OfflinePresets.h"
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/mixer/ChorusFxModel.h"
+#include "Model/mixer/EffectsEngines.h"
 #include "Model/mixer/EnginesPause.h"
 #include "Model/mixer/FxModel.h"
 #include "Model/mixer/GlobalFXModel.h"
@@ -237,12 +238,11 @@ protected:
         });
     }
 
-    // The lobby's Send as the fake mixer connects, heard by the link (the list starts on it without
-    // saying so); true once `sent`, the run's count of systems sent, counts one.
+    // The connect wizard's Send as the fake mixer connects; true once `sent`, the run's count of
+    // systems sent, counts one.
     static bool sendAsTheMixerConnects(SavedSystemsRun& run, const QSignalSpy& sent)
     {
-        run.list.setSyncAction(LobbySystemListModel::SyncReceive);
-        run.list.setSyncAction(LobbySystemListModel::SyncSend);
+        run.list.chooseOpening(LobbySystemListModel::SyncSend);
         run.mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivoc"));
         return OmbrelTest::waitFor([&] { return sent.count() > 0; });
     }
@@ -266,7 +266,7 @@ protected:
     // the mixer's opening dumps handed on, counts one.
     static bool receiveAsTheMixerConnects(SavedSystemsRun& run, const QSignalSpy& windows)
     {
-        run.list.setSyncAction(LobbySystemListModel::SyncReceive);
+        run.list.chooseOpening(LobbySystemListModel::SyncReceive);
         run.mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivoc"));
         return OmbrelTest::waitFor([&] { return windows.count() > 0; });
     }
@@ -279,7 +279,7 @@ protected:
         QSignalSpy allCommands(&run.mixer, &MixerModel::allCommandsReceived);
         run.list.setSelectedIpAddress(QStringLiteral("127.0.0.1"));
         run.list.setSelectedRivoModel(QStringLiteral("rivoc"));
-        run.list.setSyncAction(LobbySystemListModel::SyncNew);
+        run.list.chooseOpening(LobbySystemListModel::SyncNew);
         run.list.createNewSystemAndSync(name, QStringLiteral("rivoc"));
         return OmbrelTest::waitFor([&] { return allCommands.count() > 0 && !run.mixer.inOfflineMode(); });
     }
@@ -537,7 +537,7 @@ TEST_F(EffectsStateTest, TheEnginesOfTheOpeningDumpAreKeptWhileASendIsDue)
     {
         MixerModel mixer(fastLinkTimings());
         QSignalSpy allCommands(&mixer, &MixerModel::allCommandsReceived);
-        mixer.session().setOpening(SessionOpening::Send);
+        mixer.tellSession(SessionEvent::SendChosen);
         mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivoc"));
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return allCommands.count() > 0; }));
         QCoreApplication::processEvents();
@@ -965,13 +965,21 @@ struct RememberedMixer
     bool written = false;
 };
 
-// A start's link timings: a mixer gone comes back in time, or too late after an offline time of
-// 0.2 s.
+// A start's link timings: a mixer gone comes back in time, or, the offline time a millisecond
+// long, late however soon it is back (the link measures its absence); the keep-alive shows soon
+// what the mixer has read.
 MixerLinkTimings startTimings(Back back)
 {
     MixerLinkTimings timings = SavedSystemsRun::timings(50);
-    timings.offlineTimeoutMs = back == Back::TooLate ? 200 : 60000;
+    timings.offlineTimeoutMs = back == Back::TooLate ? 1 : 60000;
+    timings.keepAliveMs = 100;
     return timings;
+}
+
+// The mixer has shown that it read the Send: the session runs as sent.
+bool sendIn(const SavedSystemsRun& run)
+{
+    return OmbrelTest::waitFor([&] { return run.mixer.session().state() == MixerSession::State::Sent; });
 }
 
 // The mixer is on its connection-th connection, out of the simulation, with its opening
@@ -991,9 +999,12 @@ bool sessionOn(const FakeMixer& fake, const SavedSystemsRun& run, const QSignalS
 struct HallStart
 {
     HallStart(const QString& data, FakeMixer& fake, Back back)
+        : HallStart(data, fake, startTimings(back))
+    {}
+    HallStart(const QString& data, FakeMixer& fake, const MixerLinkTimings& timings)
         : fake(fake)
         , remembered(fake.port())
-        , run(data, startTimings(back))
+        , run(data, timings)
         , asked(&run.list, &LobbySystemListModel::promptSendReceive)
         , windows(&run.mixer, &MixerModel::allCommandsReceived)
     {
@@ -1107,8 +1118,8 @@ TEST_F(EffectsStateTest, TheMixersEnginesWaitForTheAnswerToSendOrReceive)
         SavedSystemsRun& run = start.run;
         const QSignalSpy& asked = start.asked;
         const QSignalSpy& windows = start.windows;
-        // Whatever the application would send unasked has gone by now.
-        QTest::qWait(300);
+        // Whatever the application would send unasked has reached the mixer by now.
+        ASSERT_TRUE(run.handedOverReached(fake));
         EXPECT_EQ(engineLines(fake, 1), (QMap<QByteArray, int>())) << "sent before the answer";
         ASSERT_TRUE(giveAnswer(run, c.answer));
         const Reverb first = c.answer == Answer::Receive ? own : factoryReverb(Cathedral);
@@ -1121,12 +1132,12 @@ TEST_F(EffectsStateTest, TheMixersEnginesWaitForTheAnswerToSendOrReceive)
             << told(shown(Engine | Return));
         expectEngineLinesOf(fake, 1, c.answer == Answer::Send);
         if (c.back != Back::NotDropped) {
-            if (c.back == Back::TooLate) {
-                fake.answerDelayMs = 600;
+            if (c.answer == Answer::Send) {
+                ASSERT_TRUE(sendIn(run));
             }
             fake.closeClient();
             ASSERT_TRUE(sessionOn(fake, run, windows, asked, 2, c.back == Back::TooLate ? 2 : 1));
-            QTest::qWait(300);
+            ASSERT_TRUE(run.handedOverReached(fake));
             EXPECT_EQ(engineLines(fake, 2), (QMap<QByteArray, int>())) << "sent to the mixer back";
             ASSERT_TRUE(OmbrelTest::waitFor([&] { return shown(Engine | Return).isEmpty(); }))
                 << told(shown(Engine | Return));
@@ -1209,9 +1220,6 @@ TEST_F(EffectsStateTest, AMixerBackWhileTheQuestionIsOpenLeavesTheSystemToTheAns
             SavedSystemsRun& run = start.run;
             const QSignalSpy& asked = start.asked;
             const QSignalSpy& windows = start.windows;
-            if (c.back == Back::TooLate) {
-                fake.answerDelayMs = 600;
-            }
             fake.closeClient();
             ASSERT_TRUE(OmbrelTest::waitFor([&] {
                 return fake.connectionCount() == 2 && !run.mixer.inOfflineMode() && windows.count() >= 2 &&
@@ -1219,7 +1227,7 @@ TEST_F(EffectsStateTest, AMixerBackWhileTheQuestionIsOpenLeavesTheSystemToTheAns
             }));
             // Asked again at the end of the opening of the mixer back, the question open or not.
             EXPECT_TRUE(OmbrelTest::waitFor([&] { return asked.count() == 2; }));
-            QTest::qWait(300);
+            ASSERT_TRUE(run.handedOverReached(fake));
             EXPECT_EQ(run.mixer.sessionDirection(), SessionDirection::NotAsked);
             EXPECT_EQ(engineLines(fake, 2), (QMap<QByteArray, int>())) << "sent before the answer";
             const auto shown = [&](const Reverb& first, const Reverb& second, int places) {
@@ -1281,7 +1289,8 @@ bool holdUntil(const std::function<bool()>& done)
 // engine report, or in adopt once it has decided what the simulated engine does, until the mixer
 // is back; or in a Send's adopt until the mixer has gone and come back. Whatever the answer
 // before (Send, Receive, none), no engine line made for the simulation or for the connection
-// that went reaches the mixer back, which runs what it ran.
+// that went reaches the mixer back, which runs what it ran; the Send the drop cut short is made
+// again, in the session of the mixer back in time.
 TEST_F(EffectsStateTest, NoEngineLineOfAnEndedSessionReachesTheMixer)
 {
     make({{QStringLiteral("Hall"), 3, Cathedral, false, LargeHall}});
@@ -1318,12 +1327,7 @@ TEST_F(EffectsStateTest, NoEngineLineOfAnEndedSessionReachesTheMixer)
         OmbrelTest::writeFile(hall + QStringLiteral("/fxChannelData"), storedReturns);
         // The mixer answers on a thread of its own while the window's thread is held up.
         FakeMixerThread mixer("SETS^model^rivoc\n", QHostAddress(QHostAddress::LocalHost), 0,
-                              [&](FakeMixer& fake) {
-                                  runAsTheRememberedRivoC(fake);
-                                  if (c.back == Back::TooLate) {
-                                      fake.answerDelayMs = 600;
-                                  }
-                              });
+                              [&](FakeMixer& fake) { runAsTheRememberedRivoC(fake); });
         FakeMixer& fake = mixer.fake();
         ASSERT_TRUE(fake.listening());
         {
@@ -1359,9 +1363,11 @@ TEST_F(EffectsStateTest, NoEngineLineOfAnEndedSessionReachesTheMixer)
                     arm();
                 }
             }));
-            const Reverb runs = c.answer == Answer::Send && forTheSimulation ? factoryReverb(Cathedral) : own;
             if (forTheSimulation) {
                 ASSERT_TRUE(OmbrelTest::waitFor([&] { return !run.mixer.systemBusy(); }));
+                if (c.answer == Answer::Send) {
+                    ASSERT_TRUE(sendIn(run));
+                }
                 arm();
                 fake.closeClient();
             }
@@ -1369,9 +1375,16 @@ TEST_F(EffectsStateTest, NoEngineLineOfAnEndedSessionReachesTheMixer)
                 [&] { return heldUp && windows.count() >= 2 && !run.mixer.inOfflineMode(); }));
             EXPECT_TRUE(cameBack);
             EnginesPause::set(run.mixer, {});
-            QTest::qWait(300);
-            EXPECT_EQ(engineLines(fake, 2), (QMap<QByteArray, int>())) << "sent to the mixer back";
-            expectTheMixerRuns(fake, runs);
+            // A Send the drop cut short is made again, in a session of its own, for the mixer
+            // back in time; back late, the mixer is asked again.
+            const bool sentAgain = !forTheSimulation && c.back == Back::InTime;
+            if (sentAgain) {
+                ASSERT_TRUE(sendIn(run));
+            }
+            ASSERT_TRUE(run.handedOverReached(fake));
+            expectEngineLinesOf(fake, 2, sentAgain);
+            const bool sent = c.answer == Answer::Send && (forTheSimulation || sentAgain);
+            expectTheMixerRuns(fake, sent ? factoryReverb(Cathedral) : own);
         }
     }
 }
@@ -2367,5 +2380,183 @@ TEST_F(EffectsStateTest, AWholeEngineReportAgainInMidSessionIsTakenAndSendsNothi
         EXPECT_EQ(engineParamStored(hall, slot, ".par1"),
                   own.params.value(QStringLiteral(".par1")).toDouble())
             << slot;
+    }
+}
+
+// A start with the remembered mixer, and a Send, or a Load while connected after a Receive, that
+// the mixer never read: pressed after the desk's network went silent (the connection still open,
+// the link's watchdog ends it a little later), or after the link dropped but before the models
+// were told (the screens still show the question, or the mixer, connected). Back in time, the
+// mixer is sent the system at its opening and is not asked again; back late, it is asked again and
+// takes nothing before the answer. Either way the system is what the screens show and the files
+// keep: never the mixer's reverb, nor the level it reports for CH1.
+TEST_F(EffectsStateTest, AnAnswerTheMixerNeverReadIsMadeAgainForTheMixerBack)
+{
+    make({{QStringLiteral("Room"), 3, MediumHall, true, QStringLiteral("Small Room"), true},
+          {QStringLiteral("Hall"), 3, Cathedral, false, LargeHall, true}});
+    const QString hall = systemFolder(QStringLiteral("Hall"));
+    const QString room = systemFolder(QStringLiteral("Room"));
+    const StoredHall storedHall(hall);
+    const StoredHall storedRoom(room);
+    ASSERT_NE(storedHall.gain, StoredHall::MixersLevel);
+    ASSERT_NE(storedRoom.gain, StoredHall::MixersLevel);
+    const Reverb own = fakeMixersReverb();
+    enum class Lost
+    {
+        Silent,     // the desk's network goes silent first
+        BeforeTold, // the link has dropped, the models are not told yet
+    };
+    enum class Pressed
+    {
+        Send, // the question's Send
+        Load, // My Systems' Load of Room, after a Receive
+    };
+    struct Case
+    {
+        Lost lost;
+        Pressed pressed;
+        Back back;
+    };
+    QList<Case> cases;
+    for (Lost lost : {Lost::Silent, Lost::BeforeTold}) {
+        for (Pressed pressed : {Pressed::Send, Pressed::Load}) {
+            for (Back back : {Back::InTime, Back::TooLate}) {
+                cases.append({lost, pressed, back});
+            }
+        }
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.lost == Lost::Silent ? "silent, " : "dropped, ")
+                                        << (c.pressed == Pressed::Send ? "Send, " : "Load, ")
+                                        << (c.back == Back::InTime ? "back in time" : "back late"));
+        storedHall.restore();
+        storedRoom.restore();
+        // The mixer answers on a thread of its own while the window's thread is held up.
+        FakeMixerThread mixer(
+            "SETS^model^rivoc\n", QHostAddress(QHostAddress::LocalHost), 0, [&](FakeMixer& fake) {
+                runAsTheRememberedRivoC(fake);
+                fake.openingDump = QByteArray("SETD^i.0.mix^") + StoredHall::MixersLevel + "\n";
+            });
+        FakeMixer& fake = mixer.fake();
+        ASSERT_TRUE(fake.listening());
+        MixerLinkTimings timings = startTimings(c.back);
+        // A silent mixer is dropped two seconds after its last word.
+        timings.watchdogMs = 2000;
+        HallStart start(data(), fake, timings);
+        ASSERT_TRUE(start.begun());
+        SavedSystemsRun& run = start.run;
+        const QSignalSpy& asked = start.asked;
+        const QSignalSpy& windows = start.windows;
+        const MixerConnect& link = *run.mixer.mixerConnect();
+        if (c.pressed == Pressed::Load) {
+            ASSERT_TRUE(giveAnswer(run, Answer::Receive));
+            ASSERT_TRUE(OmbrelTest::waitFor(
+                [&] { return bothDifferences(run.mixer, own, own, {}, hall, Engine | Return).isEmpty(); }));
+        }
+        const auto press = [&] {
+            if (c.pressed == Pressed::Send) {
+                run.mixer.sendSystemData(run.list.systemPath());
+            } else {
+                run.list.loadSystem(run.rowOf(QStringLiteral("Room")));
+            }
+        };
+        if (c.lost == Lost::Silent) {
+            fake.goSilent();
+            press();
+        } else {
+            fake.goAway();
+            ASSERT_TRUE(holdUntil([&] { return !MixerConnect::isLinked(link.linkState()); }));
+            press();
+        }
+        // The models hear of the drop: the simulation stands in.
+        ASSERT_TRUE(OmbrelTest::waitFor(
+            [&] { return run.mixer.session().simulated() && !run.mixer.systemBusy(); }, 30000));
+        EXPECT_EQ(fake.connectionCount(), 1);
+        fake.comeBack();
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return fake.back(); }));
+        const bool sentAgain = c.back == Back::InTime;
+        ASSERT_TRUE(sessionOn(fake, run, windows, asked, 2, sentAgain ? 1 : 2));
+        // Whatever the opening did (a Send is made as it ends) is over, and on the wire.
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return !run.mixer.systemBusy(); }));
+        ASSERT_TRUE(run.handedOverReached(fake));
+        // What the screens show and the files keep, and what the mixer runs.
+        const bool hallShown = c.pressed == Pressed::Send;
+        const QString& folder = hallShown ? hall : room;
+        const Reverb first = factoryReverb(hallShown ? Cathedral : MediumHall);
+        const Reverb second = factoryReverb(hallShown ? LargeHall : QStringLiteral("Small Room"));
+        const StoredHall& stored = hallShown ? storedHall : storedRoom;
+        run.list.onApplicationStateChanged(Qt::ApplicationActive);
+        run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+        EXPECT_EQ(bothDifferences(run.mixer, first, second, fake.commands(2), folder,
+                                  Engine | Return | Files | (sentAgain ? Mixer : 0)),
+                  QStringList());
+        EXPECT_EQ(MixerLine::numberText(run.mixer.getChModel(0)->gain()), stored.gain);
+        EXPECT_EQ(MixerLine::numberText(stored.storedGain()), stored.gain);
+        expectEngineLinesOf(fake, 2, sentAgain);
+        EXPECT_EQ(FakeMixer::lastInputValue(fake.commands(2), 0, "mix"),
+                  sentAgain ? stored.gain : QByteArray());
+        expectTheMixerRuns(fake, sentAgain ? first : own);
+        EXPECT_EQ(run.list.syncAction(),
+                  sentAgain ? LobbySystemListModel::SyncReceive : LobbySystemListModel::SyncPrompt);
+    }
+}
+
+// The first run's route: a RivoC system made offline, its engines the simulation's, then the
+// connect wizard's Receive (a new system of the mixer's settings) or Send, to a mixer that reports
+// its engines only later. Until it does, no slot has an engine (the effects tab waits) and nothing
+// of the engines goes to the mixer; then the engines show what the mixer runs (Receive) or the
+// system's presets, which the mixer is sent once (Send), and the files keep that.
+TEST_F(EffectsStateTest, AMixerConnectedFromAnOfflineSystemWaitsForItsOwnEngines)
+{
+    make({{QStringLiteral("Hall"), 3, Cathedral, false, LargeHall}});
+    const Reverb own = fakeMixersReverb();
+    for (const bool receive : {true, false}) {
+        SCOPED_TRACE(receive ? "Receive" : "Send");
+        FakeMixer fake("SETS^model^rivoc\n");
+        ASSERT_TRUE(fake.listening()) << fake.errorString().toStdString();
+        fake.answerKeepAlive = true;
+        answerPresetRequests(fake);
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
+        // No mixer is remembered: the wizard connects it.
+        QFile::remove(LastMixerFile::path());
+        {
+            SavedSystemsRun run(data(), 50);
+            run.mixer.setSendDrainMs(200);
+            ASSERT_TRUE(run.load(QStringLiteral("Hall")));
+            ASSERT_TRUE(OmbrelTest::waitFor([&] {
+                return run.mixer.fxModel(0) && run.mixer.fxModel(1) && run.mixer.fxModel(2) &&
+                       run.mixer.fxModel(3);
+            }));
+            QSignalSpy sentSystem(&run.mixer, &MixerModel::dataSent);
+            const QString name = receive ? QStringLiteral("Mine") : QStringLiteral("Hall");
+            if (receive) {
+                ASSERT_TRUE(receiveIntoANewSystem(run, name));
+            } else {
+                ASSERT_TRUE(sendAsTheMixerConnects(run, sentSystem));
+            }
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return !run.mixer.systemBusy(); }));
+            ASSERT_TRUE(run.handedOverReached(fake));
+            for (int slot = 0; slot < EffectsEngines::SlotCount; ++slot) {
+                EXPECT_EQ(run.mixer.fxModel(slot), nullptr) << "slot " << slot << " has an engine";
+            }
+            EXPECT_EQ(engineLines(fake, 1), (QMap<QByteArray, int>())) << "sent before the engines came";
+
+            // The mixer reports its engines.
+            fake.send(fakeMixerEngineReport("rivoc"));
+            const Reverb first = receive ? own : factoryReverb(Cathedral);
+            const Reverb second = receive ? own : factoryReverb(LargeHall);
+            const QString folder = systemFolder(name);
+            const auto shown = [&](int places) {
+                return bothDifferences(run.mixer, first, second, fake.commands(), folder, places);
+            };
+            ASSERT_TRUE(OmbrelTest::waitFor([&] { return shown(Engine | Return).isEmpty(); }))
+                << told(shown(Engine | Return));
+            ASSERT_TRUE(run.handedOverReached(fake));
+            run.list.onApplicationStateChanged(Qt::ApplicationActive);
+            run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+            EXPECT_EQ(shown(Engine | Return | Files | (receive ? 0 : Mixer)), QStringList());
+            expectEngineLinesOf(fake, 1, !receive);
+        }
+        Ombrel::NetworkTargets::clearOverrides();
     }
 }

@@ -326,46 +326,31 @@ TEST_F(LobbySystemListModelTest, CurrentSystemFollowsRemovalsAndRenames)
     EXPECT_EQ(list->currentSystemTypeIndex(), -1);
 }
 
-TEST_F(LobbySystemListModelTest, SyncActionAnnouncesWhetherTheStoredSystemIsSent)
+TEST_F(LobbySystemListModelTest, TheWizardsChoiceIsTheNextOpeningAndIsAnnouncedOnce)
 {
     auto list = open();
     QSignalSpy changed(list.get(), &LobbySystemListModel::syncActionChanged);
     struct Case
     {
+        LobbySystemListModel::SyncAction chosen;
         LobbySystemListModel::SyncAction action;
         int announced;
-        bool sends;
     };
-    // Until told otherwise an opening sends the stored system.
+    // Until told otherwise an opening sends the stored system; the wizard has nothing to ask.
     const Case cases[] = {
-        {LobbySystemListModel::SyncSend, 0, true},     {LobbySystemListModel::SyncNew, 1, false},
-        {LobbySystemListModel::SyncPrompt, 1, true},   {LobbySystemListModel::SyncPrompt, 0, true},
-        {LobbySystemListModel::SyncReceive, 1, false}, {LobbySystemListModel::SyncSend, 1, true},
+        {LobbySystemListModel::SyncSend, LobbySystemListModel::SyncSend, 0},
+        {LobbySystemListModel::SyncNew, LobbySystemListModel::SyncNew, 1},
+        {LobbySystemListModel::SyncPrompt, LobbySystemListModel::SyncNew, 0},
+        {LobbySystemListModel::SyncReceive, LobbySystemListModel::SyncReceive, 1},
+        {LobbySystemListModel::SyncReceive, LobbySystemListModel::SyncReceive, 0},
+        {LobbySystemListModel::SyncSend, LobbySystemListModel::SyncSend, 1},
     };
     for (const Case& c : cases) {
         changed.clear();
-        list->setSyncAction(c.action);
-        EXPECT_EQ(list->syncAction(), c.action);
-        EXPECT_EQ(changed.count(), c.announced) << c.action;
-        EXPECT_EQ(list->session().sendFlag(), c.sends) << c.action;
+        list->chooseOpening(c.chosen);
+        EXPECT_EQ(list->syncAction(), c.action) << c.chosen;
+        EXPECT_EQ(changed.count(), c.announced) << c.chosen;
     }
-    list->onReceiveFromMixer(false);
-    EXPECT_EQ(list->syncAction(), LobbySystemListModel::SyncPrompt);
-    list->onDataSent();
-    EXPECT_EQ(list->syncAction(), LobbySystemListModel::SyncReceive);
-    // With no system current it behaves as for a mixer system.
-    QSignalSpy prompt(list.get(), &LobbySystemListModel::promptSendReceive);
-    list->setSyncAction(LobbySystemListModel::SyncPrompt);
-    list->onAllCommandsReceived();
-    EXPECT_EQ(prompt.count(), 1);
-    // Unanswered, the question waits, through a mixer back in time as well, and is asked again
-    // at the end of the next opening.
-    EXPECT_EQ(list->syncAction(), LobbySystemListModel::SyncPrompt);
-    list->onReceiveFromMixer(true);
-    EXPECT_EQ(list->syncAction(), LobbySystemListModel::SyncPrompt);
-    list->onAllCommandsReceived();
-    EXPECT_EQ(prompt.count(), 2);
-    EXPECT_EQ(list->syncAction(), LobbySystemListModel::SyncPrompt);
 }
 
 TEST_F(LobbySystemListModelTest, ChangingThePrimaryComponentEmptiesAMixerSystemsFolder)
@@ -478,6 +463,7 @@ TEST_F(LobbySystemListModelTest, FirstActivationSelectsTheLastSystemAndLoudspeak
 TEST_F(LobbySystemListModelTest, AConnectedMixerAsksBeforeTakingAStoredSystem)
 {
     FakeMixer fake;
+    fake.answerKeepAlive = true;
     const QString savedDataLocation = g_genericDataLocation;
     g_genericDataLocation = data.path();
     QDir().mkpath(systems() + QStringLiteral("/default"));
@@ -491,11 +477,13 @@ TEST_F(LobbySystemListModelTest, AConnectedMixerAsksBeforeTakingAStoredSystem)
         fake.setModelLine("SETS^model^rivob\n");
         mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return allCommands.count() > 0 && !mixer.isDisconnected(); }));
-        // The stored settings went nowhere yet; the mixer's are kept from now on.
-        EXPECT_EQ(list->syncAction(), LobbySystemListModel::SyncReceive);
+        // The list's first word sends the folder in use, no system being current; once the mixer
+        // has read it the session runs as sent.
+        ASSERT_TRUE(
+            OmbrelTest::waitFor([&] { return list->syncAction() == LobbySystemListModel::SyncReceive; }));
 
         QSignalSpy prompt(list.get(), &LobbySystemListModel::promptSendReceive);
-        list->setSyncAction(LobbySystemListModel::SyncPrompt);
+        mixer.tellSession(SessionEvent::QuestionOpened);
         list->setCurrentLobbySystem(row);
         EXPECT_EQ(prompt.count(), 1);
         EXPECT_EQ(list->currentSystemName(), QStringLiteral("Band"));
@@ -678,12 +666,11 @@ TEST_F(LobbySystemListModelTest, ModelsFollowTheSystemInUseWhileTheMixerIsConnec
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return allCommands.count() > 0 && !mixer.isDisconnected(); }));
 
         // Loading: the stored system is sent, both models on its folder.
-        list.setSyncAction(LobbySystemListModel::SyncSend);
-        list.setCurrentLobbySystem(band);
+        list.loadSystem(band);
         EXPECT_EQ(mixer.systemPath(), systems() + QStringLiteral("/Band"));
         EXPECT_EQ(speakers.systemPath(), systems() + QStringLiteral("/Band"));
         // Loading with the mixer's settings kept: the loudspeakers still come from the system.
-        list.setSyncAction(LobbySystemListModel::SyncReceive);
+        list.chooseOpening(LobbySystemListModel::SyncReceive);
         list.setCurrentLobbySystem(club);
         EXPECT_EQ(mixer.systemPath(), systems() + QStringLiteral("/Club"));
         EXPECT_EQ(speakers.systemPath(), systems() + QStringLiteral("/Club"));

@@ -18,6 +18,7 @@ using OmbrelTest::waitFor;
 
 TEST_F(MixerLinkTest, AMixerBackAfterTheOfflineTimeHasItsDumpFiltered)
 {
+    using State = MixerSession::State;
     const struct
     {
         const char* name;
@@ -25,7 +26,7 @@ TEST_F(MixerLinkTest, AMixerBackAfterTheOfflineTimeHasItsDumpFiltered)
         bool keepMixerState;
     } cases[] = {
         {"back in time", 60000, true},
-        {"back too late", 100, false},
+        {"back too late", 1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -33,27 +34,30 @@ TEST_F(MixerLinkTest, AMixerBackAfterTheOfflineTimeHasItsDumpFiltered)
         Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(peer.port()));
         MixerLinkTimings timings = fastTimings();
         timings.offlineTimeoutMs = c.offlineTimeoutMs;
-        timings.allCommandsWindowMs = 3000;
+        timings.allCommandsWindowMs = 300;
         MixerModel mixer(timings);
-        QSignalSpy receive(&mixer, &MixerModel::receiveFromMixer);
         QSignalSpy lists(&mixer, &MixerModel::factoryPresetNameList);
+        QSignalSpy windows(&mixer, &MixerModel::allCommandsReceived);
         mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
-        ASSERT_TRUE(waitFor([&] { return peer.received("PRESETLIST^fxroom"); }));
+        // The models on their own take the mixer's values.
+        ASSERT_TRUE(waitFor([&] { return mixer.session().state() == State::Received; }));
 
-        // The mixer goes away and answers its next connection only later.
-        peer.answerDelayMs = 400;
-        peer.closeClient();
-        ASSERT_TRUE(waitFor([&] { return receive.count() == 1; }));
-        EXPECT_EQ(receive.at(0).at(0).toBool(), c.keepMixerState);
-
-        // Its dump: kept in full when the session continues; otherwise only the
-        // replies of the selected commands pass during the all-commands window.
-        peer.send("SETD^i.0.mute^1\nPRESETLIST^ch^f:Hall\nSETD^i.1.mute^1\n");
-        ASSERT_TRUE(waitFor(
-            [&] { return !lists.isEmpty() && lists.last().at(1).toStringList() == QStringList{"Hall"}; }));
-        QThread::msleep(100);
-        QCoreApplication::processEvents();
+        // The mixer goes away, and comes back while its session counts or once it no longer does.
+        peer.goAway();
+        ASSERT_TRUE(waitFor([&] {
+            return mixer.session().state() ==
+                   (c.keepMixerState ? State::StandsInReceived : State::OpensAsking);
+        }));
+        // Its dump, as it opens its next session: kept in full when the session continues;
+        // otherwise only the replies of the selected commands pass during the opening.
+        peer.openingDump = "SETD^i.0.mute^1\nPRESETLIST^ch^f:Hall\nSETD^i.1.mute^1\n";
+        peer.comeBack();
+        ASSERT_TRUE(peer.back());
+        ASSERT_TRUE(waitFor([&] { return peer.connectionCount() == 2 && windows.count() == 2; }));
+        ASSERT_FALSE(lists.isEmpty());
+        EXPECT_EQ(lists.last().at(1).toStringList(), QStringList{"Hall"});
         EXPECT_EQ(mixer.getChModel(1)->mute(), c.keepMixerState);
+        EXPECT_EQ(mixer.session().state(), c.keepMixerState ? State::Received : State::Asking);
         EXPECT_EQ(mixer.mixerConnect()->syncSend(), !c.keepMixerState);
     }
 }
@@ -282,12 +286,12 @@ protected:
     static constexpr qint64 SlackMs = 1500;
 
     // The mixer is back: its session stays up, online, and nobody connects again.
-    void expectSteadySession(const QSignalSpy& offline, const QSignalSpy& receive)
+    void expectSteadySession(const QSignalSpy& offline)
     {
         const int connections = fake.connectionCount();
         // The session continues, and the keep-alive runs on the new connection.
-        ASSERT_TRUE(waitFor([&] { return receive.count() == 1; }, 5000));
-        EXPECT_TRUE(receive.at(0).at(0).toBool());
+        ASSERT_TRUE(
+            waitFor([&] { return model->session().state() == MixerSession::State::Received; }, 10000));
         ASSERT_TRUE(waitFor([&] { return fake.texts(connections).contains("ALIVE"); }, 5000));
         runEventsFor(product.simulationSettleMs + 500);
         EXPECT_EQ(fake.connectionCount(), connections);
@@ -305,7 +309,6 @@ TEST_P(MixerLinkAtProductTimingsTest, OneDropOneReconnection)
     const ProductTimingsCase& c = GetParam();
     start(product);
     QSignalSpy offline(model.get(), &MixerModel::inOfflineModeChanged);
-    QSignalSpy receive(model.get(), &MixerModel::receiveFromMixer);
 
     switch (c.trouble) {
     case MixerTrouble::Drops: {
@@ -317,7 +320,7 @@ TEST_P(MixerLinkAtProductTimingsTest, OneDropOneReconnection)
         const qint64 retry = fake.connections().at(1).openedAtMs - droppedAt;
         EXPECT_GE(retry, earliest(retryMs()));
         EXPECT_LE(retry, retryMs() + SlackMs);
-        expectSteadySession(offline, receive);
+        expectSteadySession(offline);
         break;
     }
     case MixerTrouble::Stalls: {
@@ -333,7 +336,7 @@ TEST_P(MixerLinkAtProductTimingsTest, OneDropOneReconnection)
         const qint64 retry = fake.connections().at(1).openedAtMs - first.closedAtMs;
         EXPECT_GE(retry, earliest(retryMs()));
         EXPECT_LE(retry, retryMs() + SlackMs);
-        expectSteadySession(offline, receive);
+        expectSteadySession(offline);
         break;
     }
     case MixerTrouble::WrongModel: {

@@ -256,6 +256,55 @@ TEST_F(MixerLinkTest, AMixerIsSentOnlyTheCommandsOfItsOwnSession)
     EXPECT_EQ(strip(4).gain(), 0.0);
 }
 
+// Commands queued before a delivery mark count as read by the mixer once it has answered a
+// keep-alive request written after them: never for a mixer that answers none, nor for commands of
+// a session that is not the link's.
+TEST_F(MixerLinkTest, CommandsCountAsReadOnceTheMixerAnswersAKeepAliveAskedAfterThem)
+{
+    const struct
+    {
+        const char* what;
+        bool answers;
+        bool ownSession;
+    } cases[] = {
+        {"a mixer that answers", true, true},
+        {"a mixer that answers nothing", false, true},
+        {"the commands of another session", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeMixer peer;
+        peer.answerKeepAlive = c.answers;
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(peer.port()));
+        MixerModel mixer(fastTimings());
+        MixerConnect& engine = *mixer.mixerConnect();
+        QSignalSpy delivered(&engine, &MixerConnect::delivered);
+        mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
+        ASSERT_TRUE(waitFor([&] { return peer.received("PRESETLIST^fxroom"); }));
+        const quint64 session = engine.toldSession();
+        const QByteArray command = "SETD^i.4.mix^0.125";
+        engine.appendCommand(command, session);
+        engine.awaitDelivery(7, c.ownSession ? session : session - 1);
+        // A mark of the session behind it: once it is delivered, the first would have been.
+        engine.awaitDelivery(8, session);
+        const auto asked = [&] {
+            const QList<QByteArray> lines = peer.texts();
+            return lines.mid(lines.indexOf(command)).count("SNAPSHOTLIST^Default");
+        };
+        ASSERT_TRUE(waitFor([&] { return peer.received(command) && asked() >= 3; }));
+        if (c.answers) {
+            ASSERT_TRUE(
+                waitFor([&] { return !delivered.isEmpty() && delivered.last().at(0).toULongLong() == 8; }));
+        }
+        QList<quint64> marks;
+        for (const QList<QVariant>& args : delivered) {
+            marks.append(args.at(0).toULongLong());
+        }
+        EXPECT_EQ(marks,
+                  c.answers ? (c.ownSession ? QList<quint64>{7, 8} : QList<quint64>{8}) : QList<quint64>());
+    }
+}
+
 // The blank line that ends the mixer's header may arrive split over two reads.
 TEST_F(MixerLinkTest, AHeaderWhoseEndArrivesInTwoPartsStillOpensTheSession)
 {

@@ -62,8 +62,7 @@ struct SavedSystemsRun
         if (row < 0) {
             return false;
         }
-        list.setSyncAction(Nestra::LobbySystemListModel::SyncSend);
-        list.setCurrentLobbySystem(row);
+        list.loadSystem(row);
         return true;
     }
 
@@ -86,6 +85,15 @@ struct SavedSystemsRun
         // From now on every change of the application's state saves the system in use.
         list.onApplicationStateChanged(Qt::ApplicationActive);
         return done;
+    }
+
+    // Everything the models handed to the link so far has reached the fake mixer, or was
+    // dropped with a session that ended: a line handed over behind it has reached the mixer.
+    bool handedOverReached(const FakeMixer& fake)
+    {
+        const QByteArray probe = "SETS^probe^" + QByteArray::number(++probes);
+        mixer.appendCommand(probe);
+        return OmbrelTest::waitFor([&] { return fake.received(probe); });
     }
 
     bool engineMade()
@@ -133,4 +141,5 @@ struct SavedSystemsRun
     Nestra::MasterAux auxes;
     Nestra::LobbySystemListModel list;
     QSignalSpy commands;
+    int probes = 0;
 };

@@ -1,25 +1,39 @@
-// What the next opening of a session with the mixer does has one owner: the list of systems shows
-// it (its sync action) and the link reads the mixer's dump by it (its send flag), and the two agree
-// from the start on, through a start with the remembered mixer, a Send, a mixer back while its
-// session counts and later, a Receive and a Load while connected.
+// A session with the mixer on systems the application made and saved, followed on the strips,
+// the wire and the files: a start with the remembered mixer asks and takes nothing of the
+// mixer's dump; a Send puts the system on the wire; a mixer back while its session counts goes on
+// as it is, and one back later is asked again and takes nothing meanwhile; a Receive takes the
+// mixer's settings; a Load while connected sends the system it loads. The list's sync action
+// shows what the next opening does at each step.
 #include "FakeMixer.h"
 #include "FakeMixerPresets.h"
+#include "MixerLink/MixerLine.h"
 #include "Model/lobby/LobbySystemDataModel.h"
+#include "Model/mixer/InstrumentBase.h"
+#include "Model/mixer/MixerChModel.h"
 #include "Model/mixer/files/LastMixerFile.h"
 #include "PrivateDataFolder.h"
 #include "SavedSystemsRun.h"
 
 #include <gtest/gtest.h>
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
+
+#include <memory>
 
 using namespace Nestra;
 using Action = LobbySystemListModel::SyncAction;
+using State = MixerSession::State;
 
 namespace {
 
 const QString Band = QStringLiteral("Band");
 const QString Club = QStringLiteral("Club");
+// CH1's level in each system, and the one the mixer reports in its opening dump.
+const QByteArray BandLevel = "0.25";
+const QByteArray ClubLevel = "0.5";
+const QByteArray MixersLevel = "0.9";
 
 class SessionOpeningTest : public ::testing::Test
 {
@@ -29,62 +43,83 @@ protected:
         ASSERT_TRUE(fake.listening()) << fake.errorString().toStdString();
         fake.answerKeepAlive = true;
         answerPresetRequests(fake);
+        fake.openingDump = "SETD^i.0.mix^" + MixersLevel + "\n";
         Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
     }
     void TearDown() override { Ombrel::NetworkTargets::clearOverrides(); }
 
-    // Two RivoB systems made offline, Band in use at the quit; the mixer remembered.
+    // Two RivoB systems made offline, CH1 a singer at a level of its own in each, Band in use at
+    // the quit; the mixer remembered.
     void makeTheSystems()
     {
         {
-            SavedSystemsRun run(folder.path(), 50);
-            for (const QString& name : {Club, Band}) {
+            SavedSystemsRun run(folder->path(), 50);
+            for (const auto& [name, level] :
+                 {std::make_pair(Club, ClubLevel), std::make_pair(Band, BandLevel)}) {
                 run.list.createNewSystem(name);
                 run.list.editingLobbySystem()->setSystemTypeIndex(2);
                 run.list.addSystemToExistingList(true);
-                ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.loaded(name); })) << name.toStdString();
+                ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.loaded(name) && !run.mixer.systemBusy(); }))
+                    << name.toStdString();
+                run.mixer.addInstrumentAtChannelSlot(0, InstrumentBase::Male, InstrumentBase::Vocal);
+                run.mixer.getChModel(0)->setGain(level.toDouble());
+                run.list.onApplicationStateChanged(Qt::ApplicationActive);
+                run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+                ASSERT_EQ(storedLevel(name), level) << name.toStdString();
             }
         }
         ASSERT_TRUE(LastMixerFile::write(LastMixerFile::path(),
                                          {QStringLiteral("127.0.0.1"), QStringLiteral("rivob")}));
     }
 
-    // The list shows the action and the link reads the dump as the action says.
-    static void expectOpening(const SavedSystemsRun& run, Action action)
+    QString folderOf(const QString& name) const
     {
-        const auto sends = [](Action shown) {
-            return shown == Action::SyncPrompt || shown == Action::SyncSend;
-        };
-        EXPECT_EQ(run.list.syncAction(), action);
-        EXPECT_EQ(run.mixer.mixerConnect()->syncSend(), sends(run.list.syncAction()))
-            << "the link reads the dump otherwise than the list's action " << run.list.syncAction();
-        EXPECT_EQ(run.mixer.mixerConnect()->syncSend(), sends(action));
+        return folder->path() + QStringLiteral("/MySystems/") + name;
+    }
+    // CH1's level as the system's file holds it, as a line carries it.
+    QByteArray storedLevel(const QString& name) const
+    {
+        const QJsonObject ch0 =
+            QJsonDocument::fromJson(OmbrelTest::readFile(folderOf(name) + QStringLiteral("/ch0"))).object();
+        return MixerLine::numberText(ch0.value(QStringLiteral("gain")).toDouble());
+    }
+    static QByteArray shownLevel(const SavedSystemsRun& run)
+    {
+        return MixerLine::numberText(run.mixer.getChModel(0)->gain());
+    }
+    // The lobby's saves: the application goes inactive and active again.
+    static void save(SavedSystemsRun& run)
+    {
+        run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+        run.list.onApplicationStateChanged(Qt::ApplicationActive);
+    }
+    // The levels the connection-th connection was sent for CH1.
+    QList<QByteArray> levelsSent(int connection) const
+    {
+        QList<QByteArray> levels;
+        for (const QByteArray& line : fake.commandsStartingWith({"SETD^i.0.mix^"}, connection)) {
+            levels.append(line.mid(int(qstrlen("SETD^i.0.mix^"))));
+        }
+        return levels;
     }
 
-    PrivateDataFolder folder;
+    // Each case's own data folder.
+    std::unique_ptr<PrivateDataFolder> folder;
     FakeMixer fake{"SETS^model^rivob\n"};
 };
 
-TEST_F(SessionOpeningTest, TheListsSyncActionAndTheLinksSendFlagAgreeThroughTheSession)
+TEST_F(SessionOpeningTest, TheAnswersDecideWhatTheStripsTheWireAndTheFilesHold)
 {
-    ASSERT_NO_FATAL_FAILURE(makeTheSystems());
-    enum class Back
-    {
-        InTime,
-        TooLate
-    };
-    const struct
-    {
-        const char* what;
-        Back back;
-    } cases[] = {{"back in time", Back::InTime}, {"back too late", Back::TooLate}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+    for (const bool late : {false, true}) {
+        SCOPED_TRACE(late ? "back too late" : "back in time");
+        folder.reset();
+        folder = std::make_unique<PrivateDataFolder>();
+        ASSERT_NO_FATAL_FAILURE(makeTheSystems());
         MixerLinkTimings timings = SavedSystemsRun::timings(50);
-        timings.offlineTimeoutMs = c.back == Back::TooLate ? 200 : 60000;
+        timings.offlineTimeoutMs = late ? 1 : 60000;
+        timings.keepAliveMs = 100;
         const int before = fake.connectionCount();
-        fake.answerDelayMs = 0;
-        SavedSystemsRun run(folder.path(), timings);
+        SavedSystemsRun run(folder->path(), timings);
         run.mixer.setSendDrainMs(200);
         QSignalSpy asked(&run.list, &LobbySystemListModel::promptSendReceive);
         QSignalSpy windows(&run.mixer, &MixerModel::allCommandsReceived);
@@ -95,48 +130,66 @@ TEST_F(SessionOpeningTest, TheListsSyncActionAndTheLinksSendFlagAgreeThroughTheS
                        windows.count() >= connection && asked.count() == questions;
             });
         };
-        // Nothing told yet: an opening sends the stored system, and the link reads its dump so.
-        expectOpening(run, Action::SyncSend);
+        // Nothing told yet: an opening sends the stored system.
+        EXPECT_EQ(run.list.syncAction(), Action::SyncSend);
 
-        // The start loads the system in use and connects the remembered mixer, which asks.
+        // The start loads the system in use and connects the remembered mixer, which asks; what the
+        // mixer reports meanwhile is neither shown nor stored.
         run.list.onApplicationStateChanged(Qt::ApplicationActive);
         ASSERT_TRUE(sessionOn(1, 1));
         EXPECT_EQ(run.list.currentSystemName(), Band);
-        expectOpening(run, Action::SyncPrompt);
+        EXPECT_EQ(run.list.syncAction(), Action::SyncPrompt);
+        ASSERT_TRUE(run.handedOverReached(fake));
+        EXPECT_EQ(levelsSent(before + 1), QList<QByteArray>()) << "sent before the answer";
+        save(run);
+        EXPECT_EQ(shownLevel(run), BandLevel);
+        EXPECT_EQ(storedLevel(Band), BandLevel);
 
-        // Send.
+        // Send: the system goes on the wire; once the mixer has read it the session runs as sent.
         run.mixer.sendSystemData(run.list.systemPath());
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return sent.count() == 1; }));
-        expectOpening(run, Action::SyncReceive);
+        EXPECT_EQ(levelsSent(before + 1).value(levelsSent(before + 1).size() - 1), BandLevel);
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.mixer.session().state() == State::Sent; }));
+        EXPECT_EQ(run.list.syncAction(), Action::SyncReceive);
 
-        // The mixer goes away and comes back: in time it goes on as sent, later it is asked again.
-        if (c.back == Back::TooLate) {
-            fake.answerDelayMs = 600;
+        // The mixer goes away and comes back, while its session counts or once its time is over.
+        fake.goAway();
+        ASSERT_TRUE(OmbrelTest::waitFor([&] {
+            return run.mixer.session().state() == (late ? State::OpensAsking : State::StandsInSent);
+        }));
+        fake.comeBack();
+        ASSERT_TRUE(fake.back());
+        ASSERT_TRUE(sessionOn(2, late ? 2 : 1));
+        ASSERT_TRUE(run.handedOverReached(fake));
+        save(run);
+        EXPECT_EQ(levelsSent(before + 2), QList<QByteArray>()) << "sent to the mixer back";
+        if (late) {
+            // Asked again: the mixer's report waits for the answer.
+            EXPECT_EQ(run.list.syncAction(), Action::SyncPrompt);
+            EXPECT_EQ(shownLevel(run), BandLevel);
+            EXPECT_EQ(storedLevel(Band), BandLevel);
+        } else {
+            // It goes on as it is: what it reports is the system's.
+            EXPECT_EQ(run.list.syncAction(), Action::SyncReceive);
+            EXPECT_EQ(shownLevel(run), MixersLevel);
+            EXPECT_EQ(storedLevel(Band), MixersLevel);
         }
-        fake.closeClient();
-        ASSERT_TRUE(sessionOn(2, c.back == Back::TooLate ? 2 : 1));
-        expectOpening(run, c.back == Back::TooLate ? Action::SyncPrompt : Action::SyncReceive);
-        EXPECT_EQ(run.mixer.sessionDirection(),
-                  c.back == Back::TooLate ? SessionDirection::NotAsked : SessionDirection::Received);
 
-        // Receive.
+        // Receive: the mixer is asked for its settings.
         run.mixer.receiveMixerSettings();
-        expectOpening(run, Action::SyncReceive);
+        EXPECT_EQ(run.list.syncAction(), Action::SyncReceive);
         EXPECT_EQ(run.mixer.sessionDirection(), SessionDirection::Received);
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return fake.commands(before + 2).contains("INIT"); }));
 
-        // A Load while connected sends the system it loads.
-        run.list.setSyncAction(Action::SyncSend);
-        expectOpening(run, Action::SyncSend);
-        run.list.setCurrentLobbySystem(run.rowOf(Club));
+        // A Load while connected sends the system it loads, and its files stay as they were.
+        run.list.loadSystem(run.rowOf(Club));
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.loaded(Club); }));
         EXPECT_EQ(run.mixer.sessionDirection(), SessionDirection::Sent);
-        expectOpening(run, Action::SyncSend);
-
-        // The quit leaves Band in use for the next case.
-        run.list.setSyncAction(Action::SyncReceive);
-        expectOpening(run, Action::SyncReceive);
-        run.list.setCurrentLobbySystem(run.rowOf(Band));
-        ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.list.currentSystemName() == Band; }));
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.mixer.session().state() == State::Sent; }));
+        EXPECT_EQ(levelsSent(before + 2).value(levelsSent(before + 2).size() - 1), ClubLevel);
+        EXPECT_EQ(shownLevel(run), ClubLevel);
+        save(run);
+        EXPECT_EQ(storedLevel(Club), ClubLevel);
     }
 }
 

@@ -265,8 +265,7 @@ TEST_F(SystemWireOrderTest, ASendAndLoadsWhileConnectedSendEachValueOnceAndMuteF
 
         for (const System* system : {&Club, &Stage}) {
             mark = next;
-            run.list.setSyncAction(LobbySystemListModel::SyncSend);
-            run.list.setCurrentLobbySystem(run.rowOf(system->name));
+            run.list.loadSystem(run.rowOf(system->name));
             ASSERT_TRUE(OmbrelTest::waitFor([&] { return run.loaded(system->name); }));
             EXPECT_EQ(run.mixer.sessionDirection(), SessionDirection::Sent);
             next = settle(run, true);
@@ -298,7 +297,7 @@ TEST_F(SystemWireOrderTest, LoadsWithNoMixerAndASendAtTheOpeningSendEachValueOnc
         }
 
         QSignalSpy sent(&run.mixer, &MixerModel::dataSent);
-        run.list.setSyncAction(LobbySystemListModel::SyncSend);
+        run.list.chooseOpening(LobbySystemListModel::SyncSend);
         run.mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return sent.count() > 0; }));
         next = settle(run, true);

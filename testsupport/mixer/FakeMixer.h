@@ -195,6 +195,10 @@ public:
     // are refused until it listens again on its address and port. back() tells when it does
     // (never, when it could not bind them again).
     void goAway() { ask({Asked::GoAway, {}}); }
+    // The mixer's network goes silent: its connection stays open, but nothing the application
+    // sends reaches the mixer, which answers nothing and sends nothing, and connections to it are
+    // refused, until comeBack().
+    void goSilent() { ask({Asked::GoSilent, {}}); }
     void comeBack() { ask({Asked::ComeBack, {}}); }
     bool back() const { return underLock(m_back); }
 
@@ -214,6 +218,7 @@ private:
             Write,
             Close,
             GoAway,
+            GoSilent,
             ComeBack,
         } what;
         QByteArray bytes;
@@ -241,7 +246,7 @@ private:
             asked.swap(m_asked);
         }
         for (const Asked& each : asked) {
-            if (each.what == Asked::GoAway) {
+            if (each.what == Asked::GoAway || each.what == Asked::GoSilent) {
                 m_awayAddress = m_server.serverAddress();
                 m_awayPort = m_server.serverPort();
                 m_server.close();
@@ -255,7 +260,13 @@ private:
             if (each.what == Asked::Write) {
                 holdSent(each.bytes);
             }
-            if (!m_client || each.what == Asked::ComeBack) {
+            if (each.what == Asked::GoSilent) {
+                m_silent = true;
+            } else if (each.what == Asked::ComeBack) {
+                m_silent = false;
+            }
+            if (!m_client || each.what == Asked::ComeBack || each.what == Asked::GoSilent ||
+                (m_silent && each.what == Asked::Write)) {
                 continue;
             }
             if (each.what == Asked::Write) {
@@ -324,6 +335,10 @@ private:
     void read(QTcpSocket* socket, int connection)
     {
         const QByteArray bytes = socket->readAll();
+        // The network takes what comes and loses it.
+        if (m_silent) {
+            return;
+        }
         if (socket != m_client) {
             return;
         }
@@ -381,6 +396,7 @@ private:
     QHostAddress m_awayAddress;
     quint16 m_awayPort = 0;
     bool m_answered = false;
+    bool m_silent = false;
     QByteArray m_pending;
     QByteArray m_sentPending; // an unfinished last line sent as the fake's own
     // Read from any thread: under the lock.

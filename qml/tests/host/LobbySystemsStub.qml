@@ -57,6 +57,8 @@ ListModel {
     function createNewSystem(name) { record("createNewSystem(" + name + ")") }
     function onApplicationStateChanged(state) { record("onApplicationStateChanged(" + state + ")") }
     function setCurrentLobbySystem(row) { record("setCurrentLobbySystem(" + row + ")") }
+    function loadSystem(row) { record("loadSystem(" + row + ")") }
+    function chooseOpening(action) { record("chooseOpening(" + action + ")") }
     function setEditingLobbySystem(row) { record("setEditingLobbySystem(" + row + ")") }
     function setIndexData(row, value, role) { record("setIndexData(" + row + "," + value + "," + role + ")") }
     function addSystemToExistingList() { record("addSystemToExistingList()") }

@@ -715,12 +715,17 @@ protected:
     }
 
     // On the open question "Send or Receive?": the send card pressed, then Confirm.
-    void pressSendOnTheQuestion()
+    void pressSendOnTheQuestion() { confirmOnTheQuestion("sendSettingsRect"); }
+    // The same with the receive card.
+    void pressReceiveOnTheQuestion() { confirmOnTheQuestion("receiveSettingsRect"); }
+
+    // On the open question: the card of that name pressed, then Confirm.
+    void confirmOnTheQuestion(const char* card)
     {
         QObject* prompt = madePopup("sendReceivePrompt");
         QQuickItem* inside = prompt ? qvariant_cast<QQuickItem*>(prompt->property("contentItem")) : nullptr;
         QQuickItem* content = inside ? inside : item("sendReceivePrompt");
-        click(child(child(content, "sendSettingsRect"), "cardArea"));
+        click(child(child(content, card), "cardArea"));
         click(child(content, "confirmBtn"));
     }
 

@@ -45,7 +45,21 @@
 // --return-away-receive the same on 127.0.143.25 and .26, but the mixer goes off the network with
 // the question open, the answer is pressed while the simulation stands in, and the mixer is back
 // within the offline time: it is not asked again, and the answer holds for it
-// (effects-return-away-*.png).
+// (effects-return-away-*.png). With --return-silent-send the same on 127.0.143.27, but the mixer's
+// network goes silent with the question open (its connection still open), Send is pressed on the
+// prompt a moment later, and the link's watchdog drops the mixer, which is back within the offline
+// time: it is sent Hall's presets as it connects, which it runs, and is not asked again
+// (effects-return-silent-send-*.png). With --return-silent-load on 127.0.143.28 the answer is
+// Receive, and then, the network silent, My Systems loads Room: the mixer back is sent Room's
+// presets (effects-return-silent-load-*.png).
+//
+// With --later-receive and --later-send a single start: Hall made with no mixer (its engines the
+// simulation's), then the connect wizard receives a RivoC on 127.0.143.29 into a new system "Gig"
+// or sends it Hall; the mixer reports its engines only later. Until it does, the second input's
+// effects tab waits: four tiles reading "Waiting" that take no press, no engine's controls, and
+// nothing of the engines goes to the mixer (effects-later-*-waiting.png); then the engines show
+// the mixer's reverb, or Hall's presets, which the mixer is sent, and both files keep them
+// (effects-later-*-panel.png, -returns.png).
 //
 // With --slider one slider: a RivoC "Hall" in use, My Systems makes a RivoB "Club6", and on the
 // second input's effects tab FX 3's Detune is dragged with the mouse: the chorus keeps every other
@@ -65,6 +79,7 @@
 #include "FakeMixerEngines.h"
 #include "FakeMixerPresets.h"
 #include "MixerLink/IMixerLink.h"
+#include "MixerLink/MixerConnect.h"
 #include "MixerLink/OfflinePresets.h"
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/lobby/LobbySystemListModel.h"
@@ -109,6 +124,8 @@ struct System
 const System Club{"Club", 1, "Cathedral", nullptr, false, {"Reverb", "Delay", "Chorus", ""}};
 const System Hall{"Hall", 3, "Cathedral", "Large Hall", true, {"Reverb", "Reverb", "Delay", "Room"}};
 const System Band{"Band", 2, "Medium Hall", nullptr, true, {"Reverb", "Delay", "Chorus", "Room"}};
+// Loaded through My Systems into a link gone silent.
+const System Room{"Room", 3, "Medium Hall", "Small Room", false, {"Reverb", "Reverb", "Delay", "Room"}};
 // Hall as the mixer's own reverb received into it: no preset name.
 const System HallReceived{"Hall", 3, "", "", false, {"Reverb", "Reverb", "Delay", "Room"}};
 
@@ -127,6 +144,8 @@ constexpr int MediumVenueRow = 2;
 constexpr int LargeVenueRow = 3;
 
 const char* const ConnectedMixerAddress = "127.0.143.14";
+// The mixer that reports its engines only later.
+const char* const LaterMixerAddress = "127.0.143.29";
 
 // The fake mixer's own reverb as its engines report it: five parameters, no ".par6".
 QJsonObject fakeMixersReverb()
@@ -476,6 +495,25 @@ protected:
         settle();
     }
 
+    // The last value the mixer was sent for each parameter of slot that params holds (a mixer's
+    // reverb holds no ".par6": the mixer keeps the one it was sent last).
+    static bool wasSent(const FakeMixer& fake, int slot, const QJsonObject& params)
+    {
+        QJsonObject values = Nestra::EffectsState::emptyParams();
+        const QByteArray prefix = "SETD^f." + QByteArray::number(slot) + ".par";
+        for (const QByteArray& line : fake.commandsStartingWith({prefix})) {
+            const QList<QByteArray> fields = line.split('^');
+            values.insert(QStringLiteral(".par") + QString::fromLatin1(fields.at(1).mid(prefix.size() - 5)),
+                          fields.value(2).toDouble());
+        }
+        for (auto it = params.constBegin(); it != params.constEnd(); ++it) {
+            if (!it.value().isNull() && values.value(it.key()) != it.value()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     // What the engine of slot runs.
     bool runs(int slot, const QJsonObject& params) const
     {
@@ -752,24 +790,9 @@ private:
               qPrintable(m_mixer->getFxChannelByIndex(slot)->fxPreset()->presetName()));
     }
 
-    // The last value the mixer was sent for each parameter of slot that params holds (a mixer's
-    // reverb holds no ".par6": the mixer keeps the one it was sent last).
     bool mixerRuns(int slot, const QJsonObject& params) const
     {
-        QJsonObject values = Nestra::EffectsState::emptyParams();
-        const QByteArray prefix = "SETD^f." + QByteArray::number(slot) + ".par";
-        for (const QByteArray& line :
-             m_fake ? m_fake->fake().commandsStartingWith({prefix}) : QList<QByteArray>()) {
-            const QList<QByteArray> fields = line.split('^');
-            values.insert(QStringLiteral(".par") + QString::fromLatin1(fields.at(1).mid(prefix.size() - 5)),
-                          fields.value(2).toDouble());
-        }
-        for (auto it = params.constBegin(); it != params.constEnd(); ++it) {
-            if (!it.value().isNull() && values.value(it.key()) != it.value()) {
-                return false;
-            }
-        }
-        return true;
+        return m_fake && wasSent(m_fake->fake(), slot, params);
     }
 
     // The index's "venueLoaded" of the system of that name.
@@ -798,33 +821,57 @@ class EffectsReturnRun : public EffectsRun
 public:
     // When the mixer is back and the question answered: back in time or late (after the offline
     // time) with the question still open, or answered while the mixer is away and back in time.
+    // Silent: the desk's network goes silent with the question open (its connection still open),
+    // the answer is pressed a moment later, and the link's watchdog drops the mixer, which is back
+    // within the offline time.
     enum class Back
     {
         InTime,
         Late,
         AnsweredAway,
+        Silent,
     };
 
     // Send or Receive, the answer the run gives; its pictures are
-    // effects-return-[late-|away-]<answer>-*.png.
+    // effects-return-[late-|away-]<answer>-*.png. Silent, the answer is Send, or (load) Receive
+    // and then My Systems' Load of Room: effects-return-silent-(send|load)-*.png.
     EffectsReturnRun(QQuickWindow* window, Nestra::LobbySystemListModel* systems, Nestra::MixerModel* mixer,
-                     bool send, Back back)
+                     bool send, Back back, bool load = false)
         : EffectsRun(window, systems, mixer)
         , m_send(send)
         , m_back(back)
+        , m_load(load)
         , m_prefix(QStringLiteral("effects-return-") +
                    (back == Back::Late           ? QStringLiteral("late-")
                     : back == Back::AnsweredAway ? QStringLiteral("away-")
+                    : back == Back::Silent       ? QStringLiteral("silent-")
                                                  : QString()) +
-                   (send ? QStringLiteral("send") : QStringLiteral("receive")))
+                   (load   ? QStringLiteral("load")
+                    : send ? QStringLiteral("send")
+                           : QStringLiteral("receive")))
     {}
 
-    // The first start: Hall made with its presets picked, and the mixer remembered at the quit.
+    // The first start: Hall made with its presets picked (and Room, to be loaded later), and the
+    // mixer remembered at the quit, Hall in use.
     void run(const char* mixerAddress)
     {
         createFirstSystem(QString::fromLatin1(Hall.name), Hall.type);
         closeGuidance();
         prepare(Hall);
+        if (m_load) {
+            m_systems->createNewSystem(QString::fromLatin1(Room.name));
+            Nestra::LobbySystemDataModel* record = m_systems->editingLobbySystem();
+            record->setSystemTypeIndex(Room.type);
+            record->setVenueType(QStringLiteral("NONE"));
+            m_systems->addSystemToExistingList(true);
+            waitFor([&] { return inUse(Room); }, 15000);
+            closeGuidance();
+            prepare(Room);
+            if (!reached(loadThroughMySystems(*m_systems, QString::fromLatin1(Hall.name)))) {
+                return;
+            }
+            waitFor([&] { return inUse(Hall) && shows(Hall); }, 15000);
+        }
         save();
         rememberMixer(mixerAddress);
     }
@@ -841,9 +888,13 @@ public:
         check(isOpened("sendReceivePrompt"), "restart: the question stays open over the guidance closed");
         QSignalSpy askedAgain(m_systems, &Nestra::LobbySystemListModel::promptSendReceive);
         QSignalSpy openings(m_mixer, &Nestra::MixerModel::allCommandsReceived);
-        QSignalSpy returns(m_mixer, &Nestra::MixerModel::receiveFromMixer);
+        QSignalSpy returns(m_mixer->mixerConnect(), &Nestra::MixerConnect::mixerBack);
         if (m_back == Back::AnsweredAway) {
             answerWhileAway(fake, askedAgain, openings);
+            return;
+        }
+        if (m_back == Back::Silent) {
+            answerIntoSilence(fake, askedAgain, openings);
             return;
         }
         fake.closeClient();
@@ -855,9 +906,11 @@ public:
         };
         waitFor(back, 30000);
         check(back(), "return: the mixer is back and its opening ends with the question asked again");
-        // The link tells a return in time (the session goes on) from a late one (a session of its own).
+        // The link tells how long the mixer was away: within the offline time (the session goes
+        // on), or after it (a session of its own, whose dump the link filters).
         const bool late = m_back == Back::Late;
-        check(returns.count() == 1 && returns.constFirst().constFirst().toBool() == !late,
+        const qint64 absent = returns.isEmpty() ? -1 : returns.constFirst().constFirst().toLongLong();
+        check(returns.count() == 1 && (late ? absent > 1 : absent >= 0 && absent < 60000),
               late ? "return: the mixer is back after the offline time"
                    : "return: the mixer is back in time");
         settle();
@@ -888,7 +941,7 @@ public:
         }
         answer(prompt);
         if (m_send) {
-            sent(fake);
+            sent(fake, Hall);
         } else {
             received(fake);
         }
@@ -930,7 +983,7 @@ private:
         waitFor(back, 30000);
         check(back(), "away: the mixer is back and its opening is over");
         if (m_send) {
-            sent(fake);
+            sent(fake, Hall);
         } else {
             received(fake);
         }
@@ -938,13 +991,58 @@ private:
               "away: the question is not asked again");
     }
 
+    // The mixer's network goes silent with the question open; the answer (Send, or Receive and
+    // then My Systems' Load of Room) is pressed a moment later, the link's watchdog drops the
+    // mixer and the simulation stands in; the mixer is back within the offline time. What it never
+    // read is sent to it again as it connects, and it is not asked again.
+    void answerIntoSilence(FakeMixer& fake, const QSignalSpy& askedAgain, const QSignalSpy& openings)
+    {
+        QQuickItem* prompt = item("sendReceivePrompt");
+        if (m_load) {
+            click(child(child(prompt, "receiveSettingsRect"), "cardArea"));
+            click(child(prompt, "confirmBtn"));
+            waitFor([&] { return !isOpened("sendReceivePrompt") && showsTheMixers(fake) && !busy(); }, 15000);
+            check(showsTheMixers(fake), "silent: Receive takes the mixer's reverb first");
+            closeGuidance();
+        }
+        fake.goSilent();
+        if (m_load) {
+            if (!reached(loadThroughMySystems(*m_systems, QString::fromLatin1(Room.name)))) {
+                return;
+            }
+        } else {
+            answer(prompt);
+        }
+        // Within the watchdog's eight seconds the screens still show the mixer connected.
+        check(!m_mixer->inOfflineMode() && fake.connectionCount() == 1,
+              "silent: pressed while the mixer still shows connected");
+        const System& system = m_load ? Room : Hall;
+        waitFor([&] { return !isOpened("sendReceivePrompt") && m_mixer->inOfflineMode() && !busy(); }, 30000);
+        check(m_mixer->inOfflineMode() && fake.connectionCount() == 1,
+              "silent: the watchdog drops the mixer, and the simulation stands in");
+        check(engineLines(fake).isEmpty(), "silent: the mixer has read nothing of the engines");
+        settle();
+        check(shows(system), "silent: the engines show the system");
+        shootAs(m_prefix + QStringLiteral("-dropped"));
+        fake.comeBack();
+        const auto back = [&] {
+            return fake.back() && fake.connectionCount() >= 2 && fake.clientConnected() &&
+                   !m_mixer->inOfflineMode() && m_mixer->fxModel4() && openings.count() >= 1;
+        };
+        waitFor(back, 30000);
+        check(back(), "silent: the mixer is back and its opening is over");
+        sent(fake, system);
+        check(askedAgain.isEmpty() && !isOpened("sendReceivePrompt"),
+              "silent: the question is not asked again");
+    }
+
     // Send: the mixer runs the system's presets, which the panel and the returns show and both
     // files keep.
-    void sent(FakeMixer& fake)
+    void sent(FakeMixer& fake, const System& system)
     {
         QList<FakeMixerEngine> expected = fakeMixerEngines("rivoc");
         for (int slot = 0; slot < 2; ++slot) {
-            const QJsonObject preset = builtInReverb(slot == 0 ? Hall.first : Hall.second);
+            const QJsonObject preset = builtInReverb(slot == 0 ? system.first : system.second);
             for (int n = 0; n < 5; ++n) {
                 expected[slot].params[std::size_t(n)] =
                     preset.value(QStringLiteral(".par%1").arg(n + 1)).toDouble();
@@ -954,9 +1052,11 @@ private:
         check(!isOpened("sendReceivePrompt") && fakeRuns(fake, expected),
               "send: the mixer runs the system's presets on both reverb engines");
         closeGuidance();
-        showAndShoot(Hall, m_prefix);
+        showAndShoot(system, m_prefix);
         save();
-        check(shows(Hall) && keeps(0, Hall.first) && keeps(1, Hall.second),
+        const QString name = QString::fromLatin1(system.name);
+        check(shows(system) && stored(name, 0, system.first, builtInReverb(system.first)) &&
+                  stored(name, 1, system.second, builtInReverb(system.second)),
               "send: the engines, the returns and both files hold the system's presets");
     }
 
@@ -999,6 +1099,128 @@ private:
 
     const bool m_send;
     const Back m_back;
+    const bool m_load;
+    const QString m_prefix;
+};
+
+// The run of a mixer that reports its engines later (see the top of the file).
+class EffectsLaterRun : public EffectsRun
+{
+public:
+    EffectsLaterRun(QQuickWindow* window, Nestra::LobbySystemListModel* systems, Nestra::MixerModel* mixer,
+                    bool receive)
+        : EffectsRun(window, systems, mixer)
+        , m_receive(receive)
+        , m_prefix(QStringLiteral("effects-later-") +
+                   (receive ? QStringLiteral("receive") : QStringLiteral("send")))
+    {}
+
+    void run()
+    {
+        createFirstSystem(QString::fromLatin1(Hall.name), Hall.type);
+        closeGuidance();
+        prepare(Hall);
+        check(engines() == 4, "offline: the simulation's engines are there");
+        AnsweringMixer answering(LaterMixerAddress, "rivoc", "FAKE-4329", 0, answerPresetRequests);
+        if (!answering.started()) {
+            check(false, "the fake mixer and its discovery answer start");
+            return;
+        }
+        FakeMixer& fake = answering.fake();
+        QSignalSpy openings(m_mixer, &Nestra::MixerModel::allCommandsReceived);
+        QMetaObject::invokeMethod(m_window->findChild<QObject*>(QStringLiteral("devicesDiscoveredListPopup")),
+                                  "open");
+        settle();
+        if (!reached(walkTheWizard(m_receive ? WizardChoice::Receive : WizardChoice::Send,
+                                   QString::fromLatin1(Gig.name)))) {
+            return;
+        }
+        const System& system = m_receive ? Gig : Hall;
+        const auto connected = [&] {
+            return m_systems->currentSystemName() == QLatin1String(system.name) &&
+                   !m_mixer->inOfflineMode() && !m_mixer->isDisconnected() && fake.clientConnected() &&
+                   openings.count() >= 1 && !busy();
+        };
+        waitFor(connected, 30000);
+        check(connected(), "wizard: the mixer is connected and its opening is over");
+        closeGuidance();
+        // Connected, before the mixer reports an engine: no slot has one, the effects tab waits and
+        // takes no input, and nothing of the engines goes to the mixer.
+        check(engines() == 0, "connected: the simulation's engines went with it");
+        checkWaiting();
+        check(engineLines(fake).isEmpty(), "connected: the mixer is sent nothing of the engines");
+
+        fake.send(fakeMixerEngineReport("rivoc"));
+        const QJsonObject own = fakeMixersReverb();
+        const auto came = [&] {
+            return engines() == 4 && !busy() &&
+                   (m_receive ? runs(0, own) && runs(1, own)
+                              : shows(Hall) && wasSent(fake, 0, builtInReverb(Hall.first)) &&
+                                    wasSent(fake, 1, builtInReverb(Hall.second)));
+        };
+        waitFor(came, 15000);
+        check(came(), m_receive ? "engines: they show the mixer's reverb"
+                                : "engines: they show the system's presets, which the mixer is sent");
+        showAndShoot(system, m_prefix);
+        save();
+        const QString name = QString::fromLatin1(system.name);
+        check(m_receive ? stored(name, 0, "", own) && stored(name, 1, "", own)
+                        : stored(name, 0, Hall.first, builtInReverb(Hall.first)) &&
+                              stored(name, 1, Hall.second, builtInReverb(Hall.second)),
+              "engines: both files hold them");
+        if (m_receive) {
+            check(engineLines(fake).isEmpty(), "engines: the mixer is sent none of its own");
+        }
+    }
+
+private:
+    int engines() const
+    {
+        int made = 0;
+        for (int slot = 0; slot < 4; ++slot) {
+            made += m_mixer->fxModel(slot) ? 1 : 0;
+        }
+        return made;
+    }
+
+    // The second input's effects tab waits for the engines: every tile reads "Waiting" and takes no
+    // press, and the tab names no engine and shows none of its controls.
+    void checkWaiting()
+    {
+        QQuickItem* panel = openEffectsTab();
+        if (!panel) {
+            return;
+        }
+        const QVariantList tiles = panel->property("tiles").toList();
+        int waiting = 0;
+        for (const QVariant& tile : tiles) {
+            const QObject* shown = tile.value<QObject*>();
+            const QQuickItem* button =
+                shown ? qvariant_cast<QQuickItem*>(shown->property("button")) : nullptr;
+            waiting += button && button->property("text").toString() == QLatin1String("Waiting") &&
+                               !shown->property("enabled").toBool()
+                           ? 1
+                           : 0;
+        }
+        check(tiles.size() == 4 && waiting == 4, "connected: the four tiles wait, and take no press");
+        const int selected = panel->property("selectedFxIndex").toInt();
+        const QObject* second = tiles.value(1).value<QObject*>();
+        if (QQuickItem* button = second ? qvariant_cast<QQuickItem*>(second->property("button")) : nullptr) {
+            click(button);
+        }
+        check(panel->property("selectedFxIndex").toInt() == selected, "connected: a click selects no tile");
+        QQuickItem* caption = child(panel, "globalLabel");
+        check(!caption->isVisible() ||
+                  caption->property("text").toString() == QLatin1String("Waiting for the mixer"),
+              "connected: the tab names no engine");
+        check(!child(panel, "reverbGlobalControlsRect")->isVisible(),
+              "connected: the tab shows no engine's controls");
+        shootAs(m_prefix + QStringLiteral("-waiting"));
+        m_mixer->getChModel(Channel)->setChannelView(Nestra::ChannelInfo::NormalView);
+        settle();
+    }
+
+    const bool m_receive;
     const QString m_prefix;
 };
 
@@ -1428,22 +1650,29 @@ int main(int argc, char** argv)
         const char* address;
         bool send;
         Back back;
+        bool load;
     } returns[] = {
-        {"--return-send", "--return-send-restart", "127.0.143.21", true, Back::InTime},
-        {"--return-receive", "--return-receive-restart", "127.0.143.22", false, Back::InTime},
-        {"--return-late-send", "--return-late-send-restart", "127.0.143.23", true, Back::Late},
-        {"--return-late-receive", "--return-late-receive-restart", "127.0.143.24", false, Back::Late},
-        {"--return-away-send", "--return-away-send-restart", "127.0.143.25", true, Back::AnsweredAway},
-        {"--return-away-receive", "--return-away-receive-restart", "127.0.143.26", false, Back::AnsweredAway},
+        {"--return-send", "--return-send-restart", "127.0.143.21", true, Back::InTime, false},
+        {"--return-receive", "--return-receive-restart", "127.0.143.22", false, Back::InTime, false},
+        {"--return-late-send", "--return-late-send-restart", "127.0.143.23", true, Back::Late, false},
+        {"--return-late-receive", "--return-late-receive-restart", "127.0.143.24", false, Back::Late, false},
+        {"--return-away-send", "--return-away-send-restart", "127.0.143.25", true, Back::AnsweredAway, false},
+        {"--return-away-receive", "--return-away-receive-restart", "127.0.143.26", false, Back::AnsweredAway,
+         false},
+        {"--return-silent-send", "--return-silent-send-restart", "127.0.143.27", true, Back::Silent, false},
+        {"--return-silent-load", "--return-silent-load-restart", "127.0.143.28", false, Back::Silent, true},
     };
     for (const auto& variant : returns) {
         if (!started(argc, argv, variant.first, variant.again)) {
             continue;
         }
-        // Late: the offline time is over long before the link's pause ends.
+        // Late: the offline time is over long before the link's pause ends. Silent: the
+        // keep-alive tells soon what the mixer has read.
         Nestra::MixerLinkTimings timings;
         if (variant.back == Back::Late) {
             timings.offlineTimeoutMs = 1;
+        } else if (variant.back == Back::Silent) {
+            timings.keepAliveMs = 200;
         }
         const QString log = QString::fromLatin1(variant.first + 2).prepend(QStringLiteral("effects-"));
         return runWholeApplicationTwice(
@@ -1451,7 +1680,8 @@ int main(int argc, char** argv)
             [&variant](bool again, QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
                 EffectsReturnRun run(
                     &window, sceneObject<Nestra::LobbySystemListModel>(engine, "lobbySystemListModel"),
-                    sceneObject<Nestra::MixerModel>(engine, "mixerModel"), variant.send, variant.back);
+                    sceneObject<Nestra::MixerModel>(engine, "mixerModel"), variant.send, variant.back,
+                    variant.load);
                 if (!again) {
                     if (run.ready()) {
                         run.run(variant.address);
@@ -1462,6 +1692,27 @@ int main(int argc, char** argv)
                                          &EffectsReturnRun::restart);
             },
             variant.again, timings);
+    }
+    // A system made offline, then a mixer connected through the wizard that reports its engines
+    // later, received or sent.
+    for (const bool receive : {true, false}) {
+        if (argc > 1 && std::strcmp(argv[1], receive ? "--later-receive" : "--later-send") == 0) {
+            const OmbrelTest::TestEnvironment environment;
+            int applicationArgc = 1;
+            return runWholeApplication(
+                applicationArgc, argv,
+                receive ? QStringLiteral("effects-later-receive") : QStringLiteral("effects-later-send"),
+                RunNetworking::Quiet,
+                [receive](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
+                    EffectsLaterRun run(
+                        &window, sceneObject<Nestra::LobbySystemListModel>(engine, "lobbySystemListModel"),
+                        sceneObject<Nestra::MixerModel>(engine, "mixerModel"), receive);
+                    if (run.ready()) {
+                        run.run();
+                    }
+                    return run.finish(log);
+                });
+        }
     }
     if (started(argc, argv, "--mixer", "--mixer-restart")) {
         return runTwice<EffectsMixerRun>(argc, argv, "effects-mixer", "--mixer-restart");

@@ -72,6 +72,8 @@ LobbyHost {
             addSystem("Rehearsal Room", 0)
             addSystem("Open Air Stage with a long name", 3)
             lobbySystemListModel.setCurrentLobbySystem(1)
+            // In use once the simulation of its model is there.
+            tryCompare(lobbySystemListModel, "currentSystemName", "Friday Gig", 5000)
             item("mySytemOverlay").open()
             tryVerify(function() { return findChild(item("systemsGrid"), "tile4") !== null })
             waitForRendering(item("systemsGrid"))

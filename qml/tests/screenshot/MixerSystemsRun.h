@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QString>
@@ -47,6 +48,17 @@ protected:
         waitFor([this] { return !busy(); }, 15000);
         closeGuidance();
         return m_model->rivoModel() == Nestra::MixerModel::RIVOA;
+    }
+
+    // The shown item of that name, or null while there is none (a strip the panel makes when it
+    // first shows it).
+    QQuickItem* shownItem(const char* name) const
+    {
+        auto* found = m_window->findChild<QQuickItem*>(QLatin1String(name));
+        if (!found) {
+            found = visualChild(m_window->contentItem(), QLatin1String(name));
+        }
+        return found && found->isVisible() ? found : nullptr;
     }
 
     Nestra::MixerModel* m_model;

@@ -169,17 +169,6 @@ private:
         click(item("mixButton"));
     }
 
-    // The shown item of that name, or null while there is none (a strip the panel makes when it
-    // first shows it).
-    QQuickItem* shownItem(const char* name) const
-    {
-        auto* found = m_window->findChild<QQuickItem*>(QLatin1String(name));
-        if (!found) {
-            found = visualChild(m_window->contentItem(), QLatin1String(name));
-        }
-        return found && found->isVisible() ? found : nullptr;
-    }
-
     // The system is saved as the application goes to the background.
     void checkTheFiles()
     {

@@ -29,9 +29,8 @@
 #include "Model/mixer/MixerModel.h"
 #include "Model/mixer/files/LastMixerFile.h"
 #include "SoundBatch.h"
+#include "SystemsFiles.h"
 
-#include <QDirIterator>
-#include <QFile>
 #include <QMap>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -140,7 +139,7 @@ public:
         if (!reached(isOpened("sendReceivePrompt"))) {
             return;
         }
-        const QMap<QString, QByteArray> stored = storedFiles();
+        const QMap<QString, QByteArray> stored = systemsFiles(m_systems->systemsFolder());
         shootAs(QStringLiteral("wire-order-question"));
 
         const int session = fake.connectionCount();
@@ -175,17 +174,11 @@ public:
         // system's files changed.
         m_systems->onApplicationStateChanged(Qt::ApplicationInactive);
         m_systems->onApplicationStateChanged(Qt::ApplicationActive);
-        const QMap<QString, QByteArray> now = storedFiles();
-        QStringList changed;
-        for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
-            if (now.value(it.key()) != it.value()) {
-                changed << it.key();
-            }
-        }
+        const QStringList changed = changedFiles(stored, systemsFiles(m_systems->systemsFolder()));
         if (!changed.isEmpty()) {
             qInfo("wire order: changed: %s", qPrintable(changed.join(QStringLiteral(", "))));
         }
-        check(changed.isEmpty() && now.keys() == stored.keys(), "the systems' files stay as they were");
+        check(changed.isEmpty(), "the systems' files stay as they were");
     }
 
 private:
@@ -298,20 +291,6 @@ private:
         QMetaObject::invokeMethod(item("chList"), "positionViewAtIndex", Q_ARG(int, channel),
                                   Q_ARG(int, 0 /*Beginning*/));
         settle();
-    }
-
-    QMap<QString, QByteArray> storedFiles() const
-    {
-        QMap<QString, QByteArray> files;
-        QDirIterator it(m_systems->systemsFolder(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            QFile file(path);
-            if (!path.endsWith(QLatin1String("mySystems.json")) && file.open(QIODevice::ReadOnly)) {
-                files.insert(path, file.readAll());
-            }
-        }
-        return files;
     }
 
     Nestra::MixerModel* m_model;

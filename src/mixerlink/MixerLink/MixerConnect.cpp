@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Nestra {
@@ -73,19 +74,28 @@ QList<QByteArray> simulatedEffects(MixerConnect::SIMULATE_TYPE type)
 }
 
 // What the link takes from the mixer's state dump while the application is about to send its
-// own state: the media lines, messages and preset replies, and which effects engine each slot
-// runs, so that the engines sent the application's presets are there to show them.
+// own state: the media lines, messages and preset replies, which effects engine each slot runs,
+// so that the engines sent the application's presets are there to show them, and the answers to
+// the keep-alive, which tell what the mixer has read.
 QList<QByteArray> syncSendKept()
 {
     QList<QByteArray> kept{
         mixerWordSpelling(MixerWord::UsbMounts),      mixerWordLead(MixerWord::SetNumber) + "var",
         mixerWordLead(MixerWord::PlayLists),          mixerWordLead(MixerWord::PlayListTracks),
         mixerWordSpelling(MixerWord::UpdatePlayList), mixerWordLead(MixerWord::Message),
-        mixerWordLead(MixerWord::PresetList),         mixerWordLead(MixerWord::ReadPreset)};
+        mixerWordLead(MixerWord::PresetList),         mixerWordLead(MixerWord::ReadPreset),
+        mixerWordLead(MixerWord::SnapshotList)};
     for (int slot = 0; slot < 4; ++slot) {
         kept.append(mixerWordLead(MixerWord::SetNumber) + "f." + QByteArray::number(slot) + ".fxtype^");
     }
     return kept;
+}
+
+// The keep-alive's request, which a mixer answers: the link writes it at every interval.
+const QByteArray& keepAliveRequest()
+{
+    static const QByteArray request = MixerLine::command(MixerWord::SnapshotList, {"Default"}) + '\n';
+    return request;
 }
 
 quint16 mixerPort()
@@ -125,13 +135,6 @@ MixerConnect::MixerConnect(const QString& host, QObject& models, const MixerLink
     connect(m_link, &TcpClientThread::disconnected, this, &MixerConnect::onDisconnected);
     connect(m_link, &TcpClientThread::messageSent, this, &MixerConnect::onMessageSent);
     connect(m_link, &TcpClientThread::messageReceived, this, &MixerConnect::onLinkData);
-    // A keep-alive sent in a session with the chosen model: what the mixer sends after it shows
-    // that the connection holds (onLinkData).
-    connect(m_link, &TcpClientThread::messageSent, this, [this](const QByteArray& message) {
-        if (sends(m_state.load()) && message.startsWith(mixerWordLead(MixerWord::SnapshotList))) {
-            m_keepAliveSentIn = m_session.load();
-        }
-    });
     connect(m_link, &TcpClientThread::error, this, &MixerConnect::onError);
     connect(this, &MixerConnect::requestConnectToHost, m_link, &TcpClientThread::connectToHost);
     connect(this, &MixerConnect::requestDisconnectFromHost, m_link, &TcpClientThread::disconnectFromHost);
@@ -140,8 +143,19 @@ MixerConnect::MixerConnect(const QString& host, QObject& models, const MixerLink
     // The link's thread echoes each command once it is written; a mark passed through it comes
     // back behind the echoes of the commands sent before it.
     connect(this, &MixerConnect::requestPassMark, m_link, &TcpClientThread::passMark);
-    connect(m_link, &TcpClientThread::markPassed, this,
-            [this](quint64 mark) { announce(&MixerConnect::echoesMarked, mark); });
+    connect(m_link, &TcpClientThread::markPassed, this, [this](quint64 mark) {
+        if (mark & DeliveryBit) {
+            onDeliveryMarkPassed(mark & ~DeliveryBit);
+        } else {
+            announce(&MixerConnect::echoesMarked, mark);
+        }
+    });
+    // The keep-alive requests written, in their order among the marks passed.
+    connect(m_link, &TcpClientThread::messageSent, this, [this](const QByteArray& message) {
+        if (message == keepAliveRequest()) {
+            ++m_keepAlivesAsked;
+        }
+    });
     m_link->start(QThread::InheritPriority);
 
     connect(&m_thread, &QThread::started, this, &MixerConnect::onStarted);
@@ -149,6 +163,8 @@ MixerConnect::MixerConnect(const QString& host, QObject& models, const MixerLink
     connect(this, &MixerConnect::requestAppendCommand, this, &MixerConnect::onRequestAppendCommand,
             Qt::QueuedConnection);
     connect(this, &MixerConnect::requestEchoMark, this, &MixerConnect::onRequestEchoMark,
+            Qt::QueuedConnection);
+    connect(this, &MixerConnect::requestDeliveryMark, this, &MixerConnect::onRequestDeliveryMark,
             Qt::QueuedConnection);
     connect(this, &MixerConnect::processQueue, this, &MixerConnect::onProcessQueue, Qt::QueuedConnection);
     connect(this, &MixerConnect::requestConnectToDevice, this, &MixerConnect::connectOnEngineThread,
@@ -240,6 +256,11 @@ void MixerConnect::handOnGathered()
     }
 }
 
+void MixerConnect::awaitDelivery(quint64 mark, quint64 session)
+{
+    emit requestDeliveryMark(mark, session);
+}
+
 void MixerConnect::connectToDevice(const QString& host, const QString& modelToken)
 {
     emit requestConnectToDevice(host, modelToken);
@@ -317,11 +338,6 @@ void MixerConnect::onStarted()
     m_allCommandsTimer->setInterval(m_timings.allCommandsWindowMs);
     connect(m_allCommandsTimer, &QTimer::timeout, this, &MixerConnect::onAllCommandReceviedTimeout);
 
-    m_offlineTimer = new QTimer(this);
-    m_offlineTimer->setSingleShot(true);
-    m_offlineTimer->setInterval(m_timings.offlineTimeoutMs);
-    connect(m_offlineTimer, &QTimer::timeout, this, &MixerConnect::onOfflineTimerTimeout);
-
     m_presetReadTimer = new QTimer(this);
     m_presetReadTimer->setSingleShot(true);
     m_presetReadTimer->setInterval(m_timings.presetReadTimeoutMs);
@@ -333,7 +349,7 @@ void MixerConnect::onStarted()
 void MixerConnect::onFinished()
 {
     // The timers belong to this thread; they go before it ends.
-    for (QTimer** timer : {&m_allCommandsTimer, &m_offlineTimer, &m_presetReadTimer}) {
+    for (QTimer** timer : {&m_allCommandsTimer, &m_presetReadTimer}) {
         delete *timer;
         *timer = nullptr;
     }
@@ -356,9 +372,7 @@ void MixerConnect::enterState(LinkState next)
         if (m_allCommandsTimer) {
             m_allCommandsTimer->stop();
         }
-        if (m_dropped == DroppedSession::ExpiredOpening) {
-            m_dropped = DroppedSession::None;
-        }
+        m_lateOpening = false;
     }
     m_state.store(next);
     if (next == LinkState::Header || next == LinkState::OfflineHeader) {
@@ -387,6 +401,8 @@ void MixerConnect::connectOnEngineThread(const QString& host, const QString& mod
     if (host == m_host && modelToken == m_modelToken && connected) {
         return;
     }
+    // A mixer chosen is no mixer back, whichever it is.
+    m_absence.invalidate();
     if (host != m_host || modelToken != m_modelToken) {
         // The failures were another mixer's.
         const std::string instead =
@@ -417,6 +433,9 @@ void MixerConnect::onConnected()
 
     dropQueuedCommands();
     m_buffer.clear();
+    m_keepAlivesAsked = 0;
+    m_keepAlivesAnswered = 0;
+    m_deliveries.clear();
     m_presetPending = false;
     if (m_presetReadTimer) {
         m_presetReadTimer->stop();
@@ -450,12 +469,6 @@ bool MixerConnect::dropWhenOverfull(int pendingBytes, const char* what)
 
 void MixerConnect::onLinkData(QByteArray chunk) // NOLINT(performance-unnecessary-value-param)
 {
-    // The mixer answers over a connection of a session with the chosen model, whichever way its
-    // settings go: the link's failures are over.
-    if (m_keepAliveSentIn != 0 && m_keepAliveSentIn == m_session.load() && sends(m_state.load())) {
-        m_keepAliveSentIn = 0;
-        m_linkFailures.ended("connected again");
-    }
     parseData(chunk);
     // The link reads on once the models have applied what these bytes said: the report travels
     // behind the calls they caused, so that neither this thread nor the models' falls behind
@@ -487,15 +500,14 @@ void MixerConnect::parseData(QByteArray chunk)
 
     const LinkState now = m_state.load();
     if (now == LinkState::SessionWindow || now == LinkState::Session || now == LinkState::OfflineSession) {
-        if (now == LinkState::SessionWindow &&
-            (m_syncSend.load() || m_dropped == DroppedSession::ExpiredOpening)) {
+        if (now == LinkState::SessionWindow && (m_syncSend.load() || m_lateOpening)) {
             applySyncSendFilter();
         } else {
             int start = 0;
             for (int end = m_buffer.indexOf('\n'); end >= 0; end = m_buffer.indexOf('\n', start)) {
                 const QByteArray line = m_buffer.mid(start, end - start);
                 start = end + 1;
-                parseCommand(line);
+                readLine(line);
             }
             m_buffer.remove(0, start);
         }
@@ -551,16 +563,11 @@ bool MixerConnect::checkModelLine()
     const bool mixerWasThere = !m_disconnected.load();
     if (online) {
         m_wrongModel.ended("the chosen model answered");
-        if (m_dropped == DroppedSession::Expired) {
-            m_dropped = DroppedSession::ExpiredOpening;
-            announce(&MixerConnect::receiveFromMixer, false);
-        } else if (m_dropped == DroppedSession::Counting) {
-            // The session the drop interrupted goes on, as the models hold it: its dump is read
-            // as that session's (sync-send flag) says, kept in full once its direction is known,
-            // and filtered while its question is unanswered.
-            m_dropped = DroppedSession::None;
-            m_offlineTimer->stop();
-            announce(&MixerConnect::receiveFromMixer, true);
+        if (m_absence.isValid()) {
+            const qint64 absent = m_absence.elapsed();
+            m_absence.invalidate();
+            announce(&MixerConnect::mixerBack, absent);
+            m_lateOpening = absent > m_timings.offlineTimeoutMs;
         }
         pause(m_timings.sessionStartPauseMs);
     }
@@ -586,7 +593,15 @@ bool MixerConnect::checkModelLine()
 
 void MixerConnect::applySyncSendFilter()
 {
-    filterSyncSendLines(m_buffer, m_selectedCommands, [this](const QByteArray& line) { parseCommand(line); });
+    filterSyncSendLines(m_buffer, m_selectedCommands, [this](const QByteArray& line) { readLine(line); });
+}
+
+void MixerConnect::readLine(const QByteArray& line)
+{
+    if (line.startsWith(mixerWordLead(MixerWord::SnapshotList))) {
+        onKeepAliveAnswered();
+    }
+    parseCommand(line);
 }
 
 void MixerConnect::filterSyncSendLines(QByteArray& buffer, const QList<QByteArray>& prefixes,
@@ -679,15 +694,71 @@ void MixerConnect::onRequestEchoMark(quint64 mark)
     }
 }
 
+void MixerConnect::onRequestDeliveryMark(quint64 mark, quint64 session)
+{
+    const LinkState state = m_state.load();
+    const bool beforeModel = state == LinkState::Header || state == LinkState::AwaitingModel;
+    // Only a mixer whose session the commands were made for can have them.
+    if (session != m_session || !m_link->isConnected() || (!beforeModel && !sends(state))) {
+        return;
+    }
+    m_deliveries.append({mark, session, 0});
+    m_commandQueue.append(deliveryEntry(mark));
+    if (sends(state)) {
+        emit processQueue();
+    }
+}
+
+void MixerConnect::onDeliveryMarkPassed(quint64 mark)
+{
+    for (Delivery& delivery : m_deliveries) {
+        if (delivery.mark == mark && delivery.session == m_session && delivery.answers == 0) {
+            delivery.answers = m_keepAlivesAsked + 1;
+            return;
+        }
+    }
+}
+
+void MixerConnect::onKeepAliveAnswered()
+{
+    // A line the mixer sends unasked is no answer to a request still to be written.
+    if (m_keepAlivesAnswered >= m_keepAlivesAsked) {
+        return;
+    }
+    ++m_keepAlivesAnswered;
+    // The mixer answers over a connection of a session with the chosen model, whichever way its
+    // settings go: the link's failures are over.
+    if (sends(m_state.load())) {
+        m_linkFailures.ended("connected again");
+    }
+    for (int i = 0; i < m_deliveries.size();) {
+        const Delivery delivery = m_deliveries.at(i);
+        if (delivery.answers != 0 && delivery.answers <= m_keepAlivesAnswered) {
+            m_deliveries.removeAt(i);
+            announce(&MixerConnect::delivered, delivery.mark);
+        } else {
+            ++i;
+        }
+    }
+}
+
 QByteArray MixerConnect::markEntry(quint64 mark)
 {
     return '\n' + QByteArray::number(mark);
 }
 
+QByteArray MixerConnect::deliveryEntry(quint64 mark)
+{
+    return DeliveryEntry + QByteArray::number(mark);
+}
+
 void MixerConnect::answerQueuedMarks()
 {
     for (int i = 0; i < m_commandQueue.size();) {
-        if (isMarkEntry(m_commandQueue.at(i))) {
+        const QByteArray& entry = m_commandQueue.at(i);
+        if (isDeliveryEntry(entry)) {
+            m_commandQueue.removeAt(i);
+        } else if (isMarkEntry(entry)) {
             announce(&MixerConnect::echoesMarked, m_commandQueue.takeAt(i).mid(1).toULongLong());
         } else {
             ++i;
@@ -717,6 +788,10 @@ void MixerConnect::onProcessQueue()
         }
         const QByteArray command = m_commandQueue.takeAt(i);
         if (command.isEmpty()) {
+            continue;
+        }
+        if (isDeliveryEntry(command)) {
+            emit requestPassMark(command.mid(int(qstrlen(DeliveryEntry))).toULongLong() | DeliveryBit);
             continue;
         }
         if (isMarkEntry(command)) {
@@ -774,20 +849,19 @@ void MixerConnect::onDisconnected()
         return;
     }
     m_handlingDrop = true;
-    // What is still queued is never sent, so never echoed.
+    // What is still queued is never sent, so never echoed, and what was sent is read by no one.
     answerQueuedMarks();
+    m_deliveries.clear();
     announce(&MixerConnect::connectingToMixer, false);
-    // The loss of a connection (not a failed attempt, nor one already handled) decides
-    // whether a mixer back soon continues its session.
-    if (isLinked(m_state.load())) {
-        if (m_requestedDrop) {
-            m_offlineTimer->stop();
-            if (m_dropped != DroppedSession::Expired) {
-                m_dropped = DroppedSession::None;
-            }
-        } else if (m_dropped != DroppedSession::Expired) {
-            m_dropped = DroppedSession::Counting;
-            m_offlineTimer->start();
+    // The loss of the chosen mixer's session starts its absence, unless another mixer was
+    // chosen; a connection that never named the chosen model (a failed attempt, a mixer of
+    // another model at the address) neither starts nor ends it.
+    const LinkState lost = m_state.load();
+    if (isLinked(lost)) {
+        if (std::exchange(m_requestedDrop, false)) {
+            m_absence.invalidate();
+        } else if (sends(lost) && !m_absence.isValid()) {
+            m_absence.start();
         }
         enterState(unlinkedState());
     }
@@ -821,32 +895,11 @@ void MixerConnect::setDisconnected(bool disconnected)
     qCInfo(lcMixerLink) << "Mixer disconnected:" << disconnected;
     m_disconnected.store(disconnected);
     announce(&MixerConnect::disconnectedChanged, disconnected);
-    if (!disconnected) {
-        m_requestedDrop = false;
-    }
 }
 
 void MixerConnect::setSyncSend(bool send)
 {
     m_syncSend.store(send);
-}
-
-void MixerConnect::onOfflineTimerTimeout()
-{
-    if (!onEngineThread()) {
-        QMetaObject::invokeMethod(this, "onOfflineTimerTimeout", Qt::QueuedConnection);
-        return;
-    }
-    // The time is over, however it was told: nothing counts any more.
-    if (m_offlineTimer) {
-        m_offlineTimer->stop();
-    }
-    if (m_state.load() == LinkState::SessionWindow && m_dropped != DroppedSession::Expired) {
-        m_dropped = DroppedSession::ExpiredOpening;
-        announce(&MixerConnect::receiveFromMixer, false);
-    } else {
-        m_dropped = DroppedSession::Expired;
-    }
 }
 
 void MixerConnect::onAllCommandReceviedTimeout()
@@ -910,7 +963,6 @@ void MixerConnect::leaveOfflineMode()
     if (offlineMode()) {
         enterState(unlinkedState());
     }
-    m_requestedDrop = true;
     setDisconnected(true);
 }
 

@@ -11,6 +11,7 @@
 #include "common/RepeatedConditionReport.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -136,7 +137,8 @@ public:
     // session; one of a session that has ended (a simulation's, a connection's before) is
     // dropped. A simulation answers the commands of any session: nothing leaves the machine.
     void appendCommand(const QByteArray& cmd, quint64 session);
-    // The session the models were last told of; 0 before the first.
+    // The session the models were last told of (sessionBegan); 0 before the first. The one
+    // record of it: the models read it here.
     quint64 toldSession() const { return m_toldSession.load(); }
     // Queues a mark behind the commands queued so far: echoesMarked(mark) reaches the models
     // once every echo of those commands has reached them, or once they were dropped unsent.
@@ -148,6 +150,12 @@ public:
     // it. A Load or a Send of a system is made so. Other threads' commands are queued as ever.
     void gatherCommands() { m_gathering.begin(); }
     void handOnGathered();
+    // Queues a mark behind the commands queued so far for session: delivered(mark) reaches the
+    // models once the mixer has read them all, as it shows by answering a keep-alive request
+    // written after the last of them. Nothing comes when they never reach a mixer: the session
+    // is a simulation or has ended, or the link drops first (the models hear of the session that
+    // follows).
+    void awaitDelivery(quint64 mark, quint64 session);
     // Connects to host, expecting the mixer model token ("rivoa", "rivob", "rivoc").
     void connectToDevice(const QString& host, const QString& modelToken);
     void setSimulateType(SIMULATE_TYPE type);
@@ -215,7 +223,6 @@ public slots:
     // The models' send flag: whether the mixer's opening dump is read as a session that sends
     // its own state (only the selected replies are read). The link never sets it itself.
     void setSyncSend(bool send);
-    void onOfflineTimerTimeout();
 
 signals:
     // Link and engine.
@@ -233,7 +240,11 @@ signals:
     // session reports; from then on the commands appended there are made for it.
     void sessionBegan(quint64 session, bool simulated);
     void allCommandsReceived();
-    void receiveFromMixer(bool keepMixerState);
+    // The chosen mixer named its model after a drop that was not asked for (no other mixer was
+    // chosen since), absentMs after that drop; raised ahead of connectingToMixer(true). Whether its session
+    // goes on is the models' to decide. A mixer back after the offline time (the timings') has its opening
+    // dump read as one that sends, whatever the models have told: they ask its user.
+    void mixerBack(qint64 absentMs);
     void showHideMixerOfflineWarning();
     void syncSendWaitTimerStarted(bool started);
     void lastCommandReceived();
@@ -241,8 +252,11 @@ signals:
     void commandRefused(const QString& error);
     // The models have every echo of the commands queued before markEchoes(mark).
     void echoesMarked(quint64 mark);
-    // markEchoes, on to the engine thread (internal).
+    // The mixer has read the commands queued before awaitDelivery(mark, ...).
+    void delivered(quint64 mark);
+    // markEchoes and awaitDelivery, on to the engine thread (internal).
     void requestEchoMark(quint64 mark);
+    void requestDeliveryMark(quint64 mark, quint64 session);
     // A mark, on to the link's thread behind the commands sent before it (internal).
     void requestPassMark(quint64 mark);
     // connectToDevice and setSimulateType, on to the engine thread (internal).
@@ -257,6 +271,7 @@ private slots:
     void onDisconnected();
     void onRequestAppendCommand(const QByteArray& cmd, quint64 session);
     void onRequestEchoMark(quint64 mark);
+    void onRequestDeliveryMark(quint64 mark, quint64 session);
     void onProcessQueue();
     void onMessageSent(const QByteArray& message);
     void parseData(QByteArray chunk);
@@ -301,12 +316,25 @@ private:
     void applySyncSendFilter();
     bool dropWhenOverfull(int pendingBytes, const char* what);
     void answerOffline(const QByteArray& cmd);
-    // A mark in the command queue: a line end (which no command holds) and the mark's number.
+    // A mark in the command queue: a line end (which no command holds), then the mark's number
+    // for an echo mark, or DeliveryEntry and the number for a delivery mark.
     static QByteArray markEntry(quint64 mark);
+    static QByteArray deliveryEntry(quint64 mark);
     static bool isMarkEntry(const QByteArray& entry) { return entry.startsWith('\n'); }
-    // Announces the marks queued: the commands before them are dropped, or the echoes of those
-    // sent are all in; the commands stay queued.
+    static bool isDeliveryEntry(const QByteArray& entry) { return entry.startsWith(DeliveryEntry); }
+    static constexpr const char* DeliveryEntry = "\nd";
+    // Delivery marks travel the link's thread as numbers with this bit set.
+    static constexpr quint64 DeliveryBit = quint64(1) << 63;
+    // Announces the echo marks queued: the commands before them are dropped, or the echoes of
+    // those sent are all in; the commands stay queued. Delivery marks go unanswered.
     void answerQueuedMarks();
+    // The link's thread has passed a delivery mark: the keep-alive request written next is the
+    // first whose answer tells that the mixer read what went before it.
+    void onDeliveryMarkPassed(quint64 mark);
+    // The mixer answered a keep-alive request (one line for each, in the order asked).
+    void onKeepAliveAnswered();
+    // A received line of the session, to the parser; the keep-alive's answers are counted.
+    void readLine(const QByteArray& line);
     // Empties the queue; the marks in it are answered.
     void dropQueuedCommands();
     void requestConnect();
@@ -337,25 +365,25 @@ private:
     // drops that arrive meanwhile need nothing more, as that handling ends with a new attempt.
     bool m_handlingDrop = false;
     bool m_presetPending = false;
-    // The next drop was asked for: a mixer back after it continues no session (no offline time).
+    // The next drop was asked for: another mixer was chosen.
     bool m_requestedDrop = false;
-    // How the session a drop interrupted stands for a mixer that comes back.
-    enum class DroppedSession
+    // Runs from a drop that was not asked for until the chosen mixer names its model again.
+    QElapsedTimer m_absence;
+    // The opening under way is of a mixer back after the offline time: its dump is filtered.
+    bool m_lateOpening = false;
+    // The connection's keep-alive requests written and answered, and the delivery marks queued
+    // on it: passed ones wait for the answer to the request numbered `answers` (0 until passed).
+    struct Delivery
     {
-        None,     // none counts: a mixer back opens a session as the models hold it
-        Counting, // the offline time runs: a mixer back continues that session
-        Expired,  // the offline time ran out: a mixer back opens a session of its own
-        // The opening of such a session, or of one whose offline time ran out meanwhile: its dump
-        // is read as one that sends, whatever the models have told yet.
-        ExpiredOpening,
+        quint64 mark;
+        quint64 session;
+        quint64 answers;
     };
-    DroppedSession m_dropped = DroppedSession::None;
+    quint64 m_keepAlivesAsked = 0;
+    quint64 m_keepAlivesAnswered = 0;
+    QList<Delivery> m_deliveries;
     QTimer* m_allCommandsTimer = nullptr;
-    QTimer* m_offlineTimer = nullptr;
     QTimer* m_presetReadTimer = nullptr;
-    // The session (with the chosen model) in which a keep-alive went out and no bytes have come
-    // since; 0 for none.
-    quint64 m_keepAliveSentIn = 0;
     // The link's errors (the watchdog's included) until a connection holds.
     Ombrel::RepeatedConditionReport m_linkFailures;
     // Mixers of another model at the chosen address until the chosen model answers.

@@ -12,6 +12,8 @@ TcpClientThread::TcpClientThread(const MixerLinkTimings& timings)
     : m_timings(timings)
     , m_silenceError(
           QStringLiteral("nothing received for %1 ms; the connection is dropped").arg(timings.watchdogMs))
+    , m_keepAlive{MixerLine::command(MixerWord::Alive) + '\n',
+                  MixerLine::command(MixerWord::SnapshotList, {"Default"}) + '\n'}
 {
     m_thread.setObjectName(QStringLiteral("mixer socket")); // the system thread's name
     moveToThread(&m_thread);
@@ -211,8 +213,9 @@ void TcpClientThread::passMark(quint64 mark)
 
 void TcpClientThread::onKeepAliveTimerTimeout()
 {
-    sendMessage(MixerLine::command(MixerWord::Alive) + '\n');
-    sendMessage(MixerLine::command(MixerWord::SnapshotList, {"Default"}) + '\n');
+    for (const QByteArray& message : m_keepAlive) {
+        sendMessage(message);
+    }
 }
 
 void TcpClientThread::onWatchdogTimeout()

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QThread>
 
+#include <array>
 #include <atomic>
 #include <mutex>
 
@@ -98,6 +99,9 @@ private:
     // thread while the engine may still read its queued copy, which ThreadSanitizer cannot
     // see ordered (the count they share is kept inside Qt).
     const QString m_silenceError;
+    // The keep-alive's lines, made once for the same reason: the engine reads each one it is
+    // told was written.
+    const std::array<QByteArray, 2> m_keepAlive;
     QTcpSocket* m_socket = nullptr;
     QTimer* m_keepAliveTimer = nullptr;
     QTimer* m_watchdog = nullptr;

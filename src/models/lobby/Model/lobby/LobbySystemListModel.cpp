@@ -73,7 +73,7 @@ LobbySystemListModel::LobbySystemListModel(MixerModel* mixerModel, SpeakersModeM
             [this](SessionOpening opening) { emit syncActionChanged(static_cast<SyncAction>(opening)); });
     // Until told otherwise a connection sends the stored system, whose settings win over the
     // mixer's; the link reads the mixer's dump so from the start.
-    m_session->setOpening(SessionOpening::Send);
+    tell(SessionEvent::SystemChosen);
     if (m_mixerModel) {
         connect(m_mixerModel, &MixerModel::rivoModelStringChanged, this,
                 &LobbySystemListModel::onRivoModelChanged);
@@ -95,17 +95,8 @@ LobbySystemListModel::LobbySystemListModel(MixerModel* mixerModel, SpeakersModeM
                 &LobbySystemListModel::onInMixerModeChanged);
     }
     if (m_mixerModel) {
-        connect(this, &LobbySystemListModel::disconnectTimeElapsed, m_mixerModel,
-                &MixerModel::disconnectTimeElapsed);
         connect(m_mixerModel, &MixerModel::allCommandsReceived, this,
                 &LobbySystemListModel::onAllCommandsReceived);
-        // The question waits until the user answers it.
-        connect(&m_mixerModel->session(), &MixerSession::answered, this, [this] {
-            if (syncAction() == SyncPrompt) {
-                changeSyncAction(SyncReceive);
-            }
-        });
-        connect(m_mixerModel, &MixerModel::dataSent, this, &LobbySystemListModel::onDataSent);
         // A simulation asked for is not announced once a mixer, or no simulation, takes the link.
         connect(m_mixerModel, &MixerModel::inOfflineModeChanged, this, [this](bool offline) {
             if (!offline) {
@@ -760,13 +751,13 @@ bool LobbySystemListModel::setData(const QModelIndex& index, const QVariant& val
         }
         if (record == m_current) {
             setCurrentLobbySystem(nullptr, false);
-            if (m_mixerModel && !m_mixerModel->inOfflineMode() &&
+            if (m_mixerModel && !m_session->simulated() &&
                 static_cast<int>(m_mixerModel->rivoModel()) != record->systemTypeIndex()) {
                 saveIndex();
                 return true;
             }
-            if (oldIndex == 0 && realMixerConnected() && syncAction() != SyncPrompt) {
-                changeSyncAction(SyncPrompt);
+            if (oldIndex == 0 && realMixerConnected()) {
+                tell(SessionEvent::QuestionOpened);
             }
             setCurrentLobbySystem(row);
         }
@@ -1083,7 +1074,8 @@ LobbySystemDataModel* LobbySystemListModel::firstEmptySystem(int rivoModel)
 
 bool LobbySystemListModel::mixerOffline() const
 {
-    return !m_mixerModel || m_mixerModel->inOfflineMode() || m_mixerModel->isDisconnected();
+    // As the models were told: a Load decided now meets the session they act for.
+    return !m_mixerModel || m_session->simulated() || m_mixerModel->isDisconnected();
 }
 
 QMap<QString, QString> LobbySystemListModel::saveOutgoingSystem()
@@ -1205,7 +1197,7 @@ void LobbySystemListModel::setCurrentLobbySystem(int ind)
             }
         };
         // The mixer model runs the simulation of the system's model, and no other is on its way.
-        const bool simulated = m_mixerModel->inOfflineMode() &&
+        const bool simulated = m_session->simulated() &&
                                type == static_cast<int>(m_mixerModel->rivoModel()) &&
                                m_loadWait.onlyFor(type);
         if (!simulated && m_loadWait.lastAsked(type)) {
@@ -1328,7 +1320,7 @@ void LobbySystemListModel::loadSpeakers()
 
 void LobbySystemListModel::onRivoModelChanged(const QString& rivoModel)
 {
-    if (!m_mixerModel || !m_mixerModel->inOfflineMode() || m_currentSystemTypeIndex == 0) {
+    if (!m_mixerModel || !m_session->simulated() || m_currentSystemTypeIndex == 0) {
         return;
     }
     // A Load waits only while no system is current: one made current otherwise has ended it.
@@ -1429,24 +1421,41 @@ LobbySystemListModel::SyncAction LobbySystemListModel::syncAction() const
     return static_cast<SyncAction>(m_session->opening());
 }
 
-void LobbySystemListModel::changeSyncAction(SyncAction action)
+void LobbySystemListModel::tell(SessionEvent event)
 {
-    m_session->setOpening(static_cast<SessionOpening>(action));
+    if (m_mixerModel) {
+        m_mixerModel->tellSession(event);
+    } else {
+        m_ownSession->tell(event);
+    }
 }
 
-void LobbySystemListModel::setSyncAction(SyncAction action)
+void LobbySystemListModel::loadSystem(int ind)
 {
-    changeSyncAction(action);
+    // A system that cannot be loaded changes nothing of the session either.
+    if (recordAt(ind) && loadRefusal(ind).isEmpty()) {
+        tell(SessionEvent::SystemChosen);
+    }
+    setCurrentLobbySystem(ind);
 }
 
-void LobbySystemListModel::onReceiveFromMixer(bool receive)
+void LobbySystemListModel::chooseOpening(SyncAction action)
 {
-    m_session->mixerBack(receive);
-}
-
-void LobbySystemListModel::onDataSent()
-{
-    m_session->systemSent();
+    switch (action) {
+    case SyncSend:
+        tell(SessionEvent::SendChosen);
+        break;
+    case SyncReceive:
+        tell(SessionEvent::ReceiveChosen);
+        break;
+    case SyncNew:
+        tell(SessionEvent::NewChosen);
+        break;
+    case SyncPrompt:
+        qCWarning(lcLobby) << "The connect wizard has no choice to ask; the next opening stays"
+                           << syncAction();
+        break;
+    }
 }
 
 void LobbySystemListModel::onAllCommandsReceived()
@@ -1454,19 +1463,15 @@ void LobbySystemListModel::onAllCommandsReceived()
     if (m_currentSystemTypeIndex == 0) {
         return;
     }
-    if (m_mixerModel) {
-        m_mixerModel->saveSystemData();
-    }
-    if (syncAction() == SyncPrompt) {
+    m_mixerModel->saveSystemData();
+    // The session heard of the end of the opening first, and has decided.
+    if (m_session->state() == MixerSession::State::Asking) {
         // Asked until answered: again at the opening of a mixer back while the question was
         // open, whether it stayed on screen or not.
         emit promptSendReceive();
-        return;
-    }
-    if (syncAction() == SyncSend && m_mixerModel) {
+    } else if (m_session->state() == MixerSession::State::OpensSending) {
         m_mixerModel->sendSystemData(systemPath());
     }
-    changeSyncAction(SyncReceive);
 }
 
 // --- plain properties -----------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "Model/lobby/LobbyLoadWait.h"
 #include "Model/lobby/LobbySystemFolders.h"
+#include "Model/mixer/SessionEvent.h"
 
 #include <QAbstractListModel>
 #include <QGuiApplication>
@@ -48,7 +49,7 @@ class LobbySystemListModel : public QAbstractListModel
                    currentSystemTypeIndexChanged)
     Q_PROPERTY(int currentVenueTypeIndex READ currentVenueTypeIndex WRITE setCurrentVenueTypeIndex NOTIFY
                    currentVenueTypeIndexChanged)
-    Q_PROPERTY(SyncAction syncAction READ syncAction WRITE setSyncAction NOTIFY syncActionChanged)
+    Q_PROPERTY(SyncAction syncAction READ syncAction NOTIFY syncActionChanged)
     Q_PROPERTY(QString selectedIpAddress READ selectedIpAddress WRITE setSelectedIpAddress NOTIFY
                    selectedIpAddressChanged)
     Q_PROPERTY(QString selectedRivoModel READ selectedRivoModel WRITE setSelectedRivoModel NOTIFY
@@ -75,7 +76,7 @@ public:
 
     // What the next opening of a session with the mixer does (the session's opening, in its
     // order): ask, send the current system, receive the mixer's settings, or make a new system
-    // of them.
+    // of them. The session decides it; the screens tell it what the user chose.
     enum SyncAction
     {
         SyncPrompt = 0,
@@ -113,11 +114,8 @@ public:
     QString currentGenre() const { return m_currentGenre; }
     int currentSystemTypeIndex() const { return m_currentSystemTypeIndex; }
     int currentVenueTypeIndex() const { return m_currentVenueTypeIndex; }
-    // Read from the session with the mixer, whose change it announces; written to it.
+    // Read from the session with the mixer, whose change it announces.
     SyncAction syncAction() const;
-    // The session the list's sync action is the opening of: the mixer model's (a list without
-    // one keeps a session of its own).
-    const MixerSession& session() const { return *m_session; }
     QString selectedIpAddress() const { return m_selectedIpAddress; }
     QString selectedRivoModel() const { return m_selectedRivoModel; }
 
@@ -193,17 +191,17 @@ public slots:
     void setCurrentLobbySystem(int ind);
     void setEditingLobbySystem(Nestra::LobbySystemDataModel* record);
     void setEditingLobbySystem(int ind);
-    void setSyncAction(Nestra::LobbySystemListModel::SyncAction action);
+    // My Systems' Load of the system of this row: the mixer is sent it (once it is connected).
+    void loadSystem(int ind);
+    // The connect wizard's choice for the mixer it connects next: send the current system
+    // (SyncSend), take the mixer's settings (SyncReceive) or make a new system of them (SyncNew).
+    void chooseOpening(Nestra::LobbySystemListModel::SyncAction action);
 
     void onRivoModelChanged(const QString& rivoModel);
     void onApplicationStateChanged(Qt::ApplicationState state);
     void onCurrentLobbySystemChanged(Nestra::LobbySystemDataModel* record);
     void onSystemRemoved(Nestra::LobbySystemDataModel* record);
     void onInMixerModeChanged(bool inMixerMode);
-    void onAllCommandsReceived();
-    // A mixer is back (MixerSession::mixerBack); the mixer model tells its session itself.
-    void onReceiveFromMixer(bool receive);
-    void onDataSent();
 
     // Writes the index file now (atomically); false, with a warning and saveError, when it could
     // not be written. While the index notice waits for the user, nothing is written (true).
@@ -236,7 +234,6 @@ signals:
     void selectedRivoModelChanged(const QString& model);
     void systemRemoved(Nestra::LobbySystemDataModel* record);
     void promptSendReceive();
-    void disconnectTimeElapsed();
     void saveErrorChanged();
     void duplicateErrorChanged();
     void indexNoticeChanged();
@@ -273,7 +270,10 @@ private:
     void tidyFolders();
     void applyMirrors(LobbySystemDataModel* record);
     void clearMirrors();
-    void changeSyncAction(SyncAction action);
+    // What the session decided at the end of a mixer's opening: the user is asked, or the
+    // system is sent.
+    void onAllCommandsReceived();
+    void tell(SessionEvent event);
     bool mixerOffline() const;
     bool realMixerConnected() const { return !mixerOffline(); }
     int rowOf(const LobbySystemDataModel* record) const
@@ -324,7 +324,7 @@ private:
     // A refusal of the start's system was told: the start tells no second one.
     bool m_startRefusalTold = false;
     std::unique_ptr<MixerSession> m_ownSession;
-    MixerSession* m_session;
+    const MixerSession* m_session;
     QString m_selectedIpAddress;
     QString m_selectedRivoModel;
     QString m_loadError;

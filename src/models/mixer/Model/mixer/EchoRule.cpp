@@ -1,11 +1,11 @@
 #include "Model/mixer/EchoRule.h"
 
 #include "MixerLink/LinesOnTheirWay.h"
-#include "Model/mixer/MixerSession.h"
+#include "Model/mixer/IReportedSession.h"
 
 namespace Nestra {
 
-EchoRule::EchoRule(LinesOnTheirWay& lines, const MixerSession& session)
+EchoRule::EchoRule(LinesOnTheirWay& lines, const IReportedSession& session)
     : m_lines(lines)
     , m_session(session)
 {}

@@ -7,7 +7,7 @@
 namespace Nestra {
 
 class LinesOnTheirWay;
-class MixerSession;
+class IReportedSession;
 
 // The one rule by which the mixer's models take a value line the link hands on, told by whose
 // line it is and by the lines of ours for the same control (its path) still on their way:
@@ -31,7 +31,7 @@ public:
         Unanswered, // the mixer's own value while the session takes none
     };
 
-    EchoRule(LinesOnTheirWay& lines, const MixerSession& session);
+    EchoRule(LinesOnTheirWay& lines, const IReportedSession& session);
 
     // The verdict on one line for path, asked once per line: an echo is counted in.
     Verdict take(const QByteArray& path, MixerLineOrigin origin);
@@ -45,7 +45,7 @@ private:
     Verdict reportVerdict(const QByteArray& path) const;
 
     LinesOnTheirWay& m_lines;
-    const MixerSession& m_session;
+    const IReportedSession& m_session;
 };
 
 } // namespace Nestra

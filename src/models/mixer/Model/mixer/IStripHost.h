@@ -46,13 +46,13 @@ public:
     virtual IMixerLink* mixerLink() const = 0;
 
     // The connected mixer: its model (the token that names it, "rivoc" and so on), its input
-    // channels and aux buses; whether the link simulates it; whether I/O-device discovery owns
-    // the preamps.
+    // channels and aux buses; whether the session simulates it; whether I/O-device discovery
+    // owns the preamps.
     virtual Rivo rivo() const = 0;
     virtual QString rivoModelString() const = 0;
     virtual int numInputs() const = 0;
     virtual int numAux() const = 0;
-    virtual bool inOfflineMode() const = 0;
+    virtual bool simulated() const = 0;
     virtual bool inIoNexaMode() const = 0;
     // Calls changed each time the connected mixer's model is announced (rivo() says which it
     // is), for as long as receiver lives.

@@ -110,7 +110,10 @@ public:
     void sendToMixer(const QByteArray& command) override { m_model.sendCommand(command); }
     IMixerLink* link() const override { return m_model.mixerLink(); }
     bool simulated() const override { return m_model.m_session.simulated(); }
-    bool nothingAnswers() const override { return m_model.isDisconnected() && !m_model.inOfflineMode(); }
+    bool nothingAnswers() const override
+    {
+        return m_model.isDisconnected() && !m_model.m_session.simulated();
+    }
     int mixerModel() const override { return m_model.rivoModel(); }
     quint64 session() const override { return m_model.m_session.number(); }
     SessionDirection direction() const override { return m_model.sessionDirection(); }
@@ -161,6 +164,7 @@ MixerModel::MixerModel(const MixerLinkTimings& timings, QObject* parent)
     connect(&m_sendTimer, &QTimer::timeout, this, &MixerModel::finishSending);
     connect(m_mixerConnect, &MixerConnect::echoesMarked, this, &MixerModel::onEchoesMarked);
     m_mixerConnect->setReplySink(std::make_unique<MixerReplyDispatcher>(*m_mixerConnect, *this, m_session));
+    m_session.setOfflineTime(timings.offlineTimeoutMs);
     connectEngine();
     handOverFacts();
     initChannels();
@@ -235,10 +239,8 @@ void MixerModel::connectEngine()
     connect(engine, &MixerConnect::vcaCommandRecieved, this, &MixerModel::handleVCACommand);
     connect(engine, &MixerConnect::offlineModeChanged, this, &MixerModel::inOfflineModeChanged);
     connect(engine, &MixerConnect::connectingToMixer, this, &MixerModel::connectingToMixer);
-    connect(this, &MixerModel::disconnectTimeElapsed, engine, &MixerConnect::onOfflineTimerTimeout);
-    // Ahead of the relays below, so that whoever answers them meets the session's direction.
+    // Ahead of the relays below, so that whoever answers them meets the session's decisions.
     m_session.follow(*engine, *m_engines);
-    connect(this, &MixerModel::receiveFromMixer, &m_session, &MixerSession::mixerBack);
     connect(&m_session, &MixerSession::directionChanged, this, [this](SessionDirection direction) {
         // A session taking the mixer's settings takes its engines' values at once, and the devices
         // held until then take their inputs with the mixer's values. The Send (or Load) that
@@ -259,7 +261,6 @@ void MixerModel::connectEngine()
     });
     connect(engine, &MixerConnect::allCommandsReceived, this, &MixerModel::allCommandsReceived);
     connect(engine, &MixerConnect::syncSendWaitTimerStarted, this, &MixerModel::loadingSystem);
-    connect(engine, &MixerConnect::receiveFromMixer, this, &MixerModel::receiveFromMixer);
     connect(engine, &MixerConnect::presetNameList, this, &MixerModel::onPresetNameList);
 }
 
@@ -732,6 +733,7 @@ void MixerModel::onModelChangeSignalTimerTimeout()
 void MixerModel::connectToDevice(const QString& ipAddress, const QString& rivoModel)
 {
     saveSystemData();
+    m_session.mixerChosen(ipAddress != m_ipAddress || rivoModel != m_modelToken);
     m_ipAddress = ipAddress;
     m_modelToken = rivoModel;
     saveIPAddressAndRivoTypeToFile();
@@ -745,8 +747,7 @@ void MixerModel::connectToLastDeviceConnected()
     if (m_lastMixerIp.isEmpty() || (!token.isEmpty() && m_lastMixerModel != token)) {
         return;
     }
-    emit receiveFromMixer(false);
-    emit disconnectTimeElapsed();
+    m_session.rememberedMixer();
     const QString ip = m_lastMixerIp;
     const QString model = m_lastMixerModel;
     m_lastMixerIp.clear();
@@ -1868,6 +1869,7 @@ void MixerModel::awaitEchoes()
 {
     m_systemFiles->keepLoaded();
     m_mixerConnect->markEchoes(m_session.awaitEchoes());
+    m_session.handedOver();
 }
 
 void MixerModel::onEchoesMarked(quint64 mark)
@@ -1965,10 +1967,8 @@ void MixerModel::loadSystemData(const QString& systemPath, int newSystemVenue)
     emit loadingSystem(true);
     m_systemPath = systemPath;
     m_heldModel = rivoModel();
-    // A Load while a mixer is connected sends the system to it.
-    if (!isDisconnected() && !inOfflineMode()) {
-        m_session.answer(SessionDirection::Sent);
-    }
+    // A Load while a mixer's session runs sends the system to it.
+    m_session.loaded();
     resetModel();
     m_loadVenue = newSystemVenue;
     loadSystemData();

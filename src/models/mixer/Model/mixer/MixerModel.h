@@ -270,7 +270,8 @@ public:
     Q_INVOKABLE void receiveMixerSettings();
     // Safe to read from any thread.
     bool isDisconnected() const { return m_isDisconnected.load(); }
-    bool inOfflineMode() const override;
+    bool inOfflineMode() const;
+    bool simulated() const override { return m_session.simulated(); }
     // Whether the mixer drives the meters: connected and not offline. The strips' meters read
     // this one property, which changes seldom, beside levels that change many times a second.
     bool metersLive() const { return !isDisconnected() && !inOfflineMode(); }
@@ -297,7 +298,8 @@ public:
     // The session with the mixer: what its next opening does, its direction, its held devices
     // and how the system files stand with what a Load or a Send handed to the link.
     const MixerSession& session() const { return m_session; }
-    MixerSession& session() { return m_session; }
+    // What the list of systems and the wizard tell the session.
+    void tellSession(SessionEvent event) { m_session.tell(event); }
     // A save does not write the strips as they stand: a Load or a Send applies the files, or
     // their echoes are on their way (MixerSession::SystemWrites).
     bool systemBusy() const { return m_session.systemBusy(); }
@@ -532,8 +534,6 @@ signals:
     void inOfflineModeChanged(bool inOfflineMode);
     void metersLiveChanged();
     void allCommandsReceived();
-    void receiveFromMixer(bool keepMixerState);
-    void disconnectTimeElapsed();
     void dataSent();
     void ipAddressChanged(const QString& ipAddress);
     void factoryPresetNameList(const QString& dir, const QStringList& presetNameList);

@@ -179,7 +179,7 @@ void writeSides(MeterStore& store, const MixerChModel& strip, const MixerMeterFr
 } // namespace
 
 MixerReplyDispatcher::MixerReplyDispatcher(MixerConnect& engine, IStripHost& strips,
-                                           const MixerSession& session)
+                                           const IReportedSession& session)
     : m_engine(engine)
     , m_strips(strips)
     , m_rule(engine.linesOnTheirWay(), session)

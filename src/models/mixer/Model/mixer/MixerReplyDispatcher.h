@@ -8,9 +8,9 @@
 
 namespace Nestra {
 
+class IReportedSession;
 class IStripHost;
 class MixerConnect;
-class MixerSession;
 
 // Applies what the reply parser reads, on behalf of the engine. Runs on the engine
 // thread: replies for objects of other subsystems leave as the engine's signals (queued
@@ -22,8 +22,8 @@ class MixerSession;
 class MixerReplyDispatcher : public IMixerReplySink
 {
 public:
-    // The echo rule reads which way the settings go in session.
-    MixerReplyDispatcher(MixerConnect& engine, IStripHost& strips, const MixerSession& session);
+    // The echo rule reads whether session takes what the mixer reports.
+    MixerReplyDispatcher(MixerConnect& engine, IStripHost& strips, const IReportedSession& session);
 
     void meterFrame(const QByteArray& base64) override;
     void presetNameList(const QString& kind, const QStringList& names) override;

@@ -3,28 +3,82 @@
 #include "MixerLink/MixerConnect.h"
 #include "Model/mixer/EffectsEngines.h"
 
+#include <utility>
+
 namespace Nestra {
+
+using State = MixerSession::State;
+using Kind = MixerSession::Kind;
+
+namespace {
+
+Kind kindOf(State state)
+{
+    switch (state) {
+    case State::OpensAsking:
+    case State::OpensSending:
+    case State::OpensReceiving:
+    case State::OpensNew:
+        return Kind::Opens;
+    case State::Asking:
+    case State::Sending:
+    case State::Sent:
+    case State::Received:
+        return Kind::Runs;
+    default:
+        return Kind::StandsIn;
+    }
+}
+
+// The state in which a session opens as opening says.
+State opensWith(SessionOpening opening)
+{
+    static constexpr State States[] = {State::OpensAsking, State::OpensSending, State::OpensReceiving,
+                                       State::OpensNew};
+    return States[int(opening)];
+}
+
+// The state of a kind in which the session asks, sends the system, or has the mixer's settings.
+State ofKind(Kind kind, SessionDirection direction)
+{
+    static constexpr State States[3][3] = {
+        {State::OpensAsking, State::OpensSending, State::OpensReceiving},
+        {State::Asking, State::Sending, State::Received},
+        {State::StandsInAsking, State::StandsInSending, State::StandsInReceived},
+    };
+    return States[int(kind)][int(direction)];
+}
+
+} // namespace
 
 MixerSession::MixerSession(QObject* parent)
     : QObject(parent)
-{}
+{
+    m_offlineTime.setSingleShot(true);
+    m_offlineTime.setInterval(60000);
+    connect(&m_offlineTime, &QTimer::timeout, this, &MixerSession::offlineTimeOver);
+}
 
 void MixerSession::follow(MixerConnect& link, EffectsEngines& engines)
 {
     m_link = &link;
-    // The link reads the first opening as the session's opening says from the start.
+    // The link reads the first opening as the session says from the start.
     link.setSyncSend(sendFlag());
-    // A session whose opening took the mixer's values (the list kept the mixer's settings: the
-    // wizard's receive or a new system made from the mixer) has received them once the opening is
-    // over; one that is to send, or to ask, stays not yet asked until it does.
-    connect(&link, &MixerConnect::allCommandsReceived, this, [this] {
-        if (m_direction == SessionDirection::NotAsked && !sendFlag()) {
-            setDirection(SessionDirection::Received);
+    connect(&link, &MixerConnect::allCommandsReceived, this, &MixerSession::openingOver);
+    connect(&link, &MixerConnect::sessionBegan, this, [this, &engines](quint64, bool simulated) {
+        // A mixer runs the effects engines it reports, never the simulation's (nor those of a
+        // mixer before): its slots wait for its report.
+        if (!simulated) {
+            for (int slot = 0; slot < EffectsEngines::SlotCount; ++slot) {
+                engines.setEngine(slot, nullptr);
+            }
         }
+        begin(simulated);
     });
-    // The session the models act for is the one the link told them of last.
-    connect(&link, &MixerConnect::sessionBegan, this,
-            [this](quint64 session, bool simulated) { setDirection(begin(session, simulated)); });
+    connect(&link, &MixerConnect::linkStateChanged, this, [this](MixerConnect::LinkState state) {
+        m_simulating = MixerConnect::isOffline(state);
+        m_linked = MixerConnect::isLinked(state);
+    });
     // What a mixer reported of its devices is no report of the simulation's nor of the next mixer's.
     connect(&link, &MixerConnect::offlineModeChanged, this, [this] { m_heldDevices.clear(); });
     // What a mixer reports in a session is its own: nothing from a simulation or a mixer before.
@@ -32,109 +86,234 @@ void MixerSession::follow(MixerConnect& link, EffectsEngines& engines)
         if (connecting) {
             engines.forgetReports();
             m_heldDevices.clear();
+            mixerConfirmed();
         }
     });
+    connect(&link, &MixerConnect::delivered, this, &MixerSession::onDelivered);
+    connect(&link, &MixerConnect::mixerBack, this, [this](qint64 absentMs) { m_absentMs = absentMs; });
 }
 
-void MixerSession::mixerBack(bool keepMixerState)
+SessionOpening MixerSession::opening() const
 {
-    // Each session with a mixer starts not yet asked, unless the mixer is back while its session
-    // still counts, which goes on as it was; whoever decides then says which way the settings go
-    // (a Send, a Load while connected, a Receive).
-    if (!keepMixerState) {
-        setOpening(SessionOpening::Ask);
-        setDirection(resume(false));
-        return;
-    }
-    setDirection(resume(true));
-    // Nothing of the mixer is taken while its question is unanswered, and a Send still due (one
-    // answered while the simulation stood in, or one its opening was to make) is made at this
-    // opening.
-    if (m_opening != SessionOpening::Ask && m_opening != SessionOpening::Send) {
-        setOpening(SessionOpening::Receive);
+    switch (m_state) {
+    case State::OpensAsking:
+    case State::Asking:
+    case State::StandsInAsking:
+        return SessionOpening::Ask;
+    case State::OpensSending:
+    case State::Sending:
+    case State::StandsInSending:
+        return SessionOpening::Send;
+    case State::OpensNew:
+        return SessionOpening::New;
+    default:
+        return SessionOpening::Receive;
     }
 }
 
-void MixerSession::setOpening(SessionOpening opening)
+SessionDirection MixerSession::direction() const
 {
-    if (opening == m_opening) {
+    switch (m_state) {
+    case State::Sending:
+    case State::Sent:
+    case State::StandsInSending:
+    case State::StandsInSent:
+        return SessionDirection::Sent;
+    case State::Received:
+    case State::StandsInReceived:
+        return SessionDirection::Received;
+    default:
+        return SessionDirection::NotAsked;
+    }
+}
+
+quint64 MixerSession::number() const
+{
+    return m_link ? m_link->toldSession() : 0;
+}
+
+bool MixerSession::simulated() const
+{
+    return m_simulating;
+}
+
+bool MixerSession::runs() const
+{
+    return kindOf(m_state) == Kind::Runs;
+}
+
+bool MixerSession::standsIn() const
+{
+    return kindOf(m_state) == Kind::StandsIn;
+}
+
+void MixerSession::enter(State next)
+{
+    // A Send made anew waits for its own delivery.
+    if (next == State::Sending || next == State::StandsInSending) {
+        m_awaitedDelivery = 0;
+    }
+    if (next == m_state) {
         return;
     }
-    m_opening = opening;
+    const SessionDirection direction = this->direction();
+    const SessionOpening opening = this->opening();
+    m_state = next;
+    if (!standsIn()) {
+        m_offlineTime.stop();
+    }
     if (m_link) {
         m_link->setSyncSend(sendFlag());
     }
-    emit openingChanged(opening);
-}
-
-SessionDirection MixerSession::begin(quint64 number, bool simulated)
-{
-    const bool afterAMixer = m_number != 0 && !m_simulated;
-    m_number = number;
-    m_simulated = simulated;
-    if (simulated) {
-        // It stands in for the session the drop interrupted, whose direction it keeps.
-        if (afterAMixer) {
-            m_interrupted = m_direction;
-            m_standsIn = true;
+    emit stateChanged(next);
+    if (this->direction() != direction) {
+        if (this->direction() == SessionDirection::NotAsked) {
+            m_heldDevices.clear();
         }
-        return m_direction;
+        emit directionChanged(this->direction());
     }
-    if (afterAMixer) {
-        m_interrupted = m_direction;
+    if (this->opening() != opening) {
+        emit openingChanged(this->opening());
     }
-    // What the user answered while the simulation stood in for a session whose question was open.
-    m_answeredMeanwhile =
-        m_standsIn && m_interrupted == SessionDirection::NotAsked ? m_direction : SessionDirection::NotAsked;
-    m_standsIn = false;
-    return SessionDirection::NotAsked;
 }
 
-SessionDirection MixerSession::resume(bool inTime) const
+Kind MixerSession::answeredKind() const
 {
-    if (!inTime) {
-        return SessionDirection::NotAsked;
-    }
-    if (m_interrupted != SessionDirection::NotAsked) {
-        return SessionDirection::Received;
-    }
-    // Its question was open when it went: a Receive answered meanwhile holds for it (a Send
-    // answered meanwhile is made at its opening).
-    return m_answeredMeanwhile == SessionDirection::Received ? SessionDirection::Received
-                                                             : SessionDirection::NotAsked;
-}
-
-bool MixerSession::standsInForAnOpenQuestion() const
-{
-    return m_simulated && m_standsIn && m_interrupted == SessionDirection::NotAsked;
-}
-
-void MixerSession::setDirection(SessionDirection direction)
-{
-    if (direction == m_direction) {
-        return;
-    }
-    m_direction = direction;
-    if (direction == SessionDirection::NotAsked) {
-        m_heldDevices.clear();
-    }
-    emit directionChanged(direction);
+    // Whatever its opening was to do, a mixer connected has its session from the answer on.
+    const Kind kind = kindOf(m_state);
+    return kind == Kind::Opens && m_linked ? Kind::Runs : kind;
 }
 
 void MixerSession::answer(SessionDirection direction)
 {
-    setDirection(direction);
-    // A Send made while the simulation stands in for a mixer whose question was open answers that
-    // mixer too: the mixer back is sent the system at its opening.
-    if (direction == SessionDirection::Sent && standsInForAnOpenQuestion()) {
-        setOpening(SessionOpening::Send);
+    if (direction != SessionDirection::NotAsked) {
+        enter(ofKind(answeredKind(), direction));
     }
-    emit answered(m_direction);
 }
 
-void MixerSession::systemSent()
+void MixerSession::loaded()
 {
-    setOpening(standsInForAnOpenQuestion() ? SessionOpening::Send : SessionOpening::Receive);
+    // A new system made for the mixer the wizard connects next is sent to none connected now.
+    if (answeredKind() == Kind::Runs && m_state != State::OpensNew) {
+        enter(State::Sending);
+    }
+}
+
+void MixerSession::handedOver()
+{
+    if (m_state == State::Sending && m_awaitedDelivery == 0 && m_link) {
+        m_awaitedDelivery = ++m_deliveryMark;
+        m_link->awaitDelivery(m_awaitedDelivery, number());
+    }
+}
+
+void MixerSession::rememberedMixer()
+{
+    enter(State::OpensAsking);
+}
+
+void MixerSession::mixerChosen(bool another)
+{
+    if (another) {
+        leave();
+    }
+}
+
+void MixerSession::tell(SessionEvent event)
+{
+    switch (event) {
+    case SessionEvent::SystemChosen:
+        enter(ofKind(answeredKind(), SessionDirection::Sent));
+        break;
+    case SessionEvent::QuestionOpened:
+        enter(ofKind(kindOf(m_state), SessionDirection::NotAsked));
+        break;
+    case SessionEvent::SendChosen:
+        enter(opensWith(SessionOpening::Send));
+        break;
+    case SessionEvent::ReceiveChosen:
+        enter(opensWith(SessionOpening::Receive));
+        break;
+    case SessionEvent::NewChosen:
+        enter(opensWith(SessionOpening::New));
+        break;
+    }
+}
+
+void MixerSession::leave()
+{
+    enter(opensWith(opening()));
+}
+
+void MixerSession::begin(bool simulated)
+{
+    m_simulating = simulated;
+    m_linked = !simulated;
+    if (simulated) {
+        standIn();
+    }
+}
+
+void MixerSession::standIn()
+{
+    if (runs()) {
+        static constexpr State StandingIn[] = {State::StandsInAsking, State::StandsInSending,
+                                               State::StandsInSent, State::StandsInReceived};
+        enter(StandingIn[int(m_state) - int(State::Asking)]);
+        m_offlineTime.start();
+    }
+}
+
+void MixerSession::mixerConfirmed()
+{
+    // A mixer whose session ran with no simulation between it and this one is back at once.
+    standIn();
+    // How long it was away as the link measured it, whatever kept this thread busy meanwhile.
+    const qint64 absent = std::exchange(m_absentMs, -1);
+    if (standsIn() && absent > m_offlineTime.interval()) {
+        offlineTimeOver();
+    }
+    switch (m_state) {
+    case State::StandsInAsking:
+        // Its question stays open: nothing of it is taken until the answer.
+        enter(State::OpensAsking);
+        break;
+    case State::StandsInSending:
+        // It may never have read what it was sent: it is sent the system at its opening.
+        enter(State::OpensSending);
+        break;
+    case State::StandsInSent:
+    case State::StandsInReceived:
+        // It runs what it was sent, or what was taken from it.
+        enter(State::Received);
+        break;
+    default:
+        break;
+    }
+}
+
+void MixerSession::openingOver()
+{
+    if (m_state == State::OpensAsking) {
+        enter(State::Asking);
+    } else if (m_state == State::OpensReceiving || m_state == State::OpensNew) {
+        enter(State::Received);
+    }
+}
+
+void MixerSession::onDelivered(quint64 mark)
+{
+    if (m_state == State::Sending && mark == m_awaitedDelivery) {
+        enter(State::Sent);
+    }
+}
+
+void MixerSession::offlineTimeOver()
+{
+    // Back later, the mixer's session is one of its own, whose user is asked.
+    if (standsIn()) {
+        enter(State::OpensAsking);
+    }
 }
 
 bool MixerSession::endLoad()

@@ -1,26 +1,69 @@
 #pragma once
 
 #include "Model/mixer/HeldDeviceReports.h"
+#include "Model/mixer/IReportedSession.h"
 #include "Model/mixer/SessionDirection.h"
+#include "Model/mixer/SessionEvent.h"
 #include "Model/mixer/SessionOpening.h"
 
 #include <QObject>
+#include <QTimer>
 
 namespace Nestra {
 
 class EffectsEngines;
 class MixerConnect;
 
-// The application's session with the mixer, as the mixer's models know it: what the next
-// opening does (the list of systems' sync action), which way the settings go, the I/O devices
-// held until that is known, and how the system files stand with the commands a Load or a Send
-// handed to the link and the echoes the link hands back. Owned by the mixer model; lives on the
-// GUI thread.
-class MixerSession : public QObject
+// The application's session with the mixer as the mixer's models are told of it, and every
+// decision about it. It takes the events (the link's announcements, the user's answer, a Load,
+// the list's and the wizard's choices) and decides in one state what the next opening does
+// (shown by the list of systems as its sync action, and told to the link as its send flag),
+// which way the settings go, and whether a mixer back after a drop continues its session. It
+// also keeps the I/O devices held until the direction is known, and how the system files stand
+// with the commands a Load or a Send handed to the link and the echoes the link hands back.
+// The mixer model owns the one a run has (a list of systems without a mixer model keeps its own);
+// it lives on the models' thread.
+class MixerSession : public QObject, public IReportedSession
 {
     Q_OBJECT
 
 public:
+    // Where the session stands. A session with a mixer begins at its opening, which goes as one
+    // of the Opens states says; it runs from the end of the opening (or, for a mixer back in time,
+    // from its return); when the mixer drops off, the simulation stands in for it until it is
+    // back or the offline time is over.
+    enum class State
+    {
+        // No mixer's session runs, or its opening is under way: at its end the user is asked,
+        // the system is sent, or the mixer's settings are taken (into a new system).
+        OpensAsking,
+        OpensSending,
+        OpensReceiving,
+        OpensNew,
+        // A mixer's session runs: its question is open; a Send (or a Load) was made for it and
+        // the mixer has not shown yet that it has read it all; it has; its settings were taken.
+        Asking,
+        Sending,
+        Sent,
+        Received,
+        // The simulation stands in for a mixer's session that was asking, sending, sent or
+        // received when the mixer went (or what the user answered since): back within the offline
+        // time the mixer is asked, is sent the system, or goes on as it is.
+        StandsInAsking,
+        StandsInSending,
+        StandsInSent,
+        StandsInReceived,
+    };
+    Q_ENUM(State)
+    // The three kinds of state: the Opens states, the running ones, and those the simulation
+    // stands in for.
+    enum class Kind
+    {
+        Opens,
+        Runs,
+        StandsIn,
+    };
+
     // How the system files stand with what the strips hold.
     enum class SystemWrites
     {
@@ -51,64 +94,56 @@ public:
 
     explicit MixerSession(QObject* parent = nullptr);
 
-    // Follows the sessions the link announces, on the models' thread: their beginnings, the end
-    // of their openings and what a mixer reported in them (forgotten at each connection).
-    // Called ahead of whoever relays the link's announcements, so that they meet the session's
-    // direction; the link is told of every change of the opening from now on.
+    // Follows the link, on the models' thread: the sessions it begins, their openings and ends,
+    // what their mixers have read. Called ahead of whoever relays the link's announcements, so
+    // that they meet the session's decisions; the link is told of every change of the send flag
+    // from now on. A connection's mixer reports its own effects engines: the simulation's go.
     void follow(MixerConnect& link, EffectsEngines& engines);
-    // A mixer is back after a drop (or the models connect the remembered mixer themselves):
-    // keepMixerState when it is back while its session still counted. Back in time, it goes on
-    // as its session stood (a question still open stays open); back later, or remembered, it
-    // opens a session of its own whose user is asked.
-    void mixerBack(bool keepMixerState);
+    // How long a mixer that dropped off counts as the same session (the link's timings').
+    void setOfflineTime(int ms) { m_offlineTime.setInterval(ms); }
 
-    // The link's session the models were told of last (0 before any), and whether it is a
-    // simulation of a mixer. What the models do for a mixer, and the commands they make for
-    // it, follow this session, never the link's state as it is on the link's thread by now.
-    quint64 number() const { return m_number; }
-    bool simulated() const { return m_simulated; }
-    // The link began a session. A simulation stands in for the session with the mixer, whose
-    // direction it keeps; a connection starts a session not yet asked, unless it turns out to
-    // continue the one the drop interrupted (resume). Answers the direction from now on.
-    SessionDirection begin(quint64 number, bool simulated);
-    // The connection's mixer is the one that went away: back while its session still counted
-    // (inTime), it continues that session, which counts as received once its direction was
-    // known (the mixer runs what it was sent or what was taken from it). One whose question was
-    // open when it went stays not yet asked, unless the user answered Receive while the
-    // simulation stood in. Back later, it is a session of its own, not yet asked. Answers the
-    // direction from now on.
-    SessionDirection resume(bool inTime) const;
-    // The simulation stands in for a mixer that went while its question was open: what the user
-    // answers now is that mixer's answer as well.
-    bool standsInForAnOpenQuestion() const;
-
-    // What the next opening does (until the list of systems says otherwise: takes the mixer's
-    // values, as the models do on their own; the list's own first word is a Send). Announces openingChanged
-    // when it changed, and tells the link whether to read the dump as one that sends.
-    SessionOpening opening() const { return m_opening; }
-    void setOpening(SessionOpening opening);
+    State state() const { return m_state; }
+    // What the next opening does: for a running session, what the opening of the mixer back
+    // within the offline time would do.
+    SessionOpening opening() const;
+    SessionDirection direction() const;
     // Whether the mixer's opening dump is read as a session that sends its own state (only the
     // selected replies are read): the user is to be asked, or the system is sent.
-    bool sendFlag() const { return sends(m_opening); }
+    bool sendFlag() const { return sends(opening()); }
     static bool sends(SessionOpening opening)
     {
         return opening == SessionOpening::Ask || opening == SessionOpening::Send;
     }
 
-    SessionDirection direction() const { return m_direction; }
+    // The link's session the models were told of last (0 before any), and whether the link
+    // simulates a mixer as they were told last. What the models do for a mixer, and the commands
+    // they make for it, follow these, never the link's state as it is on the link's thread by now.
+    quint64 number() const override;
+    bool simulated() const;
+
     // Whether what the mixer reports now is taken into the system: not while the session with a
     // mixer is still to be told which way the settings go by an opening that asks (or sends).
-    bool takesReports() const
+    bool takesReports() const override
     {
-        return m_simulated || m_direction != SessionDirection::NotAsked || !sendFlag();
+        return simulated() || direction() != SessionDirection::NotAsked || !sendFlag();
     }
-    // Announces directionChanged when it changed.
-    void setDirection(SessionDirection direction);
-    // The user's answer (a Send, a Receive, a Load while connected): the session goes that way.
+
+    // The user's answer to "Send or Receive?": the session goes that way (the one running, or
+    // the one the simulation stands in for, or the next one).
     void answer(SessionDirection direction);
-    // A Send is over: the next opening keeps the mixer's settings, which are the system's now,
-    // or, while the simulation stands in for an open question, sends the system to the mixer back.
-    void systemSent();
+    // The mixer model loads a system: a mixer connected is sent it.
+    void loaded();
+    // The commands of a Send or a Load are all handed to the link: once the mixer has read them
+    // the Send is in.
+    void handedOver();
+    // The models connect the mixer remembered from the last run: its session is asked.
+    void rememberedMixer();
+    // The models connect a mixer; another one when its address or model differs from the
+    // mixer's before, whose session (running, or stood in for) ends then: the next opening does
+    // what was still to be done.
+    void mixerChosen(bool another);
+    // The list of systems and the wizard.
+    void tell(SessionEvent event);
 
     HeldDeviceReports& heldDevices() { return m_heldDevices; }
     const HeldDeviceReports& heldDevices() const { return m_heldDevices; }
@@ -133,22 +168,41 @@ public:
     void followMixer();
 
 signals:
+    void stateChanged(Nestra::MixerSession::State state);
     void directionChanged(Nestra::SessionDirection direction);
     void openingChanged(Nestra::SessionOpening opening);
-    void answered(Nestra::SessionDirection direction);
 
 private:
+    // Every change of state goes here: the link's flag and the announcements follow.
+    void enter(State next);
+    // The link began a session: a connection, or a simulation, which stands in for a running
+    // session's mixer (standIn: the offline time runs).
+    void begin(bool simulated);
+    void standIn();
+    // The chosen mixer named its model: back within the offline time it goes on in the session
+    // the simulation stood in for.
+    void mixerConfirmed();
+    void openingOver();
+    void onDelivered(quint64 mark);
+    void offlineTimeOver();
+    // The session ends for another mixer's: the next opening does what was to be done.
+    void leave();
+    bool runs() const;
+    bool standsIn() const;
+    // The kind of state an answer, or a system chosen, puts the session in.
+    Kind answeredKind() const;
+
     MixerConnect* m_link = nullptr;
-    quint64 m_number = 0;
-    bool m_simulated = false;
-    SessionOpening m_opening = SessionOpening::Receive;
-    SessionDirection m_direction = SessionDirection::NotAsked;
-    // The direction of the session a connection may continue: the mixer's last one, as it stood
-    // when the mixer went.
-    SessionDirection m_interrupted = SessionDirection::NotAsked;
-    // A simulation stands in for that session; what the user answered while it did.
-    bool m_standsIn = false;
-    SessionDirection m_answeredMeanwhile = SessionDirection::NotAsked;
+    State m_state = State::OpensReceiving;
+    // The link simulates a mixer, or is connected to one, as the models were told last.
+    bool m_simulating = false;
+    bool m_linked = false;
+    QTimer m_offlineTime;
+    // How long the mixer that names its model now was away (mixerBack), or -1.
+    qint64 m_absentMs = -1;
+    // The delivery mark asked of the link behind a Send's commands (0: none yet).
+    quint64 m_deliveryMark = 0;
+    quint64 m_awaitedDelivery = 0;
     HeldDeviceReports m_heldDevices;
     SystemWrites m_systemWrites = SystemWrites::Writable;
     // The last mark asked of the link behind a Load's commands; 0 once its echoes are all in.

@@ -320,7 +320,7 @@ void Preset::loadPreset(const QString& presetName, bool)
     m_pendingLoad = true;
     setCurrentPreset(presetName, listPosition(presetName));
     const bool factory = isFactoryPreset(presetName);
-    if (!factory && m_host && m_host->inOfflineMode()) {
+    if (!factory && m_host && m_host->simulated()) {
         loadPresetFromFile(presetName);
         return;
     }
