@@ -279,11 +279,6 @@ void MixerConnect::onRequestSimulation()
     onSimulateTypeChanged(type);
 }
 
-void MixerConnect::setShouldSendCommand(bool shouldSend)
-{
-    m_shouldSendCommand.store(shouldSend);
-}
-
 bool MixerConnect::isConnected() const
 {
     return m_link->isConnected();

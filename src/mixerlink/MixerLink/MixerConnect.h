@@ -159,7 +159,24 @@ public:
     // Connects to host, expecting the mixer model token ("rivoa", "rivob", "rivoc").
     void connectToDevice(const QString& host, const QString& modelToken);
     void setSimulateType(SIMULATE_TYPE type);
-    void setShouldSendCommand(bool shouldSend);
+    // While one lives, the commands handed to the link are dropped, from every thread: the
+    // models set values that are theirs alone (a reset of the strips). Its end gives the link
+    // back the state it found, so that one may live inside another.
+    class Silence
+    {
+    public:
+        explicit Silence(MixerConnect& link)
+            : m_link(link)
+            , m_was(link.m_shouldSendCommand.exchange(false))
+        {}
+        ~Silence() { m_link.m_shouldSendCommand.store(m_was); }
+        Silence(const Silence&) = delete;
+        Silence& operator=(const Silence&) = delete;
+
+    private:
+        MixerConnect& m_link;
+        const bool m_was;
+    };
     // The port: sendCommand is appendCommand.
     void sendCommand(const QByteArray& command) override { appendCommand(command); }
     bool disconnected() const override { return m_disconnected.load(); }

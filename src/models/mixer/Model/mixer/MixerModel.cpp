@@ -1525,7 +1525,7 @@ void MixerModel::addInstrumentAtChannelSlot(int channelSlotNumber, int instrumen
 
 void MixerModel::resetModel()
 {
-    m_mixerConnect->setShouldSendCommand(false);
+    const MixerConnect::Silence silence(*m_mixerConnect);
     deleteDrumKitParts(QUuid());
     const QString systemPath = m_systemPath;
     m_systemPath.clear();
@@ -1591,7 +1591,6 @@ void MixerModel::resetModel()
     emit channelsCreated();
 
     m_systemPath = systemPath;
-    m_mixerConnect->setShouldSendCommand(true);
 }
 
 void MixerModel::resetAllChannelParams()
