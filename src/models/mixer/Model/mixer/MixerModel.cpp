@@ -2073,6 +2073,7 @@ void MixerModel::finishLoading(const QString& systemPath, int rivoModel, bool re
     handOverFacts();
     resetModel();
     if (resetAllChannels) {
+        const MixerConnect::Silence silence(*m_mixerConnect);
         resetAllChannelParams();
     }
     // The system follows the mixer from now on, which holds what it was sent before: the
