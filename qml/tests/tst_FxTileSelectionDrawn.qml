@@ -37,6 +37,16 @@ MixerHost {
         model: mixerModel
     }
 
+    // How many Loads the mixer model has ended.
+    property int loadsEnded: 0
+    Connections {
+        target: host.mixerModel
+        function onLoadingSystem(loading) {
+            if (!loading)
+                ++host.loadsEnded
+        }
+    }
+
     DrawnCase {
         name: "FxTileSelectionDrawn"
         when: windowShown && host.lobbySystemListModel !== null
@@ -63,12 +73,14 @@ MixerHost {
             return added
         }
 
-        // My Systems' Load of the system in that row, in use once the simulation of its mixer
-        // runs its effects engines.
+        // My Systems' Load of the system in that row, in use once the Load has ended and the
+        // simulation of its mixer runs its effects engines.
         function load(systemRow, name, token, engines) {
+            var ended = host.loadsEnded
             lobbySystemListModel.loadSystem(systemRow)
             tryVerify(function() {
-                if (lobbySystemListModel.currentSystemName !== name || mixerModel.rivoModelString !== token)
+                if (host.loadsEnded === ended || lobbySystemListModel.currentSystemName !== name
+                        || mixerModel.rivoModelString !== token)
                     return false
                 for (var i = 1; i <= 4; ++i) {
                     if (!!mixerModel["fxModel" + i] !== i <= engines)
