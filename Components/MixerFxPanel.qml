@@ -11,9 +11,10 @@ import "Utils.js" as Utils
 // wherever the mixer put it. Until the mixer reports a slot's engine, its tile waits for it
 // and takes no input (a slot the mixer's model has no engine for is an empty tile), and while
 // the selected slot has none the tab says it waits for the mixer in place of a panel and a
-// preset selector. The selection moves only when the user picks a tile: an engine that
-// arrives or is replaced refreshes its own tile and, when that tile is the selected one, the
-// panel.
+// preset selector. The selection moves when the user picks a tile, and when the mixer's
+// model has fewer slots than the selected one's place (a RivoA after a RivoB's fourth): it goes
+// to the last slot there is, beside it. An engine that arrives or is replaced refreshes its own
+// tile and, when that tile is the selected one, the panel.
 Rectangle {
     id: fxRect
 
@@ -34,6 +35,8 @@ Rectangle {
     readonly property var globalPanels: [reverbGlobalControlsRect, delayGlobalControlsRect,
                                          chorusGlobalControlsRect, roomGlobalControlsRect]
     property bool ready: false
+    // How many slots the mixer's model has.
+    readonly property int slotCount: mixerModel.numFxReturns
 
     // The engine model of slot index + 1 (0..3), or null.
     function slotModel(index) {
@@ -85,7 +88,7 @@ Rectangle {
     }
 
     // Whether the mixer's model has an engine in slot index + 1 (a RivoA has three).
-    function slotExists(index) { return index < mixerModel.numFxReturns }
+    function slotExists(index) { return index < slotCount }
 
     // A tile's text: its engine's name; without one, whether the mixer's engine is awaited.
     function tileText(index, model) {
@@ -99,6 +102,15 @@ Rectangle {
     function slotModelChanged(index) {
         if (ready && index === selectedFxIndex)
             selectTile(index)
+    }
+
+    // A slot the mixer's model no longer has was selected: the last one it has is.
+    onSlotCountChanged: {
+        var last = slotCount - 1
+        if (ready && last >= 0 && selectedFxIndex > last) {
+            tiles[last].button.checked = true
+            selectTile(last)
+        }
     }
 
     // Conversions for the global panels' value texts.

@@ -1,5 +1,6 @@
 // The echo rule as the models meet it: what a value line the link hands on does, told by whose
-// line it is and by the lines of ours for the same control still on their way.
+// line it is and by the lines of ours for the same control still on their way to the mixer's
+// reading (LinesOnTheirWay, as the link tells it of its keep-alive requests and their answers).
 #include "Model/mixer/EchoRule.h"
 #include "MixerLink/LinesOnTheirWay.h"
 #include "Model/mixer/IReportedSession.h"
@@ -16,8 +17,9 @@ namespace {
 
 using Verdict = EchoRule::Verdict;
 
-// One step of a case: a line of ours handed to the link, a new session, or a line the link hands
-// on (an echo or a report) with the verdict it should get.
+// One step of a case: a line of ours handed to the link, a new session, a keep-alive request the
+// link wrote or the mixer's answer to the oldest unanswered one, or a line the link hands on (an
+// echo or a report) with the verdict it should get.
 struct Step
 {
     enum What
@@ -27,6 +29,10 @@ struct Step
         // The session is to ask which way the settings go; the user answers.
         Ask,
         Answer,
+        KeepAliveAsked,
+        KeepAliveAnswered,
+        // The simulation has run every line written.
+        AllRead,
         Echo,
         Report,
     } what;
@@ -46,6 +52,8 @@ Step report(Verdict verdict, const char* path = "f.0.par1")
 {
     return {Step::Report, path, verdict};
 }
+const Step asked{Step::KeepAliveAsked};
+const Step answered{Step::KeepAliveAnswered};
 
 // The session as the rule sees it: numbered, and asking which way the settings go or not.
 struct Session : IReportedSession
@@ -74,8 +82,22 @@ TEST(EchoRuleTest, ALineIsTakenByWhoseItIsAndByWhatOfOursIsOnItsWay)
         {"nothing of ours on its way: a report is the mixer's", {report(Verdict::Report)}},
         {"a drag: only the last step's echo stands, a desk report before it is overtaken",
          {hand(), hand(), hand(), report(Verdict::Overtaken), echo(Verdict::Superseded),
-          echo(Verdict::Superseded), report(Verdict::Overtaken), echo(Verdict::Echo),
+          echo(Verdict::Superseded), report(Verdict::Overtaken), echo(Verdict::Echo), asked, answered,
           report(Verdict::Report)}},
+        {"a report that crossed our last line on the wire, after its echo, is overtaken until the "
+         "mixer answers a request written behind the line",
+         {hand(), echo(Verdict::Echo), report(Verdict::Overtaken), asked, report(Verdict::Overtaken),
+          answered, report(Verdict::Report)}},
+        {"the answer to a request written before our line tells nothing of it",
+         {asked, hand(), echo(Verdict::Echo), answered, report(Verdict::Overtaken), asked, answered,
+          report(Verdict::Report)}},
+        {"a line written behind the request waits for the answer to the next",
+         {hand(), echo(Verdict::Echo), asked, hand(), echo(Verdict::Echo), answered,
+          report(Verdict::Overtaken), asked, answered, report(Verdict::Report)}},
+        {"a mixer that answers nothing keeps our line on its way",
+         {hand(), echo(Verdict::Echo), asked, asked, report(Verdict::Overtaken)}},
+        {"the simulation has read each line at its echo",
+         {hand(), echo(Verdict::Echo), {Step::AllRead}, report(Verdict::Report)}},
         {"another control is a control of its own",
          {hand("f.0.par1"), report(Verdict::Report, "f.0.par2"), echo(Verdict::Echo, "i.3.mix")}},
         {"a line another of ours sent (a preset's) counts as ours",
@@ -83,12 +105,25 @@ TEST(EchoRuleTest, ALineIsTakenByWhoseItIsAndByWhatOfOursIsOnItsWay)
           echo(Verdict::Echo, "i.3.eq.b1.gain")}},
         {"a line of a session that ended is on its way no longer, and its echo stands",
          {hand(), {Step::NewSession}, report(Verdict::Report), echo(Verdict::Echo)}},
+        {"a session's requests before its first line count, those of the session before do not",
+         {asked,
+          {Step::NewSession},
+          asked,
+          hand(),
+          echo(Verdict::Echo),
+          answered,
+          report(Verdict::Overtaken),
+          asked,
+          answered,
+          report(Verdict::Report)}},
         {"until the question is answered a report is the mixer's unanswered one; echoes stand",
          {{Step::Ask},
           report(Verdict::Unanswered),
           hand(),
           report(Verdict::Overtaken),
           echo(Verdict::Echo),
+          asked,
+          answered,
           {Step::Answer},
           report(Verdict::Report)}},
     };
@@ -108,6 +143,12 @@ TEST(EchoRuleTest, ALineIsTakenByWhoseItIsAndByWhatOfOursIsOnItsWay)
                 session.asking = true;
             } else if (step.what == Step::Answer) {
                 session.asking = false;
+            } else if (step.what == Step::KeepAliveAsked) {
+                lines.asked(session.current);
+            } else if (step.what == Step::KeepAliveAnswered) {
+                lines.answered(session.current);
+            } else if (step.what == Step::AllRead) {
+                lines.allRead(session.current);
             } else {
                 const MixerLineOrigin origin =
                     step.what == Step::Echo ? MixerLineOrigin::Echo : MixerLineOrigin::Report;

@@ -11,6 +11,7 @@
 #include "FakeMixerThread.h"
 #include "MixerLink/MixerLine.h"
 #include "MixerLink/OfflinePresets.h"
+#include "MixerTestFixtures.h"
 #include "Model/lobby/LobbySystemDataModel.h"
 #include "Model/mixer/ChorusFxModel.h"
 #include "Model/mixer/EffectsEngines.h"
@@ -2258,10 +2259,13 @@ double engineRuns(const FakeMixer& fake, int slot, int n)
 } // namespace
 
 // A sent session with the remembered mixer: the desk reports a control while a line of the
-// application's for it is still on its way (read by the link before that line is written). The
-// mixer reads the application's line after it made the report, so it runs the application's:
-// the screen's models, the files and the mixer end there, and the report changes nothing on the
-// way. Continuous and stepped values, of an effects engine and of a strip.
+// application's for it is still on its way, read by the link before that line is written, or
+// made by the mixer before it read the line but crossing it on the wire (the link reads it after
+// it wrote the line and handed back its echo). The mixer reads the application's line after it
+// made the report, so it runs the application's: the screen's models, the files and the mixer end
+// there, and the report changes nothing on the way. A report the desk makes once the mixer has
+// answered a keep-alive request written behind the line is the mixer's value: everything ends
+// there. Continuous and stepped values, of an effects engine and of a strip.
 TEST_F(EffectsStateTest, TheDesksReportOfAValueOnItsWayEndsWhereTheMixerIs)
 {
     make({{QStringLiteral("Hall"), 3, Cathedral, false, LargeHall, true}});
@@ -2296,41 +2300,71 @@ TEST_F(EffectsStateTest, TheDesksReportOfAValueOnItsWayEndsWhereTheMixerIs)
          },
          0.40, [](MixerModel& m) { return m.getChModel(0)->gain(); },
          [](const QString& f) { return channelStored(f, 0, "gain"); },
-         [](const FakeMixer& fake) {
-             return FakeMixer::lastInputValue(fake.commands(), 0, "mix").toDouble();
-         },
-         firstStrip, SIGNAL(gainChanged(double, bool))},
+         [](const FakeMixer& fake) { return fake.held("i.0.mix").toDouble(); }, firstStrip,
+         SIGNAL(gainChanged(double, bool))},
         {"CH 1 muted", "SETD^i.0.mute^0", [](MixerModel& m) { m.getChModel(0)->setMute(true); }, 1.0,
          [](MixerModel& m) { return double(m.getChModel(0)->mute()); },
          [](const QString& f) { return channelStored(f, 0, "mute"); },
-         [](const FakeMixer& fake) {
-             return FakeMixer::lastInputValue(fake.commands(), 0, "mute").toDouble();
-         },
-         firstStrip, SIGNAL(muteChanged(bool))},
+         [](const FakeMixer& fake) { return fake.held("i.0.mute").toDouble(); }, firstStrip,
+         SIGNAL(muteChanged(bool))},
+    };
+    enum class Desk
+    {
+        BeforeOurLineIsWritten,
+        CrossingOurLine,
+        AfterTheMixerReadOurLine,
+    };
+    const std::pair<Desk, const char*> whens[] = {
+        {Desk::BeforeOurLineIsWritten, "the report read before our line is written"},
+        {Desk::CrossingOurLine, "the report crossing our line on the wire"},
+        {Desk::AfterTheMixerReadOurLine, "the report made after the mixer read our line"},
     };
     const QMap<QString, QByteArray> made = storedFiles();
     for (const DeskCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        for (auto it = made.cbegin(); it != made.cend(); ++it) {
-            OmbrelTest::writeFile(data() + QLatin1Char('/') + it.key(), it.value());
-        }
-        FakeMixer fake("SETS^model^rivoc\n");
-        runAsTheRememberedRivoC(fake);
-        HallStart start(data(), fake, Back::NotDropped);
-        ASSERT_TRUE(sentSession(start));
-        SavedSystemsRun& run = start.run;
-        fake.answerKeepAlive = false;
+        for (const auto& [when, whenText] : whens) {
+            SCOPED_TRACE(std::string(c.what) + ", " + whenText);
+            for (auto it = made.cbegin(); it != made.cend(); ++it) {
+                OmbrelTest::writeFile(data() + QLatin1Char('/') + it.key(), it.value());
+            }
+            FakeMixer fake("SETS^model^rivoc\n");
+            runAsTheRememberedRivoC(fake);
+            HallStart start(data(), fake, Back::NotDropped);
+            ASSERT_TRUE(sentSession(start));
+            SavedSystemsRun& run = start.run;
+            const double desks = c.desk.mid(c.desk.lastIndexOf('^') + 1).toDouble();
+            const double expected = when == Desk::AfterTheMixerReadOurLine ? desks : c.expected;
 
-        ASSERT_TRUE(deskReports(fake, run.mixer, c.desk));
-        c.user(run.mixer);
-        QSignalSpy changes(c.notifier(run.mixer), c.changed);
-        ASSERT_TRUE(echoesIn(run.mixer));
-        EXPECT_EQ(changes.count(), 0) << "the report or an echo changed the control";
-        EXPECT_DOUBLE_EQ(c.shown(run.mixer), c.expected) << "shown";
-        EXPECT_DOUBLE_EQ(c.runs(fake), c.expected) << "the mixer runs";
-        run.list.onApplicationStateChanged(Qt::ApplicationInactive);
-        run.list.onApplicationStateChanged(Qt::ApplicationActive);
-        EXPECT_DOUBLE_EQ(c.stored(hall), c.expected) << "stored";
+            if (when == Desk::BeforeOurLineIsWritten) {
+                fake.answerKeepAlive = false;
+                ASSERT_TRUE(deskReports(fake, run.mixer, c.desk));
+                c.user(run.mixer);
+                QSignalSpy changes(c.notifier(run.mixer), c.changed);
+                ASSERT_TRUE(echoesIn(run.mixer));
+                EXPECT_EQ(changes.count(), 0) << "the report or an echo changed the control";
+            } else if (when == Desk::CrossingOurLine) {
+                // The mixer reads our lines only after it has sent its report, which the link reads
+                // after it wrote them.
+                fake.holdReading();
+                c.user(run.mixer);
+                QSignalSpy changes(c.notifier(run.mixer), c.changed);
+                ASSERT_TRUE(echoesIn(run.mixer));
+                fake.send(c.desk + '\n');
+                fake.readOn();
+                ASSERT_TRUE(readByTheMixer(run.mixer));
+                EXPECT_EQ(changes.count(), 0) << "the report or an echo changed the control";
+            } else {
+                c.user(run.mixer);
+                ASSERT_TRUE(readByTheMixer(run.mixer));
+                fake.send(c.desk + '\n');
+                ASSERT_TRUE(OmbrelTest::waitFor([&] { return c.shown(run.mixer) == expected; }))
+                    << c.shown(run.mixer);
+            }
+            EXPECT_DOUBLE_EQ(c.shown(run.mixer), expected) << "shown";
+            EXPECT_DOUBLE_EQ(c.runs(fake), expected) << "the mixer runs";
+            run.list.onApplicationStateChanged(Qt::ApplicationInactive);
+            run.list.onApplicationStateChanged(Qt::ApplicationActive);
+            EXPECT_DOUBLE_EQ(c.stored(hall), expected) << "stored";
+        }
     }
 }
 

@@ -329,7 +329,9 @@ TEST_F(LineInLinkTest, ChangesGoToBothSidesLeftFirstAndEitherSidesReportLandsOnT
                                  "SETS^l.0.name^Keys", "SETS^l.1.name^Keys"}));
     EXPECT_EQ(lineIn.userName(), QStringLiteral("Keys"));
 
-    // Either side's report sets the strip once; the pans the sides report are no balance.
+    // Either side's report, made once the mixer has read ours, sets the strip once; the pans the
+    // sides report are no balance.
+    ASSERT_TRUE(readByTheMixer(*model));
     fake.send(
         "SETD^l.1.mix^0.4\nSETD^l.0.mix^0.4\nSETD^l.0.pan^0.1\nSETD^l.1.mute^0\nSETD^l.1.aux.1.value^0.6\n");
     ASSERT_TRUE(waitFor([&] { return lineIn.auxSendGain(1) == 0.6; }));

@@ -67,17 +67,14 @@ TEST_F(MixerLinkTest, OpensTheSessionKeepsItAliveAndAsksForTheMixersState)
     }();
     EXPECT_GE(firstCommandAt - fake.modelLineSentAtMs(), fastTimings().sessionStartPauseMs - 20);
 
-    // From the header on, each keep-alive is "ALIVE" followed by "SNAPSHOTLIST^Default".
-    ASSERT_TRUE(waitFor([&] { return fake.texts().count("SNAPSHOTLIST^Default") >= 3; }));
-    QList<QByteArray> keepAlive;
-    for (const QByteArray& text : fake.texts()) {
-        if (text == "ALIVE" || text == "SNAPSHOTLIST^Default") {
-            keepAlive.append(text);
+    // From the header on, each keep-alive is "ALIVE" followed by "SNAPSHOTLIST^Default" (which
+    // also goes alone behind lines whose reading is awaited).
+    ASSERT_TRUE(waitFor([&] { return fake.texts().count("ALIVE") >= 3; }));
+    const QList<QByteArray> texts = fake.texts();
+    for (int i = 0; i < texts.size(); ++i) {
+        if (texts.at(i) == "ALIVE") {
+            EXPECT_EQ(texts.value(i + 1), "SNAPSHOTLIST^Default") << i;
         }
-    }
-    for (int i = 0; i + 1 < keepAlive.size(); i += 2) {
-        EXPECT_EQ(keepAlive.at(i), "ALIVE");
-        EXPECT_EQ(keepAlive.at(i + 1), "SNAPSHOTLIST^Default");
     }
 
     EXPECT_FALSE(model->isDisconnected());
@@ -303,6 +300,83 @@ TEST_F(MixerLinkTest, CommandsCountAsReadOnceTheMixerAnswersAKeepAliveAskedAfter
         EXPECT_EQ(marks,
                   c.answers ? (c.ownSession ? QList<quint64>{7, 8} : QList<quint64>{8}) : QList<quint64>());
     }
+}
+
+// Lines whose reading is awaited are followed at once by a keep-alive request, not only at the
+// keep-alive's interval (here an hour): one at a time, and one more when the mixer has answered it
+// and such lines were written since, so that it tells within a round trip or two that it has read
+// them. A mixer that answers nothing is asked nothing more.
+TEST_F(MixerLinkTest, WrittenLinesAreFollowedByOneKeepAliveRequestAtATime)
+{
+    const struct
+    {
+        const char* what;
+        bool answers;
+        QList<QByteArray> wire;
+    } cases[] = {
+        {"a mixer that answers",
+         true,
+         {"SETD^i.1.mix^0.25", "SNAPSHOTLIST^Default", "SETD^i.2.mix^0.5", "SETD^i.3.mix^0.75",
+          "SNAPSHOTLIST^Default", "SETD^i.4.mix^0.125", "SNAPSHOTLIST^Default", "SNAPSHOTLIST^Default"}},
+        {"a mixer that answers nothing",
+         false,
+         {"SETD^i.1.mix^0.25", "SETD^i.2.mix^0.5", "SETD^i.3.mix^0.75", "SETD^i.4.mix^0.125"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeMixer peer;
+        peer.answerKeepAlive = c.answers;
+        Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(peer.port()));
+        MixerLinkTimings timings = fastTimings();
+        timings.keepAliveMs = 3600 * 1000;
+        MixerModel mixer(timings);
+        MixerConnect& engine = *mixer.mixerConnect();
+        QSignalSpy delivered(&engine, &MixerConnect::delivered);
+        const auto deliveredMark = [&](quint64 mark) {
+            return waitFor(
+                [&] { return !delivered.isEmpty() && delivered.last().at(0).toULongLong() == mark; });
+        };
+        mixer.connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
+        ASSERT_TRUE(waitFor([&] { return peer.received("PRESETLIST^fxroom"); }));
+        const quint64 session = engine.toldSession();
+        // Once the opening is read, no request is outstanding.
+        engine.awaitDelivery(101, session);
+        ASSERT_TRUE(!c.answers || deliveredMark(101));
+        const auto hand = [&](int channel, double level) {
+            engine.appendCommand(
+                "SETD^i." + QByteArray::number(channel) + ".mix^" + QByteArray::number(level), session);
+        };
+        const auto written = [&](int channel, double level) {
+            return waitFor([&] { return mixer.getChModel(channel)->gain() == level; });
+        };
+
+        // Each line is written (its echo is in) before the next is handed on, the mark behind the
+        // last of them.
+        peer.holdReading();
+        for (const auto& [channel, level] : {std::pair(1, 0.25), std::pair(2, 0.5), std::pair(3, 0.75)}) {
+            hand(channel, level);
+            ASSERT_TRUE(written(channel, level));
+        }
+        engine.awaitDelivery(102, session);
+        // The mixer reads on once the mark has passed, behind the request outstanding.
+        QSignalSpy echoed(&engine, &MixerConnect::echoesMarked);
+        engine.markEchoes(201);
+        ASSERT_TRUE(waitFor([&] { return !echoed.isEmpty() && echoed.last().at(0).toULongLong() == 201; }));
+        peer.readOn();
+        ASSERT_TRUE(c.answers ? deliveredMark(102)
+                              : waitFor([&] { return peer.received("SETD^i.3.mix^0.75"); }));
+        // A mark that passes once the request behind the line before it is written waits for the
+        // next request, asked for when that one is answered.
+        hand(4, 0.125);
+        ASSERT_TRUE(written(4, 0.125));
+        engine.awaitDelivery(103, session);
+        ASSERT_TRUE(c.answers ? deliveredMark(103)
+                              : waitFor([&] { return peer.received("SETD^i.4.mix^0.125"); }));
+
+        const QList<QByteArray> texts = peer.texts();
+        EXPECT_EQ(texts.mid(texts.indexOf(c.wire.first())), c.wire);
+    }
+    Ombrel::NetworkTargets::clearOverrides();
 }
 
 // The blank line that ends the mixer's header may arrive split over two reads.

@@ -463,6 +463,7 @@ TEST_F(MixerModelTest, GroupingWithNothingSelectedChangesNothing)
 
 TEST_F(MixerModelTest, TheLinksEchoOfAFaderMoveLeavesTheLevelAsItWasSet)
 {
+    fake->answerKeepAlive = true;
     connectAs("rivob", MixerModel::RIVOB);
     MixerChModel& ch = strip(0);
     QSignalSpy gainChanged(&ch, &ChModel::gainChanged);
@@ -474,7 +475,8 @@ TEST_F(MixerModelTest, TheLinksEchoOfAFaderMoveLeavesTheLevelAsItWasSet)
     ASSERT_TRUE(waitFor([&] { return !echoed.isEmpty(); }));
     EXPECT_EQ(ch.gain(), 0.123456789);
     EXPECT_EQ(gainChanged.size(), 1);
-    // The mixer's report of another level is what it says.
+    // The mixer's report of another level, made once it has read ours, is what it says.
+    ASSERT_TRUE(readByTheMixer(*model));
     fake->send("SETD^i.0.mix^0.123458\n");
     ASSERT_TRUE(waitFor([&] { return gainChanged.size() == 2; }));
     EXPECT_EQ(ch.gain(), 0.123458);

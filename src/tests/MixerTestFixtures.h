@@ -89,6 +89,26 @@ protected:
 };
 
 // Link intervals short enough for tests on loopback.
+// The mixer has read every line handed to the link so far: it answered a keep-alive request
+// written behind them (delivered comes for a mark of the test's own, queued behind them).
+inline bool readByTheMixer(Nestra::MixerModel& model)
+{
+    // Clear of the session's own marks.
+    static quint64 mark = quint64(1) << 40;
+    const quint64 awaited = ++mark;
+    Nestra::MixerConnect& link = *model.mixerConnect();
+    QSignalSpy delivered(&link, &Nestra::MixerConnect::delivered);
+    link.awaitDelivery(awaited, link.toldSession());
+    return OmbrelTest::waitFor([&] {
+        for (const QList<QVariant>& each : delivered) {
+            if (each.at(0).toULongLong() == awaited) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
 inline Nestra::MixerLinkTimings fastLinkTimings()
 {
     Nestra::MixerLinkTimings timings;
@@ -99,7 +119,8 @@ inline Nestra::MixerLinkTimings fastLinkTimings()
 }
 
 // A mixer model in a private data folder whose link is connected to a fake mixer on
-// loopback that says it is a RivoB (four aux buses).
+// loopback that says it is a RivoB (four aux buses) and answers the keep-alive, as a live mixer
+// does.
 class LinkedMixerTest : public ::testing::Test
 {
 protected:
@@ -107,6 +128,7 @@ protected:
     {
         ASSERT_TRUE(dataFolder.isValid());
         Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(fake.port()));
+        fake.answerKeepAlive = true;
         model = std::make_unique<Nestra::MixerModel>(fastLinkTimings());
         model->connectToDevice(QStringLiteral("127.0.0.1"), QStringLiteral("rivob"));
         ASSERT_TRUE(OmbrelTest::waitFor([&] { return model->rivoModel() == Nestra::MixerModel::RIVOB; }));

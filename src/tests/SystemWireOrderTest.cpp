@@ -4,7 +4,8 @@
 // turn with no mixer: the mixer is sent each control's value once, the system's own and no other
 // (no reset value, no full level before the stored one), and a mute that ends on goes before the
 // levels of its strip while one that ends off goes after them. The strips show the systems'
-// values afterwards and the files stay byte for byte.
+// values afterwards and the files stay byte for byte. A new system the connect wizard makes from
+// another desk while one is connected sends neither desk the defaults it starts from.
 #include "FakeMixer.h"
 #include "FakeMixerPresets.h"
 #include "MixerLink/MixerLine.h"
@@ -20,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QHostAddress>
 #include <QMap>
 #include <QSignalSpy>
 
@@ -128,14 +131,35 @@ protected:
     // (and, connected, once the mixer has it).
     QByteArray settle(SavedSystemsRun& run, bool connected)
     {
+        return settle(run, connected ? &fake : nullptr);
+    }
+    QByteArray settle(SavedSystemsRun& run, const FakeMixer* mixer)
+    {
         const QByteArray line =
             numberLine("i." + QByteArray::number(MarkerInput) + ".mix", 0.001 * ++markers);
         run.mixer.appendCommand(line);
         const double value = 0.001 * markers;
         EXPECT_TRUE(OmbrelTest::waitFor([&] {
-            return (!connected || fake.received(line)) && run.mixer.getChModel(MarkerInput)->gain() == value;
+            return (!mixer || mixer->received(line)) && run.mixer.getChModel(MarkerInput)->gain() == value;
         }));
         return line;
+    }
+
+    // The start again asks whether to send Stage, in use at the quit, to the remembered mixer.
+    static void startAgain(SavedSystemsRun& run)
+    {
+        QSignalSpy asked(&run.list, &LobbySystemListModel::promptSendReceive);
+        run.list.onApplicationStateChanged(Qt::ApplicationActive);
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return asked.count() > 0; }));
+        ASSERT_EQ(run.list.currentSystemName(), Stage.name);
+    }
+
+    // The question's Send, over once the mixer has read the system.
+    static void send(SavedSystemsRun& run)
+    {
+        QSignalSpy sent(&run.mixer, &MixerModel::dataSent);
+        run.mixer.sendSystemData(run.list.systemPath());
+        ASSERT_TRUE(OmbrelTest::waitFor([&] { return sent.count() > 0; }));
     }
 
     // The lines of a list from the line after `from` up to the line `to`.
@@ -230,6 +254,10 @@ protected:
     {
         const QMap<QString, QByteArray> now = SavedSystemsRun::storedFiles(folder.path());
         EXPECT_EQ(now.keys(), stored.keys());
+        expectStoredFilesKept(now);
+    }
+    void expectStoredFilesKept(const QMap<QString, QByteArray>& now)
+    {
         for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
             EXPECT_EQ(now.value(it.key()), it.value()) << it.key().toStdString();
         }
@@ -248,16 +276,11 @@ TEST_F(SystemWireOrderTest, ASendAndLoadsWhileConnectedSendEachValueOnceAndMuteF
     {
         SavedSystemsRun run(folder.path(), 50);
         run.mixer.setSendDrainMs(200);
-        QSignalSpy asked(&run.list, &LobbySystemListModel::promptSendReceive);
-        run.list.onApplicationStateChanged(Qt::ApplicationActive);
-        ASSERT_TRUE(OmbrelTest::waitFor([&] { return asked.count() > 0; }));
-        ASSERT_EQ(run.list.currentSystemName(), Stage.name);
+        ASSERT_NO_FATAL_FAILURE(startAgain(run));
         const int session = fake.connectionCount();
         QByteArray mark = settle(run, true);
 
-        QSignalSpy sent(&run.mixer, &MixerModel::dataSent);
-        run.mixer.sendSystemData(run.list.systemPath());
-        ASSERT_TRUE(OmbrelTest::waitFor([&] { return sent.count() > 0; }));
+        ASSERT_NO_FATAL_FAILURE(send(run));
         QByteArray next = settle(run, true);
         const QList<QByteArray> send = between(fake.commands(session), mark, next);
         expectSoundBatch(send, Stage);
@@ -306,5 +329,94 @@ TEST_F(SystemWireOrderTest, LoadsWithNoMixerAndASendAtTheOpeningSendEachValueOnc
     }
     expectFilesKept();
 }
+
+// The lines of a list that set a value of the mixer's strips and masters (the link's own
+// settings aside).
+QList<QByteArray> valueLines(const QList<QByteArray>& lines)
+{
+    QList<QByteArray> values;
+    for (const QByteArray& line : lines) {
+        const QByteArray path = OmbrelTest::soundBatchPath(line);
+        if (!path.isEmpty() && !path.startsWith("settings.")) {
+            values << line;
+        }
+    }
+    return values;
+}
+
+// A desk that holds a system, as the lines a mixer takes it in: its inputs' instruments and the
+// system's values.
+QByteArray deskLines(const System& system)
+{
+    QByteArray lines;
+    for (const Input& input : system.inputs) {
+        lines += "SETS^i." + QByteArray::number(input.channel) + ".instrument^Vocal:Male\n";
+    }
+    for (const QByteArray& line : systemLines(system)) {
+        lines += line + '\n';
+    }
+    return lines;
+}
+
+class SystemWireOrderNewSystemTest : public SystemWireOrderTest,
+                                     public ::testing::WithParamInterface<const char*>
+{};
+
+// Connected to the remembered mixer, which was sent Stage, the connect wizard makes a new system,
+// Gig, from another desk, of the model given, that holds Club. The desk left keeps Stage: it is
+// sent nothing of the new system, neither the defaults Gig starts from nor a Load of them, and
+// the desk connected is sent none of it either. Gig shows Club at the desk's opening and stores
+// it: loaded later with no mixer it shows Club again; Stage's and Club's files stay as they were.
+TEST_P(SystemWireOrderNewSystemTest, ANewSystemFromAnotherDeskSendsNoDeskTheDefaultsItStartsFrom)
+{
+    const QByteArray model = GetParam();
+    const QString gig = QStringLiteral("Gig");
+    ASSERT_NO_FATAL_FAILURE(makeTheSystems());
+    FakeMixer desk{"SETS^model^" + model + '\n', QHostAddress(QStringLiteral("127.0.0.2")), fake.port()};
+    ASSERT_TRUE(desk.listening()) << desk.errorString().toStdString();
+    desk.answerKeepAlive = true;
+    desk.runEngines(model);
+    answerPresetRequests(desk);
+    desk.send(deskLines(Club));
+    {
+        SavedSystemsRun run(folder.path(), 50);
+        run.mixer.setSendDrainMs(200);
+        ASSERT_NO_FATAL_FAILURE(startAgain(run));
+        ASSERT_NO_FATAL_FAILURE(send(run));
+        const int left = fake.connectionCount();
+        settle(run, true);
+        const int sentBefore = fake.commands(left).size();
+
+        QSignalSpy opened(&run.mixer, &MixerModel::allCommandsReceived);
+        run.list.setSelectedIpAddress(QStringLiteral("127.0.0.2"));
+        run.list.setSelectedRivoModel(QString::fromLatin1(model));
+        run.list.chooseOpening(LobbySystemListModel::SyncNew);
+        run.list.createNewSystemAndSync(gig, QString::fromLatin1(model));
+        ASSERT_TRUE(OmbrelTest::waitFor(
+            [&] { return opened.count() > 0 && desk.clientConnected() && !fake.clientConnected(); }));
+        const QByteArray mark = settle(run, &desk);
+        EXPECT_EQ(run.list.currentSystemName(), gig);
+        EXPECT_EQ(valueLines(fake.commands(left).mid(sentBefore)), QList<QByteArray>()) << "the desk left";
+        EXPECT_EQ(valueLines(between(desk.commands(), QByteArray(), mark)), QList<QByteArray>())
+            << "the desk connected";
+        for (const QByteArray& line : systemLines(Stage)) {
+            EXPECT_EQ(fake.held(OmbrelTest::soundBatchPath(line)), line.mid(line.lastIndexOf('^') + 1))
+                << "the desk left holds " << line.constData();
+        }
+        expectShown(run, Club);
+    }
+    expectStoredFilesKept(SavedSystemsRun::storedFiles(folder.path()));
+    QFile::remove(LastMixerFile::path());
+    {
+        SavedSystemsRun run(folder.path(), 50);
+        ASSERT_TRUE(run.load(gig));
+        expectShown(run, Club);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desks, SystemWireOrderNewSystemTest, ::testing::Values("rivob", "rivoc"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 } // namespace

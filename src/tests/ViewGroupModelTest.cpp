@@ -110,6 +110,7 @@ TEST_F(ViewGroupLinkTest, TheGroupFaderMovesEachMemberByItsDistanceBelowIt)
     strip(2).setGain(0.8);
     EXPECT_DOUBLE_EQ(group->vcaFader(), 0.8);
     EXPECT_NEAR(strip(4).gRatio(), 0.2, 1e-12);
+    ASSERT_TRUE(readByTheMixer(*model));
     fake.send("SETD^i.4.mix^0.9\n");
     EXPECT_TRUE(waitFor([&] { return group->vcaFader() == 0.9; }));
     EXPECT_NEAR(strip(2).gRatio(), 0.1, 1e-12);

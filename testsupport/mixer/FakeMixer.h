@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 
@@ -80,8 +81,9 @@ public:
     // Accepts each connection and closes it at once, as a device with another server on the
     // mixer's port does, or a mixer that is taken by another client.
     bool dropAtOnce = false;
-    // Answers every "SNAPSHOTLIST^Default" with a line of its own, as a live mixer does.
-    bool answerKeepAlive = false;
+    // Answers every "SNAPSHOTLIST^Default" with a line of its own, as a live mixer does. May be
+    // changed while the fake runs.
+    std::atomic<bool> answerKeepAlive{false};
     // Runs the effects engines a mixer of the model comes with (fakeMixerEngines), as a mixer
     // does: they are reported with the rest of what it holds (held), and every engine parameter it
     // is sent is run from then on, also across a drop. Set before the application connects.
@@ -201,6 +203,10 @@ public:
     void goSilent() { ask({Asked::GoSilent, {}}); }
     void comeBack() { ask({Asked::ComeBack, {}}); }
     bool back() const { return underLock(m_back); }
+    // The mixer is busy: what the application sends waits, unread, until readOn(), while what the
+    // fake sends goes out as ever; it is then read in its order (and answered) as one read.
+    void holdReading() { ask({Asked::HoldReading, {}}); }
+    void readOn() { ask({Asked::ReadOn, {}}); }
 
 private:
     // A copy of what the fake's thread records, taken under the lock.
@@ -220,6 +226,8 @@ private:
             GoAway,
             GoSilent,
             ComeBack,
+            HoldReading,
+            ReadOn,
         } what;
         QByteArray bytes;
     };
@@ -246,6 +254,13 @@ private:
             asked.swap(m_asked);
         }
         for (const Asked& each : asked) {
+            if (each.what == Asked::HoldReading || each.what == Asked::ReadOn) {
+                m_readingHeld = each.what == Asked::HoldReading;
+                if (!m_readingHeld && m_client) {
+                    read(m_client, m_clientConnection);
+                }
+                continue;
+            }
             if (each.what == Asked::GoAway || each.what == Asked::GoSilent) {
                 m_awayAddress = m_server.serverAddress();
                 m_awayPort = m_server.serverPort();
@@ -302,11 +317,13 @@ private:
             }
             m_client = socket;
             m_pending.clear();
+            m_readingHeld = false;
             m_answered = false;
             int connection = 0;
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 connection = ++m_connections;
+                m_clientConnection = connection;
                 m_opening.clear();
                 m_connectionLog.append({m_clock.elapsed(), -1, -1});
                 m_clientConnected = !dropAtOnce;
@@ -334,6 +351,9 @@ private:
 
     void read(QTcpSocket* socket, int connection)
     {
+        if (m_readingHeld && socket == m_client) {
+            return;
+        }
         const QByteArray bytes = socket->readAll();
         // The network takes what comes and loses it.
         if (m_silent) {
@@ -395,8 +415,10 @@ private:
     QTcpSocket* m_client = nullptr;
     QHostAddress m_awayAddress;
     quint16 m_awayPort = 0;
+    int m_clientConnection = 0;
     bool m_answered = false;
     bool m_silent = false;
+    bool m_readingHeld = false;
     QByteArray m_pending;
     QByteArray m_sentPending; // an unfinished last line sent as the fake's own
     // Read from any thread: under the lock.

@@ -8,30 +8,63 @@
 namespace Nestra {
 
 // The number lines of the application's that are on their way to the mixer, by path
-// ("i.3.mix", "f.0.par1"): handed to the link and not yet handed back by it as their echo, in the
-// newest session they were made for. A line handed to the link is written to the mixer in its
-// order and handed back once written, so what the mixer reports before a line's echo is back it
-// made before it read that line: it runs the line after the report.
+// ("i.3.mix", "f.0.par1"), in the newest session they were made for: handed to the link and not
+// yet read by the mixer. A line handed to the link is written to the mixer in its order and handed
+// back once written, as its echo; the mixer shows that it has read what was written before a
+// keep-alive request by answering it. What the mixer reports before it has read a line of ours
+// for the same control it made before it read that line: it runs ours after the report. That
+// holds for a report that comes after our line's echo too, as long as the answer to a request
+// written after the line has not come: the report crossed our line on the network.
+//
+// The link tells of the requests written and of their answers on the models' thread, in the
+// order of what it wrote and read, among the echoes and the reports: asked() and answered(). The
+// simulation runs every line as it is written: its lines are read at their echo (allRead()).
 //
 // A line the link drops never comes back; the link drops lines only as a session ends, so what
-// was on its way in a session counts no longer once a line of a later one is handed, nor for a
-// later session. Callable from any thread.
+// was on its way in a session counts no longer once a line of a later one is handed or the link
+// tells of a later one's requests, nor for a later session. A silent mixer answers nothing: its
+// lines stay on their way until then. Each path of ours in a session is kept until it ends.
+// Callable from any thread.
 class LinesOnTheirWay
 {
 public:
     // A line for path, made for session, was handed to the link (before any session, 0, the link
     // sends nothing).
     void handed(const QByteArray& path, quint64 session);
-    // The link handed back the echo of a line for path, in session: true when no later line of
-    // ours for path is on its way (the mixer runs this one from now on).
+    // The link handed back the echo of a line for path, in session: it was written. True when no
+    // later line of ours for path is still to be written (the mixer runs this one once it has
+    // read it).
     bool echoed(const QByteArray& path, quint64 session);
-    // A line of ours for path made for session is on its way.
-    bool onItsWay(const QByteArray& path, quint64 session) const;
+    // The link wrote a keep-alive request in session, behind every line echoed so far.
+    void asked(quint64 session);
+    // The mixer answered the oldest request of session not answered yet: it has read every line
+    // written before that request.
+    void answered(quint64 session);
+    // The mixer has read every line of session echoed so far.
+    void allRead(quint64 session);
+    // A line of ours for path made for session is still to be written: its echo has not come.
+    bool unwritten(const QByteArray& path, quint64 session) const;
+    // A line of ours for path made for session is still to be read by the mixer, written or not.
+    bool unread(const QByteArray& path, quint64 session) const;
 
 private:
+    struct Path
+    {
+        int unwritten = 0;
+        // The request whose answer tells that the last line written was read (0: none written).
+        quint64 readAtAnswer = 0;
+    };
+    // Whether what happens in session counts: the newest session so far, which a later one
+    // replaces. Under the lock.
+    bool counts(quint64 session);
+    bool unreadLocked(const Path& path) const { return path.unwritten > 0 || path.readAtAnswer > m_answered; }
+
     mutable std::mutex m_mutex;
     quint64 m_session = 0;
-    QHash<QByteArray, int> m_lines;
+    // The session's requests written and answered, as the link told them.
+    quint64 m_asked = 0;
+    quint64 m_answered = 0;
+    QHash<QByteArray, Path> m_paths;
 };
 
 } // namespace Nestra

@@ -76,18 +76,21 @@ QList<QByteArray> simulatedEffects(MixerConnect::SIMULATE_TYPE type)
 // What the link takes from the mixer's state dump while the application is about to send its
 // own state: the media lines, messages and preset replies, which effects engine each slot runs,
 // so that the engines sent the application's presets are there to show them, and the answers to
-// the keep-alive, which tell what the mixer has read.
+// the keep-alive, which tell what the mixer has read. The filter hands on what it takes prefix by
+// prefix: the answers come last, so that none is handed on ahead of a report that came before it
+// (one handed on behind a later report only keeps that report counted as made before the mixer
+// read our lines).
 QList<QByteArray> syncSendKept()
 {
     QList<QByteArray> kept{
         mixerWordSpelling(MixerWord::UsbMounts),      mixerWordLead(MixerWord::SetNumber) + "var",
         mixerWordLead(MixerWord::PlayLists),          mixerWordLead(MixerWord::PlayListTracks),
         mixerWordSpelling(MixerWord::UpdatePlayList), mixerWordLead(MixerWord::Message),
-        mixerWordLead(MixerWord::PresetList),         mixerWordLead(MixerWord::ReadPreset),
-        mixerWordLead(MixerWord::SnapshotList)};
+        mixerWordLead(MixerWord::PresetList),         mixerWordLead(MixerWord::ReadPreset)};
     for (int slot = 0; slot < 4; ++slot) {
         kept.append(mixerWordLead(MixerWord::SetNumber) + "f." + QByteArray::number(slot) + ".fxtype^");
     }
+    kept.append(mixerWordLead(MixerWord::SnapshotList));
     return kept;
 }
 
@@ -148,12 +151,6 @@ MixerConnect::MixerConnect(const QString& host, QObject& models, const MixerLink
             onDeliveryMarkPassed(mark & ~DeliveryBit);
         } else {
             announce(&MixerConnect::echoesMarked, mark);
-        }
-    });
-    // The keep-alive requests written, in their order among the marks passed.
-    connect(m_link, &TcpClientThread::messageSent, this, [this](const QByteArray& message) {
-        if (message == keepAliveRequest()) {
-            ++m_keepAlivesAsked;
         }
     });
     m_link->start(QThread::InheritPriority);
@@ -277,11 +274,6 @@ void MixerConnect::onRequestSimulation()
     const SIMULATE_TYPE type = simulateType();
     announce(&MixerConnect::simulateTypeChanged, type);
     onSimulateTypeChanged(type);
-}
-
-void MixerConnect::setShouldSendCommand(bool shouldSend)
-{
-    m_shouldSendCommand.store(shouldSend);
 }
 
 bool MixerConnect::isConnected() const
@@ -433,9 +425,7 @@ void MixerConnect::onConnected()
 
     dropQueuedCommands();
     m_buffer.clear();
-    m_keepAlivesAsked = 0;
-    m_keepAlivesAnswered = 0;
-    m_deliveries.clear();
+    m_answers.reset();
     m_presetPending = false;
     if (m_presetReadTimer) {
         m_presetReadTimer->stop();
@@ -702,7 +692,7 @@ void MixerConnect::onRequestDeliveryMark(quint64 mark, quint64 session)
     if (session != m_session || !m_link->isConnected() || (!beforeModel && !sends(state))) {
         return;
     }
-    m_deliveries.append({mark, session, 0});
+    m_answers.awaitDelivery(mark, session);
     m_commandQueue.append(deliveryEntry(mark));
     if (sends(state)) {
         emit processQueue();
@@ -711,35 +701,36 @@ void MixerConnect::onRequestDeliveryMark(quint64 mark, quint64 session)
 
 void MixerConnect::onDeliveryMarkPassed(quint64 mark)
 {
-    for (Delivery& delivery : m_deliveries) {
-        if (delivery.mark == mark && delivery.session == m_session && delivery.answers == 0) {
-            delivery.answers = m_keepAlivesAsked + 1;
-            return;
-        }
+    if (m_answers.deliveryPassed(mark, m_session)) {
+        askWhatWasRead();
     }
 }
 
 void MixerConnect::onKeepAliveAnswered()
 {
+    const KeepAliveAnswers::Answer answer = m_answers.answered();
     // A line the mixer sends unasked is no answer to a request still to be written.
-    if (m_keepAlivesAnswered >= m_keepAlivesAsked) {
+    if (!answer.counted) {
         return;
     }
-    ++m_keepAlivesAnswered;
     // The mixer answers over a connection of a session with the chosen model, whichever way its
     // settings go: the link's failures are over.
     if (sends(m_state.load())) {
         m_linkFailures.ended("connected again");
     }
-    for (int i = 0; i < m_deliveries.size();) {
-        const Delivery delivery = m_deliveries.at(i);
-        if (delivery.answers != 0 && delivery.answers <= m_keepAlivesAnswered) {
-            m_deliveries.removeAt(i);
-            announce(&MixerConnect::delivered, delivery.mark);
-        } else {
-            ++i;
-        }
+    // In order with the reports read before and after it.
+    toModels([this, session = m_session.load()] { m_onTheirWay.answered(session); });
+    for (const quint64 mark : answer.delivered) {
+        announce(&MixerConnect::delivered, mark);
     }
+    if (answer.askAgain) {
+        askWhatWasRead();
+    }
+}
+
+void MixerConnect::askWhatWasRead()
+{
+    emit requestSendMessage(keepAliveRequest());
 }
 
 QByteArray MixerConnect::markEntry(quint64 mark)
@@ -830,9 +821,19 @@ void MixerConnect::onPresetReadTimeout()
 
 void MixerConnect::onMessageSent(const QByteArray& message)
 {
-    // Written to the mixer: the line comes back to the models as its echo.
+    if (message == keepAliveRequest()) {
+        // Its answer tells the models that the mixer has read what they were handed back before.
+        m_answers.requestWritten();
+        toModels([this, session = m_session.load()] { m_onTheirWay.asked(session); });
+        return;
+    }
+    // Written to the mixer: the line comes back to the models as its echo, and the mixer is asked
+    // to show that it has read it.
     if (loopsBack(message)) {
         parseCommand(message.left(message.size() - 1), MixerLineOrigin::Echo);
+        if (m_answers.lineWritten()) {
+            askWhatWasRead();
+        }
     }
 }
 
@@ -851,7 +852,7 @@ void MixerConnect::onDisconnected()
     m_handlingDrop = true;
     // What is still queued is never sent, so never echoed, and what was sent is read by no one.
     answerQueuedMarks();
-    m_deliveries.clear();
+    m_answers.reset();
     announce(&MixerConnect::connectingToMixer, false);
     // The loss of the chosen mixer's session starts its absence, unless another mixer was
     // chosen; a connection that never named the chosen model (a failed attempt, a mixer of
@@ -970,10 +971,11 @@ void MixerConnect::answerOffline(const QByteArray& cmd)
 {
     QString error;
     if (cmd.startsWith(mixerWordLead(MixerWord::SetNumber))) {
-        // The simulated mixer runs it: it comes back as its echo. Without a simulated mixer's
-        // session (a loudspeaker-only system) nothing runs it.
+        // The simulated mixer runs it as it is written: it comes back as its echo, read. Without a
+        // simulated mixer's session (a loudspeaker-only system) nothing runs it.
         if (loopsBack(cmd) && m_state.load() == LinkState::OfflineSession) {
             parseCommand(cmd, MixerLineOrigin::Echo);
+            toModels([this, session = m_session.load()] { m_onTheirWay.allRead(session); });
         }
     } else if (cmd.startsWith(mixerWordLead(MixerWord::PresetList))) {
         const QString kind = QString::fromUtf8(cmd.mid(cmd.lastIndexOf('^') + 1));

@@ -4,6 +4,7 @@
 #include "MixerLink/IMixerLink.h"
 #include "MixerLink/IMixerReplySink.h"
 #include "MixerLink/IoNexaSetup.h"
+#include "MixerLink/KeepAliveAnswers.h"
 #include "MixerLink/LinesOnTheirWay.h"
 #include "MixerLink/MixerLineOrigin.h"
 #include "MixerLink/MixerLinkTimings.h"
@@ -64,6 +65,13 @@ class TcpClientThread;
 //   Offline... --link connected--> Header;  Offline... --offline mode left--> Connecting or Idle
 //
 // Offline, the header and the model line are those of the simulated mixer, fed in at once.
+//
+// The mixer shows what it has read by answering the keep-alive's request ("SNAPSHOTLIST^Default"):
+// the answer tells that it has read what was written before the request. Besides the keep-alive's
+// own at every interval, a request is written as soon as lines whose reading is awaited (number
+// lines, delivery marks) have been written and none is outstanding (KeepAliveAnswers). The models
+// hear of each request written and each answer read in order with the echoes and the reports
+// (LinesOnTheirWay); the simulation runs each line as it is written.
 //
 // Failures that a peer repeats at every attempt (the link's errors, a silent mixer, a mixer of
 // another model) are logged when they begin, reminded of now and then, and logged once more
@@ -152,14 +160,32 @@ public:
     void handOnGathered();
     // Queues a mark behind the commands queued so far for session: delivered(mark) reaches the
     // models once the mixer has read them all, as it shows by answering a keep-alive request
-    // written after the last of them. Nothing comes when they never reach a mixer: the session
+    // written after the last of them (one is written as soon as the mark has passed, unless one
+    // is outstanding: within a round trip or two). Nothing comes when they never reach a mixer: the session
     // is a simulation or has ended, or the link drops first (the models hear of the session that
     // follows).
     void awaitDelivery(quint64 mark, quint64 session);
     // Connects to host, expecting the mixer model token ("rivoa", "rivob", "rivoc").
     void connectToDevice(const QString& host, const QString& modelToken);
     void setSimulateType(SIMULATE_TYPE type);
-    void setShouldSendCommand(bool shouldSend);
+    // While one lives, the commands handed to the link are dropped, from every thread: the
+    // models set values that are theirs alone (a reset of the strips). Its end gives the link
+    // back the state it found, so that one may live inside another.
+    class Silence
+    {
+    public:
+        explicit Silence(MixerConnect& link)
+            : m_link(link)
+            , m_was(link.m_shouldSendCommand.exchange(false))
+        {}
+        ~Silence() { m_link.m_shouldSendCommand.store(m_was); }
+        Silence(const Silence&) = delete;
+        Silence& operator=(const Silence&) = delete;
+
+    private:
+        MixerConnect& m_link;
+        const bool m_was;
+    };
     // The port: sendCommand is appendCommand.
     void sendCommand(const QByteArray& command) override { appendCommand(command); }
     bool disconnected() const override { return m_disconnected.load(); }
@@ -197,8 +223,9 @@ public:
     // are shown outside the device view.
     void sendIoNexaToAll(const std::atomic<bool>& running);
 
-    // The number lines handed to appendCommand whose echo has not come back yet. Whoever applies
-    // the echoes (on the models' thread) tells it of each.
+    // The number lines handed to appendCommand that the mixer has not shown yet it has read.
+    // Whoever applies the echoes (on the models' thread) tells it of each; the link tells it there
+    // of the keep-alive requests written and answered, in order with the echoes and the reports.
     LinesOnTheirWay& linesOnTheirWay() { return m_onTheirWay; }
     // Bytes the link has read from the mixer that the models have not applied yet.
     qint64 unappliedBytes() const;
@@ -333,6 +360,9 @@ private:
     void onDeliveryMarkPassed(quint64 mark);
     // The mixer answered a keep-alive request (one line for each, in the order asked).
     void onKeepAliveAnswered();
+    // Writes a keep-alive request behind what was written, so that the mixer shows soon that it
+    // has read it.
+    void askWhatWasRead();
     // A received line of the session, to the parser; the keep-alive's answers are counted.
     void readLine(const QByteArray& line);
     // Empties the queue; the marks in it are answered.
@@ -371,17 +401,8 @@ private:
     QElapsedTimer m_absence;
     // The opening under way is of a mixer back after the offline time: its dump is filtered.
     bool m_lateOpening = false;
-    // The connection's keep-alive requests written and answered, and the delivery marks queued
-    // on it: passed ones wait for the answer to the request numbered `answers` (0 until passed).
-    struct Delivery
-    {
-        quint64 mark;
-        quint64 session;
-        quint64 answers;
-    };
-    quint64 m_keepAlivesAsked = 0;
-    quint64 m_keepAlivesAnswered = 0;
-    QList<Delivery> m_deliveries;
+    // The connection's keep-alive requests, their answers and the delivery marks queued on it.
+    KeepAliveAnswers m_answers;
     QTimer* m_allCommandsTimer = nullptr;
     QTimer* m_presetReadTimer = nullptr;
     // The link's errors (the watchdog's included) until a connection holds.

@@ -1253,6 +1253,9 @@ void LobbySystemListModel::onCurrentLobbySystemChanged(LobbySystemDataModel* rec
             }
         } else {
             if (syncAction() == SyncNew) {
+                // A new system made from the mixer the wizard connects next: it starts from the
+                // defaults and takes that mixer's settings at its opening. The mixer connected
+                // now, which the wizard leaves, keeps its own: nothing of the reset goes to it.
                 m_mixerModel->finishLoading(systemPath(), record->systemTypeIndex(), true);
                 if (m_speakers) {
                     m_speakers->finishLoading(systemPath());
@@ -1272,7 +1275,8 @@ void LobbySystemListModel::onCurrentLobbySystemChanged(LobbySystemDataModel* rec
             case SyncSend:
             case SyncNew:
                 if (!m_mixerModel->rivoStringFromModel().isEmpty()) {
-                    if (mixerSystem) {
+                    // A new system has no files to send, nor is it to be sent: it is the mixer's.
+                    if (mixerSystem && syncAction() == SyncSend) {
                         loadMixerSystem(record);
                     }
                     loadSpeakers();

@@ -21,14 +21,14 @@ EchoRule::Verdict EchoRule::take(const QByteArray& path, MixerLineOrigin origin)
 EchoRule::Verdict EchoRule::again(const QByteArray& path, MixerLineOrigin origin) const
 {
     if (origin == MixerLineOrigin::Echo) {
-        return m_lines.onItsWay(path, m_session.number()) ? Verdict::Superseded : Verdict::Echo;
+        return m_lines.unwritten(path, m_session.number()) ? Verdict::Superseded : Verdict::Echo;
     }
     return reportVerdict(path);
 }
 
 EchoRule::Verdict EchoRule::reportVerdict(const QByteArray& path) const
 {
-    if (m_lines.onItsWay(path, m_session.number())) {
+    if (m_lines.unread(path, m_session.number())) {
         return Verdict::Overtaken;
     }
     return m_session.takesReports() ? Verdict::Report : Verdict::Unanswered;

@@ -11,10 +11,12 @@ class IReportedSession;
 
 // The one rule by which the mixer's models take a value line the link hands on, told by whose
 // line it is and by the lines of ours for the same control (its path) still on their way:
-// - the echo of a line of ours: the mixer runs its number from now on, unless a later line of
-//   ours for the control is on its way, which it runs after it;
-// - a report the mixer made while a line of ours for the control was on its way (it came before
-//   that line's echo): the mixer read our line after it made the report, so it runs ours;
+// - the echo of a line of ours: the mixer runs its number once it has read it, unless a later
+//   line of ours for the control is still to be written, which it runs after it;
+// - a report the mixer made before it read a line of ours for the control (it came before the
+//   mixer answered a keep-alive request written after that line, whether before the line's echo
+//   or after it, having crossed our line on the network): the mixer read our line after it made
+//   the report, so it runs ours;
 // - any other report is the mixer's value, taken once the session takes what the mixer reports:
 //   until the user has said whether the system is sent or the mixer's settings received, it
 //   changes nothing (a Receive asks the mixer for its settings again).
@@ -24,7 +26,7 @@ class EchoRule
 public:
     enum class Verdict
     {
-        Echo,       // the last line of ours for the control on its way: the mixer runs it now
+        Echo,       // the last line of ours for the control written: the mixer runs it once read
         Superseded, // an echo that a later line of ours for the control follows
         Overtaken,  // the mixer's report, which a line of ours on its way replaces
         Report,     // the mixer's own value

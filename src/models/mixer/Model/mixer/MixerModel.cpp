@@ -1520,7 +1520,7 @@ void MixerModel::addInstrumentAtChannelSlot(int channelSlotNumber, int instrumen
 
 void MixerModel::resetModel()
 {
-    m_mixerConnect->setShouldSendCommand(false);
+    const MixerConnect::Silence silence(*m_mixerConnect);
     deleteDrumKitParts(QUuid());
     const QString systemPath = m_systemPath;
     m_systemPath.clear();
@@ -1586,7 +1586,6 @@ void MixerModel::resetModel()
     emit channelsCreated();
 
     m_systemPath = systemPath;
-    m_mixerConnect->setShouldSendCommand(true);
 }
 
 void MixerModel::resetAllChannelParams()
@@ -2047,6 +2046,7 @@ void MixerModel::finishLoading(const QString& systemPath, int rivoModel, bool re
     handOverFacts();
     resetModel();
     if (resetAllChannels) {
+        const MixerConnect::Silence silence(*m_mixerConnect);
         resetAllChannelParams();
     }
     // The system follows the mixer from now on, which holds what it was sent before: the

@@ -480,6 +480,10 @@ public slots:
     void loadSystemData();
     void sendSystemData(const QString& systemPath);
     void finishSending();
+    // The end of taking up a system whose settings come from the mixer: the models hold the
+    // folder and the model number. With resetAllChannels (a new system made from the mixer the
+    // connect wizard connects next) every channel starts from its defaults, on the screen
+    // alone: no mixer is sent the defaults, neither the one connected now nor the next.
     void finishLoading(const QString& systemPath, int rivoModel, bool resetAllChannels = false);
     // For the system files: whether they may be written from the strips now. While the echoes
     // of a Load are on their way, the save asked for is made once they are in.
