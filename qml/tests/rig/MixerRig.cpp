@@ -84,6 +84,7 @@ void MixerRig::create()
     if (m_linked) {
         m_fake = std::make_unique<FakeMixer>("SETS^model^" + m_mixerType.toLatin1() + "\n",
                                              QHostAddress(m_mixerAddress), 0);
+        m_fake->answerKeepAlive = true;
         Ombrel::NetworkTargets::setOverride(Ombrel::NetworkTarget::MixerPort, std::to_string(m_fake->port()));
         timings.reconnectPauseMs = 50;
         timings.sessionStartPauseMs = 50;
@@ -224,9 +225,32 @@ bool MixerRig::waitForLine(const QString& text, int ms)
     return true;
 }
 
+bool MixerRig::waitUntilRead()
+{
+    // Marks of our own, clear of the session's.
+    static quint64 mark = quint64(1) << 40;
+    const quint64 awaited = ++mark;
+    Nestra::MixerConnect& link = *m_model->mixerConnect();
+    bool read = false;
+    const QMetaObject::Connection heard = QObject::connect(
+        &link, &Nestra::MixerConnect::delivered, [&](quint64 each) { read = read || each == awaited; });
+    link.awaitDelivery(awaited, link.toldSession());
+    QDeadlineTimer deadline(OmbrelTest::patientMs(5000));
+    while (!read && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    QObject::disconnect(heard);
+    return read;
+}
+
 void MixerRig::mixerSays(const QString& line)
 {
     if (m_fake) {
+        if (!waitUntilRead()) {
+            qWarning("MixerRig::mixerSays: the mixer did not show it read the lines before %s",
+                     qPrintable(line));
+        }
         m_fake->send(line.toUtf8() + '\n');
     } else {
         echo(line);

@@ -51,8 +51,10 @@ class SpeakersModeModel;
 // would. With `linked: true` the model connects to a fake mixer on 127.0.0.1 that says it
 // is a mixer of that type; the case calls waitForConnection() first, then reads the lines
 // the fake received and lets it speak with mixerSays (which then arrives asynchronously:
-// use tryCompare). `linked` and `mixerType` are read where the rig is declared. Only one
-// rig may live at a time.
+// use tryCompare). The fake answers the link's keep-alive requests as a mixer does, and speaks
+// once it has shown that it read every line of the application's written before: a report of
+// a mixer that had not read them yet would cross them on the network and be overtaken by them. `linked` and
+// `mixerType` are read where the rig is declared. Only one rig may live at a time.
 class MixerRig : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -113,7 +115,8 @@ public:
     Q_INVOKABLE QStringList takeLines();
     // Runs the event loop until a line equal to text is among sentLines(), at most ms.
     Q_INVOKABLE bool waitForLine(const QString& text, int ms = 2000);
-    // A line from the mixer, applied as the link applies it.
+    // A line from the mixer, applied as the link applies it; linked, sent once the mixer has
+    // answered a keep-alive request written behind the lines handed to the link so far.
     Q_INVOKABLE void mixerSays(const QString& line);
     // Offline only: the line through the link's parser now, posted calls delivered.
     Q_INVOKABLE void echo(const QString& line);
@@ -136,6 +139,8 @@ signals:
 private:
     void create();
     QList<QByteArray> allLines() const;
+    // Linked: runs the event loop until the mixer has read what was handed to the link so far.
+    bool waitUntilRead();
 
     bool m_linked = false;
     QString m_mixerType = QStringLiteral("rivob");
