@@ -54,8 +54,9 @@ protected:
     {
         {
             SavedSystemsRun run(folder->path(), 50);
-            for (const auto& [name, level] :
-                 {std::make_pair(Club, ClubLevel), std::make_pair(Band, BandLevel)}) {
+            for (const auto& system : {std::make_pair(Club, ClubLevel), std::make_pair(Band, BandLevel)}) {
+                const QString& name = system.first;
+                const auto& level = system.second;
                 run.list.createNewSystem(name);
                 run.list.editingLobbySystem()->setSystemTypeIndex(2);
                 run.list.addSystemToExistingList(true);
