@@ -730,7 +730,9 @@ protected:
     }
 
     // Loads the named system as a person does: the menu's My Systems, its tile, Load.
-    bool loadThroughMySystems(const Nestra::LobbySystemListModel& systems, const QString& name)
+    // beforeLoad, when given, runs just before Load is pressed.
+    bool loadThroughMySystems(const Nestra::LobbySystemListModel& systems, const QString& name,
+                              const std::function<void()>& beforeLoad = {})
     {
         click(item("hbMenuBtn"));
         waitFor([this] { return isOpened("hmDrawer"); });
@@ -744,6 +746,9 @@ protected:
         }
         QQuickItem* load = item("loadSystemButton");
         check(load->isEnabled(), "load: the system can be loaded");
+        if (beforeLoad) {
+            beforeLoad();
+        }
         click(load);
         waitFor([&] { return systems.currentSystemName() == name && !busy(); }, 15000);
         closeGuidance();

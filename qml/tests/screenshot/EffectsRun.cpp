@@ -1005,12 +1005,15 @@ private:
             check(showsTheMixers(fake), "silent: Receive takes the mixer's reverb first");
             closeGuidance();
         }
-        fake.goSilent();
+        // The network goes silent as the answer is pressed: the walk through the menu to Load
+        // takes its time on a slow machine, which must not leave the watchdog's time behind.
         if (m_load) {
-            if (!reached(loadThroughMySystems(*m_systems, QString::fromLatin1(Room.name)))) {
+            if (!reached(loadThroughMySystems(*m_systems, QString::fromLatin1(Room.name),
+                                              [&] { fake.goSilent(); }))) {
                 return;
             }
         } else {
+            fake.goSilent();
             answer(prompt);
         }
         // Within the watchdog's eight seconds the screens still show the mixer connected.
