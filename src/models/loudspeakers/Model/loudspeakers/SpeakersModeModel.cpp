@@ -10,6 +10,7 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <utility>
 
 namespace Nestra {
 
@@ -553,6 +554,9 @@ bool SpeakersModeModel::hasReference(SpeakerModel* speaker) const
 void SpeakersModeModel::clearSpeakers()
 {
     clearLocates();
+    // The answer about the loudspeakers' places was about the venue that goes.
+    m_matchingLeftToUser = false;
+    m_automaticallyMatched.clear();
     QList<QPointer<SpeakerModel>> placed;
     for (SpeakerModel* speaker : m_venueSpeakers->speakers()) {
         placed.append(speaker);
@@ -1254,7 +1258,37 @@ void SpeakersModeModel::setMatchMode(MatchMode mode)
 {
     if (mode != m_matchMode) {
         m_matchMode = mode;
+        m_matchingLeftToUser = mode == None;
+        if (m_matchingLeftToUser) {
+            leaveMatchingToUser();
+        }
         emit matchModeChanged();
+    }
+}
+
+void SpeakersModeModel::leaveMatchingToUser()
+{
+    m_automaticMatches.clear();
+    const QList<QPointer<SpeakerModel>> matched = std::exchange(m_automaticallyMatched, {});
+    QStringList names;
+    for (const QPointer<SpeakerModel>& speaker : matched) {
+        if (speaker && speaker->wasMatched() && m_foundSpeakers->contains(speaker) &&
+            m_venueSpeakers->contains(speaker)) {
+            names.append(speaker->name());
+            unmatch(speaker, findGroupModel(speaker->group()));
+        }
+    }
+    if (!names.isEmpty()) {
+        qCInfo(lcSpeakers) << "The loudspeakers were moved: back in the pool to be matched by hand:"
+                           << names.join(QLatin1String(", "));
+    }
+}
+
+void SpeakersModeModel::pullAutomatically(SpeakerModel* venue, SpeakerModel* found)
+{
+    m_matcher.matchOnlineSpeaker(venue, found);
+    if (found->wasMatched() && !m_automaticallyMatched.contains(found)) {
+        m_automaticallyMatched.append(found);
     }
 }
 
@@ -1270,13 +1304,13 @@ SpeakerModel* SpeakersModeModel::isSpeakerAutoMatch(SpeakerModel* venue, Speaker
 
 void SpeakersModeModel::matchOnlineSpeaker(SpeakerModel* venue, SpeakerModel* found)
 {
-    if (!venue || !found || venue == found) {
+    if (!venue || !found || venue == found || m_matchingLeftToUser) {
         return;
     }
     // Without the loudspeaker's values at hand (no link, no device) there is nothing to weigh.
     Sarn::Device* device = found->device();
     if (!device || !venue->device() || !m_link) {
-        m_matcher.matchOnlineSpeaker(venue, found);
+        pullAutomatically(venue, found);
         return;
     }
     for (const std::unique_ptr<SpeakerReturn>& check : m_automaticMatches) {
@@ -1291,7 +1325,7 @@ void SpeakersModeModel::matchOnlineSpeaker(SpeakerModel* venue, SpeakerModel* fo
             });
     if (!check->ask()) {
         m_automaticMatches.pop_back();
-        m_matcher.matchOnlineSpeaker(venue, found);
+        pullAutomatically(venue, found);
     }
 }
 
@@ -1312,7 +1346,7 @@ void SpeakersModeModel::automaticMatchArrived(SpeakerReturn* check, SpeakerModel
         return;
     }
     if (done->differences().isEmpty()) {
-        m_matcher.matchOnlineSpeaker(venue, found);
+        pullAutomatically(venue, found);
     } else {
         // The saved settings and the loudspeaker's differ: which ones win is the user's answer.
         qCInfo(lcSpeakers) << "The saved" << venue->name() << "holds other settings than the loudspeaker:"

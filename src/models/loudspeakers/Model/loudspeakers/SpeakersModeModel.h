@@ -254,6 +254,10 @@ public:
     // --- Matching ----------------------------------------------------------------------------
     bool canAutomatch() const { return m_canAutomatch; }
     MatchMode matchMode() const { return m_matchMode; }
+    // The user's answer to the venue matching prompt. None (the loudspeakers were moved) leaves
+    // the matching of the venue read to the user: the loudspeakers matched automatically since it
+    // was read go back to the pool, each slot keeping the settings saved for it, and none is
+    // matched automatically until another answer is written or another venue is read.
     void setMatchMode(MatchMode mode);
     // A copy of the keys that can be matched automatically.
     QSet<QUuid> matchableSpeakers() const;
@@ -472,6 +476,10 @@ private:
     void automaticMatchArrived(SpeakerReturn* check, SpeakerModel* found);
     // Forgets the automatic matches waiting for the loudspeaker or its device.
     void dropAutomaticMatches(const SpeakerModel* speaker);
+    // The automatic pull itself, remembered until the next venue is read.
+    void pullAutomatically(SpeakerModel* venue, SpeakerModel* found);
+    // The rematch answer: undoes the automatic matches of the venue read and stops them.
+    void leaveMatchingToUser();
     // Connects or disconnects the group's loudspeakers to the group's meter and to the type's
     // delay model.
     void relaySelectedGroup(QmlEnums::GroupTypes type, bool on);
@@ -518,6 +526,10 @@ private:
     std::mutex m_matchableLock;
     MatchMode m_matchMode = Unknown;
     bool m_canAutomatch = false;
+    // The user matches the loudspeakers of the venue read (the rematch answer).
+    bool m_matchingLeftToUser = false;
+    // The found loudspeakers matched automatically since the venue was read.
+    QList<QPointer<SpeakerModel>> m_automaticallyMatched;
 
     // Placed loudspeakers found again whose settings are not settled yet.
     std::vector<std::unique_ptr<SpeakerReturn>> m_returns;
