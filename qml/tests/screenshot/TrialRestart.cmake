@@ -1,12 +1,12 @@
-# The trial stopped and started again: scripts/try.sh run twice with one new home folder, the trial
-# run (TrialRun.cpp) in place of the application, first with "first" and then with "again", each on
-# the virtual X server try.sh starts itself. The first is called by its full path; the second by a
-# path from the folder above the source tree ("clone/scripts/try.sh"), as a person calls it from
-# another folder. With PHASES, the trial run's phases in that order instead (each other than
+# The trial stopped and started again: scripts/try.sh run three times with one new home folder, the
+# trial run (TrialRun.cpp) in place of the application, with "first", "again" and "moved", each on
+# the virtual X server try.sh starts itself. The second is called by a path from the folder above
+# the source tree ("clone/scripts/try.sh"), as a person calls it from another folder, the others by
+# the full path. With PHASES, the trial run's phases in that order instead (each other than
 # "again" by the full path). Fails naming the phase that failed.
 #   SOURCE   the source tree          BUILD    the build tree
 #   PROGRAM  the trial run            TRY_HOME the home folder (made anew)
-#   PHASES   the phases (default: first;again)
+#   PHASES   the phases (default: first;again;moved)
 file(REMOVE_RECURSE ${TRY_HOME})
 file(MAKE_DIRECTORY ${TRY_HOME})
 get_filename_component(above ${SOURCE} DIRECTORY)
@@ -16,7 +16,7 @@ set(first_folder ${SOURCE})
 set(again_script ${clone}/scripts/try.sh)
 set(again_folder ${above})
 if(NOT DEFINED PHASES)
-    set(PHASES first again)
+    set(PHASES first again moved)
 endif()
 foreach(phase ${PHASES})
     if(NOT DEFINED ${phase}_script)

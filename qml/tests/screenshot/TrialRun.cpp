@@ -15,6 +15,12 @@
 //    and "Update Speaker Settings" with "LEAVE CURRENT SETTINGS", so the layout takes what the
 //    loudspeakers hold: the loudspeaker and the panels show the values set before, and the
 //    details panel, the found list and the tiles name each loudspeaker as it names itself.
+//  - "moved": the application opens Stage again; the run answers "Open Show" with "NO, I'VE MOVED
+//    THINGS AND NEED TO REMATCH": the loudspeakers it had matched by itself go back to the found
+//    list and the places keep the saved loudspeakers, unbound. The full-range loudspeaker, turned
+//    meanwhile through its pipe, is held still in the found list: its menu's "Match to LEFT MAIN 1"
+//    and "Update Speaker Settings" answered OK put it into its place with the saved settings; the
+//    subwoofer stays in the pool.
 //  - "mixer", in a home of its own: on a first run it creates the RivoC system "Studio", receives
 //    the fake mixer try.sh started into a new system "Gig" through the connect wizard, names an
 //    instrument on the second input through the mixer's pipe in the home, as a person does from a
@@ -234,6 +240,78 @@ public:
               "again: the equaliser panel shows band 1's gain set before");
     }
 
+    void moved()
+    {
+        if (!start()) {
+            return;
+        }
+        waitFor(
+            [this] { return m_systems->property("currentSystemName").toString() == QLatin1String("Stage"); });
+        waitFor([this] { return isVisible("pushpull1"); }, 30000);
+        check(isVisible("pushpull1"), "moved: the found loudspeakers of the saved system open \"Open Show\"");
+        // They hold the saved settings, so the application has matched them by itself meanwhile.
+        const auto matched = [this] {
+            return placedFull() && placedFull()->wasMatched() && placedSub() && placedSub()->wasMatched();
+        };
+        waitFor(matched, 30000);
+        check(matched(), "moved: the loudspeakers holding the saved settings are matched by themselves");
+        closeGuidance();
+        if (!reached(isVisible("pushpull1"))) {
+            return;
+        }
+        click(child(item("pushpull1"), "movedBtn"));
+        waitFor([this] { return !isVisible("pushpull1"); });
+        const auto inPool = [this](const char* modelName) {
+            Nestra::SpeakerModel* speaker = found(QLatin1String(modelName));
+            return speaker && !speaker->wasMatched() && speaker->group() == Nestra::QmlEnums::DevicePool;
+        };
+        const auto kept = [this](Nestra::SpeakerModel* place, const char* modelName) {
+            Nestra::SpeakerModel* speaker = found(QLatin1String(modelName));
+            return place && speaker && place != speaker && place->key() == speaker->key() &&
+                   !place->wasMatched();
+        };
+        waitFor([&] { return inPool("TarnF1") && inPool("TarnS1"); });
+        check(inPool("TarnF1") && inPool("TarnS1"), "moved: both loudspeakers are back in the found list");
+        check(kept(placedFull(), "TarnF1") && kept(placedSub(), "TarnS1"),
+              "moved: each place keeps the loudspeaker saved there, unbound");
+        shootAs(QStringLiteral("trial-moved-pool"));
+        if (!reached(inPool("TarnF1"))) {
+            return;
+        }
+        // Turned meanwhile, in the pool: the place's saved settings are not its own now.
+        const QString band = m_kept.value(QStringLiteral("band")).toString();
+        check(m_fullrange.ask(QStringLiteral("set ") + BandPath + QStringLiteral(" 5\nget ") + BandPath) ==
+                  QLatin1String("5"),
+              "moved: the full-range loudspeaker is turned to 5 dB in the pool");
+        QQuickItem* menu = holdFound(found(QStringLiteral("TarnF1")));
+        QQuickItem* entry = nullptr;
+        for (QQuickItem* shown :
+             shownNamed(menu ? menu : m_window->contentItem(), QStringLiteral("matchItem"))) {
+            if (shown->property("text").toString() ==
+                QLatin1String("Match to LEFT MAIN 1 (My Velk TarnF1)")) {
+                entry = shown;
+            }
+        }
+        check(entry != nullptr, "moved: the held loudspeaker's menu offers \"Match to LEFT MAIN 1\"");
+        shootAs(QStringLiteral("trial-moved-menu"));
+        if (!reached(entry != nullptr)) {
+            return;
+        }
+        click(entry);
+        waitFor([this] { return isOpened("pushpullsingle"); });
+        check(isOpened("pushpullsingle"), "moved: the match asks \"Update Speaker Settings\"");
+        click(child(item("pushpullsingle"), "okBtn"));
+        const auto placed = [this, &band] {
+            return placedFull() && placedFull()->wasMatched() &&
+                   m_speakers->foundSpeakers()->contains(placedFull()) &&
+                   m_fullrange.valueAt(BandPath) == band;
+        };
+        waitFor(placed, 15000);
+        check(placed(), "moved: OK puts the loudspeaker into its place with the place's settings");
+        check(inPool("TarnS1"), "moved: the subwoofer is still in the pool");
+        shootAs(QStringLiteral("trial-moved-matched"));
+    }
+
     void mixer()
     {
         if (!start() || !reached(m_mixer != nullptr)) {
@@ -337,6 +415,28 @@ private:
         shootAs(QStringLiteral("trial-mixer-effects"));
         strip->setChannelView(Nestra::ChannelInfo::NormalView);
         settle();
+    }
+
+    // The loudspeaker's tile in the found list held still, as a person holds it, until its menu
+    // shows; the menu, or null.
+    QQuickItem* holdFound(Nestra::SpeakerModel* speaker)
+    {
+        QQuickItem* tile = nullptr;
+        for (QQuickItem* shown : shownNamed(item("speakers"), QStringLiteral("devItem"))) {
+            if (speaker && shown->property("devmodel").value<QObject*>() == speaker) {
+                tile = shown;
+            }
+        }
+        QQuickItem* menu = item("idDeviceMenu");
+        if (!tile || !menu) {
+            return nullptr;
+        }
+        OmbrelTest::waitForShownFrame(m_window, OmbrelTest::patientMs(5000));
+        QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(tile).toPoint());
+        waitFor([menu] { return menu->isVisible(); });
+        QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(tile).toPoint());
+        settle();
+        return menu->isVisible() ? menu : nullptr;
     }
 
     // The shown items of that name below root.
@@ -610,6 +710,8 @@ int main(int argc, char** argv)
             TrialRun run(&window, engine.rootContext());
             if (phase == QLatin1String("again")) {
                 run.again();
+            } else if (phase == QLatin1String("moved")) {
+                run.moved();
             } else if (phase == QLatin1String("mixer")) {
                 run.mixer();
             } else {

@@ -1279,8 +1279,8 @@ void SpeakersModeModel::leaveMatchingToUser()
         }
     }
     if (!names.isEmpty()) {
-        qCInfo(lcSpeakers) << "The loudspeakers were moved: back in the pool to be matched by hand:"
-                           << names.join(QLatin1String(", "));
+        qCInfo(lcSpeakers).noquote() << "The loudspeakers were moved: back in the pool to be matched by hand:"
+                                     << names.join(QLatin1String(", "));
     }
 }
 
