@@ -193,4 +193,31 @@ TEST_F(MatchingEndToEnd, LoudspeakersSaidToBeMovedAreLeftToTheUserToMatch)
     EXPECT_EQ(mains->groupDeviceAt(0)->key(), Nestra::SpeakersModeModel::keyOf(mainKey));
 }
 
+TEST_F(MatchingEndToEnd, ALoudspeakerMatchedByHandStaysWhenTheLoudspeakersAreSaidToBeMoved)
+{
+    using Nestra::QmlEnums;
+    const boost::uuids::uuid key = boost::uuids::random_generator()();
+    Nestra::SpeakersModeModel& system = speakers();
+    Saved(QmlEnums::LeftMain, Nestra::SpeakerModel::TarnF1, "TarnF1", key, QStringLiteral("Stage left"));
+    Nestra::GroupModel* mains = system.findGroupModel(QmlEnums::LeftMain);
+    ASSERT_TRUE(m_application->StartNetworking());
+    TestLoudspeaker& loudspeaker = Loudspeaker(0, "TarnF1", key);
+    ASSERT_TRUE(
+        TestApplication::WaitFor([&] { return Found(loudspeaker) && Found(loudspeaker)->wasMatched(); }));
+
+    // Taken out of its place and put back by hand, keeping its own settings, before the answer.
+    QPointer<Nestra::SpeakerModel> found = Found(loudspeaker);
+    system.unmatch(found, mains);
+    ASSERT_FALSE(found->wasMatched());
+    system.matchSpeaker(found, mains->groupDeviceAt(0)->id().toString(), false);
+    ASSERT_TRUE(TestApplication::WaitFor([&] { return mains->groupDeviceAt(0)->wasMatched(); }));
+    Nestra::SpeakerModel* placed = mains->groupDeviceAt(0);
+
+    system.setMatchMode(Nestra::SpeakersModeModel::None);
+    EXPECT_EQ(mains->count(), 1);
+    EXPECT_EQ(mains->groupDeviceAt(0), placed);
+    EXPECT_TRUE(placed->wasMatched());
+    EXPECT_TRUE(system.foundSpeakers()->contains(placed));
+}
+
 } // namespace

@@ -1378,6 +1378,8 @@ void SpeakersModeModel::doAutomatchSpeakers()
 
 void SpeakersModeModel::matchSpeaker(SpeakerModel* foundSpeaker, const QString& venueId, bool doPush)
 {
+    // Matched by hand now: the rematch answer leaves it where the user put it.
+    m_automaticallyMatched.removeAll(foundSpeaker);
     takeOverReturn(foundSpeaker);
     m_matcher.matchSpeaker(foundSpeaker, venueId, doPush);
 }
@@ -1394,6 +1396,7 @@ void SpeakersModeModel::matchPullSpeaker(SpeakerModel* foundSpeaker, const QStri
 
 void SpeakersModeModel::unmatch(SpeakerModel* speaker, GroupModel* group)
 {
+    m_automaticallyMatched.removeAll(speaker);
     takeOverReturn(speaker);
     m_matcher.unmatch(speaker, group);
 }
