@@ -473,6 +473,9 @@ Rectangle {
 
         property var group: null
         property var speaker: null
+        // The answer given with "Don't show this message again" ticked, which the loudspeakers
+        // placed after it get without asking.
+        property bool keptAnswer: true
         readonly property bool mobile: Qt.platform.os === "android" || Qt.platform.os === "ios"
 
         visible: false
@@ -482,6 +485,11 @@ Rectangle {
         x: mobile ? rootWindow.width / 5.5 : 0.22 * mainPanelRoot.width
         y: mobile ? rootWindow.height / 3 : 0.45 * mainPanelRoot.height
         onUpdateSVs: {
+            keptAnswer = doPush
+            answer(doPush)
+        }
+
+        function answer(doPush) {
             if (!speaker)
                 return
             if (doPush) {
@@ -511,7 +519,10 @@ Rectangle {
                 pushpullclear.prompt = justClearingSpeaker ? "be cleared" : "inherit the group settings"
                 pushpullclear.group = group
                 pushpullclear.speaker = speaker
-                pushpullclear.visible = !pushpullclear.doNotShowAgain
+                if (pushpullclear.doNotShowAgain)
+                    pushpullclear.answer(pushpullclear.keptAnswer)
+                else
+                    pushpullclear.visible = true
             }
         }
     }

@@ -203,7 +203,16 @@ SpeakerHost {
             compare(prompt.speaker, null)
         }
 
-        function test_groupPromptCheckBoxKeepsItHidden() {
+        function test_groupPromptCheckBoxKeepsItHiddenAndGivesItsAnswer_data() {
+            return [
+                {tag: "push", button: "okBtn", push: true},
+                {tag: "keep", button: "currentSettingBtn", push: false}
+            ]
+        }
+
+        // With the box ticked, the loudspeakers placed later are not asked: they get the answer
+        // the box was ticked with.
+        function test_groupPromptCheckBoxKeepsItHiddenAndGivesItsAnswer(data) {
             var prompt = item("pushpullclear")
             var speaker = host.rig.addProduct("TarnS1")
             speakersModel.pushGroupSpeaker(null, speaker, true)
@@ -212,14 +221,17 @@ SpeakerHost {
             click(box)
             compare(prompt.doNotShowAgain, true)
             compare(box.isChecked, true)
-            click(item("currentSettingBtn", prompt))
+            click(item(data.button, prompt))
 
             var other = host.rig.addProduct("TarnS2")
+            speakersModel.setSpeakerGain(other, 0.37)
+            var moved = other.gain
             speakersModel.pushGroupSpeaker(subsLeftGroupModel, other, false)
             compare(prompt.visible, false)
-            compare(prompt.speaker, other)
-            compare(prompt.group, subsLeftGroupModel)
             compare(prompt.prompt, "inherit the group settings")
+            compare(prompt.speaker, null)
+            compare(prompt.group, null)
+            compare(other.gain !== moved, data.push)
         }
 
         function test_updatePromptOnlyItsButtonsClose() {

@@ -5,7 +5,9 @@
 #include "LogCapture.h"
 #include "LoudspeakerDeviceFixture.h"
 
+#include "ConsolePaths.h"
 #include "Model/loudspeakers/GroupModel.h"
+#include "Model/loudspeakers/ISpeakerLink.h"
 #include "Model/loudspeakers/SpeakerListModel.h"
 #include "Model/loudspeakers/SpeakerModel.h"
 #include "Model/parameters/DeviceSV.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -624,6 +627,116 @@ TEST_F(SpeakersModeModelTest, StartingTheShowForgetsTheRunShowMarks)
     System().sendOnRunShow(send);
     System().deleteSpeaker(send);
     EXPECT_EQ(System().runShowMark(send), -1);
+}
+
+// A link to connected loudspeakers that keeps the last value sent to each path of each device,
+// and answers nothing: what is sent stays out of the model until the loudspeaker reports it.
+class SentValuesLink : public Nestra::ISpeakerLink
+{
+public:
+    Ostrel3::ConnectionHandle connectionOf(const Sarn::Device*) const override { return this->self(); }
+    bool setValue(const Sarn::Device* device, const std::string& path, const std::string& value) override
+    {
+        sent[{device, path}] = value;
+        return true;
+    }
+    bool getValue(const Sarn::Device*, const std::string&) override { return true; }
+    bool subscribe(const Sarn::Device*, const std::string&, bool) override { return true; }
+    bool requestAll(const Sarn::Device*) override { return true; }
+    bool requestAllAgain(const Sarn::Device*) override { return true; }
+    bool locate(const Sarn::Device*, bool) override { return true; }
+    void meters(const boost::uuids::uuid&, bool) override {}
+
+    std::map<std::pair<const Sarn::Device*, std::string>, std::string> sent;
+
+private:
+    Ostrel3::ConnectionHandle self() const { return const_cast<SentValuesLink*>(this); }
+};
+
+TEST_F(SpeakersModeModelTest, ALoudspeakerPutBackTakesTheLevelEqualiserAndDelayItsPlaceShows)
+{
+    // Go Live: the SYSTEM fader down, the system's equaliser and the mains pair's delay set; then
+    // in Setup one loudspeaker is taken out (its pair left empty), the fader goes further down,
+    // and the loudspeaker is put back, its prompt answered OK, in Setup or in Go Live. It comes
+    // back with what the screens show for its place, in the model and as sent to it.
+    struct Case
+    {
+        const char* name;
+        bool fullRange;
+        bool live;
+    };
+    const Case cases[] = {{"the subwoofer in Setup", false, false},
+                          {"the full-range one in Setup", true, false},
+                          {"the subwoofer in Go Live", false, true},
+                          {"the full-range one in Go Live", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        System().setSpeakerLink(nullptr);
+        System().setEditSpeakers(true);
+        SpeakerModel* full = Find("TarnF1");
+        SpeakerModel* sub = Find("TarnS1");
+        GroupModel* mains = System().mainsLeftGroup();
+        GroupModel* subs = System().subsLeftGroup();
+        System().dropFoundSpeaker(full, mains, 0);
+        mains->pushGroupData(full);
+        System().dropFoundSpeaker(sub, subs, 0);
+        subs->pushGroupData(sub);
+
+        System().setEditSpeakers(false);
+        System().setSelectedGroupType(QmlEnums::SystemGroup);
+        System().setGroupGain(QmlEnums::SystemGroup, 0.3);
+        System().eqModel()->setBypassed(false);
+        System().eqModel()->setBandGain(0, 0.9);
+        System().setSelectedGroupType(QmlEnums::MainsLR);
+        System().mainsDelayModel()->setBypassed(false);
+        System().mainsDelayModel()->setDelay(0.2792);
+        ASSERT_NEAR(sub->gain(), 0.3, 1e-3);
+        ASSERT_FALSE(sub->eqModel()->isBypassed());
+
+        SpeakerModel* put = c.fullRange ? full : sub;
+        SpeakerModel* other = c.fullRange ? sub : full;
+        GroupModel* place = c.fullRange ? mains : subs;
+        const double delay = put->delayAmountSV()->value();
+        const double bypass = put->delayBypassSV()->value();
+        System().setEditSpeakers(true);
+        place->removeSpeaker(put); // the tile's cross
+        System().removeDeviceFromDropGroups(put->id().toString());
+        // While it is out, the SYSTEM fader goes further down.
+        System().setSelectedGroupType(QmlEnums::SystemGroup);
+        System().setGroupGain(QmlEnums::SystemGroup, 0.2);
+        ASSERT_NEAR(other->gain(), 0.2, 1e-3);
+        System().dropFoundSpeaker(put, place, 0);
+        SentValuesLink link;
+        if (c.live) {
+            System().setEditSpeakers(false);
+            System().setSpeakerLink(&link);
+        }
+        place->pushGroupData(put);
+        System().setSpeakerLink(nullptr);
+
+        EXPECT_NEAR(put->gain(), other->gain(), 1e-3);
+        EXPECT_FALSE(put->eqModel()->isBypassed());
+        for (const QString& path : put->svLookup().allSendableSVPaths()) {
+            const std::string console = path.toStdString();
+            if (path.contains(QLatin1String("Peq"))) {
+                EXPECT_EQ(put->svLookup().svValue(console), other->svLookup().svValue(console)) << console;
+            }
+            if (c.live) {
+                const auto sent =
+                    link.sent.find({put->device(), Nestra::ConsolePaths::ostrelFromTravesk(console)});
+                ASSERT_NE(sent, link.sent.end()) << console;
+                EXPECT_EQ(sent->second, put->svLookup().svValue(console)) << console;
+            }
+        }
+        EXPECT_DOUBLE_EQ(put->delayAmountSV()->value(), delay);
+        EXPECT_DOUBLE_EQ(put->delayBypassSV()->value(), bypass);
+        System().setSelectedGroupType(QmlEnums::SystemGroup);
+        EXPECT_NEAR(System().systemGroup()->gain(), 0.2, 1e-3);
+
+        System().setEditSpeakers(true);
+        System().removeDeviceFromDropGroups(full->id().toString());
+        System().removeDeviceFromDropGroups(sub->id().toString());
+    }
 }
 
 TEST_F(SpeakersModeModelTest, AnOfflineCopyKeepsTheSettingsOnADeviceOfItsOwn)

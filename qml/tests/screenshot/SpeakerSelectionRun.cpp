@@ -15,8 +15,16 @@
 //    Full System and Left Sub;
 //  - after every click on a picture, the loudspeaker holds what it held before, its settings file
 //    says so, and the application's model reads it; SETTINGS then shows it.
-// Pictures speaker-selection-*.png go into the folder OMBREL_SCREENSHOT_DIR names. The exit
-// status is the number of failed checks.
+// With --put-back (or --put-back-ticked) the run instead, after the TarnS1's placement, the delay
+// and the equaliser, drags the SYSTEM fader down in Go Live; then in Setup takes the TarnS1 out
+// with its tile's cross, leaving Left Sub empty, drags it back from the found list and answers
+// its prompt OK (with "Don't show this message again" ticked first); then the same for the
+// TarnF1 and Left Main, whose prompt is answered OK again (or, the box ticked, does not come).
+// After each, in Go Live, the loudspeaker put back holds the level, equaliser and delay the
+// screens show for its place, as the other one and as before its removal, through its pipe,
+// its settings file and the application's model.
+// Pictures speaker-selection-*.png (speaker-put-back-*.png, speaker-put-back-ticked-*.png) go
+// into the folder OMBREL_SCREENSHOT_DIR names. The exit status is the number of failed checks.
 
 #include "ApplicationRun.h"
 #include "ConsolePaths.h"
@@ -43,16 +51,47 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-const char* const FullRangeAddress = "127.0.30.220";
-const char* const SubwooferAddress = "127.0.30.221";
+// What the run does after the placement: clicks that select (the run's own name), or a removal
+// and a put-back of each loudspeaker answered on the prompt, or with the prompt's box ticked.
+enum class Mode
+{
+    Selection,
+    PutBack,
+    PutBackTicked
+};
+
+// Each mode's loudspeakers on addresses of their own.
+struct ModeAddresses
+{
+    Mode mode;
+    const char* argument;
+    const char* run;
+    const char* fullRange;
+    const char* subwoofer;
+};
+const ModeAddresses Modes[] = {
+    {Mode::Selection, "", "speaker-selection", "127.0.30.220", "127.0.30.221"},
+    {Mode::PutBack, "--put-back", "speaker-put-back", "127.0.30.222", "127.0.30.223"},
+    {Mode::PutBackTicked, "--put-back-ticked", "speaker-put-back-ticked", "127.0.30.224", "127.0.30.225"},
+};
 const char* const NowhereAddress = "127.0.30.229";
+
+// The settings a loudspeaker takes from its place: its level, the system's equaliser (its switch
+// and band 1) and its pair's delay, as the test loudspeaker names them.
+const char* const PlaceSettings[] = {"Node/Output Gain/Channel_1_Gain", "Node/Peq/Bypass",
+                                     "Node/Peq/B_1_Gain", "Node/Delay/Amount", "Node/Delay/Bypass"};
+// Of those, the ones the whole system shares.
+const char* const SystemSettings[] = {"Node/Output Gain/Channel_1_Gain", "Node/Peq/Bypass",
+                                      "Node/Peq/B_1_Gain"};
 // The row of the loudspeakers alone on the lobby's selector of primary components.
 constexpr int SpeakersOnlyRow = 0;
 
@@ -144,9 +183,11 @@ QString differences(const QJsonObject& before, const QJsonObject& after, const Q
 class SpeakerSelectionRun : public AppDriver
 {
 public:
-    SpeakerSelectionRun(QQuickWindow* window, QQmlContext* context, Placed& full, Placed& sub,
-                        const std::function<bool()>& startTheSubwoofer)
-        : AppDriver(window, "speaker selection")
+    SpeakerSelectionRun(QQuickWindow* window, QQmlContext* context, Mode mode, const char* run, Placed& full,
+                        Placed& sub, const std::function<bool()>& startTheSubwoofer)
+        : AppDriver(window, run)
+        , m_mode(mode)
+        , m_name(QLatin1String(run))
         , m_speakers(qobject_cast<Nestra::SpeakersModeModel*>(
               context->contextProperty(QStringLiteral("speakersModel")).value<QObject*>()))
         , m_appState(context->contextProperty(QStringLiteral("appState")).value<QObject*>())
@@ -171,8 +212,12 @@ public:
         if (!reached(m_full.model && placeTheSubwoofer())) {
             return;
         }
-        shootAs(QStringLiteral("speaker-selection-placed"));
+        shootAs(m_name + QStringLiteral("-placed"));
         setDelayAndEqualiser();
+        if (m_mode != Mode::Selection) {
+            putBackEach();
+            return;
+        }
 
         // The TarnF1 as the tour placed it, the LED on; then its own controls change its
         // switches, the LED off; then the LED on again.
@@ -265,36 +310,60 @@ private:
         check((m_appState->property("appMode").toInt() == 1) == live, live ? "Go Live" : "Setup");
     }
 
-    // In Setup, the TarnS1 dragged from the found list into Left Sub as a hand drags it; its
-    // prompt answered OK; then Go Live.
-    bool placeTheSubwoofer()
+    // In Setup, the loudspeaker of the model dragged from the found list into the group as a
+    // hand drags it.
+    bool dragFromTheFoundList(const char* modelName, const char* group)
     {
-        goLive(false);
         std::vector<QQuickItem*> rows;
         collect(item("speakers"), "devItem", rows);
         QQuickItem* row = nullptr;
         for (QQuickItem* candidate : rows) {
             const auto* shown = candidate->property("devmodel").value<Nestra::SpeakerModel*>();
-            if (candidate->isVisible() && shown && shown->modelName() == QLatin1String("TarnS1")) {
+            if (candidate->isVisible() && shown && shown->modelName() == QLatin1String(modelName)) {
                 row = candidate;
             }
         }
-        check(row != nullptr, "the found list shows the TarnS1");
+        check(row != nullptr, "the found list shows the loudspeaker");
         if (!row) {
             return false;
         }
         const QPointF from = centreOf(row);
-        const QPointF to = centreOf(item(m_sub.group));
+        const QPointF to = centreOf(item(group));
         QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, from.toPoint());
         for (int step = 1; step <= 20; ++step) {
             QTest::mouseMove(m_window, (from + (to - from) * step / 20).toPoint(), 15);
         }
         QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, to.toPoint());
+        return true;
+    }
+
+    // The group-settings prompt answered OK, the box ticked first when asked.
+    void answerOk(bool tick)
+    {
+        QQuickItem* prompt = item("pushpullclear");
+        if (tick) {
+            click(child(prompt, "chkBtn"));
+            check(m_window->findChild<QObject*>(QStringLiteral("pushpullclear"))
+                      ->property("doNotShowAgain")
+                      .toBool(),
+                  "the prompt's box is ticked");
+        }
+        click(child(prompt, "okBtn"));
+        waitFor([this] { return !isVisible("pushpullclear"); });
+    }
+
+    // In Setup, the TarnS1 dragged from the found list into Left Sub; its prompt answered OK;
+    // then Go Live.
+    bool placeTheSubwoofer()
+    {
+        goLive(false);
+        if (!dragFromTheFoundList("TarnS1", m_sub.group)) {
+            return false;
+        }
         waitFor([this] { return isOpened("pushpullclear"); });
         check(isOpened("pushpullclear"), "the dragged TarnS1 asks about the group's settings");
         if (isOpened("pushpullclear")) {
-            click(child(item("pushpullclear"), "okBtn"));
-            waitFor([this] { return !isVisible("pushpullclear"); });
+            answerOk(false);
         }
         m_sub.model = m_speakers->subsLeftGroup()->groupDeviceAt(0);
         check(m_sub.model && m_sub.model->modelName() == QLatin1String("TarnS1"),
@@ -353,6 +422,157 @@ private:
         check(m_full.valueAt(QStringLiteral("Node/Delay/Bypass")) == QLatin1String("Off") &&
                   m_full.valueAt(QStringLiteral("Node/Peq/B_1_Gain")) != QLatin1String("0"),
               "the TarnF1 takes the delay and the equaliser");
+    }
+
+    // The SYSTEM fader dragged down from the top: both loudspeakers go down with it.
+    void lowerTheSystemFader()
+    {
+        clickTheSystemFrame();
+        check(selectedGroupType() == SystemGroup, "a click on the frame selects Full System");
+        QQuickItem* fader = child(item("speakerMasterStrip"), "fader");
+        QQuickItem* handle = fader ? fader->property("handle").value<QQuickItem*>() : nullptr;
+        check(handle != nullptr, "the SYSTEM fader has a handle");
+        if (!handle) {
+            return;
+        }
+        const QPointF from = centreOf(handle);
+        const QPointF to = from + QPointF(0, fader->height() * 0.4);
+        QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, from.toPoint());
+        for (int step = 1; step <= 20; ++step) {
+            QTest::mouseMove(m_window, (from + (to - from) * step / 20).toPoint(), 15);
+        }
+        QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, to.toPoint());
+        const auto lowered = [this] {
+            const double full = numberOf(m_full.valueAt(QLatin1String(SystemSettings[0])));
+            return full < -10 && full == numberOf(m_sub.valueAt(QLatin1String(SystemSettings[0])));
+        };
+        waitFor(lowered);
+        check(lowered(), "the SYSTEM fader takes both loudspeakers down together");
+        m_systemGain = m_speakers->systemGroup()->gain();
+        qInfo("%s: the SYSTEM fader at %.3f, the loudspeakers at %s", m_run, m_systemGain,
+              qPrintable(m_full.valueAt(QLatin1String(SystemSettings[0]))));
+    }
+
+    // Each loudspeaker taken out and put back in turn.
+    void putBackEach()
+    {
+        lowerTheSystemFader();
+        shootAs(m_name + QStringLiteral("-lowered"));
+        putBack(m_sub, m_full, true);
+        putBack(m_full, m_sub, false);
+    }
+
+    // In Setup, the loudspeaker taken out with its tile's cross, leaving its group empty, then
+    // dragged back from the found list; the prompt answered OK, or, the box ticked the first
+    // time, not shown the second. Then in Go Live it holds what it held before, as the other
+    // one holds the system's settings, and the screens show it.
+    void putBack(Placed& put, Placed& other, bool first)
+    {
+        const QJsonObject before = held(put);
+        goLive(false);
+        check(select(put), "a click on the picture selects the loudspeaker in Setup");
+        QQuickItem* cross = nullptr;
+        std::vector<QQuickItem*> crosses;
+        collect(item(put.group), "deletionBtn", crosses);
+        for (QQuickItem* candidate : crosses) {
+            if (candidate->isVisible()) {
+                cross = candidate;
+            }
+        }
+        check(cross != nullptr, "the selected tile shows its cross");
+        if (!cross) {
+            return;
+        }
+        click(cross);
+        Nestra::GroupModel* group =
+            put.model == m_full.model ? m_speakers->mainsLeftGroup() : m_speakers->subsLeftGroup();
+        waitFor([group] { return group->count() == 0; });
+        check(group->count() == 0, "the cross takes the loudspeaker out of its group");
+        shootAs(m_name + QStringLiteral("-removed-") + QLatin1String(put.group));
+
+        const bool ticked = m_mode == Mode::PutBackTicked;
+        if (!dragFromTheFoundList(qPrintable(put.model->modelName()), put.group)) {
+            return;
+        }
+        if (ticked && !first) {
+            waitFor([group] { return group->count() == 1; });
+            check(!isVisible("pushpullclear"), "with the box ticked the put-back asks nothing");
+        } else {
+            waitFor([this] { return isOpened("pushpullclear"); });
+            check(isOpened("pushpullclear") &&
+                      m_window->findChild<QObject*>(QStringLiteral("pushpullclear"))
+                              ->property("prompt")
+                              .toString() == QLatin1String("inherit the group settings"),
+                  "the put-back asks whether the loudspeaker inherits the group settings");
+            shootAs(m_name + QStringLiteral("-prompt-") + QLatin1String(put.group));
+            if (isOpened("pushpullclear")) {
+                answerOk(ticked);
+            }
+        }
+        check(group->groupDeviceAt(0) == put.model, "the loudspeaker is back in its group");
+        goLive(true);
+
+        // Through the pipe, the settings file and the model, and against the other loudspeaker.
+        const QJsonObject after = held(put);
+        const QJsonObject others = held(other);
+        for (const char* path : PlaceSettings) {
+            const QString name = QLatin1String(path);
+            const QString value = put.valueAt(name);
+            const bool shared = std::find_if(std::begin(SystemSettings), std::end(SystemSettings),
+                                             [path](const char* s) { return std::strcmp(s, path) == 0; }) !=
+                                std::end(SystemSettings);
+            qInfo("%s: %s put back: %s %s (before %s, the other %s)", m_run, put.group, path,
+                  qPrintable(value), qPrintable(before.value(name).toString()),
+                  qPrintable(others.value(name).toString()));
+            check(after.value(name).toString() == value,
+                  "the settings file holds what the loudspeaker holds");
+            check(readsAs(put, name, value), "the application's model reads what the loudspeaker holds");
+            check(value == before.value(name).toString(),
+                  "the loudspeaker put back holds what it held before");
+            if (shared) {
+                check(value == other.valueAt(name), "the loudspeaker put back holds the system's setting");
+            }
+        }
+
+        // The screens: the SYSTEM fader where it was, the system's equaliser as the
+        // loudspeakers run it, and the loudspeaker's pair's delay as it runs it.
+        clickTheSystemFrame();
+        check(selectedGroupType() == SystemGroup, "a click on the frame selects Full System");
+        const double shownGain = item("speakerMasterStrip")->property("modelGain").toDouble();
+        check(std::abs(shownGain - m_systemGain) < 0.01, "the SYSTEM fader stands where it was set");
+        check(open("eqButton", GroupEQ), "Full System opens EQ");
+        auto* eq = m_appState->property("eqModel").value<QObject*>();
+        check(eq && !eq->property("isBypassed").toBool() &&
+                  put.valueAt(QStringLiteral("Node/Peq/Bypass")) == QLatin1String("Off"),
+              "EQ shows ON and the loudspeaker put back runs it");
+        shootAs(m_name + QStringLiteral("-eq-") + QLatin1String(put.group));
+        close("eqButton");
+        clickBesideTheTile(put.group);
+        check(selectedGroupType() == put.pairSelection && open("delayButton", GroupDelay),
+              "the loudspeaker's pair opens DELAY");
+        auto* delay = m_appState->property("delayModel").value<QObject*>();
+        check(delay && delay->property("bypassed").toBool() ==
+                           (put.valueAt(QStringLiteral("Node/Delay/Bypass")) == QLatin1String("On")),
+              "DELAY shows the pair's delay switched as the loudspeaker put back runs it");
+        check(delay &&
+                  std::abs(delay->property("delay").toDouble() - put.model->delayAmountSV()->value()) < 1e-6,
+              "DELAY shows the delay the loudspeaker put back runs");
+        shootAs(m_name + QStringLiteral("-delay-") + QLatin1String(put.group));
+        close("delayButton");
+    }
+
+    // Whether the model's value at a path of the loudspeaker reads as the value text it holds.
+    static bool readsAs(Placed& placed, const QString& path, const QString& value)
+    {
+        const Nestra::DeviceSV* proxy =
+            placed.model->svLookup().proxy(Nestra::ConsolePaths::traveskFromOstrel(path.toStdString()));
+        if (!proxy) {
+            return false;
+        }
+        if (value == QLatin1String("On") || value == QLatin1String("Off")) {
+            return (proxy->value() != 0.0) == (value == QLatin1String("On"));
+        }
+        return std::abs(numberOf(proxy->getValueAsQString()) - numberOf(value)) < 0.05;
     }
 
     // A second click on a strip button closes its page.
@@ -511,6 +731,8 @@ private:
         close("settingButton");
     }
 
+    Mode m_mode;
+    QString m_name;
     Nestra::SpeakersModeModel* m_speakers;
     QObject* m_appState;
     QObject* m_wizard;
@@ -518,20 +740,28 @@ private:
     Placed& m_sub;
     std::function<bool()> m_startTheSubwoofer;
     int m_marks = 0;
+    double m_systemGain = 0.0;
 };
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const ModeAddresses* chosen = &Modes[0];
+    for (const ModeAddresses& mode : Modes) {
+        if (argc > 1 && std::strcmp(argv[1], mode.argument) == 0) {
+            chosen = &mode;
+        }
+    }
     OmbrelTest::TestEnvironment environment;
     const quint16 port =
-        aimAtTestLoudspeakersAlone(environment, FullRangeAddress, SubwooferAddress, NowhereAddress);
+        aimAtTestLoudspeakersAlone(environment, chosen->fullRange, chosen->subwoofer, NowhereAddress);
     const QDir home(QString::fromStdString(environment.root()));
 
+    int applicationArgc = 1;
     return runWholeApplication(
-        argc, argv, QStringLiteral("speaker-selection"), RunNetworking::AtOnce,
-        [port, &home](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
+        applicationArgc, argv, QLatin1String(chosen->run), RunNetworking::AtOnce,
+        [port, &home, chosen](QQmlApplicationEngine& engine, QQuickWindow& window, const RunLog& log) {
             OmbrelTest::TestLoudspeakerProgram fullProgram;
             OmbrelTest::TestLoudspeakerProgram subProgram;
             Placed full{fullProgram,       home.filePath(QStringLiteral("left-main.settings.json")),
@@ -546,12 +776,12 @@ int main(int argc, char** argv)
                            {QStringLiteral("--settings"), placed.settingsFile})
                     .contains(QLatin1String(address));
             };
-            if (!start(full, FullRangeAddress, "TarnF1")) {
-                qInfo("speaker selection: FAIL the TarnF1 starts");
+            if (!start(full, chosen->fullRange, "TarnF1")) {
+                qInfo("%s: FAIL the TarnF1 starts", chosen->run);
                 return 1;
             }
-            SpeakerSelectionRun run(&window, engine.rootContext(), full, sub,
-                                    [&] { return start(sub, SubwooferAddress, "TarnS1"); });
+            SpeakerSelectionRun run(&window, engine.rootContext(), chosen->mode, chosen->run, full, sub,
+                                    [&] { return start(sub, chosen->subwoofer, "TarnS1"); });
             run.run();
             return run.finish(log);
         });

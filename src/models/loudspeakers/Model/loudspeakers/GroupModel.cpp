@@ -5,6 +5,8 @@
 #include "Model/loudspeakers/SpeakersModeModel.h"
 #include "Model/parameters/DeviceSV.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <cmath>
 
@@ -73,6 +75,12 @@ bool GroupModel::insert(int targSlot, SpeakerModel* dev)
     }
     m_speakers.insert(targSlot, dev);
     dev->setGroup(m_group);
+    if (!leftEmptyBy(dev)) {
+        m_leftEmptyBy = nullptr;
+        for (GroupModel* group : std::as_const(m_linked)) {
+            group->m_leftEmptyBy = nullptr;
+        }
+    }
     // The system model owns its loudspeakers and may delete one that is still placed.
     connect(dev, &QObject::destroyed, this, [this, dev] { m_speakers.remove(dev); });
     return true;
@@ -264,22 +272,76 @@ void GroupModel::pushGroupData(SpeakerModel* dev)
     if (!dev) {
         return;
     }
-    dev->reset();
-    if (isInSystemGroup()) {
-        SpeakerModel* system = m_system.findControllingSpeaker(QmlEnums::SystemGroup, dev);
-        if (system && system != dev) {
-            dev->eqModel()->deserialize(system->eqModel()->serialize());
-        }
+    {
+        // Written in the model first and sent as a whole: written one by one, each would go to an
+        // online loudspeaker at once and stay out of the model until reported back, so that a
+        // copy equal to what the model still held before the reset would never go.
+        const bool held = m_system.holdValues(true);
+        const auto release = qScopeGuard([this, held] { m_system.holdValues(held); });
+        takeGroupData(*dev);
     }
+    dev->sendDataToDevice();
+}
+
+void GroupModel::takeGroupData(SpeakerModel& dev)
+{
+    const bool returning = leftEmptyBy(&dev);
+    const double ownDelay = dev.delayAmountSV()->value();
+    const double ownBypass = dev.delayBypassSV()->value();
+    dev.reset();
+    if (!isInSystemGroup()) {
+        return;
+    }
+    SpeakerModel* system = m_system.findControllingSpeaker(QmlEnums::SystemGroup, &dev);
+    if (!system || system == &dev) {
+        // Alone in the system: nothing to take, the loudspeaker is cleared.
+        return;
+    }
+    dev.eqModel()->deserialize(system->eqModel()->serialize());
+    double level = loudestBut(pair(), &dev);
+    if (std::isnan(level)) {
+        level = loudestBut(QmlEnums::SystemGroup, &dev);
+    }
+    dev.setGain(level);
+    SpeakerModel* partner = m_system.findControllingSpeaker(pair(), &dev);
+    if (partner && partner != &dev) {
+        dev.delayAmountSV()->setValue(partner->delayAmountSV()->value());
+        dev.delayBypassSV()->setValue(partner->delayBypassSV()->value() != 0.0 ? 1.0 : 0.0);
+    } else if (returning) {
+        dev.delayAmountSV()->setValue(ownDelay);
+        dev.delayBypassSV()->setValue(ownBypass);
+    }
+    emit dev.delayAmountChanged();
+    emit dev.delayBypassChanged();
+}
+
+QmlEnums::GroupTypes GroupModel::pair() const
+{
     if (isInMainsGroup()) {
-        SpeakerModel* mains = m_system.findControllingSpeaker(QmlEnums::MainsLR, dev);
-        if (mains && mains != dev) {
-            dev->delayAmountSV()->setValue(mains->delayAmountSV()->value());
-            emit dev->delayAmountChanged();
-            dev->delayBypassSV()->setValue(mains->delayBypassSV()->value() != 0.0 ? 1.0 : 0.0);
-            emit dev->delayBypassChanged();
+        return QmlEnums::MainsLR;
+    }
+    return isInSystemGroup() ? QmlEnums::SubsLR : QmlEnums::None;
+}
+
+double GroupModel::loudestBut(QmlEnums::GroupTypes type, const SpeakerModel* dev) const
+{
+    const GroupModel* group = m_system.findAnyGroupModel(type);
+    double loudest = std::nan("");
+    for (const SpeakerModel* other : group ? group->linkedSpeakers() : QList<SpeakerModel*>()) {
+        if (other != dev && !(other->gain() <= loudest)) {
+            loudest = other->gain();
         }
     }
+    return loudest;
+}
+
+bool GroupModel::leftEmptyBy(const SpeakerModel* dev) const
+{
+    if (m_leftEmptyBy == dev) {
+        return true;
+    }
+    return std::any_of(m_linked.begin(), m_linked.end(),
+                       [dev](const GroupModel* group) { return group->m_leftEmptyBy == dev; });
 }
 
 SpeakerModel* GroupModel::addNewSpeaker(SpeakerModel* pmodel)
@@ -310,6 +372,9 @@ void GroupModel::removeSpeaker(SpeakerModel* pmodel)
     pmodel->setDefaultGroup();
     pmodel->setWasMatched(false); // emits wasMatchedChanged
     m_speakers.remove(pmodel);
+    if (linkedSpeakers().isEmpty()) {
+        m_leftEmptyBy = pmodel;
+    }
     disconnect(pmodel, nullptr, this, nullptr);
     emit m_system.removeDeviceFromDeviceView(pmodel->name(), false, pmodel->auxPort(), pmodel->image(),
                                              pmodel->getKey().toString());

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QUuid>
 #include <QVector>
@@ -123,8 +124,12 @@ public slots:
     bool includesDevice(Nestra::SpeakerModel* pmodel) const;
     bool isSpeaker() const { return false; }
     void adaptOutputMuted() {}
-    // Brings a loudspeaker joining the group in line with the group: its settings reset, the
-    // system's equaliser for the mains and subwoofers, the mains' delay for the mains.
+    // Brings a loudspeaker joining the group in line with what the screens show for its place:
+    // its settings reset; for the mains and subwoofers the system's equaliser, and the level of
+    // its pair (the loudest of the others there), or else of the system (the loudest of the
+    // others in it), and the delay of its pair. A loudspeaker put back into the pair its
+    // removal left empty, while the system has others, keeps the pair's delay it had. The
+    // loudspeaker is then sent all its settings (held for the show while the layout is edited).
     void pushGroupData(Nestra::SpeakerModel* dev);
     // The other way round: the settings a member shares with other loudspeakers (the system's
     // equaliser for the mains and subwoofers, the mains' delay for the mains) go from it to the
@@ -163,6 +168,15 @@ signals:
 
 private:
     void onDeviceListChanged();
+    // The position whose loudspeakers share this one's level and delay: the mains or the
+    // subwoofer pair; None for the others.
+    QmlEnums::GroupTypes pair() const;
+    // pushGroupData's writes, all held in the model.
+    void takeGroupData(SpeakerModel& dev);
+    // The greatest gain among the linked loudspeakers of the position but dev; NaN for none.
+    double loudestBut(QmlEnums::GroupTypes type, const SpeakerModel* dev) const;
+    // Whether dev was the last loudspeaker of this group's pair and none joined it since.
+    bool leftEmptyBy(const SpeakerModel* dev) const;
     // The relative-gain entries of the table: 2 x maxDevices.
     int relativeEntries() const { return int(m_gainTable.size()) - 1; }
 
@@ -177,6 +191,9 @@ private:
     QVector<double> m_gainTable;
     bool m_isMoving = false;
     bool m_isMatchable = false;
+    // The loudspeaker whose removal left the group and its linked ones empty, until another
+    // one joins.
+    QPointer<SpeakerModel> m_leftEmptyBy;
     SpeakersModeModel& m_system;
 };
 

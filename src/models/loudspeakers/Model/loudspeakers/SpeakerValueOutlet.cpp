@@ -13,7 +13,7 @@ SpeakerValueOutlet::SpeakerValueOutlet(const SpeakersModeModel& system)
 
 bool SpeakerValueOutlet::canSendValue(const std::string& consolePath) const
 {
-    if (consolePath.empty()) {
+    if (consolePath.empty() || m_system.holdsValues()) {
         return false;
     }
     if (consolePath.find("IoNexa") != std::string::npos) {

@@ -207,6 +207,16 @@ public:
     int droppedDevicesCount() const;
     int fullSystemDevicesCount() const;
     bool editSpeakers() const { return m_editSpeakers; }
+    // While set, a loudspeaker proxy's write stays in the model, also one that would go to the
+    // loudspeaker at once: several writes that make up one state are then sent as a whole.
+    // Returns the previous setting.
+    bool holdValues(bool hold)
+    {
+        const bool was = m_holdsValues;
+        m_holdsValues = hold;
+        return was;
+    }
+    bool holdsValues() const { return m_holdsValues; }
     QmlEnums::GroupTypes selectedGroupType() const { return m_selectedGroupType; }
     // The selected loudspeaker; null once it is destroyed.
     SpeakerModel* selectedSpeaker() const { return m_selectedSpeaker.data(); }
@@ -499,6 +509,7 @@ private:
     QList<GroupModel*> m_dropGroups;
     QList<GroupModel*> m_mainGroups;
     bool m_editSpeakers = true;
+    bool m_holdsValues = false;
     QmlEnums::GroupTypes m_selectedGroupType = QmlEnums::None;
     QPointer<SpeakerModel> m_selectedSpeaker;
     GroupDelayModel* m_subsDelay;
