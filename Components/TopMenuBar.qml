@@ -455,15 +455,22 @@ Rectangle {
             objectName: "showPopUpTimer"
             interval: 10
             repeat: false
-            // One thing at a time: the notice waits for the tip, the mode menu, and every page
-            // and prompt that waits for the user's answer.
+            // A mixer is new when it is neither the one connected nor the one being connected
+            // to, whose return to the list after a drop is no news either. One thing at a time:
+            // the notice waits for the tip, the mode menu, and every page and prompt that waits
+            // for the user's answer.
             onTriggered: {
+                if (discoveredDeviceListModel.newDevices(mixerModel.ipAddress).length === 0) {
+                    newDevicesFoundPopup.showNewDevicesFoundPopupLater = false
+                    return
+                }
                 if (windowState.answerAwaited || onboardingBase.visible || landingPageModePopup.visible) {
                     newDevicesFoundPopup.close()
                     newDevicesFoundPopup.showNewDevicesFoundPopupLater = true
                     return
                 }
                 newDevicesFoundPopup.showNewDevicesFoundPopupLater = false
+                discoveredDeviceListModel.announced()
                 newDevicesFoundPopup.open()
                 if (!mixerModel.isDisconnected && !mixerModel.inOfflineMode)
                     hidePopUpTimer.start()

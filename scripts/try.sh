@@ -14,7 +14,7 @@
 #                          settings (*.settings.json: delay, equaliser, gains and the rest a
 #                          loudspeaker keeps when it is switched off), the firmware store, and
 #                          the runtime folder of the application and its peers (runtime, mode
-#                          0700: XDG_RUNTIME_DIR)
+#                          0700: XDG_RUNTIME_DIR) and their cache folder (cache: XDG_CACHE_HOME)
 #   OMBREL_TRY_MIXER_ENGINES=dump|later|never
 #                          when the fake mixer reports its effects engines: in its opening dump,
 #                          as a mixer does (dump, the default); only once 'engines' goes into its
@@ -224,6 +224,11 @@ if [ "$(stat -c %u "$runtime")" != "$(id -u)" ]; then
 fi
 chmod 0700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime"
+# Their cache folder too, where Qt and the OpenGL driver keep their caches: left unset, the
+# driver takes the cache of the home its user has in the system's user list, which inside the
+# user namespace is root's, refused to an ordinary user.
+cache="$home/cache"
+mkdir -p "$cache"
 
 # Waits until something listens on address:port (TCP), or fails naming what did not start.
 listening() {
@@ -318,7 +323,8 @@ if [ -n "$own_display" ]; then
 fi
 
 export HOME="$home"
-unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
+unset XDG_CONFIG_HOME XDG_DATA_HOME
+export XDG_CACHE_HOME="$cache"
 export OMBREL_ADAPTER=127.0.0.1 OMBREL_BROADCAST_ADDRESS="$LEFT_MAIN" \
   OMBREL_ALL_HOSTS_ADDRESS="$LEFT_SUB" OMBREL_AP_ADDRESS="$ACCESS_POINT"
 export OMBREL_MIXER_PORT="$MIXER_PORT" OMBREL_MIXER_DISCOVERY_ADDRESSES="$MIXER" \

@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace Nestra;
 
@@ -171,4 +173,64 @@ TEST(DiscoveredDeviceListModelTest, UpdatesBecomeSingleRowChangesInAddressTextOr
     }
     EXPECT_EQ(list.rowCount(), 0);
     EXPECT_TRUE(list.ipAddresses().isEmpty());
+}
+
+// What is new is what came into the list since the last announcement, but the mixer of the
+// application's own connection, which stays no news until it leaves the list and comes back.
+TEST(DiscoveredDeviceListModelTest, NewDevicesAreThoseListedSinceTheAnnouncementButTheOwnMixer)
+{
+    const DeviceInfo own = mixer("10.0.0.1", "rivoc", "OWN");
+    const DeviceInfo other = mixer("10.0.0.2", "rivob", "B2");
+    const QString ownAddress = own.ipAddress;
+    enum Step
+    {
+        Heard,
+        Announced,
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<std::pair<Step, QMap<QString, DeviceInfo>>> steps;
+        QString asking;
+        QStringList fresh;
+    };
+    const Case cases[] = {
+        {"the own mixer at start", {{Heard, update({own})}}, ownAddress, {}},
+        {"the own mixer back after a drop",
+         {{Heard, update({own})}, {Announced, {}}, {Heard, {}}, {Heard, update({own})}},
+         ownAddress,
+         {}},
+        {"another mixer beside the own one", {{Heard, update({own, other})}}, ownAddress, {"10.0.0.2"}},
+        {"without a connection every mixer is new",
+         {{Heard, update({own, other})}},
+         QString(),
+         {"10.0.0.1", "10.0.0.2"}},
+        {"announced: nothing new", {{Heard, update({own, other})}, {Announced, {}}}, ownAddress, {}},
+        {"announced, heard again: nothing new",
+         {{Heard, update({other})}, {Announced, {}}, {Heard, update({own, other})}},
+         ownAddress,
+         {}},
+        {"gone before it was announced", {{Heard, update({other})}, {Heard, update({own})}}, ownAddress, {}},
+        {"another mixer at a known address",
+         {{Heard, update({other})}, {Announced, {}}, {Heard, update({mixer("10.0.0.2", "rivoa", "A9")})}},
+         ownAddress,
+         {"10.0.0.2"}},
+    };
+    for (const Case& c : cases) {
+        DiscoveredDeviceListModel list(nullptr);
+        for (const auto& [step, devices] : c.steps) {
+            if (step == Heard) {
+                list.onDeviceList(devices);
+            } else {
+                list.announced();
+            }
+        }
+        EXPECT_EQ(list.newDevices(c.asking), c.fresh) << c.what;
+    }
+
+    // The own mixer, once passed over, is no news after its connection ends either.
+    DiscoveredDeviceListModel list(nullptr);
+    list.onDeviceList(update({own}));
+    EXPECT_TRUE(list.newDevices(ownAddress).isEmpty());
+    EXPECT_TRUE(list.newDevices(QString()).isEmpty());
 }

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -212,6 +213,45 @@ TEST_F(SpeakersModeModelTest, APlacedLoudspeakerStaysOfflineWhenLostAndAnotherOn
 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(loose.isNull());
+}
+
+// A placed loudspeaker whose connection closes is said gone once and, found again, back once with
+// how long it was away, each time it goes; one that is not placed goes without a word, and so
+// does a placed one taken offline with the application.
+TEST_F(SpeakersModeModelTest, APlacedLoudspeakerGoneFromTheNetworkIsSaidGoneAndBackOnceEachTime)
+{
+    auto now = std::chrono::steady_clock::time_point{};
+    System().setAbsenceClock([&now] { return now; });
+    SpeakerModel* placed = Find("TarnF1");
+    SpeakerModel* loose = Find("TarnF1");
+    SpeakerModel* withTheApplication = Find("TarnS1");
+    ASSERT_EQ(System().dropFoundSpeaker(placed, System().mainsLeftGroup(), 0), placed);
+    ASSERT_EQ(System().dropFoundSpeaker(withTheApplication, System().subsLeftGroup(), 0), withTheApplication);
+    const QString name = placed->name();
+    LogCapture log;
+
+    for (const int awaySeconds : {85, 3}) {
+        System().connectionLost(placed);
+        System().connectionLost(placed); // lost twice: nothing more
+        System().connectionLost(loose);
+        now += std::chrono::seconds(awaySeconds);
+        // Found again, its device named after it, as the bridge does.
+        m_devices.push_back(NewDevice());
+        m_devices.back()->setName(name.toStdString());
+        System().refoundSpeaker(placed, m_devices.back().get());
+        loose = Find("TarnF1");
+    }
+    System().deviceWentOffline(withTheApplication);
+    m_devices.push_back(NewDevice());
+    System().refoundSpeaker(withTheApplication, m_devices.back().get());
+
+    const QString gone = name + " is gone from the network (its connection closed): it keeps its place, "
+                                "offline, until it is found again";
+    EXPECT_EQ(log.matching(QStringLiteral("gone from the network")), (QStringList{gone, gone}));
+    EXPECT_EQ(log.matching(QStringLiteral("found again after")),
+              (QStringList{name + ": found again after 1 absence in 85 s",
+                           name + ": found again after 1 absence in 3 s"}));
+    EXPECT_TRUE(System().foundSpeakers()->contains(placed));
 }
 
 TEST_F(SpeakersModeModelTest, ALoudspeakerLostDuringItsUpdateLeavesAPlaceholderUntilItIsFoundAgain)

@@ -54,7 +54,18 @@ Item {
         function updateAllFoundSpeakers() {}
     }
     property QtObject ioNexaDiscoveryThread: QtObject { property bool startDiscovery: false }
-    property ListModel discoveredDeviceListModel: ListModel {}
+    // The discovered mixers; every row but the mixer connected counts as new.
+    property ListModel discoveredDeviceListModel: ListModel {
+        function newDevices(ownAddress) {
+            var fresh = []
+            for (var i = 0; i < count; ++i) {
+                if (get(i).ipAddress !== ownAddress)
+                    fresh.push(get(i).ipAddress)
+            }
+            return fresh
+        }
+        function announced() {}
+    }
     // The primary components the lobby page offers.
     property ListModel lobbyDeviceListModel: ListModel {
         ListElement { modelName: "Velk Tarn SPEAKERS ONLY"; online: false }

@@ -3,8 +3,10 @@
 # network namespace through a user namespace, where Qt's default runtime folder would be
 # /tmp/runtime-root) and then as root, each with the application as the entry-point runner (which
 # closes its window once the scene is up) in its place. Neither run's application log has a word
-# about its runtime folder (not set, not owned by its user, of other permissions), and each run's
-# folder is its own: under the trial's home, its user's, mode 0700.
+# about its runtime folder (not set, not owned by its user, of other permissions) or about the
+# OpenGL driver's shader cache (which, without a cache folder of the trial's own, it would try to
+# make in the home of the namespace's root), and each run's runtime folder is its own: under the
+# trial's home, its user's, mode 0700.
 #
 #   TrialRuntimeFolder.sh SOURCE BUILD WORK     (WORK: a folder for the trials' homes, made anew)
 # Needs root, to run the first trial as an ordinary user; elsewhere it is skipped (status 77).
@@ -50,11 +52,15 @@ for who in user root; do
   if grep -i -e 'XDG_RUNTIME_DIR' -e 'runtime directory' "$log" >&2; then
     fail "as $who the application's log has the lines above about its runtime folder"
   fi
+  if grep -i 'shader cache' "$log" >&2; then
+    fail "as $who the application's log has the lines above about the shader cache"
+  fi
   owner=$([ "$who" = user ] && echo "$ORDINARY_USER" || echo 0)
   runtime="$work/$who/runtime"
   [ "$(stat -c '%u %a' "$runtime" 2>/dev/null)" = "$owner 700" ] ||
     fail "as $who the runtime folder $runtime is not the user's own with mode 0700: $(stat -c '%u %a' "$runtime" 2>&1)"
-  [ "$failures" -gt "$before" ] || echo "$who: no word about the runtime folder, $runtime mode 0700"
+  [ "$failures" -gt "$before" ] ||
+    echo "$who: no word about the runtime folder or the shader cache, $runtime mode 0700"
 done
 
 finish

@@ -733,7 +733,7 @@ void Ostrel3GuiApplication::Connect(const NodeDiscoveredItem& item)
 void Ostrel3GuiApplication::Disconnect(const NodeDisconnectedItem& item)
 {
     if (Nestra::SpeakersModeModel* speakers = Nestra::SpeakersModeModel::instance()) {
-        speakers->deviceWentOffline(
+        speakers->connectionLost(
             speakers->foundSpeakers()->findKey(Nestra::SpeakersModeModel::keyOf(item.uuid)));
     }
     // The loudspeaker's console and device go with its connection.

@@ -1,9 +1,11 @@
 // The loudspeaker system model through the application object, against test loudspeakers on
 // loopback addresses: found loudspeakers enter the lists, a placed one that goes silent stays in
-// its slot offline and is bound again when it answers, one that is not placed goes; while the
+// its slot offline and is bound again when it answers, its going and its return said once each in
+// the log, one that is not placed goes without a word; while the
 // layout is edited the placed loudspeaker's values stay in the application, and the show start
 // sends them.
 
+#include "LogCapture.h"
 #include "LoudspeakerSystemFixture.h"
 
 #include "Model/loudspeakers/GroupModel.h"
@@ -92,6 +94,8 @@ TEST_F(SpeakersModeModelEndToEnd, APlacedLoudspeakerStaysInItsSlotOfflineAndIsBo
     ASSERT_TRUE(placed->wasMatched());
 
     // Both go silent: the placed one stays in its slot, offline, and the other one goes.
+    LogCapture log;
+    const QString name = placed->name();
     placedLoudspeaker.SetSilent(true);
     looseLoudspeaker.SetSilent(true);
     ASSERT_TRUE(WaitFor([&] { return System().foundSpeakers()->count() == 0 && loose.isNull(); }));
@@ -110,6 +114,11 @@ TEST_F(SpeakersModeModelEndToEnd, APlacedLoudspeakerStaysInItsSlotOfflineAndIsBo
     EXPECT_TRUE(WaitFor([&] { return placed->isNodeOnline(); }));
     EXPECT_TRUE(System().firmwareUpdateSpeakers()->contains(placed));
     EXPECT_EQ(System().foundSpeakers()->count(), 1);
+    EXPECT_EQ(log.matching(QStringLiteral("gone from the network")),
+              QStringList(name + " is gone from the network (its connection closed): it keeps its place, "
+                                 "offline, until it is found again"));
+    EXPECT_EQ(log.count(QStringLiteral("found again after")), 1);
+    EXPECT_EQ(log.count(name + QStringLiteral(": found again after 1 absence in ")), 1);
 }
 
 TEST_F(SpeakersModeModelEndToEnd, EditingHoldsValuesBackAndTheShowStartSendsOrFetchesThemByMark)

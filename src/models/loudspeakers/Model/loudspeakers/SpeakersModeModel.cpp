@@ -201,6 +201,7 @@ SpeakerModel* SpeakersModeModel::onDeviceCreated(Sarn::Device* device, const cha
     speaker->setModel(model ? QString::fromUtf8(model) : QStringLiteral("Unnamed"));
     if (key) {
         speaker->setKey(*key);
+        endAbsence(speaker->key());
     }
     speaker->setDevice(device, false);
     if (m_editSpeakers) {
@@ -246,6 +247,7 @@ void SpeakersModeModel::refoundSpeaker(SpeakerModel* speaker, Sarn::Device* devi
     if (!speaker) {
         return;
     }
+    endAbsence(speaker->key());
     mapIoNexaSignals(speaker);
     speaker->updateOnlineDeviceImg(speaker->name(), true);
     subscribe(speaker, NoSubscriptions);
@@ -463,6 +465,37 @@ void SpeakersModeModel::deviceWentOffline(SpeakerModel* speaker)
         speaker->remove();
     }
     onIoNexaSvValuesChanged(speaker);
+}
+
+void SpeakersModeModel::connectionLost(SpeakerModel* speaker)
+{
+    if (speaker && m_foundSpeakers->contains(speaker) && m_venueSpeakers->contains(speaker) &&
+        !speaker->key().isNull()) {
+        Ombrel::RepeatedConditionReport::Options options;
+        options.ongoing = "still away";
+        options.occurrence = "absence";
+        options.occurrences = "absences";
+        options.endReason = "still away when the application ended";
+        options.clock = m_absenceClock;
+        const std::string name = speaker->name().toStdString();
+        auto& absence = m_absences[speaker->key()];
+        absence = std::make_unique<Ombrel::RepeatedConditionReport>(
+            name,
+            [](const std::string& line) { qCWarning(lcSpeakers).noquote() << QString::fromStdString(line); },
+            options);
+        absence->occurred(name + " is gone from the network (its connection closed): it keeps its place, "
+                                 "offline, until it is found again");
+    }
+    deviceWentOffline(speaker);
+}
+
+void SpeakersModeModel::endAbsence(const QUuid& key)
+{
+    const auto absence = m_absences.find(key);
+    if (absence != m_absences.end()) {
+        absence->second->ended("found again");
+        m_absences.erase(absence);
+    }
 }
 
 void SpeakersModeModel::enterFirmwareList(SpeakerModel* speaker, bool placeholdersOnly)

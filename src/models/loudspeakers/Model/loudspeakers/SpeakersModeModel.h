@@ -30,9 +30,11 @@
 #include <QVariant>
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/uuid/uuid.hpp>
@@ -162,6 +164,12 @@ public:
     // stays in the layout, offline; any other one removes itself. Nothing for null or a
     // loudspeaker that is not found.
     void deviceWentOffline(SpeakerModel* speaker);
+    // The connection to a found loudspeaker closed (it went away from the network, its keep-alive
+    // timed out): as deviceWentOffline, and the going of a placed one is said in the log once, and its return
+    // once more when it is found again, with how long it was away.
+    void connectionLost(SpeakerModel* speaker);
+    // The clock that times those absences, for those that begin from now on (tests).
+    void setAbsenceClock(Ombrel::RepeatedConditionReport::Clock clock) { m_absenceClock = std::move(clock); }
     // The placed loudspeakers that came back holding other settings than the system holds for
     // them: until the user answers (settleReturns) each keeps the system's settings, and nothing
     // is sent to it.
@@ -450,6 +458,9 @@ private:
     // Binds the loudspeaker to a new offline device of its model (it owns the device), with
     // keepValue carrying its values over. False without system information.
     bool bindOfflineDevice(SpeakerModel* speaker, const QString& name, bool keepValue);
+    // The loudspeaker with that key is on the network again: the end of its absence is said,
+    // when one was.
+    void endAbsence(const QUuid& key);
     // Whether the group can take the loudspeaker: it is a member already, or the group has a free
     // slot. A full group is reported and refused.
     bool hasRoomFor(SpeakerModel* speaker, GroupModel* group) const;
@@ -547,6 +558,10 @@ private:
     // Saved loudspeakers waiting for the settings of the found one they are to be matched with.
     std::vector<std::unique_ptr<SpeakerReturn>> m_automaticMatches;
     std::chrono::milliseconds m_returnAnswerBound = SpeakerReturn::DefaultAnswerBound;
+
+    // Placed loudspeakers gone from the network and not found again, by key.
+    std::map<QUuid, std::unique_ptr<Ombrel::RepeatedConditionReport>> m_absences;
+    Ombrel::RepeatedConditionReport::Clock m_absenceClock;
 };
 
 } // namespace Nestra

@@ -65,6 +65,7 @@ void DiscoveredDeviceListModel::onDeviceList(const QMap<QString, DeviceInfo>& de
         const int row = m_devices.keys().indexOf(address);
         beginRemoveRows(QModelIndex(), row, row);
         m_devices.remove(address);
+        m_unannounced.remove(address);
         endRemoveRows();
     }
 
@@ -77,6 +78,7 @@ void DiscoveredDeviceListModel::onDeviceList(const QMap<QString, DeviceInfo>& de
             static_cast<int>(std::distance(m_devices.cbegin(), qAsConst(m_devices).lowerBound(it.key())));
         beginInsertRows(QModelIndex(), row, row);
         m_devices.insert(it.key(), it.value());
+        m_unannounced.insert(it.key());
         endInsertRows();
         if (!it->serialNumber.isEmpty()) {
             added.insert(it->serialNumber, it->modelName);
@@ -85,6 +87,23 @@ void DiscoveredDeviceListModel::onDeviceList(const QMap<QString, DeviceInfo>& de
 
     setIpAddresses(m_devices.keys());
     setMixerList(added);
+}
+
+QStringList DiscoveredDeviceListModel::newDevices(const QString& ownAddress)
+{
+    m_unannounced.remove(ownAddress);
+    QStringList fresh;
+    for (auto it = m_devices.cbegin(); it != m_devices.cend(); ++it) {
+        if (m_unannounced.contains(it.key())) {
+            fresh.append(it.key());
+        }
+    }
+    return fresh;
+}
+
+void DiscoveredDeviceListModel::announced()
+{
+    m_unannounced.clear();
 }
 
 void DiscoveredDeviceListModel::setIpAddresses(const QStringList& ipAddresses)

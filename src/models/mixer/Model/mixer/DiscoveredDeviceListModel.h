@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -45,6 +46,13 @@ public:
     // The mixers the last update added, serial number to model token.
     QMap<QString, QString> mixerList() const { return m_mixerList; }
 
+    // The addresses of the mixers listed since the last announcement, in row order, but the
+    // mixer at ownAddress (the one connected, or being connected to), which is no new device and
+    // is not offered again until it leaves the list and comes back.
+    Q_INVOKABLE QStringList newDevices(const QString& ownAddress);
+    // The new devices have been announced: none is new until the list gains another.
+    Q_INVOKABLE void announced();
+
 public slots:
     // Applies one discovery cycle's answers.
     void onDeviceList(const QMap<QString, Nestra::DeviceInfo>& devices);
@@ -64,6 +72,8 @@ private:
     QMap<QString, DeviceInfo> m_devices;
     QStringList m_ipAddresses;
     QMap<QString, QString> m_mixerList;
+    // The listed addresses not announced yet.
+    QSet<QString> m_unannounced;
 };
 
 } // namespace Nestra
