@@ -11,7 +11,8 @@
 //    goes back to the mixer;
 //  - the expanded strip's headings (the instrument's name, the input types'), the instrument
 //    cluster's caption and its types' names read whole at 1024x768, 1366x768 and 1920x1080,
-//    and the type list keeps clear of the view switch;
+//    the type list keeps clear of the view switch, and as it opens shows no type cut by its
+//    end (an icon without its name);
 //  - the device view's first tip lies inside the window and hides what it covers;
 //  - with the row at its end, FX 1's menu opens its settings page wholly in view;
 //  - two channels paired through their strips' actions show one pair strip, and the pair
@@ -356,6 +357,10 @@ private:
                       size.height(), sceneRect(list).bottom(), sceneRect(viewSwitch).top());
             }
             check(clear, "the instrument list ends above the view switch");
+            // As the list opens: no type it shows is cut by its end.
+            QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+            checkOnScreen([&] { return typesCut(list); },
+                          "every type the opened list shows shows its icon and its name whole");
             int whole = 0;
             for (int row = 1; row < 12; ++row) {
                 QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row),
@@ -391,6 +396,50 @@ private:
         shootAs(QStringLiteral("strip-row-instruments"));
         click(child(visualChild(list, QStringLiteral("typeRow0")), "typeIcon"));
         waitFor([this] { return item("addinstrumentButton")->isVisible(); });
+    }
+
+    // The types of the instrument list that show only in part: an icon or a name reaching out
+    // of the list's view, or an icon shown without its name.
+    QStringList typesCut(QQuickItem* list) const
+    {
+        QStringList problems;
+        const QRectF view = sceneRect(list);
+        const int count = list->property("count").toInt();
+        for (int row = 0; row < count; ++row) {
+            QQuickItem* rowItem = visualChild(list, QStringLiteral("typeRow%1").arg(row));
+            if (!rowItem || !rowItem->isVisible()) {
+                continue;
+            }
+            QQuickItem* icon = child(rowItem, "typeIcon");
+            QQuickItem* name = child(rowItem, "typeName");
+            const QRectF iconBox = sceneRect(icon);
+            const QRectF nameBox = paintedRect(name);
+            // A part thinner than a pixel is not shown.
+            const QRectF shown = view.adjusted(0, 1, 0, -1);
+            if (!iconBox.intersects(shown) && !nameBox.intersects(shown)) {
+                continue;
+            }
+            const QString text = name->property("text").toString();
+            if (!view.contains(iconBox.adjusted(1, 1, -1, -1))) {
+                problems << QStringLiteral("type %1 (%2): its icon %3 reaches out of the list's view %4")
+                                .arg(row)
+                                .arg(text, describe(iconBox), describe(view));
+            }
+            const QString why = cutText(name);
+            if (!why.isEmpty()) {
+                problems << QStringLiteral("type %1: %2").arg(row).arg(why);
+            }
+        }
+        return problems;
+    }
+
+    static QString describe(const QRectF& box)
+    {
+        return QStringLiteral("(%1, %2, %3 x %4)")
+            .arg(box.x())
+            .arg(box.y())
+            .arg(box.width())
+            .arg(box.height());
     }
 
     // Live, the media player's header reads whole at every window size: the stick's state
