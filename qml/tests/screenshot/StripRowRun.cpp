@@ -13,6 +13,8 @@
 //    cluster's caption and its types' names read whole at 1024x768, 1366x768 and 1920x1080,
 //    the type list keeps clear of the view switch, and as it opens shows no type cut by its
 //    end (an icon without its name);
+//  - the output section's tab beside the row's end, with its press area, lies over no strip,
+//    the panel open and closed, and the rightmost whole strip's menu button stands clear of it;
 //  - the device view's first tip lies inside the window and hides what it covers;
 //  - with the row at its end, FX 1's menu opens its settings page wholly in view;
 //  - two channels paired through their strips' actions show one pair strip, and the pair
@@ -145,6 +147,7 @@ public:
 
         show(0);
         const QImage picture = shootAs(QStringLiteral("strip-row"));
+        checkTheTabCoversNoStrip("the row");
         check(countNear(picture, sceneRect(fader(3)), QColor("#33B5E5")) > 20,
               "picture: the strips' faders are drawn");
 
@@ -440,6 +443,66 @@ private:
             .arg(box.y())
             .arg(box.width())
             .arg(box.height());
+    }
+
+    // The output section's tab, hanging beside the row's end, neither covers anything of a strip
+    // the row shows nor takes its presses (the tab's press area reaches beyond it): the rightmost
+    // whole strip's menu button, and its texts, are in view beside it and take their presses.
+    void checkTheTabCoversNoStrip(const char* when)
+    {
+        QQuickItem* tab = item("openMasterPanel");
+        QQuickItem* row = item("chList");
+        if (!tab->isVisible()) {
+            check(false, qPrintable(QStringLiteral("%1: the output section's tab is shown").arg(when)));
+            return;
+        }
+        const QRectF pressed = sceneRect(child(tab, "openMasterPanelArea"));
+        const QRectF cover = pressed.united(sceneRect(tab)).intersected(sceneRect(row));
+        QStringList covered;
+        QQuickItem* rightmost = nullptr;
+        for (int i = 0; i < Inputs; ++i) {
+            QQuickItem* s = strip(i);
+            if (!s || !s->isVisible()) {
+                continue;
+            }
+            const QRectF box = sceneRect(s);
+            if (sceneRect(row).contains(box.adjusted(1, 1, -1, -1)) &&
+                (!rightmost || box.right() > sceneRect(rightmost).right())) {
+                rightmost = s;
+            }
+            if (cover.isEmpty()) {
+                continue;
+            }
+            const QRectF hidden = hiddenPart(s, cover);
+            if (!hidden.isEmpty()) {
+                covered << QStringLiteral("CH %1 %2").arg(i + 1).arg(describe(hidden));
+            }
+        }
+        if (!covered.isEmpty()) {
+            qInfo("strip row: %s: the tab %s, pressed within %s, lies over %s", when,
+                  qPrintable(describe(sceneRect(tab))), qPrintable(describe(pressed)),
+                  qPrintable(covered.join(QStringLiteral(", "))));
+        }
+        check(covered.isEmpty(),
+              qPrintable(QStringLiteral("%1: the output section's tab and its press area lie over no strip")
+                             .arg(when)));
+        QQuickItem* menu =
+            rightmost
+                ? shownChild(rightmost, rightmost->objectName().replace(QLatin1String("channelStrip"),
+                                                                        QLatin1String("btnChannelActions")))
+                : nullptr;
+        check(menu != nullptr,
+              qPrintable(QStringLiteral("%1: the rightmost whole strip shows its menu button").arg(when)));
+        if (menu) {
+            const QRectF button = sceneRect(menu);
+            qInfo("strip row: %s: %s's menu button %s, the tab %s", when, qPrintable(rightmost->objectName()),
+                  qPrintable(describe(button)), qPrintable(describe(sceneRect(tab))));
+            check(!button.intersects(pressed),
+                  qPrintable(
+                      QStringLiteral(
+                          "%1: the rightmost whole strip's menu button stands clear of the tab's press area")
+                          .arg(when)));
+        }
     }
 
     // Live, the media player's header reads whole at every window size: the stick's state
@@ -937,6 +1000,9 @@ private:
                   qPrintable(
                       QStringLiteral("group: a click on the arrow shows it %1").arg(QLatin1String(state))));
             shootAs(QStringLiteral("strip-row-group-%1").arg(QLatin1String(state)));
+            if (!unfolded) {
+                checkTheTabCoversNoStrip("the row at its start");
+            }
             checkInsideWindow(arrow,
                               qPrintable(QStringLiteral("group, %1: the arrow is in view").arg(state)));
             const QRectF box = sceneRect(arrow);
