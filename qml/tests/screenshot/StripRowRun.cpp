@@ -21,7 +21,8 @@
 //    dissolved shows their own strips again, with no error in the log;
 //  - channels 1 and 2 grouped through their strips' actions show the group's strip, whose fold
 //    arrow unfolds and folds the group with a click and stands on the group's own strip, clear
-//    of every text of the row (channel 2's input name among them), folded and unfolded;
+//    of every text of the row (channel 2's input name among them), folded and unfolded, and
+//    folded it tags its members inside its strip, clear of the strip's edges;
 //  - live, the media player's header reads whole at every window size, and its tag holds its
 //    text clear of its frame;
 //  - back in Setup, Check Connections with no Wi-Fi network stored goes through the discovery
@@ -1002,6 +1003,7 @@ private:
             shootAs(QStringLiteral("strip-row-group-%1").arg(QLatin1String(state)));
             if (!unfolded) {
                 checkTheTabCoversNoStrip("the row at its start");
+                checkTheMembersTagsInside(group);
             }
             checkInsideWindow(arrow,
                               qPrintable(QStringLiteral("group, %1: the arrow is in view").arg(state)));
@@ -1034,6 +1036,33 @@ private:
         closeTip();
         waitFor([this] { return shownAnywhere("grpExpCollapse") == nullptr; });
         check(shownAnywhere("grpExpCollapse") == nullptr, "ungrouping: the group of two dissolves");
+    }
+
+    // The folded group's members' tags ("CH 1", "CH 2") stand inside its strip, clear of its
+    // left edge.
+    void checkTheMembersTagsInside(QQuickItem* group)
+    {
+        std::vector<QQuickItem*> tags;
+        collect(group, "memberTag", tags);
+        const QRectF strip = sceneRect(child(child(group, "grpMaster"), "backgroundrect"));
+        int inside = 0;
+        int shown = 0;
+        for (QQuickItem* tag : tags) {
+            if (!tag->isVisible()) {
+                continue;
+            }
+            ++shown;
+            const QRectF box = sceneRect(tag);
+            const bool clear = box.left() >= strip.left() + 3 && box.right() <= strip.right() - 3;
+            if (!clear) {
+                qInfo("strip row: group, folded: the tag \"%s\" %s on the strip %s",
+                      qPrintable(tag->property("text").toString()), qPrintable(describe(box)),
+                      qPrintable(describe(strip)));
+            }
+            inside += clear ? 1 : 0;
+        }
+        check(shown == 2, "group, folded: the strip tags its two members");
+        check(inside == shown, "group, folded: the members' tags stand inside the strip, clear of its edges");
     }
 
     // What an image item stretched over its box paints, in the scene: the box of its picture's
