@@ -16,6 +16,10 @@ Item {
     // The height that the window's view switch takes in the area's bottom-left corner: the
     // instrument cluster ends above it, so that the switch covers none of its list.
     property real cornerReserve: 0
+    // The width that the output section's tab and its press area take at the area's right
+    // edge, beside the strips' headers: the row ends before it, so that the tab neither covers
+    // a strip nor takes the presses meant for one.
+    property real edgeReserve: 0
 
     Item {
         id: instClusterRect
@@ -71,7 +75,7 @@ Item {
         anchors.topMargin: 20
         anchors.bottom: parent.bottom
         anchors.right: parent.right
-        anchors.rightMargin: 10 * scaleFactor
+        anchors.rightMargin: Math.max(10 * scaleFactor, contentAreaItem.edgeReserve)
 
         // The aux-send row and the channel row are each made the first time they are shown
         // and kept, with their scroll positions, for the next time: hidden, each strip would

@@ -83,7 +83,29 @@ Rectangle {
                                                                                   : instrumentsListView
             }
 
-            anchors.fill: parent
+            // At rest the list ends at the bottom of the last type it shows whole from its top:
+            // a type cut by the list's end would show its icon without its name. Shorter than
+            // one type, it takes the holder's whole height.
+            function fitWholeRows() {
+                var list = instrumentsListView
+                var room = instrumentListviewHolder.height
+                var end = 0
+                for (var i = Math.max(0, list.indexAt(0, list.contentY)); i < list.count; ++i) {
+                    var row = list.itemAtIndex(i)
+                    if (!row)
+                        break
+                    var bottom = row.y + row.height - list.contentY
+                    if (bottom > room + 0.5)
+                        break
+                    end = bottom
+                }
+                list.height = end > 0 ? Math.min(room, Math.floor(end)) : room
+            }
+
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: parent.height
             orientation: ListView.Vertical
             clip: true
             model: shownOnce ? instrumentCluster : null
@@ -98,6 +120,19 @@ Rectangle {
                     shownOnce = true
                 if (currentIndex === 0)
                     currentIndex = -1
+                Qt.callLater(instrumentsListView.fitWholeRows)
+            }
+            onCountChanged: Qt.callLater(instrumentsListView.fitWholeRows)
+            onCurrentIndexChanged: Qt.callLater(instrumentsListView.fitWholeRows)
+            onContentHeightChanged: Qt.callLater(instrumentsListView.fitWholeRows)
+            onMovementEnded: fitWholeRows()
+            onContentYChanged: {
+                if (!moving)
+                    Qt.callLater(instrumentsListView.fitWholeRows)
+            }
+            Connections {
+                target: instrumentListviewHolder
+                function onHeightChanged() { Qt.callLater(instrumentsListView.fitWholeRows) }
             }
 
             Behavior on opacity {

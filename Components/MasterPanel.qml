@@ -17,6 +17,11 @@ Rectangle {
     property int auxIndex: -1
 
     readonly property bool speakersOnly: lobbySystemListModel.currentSystemType === "Velk Tarn SPEAKERS ONLY"
+    // How far the tab's press area reaches beyond the tab on every side.
+    readonly property real tabPressReach: 20 * scaleFactor
+    // The width that the tab hanging outside the panel takes beside it, its press area included
+    // (none while it is hidden).
+    readonly property real tabReach: openMasterPanel.visible ? openMasterPanel.width + tabPressReach : 0
 
     // A strip of the panel, beside the MIX and AUX buttons, made the first time it is shown.
     component KeptStrip: ShownLoader {
@@ -119,7 +124,7 @@ Rectangle {
         MouseArea {
             objectName: "openMasterPanelArea"
             anchors.fill: parent
-            anchors.margins: -20 * scaleFactor
+            anchors.margins: -masterPanelRoot.tabPressReach
             onClicked: {
                 masterPanelRoot.expandAnimation = true
                 masterPanelRoot.expanded = !masterPanelRoot.expanded

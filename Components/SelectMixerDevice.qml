@@ -125,6 +125,23 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 10 * scaleFactor
 
+        // Why Continue takes no press: the tile chosen is the mixer already in use.
+        Text {
+            id: alreadyConnectedNote
+            objectName: "alreadyConnectedNote"
+            anchors.left: parent.left
+            anchors.leftMargin: 25 * scaleFactor
+            anchors.right: continueButton.left
+            anchors.rightMargin: 20 * scaleFactor
+            anchors.verticalCenter: parent.verticalCenter
+            visible: deviceGridView.currentIndex >= 0 && !continueButton.enabled
+            text: !mixerModel.isDisconnected && !mixerModel.inOfflineMode ? "This mixer is already connected."
+                                                                          : "This mixer is already the one in use."
+            color: "#9b9b9b"
+            font.pixelSize: 16 * fontFactor
+            wrapMode: Text.WordWrap
+        }
+
         ImageButton {
             id: continueButton
             objectName: "continueButton"

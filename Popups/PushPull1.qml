@@ -59,7 +59,9 @@ Rectangle {
         id: newSysBtn
         objectName: "newSysBtn"
         width: root.btnWidth
-        height: root.btnHeight
+        // Its two lines take half as much again as the one line of the other answer, so that
+        // they stand clear of the frame's top and bottom in either font.
+        height: 1.5 * root.btnHeight
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: movedBtn.top
         anchors.bottomMargin: 0.1 * root.height

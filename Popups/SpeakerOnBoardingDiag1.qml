@@ -131,12 +131,14 @@ Item {
         width: rootItem.width * 0.5 + rootItem.width * 0.25
         height: rootItem.height * 0.5 + 35 * scaleFactor
         anchors.top: parent.top
-        anchors.topMargin: 130 * scaleFactor
+        // Below the instruction's last line, however many lines the font needs for it.
+        anchors.topMargin: Math.max(130 * scaleFactor, instrtxt.y + instrtxt.contentHeight + 10 * scaleFactor)
         anchors.horizontalCenter: parent.horizontalCenter
         visible: rootItem.state === "Page2"
 
         Rectangle {
             id: blueCircle
+            objectName: "blueLight"
             width: 12 * scaleFactor
             height: width
             radius: width / 2

@@ -275,6 +275,7 @@ ApplicationWindow {
                 objectName: "contentArea"
                 anchors.fill: parent
                 cornerReserve: deviceViewButton.visible ? deviceViewButton.height + 5 * scaleFactor : 0
+                edgeReserve: masterPanel.tabReach
                 visible: appState.inMixerMode
             }
             // The loudspeaker page is made the first time it is shown and then kept: its

@@ -53,18 +53,34 @@ Rectangle {
             anchors.bottom: parent.bottom
             color: "transparent"
 
+            // The line starts `rowMargin` in from the box's left edge and keeps a gap of its own
+            // from both edges: where the names are too wide for that it stands centred, and names
+            // still too wide are both drawn smaller, so that neither ends on the box's edge.
             Row {
-                anchors.fill: parent
-                anchors.leftMargin: root.rowMargin
+                id: switchLine
+
+                readonly property real edgeGap: 10 * scaleFactor
+                // What the two position names may take together beside the toggle and the spacing,
+                // and by how much both are drawn smaller where they need more than that.
+                readonly property real namesRoom: Math.max(0, parent.width - 2 * edgeGap - tglButton.width
+                                                              - 2 * spacing)
+                readonly property real namesScale: Math.min(1, namesRoom / Math.max(1, normalText.implicitWidth
+                                                                                     + boostText.implicitWidth))
+
+                x: Math.max(edgeGap, Math.min(root.rowMargin, (parent.width - width) / 2))
+                height: parent.height
                 spacing: root.rowSpacing
 
                 Text {
                     id: normalText
+                    objectName: "offText"
+                    width: implicitWidth * switchLine.namesScale
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.toggleOffText
                     color: "#9b9b9b"
                     font.pixelSize: 16 * fontFactor
-                    wrapMode: Text.WordWrap
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 6
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }
@@ -80,11 +96,14 @@ Rectangle {
 
                 Text {
                     id: boostText
+                    objectName: "onText"
+                    width: implicitWidth * switchLine.namesScale
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.toggleOnText
                     color: "#9b9b9b"
                     font.pixelSize: 16 * fontFactor
-                    wrapMode: Text.WordWrap
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 6
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }

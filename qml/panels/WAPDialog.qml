@@ -245,6 +245,21 @@ Item {
             KeyNavigation.tab: nameField
             KeyNavigation.backtab: nameField
         }
+        // On the label's line, at the field's right end: a square check box of the field's own,
+        // apart from the round security choices below.
+        CustomCheckBox {
+            id: showPasswordBox
+            objectName: "showPasswordItem"
+            width: bgCheckBx.width + 8 * qResolution.visibleRatio + checkText.implicitWidth
+            height: pwdLabel.height
+            anchors.top: parent.top
+            anchors.right: parent.right
+            bgCheckBx.radius: 3 * qResolution.visibleRatio
+            txt: "Show Password"
+            txtColor: "#9b9b9b"
+            isChecked: appState.showPwd
+            onCheckClicked: appState.showPwd = !appState.showPwd
+        }
         Hairline {
             id: pwdLine
             width: parent.width
@@ -298,22 +313,10 @@ Item {
                 onClicked: helpPropmt.open()
             }
         }
-        Item {
-            id: showPasswordSlot
-            anchors.left: securityLabelBlock.right
-            width: securityRow.u
-            height: securityRow.r
-            CheckedItem {
-                objectName: "showPasswordItem"
-                txt: "Show Password"
-                isChecked: appState.showPwd
-                onItemClicked: appState.showPwd = !appState.showPwd
-            }
-        }
         // Security coding: "WPA2(Default)" 2, "WEP" 1, "None" 0.
         Item {
             id: wpaSlot
-            anchors.left: showPasswordSlot.right
+            anchors.left: securityLabelBlock.right
             width: securityRow.u
             height: securityRow.r
             CheckedItem {

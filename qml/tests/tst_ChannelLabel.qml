@@ -108,7 +108,9 @@ TestHost {
             compare(row.width, 300)
             compare(row.height, 17 * scaleFactor)
             compare(row.meter.orientation, Qt.Horizontal)
-            fuzzyCompare(row.meter.x, 57 * scaleFactor + 5 * scaleFactor, 1e-6)
+            // The tag stands inset from the row's left edge, the meter 5 px (scaled) after it.
+            fuzzyCompare(row.children[0].x, 5 * scaleFactor, 1e-6)
+            fuzzyCompare(row.meter.x, 5 * scaleFactor + 57 * scaleFactor + 5 * scaleFactor, 1e-6)
             fuzzyCompare(row.meter.x + row.meter.width, 300 - 5 * scaleFactor, 1e-6)
             // Centred on the row (anchors round the centre to whole pixels).
             fuzzyCompare(row.meter.y + row.meter.height / 2, row.height / 2, 0.5)

@@ -171,6 +171,10 @@ LobbyHost {
             pick(host.lobby.mixerAddress)
             verify(findChild(item("deviceGridView").currentItem, "connectedMark").visible)
             verify(!item("continueButton").enabled)
+            // The page says why Continue is grey.
+            var note = item("alreadyConnectedNote")
+            verify(note.visible, "the page says why Continue takes no press")
+            compare(note.text, "This mixer is already connected.")
             wizard.close()
 
             // The send-or-receive prompt starts on receive; Confirm asks the mixer for everything.

@@ -6,8 +6,9 @@ import "host"
 
 // The loudspeaker screen's list and SETTINGS page at the window's scale (1366 x 768), on the
 // real loudspeaker system with two test loudspeakers, as the screen shows them: the selected
-// tile's frame is whole on its four sides around the picture and the name, and the SETTINGS
-// page's read-only note stands clear of the input columns.
+// tile's frame is whole on its four sides around the picture and the name, the SETTINGS page's
+// read-only note stands clear of the input columns, and its switches' position names stand
+// inside their boxes.
 SpeakerHost {
     id: host
 
@@ -121,6 +122,39 @@ SpeakerHost {
             for (var side in sides)
                 verify(sides[side] > 0.95, side + " side drawn: " + JSON.stringify(sides))
             shoot("drawn-list-frame-" + data.tag)
+        }
+
+        // Every switch's position names, in both views, stand inside the switch's box, clear of
+        // its edges (its rounded corners included): "BOOST" and "FLIPPED" the longest.
+        function test_theSwitchesNamesStandInsideTheirBoxes_data() {
+            return [
+                { tag: "full-range", model: "TarnF1", state: "MainSpeaker",
+                  rows: ["tuningToggle", "mixToggle", "frontLedToggle", "subFilterToggle"] },
+                { tag: "subwoofer", model: "TarnS1", state: "SubSpeaker",
+                  rows: ["polarityToggle", "hiPassToggle", "subSpeakerfrontLedToggle"] }
+            ]
+        }
+
+        function test_theSwitchesNamesStandInsideTheirBoxes(data) {
+            speakersModel.selectedSpeaker = host.rig.speakerByModel(data.model)
+            tryCompare(settings, "state", data.state)
+            for (var r = 0; r < data.rows.length; ++r) {
+                var row = findChild(settings, data.rows[r])
+                verify(row && row.visible, data.rows[r] + " is shown")
+                // The box less its corners' radius at either side.
+                var box = sceneBox(row, -row.radius / 3)
+                var names = [findChild(row, "offText"), findChild(row, "onText")]
+                for (var n = 0; n < names.length; ++n) {
+                    var painted = paintedBounds(names[n])
+                    verify(painted, data.rows[r] + ": \"" + names[n].text + "\" is painted")
+                    verify(painted.x >= box.x && painted.x + painted.width <= box.x + box.width,
+                           data.rows[r] + ": \"" + names[n].text + "\" " + JSON.stringify(painted)
+                           + " inside the box " + JSON.stringify(box))
+                    verify(!overlap(painted, sceneBox(row.toggleButton, 0)),
+                           data.rows[r] + ": \"" + names[n].text + "\" clear of the toggle")
+                }
+            }
+            shoot("drawn-settings-switches-" + data.tag)
         }
 
         function test_theReadOnlyNoteStandsClearOfTheInputColumns() {

@@ -7,7 +7,8 @@ import "host"
 // The main panel at the window's scale (1366 x 768) with the real loudspeaker system and a test
 // loudspeaker on loopback, as the screen shows it: a loudspeaker matched to its saved slot by the
 // automatic match's "OK" ("Open Show", then "Update Speaker Settings") is connected, and its tile
-// in the layout and its entry in the found list show the active picture.
+// in the layout and its entry in the found list show the active picture; "Open Show" shows its
+// answers whole inside their buttons.
 SpeakerHost {
     id: host
 
@@ -66,6 +67,26 @@ SpeakerHost {
             return item("gridImage", entry).source.toString()
         }
 
+        // Each answer of "Open Show" shows its lines whole inside its button's frame, clear of
+        // the frame's top and bottom; the automatch answer in its two lines.
+        function verifyAnswersInsideTheirButtons(prompt) {
+            var answers = [{ name: "newSysBtn", lines: 2 }, { name: "movedBtn", lines: 1 }]
+            for (var i = 0; i < answers.length; ++i) {
+                var button = item(answers[i].name, prompt)
+                var text = item("idText", button)
+                var face = item("face", button)
+                compare(text.lineCount, answers[i].lines, answers[i].name + ": its lines")
+                var painted = paintedBounds(text)
+                verify(painted, answers[i].name + ": its text is painted")
+                // Inside the frame's line, and clear of it by a quarter of the text's size.
+                var inner = sceneBox(face, -(face.border.width + text.fontInfo.pixelSize / 4))
+                var where = answers[i].name + ": the text " + JSON.stringify(painted) + ", inside the frame "
+                        + JSON.stringify(inner)
+                verify(painted.y >= inner.y && painted.y + painted.height <= inner.y + inner.height, where)
+                verify(painted.x >= inner.x && painted.x + painted.width <= inner.x + inner.width, where)
+            }
+        }
+
         // Placed, and taken out of its slot again (the slot keeps an offline copy holding the
         // loudspeaker's key); then matched back by the automatic match, answered "OK".
         function test_theAutomaticMatchsOKDrawsTheLoudspeakerActive() {
@@ -85,6 +106,9 @@ SpeakerHost {
 
             var open = item("pushpull1")
             tryCompare(open, "visible", true)
+            waitForRendering(panel)
+            verifyAnswersInsideTheirButtons(open)
+            shoot("drawn-automatch-open-show")
             click(item("newSysBtn", open))
             var update = item("pushpullmultiple")
             tryCompare(update, "opened", true)

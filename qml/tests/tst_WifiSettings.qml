@@ -190,6 +190,23 @@ SetupHost {
             appState.showPwd = false
         }
 
+        // "Show Password" is a check box of the pass phrase's own, square, outside the row of
+        // round security choices and clear of it, so that it does not read as a fourth choice.
+        function test_showPasswordStandsApartFromTheSecurityChoices() {
+            openSettings()
+            var box = child(wapDialog, "showPasswordItem")
+            var row = child(wapDialog, "securityRow")
+            for (var up = box.parent; up !== null; up = up.parent)
+                verify(up !== row, "\"Show Password\" is not one of the security row's items")
+            var b = box.mapToItem(wapDialog, 0, 0)
+            var r = row.mapToItem(wapDialog, 0, 0)
+            verify(b.y + box.height <= r.y || b.y >= r.y + row.height,
+                   "\"Show Password\" (" + b.y + " to " + (b.y + box.height) + ") is clear of the security row ("
+                   + r.y + " to " + (r.y + row.height) + ")")
+            verify(box.bgCheckBx.radius < box.bgCheckBx.width / 4, "a square check box")
+            compare(box.checkText.text, "Show Password")
+        }
+
         function test_theHelpPromptClosesOnlyByItsButton() {
             openSettings()
             var help = child(wapDialog, "helpPropmt")

@@ -8,6 +8,8 @@
 //  - shows the mixer page with the fake's eight input strips once the mixer names instruments,
 //    and checks that the session opened with the six opening commands, once each and in their
 //    order, though the offline Studio's simulated mixer had the link counted as connected;
+//  - opens the wizard again on the mixer in use, whose Continue takes no press and whose page
+//    says it is already connected;
 //  - loads, renames, duplicates and deletes systems in My Systems, checking the index on disk
 //    after each step and that the rename prompt hides the tiles beneath it, and duplicates one
 //    while the index cannot be written;
@@ -71,6 +73,7 @@ public:
         receiveTheMixerIntoANewSystem();
         showTheMixerPage();
         checkTheSessionsOpening("wizard");
+        pickTheMixerInUse();
         manageTheSystems();
         showASystemWhoseFolderIsMissing();
     }
@@ -200,6 +203,27 @@ private:
         check(strips() == Inputs, "mixer page: the strip row shows the mixer's eight inputs");
         check(item("contentArea")->isVisible(), "mixer page: the mixer page is shown");
         shootAs(QStringLiteral("lobby-run-mixer"));
+    }
+
+    // The wizard opened again while the mixer is connected: its tile is marked, Continue takes no
+    // press, and the page says why.
+    void pickTheMixerInUse()
+    {
+        invoke("devicesDiscoveredListPopup", "open");
+        if (!pickTheMixerFound()) {
+            return;
+        }
+        QQuickItem* note = item("alreadyConnectedNote");
+        waitFor([note] { return note->isVisible(); });
+        check(!item("continueButton")->isEnabled(),
+              "wizard again: Continue takes no press for the mixer in use");
+        check(note->isVisible() &&
+                  note->property("text").toString() == QLatin1String("This mixer is already connected."),
+              "wizard again: the page says the mixer is already connected");
+        checkTextWhole(note, "wizard again: the note is whole");
+        shootAs(QStringLiteral("lobby-run-wizard-in-use"));
+        invoke("devicesDiscoveredListPopup", "close");
+        waitFor([this] { return !isVisible("devicesDiscoveredListPopup"); });
     }
 
     // Every connection the fake took opened its session with the six opening commands, once

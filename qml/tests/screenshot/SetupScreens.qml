@@ -7,7 +7,8 @@ import "../host"
 // The onboarding, Wi-Fi and firmware screens with the real services, two test loudspeakers on
 // 127.0.147.x and a firmware store on loopback: the tip bubble with the pointer, the hand and
 // the dragging hand (setup-tip.png, setup-tip-hand.png, setup-tip-drag.png), the loudspeaker
-// network guide (setup-guide-page2.png, setup-guide-page3.png), the firmware page during and
+// network guide (setup-guide-page2.png, its blue light below the instruction's lines, and
+// setup-guide-page3.png), the firmware page during and
 // after an update of both loudspeakers (setup-firmware-during.png, setup-firmware-after.png),
 // the diagnostics after a run (setup-diagnostics.png), and the Wi-Fi settings and result pages
 // (setup-wifi-settings.png, setup-wifi-result.png), in the folder OMBREL_SCREENSHOT_DIR names;
@@ -77,6 +78,13 @@ SetupHost {
             speakerOnBoardingDiag1.visible = true
             speakerOnBoardingDiag1.state = "Page2"
             shoot("setup-guide-page2")
+            // The page's blue light stands below the instruction's last line, not on it.
+            var instruction = findChild(speakerOnBoardingDiag1, "instrtxt")
+            var light = findChild(speakerOnBoardingDiag1, "blueLight")
+            var lines = instruction.mapToItem(host, 0, 0).y + instruction.contentHeight
+            var lit = light.mapToItem(host, 0, 0).y
+            verify(lit >= lines + 5, "the light at " + lit + " stands below the instruction's lines, which end at "
+                   + lines)
             speakerOnBoardingDiag1.state = "Page3"
             shoot("setup-guide-page3")
             onBoardingSpeakerOverlay.close()

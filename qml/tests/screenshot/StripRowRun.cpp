@@ -11,14 +11,18 @@
 //    goes back to the mixer;
 //  - the expanded strip's headings (the instrument's name, the input types'), the instrument
 //    cluster's caption and its types' names read whole at 1024x768, 1366x768 and 1920x1080,
-//    and the type list keeps clear of the view switch;
+//    the type list keeps clear of the view switch, and as it opens shows no type cut by its
+//    end (an icon without its name);
+//  - the output section's tab beside the row's end, with its press area, lies over no strip,
+//    the panel open and closed, and the rightmost whole strip's menu button stands clear of it;
 //  - the device view's first tip lies inside the window and hides what it covers;
 //  - with the row at its end, FX 1's menu opens its settings page wholly in view;
 //  - two channels paired through their strips' actions show one pair strip, and the pair
 //    dissolved shows their own strips again, with no error in the log;
 //  - channels 1 and 2 grouped through their strips' actions show the group's strip, whose fold
 //    arrow unfolds and folds the group with a click and stands on the group's own strip, clear
-//    of every text of the row (channel 2's input name among them), folded and unfolded;
+//    of every text of the row (channel 2's input name among them), folded and unfolded, and
+//    folded it tags its members inside its strip, clear of the strip's edges;
 //  - live, the media player's header reads whole at every window size, and its tag holds its
 //    text clear of its frame;
 //  - back in Setup, Check Connections with no Wi-Fi network stored goes through the discovery
@@ -144,6 +148,7 @@ public:
 
         show(0);
         const QImage picture = shootAs(QStringLiteral("strip-row"));
+        checkTheTabCoversNoStrip("the row");
         check(countNear(picture, sceneRect(fader(3)), QColor("#33B5E5")) > 20,
               "picture: the strips' faders are drawn");
 
@@ -356,6 +361,10 @@ private:
                       size.height(), sceneRect(list).bottom(), sceneRect(viewSwitch).top());
             }
             check(clear, "the instrument list ends above the view switch");
+            // As the list opens: no type it shows is cut by its end.
+            QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+            checkOnScreen([&] { return typesCut(list); },
+                          "every type the opened list shows shows its icon and its name whole");
             int whole = 0;
             for (int row = 1; row < 12; ++row) {
                 QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row),
@@ -391,6 +400,110 @@ private:
         shootAs(QStringLiteral("strip-row-instruments"));
         click(child(visualChild(list, QStringLiteral("typeRow0")), "typeIcon"));
         waitFor([this] { return item("addinstrumentButton")->isVisible(); });
+    }
+
+    // The types of the instrument list that show only in part: an icon or a name reaching out
+    // of the list's view, or an icon shown without its name.
+    QStringList typesCut(QQuickItem* list) const
+    {
+        QStringList problems;
+        const QRectF view = sceneRect(list);
+        const int count = list->property("count").toInt();
+        for (int row = 0; row < count; ++row) {
+            QQuickItem* rowItem = visualChild(list, QStringLiteral("typeRow%1").arg(row));
+            if (!rowItem || !rowItem->isVisible()) {
+                continue;
+            }
+            QQuickItem* icon = child(rowItem, "typeIcon");
+            QQuickItem* name = child(rowItem, "typeName");
+            const QRectF iconBox = sceneRect(icon);
+            const QRectF nameBox = paintedRect(name);
+            // A part thinner than a pixel is not shown.
+            const QRectF shown = view.adjusted(0, 1, 0, -1);
+            if (!iconBox.intersects(shown) && !nameBox.intersects(shown)) {
+                continue;
+            }
+            const QString text = name->property("text").toString();
+            if (!view.contains(iconBox.adjusted(1, 1, -1, -1))) {
+                problems << QStringLiteral("type %1 (%2): its icon %3 reaches out of the list's view %4")
+                                .arg(row)
+                                .arg(text, describe(iconBox), describe(view));
+            }
+            const QString why = cutText(name);
+            if (!why.isEmpty()) {
+                problems << QStringLiteral("type %1: %2").arg(row).arg(why);
+            }
+        }
+        return problems;
+    }
+
+    static QString describe(const QRectF& box)
+    {
+        return QStringLiteral("(%1, %2, %3 x %4)")
+            .arg(box.x())
+            .arg(box.y())
+            .arg(box.width())
+            .arg(box.height());
+    }
+
+    // The output section's tab, hanging beside the row's end, neither covers anything of a strip
+    // the row shows nor takes its presses (the tab's press area reaches beyond it): the rightmost
+    // whole strip's menu button, and its texts, are in view beside it and take their presses.
+    void checkTheTabCoversNoStrip(const char* when)
+    {
+        QQuickItem* tab = item("openMasterPanel");
+        QQuickItem* row = item("chList");
+        if (!tab->isVisible()) {
+            check(false, qPrintable(QStringLiteral("%1: the output section's tab is shown").arg(when)));
+            return;
+        }
+        const QRectF pressed = sceneRect(child(tab, "openMasterPanelArea"));
+        const QRectF cover = pressed.united(sceneRect(tab)).intersected(sceneRect(row));
+        QStringList covered;
+        QQuickItem* rightmost = nullptr;
+        for (int i = 0; i < Inputs; ++i) {
+            QQuickItem* s = strip(i);
+            if (!s || !s->isVisible()) {
+                continue;
+            }
+            const QRectF box = sceneRect(s);
+            if (sceneRect(row).contains(box.adjusted(1, 1, -1, -1)) &&
+                (!rightmost || box.right() > sceneRect(rightmost).right())) {
+                rightmost = s;
+            }
+            if (cover.isEmpty()) {
+                continue;
+            }
+            const QRectF hidden = hiddenPart(s, cover);
+            if (!hidden.isEmpty()) {
+                covered << QStringLiteral("CH %1 %2").arg(i + 1).arg(describe(hidden));
+            }
+        }
+        if (!covered.isEmpty()) {
+            qInfo("strip row: %s: the tab %s, pressed within %s, lies over %s", when,
+                  qPrintable(describe(sceneRect(tab))), qPrintable(describe(pressed)),
+                  qPrintable(covered.join(QStringLiteral(", "))));
+        }
+        check(covered.isEmpty(),
+              qPrintable(QStringLiteral("%1: the output section's tab and its press area lie over no strip")
+                             .arg(when)));
+        QQuickItem* menu =
+            rightmost
+                ? shownChild(rightmost, rightmost->objectName().replace(QLatin1String("channelStrip"),
+                                                                        QLatin1String("btnChannelActions")))
+                : nullptr;
+        check(menu != nullptr,
+              qPrintable(QStringLiteral("%1: the rightmost whole strip shows its menu button").arg(when)));
+        if (menu) {
+            const QRectF button = sceneRect(menu);
+            qInfo("strip row: %s: %s's menu button %s, the tab %s", when, qPrintable(rightmost->objectName()),
+                  qPrintable(describe(button)), qPrintable(describe(sceneRect(tab))));
+            check(!button.intersects(pressed),
+                  qPrintable(
+                      QStringLiteral(
+                          "%1: the rightmost whole strip's menu button stands clear of the tab's press area")
+                          .arg(when)));
+        }
     }
 
     // Live, the media player's header reads whole at every window size: the stick's state
@@ -888,6 +1001,10 @@ private:
                   qPrintable(
                       QStringLiteral("group: a click on the arrow shows it %1").arg(QLatin1String(state))));
             shootAs(QStringLiteral("strip-row-group-%1").arg(QLatin1String(state)));
+            if (!unfolded) {
+                checkTheTabCoversNoStrip("the row at its start");
+                checkTheMembersTagsInside(group);
+            }
             checkInsideWindow(arrow,
                               qPrintable(QStringLiteral("group, %1: the arrow is in view").arg(state)));
             const QRectF box = sceneRect(arrow);
@@ -919,6 +1036,33 @@ private:
         closeTip();
         waitFor([this] { return shownAnywhere("grpExpCollapse") == nullptr; });
         check(shownAnywhere("grpExpCollapse") == nullptr, "ungrouping: the group of two dissolves");
+    }
+
+    // The folded group's members' tags ("CH 1", "CH 2") stand inside its strip, clear of its
+    // left edge.
+    void checkTheMembersTagsInside(QQuickItem* group)
+    {
+        std::vector<QQuickItem*> tags;
+        collect(group, "memberTag", tags);
+        const QRectF strip = sceneRect(child(child(group, "grpMaster"), "backgroundrect"));
+        int inside = 0;
+        int shown = 0;
+        for (QQuickItem* tag : tags) {
+            if (!tag->isVisible()) {
+                continue;
+            }
+            ++shown;
+            const QRectF box = sceneRect(tag);
+            const bool clear = box.left() >= strip.left() + 3 && box.right() <= strip.right() - 3;
+            if (!clear) {
+                qInfo("strip row: group, folded: the tag \"%s\" %s on the strip %s",
+                      qPrintable(tag->property("text").toString()), qPrintable(describe(box)),
+                      qPrintable(describe(strip)));
+            }
+            inside += clear ? 1 : 0;
+        }
+        check(shown == 2, "group, folded: the strip tags its two members");
+        check(inside == shown, "group, folded: the members' tags stand inside the strip, clear of its edges");
     }
 
     // What an image item stretched over its box paints, in the scene: the box of its picture's
