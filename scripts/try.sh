@@ -344,8 +344,9 @@ Ombrel, inside a private network namespace (loopback only), home folder $home:
                      engines $(engines_said)
   firmware store     version $FIRMWARE_VERSION at $OMBREL_FIRMWARE_STORE_URL
 Commands for the peers go into the pipes $home/left-main, left-sub and mixer
-(for example: echo 'SETD^i.0.instrument^Drums:Kick' >$home/mixer); what they
-print is in the .log file of the same name. Ctrl+Q in the window, or Ctrl+C here, ends everything.
+(for example: echo 'SETD^i.0.instrument^Drums:Kick' >$home/mixer; 'silent', and later
+'back', for a Wi-Fi outage of a peer); what they print is in the .log file of the same name.
+Ctrl+Q in the window, or Ctrl+C here, ends everything.
 EOF
 if [ -n "$screen" ]; then
   cat <<EOF
