@@ -25,6 +25,14 @@ public:
         });
     }
     QByteArray received() const { return m_received; }
+    // What arrived since the last call.
+    QByteArray takeReceived()
+    {
+        m_received += m_socket.readAll();
+        QByteArray received;
+        received.swap(m_received);
+        return received;
+    }
 
 private:
     QTcpSocket m_socket;

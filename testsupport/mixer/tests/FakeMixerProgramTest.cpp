@@ -1,6 +1,7 @@
 // The fake mixer program (ombrel-fake-mixer) told through its standard input, as the pipe of
 // scripts/try.sh feeds it, and an application's side of its connection as bare lines.
 
+#include "FakeMixerClient.h"
 #include "QtTestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -70,38 +71,6 @@ private:
     quint16 m_port = 0;
 };
 
-// An application's side of a connection to it.
-class Client
-{
-public:
-    explicit Client(quint16 port)
-    {
-        m_socket.connectToHost(QHostAddress::LocalHost, port);
-        m_socket.write("GET /raw HTTP1.1\n\n");
-    }
-    void send(const QByteArray& lines) { m_socket.write(lines); }
-    // Waits until what arrived ends with the lines; false when they do not come.
-    bool receivedUpTo(const QByteArray& lines)
-    {
-        return OmbrelTest::waitFor([&] {
-            m_received += m_socket.readAll();
-            return m_received.endsWith(lines);
-        });
-    }
-    // What arrived since the last call.
-    QByteArray takeReceived()
-    {
-        m_received += m_socket.readAll();
-        QByteArray received;
-        received.swap(m_received);
-        return received;
-    }
-
-private:
-    QTcpSocket m_socket;
-    QByteArray m_received;
-};
-
 } // namespace
 
 // "silent" is a Wi-Fi outage with the connection open: what the application sends meanwhile is
@@ -112,8 +81,8 @@ TEST(FakeMixerProgramTest, SilentLosesWhatItIsSentAndSendsNothingUntilBack)
 {
     FakeMixerProgram mixer;
     ASSERT_NE(mixer.port(), 0);
-    Client client(mixer.port());
-    ASSERT_TRUE(client.receivedUpTo("SETS^model^rivoc\n"));
+    FakeMixerClient client(mixer.port());
+    ASSERT_TRUE(client.receivedUpTo("SETS^model^rivoc"));
     client.send("SETD^i.0.mix^0.5\n");
     ASSERT_TRUE(mixer.printed(QStringLiteral("< SETD^i.0.mix^0.5")));
     client.takeReceived();
@@ -131,7 +100,7 @@ TEST(FakeMixerProgramTest, SilentLosesWhatItIsSentAndSendsNothingUntilBack)
 
     EXPECT_EQ(mixer.ask("back"), QStringLiteral("(back: reading and answering again)"));
     client.send("SNAPSHOTLIST^Default\nINIT\n");
-    ASSERT_TRUE(client.receivedUpTo("SETD^i.1.mute^1\n"));
+    ASSERT_TRUE(client.receivedUpTo("SETD^i.1.mute^1"));
     EXPECT_EQ(client.takeReceived(), "SNAPSHOTLIST^Default^1\nSETD^i.0.mix^0.5\nSETD^i.1.mute^1\n");
     ASSERT_TRUE(mixer.printed(QStringLiteral("< INIT")));
     EXPECT_EQ(mixer.ask("status"), QStringLiteral("connected, 2 line(s) received"));
@@ -147,6 +116,6 @@ TEST(FakeMixerProgramTest, SilentTwiceComesBackOnItsPortAndBackAloneIsRefused)
     EXPECT_TRUE(mixer.ask("silent").startsWith(QLatin1String("(silent: ")));
     EXPECT_EQ(mixer.ask("silent"), QStringLiteral("(already silent)"));
     EXPECT_EQ(mixer.ask("back"), QStringLiteral("(back: reading and answering again)"));
-    Client client(mixer.port());
-    EXPECT_TRUE(client.receivedUpTo("SETS^model^rivoc\n"));
+    FakeMixerClient client(mixer.port());
+    EXPECT_TRUE(client.receivedUpTo("SETS^model^rivoc"));
 }
